@@ -1,0 +1,51 @@
+# Shared build helpers: warning flags, sanitizers, and one-line rules for
+# libraries, programs and GoogleTest executables.
+
+add_library(vt_options INTERFACE)
+target_compile_options(vt_options INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wcast-align
+  -Wmissing-declarations -Wformat=2 -Wimplicit-fallthrough)
+if(VT_WERROR)
+  target_compile_options(vt_options INTERFACE -Werror)
+endif()
+if(VT_SANITIZE)
+  target_compile_options(vt_options INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(vt_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# vt_library(NAME SOURCES... [LIBS libs...])
+# A static library whose headers are included as <dir/header.h> from the repository root.
+function(vt_library name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${A_SOURCES} ${A_UNPARSED_ARGUMENTS})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC vt_options ${A_LIBS})
+endfunction()
+
+# vt_program(NAME SOURCES... [LIBS libs...]): an executable in build/bin.
+function(vt_program name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${A_SOURCES} ${A_UNPARSED_ARGUMENTS})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE vt_options ${A_LIBS})
+endfunction()
+
+# vt_gtest(NAME SOURCES... [LIBS libs...] [DEPENDS targets...])
+# A GoogleTest executable in build/tests, registered with CTest test by test.
+# DEPENDS names programs the tests run, so they are built first.
+function(vt_gtest name)
+  if(NOT VT_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS;DEPENDS" ${ARGN})
+  add_executable(${name} ${A_SOURCES} ${A_UNPARSED_ARGUMENTS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VT_TEST_OUTPUT_DIRECTORY})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE vt_options ${A_LIBS} testkit GTest::gtest GTest::gtest_main)
+  if(A_DEPENDS)
+    add_dependencies(${name} ${A_DEPENDS})
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "VT_BIN_DIR=${CMAKE_RUNTIME_OUTPUT_DIRECTORY};VT_SOURCE_DIR=${CMAKE_SOURCE_DIR};VT_SHARED_DIR=${CMAKE_SOURCE_DIR}/../shared")
+endfunction()

@@ -1,0 +1,48 @@
+// Checks of the harness itself: process runs, environment, input, masks and comparison.
+#include "tools/testkit/testkit.h"
+
+namespace {
+
+using testkit::RunOptions;
+
+TEST(Testkit, RunCapturesOutputStatusAndEnvironment) {
+  testkit::ScratchDir dir;
+  RunOptions opt;
+  opt.cwd = dir.path();
+  opt.stdin_text = "abc\n";
+  opt.set_env["VT_PROBE"] = "x y";
+  auto r = testkit::run("/bin/sh",
+                        {"-c", "cat; echo \"$VT_PROBE $SOURCE_DATE_EPOCH\"; echo err >&2; : > made; exit 3"},
+                        opt);
+  EXPECT_EQ(r.exit_code, 3);
+  EXPECT_EQ(r.out, "abc\nx y 1704164645\n");
+  EXPECT_EQ(r.err, "err\n");
+  EXPECT_TRUE(dir.exists("made"));
+  EXPECT_EQ(dir.files(), std::vector<std::string>{"made"});
+}
+
+TEST(Testkit, RunReportsSignalsAndTimeouts) {
+  auto killed = testkit::run("/bin/sh", {"-c", "kill -SEGV $$"});
+  EXPECT_EQ(killed.signal, SIGSEGV);
+  RunOptions opt;
+  opt.timeout_seconds = 1;
+  auto hung = testkit::run("/bin/sh", {"-c", "sleep 30"}, opt);
+  EXPECT_TRUE(hung.timed_out);
+}
+
+TEST(Testkit, HexBytesRoundTrip) {
+  std::string b = testkit::hex_bytes("00 51 0a\n00 00 CF");
+  ASSERT_EQ(b.size(), 6u);
+  EXPECT_EQ(testkit::to_hex(b), "00 51 0a 00 00 cf");
+  EXPECT_THROW(testkit::hex_bytes("0"), std::invalid_argument);
+}
+
+TEST(Testkit, MasksAndComparison) {
+  std::vector<testkit::Mask> masks{{std::regex("[0-9]{2}-[A-Z][a-z]{2}-[0-9]{2}"), "DD-MMM-YY"}};
+  EXPECT_TRUE(testkit::same_bytes("Listed 02-Jan-24\n", "Listed DD-MMM-YY\n", masks));
+  auto r = testkit::same_bytes("abc\n", "abd\n");
+  EXPECT_FALSE(r);
+  EXPECT_NE(std::string(r.message()).find("differ at byte 2"), std::string::npos);
+}
+
+}  // namespace
