@@ -67,6 +67,7 @@ struct pointer_kind {
   std::uint8_t address_arith_type = 0;     // type nibble OR-ed into records stepping the pointer
   std::uint8_t index_class = 0;            // class given to the index-side operand
   std::uint8_t pointer_record_type = 0;    // type nibble of records on the pointer object itself
+  friend bool operator==(const pointer_kind&, const pointer_kind&) = default;
 };
 
 // Operand-2 modes of an operator record's modifier (bits 4-7).
@@ -92,6 +93,7 @@ struct oper2_mode_table_t {
   std::array<std::array<std::uint8_t, type_count>, mode_count> mult{};
   std::array<std::array<std::uint8_t, 3>, 3> and_or{};
   std::array<std::array<std::uint8_t, 3>, 3> xor_{};
+  friend bool operator==(const oper2_mode_table_t&, const oper2_mode_table_t&) = default;
 };
 
 // Rows of `ld_oper2_keeps_oper1` and `st_oper1_keeps_oper2`.
@@ -106,6 +108,7 @@ struct register_cell {
   std::uint8_t rc_in_use = 0;
   std::uint8_t rc_carries_argument = 0;
   std::array<std::int32_t, 7> rc_overlaps{};  // rows sharing storage, ended by 0
+  friend bool operator==(const register_cell&, const register_cell&) = default;
 };
 inline constexpr std::size_t register_cell_row_bytes = 37;
 // Rows 1..5 are the cells; row 0 is unused; row 6 is the empty end row.

@@ -14,6 +14,9 @@ namespace pass_support {
 std::time_t host_now();
 // The value of SOURCE_DATE_EPOCH text when it is a valid integer, else nothing.
 std::optional<std::time_t> parse_source_date_epoch(const char* text);
+// host_now() broken down for printing: in UTC when it came from SOURCE_DATE_EPOCH (so the
+// text does not depend on the time zone), else in local time.
+std::tm host_now_tm();
 
 // Writes a file so that the target is never seen half-written: the bytes go to a temporary
 // file beside the target ("<target>.tmp-XXXXXX"), and commit() renames it over the target.

@@ -25,4 +25,16 @@ std::time_t host_now() {
   return std::time(nullptr);
 }
 
+std::tm host_now_tm() {
+  std::tm result{};
+  if (const auto epoch = parse_source_date_epoch(std::getenv("SOURCE_DATE_EPOCH"))) {
+    const std::time_t t = *epoch;
+    gmtime_r(&t, &result);
+  } else {
+    const std::time_t t = std::time(nullptr);
+    localtime_r(&t, &result);
+  }
+  return result;
+}
+
 }  // namespace pass_support

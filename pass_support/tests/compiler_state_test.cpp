@@ -154,23 +154,41 @@ TEST_F(CompilerState, AccumulatorBookkeeping) {
   for (const auto& row : s.mult_forgets_oper2) EXPECT_EQ(row, (std::array<std::uint8_t, 3>{}));
 }
 
+// The values init_globals stores, apart from ld_oper2_keeps_oper1.
+struct TargetSnapshot {
+  std::uint8_t target_id, const_strings_flag, banked_flag, pointer_size;
+  std::int32_t max_field_width, int_min;
+  std::array<std::uint8_t, size_row_count> type_sizes, local_type_sizes, alignment_masks;
+  std::array<char, size_row_count> size_digits;
+  std::array<pointer_kind, pointer_kind_count> pointer_kinds;
+  oper2_mode_table_t modes;
+  std::array<std::array<std::uint8_t, type_count>, 2> st;
+  std::array<std::array<std::uint8_t, 5>, 2> inc_dec;
+  std::array<register_cell, register_cell_table_rows> cells;
+  friend bool operator==(const TargetSnapshot&, const TargetSnapshot&) = default;
+};
+
+TargetSnapshot snapshot(const compiler_state& s) {
+  return {s.target_id,     s.const_strings_flag,   s.banked_flag,       s.pointer_size,
+          s.max_field_width, s.int_min,            s.type_sizes,        s.local_type_sizes,
+          s.alignment_masks, s.size_digits,        s.pointer_kinds,     s.oper2_mode_table,
+          s.st_oper1_keeps_oper2, s.inc_dec_keeps_oper1, s.register_cell_table};
+}
+
 TEST_F(CompilerState, FloatingPointFlagSwitchesOnlyTheFourEntries) {
+  const TargetSnapshot without_float = snapshot(s);
   s.floating_pt_flag = 1;
   init_globals();
   using R = std::array<std::uint8_t, 6>;
   EXPECT_EQ(s.ld_oper2_keeps_oper1[place_static], (R{0, 0, 0, 1, 1, 0}));
   EXPECT_EQ(s.ld_oper2_keeps_oper1[place_stack], (R{0, 0, 0, 1, 1, 0}));
-  const auto st_with_float = s.st_oper1_keeps_oper2;
-  const auto modes_with_float = s.oper2_mode_table.add;
-  const auto sizes_with_float = s.type_sizes;
+  EXPECT_TRUE(snapshot(s) == without_float);
 
   s.floating_pt_flag = 0;
   init_globals();
   EXPECT_EQ(s.ld_oper2_keeps_oper1[place_static], (R{0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(s.ld_oper2_keeps_oper1[place_stack], (R{0, 0, 0, 0, 0, 0}));
-  EXPECT_EQ(s.st_oper1_keeps_oper2, st_with_float);
-  EXPECT_EQ(s.oper2_mode_table.add, modes_with_float);
-  EXPECT_EQ(s.type_sizes, sizes_with_float);
+  EXPECT_TRUE(snapshot(s) == without_float);
   EXPECT_EQ(s.floating_pt_flag, 0);
 }
 

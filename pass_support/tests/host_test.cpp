@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "pass_support/host.h"
+#include "pass_support/pass_support.h"
 #include "tools/testkit/testkit.h"
 
 namespace pass_support {
@@ -43,6 +43,21 @@ TEST(HostNow, FollowsSourceDateEpoch) {
   EXPECT_GE(now, before);
   EXPECT_LE(now, std::time(nullptr));
   if (old) ::setenv("SOURCE_DATE_EPOCH", saved.c_str(), 1);
+}
+
+TEST(HostNow, BrokenDownInUtcUnderSourceDateEpoch) {
+  const char* old = std::getenv("SOURCE_DATE_EPOCH");
+  const std::string saved = old ? old : "";
+  ::setenv("SOURCE_DATE_EPOCH", "1704164645", 1);  // 2024-01-02 03:04:05 UTC
+  const std::tm tm = host_now_tm();
+  EXPECT_EQ(tm.tm_year, 124);
+  EXPECT_EQ(tm.tm_mon, 0);
+  EXPECT_EQ(tm.tm_mday, 2);
+  EXPECT_EQ(tm.tm_hour, 3);
+  EXPECT_EQ(tm.tm_min, 4);
+  EXPECT_EQ(tm.tm_sec, 5);
+  if (old) ::setenv("SOURCE_DATE_EPOCH", saved.c_str(), 1);
+  else ::unsetenv("SOURCE_DATE_EPOCH");
 }
 
 TEST(AtomicWrite, ReplacesTargetAndLeavesNoTemporary) {
