@@ -18,7 +18,7 @@ std::vector<std::uint8_t> hex(const std::string& text) {
 
 // Reads every record up to the end; returns them, or fails the test.
 std::vector<Record> read_all(const std::vector<std::uint8_t>& data, Flavour flavour = Flavour::par) {
-  RecordReader reader(data, {.flavour = flavour});
+  RecordReader reader(data, ReaderOptions{flavour});
   std::vector<Record> out;
   for (;;) {
     Record r;
@@ -167,7 +167,7 @@ TEST(RecordReader, RefusedInput) {
   };
   for (const Case& c : cases) {
     auto data = hex(c.bytes);
-    RecordReader reader(data, {.flavour = c.flavour});
+    RecordReader reader(data, ReaderOptions{c.flavour});
     Record r;
     ReadStatus s;
     do s = reader.next(r);

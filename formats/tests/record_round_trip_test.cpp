@@ -66,7 +66,7 @@ TEST(RecordRoundTrip, EveryCatalogueCodeInBothFlavours) {
     }
     ASSERT_TRUE(writer.write(make_record("end_of_file")));
 
-    RecordReader reader(sink.bytes(), {.flavour = flavour});
+    RecordReader reader(sink.bytes(), ReaderOptions{flavour});
     for (const Record& expected : written) {
       Record got;
       ASSERT_EQ(reader.next(got), ReadStatus::record) << expected.row()->name << ": " << reader.error();
