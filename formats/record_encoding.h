@@ -26,7 +26,7 @@ bool put_case_list_body(Bytes& out, const CaseList& cases);
 
 // Appends the whole record (escape, word, payload) as the flavour lays it out. Returns "" on
 // success, else why it cannot be written (out is then unchanged). An if_else_is_not_next record
-// is written with its whole group; a writer that builds the group piece by piece writes the
+// is written with its whole group; a writer that builds the group one record at a time writes the
 // words with put_record_word instead. A .par switch_operation is written with switch_offset;
 // to have it filled in later use RecordWriter::begin_switch.
 std::string encode_record(const Record& record, Flavour flavour, Bytes& out);

@@ -55,7 +55,8 @@ class RecordReader {
 
   ReadStatus next(Record& out);
   // Reads the case_list record starting at offset, as a .par reader resolves a switch: the word
-  // there must be the case_list word 0x6700. Does not move the reading position.
+  // there must be the case_list word 0x6700. Does not move the reading position; a failure puts
+  // the reader in its error state like any other read error.
   bool case_list_at(std::size_t offset, CaseList& out);
 
   std::size_t position() const { return cursor_.position(); }

@@ -243,6 +243,8 @@ bool parse_payload(LineParser& p, const RecordCode& row, Flavour flavour, Listin
         if (!p.word(key, value) || !p.number(key, 0, 0xFF, v, "register cell")) return false;
         r.reg_cells.push_back(static_cast<std::uint8_t>(v));
       }
+      if (r.reg_cells.size() != register_cell_rows)
+        return p.fail("reg_funct_arg_list needs " + std::to_string(register_cell_rows) + " register cell bytes");
       return true;
     case PayloadKind::switch_operation:
       if (flavour == Flavour::p1) return parse_case_list(p, r.cases);

@@ -123,6 +123,7 @@ TEST(Listing, BlankCommentAndRefusedLines) {
       {"case_list flags=1 default=2 70000:1", "bad case value '70000'"},
       {"rv_list args=1 temps=2", "rv_list needs args=, temps= and locals="},
       {"switch_operation 12", "expected offset=NUMBER or offset=auto"},
+      {"reg_funct_arg_list 1 0", "reg_funct_arg_list needs 5 register cell bytes"},
       {"if_else_is_not_next \"?BOL1\" else", "expected else_is_next at the end of an if group"},
       {"pass_through x\"y\"", "a quote inside a word"},
   };
