@@ -16,6 +16,17 @@
 //
 // The routine names follow the evaluator's documentation; `true` and `false`
 // are C++ keywords, so those two routines are named ctc_true and ctc_false.
+//
+// Binding, once per program:
+//   ctc::ctc_state ev;
+//   ctc_bind(ev, &my_cursor, &my_expression_start);   // or use ev.src_ptr / ev.operfield
+//   ctc_set_table(ev, ctc::vccpa_operator_table.data());   // or ctc::opertbl.data()
+//   ctc_set_hooks(ev, hooks);                               // messages of the program
+//   ctc_set_operator_stack(ev, area, words);                // only for an own stack area
+// Then per expression: ctc_start, and for each token ctc_operand / ctc_binary /
+// ctc_prefix / ctc_open_paren / ctc_close_paren, then ctc_finish; the value is
+// in `store`.  A driver that keeps its own loop uses ctc_push / ctc_pop,
+// ctc_push_operand, ctc_perform_operation and the operations directly.
 
 namespace ctc {
 
