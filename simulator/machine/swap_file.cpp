@@ -28,8 +28,11 @@ int create_temp_file(swap_file& swap) {
   std::vector<char> buffer(name.begin(), name.end());
   buffer.push_back('\0');
   const int fd = mkostemps(buffer.data(), 4, O_CLOEXEC);
+  if (fd < 0) {
+    swap.tmp_filename = name;
+    return 0;
+  }
   swap.tmp_filename = buffer.data();
-  if (fd < 0) return 0;
   unlink(buffer.data());
   swap.swap_fd = fd;
   swap.end = 0;
