@@ -6,7 +6,7 @@
 namespace vsim::testing {
 namespace {
 
-TEST(Registers, LookupByName) {
+TEST(machine_foundation_Registers, LookupByName) {
   struct name_case {
     const char* name;
     int number;
@@ -16,7 +16,7 @@ TEST(Registers, LookupByName) {
   for (const name_case& c : cases) EXPECT_EQ(reg_lookup(c.name), c.number) << '"' << c.name << '"';
 }
 
-TEST_F(machine_test, RegistersByNumber) {
+TEST_F(machine_foundation, RegistersByNumber) {
   EXPECT_EQ(st_regval(m, reg_num_a, 0xFF80), 1);
   EXPECT_EQ(m.p_state.reg_a, 0x80);
   EXPECT_EQ(st_regval(m, reg_num_a, 0x1234), 0);
@@ -39,7 +39,7 @@ TEST_F(machine_test, RegistersByNumber) {
   EXPECT_EQ(m.latch.shown_count, shown + 1);
 }
 
-TEST_F(machine_test, EffectiveAddressesAndPageCrossings) {
+TEST_F(machine_foundation, EffectiveAddressesAndPageCrossings) {
   struct mode_case {
     int mode;
     std::uint8_t op1, op2, x, y;
@@ -76,7 +76,7 @@ TEST_F(machine_test, EffectiveAddressesAndPageCrossings) {
   }
 }
 
-TEST_F(machine_test, ModeAccessorsReadAndWriteThroughTheirAddresses) {
+TEST_F(machine_foundation, ModeAccessorsReadAndWriteThroughTheirAddresses) {
   st_word(m, 0x0012, 0x3000);
   st_byte(m, 0x3000, 0x42);
   ASSERT_EQ(gtb_indirect(m, 0x12), 1);
@@ -102,7 +102,7 @@ TEST_F(machine_test, ModeAccessorsReadAndWriteThroughTheirAddresses) {
   EXPECT_EQ(m.exec.operand.word, 0x0017);
 }
 
-TEST_F(machine_test, CheckedAccessRaisesItsErrorAndSetsThePcBack) {
+TEST_F(machine_foundation, CheckedAccessRaisesItsErrorAndSetsThePcBack) {
   m.traps.trap_limits[0] = {trap_read_write, 2, 4, 0x8000, 0x80FF};
   m.flags.begin_prog_counter = 0x0400;
   m.exec.executing = true;
@@ -131,7 +131,7 @@ TEST_F(machine_test, CheckedAccessRaisesItsErrorAndSetsThePcBack) {
   EXPECT_EQ(gt_byte(m, 0x80FF), 0);  // refused writes store nothing
 }
 
-TEST_F(machine_test, WritesRecordWhatUndoRestores) {
+TEST_F(machine_foundation, WritesRecordWhatUndoRestores) {
   st_byte(m, 0x2000, 0x11);
   ASSERT_EQ(write_byte(m, 0x2000, 0x22), 1);
   EXPECT_EQ(m.p_state.undo_dest_kind, undo_byte);
@@ -152,7 +152,7 @@ TEST_F(machine_test, WritesRecordWhatUndoRestores) {
   EXPECT_EQ(gt_word(m, 0x3000), 0xBEEF);
 }
 
-TEST_F(machine_test, ThePortWindowGoesToThePortHooks) {
+TEST_F(machine_foundation, ThePortWindowGoesToThePortHooks) {
   m.sim_state.io_limits_defined = 1;
   m.sim_state.io_low = 0xD000;
   m.sim_state.io_high = 0xD00F;
@@ -186,7 +186,7 @@ TEST_F(machine_test, ThePortWindowGoesToThePortHooks) {
   EXPECT_EQ(m.p_state.reg_pc, 0xD001);
 }
 
-TEST_F(machine_test, FetchAdvancesThePc) {
+TEST_F(machine_foundation, FetchAdvancesThePc) {
   st_byte(m, 0x0400, 0xA9);
   m.p_state.reg_pc = 0x0400;
   ASSERT_EQ(fetch_byte(m), 1);
@@ -194,7 +194,7 @@ TEST_F(machine_test, FetchAdvancesThePc) {
   EXPECT_EQ(m.p_state.reg_pc, 0x0401);
 }
 
-TEST_F(machine_test, StackPushesAndPopsWrapInTheirPage) {
+TEST_F(machine_foundation, StackPushesAndPopsWrapInTheirPage) {
   EXPECT_EQ(push_word(m, 0x1FF, 0x1234), 0x1FD);
   EXPECT_EQ(gt_byte(m, 0x1FE), 0x34);
   EXPECT_EQ(gt_byte(m, 0x1FF), 0x12);
@@ -223,7 +223,7 @@ TEST_F(machine_test, StackPushesAndPopsWrapInTheirPage) {
   EXPECT_EQ(m.exec.operand.byte, 0x66);
 }
 
-TEST_F(machine_test, ARefusedPushMarksTheInstructionForRollback) {
+TEST_F(machine_foundation, ARefusedPushMarksTheInstructionForRollback) {
   m.traps.trap_limits[0] = {trap_write_only, 2, 4, 0x100, 0x1FF};
   EXPECT_EQ(m.flags.abort_instr, 0);
   push_byte(m, 0x1FF, 1);
@@ -231,7 +231,7 @@ TEST_F(machine_test, ARefusedPushMarksTheInstructionForRollback) {
   EXPECT_EQ(last_message(), boxed("Operand Write To Illegal Address"));
 }
 
-TEST_F(machine_test, WindowAndStackRangeChecks) {
+TEST_F(machine_foundation, WindowAndStackRangeChecks) {
   EXPECT_EQ(chk_io_addr2(m, 0xD000), 0);
   EXPECT_EQ(last_message(), boxed("Port I/O limits Are Not Defined"));
   EXPECT_EQ(chk_io_overlap(m, 0, 0xFFFF), 1);
@@ -263,7 +263,7 @@ TEST_F(machine_test, WindowAndStackRangeChecks) {
   EXPECT_EQ(chk_sstk_address(m, 0xFF, 0x1FF), 0);
 }
 
-TEST_F(machine_test, AddressSizesAndBlanks) {
+TEST_F(machine_foundation, AddressSizesAndBlanks) {
   EXPECT_EQ(convert_space_to_address_size(11), 4);
   EXPECT_EQ(check_address_size(m, 0x10000), 1);
   EXPECT_EQ(check_address_size(m, 0xFFFF), 0);

@@ -6,7 +6,7 @@
 namespace vsim::testing {
 namespace {
 
-TEST(MessageBox, LinesAreCentredCutAndUntabbed) {
+TEST(machine_foundation_MessageBox, LinesAreCentredCutAndUntabbed) {
   struct line_case {
     std::size_t length;
     std::size_t shown_length;
@@ -24,7 +24,7 @@ TEST(MessageBox, LinesAreCentredCutAndUntabbed) {
   EXPECT_EQ(message2_line("a\tb"), std::string(28, ' ') + "a\tb");
 }
 
-TEST(MessageTable, NumbersTextsAndSetBackColumn) {
+TEST(machine_foundation_MessageTable, NumbersTextsAndSetBackColumn) {
   EXPECT_EQ(error_table_end() - error_table_begin(), 90);
   int sets_pc = 0;
   for (const error_message* e = error_table_begin(); e != error_table_end(); ++e) sets_pc += e->sets_pc;
@@ -35,7 +35,7 @@ TEST(MessageTable, NumbersTextsAndSetBackColumn) {
   EXPECT_EQ(find_error(112)->argument, error_argument::text);
 }
 
-TEST_F(machine_test, ErrorsSetThePcBackOnlyForTheExecutingInstruction) {
+TEST_F(machine_foundation, ErrorsSetThePcBackOnlyForTheExecutingInstruction) {
   struct setback_case {
     int number;
     bool executing;
@@ -57,7 +57,7 @@ TEST_F(machine_test, ErrorsSetThePcBackOnlyForTheExecutingInstruction) {
   }
 }
 
-TEST_F(machine_test, TheFirstLatchedMessageWins) {
+TEST_F(machine_foundation, TheFirstLatchedMessageWins) {
   // A command-file reader holds the latch around a prompt of its own.
   m.latch.err_flag = 1;
   m.latch.err_addr = "Held";
@@ -72,7 +72,7 @@ TEST_F(machine_test, TheFirstLatchedMessageWins) {
   EXPECT_EQ(last_message(), boxed("Number Too Large"));
 }
 
-TEST_F(machine_test, ArgumentsFollowTheirMessages) {
+TEST_F(machine_foundation, ArgumentsFollowTheirMessages) {
   error(m, 112, "prog.hex");
   EXPECT_EQ(last_message(), boxed("Cannot Open Code File : prog.hex"));
   error254(m, 0x1F);
@@ -89,7 +89,7 @@ TEST_F(machine_test, ArgumentsFollowTheirMessages) {
   EXPECT_EQ(last_message(), boxed("Division by zero"));
 }
 
-TEST_F(machine_test, TheKeyPromptFieldAndTheBreakKey) {
+TEST_F(machine_foundation, TheKeyPromptFieldAndTheBreakKey) {
   std::vector<int> prompts;
   m.hooks.show_field = [&](machine&, int field, const std::vector<std::string>&) {
     if (field == field_key_prompt || field == field_error_key_prompt) prompts.push_back(field);
@@ -106,7 +106,7 @@ TEST_F(machine_test, TheKeyPromptFieldAndTheBreakKey) {
   EXPECT_EQ(m.flags.cmd_state, 1);
 }
 
-TEST_F(machine_test, TheTwoLineBoxUsesField12) {
+TEST_F(machine_foundation, TheTwoLineBoxUsesField12) {
   display_message2(m, "Redirected", std::string(80, 'z'));
   ASSERT_EQ(m.message_log.size(), 2u);
   EXPECT_EQ(m.message_log[0], (logged_message{12, std::string(25, ' ') + "Redirected"}));

@@ -12,7 +12,7 @@
 namespace vsim::testing {
 namespace {
 
-TEST(FileNames, DefaultExtensionOnlyWhenTheLastComponentHasNone) {
+TEST(machine_foundation_FileNames, DefaultExtensionOnlyWhenTheLastComponentHasNone) {
   struct name_case {
     const char* name;
     const char* adjusted;
@@ -35,7 +35,7 @@ TEST(FileNames, DefaultExtensionOnlyWhenTheLastComponentHasNone) {
   EXPECT_EQ(disassembly_file_ext("prog"), "prog.dis");
 }
 
-TEST(Characters, UpperCaseAndDisplay) {
+TEST(machine_foundation_Characters, UpperCaseAndDisplay) {
   EXPECT_EQ(upper_case('q'), 'Q');
   EXPECT_EQ(upper_case('Q'), 'Q');
   EXPECT_EQ(upper_case(0xE4), 0xE4);
@@ -45,7 +45,7 @@ TEST(Characters, UpperCaseAndDisplay) {
   EXPECT_EQ(ascii_display(10), '.');
 }
 
-TEST(TargetNumbers, BytesLeastSignificantFirst) {
+TEST(machine_foundation_TargetNumbers, BytesLeastSignificantFirst) {
   const std::uint8_t ffff[] = {0xFF, 0xFF, 0xFF, 0xFF};
   EXPECT_EQ(sprintf_16(ffff, true), "-1");
   EXPECT_EQ(sprintf_16(ffff, false), "65535");
@@ -63,14 +63,14 @@ TEST(TargetNumbers, BytesLeastSignificantFirst) {
   EXPECT_EQ(sprintf_double(nan, 10), "nan");
 }
 
-TEST_F(machine_test, HostDefaultsAreLinuxOnes) {
+TEST_F(machine_foundation, HostDefaultsAreLinuxOnes) {
   EXPECT_EQ(m.flags.slash_char, '/');
   EXPECT_EQ(m.flags.msdos_flag, 0);
   EXPECT_EQ(m.flags.can_pipe_port_files, 0);
   EXPECT_EQ(m.flags.line_25_displays, 1);
 }
 
-TEST_F(machine_test, TheLastWaitingKeyDecidesTheSignalFlag) {
+TEST_F(machine_foundation, TheLastWaitingKeyDecidesTheSignalFlag) {
   struct key_case {
     std::vector<int> keys;
     std::uint8_t before;
@@ -94,14 +94,14 @@ TEST_F(machine_test, TheLastWaitingKeyDecidesTheSignalFlag) {
   }
 }
 
-TEST_F(machine_test, AKeySourceThatNeverRunsDryDoesNotHang) {
+TEST_F(machine_foundation, AKeySourceThatNeverRunsDryDoesNotHang) {
   m.hooks.poll_key = [](machine&) { return static_cast<int>('a'); };
   m.flags.signal_flag = 1;
   check_for_signal(m);
   EXPECT_EQ(m.flags.signal_flag, 0);
 }
 
-TEST_F(machine_test, TheInterruptSignalOnlySetsAFlagUntilTheLoopTakesIt) {
+TEST_F(machine_foundation, TheInterruptSignalOnlySetsAFlagUntilTheLoopTakesIt) {
   sig_setup(m);
   m.sim_state.step_inhibit = 1;
   ASSERT_EQ(std::raise(SIGINT), 0);  // the process survives: the handler is installed
@@ -115,7 +115,7 @@ TEST_F(machine_test, TheInterruptSignalOnlySetsAFlagUntilTheLoopTakesIt) {
   EXPECT_TRUE(take_interrupt_signal(m));
 }
 
-TEST_F(machine_test, TimedWaitsHappenOnlyWithAScreen) {
+TEST_F(machine_foundation, TimedWaitsHappenOnlyWithAScreen) {
   using clock = std::chrono::steady_clock;
   auto start = clock::now();
   host_sleep(m, 5);
@@ -126,7 +126,7 @@ TEST_F(machine_test, TimedWaitsHappenOnlyWithAScreen) {
   EXPECT_GE(clock::now() - start, std::chrono::milliseconds(990));
 }
 
-TEST_F(machine_test, FilesTimestampsAndOpeners) {
+TEST_F(machine_foundation, FilesTimestampsAndOpeners) {
   const auto path = dir.write("src.c", "int x;\n").string();
   EXPECT_EQ(get_file_timestamp(m, path), 0);
   EXPECT_NE(m.host.source_file_time_stamp, 0);
@@ -142,7 +142,7 @@ TEST_F(machine_test, FilesTimestampsAndOpeners) {
   EXPECT_FALSE(dir.exists("src.c"));
 }
 
-TEST_F(machine_test, AllocationAndCleanup) {
+TEST_F(machine_foundation, AllocationAndCleanup) {
   void* block = mem_calloc(m, 16);
   ASSERT_NE(block, nullptr);
   fillmem(block, 16, 0x5A);

@@ -41,7 +41,7 @@ class scoped_env {
   std::optional<std::string> old_;
 };
 
-class machine_test : public ::testing::Test {
+class machine_foundation : public ::testing::Test {
  protected:
   void SetUp() override {
     op_sys_init(m);

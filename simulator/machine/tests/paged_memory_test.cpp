@@ -20,7 +20,7 @@ dcf_record record_for(std::uint32_t address) {
 
 // The slot sizes of the swap file follow from the eviction order: least recently used
 // first, a new slot at the first eviction, the same slot for every later one.
-TEST_F(machine_test, SwapFileGrowsBySlotsInEvictionOrder) {
+TEST_F(machine_foundation, SwapFileGrowsBySlotsInEvictionOrder) {
   m.target.address_mask = 0xFFFFFF;
   for (std::uint32_t n = 0; n < 64; ++n) st_byte(m, n * 0x800, n + 1);
   EXPECT_EQ(swap_size(m), 0);
@@ -46,7 +46,7 @@ TEST_F(machine_test, SwapFileGrowsBySlotsInEvictionOrder) {
   EXPECT_EQ(gt_byte(m, 2 * 0x800), 3);
 }
 
-TEST_F(machine_test, PagesClaimDescriptorsAndFramesInOrderOfFirstTouch) {
+TEST_F(machine_foundation, PagesClaimDescriptorsAndFramesInOrderOfFirstTouch) {
   EXPECT_EQ(gt_byte(m, 0x4000), 0);  // never written reads as 0
   st_byte(m, 0x0123, 7);
   EXPECT_EQ(m.memory.page_info[0].page_base, 0x4000);
@@ -57,7 +57,7 @@ TEST_F(machine_test, PagesClaimDescriptorsAndFramesInOrderOfFirstTouch) {
   EXPECT_EQ(m.flags.update_hex_window, 1);
 }
 
-TEST_F(machine_test, BytesAndDebugRecordsSurviveSwappingThroughManyPages) {
+TEST_F(machine_foundation, BytesAndDebugRecordsSurviveSwappingThroughManyPages) {
   m.target.address_mask = 0xFFFFFF;
   // 64 KiB of data and records spread over 128 pages, twice the frame pool.
   for (std::uint32_t i = 0; i < 0x10000; ++i) {
@@ -76,7 +76,7 @@ TEST_F(machine_test, BytesAndDebugRecordsSurviveSwappingThroughManyPages) {
   }
 }
 
-TEST_F(machine_test, AReusedFrameStartsWithClearedDebugRecords) {
+TEST_F(machine_foundation, AReusedFrameStartsWithClearedDebugRecords) {
   m.target.address_mask = 0xFFFFFF;
   dcf_record full;
   full.bytes.fill(0xAA);
@@ -92,7 +92,7 @@ TEST_F(machine_test, AReusedFrameStartsWithClearedDebugRecords) {
   EXPECT_EQ(r, full);
 }
 
-TEST_F(machine_test, WordsAndLongsAreLittleEndianAndMaskedPerByte) {
+TEST_F(machine_foundation, WordsAndLongsAreLittleEndianAndMaskedPerByte) {
   st_word(m, 0xFFFF, 0x1234);
   EXPECT_EQ(gt_byte(m, 0xFFFF), 0x34);
   EXPECT_EQ(gt_byte(m, 0x0000), 0x12);  // the second byte wraps under the 16-bit mask
@@ -105,7 +105,7 @@ TEST_F(machine_test, WordsAndLongsAreLittleEndianAndMaskedPerByte) {
   EXPECT_EQ(gt_byte(m, 0x2345), 0x66);
 }
 
-TEST_F(machine_test, BankTranslationPutsTheBankAboveBit15WithoutMasking) {
+TEST_F(machine_foundation, BankTranslationPutsTheBankAboveBit15WithoutMasking) {
   m.memory.bank_address_byte[0x12] = 3;
   m.flags.bank_translation = 1;
   st_byte(m, 0x1234, 0x77);
@@ -116,7 +116,7 @@ TEST_F(machine_test, BankTranslationPutsTheBankAboveBit15WithoutMasking) {
   EXPECT_EQ(gt_byte(m, 0x1234), 0);
 }
 
-TEST_F(machine_test, AFullPageTableRefusesNewPagesButKeepsTheOthers) {
+TEST_F(machine_foundation, AFullPageTableRefusesNewPagesButKeepsTheOthers) {
   st_byte(m, 0x100, 1);
   m.memory.claimed[0] = pages_per_space;  // as if every descriptor were claimed
   st_byte(m, 0x8000, 9);
@@ -130,7 +130,7 @@ TEST_F(machine_test, AFullPageTableRefusesNewPagesButKeepsTheOthers) {
   EXPECT_EQ(gt_byte(m, 0x100), 2);
 }
 
-TEST_F(machine_test, ASwapWriteFailureStopsTheRunAndLosesNothing) {
+TEST_F(machine_foundation, ASwapWriteFailureStopsTheRunAndLosesNothing) {
   m.target.address_mask = 0xFFFFFF;
   for (std::uint32_t n = 0; n < 64; ++n) st_byte(m, n * 0x800, n + 1);
   const int real_fd = m.memory.swap.swap_fd;
@@ -145,7 +145,7 @@ TEST_F(machine_test, ASwapWriteFailureStopsTheRunAndLosesNothing) {
   EXPECT_EQ(gt_byte(m, 64 * 0x800), 0x99);
 }
 
-TEST_F(machine_test, TwoSimulatorsInOneDirectoryHaveTheirOwnSwapFiles) {
+TEST_F(machine_foundation, TwoSimulatorsInOneDirectoryHaveTheirOwnSwapFiles) {
   machine other;
   ASSERT_EQ(init_memory_pages(other), 1);
   EXPECT_NE(m.memory.swap.tmp_filename, other.memory.swap.tmp_filename);
@@ -165,7 +165,7 @@ TEST_F(machine_test, TwoSimulatorsInOneDirectoryHaveTheirOwnSwapFiles) {
   EXPECT_EQ(gt_byte(other, 0), 0x22);
 }
 
-TEST(SwapDirectory, TempThenTmpdirThenTmp) {
+TEST(machine_foundation_SwapDirectory, TempThenTmpdirThenTmp) {
   struct env_case {
     const char* temp;
     const char* tmpdir;
@@ -181,7 +181,7 @@ TEST(SwapDirectory, TempThenTmpdirThenTmp) {
   }
 }
 
-TEST(SwapDirectory, AnUncreatableSwapFileIsReported) {
+TEST(machine_foundation_SwapDirectory, AnUncreatableSwapFileIsReported) {
   testkit::ScratchDir dir;
   const std::string missing = (dir / "no-such-dir").string();
   scoped_env temp("TEMP", missing.c_str());

@@ -38,7 +38,7 @@ processor_state distinct_state() {
   return s;
 }
 
-TEST(ProcessorImage, FieldsSitAtTheirOffsetsLittleEndian) {
+TEST(machine_foundation_ProcessorImage, FieldsSitAtTheirOffsetsLittleEndian) {
   const auto image = distinct_state().to_image();
   ASSERT_EQ(image.size(), 61u);
   struct field_case {
@@ -63,12 +63,12 @@ TEST(ProcessorImage, FieldsSitAtTheirOffsetsLittleEndian) {
   }
 }
 
-TEST(ProcessorImage, ReadBackRestoresEveryField) {
+TEST(machine_foundation_ProcessorImage, ReadBackRestoresEveryField) {
   const processor_state s = distinct_state();
   EXPECT_EQ(processor_state::from_image(s.to_image()), s);
 }
 
-TEST(Tables, RegisterChipAndInterruptRows) {
+TEST(machine_foundation_Tables, RegisterChipAndInterruptRows) {
   EXPECT_EQ(reg_table[3].name, "PC");
   EXPECT_EQ(reg_table[3].width, 4);
   EXPECT_EQ(reg_table[5].description, "Processor Status Register");
@@ -80,7 +80,7 @@ TEST(Tables, RegisterChipAndInterruptRows) {
   EXPECT_EQ(version.size(), 35u);
 }
 
-TEST_F(machine_test, RecordDefaultsFollowTheChip) {
+TEST_F(machine_foundation, RecordDefaultsFollowTheChip) {
   EXPECT_EQ(m.sim_state.chip, chip_6502);
   EXPECT_EQ(m.sim_state.int_ram_low, 0x100);
   EXPECT_EQ(m.sim_state.int_ram_high, 0x1FF);
@@ -98,7 +98,7 @@ TEST_F(machine_test, RecordDefaultsFollowTheChip) {
   EXPECT_EQ(m.flags.update_entire_screen_flag, 1);
 }
 
-TEST_F(machine_test, HeadlessResetTakesThePcFromTheResetVector) {
+TEST_F(machine_foundation, HeadlessResetTakesThePcFromTheResetVector) {
   st_word(m, 0xFFFC, 0x0400);
   m.p_state.reg_p = flag_d | flag_c;
   m.sim_state.cycles = 99;

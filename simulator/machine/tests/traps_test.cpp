@@ -6,7 +6,7 @@
 namespace vsim::testing {
 namespace {
 
-TEST_F(machine_test, TrapRowsDecideReadsAndWrites) {
+TEST_F(machine_foundation, TrapRowsDecideReadsAndWrites) {
   struct trap_case {
     std::uint32_t attribute;
     std::uint32_t trap_space;
@@ -42,7 +42,7 @@ TEST_F(machine_test, TrapRowsDecideReadsAndWrites) {
   }
 }
 
-TEST_F(machine_test, RowsAboveTheMarkAreNotExamined) {
+TEST_F(machine_foundation, RowsAboveTheMarkAreNotExamined) {
   m.traps.trap_limits[3] = {trap_read_write, 2, 4, 0x1000, 0x1FFF};
   m.traps.max_trap_used = 2;
   EXPECT_EQ(chk_address(m, 0x1000), 1);
@@ -54,7 +54,7 @@ TEST_F(machine_test, RowsAboveTheMarkAreNotExamined) {
   EXPECT_EQ(chk_word_waddr(m, 0x0FFE, 0x0FFF), 1);
 }
 
-TEST_F(machine_test, SystemStackLimits) {
+TEST_F(machine_foundation, SystemStackLimits) {
   EXPECT_EQ(chk_sys_addr(m, 0x1FF), 1);
   EXPECT_EQ(chk_sys_addr(m, 0x0FF), 0);
   EXPECT_EQ(chk_sys_range(m, 0x1FE, 0x200), 0);
@@ -63,7 +63,7 @@ TEST_F(machine_test, SystemStackLimits) {
   EXPECT_EQ(chk_sys_range(m, 0, 0xFFFF), 1);
 }
 
-TEST(IsByte, HighByteAllZerosOrAllOnes) {
+TEST(machine_foundation_IsByte, HighByteAllZerosOrAllOnes) {
   struct byte_case {
     std::uint32_t value;
     int expected;
