@@ -40,8 +40,8 @@ struct machine {
   std::vector<logged_message> message_log;
 };
 
-// The defaults of the records' start-up (7.101 lifecycle steps 2 and 3 as far as these
-// records go): chip 1, option flags, stack and internal RAM ranges by chip, hex rows,
+// The start-up defaults of these records (what init_flags and init_traps set in them):
+// chip 1, option flags, stack and internal RAM ranges by chip, hex rows,
 // memory space 2, every trap row Undefined. The shell's own init_flags and init_traps
 // call this and add their own parts.
 void init_record_defaults(machine& m);
