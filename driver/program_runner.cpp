@@ -89,7 +89,8 @@ std::string driver_directory(std::string_view argv0) {
 
 std::optional<program_location> find_program(std::string_view name, const std::string& driver_dir) {
   const std::string bare(name);
-  if (is_regular_executable("./" + bare)) return program_location{"./" + bare, bare};
+  // The bare name as the path: execution does not search PATH, so it names the file here.
+  if (is_regular_executable("./" + bare)) return program_location{bare, bare};
   if (!driver_dir.empty() && is_regular_executable(driver_dir + bare)) {
     return program_location{driver_dir + bare, driver_dir + bare};
   }

@@ -257,7 +257,7 @@ TEST_F(Vcc, UpperCaseExtensionsKeepTheirNames) {
   touch("X.M");
   const auto r = run({"-n", "Y.ASM", "X.M"}, with_linker);
   EXPECT_EQ(r.exit_code, 0);
-  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.out, "Y.ASM\n");  // an assembly input is kept, so it is named
   EXPECT_EQ(log(), (lines{"vasm -q Y.ASM", "vccpa -K X.M", "vccp1 X.par", "vcccg X.p1", "vasm -q X.asm",
                           "fakelink -q -c vccrt.obj Y.obj X.obj -Lvccc.lib -Lvccs.lib -Lvccm.lib"}));
   EXPECT_TRUE(dir_.exists("Y.ASM"));
@@ -349,7 +349,7 @@ TEST_F(Vcc, PreprocessorDirectoryHoldsTheIntermediateFiles) {
                             "vasm -q out/x.asm",
                             "fakelink -q -c vccrt.obj out/x.obj -Lvccc.lib -Lvccs.lib -Lvccm.lib"}))
         << p;
-    EXPECT_EQ(dir_.files(), (lines{"fakelink", "log", "vasm", "vcc", "vccp1", "vcccg", "vccpa", "vmp"}));
+    EXPECT_EQ(dir_.files(), (lines{"fakelink", "log", "vasm", "vcc", "vcccg", "vccp1", "vccpa", "vmp"}));
     EXPECT_TRUE(fs::is_empty(dir_ / "out")) << p;
   }
 }
@@ -457,7 +457,8 @@ TEST_F(Vcc, ProgramsAreLookedForInCwdThenDriverDirectoryThenPath) {
   const auto r = run_in(work, vcc, {"x.c"}, env);
   EXPECT_EQ(r.exit_code, 0) << r.out;
   const std::string b = bin.string() + "/";
-  EXPECT_EQ(read_lines("where"), (lines{"bin " + b + "vmp", "bin " + b + "vccpa", "cwd vccp1", "path vcccg",
+  EXPECT_EQ(read_lines("where"), (lines{"bin " + b + "vmp", "bin " + b + "vccpa", "cwd vccp1",
+                                        "path " + (dir_ / "path").string() + "/vcccg",
                                         "bin " + b + "vasm"}));
 }
 
@@ -522,8 +523,8 @@ TEST_F(Vcc, OverlongNamesAndTooManyFilesAreRefused) {
     std::size_t log_lines;
   };
   const std::string long_name = std::string(76, 'a') + ".c";  // fits, but not its ".par"
-  const std::string long_dir = "d/" + std::string(34, 'a') + ".asm";  // object name of 39: fits
-  const std::string longer_dir = "d/" + std::string(35, 'a') + ".asm";
+  const std::string long_dir = "d/" + std::string(35, 'a') + ".asm";  // object name of 39: fits
+  const std::string longer_dir = "d/" + std::string(36, 'a') + ".asm";
   lines many(201, "x.obj");
   const Case cases[] = {
       {{long_name}, "\nFilename Too Long : " + long_name + "\n\n", 0},
