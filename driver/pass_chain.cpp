@@ -156,6 +156,10 @@ bool failed(const child_result& r) { return r.outcome != child_outcome::success;
 
 file_result compile_file(run_state& run, const std::string& given_name) {
   const driver_options& o = run.options;
+  if (given_name.empty()) {
+    print_message(msg::no_input_filename);
+    return file_result::failed;
+  }
   const std::optional<std::string> name = with_default_extension(given_name);
   if (!name) {
     print_message(msg::filename_too_long, given_name);

@@ -18,7 +18,8 @@ namespace fs = std::filesystem;
 using lines = std::vector<std::string>;
 
 // One script under every child's name. It logs "name arguments" to $LOG and "tag $0" to
-// $WHERE; it is killed by SIGNAL_<name> when set, else ends with STATUS_<name>_<base>,
+// $WHERE; it sends PARENT_SIGNAL_<name> to the driver, when set; it is killed by
+// SIGNAL_<name> when set, else ends with STATUS_<name>_<base>,
 // STATUS_<name> or 0 (base: the input's name without directory and extension). On success
 // it makes its output and deletes its input as the real child does; the parser keeps its
 // input under -K.
@@ -37,6 +38,8 @@ for a; do
   esac
 done
 b=$(basename "${file%.*}")
+eval "psig=\${PARENT_SIGNAL_$n:-}"
+[ -n "$psig" ] && kill -"$psig" $PPID
 eval "sig=\${SIGNAL_$n:-}"
 if [ -n "$sig" ]; then ulimit -c 0; kill -"$sig" $$; fi
 eval "st=\${STATUS_${n}_$b:-\${STATUS_$n:-0}}"
@@ -426,6 +429,24 @@ TEST_F(Vcc, FailingChildStatusesAndMessages) {
     EXPECT_EQ(log().size(), c.log_lines) << c.env << "=" << c.value;
   }
   EXPECT_TRUE(dir_.exists("x.asm"));  // the failing assembler's input stays
+}
+
+TEST_F(Vcc, InterruptsReachOnlyTheRunningChild) {
+  // While a child runs, the driver ignores SIGINT and SIGQUIT sent to it.
+  for (const std::string sig : {"INT", "QUIT"}) {
+    fs::remove(dir_ / "log");
+    const auto r = run({"x.c"}, {{"PARENT_SIGNAL_vccp1", sig}});
+    EXPECT_EQ(r.signal, 0) << sig;
+    EXPECT_EQ(r.exit_code, 0) << sig;
+    EXPECT_EQ(log(), full_chain("x")) << sig;
+  }
+}
+
+TEST_F(Vcc, EmptyFileArgumentIsRefused) {
+  const auto r = run({"x.c", ""});
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.out, "Compiling : x.c\n\nNo Input Filename Specified\n");
+  EXPECT_EQ(log(), full_chain("x"));
 }
 
 TEST_F(Vcc, RunStopsAtTheFirstFailingFile) {
