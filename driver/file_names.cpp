@@ -49,10 +49,15 @@ std::string replace_extension(std::string_view name, std::string_view ext) {
   return result;
 }
 
+std::string as_file_argument(std::string_view name) {
+  if (!name.empty() && name.front() == '-') return "./" + std::string(name);
+  return std::string(name);
+}
+
 std::string intermediate_base(std::string_view name, const std::string& preprocessor_dir) {
   const std::size_t slash = name.rfind('/');
   const std::string_view bare = slash == std::string_view::npos ? name : name.substr(slash + 1);
-  if (preprocessor_dir.empty()) return std::string(bare);
+  if (preprocessor_dir.empty()) return as_file_argument(bare);
   std::string result = preprocessor_dir;
   if (result.back() != '/') result += '/';
   result += bare;

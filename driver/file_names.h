@@ -26,9 +26,13 @@ file_kind kind_of(std::string_view name);
 // The name with the text after its last '.' replaced (".ext" added when there is none).
 std::string replace_extension(std::string_view name, std::string_view ext);
 
+// A file name as an argument of a child: a name starting with '-' gets "./" in front, so
+// that no child takes it for an option.
+std::string as_file_argument(std::string_view name);
+
 // The name the intermediate files of an input are derived from: the bare name (the
 // directory part dropped), or the bare name in the pre-processor output directory when one
-// was given (with a '/' between unless the directory ends with one).
+// was given (with a '/' between unless the directory ends with one), as a file argument.
 std::string intermediate_base(std::string_view name, const std::string& preprocessor_dir);
 
 }  // namespace vcc

@@ -70,7 +70,7 @@ std::vector<std::string> vmp_command_line(const driver_options& o, const std::st
   if (o.preprocessor_dir_argument) args.push_back(*o.preprocessor_dir_argument);
   args.insert(args.end(), o.definitions.begin(), o.definitions.end());
   if (o.debug_lines) args.emplace_back("-C");
-  args.push_back(name);
+  args.push_back(as_file_argument(name));
   return args;
 }
 
@@ -139,7 +139,7 @@ file_names names_for(const run_state& run, const std::string& name, file_kind ki
   n.par = replace_extension(n.m, "par");
   n.p1 = replace_extension(n.par, "p1");
   n.asm_ = kind == file_kind::assembly ? base : replace_extension(n.p1, "asm");
-  n.entry = kind == file_kind::object ? name : object_name_of(n.asm_);
+  n.entry = kind == file_kind::object ? as_file_argument(name) : object_name_of(n.asm_);
   return n;
 }
 
@@ -172,7 +172,10 @@ file_result compile_file(run_state& run, const std::string& given_name) {
     print_message(msg::filename_too_long, run.file_name);
     return file_result::failed;
   }
-  run.object_list.push_back(object_entry{run.file_name, !o.keep_assembly && kind != file_kind::assembly, false});
+  // An object input keeps its name as given (made safe as an argument); any other entry
+  // gets the object's name once the assembler has made it.
+  run.object_list.push_back(object_entry{kind == file_kind::object ? names.entry : run.file_name,
+                                         !o.keep_assembly && kind != file_kind::assembly, false});
   object_entry& entry = run.object_list.back();
 
   if (kind == file_kind::c_source) {

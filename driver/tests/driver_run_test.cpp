@@ -20,7 +20,8 @@ using lines = std::vector<std::string>;
 // One script under every child's name. It logs "name arguments" to $LOG and "tag $0" to
 // $WHERE; it sends PARENT_SIGNAL_<name> to the driver, when set; it is killed by
 // SIGNAL_<name> when set, else ends with STATUS_<name>_<base>,
-// STATUS_<name> or 0 (base: the input's name without directory and extension). On success
+// STATUS_<name> or 0 (base: the input's name without directory and extension, with '_' for
+// any character a variable name cannot hold). On success
 // it makes its output and deletes its input as the real child does; the parser keeps its
 // input under -K.
 std::string stand_in(const std::string& tag) {
@@ -37,12 +38,13 @@ for a; do
     *) [ -z "$file" ] && file=$a ;;
   esac
 done
-b=$(basename "${file%.*}")
+b=$(basename -- "${file%.*}")
+v=$(printf %s "$b" | tr -c 'A-Za-z0-9_' '_')
 eval "psig=\${PARENT_SIGNAL_$n:-}"
 [ -n "$psig" ] && kill -"$psig" $PPID
 eval "sig=\${SIGNAL_$n:-}"
 if [ -n "$sig" ]; then ulimit -c 0; kill -"$sig" $$; fi
-eval "st=\${STATUS_${n}_$b:-\${STATUS_$n:-0}}"
+eval "st=\${STATUS_${n}_$v:-\${STATUS_$n:-0}}"
 if [ "$st" = 0 ]; then
   case $n in
     vmp) if [ -n "$dir" ]; then out=${dir%/}/$b.m; else out=$b.m; fi ;;
@@ -447,6 +449,20 @@ TEST_F(Vcc, EmptyFileArgumentIsRefused) {
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_EQ(r.out, "Compiling : x.c\n\nNo Input Filename Specified\n");
   EXPECT_EQ(log(), full_chain("x"));
+}
+
+TEST_F(Vcc, FileNamesStartingWithADashAreNotTakenForOptions) {
+  touch("-Lz.obj");
+  const auto r = run({"-n", "x.c", "-y.c", "-Lz.obj"}, with_linker);
+  EXPECT_EQ(r.exit_code, 0);
+  lines expected = full_chain("x");
+  for (const auto& l : lines{"vmp ./-y.c", "vccpa ./-y.m", "vccp1 ./-y.par", "vcccg ./-y.p1", "vasm -q ./-y.asm",
+                             "fakelink -q -c vccrt.obj x.obj ./-y.obj ./-Lz.obj -Lvccc.lib -Lvccs.lib -Lvccm.lib"}) {
+    expected.push_back(l);
+  }
+  EXPECT_EQ(log(), expected);
+  EXPECT_TRUE(dir_.exists("-Lz.obj"));
+  EXPECT_FALSE(dir_.exists("-y.obj"));
 }
 
 TEST_F(Vcc, RunStopsAtTheFirstFailingFile) {

@@ -33,6 +33,10 @@ TEST(FileNames, IntermediateBase) {
   EXPECT_EQ(intermediate_base("sub/dir/y.asm", ""), "y.asm");
   EXPECT_EQ(intermediate_base("sub/x.c", "out"), "out/x.c");
   EXPECT_EQ(intermediate_base("x.c", "out/"), "out/x.c");
+  EXPECT_EQ(intermediate_base("sub/-x.c", ""), "./-x.c");
+  EXPECT_EQ(intermediate_base("-x.c", "out"), "out/-x.c");
+  EXPECT_EQ(as_file_argument("-Lz.obj"), "./-Lz.obj");
+  EXPECT_EQ(as_file_argument("z.obj"), "z.obj");
 }
 
 TEST(FileNames, ReplaceExtensionOfTheLastComponent) {
