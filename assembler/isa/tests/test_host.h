@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,3 +50,8 @@ std::vector<std::uint8_t> hex(std::string_view text);
 std::string hex_text(const std::vector<std::uint8_t>& bytes);
 
 }  // namespace vasm::isa::testing
+
+namespace vasm::isa {
+// Readable messages in test failures.
+inline void PrintTo(Message m, std::ostream* os) { *os << '"' << message_text(m) << '"'; }
+}  // namespace vasm::isa
