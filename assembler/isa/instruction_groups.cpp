@@ -38,8 +38,8 @@ struct ModeRule {
 
 using enum Mode;
 using R = Register;
-constexpr bool row = true;
-constexpr bool fixed = false;
+constexpr bool add_to_row = true;
+constexpr bool own_opcode = false;
 constexpr Field B = Field::byte;
 constexpr Field Z = Field::plain_byte;
 constexpr Field W = Field::word;
@@ -49,163 +49,163 @@ constexpr Need c29 = Need::c29;
 
 // ORA AND EOR ADC STA LDA CMP SBC and their aliases; (zp) is the opcode XOR 0x13, below.
 constexpr std::array<ModeRule, 10> alu_rules{{
-    {immediate, R::none, 0x08, row, B, any},
-    {zero_page, R::none, 0x04, row, Z, any},
-    {absolute, R::none, 0x0C, row, W, any},
-    {abs_indexed, R::x, 0x1C, row, W, any},
-    {abs_indexed, R::y, 0x18, row, W, any},
-    {zp_indexed, R::x, 0x14, row, Z, any},
-    {zp_indexed, R::y, 0x18, row, W, any},  // there is no zero-page,Y: absolute,Y
-    {indexed_indirect, R::none, 0x00, row, B, any},
-    {indirect_indexed, R::none, 0x10, row, B, any},
-    {indirect, R::none, 0x00, row, B, c02},
+    {immediate, R::none, 0x08, add_to_row, B, any},
+    {zero_page, R::none, 0x04, add_to_row, Z, any},
+    {absolute, R::none, 0x0C, add_to_row, W, any},
+    {abs_indexed, R::x, 0x1C, add_to_row, W, any},
+    {abs_indexed, R::y, 0x18, add_to_row, W, any},
+    {zp_indexed, R::x, 0x14, add_to_row, Z, any},
+    {zp_indexed, R::y, 0x18, add_to_row, W, any},  // there is no zero-page,Y: absolute,Y
+    {indexed_indirect, R::none, 0x00, add_to_row, B, any},
+    {indirect_indexed, R::none, 0x10, add_to_row, B, any},
+    {indirect, R::none, 0x00, add_to_row, B, c02},
 }};
 
 constexpr std::array<ModeRule, 5> ldx_rules{{
-    {immediate, R::none, 0x00, row, B, any},
-    {zero_page, R::none, 0x04, row, Z, any},
-    {absolute, R::none, 0x0C, row, W, any},
-    {zp_indexed, R::y, 0x14, row, Z, any},
-    {abs_indexed, R::y, 0x1C, row, W, any},
+    {immediate, R::none, 0x00, add_to_row, B, any},
+    {zero_page, R::none, 0x04, add_to_row, Z, any},
+    {absolute, R::none, 0x0C, add_to_row, W, any},
+    {zp_indexed, R::y, 0x14, add_to_row, Z, any},
+    {abs_indexed, R::y, 0x1C, add_to_row, W, any},
 }};
 constexpr std::array<ModeRule, 5> ldy_rules{{
-    {immediate, R::none, 0x00, row, B, any},
-    {zero_page, R::none, 0x04, row, Z, any},
-    {absolute, R::none, 0x0C, row, W, any},
-    {zp_indexed, R::x, 0x14, row, Z, any},
-    {abs_indexed, R::x, 0x1C, row, W, any},
+    {immediate, R::none, 0x00, add_to_row, B, any},
+    {zero_page, R::none, 0x04, add_to_row, Z, any},
+    {absolute, R::none, 0x0C, add_to_row, W, any},
+    {zp_indexed, R::x, 0x14, add_to_row, Z, any},
+    {abs_indexed, R::x, 0x1C, add_to_row, W, any},
 }};
 constexpr std::array<ModeRule, 3> cpx_rules{{
-    {immediate, R::none, 0x00, row, B, any},
-    {zero_page, R::none, 0x04, row, Z, any},
-    {absolute, R::none, 0x0C, row, W, any},
+    {immediate, R::none, 0x00, add_to_row, B, any},
+    {zero_page, R::none, 0x04, add_to_row, Z, any},
+    {absolute, R::none, 0x0C, add_to_row, W, any},
 }};
 constexpr std::array<ModeRule, 4> stx_rules{{
-    {zero_page, R::none, 0x00, row, Z, any},
-    {absolute, R::none, 0x08, row, W, any},
-    {zp_indexed, R::y, 0x10, row, Z, any},
-    {abs_indexed, R::y, 0x18, row, W, c29},
+    {zero_page, R::none, 0x00, add_to_row, Z, any},
+    {absolute, R::none, 0x08, add_to_row, W, any},
+    {zp_indexed, R::y, 0x10, add_to_row, Z, any},
+    {abs_indexed, R::y, 0x18, add_to_row, W, c29},
 }};
 constexpr std::array<ModeRule, 4> sty_rules{{
-    {zero_page, R::none, 0x00, row, Z, any},
-    {absolute, R::none, 0x08, row, W, any},
-    {zp_indexed, R::x, 0x10, row, Z, any},
-    {abs_indexed, R::x, 0x18, row, W, c29},
+    {zero_page, R::none, 0x00, add_to_row, Z, any},
+    {absolute, R::none, 0x08, add_to_row, W, any},
+    {zp_indexed, R::x, 0x10, add_to_row, Z, any},
+    {abs_indexed, R::x, 0x18, add_to_row, W, c29},
 }};
 // ASL LSR ROL ROR INC DEC on memory.
 constexpr std::array<ModeRule, 4> shift_rules{{
-    {zero_page, R::none, 0x00, row, Z, any},
-    {absolute, R::none, 0x08, row, W, any},
-    {zp_indexed, R::x, 0x10, row, Z, any},
-    {abs_indexed, R::x, 0x18, row, W, any},
+    {zero_page, R::none, 0x00, add_to_row, Z, any},
+    {absolute, R::none, 0x08, add_to_row, W, any},
+    {zp_indexed, R::x, 0x10, add_to_row, Z, any},
+    {abs_indexed, R::x, 0x18, add_to_row, W, any},
 }};
 constexpr std::array<ModeRule, 5> bit_rules{{
-    {immediate, R::none, 0x89, fixed, B, c02},
-    {zero_page, R::none, 0x24, fixed, Z, any},
-    {absolute, R::none, 0x2C, fixed, W, any},
-    {zp_indexed, R::x, 0x34, fixed, Z, c02},
-    {abs_indexed, R::x, 0x3C, fixed, W, c02},
+    {immediate, R::none, 0x89, own_opcode, B, c02},
+    {zero_page, R::none, 0x24, own_opcode, Z, any},
+    {absolute, R::none, 0x2C, own_opcode, W, any},
+    {zp_indexed, R::x, 0x34, own_opcode, Z, c02},
+    {abs_indexed, R::x, 0x3C, own_opcode, W, c02},
 }};
 constexpr std::array<ModeRule, 4> jmp_rules{{
-    {zero_page, R::none, 0x4C, fixed, W, any},
-    {absolute, R::none, 0x4C, fixed, W, any},
-    {indirect, R::none, 0x6C, fixed, W, any},
-    {indexed_indirect, R::none, 0x7C, fixed, W, c02},
+    {zero_page, R::none, 0x4C, own_opcode, W, any},
+    {absolute, R::none, 0x4C, own_opcode, W, any},
+    {indirect, R::none, 0x6C, own_opcode, W, any},
+    {indexed_indirect, R::none, 0x7C, own_opcode, W, c02},
 }};
 constexpr std::array<ModeRule, 2> jsr_rules{{
-    {zero_page, R::none, 0x20, fixed, W, any},
-    {absolute, R::none, 0x20, fixed, W, any},
+    {zero_page, R::none, 0x20, own_opcode, W, any},
+    {absolute, R::none, 0x20, own_opcode, W, any},
 }};
 // JP: a plain expression jumps, '(e)' jumps indirect, '(e+X)' indexed indirect.
 constexpr std::array<ModeRule, 5> jp_rules{{
-    {immediate, R::none, 0x4C, fixed, W, any},
-    {zero_page, R::none, 0x6C, fixed, W, any},
-    {absolute, R::none, 0x6C, fixed, W, any},
-    {zp_indexed, R::x, 0x7C, fixed, W, c02},
-    {abs_indexed, R::x, 0x7C, fixed, W, c02},
+    {immediate, R::none, 0x4C, own_opcode, W, any},
+    {zero_page, R::none, 0x6C, own_opcode, W, any},
+    {absolute, R::none, 0x6C, own_opcode, W, any},
+    {zp_indexed, R::x, 0x7C, own_opcode, W, c02},
+    {abs_indexed, R::x, 0x7C, own_opcode, W, c02},
 }};
 constexpr std::array<ModeRule, 4> stz_rules{{
-    {zero_page, R::none, 0x64, fixed, Z, c02},
-    {absolute, R::none, 0x9C, fixed, W, c02},
-    {zp_indexed, R::x, 0x74, fixed, Z, c02},
-    {abs_indexed, R::x, 0x9E, fixed, W, c02},
+    {zero_page, R::none, 0x64, own_opcode, Z, c02},
+    {absolute, R::none, 0x9C, own_opcode, W, c02},
+    {zp_indexed, R::x, 0x74, own_opcode, Z, c02},
+    {abs_indexed, R::x, 0x9E, own_opcode, W, c02},
 }};
 constexpr std::array<ModeRule, 2> tsb_rules{{
-    {zero_page, R::none, 0x00, row, Z, c02},
-    {absolute, R::none, 0x08, row, W, c02},
+    {zero_page, R::none, 0x00, add_to_row, Z, c02},
+    {absolute, R::none, 0x08, add_to_row, W, c02},
 }};
 
 // `Tavrin` LD with a register first (load), by register A, X, Y.
 constexpr std::array<ModeRule, 10> ld_a_rules{{
-    {immediate, R::none, 0xA9, fixed, B, any},
-    {zero_page, R::none, 0xA5, fixed, Z, any},
-    {absolute, R::none, 0xAD, fixed, W, any},
-    {abs_indexed, R::x, 0xBD, fixed, W, any},
-    {abs_indexed, R::y, 0xB9, fixed, W, any},
-    {zp_indexed, R::x, 0xB5, fixed, Z, any},
-    {zp_indexed, R::y, 0xB9, fixed, W, any},
-    {indexed_indirect, R::none, 0xA1, fixed, B, any},
-    {indirect_indexed, R::none, 0xB1, fixed, B, any},
-    {indirect, R::none, 0xB2, fixed, B, c02},
+    {immediate, R::none, 0xA9, own_opcode, B, any},
+    {zero_page, R::none, 0xA5, own_opcode, Z, any},
+    {absolute, R::none, 0xAD, own_opcode, W, any},
+    {abs_indexed, R::x, 0xBD, own_opcode, W, any},
+    {abs_indexed, R::y, 0xB9, own_opcode, W, any},
+    {zp_indexed, R::x, 0xB5, own_opcode, Z, any},
+    {zp_indexed, R::y, 0xB9, own_opcode, W, any},
+    {indexed_indirect, R::none, 0xA1, own_opcode, B, any},
+    {indirect_indexed, R::none, 0xB1, own_opcode, B, any},
+    {indirect, R::none, 0xB2, own_opcode, B, c02},
 }};
 constexpr std::array<ModeRule, 5> ld_x_rules{{
-    {immediate, R::none, 0xA2, fixed, B, any},
-    {zero_page, R::none, 0xA6, fixed, Z, any},
-    {absolute, R::none, 0xAE, fixed, W, any},
-    {abs_indexed, R::y, 0xBE, fixed, W, any},
-    {zp_indexed, R::y, 0xB6, fixed, Z, any},
+    {immediate, R::none, 0xA2, own_opcode, B, any},
+    {zero_page, R::none, 0xA6, own_opcode, Z, any},
+    {absolute, R::none, 0xAE, own_opcode, W, any},
+    {abs_indexed, R::y, 0xBE, own_opcode, W, any},
+    {zp_indexed, R::y, 0xB6, own_opcode, Z, any},
 }};
 constexpr std::array<ModeRule, 5> ld_y_rules{{
-    {immediate, R::none, 0xA0, fixed, B, any},
-    {zero_page, R::none, 0xA4, fixed, Z, any},
-    {absolute, R::none, 0xAC, fixed, W, any},
-    {abs_indexed, R::x, 0xBC, fixed, W, any},
-    {zp_indexed, R::x, 0xB4, fixed, Z, any},
+    {immediate, R::none, 0xA0, own_opcode, B, any},
+    {zero_page, R::none, 0xA4, own_opcode, Z, any},
+    {absolute, R::none, 0xAC, own_opcode, W, any},
+    {abs_indexed, R::x, 0xBC, own_opcode, W, any},
+    {zp_indexed, R::x, 0xB4, own_opcode, Z, any},
 }};
 // `Tavrin` LD with a memory form first (store), by source register A, X, Y.
 constexpr std::array<ModeRule, 9> st_a_rules{{
-    {zero_page, R::none, 0x85, fixed, Z, any},
-    {absolute, R::none, 0x8D, fixed, W, any},
-    {abs_indexed, R::x, 0x9D, fixed, W, any},
-    {abs_indexed, R::y, 0x99, fixed, W, any},
-    {zp_indexed, R::x, 0x95, fixed, Z, any},
-    {zp_indexed, R::y, 0x99, fixed, W, any},
-    {indexed_indirect, R::none, 0x81, fixed, B, any},
-    {indirect_indexed, R::none, 0x91, fixed, B, any},
-    {indirect, R::none, 0x92, fixed, B, c02},
+    {zero_page, R::none, 0x85, own_opcode, Z, any},
+    {absolute, R::none, 0x8D, own_opcode, W, any},
+    {abs_indexed, R::x, 0x9D, own_opcode, W, any},
+    {abs_indexed, R::y, 0x99, own_opcode, W, any},
+    {zp_indexed, R::x, 0x95, own_opcode, Z, any},
+    {zp_indexed, R::y, 0x99, own_opcode, W, any},
+    {indexed_indirect, R::none, 0x81, own_opcode, B, any},
+    {indirect_indexed, R::none, 0x91, own_opcode, B, any},
+    {indirect, R::none, 0x92, own_opcode, B, c02},
 }};
 constexpr std::array<ModeRule, 3> st_x_rules{{
-    {zero_page, R::none, 0x86, fixed, Z, any},
-    {absolute, R::none, 0x8E, fixed, W, any},
-    {zp_indexed, R::y, 0x96, fixed, Z, any},
+    {zero_page, R::none, 0x86, own_opcode, Z, any},
+    {absolute, R::none, 0x8E, own_opcode, W, any},
+    {zp_indexed, R::y, 0x96, own_opcode, Z, any},
 }};
 constexpr std::array<ModeRule, 3> st_y_rules{{
-    {zero_page, R::none, 0x84, fixed, Z, any},
-    {absolute, R::none, 0x8C, fixed, W, any},
-    {zp_indexed, R::x, 0x94, fixed, Z, any},
+    {zero_page, R::none, 0x84, own_opcode, Z, any},
+    {absolute, R::none, 0x8C, own_opcode, W, any},
+    {zp_indexed, R::x, 0x94, own_opcode, Z, any},
 }};
 // `Tavrin` CP, by register A, X, Y.
 constexpr std::array<ModeRule, 10> cp_a_rules{{
-    {immediate, R::none, 0xC9, fixed, B, any},
-    {zero_page, R::none, 0xC5, fixed, Z, any},
-    {absolute, R::none, 0xCD, fixed, W, any},
-    {abs_indexed, R::x, 0xDD, fixed, W, any},
-    {abs_indexed, R::y, 0xD9, fixed, W, any},
-    {zp_indexed, R::x, 0xD5, fixed, Z, any},
-    {zp_indexed, R::y, 0xD9, fixed, W, any},
-    {indexed_indirect, R::none, 0xC1, fixed, B, any},
-    {indirect_indexed, R::none, 0xD1, fixed, B, any},
-    {indirect, R::none, 0xD2, fixed, B, c02},
+    {immediate, R::none, 0xC9, own_opcode, B, any},
+    {zero_page, R::none, 0xC5, own_opcode, Z, any},
+    {absolute, R::none, 0xCD, own_opcode, W, any},
+    {abs_indexed, R::x, 0xDD, own_opcode, W, any},
+    {abs_indexed, R::y, 0xD9, own_opcode, W, any},
+    {zp_indexed, R::x, 0xD5, own_opcode, Z, any},
+    {zp_indexed, R::y, 0xD9, own_opcode, W, any},
+    {indexed_indirect, R::none, 0xC1, own_opcode, B, any},
+    {indirect_indexed, R::none, 0xD1, own_opcode, B, any},
+    {indirect, R::none, 0xD2, own_opcode, B, c02},
 }};
 constexpr std::array<ModeRule, 3> cp_x_rules{{
-    {immediate, R::none, 0xE0, fixed, B, any},
-    {zero_page, R::none, 0xE4, fixed, Z, any},
-    {absolute, R::none, 0xEC, fixed, W, any},
+    {immediate, R::none, 0xE0, own_opcode, B, any},
+    {zero_page, R::none, 0xE4, own_opcode, Z, any},
+    {absolute, R::none, 0xEC, own_opcode, W, any},
 }};
 constexpr std::array<ModeRule, 3> cp_y_rules{{
-    {immediate, R::none, 0xC0, fixed, B, any},
-    {zero_page, R::none, 0xC4, fixed, Z, any},
-    {absolute, R::none, 0xCC, fixed, W, any},
+    {immediate, R::none, 0xC0, own_opcode, B, any},
+    {zero_page, R::none, 0xC4, own_opcode, Z, any},
+    {absolute, R::none, 0xCC, own_opcode, W, any},
 }};
 
 // `Tavrin` register transfers: LD destination,source.
@@ -516,7 +516,7 @@ class Assembler {
     if (syntax_.form == Form::indirect) {
       // (zp) of the 65C02: the row's opcode XOR 0x13.
       const std::array<ModeRule, 1> zp_indirect{{
-          {indirect, R::none, static_cast<std::uint8_t>(row_.opcode ^ 0x13), fixed, B, c02}}};
+          {indirect, R::none, static_cast<std::uint8_t>(row_.opcode ^ 0x13), own_opcode, B, c02}}};
       by_rules(zp_indirect, row_.opcode);
       return;
     }
