@@ -1,0 +1,501 @@
+// Operand parsing of both syntaxes into forms, registers and expression texts.
+#include "assembler/isa/operand_syntax.h"
+
+#include <algorithm>
+#include <array>
+
+namespace vasm::isa {
+
+namespace {
+
+char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+// The characters that end an operand field.
+bool is_operand_end(char c) { return c == ' ' || c == '\t' || c == ';' || c == '\n' || c == '\r'; }
+
+struct Cursor {
+  std::string_view text;
+  std::size_t pos = 0;
+
+  bool at_end() const { return pos >= text.size() || is_operand_end(text[pos]); }
+  char peek() const { return pos < text.size() ? text[pos] : '\0'; }
+  void skip_blanks() {
+    while (pos < text.size() && is_blank(text[pos])) ++pos;
+  }
+};
+
+// Index just past a quoted constant starting at `i`. A quote without its closing quote on the
+// line takes only the next character (the single-quote shorthand).
+std::size_t skip_quoted(std::string_view t, std::size_t i) {
+  const char q = t[i];
+  std::size_t j = i + 1;
+  while (j < t.size() && t[j] != '\n') {
+    if (t[j] == q) {
+      if (j + 1 < t.size() && t[j + 1] == q) {
+        j += 2;
+        continue;
+      }
+      return j + 1;
+    }
+    ++j;
+  }
+  return std::min(i + 2, t.size());
+}
+
+// End of an expression starting at `i`: a blank, TAB, ',', ';', line end, or a ')' or ']' that
+// closes no bracket of the expression, outside quotes and brackets.
+std::size_t expression_end(std::string_view t, std::size_t i) {
+  int depth = 0;
+  while (i < t.size()) {
+    const char c = t[i];
+    if (c == '\'' || c == '"') {
+      i = skip_quoted(t, i);
+      continue;
+    }
+    if (c == '(' || c == '[') {
+      ++depth;
+    } else if (c == ')' || c == ']') {
+      if (depth == 0) return i;
+      --depth;
+    } else if (depth == 0 && (c == ',' || is_operand_end(c))) {
+      return i;
+    } else if (c == '\n' || c == '\r') {
+      return i;
+    }
+    ++i;
+  }
+  return i;
+}
+
+// Index of the ')' matching the '(' at `open`, or npos. With `stop_at_comma_or_blank`, a ',' or
+// blank inside at depth 0 stops the scan as well and its index is returned.
+std::size_t matching_paren(std::string_view t, std::size_t open, bool stop_at_comma_or_blank) {
+  int depth = 0;
+  std::size_t i = open + 1;
+  while (i < t.size()) {
+    const char c = t[i];
+    if (c == '\'' || c == '"') {
+      i = skip_quoted(t, i);
+      continue;
+    }
+    if (c == '\n' || c == '\r') return std::string_view::npos;
+    if (c == '(' || c == '[') {
+      ++depth;
+    } else if (c == ')' || c == ']') {
+      if (depth == 0) return c == ')' ? i : std::string_view::npos;
+      --depth;
+    } else if (depth == 0 && stop_at_comma_or_blank && (c == ',' || is_blank(c))) {
+      return i;
+    }
+    ++i;
+  }
+  return std::string_view::npos;
+}
+
+bool fully_parenthesized(std::string_view t, std::size_t start, std::size_t end) {
+  return end > start + 1 && t[start] == '(' && matching_paren(t, start, false) == end - 1;
+}
+
+// The register of a trailing "+R" at depth 0 of t[start, end), and where the '+' stands.
+Register trailing_register(std::string_view t, std::size_t start, std::size_t end, std::size_t& plus) {
+  int depth = 0;
+  std::size_t last_plus = std::string_view::npos;
+  for (std::size_t i = start; i < end;) {
+    const char c = t[i];
+    if (c == '\'' || c == '"') {
+      i = skip_quoted(t, i);
+      continue;
+    }
+    if (c == '(' || c == '[') ++depth;
+    if (c == ')' || c == ']') --depth;
+    if (c == '+' && depth == 0) last_plus = i;
+    ++i;
+  }
+  if (last_plus == std::string_view::npos || last_plus == start) return Register::none;
+  std::size_t r = last_plus + 1;
+  while (r < end && is_blank(t[r])) ++r;
+  std::size_t e = end;
+  while (e > r && is_blank(t[e - 1])) --e;
+  std::size_t len = 0;
+  const Register reg = register_name(t.substr(r, e - r), len);
+  if (reg == Register::none || len != e - r) return Register::none;
+  plus = last_plus;
+  return reg;
+}
+
+class Parser {
+ public:
+  Parser(std::string_view text, Group group) : c_{text, 0}, group_(group) {}
+
+  OperandSyntax parse(Syntax syntax) {
+    c_.skip_blanks();
+    switch (group_) {
+      case Group::implied:
+      case Group::stack_c02:
+      case Group::c29:
+        return out_;
+      case Group::brk:
+        if (!c_.at_end()) expression_list(1);
+        return out_;
+      case Group::branch:
+      case Group::call:
+        expression_list(1);
+        return out_;
+      case Group::bit_set:
+      case Group::numbered_bit_branch:
+        expression_list(2);
+        return out_;
+      case Group::numbered_bit_set:
+        expression_list(1);
+        return out_;
+      case Group::bit_branch:
+        expression_list(3);
+        return out_;
+      case Group::jr:
+        jr_operand();
+        return out_;
+      case Group::push:
+        push_operand();
+        return out_;
+      case Group::ld:
+      case Group::cp:
+      case Group::jp:
+        tavrin_operand();
+        return out_;
+      default:
+        if (syntax == Syntax::tavrin) {
+          tavrin_operand();
+        } else {
+          mos6502_operand();
+        }
+        return out_;
+    }
+  }
+
+ private:
+  void fail(Message m) {
+    if (!out_.error) {
+      out_.error = m;
+      out_.error_after = out_.expr_count;
+    }
+  }
+
+  void add_expr(std::size_t start, std::size_t end) {
+    if (out_.expr_count < out_.exprs.size()) {
+      out_.exprs[out_.expr_count++] = TextSpan{start, end - start};
+    }
+  }
+
+  // An expression at the cursor; an empty one is a syntax error.
+  bool expression() {
+    const std::size_t start = c_.pos;
+    const std::size_t end = expression_end(c_.text, start);
+    if (end == start) {
+      fail(Message::syntax_error);
+      return false;
+    }
+    add_expr(start, end);
+    c_.pos = end;
+    return true;
+  }
+
+  bool expect_comma() {
+    c_.skip_blanks();
+    if (c_.peek() != ',') {
+      fail(Message::syntax_error);
+      return false;
+    }
+    ++c_.pos;
+    c_.skip_blanks();
+    return true;
+  }
+
+  void expect_end() {
+    if (!c_.at_end()) fail(Message::extra_characters);
+  }
+
+  void expression_list(int count) {
+    out_.form = Form::expression_list;
+    for (int i = 0; i < count; ++i) {
+      if (i > 0 && !expect_comma()) return;
+      if (!expression()) return;
+    }
+    expect_end();
+  }
+
+  Register register_at(std::size_t& len) const {
+    return register_name(c_.text.substr(c_.pos), len);
+  }
+
+  void mos6502_operand() {
+    if (c_.at_end()) return;
+    std::size_t len = 0;
+    if ((group_ == Group::shift || group_ == Group::inc) && register_at(len) == Register::a) {
+      const std::size_t save = c_.pos;
+      c_.pos += len;
+      if (c_.at_end()) {
+        out_.form = Form::register_only;
+        out_.dest = Register::a;
+        return;
+      }
+      c_.pos = save;
+    }
+    if (c_.peek() == '#') {
+      ++c_.pos;
+      out_.form = Form::immediate;
+      if (expression()) expect_end();
+      return;
+    }
+    if (c_.peek() == '(') {
+      mos6502_parenthesized();
+      return;
+    }
+    if (!expression()) return;
+    if (c_.peek() != ',') {
+      out_.form = Form::direct;
+      expect_end();
+      return;
+    }
+    ++c_.pos;
+    const Register reg = register_at(len);
+    if (reg == Register::none) {
+      fail(Message::illegal_addressing_mode);
+      return;
+    }
+    if (reg != Register::x && reg != Register::y) {
+      fail(Message::illegal_register);
+      return;
+    }
+    c_.pos += len;
+    if (!c_.at_end()) {
+      fail(Message::illegal_addressing_mode);
+      return;
+    }
+    out_.form = Form::indexed;
+    out_.index = reg;
+  }
+
+  void mos6502_parenthesized() {
+    const std::size_t open = c_.pos;
+    const std::size_t stop = matching_paren(c_.text, open, true);
+    if (stop == std::string_view::npos || stop == open + 1) {
+      fail(Message::syntax_error);
+      return;
+    }
+    add_expr(open + 1, stop);
+    c_.pos = stop + 1;
+    std::size_t len = 0;
+    if (c_.text[stop] == ',') {
+      out_.form = Form::indexed_indirect;
+      if (register_at(len) != Register::x) {
+        fail(Message::illegal_register);
+        return;
+      }
+      out_.index = Register::x;
+      c_.pos += len;
+      if (c_.peek() != ')') {
+        fail(Message::syntax_error);
+        return;
+      }
+      ++c_.pos;
+      if (!c_.at_end()) fail(Message::syntax_error);
+      return;
+    }
+    if (c_.text[stop] != ')') {
+      fail(Message::syntax_error);
+      return;
+    }
+    if (c_.at_end()) {
+      out_.form = Form::indirect;
+      return;
+    }
+    if (c_.peek() != ',') {
+      fail(Message::syntax_error);
+      return;
+    }
+    ++c_.pos;
+    out_.form = Form::indirect_indexed;
+    if (register_at(len) != Register::y) {
+      fail(Message::illegal_register);
+      return;
+    }
+    out_.index = Register::y;
+    c_.pos += len;
+    if (!c_.at_end()) fail(Message::syntax_error);
+  }
+
+  // '(e)', '(e+R)', '((e))', '((e+X))', '((e)+Y)' at the cursor.
+  bool tavrin_memory() {
+    const std::string_view t = c_.text;
+    const std::size_t open = c_.pos;
+    const std::size_t close = matching_paren(t, open, false);
+    if (close == std::string_view::npos || close == open + 1) {
+      fail(Message::syntax_error);
+      return false;
+    }
+    c_.pos = close + 1;
+    const std::size_t start = open + 1;
+    std::size_t plus = 0;
+    const Register reg = trailing_register(t, start, close, plus);
+    if (reg != Register::none && fully_parenthesized(t, start, plus)) {
+      out_.form = Form::indirect_indexed;
+      add_expr(start + 1, plus - 1);
+      if (reg != Register::y) fail(Message::illegal_register);
+      out_.index = Register::y;
+      return true;
+    }
+    if (reg == Register::none && fully_parenthesized(t, start, close)) {
+      std::size_t inner_plus = 0;
+      const Register inner = trailing_register(t, start + 1, close - 1, inner_plus);
+      if (inner == Register::none) {
+        out_.form = Form::indirect;
+        add_expr(start + 1, close - 1);
+        return true;
+      }
+      out_.form = Form::indexed_indirect;
+      add_expr(start + 1, inner_plus);
+      if (inner != Register::x) fail(Message::illegal_register);
+      out_.index = Register::x;
+      return true;
+    }
+    if (reg != Register::none) {
+      out_.form = Form::indexed;
+      add_expr(start, plus);
+      if (reg != Register::x && reg != Register::y) fail(Message::illegal_register);
+      out_.index = reg;
+      return true;
+    }
+    out_.form = Form::direct;
+    add_expr(start, close);
+    return true;
+  }
+
+  void tavrin_source() {
+    std::size_t len = 0;
+    if (c_.peek() == '(') {
+      if (tavrin_memory()) expect_end();
+      return;
+    }
+    const Register reg = register_at(len);
+    if (reg != Register::none) {
+      c_.pos += len;
+      out_.form = Form::register_pair;
+      out_.source = reg;
+      expect_end();
+      return;
+    }
+    if (c_.peek() == '#') ++c_.pos;
+    out_.form = Form::immediate;
+    if (expression()) expect_end();
+  }
+
+  void tavrin_operand() {
+    if (c_.at_end()) return;
+    std::size_t len = 0;
+    if (c_.peek() == '(') {
+      if (!tavrin_memory()) return;
+      if (c_.peek() == ',') {
+        ++c_.pos;
+        const Register reg = register_at(len);
+        const bool double_paren = out_.form == Form::indirect || out_.form == Form::indexed_indirect ||
+                                  out_.form == Form::indirect_indexed;
+        if (reg == Register::none || reg == Register::sp || (double_paren && reg != Register::a)) {
+          fail(Message::illegal_register);
+          return;
+        }
+        out_.source = reg;
+        c_.pos += len;
+      } else if (out_.form == Form::indirect || out_.form == Form::indexed_indirect ||
+                 out_.form == Form::indirect_indexed) {
+        fail(Message::illegal_register);
+        return;
+      }
+      expect_end();
+      return;
+    }
+    const Register reg = register_at(len);
+    if (reg != Register::none) {
+      out_.dest = reg;
+      c_.pos += len;
+      if (c_.at_end()) {
+        out_.form = Form::register_only;
+        return;
+      }
+      if (!expect_comma()) return;
+      tavrin_source();
+      return;
+    }
+    if (c_.peek() == '#') ++c_.pos;
+    out_.form = Form::immediate;
+    if (expression()) expect_end();
+  }
+
+  void jr_operand() {
+    struct Condition {
+      std::string_view name;
+      std::uint8_t opcode;
+    };
+    static constexpr std::array<Condition, 8> conditions{{
+        {"C", 0xB0}, {"NC", 0x90}, {"Z", 0xF0}, {"NZ", 0xD0},
+        {"M", 0x30}, {"P", 0x10}, {"OV", 0x70}, {"NOV", 0x50},
+    }};
+    switch (upper(c_.peek())) {
+      case 'C': case 'M': case 'N': case 'O': case 'P': case 'Z': {
+        std::array<char, 4> name{};
+        std::size_t n = 0;
+        while (c_.pos < c_.text.size() && n < name.size()) {
+          const char u = upper(c_.text[c_.pos]);
+          if (u < 'A' || u > 'Z') break;
+          name[n++] = u;
+          ++c_.pos;
+        }
+        const std::string_view word(name.data(), n);
+        std::uint8_t opcode = 0;
+        for (const Condition& cond : conditions) {
+          if (cond.name == word) opcode = cond.opcode;
+        }
+        c_.skip_blanks();
+        if (opcode == 0 || c_.peek() != ',') {
+          fail(Message::cant_resolve_operand);
+          return;
+        }
+        ++c_.pos;
+        c_.skip_blanks();
+        out_.condition = opcode;
+        break;
+      }
+      default:
+        break;
+    }
+    expression_list(1);
+  }
+
+  void push_operand() {
+    const char u = upper(c_.peek());
+    ++c_.pos;
+    if ((u != 'A' && u != 'F' && u != 'X' && u != 'Y') || !c_.at_end()) {
+      fail(Message::syntax_error);
+      return;
+    }
+    if (u == 'F') {
+      out_.form = Form::flags_register;
+      return;
+    }
+    out_.form = Form::register_only;
+    out_.dest = u == 'A' ? Register::a : (u == 'X' ? Register::x : Register::y);
+  }
+
+  Cursor c_;
+  Group group_;
+  OperandSyntax out_;
+};
+
+}  // namespace
+
+OperandSyntax parse_operand(std::string_view text, Group group, Syntax syntax) {
+  return Parser(text, group).parse(syntax);
+}
+
+}  // namespace vasm::isa
