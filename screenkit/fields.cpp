@@ -183,8 +183,8 @@ int Screen::read_one(Panel& p, Field& f) {
   ed.text = f.lines[0];
   ed.width = f.width;
   ed.limit = std::max(f.edit_limit(), 1);
-  ed.cursor = f.cursor;
-  ed.scroll = f.scroll;
+  ed.cursor = 0;
+  ed.scroll = 0;
   ed.settle();
   auto sync = [&] {
     f.lines[0] = ed.text;

@@ -25,10 +25,11 @@ LineEditor::Result LineEditor::key(int k) {
   Result r = Result::handled;
   if (key::is_printable(k)) {
     const char c = static_cast<char>(key::char_of(k));
-    if (insert || cursor >= size) {
+    if (cursor >= size || (insert && size < limit)) {
       if (size >= limit) return Result::refused;
       text.insert(at, 1, c);
     } else {
+      // Overwrite mode, or a full field: the character under the cursor is replaced.
       text[at] = c;
     }
     if (cursor < limit - 1) ++cursor;

@@ -180,9 +180,13 @@ struct Engine {
       const int res = call(e.code);
       if (res == 1 || e.items.empty()) break;
       const Outcome o = run_pulldown(e.items, 1, bar().row + 1, e.col);
-      if (o == Outcome::move_left) entry = (entry + count - 1) % count;
-      else if (o == Outcome::move_right) entry = (entry + 1) % count;
-      else break;
+      if (o != Outcome::move_left && o != Outcome::move_right) break;
+      // Moving along the bar passes over entries without a pull-down.
+      const int step = o == Outcome::move_left ? count - 1 : 1;
+      for (int i = 0; i < count; ++i) {
+        entry = (entry + step) % count;
+        if (!bar().entries[static_cast<std::size_t>(entry)].items.empty()) break;
+      }
     }
     draw_bar(-1);
     m.preparing = nullptr;
