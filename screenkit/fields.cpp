@@ -167,6 +167,27 @@ bool Screen::hide_group(Panel& p, std::string_view group) {
   return true;
 }
 
+void Screen::set_geometry(Panel& p, int field, int col, int width) {
+  Field* f = p.field(field);
+  if (!f) return;
+  const bool shown = is_shown(p, field);
+  if (shown) hide(p, field);
+  const int margin = (f->frame || f->kind == FieldKind::frame) ? 1 : 0;
+  f->col = std::clamp(col, margin, grid_cols - 1 - margin);
+  f->width = std::clamp(width, 1, grid_cols - margin - f->col);
+  if (shown) {
+    grid_.push(outer_rect(*f), owner_of(p, field));
+    draw_field(p, *f, false);
+  }
+}
+
+void Screen::set_attr(Panel& p, int field, int attr) {
+  Field* f = p.field(field);
+  if (!f) return;
+  f->attr = attr & 0xFF;
+  if (is_shown(p, field)) draw_field(p, *f, false);
+}
+
 int Screen::read_field(Panel& p, int field) {
   Field* f = p.field(field);
   arrow_target_ = 0;

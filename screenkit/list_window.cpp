@@ -108,6 +108,30 @@ int list_run(Screen& s, ListWindow& w) {
   }
 }
 
+int list_edit_line(Screen& s, ListWindow& w, int line, int col, int width, int limit, std::string& text) {
+  const Field* area = w.panel ? w.panel->field(w.field) : nullptr;
+  if (!area) return key::esc;
+  w.set_highlight(line);
+  list_draw(s, w);
+  Panel edit;
+  edit.name = w.panel->name + ".edit";
+  Field f;
+  f.number = 1;
+  f.kind = FieldKind::input;
+  f.row = area->row + w.first_line + (w.highlight - w.top);
+  f.col = std::clamp(area->col + col, 0, grid_cols - 1);
+  f.width = std::clamp(width, 1, grid_cols - f.col);
+  f.max_len = std::max(limit, 1);
+  f.attr = area->highlight_attr();
+  f.edit_attr = area->attr;
+  f.lines = {text};
+  edit.fields.emplace(1, f);
+  const int k = s.read_field(edit, 1);
+  text = edit.field(1)->line(0);
+  s.hide(edit, 1);
+  return k;
+}
+
 bool write_lines(const std::vector<std::string>& lines, const std::string& path, std::string& error) {
   const std::string tmp = path + ".tmp~";
   std::FILE* out = std::fopen(tmp.c_str(), "wb");

@@ -41,6 +41,9 @@ struct ListWindow {
 // Draw the window and run it until it closes; returns the closing key (key::esc for the end
 // of the key script, 0 when drawn with return_at_once). The field stays on the screen.
 int list_run(Screen& s, ListWindow& w);
+// Edit a text in place on a shown line of the window, from column `col` for `width`
+// columns (`limit` characters at most); returns the ending key as a field read does.
+int list_edit_line(Screen& s, ListWindow& w, int line, int col, int width, int limit, std::string& text);
 // Draw the window as it stands.
 void list_draw(Screen& s, ListWindow& w);
 // Write lines to a text file (LF line ends), through a temporary file renamed over it.

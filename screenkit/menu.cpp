@@ -83,11 +83,6 @@ struct Engine {
     PullDown* outer = m.preparing;
     m.preparing = &pd;
     if (m.prepare) m.prepare();
-    // The hooks may have changed the lists; keep them the same length.
-    const std::size_t n = pd.lines.size();
-    pd.hot.resize(n, 0);
-    pd.hcol.resize(n, -1);
-    pd.codes.resize(n, 0);
     CellGrid::LayerId layer = 0;
     Rect r;
     auto place = [&] {
@@ -105,6 +100,11 @@ struct Engine {
     Outcome out = Outcome::back;
     while (true) {
       if (pd.lines.empty()) break;
+      // The hooks may have changed the lists; keep them the same length.
+      const std::size_t n = pd.lines.size();
+      pd.hot.resize(n, 0);
+      pd.hcol.resize(n, -1);
+      pd.codes.resize(n, 0);
       pd.current = std::clamp(pd.current, 0, static_cast<int>(pd.lines.size()) - 1);
       place();
       draw(pd, layer, r);

@@ -81,6 +81,10 @@ class Screen {
   bool show_group(Panel& p, std::string_view group, Display how = Display::put_up);
   bool hide_group(Panel& p, std::string_view group);
 
+  // Change where a field is and how wide (K8); a field on the screen is drawn again there.
+  void set_geometry(Panel& p, int field, int col, int width);
+  void set_attr(Panel& p, int field, int attr);
+
   // Read one field with editing; the text is kept in the field whatever the ending.
   // Returns the ending key: key::field_enter for Enter, key::esc for ESC or the end of
   // the key script, key::brk, or the cursor, page, function or other key that ended it.

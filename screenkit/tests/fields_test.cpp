@@ -205,6 +205,22 @@ TEST_F(Fields, KeyHooksAndWaitsAfterTheScriptEnds) {
   EXPECT_EQ(screen.poll_raw(), -1);
 }
 
+TEST_F(Fields, GeometryAndAttributeChangesRedrawAShownField) {
+  Panel p = panel(form_panel);
+  screen.put_chars(2, 0, "0123456789", 0x07);
+  screen.put(p, 5, "AB");
+  screen.show(p, 5);
+  EXPECT_EQ(row(2), "0123AB6789");
+  screen.set_geometry(p, 5, 7, 3);
+  EXPECT_EQ(row(2), "0123456AB") << "the old place shows what was below again";
+  screen.set_attr(p, 5, 0x25);
+  EXPECT_EQ(screen.attr(2, 7), 0x25);
+  screen.set_geometry(p, 5, 79, 10);
+  EXPECT_EQ(p.field(5)->col + p.field(5)->width, grid_cols) << "kept on the screen";
+  screen.hide(p, 5);
+  EXPECT_EQ(row(2), "0123456789");
+}
+
 TEST(ScreenStart, BadKeyScriptOrTranscriptFailsWithAMessage) {
   Screen s;
   EXPECT_NE(s.start(std::make_unique<ScriptBackend>("/nonexistent/keys")), 0);

@@ -114,6 +114,18 @@ TEST_F(Lists, SetHighlightScrollsLikeTheWindow) {
   EXPECT_EQ(w.top, 0);
 }
 
+TEST_F(Lists, EditsInPlaceOnALine) {
+  w.top = 2;
+  std::string value = "41";
+  keys("\"7\" ENTER");
+  EXPECT_EQ(list_edit_line(screen, w, 3, 6, 2, 2, value), key::field_enter);
+  EXPECT_EQ(value, "71");
+  EXPECT_EQ(row(3), " |line 3    |") << "the edit field is taken down again";
+  keys("\"abc\"");
+  EXPECT_EQ(list_edit_line(screen, w, 3, 6, 2, 2, value), key::esc);
+  EXPECT_EQ(value, "ac") << "the last column takes each further character";
+}
+
 TEST(ListFile, WritesLinesWithLfAndReportsFailure) {
   testkit::ScratchDir dir;
   std::string error;

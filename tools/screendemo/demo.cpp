@@ -106,7 +106,9 @@ int run(Demo& d) {
   while (!d.quit) {
     const int k = d.screen.get_key();
     if (k == key::end_of_input) break;
-    menu_key(d.screen, d.menu, k);
+    if (k == key::brk) message_and_wait(d, "Break key");
+    else if (k == key::ch(19)) message_and_wait(d, "Ctrl-S key");
+    else menu_key(d.screen, d.menu, k);
   }
   d.screen.finish();
   return 0;

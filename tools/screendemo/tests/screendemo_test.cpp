@@ -137,6 +137,13 @@ TEST(ScreenDemo, RunsOnTheTerminalUnderTmux) {
   for (int i = 0; i < 40 && t.screen().find("alpha") != std::string::npos; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_EQ(t.screen().find("alpha"), std::string::npos) << "the list window is gone: " << t.screen();
+  // Ctrl-C is a signal that a key wait turns into the break key; Ctrl-S is a key, not flow control.
+  t.run({"send-keys", "-t", "demo", "C-c"});
+  ASSERT_TRUE(t.wait_for("Break key")) << t.screen();
+  t.run({"send-keys", "-t", "demo", "Enter"});
+  t.run({"send-keys", "-t", "demo", "C-s"});
+  ASSERT_TRUE(t.wait_for("Ctrl-S key")) << t.screen();
+  t.run({"send-keys", "-t", "demo", "Enter"});
   t.run({"send-keys", "-t", "demo", "q"});
   bool ended = false;
   for (int i = 0; i < 100 && !ended; ++i) {
