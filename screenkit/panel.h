@@ -65,6 +65,7 @@ struct Group {
   std::vector<int> fields;
 };
 
+// A panel must stay at one address while any of its fields is on the screen.
 class Panel {
  public:
   std::string name;    // used in the transcript
