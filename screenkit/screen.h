@@ -81,7 +81,7 @@ class Screen {
   bool show_group(Panel& p, std::string_view group, Display how = Display::put_up);
   bool hide_group(Panel& p, std::string_view group);
 
-  // Change where a field is and how wide (K8); a field on the screen is drawn again there.
+  // Change where a field is and how wide; a field on the screen is drawn again there.
   void set_geometry(Panel& p, int field, int col, int width);
   void set_attr(Panel& p, int field, int attr);
 
