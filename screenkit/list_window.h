@@ -1,0 +1,52 @@
+// Scrolling list window over an array of lines, drawn in a field of a panel.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "screenkit/panel.h"
+#include "screenkit/screen.h"
+
+namespace screenkit {
+
+inline constexpr int max_list_lines = 32000;
+
+struct ListWindow {
+  const std::vector<std::string>* lines = nullptr;
+  Panel* panel = nullptr;   // the window is this field of this panel (its frame and title too)
+  int field = 0;
+  int first_line = 0;       // lines before it are headings, kept at the top
+  int top = 0;              // first line shown below the headings
+  int highlight = 0;        // the highlighted line (an index into lines)
+  int hoff = 0;             // first column shown
+  bool scroll_bars = false; // the last column shows where the window is
+  bool return_at_once = false;  // draw and return without reading keys
+  std::string status;       // shown in the bottom edge of a framed window
+
+  // Enter on a line: 1 keeps the window open, 2 closes it. Without it Enter closes.
+  std::function<int(ListWindow&, int line)> select;
+  // Sees each key before the window: 0 handle it as usual, 1 it was used, 2 close.
+  std::function<int(ListWindow&, int& key)> preproc;
+  // Keys the window has no use for: 1 keeps the window open, 2 closes it.
+  std::function<int(ListWindow&, int key)> key_callback;
+
+  int visible_rows() const;
+  int text_width() const;
+  // Move the highlight to a line, scrolling so that it stays in view.
+  void set_highlight(int line);
+  int count() const { return lines ? static_cast<int>(std::min<std::size_t>(lines->size(), max_list_lines)) : 0; }
+};
+
+// Draw the window and run it until it closes; returns the closing key (key::esc for the end
+// of the key script, 0 when drawn with return_at_once). The field stays on the screen.
+int list_run(Screen& s, ListWindow& w);
+// Edit a text in place on a shown line of the window, from column `col` for `width`
+// columns (`limit` characters at most); returns the ending key as a field read does.
+int list_edit_line(Screen& s, ListWindow& w, int line, int col, int width, int limit, std::string& text);
+// Draw the window as it stands.
+void list_draw(Screen& s, ListWindow& w);
+// Write lines to a text file (LF line ends), through a temporary file renamed over it.
+bool write_lines(const std::vector<std::string>& lines, const std::string& path, std::string& error);
+
+}  // namespace screenkit

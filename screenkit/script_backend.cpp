@@ -1,0 +1,89 @@
+// Headless backend: serves scripted keys and writes the transcript, never waiting or sleeping.
+#include "screenkit/script_backend.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "screenkit/keys.h"
+
+namespace screenkit {
+
+ScriptBackend::ScriptBackend(std::string script_path, std::string log_path)
+    : script_path_(std::move(script_path)), log_path_(std::move(log_path)) {}
+
+ScriptBackend::~ScriptBackend() { close(); }
+
+bool ScriptBackend::open(std::string& error) {
+  if (!script_path_.empty()) {
+    std::ifstream in(script_path_, std::ios::binary);
+    if (!in) {
+      error = "Can't Open Key Script '" + script_path_ + "'";
+      return false;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (!parse_key_script(ss.str(), script_path_, script_, error)) return false;
+  }
+  if (!log_path_.empty()) {
+    log_file_ = std::fopen(log_path_.c_str(), "wb");
+    if (!log_file_) {
+      error = "Can't Create Transcript '" + log_path_ + "'";
+      return false;
+    }
+  }
+  return true;
+}
+
+void ScriptBackend::close() {
+  if (log_file_) std::fclose(log_file_);
+  log_file_ = nullptr;
+}
+
+bool ScriptBackend::push_script(std::string_view text, std::string& error) {
+  KeyScript more;
+  if (!parse_key_script(text, "keys", more, error)) return false;
+  for (auto& e : more.events) script_.events.push_back(std::move(e));
+  for (auto& f : more.file_answers) script_.file_answers.push_back(std::move(f));
+  if (more.break_after_polls) script_.break_after_polls = more.break_after_polls;
+  return true;
+}
+
+int ScriptBackend::get_key() {
+  if (script_.events.empty()) return key::end_of_input;
+  ScriptEvent e = std::move(script_.events.front());
+  script_.events.pop_front();
+  if (e.key == key::menu_script) pending_path_ = std::move(e.menu_path);
+  return e.key;
+}
+
+int ScriptBackend::poll_raw() {
+  ++polls_;
+  if (script_.break_after_polls > 0 && polls_ == script_.break_after_polls) return 27;
+  return -1;
+}
+
+void ScriptBackend::log(std::string_view line) {
+  if (log_file_) {
+    std::fwrite(line.data(), 1, line.size(), log_file_);
+    std::fputc('\n', log_file_);
+    std::fflush(log_file_);
+  } else {
+    memory_log_.append(line);
+    memory_log_ += '\n';
+  }
+}
+
+std::vector<int> ScriptBackend::take_menu_path() {
+  std::vector<int> p = std::move(pending_path_);
+  pending_path_.clear();
+  return p;
+}
+
+std::optional<FileAnswer> ScriptBackend::take_file_answer() {
+  if (script_.file_answers.empty()) return std::nullopt;
+  FileAnswer a = std::move(script_.file_answers.front());
+  script_.file_answers.pop_front();
+  return a;
+}
+
+}  // namespace screenkit

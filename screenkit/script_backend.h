@@ -1,0 +1,46 @@
+// Headless backend: keys from a script or a test, a transcript instead of a terminal.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "screenkit/backend.h"
+#include "screenkit/key_script.h"
+
+namespace screenkit {
+
+class ScriptBackend : public Backend {
+ public:
+  // script_path: key script file ("" for none); log_path: transcript file ("" keeps it in memory).
+  ScriptBackend(std::string script_path = {}, std::string log_path = {});
+  ~ScriptBackend() override;
+
+  bool open(std::string& error) override;
+  void close() override;
+  bool headless() const override { return true; }
+  int rows() const override { return grid_rows; }
+  void present(const CellGrid&, int, int, bool) override {}
+  int get_key() override;
+  bool key_available() override { return !script_.events.empty(); }
+  int poll_raw() override;
+  void pause(double) override {}
+  void log(std::string_view line) override;
+  std::vector<int> take_menu_path() override;
+  std::optional<FileAnswer> take_file_answer() override;
+
+  // For tests: queue keys, or script text, behind what is queued.
+  void push_key(int key) { script_.events.push_back({key, {}}); }
+  bool push_script(std::string_view text, std::string& error);
+  // The transcript kept in memory (when no transcript file is written).
+  const std::string& transcript() const { return memory_log_; }
+
+ private:
+  std::string script_path_, log_path_;
+  std::FILE* log_file_ = nullptr;
+  KeyScript script_;
+  std::vector<int> pending_path_;
+  long polls_ = 0;
+  std::string memory_log_;
+};
+
+}  // namespace screenkit

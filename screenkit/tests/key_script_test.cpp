@@ -1,0 +1,61 @@
+// Key scripts: every token kind, and the messages for bad scripts.
+#include <gtest/gtest.h>
+
+#include "screenkit/key_script.h"
+#include "screenkit/keys.h"
+
+namespace screenkit {
+namespace {
+
+TEST(KeyScript, ReadsEveryTokenKind) {
+  KeyScript s;
+  std::string error;
+  ASSERT_TRUE(parse_key_script("ENTER ESC # comment \"ignored\"\r\n\"a \\\"b\" F6 BREAK CODE 252\n"
+                               "MENU 2 5 1 UP MENU 9\nFILE \"my file.hex\" FILE-CANCEL BREAK-AFTER-POLLS 3\n",
+                               "k", s, error))
+      << error;
+  std::vector<int> keys;
+  for (const auto& e : s.events) keys.push_back(e.key);
+  EXPECT_EQ(keys, (std::vector<int>{key::enter, key::esc, key::ch('a'), key::ch(' '), key::ch('"'), key::ch('b'),
+                                    key::f6, key::brk, 252, key::menu_script, key::up, key::menu_script}));
+  EXPECT_EQ(s.events[9].menu_path, (std::vector<int>{2, 5, 1}));
+  EXPECT_EQ(s.events[11].menu_path, (std::vector<int>{9}));
+  ASSERT_EQ(s.file_answers.size(), 2u);
+  EXPECT_EQ(s.file_answers[0].name, "my file.hex");
+  EXPECT_EQ(s.file_answers[1].kind, FileAnswer::Kind::cancel);
+  EXPECT_EQ(s.break_after_polls, 3);
+}
+
+TEST(KeyScript, BadScriptsSayWhereAndWhat) {
+  struct Case {
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"ENTER\nENTRE", "k:2: unknown key 'ENTRE'"},
+      {"\"open", "k:1: text not closed by '\"'"},
+      {"CODE", "k:1: CODE needs a key code from 1 to 65535"},
+      {"CODE 70000", "k:1: CODE needs a key code from 1 to 65535"},
+      {"MENU UP", "k:1: MENU needs one to four numbers from 1 to 99"},
+      {"MENU 0", "k:1: MENU needs one to four numbers from 1 to 99"},
+      {"\n\nFILE", "k:3: FILE needs a name"},
+      {"BREAK-AFTER-POLLS x", "k:1: BREAK-AFTER-POLLS needs a count from 1"},
+      {"\"a\tb\"", "k:1: control character in a text"},
+  };
+  for (const auto& c : cases) {
+    KeyScript s;
+    std::string error;
+    EXPECT_FALSE(parse_key_script(c.text, "k", s, error)) << c.text;
+    EXPECT_EQ(error, c.message) << c.text;
+  }
+}
+
+TEST(KeyScript, MenuTakesAtMostFourNumbers) {
+  KeyScript s;
+  std::string error;
+  EXPECT_FALSE(parse_key_script("MENU 1 2 3 4 5", "k", s, error));
+  EXPECT_EQ(error, "k:1: unknown key '5'") << "a fifth number is not part of the path";
+}
+
+}  // namespace
+}  // namespace screenkit
