@@ -1,0 +1,113 @@
+// Writing a file through a temporary beside it and renaming it over the target.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "pass_support/host.h"
+
+namespace pass_support {
+
+namespace {
+
+mode_t new_file_permission(const std::string& target) {
+  struct stat st {};
+  if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+std::string errno_text() { return std::strerror(errno); }
+
+}  // namespace
+
+atomic_file_writer::~atomic_file_writer() { abandon(); }
+
+void atomic_file_writer::fail(const std::string& what) {
+  if (!failed_) error_ = what;
+  failed_ = true;
+}
+
+bool atomic_file_writer::open(const std::string& target) {
+  abandon();
+  failed_ = false;
+  error_.clear();
+  target_ = target;
+  std::string pattern = target + ".tmp-XXXXXX";
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  fd_ = ::mkostemp(name.data(), O_CLOEXEC);
+  if (fd_ < 0) {
+    fail("can't create a temporary file for " + target + ": " + errno_text());
+    return false;
+  }
+  temp_ = name.data();
+  if (::fchmod(fd_, new_file_permission(target)) != 0) {
+    fail("can't set the permission of " + temp_ + ": " + errno_text());
+  }
+  return !failed_;
+}
+
+bool atomic_file_writer::write(std::string_view bytes) {
+  if (fd_ < 0) {
+    fail("write to a file that is not open");
+    return false;
+  }
+  if (failed_) return false;
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      fail("can't write " + temp_ + ": " + errno_text());
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+bool atomic_file_writer::commit() {
+  if (fd_ < 0) {
+    fail("commit of a file that is not open");
+    return false;
+  }
+  if (!failed_ && ::fsync(fd_) != 0) fail("can't flush " + temp_ + ": " + errno_text());
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) fail("can't close " + temp_ + ": " + errno_text());
+  if (!failed_ && ::rename(temp_.c_str(), target_.c_str()) != 0) {
+    fail("can't rename " + temp_ + " to " + target_ + ": " + errno_text());
+  }
+  if (failed_) {
+    ::unlink(temp_.c_str());
+    temp_.clear();
+    return false;
+  }
+  temp_.clear();
+  return true;
+}
+
+void atomic_file_writer::abandon() {
+  if (fd_ >= 0) {
+    ::close(fd_);
+    fd_ = -1;
+  }
+  if (!temp_.empty()) {
+    ::unlink(temp_.c_str());
+    temp_.clear();
+  }
+}
+
+bool write_file_atomic(const std::string& path, std::string_view bytes, std::string* error) {
+  atomic_file_writer writer;
+  const bool ok = writer.open(path) && writer.write(bytes) && writer.commit();
+  if (!ok && error != nullptr) *error = writer.error();
+  return ok;
+}
+
+}  // namespace pass_support

@@ -1,0 +1,150 @@
+// Tests of the host helpers: the reproducible clock and the atomic file writer.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <ctime>
+
+#include "pass_support/pass_support.h"
+#include "tools/testkit/testkit.h"
+
+namespace pass_support {
+namespace {
+
+TEST(HostNow, SourceDateEpochValues) {
+  struct Case {
+    const char* text;
+    std::optional<std::time_t> value;
+  };
+  const Case cases[] = {
+      {"1704164645", 1704164645}, {"0", 0},          {"007", 7},
+      {"", std::nullopt},         {"-5", std::nullopt}, {"12x", std::nullopt},
+      {" 12", std::nullopt},      {"1.5", std::nullopt},
+      {"99999999999999999999999", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(parse_source_date_epoch(c.text), c.value) << '"' << c.text << '"';
+  EXPECT_EQ(parse_source_date_epoch(nullptr), std::nullopt);
+}
+
+TEST(HostNow, FollowsSourceDateEpoch) {
+  const char* old = std::getenv("SOURCE_DATE_EPOCH");
+  const std::string saved = old ? old : "";
+  ::setenv("SOURCE_DATE_EPOCH", "1704164645", 1);
+  EXPECT_EQ(host_now(), 1704164645);
+  ::setenv("SOURCE_DATE_EPOCH", "garbage", 1);
+  std::time_t before = std::time(nullptr);
+  std::time_t now = host_now();
+  EXPECT_GE(now, before);
+  EXPECT_LE(now, std::time(nullptr));
+  ::unsetenv("SOURCE_DATE_EPOCH");
+  before = std::time(nullptr);
+  now = host_now();
+  EXPECT_GE(now, before);
+  EXPECT_LE(now, std::time(nullptr));
+  if (old) ::setenv("SOURCE_DATE_EPOCH", saved.c_str(), 1);
+}
+
+TEST(HostNow, BrokenDownInUtcUnderSourceDateEpoch) {
+  const char* old = std::getenv("SOURCE_DATE_EPOCH");
+  const std::string saved = old ? old : "";
+  ::setenv("SOURCE_DATE_EPOCH", "1704164645", 1);  // 2024-01-02 03:04:05 UTC
+  const std::tm tm = host_now_tm();
+  EXPECT_EQ(tm.tm_year, 124);
+  EXPECT_EQ(tm.tm_mon, 0);
+  EXPECT_EQ(tm.tm_mday, 2);
+  EXPECT_EQ(tm.tm_hour, 3);
+  EXPECT_EQ(tm.tm_min, 4);
+  EXPECT_EQ(tm.tm_sec, 5);
+  if (old) ::setenv("SOURCE_DATE_EPOCH", saved.c_str(), 1);
+  else ::unsetenv("SOURCE_DATE_EPOCH");
+}
+
+TEST(AtomicWrite, ReplacesTargetAndLeavesNoTemporary) {
+  testkit::ScratchDir dir;
+  dir.write("out.obj", "old old old");
+  std::string error;
+  ASSERT_TRUE(write_file_atomic((dir / "out.obj").string(), "new", &error)) << error;
+  EXPECT_EQ(dir.read("out.obj"), "new");
+  EXPECT_EQ(dir.files(), std::vector<std::string>{"out.obj"});
+  // A new file too.
+  ASSERT_TRUE(write_file_atomic((dir / "fresh.lib").string(), std::string("\0\x01", 2), &error));
+  EXPECT_EQ(dir.read("fresh.lib"), std::string("\0\x01", 2));
+  EXPECT_EQ(dir.files(), (std::vector<std::string>{"fresh.lib", "out.obj"}));
+}
+
+TEST(AtomicWrite, KeepsThePermissionOfTheReplacedFile) {
+  testkit::ScratchDir dir;
+  const std::string path = (dir / "script").string();
+  dir.write("script", "x");
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  ASSERT_TRUE(write_file_atomic(path, "y"));
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST(AtomicWrite, FailureLeavesTheOldFileIntact) {
+  testkit::ScratchDir dir;
+  dir.write("keep.asm", "precious");
+  // The target is a directory's name: the rename fails.
+  std::filesystem::create_directory(dir / "adir");
+  dir.write("adir/inner", "i");
+  std::string error;
+  EXPECT_FALSE(write_file_atomic((dir / "adir").string(), "x", &error));
+  EXPECT_FALSE(error.empty());
+  // A directory that does not exist: the temporary cannot be made.
+  error.clear();
+  EXPECT_FALSE(write_file_atomic((dir / "missing/keep.asm").string(), "x", &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(dir.read("keep.asm"), "precious");
+  EXPECT_EQ(dir.files(), std::vector<std::string>{"keep.asm"});
+}
+
+TEST(AtomicWriter, StreamingCommitAbandonAndDestruction) {
+  testkit::ScratchDir dir;
+  dir.write("t.lst", "old");
+  const std::string path = (dir / "t.lst").string();
+  {
+    atomic_file_writer w(path);
+    ASSERT_TRUE(w.is_open()) << w.error();
+    EXPECT_TRUE(w.write("part one, "));
+    EXPECT_TRUE(w.write("part two"));
+    EXPECT_EQ(dir.read("t.lst"), "old");  // not visible before commit
+    EXPECT_EQ(dir.files().size(), 2u);
+    EXPECT_TRUE(w.commit()) << w.error();
+  }
+  EXPECT_EQ(dir.read("t.lst"), "part one, part two");
+  {
+    atomic_file_writer w(path);
+    EXPECT_TRUE(w.write("half"));
+    w.abandon();
+    EXPECT_FALSE(w.is_open());
+  }
+  EXPECT_EQ(dir.read("t.lst"), "part one, part two");
+  {
+    atomic_file_writer w(path);
+    EXPECT_TRUE(w.write("dropped"));
+  }  // destroyed without commit
+  EXPECT_EQ(dir.read("t.lst"), "part one, part two");
+  EXPECT_EQ(dir.files(), std::vector<std::string>{"t.lst"});
+}
+
+TEST(AtomicWriter, SeekBackAndPatchThroughTheDescriptor) {
+  testkit::ScratchDir dir;
+  atomic_file_writer w((dir / "p.par").string());
+  ASSERT_TRUE(w.write("AAAA----"));
+  ASSERT_EQ(::pwrite(w.fd(), "BB", 2, 1), 2);
+  ASSERT_TRUE(w.commit());
+  EXPECT_EQ(dir.read("p.par"), "ABBA----");
+}
+
+TEST(AtomicWriter, CommitWithoutOpenFails) {
+  atomic_file_writer w;
+  EXPECT_FALSE(w.write("x"));
+  EXPECT_FALSE(w.commit());
+  EXPECT_FALSE(w.error().empty());
+}
+
+}  // namespace
+}  // namespace pass_support
