@@ -248,12 +248,12 @@ int run_module(Assembler& a, const std::vector<std::string>& args) {
   // Section block and the start of the code stream.
   save_section_location(a);
   write_section_block(a);
-  write_stream_start(a);
 
   // The final pass.
   final_pass_listing_setup(a);
   begin_later_pass(a);
   pass_setup(a);
+  write_stream_start(a);
   a.console.poll_mask = 1;
   const std::uint8_t ident[] = {objfmt::rec_ident, 0x8B, 0x13, objfmt::rec_debug, objfmt::debug_filename, 0, 0};
   a.obj.line.debug.assign(std::begin(ident), std::end(ident));

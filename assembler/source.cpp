@@ -90,6 +90,11 @@ Copy copy_line(SourceLevel& l, std::string& line, std::size_t& total, char& last
 
 // Finish a copied line: a CR right before the LF dropped, the length bounded, LF appended.
 void finish_line(SourceFiles& s, std::string& line, std::size_t total, char last, bool had_lf) {
+  // A 26 as the very last byte of a file is the old end-of-file mark, not text.
+  if (!had_lf && last == '\x1a' && line.size() == total) {
+    line.pop_back();
+    total -= 1;
+  }
   if (had_lf && total > 0 && last == '\r') {
     if (line.size() == total) line.pop_back();
     total -= 1;
@@ -207,7 +212,7 @@ bool read_source_line(Assembler& a) {
       return true;
     case Copy::partial:
       s.source_eof = true;
-      if (total == 1 && line[0] == '\x1a') return false;  // the old end-of-file mark
+      if (total == 1 && line[0] == '\x1a') return false;  // only the old end-of-file mark
       finish_line(s, line, total, last, false);
       return true;
     case Copy::nothing:
