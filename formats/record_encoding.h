@@ -1,0 +1,34 @@
+// Byte-by-byte encoding of record words, texts, numbers and whole records into a byte buffer.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "formats/record_payloads.h"
+
+namespace formats {
+
+using Bytes = std::vector<std::uint8_t>;
+
+void put_byte(Bytes& out, std::uint8_t b);
+void put_word(Bytes& out, std::uint16_t w);          // least significant byte first
+void put_u32_le(Bytes& out, std::uint32_t v);
+void put_u32_be(Bytes& out, std::uint32_t v);        // only the .par switch offset
+// Text bytes and a NUL. A text holding a NUL cannot be stored: false, nothing appended.
+bool put_text(Bytes& out, std::string_view text);
+// The escape word for second and third set codes, then the record word.
+void put_record_word(Bytes& out, CodeSet set, std::uint8_t code, std::uint8_t modifier);
+// Count, pairs, flag byte, default word (the case list without its record word). False when
+// there are more than 0xFFFF cases.
+bool put_case_list_body(Bytes& out, const CaseList& cases);
+
+// Appends the whole record (escape, word, payload) as the flavour lays it out. Returns "" on
+// success, else why it cannot be written (out is then unchanged). An if_else_is_not_next record
+// is written with its whole group; a writer that builds the group one record at a time writes the
+// words with put_record_word instead. A .par switch_operation is written with switch_offset;
+// to have it filled in later use RecordWriter::begin_switch.
+std::string encode_record(const Record& record, Flavour flavour, Bytes& out);
+
+}  // namespace formats

@@ -1,0 +1,292 @@
+// The record reading algorithm: escape, range check, payload by kind, if groups, end of stream.
+#include "formats/record_reader.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace formats {
+
+bool ByteCursor::seek(std::size_t offset) {
+  if (offset > data_.size()) return false;
+  pos_ = offset;
+  return true;
+}
+
+bool ByteCursor::byte(std::uint8_t& out) {
+  if (remaining() < 1) return false;
+  out = data_[pos_++];
+  return true;
+}
+
+bool ByteCursor::peek_word(std::uint16_t& out) const {
+  if (remaining() < 2) return false;
+  out = static_cast<std::uint16_t>(data_[pos_] | data_[pos_ + 1] << 8);
+  return true;
+}
+
+bool ByteCursor::word(std::uint16_t& out) {
+  if (!peek_word(out)) return false;
+  pos_ += 2;
+  return true;
+}
+
+bool ByteCursor::u32_le(std::uint32_t& out) {
+  if (remaining() < 4) return false;
+  out = 0;
+  for (int i = 3; i >= 0; --i) out = out << 8 | data_[pos_ + static_cast<std::size_t>(i)];
+  pos_ += 4;
+  return true;
+}
+
+bool ByteCursor::u32_be(std::uint32_t& out) {
+  if (remaining() < 4) return false;
+  out = 0;
+  for (std::size_t i = 0; i < 4; ++i) out = out << 8 | data_[pos_ + i];
+  pos_ += 4;
+  return true;
+}
+
+bool ByteCursor::bytes(std::size_t count, const std::uint8_t*& out) {
+  if (remaining() < count) return false;
+  out = data_.data() + pos_;
+  pos_ += count;
+  return true;
+}
+
+bool ByteCursor::text(std::string& out) {
+  if (remaining() == 0) return false;
+  const std::uint8_t* start = data_.data() + pos_;
+  const void* nul = std::memchr(start, 0, remaining());
+  if (nul == nullptr) return false;
+  const std::size_t len = static_cast<std::size_t>(static_cast<const std::uint8_t*>(nul) - start);
+  out.assign(reinterpret_cast<const char*>(start), len);
+  pos_ += len + 1;
+  return true;
+}
+
+namespace {
+
+std::string hex(unsigned value, int digits) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "0x%0*X", digits, value);
+  return buf;
+}
+
+}  // namespace
+
+RecordReader::RecordReader(std::span<const std::uint8_t> data, ReaderOptions options)
+    : data_(data), options_(options), cursor_(data) {}
+
+ReadStatus RecordReader::fail(std::size_t offset, std::string message) {
+  failed_ = true;
+  error_offset_ = offset;
+  error_ = std::move(message);
+  return ReadStatus::error;
+}
+
+ReadStatus RecordReader::next(Record& out) {
+  if (failed_) return ReadStatus::error;
+  if (finished_) return ReadStatus::end;
+  Record r;
+  r.offset = cursor_.position();
+  std::uint16_t w = 0;
+  if (cursor_.at_end()) return fail(r.offset, "data ends before the end_of_file record");
+  if (!cursor_.word(w)) return fail(r.offset, "data ends inside a record word");
+  if ((w >> 8) == (second_set_escape_word >> 8) || (w >> 8) == (third_set_escape_word >> 8)) {
+    if ((w & 0xFF) != 0) return fail(r.offset, "escape word " + hex(w, 4) + " has a non-zero modifier");
+    r.set = w == second_set_escape_word ? CodeSet::second : CodeSet::third;
+    if (!cursor_.word(w)) {
+      return fail(cursor_.position(), "data ends after the " + std::string(code_set_name(r.set)) +
+                                          " set escape, before its record word");
+    }
+  }
+  r.code = static_cast<std::uint8_t>(w >> 8);
+  r.modifier = static_cast<std::uint8_t>(w & 0xFF);
+  const std::size_t word_offset = cursor_.position() - 2;
+  const RecordCode* row = find_record_code(r.set, r.code);
+  if (row == nullptr || row->payload == PayloadKind::escape) {
+    return fail(word_offset, "unknown " + std::string(code_set_name(r.set)) + " set record code " + hex(r.code, 2));
+  }
+  if (r.set == CodeSet::primary) {
+    if (r.code == record_code("else_is_next"))
+      return fail(word_offset, "else_is_next outside an if_else_is_not_next group");
+    if (r.code == record_code("end_of_file") && r.modifier != 0)
+      return fail(word_offset, "end_of_file word " + hex(w, 4) + " has a non-zero modifier");
+    if (r.code == record_code("case_list") && options_.flavour == Flavour::p1)
+      return fail(word_offset, "case_list record in a .p1 file");
+    if (r.code == record_code("move_oper2_oper1") && options_.flavour == Flavour::par)
+      return fail(word_offset, "move_oper2_oper1 record in a .par file");
+  }
+  r.payload_offset = cursor_.position();
+  if (!read_payload(r, *row)) return ReadStatus::error;
+  r.end_offset = cursor_.position();
+  out = std::move(r);
+  if (out.set == CodeSet::primary && out.code == record_code("end_of_file")) {
+    finished_ = true;
+    return ReadStatus::end;
+  }
+  return ReadStatus::record;
+}
+
+bool RecordReader::read_case_list_body(ByteCursor& c, CaseList& out, std::string_view name) {
+  const std::size_t start = c.position();
+  auto truncated = [&] {
+    fail(start, "truncated case list of " + std::string(name));
+    return false;
+  };
+  std::uint16_t n = 0;
+  if (!c.word(n)) return truncated();
+  // Check the whole length before storing anything, so a bad count cannot make us allocate much.
+  if (c.remaining() < static_cast<std::size_t>(n) * 4 + 3) return truncated();
+  out.cases.clear();
+  out.cases.reserve(n);
+  for (std::uint16_t i = 0; i < n; ++i) {
+    CaseEntry e;
+    c.word(e.value);
+    c.word(e.label);
+    out.cases.push_back(e);
+  }
+  c.byte(out.flags);
+  c.word(out.default_label);
+  return true;
+}
+
+bool RecordReader::read_payload(Record& r, const RecordCode& row) {
+  const std::string name(row.name);
+  const std::size_t start = cursor_.position();
+  auto truncated = [&] {
+    fail(start, "truncated payload of " + name);
+    return false;
+  };
+  auto texts = [&](std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+      std::string t;
+      if (!cursor_.text(t)) {
+        fail(cursor_.position(), "unterminated text in " + name);
+        return false;
+      }
+      r.texts.push_back(std::move(t));
+    }
+    return true;
+  };
+  switch (row.payload) {
+    case PayloadKind::none:
+    case PayloadKind::escape: return true;
+    case PayloadKind::text: return texts(1);
+    case PayloadKind::two_texts: return texts(2);
+    case PayloadKind::operand: {
+      if (!texts(1)) return false;
+      const std::uint8_t* b = nullptr;
+      if (!cursor_.bytes(operand_descriptor_size, b)) return truncated();
+      r.operand = decode_operand_descriptor(b);
+      return true;
+    }
+    case PayloadKind::block: {
+      if (!texts(1)) return false;
+      std::uint16_t w = 0;
+      // The groups end at the first word that is not 0xF000; that word is the next record's.
+      while (cursor_.peek_word(w) && w == dimension_group_word) {
+        const std::size_t group = cursor_.position();
+        cursor_.word(w);
+        std::uint32_t count = 0;
+        if (!cursor_.u32_le(count)) {
+          fail(group, "truncated dimension group of " + name);
+          return false;
+        }
+        r.dimensions.push_back(count);
+      }
+      return true;
+    }
+    case PayloadKind::section_name:
+      if (!texts(1)) return false;
+      if (!cursor_.byte(r.section_flag)) return truncated();
+      return true;
+    case PayloadKind::rv_list: {
+      if (cursor_.remaining() < options_.rv_rows * 2 + 12) return truncated();
+      r.rv.rows.resize(options_.rv_rows);
+      for (std::uint16_t& w : r.rv.rows) cursor_.word(w);
+      cursor_.u32_le(r.rv.argument_size);
+      cursor_.u32_le(r.rv.temporaries_size);
+      cursor_.u32_le(r.rv.locals_size);
+      return true;
+    }
+    case PayloadKind::reg_funct_arg_list: {
+      const std::uint8_t* b = nullptr;
+      if (!cursor_.bytes(options_.reg_cells, b)) return truncated();
+      r.reg_cells.assign(b, b + options_.reg_cells);
+      return true;
+    }
+    case PayloadKind::switch_operation:
+      if (options_.flavour == Flavour::par) {
+        if (!cursor_.u32_be(r.switch_offset)) return truncated();
+        return true;
+      }
+      return read_case_list_body(cursor_, r.cases, name);
+    case PayloadKind::case_list: return read_case_list_body(cursor_, r.cases, name);
+    case PayloadKind::if_group: return read_if_group(r);
+  }
+  return truncated();
+}
+
+bool RecordReader::read_if_group(Record& r) {
+  const std::uint16_t label_word = static_cast<std::uint16_t>(record_code("label") << 8);
+  const std::uint16_t pass_word = static_cast<std::uint16_t>(record_code("pass_through") << 8);
+  const std::uint16_t else_word = static_cast<std::uint16_t>(record_code("else_is_next") << 8);
+  std::uint16_t w = 0;
+  const std::size_t at = cursor_.position();
+  if (!cursor_.word(w)) {
+    fail(at, "data ends inside an if_else_is_not_next group");
+    return false;
+  }
+  if (w != label_word) {
+    fail(at, "if_else_is_not_next is followed by " + hex(w, 4) + ", not a label record");
+    return false;
+  }
+  if (!cursor_.text(r.if_group.label)) {
+    fail(cursor_.position(), "unterminated text in the label of an if_else_is_not_next group");
+    return false;
+  }
+  while (cursor_.peek_word(w) && w == pass_word) {
+    cursor_.word(w);
+    std::string t;
+    if (!cursor_.text(t)) {
+      fail(cursor_.position(), "unterminated text in a pass_through record of an if_else_is_not_next group");
+      return false;
+    }
+    r.if_group.pass_texts.push_back(std::move(t));
+  }
+  if (cursor_.peek_word(w) && w == else_word) {
+    cursor_.word(w);
+    r.if_group.else_is_next = true;
+  }
+  return true;
+}
+
+bool RecordReader::case_list_at(std::size_t offset, CaseList& out) {
+  ByteCursor c(data_);
+  std::uint16_t w = 0;
+  if (!c.seek(offset) || !c.word(w) || w != static_cast<std::uint16_t>(record_code("case_list") << 8)) {
+    fail(offset, "switch offset " + hex(static_cast<unsigned>(offset), 8) + " does not point at a case_list record");
+    return false;
+  }
+  return read_case_list_body(c, out, "case_list");
+}
+
+bool load_file(const std::string& path, std::vector<std::uint8_t>& out, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "cannot open " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (in.bad()) {
+    error = "cannot read " + path;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace formats

@@ -1,0 +1,86 @@
+// Bounds-checked reading of an intermediate record stream from memory (or a file loaded whole).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "formats/record_payloads.h"
+
+namespace formats {
+
+// A read position over a byte buffer. Every read checks the remaining length first; a read that
+// does not fit returns false and leaves the position unchanged.
+class ByteCursor {
+ public:
+  explicit ByteCursor(std::span<const std::uint8_t> data, std::size_t position = 0)
+      : data_(data), pos_(position < data.size() ? position : data.size()) {}
+
+  std::size_t position() const { return pos_; }
+  std::size_t remaining() const { return data_.size() - pos_; }
+  bool at_end() const { return pos_ == data_.size(); }
+  // Moves to offset; false (position unchanged) when it lies past the end.
+  bool seek(std::size_t offset);
+
+  bool byte(std::uint8_t& out);
+  bool word(std::uint16_t& out);  // least significant byte first
+  bool peek_word(std::uint16_t& out) const;
+  bool u32_le(std::uint32_t& out);
+  bool u32_be(std::uint32_t& out);
+  bool bytes(std::size_t count, const std::uint8_t*& out);
+  // Bytes up to a NUL (the NUL is consumed, not stored); false when no NUL comes before the end.
+  bool text(std::string& out);
+
+ private:
+  std::span<const std::uint8_t> data_;
+  std::size_t pos_;
+};
+
+struct ReaderOptions {
+  Flavour flavour = Flavour::par;
+  std::size_t rv_rows = register_variable_rows;  // words in an rv_list before the three sizes
+  std::size_t reg_cells = register_cell_rows;    // bytes in a reg_funct_arg_list
+};
+
+enum class ReadStatus { record, end, error };
+
+// Reads one record after another. After ReadStatus::end (the end_of_file record, which is also
+// returned in the record) position() is just past it; after ReadStatus::error, error() and
+// error_offset() say what and where, and every later call returns the error again.
+class RecordReader {
+ public:
+  explicit RecordReader(std::span<const std::uint8_t> data, ReaderOptions options = {});
+
+  ReadStatus next(Record& out);
+  // Reads the case_list record starting at offset, as a .par reader resolves a switch: the word
+  // there must be the case_list word 0x6700. Does not move the reading position; a failure puts
+  // the reader in its error state like any other read error.
+  bool case_list_at(std::size_t offset, CaseList& out);
+
+  std::size_t position() const { return cursor_.position(); }
+  bool finished() const { return finished_; }
+  const std::string& error() const { return error_; }
+  std::size_t error_offset() const { return error_offset_; }
+  const ReaderOptions& options() const { return options_; }
+
+ private:
+  ReadStatus fail(std::size_t offset, std::string message);
+  bool read_payload(Record& r, const RecordCode& row);
+  bool read_case_list_body(ByteCursor& c, CaseList& out, std::string_view name);
+  bool read_if_group(Record& r);
+
+  std::span<const std::uint8_t> data_;
+  ReaderOptions options_;
+  ByteCursor cursor_;
+  bool finished_ = false;
+  bool failed_ = false;
+  std::string error_;
+  std::size_t error_offset_ = 0;
+};
+
+// Reads a whole file into out. False, with a message in error, when it cannot be read.
+bool load_file(const std::string& path, std::vector<std::uint8_t>& out, std::string& error);
+
+}  // namespace formats

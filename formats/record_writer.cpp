@@ -1,0 +1,165 @@
+// Record writer over memory and file sinks, and the back-patch procedure.
+#include "formats/record_writer.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace formats {
+
+bool MemorySink::write(std::span<const std::uint8_t> bytes) {
+  if (bytes_.size() < pos_ + bytes.size()) bytes_.resize(pos_ + bytes.size());
+  std::copy(bytes.begin(), bytes.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(pos_));
+  pos_ += bytes.size();
+  return true;
+}
+
+bool MemorySink::seek(std::uint64_t offset) {
+  if (offset > bytes_.size()) {
+    error_ = "seek past the end of the written data";
+    return false;
+  }
+  pos_ = static_cast<std::size_t>(offset);
+  return true;
+}
+
+FileSink::~FileSink() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool FileSink::open(const std::string& path) {
+  if (fd_ >= 0) close();
+  fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd_ < 0) {
+    error_ = "cannot create " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  pos_ = size_ = 0;
+  return true;
+}
+
+bool FileSink::close() {
+  if (fd_ < 0) return true;
+  const int rc = ::close(fd_);
+  fd_ = -1;
+  if (rc != 0) {
+    error_ = std::string("cannot close the output file: ") + std::strerror(errno);
+    return false;
+  }
+  return true;
+}
+
+bool FileSink::write(std::span<const std::uint8_t> bytes) {
+  if (fd_ < 0) {
+    error_ = "the output file is not open";
+    return false;
+  }
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      error_ = std::string("write failed: ") + (n < 0 ? std::strerror(errno) : "nothing written");
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  pos_ += bytes.size();
+  if (pos_ > size_) size_ = pos_;
+  return true;
+}
+
+bool FileSink::seek(std::uint64_t offset) {
+  if (fd_ < 0 || offset > size_) {
+    error_ = "seek past the end of the written data";
+    return false;
+  }
+  if (::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) < 0) {
+    error_ = std::string("seek failed: ") + std::strerror(errno);
+    return false;
+  }
+  pos_ = offset;
+  return true;
+}
+
+bool RecordWriter::fail(std::string message) {
+  error_ = std::move(message);
+  return false;
+}
+
+bool RecordWriter::write_raw(std::span<const std::uint8_t> bytes) {
+  if (!sink_.write(bytes)) return fail(sink_.error());
+  return true;
+}
+
+bool RecordWriter::write(const Record& record) {
+  Bytes bytes;
+  std::string error = encode_record(record, flavour_, bytes);
+  if (!error.empty()) return fail(error);
+  return write_raw(bytes);
+}
+
+std::optional<std::uint64_t> RecordWriter::write_placeholder(CodeSet set, std::uint8_t code, std::uint8_t modifier,
+                                                             std::size_t payload_size) {
+  Bytes word;
+  put_record_word(word, set, code, modifier);
+  if (!write_raw(word)) return std::nullopt;
+  const std::uint64_t payload_offset = sink_.position();
+  Bytes zeros(payload_size, 0);
+  if (!write_raw(zeros)) return std::nullopt;
+  return payload_offset;
+}
+
+bool RecordWriter::patch(std::uint64_t payload_offset, std::span<const std::uint8_t> bytes) {
+  const std::uint64_t end = sink_.position();
+  if (payload_offset > sink_.size() || bytes.size() > sink_.size() - payload_offset)
+    return fail("patched field lies outside the written data");
+  if (!sink_.seek(payload_offset)) return fail(sink_.error());
+  const bool wrote = sink_.write(bytes);
+  if (!sink_.seek(end) || !wrote) return fail(sink_.error());
+  return true;
+}
+
+std::optional<std::uint64_t> RecordWriter::begin_switch(std::uint8_t modifier) {
+  if (flavour_ != Flavour::par) {
+    fail("a .p1 switch carries its case list inline; write the whole record");
+    return std::nullopt;
+  }
+  return write_placeholder(CodeSet::primary, record_code("switch_operation"), modifier, 4);
+}
+
+bool RecordWriter::end_switch(std::uint64_t payload_offset, const CaseList& cases) {
+  const std::uint64_t list_offset = sink_.position();
+  if (list_offset > 0xFFFFFFFFu) return fail("case list offset does not fit in 4 bytes");
+  Bytes offset;
+  put_u32_be(offset, static_cast<std::uint32_t>(list_offset));
+  if (!patch(payload_offset, offset)) return false;
+  Record list = make_record(CodeSet::primary, record_code("case_list"));
+  list.cases = cases;
+  return write(list);
+}
+
+std::optional<std::uint64_t> RecordWriter::begin_reg_funct_arg_list(std::size_t cells) {
+  return write_placeholder(CodeSet::primary, record_code("reg_funct_arg_list"), 0, cells);
+}
+
+bool RecordWriter::patch_reg_funct_arg_list(std::uint64_t payload_offset, std::span<const std::uint8_t> cells) {
+  return patch(payload_offset, cells);
+}
+
+std::optional<std::uint64_t> RecordWriter::begin_rv_list(std::size_t rows) {
+  return write_placeholder(CodeSet::primary, record_code("rv_list"), 0, rows * 2 + 12);
+}
+
+bool RecordWriter::patch_rv_list(std::uint64_t payload_offset, const RvList& rv) {
+  Bytes bytes;
+  for (std::uint16_t w : rv.rows) put_word(bytes, w);
+  put_u32_le(bytes, rv.argument_size);
+  put_u32_le(bytes, rv.temporaries_size);
+  put_u32_le(bytes, rv.locals_size);
+  return patch(payload_offset, bytes);
+}
+
+}  // namespace formats

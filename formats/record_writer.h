@@ -1,0 +1,104 @@
+// Writing records to a memory buffer or a file, with back-patching of placeholder payloads.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "formats/record_encoding.h"
+
+namespace formats {
+
+// Where a writer's bytes go: a byte store with a position that can be moved back and forth.
+class RecordSink {
+ public:
+  virtual ~RecordSink() = default;
+  // Writes the bytes at the current position with one write, moving the position past them.
+  virtual bool write(std::span<const std::uint8_t> bytes) = 0;
+  virtual std::uint64_t position() const = 0;
+  virtual std::uint64_t size() const = 0;
+  virtual bool seek(std::uint64_t offset) = 0;
+  virtual const std::string& error() const = 0;
+};
+
+class MemorySink final : public RecordSink {
+ public:
+  bool write(std::span<const std::uint8_t> bytes) override;
+  std::uint64_t position() const override { return pos_; }
+  std::uint64_t size() const override { return bytes_.size(); }
+  bool seek(std::uint64_t offset) override;
+  const std::string& error() const override { return error_; }
+  const Bytes& bytes() const { return bytes_; }
+
+ private:
+  Bytes bytes_;
+  std::size_t pos_ = 0;
+  std::string error_;
+};
+
+// A file opened for writing (created or truncated). Unbuffered: every write() is one system
+// write, so a position taken from it is always the file's.
+class FileSink final : public RecordSink {
+ public:
+  FileSink() = default;
+  ~FileSink() override;
+  FileSink(const FileSink&) = delete;
+  FileSink& operator=(const FileSink&) = delete;
+
+  bool open(const std::string& path);
+  bool close();
+  bool write(std::span<const std::uint8_t> bytes) override;
+  std::uint64_t position() const override { return pos_; }
+  std::uint64_t size() const override { return size_; }
+  bool seek(std::uint64_t offset) override;
+  const std::string& error() const override { return error_; }
+
+ private:
+  int fd_ = -1;
+  std::uint64_t pos_ = 0;
+  std::uint64_t size_ = 0;
+  std::string error_;
+};
+
+class RecordWriter {
+ public:
+  explicit RecordWriter(RecordSink& sink, Flavour flavour = Flavour::par) : sink_(sink), flavour_(flavour) {}
+
+  // Encodes and writes one record (see encode_record).
+  bool write(const Record& record);
+  // Writes bytes already encoded (a code buffer built with the put_ functions).
+  bool write_raw(std::span<const std::uint8_t> bytes);
+
+  // Writes a record word (with its escape) and payload_size zero bytes; returns the offset of
+  // the payload, to be filled in later with patch().
+  std::optional<std::uint64_t> write_placeholder(CodeSet set, std::uint8_t code, std::uint8_t modifier,
+                                                 std::size_t payload_size);
+  // Fills in a placeholder: remembers the end, seeks to the payload offset, writes the bytes with
+  // one write, and seeks back to the end. The bytes must lie inside what was written.
+  bool patch(std::uint64_t payload_offset, std::span<const std::uint8_t> bytes);
+
+  // The switch of a .par file: begin_switch writes switch_operation with a zero offset;
+  // end_switch fills in the offset of the end of the stream and writes the case_list there.
+  std::optional<std::uint64_t> begin_switch(std::uint8_t modifier = 0);
+  bool end_switch(std::uint64_t payload_offset, const CaseList& cases);
+  // The function frame placeholders.
+  std::optional<std::uint64_t> begin_reg_funct_arg_list(std::size_t cells = register_cell_rows);
+  bool patch_reg_funct_arg_list(std::uint64_t payload_offset, std::span<const std::uint8_t> cells);
+  std::optional<std::uint64_t> begin_rv_list(std::size_t rows = register_variable_rows);
+  bool patch_rv_list(std::uint64_t payload_offset, const RvList& rv);
+
+  std::uint64_t position() const { return sink_.position(); }
+  Flavour flavour() const { return flavour_; }
+  const std::string& error() const { return error_; }
+
+ private:
+  bool fail(std::string message);
+
+  RecordSink& sink_;
+  Flavour flavour_;
+  std::string error_;
+};
+
+}  // namespace formats

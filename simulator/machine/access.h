@@ -1,0 +1,119 @@
+// Memory, register and stack access: registers by number, checked and unchecked memory, addressing modes, stack, range checks, instruction undo.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "simulator/machine/paged_memory.h"
+
+namespace vsim {
+
+// Addressing modes of the instruction table.
+enum address_mode : int {
+  mode_implied = 0,
+  mode_immediate = 1,
+  mode_absolute = 2,
+  mode_zero_page = 3,
+  mode_accumulator = 4,
+  mode_zp_indirect = 5,
+  mode_relative = 6,
+  mode_zp_indirect_y = 7,
+  mode_zp_x_indirect = 8,
+  mode_zp_y = 9,
+  mode_zp_x = 10,
+  mode_absolute_y = 11,
+  mode_absolute_x = 12,
+  mode_zp_relative = 13,
+  mode_absolute_indirect = 14,
+};
+
+// Undo kinds of undo_dest_kind / undo_src_kind.
+inline constexpr std::uint16_t undo_nothing = 1;
+inline constexpr std::uint16_t undo_byte = 2;
+inline constexpr std::uint16_t undo_port = 5;
+inline constexpr std::uint16_t undo_word = 6;
+
+// Registers by number (reg_table).
+int reg_lookup(std::string_view name);
+std::uint32_t gt_regval(const machine& m, int number);
+// Returns 1 when stored, 0 after error 102.
+int st_regval(machine& m, int number, std::uint32_t value);
+std::uint32_t get_reg_break_value(const machine& m, int number);
+inline std::uint16_t gt_pc(const machine& m) { return m.p_state.reg_pc; }
+inline void st_pc(machine& m, std::uint32_t value) { m.p_state.reg_pc = static_cast<std::uint16_t>(value); }
+
+// Unchecked memory for the debugger: no traps, no ports, no undo.
+inline std::uint8_t gt_byte(machine& m, std::uint32_t a) { return mem32_gt_byte(m, a); }
+inline std::uint16_t gt_word(machine& m, std::uint32_t a) { return mem32_gt_word(m, a); }
+inline std::uint32_t gt_long(machine& m, std::uint32_t a) { return mem32_gt_long(m, a); }
+inline void st_byte(machine& m, std::uint32_t a, std::uint32_t v) { mem32_st_byte(m, a, v); }
+inline void st_word(machine& m, std::uint32_t a, std::uint32_t v) { mem32_st_word(m, a, v); }
+inline void st_long(machine& m, std::uint32_t a, std::uint32_t v) { mem32_st_long(m, a, v); }
+
+// Range checks of the port I/O window and the stacks (1 yes, 0 no).
+inline int chk_io_addr(const machine& m, std::uint32_t address) {
+  const std::uint32_t a = address & 0xFFFF;
+  return m.sim_state.io_limits_defined && m.sim_state.io_low <= a && a <= m.sim_state.io_high ? 1 : 0;
+}
+int chk_io_addr2(machine& m, std::uint32_t address);
+int chk_io_range(const machine& m, std::uint32_t a, std::uint32_t b);
+int chk_sstk_address(const machine& m, std::uint32_t a, std::uint32_t b);
+int chk_stk_overlap(const machine& m, std::uint32_t a, std::uint32_t b);
+int chk_io_overlap(const machine& m, std::uint32_t a, std::uint32_t b);
+void set_int_ram_limits(machine& m);
+int convert_space_to_address_size(int space);
+int check_address_size(const machine& m, std::uint32_t address);
+// Removes leading and trailing blanks in place.
+void delete_leading_spaces(std::string& text);
+
+// Checked memory for instruction operands: nonzero on success, the value in exec.operand.
+// A refusal raises its error (123, 124, 122, 125) and returns 0.
+int read_byte(machine& m, std::uint32_t address);
+int read_word(machine& m, std::uint32_t address);
+int write_byte(machine& m, std::uint32_t address, std::uint32_t value);
+int write_word(machine& m, std::uint32_t address, std::uint32_t value);
+int fetch_byte(machine& m);
+// A pointer in page zero: the bytes at p and (p + 1) & 0xFF, each checked as an operand read.
+int read_zp_pointer(machine& m, std::uint32_t p);
+
+// Flags of reg_p.
+inline void set_carry(machine& m) { m.p_state.reg_p |= flag_c; }
+inline void clr_carry(machine& m) { m.p_state.reg_p &= static_cast<std::uint8_t>(~flag_c); }
+inline void set_zero(machine& m) { m.p_state.reg_p |= flag_z; }
+inline void clr_zero(machine& m) { m.p_state.reg_p &= static_cast<std::uint8_t>(~flag_z); }
+inline void set_ovfl(machine& m) { m.p_state.reg_p |= flag_v; }
+inline void clr_ovfl(machine& m) { m.p_state.reg_p &= static_cast<std::uint8_t>(~flag_v); }
+inline void set_negative(machine& m) { m.p_state.reg_p |= flag_n; }
+inline void clr_negative(machine& m) { m.p_state.reg_p &= static_cast<std::uint8_t>(~flag_n); }
+
+// The effective address of an indexed or indirect mode into exec.addr_base, with
+// exec.page_break; 0 when a pointer could not be read.
+int calc_eff_addr(machine& m, int mode);
+
+// Addressing-mode accessors (the byte read lands in exec.operand.byte, a word in .word).
+int gtb_direct(machine& m, std::uint32_t a);
+int stb_direct(machine& m, std::uint32_t a, std::uint32_t v);
+int gtb_extended(machine& m, std::uint32_t hi, std::uint32_t lo);
+int stb_extended(machine& m, std::uint32_t hi, std::uint32_t lo, std::uint32_t v);
+int gtb_indexed(machine& m, int mode);
+int stb_indexed(machine& m, int mode, std::uint32_t v);
+int gtb_indirect(machine& m, std::uint32_t a);  // (zp): the pointer wraps in page zero
+int stb_indirect(machine& m, std::uint32_t a, std::uint32_t v);
+int gtw_direct(machine& m, std::uint32_t a);
+int gtw_extended(machine& m, std::uint32_t hi, std::uint32_t lo);
+int gtw_indexed(machine& m, int mode);
+
+// Stack: the stack pointer is a full address (page 0x100, or 0 on the 6501). Pushes are
+// checked writes; a refused push raises 124 and sets abort_instr. Pops are unchecked.
+inline std::uint32_t stack_page(const machine& m) { return m.sim_state.chip == chip_6501 ? 0u : 0x100u; }
+std::uint16_t push_word(machine& m, std::uint32_t sp, std::uint32_t value);
+std::uint16_t push_byte(machine& m, std::uint32_t sp, std::uint32_t value);
+std::uint16_t pop_word(machine& m, std::uint32_t sp);
+std::uint16_t pop_byte(machine& m, std::uint32_t sp);
+
+// Undo of the current instruction's write and port read.
+void undo_dest(machine& m);
+void undo_src(machine& m);
+
+}  // namespace vsim

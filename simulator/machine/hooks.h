@@ -1,0 +1,71 @@
+// Hook table: every call the machine makes to the screen, the keyboard, the ports and the debugger shell.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vsim {
+
+struct machine;
+
+// Fields of the prompt panel used by the message box.
+inline constexpr int field_error_key_prompt = 9;  // key prompt while a command file runs with an error latched
+inline constexpr int field_key_prompt = 10;
+inline constexpr int field_message = 11;   // one-line box
+inline constexpr int field_message2 = 12;  // two-line box
+
+// Key codes the machine tests.
+inline constexpr int key_enter = 1;
+inline constexpr int key_break = 768;
+inline constexpr int no_key = -1;
+
+// The machine never draws or reads the terminal itself; it calls these. The defaults are
+// headless: messages go to the machine's message log, keys read as Enter, nothing waits,
+// and the shell's parts (undo, breakpoints, redraw, symbols) do nothing.
+struct machine_hooks {
+  // True while no person is at the screen: timed waits return at once.
+  bool headless = true;
+
+  // Screen side.
+  std::function<void(machine&, int field, const std::vector<std::string>& lines)> show_field;
+  std::function<void(machine&, int field)> remove_field;
+  std::function<int(machine&)> read_key;                        // waits for one key
+  std::function<int(machine&)> poll_key;                        // a waiting key or no_key
+  std::function<void(machine&, std::string_view text)> show_interrupt;  // "  NMI", "  IRQ", "  None"
+  std::function<int(machine&, std::string_view question)> ask_question;  // answer character
+  std::function<int(machine&, std::uint32_t port, std::string_view history)> port_console;  // a character or no_key
+  std::function<void(machine&, std::string_view text)> console_print;  // before the screen starts
+
+  // Ports: the I/O window's reads and writes and the undo of port bytes.
+  std::function<int(machine&, std::uint32_t address)> rdb_port;
+  std::function<int(machine&, std::uint32_t address, std::uint8_t value)> stb_port;
+  std::function<void(machine&, std::uint32_t address)> port_unwrite;
+  std::function<void(machine&, std::uint32_t address)> port_unread;
+
+  // Debugger shell side.
+  std::function<void(machine&)> sav_undo;
+  std::function<void(machine&)> add_undo;
+  std::function<int(machine&)> check_prog_break;
+  std::function<int(machine&)> check_mem_break;
+  std::function<int(machine&)> check_reg_break;
+  std::function<int(machine&)> check_cycle_break;
+  std::function<void(machine&)> reset_processor;
+  std::function<void(machine&)> redraw_c_screen;
+  std::function<void(machine&, int)> redraw_assembly_screen;
+  std::function<std::string(machine&, std::uint32_t address, int kind)> get_symbol;  // "" when none
+  std::function<void(machine&)> update_filename_ptr;
+  std::function<void(machine&)> update_filename_rtn_ptr;
+  std::function<std::string(machine&)> bank_reg_name;
+};
+
+// A hook table with every entry set to its headless default.
+machine_hooks headless_hooks();
+
+// The reset the machine does on its own when no shell is present: the processor part of a
+// reset (cycle counters, timers, pending interrupts, I set and D clear, PC from 0xFFFC).
+void default_reset_processor(machine& m);
+
+}  // namespace vsim

@@ -1,0 +1,167 @@
+// Paged simulated memory: descriptor claims, frame choice, swapping through the swap file.
+#include "simulator/machine/paged_memory.h"
+
+#include <new>
+
+#include "simulator/machine/errors.h"
+
+namespace vsim {
+
+namespace {
+
+std::size_t descriptor_at(int space, int local) {
+  return static_cast<std::size_t>(space) * pages_per_space + static_cast<std::size_t>(local);
+}
+
+// Error 8 or 274: the access gets no frame and the run stops.
+memory_frame* memory_failure(machine& m, int number) {
+  m.memory.memory_fault = true;
+  m.flags.cmd_state = 1;
+  if (number == 8) m.flags.mem_error = 1;
+  error(m, number);
+  return nullptr;
+}
+
+// The frame to load a page into: a free frame (lowest number), else the least recently used.
+int choose_frame(const paged_memory& mem) {
+  int best = 0;
+  for (int i = 0; i < frame_count; ++i) {
+    const memory_frame& f = mem.frames[static_cast<std::size_t>(i)];
+    if (!f.in_use) return i;
+    if (f.frame_stamp < mem.frames[static_cast<std::size_t>(best)].frame_stamp) best = i;
+  }
+  return best;
+}
+
+// Writes the frame's page to its slot (appending one the first time). A page that has a slot
+// and was not changed since it was loaded from it is already there.
+bool write_page(paged_memory& mem, memory_frame& f) {
+  page_descriptor& d = mem.page_info[static_cast<std::size_t>(f.frame_page)];
+  if (d.swap_offset >= 0 && !f.dirty) return true;
+  const std::int64_t offset = d.swap_offset >= 0 ? d.swap_offset : mem.swap.end;
+  if (!swap_write(mem.swap, offset, f.data.data(), page_size)) return false;
+  if (!swap_write(mem.swap, offset + page_size, f.dcf.front().bytes.data(), page_dcf_bytes)) return false;
+  if (d.swap_offset < 0) {
+    d.swap_offset = offset;
+    mem.swap.end = offset + static_cast<std::int64_t>(swap_slot_size);
+  }
+  return true;
+}
+
+bool read_page(paged_memory& mem, memory_frame& f, const page_descriptor& d) {
+  if (d.swap_offset < 0) {
+    std::fill(f.data.begin(), f.data.end(), std::uint8_t{0});
+    std::fill(f.dcf.begin(), f.dcf.end(), dcf_record{});
+    return true;
+  }
+  return swap_read(mem.swap, d.swap_offset, f.data.data(), page_size) &&
+         swap_read(mem.swap, d.swap_offset + page_size, f.dcf.front().bytes.data(), page_dcf_bytes);
+}
+
+// Brings descriptor di into a frame; false after error 274.
+bool swap_page(machine& m, std::size_t di) {
+  paged_memory& mem = m.memory;
+  const int n = choose_frame(mem);
+  memory_frame& f = mem.frames[static_cast<std::size_t>(n)];
+  if (f.in_use) {
+    if (!write_page(mem, f)) return false;  // the old page stays resident, nothing is lost
+    page_descriptor& old = mem.page_info[static_cast<std::size_t>(f.frame_page)];
+    old.page_state = page_swapped_out;
+    f.in_use = false;
+    if (mem.cached_descriptor == f.frame_page) mem.cached_space = -1;
+  }
+  if (f.data.empty()) {
+    try {
+      f.data.assign(page_size, 0);
+      f.dcf.assign(page_size, dcf_record{});
+    } catch (const std::bad_alloc&) {
+      f.data.clear();
+      f.dcf.clear();
+      m.flags.mem_error = 1;
+      return false;
+    }
+  }
+  page_descriptor& d = mem.page_info[di];
+  if (!read_page(mem, f, d)) return false;
+  f.frame_page = static_cast<std::int32_t>(di);
+  f.in_use = true;
+  f.dirty = false;
+  d.page_state = page_resident;
+  d.page_frame = static_cast<std::uint16_t>(n);
+  return true;
+}
+
+}  // namespace
+
+int init_memory_pages(machine& m) {
+  paged_memory& mem = m.memory;
+  mem.page_info.assign(static_cast<std::size_t>(page_spaces) * pages_per_space, page_descriptor{});
+  mem.claimed.fill(0);
+  for (page_index& idx : mem.index) {
+    for (auto& chunk : idx.chunks) chunk.reset();
+  }
+  for (memory_frame& f : mem.frames) f = memory_frame{};
+  mem.use_counter = 1;
+  mem.cached_space = -1;
+  mem.memory_fault = false;
+  if (!create_temp_file(mem.swap)) {
+    m.hooks.console_print(m, "Can't Create Simulator Memory Swap File : '" + mem.swap.tmp_filename + "'\n");
+    return 0;
+  }
+  return 1;
+}
+
+memory_frame* find_frame_slow(machine& m, std::uint32_t translated) {
+  paged_memory& mem = m.memory;
+  const int space = m.flags.memory_space_index;
+  if (space < 0 || space >= page_spaces || mem.page_info.empty()) return memory_failure(m, 8);
+
+  const std::uint32_t page = translated >> page_shift;
+  auto& chunk = mem.index[static_cast<std::size_t>(space)].chunks[page >> page_index::chunk_bits];
+  if (!chunk) {
+    chunk = std::make_unique<std::array<std::uint16_t, 1u << page_index::chunk_bits>>();
+    chunk->fill(page_index::no_page);
+  }
+  std::uint16_t& slot = (*chunk)[page & ((1u << page_index::chunk_bits) - 1)];
+  if (slot == page_index::no_page) {
+    // Claim the next free descriptor; claimed descriptors form an unbroken run.
+    int& claimed = mem.claimed[static_cast<std::size_t>(space)];
+    if (claimed == pages_per_space) return memory_failure(m, 8);
+    slot = static_cast<std::uint16_t>(claimed++);
+    mem.page_info[descriptor_at(space, slot)].page_base = static_cast<std::int64_t>(page) << page_shift;
+  }
+  const std::size_t di = descriptor_at(space, slot);
+  if (mem.page_info[di].page_state != page_resident && !swap_page(m, di)) return memory_failure(m, 274);
+
+  memory_frame& f = mem.frames[mem.page_info[di].page_frame];
+  f.frame_stamp = mem.use_counter++;
+  mem.cached_space = space;
+  mem.cached_page = page;
+  mem.cached_descriptor = static_cast<std::int32_t>(di);
+  return &f;
+}
+
+dcf_record* get_dcf_ptr(machine& m, std::uint32_t address) {
+  if (m.flags.bank_translation) address = translate_address(m, address);
+  memory_frame* f = find_frame(m, address);
+  if (!f) return nullptr;
+  f->dirty = true;  // the caller may write through the pointer
+  return &f->dcf[address & (page_size - 1)];
+}
+
+bool get_dcf_record(machine& m, std::uint32_t address, dcf_record& out) {
+  if (m.flags.bank_translation) address = translate_address(m, address);
+  memory_frame* f = find_frame(m, address);
+  if (!f) return false;
+  out = f->dcf[address & (page_size - 1)];
+  return true;
+}
+
+bool put_dcf_record(machine& m, std::uint32_t address, const dcf_record& record) {
+  dcf_record* p = get_dcf_ptr(m, address);
+  if (!p) return false;
+  *p = record;
+  return true;
+}
+
+}  // namespace vsim
