@@ -1,7 +1,12 @@
 // End-to-end tests of source reading: line ends, the last line, long lines, byte 26, include
 // files and the file-name record.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 
 #include "assembler/tests/vasm_helpers.h"
@@ -105,6 +110,45 @@ TEST(Include, NestingIsBounded) {
   EXPECT_FALSE(r.timed_out);
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_NE(r.out.find("ILLEGAL NESTED INCLUDE"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// A source that is a pipe keeps vasm in pass 1 until the test stops it with a signal.
+TEST(Signals, TerminationRemovesTheFilesOfTheRun) {
+  for (int sig : {SIGTERM, SIGINT}) {
+    testkit::ScratchDir dir;
+    const std::string fifo = (dir.path() / "p.asm").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string program = testkit::program("vasm").string();
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      if (::chdir(dir.path().c_str()) != 0) ::_exit(99);
+      const int null = ::open("/dev/null", O_RDWR);
+      ::dup2(null, 0);
+      ::dup2(null, 1);
+      ::execl(program.c_str(), "vasm", "-q", "-ns", "p.asm", "-d", static_cast<char*>(nullptr));
+      ::_exit(98);
+    }
+    const int w = ::open(fifo.c_str(), O_WRONLY);
+    ASSERT_GE(w, 0);
+    const std::string lines = "        NOP\n        RTS\n";
+    ASSERT_EQ(::write(w, lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
+    // Wait until the object and listing files of the run exist (the pipe is no regular file).
+    for (int i = 0; i < 500 && dir.files().size() < 2; ++i) ::usleep(10000);
+    EXPECT_EQ(dir.files().size(), 2u);
+    ::kill(pid, sig);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ::close(w);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_TRUE(dir.files().empty());
+    EXPECT_TRUE(dir.exists("p.asm"));
+  }
 }
 
 }  // namespace
