@@ -1,0 +1,296 @@
+// The directive table grouped by first letter, its dispatch, the shared ON/OFF and YES/NO
+// readers, and the frame's directives END and INCLUDE.
+#include "assembler/directives.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+
+#include "assembler/context.h"
+#include "pass_support/compiler_state.h"
+#include "pass_support/environment.h"
+
+namespace vasm {
+
+namespace {
+
+// A directive whose handler is not built yet: its operand field is passed over.
+void pending_directive(Assembler& a) { a.line.cursor = a.src.line.size() - 1; }
+
+void end_directive(Assembler& a) {
+  const std::string& s = a.src.line;
+  const char c = s[a.line.cursor];
+  if (c != '*' && c != ';' && c != '\n') {
+    a.ops.operand_index = 1;
+    ExprResult r;
+    if (eval_expression(a, r)) {
+      a.obj.start_given = true;
+      a.obj.start_segment = r.segment;
+      a.obj.start_value = r.value;
+      if (r.external) {
+        raise(a, Msg::illegal_external_reference);
+      } else if (r.relocatable) {
+        a.obj.start_mode = 2;
+        a.obj.start_mode_section = r.section;
+      }
+    }
+  }
+  a.src.end_seen = true;
+}
+
+int open_regular(const std::string& name) {
+  if (name.empty() || name.size() > max_file_name) return -1;
+  const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// The file as named, then along the directories of INCLUDE; the name as opened in `opened`.
+int find_include(const std::string& name, std::string& opened) {
+  int fd = open_regular(name);
+  if (fd >= 0) {
+    opened = name;
+    return fd;
+  }
+  if (pass_support::get_include_env() == 0) return -1;
+  for (;;) {
+    const int more = pass_support::next_include_dir();
+    const std::string& dir = pass_support::state().include_path;
+    if (!dir.empty()) {
+      const std::string candidate = dir + name;
+      fd = open_regular(candidate);
+      if (fd >= 0) {
+        opened = candidate;
+        return fd;
+      }
+    }
+    if (more == 0) return -1;
+  }
+}
+
+void include_directive(Assembler& a) {
+  SourceFiles& src = a.src;
+  const std::string& s = src.line;
+  std::size_t& p = a.line.cursor;
+  const std::size_t start = p;
+  while (!is_separator(s[p])) ++p;
+  const std::string name = s.substr(start, p - start);
+  if (src.include_depth() >= src.max_include_depth) {
+    raise(a, Msg::illegal_nested_include);
+    return;
+  }
+  std::string opened;
+  const int fd = find_include(name, opened);
+  if (fd < 0) {
+    raise(a, Msg::non_existent_include_file);
+    return;
+  }
+  const std::string full = full_file_name(opened);
+  if (full.size() > max_file_name) {
+    ::close(fd);
+    raise(a, Msg::non_existent_include_file);
+    return;
+  }
+  int index = file_name_index(src, full, a.pass.pass_number != 2);
+  if (index == -1) {
+    raise(a, Msg::filename_not_defined_on_pass_1);
+  } else if (index == -2) {
+    char text[64];
+    std::snprintf(text, sizeof text, "Maximum Include Files (%d) Execeeded\n",
+                  static_cast<int>(src.max_file_names));
+    console_write(a, text);
+    a.pass.mem_error = true;
+    index = -1;
+  }
+  // The INCLUDE line is counted again by the empty line that ends the include.
+  src.top().line_counter -= 1;
+  push_include(a, opened, fd, index);
+}
+
+constexpr bool run = false;   // runs while assembly is off
+constexpr bool skip = true;   // skipped while assembly is off
+constexpr DirectiveHandler pend = pending_directive;
+
+// Grouped A to Z; every group ends with a row whose name is empty.
+constexpr DirectiveRow directive_table[] = {
+    {"ABSOLUTE", skip, pend}, {"ARGCHK", skip, pend}, {"ASCII", skip, pend},
+    {"ASCLIST", skip, pend}, {"ASK", skip, pend}, {"ATTRIB", skip, pend}, {"", skip, nullptr},
+    {"BANKADDR", skip, pend}, {"BF_CALL", skip, pend}, {"BINCLUDE", skip, pend},
+    {"BIT7", skip, pend}, {"BLKB", skip, pend}, {"BLKL", skip, pend}, {"BLKW", skip, pend},
+    {"BYTE", skip, pend}, {"", skip, nullptr},
+    {"CASE_SENSITIVE", skip, pend}, {"CHIP", skip, pend}, {"COMMENT", run, pend},
+    {"COMREC", skip, pend}, {"COND", run, pend}, {"CONDLIST", skip, pend},
+    {"C_END", skip, pend}, {"C_GOTO", skip, pend}, {"C_START", skip, pend}, {"", skip, nullptr},
+    {"D_ALIGN", skip, pend}, {"DATE", skip, pend}, {"DB", skip, pend}, {"DBYTE", skip, pend},
+    {"DC", skip, pend}, {"DEBUG", skip, pend}, {"DEFB", skip, pend}, {"DEFL", skip, pend},
+    {"DEFS", skip, pend}, {"DEFW", skip, pend}, {"DO_TOP", skip, pend}, {"DOUBLE", skip, pend},
+    {"DS", skip, pend}, {"DW", skip, pend}, {"", skip, nullptr},
+    {"EJECT", run, pend}, {"ELSE", run, pend}, {"END", run, end_directive},
+    {"ENDC", run, pend}, {"ENDIF", run, pend}, {"ENDM", skip, pend}, {"ENDMOD", run, pend},
+    {"ENDS", skip, pend}, {"EQU", skip, pend}, {"EQUAL", skip, pend}, {"EXIT", skip, pend},
+    {"EXTERN", skip, pend}, {"EXTERNAL", skip, pend}, {"", skip, nullptr},
+    {"F_ALIGN", skip, pend}, {"F_CALL", skip, pend}, {"F_END", skip, pend},
+    {"F_RETURN", skip, pend}, {"F_START", skip, pend}, {"FCB", skip, pend}, {"FCC", skip, pend},
+    {"FDB", skip, pend}, {"FILENAME", skip, pend}, {"FILETYPE", skip, pend},
+    {"FILLCHAR", skip, pend}, {"FLOAT", skip, pend}, {"FOR_ADJ", skip, pend},
+    {"FOR_BOT", skip, pend}, {"FOR_TOP", skip, pend}, {"", skip, nullptr},
+    {"GLOBAL", skip, pend}, {"GLOBALS", skip, pend}, {"", skip, nullptr},
+    {"HEADING", skip, pend}, {"", skip, nullptr},
+    {"I_ALIGN", skip, pend}, {"IF", run, pend}, {"IF_CALL", skip, pend},
+    {"IF_ELSE", skip, pend}, {"IF_TOP", skip, pend}, {"IFABS", run, pend},
+    {"IFCLEAR", skip, pend}, {"IFDEF", run, pend}, {"IFDIFF", run, pend}, {"IFE", run, pend},
+    {"IFEXT", run, pend}, {"IFFALSE", run, pend}, {"IFMA", run, pend}, {"IFN", run, pend},
+    {"IFNABS", run, pend}, {"IFNDEF", run, pend}, {"IFNDIFF", run, pend},
+    {"IFNEXT", run, pend}, {"IFNFALSE", run, pend}, {"IFNMA", run, pend},
+    {"IFNPAGE0", run, pend}, {"IFNREL", run, pend}, {"IFNSAME", run, pend},
+    {"IFNTRUE", run, pend}, {"IFNZ", run, pend}, {"IFPAGE0", run, pend}, {"IFREL", run, pend},
+    {"IFSAME", run, pend}, {"IFSSEQ", run, pend}, {"IFSSNEQ", run, pend},
+    {"IFTRUE", run, pend}, {"IFZ", run, pend}, {"INCLUDE", skip, include_directive},
+    {"", skip, nullptr},
+    {"", skip, nullptr},
+    {"", skip, nullptr},
+    {"L_ALIGN", skip, pend}, {"LEADZERO", skip, pend}, {"LINKLIST", skip, pend},
+    {"LIST", skip, pend}, {"LLCHAR", skip, pend}, {"LOCAL", skip, pend}, {"LONG", skip, pend},
+    {"LONGCHK", skip, pend}, {"LONGW", skip, pend}, {"LWORD", skip, pend}, {"", skip, nullptr},
+    {"MACDELIM", skip, pend}, {"MACEND", skip, pend}, {"MACEXIT", skip, pend},
+    {"MACFIRST", skip, pend}, {"MACLIST", skip, pend}, {"MACRO", skip, pend},
+    {"MACSEP", skip, pend}, {"MASK", skip, pend}, {"MESSAGE", skip, pend},
+    {"MESSG", skip, pend}, {"MLIST", skip, pend}, {"MNLIST", skip, pend},
+    {"MODULE", run, pend}, {"", skip, nullptr},
+    {"NAM", skip, pend}, {"NLIST", skip, pend}, {"NOLIST", skip, pend}, {"", skip, nullptr},
+    {"OPTIONS", skip, pend}, {"ORG", skip, pend}, {"ORIGIN", skip, pend}, {"", skip, nullptr},
+    {"P_ALIGN", skip, pend}, {"PAG", run, pend}, {"PAGE", run, pend}, {"PASS1", skip, pend},
+    {"PASSES", skip, pend}, {"PL", run, pend}, {"PUBLIC", skip, pend}, {"PW", run, pend},
+    {"", skip, nullptr},
+    {"", skip, nullptr},
+    {"RADIX", skip, pend}, {"RECSIZE", skip, pend}, {"RELATIVE", skip, pend},
+    {"RMB", skip, pend}, {"", skip, nullptr},
+    {"SECTION", skip, pend}, {"SET", skip, pend}, {"SPACES", skip, pend},
+    {"SQUOTE", skip, pend}, {"STRDEF", skip, pend}, {"STREND", skip, pend},
+    {"STRING", skip, pend}, {"STRNAME", skip, pend}, {"STTL", skip, pend},
+    {"SUBTITLE", skip, pend}, {"SUBTTL", skip, pend}, {"SW_BREAK", skip, pend},
+    {"SW_CASE", skip, pend}, {"SW_END", skip, pend}, {"SW_JUMP", skip, pend},
+    {"SW_START", skip, pend}, {"SYMBOLS", skip, pend}, {"SYNTAX", skip, pend},
+    {"", skip, nullptr},
+    {"TITLE", skip, pend}, {"TOP", skip, pend}, {"TTL", skip, pend}, {"TWOCHAR", skip, pend},
+    {"", skip, nullptr},
+    {"UNRESOLVED", skip, pend}, {"", skip, nullptr},
+    {"VAR", skip, pend}, {"", skip, nullptr},
+    {"WHI_BOT", skip, pend}, {"WHI_TOP", skip, pend}, {"WORD", skip, pend},
+    {"", skip, nullptr},
+    {"XDEF", skip, pend}, {"XREF", skip, pend}, {"", skip, nullptr},
+    {"", skip, nullptr},
+    {"", skip, nullptr},
+};
+
+constexpr DirectiveRow equal_sign_row = {"=", skip, pend};
+
+constexpr std::size_t table_rows = sizeof directive_table / sizeof directive_table[0];
+
+// directive_index: the first row of each letter's group.
+constexpr std::array<std::size_t, 26> make_index() {
+  std::array<std::size_t, 26> index{};
+  std::size_t row = 0;
+  for (std::size_t letter = 0; letter < 26; ++letter) {
+    index[letter] = row;
+    while (directive_table[row].name[0] != '\0') ++row;
+    ++row;  // the group's end row
+  }
+  return index;
+}
+
+constexpr std::array<std::size_t, 26> directive_index = make_index();
+
+static_assert(table_rows == 197, "171 named rows and 26 group ends");
+
+bool same_name(const char* row, std::string_view name) {
+  std::size_t i = 0;
+  for (; i < name.size(); ++i) {
+    if (row[i] == '\0' || row[i] != name[i]) return false;
+  }
+  return row[i] == '\0';
+}
+
+}  // namespace
+
+const DirectiveRow* find_directive(std::string_view name) {
+  if (!name.empty() && name.front() == '.') name.remove_prefix(1);
+  if (name == "=") return &equal_sign_row;
+  if (name.empty() || name.front() < 'A' || name.front() > 'Z') return nullptr;
+  for (std::size_t row = directive_index[static_cast<std::size_t>(name.front() - 'A')];
+       directive_table[row].name[0] != '\0'; ++row) {
+    if (same_name(directive_table[row].name, name)) return &directive_table[row];
+  }
+  return nullptr;
+}
+
+bool dispatch_directive(Assembler& a, std::string_view name) {
+  const DirectiveRow* row = find_directive(name);
+  if (row == nullptr) return false;
+  if (!(a.pass.cond_off && row->skipped_when_off)) row->handler(a);
+  a.line.operation_done = true;
+  return true;
+}
+
+std::size_t directive_count() {
+  std::size_t n = 0;
+  for (const DirectiveRow& row : directive_table) n += row.name[0] != '\0';
+  return n;
+}
+
+namespace {
+
+bool word_at(const std::string& s, std::size_t p, std::string_view word) {
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    if (p + i >= s.size() || upcase_char(s[p + i]) != word[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int parse_on_off(Assembler& a) {
+  const std::string& s = a.src.line;
+  std::size_t& p = a.line.cursor;
+  if (word_at(s, p, "ON")) {
+    if (is_separator(s[p + 2])) {
+      p += 2;
+      return 1;
+    }
+    raise(a, Msg::illegal_argument);
+    return 0;
+  }
+  if (word_at(s, p, "OFF")) {
+    if (!is_separator(s[p + 3])) raise(a, Msg::illegal_argument);
+    p += 3;
+    return 0;
+  }
+  raise(a, Msg::illegal_argument);
+  return 0;
+}
+
+int parse_yes_no(Assembler& a) {
+  const std::string& s = a.src.line;
+  std::size_t& p = a.line.cursor;
+  if (word_at(s, p, "NO") && is_separator(s[p + 2])) {
+    p += 2;
+    return 0;
+  }
+  if (word_at(s, p, "YES")) {
+    if (!is_separator(s[p + 3])) raise(a, Msg::illegal_argument);
+    p += 3;
+    return 1;
+  }
+  raise(a, Msg::illegal_argument);
+  return 0;
+}
+
+}  // namespace vasm

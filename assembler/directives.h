@@ -1,0 +1,30 @@
+// The directive table, its dispatch and the directives of the frame (END, INCLUDE).
+#pragma once
+
+#include <string_view>
+
+namespace vasm {
+
+struct Assembler;
+
+using DirectiveHandler = void (*)(Assembler&);
+
+struct DirectiveRow {
+  const char* name;
+  bool skipped_when_off;
+  DirectiveHandler handler;
+};
+
+// The row of an upper-cased operation name (one leading '.' skipped), or null.
+const DirectiveRow* find_directive(std::string_view name);
+// dispatch_directive: runs the row's handler (unless assembly is off and the row is skipped
+// then); sets operation_done. True when the name is a directive.
+bool dispatch_directive(Assembler& a, std::string_view name);
+// Number of named rows (every synonym counts).
+std::size_t directive_count();
+
+// parse_on_off and parse_yes_no.
+int parse_on_off(Assembler& a);
+int parse_yes_no(Assembler& a);
+
+}  // namespace vasm

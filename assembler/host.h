@@ -1,0 +1,53 @@
+// Host services: console lines and the key poll, the date text, file deletion, the printer
+// stream and the clean-up of this run's files on SIGINT and SIGTERM.
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <string>
+
+namespace vasm {
+
+struct Assembler;
+
+inline constexpr std::size_t console_line_size = 256;
+
+struct Console {
+  std::deque<char> pushed_back;  // keys the poll did not consume
+  bool input_ended = false;      // standard input reached its end
+  unsigned poll_mask = 32;
+  bool stdout_is_terminal = false;
+  bool pollable = false;  // keys_pollable(), taken at every pass start
+};
+
+// read_console_line: flushes stdout, reads one line (at most console_line_size characters
+// kept, the rest dropped), removes blanks and TABs. False at end of input with nothing read.
+bool read_console_line(Assembler& a, std::string& line);
+// True when keys may be polled: standard input is a terminal and we are in its foreground.
+bool keys_pollable();
+// poll_keyboard for the current line: Esc sets stop_request 1, other keys are pushed back.
+void poll_keyboard(Assembler& a);
+// The run-time selection after Esc.
+void runtime_selection(Assembler& a);
+void show_key_list(Assembler& a);
+// The operator's stop: object and disk listing removed, the run ends with status 1.
+void operator_stop(Assembler& a);
+
+// date_text: the ctime layout (24 characters, English names), SOURCE_DATE_EPOCH aware.
+std::string make_date_text();
+int delete_file(const std::string& name);
+
+// Console output helpers (standard output).
+void console_write(Assembler& a, const std::string& text);
+void console_flush(Assembler& a);
+
+// Files this run created, removed when SIGINT or SIGTERM arrives (the process then exits 1).
+void install_signal_cleanup();
+void cleanup_register(int slot, const std::string& path);
+void cleanup_clear(int slot);
+inline constexpr int cleanup_object = 0;
+inline constexpr int cleanup_listing = 1;
+inline constexpr int cleanup_pack = 2;
+inline constexpr int cleanup_printer = 3;
+
+}  // namespace vasm

@@ -1,0 +1,258 @@
+// The line loop of one pass: each line is read, its label defined, its operation dispatched,
+// its bytes counted, its records written and the line listed with its error lines.
+#include "assembler/line_loop.h"
+
+#include <cstdio>
+
+#include "assembler/context.h"
+#include "assembler/directives.h"
+#include "assembler/labels.h"
+#include "assembler/mnemonics.h"
+
+namespace vasm {
+
+char current_char(const Assembler& a) { return a.src.line[a.line.cursor]; }
+
+char skip_blanks(Assembler& a) {
+  const std::string& s = a.src.line;
+  while (s[a.line.cursor] == ' ' || s[a.line.cursor] == '\t') ++a.line.cursor;
+  return s[a.line.cursor];
+}
+
+char upcase_char(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+
+bool is_separator(char c) { return c == ' ' || c == '\t' || c == ';' || c == '\n'; }
+
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+// The address advances by the bytes of a line; with a segment size the carry out of the
+// address part goes into the segment.
+void advance_logical(Assembler& a, std::size_t n) {
+  if (n == 0) return;
+  if (a.obj.seg_size == 0) {
+    a.line.logical_counter.add(n);
+    return;
+  }
+  if (a.line.logical_counter.add(n, a.obj.addr_size / 2)) ++a.line.logical_segment;
+}
+
+// Step 1: what the previous line left. Earlier passes count its bytes into the section, the
+// final pass writes its records.
+void close_previous_line(Assembler& a) {
+  LineRecords& r = a.obj.line;
+  if (a.pass.pass_number != 2) {
+    if (!r.code.empty()) {
+      a.line.location_counter.add(r.code.size());
+      if (a.sect.current_section < a.sect.table.size()) {
+        a.sect.table[a.sect.current_section].attributes |= 0x01;
+        a.sect.table[a.sect.current_section].used = true;
+      }
+    }
+    return;
+  }
+  if (r.origin.size() > origin_buffer_size || r.ds.size() > ds_buffer_size) {
+    char text[80];
+    std::snprintf(text, sizeof text, "%s Buffer Overflow at line : %ld\n",
+                  r.origin.size() > origin_buffer_size ? "ORIGIN" : "DS",
+                  static_cast<long>(a.line.listing_line_count));
+    console_write(a, text);
+    a.pass.write_error = true;
+    return;
+  }
+  write_object_records(a);
+}
+
+void reset_line_state(Assembler& a) {
+  a.obj.line.reset_line();
+  a.latch.clear();
+  LineState& l = a.line;
+  l.cursor = 0;
+  l.operand_start = 0;
+  l.after_operation = 0;
+  l.label.clear();
+  l.has_label = false;
+  l.operation.clear();
+  l.operation_as_written.clear();
+  l.current_label = a.sym.dollar;
+  l.operation_done = false;
+  l.list_no_address = false;
+  l.no_list = false;
+  l.from_macro = false;
+}
+
+// Step 9: the label field. Returns false for a line with nothing but a comment or nothing.
+bool parse_label_field(Assembler& a) {
+  const std::string& s = a.src.line;
+  LineState& l = a.line;
+  const char c0 = s[0];
+  if (c0 == '\n' || c0 == '*' || c0 == ';') return false;
+  if (c0 == '.') {
+    l.cursor = 0;
+    return true;
+  }
+  if (is_blank(c0)) {
+    std::size_t q = 0;
+    while (is_blank(s[q])) ++q;
+    std::size_t e = q;
+    while (!is_separator(s[e]) && s[e] != '*' && s[e] != ':') ++e;
+    if (s[e] == ':' && e > q) {
+      l.label = s.substr(q, std::min<std::size_t>(e - q, max_name));
+      l.has_label = true;
+      l.cursor = e + 1;
+    } else {
+      l.cursor = q;
+    }
+    return true;
+  }
+  std::size_t e = 0;
+  while (!is_blank(s[e]) && s[e] != '\n' && s[e] != ':') ++e;
+  l.label = s.substr(0, std::min<std::size_t>(e, max_name));
+  l.has_label = true;
+  l.cursor = s[e] == ':' ? e + 1 : e;
+  return true;
+}
+
+// Step 10, first half: the operation word. False when the line has no operation.
+bool parse_operation(Assembler& a) {
+  const std::string& s = a.src.line;
+  LineState& l = a.line;
+  const char c = skip_blanks(a);
+  if (c == '\n' || c == '*' || c == ';') return false;
+  const std::size_t start = l.cursor;
+  std::size_t e = start;
+  while (!is_separator(s[e])) ++e;
+  l.operation_as_written = s.substr(start, std::min<std::size_t>(e - start, max_name));
+  l.operation = l.operation_as_written;
+  for (char& ch : l.operation) ch = upcase_char(ch);
+  l.after_operation = e;
+  l.cursor = e;
+  skip_blanks(a);
+  l.operand_start = l.cursor;
+  return true;
+}
+
+// A section's name written as the operation selects that section.
+bool select_section_by_name(Assembler& a) {
+  std::string_view name = a.line.operation_as_written;
+  if (!name.empty() && name.front() == '.') name.remove_prefix(1);
+  if (name.empty() || lookup_symbol(a, name, LookupUse::definition) == 0) return false;
+  const SymbolEntry* s = a.sym.found_symbol;
+  if (!(s->kind() & objfmt::kind::section_name)) return false;
+  select_section(a, s->rec.section);
+  a.line.list_no_address = true;
+  return true;
+}
+
+void dispatch_operation(Assembler& a) {
+  LineState& l = a.line;
+  const std::string& op = l.operation;
+  if (a.pass.cond_off) {
+    if (a.mac.macro_first && macro_call(a, op)) {
+      l.cursor = a.src.line.size() - 1;
+      return;
+    }
+    dispatch_directive(a, op);
+  } else {
+    bool done = false;
+    if (a.mac.macro_first) done = macro_call(a, op);
+    if (!done) {
+      if (const MnemonicRow* row = find_mnemonic(a, op)) {
+        ++l.instruction_count;
+        row->handler(a, *row);
+        done = true;
+      }
+    }
+    if (!done && !a.mac.macro_first) done = macro_call(a, op);
+    if (!done && !dispatch_directive(a, op) && !select_section_by_name(a)) {
+      raise(a, Msg::illegal_mnemonic);
+      l.cursor = a.src.line.size() - 1;
+    }
+  }
+  const std::string& s = a.src.line;
+  if (l.operation_done) {
+    const char c = skip_blanks(a);
+    if (!is_separator(c)) {
+      --l.cursor;
+      if (!is_separator(s[l.cursor])) raise(a, Msg::extra_characters);
+    }
+  }
+  const char c = s[l.cursor];
+  if (!is_separator(c)) raise(a, Msg::extra_characters);
+}
+
+void wait_after_error(Assembler& a) {
+  if (a.pass.pass_number != 2 || a.sw.quiet_flag) return;
+  if (a.sw.saved_list_dest & (dest_printer | dest_disk)) return;
+  if (a.sw.list_mode > list_full) return;
+  if (a.console.pollable) {
+    std::string ignored;
+    read_console_line(a, ignored);
+  }
+  a.sw.list_dest = dest_terminal;
+}
+
+}  // namespace
+
+void assemble_lines(Assembler& a) {
+  LineState& l = a.line;
+  bool first_line = true;
+  bool line_open = true;  // a line's bytes and records (or the pass-start records) wait
+  for (;;) {
+    if (line_open) close_previous_line(a);
+    line_open = false;
+    if (a.pass.write_error || a.pass.mem_error) break;
+    reset_line_state(a);
+    if (a.pass.module_error || a.pass.stop_request == -1) break;
+    if (!read_source_line(a)) break;
+    line_open = true;
+    SourceLevel& level = a.src.top();
+    level.line_counter += 1;
+    l.line_level = a.src.stack.size() - 1;
+    l.line_number = level.line_counter;
+    if (first_line && a.pass.pass_number == 2) put_source_position(a, 7);
+    first_line = false;
+    l.lines_read += 1;
+    l.listing_line_count += 1;
+    a.ops.reset();
+    page_header(a);
+    if (a.pass.stop_request == -1) break;
+    if (a.src.line_too_long) raise(a, Msg::syntax_error);
+
+    // The "$" symbol takes the address of the line.
+    SymbolEntry* dollar = a.sym.dollar;
+    dollar->rec.value = l.logical_counter.b;
+    dollar->rec.segment = l.logical_segment;
+    dollar->rec.section = static_cast<std::uint16_t>(a.sect.current_section);
+    dollar->rec.flag(46) = a.sect.absolute_mode ? 0 : objfmt::kind::relocatable;
+    l.line_address = l.logical_counter;
+
+    bool with_address = false;
+    if (parse_label_field(a)) {
+      with_address = true;
+      const bool has_operation = parse_operation(a);
+      if (l.has_label) {
+        define_label(a, l.label);
+        if (a.pass.mem_error) break;
+      }
+      if (has_operation) dispatch_operation(a);
+    }
+
+    const bool error = a.latch.line_error_flag;
+    if (error) a.pass.error_count += 1;
+    if (a.pass.pass_number == 2 || a.lst.runtime_listing) {
+      const bool counted_only =
+          !error && !a.pass.module_error &&
+          (l.no_list || (!a.lst.list_on && a.sw.list_dest == 0) || a.pass.cond_off);
+      const bool anywhere = (a.sw.list_dest != 0) || error;
+      if (!counted_only && anywhere) list_line(a, with_address && !l.list_no_address, true);
+      if (error) wait_after_error(a);
+    }
+    advance_logical(a, a.obj.line.code.size());
+  }
+  if (line_open) close_previous_line(a);
+  a.obj.line.code.clear();
+}
+
+}  // namespace vasm

@@ -1,0 +1,52 @@
+// The line loop of one pass: label field, operation dispatch, location counters, listing
+// decision and error lines.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "assembler/value.h"
+
+namespace vasm {
+
+struct Assembler;
+struct SymbolEntry;
+
+inline constexpr std::size_t max_name = 32;
+
+struct LineState {
+  std::size_t cursor = 0;            // into the source line
+  std::size_t operand_start = 0;     // first operand character
+  std::size_t after_operation = 0;   // the character after the operation word
+  AsmValue location_counter;         // offset in the section (earlier passes)
+  AsmValue logical_counter;          // address (every pass)
+  std::uint16_t logical_segment = 0;
+  std::uint32_t lines_read = 0;
+  std::uint32_t listing_line_count = 0;
+  std::uint16_t symbol_number = 1;
+  std::string label;                 // label text of the line (as written)
+  bool has_label = false;
+  std::string operation;             // upper-cased operation word
+  std::string operation_as_written;
+  SymbolEntry* current_label = nullptr;
+  bool operation_done = false;       // a directive row was found
+  bool list_no_address = false;
+  bool no_list = false;              // ELSE, ENDIF, macro lines: counted, not listed
+  bool from_macro = false;
+  AsmValue line_address;             // logical_counter at the start of the line
+  unsigned spinner = 0;
+  std::size_t line_level = 0;         // include level the line came from
+  std::uint32_t line_number = 0;     // its line number in that file
+  std::uint32_t instruction_count = 0;
+};
+
+char current_char(const Assembler& a);
+// skip_blanks: the character at the cursor after blanks and TABs.
+char skip_blanks(Assembler& a);
+char upcase_char(char c);
+bool is_separator(char c);  // blank, TAB, ';' or LF
+
+// assemble_lines: one pass.
+void assemble_lines(Assembler& a);
+
+}  // namespace vasm

@@ -1,0 +1,269 @@
+// Listing output to the terminal, the printer file and the disk listing; listed lines, error
+// lines, page headers, the title block and the summary.
+#include "assembler/listing.h"
+
+#include <cstdio>
+
+#include "assembler/context.h"
+
+namespace vasm {
+
+namespace {
+
+constexpr std::size_t disk_flush_at = 0x7FFF;
+
+unsigned wrap_indent(const Listing& l) { return std::min(28u, l.page_width / 2); }
+
+void terminal_text(Assembler& a, std::string_view text) {
+  Listing& l = a.lst;
+  std::string out;
+  out.reserve(text.size() + 16);
+  const unsigned indent = wrap_indent(l);
+  for (char c : text) {
+    if (c == '\n' || c == '\f') {
+      out.push_back('\n');
+      l.terminal_column = 0;
+      continue;
+    }
+    if (c == '\t') {
+      do {
+        out.push_back(' ');
+        ++l.terminal_column;
+      } while (l.terminal_column % 8 != 0);
+    } else {
+      out.push_back(c);
+      ++l.terminal_column;
+    }
+    if (l.page_width > 0 && l.terminal_column >= l.page_width) {
+      out.push_back('\n');
+      out.append(indent, ' ');
+      l.terminal_column = indent;
+    }
+  }
+  console_write(a, out);
+}
+
+bool open_printer(Assembler& a) {
+  Listing& l = a.lst;
+  if (l.printer != nullptr) return true;
+  if (l.printer_name.empty() || same_file(l.printer_name, a.sw.input_name)) return false;
+  l.printer = std::fopen(l.printer_name.c_str(), "w");
+  return l.printer != nullptr;
+}
+
+void print_disk_text(Assembler& a, std::string_view text, unsigned dest) {
+  Listing& l = a.lst;
+  const bool to_printer = (dest & dest_printer) && open_printer(a);
+  const bool to_disk = (dest & dest_disk) && l.disk_open && l.disk;
+  if (!to_printer && !to_disk) return;
+  std::string printer_out;
+  const unsigned indent = wrap_indent(l);
+  auto put = [&](char c) {
+    if (to_disk) l.disk_buffer.push_back(c);
+    if (to_printer) printer_out.push_back(c);
+  };
+  for (char c : text) {
+    if (c == '\n') {
+      put('\n');
+      ++l.page_lines;
+      l.print_disk_column = 0;
+      continue;
+    }
+    if (c == '\t') {
+      if (to_disk) l.disk_buffer.push_back('\t');
+      do {
+        if (to_printer) printer_out.push_back(' ');
+        ++l.print_disk_column;
+      } while (l.print_disk_column % 8 != 0);
+    } else {
+      put(c);
+      ++l.print_disk_column;
+    }
+    if (l.page_width > 0 && l.print_disk_column >= l.page_width) {
+      put('\n');
+      ++l.page_lines;
+      for (unsigned i = 0; i < indent; ++i) put(' ');
+      l.print_disk_column = indent;
+    }
+  }
+  if (to_printer) std::fwrite(printer_out.data(), 1, printer_out.size(), l.printer);
+  if (to_disk && l.disk_buffer.size() >= disk_flush_at) flush_disk_listing(a);
+}
+
+char hex_digit(unsigned n) { return "0123456789ABCDEF"[n & 0xF]; }
+
+void put_hex_byte(std::string& s, std::uint8_t b) {
+  s.push_back(hex_digit(b >> 4));
+  s.push_back(hex_digit(b));
+}
+
+void format_address(std::string& s, const AsmValue& v) {
+  put_hex_byte(s, v.b[1]);
+  put_hex_byte(s, v.b[0]);
+  s.append(5, ' ');
+}
+
+}  // namespace
+
+void output_listing_text(Assembler& a, std::string_view text) {
+  if ((a.sw.list_dest & dest_terminal) || a.lst.error_line) terminal_text(a, text);
+  if (a.pass.pass_number != 2 && !a.lst.runtime_listing) return;
+  unsigned dest = a.sw.list_dest & (dest_printer | dest_disk);
+  if (a.lst.error_line) dest |= a.sw.saved_list_dest & (dest_printer | dest_disk);
+  if (dest != 0) print_disk_text(a, text, dest);
+}
+
+void flush_disk_listing(Assembler& a) {
+  Listing& l = a.lst;
+  if (l.disk && l.disk_open && !l.disk_buffer.empty()) {
+    if (!l.disk->write(l.disk_buffer)) l.disk_failed = true;  // not reported, as the disk
+  }                                                             // listing is secondary
+  l.disk_buffer.clear();
+}
+
+bool create_disk_listing(Assembler& a) {
+  Listing& l = a.lst;
+  if (l.disk_open) return true;
+  if (same_file(l.listing_name, a.sw.input_name)) return false;
+  l.disk = std::make_unique<pass_support::atomic_file_writer>();
+  if (!l.disk->open(l.listing_name)) {
+    l.disk.reset();
+    return false;
+  }
+  cleanup_register(cleanup_listing, l.disk->temp_path());
+  l.disk_open = true;
+  return true;
+}
+
+void close_listing(Assembler& a, bool keep) {
+  Listing& l = a.lst;
+  if (l.disk) {
+    flush_disk_listing(a);
+    if (keep) {
+      l.disk->commit();
+    } else {
+      l.disk->abandon();
+    }
+    l.disk.reset();
+  }
+  cleanup_clear(cleanup_listing);
+  if (l.printer != nullptr) {
+    std::fclose(l.printer);
+    l.printer = nullptr;
+  }
+}
+
+void page_header(Assembler& a) {
+  poll_keyboard(a);
+  if (a.pass.stop_request == 1) runtime_selection(a);
+  if (a.pass.stop_request == -1) return;
+  Listing& l = a.lst;
+  if (a.sw.list_dest == 0 || l.page_lines < l.page_length) return;
+  std::string h;
+  if (l.page_number > 1 || l.pending_form_feed) h.push_back('\f');
+  l.pending_form_feed = false;
+  l.page_lines = 0;
+  h.append(l.top_margin, '\n');
+  std::string head = "  " + l.date_text;
+  const std::size_t page_col = l.page_width > 11 ? l.page_width - 11 : 0;
+  if (head.size() < page_col) head.append(page_col - head.size(), ' ');
+  char page[32];
+  std::snprintf(page, sizeof page, "Page %4u", l.page_number);
+  h += head;
+  h += page;
+  h += "\n\n";
+  h += l.title_text;
+  h += "\n";
+  h += l.subtitle_text;
+  h += "\n\n";
+  ++l.page_number;
+  output_listing_text(a, h);
+}
+
+void title_block(Assembler& a) {
+  std::string t = "\n\n\n";
+  t.append(15, ' ');
+  t += "Tavrin 6502 Macro Assembler  -  Version 5.02b\n";
+  t.append(15, ' ');
+  t.append(48, '-');
+  t += "\n\n";
+  t += "                       Input  Filename : " + a.sw.input_name + "\n";
+  t += "                       Output Filename : " + a.sw.object_name + "\n";
+  if (a.pass.module_mode) t += "                       Module Name     : " + a.obj.module_name + "\n";
+  t += "\n\n";
+  output_listing_text(a, t);
+}
+
+void print_summary(Assembler& a) {
+  char text[160];
+  std::snprintf(text, sizeof text,
+                "\n\n             Lines Assembled : %lu                  Errors : %u\n\n\n",
+                static_cast<unsigned long>(a.line.listing_line_count), a.pass.error_count);
+  std::string s = text;
+  if (a.pass.module_mode) {
+    a.pass.total_errors += a.pass.error_count;
+    std::snprintf(text, sizeof text, "             Total Error Count :  %u\n\n\n", a.pass.total_errors);
+    s += text;
+  }
+  s.push_back('\f');
+  if ((a.sw.list_dest & (dest_printer | dest_disk)) && a.lst.page_number % 2 == 0) s.push_back('\f');
+  output_listing_text(a, s);
+  flush_disk_listing(a);
+}
+
+void list_line(Assembler& a, bool with_address, bool listed) {
+  const Bytes& code = a.obj.line.code;
+  const std::string& src = a.src.line;
+  a.lst.error_line = a.latch.line_error_flag;
+  AsmValue address = a.line.line_address;
+  std::size_t shown = 0;
+  if (listed) {
+    std::string s;
+    char num[16];
+    std::snprintf(num, sizeof num, "%5u  ", static_cast<unsigned>(a.line.listing_line_count));
+    s += num;
+    if (with_address) {
+      format_address(s, address);
+    } else {
+      s.append(7, ' ');
+    }
+    const std::size_t field = s.size();
+    while (shown < code.size() && shown < 5) {
+      put_hex_byte(s, code[shown++]);
+      s.push_back(' ');
+    }
+    while (s.size() < field + 12) s.push_back(' ');
+    s.push_back('\t');
+    const std::size_t lf = src.find('\n');
+    s.append(src, 0, lf == std::string::npos ? src.size() : lf);
+    s.push_back('\n');
+    output_listing_text(a, s);
+  }
+  if (a.latch.line_error_flag) {
+    const std::size_t level = a.line.line_level;
+    const std::string& name = level < a.src.stack.size() ? a.src.stack[level].name : a.sw.input_name;
+    const unsigned line = a.line.line_number;
+    std::string e = "       ***** " + name + " : Line " + std::to_string(line) + " *****\n";
+    e += "       ***** " + a.latch.line_error_text + " *****\n";
+    output_listing_text(a, e);
+  }
+  a.lst.error_line = false;
+  if (!listed) return;
+  address.add(shown, 2);
+  while (shown < code.size()) {
+    page_header(a);
+    if (a.pass.stop_request == -1) return;
+    std::string s(7, ' ');
+    format_address(s, address);
+    const std::size_t first = shown;
+    while (shown < code.size() && shown - first < 5) {
+      put_hex_byte(s, code[shown++]);
+      s.push_back(' ');
+    }
+    address.add(shown - first, 2);
+    s.push_back('\n');
+    output_listing_text(a, s);
+  }
+}
+
+}  // namespace vasm

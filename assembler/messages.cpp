@@ -1,0 +1,36 @@
+// Message texts of the line latch and the setters that fill it.
+#include "assembler/messages.h"
+
+#include <array>
+
+#include "assembler/context.h"
+
+namespace vasm {
+
+namespace {
+
+constexpr std::array<MessageRow, static_cast<std::size_t>(Msg::count)> message_table{{
+#define X(name, text, final_only) {text, final_only},
+    VASM_MESSAGES
+#undef X
+}};
+
+}  // namespace
+
+const MessageRow& message_row(Msg m) { return message_table[static_cast<std::size_t>(m)]; }
+
+void raise(Assembler& a, Msg m) {
+  const MessageRow& row = message_row(m);
+  if (row.final_pass_only && a.pass.pass_number != 2) return;
+  if (a.latch.line_error_flag) return;
+  a.latch.line_error_flag = true;
+  a.latch.line_error_text = row.text;
+}
+
+void raise_text(Assembler& a, std::string_view text) {
+  if (a.latch.line_error_flag) return;
+  a.latch.line_error_flag = true;
+  a.latch.line_error_text = std::string(text);
+}
+
+}  // namespace vasm

@@ -1,0 +1,337 @@
+// The object module writer: buffered record stream, fixed blocks, header patch.
+#include "assembler/object_writer.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <string_view>
+
+#include "assembler/context.h"
+
+namespace vasm {
+
+void LineRecords::reset_line() {
+  code.clear();
+  reloc_items.clear();
+  extref_items.clear();
+  section_select.clear();
+  linklist.clear();
+  debug.clear();
+  force_origin = false;
+  comment_flag = false;
+}
+
+std::uint64_t object_offset(const Assembler& a) { return a.obj.written + a.obj.buffer.size(); }
+
+namespace {
+
+void write_out(Assembler& a) {
+  ObjectWriter& o = a.obj;
+  if (o.buffer.empty()) return;
+  if (!o.file || !o.file->is_open() || a.pass.write_error) {
+    a.pass.write_error = true;
+  } else if (!o.file->write(std::string_view(reinterpret_cast<const char*>(o.buffer.data()),
+                                              o.buffer.size()))) {
+    a.pass.write_error = true;
+  }
+  o.written += o.buffer.size();
+  o.buffer.clear();
+}
+
+bool write_at(Assembler& a, std::uint64_t offset, const std::uint8_t* p, std::size_t n) {
+  if (!a.obj.file || a.obj.file->fd() < 0) return false;
+  while (n > 0) {
+    const ssize_t w = ::pwrite(a.obj.file->fd(), p, n, static_cast<off_t>(offset));
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) return false;
+    p += w;
+    n -= static_cast<std::size_t>(w);
+    offset += static_cast<std::uint64_t>(w);
+  }
+  return true;
+}
+
+void append(Bytes& out, const Bytes& in) { out.insert(out.end(), in.begin(), in.end()); }
+
+}  // namespace
+
+void put_object_bytes(Assembler& a, const std::uint8_t* p, std::size_t n) {
+  ObjectWriter& o = a.obj;
+  while (n > 0) {
+    const std::size_t room = object_buffer_size - o.buffer.size();
+    const std::size_t take = std::min(room, n);
+    o.buffer.insert(o.buffer.end(), p, p + take);
+    p += take;
+    n -= take;
+    if (o.buffer.size() >= object_buffer_size) write_out(a);
+  }
+}
+
+void put_object_bytes(Assembler& a, const Bytes& bytes) { put_object_bytes(a, bytes.data(), bytes.size()); }
+
+void flush_object_buffer(Assembler& a) { write_out(a); }
+
+void write_object_records(Assembler& a) {
+  LineRecords& l = a.obj.line;
+  Bytes out;
+  append(out, l.section_select);
+  if (l.comment_flag) {
+    out.push_back(objfmt::rec_comment);
+    out.insert(out.end(), l.comment_text.begin(), l.comment_text.end());
+    out.push_back(0);
+  }
+  if (!l.code.empty() || l.force_origin) {
+    append(out, l.origin);
+    l.origin.clear();
+  }
+  append(out, l.ds);
+  l.ds.clear();
+  // A line's bytes go out in records of at most 255 bytes; its items follow the first.
+  for (std::size_t at = 0; at < l.code.size(); at += max_code_record) {
+    const std::size_t n = std::min(max_code_record, l.code.size() - at);
+    out.push_back(objfmt::rec_code);
+    out.push_back(static_cast<std::uint8_t>(n));
+    out.insert(out.end(), l.code.begin() + static_cast<std::ptrdiff_t>(at),
+               l.code.begin() + static_cast<std::ptrdiff_t>(at + n));
+    if (at == 0) {
+      append(out, l.reloc_items);
+      append(out, l.extref_items);
+    }
+  }
+  if (l.code.empty()) {
+    append(out, l.reloc_items);
+    append(out, l.extref_items);
+  }
+  append(out, l.linklist);
+  append(out, l.debug);
+  put_object_bytes(a, out);
+}
+
+void put_pending_origin(Assembler& a) {
+  Bytes& o = a.obj.line.origin;
+  o.clear();
+  o.push_back(objfmt::rec_origin);
+  objfmt::put_u16(o, a.line.logical_segment);
+  o.insert(o.end(), a.line.logical_counter.b.begin(), a.line.logical_counter.b.end());
+}
+
+void put_source_position(Assembler& a, std::uint8_t kind) {
+  if (a.pass.pass_number != 2 || !a.sw.source_pos_flag || a.obj.source_file_type != 0) return;
+  Bytes& d = a.obj.line.debug;
+  d.push_back(objfmt::rec_src_pos);
+  d.push_back(kind);
+  objfmt::put_u32(d, static_cast<std::uint32_t>(a.src.line_offset));
+  const std::uint32_t line = a.src.stack.empty() ? 0 : a.src.top().line_counter;
+  d.push_back(static_cast<std::uint8_t>(line & 0xFF));
+  d.push_back(static_cast<std::uint8_t>((line >> 8) & 0xFF));
+  d.push_back(static_cast<std::uint8_t>((line >> 16) & 0xFF));
+  a.obj.line.force_origin = true;
+  write_object_records(a);
+  a.obj.line.reset_line();
+}
+
+void write_header_start(Assembler& a) {
+  objfmt::module_header h;
+  h.obj_magic = objfmt::magic_object;
+  h.lib_asm_id_code = a.obj.processor;
+  h.lib_seg_size = 0;
+  h.lib_addr_size = 0;
+  h.out_file_type = 0;
+  h.recsize = 0;
+  h.fillchar = 0;
+  const auto bytes = h.encode();
+  put_object_bytes(a, bytes.data(), bytes.size());
+  const std::uint8_t count[2] = {0, 0};
+  put_object_bytes(a, count, 2);
+}
+
+void append_external_record(Assembler& a, SymbolEntry* s) {
+  a.obj.externals.push_back(s);
+  const auto bytes = s->rec.encode();
+  put_object_bytes(a, bytes.data(), bytes.size());
+}
+
+void write_section_block(Assembler& a) {
+  flush_object_buffer(a);
+  a.obj.sect_ptr = static_cast<std::uint32_t>(object_offset(a));
+  Bytes out;
+  objfmt::put_u16(out, static_cast<unsigned>(a.sect.table.size()));
+  for (SectionEntry& e : a.sect.table) {
+    e.length = e.saved_location;
+    objfmt::section_record r;
+    r.set_name(e.name);
+    r.base = e.base.b;
+    r.base_segment = e.base_segment;
+    r.length = e.length.b;
+    const bool empty = e.length == AsmValue{};
+    r.attributes = e.attributes;
+    if (!empty) r.attributes |= 0x01;
+    r.attr56 = empty ? 0x01 : 0x00;
+    r.page0 = e.page0 ? 1 : 0;
+    r.range_low = e.range_low.b;
+    r.range_high = e.range_high.b;
+    r.file_index = e.file_index;
+    const auto bytes = r.encode();
+    out.insert(out.end(), bytes.begin(), bytes.end());
+  }
+  put_object_bytes(a, out);
+}
+
+void write_stream_start(Assembler& a) {
+  Bytes out;
+  out.push_back(objfmt::rec_file_names);
+  out.push_back(0xFF);
+  objfmt::put_u16be(out, static_cast<unsigned>(a.src.file_names.size()));
+  for (const std::string& name : a.src.file_names) {
+    const std::size_t n = std::min<std::size_t>(name.size(), max_file_name);
+    out.push_back(static_cast<std::uint8_t>(n));
+    out.insert(out.end(), name.begin(), name.begin() + static_cast<std::ptrdiff_t>(n));
+  }
+  out.push_back(objfmt::rec_section);
+  objfmt::put_u16(out, 0);
+  put_object_bytes(a, out);
+  a.line.logical_counter = AsmValue{};
+  a.line.logical_segment = 0;
+  put_pending_origin(a);
+}
+
+void write_stream_end(Assembler& a) {
+  Bytes out;
+  const ObjectWriter& o = a.obj;
+  if (o.start_given) {
+    out.push_back(objfmt::rec_start);
+    objfmt::put_u16(out, o.start_segment);
+    out.insert(out.end(), o.start_value.b.begin(), o.start_value.b.end());
+    out.push_back(o.start_mode);
+    if (o.start_mode == 2) objfmt::put_u16(out, o.start_mode_section);
+  }
+  out.push_back(objfmt::rec_end_code);
+  put_object_bytes(a, out);
+  flush_object_buffer(a);
+  a.obj.global_ptr = static_cast<std::uint32_t>(object_offset(a));
+}
+
+void write_globals_block(Assembler& a) {
+  // The count is the number of records written, whatever the public counters say.
+  Bytes out(2, 0);
+  unsigned count = 0;
+  for (const auto& list : a.sym.lists) {
+    for (const SymbolEntry* s : list) {
+      if (!(s->kind() & objfmt::kind::is_public)) continue;
+      const auto bytes = s->rec.encode();
+      out.insert(out.end(), bytes.begin(), bytes.end());
+      ++count;
+    }
+  }
+  objfmt::store_u16(out.data(), count);
+  put_object_bytes(a, out);
+}
+
+namespace {
+
+std::string listing_key(const SymbolEntry& s) {
+  std::string k = s.name();
+  for (char& c : k) c = upcase_char(c);
+  return k;
+}
+
+void put_debug_symbol(Bytes& out, const SymbolEntry& s, unsigned seg_half, unsigned addr_half) {
+  const std::string name = s.name();
+  out.push_back(objfmt::rec_symbol);
+  out.push_back(static_cast<std::uint8_t>(name.size()));
+  out.insert(out.end(), name.begin(), name.end());
+  out.insert(out.end(), s.rec.flags.begin(), s.rec.flags.end());
+  objfmt::put_u16(out, s.rec.section);
+  for (unsigned i = 0; i < seg_half; ++i) out.push_back(static_cast<std::uint8_t>(s.rec.segment >> (8 * i)));
+  for (unsigned i = 0; i < addr_half && i < s.rec.value.size(); ++i) out.push_back(s.rec.value[i]);
+  objfmt::put_u16(out, s.rec.file_index);
+  if (s.rec.flag(49) & 0x01) {
+    out.push_back(5);
+    out.push_back(s.c_pointer_bits);
+    objfmt::put_u32(out, s.line_offset);
+  }
+  const std::uint8_t debug = s.rec.flag(52);
+  if (debug & 0x04) out.push_back(s.debug_byte);
+  if (debug & 0x08) {
+    const std::size_t n = std::min<std::size_t>(s.debug_text.size(), 255);
+    out.push_back(static_cast<std::uint8_t>(n));
+    out.insert(out.end(), s.debug_text.begin(), s.debug_text.begin() + static_cast<std::ptrdiff_t>(n));
+  }
+  if (debug & 0x10) {
+    for (std::uint32_t d : s.dims) {
+      objfmt::put_u32(out, d);
+      if (d == 0) break;
+    }
+    if (s.dims.empty() || s.dims.back() != 0) objfmt::put_u32(out, 0);
+  }
+}
+
+}  // namespace
+
+void write_debug_block(Assembler& a) {
+  Bytes out;
+  if (a.obj.debug_block_flag) {
+    flush_object_buffer(a);
+    a.obj.ptr_to_symbols = static_cast<std::uint32_t>(object_offset(a));
+    // Name order (upper case, 32 characters); equal names keep the table's walk order.
+    std::vector<const SymbolEntry*> order;
+    for (const auto& list : a.sym.lists) {
+      for (const SymbolEntry* s : list) {
+        if (s == a.sym.dollar) continue;
+        const std::uint8_t k = s->kind();
+        if ((k & (objfmt::kind::external | objfmt::kind::section_name)) || (s->rec.flag(51) & 0x10)) continue;
+        order.push_back(s);
+      }
+    }
+    std::vector<std::pair<std::string, const SymbolEntry*>> keyed;
+    keyed.reserve(order.size());
+    for (const SymbolEntry* s : order) keyed.emplace_back(listing_key(*s), s);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    const unsigned seg_half = a.obj.seg_size / 2u;
+    const unsigned addr_half = a.obj.addr_size / 2u;
+    for (const auto& [key, s] : keyed) put_debug_symbol(out, *s, seg_half, addr_half);
+  } else {
+    a.obj.ptr_to_symbols = 0;
+  }
+  out.push_back(objfmt::rec_end_module);
+  put_object_bytes(a, out);
+  flush_object_buffer(a);
+}
+
+void patch_header(Assembler& a) {
+  flush_object_buffer(a);
+  const ObjectWriter& o = a.obj;
+  const std::uint64_t base = o.module_start;
+  std::uint8_t block[85] = {};
+  objfmt::store_u32(block + 0, o.global_ptr);
+  objfmt::store_u32(block + 4, o.sect_ptr);
+  objfmt::store_u32(block + 8, o.ptr_to_symbols);
+  block[12] = o.out_file_type;
+  block[13] = o.recsize;
+  block[14] = o.fillchar;
+  std::copy(o.option_list.begin(), o.option_list.end(), block + 15);
+  const std::uint8_t type = o.source_file_type;
+  const std::uint8_t sizes[3] = {o.processor, o.seg_size, o.addr_size};
+  std::uint8_t count[2];
+  objfmt::store_u16(count, static_cast<unsigned>(o.externals.size()));
+  const bool ok = write_at(a, base + objfmt::hdr::global_ptr, block, sizeof block) &&
+                  write_at(a, base + objfmt::hdr::source_file_type, &type, 1) &&
+                  write_at(a, base + objfmt::hdr::lib_asm_id_code, sizes, 3) &&
+                  write_at(a, base + objfmt::hdr::num_externals, count, 2);
+  if (!ok) a.pass.write_error = true;
+}
+
+void rewrite_externals(Assembler& a) {
+  const std::uint64_t base = a.obj.module_start + objfmt::header_size + 2;
+  for (std::size_t i = 0; i < a.obj.externals.size(); ++i) {
+    const auto bytes = a.obj.externals[i]->rec.encode();
+    if (!write_at(a, base + i * objfmt::symbol_record_size, bytes.data(), bytes.size())) {
+      a.pass.write_error = true;
+      return;
+    }
+  }
+}
+
+}  // namespace vasm

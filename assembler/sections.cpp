@@ -1,0 +1,69 @@
+// The section table: default sections, per-pass reset, and the switch between sections.
+#include "assembler/sections.h"
+
+#include "assembler/context.h"
+#include "assembler/labels.h"
+
+namespace vasm {
+
+namespace {
+
+constexpr const char* default_names[3] = {"CODE", "DATA", "PAGE0"};
+
+}  // namespace
+
+void make_default_sections(Assembler& a) {
+  if (a.sect.table.size() < 3) {
+    a.sect.table.resize(3);
+    for (unsigned i = 0; i < 3; ++i) a.sect.table[i].name = default_names[i];
+    a.sect.table[2].page0 = true;
+  }
+  for (unsigned i = 0; i < 3; ++i) {
+    define_special_label(a, default_names[i]);
+    SymbolEntry* s = a.line.current_label;
+    if (s == nullptr || s == a.sym.dollar) continue;
+    s->rec.flag(46) |= objfmt::kind::section_name;
+    s->rec.section = static_cast<std::uint16_t>(i);
+    if (i == 2) s->rec.flag(47) |= 0x01;
+  }
+  a.line.current_label = a.sym.dollar;
+}
+
+void reset_sections(Assembler& a) {
+  if (a.sect.table.size() > 3) a.sect.table.resize(3);
+  for (auto& e : a.sect.table) {
+    e.base = AsmValue{};
+    e.saved_logical = AsmValue{};
+    e.saved_segment = 0;
+    e.saved_location = AsmValue{};
+    e.attributes &= static_cast<std::uint8_t>(~0x01);
+    e.used = false;
+  }
+  a.sym.case_sensitive = true;
+}
+
+void save_section_location(Assembler& a) {
+  if (a.sect.current_section >= a.sect.table.size()) return;
+  SectionEntry& e = a.sect.table[a.sect.current_section];
+  e.saved_logical = a.line.logical_counter;
+  e.saved_segment = a.line.logical_segment;
+  e.saved_location = a.line.location_counter;
+}
+
+void select_section(Assembler& a, unsigned index) {
+  if (index >= a.sect.table.size()) return;
+  save_section_location(a);
+  a.sect.current_section = index;
+  const SectionEntry& e = a.sect.table[index];
+  a.line.logical_counter = e.saved_logical;
+  a.line.logical_segment = e.saved_segment;
+  a.line.location_counter = e.saved_location;
+
+  Bytes& sel = a.obj.line.section_select;
+  sel.clear();
+  sel.push_back(objfmt::rec_section);
+  objfmt::put_u16(sel, index);
+  put_pending_origin(a);
+}
+
+}  // namespace vasm

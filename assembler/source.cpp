@@ -1,0 +1,233 @@
+// Source reading through the include stack: 16 K reads, CR LF folded to LF, bounded lines,
+// the file-name table and FILENAME records on every change of file.
+#include "assembler/source.h"
+
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "assembler/context.h"
+
+namespace vasm {
+
+std::string full_file_name(const std::string& name) {
+  namespace fs = std::filesystem;
+  fs::path p(name);
+  if (!p.is_absolute()) {
+    std::error_code ec;
+    fs::path cwd = fs::current_path(ec);
+    if (!ec) p = cwd / p;
+  }
+  std::string s = p.lexically_normal().string();
+  return s;
+}
+
+int file_name_index(SourceFiles& s, const std::string& full_name, bool add) {
+  for (std::size_t i = 0; i < s.file_names.size(); ++i) {
+    if (s.file_names[i] == full_name) return static_cast<int>(i);
+  }
+  if (!add) return -1;
+  if (s.file_names.size() >= s.max_file_names) return -2;
+  s.file_names.push_back(full_name);
+  return static_cast<int>(s.file_names.size() - 1);
+}
+
+namespace {
+
+void put_filename_record(Assembler& a, int index) {
+  if (a.pass.pass_number != 2) return;
+  Bytes& d = a.obj.line.debug;
+  d.push_back(objfmt::rec_debug);
+  d.push_back(objfmt::debug_filename);
+  objfmt::put_u16(d, static_cast<unsigned>(index < 0 ? 0 : index));
+}
+
+void reset_level(SourceLevel& l, std::uint64_t offset) {
+  if (l.buffer.size() != source_chunk) l.buffer.assign(source_chunk, 0);
+  l.pos = 0;
+  l.len = 0;
+  l.buffer_offset = offset;
+  l.at_eof = false;
+  l.line_counter = 0;
+  l.pending_close = false;
+}
+
+enum class Copy { line, partial, nothing };
+
+// Copy one line from the level into line; total counts every character of the line.
+Copy copy_line(SourceLevel& l, std::string& line, std::size_t& total, char& last) {
+  for (;;) {
+    if (l.pos == l.len) {
+      if (l.at_eof) return total > 0 ? Copy::partial : Copy::nothing;
+      l.buffer_offset += l.len;
+      ssize_t n;
+      do {
+        n = ::read(l.fd, l.buffer.data(), source_chunk);
+      } while (n < 0 && errno == EINTR);
+      l.pos = 0;
+      l.len = n > 0 ? static_cast<std::size_t>(n) : 0;
+      if (n <= 0) {
+        l.at_eof = true;
+        return total > 0 ? Copy::partial : Copy::nothing;
+      }
+    }
+    const char* start = l.buffer.data() + l.pos;
+    const std::size_t avail = l.len - l.pos;
+    const void* lf = std::memchr(start, '\n', avail);
+    const std::size_t seg = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - start) : avail;
+    const std::size_t room = max_line_length + 2 > line.size() ? max_line_length + 2 - line.size() : 0;
+    line.append(start, std::min(seg, room));
+    total += seg;
+    if (seg > 0) last = start[seg - 1];
+    l.pos += seg;
+    if (lf) {
+      l.pos += 1;
+      return Copy::line;
+    }
+  }
+}
+
+// Finish a copied line: a CR right before the LF dropped, the length bounded, LF appended.
+void finish_line(SourceFiles& s, std::string& line, std::size_t total, char last, bool had_lf) {
+  // A 26 as the very last byte of a file is the old end-of-file mark, not text.
+  if (!had_lf && last == '\x1a' && line.size() == total) {
+    line.pop_back();
+    total -= 1;
+  }
+  if (had_lf && total > 0 && last == '\r') {
+    if (line.size() == total) line.pop_back();
+    total -= 1;
+  }
+  if (total > max_line_length) {
+    line.resize(max_line_length);
+    s.line_too_long = true;
+  }
+  line.push_back('\n');
+}
+
+void pop_include(Assembler& a) {
+  SourceFiles& s = a.src;
+  SourceLevel& l = s.top();
+  if (l.fd >= 0) ::close(l.fd);
+  s.stack.pop_back();
+  s.current_file_index = s.top().file_index;
+  put_filename_record(a, s.current_file_index);
+}
+
+}  // namespace
+
+void open_main_source(Assembler& a, const std::string& name, int fd) {
+  SourceFiles& s = a.src;
+  close_all_sources(a);
+  s.stack.clear();
+  SourceLevel l;
+  l.name = name;
+  l.fd = fd;
+  reset_level(l, 0);
+  s.stack.push_back(std::move(l));
+  s.file_names.clear();
+  s.file_names.push_back(full_file_name(name));
+  s.current_file_index = 0;
+  s.module_text_start = 0;
+}
+
+void rewind_source(Assembler& a) {
+  SourceFiles& s = a.src;
+  while (s.stack.size() > 1) {
+    if (s.top().fd >= 0) ::close(s.top().fd);
+    s.stack.pop_back();
+  }
+  if (s.stack.empty()) return;
+  SourceLevel& l = s.stack[0];
+  ::lseek(l.fd, static_cast<off_t>(s.module_text_start), SEEK_SET);
+  reset_level(l, s.module_text_start);
+  s.source_eof = false;
+  s.end_seen = false;
+  s.current_file_index = 0;
+}
+
+void push_include(Assembler& a, const std::string& name_as_opened, int fd, int file_index) {
+  SourceFiles& s = a.src;
+  SourceLevel l;
+  l.name = name_as_opened;
+  l.fd = fd;
+  l.file_index = file_index < 0 ? 0 : file_index;
+  reset_level(l, 0);
+  s.stack.push_back(std::move(l));
+  if (file_index >= 0) {
+    s.current_file_index = file_index;
+    put_filename_record(a, file_index);
+  }
+}
+
+bool read_source_line(Assembler& a) {
+  SourceFiles& s = a.src;
+  std::string& line = s.line;
+  line.clear();
+  s.line_too_long = false;
+  if (s.stack.empty()) return false;
+
+  while (s.stack.size() > 1) {
+    SourceLevel& l = s.top();
+    if (s.end_seen || l.pending_close) {
+      s.end_seen = false;
+      pop_include(a);
+      line = "\n";
+      s.line_offset = s.top().buffer_offset + s.top().pos;
+      return true;
+    }
+    std::size_t total = 0;
+    char last = 0;
+    s.line_offset = l.buffer_offset + l.pos;
+    switch (copy_line(l, line, total, last)) {
+      case Copy::line:
+        finish_line(s, line, total, last, true);
+        return true;
+      case Copy::partial:
+        finish_line(s, line, total, last, false);
+        l.pending_close = true;
+        return true;
+      case Copy::nothing:
+        pop_include(a);
+        line = "\n";
+        return true;
+    }
+  }
+
+  if (s.source_eof) return false;
+  if (s.end_seen) {
+    s.end_seen = false;
+    s.source_eof = true;
+    line = "\n";
+    return true;
+  }
+  SourceLevel& l = s.stack[0];
+  std::size_t total = 0;
+  char last = 0;
+  s.line_offset = l.buffer_offset + l.pos;
+  switch (copy_line(l, line, total, last)) {
+    case Copy::line:
+      finish_line(s, line, total, last, true);
+      return true;
+    case Copy::partial:
+      s.source_eof = true;
+      if (total == 1 && line[0] == '\x1a') return false;  // only the old end-of-file mark
+      finish_line(s, line, total, last, false);
+      return true;
+    case Copy::nothing:
+      s.source_eof = true;
+      return false;
+  }
+  return false;
+}
+
+void close_all_sources(Assembler& a) {
+  for (auto& l : a.src.stack) {
+    if (l.fd >= 0) ::close(l.fd);
+    l.fd = -1;
+  }
+  a.src.stack.clear();
+}
+
+}  // namespace vasm

@@ -1,0 +1,203 @@
+// The symbol table: hash lists, look-up with its operand bookkeeping, local-label scopes.
+#include "assembler/symbols.h"
+
+#include "assembler/context.h"
+
+namespace vasm {
+
+void SymbolTable::clear() {
+  records.clear();
+  for (auto& l : lists) l.clear();
+  by_name.clear();
+  dollar = nullptr;
+  found_symbol = nullptr;
+  local_table.clear();
+  local_lookup = false;
+  scope_start = 0;
+  walk_separator = 0;
+  after_local_group = false;
+  xref.clear();
+}
+
+std::uint8_t symbol_hash(std::string_view name) {
+  static constexpr std::size_t positions[] = {0, 1, 3, 5, 7, 9};
+  unsigned sum = 0;
+  for (std::size_t i : positions) {
+    if (i < name.size()) sum += static_cast<unsigned char>(name[i]);
+  }
+  return static_cast<std::uint8_t>(sum & 0xFF);
+}
+
+std::string symbol_key(const SymbolTable& t, std::string_view name) {
+  std::string key(name.substr(0, std::min<std::size_t>(name.size(), objfmt::name_size)));
+  if (auto nul = key.find('\0'); nul != std::string::npos) key.resize(nul);
+  if (!t.case_sensitive) {
+    for (char& c : key) c = upcase_char(c);
+  }
+  return key;
+}
+
+bool is_local_name(const SymbolTable& t, std::string_view name) {
+  if (name.size() < 2) return false;
+  return name.front() == t.local_label_char || name.back() == t.local_label_char;
+}
+
+void init_symbol_table(Assembler& a) {
+  SymbolTable& t = a.sym;
+  t.clear();
+  SymbolEntry d;
+  d.rec.set_name("$");
+  d.rec.flag(49) = 0x40;  // listed: never shown in the symbol listing
+  d.hash_list = symbol_hash("$");
+  t.records.push_back(d);
+  t.dollar = &t.records.back();
+  t.lists[t.dollar->hash_list].push_back(t.dollar);
+  t.by_name.emplace("$", t.dollar);
+  t.local_table.push_back(LocalSlot{});
+}
+
+void begin_later_pass_symbols(Assembler& a) {
+  SymbolTable& t = a.sym;
+  bool first = true;
+  for (auto& slot : t.local_table) {
+    if (slot.label != nullptr) continue;
+    slot.work = slot.count;
+    if (first && slot.work > 0) slot.work -= 1;
+    first = false;
+  }
+  t.walk_separator = 0;
+  t.scope_start = 0;
+  t.after_local_group = false;
+  t.local_lookup = false;
+}
+
+SymbolEntry* insert_symbol(Assembler& a, const SymbolEntry& prepared) {
+  SymbolTable& t = a.sym;
+  t.records.push_back(prepared);
+  SymbolEntry* s = &t.records.back();
+  s->local = false;
+  s->hash_list = symbol_hash(s->name());
+  t.lists[s->hash_list].push_back(s);
+  t.by_name.emplace(s->name(), s);  // a second definition keeps the first one findable
+  return s;
+}
+
+SymbolEntry* insert_local(Assembler& a, const SymbolEntry& prepared) {
+  SymbolTable& t = a.sym;
+  t.records.push_back(prepared);
+  SymbolEntry* s = &t.records.back();
+  s->local = true;
+  s->hash_list = symbol_hash(s->name());
+  LocalSlot slot;
+  slot.label = s;
+  t.local_table.push_back(slot);
+  t.local_lookup = true;
+  return s;
+}
+
+void normal_label_scope(Assembler& a) {
+  SymbolTable& t = a.sym;
+  if (a.pass.pass_count <= 1) {
+    t.local_lookup = false;
+    if (t.local_table.back().label != nullptr) {
+      t.local_table.push_back(LocalSlot{});
+      t.scope_start = t.local_table.size() - 1;
+    } else {
+      t.local_table.back().count += 1;
+    }
+    return;
+  }
+  if (!a.pass.in_extra_pass) t.local_lookup = false;
+  if (t.after_local_group) {
+    std::size_t i = t.walk_separator + 1;
+    while (i < t.local_table.size() && t.local_table[i].label != nullptr) ++i;
+    t.walk_separator = i;
+    t.after_local_group = false;
+  }
+  if (t.walk_separator >= t.local_table.size()) return;
+  LocalSlot& sep = t.local_table[t.walk_separator];
+  if (sep.work == 0) {
+    t.local_lookup = true;
+    t.scope_start = t.walk_separator;
+  } else {
+    sep.work -= 1;
+  }
+}
+
+void local_label_seen(Assembler& a) { a.sym.after_local_group = true; }
+
+namespace {
+
+SymbolEntry* find_local(SymbolTable& t, const std::string& key) {
+  if (!t.local_lookup) return nullptr;
+  for (std::size_t i = t.scope_start + 1; i < t.local_table.size(); ++i) {
+    SymbolEntry* s = t.local_table[i].label;
+    if (s == nullptr) break;
+    if (s->name() == key) return s;
+  }
+  return nullptr;
+}
+
+void put_public_reference(Assembler& a, const SymbolEntry& s) {
+  Bytes& r = a.obj.line.reloc_items;
+  r.push_back(objfmt::rec_public_ref);
+  std::uint32_t line = a.src.stack.empty() ? 0 : a.src.top().line_counter;
+  objfmt::put_u32(r, line);
+  objfmt::put_u16(r, s.rec.symbol_number);
+  objfmt::put_u16(r, s.hash_list);
+}
+
+}  // namespace
+
+int lookup_symbol(Assembler& a, std::string_view name, LookupUse use) {
+  SymbolTable& t = a.sym;
+  const std::string key = symbol_key(t, name);
+  if (use == LookupUse::operand && a.ops.suppress_lookup) return 0;
+
+  SymbolEntry* s = nullptr;
+  if (is_local_name(t, key)) {
+    s = find_local(t, key);
+  } else if (auto it = t.by_name.find(key); it != t.by_name.end()) {
+    s = it->second;
+  }
+  if (s == nullptr) {
+    if (use == LookupUse::operand) a.ops.current().undefined = true;
+    return 0;
+  }
+  t.found_symbol = s;
+  if (use == LookupUse::definition) return 1;
+
+  s->rec.flag(49) &= static_cast<std::uint8_t>(~0x08);
+  OperandSlot& op = a.ops.current();
+  const std::uint8_t k = s->kind();
+  if (k & objfmt::kind::external) {
+    if (op.external) {
+      raise(a, Msg::multiple_externals);
+    } else {
+      op.external = true;
+      op.external_number = static_cast<std::uint16_t>(s->rec.value[0] | (s->rec.value[1] << 8));
+    }
+  }
+  if (s->rec.flag(51) & 0x04) op.names_label = true;
+  if (k & objfmt::kind::relocatable) {
+    op.relocatable = true;
+    op.section = s->rec.section;
+  }
+  if (s->lines_read > a.line.lines_read) {
+    op.forward = true;
+    if (!a.sw.extra_pass_flag) op.undefined = true;
+  }
+  if (s->rec.flag(47) & 0x01) op.page0 = true;
+  if (s->rec.flag(51) & (0x10 | 0x02)) op.marked = true;
+
+  if (a.pass.pass_number == 2) {
+    if (a.sw.xref_flag) {
+      t.xref.push_back(XrefEntry{s->rec.symbol_number,
+                                 static_cast<std::uint16_t>(a.line.listing_line_count)});
+    }
+    if (k & objfmt::kind::is_public) put_public_reference(a, *s);
+  }
+  return 1;
+}
+
+}  // namespace vasm

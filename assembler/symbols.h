@@ -1,0 +1,104 @@
+// The symbol table: hash lists in definition order, name look-up, local labels with their
+// scopes, per-operand bookkeeping and the cross-reference entries.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "formats/object_module.h"
+
+namespace vasm {
+
+struct Assembler;
+
+// symbol_entry: the 63-byte object record plus the assembler's own fields.
+struct SymbolEntry {
+  objfmt::obj_symbol_record rec;
+  std::uint8_t c_pointer_bits = 0;    // byte 63
+  std::uint32_t line_offset = 0;      // bytes 64-67: byte offset of the definition line
+  std::uint32_t line_number = 0;      // bytes 68-71
+  std::uint8_t debug_byte = 0;        // byte 72
+  std::string debug_text;             // bytes 73-76 point at it
+  std::vector<std::uint32_t> dims;    // bytes 77-80 point at it (ends with 0 when used)
+  std::uint32_t listing_line = 0;     // bytes 81-84
+  std::uint32_t lines_read = 0;       // bytes 85-88: the stamp of the defining line
+  std::uint8_t hash_list = 0;         // the list the record lives in (record 28, globals order)
+  bool local = false;
+
+  std::string name() const { return rec.name_text(); }
+  std::uint8_t kind() const { return rec.flag(46); }
+};
+
+// One slot of the local-label table: a label or a scope separator (the table's end is a
+// separator too).
+struct LocalSlot {
+  SymbolEntry* label = nullptr;  // null for a separator
+  unsigned count = 0;            // separator: normal labels counted in pass 1
+  unsigned work = 0;             // separator: the count a later pass counts down
+};
+
+struct XrefEntry {
+  std::uint16_t symbol_number;
+  std::uint16_t listing_line;
+};
+
+struct SymbolTable {
+  std::deque<SymbolEntry> records;                      // stable storage of every record
+  std::array<std::vector<SymbolEntry*>, 256> lists;     // hash lists, definition order
+  std::unordered_map<std::string, SymbolEntry*> by_name;  // normal names, first definition
+  SymbolEntry* dollar = nullptr;                        // "$", first record of list 36
+  SymbolEntry* found_symbol = nullptr;
+
+  // Local labels.
+  std::vector<LocalSlot> local_table;
+  bool local_lookup = false;       // local look-ups enabled
+  std::size_t scope_start = 0;     // index of the separator that opens the current scope
+  std::size_t walk_separator = 0;  // later passes: the separator being counted down
+  bool after_local_group = false;  // later passes: local labels met since the last normal one
+  char local_label_char = '?';
+
+  bool case_sensitive = true;
+  bool globals_on = false;          // GLOBALS: labels become public
+  unsigned label_public_count = 0;
+  std::vector<XrefEntry> xref;     // cross-reference entries in stored order
+
+  void clear();
+};
+
+// Sum of the characters 0, 1, 3, 5, 7 and 9 of the zero-padded name, modulo 256.
+std::uint8_t symbol_hash(std::string_view name);
+// Name cut to 32 characters and upper-cased unless names are case-sensitive.
+std::string symbol_key(const SymbolTable& t, std::string_view name);
+// A name that starts or ends with the local-label character and has at least two characters.
+bool is_local_name(const SymbolTable& t, std::string_view name);
+
+// Reset for pass 1 of a module: empty lists, "$" as the first record of its list, local
+// table with its first separator.
+void init_symbol_table(Assembler& a);
+// Later passes: walk back to the start of the local table.
+void begin_later_pass_symbols(Assembler& a);
+
+// Insert a prepared record at the end of its hash list (pass 1); returns the stored record.
+SymbolEntry* insert_symbol(Assembler& a, const SymbolEntry& prepared);
+// Append a local label (pass 1).
+SymbolEntry* insert_local(Assembler& a, const SymbolEntry& prepared);
+// A normal label was defined: close or count the local scope (pass 1) or count down the
+// scopes (later passes).
+void normal_label_scope(Assembler& a);
+// A local label was defined again in a later pass.
+void local_label_seen(Assembler& a);
+
+enum class LookupUse {
+  operand,     // an operand: bookkeeping, cross reference, public reference
+  definition,  // define_label and the externals rewrite: no reference is counted
+};
+
+// lookup_symbol: 1 found (found_symbol set), 0 not found.
+int lookup_symbol(Assembler& a, std::string_view name, LookupUse use = LookupUse::operand);
+
+}  // namespace vasm

@@ -1,0 +1,87 @@
+// Assembler benchmark: writes a large generated source (many labels, implied instructions,
+// comments) in a syntax vasm and ca65 both accept, then times vasm on it, and ca65 when it is
+// on PATH. Usage: asm_bench VASM WORKDIR [LINES [LABELS]]
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* ops[] = {"NOP", "CLC", "SEC", "INX", "DEX", "INY", "DEY", "TAX",
+                               "TXA", "TAY", "TYA", "PHA", "PLA", "CLD", "SED", "CLV"};
+
+void generate(const std::string& path, long lines, long labels) {
+  std::ofstream out(path, std::ios::binary);
+  const long every = labels > 0 ? lines / labels : lines + 1;
+  long label = 0;
+  for (long i = 0; i < lines; ++i) {
+    if (every > 0 && i % every == 0 && label < labels) {
+      out << "L" << label++ << ":   " << ops[i % 16] << "\n";
+    } else if (i % 7 == 3) {
+      out << "; comment line " << i << "\n";
+    } else {
+      out << "        " << ops[i % 16] << "             ; instruction " << i << "\n";
+    }
+  }
+}
+
+// Run a command line through the shell; the wall time in seconds, negative on failure.
+double timed(const std::string& command) {
+  const auto t0 = std::chrono::steady_clock::now();
+  const int status = std::system(command.c_str());
+  const auto t1 = std::chrono::steady_clock::now();
+  if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1.0;
+  return std::chrono::duration<double>(t1 - t0).count();
+}
+
+double best_of(const std::string& command, int runs) {
+  double best = -1.0;
+  for (int i = 0; i < runs; ++i) {
+    const double t = timed(command);
+    if (t < 0) return t;
+    if (best < 0 || t < best) best = t;
+  }
+  return best;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fputs("usage: asm_bench VASM WORKDIR [LINES [LABELS]]\n", stderr);
+    return 2;
+  }
+  const std::string vasm = argv[1];
+  const std::filesystem::path dir = argv[2];
+  const long lines = argc > 3 ? std::atol(argv[3]) : 200000;
+  const long labels = argc > 4 ? std::atol(argv[4]) : 20000;
+  std::filesystem::create_directories(dir);
+  const std::string src = (dir / "big.asm").string();
+  generate(src, lines, labels);
+  std::printf("source: %s, %ld lines, %ld labels\n", src.c_str(), lines, labels);
+
+  const std::string cd = "cd '" + dir.string() + "' && ";
+  const double tv = best_of(cd + "'" + vasm + "' -q -ns big.asm > /dev/null", 3);
+  if (tv < 0) {
+    std::fputs("vasm failed\n", stderr);
+    return 1;
+  }
+  std::printf("vasm: %.3f s (best of 3)\n", tv);
+  const double td = best_of(cd + "'" + vasm + "' -q -ns big.asm -d > /dev/null", 3);
+  if (td >= 0) std::printf("vasm with disk listing: %.3f s (best of 3)\n", td);
+
+  if (std::system("command -v ca65 > /dev/null 2>&1") == 0) {
+    const double tc = best_of(cd + "ca65 -o big.o big.asm", 3);
+    if (tc > 0) std::printf("ca65: %.3f s (best of 3); vasm / ca65 = %.2f\n", tc, tv / tc);
+  } else {
+    std::puts("ca65 not on PATH: no comparison");
+  }
+  return 0;
+}

@@ -1,0 +1,121 @@
+// Tests of the object module encoding: field offsets and record lengths.
+#include "formats/object_module.h"
+
+#include <gtest/gtest.h>
+
+#include "tools/testkit/testkit.h"
+
+namespace {
+
+std::vector<std::uint8_t> bytes(const std::string& hex) {
+  const std::string b = testkit::hex_bytes(hex);
+  return {b.begin(), b.end()};
+}
+
+TEST(ModuleHeader, FieldsLandAtTheirOffsetsLittleEndian) {
+  objfmt::module_header h;
+  h.global_ptr = 0x01020304;
+  h.sect_ptr = 386;
+  h.next_mod = 0xA0B0C0D0;
+  h.option_list[0] = 'a';
+  h.module[0] = 'M';
+  h.source_file_type = 1;
+  const auto b = h.encode();
+  EXPECT_EQ(b[0], 0x6A);
+  EXPECT_EQ(b[1], 22);
+  EXPECT_EQ(b[3], 4);
+  EXPECT_EQ(b[4], 0x04);
+  EXPECT_EQ(b[7], 0x01);
+  EXPECT_EQ(b[8], 0x82);
+  EXPECT_EQ(b[9], 0x01);
+  EXPECT_EQ(b[16], 2);
+  EXPECT_EQ(b[17], 0x10);
+  EXPECT_EQ(b[18], 0xFF);
+  EXPECT_EQ(b[19], 'a');
+  EXPECT_EQ(b[93], 0xD0);
+  EXPECT_EQ(b[96], 0xA0);
+  EXPECT_EQ(b[101], 'M');
+  EXPECT_EQ(b[133], 1);
+  const auto back = objfmt::module_header::decode(b.data());
+  EXPECT_EQ(back.global_ptr, h.global_ptr);
+  EXPECT_EQ(back.next_mod, h.next_mod);
+  EXPECT_EQ(back.encode(), b);
+}
+
+TEST(SymbolAndSectionRecords, RoundTripAndOffsets) {
+  objfmt::obj_symbol_record s;
+  s.set_name("A_NAME_LONGER_THAN_THIRTY_TWO_CHARACTERS");
+  s.value[0] = 0x34;
+  s.value[1] = 0x12;
+  s.section = 2;
+  s.flag(46) = 0x11;
+  s.line = 0x0506;
+  s.symbol_number = 7;
+  s.file_index = 3;
+  const auto b = s.encode();
+  EXPECT_EQ(s.name_text(), "A_NAME_LONGER_THAN_THIRTY_TWO_CH");
+  EXPECT_EQ(b[32], 0x34);
+  EXPECT_EQ(b[44], 2);
+  EXPECT_EQ(b[46], 0x11);
+  EXPECT_EQ(b[55], 0x06);
+  EXPECT_EQ(b[57], 7);
+  EXPECT_EQ(b[61], 3);
+  EXPECT_EQ(objfmt::obj_symbol_record::decode(b.data()).encode(), b);
+
+  objfmt::section_record r;
+  r.set_name("PAGE0");
+  r.length[0] = 9;
+  r.attr56 = 1;
+  r.page0 = 1;
+  r.file_index = 0x0102;
+  const auto rb = r.encode();
+  EXPECT_EQ(rb[44], 9);
+  EXPECT_EQ(rb[56], 1);
+  EXPECT_EQ(rb[59], 1);
+  EXPECT_EQ(rb[80], 2);
+  EXPECT_EQ(rb[81], 1);
+  EXPECT_EQ(objfmt::section_record::decode(rb.data()).encode(), rb);
+}
+
+TEST(RecordLength, KnownRecordsOfTheStream) {
+  struct Case {
+    const char* hex;
+    std::size_t length;
+  };
+  const Case cases[] = {
+      {"01 03 20 00 00", 5},
+      {"02 03 01 00 00 03", 6},
+      {"02 04 01 00 00 01 03", 7},
+      {"02 02 01 00 00", 5},
+      {"03 00 00 06 00 00 00 01 01 03", 10},
+      {"04 00 00", 3},
+      {"05 00 00 00 00 00 00 00 00 00 00 00 00", 13},
+      {"06 00 00 00 10 00 00 00 00 00 00 00 00 02 01 00", 16},
+      {"06 00 00 00 10 00 00 00 00 00 00 00 00 01", 14},
+      {"09 41 42 00", 4},
+      {"12 1B 00 00", 4},
+      {"12 03 00 01 00 00 0C 00 00", 9},
+      {"12 0A 65 46 00", 5},
+      {"13 FF 00 02 01 41 02 42 43", 9},
+      {"19 07 00 00 00 00 01 00 00", 9},
+      {"1B 8B 13", 3},
+      {"1C 01 00 00 00 02 00 24 00", 9},
+      {"7E", 1},
+      {"7F", 1},
+      {"07 01 58 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00", 18},
+      {"07 01 58 00 00 00 01 00 00 00 00 00 00 00 00 00 00 00 05 01 02 03 04 05", 24},
+  };
+  for (const Case& c : cases) {
+    const auto b = bytes(c.hex);
+    EXPECT_EQ(objfmt::record_length(b.data(), b.size(), 0, 2), c.length) << c.hex;
+  }
+}
+
+TEST(RecordLength, TruncatedOrUnknownRecordsGiveZero) {
+  for (const char* hex : {"01 05 00", "02 63 01 00 00", "13 FF 00 01 05 41", "08", "05 00"}) {
+    const auto b = bytes(hex);
+    EXPECT_EQ(objfmt::record_length(b.data(), b.size(), 0, 2), 0u) << hex;
+  }
+}
+
+}  // namespace
