@@ -173,6 +173,7 @@ void final_pass_listing_setup(Assembler& a) {
   a.lst.page_lines = a.lst.page_length == never_page ? 0 : a.lst.page_length + 1;
   a.pass.pass_number = 2;
   a.lst.page_number = 1;
+  a.lst.pending_form_feed = false;  // a PAGE of the earlier passes does not eject page 1
   page_header(a);
   sw.list_dest = sw.saved_list_dest | dest_terminal;
   if (sw.quiet_flag) sw.list_dest &= ~dest_terminal;

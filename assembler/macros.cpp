@@ -408,13 +408,6 @@ void macro_directive(Assembler& a) {
     raise(a, Msg::macro_name_on_same_line);
     return;
   }
-  if (a.pass.pass_number == 2) {
-    const MacroDefinition* d = find_macro(a, l.label);
-    if (d != nullptr && d->line < l.listing_line_count) raise(a, Msg::macro_previously_defined);
-    return;
-  }
-  if (a.pass.pass_count != 1) return;  // the extra pass finds the definitions of pass 1
-
   // The formal names, separated by the macro separator, up to ';' or the line end.
   m.formals.clear();
   std::size_t p = operand;
@@ -435,6 +428,13 @@ void macro_directive(Assembler& a) {
     p = s[e] == m.macro_separator ? e + 1 : e;
   }
   if (too_many) raise(a, Msg::illegal_argument);
+
+  if (a.pass.pass_number == 2) {
+    const MacroDefinition* d = find_macro(a, l.label);
+    if (d != nullptr && d->line < l.listing_line_count) raise(a, Msg::macro_previously_defined);
+    return;
+  }
+  if (a.pass.pass_count != 1) return;  // the extra pass finds the definitions of pass 1
 
   auto& list = m.lists[list_of(l.label)];
   MacroDefinition d;
