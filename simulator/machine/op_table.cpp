@@ -253,19 +253,17 @@ const std::array<op_entry, op_table_rows + 1> op_table{{
 
 namespace {
 
-// Row number + 1 of each opcode, 0 when the opcode has no row.
-struct opcode_index {
-  std::array<std::uint8_t, 256> row_plus_one{};
-  opcode_index() {
-    for (int i = 0; i < op_table_rows; ++i) {
-      row_plus_one[op_table[static_cast<std::size_t>(i)].opcode] = static_cast<std::uint8_t>(i + 1);
-    }
+std::array<std::uint8_t, 256> index_rows() {
+  std::array<std::uint8_t, 256> index{};
+  for (int i = 0; i < op_table_rows; ++i) {
+    index[op_table[static_cast<std::size_t>(i)].opcode] = static_cast<std::uint8_t>(i + 1);
   }
-};
-
-const opcode_index direct_index;
+  return index;
+}
 
 }  // namespace
+
+const std::array<std::uint8_t, 256> op_row_plus_one = index_rows();
 
 const op_entry* binary(std::uint8_t opcode, const op_entry* table, int count) {
   int lower = 0;
@@ -283,9 +281,5 @@ const op_entry* binary(std::uint8_t opcode, const op_entry* table, int count) {
   return nullptr;
 }
 
-const op_entry* find_op(std::uint8_t opcode) {
-  const int n = direct_index.row_plus_one[opcode];
-  return n ? &op_table[static_cast<std::size_t>(n - 1)] : nullptr;
-}
 
 }  // namespace vsim

@@ -51,8 +51,14 @@ inline constexpr std::array<std::uint8_t, 15> mode_operand_bytes{0, 1, 2, 1, 0, 
 // Binary search of the first count rows of a table sorted by opcode; null when absent.
 const op_entry* binary(std::uint8_t opcode, const op_entry* table, int count);
 
+// Row number + 1 of each opcode, 0 for an opcode without a row.
+extern const std::array<std::uint8_t, 256> op_row_plus_one;
+
 // The row of an opcode by direct index (the run loop's lookup); null when absent.
-const op_entry* find_op(std::uint8_t opcode);
+inline const op_entry* find_op(std::uint8_t opcode) {
+  const int n = op_row_plus_one[opcode];
+  return n ? &op_table[static_cast<std::size_t>(n - 1)] : nullptr;
+}
 
 // The 65C02 variants share their cycle counts and flag rules.
 inline bool is_cmos_chip(std::uint32_t chip) { return chip == chip_r65c02 || chip == chip_w65c02; }
