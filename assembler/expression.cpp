@@ -576,6 +576,7 @@ bool Evaluation::operand() {
   std::size_t end = p_;
   AsmValue value;
   if (is_quote(s_[p_])) {
+    term_class_ = 2;
     if (!char_constant(end, value)) return false;
     p_ = end;
   } else {
@@ -604,6 +605,7 @@ bool Evaluation::operand() {
       }
     }
     p_ = end;
+    term_class_ = 2;
     if (!scan_operand(token, value)) return false;
   }
   ++term_count_;
