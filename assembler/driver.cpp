@@ -48,6 +48,7 @@ void init_first_pass(Assembler& a) {
   a.pass.stop_request = 0;
   a.lst.page_number = 1;
   a.sect.table.clear();
+  a.expr.unresolved_names.clear();
 }
 
 void begin_pass(Assembler& a) {

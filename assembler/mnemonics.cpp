@@ -2,6 +2,7 @@
 // messages through the line's latch, bytes and items into the line's buffers.
 #include "assembler/mnemonics.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -26,19 +27,7 @@ class LineOperands : public isa::OperandHost {
     ExprResult r;
     const bool ok = eval_expression_text(a_, text_, pos, r);
     if (ok && pos != expression.size()) raise(a_, Msg::syntax_error);
-    const OperandSlot& s = a_.ops.current();
-    isa::Value v;
-    v.bytes = r.value.b;
-    v.complemented = r.complemented;
-    v.external = s.external;
-    v.reloc_count = s.reloc_count;
-    v.section = s.section;
-    v.undefined = s.undefined;
-    v.page0 = s.page0;
-    v.low_selected = s.low;
-    v.high_selected = s.high;
-    v.names_label = s.names_label;
-    return v;
+    return operand_value(a_, r, operand_index);
   }
 
   void report(isa::Message m) override { raise(a_, assembler_message(m)); }
@@ -49,6 +38,22 @@ class LineOperands : public isa::OperandHost {
 };
 
 }  // namespace
+
+isa::Value operand_value(const Assembler& a, const ExprResult& r, int operand_index) {
+  const OperandSlot& s = a.ops.slot[static_cast<std::size_t>(std::clamp(operand_index, 1, operand_slots))];
+  isa::Value v;
+  v.bytes = r.value.b;
+  v.complemented = r.complemented;
+  v.external = s.external;
+  v.reloc_count = s.reloc_count;
+  v.section = s.section;
+  v.undefined = s.undefined;
+  v.page0 = s.page0;
+  v.low_selected = s.low;
+  v.high_selected = s.high;
+  v.names_label = s.names_label;
+  return v;
+}
 
 Msg assembler_message(isa::Message m) {
   using M = isa::Message;

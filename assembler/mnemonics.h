@@ -22,6 +22,12 @@ struct InstructionSet {
 // syntax and chip (the directive table gets its turn).
 bool assemble_mnemonic(Assembler& a, std::string_view operation);
 
+struct ExprResult;
+
+// An evaluated operand as the instruction set's checks take it (isa::check_field for the
+// data directives): the value with the bookkeeping of operand slot `operand_index`.
+isa::Value operand_value(const Assembler& a, const ExprResult& r, int operand_index);
+
 // The message of the instruction set in the assembler's message table.
 Msg assembler_message(isa::Message m);
 

@@ -66,6 +66,9 @@ TEST(InstructionForms, DeliberateDifferences) {
       {" LDA L\nL NOP\n", "AD 03 00\nEA\n"},
       {" NOP ; comment\n RTS comment without semicolon\n", "EA\n60\n"},
       {" lda #$12\n", "A9 12\n"},
+      // An immediate byte takes -128 to 255, and any complement of a byte.
+      {" LDA #-128\n LDA #-1\n LDA #127\n LDA #128\n LDA #255\n LDA #~$FF\n LDA #~$7F\n",
+       "A9 80\nA9 FF\nA9 7F\nA9 80\nA9 FF\nA9 00\nA9 80\n"},
   };
   for (const Case& c : cases) {
     ScratchDir dir;
@@ -94,6 +97,8 @@ TEST(InstructionMessages, RefusedOperandsGiveTheirMessage) {
       {" BNE *+130\n", "RELATIVE JUMP TOO LARGE"},
       {" CHIP R65C02\n BBR 8,$12,*\n", "# TOO LARGE"},
       {" LDA #256\n", "# TOO LARGE"},
+      {" LDA #-129\n", "# TOO LARGE"},
+      {" JMP $10000\n", "# TOO LARGE"},
       {" PUSH X\n", "SYNTAX ERROR"},
       {" LDA FOO\n", "UNDEFINED SYMBOL"},
       {" LDA LOOP\n", "UNDEFINED SYMBOL"},
