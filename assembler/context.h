@@ -8,6 +8,7 @@
 #include "assembler/listing.h"
 #include "assembler/macros.h"
 #include "assembler/messages.h"
+#include "assembler/mnemonics.h"
 #include "assembler/object_writer.h"
 #include "assembler/options.h"
 #include "assembler/sections.h"
@@ -28,6 +29,9 @@ struct Assembler {
   ObjectWriter obj;
   Listing lst;
   OperandTables ops;
+  ExprSettings expr_settings;
+  ExprState expr;
+  InstructionSet isa;
   MacroState mac;
 
   const std::string& source_line() const { return src.line; }

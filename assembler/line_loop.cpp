@@ -80,6 +80,7 @@ void reset_line_state(Assembler& a) {
   l.list_no_address = false;
   l.no_list = false;
   l.from_macro = false;
+  a.isa.range.unsigned_allowed = false;
 }
 
 // Step 9: the label field. Returns false for a line with nothing but a comment or nothing.
@@ -158,9 +159,8 @@ void dispatch_operation(Assembler& a) {
     bool done = false;
     if (a.mac.macro_first) done = macro_call(a, op);
     if (!done) {
-      if (const MnemonicRow* row = find_mnemonic(a, op)) {
+      if (assemble_mnemonic(a, op)) {
         ++l.instruction_count;
-        row->handler(a, *row);
         done = true;
       }
     }
