@@ -9,6 +9,7 @@
 #include "assembler/listing.h"
 #include "assembler/macros.h"
 #include "assembler/messages.h"
+#include "assembler/mnemonics.h"
 #include "assembler/object_writer.h"
 #include "assembler/options.h"
 #include "assembler/sections.h"
@@ -29,6 +30,9 @@ struct Assembler {
   ObjectWriter obj;
   Listing lst;
   OperandTables ops;
+  ExprSettings expr_settings;
+  ExprState expr;
+  InstructionSet isa;
   MacroState mac;
   CompilerDebug dbg;
 

@@ -50,6 +50,7 @@ void init_first_pass(Assembler& a) {
   a.pass.stop_request = 0;
   a.lst.page_number = 1;
   a.sect.table.clear();
+  a.expr.unresolved_names.clear();
 }
 
 void begin_pass(Assembler& a) {
@@ -64,6 +65,8 @@ void begin_pass(Assembler& a) {
   a.sect.current_section = 0;
   a.pass.error_count = 0;
   a.pass.cond_off = false;
+  a.isa.syntax = isa::Syntax::mos6502;
+  a.isa.range.unsigned_allowed = false;
   a.obj.line = LineRecords{};
   a.obj.option_list.fill(0);
   a.obj.start_mode = 1;

@@ -1,159 +1,895 @@
-// The frame's term reader behind eval_expression: numbers, symbols and '$' joined by '+' and
-// '-', enough for the frame's own directives until the full evaluator takes this place.
+// The expression evaluator: an operator-precedence parser over 10-byte values with the
+// relocation bookkeeping of each operand. Pending operators live on the evaluator core's
+// word stack and operator characters are tested outside quoted constants with its tests.
 #include "assembler/expression.h"
 
-#include <cctype>
-#include <string>
+#include <algorithm>
+#include <optional>
 
 #include "assembler/context.h"
+#include "assembler/value_arith.h"
+#include "parser/ctc_core/ctc_core.h"
 
 namespace vasm {
 
+ExprState::ExprState() : core(std::make_unique<ctc::ctc_state>()) {}
+ExprState::~ExprState() = default;
+
 namespace {
 
-bool is_name_char(char c) {
-  return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '?' || c == '$' || c == '&' ||
-         c == '.';
-}
+class Evaluation;
 
-bool digit_value(char c, unsigned radix, unsigned& v) {
-  c = upcase_char(c);
-  if (c >= '0' && c <= '9') v = static_cast<unsigned>(c - '0');
-  else if (c >= 'A' && c <= 'F') v = static_cast<unsigned>(c - 'A' + 10);
-  else return false;
-  return v < radix;
-}
+// Operation numbers of the operator table.
+enum Operation : std::uint8_t {
+  op_group = 0, op_add = 1, op_sub = 2, op_mul = 3, op_div = 4, op_pow = 5, op_plus = 6,
+  op_neg = 7, op_not = 8, op_and = 9, op_or = 10, op_xor = 11, op_eq = 12, op_gt = 13,
+  op_lt = 14, op_ugt = 15, op_ult = 16, op_shr = 17, op_shl = 18, op_mod = 19, op_high = 20,
+  op_low = 21, op_close = 22, op_seg = 23, op_low16 = 24, op_high16 = 25, op_bank = 26,
+};
 
-bool parse_digits(std::string_view text, unsigned radix, std::uint64_t& out) {
-  if (text.empty()) return false;
-  std::uint64_t v = 0;
-  for (char c : text) {
-    unsigned d;
-    if (!digit_value(c, radix, d)) return false;
-    v = v * radix + d;
+// False: the evaluation stops (its message is latched).
+using OperatorHandler = bool (*)(Evaluation&, std::uint8_t operation);
+
+struct OperatorRow {
+  std::string_view name;
+  std::uint32_t input_priority;
+  std::uint32_t stack_priority;
+  std::uint8_t operation;
+  bool add_only_external;  // "LINKER WILL ONLY 'ADD' TO AN EXTERNAL" when the operand is external
+  OperatorHandler handler;
+};
+
+bool h_group(Evaluation&, std::uint8_t);
+bool h_add(Evaluation&, std::uint8_t);
+bool h_sub(Evaluation&, std::uint8_t);
+bool h_arith(Evaluation&, std::uint8_t);
+bool h_unary(Evaluation&, std::uint8_t);
+bool h_compare(Evaluation&, std::uint8_t);
+bool h_select(Evaluation&, std::uint8_t);
+bool h_end(Evaluation&, std::uint8_t);
+
+constexpr bool ext = true;
+constexpr bool any = false;
+
+constexpr OperatorRow operator_table[] = {
+    {"(", 7, 0, op_group, any, h_group},          // 0
+    {"+", 4, 4, op_add, any, h_add},              // 1
+    {"-", 4, 4, op_sub, any, h_sub},              // 2
+    {"*", 5, 5, op_mul, ext, h_arith},            // 3
+    {"/", 5, 5, op_div, ext, h_arith},            // 4
+    {"**", 6, 5, op_pow, ext, h_arith},           // 5
+    {"\\", 7, 6, op_not, ext, h_unary},           // 6
+    {"!", 7, 6, op_not, ext, h_unary},            // 7
+    {".NOT.", 7, 6, op_not, ext, h_unary},        // 8
+    {"&", 3, 3, op_and, ext, h_arith},            // 9
+    {".AND.", 3, 3, op_and, ext, h_arith},        // 10
+    {"^", 2, 2, op_or, ext, h_arith},             // 11
+    {".OR.", 2, 2, op_or, ext, h_arith},          // 12
+    {".XOR.", 2, 2, op_xor, ext, h_arith},        // 13
+    {"=", 1, 1, op_eq, ext, h_compare},           // 14
+    {".EQ.", 1, 1, op_eq, ext, h_compare},        // 15
+    {">", 1, 1, op_gt, ext, h_compare},           // 16
+    {".GT.", 1, 1, op_gt, ext, h_compare},        // 17
+    {"<", 1, 1, op_lt, ext, h_compare},           // 18
+    {".LT.", 1, 1, op_lt, ext, h_compare},        // 19
+    {".UGT.", 1, 1, op_ugt, ext, h_compare},      // 20
+    {".ULT.", 1, 1, op_ult, ext, h_compare},      // 21
+    {".SHR.", 5, 4, op_shr, ext, h_arith},        // 22
+    {".SHL.", 5, 4, op_shl, ext, h_arith},        // 23
+    {".MOD.", 5, 5, op_mod, ext, h_arith},        // 24
+    {">", 7, 1, op_high, any, h_select},          // 25
+    {".HIGH.", 7, 1, op_high, any, h_select},     // 26
+    {"<", 7, 1, op_low, any, h_select},           // 27
+    {".LOW.", 7, 1, op_low, any, h_select},       // 28
+    {")", 0, 0, op_close, any, h_group},          // 29
+    {"+", 7, 6, op_plus, any, h_unary},           // 30
+    {"-", 7, 6, op_neg, ext, h_unary},            // 31
+    {"~", 7, 6, op_not, ext, h_unary},            // 32
+    {">>", 5, 4, op_shr, ext, h_arith},           // 33
+    {"<<", 5, 4, op_shl, ext, h_arith},           // 34
+    {".SEG.", 7, 1, op_seg, any, h_select},       // 35
+    {".LOW16.", 7, 1, op_low16, any, h_select},   // 36
+    {".HIGH16.", 7, 1, op_high16, any, h_select}, // 37
+    {".HIGH4.", 7, 1, op_bank, any, h_select},    // 38
+    {"^", 7, 1, op_bank, any, h_select},          // 39
+    {".HIGH8.", 7, 1, op_bank, any, h_select},    // 40
+    {"", 0, 0, 0, any, h_end},                    // 41: end row
+};
+
+constexpr std::uint32_t row_group = 0;
+constexpr std::uint32_t row_sub = 2;
+constexpr std::uint32_t row_pow = 5;
+constexpr std::uint32_t row_mul = 3;
+constexpr std::uint32_t row_mod = 24;
+constexpr std::uint32_t first_word_row = 8;
+constexpr std::uint32_t end_row = 41;
+constexpr std::uint32_t bottom_word = 255;  // the bottom pair (255, 255); row 255 never reduces
+
+bool is_unary(std::uint8_t operation) {
+  switch (operation) {
+    case op_plus: case op_neg: case op_not: case op_high: case op_low: case op_seg:
+    case op_low16: case op_high16: case op_bank:
+      return true;
+    default:
+      return false;
   }
-  out = v;
+}
+
+// Operators allowed where an operand is expected, besides the mapped characters.
+bool allowed_in_unary_position(std::uint8_t operation) {
+  switch (operation) {
+    case op_high: case op_low: case op_not: case op_seg: case op_low16: case op_high16: case op_bank:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The row a single operator character names in binary position.
+std::optional<std::uint32_t> char_row(char c) {
+  switch (c) {
+    case '(': case '[': return 0;
+    case '+': return 1;
+    case '-': return 2;
+    case '*': return 3;
+    case '/': return 4;
+    case '\\': return 6;
+    case '!': return 7;
+    case '&': return 9;
+    case '^': return 11;
+    case '=': return 14;
+    case '>': return 16;
+    case '<': return 18;
+    case ')': case ']': return 29;
+    case '~': return 32;
+    default: return std::nullopt;
+  }
+}
+
+// The unary row of a character where an operand is expected.
+std::optional<std::uint32_t> unary_char_row(char c) {
+  switch (c) {
+    case '+': return 30;
+    case '-': return 31;
+    case '>': return 25;
+    case '<': return 27;
+    case '^': return 39;
+    default: return std::nullopt;
+  }
+}
+
+bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_quote(char c) { return c == '\'' || c == '"'; }
+// The characters that end an operand token (and, but for blanks inside brackets, an expression).
+bool ends_token(char c) {
+  return c == ' ' || c == '\t' || c == ',' || c == ';' || c == '\n' || c == '\r' || c == '\0';
+}
+
+// The radix a letter names (B, D, H, O, Q), or 0.
+unsigned radix_letter(char c) {
+  switch (upcase_char(c)) {
+    case 'B': return 2;
+    case 'D': return 10;
+    case 'H': return 16;
+    case 'O': case 'Q': return 8;
+    default: return 0;
+  }
+}
+
+int digit_of(char c, unsigned radix) {
+  const char u = upcase_char(c);
+  int d = -1;
+  if (is_digit(u)) d = u - '0';
+  else if (u >= 'A' && u <= 'F') d = u - 'A' + 10;
+  return (d >= 0 && static_cast<unsigned>(d) < radix) ? d : -1;
+}
+
+// The letter that ends a number of the radix and is taken with it.
+bool ends_number(char c, unsigned radix) {
+  const char u = upcase_char(c);
+  switch (radix) {
+    case 16: return u == 'H';
+    case 2: return u == 'B';
+    case 8: return u == 'O' || u == 'Q';
+    default: return u == 'D';
+  }
+}
+
+struct NumberScan {
+  AsmValue value;
+  bool has_segment = false;
+  std::uint16_t segment = 0;
+  std::optional<Msg> error;
+};
+
+// Scans `digits` (a token without its radix prefix) in `radix`. A character that is no digit
+// of the radix restarts the scan once in the radix the token's last letter names.
+NumberScan scan_number(std::string_view digits, unsigned radix, bool prefixed) {
+  NumberScan out;
+  bool restarted = false;
+  for (;;) {
+    AsmValue v;
+    std::size_t count = 0;
+    std::size_t i = 0;
+    bool bad = false;
+    out.has_segment = false;
+    while (i < digits.size()) {
+      const char c = digits[i];
+      if (c == ':' && prefixed && !out.has_segment) {
+        out.has_segment = true;
+        out.segment = static_cast<std::uint16_t>(v.low16());
+        v = AsmValue{};
+        ++i;
+        continue;
+      }
+      if (ends_number(c, radix) && digit_of(c, radix) < 0) {
+        ++i;
+        break;
+      }
+      if (radix == 10 && c == '.') {
+        while (i < digits.size() && digits[i] != ':') ++i;
+        break;
+      }
+      const int d = digit_of(c, radix);
+      if (d < 0) {
+        bad = true;
+        break;
+      }
+      v = radix == 10 ? value_times10_add(v, static_cast<unsigned>(d))
+                      : value_shift_add(v, radix == 16 ? 4 : radix == 8 ? 3 : 1, static_cast<unsigned>(d));
+      ++count;
+      ++i;
+    }
+    if (bad && !restarted) {
+      restarted = true;
+      radix = digits.empty() ? 0 : radix_letter(digits.back());
+      if (radix == 0) {
+        out.error = Msg::cant_recognize_number_base;
+        return out;
+      }
+      continue;
+    }
+    out.value = v;
+    if (count == 0 || i < digits.size() || bad) out.error = Msg::undefined_symbol;
+    return out;
+  }
+}
+
+class Evaluation {
+ public:
+  Evaluation(Assembler& a, const std::string& text, std::size_t& pos)
+      : a_(a), st_(a.expr), core_(*a.expr.core), set_(a.expr_settings), s_(text), p_(pos),
+        slot_(a.ops.current()), start_(pos) {}
+
+  bool run(ExprResult& out);
+
+  // State the handlers work on.
+  Assembler& a_;
+  ExprState& st_;
+  ctc::ctc_state& core_;
+  const ExprSettings& set_;
+  const std::string& s_;
+  std::size_t& p_;
+  OperandSlot& slot_;
+  std::size_t start_;
+  std::size_t quote_free_start_ = 0;  // the quote tests count quotes from here
+  const char* cursor_ptr_ = nullptr;  // bound to the core's cursor
+  const char* start_ptr_ = nullptr;   // bound to the core's expression start
+
+  bool expecting_operand_ = true;
+  int paren_depth_ = 0;
+  std::uint8_t reloc_state_ = 0;
+  int term_class_ = 2;                // of the last term: 2 absolute, 1 relocatable or external
+  int term_count_ = 1;
+  bool segment_set_ = false;
+  std::uint16_t segment_ = 0;
+  bool complemented_ = false;
+  bool reducing_for_mod_ = false;     // the pending operators are reduced for a '.MOD.'
+  bool negate_next_mod_ = false;
+  bool register_end_ = false;         // a register name ended the expression
+
+  // Value stack.
+  bool push_value(const AsmValue& v) {
+    if (st_.values >= st_.value_stack.size()) {
+      raise(a_, Msg::syntax_error);
+      return false;
+    }
+    st_.value_stack[st_.values++] = v;
+    return true;
+  }
+  AsmValue pop_value() { return st_.value_stack[--st_.values]; }
+  AsmValue& top_value() { return st_.value_stack[st_.values - 1]; }
+
+ private:
+  // Operator stack on the core's words: (stack priority, row), the row on top.
+  bool push_operator(std::uint32_t row) {
+    if (ctc::ctc_push(core_, operator_table[row].stack_priority) != 0 || ctc::ctc_push(core_, row) != 0) {
+      raise(a_, Msg::syntax_error);
+      return false;
+    }
+    return true;
+  }
+  std::uint32_t top_row() const { return core_.ptr_atc_stack[0]; }
+  std::uint32_t top_priority() const { return core_.ptr_atc_stack[1]; }
+  void drop_operator() {
+    ctc::ctc_pop(core_);
+    ctc::ctc_pop(core_);
+  }
+
+  bool apply(std::uint32_t row);
+  bool reduce_while(std::uint32_t input_priority);
+  bool outside_quotes(char c, int (*test)(ctc::ctc_state&, char));
+  std::optional<std::uint32_t> find_word_operator(std::size_t& length);
+  std::optional<std::uint32_t> find_char_operator(std::size_t& length, bool in_token);
+  std::optional<std::uint32_t> find_operator(std::size_t& length, bool in_token = false);
+  bool operand();
+  bool char_constant(std::size_t& end, AsmValue& value);
+  bool scan_operand(std::string_view token, AsmValue& value);
+  bool name_term(std::string_view token, AsmValue& value);
+  void symbol_segment(std::uint16_t segment);
+};
+
+bool Evaluation::outside_quotes(char c, int (*test)(ctc::ctc_state&, char)) {
+  cursor_ptr_ = s_.data() + p_;
+  start_ptr_ = s_.data() + std::max(start_, quote_free_start_);
+  return test(core_, c) != 0;
+}
+
+// Any of the one-character operators, outside a quoted constant.
+int ztest_operator(ctc::ctc_state& st, char c) {
+  return char_row(c).has_value() ? ctc::zasciichk(st, c) : 0;
+}
+
+std::optional<std::uint32_t> Evaluation::find_word_operator(std::size_t& length) {
+  const char c = s_[p_];
+  if ((c == '<' || c == '>') && s_[p_ + 1] == c) {
+    if (!outside_quotes(c, c == '<' ? ctc::ztestlt : ctc::ztestgt)) return std::nullopt;
+    length = 2;
+    return c == '<' ? 34u : 33u;
+  }
+  if (c != '.') return std::nullopt;
+  std::size_t j = p_ + 1;
+  while (j - p_ < 10 && (is_letter(s_[j]) || is_digit(s_[j]))) ++j;
+  if (s_[j] != '.' || j == p_ + 1) return std::nullopt;
+  char name[12];
+  const std::size_t n = j - p_ + 1;
+  for (std::size_t i = 0; i < n; ++i) name[i] = upcase_char(s_[p_ + i]);
+  const std::string_view word(name, n);
+  for (std::uint32_t row = first_word_row; row < end_row; ++row) {
+    if (operator_table[row].name == word) {
+      length = n;
+      return row;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::uint32_t> Evaluation::find_char_operator(std::size_t& length, bool in_token) {
+  const char c = s_[p_];
+  if (c == '*') {
+    // Where an operand is expected '*' is the location counter; after a token's first
+    // character it is the multiplication that ends the token.
+    if (!in_token && (expecting_operand_ || st_.values == 0)) return std::nullopt;
+    length = s_[p_ + 1] == '*' ? 2 : 1;
+    return length == 2 ? row_pow : row_mul;
+  }
+  if (c == '&' && expecting_operand_) return std::nullopt;  // a name character
+  const std::optional<std::uint32_t> row = char_row(c);
+  if (!row || !outside_quotes(c, ztest_operator)) return std::nullopt;
+  length = 1;
+  return row;
+}
+
+std::optional<std::uint32_t> Evaluation::find_operator(std::size_t& length, bool in_token) {
+  if (auto row = find_word_operator(length)) return row;
+  return find_char_operator(length, in_token);
+}
+
+bool Evaluation::apply(std::uint32_t row) {
+  const OperatorRow& r = operator_table[row];
+  const std::size_t need = is_unary(r.operation) ? 1 : (r.operation == op_group || r.operation == op_close) ? 0 : 2;
+  if (st_.values < need) {
+    raise(a_, Msg::syntax_error);
+    return false;
+  }
+  if (r.add_only_external && slot_.external) raise(a_, Msg::linker_only_adds_to_external);
+  return r.handler(*this, r.operation);
+}
+
+bool Evaluation::reduce_while(std::uint32_t input_priority) {
+  while (top_row() != bottom_word && top_priority() >= input_priority) {
+    const std::uint32_t row = top_row();
+    drop_operator();
+    if (!apply(row)) return false;
+  }
   return true;
 }
 
-// A number token with a suffix H, B, O, Q or D, or plain decimal.
-bool parse_number(std::string_view tok, std::uint64_t& out) {
-  const char last = upcase_char(tok.back());
-  std::string_view body = tok.substr(0, tok.size() - 1);
-  switch (last) {
-    case 'H': return parse_digits(body, 16, out);
-    case 'B': if (parse_digits(body, 2, out)) return true; break;
-    case 'O': case 'Q': return parse_digits(body, 8, out);
-    case 'D': if (parse_digits(body, 10, out)) return true; break;
-    default: break;
+void Evaluation::symbol_segment(std::uint16_t segment) {
+  if (!segment_set_) {
+    segment_set_ = true;
+    segment_ = segment;
+  } else if (segment != segment_) {
+    raise(a_, Msg::tokens_not_in_same_segment);
   }
-  return parse_digits(tok, 10, out);
 }
 
-bool term(Assembler& a, ExprResult& r, bool& relocatable_term) {
-  const std::string& s = a.src.line;
-  std::size_t& p = a.line.cursor;
-  relocatable_term = false;
-  const char c = s[p];
-  std::uint64_t v = 0;
-  if ((c == '$' || c == '*') && !std::isxdigit(static_cast<unsigned char>(s[p + 1]))) {
-    ++p;
-    r.value = a.line.line_address;
-    r.segment = a.line.logical_segment;
-    if (!a.sect.absolute_mode) {
-      relocatable_term = true;
-      r.section = static_cast<std::uint16_t>(a.sect.current_section);
+bool Evaluation::char_constant(std::size_t& end, AsmValue& value) {
+  const char q = s_[p_];
+  std::string& chars = st_.string_buffer;
+  chars.clear();
+  std::size_t j = p_ + 1;
+  auto ends_short = [](char c) { return c == '\t' || c == '\n' || c == '*' || c == ';'; };
+  if (q == '\'' && set_.squote && s_[j] != '\n' && s_[j] != '\0' &&
+      (ends_short(s_[j + 1]) || (s_[j + 1] == ' ' && (ends_short(s_[j + 2]) || s_[j + 2] == ' ')))) {
+    chars.push_back(s_[j]);
+    j += 1;
+  } else {
+    for (;;) {
+      const char c = s_[j];
+      if (c == '\n' || c == '\0' || c == '\r') {
+        if (q == '\'' && set_.squote) break;
+        raise(a_, Msg::illegal_ascii_designator);
+        return false;
+      }
+      if (c == q) {
+        if (s_[j + 1] == q) {
+          chars.push_back(q);
+          j += 2;
+          continue;
+        }
+        ++j;
+        break;
+      }
+      chars.push_back(c);
+      ++j;
+    }
+  }
+  end = j;
+  quote_free_start_ = j;
+  if (q == '"' && chars.size() > string_buffer_size) raise(a_, Msg::ascii_string_too_long);
+  if (set_.twochar && chars.size() == 2) {
+    const char t[2] = {upcase_char(chars[0]), upcase_char(chars[1])};
+    const std::string_view two(t, 2);
+    const char* names[] = {"SP", "HT", "LF", "CR", "NL"};
+    const char values[] = {' ', '\t', '\n', '\r', '\0'};
+    for (std::size_t i = 0; i < 5; ++i) {
+      if (two == names[i]) chars.assign(1, values[i]);
+    }
+  }
+  for (char& c : chars) {
+    auto u = static_cast<std::uint8_t>(c);
+    if (set_.bit7) u |= 0x80;
+    u = static_cast<std::uint8_t>((u & set_.mask_and) | set_.mask_or);
+    c = static_cast<char>(u);
+  }
+  value = AsmValue{};
+  if (set_.byte_string) {
+    if (!chars.empty()) value.b[0] = static_cast<std::uint8_t>(chars[0]);
+    return true;
+  }
+  // A value holds at most ten characters.
+  if (chars.size() > value.b.size()) {
+    raise(a_, Msg::syntax_error);
+    return false;
+  }
+  for (std::size_t i = 0; i < chars.size(); ++i) {
+    value.b[i] = static_cast<std::uint8_t>(chars[chars.size() - 1 - i]);
+  }
+  return true;
+}
+
+bool Evaluation::name_term(std::string_view token, AsmValue& value) {
+  const bool final_pass = a_.pass.pass_number == 2;
+  value = AsmValue{};
+  if (lookup_symbol(a_, token) == 1) {
+    const SymbolEntry* sym = a_.sym.found_symbol;
+    const std::uint8_t kind = sym->kind();
+    const bool external = (kind & objfmt::kind::external) != 0;
+    const bool relocatable = (kind & objfmt::kind::relocatable) != 0;
+    if (set_.cond == CondOperand::ifdef_family) {
+      value = AsmValue::from_int(1);
+    } else if (!external) {
+      value.b = sym->rec.value;
+    }
+    symbol_segment(sym->rec.segment);
+    if (sym == a_.sym.dollar) slot_.names_label = true;
+    term_class_ = (external || relocatable) ? 1 : 2;
+    if (relocatable) {
+      const bool after_minus = top_row() == row_sub;
+      if (after_minus && slot_.reloc_count == 1) slot_.reloc_count = 0;
+      else ++slot_.reloc_count;
     }
     return true;
   }
-  if (c == '$' || c == '%' || c == '@') {
+  term_class_ = 2;
+  if (set_.cond == CondOperand::ifdef_family) return true;
+  if (!final_pass && set_.cond == CondOperand::none) {
+    // A forward reference: 0 for now.
+    symbol_segment(a_.line.logical_segment);
+    if (set_.unresolved && a_.pass.pass_count == 1 && !a_.pass.in_extra_pass &&
+        !is_local_name(a_.sym, token)) {
+      st_.unresolved_names.emplace_back(token);
+    }
+    return true;
+  }
+  // Not a name: perhaps a number whose radix letter is not its last character. A token that
+  // does not begin with a digit is reported as the undefined name it most likely is.
+  const unsigned radix = set_.radix != 0 ? set_.radix : radix_letter(token.back());
+  const NumberScan n = scan_number(token, radix == 0 ? 10 : radix, false);
+  if (!n.error) {
+    value = n.value;
+    return true;
+  }
+  if (set_.cond == CondOperand::none) raise(a_, Msg::undefined_symbol);
+  return true;
+}
+
+bool Evaluation::scan_operand(std::string_view token, AsmValue& value) {
+  const char ll = a_.sym.local_label_char;
+  std::string star;
+  if (token.front() == '*') {
+    star = "$";
+    star.append(token.substr(1));
+    token = star;
+  }
+  const char c = token.front();
+  if ((c == '$' || c == '%' || c == '@') && token.size() > 1 && token[1] != ll) {
     const unsigned radix = c == '$' ? 16 : c == '%' ? 2 : 8;
-    std::size_t e = ++p;
-    while (std::isalnum(static_cast<unsigned char>(s[e]))) ++e;
-    if (!parse_digits(std::string_view(s).substr(p, e - p), radix, v)) {
-      raise(a, Msg::cant_recognize_number_base);
-      return false;
-    }
-    p = e;
-    r.value = AsmValue::from_int(static_cast<std::int64_t>(v));
-    return true;
-  }
-  if (std::isdigit(static_cast<unsigned char>(c))) {
-    std::size_t e = p;
-    while (std::isalnum(static_cast<unsigned char>(s[e]))) ++e;
-    if (!parse_number(std::string_view(s).substr(p, e - p), v)) {
-      raise(a, Msg::cant_recognize_number_base);
-      return false;
-    }
-    p = e;
-    r.value = AsmValue::from_int(static_cast<std::int64_t>(v));
-    return true;
-  }
-  if (is_name_char(c)) {
-    std::size_t e = p;
-    while (is_name_char(s[e])) ++e;
-    const std::string name = s.substr(p, e - p);
-    p = e;
-    if (lookup_symbol(a, name) == 0) {
-      if (a.pass.pass_number == 2) raise(a, Msg::undefined_symbol);
-      r.value = AsmValue{};
+    const NumberScan n = scan_number(token.substr(1), radix, true);
+    if (n.error) {
+      raise(a_, *n.error);
+      value = AsmValue{};
       return true;
     }
-    const SymbolEntry* sym = a.sym.found_symbol;
-    const OperandSlot& op = a.ops.current();
-    if (op.undefined && a.pass.pass_number == 2) raise(a, Msg::undefined_symbol);
-    if (sym->kind() & objfmt::kind::external) {
-      r.external = true;
-      r.external_number = op.external_number;
-      r.value = AsmValue{};
-      return true;
-    }
-    r.value.b = sym->rec.value;
-    r.segment = sym->rec.segment;
-    if (sym->kind() & objfmt::kind::relocatable) {
-      relocatable_term = true;
-      r.section = sym->rec.section;
+    value = n.value;
+    if (n.has_segment && !segment_set_) {
+      segment_set_ = true;
+      segment_ = n.segment;
     }
     return true;
   }
-  raise(a, Msg::syntax_error);
-  return false;
+  const bool local = (token.front() == ll && token.size() >= 2) || token.back() == ll;
+  if (!local && is_digit(c)) {
+    const unsigned radix = set_.radix != 0 ? set_.radix : radix_letter(token.back());
+    const NumberScan n = scan_number(token, radix == 0 ? 10 : radix, false);
+    if (n.error) raise(a_, *n.error);
+    value = n.error ? AsmValue{} : n.value;
+    return true;
+  }
+  if (!local && ((token.size() > 1 && upcase_char(token.back()) == 'H' && !set_.leadzero) || set_.radix == 16)) {
+    const NumberScan n = scan_number(token, 16, false);
+    if (!n.error) {
+      if (a_.pass.pass_number == 2 && lookup_symbol(a_, token, LookupUse::definition) == 1) {
+        raise(a_, Msg::hex_and_symbol_identical);
+      }
+      value = n.value;
+      return true;
+    }
+  }
+  return name_term(token, value);
+}
+
+bool Evaluation::operand() {
+  const std::size_t start = p_;
+  std::size_t end = p_;
+  AsmValue value;
+  if (is_quote(s_[p_])) {
+    term_class_ = 2;
+    if (!char_constant(end, value)) return false;
+    p_ = end;
+  } else {
+    ++end;
+    while (!ends_token(s_[end])) {
+      const std::size_t saved = p_;
+      const bool saved_expecting = expecting_operand_;
+      p_ = end;
+      expecting_operand_ = false;
+      std::size_t length = 0;
+      const bool is_operator = find_operator(length, true).has_value();
+      p_ = saved;
+      expecting_operand_ = saved_expecting;
+      if (is_operator) break;
+      ++end;
+    }
+    const std::string_view token(s_.data() + start, end - start);
+    if (a_.isa.syntax == isa::Syntax::tavrin) {
+      std::size_t length = 0;
+      if (isa::register_name(token, length) != isa::Register::none && length == token.size()) {
+        // A register name ends the expression before the operator that joined it.
+        if (top_row() != bottom_word) drop_operator();
+        p_ = start > start_ ? start - 1 : start;
+        register_end_ = true;
+        return false;
+      }
+    }
+    p_ = end;
+    term_class_ = 2;
+    if (!scan_operand(token, value)) return false;
+  }
+  ++term_count_;
+  expecting_operand_ = false;
+  return push_value(value);
+}
+
+bool Evaluation::run(ExprResult& out) {
+  ctc::ctc_bind(core_, &cursor_ptr_, &start_ptr_);
+  core_.ptr_atc_stack = core_.atc_stack + core_.atc_words;
+  core_.overflow = false;
+  st_.values = 0;
+  ctc::ctc_push(core_, bottom_word);
+  ctc::ctc_push(core_, bottom_word);
+  quote_free_start_ = start_;
+  bool failed = false;
+
+  for (;;) {
+    const char c = s_[p_];
+    if (c == ' ' || c == '\t') {
+      if (set_.spaces || paren_depth_ != 0) {
+        ++p_;
+        continue;
+      }
+      break;
+    }
+    if (c == '\n' || c == '\r' || c == ';' || c == ',' || c == '\0') break;
+    std::size_t length = 0;
+    std::optional<std::uint32_t> row = find_operator(length);
+    if (!row) {
+      if (!operand()) {
+        // A register name (Tavrin syntax) ends the expression; anything else failed.
+        failed = !register_end_;
+        break;
+      }
+      continue;
+    }
+    const std::uint8_t operation = operator_table[*row].operation;
+    if (operation == op_group) {
+      p_ += length;
+      ++paren_depth_;
+      if (!push_operator(*row)) {
+        failed = true;
+        break;
+      }
+      continue;
+    }
+    if (operation == op_close) {
+      if (paren_depth_ == 0) break;  // the bracket belongs to the caller
+      p_ += length;
+      while (top_row() != row_group && top_row() != bottom_word) {
+        const std::uint32_t r = top_row();
+        drop_operator();
+        if (!apply(r)) {
+          failed = true;
+          break;
+        }
+      }
+      if (failed) break;
+      drop_operator();
+      --paren_depth_;
+      expecting_operand_ = false;
+      continue;
+    }
+    if (expecting_operand_) {
+      if (auto u = unary_char_row(s_[p_]); u && length == 1) row = u;
+      if (!is_unary(operator_table[*row].operation) ||
+          (length > 1 && !allowed_in_unary_position(operator_table[*row].operation))) {
+        raise(a_, Msg::syntax_error);
+        failed = true;
+        break;
+      }
+      p_ += length;
+      if (!push_operator(*row)) {
+        failed = true;
+        break;
+      }
+      continue;
+    }
+    if (is_unary(operation)) {
+      raise(a_, Msg::syntax_error);
+      failed = true;
+      break;
+    }
+    p_ += length;
+    reducing_for_mod_ = *row == row_mod;
+    const bool reduced = reduce_while(operator_table[*row].input_priority);
+    reducing_for_mod_ = false;
+    if (!reduced || !push_operator(*row)) {
+      failed = true;
+      break;
+    }
+    expecting_operand_ = true;
+  }
+
+  if (!failed) {
+    if (paren_depth_ != 0) {
+      raise(a_, Msg::syntax_error);
+      failed = true;
+    } else if (!reduce_while(0)) {
+      failed = true;
+    } else if (st_.values != 1) {
+      raise(a_, Msg::syntax_error);
+      failed = true;
+    }
+  }
+  if (reloc_state_ == 0) reloc_state_ = 3;
+  out = ExprResult{};
+  if (!failed) out.value = st_.value_stack[0];
+  out.segment = segment_;
+  out.negative = value_is_negative(out.value);
+  out.complemented = complemented_;
+  out.relocatable = slot_.reloc_count != 0;
+  out.section = slot_.section;
+  out.external = slot_.external;
+  out.external_number = slot_.external_number;
+  slot_.reloc_state = reloc_state_;
+  slot_.negative = out.negative;
+  slot_.complemented = complemented_;
+  return !failed;
+}
+
+// The operand holds a relocatable or external term.
+bool has_address_term(const Evaluation& e) { return e.slot_.relocatable || e.slot_.external; }
+
+bool h_group(Evaluation&, std::uint8_t) { return true; }
+
+bool h_end(Evaluation&, std::uint8_t) { return false; }
+
+bool h_add(Evaluation& e, std::uint8_t) {
+  const AsmValue right = e.pop_value();
+  if (e.reloc_state_ == 1 && e.term_class_ == 1 && e.a_.pass.pass_number == 2) {
+    raise(e.a_, Msg::subtracting_too_many);
+    return true;  // the left value stands for the result
+  }
+  if (e.reloc_state_ != 3 && has_address_term(e) && e.reloc_state_ != 2) e.reloc_state_ = 3;
+  e.top_value() = value_add(e.top_value(), right);
+  return true;
+}
+
+// The relocation rules of a subtraction; false when it may yield no result.
+bool subtract_rules(Evaluation& e) {
+  if (e.reloc_state_ == 1) return true;
+  if (e.term_class_ == 2) {
+    if (has_address_term(e)) e.reloc_state_ = 2;
+    return true;
+  }
+  if (e.a_.pass.pass_number == 2 && (e.reloc_state_ == 2 || e.reloc_state_ == 3) && has_address_term(e)) {
+    raise(e.a_, Msg::subtracting_too_many);
+    return false;
+  }
+  e.reloc_state_ = 1;
+  return true;
+}
+
+bool h_sub(Evaluation& e, std::uint8_t) {
+  const AsmValue right = e.pop_value();
+  if (!subtract_rules(e)) return true;
+  bool borrow = false;
+  e.top_value() = value_sub(e.top_value(), right, borrow);
+  return true;
+}
+
+bool h_compare(Evaluation& e, std::uint8_t operation) {
+  const AsmValue right = e.pop_value();
+  if (!subtract_rules(e)) return true;
+  bool borrow = false;
+  const AsmValue d = value_sub(e.top_value(), right, borrow);
+  bool result = false;
+  switch (operation) {
+    case op_eq: result = value_is_zero(d); break;
+    case op_gt: result = !value_is_negative(d) && !value_is_zero(d); break;
+    case op_lt: result = value_is_negative(d); break;
+    case op_ugt: result = !borrow && !value_is_zero(d); break;
+    case op_ult: result = borrow; break;
+    default: break;
+  }
+  e.top_value() = result ? value_not(AsmValue{}) : AsmValue{};
+  return true;
+}
+
+bool h_arith(Evaluation& e, std::uint8_t operation) {
+  const AsmValue right = e.pop_value();
+  AsmValue& left = e.top_value();
+  switch (operation) {
+    case op_mul: left = value_mul(left, right); break;
+    case op_pow: left = value_pow(left, right.b[0]); break;
+    case op_and: left = value_and(left, right); break;
+    case op_or: left = value_or(left, right); break;
+    case op_xor: left = value_xor(left, right); break;
+    case op_shr: left = value_shr(left, right.b[0]); break;
+    case op_shl: left = value_shl(left, right.b[0]); break;
+    case op_div:
+    case op_mod: {
+      if (value_is_zero(right) && e.a_.pass.pass_number == 2) {
+        raise(e.a_, Msg::attempted_division_by_0);
+        return false;
+      }
+      AsmValue q;
+      AsmValue r;
+      value_divmod(left, right, q, r);
+      if (operation == op_div) {
+        left = q;
+      } else {
+        left = e.negate_next_mod_ ? value_neg(r) : r;
+        e.negate_next_mod_ = false;
+      }
+      break;
+    }
+    default: break;
+  }
+  return true;
+}
+
+bool h_unary(Evaluation& e, std::uint8_t operation) {
+  AsmValue& v = e.top_value();
+  switch (operation) {
+    case op_neg:
+      // A unary minus right before '.MOD.' negates the remainder instead: -7 .MOD. 3 is -1.
+      if (e.reducing_for_mod_) e.negate_next_mod_ = true;
+      else v = value_neg(v);
+      break;
+    case op_not:
+      v = value_not(v);
+      e.complemented_ = true;
+      break;
+    default: break;
+  }
+  return true;
+}
+
+bool h_select(Evaluation& e, std::uint8_t operation) {
+  AsmValue& v = e.top_value();
+  OperandSlot& s = e.slot_;
+  AsmValue r;
+  switch (operation) {
+    case op_low:
+      r.b[0] = v.b[0];
+      s.low = true;
+      break;
+    case op_high:
+      s.sel_byte0 = v.b[0];
+      r.b[0] = v.b[1];
+      s.high = true;
+      break;
+    case op_seg:
+      s.sel_byte0 = v.b[0];
+      s.sel_byte1 = v.b[1];
+      r.b[0] = static_cast<std::uint8_t>(e.segment_);
+      s.seg = true;
+      break;
+    case op_bank:
+      s.sel_byte0 = v.b[0];
+      s.sel_byte1 = v.b[1];
+      r.b[0] = v.b[2];
+      s.seg = true;
+      break;
+    case op_low16:
+      r.b[0] = v.b[0];
+      r.b[1] = v.b[1];
+      s.low16 = true;
+      break;
+    case op_high16:
+      s.high16_byte0 = v.b[0];
+      s.high16_byte1 = v.b[1];
+      r.b[0] = v.b[2];
+      r.b[1] = v.b[3];
+      s.high16 = true;
+      break;
+    default: break;
+  }
+  v = r;
+  return true;
 }
 
 }  // namespace
 
+bool eval_expression_text(Assembler& a, const std::string& text, std::size_t& pos, ExprResult& out) {
+  Evaluation e(a, text, pos);
+  return e.run(out);
+}
+
 bool eval_expression(Assembler& a, ExprResult& out) {
-  out = ExprResult{};
-  const std::string& s = a.src.line;
-  std::size_t& p = a.line.cursor;
-  bool negate = false;
-  if (s[p] == '-' || s[p] == '+') negate = s[p++] == '-';
-  ExprResult first;
-  bool reloc = false;
-  if (!term(a, first, reloc)) return false;
-  if (negate) {
-    AsmValue n;
-    for (std::size_t i = 0; i < n.b.size(); ++i) n.b[i] = static_cast<std::uint8_t>(~first.value.b[i]);
-    n.add(1);
-    first.value = n;
-  }
-  out = first;
-  out.relocatable = reloc;
-  while (s[p] == '+' || s[p] == '-') {
-    const bool minus = s[p++] == '-';
-    ExprResult t;
-    bool t_reloc = false;
-    if (!term(a, t, t_reloc)) return false;
-    const std::int64_t delta = static_cast<std::int64_t>(t.value.low64());
-    out.value.add(static_cast<std::uint64_t>(minus ? -delta : delta));
-    if (t_reloc) {
-      if (minus && out.relocatable) out.relocatable = false;  // a difference of addresses
-      else if (!minus && !out.relocatable) { out.relocatable = true; out.section = t.section; }
-      else raise(a, Msg::syntax_error);
-    }
-    if (t.external) out.external = true;
-  }
-  return true;
+  return eval_expression_text(a, a.src.line, a.line.cursor, out);
 }
 
 }  // namespace vasm

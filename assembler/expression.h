@@ -1,12 +1,19 @@
-// The expression evaluator's interface and the per-operand tables that symbol look-ups fill.
-// The frame carries a small term reader (numbers, symbols, '$') for its own directives; the
-// full operator-precedence evaluator on relocatable values replaces eval_expression.
+// The expression evaluator's interface: settings, per-operand tables that symbol look-ups and
+// the evaluator fill, and the result of one evaluation.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "assembler/value.h"
+
+namespace ctc {
+struct ctc_state;
+}
 
 namespace vasm {
 
@@ -18,11 +25,25 @@ struct OperandSlot {
   bool external = false;
   std::uint16_t external_number = 0;
   bool names_label = false;
-  bool relocatable = false;
+  bool relocatable = false;     // some term names a relocatable symbol
   std::uint16_t section = 0;
   bool forward = false;
   bool page0 = false;
-  bool marked = false;  // byte 51 bit 0x10 or 0x02 of the symbol
+  bool marked = false;          // byte 51 bit 0x10 or 0x02 of the symbol
+  // Filled by the evaluator.
+  int reloc_count = 0;          // relocatable terms left (a difference of two counts none)
+  std::uint8_t reloc_state = 0; // 1 a relocatable term subtracted, 2 an absolute one, 3 added only
+  bool complemented = false;
+  bool negative = false;
+  bool low = false;             // '<' .LOW.
+  bool high = false;            // '>' .HIGH.
+  bool seg = false;             // .SEG. .HIGH4. .HIGH8. unary '^'
+  bool low16 = false;           // .LOW16.
+  bool high16 = false;          // .HIGH16.
+  std::uint8_t sel_byte0 = 0;   // value bytes the selectors dropped
+  std::uint8_t sel_byte1 = 0;
+  std::uint8_t high16_byte0 = 0;
+  std::uint8_t high16_byte1 = 0;
 };
 
 inline constexpr int operand_slots = 11;
@@ -32,7 +53,9 @@ struct OperandTables {
   int operand_index = 1;
   bool suppress_lookup = false;  // symbol look-ups give 0 with no effect
 
-  OperandSlot& current() { return slot[static_cast<std::size_t>(operand_index)]; }
+  OperandSlot& current() {
+    return slot[static_cast<std::size_t>(operand_index < 1 ? 1 : operand_index > operand_slots ? operand_slots : operand_index)];
+  }
   void reset() {
     slot.fill(OperandSlot{});
     operand_index = 1;
@@ -40,18 +63,59 @@ struct OperandTables {
   }
 };
 
+// Where the operand being evaluated stands: the IF family wants no "UNDEFINED SYMBOL", the
+// IFDEF family wants 1 for a defined name and 0 for an undefined one.
+enum class CondOperand : std::uint8_t { none, if_family, ifdef_family };
+
+// The settings of the directives that shape expressions (one pass or until changed).
+struct ExprSettings {
+  bool spaces = false;           // SPACES: blanks allowed inside expressions
+  unsigned radix = 0;            // RADIX: 0 none, 2, 8 or 16
+  bool leadzero = false;         // LEADZERO: a hex number must begin with a digit
+  bool twochar = false;          // TWOCHAR: 'SP' 'HT' 'LF' 'CR' 'NL' stand for one character
+  bool squote = false;           // SQUOTE: 'c needs no closing quote
+  bool bit7 = false;             // BIT7: characters get bit 7 set
+  std::uint8_t mask_and = 0xFF;  // MASK
+  std::uint8_t mask_or = 0x00;
+  bool unresolved = false;       // UNRESOLVED: record undefined names for the extra pass
+  CondOperand cond = CondOperand::none;
+  bool byte_string = false;      // BYTE and the date directives: a constant's value is its first character
+};
+
+inline constexpr std::size_t value_stack_depth = 16;
+inline constexpr std::size_t string_buffer_size = 8192;
+
+// The evaluator's working state, kept between evaluations so none allocates.
+struct ExprState {
+  ExprState();
+  ~ExprState();
+  ExprState(const ExprState&) = delete;
+  ExprState& operator=(const ExprState&) = delete;
+
+  std::unique_ptr<ctc::ctc_state> core;  // operator stack and quote tests
+  std::array<AsmValue, value_stack_depth> value_stack{};
+  std::size_t values = 0;
+  std::string string_buffer;             // the characters of the last character constant
+  std::vector<std::string> unresolved_names;  // UNRESOLVED: names not found in pass 1
+};
+
 struct ExprResult {
   AsmValue value;
   std::uint16_t segment = 0;
-  bool relocatable = false;
+  bool relocatable = false;  // relocatable terms are left (operand_reloc_count not 0)
   std::uint16_t section = 0;
   bool external = false;
   std::uint16_t external_number = 0;
+  bool negative = false;
+  bool complemented = false;
 };
 
 // Evaluate the expression at the source cursor for operand slot operand_index. Leaves the
-// cursor after the expression. False, with a message latched, when the text is no
-// expression. Undefined symbols latch "UNDEFINED SYMBOL" in the final pass only.
+// cursor on the first character not taken (a blank, TAB, ',', ';', LF, or a ')' or ']' that
+// closes no bracket of the expression). False, with a message latched, when the expression
+// is malformed or an operator failed.
 bool eval_expression(Assembler& a, ExprResult& out);
+// The same on another text (ending with LF) from `pos`, which is left after the expression.
+bool eval_expression_text(Assembler& a, const std::string& text, std::size_t& pos, ExprResult& out);
 
 }  // namespace vasm

@@ -82,6 +82,7 @@ void reset_line_state(Assembler& a) {
   l.from_macro = false;
   l.list_cond_depth = false;
   l.list_off_line = false;
+  a.isa.range.unsigned_allowed = false;
 }
 
 // Step 9: the label field. Returns false for a line with nothing but a comment or nothing.
@@ -160,9 +161,8 @@ void dispatch_operation(Assembler& a) {
     bool done = false;
     if (a.mac.macro_first) done = macro_call(a, op);
     if (!done) {
-      if (const MnemonicRow* row = find_mnemonic(a, op)) {
+      if (assemble_mnemonic(a, op)) {
         ++l.instruction_count;
-        row->handler(a, *row);
         done = true;
       }
     }

@@ -1,39 +1,128 @@
-// Mnemonic tables and their look-up. The frame holds the one-byte implied instructions; the
-// instruction groups with operands join this table.
+// The instruction set as the line loop sees it: operand values from the expression evaluator,
+// messages through the line's latch, bytes and items into the line's buffers.
 #include "assembler/mnemonics.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 
 #include "assembler/context.h"
+#include "assembler/operand_items.h"
 
 namespace vasm {
 
 namespace {
 
-void implied(Assembler& a, const MnemonicRow& row) {
-  a.obj.line.code.push_back(row.opcode);
-  a.line.cursor = a.line.after_operation;  // anything after the blanks is a comment
-}
+// The evaluator behind the instruction encoder: each expression text of the operand is
+// evaluated into its own operand slot.
+class LineOperands : public isa::OperandHost {
+ public:
+  explicit LineOperands(Assembler& a) : a_(a) {}
 
-constexpr std::array<MnemonicRow, 24> implied_table{{
-    {"CLC", 0x18, 0, 3, implied}, {"CLD", 0xD8, 0, 3, implied}, {"CLI", 0x58, 0, 3, implied},
-    {"CLV", 0xB8, 0, 3, implied}, {"DEX", 0xCA, 0, 3, implied}, {"DEY", 0x88, 0, 3, implied},
-    {"INX", 0xE8, 0, 3, implied}, {"INY", 0xC8, 0, 3, implied}, {"NOP", 0xEA, 0, 3, implied},
-    {"PHA", 0x48, 0, 3, implied}, {"PHP", 0x08, 0, 3, implied}, {"PLA", 0x68, 0, 3, implied},
-    {"PLP", 0x28, 0, 3, implied}, {"RTI", 0x40, 0, 3, implied}, {"RTS", 0x60, 0, 3, implied},
-    {"SEC", 0x38, 0, 3, implied}, {"SED", 0xF8, 0, 3, implied}, {"SEI", 0x78, 0, 3, implied},
-    {"TAX", 0xAA, 0, 3, implied}, {"TAY", 0xA8, 0, 3, implied}, {"TSX", 0xBA, 0, 3, implied},
-    {"TXA", 0x8A, 0, 3, implied}, {"TXS", 0x9A, 0, 3, implied}, {"TYA", 0x98, 0, 3, implied},
-}};
+  isa::Value evaluate(std::string_view expression, int operand_index) override {
+    a_.ops.operand_index = operand_index;
+    text_.assign(expression);
+    text_.push_back('\n');
+    std::size_t pos = 0;
+    ExprResult r;
+    const bool ok = eval_expression_text(a_, text_, pos, r);
+    if (ok && pos != expression.size()) raise(a_, Msg::syntax_error);
+    return operand_value(a_, r, operand_index);
+  }
+
+  void report(isa::Message m) override { raise(a_, assembler_message(m)); }
+
+ private:
+  Assembler& a_;
+  std::string text_;
+};
 
 }  // namespace
 
-const MnemonicRow* find_mnemonic(Assembler& /*a*/, std::string_view name) {
-  if (name.size() != 3) return nullptr;
-  for (const MnemonicRow& row : implied_table) {
-    if (name == row.name) return &row;
+isa::Value operand_value(const Assembler& a, const ExprResult& r, int operand_index) {
+  const OperandSlot& s = a.ops.slot[static_cast<std::size_t>(std::clamp(operand_index, 1, operand_slots))];
+  isa::Value v;
+  v.bytes = r.value.b;
+  v.complemented = r.complemented;
+  v.external = s.external;
+  v.reloc_count = s.reloc_count;
+  v.section = s.section;
+  v.undefined = s.undefined;
+  v.page0 = s.page0;
+  v.low_selected = s.low;
+  v.high_selected = s.high;
+  v.names_label = s.names_label;
+  return v;
+}
+
+Msg assembler_message(isa::Message m) {
+  using M = isa::Message;
+  switch (m) {
+    case M::illegal_register: return Msg::illegal_register;
+    case M::syntax_error: return Msg::syntax_error;
+    case M::cant_resolve_operand: return Msg::cant_resolve_operand;
+    case M::illegal_addressing_mode: return Msg::illegal_addressing_mode;
+    case M::illegal_mnemonic: return Msg::illegal_mnemonic;
+    case M::too_large: return Msg::too_large;
+    case M::relative_jump_too_large: return Msg::relative_jump_too_large;
+    case M::extra_characters: return Msg::extra_characters;
+    case M::illegal_external_reference: return Msg::illegal_external_reference;
+    case M::illegal_mnemonic_for_syntax: return Msg::illegal_mnemonic_for_syntax;
+    case M::illegal_addressing_for_chip: return Msg::illegal_addressing_for_chip;
+    case M::branches_within_section: return Msg::branch_outside_section;
   }
-  return nullptr;
+  return Msg::syntax_error;
+}
+
+bool assemble_mnemonic(Assembler& a, std::string_view operation) {
+  const isa::MnemonicRow* row = isa::find_mnemonic(operation, a.isa.syntax);
+  if (row == nullptr) return false;
+  isa::InstructionContext context;
+  context.syntax = a.isa.syntax;
+  context.chip = a.isa.chip;
+  context.final_pass = a.pass.pass_number == 2;
+  context.location = a.line.line_address.b;
+  context.section = static_cast<std::uint16_t>(a.sect.current_section);
+  const std::string& s = a.src.line;
+  const std::string_view operand(s.data() + a.line.operand_start, s.size() - a.line.operand_start);
+  LineOperands host(a);
+  const isa::Encoding e = isa::assemble_instruction(*row, operand, context, a.isa.range, host);
+  if (e.not_for_chip) return false;
+  Bytes& code = a.obj.line.code;
+  const std::size_t base = code.size();
+  put_operand_items(a, e, base);
+  code.insert(code.end(), e.code().begin(), e.code().end());
+  a.line.cursor = s.size() - 1;  // the encoder took the operand field and its comment
+  return true;
+}
+
+void chip_directive(Assembler& a) {
+  const std::string& s = a.src.line;
+  std::size_t& p = a.line.cursor;
+  const std::size_t start = p;
+  while (!is_separator(s[p])) ++p;
+  if (const auto chip = isa::chip_from_operand(std::string_view(s).substr(start, p - start))) {
+    a.isa.chip = *chip;
+  }
+}
+
+void syntax_directive(Assembler& a) {
+  const std::string& s = a.src.line;
+  std::size_t& p = a.line.cursor;
+  a.line.list_no_address = true;
+  constexpr std::array<std::pair<std::string_view, isa::Syntax>, 2> keywords{{
+      {"6502", isa::Syntax::mos6502},
+      {"Tavrin", isa::Syntax::tavrin},
+  }};
+  for (const auto& [word, syntax] : keywords) {
+    if (s.compare(p, word.size(), word) == 0) {
+      a.isa.syntax = syntax;
+      p += word.size();
+      return;
+    }
+  }
+  raise(a, Msg::illegal_addressing_mode);
+  p = s.size() - 1;
 }
 
 }  // namespace vasm

@@ -1,25 +1,37 @@
-// The mnemonic tables and their look-up: the slot the instruction encoder fills.
+// The instruction set as the line loop sees it: the syntax and chip settings, the dispatch of
+// an operation field to the instruction encoder, and the CHIP and SYNTAX directives.
 #pragma once
 
-#include <cstdint>
 #include <string_view>
+
+#include "assembler/isa/instruction_groups.h"
+#include "assembler/messages.h"
 
 namespace vasm {
 
 struct Assembler;
-struct MnemonicRow;
 
-using MnemonicHandler = void (*)(Assembler&, const MnemonicRow&);
-
-struct MnemonicRow {
-  const char* name;
-  std::uint8_t opcode;
-  std::uint8_t opcode2;
-  std::uint8_t syntax_flag;  // 1 second syntax only, 2 6502 syntax only, 3 both
-  MnemonicHandler handler;
+struct InstructionSet {
+  isa::Syntax syntax = isa::Syntax::mos6502;  // reset to the 6502 syntax at every pass start
+  isa::Chip chip;                             // kept from the last CHIP directive
+  isa::RangeState range;                      // unsigned_allowed, LONGCHK
 };
 
-// find_mnemonic: the row of an upper-cased name for the current chip and syntax, or null.
-const MnemonicRow* find_mnemonic(Assembler& a, std::string_view name);
+// The line's operation field as an instruction: assembles it into the line's code bytes and
+// items and returns true, or returns false when the field is no instruction of the current
+// syntax and chip (the directive table gets its turn).
+bool assemble_mnemonic(Assembler& a, std::string_view operation);
+
+struct ExprResult;
+
+// An evaluated operand as the instruction set's checks take it (isa::check_field for the
+// data directives): the value with the bookkeeping of operand slot `operand_index`.
+isa::Value operand_value(const Assembler& a, const ExprResult& r, int operand_index);
+
+// The message of the instruction set in the assembler's message table.
+Msg assembler_message(isa::Message m);
+
+void chip_directive(Assembler& a);
+void syntax_directive(Assembler& a);
 
 }  // namespace vasm

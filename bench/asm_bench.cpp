@@ -1,6 +1,7 @@
 // Assembler benchmark: writes a large generated source (many labels, implied instructions,
-// comments) in a syntax vasm and ca65 both accept, then times vasm on it, and ca65 when it is
-// on PATH. Usage: asm_bench VASM WORKDIR [LINES [LABELS]]
+// instructions with operands, expressions, forward references, comments) in a syntax vasm and
+// ca65 both accept, then times vasm on it, and ca65 when it is on PATH.
+// Usage: asm_bench VASM WORKDIR [LINES [LABELS]]
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +18,28 @@ namespace {
 constexpr const char* ops[] = {"NOP", "CLC", "SEC", "INX", "DEX", "INY", "DEY", "TAX",
                                "TXA", "TAY", "TYA", "PHA", "PLA", "CLD", "SED", "CLV"};
 
+// An instruction with an operand: immediate, zero page and absolute forms, indexed and
+// indirect forms, expressions, backward and forward label references, a short branch. The
+// generated code outgrows 64 KB, so labels are referenced through the byte selectors '<' and
+// '>', whose fields hold any address.
+void operand_line(std::ofstream& out, long i, long label, long labels) {
+  const long back = label > 0 ? label - 1 : 0;
+  const long ahead = label < labels ? label : back;  // the next label still to come
+  switch (i % 10) {
+    case 0: out << "        LDA     #$12"; break;
+    case 1: out << "        LDA     $10+2*3,X"; break;
+    case 2: out << "        STA     $1234,Y"; break;
+    case 3: out << "        LDA     ($20),Y"; break;
+    case 4: out << "        LDA     #<(L" << back << "+3)"; break;
+    case 5: out << "        LDX     #(3*4+1)&$FF"; break;
+    case 6: out << "        BNE     *+4"; break;
+    case 7: out << "        LDY     #>L" << ahead; break;
+    case 8: out << "        JMP     $C000+3*4"; break;
+    default: out << "        CMP     #<(L" << ahead << "-2)"; break;
+  }
+  out << "  ; operand " << i << "\n";
+}
+
 void generate(const std::string& path, long lines, long labels) {
   std::ofstream out(path, std::ios::binary);
   const long every = labels > 0 ? lines / labels : lines + 1;
@@ -26,6 +49,8 @@ void generate(const std::string& path, long lines, long labels) {
       out << "L" << label++ << ":   " << ops[i % 16] << "\n";
     } else if (i % 7 == 3) {
       out << "; comment line " << i << "\n";
+    } else if (i % 2 == 0) {
+      operand_line(out, i / 2, label, labels);
     } else {
       out << "        " << ops[i % 16] << "             ; instruction " << i << "\n";
     }

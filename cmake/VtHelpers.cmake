@@ -14,6 +14,13 @@ if(VT_SANITIZE)
   target_link_options(vt_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+if(VT_FUZZ)
+  # Coverage for the libraries under test; the fuzz targets link the fuzzer itself.
+  target_compile_options(vt_options INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(vt_options INTERFACE -fsanitize=address,undefined)
+endif()
+
 # vt_library(NAME SOURCES... [LIBS libs...])
 # A static library whose headers are included as <dir/header.h> from the repository root.
 function(vt_library name)

@@ -1,0 +1,128 @@
+// Relocation (record 2) and external reference (record 3) items of instruction operand fields.
+#include "assembler/operand_items.h"
+
+#include <initializer_list>
+
+#include "assembler/context.h"
+
+namespace vasm {
+
+namespace {
+
+enum class Width { byte, plain_byte, word };
+
+void put_bytes(Bytes& out, std::initializer_list<std::uint8_t> bytes) { out.insert(out.end(), bytes); }
+
+void reloc_head(Assembler& a, std::uint8_t code, std::size_t offset, const OperandSlot& s) {
+  Bytes& r = a.obj.line.reloc_items;
+  put_bytes(r, {objfmt::rec_reloc, code, static_cast<std::uint8_t>(offset)});
+  objfmt::put_u16(r, s.section);
+}
+
+void extref_head(Assembler& a, std::uint8_t code, std::size_t offset, const OperandSlot& s) {
+  Bytes& r = a.obj.line.extref_items;
+  r.push_back(objfmt::rec_extref);
+  objfmt::put_u16(r, s.external_number);
+  objfmt::put_u32(r, a.src.stack.empty() ? 0 : a.src.top().line_counter);
+  put_bytes(r, {static_cast<std::uint8_t>(offset), code});
+}
+
+// A byte field through a selector, or a plain byte field outside page zero.
+void put_reloc_byte(Assembler& a, const OperandSlot& s, std::size_t offset, bool zero_page_field) {
+  Bytes& r = a.obj.line.reloc_items;
+  const std::uint8_t state = s.reloc_state;
+  const bool no_selector = !s.low && !s.high && !s.seg;
+  if ((s.page0 && !s.high && !s.seg) || (zero_page_field && no_selector)) {
+    reloc_head(a, 8, offset, s);
+    objfmt::put_u16(r, static_cast<std::uint16_t>(a.line.lines_read));
+    r.push_back(state);
+  } else if (s.low) {
+    reloc_head(a, 3, offset, s);
+    r.push_back(state);
+  } else if (s.high) {
+    reloc_head(a, 4, offset, s);
+    put_bytes(r, {s.sel_byte0, state});
+  } else if (s.seg) {
+    reloc_head(a, a.obj.seg_size == 0 ? 30 : 44, offset, s);
+    put_bytes(r, {s.sel_byte0, s.sel_byte1, state});
+  } else {
+    raise(a, Msg::operand_not_8bit_relocatable);
+  }
+}
+
+void put_extref_byte(Assembler& a, const OperandSlot& s, std::size_t offset, bool zero_page_field) {
+  Bytes& r = a.obj.line.extref_items;
+  const std::uint8_t state = s.reloc_state;
+  const bool no_selector = !s.low && !s.high && !s.seg;
+  if ((s.page0 && !s.high && !s.seg) || (zero_page_field && no_selector)) {
+    extref_head(a, 7, offset, s);
+    r.push_back(state);
+  } else if (s.low) {
+    extref_head(a, 26, offset, s);
+    r.push_back(state);
+  } else if (s.high) {
+    extref_head(a, 27, offset, s);
+    put_bytes(r, {s.sel_byte0, state});
+  } else if (s.seg) {
+    extref_head(a, 29, offset, s);
+    put_bytes(r, {s.sel_byte0, s.sel_byte1, state});
+  } else {
+    extref_head(a, 3, offset, s);
+    r.push_back(state);
+  }
+}
+
+// A 16-bit instruction field; record 2 and record 3 differ only in their codes.
+void put_word_item(Assembler& a, const OperandSlot& s, std::size_t offset, bool external) {
+  Bytes& r = external ? a.obj.line.extref_items : a.obj.line.reloc_items;
+  auto head = [&](std::uint8_t reloc_code, std::uint8_t extref_code) {
+    if (external) extref_head(a, extref_code, offset, s);
+    else reloc_head(a, reloc_code, offset, s);
+  };
+  const std::uint8_t state = s.reloc_state;
+  if (s.low16) {
+    head(38, 42);
+    r.push_back(state);
+  } else if (s.high16) {
+    head(39, 43);
+    put_bytes(r, {state, s.high16_byte0, s.high16_byte1});
+  } else if (s.high) {
+    head(32, 31);
+    put_bytes(r, {state, s.sel_byte0});
+  } else if (s.seg) {
+    head(31, 30);
+    put_bytes(r, {state, s.sel_byte0, s.sel_byte1});
+  } else {
+    head(1, 1);
+    r.push_back(state);
+  }
+}
+
+}  // namespace
+
+void put_operand_items(Assembler& a, const isa::Encoding& encoding, std::size_t base) {
+  if (a.pass.pass_number != 2) return;
+  for (const isa::OperandField& f : encoding.operand_fields()) {
+    if (f.kind == isa::FieldKind::displacement || f.operand == 0) continue;
+    const OperandSlot& s = a.ops.slot[std::min<std::size_t>(f.operand, operand_slots)];
+    const std::size_t offset = base + f.offset;
+    const bool relocatable = s.reloc_count != 0;
+    switch (f.kind) {
+      case isa::FieldKind::byte:
+      case isa::FieldKind::plain_byte: {
+        const bool zero_page_field = f.kind == isa::FieldKind::plain_byte;
+        if (relocatable) put_reloc_byte(a, s, offset, zero_page_field);
+        if (s.external) put_extref_byte(a, s, offset, zero_page_field);
+        break;
+      }
+      case isa::FieldKind::word:
+        if (relocatable) put_word_item(a, s, offset, false);
+        if (s.external) put_word_item(a, s, offset, true);
+        break;
+      case isa::FieldKind::displacement:
+        break;
+    }
+  }
+}
+
+}  // namespace vasm

@@ -1,0 +1,365 @@
+// The expression evaluator in-process: values of every operator and radix, 80-bit wrap,
+// relocation bookkeeping of relocatable and external terms, settings, and the messages.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "assembler/context.h"
+#include "assembler/value_arith.h"
+
+namespace vasm {
+namespace {
+
+struct Evaluated {
+  bool ok = false;
+  AsmValue value;
+  std::string message;
+  std::size_t cursor = 0;
+  OperandSlot slot;
+  ExprResult result;
+};
+
+class Evaluator : public ::testing::Test {
+ protected:
+  Evaluator() {
+    init_symbol_table(a);
+    a.sym.dollar->rec.flag(46) |= objfmt::kind::relocatable;
+    a.pass.pass_number = 2;
+    a.pass.pass_count = 2;
+  }
+
+  // A label: relocatable in `section`, or absolute when section is negative.
+  void label(const std::string& name, std::int64_t value, int section = 0, std::uint16_t segment = 0) {
+    SymbolEntry e;
+    e.rec.set_name(name);
+    e.rec.value = AsmValue::from_int(value).b;
+    e.rec.segment = segment;
+    e.rec.flag(51) |= 0x04;
+    if (section >= 0) {
+      e.rec.flag(46) |= objfmt::kind::relocatable;
+      e.rec.section = static_cast<std::uint16_t>(section);
+    }
+    insert_symbol(a, e);
+  }
+
+  void external(const std::string& name, std::uint16_t number) {
+    SymbolEntry e;
+    e.rec.set_name(name);
+    e.rec.flag(46) |= objfmt::kind::external;
+    e.rec.value[0] = static_cast<std::uint8_t>(number);
+    insert_symbol(a, e);
+  }
+
+  Evaluated eval(const std::string& text) {
+    a.latch.clear();
+    a.ops.reset();
+    a.src.line = text + "\n";
+    a.line.cursor = 0;
+    Evaluated e;
+    e.ok = eval_expression(a, e.result);
+    e.value = e.result.value;
+    e.message = a.latch.line_error_text;
+    e.cursor = a.line.cursor;
+    e.slot = a.ops.slot[1];
+    return e;
+  }
+
+  Assembler a;
+};
+
+// Full 80-bit comparison: the value sign-extended from 64 bits.
+TEST_F(Evaluator, OperatorsRadixesAndConstants) {
+  struct Case {
+    const char* text;
+    std::int64_t value;
+  };
+  const Case cases[] = {
+      {"2+3*4", 14}, {"(2+3)*4", 20}, {"[2+3]*4", 20}, {"2**3**2", 512}, {"-2**2", 4},
+      {"2**0", 1}, {"7**1", 7}, {"10-4-3", 3}, {"7/2", 3}, {"-7.MOD.3", -1}, {"7.MOD.3", 1},
+      {"5>3", -1}, {"3>5", 0}, {"3.UGT.-1", 0}, {"3.ULT.-1", -1}, {"-1<0", -1}, {"-1.GT.0", 0},
+      {"4=4", -1}, {"4.EQ.5", 0}, {"3.LT.4", -1},
+      {"6&3", 2}, {"6.AND.3", 2}, {"6^3", 7}, {"6.OR.3", 7}, {"6.XOR.3", 5},
+      {"1.SHL.4", 16}, {"1<<4", 16}, {"$80.SHR.3", 16}, {"$80>>3", 16},
+      {"\\0", -1}, {"!0", -1}, {".NOT.0", -1}, {"~$FF", -256}, {"+5", 5}, {"--5", 5},
+      {"<$1234", 0x34}, {">$1234", 0x12}, {".LOW.$1234", 0x34}, {".HIGH.$1234", 0x12},
+      {"<$1234+1", 0x35}, {">$12FF+1", 0x13},
+      {".LOW16.$123456", 0x3456}, {".HIGH16.$12345678", 0x1234},
+      {"^$123456", 0x12}, {".HIGH4.$123456", 0x12}, {".HIGH8.$123456", 0x12}, {"2^^$10000", 3},
+      {"10H", 16}, {"$10", 16}, {"16", 16}, {"20Q", 16}, {"20O", 16}, {"@20", 16}, {"10000B", 16},
+      {"%10000", 16}, {"0FFH", 255}, {"FFH", 255}, {"$ff", 255}, {"12D", 12}, {"1.5", 1},
+      {"'AB'", 0x4142}, {"'A'+1", 0x42}, {"'A'+'B'", 0x83}, {"\"AB\"", 0x4142}, {"''''", 0x27},
+      {"'A''B'", 0x412742}, {"''", 0},
+  };
+  for (const Case& c : cases) {
+    const Evaluated e = eval(c.text);
+    EXPECT_TRUE(e.ok) << c.text << ": " << e.message;
+    EXPECT_EQ(e.message, "") << c.text;
+    EXPECT_EQ(e.value, AsmValue::from_int(c.value)) << c.text << " = " << static_cast<std::int64_t>(e.value.low64());
+    EXPECT_EQ(e.cursor, std::string(c.text).size()) << c.text;
+  }
+}
+
+TEST_F(Evaluator, ArithmeticWrapsAtEightyBits) {
+  AsmValue all_ones;
+  all_ones.b.fill(0xFF);
+  AsmValue top_bit;
+  top_bit.b[9] = 0x80;
+  struct Case {
+    const char* text;
+    AsmValue value;
+  };
+  const Case cases[] = {
+      {"$FFFFFFFFFFFFFFFFFFFF", all_ones},
+      {"$FFFFFFFFFFFFFFFFFFFF+1", AsmValue{}},
+      {"$1FFFFFFFFFFFFFFFFFFFF", all_ones},  // digits beyond 80 bits are lost
+      {"1.SHL.79", top_bit},
+      {"1.SHL.80", AsmValue{}},
+      {"2**79", top_bit},
+      {"2**80", AsmValue{}},
+      {"$80000000000000000000*2", AsmValue{}},
+      {"-1/1", all_ones},  // division is unsigned
+      {"-1.SHR.79", AsmValue::from_int(1)},
+  };
+  for (const Case& c : cases) {
+    const Evaluated e = eval(c.text);
+    EXPECT_TRUE(e.ok) << c.text << ": " << e.message;
+    EXPECT_EQ(e.value, c.value) << c.text;
+  }
+  EXPECT_TRUE(eval("1.SHL.79").result.negative);
+  EXPECT_TRUE(eval("~0").result.complemented);
+  EXPECT_FALSE(eval("-1").result.complemented);
+}
+
+TEST_F(Evaluator, CursorStopsAtTheEndOfTheExpression) {
+  struct Case {
+    const char* text;
+    std::size_t cursor;
+  };
+  const Case cases[] = {
+      {"5)", 1}, {"(5))", 3}, {"5,X", 1}, {"5 ; comment", 1}, {"5\tX", 1}, {"(5 + 1)", 7},
+      {"'a,b'", 5}, {"'a;b',1", 5},
+  };
+  for (const Case& c : cases) {
+    const Evaluated e = eval(c.text);
+    EXPECT_TRUE(e.ok) << c.text << ": " << e.message;
+    EXPECT_EQ(e.cursor, c.cursor) << c.text;
+  }
+  EXPECT_EQ(eval("(5 + 1)").value, AsmValue::from_int(6));
+}
+
+TEST_F(Evaluator, MalformedExpressionsAndBadNumbers) {
+  struct Case {
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"5+", "SYNTAX ERROR"},
+      {"(5", "SYNTAX ERROR"},
+      {"*5+", "SYNTAX ERROR"},
+      {"5 .HIGH. 3", ""},            // the blank ends the expression at 5
+      {"5.HIGH.3", "SYNTAX ERROR"},  // a selector in binary position
+      {"/5", "SYNTAX ERROR"},
+      {"5(3)", "SYNTAX ERROR"},
+      {"0FF", "CAN'T RECOGNIZE NUMBER BASE"},
+      {"%102", "CAN'T RECOGNIZE NUMBER BASE"},
+      {"12X", "CAN'T RECOGNIZE NUMBER BASE"},
+      {"$", ""},                     // the location
+      {"12D5", "UNDEFINED SYMBOL"},  // characters after the number
+      {"LOOP", "UNDEFINED SYMBOL"},  // not "CAN'T RECOGNIZE NUMBER BASE"
+      {"FOO", "UNDEFINED SYMBOL"},
+      {"ADD", "UNDEFINED SYMBOL"},
+      {"'AB", "ILLEGAL ASCII DESIGNATOR"},
+      {"'ABCDEFGHIJK'", "SYNTAX ERROR"},  // eleven characters do not fit a value
+      {"'ABCDEFGHIJ'", ""},
+      {"5/0", "ATTEMPTED DIVISION BY 0"},
+      {"5.MOD.0", "ATTEMPTED DIVISION BY 0"},
+  };
+  for (const Case& c : cases) {
+    const Evaluated e = eval(c.text);
+    EXPECT_EQ(e.message, c.message) << c.text;
+  }
+}
+
+TEST_F(Evaluator, DeepNestingIsRefusedNotOverrun) {
+  // Seventeen pending values overflow the value stack.
+  std::string values;
+  for (int i = 0; i < 17; ++i) values += "1+(";
+  values += "1" + std::string(17, ')');
+  EXPECT_EQ(eval(values).message, "SYNTAX ERROR");
+  std::string sixteen;
+  for (int i = 0; i < 15; ++i) sixteen += "1+(";
+  sixteen += "1" + std::string(15, ')');
+  const Evaluated ok = eval(sixteen);
+  EXPECT_EQ(ok.message, "");
+  EXPECT_EQ(ok.value, AsmValue::from_int(16));
+  // Hundreds of brackets overflow the operator stack.
+  const std::string brackets = std::string(300, '(') + "1" + std::string(300, ')');
+  EXPECT_EQ(eval(brackets).message, "SYNTAX ERROR");
+  const std::string unary = std::string(300, '-') + "1";
+  EXPECT_EQ(eval(unary).message, "SYNTAX ERROR");
+}
+
+TEST_F(Evaluator, EarlierPassesAreQuiet) {
+  a.pass.pass_number = 1;
+  a.pass.pass_count = 1;
+  const Evaluated undefined = eval("LATER+1");
+  EXPECT_TRUE(undefined.ok);
+  EXPECT_EQ(undefined.message, "");
+  EXPECT_EQ(undefined.value, AsmValue::from_int(1));
+  EXPECT_TRUE(undefined.slot.undefined);
+  const Evaluated division = eval("5/0");
+  EXPECT_EQ(division.message, "");
+  AsmValue all_ones;
+  all_ones.b.fill(0xFF);
+  EXPECT_EQ(division.value, all_ones);
+}
+
+TEST_F(Evaluator, HexNumberAndSymbolOfTheSameName) {
+  label("FFH", 7, -1);
+  EXPECT_EQ(eval("FFH").message, "HEX # AND SYMBOL ARE IDENTICAL");
+  EXPECT_EQ(eval("FFH").value, AsmValue::from_int(255));
+  a.pass.pass_number = 1;
+  EXPECT_EQ(eval("FFH").message, "");
+  a.expr_settings.leadzero = true;
+  EXPECT_EQ(eval("FFH").value, AsmValue::from_int(7));
+}
+
+TEST_F(Evaluator, RelocatableTermsAndTheirState) {
+  label("L1", 0x10);
+  label("L2", 0x30);
+  label("ABS", 5, -1);
+  label("OTHER", 0x40, 1);
+  struct Case {
+    const char* text;
+    std::int64_t value;
+    int reloc_count;
+    std::uint8_t state;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"L2-L1", 0x20, 0, 1, ""},
+      {"L2+L1", 0x40, 2, 3, ""},
+      {"L1+5", 0x15, 1, 3, ""},
+      {"L1-5", 0x0B, 1, 2, ""},
+      {"L1+ABS", 0x15, 1, 3, ""},
+      {"ABS*2", 10, 0, 3, ""},
+      {"L1+L2-L1", 0x30, 3, 3, "SUBTRACTING TOO MANY OPERANDS"},
+      {"L2-L1+L1", 0x20, 1, 1, "SUBTRACTING TOO MANY OPERANDS"},
+      {"<L1+1", 0x11, 1, 3, ""},
+      {"$", 0, 1, 3, ""},
+  };
+  for (const Case& c : cases) {
+    const Evaluated e = eval(c.text);
+    EXPECT_EQ(e.message, c.message) << c.text;
+    if (*c.message == '\0') {
+      EXPECT_EQ(e.value, AsmValue::from_int(c.value)) << c.text;
+    }
+    EXPECT_EQ(e.slot.reloc_count, c.reloc_count) << c.text;
+    EXPECT_EQ(e.slot.reloc_state, c.state) << c.text;
+    EXPECT_EQ(e.result.relocatable, c.reloc_count != 0) << c.text;
+  }
+  EXPECT_EQ(eval("OTHER").slot.section, 1);
+  EXPECT_TRUE(eval("<L1").slot.low);
+  const Evaluated high = eval(">L1+$1234");
+  EXPECT_TRUE(high.slot.high);
+  EXPECT_EQ(high.slot.sel_byte0, 0x44);
+  EXPECT_TRUE(eval("$").slot.names_label);
+  EXPECT_TRUE(eval("L1").slot.names_label);
+  EXPECT_FALSE(eval("ABS+0").result.relocatable);
+}
+
+TEST_F(Evaluator, ExternalTermsOnlyAdd) {
+  external("EXT", 3);
+  const Evaluated plus = eval("EXT+2");
+  EXPECT_EQ(plus.message, "");
+  EXPECT_TRUE(plus.result.external);
+  EXPECT_EQ(plus.result.external_number, 3);
+  EXPECT_EQ(plus.value, AsmValue::from_int(2));
+  EXPECT_EQ(plus.slot.reloc_state, 3);
+  for (const char* text : {"EXT*2", "EXT/2", "-EXT", "EXT.SHL.1", "EXT&1", "~EXT"}) {
+    EXPECT_EQ(eval(text).message, "LINKER WILL ONLY 'ADD' TO AN EXTERNAL") << text;
+  }
+  EXPECT_EQ(eval("<EXT").message, "");
+  EXPECT_EQ(eval("EXT+EXT").message, "MULTIPLE EXTERNALS IN SAME OPERAND");
+}
+
+TEST_F(Evaluator, SymbolsOfDifferentSegments) {
+  label("S1", 1, -1, 1);
+  label("S2", 2, -1, 2);
+  label("S3", 3, -1, 1);
+  EXPECT_EQ(eval("S1+S3").message, "");
+  EXPECT_EQ(eval("S1+S2").message, "OPERAND TOKENS NOT IN SAME SEGMENT");
+  EXPECT_EQ(eval("S1+5").result.segment, 1);
+  EXPECT_EQ(eval("$12:3456").result.segment, 0x12);
+  EXPECT_EQ(eval("$12:3456").value, AsmValue::from_int(0x3456));
+}
+
+TEST_F(Evaluator, Settings) {
+  ExprSettings& s = a.expr_settings;
+  s.twochar = true;
+  EXPECT_EQ(eval("'CR'").value, AsmValue::from_int(13));
+  EXPECT_EQ(eval("'sp'").value, AsmValue::from_int(' '));
+  EXPECT_EQ(eval("'AB'").value, AsmValue::from_int(0x4142));
+  s.twochar = false;
+  s.bit7 = true;
+  EXPECT_EQ(eval("'A'").value, AsmValue::from_int(0xC1));
+  s.bit7 = false;
+  s.mask_and = 0x5F;
+  s.mask_or = 0x01;
+  EXPECT_EQ(eval("'a'").value, AsmValue::from_int(0x41));
+  s.mask_and = 0xFF;
+  s.mask_or = 0;
+  s.squote = true;
+  EXPECT_EQ(eval("'A").value, AsmValue::from_int(0x41));
+  EXPECT_EQ(eval("'A ;x").value, AsmValue::from_int(0x41));
+  s.squote = false;
+  s.radix = 16;
+  EXPECT_EQ(eval("10").value, AsmValue::from_int(16));
+  EXPECT_EQ(eval("BEEF").value, AsmValue::from_int(0xBEEF));
+  s.radix = 2;
+  EXPECT_EQ(eval("101").value, AsmValue::from_int(5));
+  s.radix = 0;
+  s.spaces = true;
+  EXPECT_EQ(eval("1 + 2").value, AsmValue::from_int(3));
+  s.spaces = false;
+  s.byte_string = true;
+  EXPECT_EQ(eval("'XYZ'").value, AsmValue::from_int('X'));
+  EXPECT_EQ(a.expr.string_buffer, "XYZ");
+  s.byte_string = false;
+  s.cond = CondOperand::ifdef_family;
+  label("DEF", 9, -1);
+  EXPECT_EQ(eval("DEF").value, AsmValue::from_int(1));
+  EXPECT_EQ(eval("NODEF").value, AsmValue::from_int(0));
+  EXPECT_EQ(eval("NODEF").message, "");
+  s.cond = CondOperand::if_family;
+  EXPECT_EQ(eval("NODEF").message, "");
+}
+
+TEST_F(Evaluator, RegisterNameEndsAnExpressionInTheMakersSyntax) {
+  a.isa.syntax = isa::Syntax::tavrin;
+  const Evaluated e = eval("$12+X)");
+  EXPECT_TRUE(e.ok);
+  EXPECT_EQ(e.value, AsmValue::from_int(0x12));
+  EXPECT_EQ(e.cursor, 3u);  // on the '+'
+  EXPECT_EQ(eval("X").message, "SYNTAX ERROR");
+  a.isa.syntax = isa::Syntax::mos6502;
+  EXPECT_EQ(eval("$12+X").message, "UNDEFINED SYMBOL");
+}
+
+TEST(ValueArithmetic, DivisionAndShifts) {
+  AsmValue q;
+  AsmValue r;
+  value_divmod(AsmValue::from_int(100), AsmValue::from_int(7), q, r);
+  EXPECT_EQ(q, AsmValue::from_int(14));
+  EXPECT_EQ(r, AsmValue::from_int(2));
+  value_divmod(AsmValue::from_int(5), AsmValue{}, q, r);
+  AsmValue all_ones;
+  all_ones.b.fill(0xFF);
+  EXPECT_EQ(q, all_ones);
+  EXPECT_EQ(value_shl(AsmValue::from_int(0x81), 9), AsmValue::from_int(0x10200));
+  EXPECT_EQ(value_shr(AsmValue::from_int(0x10200), 9), AsmValue::from_int(0x81));
+  EXPECT_EQ(value_mul(AsmValue::from_int(-3), AsmValue::from_int(7)), AsmValue::from_int(-21));
+}
+
+}  // namespace
+}  // namespace vasm

@@ -1,0 +1,119 @@
+// The execution cycle: fetch, look up, execute, poll interrupts; roll back a failed instruction.
+#include "simulator/machine/execute.h"
+
+#include "simulator/machine/access.h"
+#include "simulator/machine/errors.h"
+#include "simulator/machine/instruction_checks.h"
+#include "simulator/machine/interrupts.h"
+#include "simulator/machine/op_table.h"
+
+namespace vsim {
+
+namespace {
+
+void poll_interrupts(machine& m) {
+  chk_int_delay(m);
+  nmi_control(m);
+  irq_control(m);
+}
+
+// Undo what a failed instruction did: memory, ports, cycles, registers. PC stays where the
+// error put it (back at the opcode, or after the instruction for the chip refusals).
+void roll_back(machine& m, const processor_state& before) {
+  simulator_state& s = m.sim_state;
+  processor_state& p = m.p_state;
+  s.cycles = p.start_cycles;
+  s.prev_cycles = p.start_prev_cycles;
+  s.step_inhibit = 0;
+  undo_src(m);
+  undo_dest(m);
+  const std::uint16_t pc = p.reg_pc;
+  p = before;
+  p.reg_pc = pc;
+  m.flags.cmd_state = 1;
+}
+
+}  // namespace
+
+int op_lookup(machine& m) {
+  processor_state& p = m.p_state;
+  simulator_state& s = m.sim_state;
+  shared_flags& f = m.flags;
+  execution_state& e = m.exec;
+
+  if (f.cmd_state == 0 && p.wai_flag) {  // waiting for an interrupt
+    s.cycles += 1;
+    poll_interrupts(m);
+    return 1;
+  }
+
+  e.byte_count = 0;
+  e.op_bytes = {};
+  e.page_break = 0;
+  f.abort_instr = 0;
+  f.begin_prog_counter = p.reg_pc;
+  p.start_cycles = s.cycles;
+  p.start_prev_cycles = s.prev_cycles;
+  m.hooks.sav_undo(m);
+  p.undo_dest_addr = 0;
+  p.undo_dest_kind = undo_nothing;
+  p.undo_src_kind = 0;
+  p.undo_spare = 0;
+  const processor_state before = p;
+
+  e.executing = true;
+  if (!fetch_byte(m)) {
+    f.abort_instr = 1;
+  } else {
+    e.op_bytes[0] = e.operand.byte;
+    e.byte_count = 1;
+    const op_entry* row = find_op(e.op_bytes[0]);
+    if (!row) {
+      e.executing = false;
+      return 0;
+    }
+    const int operand_bytes = mode_operand_bytes[row->mode];
+    for (int i = 0; i < operand_bytes; ++i) {
+      if (!fetch_byte(m)) {
+        f.abort_instr = 1;
+        break;
+      }
+      e.op_bytes[static_cast<std::size_t>(e.byte_count++)] = e.operand.byte;
+    }
+    if (!f.abort_instr) {
+      if (!s.step_inhibit) s.step_stop_address = p.reg_pc;
+      if (!chip_has(*row, s.chip)) {
+        error(m, row->refusal);
+        f.abort_instr = 1;
+      } else {
+        const cycle_rule& cycles = cycles_on(*row, s.chip);
+        s.cycles += cycles.base;
+        row->routine(m, *row);
+        if (cycles.page_penalty && e.page_break) s.cycles += 1;
+      }
+    }
+  }
+  e.executing = false;
+
+  if (f.abort_instr) {
+    roll_back(m, before);
+    return 1;
+  }
+  poll_interrupts(m);
+  m.hooks.add_undo(m);
+  return 1;
+}
+
+int execute_instruction(machine& m) {
+  before_each_instruction_check(m);
+  const int found = op_lookup(m);
+  if (!found) {
+    m.flags.cmd_state = 1;
+    error(m, 117);
+    return 0;
+  }
+  after_each_instruction_check(m);
+  return found;
+}
+
+}  // namespace vsim

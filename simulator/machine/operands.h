@@ -1,0 +1,91 @@
+// Helpers the instruction routines share: operand addresses and reads, N/Z, failure and flow-change rules.
+#pragma once
+
+#include <cstdint>
+
+#include "simulator/machine/access.h"
+#include "simulator/machine/machine.h"
+#include "simulator/machine/op_table.h"
+#include "simulator/machine/traps.h"
+
+namespace vsim::operands {
+
+// The instruction failed: op_lookup rolls it back.
+inline void fail(machine& m) { m.flags.abort_instr = 1; }
+
+inline void add_cycles(machine& m, std::uint32_t n) { m.sim_state.cycles += n; }
+
+inline void set_nz(machine& m, std::uint32_t value) {
+  std::uint8_t p = m.p_state.reg_p & static_cast<std::uint8_t>(~(flag_n | flag_z));
+  if ((value & 0xFF) == 0) p |= flag_z;
+  p |= static_cast<std::uint8_t>(value & flag_n);
+  m.p_state.reg_p = p;
+}
+
+inline void set_flag(machine& m, std::uint8_t flag, bool on) {
+  if (on) {
+    m.p_state.reg_p |= flag;
+  } else {
+    m.p_state.reg_p &= static_cast<std::uint8_t>(~flag);
+  }
+}
+
+inline std::uint32_t operand16(const machine& m) {
+  return static_cast<std::uint32_t>(m.exec.op_bytes[1]) | (static_cast<std::uint32_t>(m.exec.op_bytes[2]) << 8);
+}
+
+// The effective address of a memory operand; false after a refused pointer read (its error raised).
+inline bool operand_address(machine& m, std::uint32_t mode, std::uint32_t& address) {
+  switch (mode) {
+    case mode_zero_page:
+      address = m.exec.op_bytes[1];
+      return true;
+    case mode_absolute:
+      address = operand16(m);
+      return true;
+    case mode_zp_indirect:
+      if (!read_zp_pointer(m, m.exec.op_bytes[1])) return false;
+      address = m.exec.operand.word;
+      return true;
+    default:
+      if (!calc_eff_addr(m, static_cast<int>(mode))) return false;
+      address = m.exec.addr_base;
+      return true;
+  }
+}
+
+// The operand value of a read instruction (immediate, accumulator or memory); false after a refused read.
+inline bool read_operand(machine& m, const op_entry& row, std::uint8_t& value) {
+  if (row.mode == mode_immediate) {
+    value = m.exec.op_bytes[1];
+    return true;
+  }
+  if (row.mode == mode_accumulator) {
+    value = m.p_state.reg_a;
+    return true;
+  }
+  std::uint32_t address = 0;
+  if (!operand_address(m, row.mode, address) || !read_byte(m, address)) return false;
+  value = m.exec.operand.byte;
+  return true;
+}
+
+// After a taken branch, jump, return, BRK or RTI: stop a run on "ob", and move the step end.
+inline void flow_taken(machine& m) {
+  if (m.sim_state.branch_break == 1) m.flags.cmd_state = 1;
+  if (!m.sim_state.step_inhibit) m.sim_state.step_stop_address = m.p_state.reg_pc;
+}
+
+// After JSR and BRK: a step either stops in the subroutine or runs it through.
+inline void flow_called(machine& m) {
+  if (m.sim_state.branch_break == 1) m.flags.cmd_state = 1;
+  if (m.sim_state.step_subroutines == 1) {
+    m.sim_state.step_stop_address = m.p_state.reg_pc;
+  } else if (!m.sim_state.step_inhibit) {
+    m.sim_state.step_inhibit = 1;
+  }
+}
+
+inline std::uint32_t sp(const machine& m) { return m.p_state.reg_sp; }
+
+}  // namespace vsim::operands

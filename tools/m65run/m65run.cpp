@@ -1,0 +1,419 @@
+// m65run commands: parsing, the machine set-up and the step and run loops.
+#include "tools/m65run/m65run.h"
+
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <istream>
+#include <iterator>
+#include <ostream>
+#include <sstream>
+
+#include "simulator/machine/access.h"
+#include "simulator/machine/execute.h"
+#include "simulator/machine/host.h"
+#include "simulator/machine/paged_memory.h"
+
+namespace m65run {
+
+namespace {
+
+using vsim::machine;
+
+std::string lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::vector<std::string> split(const std::string& line) {
+  std::istringstream in(line);
+  return {std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
+}
+
+// A hexadecimal number (optionally written with 0x or $) no larger than max.
+bool parse_hex(const std::string& token, std::uint32_t max, std::uint32_t& value, std::string& error_text) {
+  std::string digits = token;
+  if (digits.size() > 2 && (digits.compare(0, 2, "0x") == 0 || digits.compare(0, 2, "0X") == 0)) {
+    digits.erase(0, 2);
+  } else if (digits.size() > 1 && digits[0] == '$') {
+    digits.erase(0, 1);
+  }
+  std::uint64_t v = 0;
+  bool ok = !digits.empty() && digits.size() <= 9;
+  for (char c : digits) {
+    if (!ok || !std::isxdigit(static_cast<unsigned char>(c))) {
+      ok = false;
+      break;
+    }
+    v = v * 16 + static_cast<std::uint64_t>(std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
+                                                                                       : std::tolower(c) - 'a' + 10);
+  }
+  if (!ok) {
+    error_text = "not a hexadecimal number: '" + token + "'";
+    return false;
+  }
+  if (v > max) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "number too large: '%s' (at most %X)", token.c_str(), max);
+    error_text = buffer;
+    return false;
+  }
+  value = static_cast<std::uint32_t>(v);
+  return true;
+}
+
+bool wrong_count(const std::vector<std::string>& w, std::size_t low, std::size_t high, std::string& error_text) {
+  if (w.size() - 1 < low || w.size() - 1 > high) {
+    error_text = "wrong number of operands for '" + w[0] + "'";
+    return true;
+  }
+  return false;
+}
+
+// The stack and internal RAM limits that go with the chip.
+void apply_chip(machine& m, std::uint32_t chip) {
+  vsim::simulator_state& s = m.sim_state;
+  s.chip = chip;
+  if (chip == vsim::chip_6501) {
+    s.int_ram_low = 0x40;
+    s.int_ram_high = 0xFF;
+  } else {
+    s.int_ram_low = 0x100;
+    s.int_ram_high = 0x1FF;
+  }
+  s.sys_stack_low = s.int_ram_low;
+  s.sys_stack_high = s.int_ram_high;
+  m.p_state.reg_sp = static_cast<std::uint16_t>((m.p_state.reg_sp & 0xFF) + vsim::stack_page(m));
+}
+
+void install_undo(session& s, bool on) {
+  machine& m = s.m;
+  if (!on) {
+    m.hooks.sav_undo = [](machine&) {};
+    m.hooks.add_undo = [](machine&) {};
+    m.sim_state.undo_limit = 0;
+    s.undo.entries.clear();
+    return;
+  }
+  s.undo.entries.assign(500, {});
+  s.undo.next = 0;
+  m.sim_state.undo_limit = 500;
+  undo_ring* ring = &s.undo;
+  m.hooks.sav_undo = [ring](machine& mm) { ring->entries[ring->next] = mm.p_state.to_image(); };
+  m.hooks.add_undo = [ring](machine& mm) {
+    ring->next = (ring->next + 1) % ring->entries.size();
+    if (mm.sim_state.undo_count < mm.sim_state.undo_limit) ++mm.sim_state.undo_count;
+  };
+}
+
+// Records the error an execution command raised (the latch has already shown it).
+void note_error(session& s, std::uint32_t shown_before) {
+  machine& m = s.m;
+  if (m.latch.shown_count == shown_before) return;
+  s.last_error = m.latch.err_number;
+  s.last_error_text.clear();
+  for (auto it = m.message_log.rbegin(); it != m.message_log.rend(); ++it) {
+    if (it->field == vsim::field_message) {
+      s.last_error_text = it->text;
+      break;
+    }
+  }
+  vsim::delete_leading_spaces(s.last_error_text);
+  m.message_log.clear();
+}
+
+bool nothing_can_wake(const machine& m) {
+  const vsim::processor_state& p = m.p_state;
+  const bool nmi_timer = p.nmi_timer_enable && p.nmi_delay != 0;
+  const bool irq_timer = p.irq_delay != 0 && !(p.reg_p & vsim::flag_i);
+  return !nmi_timer && !irq_timer && !p.nmi_pending && !p.irq_pending;
+}
+
+void step(session& s, std::uint64_t count) {
+  machine& m = s.m;
+  s.last_error = 0;
+  s.last_error_text.clear();
+  const std::uint32_t shown = m.latch.shown_count;
+  for (std::uint64_t i = 0; i < count; ++i) {
+    m.flags.cmd_state = 1;
+    vsim::execute_instruction(m);
+    if (m.latch.shown_count != shown) break;
+  }
+  m.flags.cmd_state = 1;
+  note_error(s, shown);
+}
+
+void run(session& s, bool has_until, std::uint32_t until, std::uint64_t max) {
+  machine& m = s.m;
+  s.last_error = 0;
+  s.last_error_text.clear();
+  const std::uint32_t shown = m.latch.shown_count;
+  m.flags.cmd_state = 0;
+  for (std::uint64_t n = 0; max == 0 || n < max; ++n) {
+    vsim::execute_instruction(m);
+    if (m.flags.cmd_state != 0 || m.latch.shown_count != shown) break;
+    const std::uint16_t pc = m.p_state.reg_pc;
+    if (has_until && pc == until) break;
+    if (m.p_state.wai_flag) {
+      if (nothing_can_wake(m)) break;
+    } else if (pc == m.flags.begin_prog_counter) {
+      break;  // an instruction that leaves PC where it started: the program waits for ever
+    }
+  }
+  m.flags.cmd_state = 1;
+  note_error(s, shown);
+}
+
+bool load_file(machine& m, const std::string& path, std::uint32_t address, std::string& error_text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error_text = "cannot open '" + path + "'";
+    return false;
+  }
+  const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) {
+    error_text = "cannot read '" + path + "'";
+    return false;
+  }
+  if (address + bytes.size() > 0x10000) {
+    error_text = "'" + path + "' does not fit in memory from that address";
+    return false;
+  }
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    vsim::st_byte(m, address + static_cast<std::uint32_t>(i), static_cast<unsigned char>(bytes[i]));
+  }
+  return true;
+}
+
+bool set_registers(machine& m, const std::vector<std::string>& w, std::string& error_text) {
+  if (w.size() < 2) {
+    error_text = "'reg' needs at least one register=value";
+    return false;
+  }
+  vsim::processor_state p = m.p_state;
+  for (std::size_t i = 1; i < w.size(); ++i) {
+    const std::size_t eq = w[i].find('=');
+    if (eq == std::string::npos) {
+      error_text = "expected register=value: '" + w[i] + "'";
+      return false;
+    }
+    const std::string name = lower(w[i].substr(0, eq));
+    std::uint32_t v = 0;
+    if (!parse_hex(w[i].substr(eq + 1), name == "pc" ? 0xFFFF : 0xFF, v, error_text)) return false;
+    if (name == "a") {
+      p.reg_a = static_cast<std::uint8_t>(v);
+    } else if (name == "x") {
+      p.reg_x = static_cast<std::uint8_t>(v);
+    } else if (name == "y") {
+      p.reg_y = static_cast<std::uint8_t>(v);
+    } else if (name == "s") {
+      p.reg_sp = static_cast<std::uint16_t>(v + vsim::stack_page(m));
+    } else if (name == "p") {
+      p.reg_p = static_cast<std::uint8_t>(v);
+    } else if (name == "pc") {
+      p.reg_pc = static_cast<std::uint16_t>(v);
+    } else {
+      error_text = "unknown register '" + name + "'";
+      return false;
+    }
+  }
+  m.p_state = p;
+  return true;
+}
+
+bool on_off(const std::string& word, bool& value, std::string& error_text) {
+  const std::string w = lower(word);
+  if (w != "on" && w != "off") {
+    error_text = "expected on or off: '" + word + "'";
+    return false;
+  }
+  value = w == "on";
+  return true;
+}
+
+}  // namespace
+
+bool start_session(session& s, std::string& error_text) {
+  machine& m = s.m;
+  vsim::op_sys_init(m);
+  vsim::init_record_defaults(m);
+  if (!vsim::init_memory_pages(m)) {
+    error_text = "cannot set up simulated memory";
+    return false;
+  }
+  m.flags.cmd_state = 1;
+  m.p_state.reg_sp = 0x1FF;
+  m.p_state.reg_p = 0x24;
+  m.p_state.nmi_timer_enable = 1;
+  m.sim_state.step_subroutines = 1;
+  return true;
+}
+
+bool run_command(session& s, const std::string& raw_line, std::ostream& out, std::string& error_text) {
+  machine& m = s.m;
+  std::string line = raw_line;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  const std::vector<std::string> w = split(line);
+  if (w.empty() || w[0][0] == '#') return true;
+  const std::string cmd = lower(w[0]);
+  std::uint32_t a = 0;
+  std::uint32_t b = 0;
+
+  if (cmd == "chip") {
+    if (wrong_count(w, 1, 1, error_text)) return false;
+    const std::string name = lower(w[1]);
+    static constexpr std::pair<const char*, std::uint32_t> chips[] = {
+        {"6502", vsim::chip_6502}, {"r65c02", vsim::chip_r65c02}, {"w65c02", vsim::chip_w65c02}, {"6501", vsim::chip_6501}};
+    for (const auto& [chip_name, code] : chips) {
+      if (name == chip_name) {
+        apply_chip(m, code);
+        return true;
+      }
+    }
+    error_text = "unknown chip '" + w[1] + "' (6502, r65c02, w65c02 or 6501)";
+    return false;
+  }
+  if (cmd == "stackcheck") {
+    bool on = false;
+    if (wrong_count(w, 1, 1, error_text) || !on_off(w[1], on, error_text)) return false;
+    m.sim_state.sys_stack_check = on ? 1 : 0;
+    return true;
+  }
+  if (cmd == "undo") {
+    bool on = false;
+    if (wrong_count(w, 1, 1, error_text) || !on_off(w[1], on, error_text)) return false;
+    install_undo(s, on);
+    return true;
+  }
+  if (cmd == "depth") {
+    if (wrong_count(w, 1, 1, error_text) || !parse_hex(w[1], 0xFFFFFFFF, a, error_text)) return false;
+    m.p_state.interrupt_depth = a;
+    return true;
+  }
+  if (cmd == "irq" || cmd == "nmi") {
+    if (wrong_count(w, 1, 1, error_text) || !parse_hex(w[1], 0xFFFFFFFF, a, error_text)) return false;
+    if (cmd == "irq") {
+      m.p_state.irq_delay = a;
+      m.p_state.irq_stamp = m.sim_state.cycles;
+    } else {
+      m.p_state.nmi_delay = a;
+      m.p_state.nmi_stamp = m.sim_state.cycles;
+    }
+    return true;
+  }
+  if (cmd == "reg") return set_registers(m, w, error_text);
+  if (cmd == "poke") {
+    if (w.size() < 3) {
+      error_text = "'poke' needs an address and at least one byte";
+      return false;
+    }
+    if (!parse_hex(w[1], 0xFFFF, a, error_text)) return false;
+    if (a + (w.size() - 2) > 0x10000) {
+      error_text = "'poke' runs past FFFF";
+      return false;
+    }
+    std::vector<std::uint8_t> bytes;
+    for (std::size_t i = 2; i < w.size(); ++i) {
+      if (!parse_hex(w[i], 0xFF, b, error_text)) return false;
+      bytes.push_back(static_cast<std::uint8_t>(b));
+    }
+    for (std::size_t i = 0; i < bytes.size(); ++i) vsim::st_byte(m, a + static_cast<std::uint32_t>(i), bytes[i]);
+    return true;
+  }
+  if (cmd == "load") {
+    if (wrong_count(w, 2, 2, error_text) || !parse_hex(w[2], 0xFFFF, a, error_text)) return false;
+    return load_file(m, w[1], a, error_text);
+  }
+  if (cmd == "step") {
+    if (wrong_count(w, 0, 1, error_text)) return false;
+    a = 1;
+    if (w.size() == 2 && !parse_hex(w[1], 0xFFFFFFFF, a, error_text)) return false;
+    step(s, a);
+    return true;
+  }
+  if (cmd == "run") {
+    bool has_until = false;
+    std::uint32_t until = 0;
+    std::uint32_t max = 0;
+    for (std::size_t i = 1; i < w.size(); ++i) {
+      const std::string option = lower(w[i]);
+      if (option.rfind("until=", 0) == 0) {
+        if (!parse_hex(w[i].substr(6), 0xFFFF, until, error_text)) return false;
+        has_until = true;
+      } else if (option.rfind("max=", 0) == 0) {
+        if (!parse_hex(w[i].substr(4), 0xFFFFFFFF, max, error_text)) return false;
+        if (max == 0) {
+          error_text = "'max' must be at least 1";
+          return false;
+        }
+      } else {
+        error_text = "unknown run option '" + w[i] + "' (until=ADDR, max=N)";
+        return false;
+      }
+    }
+    run(s, has_until, until, max);
+    return true;
+  }
+  if (cmd == "regs") {
+    if (wrong_count(w, 0, 0, error_text)) return false;
+    const vsim::processor_state& p = m.p_state;
+    char buffer[96];
+    std::snprintf(buffer, sizeof buffer, "PC=%04X A=%02X X=%02X Y=%02X S=%02X P=%02X CYC=%u\n",
+                  static_cast<unsigned>(p.reg_pc), static_cast<unsigned>(p.reg_a), static_cast<unsigned>(p.reg_x),
+                  static_cast<unsigned>(p.reg_y), static_cast<unsigned>(p.reg_sp & 0xFF),
+                  static_cast<unsigned>(p.reg_p), static_cast<unsigned>(m.sim_state.cycles));
+    out << buffer;
+    return true;
+  }
+  if (cmd == "peek") {
+    if (wrong_count(w, 1, 2, error_text) || !parse_hex(w[1], 0xFFFF, a, error_text)) return false;
+    b = 1;
+    if (w.size() == 3 && !parse_hex(w[2], 0x10000, b, error_text)) return false;
+    if (b == 0 || a + b > 0x10000) {
+      error_text = "'peek' count must be 1 to the end of memory";
+      return false;
+    }
+    std::string text;
+    char buffer[4];
+    for (std::uint32_t i = 0; i < b; ++i) {
+      std::snprintf(buffer, sizeof buffer, "%02X", static_cast<unsigned>(vsim::gt_byte(m, a + i)));
+      if (i) text += ' ';
+      text += buffer;
+    }
+    out << text << '\n';
+    return true;
+  }
+  if (cmd == "error") {
+    if (wrong_count(w, 0, 0, error_text)) return false;
+    if (s.last_error) {
+      out << s.last_error << ' ' << s.last_error_text << '\n';
+    } else {
+      out << "none\n";
+    }
+    return true;
+  }
+  error_text = "unknown command '" + w[0] + "'";
+  return false;
+}
+
+int run_commands(std::istream& in, std::ostream& out, std::ostream& err) {
+  session s;
+  std::string error_text;
+  if (!start_session(s, error_text)) {
+    err << "m65run: " << error_text << '\n';
+    return 1;
+  }
+  std::string line;
+  while (std::getline(in, line)) {
+    ++s.line_number;
+    if (!run_command(s, line, out, error_text)) {
+      out.flush();
+      err << "m65run: line " << s.line_number << ": " << error_text << '\n';
+      return 1;
+    }
+  }
+  out.flush();
+  return 0;
+}
+
+}  // namespace m65run

@@ -1,0 +1,149 @@
+// m65run end to end: the public functional-test images, the command language and bad input.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tools/testkit/testkit.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The functional-test images run tens of millions of instructions; allow for slow builds.
+testkit::RunResult m65run(const std::string& commands, int timeout_seconds = 60) {
+  testkit::ScratchDir dir;
+  testkit::RunOptions options;
+  options.cwd = dir.path();
+  options.stdin_text = commands;
+  options.timeout_seconds = timeout_seconds;
+  return testkit::run(testkit::program("m65run"), {}, options);
+}
+
+fs::path functional_tests() { return testkit::shared_dir() / "testdata" / "6502-functional-tests"; }
+
+TEST(m65run_functional, nmos_image_reaches_its_success_loop) {
+  const fs::path image = functional_tests() / "6502_functional_test.bin";
+  if (!fs::exists(image)) GTEST_SKIP() << image << " is absent";
+  // The last check returns twice through RTI from a hand-built frame, without an interrupt
+  // having been taken; the depth set before it lets those RTIs pass.
+  const auto r = m65run("chip 6502\nstackcheck off\nload " + image.string() +
+                        " 0\nreg pc=0400\nrun until=344b\nregs\ndepth 2\nrun\nregs\nerror\n",
+                        1800);
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out.substr(0, 8), "PC=344B ");
+  EXPECT_NE(r.out.find("\nPC=3469 "), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\nnone\n"), std::string::npos) << r.out;
+}
+
+TEST(m65run_functional, cmos_image_reaches_its_success_loop) {
+  const fs::path image = functional_tests() / "65C02_extended_opcodes_test_skip_nops.bin";
+  if (!fs::exists(image)) GTEST_SKIP() << image << " is absent";
+  const auto r = m65run("chip r65c02\nstackcheck off\nload " + image.string() + " 0\nreg pc=400\nrun\nregs\nerror\n", 1800);
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out.substr(0, 8), "PC=24F1 ") << r.out;
+  EXPECT_NE(r.out.find("\nnone\n"), std::string::npos) << r.out;
+}
+
+TEST(m65run, steps_a_small_program) {
+  const auto r = m65run(
+      "chip 6502\n"
+      "poke 0400 a9 41 8d 00 02 a2 03 ca d0 fd\r\n"
+      "reg pc=0400 s=ff p=24\n"
+      "step 9\n"
+      "regs\n"
+      "peek 0200\n"
+      "peek 0400 3\n"
+      "error\n");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out, "PC=040A A=41 X=00 Y=00 S=FF P=26 CYC=22\n41\nA9 41 8D\nnone\n");
+}
+
+TEST(m65run, run_stops_at_until_max_self_loops_and_errors) {
+  const std::string program = "poke 0300 e8 e8 e8 e8 4c 04 03\nreg pc=0300\n";
+  auto r = m65run(program + "run until=0302\nregs\nrun max=2\nregs\nrun\nregs\n");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "PC=0302 A=00 X=02 Y=00 S=FF P=24 CYC=4\n"
+            "PC=0304 A=00 X=04 Y=00 S=FF P=24 CYC=8\n"
+            "PC=0304 A=00 X=04 Y=00 S=FF P=24 CYC=11\n");
+  r = m65run("poke 0300 ea 02\nreg pc=0300\nrun\nregs\nerror\nstep\nerror\n");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out, "PC=0301 A=00 X=00 Y=00 S=FF P=24 CYC=2\n117 Illegal Opcode\n117 Illegal Opcode\n");
+  // WAI with nothing to wake the processor ends the run; an IRQ period wakes it.
+  r = m65run("chip w65c02\npoke fffe 00 30\npoke 3000 40\npoke 0300 cb ea 80 fe\nreg pc=0300 p=20\nrun max=100\nregs\n"
+             "irq 40\nrun until=0302\nregs\n");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out, "PC=0301 A=00 X=00 Y=00 S=FC P=20 CYC=7\nPC=0302 A=00 X=00 Y=00 S=FF P=20 CYC=87\n");
+}
+
+TEST(m65run, chip_rules_and_depth) {
+  auto r = m65run("chip 6502\npoke 0300 0f 10 05\nreg pc=0300\nstep\nerror\nregs\n");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out, "204 Illegal Instruction for the Current Chip\nPC=0303 A=00 X=00 Y=00 S=FF P=24 CYC=0\n");
+  r = m65run("chip r65c02\npoke 0300 0f 10 05\nreg pc=0300\nstep\nregs\n");
+  EXPECT_EQ(r.out, "PC=0308 A=00 X=00 Y=00 S=FF P=24 CYC=6\n");
+  r = m65run("poke 01fd a3 34 12\nreg pc=0300 s=fc\npoke 0300 40\ndepth 1\nstep\nregs\n");
+  EXPECT_EQ(r.out, "PC=1234 A=00 X=00 Y=00 S=FF P=A3 CYC=6\n");
+  r = m65run("chip 6501\nreg s=80\nregs\n");
+  EXPECT_EQ(r.out, "PC=0000 A=00 X=00 Y=00 S=80 P=24 CYC=0\n");
+}
+
+TEST(m65run, undo_entries_do_not_change_the_result) {
+  const auto r = m65run("undo on\npoke 0300 a2 10 ca d0 fd 4c 05 03\nreg pc=0300\nrun\nregs\nundo off\n");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out, "PC=0305 A=00 X=00 Y=00 S=FF P=26 CYC=84\n");
+}
+
+TEST(m65run, bad_commands_fail_with_a_message) {
+  struct bad {
+    const char* line;
+    const char* message;
+  };
+  const bad cases[] = {
+      {"frobnicate", "unknown command 'frobnicate'"},
+      {"chip 6800", "unknown chip '6800'"},
+      {"stackcheck maybe", "expected on or off: 'maybe'"},
+      {"reg q=1", "unknown register 'q'"},
+      {"reg a=100", "number too large: '100'"},
+      {"reg a", "expected register=value: 'a'"},
+      {"reg", "'reg' needs at least one register=value"},
+      {"poke 10000 00", "number too large: '10000'"},
+      {"poke fffe 01 02 03", "'poke' runs past FFFF"},
+      {"poke 0300 zz", "not a hexadecimal number: 'zz'"},
+      {"peek ffff 2", "'peek' count must be 1 to the end of memory"},
+      {"peek", "wrong number of operands for 'peek'"},
+      {"step 1 2", "wrong number of operands for 'step'"},
+      {"run forever", "unknown run option 'forever'"},
+      {"run max=0", "'max' must be at least 1"},
+      {"load nowhere.bin 0", "cannot open 'nowhere.bin'"},
+      {"regs now", "wrong number of operands for 'regs'"},
+  };
+  for (const bad& c : cases) {
+    const auto r = m65run(std::string("regs\n") + c.line + "\nregs\n");
+    EXPECT_EQ(r.exit_code, 1) << c.line;
+    EXPECT_EQ(r.out, "PC=0000 A=00 X=00 Y=00 S=FF P=24 CYC=0\n") << c.line;
+    EXPECT_NE(r.err.find(std::string("m65run: line 2: ") + c.message), std::string::npos) << c.line << ": " << r.err;
+  }
+}
+
+TEST(m65run, load_refuses_a_file_that_does_not_fit) {
+  testkit::ScratchDir dir;
+  {
+    std::ofstream f(dir.path() / "big.bin", std::ios::binary);
+    f << std::string(0x200, 'x');
+  }
+  testkit::RunOptions options;
+  options.cwd = dir.path();
+  options.stdin_text = "load big.bin ff00\n";
+  auto r = testkit::run(testkit::program("m65run"), {}, options);
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.err.find("'big.bin' does not fit in memory from that address"), std::string::npos) << r.err;
+  options.stdin_text = "load big.bin fe00\npeek ffff\n";
+  r = testkit::run(testkit::program("m65run"), {}, options);
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out, "78\n");
+}
+
+}  // namespace
