@@ -1,6 +1,7 @@
 // The assembler's state: one record per concern, gathered so a run starts from a clean state.
 #pragma once
 
+#include "assembler/debug_directives.h"
 #include "assembler/driver.h"
 #include "assembler/expression.h"
 #include "assembler/host.h"
@@ -33,6 +34,7 @@ struct Assembler {
   ExprState expr;
   InstructionSet isa;
   MacroState mac;
+  CompilerDebug dbg;
 
   const std::string& source_line() const { return src.line; }
 };

@@ -8,6 +8,7 @@
 
 #include "assembler/context.h"
 #include "assembler/labels.h"
+#include "assembler/symbol_listing.h"
 
 namespace vasm {
 
@@ -41,6 +42,7 @@ void init_first_pass(Assembler& a) {
   a.pass.pass_number = 1;
   a.sym.label_public_count = 0;
   init_symbol_table(a);
+  init_macros(a);
   a.obj.buffer.clear();
   a.obj.externals.clear();
   a.obj.start_given = false;
@@ -68,7 +70,11 @@ void begin_pass(Assembler& a) {
   a.obj.line = LineRecords{};
   a.obj.option_list.fill(0);
   a.obj.start_mode = 1;
-  a.lst.list_on = true;
+  begin_pass_listing(a);
+  begin_pass_macros(a);
+  a.pass.cond_depth = 0;
+  a.pass.cond_live_depth = 0;
+  a.pass.cond_nested_off = false;
   rewind_source(a);
   a.console.pollable = keys_pollable();
 }
@@ -170,6 +176,7 @@ void final_pass_listing_setup(Assembler& a) {
   a.lst.page_lines = a.lst.page_length == never_page ? 0 : a.lst.page_length + 1;
   a.pass.pass_number = 2;
   a.lst.page_number = 1;
+  a.lst.pending_form_feed = false;  // a PAGE of the earlier passes does not eject page 1
   page_header(a);
   sw.list_dest = sw.saved_list_dest | dest_terminal;
   if (sw.quiet_flag) sw.list_dest &= ~dest_terminal;
@@ -268,7 +275,7 @@ int run_module(Assembler& a, const std::vector<std::string>& args) {
   save_section_location(a);
   write_stream_end(a);
   write_globals_block(a);
-  write_debug_block(a);
+  print_symbol_table(a);
   patch_header(a);
   rewrite_externals(a);
   if (a.pass.write_error) {

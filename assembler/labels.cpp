@@ -35,7 +35,10 @@ SymbolEntry prepare(Assembler& a, const std::string& key) {
   if (a.sect.current_section < a.sect.table.size() && a.sect.table[a.sect.current_section].page0) {
     e.rec.flag(47) |= 0x01;
   }
-  const std::uint32_t line = a.src.stack.empty() ? 0 : a.src.top().line_counter;
+  // Under FILETYPE C a label takes the C line of the last debug marker.
+  const std::uint32_t line = a.obj.source_file_type == 1 ? a.dbg.c_line_number
+                             : a.src.stack.empty()       ? 0
+                                                         : a.src.top().line_counter;
   e.rec.line = static_cast<std::uint16_t>(line & 0xFFFF);
   e.line_number = line;
   e.rec.symbol_number = a.line.symbol_number++;

@@ -80,6 +80,8 @@ void reset_line_state(Assembler& a) {
   l.list_no_address = false;
   l.no_list = false;
   l.from_macro = false;
+  l.list_cond_depth = false;
+  l.list_off_line = false;
   a.isa.range.unsigned_allowed = false;
 }
 
@@ -193,6 +195,15 @@ void wait_after_error(Assembler& a) {
   a.sw.list_dest = dest_terminal;
 }
 
+// An error found at the end of a pass: counted, and listed as an error line in the final pass.
+void end_of_pass_error(Assembler& a, const char* text) {
+  a.pass.error_count += 1;
+  if (a.pass.pass_number != 2) return;
+  a.lst.error_line = true;
+  output_listing_text(a, std::string("       ***** ") + text + " *****\n");
+  a.lst.error_line = false;
+}
+
 }  // namespace
 
 void assemble_lines(Assembler& a) {
@@ -205,20 +216,25 @@ void assemble_lines(Assembler& a) {
     if (a.pass.write_error || a.pass.mem_error) break;
     reset_line_state(a);
     if (a.pass.module_error || a.pass.stop_request == -1) break;
-    if (!read_source_line(a)) break;
+    const bool from_macro = a.mac.macro_expanding;
+    if (from_macro) {
+      if (!next_macro_line(a)) break;
+    } else {
+      if (!read_source_line(a)) break;
+      SourceLevel& level = a.src.top();
+      level.line_counter += 1;
+      l.line_level = a.src.stack.size() - 1;
+      l.line_number = level.line_counter;
+      if (first_line && a.pass.pass_number == 2) put_source_position(a, 7);
+      first_line = false;
+    }
     line_open = true;
-    SourceLevel& level = a.src.top();
-    level.line_counter += 1;
-    l.line_level = a.src.stack.size() - 1;
-    l.line_number = level.line_counter;
-    if (first_line && a.pass.pass_number == 2) put_source_position(a, 7);
-    first_line = false;
     l.lines_read += 1;
-    l.listing_line_count += 1;
+    if (!from_macro || a.lst.list_macro_switch) l.listing_line_count += 1;
     a.ops.reset();
     page_header(a);
     if (a.pass.stop_request == -1) break;
-    if (a.src.line_too_long) raise(a, Msg::syntax_error);
+    if (!from_macro && a.src.line_too_long) raise(a, Msg::syntax_error);
 
     // The "$" symbol takes the address of the line.
     SymbolEntry* dollar = a.sym.dollar;
@@ -229,7 +245,9 @@ void assemble_lines(Assembler& a) {
     l.line_address = l.logical_counter;
 
     bool with_address = false;
-    if (parse_label_field(a)) {
+    if (a.mac.macro_defining) {
+      store_macro_line(a);
+    } else if (parse_label_field(a)) {
       with_address = true;
       const bool has_operation = parse_operation(a);
       if (l.has_label) {
@@ -241,18 +259,24 @@ void assemble_lines(Assembler& a) {
 
     const bool error = a.latch.line_error_flag;
     if (error) a.pass.error_count += 1;
-    if (a.pass.pass_number == 2 || a.lst.runtime_listing) {
+    if (a.pass.pass_number == 2 || a.lst.runtime_listing || a.lst.list_pass1_switch) {
       const bool counted_only =
           !error && !a.pass.module_error &&
-          (l.no_list || (!a.lst.list_on && a.sw.list_dest == 0) || a.pass.cond_off);
+          (l.no_list || (!a.lst.list_on && a.sw.list_dest == 0) ||
+           (a.pass.cond_off && !a.lst.list_cond_switch));
       const bool anywhere = (a.sw.list_dest != 0) || error;
       if (!counted_only && anywhere) list_line(a, with_address && !l.list_no_address, true);
       if (error) wait_after_error(a);
     }
+    if (l.list_off_line) a.sw.list_dest = 0;  // LIST OFF takes effect after its own line
     advance_logical(a, a.obj.line.code.size());
   }
   if (line_open) close_previous_line(a);
   a.obj.line.code.clear();
+  if (a.pass.stop_request != -1 && !a.pass.write_error && !a.pass.mem_error &&
+      (a.mac.macro_defining || a.mac.macro_expanding)) {
+    end_of_pass_error(a, "MISSING ENDM OR MACEND DIRECTIVE DETECTED AT END OF ASSEMBLY");
+  }
 }
 
 }  // namespace vasm

@@ -33,6 +33,8 @@ struct LineState {
   bool list_no_address = false;
   bool no_list = false;              // ELSE, ENDIF, macro lines: counted, not listed
   bool from_macro = false;
+  bool list_cond_depth = false;      // the code column shows the conditional depth
+  bool list_off_line = false;        // the line that switched the listing off is still listed
   AsmValue line_address;             // logical_counter at the start of the line
   unsigned spinner = 0;
   std::size_t line_level = 0;         // include level the line came from

@@ -107,7 +107,7 @@ void format_address(std::string& s, const AsmValue& v) {
 
 void output_listing_text(Assembler& a, std::string_view text) {
   if ((a.sw.list_dest & dest_terminal) || a.lst.error_line) terminal_text(a, text);
-  if (a.pass.pass_number != 2 && !a.lst.runtime_listing) return;
+  if (a.pass.pass_number != 2 && !a.lst.runtime_listing && !a.lst.list_pass1_switch) return;
   unsigned dest = a.sw.list_dest & (dest_printer | dest_disk);
   if (a.lst.error_line) dest |= a.sw.saved_list_dest & (dest_printer | dest_disk);
   if (dest != 0) print_disk_text(a, text, dest);
@@ -180,6 +180,23 @@ void page_header(Assembler& a) {
   output_listing_text(a, h);
 }
 
+int default_refs_per_line(unsigned width, unsigned seg_size, unsigned addr_size) {
+  const long n = (static_cast<long>(width) - seg_size - addr_size - 47) / 7;
+  return n < 1 ? 1 : static_cast<int>(n);
+}
+
+void begin_pass_listing(Assembler& a) {
+  Listing& l = a.lst;
+  l.list_on = true;
+  l.list_cond_switch = true;
+  l.list_macro_switch = true;
+  l.list_ascii_switch = true;
+  l.list_pass1_switch = false;
+  l.title_text.clear();
+  l.subtitle_text.clear();
+  l.refs_per_line = default_refs_per_line(l.page_width, a.obj.seg_size, a.obj.addr_size);
+}
+
 void title_block(Assembler& a) {
   std::string t = "\n\n\n";
   t.append(15, ' ');
@@ -228,6 +245,11 @@ void list_line(Assembler& a, bool with_address, bool listed) {
       s.append(7, ' ');
     }
     const std::size_t field = s.size();
+    if (a.line.list_cond_depth) {
+      s.push_back('[');
+      put_hex_byte(s, static_cast<std::uint8_t>(a.pass.cond_depth));
+      s.push_back(']');
+    }
     while (shown < code.size() && shown < 5) {
       put_hex_byte(s, code[shown++]);
       s.push_back(' ');

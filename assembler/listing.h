@@ -27,6 +27,13 @@ struct Listing {
   std::string subtitle_text;
   std::string date_text;
   bool list_on = true;            // the LIST state
+  // Listing switches, back to these values at every pass start.
+  bool list_cond_switch = true;   // CONDLIST: skipped lines, ELSE and ENDIF are listed
+  bool list_macro_switch = true;  // MACLIST: expansion lines are listed
+  bool list_ascii_switch = true;  // ASCLIST: continuation lines of byte data
+  bool list_pass1_switch = false; // PASS1
+  bool linklist = false;          // LINKLIST asked for listing offsets
+  int refs_per_line = 11;         // references per cross-reference line
   bool runtime_listing = false;   // a run-time selection asked for printer or disk output
 
   unsigned terminal_column = 0;
@@ -58,5 +65,9 @@ void print_summary(Assembler& a);
 // The listed line of the current source line, its error lines and continuation lines.
 void list_line(Assembler& a, bool with_address, bool listed);
 void close_listing(Assembler& a, bool keep);
+// The listing switches at a pass start; refs_per_line from the page width.
+void begin_pass_listing(Assembler& a);
+// refs_per_line for a page width by the pass-start rule, at least 1.
+int default_refs_per_line(unsigned width, unsigned seg_size, unsigned addr_size);
 
 }  // namespace vasm

@@ -230,12 +230,6 @@ void write_globals_block(Assembler& a) {
 
 namespace {
 
-std::string listing_key(const SymbolEntry& s) {
-  std::string k = s.name();
-  for (char& c : k) c = upcase_char(c);
-  return k;
-}
-
 void put_debug_symbol(Bytes& out, const SymbolEntry& s, unsigned seg_half, unsigned addr_half) {
   const std::string name = s.name();
   out.push_back(objfmt::rec_symbol);
@@ -269,29 +263,18 @@ void put_debug_symbol(Bytes& out, const SymbolEntry& s, unsigned seg_half, unsig
 
 }  // namespace
 
-void write_debug_block(Assembler& a) {
+void write_debug_block(Assembler& a, const std::vector<const SymbolEntry*>& order) {
   Bytes out;
   if (a.obj.debug_block_flag) {
     flush_object_buffer(a);
     a.obj.ptr_to_symbols = static_cast<std::uint32_t>(object_offset(a));
-    // Name order (upper case, 32 characters); equal names keep the table's walk order.
-    std::vector<const SymbolEntry*> order;
-    for (const auto& list : a.sym.lists) {
-      for (const SymbolEntry* s : list) {
-        if (s == a.sym.dollar) continue;
-        const std::uint8_t k = s->kind();
-        if ((k & (objfmt::kind::external | objfmt::kind::section_name)) || (s->rec.flag(51) & 0x10)) continue;
-        order.push_back(s);
-      }
-    }
-    std::vector<std::pair<std::string, const SymbolEntry*>> keyed;
-    keyed.reserve(order.size());
-    for (const SymbolEntry* s : order) keyed.emplace_back(listing_key(*s), s);
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& x, const auto& y) { return x.first < y.first; });
     const unsigned seg_half = a.obj.seg_size / 2u;
     const unsigned addr_half = a.obj.addr_size / 2u;
-    for (const auto& [key, s] : keyed) put_debug_symbol(out, *s, seg_half, addr_half);
+    for (const SymbolEntry* s : order) {
+      const std::uint8_t k = s->kind();
+      if ((k & (objfmt::kind::external | objfmt::kind::section_name)) || (s->rec.flag(51) & 0x10)) continue;
+      put_debug_symbol(out, *s, seg_half, addr_half);
+    }
   } else {
     a.obj.ptr_to_symbols = 0;
   }

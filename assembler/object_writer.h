@@ -100,7 +100,9 @@ void write_section_block(Assembler& a);
 void write_stream_start(Assembler& a);
 void write_stream_end(Assembler& a);
 void write_globals_block(Assembler& a);
-void write_debug_block(Assembler& a);
+// The debug block (records 7 in the given order) when debug information is on, and the end
+// byte of the module.
+void write_debug_block(Assembler& a, const std::vector<const SymbolEntry*>& order);
 void patch_header(Assembler& a);
 void rewrite_externals(Assembler& a);
 

@@ -54,4 +54,13 @@ inline std::string without_spinner(const std::string& s) {
   return out;
 }
 
+// True when vasm assembles the source with exit 0 into these code bytes: a probe for a
+// feature that other parts of the assembler bring, so a test can wait for it.
+inline bool assembles_to(const std::string& source, const std::string& code) {
+  testkit::ScratchDir dir;
+  dir.write("probe.asm", source);
+  const auto r = vasm(dir, {"-q", "-ns", "probe.asm"});
+  return r.exit_code == 0 && code_of(dir, "probe.obj") == code;
+}
+
 }  // namespace vasm_test

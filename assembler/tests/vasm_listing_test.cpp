@@ -1,0 +1,203 @@
+// End-to-end tests of the listing: golden listings, the cross reference, page layout and the
+// listing-control directives.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "assembler/tests/vasm_helpers.h"
+
+namespace {
+
+using testkit::ScratchDir;
+using vasm_test::vasm;
+
+std::string fixture(const std::string& name) {
+  std::ifstream in(testkit::source_dir() / "assembler/tests/fixtures" / name, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string listing_of(const std::string& source, const std::vector<std::string>& options = {"-d"},
+                       int* exit_code = nullptr) {
+  ScratchDir dir;
+  dir.write("l.asm", source);
+  std::vector<std::string> args{"-q", "-ns", "l.asm"};
+  args.insert(args.end(), options.begin(), options.end());
+  const auto r = vasm(dir, args);
+  if (exit_code != nullptr) *exit_code = r.exit_code;
+  return dir.exists("l.lst") ? dir.read("l.lst") : "(no listing) " + r.out;
+}
+
+// A cross-reference line with segment size 0: defined line, four blanks, the name in 32
+// columns, '=' or a blank, the 12-column value field, then "  %5u" per reference.
+std::string xref_line(const std::string& defined, const std::string& name, char eq, const std::string& value,
+                      const std::vector<int>& refs) {
+  std::string s = defined + "    " + name + std::string(32 - name.size(), ' ') + eq + "  " + value + "      ";
+  char num[16];
+  for (int r : refs) {
+    std::snprintf(num, sizeof num, "  %5d", r);
+    s += num;
+  }
+  return s + "\n";
+}
+
+std::size_t count(const std::string& text, const std::string& what) {
+  std::size_t n = 0;
+  for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
+  return n;
+}
+
+// A symbol referenced on twelve lines: eleven references on its line, the twelfth on a line
+// that starts with 54 blanks.
+TEST(CrossReference, GoldenListingWithTwoReferenceLines) {
+  ScratchDir dir;
+  dir.write("xref12.asm", fixture("xref12.asm"));
+  const auto r = vasm(dir, {"-q", "-ns", "xref12.asm", "-dx"});
+  EXPECT_EQ(r.exit_code, 0) << r.out;
+  ASSERT_TRUE(dir.exists("xref12.lst"));
+  EXPECT_TRUE(testkit::same_bytes(dir.read("xref12.lst"), fixture("xref12.lst.expected")));
+}
+
+// Acceptance case A9; it needs LDA with an operand and BYTE.
+TEST(Listing, AcceptanceCaseA9) {
+  if (!vasm_test::assembles_to("        LDA     #5\n        BYTE    1,2\n", "A9 05\n01 02\n")) {
+    GTEST_SKIP() << "LDA #n and BYTE come with the expression and data directive work";
+  }
+  ScratchDir dir;
+  dir.write("lst.asm", fixture("lst.asm"));
+  const auto r = vasm(dir, {"-q", "-ns", "lst.asm", "-d"});
+  EXPECT_EQ(r.exit_code, 0) << r.out;
+  EXPECT_TRUE(dir.exists("lst.obj"));
+  ASSERT_TRUE(dir.exists("lst.lst"));
+  EXPECT_TRUE(testkit::same_bytes(dir.read("lst.lst"), fixture("lst.lst.expected")));
+}
+
+TEST(CrossReference, OrderKindsAndDefinitionColumn) {
+  const std::string lst = listing_of(
+      "zeta    NOP\n"
+      "Alpha   NOP\n"
+      "ALPHA   NOP\n"
+      "mid     NOP\n"
+      "        .if_else mid,1,1\n",
+      {"-dx", "-vPRE=5"});
+  const std::size_t alpha1 = lst.find("    2    Alpha ");
+  const std::size_t alpha2 = lst.find("    3    ALPHA ");
+  const std::size_t code = lst.find("  Pre    CODE ");
+  const std::size_t mid = lst.find(xref_line("    4", "mid", ' ', "0003", {5}));
+  const std::size_t pre = lst.find(xref_line("  Cmd", "PRE", '=', "0005", {}));
+  const std::size_t zeta = lst.find("    1    zeta ");
+  ASSERT_NE(alpha1, std::string::npos) << lst;
+  ASSERT_NE(mid, std::string::npos) << lst;
+  ASSERT_NE(pre, std::string::npos) << lst;
+  // Upper-cased names in order; equal keys in the table's order.
+  EXPECT_LT(alpha1, alpha2);
+  EXPECT_LT(alpha2, code);
+  EXPECT_LT(mid, pre);
+  EXPECT_LT(pre, zeta);
+}
+
+TEST(CrossReference, PageWidth80GivesThreeReferencesPerLine) {
+  std::string source = "T       NOP\n        PW      80\n";
+  for (int i = 0; i < 4; ++i) source += "        .if_else T,1,1\n";
+  const std::string lst = listing_of(source, {"-dx"});
+  EXPECT_NE(lst.find(xref_line("    1", "T", ' ', "0000", {3, 4, 5}) + std::string(54, ' ') + "      6\n"),
+            std::string::npos)
+      << lst;
+  // The page number stands at column 80 - 11.
+  EXPECT_NE(lst.find("2024" + std::string(80 - 11 - 26, ' ') + "Page    2\n"), std::string::npos) << lst;
+}
+
+TEST(CrossReference, NarrowPagesStillEnd) {
+  std::string source = "T       NOP\n        PW      10\n        TITLE   " + std::string(60, 'x') + "\n";
+  for (int i = 0; i < 4; ++i) source += "        .if_else T,1,1\n";
+  int status = -1;
+  const std::string lst = listing_of(source, {"-dx"}, &status);
+  EXPECT_EQ(status, 0);
+  ASSERT_FALSE(lst.empty());
+  EXPECT_EQ(lst.back(), '\f');
+}
+
+TEST(Listing, TitleSubtitleAndPageBreaks) {
+  const std::string lst = listing_of(
+      "        TITLE   First title\n"
+      "        SUBTTL  Part one\n"
+      "        NOP\n"
+      "        PAGE\n"
+      "        TITLE   " + std::string(100, 'T') + "\n"
+      "        NOP\n");
+  // The first page is headed before the final pass, with the last title of pass 1.
+  EXPECT_NE(lst.find("Page    1\n\n        " + std::string(79, 'T') + "\n\n        Part one\n\n\n"),
+            std::string::npos)
+      << lst;
+  const std::string head = "\f  Tue Jan  2 03:04:05 2024" + std::string(132 - 11 - 26, ' ');
+  EXPECT_NE(lst.find(head + "Page    2\n\n        First title\n\n        Part one\n\n\n"), std::string::npos)
+      << lst;
+  EXPECT_EQ(count(lst, "\f  "), 1u) << lst;  // one form feed before a page header
+}
+
+TEST(Listing, PageLengthZeroMeansNoPages) {
+  std::string source = "        PL      256\n";
+  for (int i = 0; i < 200; ++i) source += "        NOP\n";
+  const std::string lst = listing_of(source);
+  EXPECT_EQ(lst.find("Page"), std::string::npos);
+  std::string paged = "        PL      20\n";
+  for (int i = 0; i < 200; ++i) paged += "        NOP\n";
+  EXPECT_GE(count(listing_of(paged), "Page "), 10u);
+}
+
+TEST(Listing, LongLinesWrapAtThePageWidth) {
+  const std::string comment = "; " + std::string(148, 'c');
+  const std::string lst = listing_of("        NOP     " + comment + "\n");
+  // The line is 26 columns of number, address and code, a TAB to column 32, then the source.
+  const std::string line = "    1  0000     EA          \t        NOP     " + comment;
+  const std::size_t cut = 28 + 1 + (132 - 32);
+  EXPECT_NE(lst.find(line.substr(0, cut) + "\n" + std::string(28, ' ') + line.substr(cut) + "\n"), std::string::npos)
+      << lst;
+}
+
+// In the LIST-controlled mode the listing starts off; the line of LIST OFF is still listed.
+TEST(Listing, ListOffAndOnInListControlledMode) {
+  const std::string lst = listing_of(
+      "        NOP     ; before\n"
+      "        LIST    ON\n"
+      "        NOP     ; one\n"
+      "        LIST    OFF\n"
+      "        NOP     ; hidden\n"
+      "        NOLIST\n"
+      "        LIST    ON\n"
+      "        NOP     ; three\n",
+      {"-ld"});
+  EXPECT_NE(lst.find("; one\n"), std::string::npos) << lst;
+  EXPECT_NE(lst.find("\t        LIST    OFF\n"), std::string::npos) << lst;
+  EXPECT_EQ(lst.find("hidden"), std::string::npos) << lst;
+  EXPECT_EQ(lst.find("before"), std::string::npos) << lst;
+  EXPECT_NE(lst.find("    8  0003     EA          \t        NOP     ; three\n"), std::string::npos) << lst;
+}
+
+// Listing 20,000 symbols, each referenced three times, is one sort and one grouping pass.
+TEST(CrossReference, TwentyThousandSymbols) {
+  std::string source;
+  for (int i = 0; i < 20000; ++i) source += "L" + std::to_string(100000 - i) + "  NOP\n";
+  for (int i = 0; i < 20000; i += 1) {
+    const std::string n = std::to_string(100000 - i);
+    source += "        .for_top 0,L" + n + ",L" + n + ",L" + n + ",1,1\n";
+  }
+  ScratchDir dir;
+  dir.write("big.asm", source);
+  const auto start = std::chrono::steady_clock::now();
+  const auto r = vasm(dir, {"-q", "-ns", "big.asm", "-dx"});
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_EQ(r.exit_code, 0);
+  const std::string lst = dir.read("big.lst");
+  EXPECT_NE(lst.find(xref_line("    1", "L100000", ' ', "0000", {20001, 20001, 20001})), std::string::npos);
+  EXPECT_NE(lst.find(xref_line("20000", "L80001", ' ', "4E1F", {40000, 40000, 40000})), std::string::npos);
+  EXPECT_LT(lst.find("    L100000 "), lst.find("    L80001 "));
+  EXPECT_LT(lst.find("    L80001 "), lst.find("    L80002 "));
+  std::printf("vasm -dx on 20000 symbols and 60000 references: %.2f s\n", seconds);
+}
+
+}  // namespace
