@@ -12,9 +12,9 @@ for fuzzer in build-fuzz/bin/fuzz_*; do
   seeds=tools/fuzz/seeds/$name
   echo "-- $name (${seconds}s)"
   if [ -d "$seeds" ]; then
-    "$fuzzer" -max_total_time="$seconds" -max_len=4096 -print_final_stats=0 "$corpus" "$seeds" 2>&1 | tail -2
+    "$fuzzer" -max_total_time="$seconds" -max_len=4096 -print_final_stats=0 -timeout=10 "$corpus" "$seeds" 2>&1 | tail -2
   else
-    "$fuzzer" -max_total_time="$seconds" -max_len=4096 -print_final_stats=0 "$corpus" 2>&1 | tail -2
+    "$fuzzer" -max_total_time="$seconds" -max_len=4096 -print_final_stats=0 -timeout=10 "$corpus" 2>&1 | tail -2
   fi
 done
 echo "fuzz runs finished without a fault"

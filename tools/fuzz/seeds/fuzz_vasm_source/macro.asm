@@ -1,0 +1,9 @@
+M1 MACRO a,b
+ LDA #a
+ STA b
+ ENDM
+ M1 1,$20
+L# NOP
+ BNE L1
+L1 JMP L1
+ END

@@ -1,0 +1,13 @@
+TARGET  NOP
+        .if_else TARGET,1,1
+        .if_else TARGET,1,1
+        .if_else TARGET,1,1
+        .if_else TARGET,1,1
+        .if_else TARGET,1,1
+        .if_else TARGET,1,1
+        .if_else TARGET,1,1
+        .if_else TARGET,1,1
+        .if_else TARGET,1,1
+        .if_else TARGET,1,1
+        .if_else TARGET,1,1
+        .if_else TARGET,1,1
