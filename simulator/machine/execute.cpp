@@ -6,6 +6,7 @@
 #include "simulator/machine/instruction_checks.h"
 #include "simulator/machine/interrupts.h"
 #include "simulator/machine/op_table.h"
+#include "simulator/machine/trace.h"
 
 namespace vsim {
 
@@ -60,6 +61,7 @@ int op_lookup(machine& m) {
   p.undo_src_kind = 0;
   p.undo_spare = 0;
   const processor_state before = p;
+  if (s.trace_on) trace_instruction(m);
 
   e.executing = true;
   if (!fetch_byte(m)) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "simulator/machine/disassembly_records.h"
 #include "simulator/machine/errors.h"
 #include "simulator/machine/hooks.h"
 #include "simulator/machine/host.h"
@@ -36,6 +37,8 @@ struct machine {
   error_latch latch;
   host_state host;
   machine_hooks hooks;
+  disassembly_state dis;
+  trace_state trace;
   // What the headless hooks were asked to show, in order.
   std::vector<logged_message> message_log;
 };

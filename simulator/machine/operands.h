@@ -6,6 +6,7 @@
 #include "simulator/machine/access.h"
 #include "simulator/machine/machine.h"
 #include "simulator/machine/op_table.h"
+#include "simulator/machine/trace.h"
 #include "simulator/machine/traps.h"
 
 namespace vsim::operands {
@@ -70,15 +71,17 @@ inline bool read_operand(machine& m, const op_entry& row, std::uint8_t& value) {
   return true;
 }
 
-// After a taken branch, jump, return, BRK or RTI: stop a run on "ob", and move the step end.
+// After a taken branch, jump, return, BRK or RTI: stop a run on "ob", mark the trace, move the step end.
 inline void flow_taken(machine& m) {
   if (m.sim_state.branch_break == 1) m.flags.cmd_state = 1;
+  if (m.sim_state.trace_on == 1) trace_branch(m);
   if (!m.sim_state.step_inhibit) m.sim_state.step_stop_address = m.p_state.reg_pc;
 }
 
 // After JSR and BRK: a step either stops in the subroutine or runs it through.
 inline void flow_called(machine& m) {
   if (m.sim_state.branch_break == 1) m.flags.cmd_state = 1;
+  if (m.sim_state.trace_on == 1) trace_branch(m);
   if (m.sim_state.step_subroutines == 1) {
     m.sim_state.step_stop_address = m.p_state.reg_pc;
   } else if (!m.sim_state.step_inhibit) {

@@ -10,6 +10,8 @@
 #include <sstream>
 
 #include "simulator/machine/access.h"
+#include "simulator/machine/code_file.h"
+#include "simulator/machine/disassembler.h"
 #include "simulator/machine/execute.h"
 #include "simulator/machine/host.h"
 #include "simulator/machine/paged_memory.h"
@@ -185,6 +187,48 @@ bool load_file(machine& m, const std::string& path, std::uint32_t address, std::
   return true;
 }
 
+// The text of the message box line the machine showed last, without its centring blanks.
+std::string last_message_text(const machine& m) {
+  for (auto it = m.message_log.rbegin(); it != m.message_log.rend(); ++it) {
+    if (it->field == vsim::field_message) {
+      std::string text = it->text;
+      vsim::delete_leading_spaces(text);
+      return text;
+    }
+  }
+  return {};
+}
+
+// A code file through the code-file reader: the type by the name's extension, else the
+// type in force (Intel hex unless changed).
+bool load_code(machine& m, const std::string& path, std::string& error_text) {
+  const int type = vsim::code_file_type_for_name(path, m.target.file_type);
+  m.message_log.clear();
+  if (vsim::load_code_file(m, path, type)) return true;
+  error_text = "cannot load '" + path + "': " + last_message_text(m);
+  m.message_log.clear();
+  return false;
+}
+
+// Instructions from an address in the listing-file form, at most to the end of memory.
+bool disassemble_lines(machine& m, const std::vector<std::string>& w, std::ostream& out, std::string& error_text) {
+  std::uint32_t address = 0;
+  std::uint32_t count = 1;
+  if (!parse_hex(w[1], m.target.address_mask, address, error_text)) return false;
+  if (w.size() == 3 && !parse_hex(w[2], 0x10000, count, error_text)) return false;
+  if (count == 0) {
+    error_text = "'dis' count must be at least 1";
+    return false;
+  }
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const std::uint32_t next = vsim::disassemble(m, address, vsim::disassembly_form::file);
+    out << m.dis.lbuf;
+    if (next > m.target.address_mask || next < address) break;
+    address = next;
+  }
+  return true;
+}
+
 bool set_registers(machine& m, const std::vector<std::string>& w, std::string& error_text) {
   if (w.size() < 2) {
     error_text = "'reg' needs at least one register=value";
@@ -323,6 +367,14 @@ bool run_command(session& s, const std::string& raw_line, std::ostream& out, std
   if (cmd == "load") {
     if (wrong_count(w, 2, 2, error_text) || !parse_hex(w[2], 0xFFFF, a, error_text)) return false;
     return load_file(m, w[1], a, error_text);
+  }
+  if (cmd == "loadfile") {
+    if (wrong_count(w, 1, 1, error_text)) return false;
+    return load_code(m, w[1], error_text);
+  }
+  if (cmd == "dis") {
+    if (wrong_count(w, 1, 2, error_text)) return false;
+    return disassemble_lines(m, w, out, error_text);
   }
   if (cmd == "step") {
     if (wrong_count(w, 0, 1, error_text)) return false;

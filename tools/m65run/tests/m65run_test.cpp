@@ -119,6 +119,13 @@ TEST(m65run, bad_commands_fail_with_a_message) {
       {"run max=0", "'max' must be at least 1"},
       {"load nowhere.bin 0", "cannot open 'nowhere.bin'"},
       {"regs now", "wrong number of operands for 'regs'"},
+      {"loadfile", "wrong number of operands for 'loadfile'"},
+      {"loadfile nowhere.hex", "cannot load 'nowhere.hex': Cannot Open Code File : nowhere.hex"},
+      {"dis", "wrong number of operands for 'dis'"},
+      {"dis 10000", "number too large: '10000'"},
+      {"dis 0300 0", "'dis' count must be at least 1"},
+      {"dis 0300 10001", "number too large: '10001'"},
+      {"dis 0300 1 2", "wrong number of operands for 'dis'"},
   };
   for (const bad& c : cases) {
     const auto r = m65run(std::string("regs\n") + c.line + "\nregs\n");
@@ -144,6 +151,79 @@ TEST(m65run, load_refuses_a_file_that_does_not_fit) {
   r = testkit::run(testkit::program("m65run"), {}, options);
   EXPECT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(r.out, "78\n");
+}
+
+// A code file in every format, with the type taken from its extension; other names are Intel hex.
+TEST(m65run, loadfile_reads_code_files_by_extension) {
+  struct code_case {
+    const char* name;
+    const char* text;
+  };
+  const code_case cases[] = {
+      {"prog.hex", ":03080000A941EA21\n:02FFFC000008FB\n:00000001FF\n"},
+      {"PROG.HEX", ":03080000A941EA21\r\n:02FFFC000008FB\r\n:00000001FF\r\n"},
+      {"prog.code", ":03080000A941EA21\n:00000001FF\n"},
+      {"prog.s19", "S1060800A941EA1D\nS9030800F4\n"},
+      {"prog.s28", "S207000800A941EA1C\nS804000800F3\n"},
+  };
+  for (const code_case& c : cases) {
+    testkit::ScratchDir dir;
+    {
+      std::ofstream f(dir.path() / c.name, std::ios::binary);
+      f << c.text;
+    }
+    testkit::RunOptions options;
+    options.cwd = dir.path();
+    options.stdin_text = std::string("loadfile ") + c.name + "\npeek 0800 2\ndis 0800 2\n";
+    const auto r = testkit::run(testkit::program("m65run"), {}, options);
+    EXPECT_EQ(r.exit_code, 0) << c.name << ": " << r.err;
+    EXPECT_EQ(r.out,
+              "A9 41\n"
+              "L00800:                      LDA   #41h\n"
+              "L00802:                      NOP   \n")
+        << c.name;
+  }
+}
+
+TEST(m65run, loadfile_refuses_a_malformed_file) {
+  testkit::ScratchDir dir;
+  {
+    std::ofstream f(dir.path() / "bad.hex", std::ios::binary);
+    f << ":03080000A941EA21\n:0300000001020300\n:00000001FF\n";  // a wrong checksum
+  }
+  testkit::RunOptions options;
+  options.cwd = dir.path();
+  options.stdin_text = "loadfile bad.hex\npeek 0800\n";
+  const auto r = testkit::run(testkit::program("m65run"), {}, options);
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.err.find("m65run: line 1: cannot load 'bad.hex': Error Reading Code File"), std::string::npos) << r.err;
+}
+
+// The listing form of the disassembler: the notes' line, every operand family, unknown bytes, the end of memory.
+TEST(m65run, dis_lists_instructions_in_the_file_form) {
+  auto r = m65run("poke 0800 d0 fe\ndis 0800\n");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out, "L00800:                      BNE   -2    ;[00800]\n");
+
+  r = m65run("chip r65c02\npoke 0800 a9 41 02 0f 12 05 6c 34 12 7c 00 30 b1 80 bd 00 20 87 12 ea\ndis 0800 a\n"
+             "chip 6502\ndis 0800 3\npoke fffe ea 60\ndis fffe 5\n");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "L00800:                      LDA   #41h\n"
+            "L00802:                     DB\t2h\n"
+            "L00803:                      BBR   0,12h,+5;[0080b]\n"
+            "L00806:                      JMP   (1234h)\n"
+            "L00809:                      JMP   (3000h,X)\n"
+            "L0080c:                      LDA   (80h),Y\n"
+            "L0080e:                      LDA   2000h,X\n"
+            "L00811:                      SMB   0,12h\n"
+            "L00813:                      NOP   \n"
+            "L00814:                      BRK   \n"
+            "L00800:                      LDA   #41h\n"
+            "L00802:                     DB\t2h\n"
+            "L00803:                     DB\tfh\n"
+            "L0fffe:                      NOP   \n"
+            "L0ffff:                      RTS   \n");
 }
 
 }  // namespace
