@@ -54,7 +54,7 @@ int op_lookup(machine& m) {
   f.begin_prog_counter = p.reg_pc;
   p.start_cycles = s.cycles;
   p.start_prev_cycles = s.prev_cycles;
-  m.hooks.sav_undo(m);
+  if (m.hooks.sav_undo.installed()) m.hooks.sav_undo(m);
   p.undo_dest_addr = 0;
   p.undo_dest_kind = undo_nothing;
   p.undo_src_kind = 0;
@@ -100,7 +100,7 @@ int op_lookup(machine& m) {
     return 1;
   }
   poll_interrupts(m);
-  m.hooks.add_undo(m);
+  if (m.hooks.add_undo.installed()) m.hooks.add_undo(m);
   return 1;
 }
 
