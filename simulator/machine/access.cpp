@@ -140,7 +140,7 @@ void delete_leading_spaces(std::string& text) {
   text.erase(text.find_last_not_of(' ') + 1);
 }
 
-int read_byte(machine& m, std::uint32_t address) {
+int read_byte_checked(machine& m, std::uint32_t address) {
   if (chk_io_addr(m, address)) return m.hooks.rdb_port(m, address);
   if (!chk_address(m, address)) {
     error(m, 123);
@@ -150,7 +150,7 @@ int read_byte(machine& m, std::uint32_t address) {
   return 1;
 }
 
-int read_word(machine& m, std::uint32_t address) {
+int read_word_checked(machine& m, std::uint32_t address) {
   if ((chk_io_addr(m, address) && chk_io_addr(m, address + 1)) || !chk_word_addr(m, address, address + 1)) {
     error(m, 123);
     return 0;
@@ -159,7 +159,7 @@ int read_word(machine& m, std::uint32_t address) {
   return 1;
 }
 
-int read_zp_pointer(machine& m, std::uint32_t p) {
+int read_zp_pointer_checked(machine& m, std::uint32_t p) {
   p &= 0xFF;
   const std::uint32_t q = (p + 1) & 0xFF;
   if ((chk_io_addr(m, p) && chk_io_addr(m, q)) || !chk_word_addr(m, p, q)) {
@@ -170,7 +170,7 @@ int read_zp_pointer(machine& m, std::uint32_t p) {
   return 1;
 }
 
-int write_byte(machine& m, std::uint32_t address, std::uint32_t value) {
+int write_byte_checked(machine& m, std::uint32_t address, std::uint32_t value) {
   int result;
   if (chk_io_addr(m, address)) {
     result = m.hooks.stb_port(m, address, static_cast<std::uint8_t>(value));
@@ -189,7 +189,7 @@ int write_byte(machine& m, std::uint32_t address, std::uint32_t value) {
   return result;
 }
 
-int write_word(machine& m, std::uint32_t address, std::uint32_t value) {
+int write_word_checked(machine& m, std::uint32_t address, std::uint32_t value) {
   int result;
   if ((chk_io_addr(m, address) && chk_io_addr(m, address + 1)) || !chk_word_waddr(m, address, address + 1)) {
     error(m, 124);
@@ -206,7 +206,7 @@ int write_word(machine& m, std::uint32_t address, std::uint32_t value) {
   return result;
 }
 
-int fetch_byte(machine& m) {
+int fetch_byte_checked(machine& m) {
   const std::uint32_t pc = m.p_state.reg_pc;
   if (chk_io_addr(m, pc)) {
     error(m, 125);
@@ -296,15 +296,15 @@ std::uint16_t push_byte(machine& m, std::uint32_t sp, std::uint32_t value) {
 
 std::uint16_t pop_word(machine& m, std::uint32_t sp) {
   const std::uint32_t page = stack_page(m);
-  const std::uint32_t lo = gt_byte(m, ((sp + 1) & 0xFF) + page);
-  const std::uint32_t hi = gt_byte(m, ((sp + 2) & 0xFF) + page);
+  const std::uint32_t lo = exec_gt_byte(m, ((sp + 1) & 0xFF) + page);
+  const std::uint32_t hi = exec_gt_byte(m, ((sp + 2) & 0xFF) + page);
   m.exec.operand.word = static_cast<std::uint16_t>(lo | (hi << 8));
   return static_cast<std::uint16_t>(((sp + 2) & 0xFF) + page);
 }
 
 std::uint16_t pop_byte(machine& m, std::uint32_t sp) {
   const std::uint32_t address = ((sp + 1) & 0xFF) + stack_page(m);
-  m.exec.operand.byte = gt_byte(m, address);
+  m.exec.operand.byte = exec_gt_byte(m, address);
   return static_cast<std::uint16_t>(address);
 }
 

@@ -68,14 +68,98 @@ int check_address_size(const machine& m, std::uint32_t address);
 void delete_leading_spaces(std::string& text);
 
 // Checked memory for instruction operands: nonzero on success, the value in exec.operand.
-// A refusal raises its error (123, 124, 122, 125) and returns 0.
-int read_byte(machine& m, std::uint32_t address);
-int read_word(machine& m, std::uint32_t address);
-int write_byte(machine& m, std::uint32_t address, std::uint32_t value);
-int write_word(machine& m, std::uint32_t address, std::uint32_t value);
-int fetch_byte(machine& m);
+// A refusal raises its error (123, 124, 122, 125) and returns 0. While exec.unchecked is set
+// no check can refuse, and each goes straight to memory with the same effects.
+int read_byte_checked(machine& m, std::uint32_t address);
+int read_word_checked(machine& m, std::uint32_t address);
+int write_byte_checked(machine& m, std::uint32_t address, std::uint32_t value);
+int write_word_checked(machine& m, std::uint32_t address, std::uint32_t value);
+int fetch_byte_checked(machine& m);
+int read_zp_pointer_checked(machine& m, std::uint32_t p);
+
+// Memory as the executing instruction sees it: through its direct view when it has one, else
+// through gt_byte / st_byte (the same bytes, stamps and faults either way).
+inline std::uint8_t exec_gt_byte(machine& m, std::uint32_t a) {
+  if (resident_page* view = m.exec.view) {
+    const std::uint8_t* b = view_byte(m, view, a, false);
+    return b ? *b : 0;
+  }
+  return gt_byte(m, a);
+}
+
+inline void exec_st_byte(machine& m, std::uint32_t a, std::uint32_t v) {
+  if (resident_page* view = m.exec.view) {
+    m.flags.update_hex_window = 1;
+    if (std::uint8_t* b = view_byte(m, view, a, true)) *b = static_cast<std::uint8_t>(v);
+    return;
+  }
+  st_byte(m, a, v);
+}
+
+inline std::uint16_t exec_gt_word(machine& m, std::uint32_t a) {
+  const std::uint32_t lo = exec_gt_byte(m, a);
+  const std::uint32_t hi = exec_gt_byte(m, a + 1);
+  return static_cast<std::uint16_t>(lo | (hi << 8));
+}
+
+inline void exec_st_word(machine& m, std::uint32_t a, std::uint32_t v) {
+  exec_st_byte(m, a, v & 0xFF);
+  exec_st_byte(m, a + 1, (v >> 8) & 0xFF);
+}
+
+inline int read_byte(machine& m, std::uint32_t address) {
+  if (!m.exec.unchecked) return read_byte_checked(m, address);
+  m.exec.operand.byte = exec_gt_byte(m, address);
+  return 1;
+}
+
+inline int read_word(machine& m, std::uint32_t address) {
+  if (!m.exec.unchecked) return read_word_checked(m, address);
+  m.exec.operand.word = exec_gt_word(m, address);
+  return 1;
+}
+
+// The write keeps the old value in the instruction's undo record.
+inline int write_byte(machine& m, std::uint32_t address, std::uint32_t value) {
+  if (!m.exec.unchecked) return write_byte_checked(m, address, value);
+  processor_state& p = m.p_state;
+  p.undo_dest_addr = static_cast<std::uint16_t>(address);
+  p.undo_old_value = exec_gt_byte(m, address);
+  p.undo_dest_kind = undo_byte;
+  exec_st_byte(m, address, value & 0xFF);
+  m.flags.update_hex_window = 1;
+  return 1;
+}
+
+inline int write_word(machine& m, std::uint32_t address, std::uint32_t value) {
+  if (!m.exec.unchecked) return write_word_checked(m, address, value);
+  processor_state& p = m.p_state;
+  p.undo_dest_kind = undo_word;
+  p.undo_dest_addr = static_cast<std::uint16_t>(address);
+  p.undo_old_value = exec_gt_word(m, address);
+  exec_st_word(m, address, value & 0xFFFF);
+  m.flags.update_hex_window = 1;
+  return 1;
+}
+
+// The byte at PC, and PC moves past it.
+inline int fetch_byte(machine& m) {
+  if (!m.exec.unchecked) return fetch_byte_checked(m);
+  const std::uint32_t pc = m.p_state.reg_pc;
+  m.exec.operand.byte = exec_gt_byte(m, pc);
+  m.p_state.reg_pc = static_cast<std::uint16_t>(pc + 1);
+  return 1;
+}
+
 // A pointer in page zero: the bytes at p and (p + 1) & 0xFF, each checked as an operand read.
-int read_zp_pointer(machine& m, std::uint32_t p);
+inline int read_zp_pointer(machine& m, std::uint32_t p) {
+  if (!m.exec.unchecked) return read_zp_pointer_checked(m, p);
+  p &= 0xFF;
+  const std::uint32_t lo = exec_gt_byte(m, p);
+  const std::uint32_t hi = exec_gt_byte(m, (p + 1) & 0xFF);
+  m.exec.operand.word = static_cast<std::uint16_t>(lo | (hi << 8));
+  return 1;
+}
 
 // Flags of reg_p.
 inline void set_carry(machine& m) { m.p_state.reg_p |= flag_c; }

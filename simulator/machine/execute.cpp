@@ -1,6 +1,8 @@
 // The execution cycle: fetch, look up, execute, poll interrupts; roll back a failed instruction.
 #include "simulator/machine/execute.h"
 
+#include <cstring>
+
 #include "simulator/machine/access.h"
 #include "simulator/machine/errors.h"
 #include "simulator/machine/instruction_checks.h"
@@ -12,6 +14,8 @@ namespace vsim {
 namespace {
 
 void poll_interrupts(machine& m) {
+  const processor_state& p = m.p_state;
+  if (!p.nmi_delay && !p.irq_delay && !p.nmi_pending && !p.irq_pending) return;  // nothing to raise or enter
   chk_int_delay(m);
   nmi_control(m);
   irq_control(m);
@@ -59,9 +63,12 @@ int op_lookup(machine& m) {
   p.undo_dest_kind = undo_nothing;
   p.undo_src_kind = 0;
   p.undo_spare = 0;
-  const processor_state before = p;
+  processor_state before;
+  std::memcpy(&before, &p, sizeof before);
 
   e.executing = true;
+  e.unchecked = !s.io_limits_defined && !m.traps.any_armed();
+  e.view = e.unchecked ? direct_view(m) : nullptr;
   if (!fetch_byte(m)) {
     f.abort_instr = 1;
   } else {
@@ -70,6 +77,8 @@ int op_lookup(machine& m) {
     const op_entry* row = find_op(e.op_bytes[0]);
     if (!row) {
       e.executing = false;
+      e.unchecked = false;
+      e.view = nullptr;
       return 0;
     }
     const int operand_bytes = mode_operand_bytes[row->mode];
@@ -94,6 +103,8 @@ int op_lookup(machine& m) {
     }
   }
   e.executing = false;
+  e.unchecked = false;
+  e.view = nullptr;
 
   if (f.abort_instr) {
     roll_back(m, before);
