@@ -221,41 +221,6 @@ int fetch_byte_checked(machine& m) {
   return 1;
 }
 
-int calc_eff_addr(machine& m, int mode) {
-  execution_state& e = m.exec;
-  const std::uint32_t op1 = e.op_bytes[1];
-  const std::uint32_t operand16 = absolute(e.op_bytes[2], op1);
-  const std::uint32_t x = m.p_state.reg_x;
-  const std::uint32_t y = m.p_state.reg_y;
-  e.page_break = 0;
-  switch (mode) {
-    case mode_zp_indirect_y: {
-      if (!read_zp_pointer(m, op1)) return 0;
-      const std::uint32_t base = e.operand.word;
-      e.addr_base = (base + y) & 0xFFFF;
-      e.page_break = (e.addr_base >> 8) != (base >> 8) ? 1 : 0;
-      return 1;
-    }
-    case mode_zp_x_indirect:
-      if (!read_zp_pointer(m, (op1 + x) & 0xFF)) return 0;
-      e.addr_base = e.operand.word;
-      return 1;
-    case mode_zp_y: e.addr_base = (op1 + y) & 0xFF; return 1;
-    case mode_zp_x: e.addr_base = (op1 + x) & 0xFF; return 1;
-    case mode_absolute_y:
-    case mode_absolute_x:
-      e.addr_base = (operand16 + (mode == mode_absolute_y ? y : x)) & 0xFFFF;
-      e.page_break = (e.addr_base >> 8) != (operand16 >> 8) ? 1 : 0;
-      return 1;
-    case mode_absolute_indirect:
-      if (!read_word(m, (operand16 + x) & 0xFFFF)) return 0;
-      e.addr_base = e.operand.word;
-      return 1;
-    default:
-      return 1;
-  }
-}
-
 int gtb_direct(machine& m, std::uint32_t a) { return read_byte(m, a & 0xFF); }
 int stb_direct(machine& m, std::uint32_t a, std::uint32_t v) { return write_byte(m, a & 0xFF, v & 0xFF); }
 int gtb_extended(machine& m, std::uint32_t hi, std::uint32_t lo) { return read_byte(m, absolute(hi, lo)); }

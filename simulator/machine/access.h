@@ -124,6 +124,21 @@ inline int write_byte(machine& m, std::uint32_t address, std::uint32_t value) {
   if (!m.exec.unchecked) return write_byte_checked(m, address, value);
   processor_state& p = m.p_state;
   p.undo_dest_addr = static_cast<std::uint16_t>(address);
+  if (resident_page* view = m.exec.view) {
+    const std::uint32_t a = address & m.target.address_mask;
+    const resident_page& row = view[a >> page_shift];
+    if (row.frame) {  // the old value's read and the write, stamped as two accesses
+      std::uint8_t& b = row.bytes[a & (page_size - 1)];
+      p.undo_old_value = b;
+      p.undo_dest_kind = undo_byte;
+      b = static_cast<std::uint8_t>(value);
+      m.memory.use_counter += 2;
+      row.frame->frame_stamp = m.memory.use_counter - 1;
+      row.frame->dirty = true;
+      m.flags.update_hex_window = 1;
+      return 1;
+    }
+  }
   p.undo_old_value = exec_gt_byte(m, address);
   p.undo_dest_kind = undo_byte;
   exec_st_byte(m, address, value & 0xFF);
@@ -173,7 +188,41 @@ inline void clr_negative(machine& m) { m.p_state.reg_p &= static_cast<std::uint8
 
 // The effective address of an indexed or indirect mode into exec.addr_base, with
 // exec.page_break; 0 when a pointer could not be read.
-int calc_eff_addr(machine& m, int mode);
+inline int calc_eff_addr(machine& m, int mode) {
+  execution_state& e = m.exec;
+  const std::uint32_t op1 = e.op_bytes[1];
+  const std::uint32_t operand16 = ((static_cast<std::uint32_t>(e.op_bytes[2]) << 8) | op1) & 0xFFFF;
+  const std::uint32_t x = m.p_state.reg_x;
+  const std::uint32_t y = m.p_state.reg_y;
+  e.page_break = 0;
+  switch (mode) {
+    case mode_zp_indirect_y: {
+      if (!read_zp_pointer(m, op1)) return 0;
+      const std::uint32_t base = e.operand.word;
+      e.addr_base = (base + y) & 0xFFFF;
+      e.page_break = (e.addr_base >> 8) != (base >> 8) ? 1 : 0;
+      return 1;
+    }
+    case mode_zp_x_indirect:
+      if (!read_zp_pointer(m, (op1 + x) & 0xFF)) return 0;
+      e.addr_base = e.operand.word;
+      return 1;
+    case mode_zp_y: e.addr_base = (op1 + y) & 0xFF; return 1;
+    case mode_zp_x: e.addr_base = (op1 + x) & 0xFF; return 1;
+    case mode_absolute_y:
+    case mode_absolute_x:
+      e.addr_base = (operand16 + (mode == mode_absolute_y ? y : x)) & 0xFFFF;
+      e.page_break = (e.addr_base >> 8) != (operand16 >> 8) ? 1 : 0;
+      return 1;
+    case mode_absolute_indirect:
+      if (!read_word(m, (operand16 + x) & 0xFFFF)) return 0;
+      e.addr_base = e.operand.word;
+      return 1;
+    default:
+      return 1;
+  }
+}
+
 
 // Addressing-mode accessors (the byte read lands in exec.operand.byte, a word in .word).
 int gtb_direct(machine& m, std::uint32_t a);
