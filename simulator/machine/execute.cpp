@@ -111,8 +111,9 @@ int op_lookup(machine& m) {
     p.start_cycles = s.cycles;
     p.start_prev_cycles = s.prev_cycles;
     m.hooks.sav_undo(m);  // sees the start cycles and the previous instruction's undo record
-    start_undo_record(p);
     before = p;
+    start_undo_record(before);
+    start_undo_record(p);
   } else {
     // Copied before the fields change, so that the copy does not wait for those stores.
     before = p;
