@@ -140,7 +140,7 @@ void delete_leading_spaces(std::string& text) {
   text.erase(text.find_last_not_of(' ') + 1);
 }
 
-int read_byte(machine& m, std::uint32_t address) {
+int read_byte_checked(machine& m, std::uint32_t address) {
   if (chk_io_addr(m, address)) return m.hooks.rdb_port(m, address);
   if (!chk_address(m, address)) {
     error(m, 123);
@@ -150,7 +150,7 @@ int read_byte(machine& m, std::uint32_t address) {
   return 1;
 }
 
-int read_word(machine& m, std::uint32_t address) {
+int read_word_checked(machine& m, std::uint32_t address) {
   if ((chk_io_addr(m, address) && chk_io_addr(m, address + 1)) || !chk_word_addr(m, address, address + 1)) {
     error(m, 123);
     return 0;
@@ -159,7 +159,7 @@ int read_word(machine& m, std::uint32_t address) {
   return 1;
 }
 
-int read_zp_pointer(machine& m, std::uint32_t p) {
+int read_zp_pointer_checked(machine& m, std::uint32_t p) {
   p &= 0xFF;
   const std::uint32_t q = (p + 1) & 0xFF;
   if ((chk_io_addr(m, p) && chk_io_addr(m, q)) || !chk_word_addr(m, p, q)) {
@@ -170,7 +170,7 @@ int read_zp_pointer(machine& m, std::uint32_t p) {
   return 1;
 }
 
-int write_byte(machine& m, std::uint32_t address, std::uint32_t value) {
+int write_byte_checked(machine& m, std::uint32_t address, std::uint32_t value) {
   int result;
   if (chk_io_addr(m, address)) {
     result = m.hooks.stb_port(m, address, static_cast<std::uint8_t>(value));
@@ -189,7 +189,7 @@ int write_byte(machine& m, std::uint32_t address, std::uint32_t value) {
   return result;
 }
 
-int write_word(machine& m, std::uint32_t address, std::uint32_t value) {
+int write_word_checked(machine& m, std::uint32_t address, std::uint32_t value) {
   int result;
   if ((chk_io_addr(m, address) && chk_io_addr(m, address + 1)) || !chk_word_waddr(m, address, address + 1)) {
     error(m, 124);
@@ -206,7 +206,7 @@ int write_word(machine& m, std::uint32_t address, std::uint32_t value) {
   return result;
 }
 
-int fetch_byte(machine& m) {
+int fetch_byte_checked(machine& m) {
   const std::uint32_t pc = m.p_state.reg_pc;
   if (chk_io_addr(m, pc)) {
     error(m, 125);
@@ -219,41 +219,6 @@ int fetch_byte(machine& m) {
   m.exec.operand.byte = gt_byte(m, pc);
   m.p_state.reg_pc = static_cast<std::uint16_t>(pc + 1);
   return 1;
-}
-
-int calc_eff_addr(machine& m, int mode) {
-  execution_state& e = m.exec;
-  const std::uint32_t op1 = e.op_bytes[1];
-  const std::uint32_t operand16 = absolute(e.op_bytes[2], op1);
-  const std::uint32_t x = m.p_state.reg_x;
-  const std::uint32_t y = m.p_state.reg_y;
-  e.page_break = 0;
-  switch (mode) {
-    case mode_zp_indirect_y: {
-      if (!read_zp_pointer(m, op1)) return 0;
-      const std::uint32_t base = e.operand.word;
-      e.addr_base = (base + y) & 0xFFFF;
-      e.page_break = (e.addr_base >> 8) != (base >> 8) ? 1 : 0;
-      return 1;
-    }
-    case mode_zp_x_indirect:
-      if (!read_zp_pointer(m, (op1 + x) & 0xFF)) return 0;
-      e.addr_base = e.operand.word;
-      return 1;
-    case mode_zp_y: e.addr_base = (op1 + y) & 0xFF; return 1;
-    case mode_zp_x: e.addr_base = (op1 + x) & 0xFF; return 1;
-    case mode_absolute_y:
-    case mode_absolute_x:
-      e.addr_base = (operand16 + (mode == mode_absolute_y ? y : x)) & 0xFFFF;
-      e.page_break = (e.addr_base >> 8) != (operand16 >> 8) ? 1 : 0;
-      return 1;
-    case mode_absolute_indirect:
-      if (!read_word(m, (operand16 + x) & 0xFFFF)) return 0;
-      e.addr_base = e.operand.word;
-      return 1;
-    default:
-      return 1;
-  }
 }
 
 int gtb_direct(machine& m, std::uint32_t a) { return read_byte(m, a & 0xFF); }
@@ -296,15 +261,15 @@ std::uint16_t push_byte(machine& m, std::uint32_t sp, std::uint32_t value) {
 
 std::uint16_t pop_word(machine& m, std::uint32_t sp) {
   const std::uint32_t page = stack_page(m);
-  const std::uint32_t lo = gt_byte(m, ((sp + 1) & 0xFF) + page);
-  const std::uint32_t hi = gt_byte(m, ((sp + 2) & 0xFF) + page);
+  const std::uint32_t lo = exec_gt_byte(m, ((sp + 1) & 0xFF) + page);
+  const std::uint32_t hi = exec_gt_byte(m, ((sp + 2) & 0xFF) + page);
   m.exec.operand.word = static_cast<std::uint16_t>(lo | (hi << 8));
   return static_cast<std::uint16_t>(((sp + 2) & 0xFF) + page);
 }
 
 std::uint16_t pop_byte(machine& m, std::uint32_t sp) {
   const std::uint32_t address = ((sp + 1) & 0xFF) + stack_page(m);
-  m.exec.operand.byte = gt_byte(m, address);
+  m.exec.operand.byte = exec_gt_byte(m, address);
   return static_cast<std::uint16_t>(address);
 }
 

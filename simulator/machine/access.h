@@ -68,14 +68,113 @@ int check_address_size(const machine& m, std::uint32_t address);
 void delete_leading_spaces(std::string& text);
 
 // Checked memory for instruction operands: nonzero on success, the value in exec.operand.
-// A refusal raises its error (123, 124, 122, 125) and returns 0.
-int read_byte(machine& m, std::uint32_t address);
-int read_word(machine& m, std::uint32_t address);
-int write_byte(machine& m, std::uint32_t address, std::uint32_t value);
-int write_word(machine& m, std::uint32_t address, std::uint32_t value);
-int fetch_byte(machine& m);
+// A refusal raises its error (123, 124, 122, 125) and returns 0. While exec.unchecked is set
+// no check can refuse, and each goes straight to memory with the same effects.
+int read_byte_checked(machine& m, std::uint32_t address);
+int read_word_checked(machine& m, std::uint32_t address);
+int write_byte_checked(machine& m, std::uint32_t address, std::uint32_t value);
+int write_word_checked(machine& m, std::uint32_t address, std::uint32_t value);
+int fetch_byte_checked(machine& m);
+int read_zp_pointer_checked(machine& m, std::uint32_t p);
+
+// Memory as the executing instruction sees it: through its direct view when it has one, else
+// through gt_byte / st_byte (the same bytes, stamps and faults either way).
+inline std::uint8_t exec_gt_byte(machine& m, std::uint32_t a) {
+  if (resident_page* view = m.exec.view) {
+    const std::uint8_t* b = view_byte(m, view, a, false);
+    return b ? *b : 0;
+  }
+  return gt_byte(m, a);
+}
+
+inline void exec_st_byte(machine& m, std::uint32_t a, std::uint32_t v) {
+  if (resident_page* view = m.exec.view) {
+    m.flags.update_hex_window = 1;
+    if (std::uint8_t* b = view_byte(m, view, a, true)) *b = static_cast<std::uint8_t>(v);
+    return;
+  }
+  st_byte(m, a, v);
+}
+
+inline std::uint16_t exec_gt_word(machine& m, std::uint32_t a) {
+  const std::uint32_t lo = exec_gt_byte(m, a);
+  const std::uint32_t hi = exec_gt_byte(m, a + 1);
+  return static_cast<std::uint16_t>(lo | (hi << 8));
+}
+
+inline void exec_st_word(machine& m, std::uint32_t a, std::uint32_t v) {
+  exec_st_byte(m, a, v & 0xFF);
+  exec_st_byte(m, a + 1, (v >> 8) & 0xFF);
+}
+
+inline int read_byte(machine& m, std::uint32_t address) {
+  if (!m.exec.unchecked) return read_byte_checked(m, address);
+  m.exec.operand.byte = exec_gt_byte(m, address);
+  return 1;
+}
+
+inline int read_word(machine& m, std::uint32_t address) {
+  if (!m.exec.unchecked) return read_word_checked(m, address);
+  m.exec.operand.word = exec_gt_word(m, address);
+  return 1;
+}
+
+// The write keeps the old value in the instruction's undo record.
+inline int write_byte(machine& m, std::uint32_t address, std::uint32_t value) {
+  if (!m.exec.unchecked) return write_byte_checked(m, address, value);
+  processor_state& p = m.p_state;
+  p.undo_dest_addr = static_cast<std::uint16_t>(address);
+  if (resident_page* view = m.exec.view) {
+    const std::uint32_t a = address & m.target.address_mask;
+    const resident_page& row = view[a >> page_shift];
+    if (row.frame) {  // the old value's read and the write, stamped as two accesses
+      std::uint8_t& b = row.bytes[a & (page_size - 1)];
+      p.undo_old_value = b;
+      p.undo_dest_kind = undo_byte;
+      b = static_cast<std::uint8_t>(value);
+      m.memory.use_counter += 2;
+      row.frame->frame_stamp = m.memory.use_counter - 1;
+      row.frame->dirty = true;
+      m.flags.update_hex_window = 1;
+      return 1;
+    }
+  }
+  p.undo_old_value = exec_gt_byte(m, address);
+  p.undo_dest_kind = undo_byte;
+  exec_st_byte(m, address, value & 0xFF);
+  m.flags.update_hex_window = 1;
+  return 1;
+}
+
+inline int write_word(machine& m, std::uint32_t address, std::uint32_t value) {
+  if (!m.exec.unchecked) return write_word_checked(m, address, value);
+  processor_state& p = m.p_state;
+  p.undo_dest_kind = undo_word;
+  p.undo_dest_addr = static_cast<std::uint16_t>(address);
+  p.undo_old_value = exec_gt_word(m, address);
+  exec_st_word(m, address, value & 0xFFFF);
+  m.flags.update_hex_window = 1;
+  return 1;
+}
+
+// The byte at PC, and PC moves past it.
+inline int fetch_byte(machine& m) {
+  if (!m.exec.unchecked) return fetch_byte_checked(m);
+  const std::uint32_t pc = m.p_state.reg_pc;
+  m.exec.operand.byte = exec_gt_byte(m, pc);
+  m.p_state.reg_pc = static_cast<std::uint16_t>(pc + 1);
+  return 1;
+}
+
 // A pointer in page zero: the bytes at p and (p + 1) & 0xFF, each checked as an operand read.
-int read_zp_pointer(machine& m, std::uint32_t p);
+inline int read_zp_pointer(machine& m, std::uint32_t p) {
+  if (!m.exec.unchecked) return read_zp_pointer_checked(m, p);
+  p &= 0xFF;
+  const std::uint32_t lo = exec_gt_byte(m, p);
+  const std::uint32_t hi = exec_gt_byte(m, (p + 1) & 0xFF);
+  m.exec.operand.word = static_cast<std::uint16_t>(lo | (hi << 8));
+  return 1;
+}
 
 // Flags of reg_p.
 inline void set_carry(machine& m) { m.p_state.reg_p |= flag_c; }
@@ -89,7 +188,41 @@ inline void clr_negative(machine& m) { m.p_state.reg_p &= static_cast<std::uint8
 
 // The effective address of an indexed or indirect mode into exec.addr_base, with
 // exec.page_break; 0 when a pointer could not be read.
-int calc_eff_addr(machine& m, int mode);
+inline int calc_eff_addr(machine& m, int mode) {
+  execution_state& e = m.exec;
+  const std::uint32_t op1 = e.op_bytes[1];
+  const std::uint32_t operand16 = ((static_cast<std::uint32_t>(e.op_bytes[2]) << 8) | op1) & 0xFFFF;
+  const std::uint32_t x = m.p_state.reg_x;
+  const std::uint32_t y = m.p_state.reg_y;
+  e.page_break = 0;
+  switch (mode) {
+    case mode_zp_indirect_y: {
+      if (!read_zp_pointer(m, op1)) return 0;
+      const std::uint32_t base = e.operand.word;
+      e.addr_base = (base + y) & 0xFFFF;
+      e.page_break = (e.addr_base >> 8) != (base >> 8) ? 1 : 0;
+      return 1;
+    }
+    case mode_zp_x_indirect:
+      if (!read_zp_pointer(m, (op1 + x) & 0xFF)) return 0;
+      e.addr_base = e.operand.word;
+      return 1;
+    case mode_zp_y: e.addr_base = (op1 + y) & 0xFF; return 1;
+    case mode_zp_x: e.addr_base = (op1 + x) & 0xFF; return 1;
+    case mode_absolute_y:
+    case mode_absolute_x:
+      e.addr_base = (operand16 + (mode == mode_absolute_y ? y : x)) & 0xFFFF;
+      e.page_break = (e.addr_base >> 8) != (operand16 >> 8) ? 1 : 0;
+      return 1;
+    case mode_absolute_indirect:
+      if (!read_word(m, (operand16 + x) & 0xFFFF)) return 0;
+      e.addr_base = e.operand.word;
+      return 1;
+    default:
+      return 1;
+  }
+}
+
 
 // Addressing-mode accessors (the byte read lands in exec.operand.byte, a word in .word).
 int gtb_direct(machine& m, std::uint32_t a);

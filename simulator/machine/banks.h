@@ -1,28 +1,12 @@
 // Bank switching: the bank table, bank and bank-register definition, and the switch itself.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
+#include "simulator/machine/bank_table.h"
 #include "simulator/machine/machine.h"
 
 namespace vsim {
-
-inline constexpr int bank_count = 256;
-
-struct bank_entry {
-  std::int32_t bank_number = 0;
-  std::int32_t bank_start = 0;  // first address of the banked range, a multiple of 256
-  std::int32_t bank_end = 0;    // last address of the range, ending a 256-byte page
-  std::int32_t bank_space = 0;
-  std::int32_t bank_defined = 0;
-  std::int32_t bank_initial = 0;
-  std::int32_t bank_initial_number = 0;  // the initial bank of the same range
-};
-
-struct bank_table {
-  std::array<bank_entry, bank_count> bank_tbl{};
-};
 
 // Defines one bank. 0 when done, when the user declined to redefine it, or after error 250
 // (a number outside 0-255); 1 when refused with error 258 (the range has another initial bank).

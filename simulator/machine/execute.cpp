@@ -13,6 +13,8 @@ namespace vsim {
 namespace {
 
 void poll_interrupts(machine& m) {
+  const processor_state& p = m.p_state;
+  if (!p.nmi_delay && !p.irq_delay && !p.nmi_pending && !p.irq_pending) return;  // nothing to raise or enter
   chk_int_delay(m);
   nmi_control(m);
   irq_control(m);
@@ -34,6 +36,56 @@ void roll_back(machine& m, const processor_state& before) {
   m.flags.cmd_state = 1;
 }
 
+void start_undo_record(processor_state& p) {
+  p.undo_dest_addr = 0;
+  p.undo_dest_kind = undo_nothing;
+  p.undo_src_kind = 0;
+  p.undo_spare = 0;
+}
+
+enum class fetched { refused, unknown, ready };
+
+// The instruction's bytes straight from its page: the view covers PC and the longest
+// instruction there lies in one resident page. The same bytes, PC and frame stamps as one
+// fetch_byte per byte; false when the byte-by-byte fetch must be used.
+bool fetch_from_page(machine& m, const op_entry*& row) {
+  execution_state& e = m.exec;
+  const std::uint32_t mask = m.target.address_mask;
+  const std::uint32_t pc = m.p_state.reg_pc;
+  const std::uint32_t a = pc & mask;
+  const std::uint32_t offset = a & (page_size - 1);
+  const resident_page& page = e.view[a >> page_shift];
+  if (!page.frame || offset > page_size - 3 || (mask & 0xFFFF) != 0xFFFF) return false;
+  const std::uint8_t* code = page.bytes + offset;
+  row = find_op(code[0]);
+  const std::uint32_t count = row ? 1u + mode_operand_bytes[row->mode] : 1u;
+  for (std::uint32_t i = 0; i < count; ++i) e.op_bytes[i] = code[i];
+  e.operand.byte = code[count - 1];
+  e.byte_count = static_cast<int>(count);
+  paged_memory& mem = m.memory;
+  mem.use_counter += count;
+  page.frame->frame_stamp = mem.use_counter - 1;
+  m.p_state.reg_pc = static_cast<std::uint16_t>(pc + count);
+  return true;
+}
+
+// The opcode and, when it has a row, its operand bytes into exec.op_bytes, PC past them.
+fetched fetch_instruction(machine& m, const op_entry*& row) {
+  execution_state& e = m.exec;
+  if (e.view && fetch_from_page(m, row)) return row ? fetched::ready : fetched::unknown;
+  if (!fetch_byte(m)) return fetched::refused;
+  e.op_bytes[0] = e.operand.byte;
+  e.byte_count = 1;
+  row = find_op(e.op_bytes[0]);
+  if (!row) return fetched::unknown;
+  const int operand_bytes = mode_operand_bytes[row->mode];
+  for (int i = 0; i < operand_bytes; ++i) {
+    if (!fetch_byte(m)) return fetched::refused;
+    e.op_bytes[static_cast<std::size_t>(e.byte_count++)] = e.operand.byte;
+  }
+  return fetched::ready;
+}
+
 }  // namespace
 
 int op_lookup(machine& m) {
@@ -53,56 +105,62 @@ int op_lookup(machine& m) {
   e.page_break = 0;
   f.abort_instr = 0;
   f.begin_prog_counter = p.reg_pc;
-  p.start_cycles = s.cycles;
-  p.start_prev_cycles = s.prev_cycles;
-  m.hooks.sav_undo(m);
-  p.undo_dest_addr = 0;
-  p.undo_dest_kind = undo_nothing;
-  p.undo_src_kind = 0;
-  p.undo_spare = 0;
-  const processor_state before = p;
+  // The state a failed instruction rolls back to: the processor as the instruction starts,
+  // with its start cycles set and its undo record cleared.
+  processor_state before;
+  if (m.hooks.sav_undo.installed()) {
+    p.start_cycles = s.cycles;
+    p.start_prev_cycles = s.prev_cycles;
+    m.hooks.sav_undo(m);  // sees the start cycles and the previous instruction's undo record
+    before = p;
+    start_undo_record(before);
+    start_undo_record(p);
+  } else {
+    // Copied before the fields change, so that the copy does not wait for those stores.
+    before = p;
+    for (processor_state* q : {&before, &p}) {
+      q->start_cycles = s.cycles;
+      q->start_prev_cycles = s.prev_cycles;
+      start_undo_record(*q);
+    }
+  }
   if (s.trace_on) trace_instruction(m);
 
   e.executing = true;
-  if (!fetch_byte(m)) {
+  e.unchecked = !s.io_limits_defined && !m.traps.any_armed();
+  e.view = e.unchecked ? direct_view(m) : nullptr;
+  const op_entry* row = nullptr;
+  const fetched outcome = fetch_instruction(m, row);
+  if (outcome == fetched::unknown) {
+    e.executing = false;
+    e.unchecked = false;
+    e.view = nullptr;
+    return 0;
+  }
+  if (outcome == fetched::refused) {
     f.abort_instr = 1;
   } else {
-    e.op_bytes[0] = e.operand.byte;
-    e.byte_count = 1;
-    const op_entry* row = find_op(e.op_bytes[0]);
-    if (!row) {
-      e.executing = false;
-      return 0;
-    }
-    const int operand_bytes = mode_operand_bytes[row->mode];
-    for (int i = 0; i < operand_bytes; ++i) {
-      if (!fetch_byte(m)) {
-        f.abort_instr = 1;
-        break;
-      }
-      e.op_bytes[static_cast<std::size_t>(e.byte_count++)] = e.operand.byte;
-    }
-    if (!f.abort_instr) {
-      if (!s.step_inhibit) s.step_stop_address = p.reg_pc;
-      if (!chip_has(*row, s.chip)) {
-        error(m, row->refusal);
-        f.abort_instr = 1;
-      } else {
-        const cycle_rule& cycles = cycles_on(*row, s.chip);
-        s.cycles += cycles.base;
-        row->routine(m, *row);
-        if (cycles.page_penalty && e.page_break) s.cycles += 1;
-      }
+    if (!s.step_inhibit) s.step_stop_address = p.reg_pc;
+    if (!chip_has(*row, s.chip)) {
+      error(m, row->refusal);
+      f.abort_instr = 1;
+    } else {
+      const cycle_rule& cycles = cycles_on(*row, s.chip);
+      s.cycles += cycles.base;
+      row->routine(m, *row);
+      if (cycles.page_penalty && e.page_break) s.cycles += 1;
     }
   }
   e.executing = false;
+  e.unchecked = false;
+  e.view = nullptr;
 
   if (f.abort_instr) {
     roll_back(m, before);
     return 1;
   }
   poll_interrupts(m);
-  m.hooks.add_undo(m);
+  if (m.hooks.add_undo.installed()) m.hooks.add_undo(m);
   return 1;
 }
 

@@ -36,12 +36,7 @@ machine_hooks headless_hooks() {
   };
   h.port_unwrite = [](machine&, std::uint32_t) {};
   h.port_unread = [](machine&, std::uint32_t) {};
-  h.sav_undo = [](machine&) {};
-  h.add_undo = [](machine&) {};
-  h.check_prog_break = [](machine&) { return 0; };
-  h.check_mem_break = [](machine&) { return 0; };
-  h.check_reg_break = [](machine&) { return 0; };
-  h.check_cycle_break = [](machine&) { return 0; };
+  // sav_undo, add_undo and the breakpoint checks stay unset: no undo, no breakpoints.
   h.reset_processor = default_reset_processor;
   h.redraw_c_screen = [](machine&) {};
   h.redraw_assembly_screen = [](machine&, int) {};

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "simulator/machine/optional_hook.h"
+
 namespace vsim {
 
 struct machine;
@@ -45,13 +47,14 @@ struct machine_hooks {
   std::function<void(machine&, std::uint32_t address)> port_unwrite;
   std::function<void(machine&, std::uint32_t address)> port_unread;
 
-  // Debugger shell side.
-  std::function<void(machine&)> sav_undo;
-  std::function<void(machine&)> add_undo;
-  std::function<int(machine&)> check_prog_break;
-  std::function<int(machine&)> check_mem_break;
-  std::function<int(machine&)> check_reg_break;
-  std::function<int(machine&)> check_cycle_break;
+  // Debugger shell side. The undo and breakpoint hooks run around every instruction; unset
+  // (the headless default) they do nothing, answer 0 and cost the run loop one test each.
+  optional_hook<void(machine&)> sav_undo;
+  optional_hook<void(machine&)> add_undo;
+  optional_hook<int(machine&)> check_prog_break;
+  optional_hook<int(machine&)> check_mem_break;
+  optional_hook<int(machine&)> check_reg_break;
+  optional_hook<int(machine&)> check_cycle_break;
   std::function<void(machine&)> reset_processor;
   std::function<void(machine&)> redraw_c_screen;
   std::function<void(machine&, int)> redraw_assembly_screen;

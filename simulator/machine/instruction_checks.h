@@ -8,12 +8,11 @@ namespace vsim {
 // Does nothing on this target; 0.
 int before_each_instruction_check(machine& m);
 
-// The bank-switching layer's switch, taken when a switch is pending.
-using bank_switch_routine = void (*)(machine& m);
-
 // After each instruction: prev_cycles, then the program, memory-value, register and cycle
-// breakpoints (1, 2, 3 or 4 for the first that hits, which ends the check), the pending bank
-// switch, and the screen update address. 0 when no breakpoint hit.
-int after_each_instruction_check(machine& m, bank_switch_routine switch_bank = nullptr);
+// breakpoints (1, 2, 3 or 4 for the first that hits, which ends the check), the bank switch
+// step over the machine's bank table (bank_switch_check; nothing while bank switching is off),
+// and the screen update address. 0 when no breakpoint hit. Breakpoint hooks left unset are
+// not called.
+int after_each_instruction_check(machine& m);
 
 }  // namespace vsim

@@ -18,7 +18,7 @@ void refuse(machine& m, int number) {
 void branch_to(machine& m, std::uint8_t offset) {
   const std::uint32_t next = m.p_state.reg_pc;
   const std::uint32_t target = (next + static_cast<std::uint32_t>(static_cast<std::int8_t>(offset))) & 0xFFFF;
-  if (!chk_address(m, target)) return refuse(m, 135);
+  if (!may_go_to(m, target)) return refuse(m, 135);
   add_cycles(m, ((target ^ next) & 0xFF00) ? 2 : 1);
   m.p_state.reg_pc = static_cast<std::uint16_t>(target);
   flow_taken(m);
@@ -80,7 +80,7 @@ void jmp(machine& m, const op_entry& row) {
     if (!calc_eff_addr(m, mode_absolute_indirect)) return fail(m);
     target = m.exec.addr_base;
   }
-  if (!chk_address(m, target)) return refuse(m, 135);
+  if (!may_go_to(m, target)) return refuse(m, 135);
   m.p_state.reg_pc = static_cast<std::uint16_t>(target);
   flow_taken(m);
 }
@@ -91,7 +91,7 @@ void jsr(machine& m, const op_entry&) {
   const std::uint16_t after = push_word(m, s, (m.p_state.reg_pc - 1u) & 0xFFFF);
   if (m.flags.abort_instr) return;
   const std::uint32_t target = operand16(m);
-  if (!chk_address(m, target)) return refuse(m, 135);
+  if (!may_go_to(m, target)) return refuse(m, 135);
   m.p_state.reg_pc = static_cast<std::uint16_t>(target);
   m.p_state.reg_sp = after;
   flow_called(m);
@@ -102,7 +102,7 @@ void rts(machine& m, const op_entry&) {
   if (!chk_sys_range(m, s + 1, s + 2)) return refuse(m, 136);
   const std::uint16_t after = pop_word(m, s);
   const std::uint32_t target = (m.exec.operand.word + 1u) & 0xFFFF;
-  if (!chk_address(m, target)) return refuse(m, 140);
+  if (!may_go_to(m, target)) return refuse(m, 140);
   m.p_state.reg_pc = static_cast<std::uint16_t>(target);
   m.p_state.reg_sp = after;
   flow_taken(m);
@@ -123,7 +123,7 @@ void rti(machine& m, const op_entry&) {
   if (!chk_sys_range(m, after_status + 1u, after_status + 2u)) return refuse(m, 136);
   const std::uint16_t after = pop_word(m, after_status);
   const std::uint32_t target = m.exec.operand.word;
-  if (!chk_address(m, target)) return refuse(m, 140);
+  if (!may_go_to(m, target)) return refuse(m, 140);
   p.reg_p = status;
   p.reg_pc = static_cast<std::uint16_t>(target);
   p.reg_sp = after;
@@ -148,7 +148,7 @@ void bbrk(machine& m, const op_entry&) {
   if (!push_return_state(m, (p.reg_pc + 1u) & 0xFFFF, pushed_p_software(p.reg_p), after)) return;
   p.reg_p |= flag_i;
   if (is_cmos_chip(m.sim_state.chip)) p.reg_p &= static_cast<std::uint8_t>(~flag_d);
-  if (!chk_address(m, 0xFFFE) || !chk_address(m, 0xFFFF)) return refuse(m, 138);
+  if (!may_go_to(m, 0xFFFE) || !may_go_to(m, 0xFFFF)) return refuse(m, 138);
   p.reg_pc = gt_word(m, 0xFFFE);
   p.reg_sp = after;
   ++p.interrupt_depth;

@@ -1,10 +1,11 @@
-// The simulated machine: one record owning the processor, the simulator state, memory, traps, latch and hooks.
+// The simulated machine: one record owning the processor, the simulator state, memory, traps, banks, latch and hooks.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "simulator/machine/disassembly_records.h"
+#include "simulator/machine/bank_table.h"
 #include "simulator/machine/errors.h"
 #include "simulator/machine/hooks.h"
 #include "simulator/machine/host.h"
@@ -34,6 +35,8 @@ struct machine {
   execution_state exec;
   paged_memory memory;
   trap_table traps;
+  // The banks the after-instruction check switches between (define_bank fills it).
+  bank_table banks;
   error_latch latch;
   host_state host;
   machine_hooks hooks;

@@ -89,6 +89,11 @@ inline void flow_called(machine& m) {
   }
 }
 
+// Whether a read trap allows control to pass to an address (no trap is armed while exec.unchecked).
+inline bool may_go_to(const machine& m, std::uint32_t address) {
+  return m.exec.unchecked || chk_address(m, address) != 0;
+}
+
 inline std::uint32_t sp(const machine& m) { return m.p_state.reg_sp; }
 
 }  // namespace vsim::operands

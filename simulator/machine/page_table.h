@@ -1,4 +1,4 @@
-// Paged memory records: page descriptors, the 64-frame pool, the page index and the last-page cache.
+// Paged memory records: page descriptors, the 64-frame pool, the page index, the resident-page table and the last-page cache.
 #pragma once
 
 #include <array>
@@ -54,6 +54,16 @@ struct page_index {
   std::array<std::unique_ptr<std::array<std::uint16_t, 1u << chunk_bits>>, 1u << (32 - page_shift - chunk_bits)> chunks;
 };
 
+// Where a resident page's bytes are: its frame and the frame's byte array.
+struct resident_page {
+  memory_frame* frame = nullptr;  // null while the page is not in a frame
+  std::uint8_t* bytes = nullptr;
+};
+
+// The resident-page table covers the pages of 24-bit translated addresses in every space;
+// pages above are found through the page index only.
+inline constexpr std::uint32_t resident_table_pages = 1u << (24 - page_shift);  // 8192
+
 struct paged_memory {
   std::vector<page_descriptor> page_info;  // page_spaces x pages_per_space, empty until init_memory_pages
   std::array<int, page_spaces> claimed{};  // descriptors claimed so far per space (a dense prefix)
@@ -61,6 +71,10 @@ struct paged_memory {
   std::array<memory_frame, frame_count> frames;
   std::uint64_t use_counter = 1;
   std::array<std::uint8_t, 256> bank_address_byte{};
+  // Space x page (below resident_table_pages) to the frame that holds it: filled when a page
+  // is found in or brought into a frame, cleared when the page leaves it. Empty until
+  // init_memory_pages.
+  std::vector<resident_page> resident;
   // The page looked up last: its space, page number and descriptor.
   int cached_space = -1;
   std::uint32_t cached_page = 0;

@@ -1,4 +1,4 @@
-// Paged simulated memory: descriptor claims, frame choice, swapping through the swap file.
+// Paged simulated memory: descriptor claims, frame choice, swapping through the swap file, the resident-page table.
 #include "simulator/machine/paged_memory.h"
 
 #include <new>
@@ -20,6 +20,14 @@ memory_frame* memory_failure(machine& m, int number) {
   if (number == 8) m.flags.mem_error = 1;
   error(m, number);
   return nullptr;
+}
+
+// The resident-page table's row of a descriptor's page, or null when the table does not cover it.
+resident_page* resident_row_of(paged_memory& mem, std::size_t di) {
+  const std::size_t space = di / pages_per_space;
+  const auto page = static_cast<std::uint64_t>(mem.page_info[di].page_base) >> page_shift;
+  if (mem.resident.empty() || page >= resident_table_pages) return nullptr;
+  return &mem.resident[space * resident_table_pages + page];
 }
 
 // The frame to load a page into: a free frame (lowest number), else the least recently used.
@@ -67,6 +75,7 @@ bool swap_page(machine& m, std::size_t di) {
     if (!write_page(mem, f)) return false;  // the old page stays resident, nothing is lost
     page_descriptor& old = mem.page_info[static_cast<std::size_t>(f.frame_page)];
     old.page_state = page_swapped_out;
+    if (resident_page* row = resident_row_of(mem, static_cast<std::size_t>(f.frame_page))) *row = resident_page{};
     f.in_use = false;
     if (mem.cached_descriptor == f.frame_page) mem.cached_space = -1;
   }
@@ -101,6 +110,7 @@ int init_memory_pages(machine& m) {
     for (auto& chunk : idx.chunks) chunk.reset();
   }
   for (memory_frame& f : mem.frames) f = memory_frame{};
+  mem.resident.assign(static_cast<std::size_t>(page_spaces) * resident_table_pages, resident_page{});
   mem.use_counter = 1;
   mem.cached_space = -1;
   mem.memory_fault = false;
@@ -117,6 +127,14 @@ memory_frame* find_frame_slow(machine& m, std::uint32_t translated) {
   if (space < 0 || space >= page_spaces || mem.page_info.empty()) return memory_failure(m, 8);
 
   const std::uint32_t page = translated >> page_shift;
+  if (mem.cached_space == space && mem.cached_page == page) {
+    const page_descriptor& d = mem.page_info[static_cast<std::size_t>(mem.cached_descriptor)];
+    if (d.page_state == page_resident) {
+      memory_frame& f = mem.frames[d.page_frame];
+      f.frame_stamp = mem.use_counter++;
+      return &f;
+    }
+  }
   auto& chunk = mem.index[static_cast<std::size_t>(space)].chunks[page >> page_index::chunk_bits];
   if (!chunk) {
     chunk = std::make_unique<std::array<std::uint16_t, 1u << page_index::chunk_bits>>();
@@ -138,6 +156,7 @@ memory_frame* find_frame_slow(machine& m, std::uint32_t translated) {
   mem.cached_space = space;
   mem.cached_page = page;
   mem.cached_descriptor = static_cast<std::int32_t>(di);
+  if (resident_page* row = resident_row_of(mem, di)) *row = resident_page{&f, f.data.data()};
   return &f;
 }
 

@@ -1,4 +1,4 @@
-// Paged simulated memory: address translation, page lookup with a last-page cache, byte/word/long access.
+// Paged simulated memory: address translation, page lookup through the resident-page table, byte/word/long access.
 #pragma once
 
 #include <cstdint>
@@ -20,35 +20,78 @@ inline std::uint32_t translate_address(const machine& m, std::uint32_t address) 
 }
 
 // The frame holding a translated address's page, swapping it in when needed; null after
-// error 8 or 274. The slow path handles everything but a hit on the last page.
+// error 8 or 274. The slow path handles everything the resident-page table does not.
 memory_frame* find_frame_slow(machine& m, std::uint32_t translated);
 
-inline memory_frame* find_frame(machine& m, std::uint32_t translated) {
+// The resident-page table's row for a translated address in the current space, or null when
+// the address lies outside what the table covers.
+inline resident_page* resident_row(machine& m, std::uint32_t translated) {
+  const auto space = static_cast<std::uint32_t>(m.flags.memory_space_index);
+  const std::uint32_t page = translated >> page_shift;
   paged_memory& mem = m.memory;
-  if (mem.cached_space == m.flags.memory_space_index && mem.cached_page == (translated >> page_shift)) {
-    const page_descriptor& d = mem.page_info[static_cast<std::size_t>(mem.cached_descriptor)];
-    if (d.page_state == page_resident) {
-      memory_frame& f = mem.frames[d.page_frame];
-      f.frame_stamp = mem.use_counter++;
-      return &f;
-    }
+  if (space >= page_spaces || page >= resident_table_pages || mem.resident.empty()) return nullptr;
+  return &mem.resident[space * resident_table_pages + page];
+}
+
+// Every access stamps the frame it used (least recently used frames are evicted first).
+inline memory_frame* find_frame(machine& m, std::uint32_t translated) {
+  const resident_page* row = resident_row(m, translated);
+  if (row && row->frame) {
+    row->frame->frame_stamp = m.memory.use_counter++;
+    return row->frame;
   }
   return find_frame_slow(m, translated);
 }
 
+// The byte of a translated address, or null after error 8 or 274; marks the frame changed
+// when for_write. Valid until the next memory access.
+inline std::uint8_t* find_byte(machine& m, std::uint32_t translated, bool for_write) {
+  const resident_page* row = resident_row(m, translated);
+  if (row && row->frame) {
+    row->frame->frame_stamp = m.memory.use_counter++;
+    if (for_write) row->frame->dirty = true;
+    return row->bytes + (translated & (page_size - 1));
+  }
+  memory_frame* f = find_frame_slow(m, translated);
+  if (!f) return nullptr;
+  if (for_write) f->dirty = true;
+  return &f->data[translated & (page_size - 1)];
+}
+
+// The current space's rows of the resident-page table, for an instruction whose addresses
+// need no bank translation and whose masked addresses stay below 24 bits; null otherwise.
+inline resident_page* direct_view(machine& m) {
+  const auto space = static_cast<std::uint32_t>(m.flags.memory_space_index);
+  paged_memory& mem = m.memory;
+  if (m.flags.bank_translation || (m.target.address_mask >> 24) != 0 || space >= page_spaces || mem.resident.empty()) {
+    return nullptr;
+  }
+  return &mem.resident[space * resident_table_pages];
+}
+
+// The byte of an address through a direct view (the same page, stamps and faults as find_byte).
+inline std::uint8_t* view_byte(machine& m, resident_page* view, std::uint32_t address, bool for_write) {
+  const std::uint32_t a = address & m.target.address_mask;
+  const resident_page& row = view[a >> page_shift];
+  if (row.frame) {
+    row.frame->frame_stamp = m.memory.use_counter++;
+    if (for_write) row.frame->dirty = true;
+    return row.bytes + (a & (page_size - 1));
+  }
+  return find_byte(m, a, for_write);
+}
+
 inline std::uint8_t mem32_gt_byte(machine& m, std::uint32_t address) {
-  const std::uint32_t a = translate_address(m, address);
-  memory_frame* f = find_frame(m, a);
-  return f ? f->data[a & (page_size - 1)] : 0;
+  const std::uint8_t* b = find_byte(m, translate_address(m, address), false);
+  return b ? *b : 0;
 }
 
 inline void mem32_st_byte(machine& m, std::uint32_t address, std::uint32_t value) {
   const std::uint32_t a = translate_address(m, address);
   m.flags.update_hex_window = 1;
-  memory_frame* f = find_frame(m, a);
-  if (!f) return;  // the error has been raised and the run stopped
-  f->data[a & (page_size - 1)] = static_cast<std::uint8_t>(value);
-  f->dirty = true;
+  std::uint8_t* b = find_byte(m, a, true);
+  if (!b) return;  // the error has been raised and the run stopped
+  *b = static_cast<std::uint8_t>(value);
 }
 
 inline std::uint16_t mem32_gt_word(machine& m, std::uint32_t address) {

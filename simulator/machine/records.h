@@ -7,6 +7,8 @@
 
 namespace vsim {
 
+struct resident_page;
+
 // Size of the byte image of processor_state; it is also one undo entry.
 inline constexpr std::size_t processor_state_image_size = 61;
 
@@ -183,6 +185,12 @@ struct execution_state {
   // Set while an instruction executes; errors that belong to an instruction set the
   // program counter back only then.
   bool executing = false;
+  // Set while an instruction executes with no trap row armed and no I/O window defined: no
+  // check could refuse its memory accesses, so they go straight to memory.
+  bool unchecked = false;
+  // Set with unchecked when no bank translation applies and masked addresses stay within the
+  // resident-page table: the current space's rows of that table (see direct_view).
+  resident_page* view = nullptr;
 };
 
 // Run, request and screen flags that the layers hand to each other.

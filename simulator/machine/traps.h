@@ -26,6 +26,16 @@ inline constexpr int trap_rows = 16;
 struct trap_table {
   std::array<trap_limit_entry, trap_rows> trap_limits{};
   std::int32_t max_trap_used = 0;  // highest row the checks examine
+  // Whether a row the checks examine (0 to max_trap_used) has an attribute other than
+  // Undefined; when none has, no read or write check can refuse an address.
+  bool any_armed() const {
+    if (max_trap_used <= 0) return max_trap_used == 0 && trap_limits[0].trap_attribute != trap_undefined;
+    const int last = max_trap_used < trap_rows ? max_trap_used : trap_rows - 1;
+    for (int i = 0; i <= last; ++i) {
+      if (trap_limits[static_cast<std::size_t>(i)].trap_attribute != trap_undefined) return true;
+    }
+    return false;
+  }
   // Every row Undefined and the mark back to 0.
   void clear() {
     trap_limits.fill(trap_limit_entry{});

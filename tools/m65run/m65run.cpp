@@ -91,8 +91,8 @@ void apply_chip(machine& m, std::uint32_t chip) {
 void install_undo(session& s, bool on) {
   machine& m = s.m;
   if (!on) {
-    m.hooks.sav_undo = [](machine&) {};
-    m.hooks.add_undo = [](machine&) {};
+    m.hooks.sav_undo = nullptr;
+    m.hooks.add_undo = nullptr;
     m.sim_state.undo_limit = 0;
     s.undo.entries.clear();
     return;
