@@ -9,12 +9,12 @@ for fuzzer in build-fuzz/bin/fuzz_*; do
   name=$(basename "$fuzzer")
   corpus=build-fuzz/corpus/$name
   mkdir -p "$corpus"
-  seeds=tools/fuzz/seeds/$name
+  # Seeds: the target's own small inputs, and for the assembler the test fixtures.
+  seeds=()
+  [ -d "tools/fuzz/seeds/$name" ] && seeds+=("tools/fuzz/seeds/$name")
+  [ "$name" = fuzz_vasm_source ] && seeds+=(assembler/tests/fixtures)
   echo "-- $name (${seconds}s)"
-  if [ -d "$seeds" ]; then
-    "$fuzzer" -max_total_time="$seconds" -max_len=4096 -print_final_stats=0 -timeout=10 "$corpus" "$seeds" 2>&1 | tail -2
-  else
-    "$fuzzer" -max_total_time="$seconds" -max_len=4096 -print_final_stats=0 -timeout=10 "$corpus" 2>&1 | tail -2
-  fi
+  "$fuzzer" -max_total_time="$seconds" -max_len=4096 -print_final_stats=0 -timeout=10 \
+    "$corpus" "${seeds[@]}" 2>&1 | tail -2
 done
 echo "fuzz runs finished without a fault"
