@@ -11,13 +11,15 @@ std::array<chip_dispatch, dispatch_chips> build_dispatch() {
     for (int i = 0; i < op_table_rows; ++i) {
       const op_entry* row = &op_table[static_cast<std::size_t>(i)];
       const cycle_rule& cycles = cycles_on(*row, chip);
+      const std::uint8_t operands = mode_operand_bytes[row->mode];
       tables[chip][row->opcode] = {
           row,
           row->routine,
-          static_cast<std::uint8_t>(1 + mode_operand_bytes[row->mode]),
+          static_cast<std::uint8_t>(1 + operands),
           cycles.base,
           cycles.page_penalty,
           chip_has(*row, chip),
+          {static_cast<std::uint8_t>(operands >= 1 ? 0xFF : 0), static_cast<std::uint8_t>(operands >= 2 ? 0xFF : 0)},
       };
     }
   }

@@ -16,6 +16,9 @@ struct dispatch_entry {
   std::uint8_t base_cycles = 0;   // cycles_on(row, chip).base
   bool page_penalty = false;      // cycles_on(row, chip).page_penalty
   bool allowed = false;           // chip_has(row, chip)
+  // 0xFF for the operand bytes the instruction has, 0 for those it has not: the bytes
+  // fetched at once from a page are masked with them.
+  std::array<std::uint8_t, 2> operand_keep{};
 };
 
 using chip_dispatch = std::array<dispatch_entry, 256>;

@@ -60,7 +60,8 @@ bool fetch_from_page(machine& m, const chip_dispatch& table, const dispatch_entr
   const std::uint8_t* code = page.bytes + offset;
   entry = &table[code[0]];
   const std::uint32_t count = entry->length;
-  e.op_bytes = {code[0], count > 1 ? code[1] : std::uint8_t{0}, count > 2 ? code[2] : std::uint8_t{0}};
+  e.op_bytes = {code[0], static_cast<std::uint8_t>(code[1] & entry->operand_keep[0]),
+                static_cast<std::uint8_t>(code[2] & entry->operand_keep[1])};
   e.operand.byte = code[count - 1];
   e.byte_count = static_cast<int>(count);
   paged_memory& mem = m.memory;
