@@ -23,7 +23,7 @@ void poll_interrupts(machine& m) {
 
 // Undo what a failed instruction did: memory, ports, cycles, registers. PC stays where the
 // error put it (back at the opcode, or after the instruction for the chip refusals).
-void roll_back(machine& m, const processor_state& before) {
+[[gnu::noinline]] void roll_back(machine& m, const processor_state& before) {
   simulator_state& s = m.sim_state;
   processor_state& p = m.p_state;
   s.cycles = p.start_cycles;
@@ -35,6 +35,13 @@ void roll_back(machine& m, const processor_state& before) {
   p = before;
   p.reg_pc = pc;
   m.flags.cmd_state = 1;
+}
+
+// While the processor waits after WAI: one idle cycle and the interrupt poll.
+[[gnu::noinline]] int wait_one_cycle(machine& m) {
+  m.sim_state.cycles += 1;
+  poll_interrupts(m);
+  return 1;
 }
 
 void start_undo_record(processor_state& p) {
@@ -95,11 +102,7 @@ int op_lookup(machine& m) {
   shared_flags& f = m.flags;
   execution_state& e = m.exec;
 
-  if (f.cmd_state == 0 && p.wai_flag) {  // waiting for an interrupt
-    s.cycles += 1;
-    poll_interrupts(m);
-    return 1;
-  }
+  if (f.cmd_state == 0 && p.wai_flag) return wait_one_cycle(m);
 
   e.byte_count = 0;
   e.op_bytes = {};
