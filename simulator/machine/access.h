@@ -188,7 +188,7 @@ inline void clr_negative(machine& m) { m.p_state.reg_p &= static_cast<std::uint8
 
 // The effective address of an indexed or indirect mode into exec.addr_base, with
 // exec.page_break; 0 when a pointer could not be read.
-inline int calc_eff_addr(machine& m, int mode) {
+[[gnu::always_inline]] inline int calc_eff_addr(machine& m, int mode) {
   execution_state& e = m.exec;
   const std::uint32_t op1 = e.op_bytes[1];
   const std::uint32_t operand16 = ((static_cast<std::uint32_t>(e.op_bytes[2]) << 8) | op1) & 0xFFFF;

@@ -2,6 +2,7 @@
 #include "simulator/machine/execute.h"
 
 #include "simulator/machine/access.h"
+#include "simulator/machine/dispatch.h"
 #include "simulator/machine/errors.h"
 #include "simulator/machine/instruction_checks.h"
 #include "simulator/machine/interrupts.h"
@@ -22,7 +23,7 @@ void poll_interrupts(machine& m) {
 
 // Undo what a failed instruction did: memory, ports, cycles, registers. PC stays where the
 // error put it (back at the opcode, or after the instruction for the chip refusals).
-void roll_back(machine& m, const processor_state& before) {
+[[gnu::noinline]] void roll_back(machine& m, const processor_state& before) {
   simulator_state& s = m.sim_state;
   processor_state& p = m.p_state;
   s.cycles = p.start_cycles;
@@ -34,6 +35,13 @@ void roll_back(machine& m, const processor_state& before) {
   p = before;
   p.reg_pc = pc;
   m.flags.cmd_state = 1;
+}
+
+// While the processor waits after WAI: one idle cycle and the interrupt poll.
+[[gnu::noinline]] int wait_one_cycle(machine& m) {
+  m.sim_state.cycles += 1;
+  poll_interrupts(m);
+  return 1;
 }
 
 void start_undo_record(processor_state& p) {
@@ -48,7 +56,7 @@ enum class fetched { refused, unknown, ready };
 // The instruction's bytes straight from its page: the view covers PC and the longest
 // instruction there lies in one resident page. The same bytes, PC and frame stamps as one
 // fetch_byte per byte; false when the byte-by-byte fetch must be used.
-bool fetch_from_page(machine& m, const op_entry*& row) {
+bool fetch_from_page(machine& m, const chip_dispatch& table, const dispatch_entry*& entry) {
   execution_state& e = m.exec;
   const std::uint32_t mask = m.target.address_mask;
   const std::uint32_t pc = m.p_state.reg_pc;
@@ -57,9 +65,10 @@ bool fetch_from_page(machine& m, const op_entry*& row) {
   const resident_page& page = e.view[a >> page_shift];
   if (!page.frame || offset > page_size - 3 || (mask & 0xFFFF) != 0xFFFF) return false;
   const std::uint8_t* code = page.bytes + offset;
-  row = find_op(code[0]);
-  const std::uint32_t count = row ? 1u + mode_operand_bytes[row->mode] : 1u;
-  for (std::uint32_t i = 0; i < count; ++i) e.op_bytes[i] = code[i];
+  entry = &table[code[0]];
+  const std::uint32_t count = entry->length;
+  e.op_bytes = {code[0], static_cast<std::uint8_t>(code[1] & entry->operand_keep[0]),
+                static_cast<std::uint8_t>(code[2] & entry->operand_keep[1])};
   e.operand.byte = code[count - 1];
   e.byte_count = static_cast<int>(count);
   paged_memory& mem = m.memory;
@@ -70,16 +79,15 @@ bool fetch_from_page(machine& m, const op_entry*& row) {
 }
 
 // The opcode and, when it has a row, its operand bytes into exec.op_bytes, PC past them.
-fetched fetch_instruction(machine& m, const op_entry*& row) {
+fetched fetch_instruction(machine& m, const chip_dispatch& table, const dispatch_entry*& entry) {
   execution_state& e = m.exec;
-  if (e.view && fetch_from_page(m, row)) return row ? fetched::ready : fetched::unknown;
+  if (e.view && fetch_from_page(m, table, entry)) return entry->row ? fetched::ready : fetched::unknown;
   if (!fetch_byte(m)) return fetched::refused;
   e.op_bytes[0] = e.operand.byte;
   e.byte_count = 1;
-  row = find_op(e.op_bytes[0]);
-  if (!row) return fetched::unknown;
-  const int operand_bytes = mode_operand_bytes[row->mode];
-  for (int i = 0; i < operand_bytes; ++i) {
+  entry = &table[e.op_bytes[0]];
+  if (!entry->row) return fetched::unknown;
+  for (int i = 1; i < entry->length; ++i) {
     if (!fetch_byte(m)) return fetched::refused;
     e.op_bytes[static_cast<std::size_t>(e.byte_count++)] = e.operand.byte;
   }
@@ -94,11 +102,7 @@ int op_lookup(machine& m) {
   shared_flags& f = m.flags;
   execution_state& e = m.exec;
 
-  if (f.cmd_state == 0 && p.wai_flag) {  // waiting for an interrupt
-    s.cycles += 1;
-    poll_interrupts(m);
-    return 1;
-  }
+  if (f.cmd_state == 0 && p.wai_flag) return wait_one_cycle(m);
 
   e.byte_count = 0;
   e.op_bytes = {};
@@ -129,8 +133,8 @@ int op_lookup(machine& m) {
   e.executing = true;
   e.unchecked = !s.io_limits_defined && !m.traps.any_armed();
   e.view = e.unchecked ? direct_view(m) : nullptr;
-  const op_entry* row = nullptr;
-  const fetched outcome = fetch_instruction(m, row);
+  const dispatch_entry* entry = nullptr;
+  const fetched outcome = fetch_instruction(m, dispatch_for(s.chip), entry);
   if (outcome == fetched::unknown) {
     e.executing = false;
     e.unchecked = false;
@@ -141,14 +145,13 @@ int op_lookup(machine& m) {
     f.abort_instr = 1;
   } else {
     if (!s.step_inhibit) s.step_stop_address = p.reg_pc;
-    if (!chip_has(*row, s.chip)) {
-      error(m, row->refusal);
+    if (!entry->allowed) {
+      error(m, entry->row->refusal);
       f.abort_instr = 1;
     } else {
-      const cycle_rule& cycles = cycles_on(*row, s.chip);
-      s.cycles += cycles.base;
-      row->routine(m, *row);
-      if (cycles.page_penalty && e.page_break) s.cycles += 1;
+      s.cycles += entry->base_cycles;
+      entry->routine(m, *entry->row);
+      if (entry->page_penalty && e.page_break) s.cycles += 1;
     }
   }
   e.executing = false;

@@ -36,7 +36,7 @@ inline std::uint32_t operand16(const machine& m) {
 }
 
 // The effective address of a memory operand; false after a refused pointer read (its error raised).
-inline bool operand_address(machine& m, std::uint32_t mode, std::uint32_t& address) {
+[[gnu::always_inline]] inline bool operand_address(machine& m, std::uint32_t mode, std::uint32_t& address) {
   switch (mode) {
     case mode_zero_page:
       address = m.exec.op_bytes[1];
@@ -56,7 +56,7 @@ inline bool operand_address(machine& m, std::uint32_t mode, std::uint32_t& addre
 }
 
 // The operand value of a read instruction (immediate, accumulator or memory); false after a refused read.
-inline bool read_operand(machine& m, const op_entry& row, std::uint8_t& value) {
+[[gnu::always_inline]] inline bool read_operand(machine& m, const op_entry& row, std::uint8_t& value) {
   if (row.mode == mode_immediate) {
     value = m.exec.op_bytes[1];
     return true;

@@ -160,6 +160,13 @@ memory_frame* find_frame_slow(machine& m, std::uint32_t translated) {
   return &f;
 }
 
+std::uint8_t* find_byte_slow(machine& m, std::uint32_t translated, bool for_write) {
+  memory_frame* f = find_frame_slow(m, translated);
+  if (!f) return nullptr;
+  if (for_write) f->dirty = true;
+  return &f->data[translated & (page_size - 1)];
+}
+
 dcf_record* get_dcf_ptr(machine& m, std::uint32_t address) {
   if (m.flags.bank_translation) address = translate_address(m, address);
   memory_frame* f = find_frame(m, address);

@@ -43,6 +43,10 @@ inline memory_frame* find_frame(machine& m, std::uint32_t translated) {
   return find_frame_slow(m, translated);
 }
 
+// find_byte for a page the resident-page table does not show in a frame (out of line, so that
+// the inline paths stay small).
+std::uint8_t* find_byte_slow(machine& m, std::uint32_t translated, bool for_write);
+
 // The byte of a translated address, or null after error 8 or 274; marks the frame changed
 // when for_write. Valid until the next memory access.
 inline std::uint8_t* find_byte(machine& m, std::uint32_t translated, bool for_write) {
@@ -52,10 +56,7 @@ inline std::uint8_t* find_byte(machine& m, std::uint32_t translated, bool for_wr
     if (for_write) row->frame->dirty = true;
     return row->bytes + (translated & (page_size - 1));
   }
-  memory_frame* f = find_frame_slow(m, translated);
-  if (!f) return nullptr;
-  if (for_write) f->dirty = true;
-  return &f->data[translated & (page_size - 1)];
+  return find_byte_slow(m, translated, for_write);
 }
 
 // The current space's rows of the resident-page table, for an instruction whose addresses
@@ -78,7 +79,7 @@ inline std::uint8_t* view_byte(machine& m, resident_page* view, std::uint32_t ad
     if (for_write) row.frame->dirty = true;
     return row.bytes + (a & (page_size - 1));
   }
-  return find_byte(m, a, for_write);
+  return find_byte_slow(m, a, for_write);
 }
 
 inline std::uint8_t mem32_gt_byte(machine& m, std::uint32_t address) {

@@ -1,16 +1,23 @@
 // Simulator records: the byte image of processor_state (the undo entry format).
 #include "simulator/machine/records.h"
 
+#include <bit>
+#include <cstddef>
+#include <cstring>
+
 namespace vsim {
 
 namespace {
 
-// Little-endian writer and reader over the fixed image.
+// Little-endian writer and reader over the fixed image. The writer's offsets are constants
+// once inlined, so the compiler can merge its byte stores.
 struct image_writer {
-  processor_state::image& out;
+  std::uint8_t* out;
   std::size_t at = 0;
-  void put(std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out[at++] = static_cast<std::uint8_t>(value >> (8 * i));
+  template <int Bytes>
+  [[gnu::always_inline]] void put(std::uint32_t value) {
+    for (int i = 0; i < Bytes; ++i) out[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
+    at += Bytes;
   }
 };
 
@@ -27,38 +34,73 @@ struct image_reader {
   std::uint32_t u32() { return get(4); }
 };
 
+// Whether the host record already holds the image's bytes, in three runs split by padding:
+// image 0-28 at offset 0, image 29-52 at offset 30, image 53-60 at offset 56 (a little-endian
+// host with the usual alignment). Then to_image copies the runs; else it writes field by field.
+struct field_at {
+  std::size_t host, image;
+};
+constexpr bool image_in_three_runs() {
+  using p = processor_state;
+  constexpr field_at fields[] = {
+      {offsetof(p, wai_flag), 7},        {offsetof(p, irq_delay), 8},         {offsetof(p, nmi_delay), 12},
+      {offsetof(p, reg_sp), 16},         {offsetof(p, reg_pc), 18},           {offsetof(p, irq_stamp), 20},
+      {offsetof(p, nmi_stamp), 24},      {offsetof(p, undo_step_inhibit), 28}, {offsetof(p, undo_step_stop), 29 + 1},
+      {offsetof(p, start_cycles), 31 + 1}, {offsetof(p, start_prev_cycles), 35 + 1}, {offsetof(p, current_bank), 39 + 1},
+      {offsetof(p, undo_old_value), 41 + 1}, {offsetof(p, undo_dest_kind), 43 + 1}, {offsetof(p, undo_dest_addr), 45 + 1},
+      {offsetof(p, undo_src_kind), 47 + 1}, {offsetof(p, undo_src_addr), 49 + 1}, {offsetof(p, undo_spare), 51 + 1},
+      {offsetof(p, nmi_in_service), 53 + 3}, {offsetof(p, interrupt_depth), 57 + 3},
+  };
+  if (std::endian::native != std::endian::little || sizeof(p) < 64) return false;
+  for (const field_at& f : fields) {
+    if (f.host != f.image) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+void processor_state::to_image(image& bytes) const {
+  if constexpr (image_in_three_runs()) {
+    const auto* host = reinterpret_cast<const std::uint8_t*>(this);
+    std::memcpy(bytes.data(), host, 29);
+    std::memcpy(bytes.data() + 29, host + 30, 24);
+    std::memcpy(bytes.data() + 53, host + 56, 8);
+    return;
+  }
+  image_writer w{bytes.data()};
+  w.put<1>(nmi_timer_enable);
+  w.put<1>(irq_pending);
+  w.put<1>(nmi_pending);
+  w.put<1>(reg_a);
+  w.put<1>(reg_x);
+  w.put<1>(reg_y);
+  w.put<1>(reg_p);
+  w.put<1>(wai_flag);
+  w.put<4>(irq_delay);
+  w.put<4>(nmi_delay);
+  w.put<2>(reg_sp);
+  w.put<2>(reg_pc);
+  w.put<4>(irq_stamp);
+  w.put<4>(nmi_stamp);
+  w.put<1>(undo_step_inhibit);
+  w.put<2>(undo_step_stop);
+  w.put<4>(start_cycles);
+  w.put<4>(start_prev_cycles);
+  w.put<2>(current_bank);
+  w.put<2>(undo_old_value);
+  w.put<2>(undo_dest_kind);
+  w.put<2>(undo_dest_addr);
+  w.put<2>(undo_src_kind);
+  w.put<2>(undo_src_addr);
+  w.put<2>(undo_spare);
+  w.put<4>(nmi_in_service);
+  w.put<4>(interrupt_depth);
+}
 
 processor_state::image processor_state::to_image() const {
   image bytes{};
-  image_writer w{bytes};
-  w.put(nmi_timer_enable, 1);
-  w.put(irq_pending, 1);
-  w.put(nmi_pending, 1);
-  w.put(reg_a, 1);
-  w.put(reg_x, 1);
-  w.put(reg_y, 1);
-  w.put(reg_p, 1);
-  w.put(wai_flag, 1);
-  w.put(irq_delay, 4);
-  w.put(nmi_delay, 4);
-  w.put(reg_sp, 2);
-  w.put(reg_pc, 2);
-  w.put(irq_stamp, 4);
-  w.put(nmi_stamp, 4);
-  w.put(undo_step_inhibit, 1);
-  w.put(undo_step_stop, 2);
-  w.put(start_cycles, 4);
-  w.put(start_prev_cycles, 4);
-  w.put(current_bank, 2);
-  w.put(undo_old_value, 2);
-  w.put(undo_dest_kind, 2);
-  w.put(undo_dest_addr, 2);
-  w.put(undo_src_kind, 2);
-  w.put(undo_src_addr, 2);
-  w.put(undo_spare, 2);
-  w.put(nmi_in_service, 4);
-  w.put(interrupt_depth, 4);
+  to_image(bytes);
   return bytes;
 }
 

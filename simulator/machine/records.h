@@ -45,6 +45,7 @@ struct processor_state {
 
   using image = std::array<std::uint8_t, processor_state_image_size>;
   image to_image() const;
+  void to_image(image& out) const;  // the same bytes, written into out
   static processor_state from_image(const image& bytes);
   bool operator==(const processor_state&) const = default;
 };

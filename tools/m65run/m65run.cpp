@@ -101,7 +101,7 @@ void install_undo(session& s, bool on) {
   s.undo.next = 0;
   m.sim_state.undo_limit = 500;
   undo_ring* ring = &s.undo;
-  m.hooks.sav_undo = [ring](machine& mm) { ring->entries[ring->next] = mm.p_state.to_image(); };
+  m.hooks.sav_undo = [ring](machine& mm) { mm.p_state.to_image(ring->entries[ring->next]); };
   m.hooks.add_undo = [ring](machine& mm) {
     ring->next = (ring->next + 1) % ring->entries.size();
     if (mm.sim_state.undo_count < mm.sim_state.undo_limit) ++mm.sim_state.undo_count;

@@ -63,6 +63,54 @@ TEST(machine_foundation_ProcessorImage, FieldsSitAtTheirOffsetsLittleEndian) {
   }
 }
 
+// The image written field by field in declaration order, little-endian, as the format has it.
+processor_state::image reference_image(const processor_state& s) {
+  processor_state::image out{};
+  std::size_t at = 0;
+  auto put = [&](std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out[at++] = static_cast<std::uint8_t>(value >> (8 * i));
+  };
+  put(s.nmi_timer_enable, 1), put(s.irq_pending, 1), put(s.nmi_pending, 1), put(s.reg_a, 1);
+  put(s.reg_x, 1), put(s.reg_y, 1), put(s.reg_p, 1), put(s.wai_flag, 1);
+  put(s.irq_delay, 4), put(s.nmi_delay, 4), put(s.reg_sp, 2), put(s.reg_pc, 2);
+  put(s.irq_stamp, 4), put(s.nmi_stamp, 4), put(s.undo_step_inhibit, 1), put(s.undo_step_stop, 2);
+  put(s.start_cycles, 4), put(s.start_prev_cycles, 4), put(s.current_bank, 2), put(s.undo_old_value, 2);
+  put(s.undo_dest_kind, 2), put(s.undo_dest_addr, 2), put(s.undo_src_kind, 2), put(s.undo_src_addr, 2);
+  put(s.undo_spare, 2), put(s.nmi_in_service, 4), put(s.interrupt_depth, 4);
+  EXPECT_EQ(at, processor_state_image_size);
+  return out;
+}
+
+TEST(machine_foundation_ProcessorImage, EveryByteMatchesTheFieldByFieldImage) {
+  processor_state ones;
+  for (std::uint8_t* b = &ones.nmi_timer_enable; b != &ones.nmi_timer_enable + 8; ++b) *b = 0xFF;
+  ones.irq_delay = ones.nmi_delay = ones.irq_stamp = ones.nmi_stamp = 0xFFFFFFFF;
+  ones.start_cycles = ones.start_prev_cycles = ones.nmi_in_service = ones.interrupt_depth = 0xFFFFFFFF;
+  ones.reg_sp = ones.reg_pc = ones.undo_step_stop = ones.current_bank = ones.undo_old_value = 0xFFFF;
+  ones.undo_dest_kind = ones.undo_dest_addr = ones.undo_src_kind = ones.undo_src_addr = ones.undo_spare = 0xFFFF;
+  ones.undo_step_inhibit = 0xFF;
+  processor_state near_padding = distinct_state();
+  near_padding.undo_step_inhibit = 0x80;  // the byte before the first padding gap
+  near_padding.undo_spare = 0x0102;       // the field before the second
+  struct state_case {
+    const char* what;
+    processor_state state;
+  };
+  const state_case cases[] = {
+      {"default", processor_state{}}, {"distinct", distinct_state()}, {"all ones", ones},
+      {"fields beside the padding", near_padding},
+  };
+  for (const state_case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const processor_state::image expected = reference_image(c.state);
+    EXPECT_EQ(c.state.to_image(), expected);
+    processor_state::image into;
+    into.fill(0xA5);  // whatever the slot held before
+    c.state.to_image(into);
+    EXPECT_EQ(into, expected);
+  }
+}
+
 TEST(machine_foundation_ProcessorImage, ReadBackRestoresEveryField) {
   const processor_state s = distinct_state();
   EXPECT_EQ(processor_state::from_image(s.to_image()), s);

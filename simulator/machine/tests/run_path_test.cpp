@@ -98,6 +98,14 @@ TEST_F(run_path, unchecked_and_checked_paths_leave_the_same_state) {
       {"read-modify-write and decimal adc", chip_w65c02, "0400=f8 69 19 e6 20 1e 00 05 18 d8 0020=ff 0500=80",
        "a=19 x=00 pc=0400", 6},
       {"an undefined opcode", chip_6502, "0600=ea 02", "pc=0600", 2},
+      {"three-byte instruction ending a page, then one starting the next", chip_6502,
+       "07fd=ad 00 03 ea a9 07 0300=42", "pc=07fd", 3},
+      {"two-byte instruction at the last byte of a page", chip_6502, "07ff=a9 5b ea", "pc=07ff", 2},
+      {"one-byte instruction after a three-byte one clears the old operand bytes", chip_r65c02,
+       "0900=8d 34 12 e8 0a 4c 00 0a 0a00=1a", "a=01 x=00 pc=0900", 5},
+      {"undefined opcode at the last byte of a page", chip_6502, "0ffe=ea 02", "pc=0ffe", 2},
+      {"instruction refused on the chip", chip_6502, "0b00=ea da", "pc=0b00", 2},
+      {"self-modifying code in a resident page", chip_6502, "0c00=a9 e8 8d 05 0c ea ea", "x=10 pc=0c00", 4},
   };
   for (const program& prog : programs) {
     SCOPED_TRACE(prog.what);
