@@ -1,6 +1,7 @@
 // The assembler's state: one record per concern, gathered so a run starts from a clean state.
 #pragma once
 
+#include "assembler/conditionals.h"
 #include "assembler/driver.h"
 #include "assembler/expression.h"
 #include "assembler/host.h"
@@ -9,7 +10,9 @@
 #include "assembler/macros.h"
 #include "assembler/messages.h"
 #include "assembler/mnemonics.h"
+#include "assembler/module_directives.h"
 #include "assembler/object_writer.h"
+#include "assembler/option_directives.h"
 #include "assembler/options.h"
 #include "assembler/sections.h"
 #include "assembler/source.h"
@@ -33,6 +36,9 @@ struct Assembler {
   ExprState expr;
   InstructionSet isa;
   MacroState mac;
+  CondState cond;
+  ModuleState mod;
+  OptionState opt;
 
   const std::string& source_line() const { return src.line; }
 };

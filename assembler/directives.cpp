@@ -11,6 +11,7 @@
 
 #include "assembler/context.h"
 #include "assembler/data_directives.h"
+#include "assembler/section_directives.h"
 #include "pass_support/compiler_state.h"
 #include "pass_support/environment.h"
 
@@ -54,7 +55,8 @@ int open_regular(const std::string& name) {
   return fd;
 }
 
-// The file as named, then along the directories of INCLUDE; the name as opened in `opened`.
+}  // namespace
+
 int find_include(const std::string& name, std::string& opened) {
   int fd = open_regular(name);
   if (fd >= 0) {
@@ -76,6 +78,8 @@ int find_include(const std::string& name, std::string& opened) {
     if (more == 0) return -1;
   }
 }
+
+namespace {
 
 void include_directive(Assembler& a) {
   SourceFiles& src = a.src;
@@ -122,77 +126,77 @@ constexpr DirectiveHandler pend = pending_directive;
 
 // Grouped A to Z; every group ends with a row whose name is empty.
 constexpr DirectiveRow directive_table[] = {
-    {"ABSOLUTE", skip, pend}, {"ARGCHK", skip, pend}, {"ASCII", skip, ascii_directive},
-    {"ASCLIST", skip, pend}, {"ASK", skip, pend}, {"ATTRIB", skip, pend}, {"", skip, nullptr},
-    {"BANKADDR", skip, bankaddr_directive}, {"BF_CALL", skip, pend}, {"BINCLUDE", skip, pend},
+    {"ABSOLUTE", skip, absolute_directive}, {"ARGCHK", skip, pend}, {"ASCII", skip, ascii_directive},
+    {"ASCLIST", skip, pend}, {"ASK", skip, ask_directive}, {"ATTRIB", skip, pend}, {"", skip, nullptr},
+    {"BANKADDR", skip, bankaddr_directive}, {"BF_CALL", skip, pend}, {"BINCLUDE", skip, binclude_directive},
     {"BIT7", skip, bit7_directive}, {"BLKB", skip, blkb_directive}, {"BLKL", skip, blkl_directive}, {"BLKW", skip, blkw_directive},
     {"BYTE", skip, byte_directive}, {"", skip, nullptr},
-    {"CASE_SENSITIVE", skip, pend}, {"CHIP", skip, chip_directive}, {"COMMENT", run, pend},
-    {"COMREC", skip, pend}, {"COND", run, pend}, {"CONDLIST", skip, pend},
+    {"CASE_SENSITIVE", skip, case_sensitive_directive}, {"CHIP", skip, chip_directive}, {"COMMENT", run, comment_directive},
+    {"COMREC", skip, comrec_directive}, {"COND", run, if_directive}, {"CONDLIST", skip, pend},
     {"C_END", skip, pend}, {"C_GOTO", skip, pend}, {"C_START", skip, pend}, {"", skip, nullptr},
-    {"D_ALIGN", skip, pend}, {"DATE", skip, date_directive}, {"DB", skip, byte_directive}, {"DBYTE", skip, dbyte_directive},
-    {"DC", skip, dc_directive}, {"DEBUG", skip, pend}, {"DEFB", skip, byte_directive}, {"DEFL", skip, pend},
+    {"D_ALIGN", skip, align_directive}, {"DATE", skip, date_directive}, {"DB", skip, byte_directive}, {"DBYTE", skip, dbyte_directive},
+    {"DC", skip, dc_directive}, {"DEBUG", skip, debug_directive}, {"DEFB", skip, byte_directive}, {"DEFL", skip, set_directive},
     {"DEFS", skip, ds_directive}, {"DEFW", skip, word_directive}, {"DO_TOP", skip, pend}, {"DOUBLE", skip, double_directive},
     {"DS", skip, ds_directive}, {"DW", skip, word_directive}, {"", skip, nullptr},
-    {"EJECT", run, pend}, {"ELSE", run, pend}, {"END", run, end_directive},
-    {"ENDC", run, pend}, {"ENDIF", run, pend}, {"ENDM", skip, pend}, {"ENDMOD", run, pend},
-    {"ENDS", skip, pend}, {"EQU", skip, pend}, {"EQUAL", skip, pend}, {"EXIT", skip, pend},
-    {"EXTERN", skip, pend}, {"EXTERNAL", skip, pend}, {"", skip, nullptr},
-    {"F_ALIGN", skip, pend}, {"F_CALL", skip, pend}, {"F_END", skip, pend},
+    {"EJECT", run, pend}, {"ELSE", run, else_directive}, {"END", run, end_directive},
+    {"ENDC", run, endif_directive}, {"ENDIF", run, endif_directive}, {"ENDM", skip, pend}, {"ENDMOD", run, endmod_directive},
+    {"ENDS", skip, ends_directive}, {"EQU", skip, equ_directive}, {"EQUAL", skip, equ_directive}, {"EXIT", skip, exit_directive},
+    {"EXTERN", skip, extern_directive}, {"EXTERNAL", skip, extern_directive}, {"", skip, nullptr},
+    {"F_ALIGN", skip, align_directive}, {"F_CALL", skip, pend}, {"F_END", skip, pend},
     {"F_RETURN", skip, pend}, {"F_START", skip, pend}, {"FCB", skip, byte_directive}, {"FCC", skip, fcc_directive},
     {"FDB", skip, word_directive}, {"FILENAME", skip, pend}, {"FILETYPE", skip, pend},
-    {"FILLCHAR", skip, pend}, {"FLOAT", skip, float_directive}, {"FOR_ADJ", skip, pend},
+    {"FILLCHAR", skip, fillchar_directive}, {"FLOAT", skip, float_directive}, {"FOR_ADJ", skip, pend},
     {"FOR_BOT", skip, pend}, {"FOR_TOP", skip, pend}, {"", skip, nullptr},
-    {"GLOBAL", skip, pend}, {"GLOBALS", skip, pend}, {"", skip, nullptr},
+    {"GLOBAL", skip, global_directive}, {"GLOBALS", skip, globals_directive}, {"", skip, nullptr},
     {"HEADING", skip, pend}, {"", skip, nullptr},
-    {"I_ALIGN", skip, pend}, {"IF", run, pend}, {"IF_CALL", skip, pend},
-    {"IF_ELSE", skip, pend}, {"IF_TOP", skip, pend}, {"IFABS", run, pend},
-    {"IFCLEAR", skip, pend}, {"IFDEF", run, pend}, {"IFDIFF", run, pend}, {"IFE", run, pend},
-    {"IFEXT", run, pend}, {"IFFALSE", run, pend}, {"IFMA", run, pend}, {"IFN", run, pend},
-    {"IFNABS", run, pend}, {"IFNDEF", run, pend}, {"IFNDIFF", run, pend},
-    {"IFNEXT", run, pend}, {"IFNFALSE", run, pend}, {"IFNMA", run, pend},
-    {"IFNPAGE0", run, pend}, {"IFNREL", run, pend}, {"IFNSAME", run, pend},
-    {"IFNTRUE", run, pend}, {"IFNZ", run, pend}, {"IFPAGE0", run, pend}, {"IFREL", run, pend},
-    {"IFSAME", run, pend}, {"IFSSEQ", run, pend}, {"IFSSNEQ", run, pend},
-    {"IFTRUE", run, pend}, {"IFZ", run, pend}, {"INCLUDE", skip, include_directive},
+    {"I_ALIGN", skip, align_directive}, {"IF", run, if_directive}, {"IF_CALL", skip, pend},
+    {"IF_ELSE", skip, pend}, {"IF_TOP", skip, pend}, {"IFABS", run, ifnrel_directive},
+    {"IFCLEAR", skip, endif_directive}, {"IFDEF", run, ifdef_directive}, {"IFDIFF", run, ifnsame_directive}, {"IFE", run, ife_directive},
+    {"IFEXT", run, ifext_directive}, {"IFFALSE", run, ife_directive}, {"IFMA", run, ifma_directive}, {"IFN", run, if_directive},
+    {"IFNABS", run, ifrel_directive}, {"IFNDEF", run, ifndef_directive}, {"IFNDIFF", run, ifsame_directive},
+    {"IFNEXT", run, ifnext_directive}, {"IFNFALSE", run, if_directive}, {"IFNMA", run, ifnma_directive},
+    {"IFNPAGE0", run, ifnpage0_directive}, {"IFNREL", run, ifnrel_directive}, {"IFNSAME", run, ifnsame_directive},
+    {"IFNTRUE", run, ife_directive}, {"IFNZ", run, if_directive}, {"IFPAGE0", run, ifpage0_directive}, {"IFREL", run, ifrel_directive},
+    {"IFSAME", run, ifsame_directive}, {"IFSSEQ", run, ifsseq_directive}, {"IFSSNEQ", run, ifssneq_directive},
+    {"IFTRUE", run, if_directive}, {"IFZ", run, ife_directive}, {"INCLUDE", skip, include_directive},
     {"", skip, nullptr},
     {"", skip, nullptr},
     {"", skip, nullptr},
-    {"L_ALIGN", skip, pend}, {"LEADZERO", skip, pend}, {"LINKLIST", skip, pend},
-    {"LIST", skip, pend}, {"LLCHAR", skip, pend}, {"LOCAL", skip, pend}, {"LONG", skip, long_directive},
-    {"LONGCHK", skip, pend}, {"LONGW", skip, long_directive}, {"LWORD", skip, long_directive}, {"", skip, nullptr},
+    {"L_ALIGN", skip, align_directive}, {"LEADZERO", skip, leadzero_directive}, {"LINKLIST", skip, pend},
+    {"LIST", skip, pend}, {"LLCHAR", skip, llchar_directive}, {"LOCAL", skip, pend}, {"LONG", skip, long_directive},
+    {"LONGCHK", skip, longchk_directive}, {"LONGW", skip, long_directive}, {"LWORD", skip, long_directive}, {"", skip, nullptr},
     {"MACDELIM", skip, pend}, {"MACEND", skip, pend}, {"MACEXIT", skip, pend},
     {"MACFIRST", skip, pend}, {"MACLIST", skip, pend}, {"MACRO", skip, pend},
-    {"MACSEP", skip, pend}, {"MASK", skip, mask_directive}, {"MESSAGE", skip, pend},
-    {"MESSG", skip, pend}, {"MLIST", skip, pend}, {"MNLIST", skip, pend},
-    {"MODULE", run, pend}, {"", skip, nullptr},
+    {"MACSEP", skip, pend}, {"MASK", skip, mask_directive}, {"MESSAGE", skip, messg_directive},
+    {"MESSG", skip, messg_directive}, {"MLIST", skip, pend}, {"MNLIST", skip, pend},
+    {"MODULE", run, module_directive}, {"", skip, nullptr},
     {"NAM", skip, pend}, {"NLIST", skip, pend}, {"NOLIST", skip, pend}, {"", skip, nullptr},
-    {"OPTIONS", skip, pend}, {"ORG", skip, pend}, {"ORIGIN", skip, pend}, {"", skip, nullptr},
-    {"P_ALIGN", skip, pend}, {"PAG", run, pend}, {"PAGE", run, pend}, {"PASS1", skip, pend},
-    {"PASSES", skip, pend}, {"PL", run, pend}, {"PUBLIC", skip, pend}, {"PW", run, pend},
+    {"OPTIONS", skip, options_directive}, {"ORG", skip, org_directive}, {"ORIGIN", skip, org_directive}, {"", skip, nullptr},
+    {"P_ALIGN", skip, align_directive}, {"PAG", run, pend}, {"PAGE", run, pend}, {"PASS1", skip, pend},
+    {"PASSES", skip, passes_directive}, {"PL", run, pend}, {"PUBLIC", skip, global_directive}, {"PW", run, pend},
     {"", skip, nullptr},
     {"", skip, nullptr},
-    {"RADIX", skip, pend}, {"RECSIZE", skip, pend}, {"RELATIVE", skip, pend},
+    {"RADIX", skip, radix_directive}, {"RECSIZE", skip, recsize_directive}, {"RELATIVE", skip, relative_directive},
     {"RMB", skip, ds_directive}, {"", skip, nullptr},
-    {"SECTION", skip, pend}, {"SET", skip, pend}, {"SPACES", skip, pend},
-    {"SQUOTE", skip, pend}, {"STRDEF", skip, pend}, {"STREND", skip, pend},
+    {"SECTION", skip, section_directive}, {"SET", skip, set_directive}, {"SPACES", skip, spaces_directive},
+    {"SQUOTE", skip, squote_directive}, {"STRDEF", skip, pend}, {"STREND", skip, pend},
     {"STRING", skip, byte_directive}, {"STRNAME", skip, pend}, {"STTL", skip, pend},
     {"SUBTITLE", skip, pend}, {"SUBTTL", skip, pend}, {"SW_BREAK", skip, pend},
     {"SW_CASE", skip, pend}, {"SW_END", skip, pend}, {"SW_JUMP", skip, pend},
-    {"SW_START", skip, pend}, {"SYMBOLS", skip, pend}, {"SYNTAX", skip, syntax_directive},
+    {"SW_START", skip, pend}, {"SYMBOLS", skip, symbols_directive}, {"SYNTAX", skip, syntax_directive},
     {"", skip, nullptr},
-    {"TITLE", skip, pend}, {"TOP", skip, pend}, {"TTL", skip, pend}, {"TWOCHAR", skip, pend},
+    {"TITLE", skip, pend}, {"TOP", skip, pend}, {"TTL", skip, pend}, {"TWOCHAR", skip, twochar_directive},
     {"", skip, nullptr},
-    {"UNRESOLVED", skip, pend}, {"", skip, nullptr},
-    {"VAR", skip, pend}, {"", skip, nullptr},
+    {"UNRESOLVED", skip, unresolved_directive}, {"", skip, nullptr},
+    {"VAR", skip, set_directive}, {"", skip, nullptr},
     {"WHI_BOT", skip, pend}, {"WHI_TOP", skip, pend}, {"WORD", skip, word_directive},
     {"", skip, nullptr},
-    {"XDEF", skip, pend}, {"XREF", skip, pend}, {"", skip, nullptr},
+    {"XDEF", skip, global_directive}, {"XREF", skip, extern_directive}, {"", skip, nullptr},
     {"", skip, nullptr},
     {"", skip, nullptr},
 };
 
-constexpr DirectiveRow equal_sign_row = {"=", skip, pend};
+constexpr DirectiveRow equal_sign_row = {"=", skip, equ_directive};
 
 constexpr std::size_t table_rows = sizeof directive_table / sizeof directive_table[0];
 
