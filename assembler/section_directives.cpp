@@ -1,5 +1,6 @@
 // Section, origin and symbol directives: sections with their modifiers, ORG, EQU and SET,
-// public and external names, ABSOLUTE/RELATIVE and UNRESOLVED.
+// public and external names, ABSOLUTE/RELATIVE and UNRESOLVED. PAGE0 in a GLOBAL or EXTERN
+// list gives the names the page-zero mark.
 #include "assembler/section_directives.h"
 
 #include <cstdio>
@@ -339,7 +340,7 @@ void global_directive(Assembler& a) {
           raise(a, Msg::illegal_external_reference);
         } else {
           kind |= objfmt::kind::is_public;
-          if (page0) kind |= 0x01;
+          if (page0) sym->rec.flag(47) |= 0x01;
         }
       } else if (a.pass.pass_number == 2) {
         raise(a, Msg::undefined_symbol);
