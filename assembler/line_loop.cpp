@@ -256,6 +256,8 @@ void assemble_lines(Assembler& a) {
       if (error) wait_after_error(a);
     }
     advance_logical(a, a.obj.line.code.size());
+    // A MODULE or ENDMOD error ends the pass; it is reported even when it ends pass 1.
+    if (a.pass.module_error && a.pass.pass_number != 2) list_line(a, false, true);
     if (a.mod.exit_requested) {
       // EXIT: the line is reported, then the assembly stops.
       if (a.pass.pass_number != 2) list_line(a, false, true);

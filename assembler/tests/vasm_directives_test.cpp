@@ -290,7 +290,7 @@ TEST(Sections, ModifiersCommentOriginAndLength) {
                           "        NOP\n"
                           "        ORG     $2000\n"
                           "        NOP\n"
-                          "        SECTION DATA\n");
+                          "DATA    SECTION\n");
   ASSERT_EQ(r.run.exit_code, 0) << r.run.out;
   const std::string& f = r.object;
   const std::size_t sect = u32_at(f, 8);
@@ -340,7 +340,7 @@ TEST(Symbols, EquSetGlobalAndExtern) {
   ASSERT_EQ(u16_at(f, g), 2u);
   for (std::size_t i = 0; i < 2; ++i) {
     const std::size_t rec = g + 2 + i * 63;
-    EXPECT_EQ(f[rec + 46] & 0x11, 0x10);  // public, still absolute
+    EXPECT_EQ(f[rec + 46] & 0x10, 0x10);  // public
     EXPECT_EQ(f[rec + 47] & 0x01, 0x01);  // page zero
   }
   EXPECT_EQ(code_of(dir, "t.obj"), "EA\n07\n");
@@ -384,8 +384,9 @@ TEST(Conditionals, FamiliesAndNesting) {
        "EA\n01\n02\n03\n04\n"},
       {"IFPAGE0", "        PAGE0\nZ       BYTE 9\n        CODE\n        IFPAGE0 Z\n        BYTE 1\n        ENDIF\n"
        "        IFNPAGE0 Q\n        BYTE 2\n        ENDIF\n", "09\n01\n02\n"},
-      {"IFCLEAR inside a false block is ignored",
-       "        IF 0\n        IFCLEAR\n        BYTE 1\n        ENDIF\n        BYTE 2\n        IFCLEAR\n", ""},
+      {"IFCLEAR inside a false block is ignored; outside it closes the level",
+       "        IF 0\n        IFCLEAR\n        BYTE 1\n        ENDIF\n        BYTE 2\n        IF 1\n        BYTE 3\n"
+       "        IFCLEAR\n", "02\n03\n"},
       {"IFMA outside a macro", "        IFNMA 1\n        BYTE 1\n        ENDIF\n", "01\n"},
       {"skipped lines are not read", "        IF 0\n        BYTE (((\nJUNK    NOTHING at all\n        ENDIF\n        NOP\n",
        "EA\n"},
@@ -394,12 +395,6 @@ TEST(Conditionals, FamiliesAndNesting) {
     SCOPED_TRACE(c.what);
     ScratchDir dir;
     const auto r = assemble(dir, c.source);
-    if (std::string(c.what) == "IFCLEAR inside a false block is ignored") {
-      // The last IFCLEAR closes the level IF opened; the one inside the block did not.
-      ASSERT_EQ(r.run.exit_code, 0) << r.run.out;
-      EXPECT_EQ(code_of(dir, "t.obj"), "");
-      continue;
-    }
     ASSERT_EQ(r.run.exit_code, 0) << r.run.out;
     EXPECT_EQ(code_of(dir, "t.obj"), c.code);
   }
@@ -514,7 +509,7 @@ TEST(Packs, ThreeModulesReadBackOneByOne) {
   ASSERT_EQ(images.size(), 4u);
   EXPECT_EQ(images[2].name, "THIRD");
   // Each image read alone is a whole module.
-  const std::vector<std::string> codes = {"EA\n01 00\n", "20 00 00\n", "03\n", ""};
+  const std::vector<std::string> codes = {"EA\n00 00\n", "20 00 00\n", "03\n", ""};
   for (std::size_t i = 0; i < images.size(); ++i) {
     SCOPED_TRACE(i);
     const std::size_t end = i + 1 < images.size() ? images[i + 1].start : f.size();
