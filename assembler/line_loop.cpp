@@ -156,7 +156,11 @@ void dispatch_operation(Assembler& a) {
       l.cursor = a.src.line.size() - 1;
       return;
     }
-    dispatch_directive(a, op);
+    // A skipped line's operands are not read.
+    if (!dispatch_directive(a, op) || a.pass.cond_off) {
+      l.cursor = a.src.line.size() - 1;
+      return;
+    }
   } else {
     bool done = false;
     if (a.mac.macro_first) done = macro_call(a, op);
@@ -245,7 +249,9 @@ void assemble_lines(Assembler& a) {
     l.line_address = l.logical_counter;
 
     bool with_address = false;
-    if (a.mac.macro_defining) {
+    if (comment_block_line(a)) {
+      l.no_list = false;
+    } else if (a.mac.macro_defining) {
       store_macro_line(a);
     } else if (parse_label_field(a)) {
       with_address = true;
@@ -270,6 +276,20 @@ void assemble_lines(Assembler& a) {
     }
     if (l.list_off_line) a.sw.list_dest = 0;  // LIST OFF takes effect after its own line
     advance_logical(a, a.obj.line.code.size());
+    // A MODULE or ENDMOD error ends the pass; it is reported even when it ends pass 1.
+    if (a.pass.module_error && a.pass.pass_number != 2) list_line(a, false, true);
+    if (a.mod.exit_requested) {
+      // EXIT: the line is reported, then the assembly stops.
+      if (a.pass.pass_number != 2) list_line(a, false, true);
+      operator_stop(a);
+      break;
+    }
+  }
+  if (a.cond.depth > 0 && a.pass.stop_request != -1 && !a.pass.module_error) {
+    a.pass.error_count += 1;
+    if (a.pass.pass_number == 2) {
+      console_write(a, std::string("       ***** ") + message_row(Msg::cond_unbalance).text + " *****\n");
+    }
   }
   if (line_open) close_previous_line(a);
   a.obj.line.code.clear();

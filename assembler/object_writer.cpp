@@ -18,6 +18,8 @@ void LineRecords::reset_line() {
   section_select.clear();
   linklist.clear();
   debug.clear();
+  reloc_mark.clear();
+  reloc_mark_high = 0;
   force_origin = false;
   comment_flag = false;
 }

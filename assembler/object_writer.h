@@ -36,6 +36,8 @@ struct LineRecords {
   Bytes ds;              // ds_buffer (record 24)
   Bytes linklist;        // linklist_buffer
   Bytes debug;           // debug_line_buffer (records 18, 25, 27)
+  Bytes reloc_mark;      // one byte per code byte: 1 where an item covers the byte
+  std::size_t reloc_mark_high = 0;  // one past the highest covered offset
   bool force_origin = false;
   bool comment_flag = false;
   std::string comment_text;
