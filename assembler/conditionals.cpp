@@ -15,6 +15,7 @@ void to_line_end(Assembler& a) { a.line.cursor = a.src.line.size() - 1; }
 bool cond_open(Assembler& a) {
   CondState& c = a.cond;
   a.line.list_no_address = true;
+  a.line.list_cond_depth = true;
   c.depth += 1;
   if (a.pass.cond_off) {
     c.nested_off = true;
@@ -217,8 +218,12 @@ void macro_arg_condition(Assembler& a, bool want_present) {
   cond_result(a, macro_arg_present(a.cond, v.bytes[0]) == want_present);
 }
 
-// The list and depth marks of ELSE and ENDIF.
-void close_marks(Assembler& a) { a.line.list_no_address = true; }
+// The list and depth marks of ELSE and ENDIF; with CONDLIST off the line is left out.
+void close_marks(Assembler& a) {
+  a.line.list_no_address = true;
+  a.line.list_cond_depth = true;
+  if (!a.lst.list_cond_switch) a.line.no_list = true;
+}
 
 }  // namespace
 

@@ -83,9 +83,6 @@ void begin_pass(Assembler& a) {
   reset_conditionals(a);
   begin_pass_listing(a);
   begin_pass_macros(a);
-  a.pass.cond_depth = 0;
-  a.pass.cond_live_depth = 0;
-  a.pass.cond_nested_off = false;
   rewind_source(a);
   a.console.pollable = keys_pollable();
 }

@@ -247,7 +247,7 @@ void list_line(Assembler& a, bool with_address, bool listed) {
     const std::size_t field = s.size();
     if (a.line.list_cond_depth) {
       s.push_back('[');
-      put_hex_byte(s, static_cast<std::uint8_t>(a.pass.cond_depth));
+      put_hex_byte(s, static_cast<std::uint8_t>(a.cond.depth));
       s.push_back(']');
     }
     while (shown < code.size() && shown < 5) {

@@ -407,6 +407,33 @@ TEST(Conditionals, OpenLevelAtTheEnd) {
   EXPECT_TRUE(reports(r.run, "NESTED CONDITIONAL ASSEMBLY UNBALANCE DETECTED"));
 }
 
+// IF, ELSE and ENDIF lines show the depth in the code column; CONDLIST OFF leaves out the
+// skipped lines and the ELSE and ENDIF lines.
+TEST(Conditionals, ListingShowsTheDepth) {
+  const std::string body = "        IF 1\n        IF 0\n        NOP\n        ELSE\n        ENDIF\n        ENDIF\n";
+  auto line = [](int n, const char* depth, const char* text) {
+    return "    " + std::to_string(n) + std::string(9, ' ') + depth + std::string(8, ' ') + "\t" + text + "\n";
+  };
+  ScratchDir dir;
+  auto r = assemble(dir, body, {"-d"});
+  ASSERT_EQ(r.run.exit_code, 0) << r.run.out;
+  std::string listing = dir.read("t.lst");
+  EXPECT_NE(listing.find(line(1, "[01]", "        IF 1")), std::string::npos) << listing;
+  EXPECT_NE(listing.find(line(2, "[02]", "        IF 0")), std::string::npos);
+  EXPECT_NE(listing.find("\t        NOP\n"), std::string::npos);
+  EXPECT_NE(listing.find(line(4, "[02]", "        ELSE")), std::string::npos);
+  EXPECT_NE(listing.find(line(5, "[01]", "        ENDIF")), std::string::npos);
+  EXPECT_NE(listing.find(line(6, "[00]", "        ENDIF")), std::string::npos);
+
+  r = assemble(dir, "        CONDLIST OFF\n" + body, {"-d"});
+  ASSERT_EQ(r.run.exit_code, 0) << r.run.out;
+  listing = dir.read("t.lst");
+  EXPECT_NE(listing.find(line(2, "[01]", "        IF 1")), std::string::npos) << listing;
+  EXPECT_EQ(listing.find("NOP"), std::string::npos);
+  EXPECT_EQ(listing.find("ELSE"), std::string::npos);
+  EXPECT_EQ(listing.find("ENDIF"), std::string::npos);
+}
+
 TEST(Conditionals, MacroArgumentWalk) {
   ::vasm::CondState c;
   c.in_macro_call = true;

@@ -121,6 +121,77 @@ TEST(Macros, MacexitLeavesTheExpansionAndClosesNothingElse) {
   EXPECT_EQ(r.code, "EA\n60\n");
 }
 
+// IFMA and IFNMA read the innermost call's arguments with the separator and delimiters in force.
+TEST(Macros, IfmaAndIfnmaSeeTheInnermostCall) {
+  struct Case {
+    const char* setup;  // lines ahead of the definition
+    const char* args;
+    int k;
+    const char* code;  // IFMA K gives 01, else 00; IFNMA K the opposite
+  };
+  const Case cases[] = {
+      {"", "1,,3", 1, "01\n00\n"},
+      {"", "1,,3", 2, "00\n01\n"},
+      {"", "1,,3", 3, "01\n00\n"},
+      {"", "1,,3", 4, "00\n01\n"},
+      {"", "1,,3", 0, "00\n01\n"},
+      {"", "", 0, "01\n00\n"},
+      {"", "", 1, "00\n01\n"},
+      {"", "'a,b',(1,2)", 2, "01\n00\n"},
+      {"", "'a,b',(1,2)", 3, "00\n01\n"},
+      {"        MACSEP  /\n", "1/2", 2, "01\n00\n"},
+      {"        MACSEP  /\n", "1,2", 2, "00\n01\n"},
+      {"        MACDELIM {\n", "{  },2", 1, "00\n01\n"},
+      {"        MACDELIM {\n", "{x},2", 1, "01\n00\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.args) + " / " + std::to_string(c.k));
+    const Assembled r = assemble(std::string(c.setup) + "K       SET     " + std::to_string(c.k) +
+                                 "\n"
+                                 "M       MACRO\n"
+                                 "        IFMA    K\n        BYTE    1\n        ELSE\n        BYTE    0\n        ENDIF\n"
+                                 "        IFNMA   K\n        BYTE    1\n        ELSE\n        BYTE    0\n        ENDIF\n"
+                                 "        ENDM\n"
+                                 "        M       " +
+                                 c.args + "\n");
+    EXPECT_EQ(r.exit_code, 0) << r.out;
+    EXPECT_EQ(r.code, c.code);
+  }
+  // An inner call without arguments hides the outer call's; its ENDM brings them back, and
+  // after the outer ENDM no call is seen.
+  const Assembled nested = assemble(
+      "INNER   MACRO\n        IFMA    1\n        BYTE    1\n        ENDIF\n        BYTE    2\n        ENDM\n"
+      "OUTER   MACRO\n        INNER\n        IFMA    1\n        BYTE    3\n        ENDIF\n        ENDM\n"
+      "        OUTER   X\n        IFMA    1\n        BYTE    4\n        ENDIF\n");
+  EXPECT_EQ(nested.exit_code, 0) << nested.out;
+  EXPECT_EQ(nested.code, "02\n03\n");
+}
+
+// MACEXIT inside an IF of the body closes the levels opened in the expansion; the levels
+// around the call stay as they were.
+TEST(Macros, MacexitClosesTheLevelsOfItsExpansion) {
+  const Assembled r = assemble(
+      "M       MACRO\n"
+      "        IF      1\n"
+      "        IF      1\n"
+      "        NOP\n"
+      "        MACEXIT\n"
+      "        ENDIF\n"
+      "        ENDIF\n"
+      "        DEX\n"
+      "        ENDM\n"
+      "        IF      1\n"
+      "        M\n"
+      "        ELSE\n"
+      "        BYTE    1\n"
+      "        ENDIF\n"
+      "        RTS\n");
+  EXPECT_EQ(r.exit_code, 0) << r.out;
+  EXPECT_EQ(r.code, "EA\n60\n");
+  // The MACEXIT line shows the depth it leaves behind: the one level around the call.
+  EXPECT_NE(r.listing.find("[01]        \t        MACEXIT\n"), std::string::npos) << r.listing;
+}
+
 TEST(Macros, NestedCallsAndMaclistOff) {
   const Assembled r = assemble(
       "INNER   MACRO\n"
