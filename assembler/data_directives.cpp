@@ -115,6 +115,7 @@ void data_list(Assembler& a, const ListSpec& spec) {
         skip(s, p);
       }
       counted = true;
+      if (count > 5) a.line.long_repeat = true;
       leading_blank = false;
     }
     if (spec.hash_after && s[p] == '#') ++p;
@@ -247,6 +248,7 @@ void block_directive(Assembler& a, unsigned unit) {
                                         : (v.bytes[0] | (v.bytes[1] << 8));
   const std::uint64_t size = count * unit;
   a.line.location_counter.add(size);
+  mark_block_start(a);
   if (count != 0) {
     if (SectionEntry* e = current_section(a)) {
       e->used = true;
@@ -284,6 +286,13 @@ void block_directive(Assembler& a, unsigned unit) {
 
 }  // namespace
 
+// The block's start address is listed on its own line.
+void mark_block_start(Assembler& a) {
+  a.line.list_storage_line = true;
+  a.line.list_block_start = true;
+  a.line.block_start_address = a.line.logical_counter;
+}
+
 void mark_data(Assembler& a, unsigned type_byte, unsigned type_bit) {
   if (SectionEntry* e = current_section(a)) e->attributes |= 0x01;
   SymbolEntry* label = a.line.current_label;
@@ -293,12 +302,14 @@ void mark_data(Assembler& a, unsigned type_byte, unsigned type_bit) {
 }
 
 void byte_directive(Assembler& a) {
+  a.line.list_byte_data = true;
   put_source_position(a, 5);
   mark_data(a, 48, 0x01);
   run_byte_list(a);
 }
 
 void dc_directive(Assembler& a) {
+  a.line.list_byte_data = true;
   put_source_position(a, 5);
   mark_data(a, 48, 0x01);
   run_byte_list(a);
@@ -307,18 +318,21 @@ void dc_directive(Assembler& a) {
 }
 
 void word_directive(Assembler& a) {
+  a.line.list_word_data = true;
   put_source_position(a, 6);
   mark_data(a, 48, 0x02);
   data_list(a, word_list);
 }
 
 void dbyte_directive(Assembler& a) {
+  a.line.list_word_data = true;
   put_source_position(a, 6);
   mark_data(a, 48, 0x02);
   data_list(a, dbyte_list);
 }
 
 void long_directive(Assembler& a) {
+  a.line.list_word_data = true;
   mark_data(a, 48, 0x04);
   data_list(a, long_list);
 }
@@ -329,16 +343,19 @@ void bankaddr_directive(Assembler& a) {
 }
 
 void float_directive(Assembler& a) {
+  a.line.list_word_data = true;
   mark_data(a, 50, 0x02);
   data_list(a, float_list);
 }
 
 void double_directive(Assembler& a) {
+  a.line.list_word_data = true;
   mark_data(a, 50, 0x04);
   data_list(a, double_list);
 }
 
 void ascii_directive(Assembler& a) {
+  a.line.list_byte_data = true;
   put_source_position(a, 5);
   mark_data(a, 48, 0x01);
   const std::string& s = a.src.line;
@@ -350,6 +367,7 @@ void ascii_directive(Assembler& a) {
 }
 
 void fcc_directive(Assembler& a) {
+  a.line.list_byte_data = true;
   put_source_position(a, 5);
   mark_data(a, 48, 0x01);
   const std::string& s = a.src.line;
@@ -363,6 +381,7 @@ void fcc_directive(Assembler& a) {
 }
 
 void date_directive(Assembler& a) {
+  a.line.list_byte_data = true;
   SymbolEntry* label = a.line.current_label;
   if (label != nullptr && label != a.sym.dollar && a.line.has_label) label->rec.flag(48) |= 0x01;
   Bytes& code = a.obj.line.code;
@@ -401,6 +420,7 @@ void blkl_directive(Assembler& a) { block_directive(a, 4); }
 void ds_directive(Assembler& a) {
   put_source_position(a, 2);
   a.obj.line.force_origin = true;
+  a.line.list_storage_line = true;
   mark_data(a, 47, 0x40);
   ExprResult r;
   const char c = current_char(a);
@@ -415,6 +435,7 @@ void ds_directive(Assembler& a) {
   }
   if (SectionEntry* e = current_section(a)) e->used = true;
   add_value(a.line.location_counter, r.value);
+  mark_block_start(a);
   std::uint64_t low32 = 0;
   for (int i = 3; i >= 0; --i) low32 = (low32 << 8) | r.value.b[static_cast<std::size_t>(i)];
   advance_logical(a, low32);

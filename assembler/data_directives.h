@@ -27,5 +27,7 @@ void ds_directive(Assembler& a);        // DS DEFS RMB
 // The line's code, the section it goes to and the line's label are marked as data:
 // `type_byte` and `type_bit` name the label's data-type flag.
 void mark_data(Assembler& a, unsigned type_byte, unsigned type_bit);
+// A storage line whose address column shows where its block starts (the logical counter now).
+void mark_block_start(Assembler& a);
 
 }  // namespace vasm

@@ -82,6 +82,11 @@ void reset_line_state(Assembler& a) {
   l.from_macro = false;
   l.list_cond_depth = false;
   l.list_off_line = false;
+  l.list_byte_data = false;
+  l.list_word_data = false;
+  l.list_storage_line = false;
+  l.list_block_start = false;
+  l.long_repeat = false;
   a.isa.range.unsigned_allowed = false;
 }
 

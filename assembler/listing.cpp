@@ -228,11 +228,29 @@ void print_summary(Assembler& a) {
   flush_disk_listing(a);
 }
 
+namespace {
+
+// One listing line's share of the code field from byte `from`: five bytes, or three words
+// (each the two bytes in their stored order) for word data. Returns the next byte.
+std::size_t put_code_field(std::string& s, const Bytes& code, std::size_t from, bool words) {
+  std::size_t shown = from;
+  for (int item = 0; item < (words ? 3 : 5) && shown < code.size(); ++item) {
+    put_hex_byte(s, code[shown++]);
+    if (words && shown < code.size()) put_hex_byte(s, code[shown++]);
+    s.push_back(' ');
+  }
+  return shown;
+}
+
+}  // namespace
+
 void list_line(Assembler& a, bool with_address, bool listed) {
   const Bytes& code = a.obj.line.code;
   const std::string& src = a.src.line;
+  const LineState& l = a.line;
   a.lst.error_line = a.latch.line_error_flag;
-  AsmValue address = a.line.line_address;
+  // The address column: the logical counter, or where a storage line's block starts.
+  AsmValue address = l.list_block_start ? l.block_start_address : l.logical_counter;
   std::size_t shown = 0;
   if (listed) {
     std::string s;
@@ -250,10 +268,7 @@ void list_line(Assembler& a, bool with_address, bool listed) {
       put_hex_byte(s, static_cast<std::uint8_t>(a.cond.depth));
       s.push_back(']');
     }
-    while (shown < code.size() && shown < 5) {
-      put_hex_byte(s, code[shown++]);
-      s.push_back(' ');
-    }
+    shown = put_code_field(s, code, 0, l.list_word_data);
     while (s.size() < field + 12) s.push_back(' ');
     s.push_back('\t');
     const std::size_t lf = src.find('\n');
@@ -271,6 +286,8 @@ void list_line(Assembler& a, bool with_address, bool listed) {
   }
   a.lst.error_line = false;
   if (!listed) return;
+  // Only the first listing line of bytes: a long repeat, or byte data with ASCLIST off.
+  if (l.long_repeat || (l.list_byte_data && !a.lst.list_ascii_switch)) return;
   address.add(shown, 2);
   while (shown < code.size()) {
     page_header(a);
@@ -278,10 +295,7 @@ void list_line(Assembler& a, bool with_address, bool listed) {
     std::string s(7, ' ');
     format_address(s, address);
     const std::size_t first = shown;
-    while (shown < code.size() && shown - first < 5) {
-      put_hex_byte(s, code[shown++]);
-      s.push_back(' ');
-    }
+    shown = put_code_field(s, code, shown, l.list_word_data);
     address.add(shown - first, 2);
     s.push_back('\n');
     output_listing_text(a, s);

@@ -95,6 +95,7 @@ void endmod_directive(Assembler& a) {
 
 void binclude_directive(Assembler& a) {
   put_source_position(a, 5);
+  a.line.list_storage_line = true;
   mark_data(a, 48, 0x01);
   const std::string name = operand_word(a);
   std::string opened;
@@ -103,6 +104,7 @@ void binclude_directive(Assembler& a) {
     raise(a, Msg::non_existent_include_file);
     return;
   }
+  mark_block_start(a);
   LineRecords& l = a.obj.line;
   std::uint64_t total = 0;
   std::uint8_t chunk[block_chunk];

@@ -244,6 +244,7 @@ void ends_directive(Assembler& a) {
 
 void org_directive(Assembler& a) {
   put_source_position(a, 2);
+  a.line.list_storage_line = true;
   SectionEntry* e = a.sect.current_section < a.sect.table.size() ? &a.sect.table[a.sect.current_section] : nullptr;
   if (e != nullptr && (e->attributes & 0x04)) raise(a, Msg::org_with_offset);
   if (e != nullptr && (e->attributes & 0x10)) raise(a, Msg::org_with_indirect);

@@ -179,6 +179,53 @@ TEST(Listing, ListOffAndOnInListControlledMode) {
 }
 
 // Listing 20,000 symbols, each referenced three times, is one sort and one grouping pass.
+// Data lines: bytes five to a line with continuation lines, words three to a line, the first
+// line only after a long repeat or with ASCLIST off, and storage lines at their block's start.
+TEST(Listing, DataLinesAndStorageAddresses) {
+  struct Case {
+    const char* what;
+    const char* source;  // after a NOP at 0000
+    const char* lines;   // the listing lines from line 2 on
+  };
+  const Case cases[] = {
+      {"bytes with a continuation line", "        BYTE    1,2,3,4,5,6,7\n",
+       "    2  0001     01 02 03 04 05 \t        BYTE    1,2,3,4,5,6,7\n"
+       "       0006     06 07 \n"},
+      {"words in stored order", "        DW      $1234,2,3,4\n",
+       "    2  0001     3412 0200 0300 \t        DW      $1234,2,3,4\n"
+       "       0007     0400 \n"},
+      {"high byte first stays as stored", "        DBYTE   $1234\n",
+       "    2  0001     1234        \t        DBYTE   $1234\n"},
+      {"long words as words", "        LONG    $11223344\n",
+       "    2  0001     4433 2211   \t        LONG    $11223344\n"},
+      {"ASCLIST OFF shows the first line of bytes", "        ASCLIST OFF\n        BYTE    1,2,3,4,5,6,7\n        NOP\n",
+       "    3  0001     01 02 03 04 05 \t        BYTE    1,2,3,4,5,6,7\n"
+       "    4  0008     EA          \t        NOP\n"},
+      {"ASCLIST OFF keeps word continuations", "        ASCLIST OFF\n        DW      1,2,3,4\n",
+       "    3  0001     0100 0200 0300 \t        DW      1,2,3,4\n"
+       "       0007     0400 \n"},
+      {"a long repeat shows the first line only", "        BYTE    [6]9\n        NOP\n",
+       "    2  0001     09 09 09 09 09 \t        BYTE    [6]9\n"
+       "    3  0007     EA          \t        NOP\n"},
+      {"DS at its start", "        DS      3\n        NOP\n",
+       "    2  0001                 \t        DS      3\n"
+       "    3  0004     EA          \t        NOP\n"},
+      {"BLKB at its start", "        BLKB    2,$AA\n        NOP\n",
+       "    2  0001                 \t        BLKB    2,$AA\n"
+       "    3  0003     EA          \t        NOP\n"},
+      {"ORG at the new origin", "        ORG     $2000\n        NOP\n",
+       "    2  2000                 \t        ORG     $2000\n"
+       "    3  2000     EA          \t        NOP\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int exit_code = -1;
+    const std::string listing = listing_of(std::string("        NOP\n") + c.source, {"-d"}, &exit_code);
+    EXPECT_EQ(exit_code, 0) << listing;
+    EXPECT_NE(listing.find(c.lines), std::string::npos) << listing;
+  }
+}
+
 TEST(CrossReference, TwentyThousandSymbols) {
   std::string source;
   for (int i = 0; i < 20000; ++i) source += "L" + std::to_string(100000 - i) + "  NOP\n";
