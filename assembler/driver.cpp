@@ -177,6 +177,20 @@ int close_down(Assembler& a) {
   return a.pass.exit_status;
 }
 
+// The listing of a pack: the text after the last ENDMOD is not listed at all; on the command
+// line without a listing option the modules are not listed either.
+void pack_listing_choice(Assembler& a) {
+  if (!a.pass.module_mode) return;
+  Switches& sw = a.sw;
+  if (!a.pass.endmod_seen) {
+    sw.quiet_flag = true;
+    sw.list_mode = list_none;
+  } else if (sw.cmdline_mode && sw.no_list_option) {
+    sw.saved_list_mode = list_none;
+    sw.list_mode = list_none;
+  }
+}
+
 void final_pass_listing_setup(Assembler& a) {
   Switches& sw = a.sw;
   sw.list_dest = sw.list_mode == list_none ? 0 : (sw.saved_list_dest & ~dest_terminal);
@@ -241,6 +255,7 @@ bool assemble_module(Assembler& a, bool first_module) {
     if (!after_pass_checks(a, false)) return false;
   }
   progress(a, ".");
+  pack_listing_choice(a);
 
   // Section block and the start of the code stream.
   save_section_location(a);
@@ -269,8 +284,7 @@ bool assemble_module(Assembler& a, bool first_module) {
     fatal_message(a, disk_full);
     return false;
   }
-  summary(a);
-  a.pass.total_errors += a.pass.error_count;
+  summary(a);  // in module mode it adds the module's errors to the total
   return true;
 }
 

@@ -205,7 +205,8 @@ void title_block(Assembler& a) {
   t.append(48, '-');
   t += "\n\n";
   t += "                       Input  Filename : " + a.sw.input_name + "\n";
-  t += "                       Output Filename : " + a.sw.object_name + "\n";
+  const std::string output = a.pass.module_mode ? pack_name_for(a.sw.object_name) : a.sw.object_name;
+  t += "                       Output Filename : " + output + "\n";
   if (a.pass.module_mode) t += "                       Module Name     : " + a.obj.module_name + "\n";
   t += "\n\n";
   output_listing_text(a, t);

@@ -88,7 +88,9 @@ void endmod_directive(Assembler& a) {
   }
   a.pass.module_seen = false;
   a.pass.endmod_seen = true;
+  // With the end-of-file mark set too, the reader gives no further line (not even END's LF).
   a.src.end_seen = true;
+  a.src.source_eof = true;
   const SourceLevel& l = a.src.top();
   a.mod.text_end = l.buffer_offset + l.pos;
 }

@@ -562,6 +562,32 @@ TEST(Packs, AnErrorInAModuleLeavesNoFiles) {
   EXPECT_EQ(dir.files(), (std::vector<std::string>{"p.asm"}));
 }
 
+// Each module of a pack is listed under the pack's name and its own, ends at its ENDMOD line
+// and adds its errors to one running total; the text after the last ENDMOD is not listed.
+TEST(Packs, ListingOfTheModulesAndTheTotalErrorCount) {
+  ScratchDir dir;
+  dir.write("p.asm",
+            "        MODULE  ONE\n        BADOP\n        ENDMOD\n"
+            "        MODULE  TWO\n        RTS\n        ENDMOD\n"
+            "        NOP\n");
+  const auto r = vasm(dir, {"-q", "-ns", "p.asm", "-d"});
+  EXPECT_EQ(r.exit_code, 1);
+  const std::string listing = dir.read("p.lst");
+  auto count = [&](const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t p = listing.find(what); p != std::string::npos; p = listing.find(what, p + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("                       Output Filename : p.pak\n"), 3u) << listing;
+  EXPECT_EQ(count("                       Module Name     : ONE\n"), 1u);
+  EXPECT_EQ(count("                       Module Name     : TWO\n"), 1u);
+  EXPECT_EQ(count("\t        ENDMOD\n\n\n             Lines Assembled : 3 "), 2u);
+  EXPECT_EQ(count("             Total Error Count :  1\n\n\n"), 3u);
+  EXPECT_EQ(count("Total Error Count"), 3u);
+  EXPECT_EQ(count("NOP"), 0u);
+  EXPECT_EQ(dir.files(), (std::vector<std::string>{"p.asm", "p.lst"}));
+}
+
 TEST(Packs, MissingEndmodEndsTheRun) {
   ScratchDir dir;
   dir.write("p.asm", "        MODULE  A\n        NOP\n");
