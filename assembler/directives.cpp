@@ -24,6 +24,7 @@ namespace {
 void pending_directive(Assembler& a) { a.line.cursor = a.src.line.size() - 1; }
 
 void end_directive(Assembler& a) {
+  if (a.lst.linklist) a.line.list_no_address = true;
   const std::string& s = a.src.line;
   const char c = s[a.line.cursor];
   if (c != '*' && c != ';' && c != '\n') {

@@ -8,6 +8,7 @@
 
 #include "assembler/context.h"
 #include "assembler/labels.h"
+#include "assembler/linklist.h"
 #include "assembler/symbol_listing.h"
 #include "assembler/section_directives.h"
 
@@ -230,6 +231,8 @@ bool assemble_module(Assembler& a, bool first_module) {
   a.obj.fillchar = 0xFF;
   a.obj.debug_block_flag = false;
   a.obj.module_start = object_offset(a);
+  a.obj.linklist_start.clear();
+  a.lst.linklist = false;
 
   // Pass 1.
   init_first_pass(a);
@@ -260,6 +263,7 @@ bool assemble_module(Assembler& a, bool first_module) {
   // Section block and the start of the code stream.
   save_section_location(a);
   write_section_block(a);
+  if (a.lst.linklist) put_list_name_record(a);
 
   // The final pass.
   final_pass_listing_setup(a);

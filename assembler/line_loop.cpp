@@ -149,7 +149,6 @@ bool select_section_by_name(Assembler& a) {
   const SymbolEntry* s = a.sym.found_symbol;
   if (!(s->kind() & objfmt::kind::section_name)) return false;
   select_section(a, s->rec.section);
-  a.line.list_no_address = true;
   return true;
 }
 
@@ -261,6 +260,7 @@ void assemble_lines(Assembler& a) {
     } else if (parse_label_field(a)) {
       with_address = true;
       const bool has_operation = parse_operation(a);
+      if (!has_operation && l.has_label) l.list_storage_line = true;  // LINKLIST record 17
       if (l.has_label) {
         define_label(a, l.label);
         if (a.pass.mem_error) break;

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "assembler/context.h"
+#include "assembler/linklist.h"
 
 namespace vasm {
 
@@ -117,7 +118,8 @@ void flush_disk_listing(Assembler& a) {
   Listing& l = a.lst;
   if (l.disk && l.disk_open && !l.disk_buffer.empty()) {
     if (!l.disk->write(l.disk_buffer)) l.disk_failed = true;  // not reported, as the disk
-  }                                                             // listing is secondary
+    l.disk_flushed += l.disk_buffer.size();                     // listing is secondary
+  }
   l.disk_buffer.clear();
 }
 
@@ -208,6 +210,13 @@ void title_block(Assembler& a) {
   const std::string output = a.pass.module_mode ? pack_name_for(a.sw.object_name) : a.sw.object_name;
   t += "                       Output Filename : " + output + "\n";
   if (a.pass.module_mode) t += "                       Module Name     : " + a.obj.module_name + "\n";
+  if (a.lst.linklist) {
+    // The final pass's listing begins here; a line of blanks follows.
+    output_listing_text(a, t);
+    put_list_origin_record(a);
+    t.assign(80, ' ');
+    t.push_back('\n');
+  }
   t += "\n\n";
   output_listing_text(a, t);
 }
@@ -231,14 +240,39 @@ void print_summary(Assembler& a) {
 
 namespace {
 
+// A listing line being built; under LINKLIST it is output in pieces so that the disk
+// listing offsets of its parts are known.
+struct LinePiece {
+  std::string text;
+  std::size_t done = 0;  // characters of the line already output
+
+  std::size_t column() const { return done + text.size(); }
+  std::uint64_t offset_here(Assembler& a) {
+    output_listing_text(a, text);
+    done += text.size();
+    text.clear();
+    return disk_listing_offset(a);
+  }
+};
+
 // One listing line's share of the code field from byte `from`: five bytes, or three words
-// (each the two bytes in their stored order) for word data. Returns the next byte.
-std::size_t put_code_field(std::string& s, const Bytes& code, std::size_t from, bool words) {
+// (each the two bytes in their stored order) for word data. Returns the next byte. Under
+// LINKLIST each byte covered by a relocation or external item gets record 11.
+std::size_t put_code_field(Assembler& a, LinePiece& s, std::size_t from) {
+  const Bytes& code = a.obj.line.code;
+  const Bytes& mark = a.obj.line.reloc_mark;
+  const bool words = a.line.list_word_data;
   std::size_t shown = from;
+  auto put_byte = [&] {
+    if (a.lst.linklist && shown < mark.size() && mark[shown] != 0) {
+      put_list_byte_record(a, s.offset_here(a), shown);
+    }
+    put_hex_byte(s.text, code[shown++]);
+  };
   for (int item = 0; item < (words ? 3 : 5) && shown < code.size(); ++item) {
-    put_hex_byte(s, code[shown++]);
-    if (words && shown < code.size()) put_hex_byte(s, code[shown++]);
-    s.push_back(' ');
+    put_byte();
+    if (words && shown < code.size()) put_byte();
+    s.text.push_back(' ');
   }
   return shown;
 }
@@ -254,28 +288,29 @@ void list_line(Assembler& a, bool with_address, bool listed) {
   AsmValue address = l.list_block_start ? l.block_start_address : l.logical_counter;
   std::size_t shown = 0;
   if (listed) {
-    std::string s;
+    LinePiece s;
     char num[16];
     std::snprintf(num, sizeof num, "%5u  ", static_cast<unsigned>(a.line.listing_line_count));
-    s += num;
+    s.text += num;
     if (with_address) {
-      format_address(s, address);
+      if (a.lst.linklist) put_list_line_record(a, s.offset_here(a));
+      format_address(s.text, address);
     } else {
-      s.append(7, ' ');
+      s.text.append(7, ' ');
     }
-    const std::size_t field = s.size();
+    const std::size_t field = s.column();
     if (a.line.list_cond_depth) {
-      s.push_back('[');
-      put_hex_byte(s, static_cast<std::uint8_t>(a.cond.depth));
-      s.push_back(']');
+      s.text.push_back('[');
+      put_hex_byte(s.text, static_cast<std::uint8_t>(a.cond.depth));
+      s.text.push_back(']');
     }
-    shown = put_code_field(s, code, 0, l.list_word_data);
-    while (s.size() < field + 12) s.push_back(' ');
-    s.push_back('\t');
+    shown = put_code_field(a, s, 0);
+    while (s.column() < field + 12) s.text.push_back(' ');
+    s.text.push_back('\t');
     const std::size_t lf = src.find('\n');
-    s.append(src, 0, lf == std::string::npos ? src.size() : lf);
-    s.push_back('\n');
-    output_listing_text(a, s);
+    s.text.append(src, 0, lf == std::string::npos ? src.size() : lf);
+    s.text.push_back('\n');
+    output_listing_text(a, s.text);
   }
   if (a.latch.line_error_flag) {
     const std::size_t level = a.line.line_level;
@@ -293,13 +328,14 @@ void list_line(Assembler& a, bool with_address, bool listed) {
   while (shown < code.size()) {
     page_header(a);
     if (a.pass.stop_request == -1) return;
-    std::string s(7, ' ');
-    format_address(s, address);
+    LinePiece s;
+    s.text.assign(7, ' ');
+    format_address(s.text, address);
     const std::size_t first = shown;
-    shown = put_code_field(s, code, shown, l.list_word_data);
+    shown = put_code_field(a, s, shown);
     address.add(shown - first, 2);
-    s.push_back('\n');
-    output_listing_text(a, s);
+    s.text.push_back('\n');
+    output_listing_text(a, s.text);
   }
 }
 

@@ -251,6 +251,7 @@ bool macro_call(Assembler& a, std::string_view /*upper_cased*/) {
   }
   args.push_back('\n');
   a.line.cursor = p;
+  a.line.list_storage_line = true;  // LINKLIST record 17
 
   if (m.stack_bytes + m.current.saved_bytes() > macro_stack_size) {
     raise(a, Msg::macro_stack_overflow);
@@ -466,6 +467,7 @@ void endm_directive(Assembler& a) {
   }
   pop_frame(a);
   if (!a.lst.list_macro_switch) a.line.no_list = true;
+  a.line.list_storage_line = true;  // LINKLIST record 17
 }
 
 void macexit_directive(Assembler& a) {

@@ -52,6 +52,7 @@ void save_section_location(Assembler& a) {
 }
 
 void select_section(Assembler& a, unsigned index, bool push) {
+  if (a.lst.linklist) a.line.list_no_address = true;  // a LINKLIST listing gives it no offset
   if (index >= a.sect.table.size()) return;
   if (push) {
     std::vector<unsigned>& stack = a.sect.stack;

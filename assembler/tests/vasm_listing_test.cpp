@@ -226,6 +226,112 @@ TEST(Listing, DataLinesAndStorageAddresses) {
   }
 }
 
+// The records of one kind in an object dump, each as its bytes after the record type.
+std::vector<std::vector<std::uint8_t>> dumped_records(const std::string& dump, const std::string& kind) {
+  std::vector<std::vector<std::uint8_t>> out;
+  std::istringstream in(dump);
+  std::string line;
+  const std::string tag = " " + kind + ": ";
+  while (std::getline(in, line)) {
+    const std::size_t p = line.find(tag);
+    if (p == std::string::npos) continue;
+    std::istringstream hex(line.substr(p + tag.size()));
+    std::vector<std::uint8_t> bytes;
+    unsigned b = 0;
+    while (hex >> std::hex >> b) bytes.push_back(static_cast<std::uint8_t>(b));
+    bytes.erase(bytes.begin());
+    out.push_back(bytes);
+  }
+  return out;
+}
+
+std::size_t u32_of(const std::vector<std::uint8_t>& r) {
+  return r[0] | (r[1] << 8) | (r[2] << 16) | (static_cast<std::size_t>(r[3]) << 24);
+}
+
+// LINKLIST: every offset written into the object points at its text in the disk listing.
+TEST(Linklist, RecordsPointIntoTheDiskListing) {
+  ScratchDir dir;
+  dir.write("l.asm",
+            "        LINKLIST\n"
+            "        EXTERN  X\n"
+            "START   LDA     X\n"
+            "L1\n"
+            "        DS      2\n"
+            "        DW      START\n"
+            "DAT     SECTION\n"
+            "        NOP\n"
+            "        END\n");
+  const auto r = vasm(dir, {"-q", "-ns", "l.asm", "-dx"});
+  ASSERT_EQ(r.exit_code, 0) << r.out;
+  const std::string listing = dir.read("l.lst");
+  const std::string dump = vasm_test::dump_of(dir, "l.obj");
+  EXPECT_EQ(dump.find("bad object"), std::string::npos) << dump;
+
+  const auto name = dumped_records(dump, "list_name");
+  ASSERT_EQ(name.size(), 1u);
+  EXPECT_EQ(std::string(name[0].begin(), name[0].end()), std::string("l.lst\0", 6));
+  const auto origin = dumped_records(dump, "list_origin");
+  ASSERT_EQ(origin.size(), 1u);
+  EXPECT_EQ(listing.substr(u32_of(origin[0]), 81), std::string(80, ' ') + "\n");
+
+  // Lines with code: the address field; LINKLIST, LDA, DW and NOP.
+  const auto lines = dumped_records(dump, "list_line");
+  ASSERT_EQ(lines.size(), 4u) << dump;
+  const char* addresses[] = {"0000     ", "0000     AD 00 00", "0005     0000", "0000     EA"};
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_EQ(listing.substr(u32_of(lines[i]), std::string(addresses[i]).size()), addresses[i]) << i;
+  }
+  // Label-only and storage lines: offset, section 0 and the address.
+  const auto storage = dumped_records(dump, "list_storage");
+  ASSERT_EQ(storage.size(), 2u) << dump;
+  for (const auto& s : storage) {
+    EXPECT_EQ(listing.substr(u32_of(s), 4), "0003");
+    EXPECT_EQ(s[4] | (s[5] << 8), 0);
+    EXPECT_EQ(s[6] | (s[7] << 8), 3);
+  }
+  // The two address bytes of LDA X and of DW START, each at its hex digits.
+  const auto bytes = dumped_records(dump, "list_byte");
+  ASSERT_EQ(bytes.size(), 4u) << dump;
+  const std::vector<unsigned> positions = {1, 2, 0, 1};
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    EXPECT_EQ(bytes[i][4], positions[i]);
+    EXPECT_EQ(listing.substr(u32_of(bytes[i]), 2), "00") << i;
+  }
+  // SECTION and END are listed without address.
+  EXPECT_NE(listing.find("    7" + std::string(21, ' ') + "\tDAT     SECTION\n"), std::string::npos) << listing;
+  EXPECT_NE(listing.find("    9" + std::string(21, ' ') + "\t        END\n"), std::string::npos);
+  // The cross reference: the end mark before 0x7E, and the value field of each relocatable
+  // symbol's line (record 14) and of the external's (record 16) in the debug block.
+  EXPECT_NE(dump.find(" xref: 0F\n"), std::string::npos);
+  const auto reloc = dumped_records(dump, "list_reloc");
+  const auto ext = dumped_records(dump, "list_extern");
+  ASSERT_EQ(ext.size(), 1u);
+  EXPECT_EQ(listing.substr(u32_of(ext[0]), 11), "  External ");
+  EXPECT_EQ(ext[0][6], 'X');
+  ASSERT_FALSE(reloc.empty());
+  for (const auto& rr : reloc) {
+    const std::size_t at = u32_of(rr);
+    const std::string value = listing.substr(at, 6);
+    char expect[8];
+    std::snprintf(expect, sizeof expect, "  %02X%02X", rr[7], rr[6]);
+    EXPECT_EQ(value, expect);
+  }
+}
+
+// Without a disk listing LINKLIST writes nothing.
+TEST(Linklist, NeedsTheDiskListing) {
+  ScratchDir dir;
+  dir.write("l.asm", "        LINKLIST\nSTART   NOP\n        END\n");
+  const auto r = vasm(dir, {"-q", "-ns", "l.asm"});
+  ASSERT_EQ(r.exit_code, 0) << r.out;
+  const std::string dump = vasm_test::dump_of(dir, "l.obj");
+  for (const char* kind : {"list_name", "list_origin", "list_line", "list_storage", "list_byte"}) {
+    EXPECT_TRUE(dumped_records(dump, kind).empty()) << kind;
+  }
+  EXPECT_NE(dump.find("ptr_to_symbols 0\n"), std::string::npos) << dump;
+}
+
 TEST(CrossReference, TwentyThousandSymbols) {
   std::string source;
   for (int i = 0; i < 20000; ++i) source += "L" + std::to_string(100000 - i) + "  NOP\n";
