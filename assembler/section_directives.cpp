@@ -380,8 +380,14 @@ void extern_directive(Assembler& a) {
       SymbolEntry* sym = a.line.current_label;
       a.line.current_label = line_label;
       a.line.has_label = had_label;
-      if (a.pass.pass_count == 1 && sym != nullptr && sym != a.sym.dollar &&
-          !(sym->kind() & objfmt::kind::external)) {
+      const bool fresh = sym != nullptr && sym != a.sym.dollar && !(sym->kind() & objfmt::kind::external);
+      if (fresh && a.pass.pass_count != 1) {
+        // Pass 1 refused it at the limit; the final pass reports that again, as errors of
+        // the earlier passes are not listed.
+        raise(a, Msg::max_externals_exceeded);
+        break;
+      }
+      if (fresh) {
         if (a.obj.externals.size() + 1 >= a.obj.max_externals) {
           raise(a, Msg::max_externals_exceeded);
           break;

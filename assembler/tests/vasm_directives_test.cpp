@@ -588,6 +588,35 @@ TEST(Packs, ListingOfTheModulesAndTheTotalErrorCount) {
   EXPECT_EQ(dir.files(), (std::vector<std::string>{"p.asm", "p.lst"}));
 }
 
+// EXTERN numbers externals from 0; the 2500th name is refused, so at most 2499 are declared,
+// and the refusal of pass 1 is reported in the final pass.
+TEST(Externals, AtMost2499) {
+  std::string source;
+  for (int i = 0; i < 2499; ++i) source += "        EXTERN  E" + std::to_string(i) + "\n";
+  ScratchDir dir;
+  auto r = assemble(dir, source + "        JMP     E2498\n");
+  ASSERT_EQ(r.run.exit_code, 0) << r.run.out;
+  EXPECT_EQ(u16_at(r.object, 384), 2499u);
+  EXPECT_EQ(code_of(dir, "t.obj"), "4C 00 00\n");
+
+  r = assemble(dir, source + "        EXTERN  LAST\n");
+  EXPECT_EQ(r.run.exit_code, 1);
+  EXPECT_NE(r.run.out.find("***** t.asm : Line 2500 *****\n       ***** MAXIMUM EXTERNAL SYMBOL COUNT EXCEEDED"),
+            std::string::npos)
+      << r.run.out.substr(r.run.out.size() > 400 ? r.run.out.size() - 400 : 0);
+}
+
+// The 32-bit range checks are on from the start; LONGCHK OFF switches them off.
+TEST(HeaderOptions, LongchkStartsOn) {
+  ScratchDir dir;
+  auto r = assemble(dir, "        LONG    $100000000\n");
+  EXPECT_EQ(r.run.exit_code, 1);
+  EXPECT_TRUE(reports(r.run, "# TOO LARGE")) << r.run.out;
+  r = assemble(dir, "        LONGCHK OFF\n        LONG    $100000000\n");
+  ASSERT_EQ(r.run.exit_code, 0) << r.run.out;
+  EXPECT_EQ(code_of(dir, "t.obj"), "00 00 00 00\n");
+}
+
 TEST(Packs, MissingEndmodEndsTheRun) {
   ScratchDir dir;
   dir.write("p.asm", "        MODULE  A\n        NOP\n");
