@@ -20,9 +20,6 @@ namespace vasm {
 
 namespace {
 
-// A directive whose handler is not built yet: its operand field is passed over.
-void pending_directive(Assembler& a) { a.line.cursor = a.src.line.size() - 1; }
-
 void end_directive(Assembler& a) {
   if (a.lst.linklist) a.line.list_no_address = true;
   const std::string& s = a.src.line;
@@ -124,7 +121,6 @@ void include_directive(Assembler& a) {
 
 constexpr bool run = false;   // runs while assembly is off
 constexpr bool skip = true;   // skipped while assembly is off
-constexpr DirectiveHandler pend = pending_directive;
 
 // Grouped A to Z; every group ends with a row whose name is empty.
 constexpr DirectiveRow directive_table[] = {
