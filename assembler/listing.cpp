@@ -128,11 +128,10 @@ bool create_disk_listing(Assembler& a) {
   if (l.disk_open) return true;
   if (same_file(l.listing_name, a.sw.input_name)) return false;
   l.disk = std::make_unique<pass_support::atomic_file_writer>();
-  if (!l.disk->open(l.listing_name)) {
+  if (!open_registered(*l.disk, l.listing_name, cleanup_listing)) {
     l.disk.reset();
     return false;
   }
-  cleanup_register(cleanup_listing, l.disk->temp_path());
   l.disk_open = true;
   return true;
 }

@@ -233,9 +233,8 @@ bool write_pack_file(Assembler& a, const std::string& pak_name) {
   bool ok = in >= 0 && !same_file(pak_name, a.sw.input_name);
   if (ok) {
     pass_support::atomic_file_writer pak;
-    ok = pak.open(pak_name);
+    ok = open_registered(pak, pak_name, cleanup_pack);
     if (ok) {
-      cleanup_register(cleanup_pack, pak.temp_path());
       std::vector<char> buffer(16384);
       off_t at = 0;
       for (;;) {

@@ -617,6 +617,22 @@ TEST(HeaderOptions, LongchkStartsOn) {
   EXPECT_EQ(code_of(dir, "t.obj"), "00 00 00 00\n");
 }
 
+// The debug block is a module's own choice: SYMBOLS in the first module leaves the second
+// without one.
+TEST(Packs, DebugInformationIsPerModule) {
+  ScratchDir dir;
+  dir.write("p.asm",
+            "        MODULE  ONE\n        SYMBOLS\nA       NOP\n        ENDMOD\n"
+            "        MODULE  TWO\nB       NOP\n        ENDMOD\n");
+  const auto r = vasm(dir, {"-q", "-ns", "p.asm"});
+  ASSERT_EQ(r.exit_code, 0) << r.out;
+  const std::string f = dir.read("p.pak");
+  const auto images = images_of(f);
+  ASSERT_EQ(images.size(), 3u);
+  EXPECT_GT(u32_at(f, images[0].start + 12), images[0].start);
+  EXPECT_EQ(u32_at(f, images[1].start + 12), 0u);
+}
+
 TEST(Packs, MissingEndmodEndsTheRun) {
   ScratchDir dir;
   dir.write("p.asm", "        MODULE  A\n        NOP\n");
