@@ -2,6 +2,7 @@
 #pragma once
 
 #include "assembler/debug_directives.h"
+#include "assembler/conditionals.h"
 #include "assembler/driver.h"
 #include "assembler/expression.h"
 #include "assembler/host.h"
@@ -10,7 +11,9 @@
 #include "assembler/macros.h"
 #include "assembler/messages.h"
 #include "assembler/mnemonics.h"
+#include "assembler/module_directives.h"
 #include "assembler/object_writer.h"
+#include "assembler/option_directives.h"
 #include "assembler/options.h"
 #include "assembler/sections.h"
 #include "assembler/source.h"
@@ -35,6 +38,9 @@ struct Assembler {
   InstructionSet isa;
   MacroState mac;
   CompilerDebug dbg;
+  CondState cond;
+  ModuleState mod;
+  OptionState opt;
 
   const std::string& source_line() const { return src.line; }
 };

@@ -11,6 +11,8 @@
 
 #include "assembler/context.h"
 #include "assembler/listing_directives.h"
+#include "assembler/data_directives.h"
+#include "assembler/section_directives.h"
 #include "pass_support/compiler_state.h"
 #include "pass_support/environment.h"
 
@@ -18,10 +20,8 @@ namespace vasm {
 
 namespace {
 
-// A directive whose handler is not built yet: its operand field is passed over.
-void pending_directive(Assembler& a) { a.line.cursor = a.src.line.size() - 1; }
-
 void end_directive(Assembler& a) {
+  if (a.lst.linklist) a.line.list_no_address = true;
   const std::string& s = a.src.line;
   const char c = s[a.line.cursor];
   if (c != '*' && c != ';' && c != '\n') {
@@ -54,7 +54,8 @@ int open_regular(const std::string& name) {
   return fd;
 }
 
-// The file as named, then along the directories of INCLUDE; the name as opened in `opened`.
+}  // namespace
+
 int find_include(const std::string& name, std::string& opened) {
   int fd = open_regular(name);
   if (fd >= 0) {
@@ -76,6 +77,8 @@ int find_include(const std::string& name, std::string& opened) {
     if (more == 0) return -1;
   }
 }
+
+namespace {
 
 void include_directive(Assembler& a) {
   SourceFiles& src = a.src;
@@ -118,81 +121,80 @@ void include_directive(Assembler& a) {
 
 constexpr bool run = false;   // runs while assembly is off
 constexpr bool skip = true;   // skipped while assembly is off
-constexpr DirectiveHandler pend = pending_directive;
 
 // Grouped A to Z; every group ends with a row whose name is empty.
 constexpr DirectiveRow directive_table[] = {
-    {"ABSOLUTE", skip, pend}, {"ARGCHK", skip, argchk_directive}, {"ASCII", skip, pend},
-    {"ASCLIST", skip, asclist_directive}, {"ASK", skip, pend}, {"ATTRIB", skip, attrib_directive}, {"", skip, nullptr},
-    {"BANKADDR", skip, pend}, {"BF_CALL", skip, bf_call_directive}, {"BINCLUDE", skip, pend},
-    {"BIT7", skip, pend}, {"BLKB", skip, pend}, {"BLKL", skip, pend}, {"BLKW", skip, pend},
-    {"BYTE", skip, pend}, {"", skip, nullptr},
-    {"CASE_SENSITIVE", skip, pend}, {"CHIP", skip, chip_directive}, {"COMMENT", run, pend},
-    {"COMREC", skip, pend}, {"COND", run, pend}, {"CONDLIST", skip, condlist_directive},
+    {"ABSOLUTE", skip, absolute_directive}, {"ARGCHK", skip, argchk_directive}, {"ASCII", skip, ascii_directive},
+    {"ASCLIST", skip, asclist_directive}, {"ASK", skip, ask_directive}, {"ATTRIB", skip, attrib_directive}, {"", skip, nullptr},
+    {"BANKADDR", skip, bankaddr_directive}, {"BF_CALL", skip, bf_call_directive}, {"BINCLUDE", skip, binclude_directive},
+    {"BIT7", skip, bit7_directive}, {"BLKB", skip, blkb_directive}, {"BLKL", skip, blkl_directive}, {"BLKW", skip, blkw_directive},
+    {"BYTE", skip, byte_directive}, {"", skip, nullptr},
+    {"CASE_SENSITIVE", skip, case_sensitive_directive}, {"CHIP", skip, chip_directive}, {"COMMENT", run, comment_directive},
+    {"COMREC", skip, comrec_directive}, {"COND", run, if_directive}, {"CONDLIST", skip, condlist_directive},
     {"C_END", skip, c_end_directive}, {"C_GOTO", skip, c_goto_directive}, {"C_START", skip, c_start_directive}, {"", skip, nullptr},
-    {"D_ALIGN", skip, pend}, {"DATE", skip, pend}, {"DB", skip, pend}, {"DBYTE", skip, pend},
-    {"DC", skip, pend}, {"DEBUG", skip, pend}, {"DEFB", skip, pend}, {"DEFL", skip, pend},
-    {"DEFS", skip, pend}, {"DEFW", skip, pend}, {"DO_TOP", skip, do_top_directive}, {"DOUBLE", skip, pend},
-    {"DS", skip, pend}, {"DW", skip, pend}, {"", skip, nullptr},
-    {"EJECT", run, page_directive}, {"ELSE", run, pend}, {"END", run, end_directive},
-    {"ENDC", run, pend}, {"ENDIF", run, pend}, {"ENDM", skip, endm_directive}, {"ENDMOD", run, pend},
-    {"ENDS", skip, pend}, {"EQU", skip, pend}, {"EQUAL", skip, pend}, {"EXIT", skip, pend},
-    {"EXTERN", skip, pend}, {"EXTERNAL", skip, pend}, {"", skip, nullptr},
-    {"F_ALIGN", skip, pend}, {"F_CALL", skip, f_call_directive}, {"F_END", skip, f_end_directive},
-    {"F_RETURN", skip, f_return_directive}, {"F_START", skip, f_start_directive}, {"FCB", skip, pend}, {"FCC", skip, pend},
-    {"FDB", skip, pend}, {"FILENAME", skip, filename_directive}, {"FILETYPE", skip, filetype_directive},
-    {"FILLCHAR", skip, pend}, {"FLOAT", skip, pend}, {"FOR_ADJ", skip, for_adj_directive},
+    {"D_ALIGN", skip, align_directive}, {"DATE", skip, date_directive}, {"DB", skip, byte_directive}, {"DBYTE", skip, dbyte_directive},
+    {"DC", skip, dc_directive}, {"DEBUG", skip, debug_directive}, {"DEFB", skip, byte_directive}, {"DEFL", skip, set_directive},
+    {"DEFS", skip, ds_directive}, {"DEFW", skip, word_directive}, {"DO_TOP", skip, do_top_directive}, {"DOUBLE", skip, double_directive},
+    {"DS", skip, ds_directive}, {"DW", skip, word_directive}, {"", skip, nullptr},
+    {"EJECT", run, page_directive}, {"ELSE", run, else_directive}, {"END", run, end_directive},
+    {"ENDC", run, endif_directive}, {"ENDIF", run, endif_directive}, {"ENDM", skip, endm_directive}, {"ENDMOD", run, endmod_directive},
+    {"ENDS", skip, ends_directive}, {"EQU", skip, equ_directive}, {"EQUAL", skip, equ_directive}, {"EXIT", skip, exit_directive},
+    {"EXTERN", skip, extern_directive}, {"EXTERNAL", skip, extern_directive}, {"", skip, nullptr},
+    {"F_ALIGN", skip, align_directive}, {"F_CALL", skip, f_call_directive}, {"F_END", skip, f_end_directive},
+    {"F_RETURN", skip, f_return_directive}, {"F_START", skip, f_start_directive}, {"FCB", skip, byte_directive}, {"FCC", skip, fcc_directive},
+    {"FDB", skip, word_directive}, {"FILENAME", skip, filename_directive}, {"FILETYPE", skip, filetype_directive},
+    {"FILLCHAR", skip, fillchar_directive}, {"FLOAT", skip, float_directive}, {"FOR_ADJ", skip, for_adj_directive},
     {"FOR_BOT", skip, for_bot_directive}, {"FOR_TOP", skip, for_top_directive}, {"", skip, nullptr},
-    {"GLOBAL", skip, pend}, {"GLOBALS", skip, pend}, {"", skip, nullptr},
+    {"GLOBAL", skip, global_directive}, {"GLOBALS", skip, globals_directive}, {"", skip, nullptr},
     {"HEADING", skip, title_directive}, {"", skip, nullptr},
-    {"I_ALIGN", skip, pend}, {"IF", run, pend}, {"IF_CALL", skip, if_call_directive},
-    {"IF_ELSE", skip, if_else_directive}, {"IF_TOP", skip, if_top_directive}, {"IFABS", run, pend},
-    {"IFCLEAR", skip, pend}, {"IFDEF", run, pend}, {"IFDIFF", run, pend}, {"IFE", run, pend},
-    {"IFEXT", run, pend}, {"IFFALSE", run, pend}, {"IFMA", run, pend}, {"IFN", run, pend},
-    {"IFNABS", run, pend}, {"IFNDEF", run, pend}, {"IFNDIFF", run, pend},
-    {"IFNEXT", run, pend}, {"IFNFALSE", run, pend}, {"IFNMA", run, pend},
-    {"IFNPAGE0", run, pend}, {"IFNREL", run, pend}, {"IFNSAME", run, pend},
-    {"IFNTRUE", run, pend}, {"IFNZ", run, pend}, {"IFPAGE0", run, pend}, {"IFREL", run, pend},
-    {"IFSAME", run, pend}, {"IFSSEQ", run, pend}, {"IFSSNEQ", run, pend},
-    {"IFTRUE", run, pend}, {"IFZ", run, pend}, {"INCLUDE", skip, include_directive},
+    {"I_ALIGN", skip, align_directive}, {"IF", run, if_directive}, {"IF_CALL", skip, if_call_directive},
+    {"IF_ELSE", skip, if_else_directive}, {"IF_TOP", skip, if_top_directive}, {"IFABS", run, ifnrel_directive},
+    {"IFCLEAR", skip, endif_directive}, {"IFDEF", run, ifdef_directive}, {"IFDIFF", run, ifnsame_directive}, {"IFE", run, ife_directive},
+    {"IFEXT", run, ifext_directive}, {"IFFALSE", run, ife_directive}, {"IFMA", run, ifma_directive}, {"IFN", run, if_directive},
+    {"IFNABS", run, ifrel_directive}, {"IFNDEF", run, ifndef_directive}, {"IFNDIFF", run, ifsame_directive},
+    {"IFNEXT", run, ifnext_directive}, {"IFNFALSE", run, if_directive}, {"IFNMA", run, ifnma_directive},
+    {"IFNPAGE0", run, ifnpage0_directive}, {"IFNREL", run, ifnrel_directive}, {"IFNSAME", run, ifnsame_directive},
+    {"IFNTRUE", run, ife_directive}, {"IFNZ", run, if_directive}, {"IFPAGE0", run, ifpage0_directive}, {"IFREL", run, ifrel_directive},
+    {"IFSAME", run, ifsame_directive}, {"IFSSEQ", run, ifsseq_directive}, {"IFSSNEQ", run, ifssneq_directive},
+    {"IFTRUE", run, if_directive}, {"IFZ", run, ife_directive}, {"INCLUDE", skip, include_directive},
     {"", skip, nullptr},
     {"", skip, nullptr},
     {"", skip, nullptr},
-    {"L_ALIGN", skip, pend}, {"LEADZERO", skip, pend}, {"LINKLIST", skip, linklist_directive},
-    {"LIST", skip, list_directive}, {"LLCHAR", skip, pend}, {"LOCAL", skip, local_directive}, {"LONG", skip, pend},
-    {"LONGCHK", skip, pend}, {"LONGW", skip, pend}, {"LWORD", skip, pend}, {"", skip, nullptr},
+    {"L_ALIGN", skip, align_directive}, {"LEADZERO", skip, leadzero_directive}, {"LINKLIST", skip, linklist_directive},
+    {"LIST", skip, list_directive}, {"LLCHAR", skip, llchar_directive}, {"LOCAL", skip, local_directive}, {"LONG", skip, long_directive},
+    {"LONGCHK", skip, longchk_directive}, {"LONGW", skip, long_directive}, {"LWORD", skip, long_directive}, {"", skip, nullptr},
     {"MACDELIM", skip, macdelim_directive}, {"MACEND", skip, endm_directive}, {"MACEXIT", skip, macexit_directive},
     {"MACFIRST", skip, macfirst_directive}, {"MACLIST", skip, maclist_directive}, {"MACRO", skip, macro_directive},
-    {"MACSEP", skip, macsep_directive}, {"MASK", skip, pend}, {"MESSAGE", skip, pend},
-    {"MESSG", skip, pend}, {"MLIST", skip, mlist_directive}, {"MNLIST", skip, mnlist_directive},
-    {"MODULE", run, pend}, {"", skip, nullptr},
+    {"MACSEP", skip, macsep_directive}, {"MASK", skip, mask_directive}, {"MESSAGE", skip, messg_directive},
+    {"MESSG", skip, messg_directive}, {"MLIST", skip, mlist_directive}, {"MNLIST", skip, mnlist_directive},
+    {"MODULE", run, module_directive}, {"", skip, nullptr},
     {"NAM", skip, title_directive}, {"NLIST", skip, nolist_directive}, {"NOLIST", skip, nolist_directive}, {"", skip, nullptr},
-    {"OPTIONS", skip, pend}, {"ORG", skip, pend}, {"ORIGIN", skip, pend}, {"", skip, nullptr},
-    {"P_ALIGN", skip, pend}, {"PAG", run, page_directive}, {"PAGE", run, page_directive}, {"PASS1", skip, pass1_directive},
-    {"PASSES", skip, pend}, {"PL", run, pl_directive}, {"PUBLIC", skip, pend}, {"PW", run, pw_directive},
+    {"OPTIONS", skip, options_directive}, {"ORG", skip, org_directive}, {"ORIGIN", skip, org_directive}, {"", skip, nullptr},
+    {"P_ALIGN", skip, align_directive}, {"PAG", run, page_directive}, {"PAGE", run, page_directive}, {"PASS1", skip, pass1_directive},
+    {"PASSES", skip, passes_directive}, {"PL", run, pl_directive}, {"PUBLIC", skip, global_directive}, {"PW", run, pw_directive},
     {"", skip, nullptr},
     {"", skip, nullptr},
-    {"RADIX", skip, pend}, {"RECSIZE", skip, pend}, {"RELATIVE", skip, pend},
-    {"RMB", skip, pend}, {"", skip, nullptr},
-    {"SECTION", skip, pend}, {"SET", skip, pend}, {"SPACES", skip, pend},
-    {"SQUOTE", skip, pend}, {"STRDEF", skip, strdef_directive}, {"STREND", skip, strend_directive},
-    {"STRING", skip, pend}, {"STRNAME", skip, strname_directive}, {"STTL", skip, subttl_directive},
+    {"RADIX", skip, radix_directive}, {"RECSIZE", skip, recsize_directive}, {"RELATIVE", skip, relative_directive},
+    {"RMB", skip, ds_directive}, {"", skip, nullptr},
+    {"SECTION", skip, section_directive}, {"SET", skip, set_directive}, {"SPACES", skip, spaces_directive},
+    {"SQUOTE", skip, squote_directive}, {"STRDEF", skip, strdef_directive}, {"STREND", skip, strend_directive},
+    {"STRING", skip, byte_directive}, {"STRNAME", skip, strname_directive}, {"STTL", skip, subttl_directive},
     {"SUBTITLE", skip, subttl_directive}, {"SUBTTL", skip, subttl_directive}, {"SW_BREAK", skip, sw_break_directive},
     {"SW_CASE", skip, sw_case_directive}, {"SW_END", skip, sw_end_directive}, {"SW_JUMP", skip, sw_jump_directive},
-    {"SW_START", skip, sw_start_directive}, {"SYMBOLS", skip, pend}, {"SYNTAX", skip, syntax_directive},
+    {"SW_START", skip, sw_start_directive}, {"SYMBOLS", skip, symbols_directive}, {"SYNTAX", skip, syntax_directive},
     {"", skip, nullptr},
-    {"TITLE", skip, title_directive}, {"TOP", skip, top_directive}, {"TTL", skip, title_directive}, {"TWOCHAR", skip, pend},
+    {"TITLE", skip, title_directive}, {"TOP", skip, top_directive}, {"TTL", skip, title_directive}, {"TWOCHAR", skip, twochar_directive},
     {"", skip, nullptr},
-    {"UNRESOLVED", skip, pend}, {"", skip, nullptr},
-    {"VAR", skip, pend}, {"", skip, nullptr},
-    {"WHI_BOT", skip, whi_bot_directive}, {"WHI_TOP", skip, whi_top_directive}, {"WORD", skip, pend},
+    {"UNRESOLVED", skip, unresolved_directive}, {"", skip, nullptr},
+    {"VAR", skip, set_directive}, {"", skip, nullptr},
+    {"WHI_BOT", skip, whi_bot_directive}, {"WHI_TOP", skip, whi_top_directive}, {"WORD", skip, word_directive},
     {"", skip, nullptr},
-    {"XDEF", skip, pend}, {"XREF", skip, pend}, {"", skip, nullptr},
+    {"XDEF", skip, global_directive}, {"XREF", skip, extern_directive}, {"", skip, nullptr},
     {"", skip, nullptr},
     {"", skip, nullptr},
 };
 
-constexpr DirectiveRow equal_sign_row = {"=", skip, pend};
+constexpr DirectiveRow equal_sign_row = {"=", skip, equ_directive};
 
 constexpr std::size_t table_rows = sizeof directive_table / sizeof directive_table[0];
 

@@ -1,6 +1,7 @@
 // The directive table, its dispatch and the directives of the frame (END, INCLUDE).
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace vasm {
@@ -22,6 +23,10 @@ const DirectiveRow* find_directive(std::string_view name);
 bool dispatch_directive(Assembler& a, std::string_view name);
 // Number of named rows (every synonym counts).
 std::size_t directive_count();
+
+// An INCLUDE or BINCLUDE file: as named, then along the directories of INCLUDE. The opened
+// descriptor (the name as opened in `opened`), or -1.
+int find_include(const std::string& name, std::string& opened);
 
 // parse_on_off and parse_yes_no.
 int parse_on_off(Assembler& a);

@@ -8,7 +8,9 @@
 
 #include "assembler/context.h"
 #include "assembler/labels.h"
+#include "assembler/linklist.h"
 #include "assembler/symbol_listing.h"
+#include "assembler/section_directives.h"
 
 namespace vasm {
 
@@ -70,11 +72,18 @@ void begin_pass(Assembler& a) {
   a.obj.line = LineRecords{};
   a.obj.option_list.fill(0);
   a.obj.start_mode = 1;
+  a.opt.option_fill = 0;
+  // The switches of the source syntax start every pass at their defaults.
+  const bool unresolved = a.expr_settings.unresolved;
+  a.expr_settings = ExprSettings{};
+  a.expr_settings.unresolved = unresolved;
+  a.sect.absolute_mode = false;
+  a.sym.globals_on = false;
+  a.mod.comment_mode = false;
+  a.mod.exit_requested = false;
+  reset_conditionals(a);
   begin_pass_listing(a);
   begin_pass_macros(a);
-  a.pass.cond_depth = 0;
-  a.pass.cond_live_depth = 0;
-  a.pass.cond_nested_off = false;
   rewind_source(a);
   a.console.pollable = keys_pollable();
 }
@@ -169,6 +178,20 @@ int close_down(Assembler& a) {
   return a.pass.exit_status;
 }
 
+// The listing of a pack: the text after the last ENDMOD is not listed at all; on the command
+// line without a listing option the modules are not listed either.
+void pack_listing_choice(Assembler& a) {
+  if (!a.pass.module_mode) return;
+  Switches& sw = a.sw;
+  if (!a.pass.endmod_seen) {
+    sw.quiet_flag = true;
+    sw.list_mode = list_none;
+  } else if (sw.cmdline_mode && sw.no_list_option) {
+    sw.saved_list_mode = list_none;
+    sw.list_mode = list_none;
+  }
+}
+
 void final_pass_listing_setup(Assembler& a) {
   Switches& sw = a.sw;
   sw.list_dest = sw.list_mode == list_none ? 0 : (sw.saved_list_dest & ~dest_terminal);
@@ -192,6 +215,99 @@ void summary(Assembler& a) {
   if (sw.quiet_flag) sw.list_dest &= ~dest_terminal;
   if (a.lst.page_length != never_page && a.lst.page_lines >= a.lst.page_length) ++a.lst.page_number;
   print_summary(a);
+}
+
+// One module: pass 1, the extra pass and the final pass, then its blocks and the summary.
+// False when the run cannot go on.
+bool assemble_module(Assembler& a, bool first_module) {
+  a.pass.in_extra_pass = false;
+  a.pass.module_seen = false;
+  a.pass.endmod_seen = false;
+  a.pass.mem_error = false;
+  a.pass.write_error = false;
+  a.obj.module_name.clear();
+  a.obj.seg_size = 0;
+  a.obj.recsize = 16;
+  a.obj.fillchar = 0xFF;
+  a.obj.debug_block_flag = false;
+  a.obj.module_start = object_offset(a);
+  a.obj.linklist_start.clear();
+  a.lst.linklist = false;
+
+  // Pass 1.
+  init_first_pass(a);
+  pass_setup(a);
+  write_header_start(a);
+  if (a.sw.progress_flag) {
+    say(a, " ");
+    if (first_module) show_key_list(a);
+  }
+  progress(a, ".");
+  assemble_lines(a);
+  if (!after_pass_checks(a, true)) return false;
+  define_unresolved(a);
+
+  // The extra pass.
+  if (a.sw.extra_pass_flag) {
+    a.pass.in_extra_pass = true;
+    progress(a, ".");
+    begin_later_pass(a);
+    pass_setup(a);
+    assemble_lines(a);
+    a.pass.in_extra_pass = false;
+    if (!after_pass_checks(a, false)) return false;
+  }
+  progress(a, ".");
+  pack_listing_choice(a);
+
+  // Section block and the start of the code stream.
+  save_section_location(a);
+  write_section_block(a);
+  if (a.lst.linklist) put_list_name_record(a);
+
+  // The final pass.
+  final_pass_listing_setup(a);
+  begin_later_pass(a);
+  pass_setup(a);
+  write_stream_start(a);
+  a.console.poll_mask = 1;
+  const std::uint8_t ident[] = {objfmt::rec_ident, 0x8B, 0x13, objfmt::rec_debug, objfmt::debug_filename, 0, 0};
+  a.obj.line.debug.assign(std::begin(ident), std::end(ident));
+  assemble_lines(a);
+  progress(a, " \n");
+  put_source_position(a, 8);
+  if (!after_pass_checks(a, false)) return false;
+
+  save_section_location(a);
+  write_stream_end(a);
+  write_globals_block(a);
+  print_symbol_table(a);
+  patch_header(a);
+  rewrite_externals(a);
+  if (a.pass.write_error) {
+    fatal_message(a, disk_full);
+    return false;
+  }
+  summary(a);  // in module mode it adds the module's errors to the total
+  return true;
+}
+
+// The end of the run: a pack is copied from the object file, which is then removed.
+int finish_run(Assembler& a) {
+  if (a.pass.module_mode) a.pass.error_count = a.pass.total_errors;
+  const bool failed = a.pass.error_count > 0 || a.pass.fatal || a.pass.stop_request == -1;
+  if (a.pass.module_mode && !failed && a.obj.file) {
+    if (write_pack_file(a, pack_name_for(a.sw.object_name))) {
+      a.obj.file->abandon();
+      a.obj.file.reset();
+      cleanup_clear(cleanup_object);
+    } else {
+      // The object stays; the run fails.
+      a.pass.exit_status = close_down(a);
+      return 1;
+    }
+  }
+  return close_down(a);
 }
 
 int run_module(Assembler& a, const std::vector<std::string>& args) {
@@ -231,60 +347,27 @@ int run_module(Assembler& a, const std::vector<std::string>& args) {
   a.sw.list_mode = a.sw.saved_list_mode;
   a.console.poll_mask = 32;
 
-  // Pass 1.
-  init_first_pass(a);
-  pass_setup(a);
-  write_header_start(a);
-  if (a.sw.progress_flag) {
-    say(a, " ");
-    show_key_list(a);
+  a.pass.total_errors = 0;
+  bool first_module = true;
+  for (;;) {
+    if (!assemble_module(a, first_module)) {
+      a.pass.total_errors += a.pass.error_count;
+      return finish_run(a);
+    }
+    first_module = false;
+    if (!(a.pass.module_mode && a.pass.endmod_seen)) break;
+    // The next image of the pack starts after this one's end byte, its text after ENDMOD.
+    const std::uint64_t end = object_offset(a);
+    if (!patch_packed_module(a, end)) {
+      fatal_message(a, disk_full);
+      return finish_run(a);
+    }
+    a.obj.module_start = end;
+    a.src.module_text_start = a.mod.text_end;
   }
-  progress(a, ".");
-  assemble_lines(a);
-  if (!after_pass_checks(a, true)) return close_down(a);
-
-  // The extra pass.
-  if (a.sw.extra_pass_flag) {
-    a.pass.in_extra_pass = true;
-    progress(a, ".");
-    begin_later_pass(a);
-    pass_setup(a);
-    assemble_lines(a);
-    a.pass.in_extra_pass = false;
-    if (!after_pass_checks(a, false)) return close_down(a);
-  }
-  progress(a, ".");
-
-  // Section block and the start of the code stream.
-  save_section_location(a);
-  write_section_block(a);
-
-  // The final pass.
-  final_pass_listing_setup(a);
-  begin_later_pass(a);
-  pass_setup(a);
-  write_stream_start(a);
-  a.console.poll_mask = 1;
-  const std::uint8_t ident[] = {objfmt::rec_ident, 0x8B, 0x13, objfmt::rec_debug, objfmt::debug_filename, 0, 0};
-  a.obj.line.debug.assign(std::begin(ident), std::end(ident));
-  assemble_lines(a);
-  progress(a, " \n");
-  put_source_position(a, 8);
-  if (!after_pass_checks(a, false)) return close_down(a);
-
-  save_section_location(a);
-  write_stream_end(a);
-  write_globals_block(a);
-  print_symbol_table(a);
-  patch_header(a);
-  rewrite_externals(a);
-  if (a.pass.write_error) {
-    fatal_message(a, disk_full);
-    return close_down(a);
-  }
-  summary(a);
-  return close_down(a);
+  return finish_run(a);
 }
+
 
 }  // namespace
 

@@ -24,9 +24,6 @@ struct PassState {
   unsigned error_count = 0;
   unsigned total_errors = 0;
   bool cond_off = false;     // assembly switched off by a conditional
-  int cond_depth = 0;        // open conditional levels
-  int cond_live_depth = 0;   // open levels whose condition was evaluated
-  bool cond_nested_off = false;
   int exit_status = 0;
 };
 

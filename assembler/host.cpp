@@ -186,6 +186,18 @@ void cleanup_register(int slot, const std::string& path) {
   cleanup_used[slot] = 1;
 }
 
+bool open_registered(pass_support::atomic_file_writer& file, const std::string& name, int slot) {
+  sigset_t held, saved;
+  sigemptyset(&held);
+  sigaddset(&held, SIGINT);
+  sigaddset(&held, SIGTERM);
+  ::sigprocmask(SIG_BLOCK, &held, &saved);
+  const bool ok = file.open(name);
+  if (ok) cleanup_register(slot, file.temp_path());
+  ::sigprocmask(SIG_SETMASK, &saved, nullptr);
+  return ok;
+}
+
 void cleanup_clear(int slot) {
   if (slot >= 0 && slot < cleanup_slots) cleanup_used[slot] = 0;
 }

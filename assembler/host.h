@@ -6,6 +6,10 @@
 #include <deque>
 #include <string>
 
+namespace pass_support {
+class atomic_file_writer;
+}
+
 namespace vasm {
 
 struct Assembler;
@@ -44,6 +48,9 @@ void console_flush(Assembler& a);
 // Files this run created, removed when SIGINT or SIGTERM arrives (the process then exits 1).
 void install_signal_cleanup();
 void cleanup_register(int slot, const std::string& path);
+// Opens an output through its temporary file and registers that file in `slot` with SIGINT
+// and SIGTERM held back meanwhile, so a termination never leaves an unregistered file.
+bool open_registered(pass_support::atomic_file_writer& file, const std::string& name, int slot);
 void cleanup_clear(int slot);
 inline constexpr int cleanup_object = 0;
 inline constexpr int cleanup_listing = 1;

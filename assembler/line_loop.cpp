@@ -82,6 +82,11 @@ void reset_line_state(Assembler& a) {
   l.from_macro = false;
   l.list_cond_depth = false;
   l.list_off_line = false;
+  l.list_byte_data = false;
+  l.list_word_data = false;
+  l.list_storage_line = false;
+  l.list_block_start = false;
+  l.long_repeat = false;
   a.isa.range.unsigned_allowed = false;
 }
 
@@ -144,7 +149,6 @@ bool select_section_by_name(Assembler& a) {
   const SymbolEntry* s = a.sym.found_symbol;
   if (!(s->kind() & objfmt::kind::section_name)) return false;
   select_section(a, s->rec.section);
-  a.line.list_no_address = true;
   return true;
 }
 
@@ -156,7 +160,11 @@ void dispatch_operation(Assembler& a) {
       l.cursor = a.src.line.size() - 1;
       return;
     }
-    dispatch_directive(a, op);
+    // A skipped line's operands are not read.
+    if (!dispatch_directive(a, op) || a.pass.cond_off) {
+      l.cursor = a.src.line.size() - 1;
+      return;
+    }
   } else {
     bool done = false;
     if (a.mac.macro_first) done = macro_call(a, op);
@@ -245,11 +253,14 @@ void assemble_lines(Assembler& a) {
     l.line_address = l.logical_counter;
 
     bool with_address = false;
-    if (a.mac.macro_defining) {
+    if (comment_block_line(a)) {
+      l.no_list = false;
+    } else if (a.mac.macro_defining) {
       store_macro_line(a);
     } else if (parse_label_field(a)) {
       with_address = true;
       const bool has_operation = parse_operation(a);
+      if (!has_operation && l.has_label) l.list_storage_line = true;  // LINKLIST record 17
       if (l.has_label) {
         define_label(a, l.label);
         if (a.pass.mem_error) break;
@@ -270,6 +281,20 @@ void assemble_lines(Assembler& a) {
     }
     if (l.list_off_line) a.sw.list_dest = 0;  // LIST OFF takes effect after its own line
     advance_logical(a, a.obj.line.code.size());
+    // A MODULE or ENDMOD error ends the pass; it is reported even when it ends pass 1.
+    if (a.pass.module_error && a.pass.pass_number != 2) list_line(a, false, true);
+    if (a.mod.exit_requested) {
+      // EXIT: the line is reported, then the assembly stops.
+      if (a.pass.pass_number != 2) list_line(a, false, true);
+      operator_stop(a);
+      break;
+    }
+  }
+  if (a.cond.depth > 0 && a.pass.stop_request != -1 && !a.pass.module_error) {
+    a.pass.error_count += 1;
+    if (a.pass.pass_number == 2) {
+      console_write(a, std::string("       ***** ") + message_row(Msg::cond_unbalance).text + " *****\n");
+    }
   }
   if (line_open) close_previous_line(a);
   a.obj.line.code.clear();

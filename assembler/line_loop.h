@@ -35,6 +35,13 @@ struct LineState {
   bool from_macro = false;
   bool list_cond_depth = false;      // the code column shows the conditional depth
   bool list_off_line = false;        // the line that switched the listing off is still listed
+  // Marks of the data directives, read by the listing.
+  bool list_byte_data = false;       // bytes, five to a listing line
+  bool list_word_data = false;       // 16-bit words, three to a listing line
+  bool list_storage_line = false;    // the line reserves or fills a block
+  bool list_block_start = false;     // the address column shows block_start_address
+  bool long_repeat = false;          // a repeat count above 5: only the first listing line
+  AsmValue block_start_address;
   AsmValue line_address;             // logical_counter at the start of the line
   unsigned spinner = 0;
   std::size_t line_level = 0;         // include level the line came from

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "assembler/context.h"
+#include "assembler/linklist.h"
 
 namespace vasm {
 
@@ -117,7 +118,8 @@ void flush_disk_listing(Assembler& a) {
   Listing& l = a.lst;
   if (l.disk && l.disk_open && !l.disk_buffer.empty()) {
     if (!l.disk->write(l.disk_buffer)) l.disk_failed = true;  // not reported, as the disk
-  }                                                             // listing is secondary
+    l.disk_flushed += l.disk_buffer.size();                     // listing is secondary
+  }
   l.disk_buffer.clear();
 }
 
@@ -126,11 +128,10 @@ bool create_disk_listing(Assembler& a) {
   if (l.disk_open) return true;
   if (same_file(l.listing_name, a.sw.input_name)) return false;
   l.disk = std::make_unique<pass_support::atomic_file_writer>();
-  if (!l.disk->open(l.listing_name)) {
+  if (!open_registered(*l.disk, l.listing_name, cleanup_listing)) {
     l.disk.reset();
     return false;
   }
-  cleanup_register(cleanup_listing, l.disk->temp_path());
   l.disk_open = true;
   return true;
 }
@@ -205,8 +206,16 @@ void title_block(Assembler& a) {
   t.append(48, '-');
   t += "\n\n";
   t += "                       Input  Filename : " + a.sw.input_name + "\n";
-  t += "                       Output Filename : " + a.sw.object_name + "\n";
+  const std::string output = a.pass.module_mode ? pack_name_for(a.sw.object_name) : a.sw.object_name;
+  t += "                       Output Filename : " + output + "\n";
   if (a.pass.module_mode) t += "                       Module Name     : " + a.obj.module_name + "\n";
+  if (a.lst.linklist) {
+    // The final pass's listing begins here; a line of blanks follows.
+    output_listing_text(a, t);
+    put_list_origin_record(a);
+    t.assign(80, ' ');
+    t.push_back('\n');
+  }
   t += "\n\n";
   output_listing_text(a, t);
 }
@@ -228,38 +237,79 @@ void print_summary(Assembler& a) {
   flush_disk_listing(a);
 }
 
+namespace {
+
+// A listing line being built; under LINKLIST it is output in pieces so that the disk
+// listing offsets of its parts are known.
+struct LinePiece {
+  std::string text;
+  std::size_t done = 0;  // characters of the line already output
+
+  std::size_t column() const { return done + text.size(); }
+  std::uint64_t offset_here(Assembler& a) {
+    output_listing_text(a, text);
+    done += text.size();
+    text.clear();
+    return disk_listing_offset(a);
+  }
+};
+
+// One listing line's share of the code field from byte `from`: five bytes, or three words
+// (each the two bytes in their stored order) for word data. Returns the next byte. Under
+// LINKLIST each byte covered by a relocation or external item gets record 11.
+std::size_t put_code_field(Assembler& a, LinePiece& s, std::size_t from) {
+  const Bytes& code = a.obj.line.code;
+  const Bytes& mark = a.obj.line.reloc_mark;
+  const bool words = a.line.list_word_data;
+  std::size_t shown = from;
+  auto put_byte = [&] {
+    if (a.lst.linklist && shown < mark.size() && mark[shown] != 0) {
+      put_list_byte_record(a, s.offset_here(a), shown);
+    }
+    put_hex_byte(s.text, code[shown++]);
+  };
+  for (int item = 0; item < (words ? 3 : 5) && shown < code.size(); ++item) {
+    put_byte();
+    if (words && shown < code.size()) put_byte();
+    s.text.push_back(' ');
+  }
+  return shown;
+}
+
+}  // namespace
+
 void list_line(Assembler& a, bool with_address, bool listed) {
   const Bytes& code = a.obj.line.code;
   const std::string& src = a.src.line;
+  const LineState& l = a.line;
   a.lst.error_line = a.latch.line_error_flag;
-  AsmValue address = a.line.line_address;
+  // The address column: the logical counter, or where a storage line's block starts.
+  AsmValue address = l.list_block_start ? l.block_start_address : l.logical_counter;
   std::size_t shown = 0;
   if (listed) {
-    std::string s;
+    LinePiece s;
     char num[16];
     std::snprintf(num, sizeof num, "%5u  ", static_cast<unsigned>(a.line.listing_line_count));
-    s += num;
+    s.text += num;
     if (with_address) {
-      format_address(s, address);
+      if (a.lst.linklist) put_list_line_record(a, s.offset_here(a));
+      format_address(s.text, address);
     } else {
-      s.append(7, ' ');
+      s.text.append(7, ' ');
     }
-    const std::size_t field = s.size();
+    const std::size_t field = s.column();
     if (a.line.list_cond_depth) {
-      s.push_back('[');
-      put_hex_byte(s, static_cast<std::uint8_t>(a.pass.cond_depth));
-      s.push_back(']');
+      s.text.push_back('[');
+      put_hex_byte(s.text, static_cast<std::uint8_t>(a.cond.depth));
+      s.text.push_back(']');
     }
-    while (shown < code.size() && shown < 5) {
-      put_hex_byte(s, code[shown++]);
-      s.push_back(' ');
-    }
-    while (s.size() < field + 12) s.push_back(' ');
-    s.push_back('\t');
+    shown = put_code_field(a, s, 0);
+    while (s.column() < field + 12) s.text.push_back(' ');
+    s.text.push_back('\t');
     const std::size_t lf = src.find('\n');
-    s.append(src, 0, lf == std::string::npos ? src.size() : lf);
-    s.push_back('\n');
-    output_listing_text(a, s);
+    s.text.append(src, 0, lf == std::string::npos ? src.size() : lf);
+    s.text.push_back('\n');
+    output_listing_text(a, s.text);
   }
   if (a.latch.line_error_flag) {
     const std::size_t level = a.line.line_level;
@@ -271,20 +321,20 @@ void list_line(Assembler& a, bool with_address, bool listed) {
   }
   a.lst.error_line = false;
   if (!listed) return;
+  // Only the first listing line of bytes: a long repeat, or byte data with ASCLIST off.
+  if (l.long_repeat || (l.list_byte_data && !a.lst.list_ascii_switch)) return;
   address.add(shown, 2);
   while (shown < code.size()) {
     page_header(a);
     if (a.pass.stop_request == -1) return;
-    std::string s(7, ' ');
-    format_address(s, address);
+    LinePiece s;
+    s.text.assign(7, ' ');
+    format_address(s.text, address);
     const std::size_t first = shown;
-    while (shown < code.size() && shown - first < 5) {
-      put_hex_byte(s, code[shown++]);
-      s.push_back(' ');
-    }
+    shown = put_code_field(a, s, shown);
     address.add(shown - first, 2);
-    s.push_back('\n');
-    output_listing_text(a, s);
+    s.text.push_back('\n');
+    output_listing_text(a, s.text);
   }
 }
 

@@ -45,6 +45,7 @@ struct Listing {
   bool disk_open = false;
   bool disk_failed = false;
   std::string disk_buffer;
+  std::uint64_t disk_flushed = 0;  // bytes of the disk listing already handed to the file
 
   std::string printer_name;
   std::FILE* printer = nullptr;

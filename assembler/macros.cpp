@@ -167,6 +167,19 @@ void make_unique_labels(std::string& line, unsigned number, char sep) {
   }
 }
 
+// IFMA and IFNMA read the innermost call through the conditional state; every change of
+// the frame, the separator or the delimiters is passed on here.
+void share_call(Assembler& a) {
+  const MacroState& m = a.mac;
+  CondState& c = a.cond;
+  c.in_macro_call = m.current.def != nullptr;
+  c.macro_call_args = m.current.args;
+  c.macro_separator = m.macro_separator;
+  c.macro_delim_on = m.macro_delim_on;
+  c.macro_delim_open = m.macro_delim_open;
+  c.macro_delim_close = m.macro_delim_close;
+}
+
 void pop_frame(Assembler& a) {
   MacroState& m = a.mac;
   if (m.stack.empty()) {
@@ -177,6 +190,7 @@ void pop_frame(Assembler& a) {
     m.stack.pop_back();
   }
   m.macro_expanding = m.current.def != nullptr;
+  share_call(a);
 }
 
 }  // namespace
@@ -200,6 +214,7 @@ void begin_pass_macros(Assembler& a) {
   m.macro_delim_on = false;
   m.macro_delim_open = '\0';
   m.macro_delim_close = '\0';
+  share_call(a);
 }
 
 const MacroDefinition* find_macro(const Assembler& a, std::string_view name) {
@@ -236,6 +251,7 @@ bool macro_call(Assembler& a, std::string_view /*upper_cased*/) {
   }
   args.push_back('\n');
   a.line.cursor = p;
+  a.line.list_storage_line = true;  // LINKLIST record 17
 
   if (m.stack_bytes + m.current.saved_bytes() > macro_stack_size) {
     raise(a, Msg::macro_stack_overflow);
@@ -249,13 +265,13 @@ bool macro_call(Assembler& a, std::string_view /*upper_cased*/) {
   f.def = def;
   f.pos = 0;
   f.call_number = m.macro_call_count;
-  f.cond_depth = a.pass.cond_depth;
-  f.cond_live_depth = a.pass.cond_live_depth;
-  f.cond_nested_off = a.pass.cond_nested_off;
-  f.cond_off = a.pass.cond_off;
+  f.cond_depth = a.cond.depth;
+  f.cond_live_depth = a.cond.live_depth;
+  f.cond_nested_off = a.cond.nested_off;
   f.args = std::move(args);
   m.current = std::move(f);
   m.macro_expanding = true;
+  share_call(a);
   return true;
 }
 
@@ -451,6 +467,7 @@ void endm_directive(Assembler& a) {
   }
   pop_frame(a);
   if (!a.lst.list_macro_switch) a.line.no_list = true;
+  a.line.list_storage_line = true;  // LINKLIST record 17
 }
 
 void macexit_directive(Assembler& a) {
@@ -460,13 +477,13 @@ void macexit_directive(Assembler& a) {
     raise(a, Msg::endm_outside_macro);
     return;
   }
-  PassState& p = a.pass;
-  while (p.cond_depth > m.current.cond_depth) {
-    p.cond_off = false;
-    p.cond_depth -= 1;
+  CondState& c = a.cond;
+  while (c.depth > m.current.cond_depth) {
+    a.pass.cond_off = false;
+    c.depth -= 1;
   }
-  p.cond_live_depth = m.current.cond_live_depth;
-  p.cond_nested_off = m.current.cond_nested_off;
+  c.live_depth = m.current.cond_live_depth;
+  c.nested_off = m.current.cond_nested_off;
   pop_frame(a);
 }
 
@@ -475,7 +492,9 @@ void macfirst_directive(Assembler& a) {
   a.mac.macro_first = parse_on_off(a) == 1;
 }
 
-void macdelim_directive(Assembler& a) {
+namespace {
+
+void read_macdelim(Assembler& a) {
   MacroState& m = a.mac;
   a.line.list_no_address = true;
   m.macro_delim_on = true;
@@ -502,6 +521,13 @@ void macdelim_directive(Assembler& a) {
   p = s.size() - 1;
 }
 
+}  // namespace
+
+void macdelim_directive(Assembler& a) {
+  read_macdelim(a);
+  share_call(a);
+}
+
 void macsep_directive(Assembler& a) {
   a.line.list_no_address = true;
   const std::string& s = a.src.line;
@@ -511,30 +537,12 @@ void macsep_directive(Assembler& a) {
     return;
   }
   a.mac.macro_separator = s[p++];
+  share_call(a);
 }
 
 void argchk_directive(Assembler& a) {
   a.line.list_no_address = true;
   a.mac.arg_check = parse_on_off(a) == 1;
-}
-
-bool macro_arg_present(Assembler& a, unsigned n) {
-  const std::string& args = a.mac.current.args;
-  std::size_t p = 0;
-  while (is_blank(args[p])) ++p;
-  const bool any = args[p] != '\n' && args[p] != ';' && args[p] != '*';
-  if (n == 0) return !any;
-  if (!any) return false;
-  std::string arg;
-  // The walk may latch a message; this test only looks.
-  const ErrorLatch saved = a.latch;
-  const bool found = find_argument(a, args, n, arg);
-  a.latch = saved;
-  if (!found) return false;
-  for (char c : arg) {
-    if (!is_blank(c)) return true;
-  }
-  return false;
 }
 
 }  // namespace vasm

@@ -32,10 +32,9 @@ struct MacroFrame {
   const MacroDefinition* def = nullptr;
   std::size_t pos = 0;           // read position in the body
   unsigned call_number = 0;      // macro_call_number
-  int cond_depth = 0;            // the conditional state at the call
-  int cond_live_depth = 0;
+  std::int64_t cond_depth = 0;   // the conditional state at the call
+  std::int64_t cond_live_depth = 0;
   bool cond_nested_off = false;
-  bool cond_off = false;
   std::string args = "\n";       // the call's argument text, ending with LF
 
   std::size_t saved_bytes() const { return frame_fixed_bytes + args.size(); }
@@ -87,9 +86,5 @@ void macfirst_directive(Assembler& a);
 void macdelim_directive(Assembler& a);
 void macsep_directive(Assembler& a);
 void argchk_directive(Assembler& a);
-
-// The n-th argument (1-based) of the current call: present when it exists and is not empty.
-// n = 0 asks whether the call has any argument at all.
-bool macro_arg_present(Assembler& a, unsigned n);
 
 }  // namespace vasm

@@ -14,7 +14,8 @@ struct Assembler;
 struct InstructionSet {
   isa::Syntax syntax = isa::Syntax::mos6502;  // reset to the 6502 syntax at every pass start
   isa::Chip chip;                             // kept from the last CHIP directive
-  isa::RangeState range;                      // unsigned_allowed, LONGCHK
+  // unsigned_allowed; LONGCHK starts on and is kept across passes and modules.
+  isa::RangeState range{.unsigned_allowed = false, .long_check = true};
 };
 
 // The line's operation field as an instruction: assembles it into the line's code bytes and

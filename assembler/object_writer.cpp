@@ -18,6 +18,8 @@ void LineRecords::reset_line() {
   section_select.clear();
   linklist.clear();
   debug.clear();
+  reloc_mark.clear();
+  reloc_mark_high = 0;
   force_origin = false;
   comment_flag = false;
 }
@@ -190,6 +192,8 @@ void write_stream_start(Assembler& a) {
   }
   out.push_back(objfmt::rec_section);
   objfmt::put_u16(out, 0);
+  out.insert(out.end(), a.obj.linklist_start.begin(), a.obj.linklist_start.end());
+  a.obj.linklist_start.clear();
   put_object_bytes(a, out);
   a.line.logical_counter = AsmValue{};
   a.line.logical_segment = 0;
@@ -206,6 +210,7 @@ void write_stream_end(Assembler& a) {
     out.push_back(o.start_mode);
     if (o.start_mode == 2) objfmt::put_u16(out, o.start_mode_section);
   }
+  if (a.lst.linklist && a.sw.xref_flag) out.push_back(objfmt::rec_xref);
   out.push_back(objfmt::rec_end_code);
   put_object_bytes(a, out);
   flush_object_buffer(a);
@@ -263,17 +268,20 @@ void put_debug_symbol(Bytes& out, const SymbolEntry& s, unsigned seg_half, unsig
 
 }  // namespace
 
-void write_debug_block(Assembler& a, const std::vector<const SymbolEntry*>& order) {
+void write_debug_block(Assembler& a, const std::vector<const SymbolEntry*>& order,
+                       const SymbolListRecords& list_records) {
   Bytes out;
-  if (a.obj.debug_block_flag) {
+  if (a.obj.debug_block_flag || a.lst.linklist) {
     flush_object_buffer(a);
     a.obj.ptr_to_symbols = static_cast<std::uint32_t>(object_offset(a));
     const unsigned seg_half = a.obj.seg_size / 2u;
     const unsigned addr_half = a.obj.addr_size / 2u;
     for (const SymbolEntry* s : order) {
       const std::uint8_t k = s->kind();
-      if ((k & (objfmt::kind::external | objfmt::kind::section_name)) || (s->rec.flag(51) & 0x10)) continue;
-      put_debug_symbol(out, *s, seg_half, addr_half);
+      const bool no_record = (k & (objfmt::kind::external | objfmt::kind::section_name)) || (s->rec.flag(51) & 0x10);
+      if (a.obj.debug_block_flag && !no_record) put_debug_symbol(out, *s, seg_half, addr_half);
+      const auto it = list_records.find(s);
+      if (it != list_records.end()) out.insert(out.end(), it->second.begin(), it->second.end());
     }
   } else {
     a.obj.ptr_to_symbols = 0;

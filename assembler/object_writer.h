@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "assembler/value.h"
@@ -36,6 +37,8 @@ struct LineRecords {
   Bytes ds;              // ds_buffer (record 24)
   Bytes linklist;        // linklist_buffer
   Bytes debug;           // debug_line_buffer (records 18, 25, 27)
+  Bytes reloc_mark;      // one byte per code byte: 1 where an item covers the byte
+  std::size_t reloc_mark_high = 0;  // one past the highest covered offset
   bool force_origin = false;
   bool comment_flag = false;
   std::string comment_text;
@@ -52,6 +55,7 @@ struct ObjectWriter {
   std::uint64_t written = 0;   // bytes of this file written so far (the file offset)
   std::uint64_t module_start = 0;
   LineRecords line;
+  Bytes linklist_start;        // LINKLIST records 10 and 13 for the start of the code stream
 
   // Header fields that directives set.
   std::uint8_t processor = 22;
@@ -100,9 +104,12 @@ void write_section_block(Assembler& a);
 void write_stream_start(Assembler& a);
 void write_stream_end(Assembler& a);
 void write_globals_block(Assembler& a);
-// The debug block (records 7 in the given order) when debug information is on, and the end
-// byte of the module.
-void write_debug_block(Assembler& a, const std::vector<const SymbolEntry*>& order);
+// LINKLIST records 14 and 16 of the symbols' cross-reference lines.
+using SymbolListRecords = std::unordered_map<const SymbolEntry*, Bytes>;
+// The debug block (records 7 in the given order, each followed by the symbol's LINKLIST
+// record) when debug information or LINKLIST is on, and the end byte of the module.
+void write_debug_block(Assembler& a, const std::vector<const SymbolEntry*>& order,
+                       const SymbolListRecords& list_records);
 void patch_header(Assembler& a);
 void rewrite_externals(Assembler& a);
 

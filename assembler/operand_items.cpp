@@ -1,6 +1,8 @@
-// Relocation (record 2) and external reference (record 3) items of instruction operand fields.
+// Relocation (record 2) and external reference (record 3) items of instruction and data fields,
+// with the per-code-byte marks of the bytes they cover.
 #include "assembler/operand_items.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "assembler/context.h"
@@ -12,6 +14,14 @@ namespace {
 enum class Width { byte, plain_byte, word };
 
 void put_bytes(Bytes& out, std::initializer_list<std::uint8_t> bytes) { out.insert(out.end(), bytes); }
+
+// reloc_mark: the bytes [offset, offset + n) are covered by an item.
+void mark(Assembler& a, std::size_t offset, std::size_t n) {
+  LineRecords& l = a.obj.line;
+  if (l.reloc_mark.size() < offset + n) l.reloc_mark.resize(offset + n, 0);
+  for (std::size_t i = 0; i < n; ++i) l.reloc_mark[offset + i] = 1;
+  l.reloc_mark_high = std::max(l.reloc_mark_high, offset + n);
+}
 
 void reloc_head(Assembler& a, std::uint8_t code, std::size_t offset, const OperandSlot& s) {
   Bytes& r = a.obj.line.reloc_items;
@@ -30,6 +40,7 @@ void extref_head(Assembler& a, std::uint8_t code, std::size_t offset, const Oper
 // A byte field through a selector, or a plain byte field outside page zero.
 void put_reloc_byte(Assembler& a, const OperandSlot& s, std::size_t offset, bool zero_page_field) {
   Bytes& r = a.obj.line.reloc_items;
+  mark(a, offset, 1);
   const std::uint8_t state = s.reloc_state;
   const bool no_selector = !s.low && !s.high && !s.seg;
   if ((s.page0 && !s.high && !s.seg) || (zero_page_field && no_selector)) {
@@ -52,6 +63,7 @@ void put_reloc_byte(Assembler& a, const OperandSlot& s, std::size_t offset, bool
 
 void put_extref_byte(Assembler& a, const OperandSlot& s, std::size_t offset, bool zero_page_field) {
   Bytes& r = a.obj.line.extref_items;
+  mark(a, offset, 1);
   const std::uint8_t state = s.reloc_state;
   const bool no_selector = !s.low && !s.high && !s.seg;
   if ((s.page0 && !s.high && !s.seg) || (zero_page_field && no_selector)) {
@@ -75,6 +87,7 @@ void put_extref_byte(Assembler& a, const OperandSlot& s, std::size_t offset, boo
 // A 16-bit instruction field; record 2 and record 3 differ only in their codes.
 void put_word_item(Assembler& a, const OperandSlot& s, std::size_t offset, bool external) {
   Bytes& r = external ? a.obj.line.extref_items : a.obj.line.reloc_items;
+  mark(a, offset, 2);
   auto head = [&](std::uint8_t reloc_code, std::uint8_t extref_code) {
     if (external) extref_head(a, extref_code, offset, s);
     else reloc_head(a, reloc_code, offset, s);
@@ -98,7 +111,93 @@ void put_word_item(Assembler& a, const OperandSlot& s, std::size_t offset, bool 
   }
 }
 
+// A 16-bit data field (DBYTE): '<' and '>' come first, then .LOW16., then .HIGH16. or a
+// segment selector, else the plain code.
+void put_data_word_item(Assembler& a, const OperandSlot& s, std::size_t offset, bool external) {
+  Bytes& r = external ? a.obj.line.extref_items : a.obj.line.reloc_items;
+  mark(a, offset, 2);
+  auto head = [&](std::uint8_t reloc_code, std::uint8_t extref_code) {
+    if (external) extref_head(a, extref_code, offset, s);
+    else reloc_head(a, reloc_code, offset, s);
+  };
+  const std::uint8_t state = s.reloc_state;
+  if (s.low) {
+    head(3, 26);
+    r.push_back(state);
+  } else if (s.high) {
+    head(4, 27);
+    put_bytes(r, {s.sel_byte0, state});
+  } else if (s.low16) {
+    head(40, 44);
+  } else if (s.high16) {
+    head(41, 45);
+    put_bytes(r, {s.high16_byte0, s.high16_byte1});
+  } else if (s.seg) {
+    head(41, 45);
+    put_bytes(r, {s.sel_byte0, s.sel_byte1});
+  } else {
+    head(2, 2);
+    if (external) r.push_back(state);
+  }
+}
+
+// LONG and BANKADDR: one code each, nothing after it. An external may only be added.
+void put_wide_item(Assembler& a, const OperandSlot& s, std::size_t offset, std::size_t size,
+                   std::uint8_t reloc_code, std::uint8_t extref_code) {
+  if (s.external) {
+    mark(a, offset, size);
+    extref_head(a, extref_code, offset, s);
+    if (s.reloc_state != 2 && s.reloc_state != 3) raise(a, Msg::linker_only_adds_to_external);
+  }
+  if (s.reloc_count != 0) {
+    mark(a, offset, size);
+    reloc_head(a, reloc_code, offset, s);
+  }
+}
+
 }  // namespace
+
+std::size_t data_field_size(DataField field) {
+  switch (field) {
+    case DataField::byte: return 1;
+    case DataField::word:
+    case DataField::data_word: return 2;
+    case DataField::long_word: return 4;
+    case DataField::bank_address: return 3;
+  }
+  return 1;
+}
+
+bool operand_needs_item(const Assembler& a) {
+  const OperandSlot& s = a.ops.slot[1];
+  return s.reloc_count != 0 || s.external;
+}
+
+void put_data_items(Assembler& a, DataField field, std::size_t offset) {
+  if (a.pass.pass_number != 2) return;
+  const OperandSlot& s = a.ops.slot[1];
+  const bool relocatable = s.reloc_count != 0;
+  switch (field) {
+    case DataField::byte:
+      if (relocatable) put_reloc_byte(a, s, offset, false);
+      if (s.external) put_extref_byte(a, s, offset, false);
+      break;
+    case DataField::word:
+      if (relocatable) put_word_item(a, s, offset, false);
+      if (s.external) put_word_item(a, s, offset, true);
+      break;
+    case DataField::data_word:
+      if (relocatable) put_data_word_item(a, s, offset, false);
+      if (s.external) put_data_word_item(a, s, offset, true);
+      break;
+    case DataField::long_word:
+      put_wide_item(a, s, offset, 4, 9, 8);
+      break;
+    case DataField::bank_address:
+      put_wide_item(a, s, offset, 3, 29, 28);
+      break;
+  }
+}
 
 void put_operand_items(Assembler& a, const isa::Encoding& encoding, std::size_t base) {
   if (a.pass.pass_number != 2) return;

@@ -173,11 +173,10 @@ bool create_object(Assembler& a, const std::string& name) {
     return false;
   }
   a.obj.file = std::make_unique<pass_support::atomic_file_writer>();
-  if (!a.obj.file->open(name)) {
+  if (!open_registered(*a.obj.file, name, cleanup_object)) {
     a.obj.file.reset();
     return false;
   }
-  cleanup_register(cleanup_object, a.obj.file->temp_path());
   a.obj.object_name = name;
   a.obj.object_created = true;
   return true;

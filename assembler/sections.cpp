@@ -40,6 +40,7 @@ void reset_sections(Assembler& a) {
     e.used = false;
   }
   a.sym.case_sensitive = true;
+  a.sect.stack.assign(1, 0);
 }
 
 void save_section_location(Assembler& a) {
@@ -50,8 +51,14 @@ void save_section_location(Assembler& a) {
   e.saved_location = a.line.location_counter;
 }
 
-void select_section(Assembler& a, unsigned index) {
+void select_section(Assembler& a, unsigned index, bool push) {
+  if (a.lst.linklist) a.line.list_no_address = true;  // a LINKLIST listing gives it no offset
   if (index >= a.sect.table.size()) return;
+  if (push) {
+    std::vector<unsigned>& stack = a.sect.stack;
+    if (stack.size() >= section_stack_size) stack.erase(stack.begin());
+    stack.push_back(a.sect.current_section);
+  }
   save_section_location(a);
   a.sect.current_section = index;
   const SectionEntry& e = a.sect.table[index];
@@ -64,6 +71,16 @@ void select_section(Assembler& a, unsigned index) {
   sel.push_back(objfmt::rec_section);
   objfmt::put_u16(sel, index);
   put_pending_origin(a);
+
+  SymbolEntry* label = a.line.current_label;
+  if (label != nullptr && label != a.sym.dollar) {
+    label->rec.section = static_cast<std::uint16_t>(index);
+    label->rec.value = a.line.logical_counter.b;
+    label->rec.segment = a.line.logical_segment;
+    std::uint8_t& kind = label->rec.flag(46);
+    if ((kind & objfmt::kind::is_public) && a.sym.label_public_count > 0) a.sym.label_public_count -= 1;
+    kind = static_cast<std::uint8_t>((kind | objfmt::kind::section_name) & ~objfmt::kind::is_public);
+  }
 }
 
 }  // namespace vasm

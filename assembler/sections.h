@@ -28,8 +28,11 @@ struct SectionEntry {
   AsmValue length;              // location counter at the end of the last non-final pass
 };
 
+inline constexpr std::size_t section_stack_size = 508;
+
 struct Sections {
   std::vector<SectionEntry> table;
+  std::vector<unsigned> stack;  // sections current before each selection (ENDS returns)
   unsigned current_section = 0;
   unsigned max_sections = 1000;
   bool absolute_mode = false;  // ABSOLUTE: labels are not relocatable
@@ -41,8 +44,10 @@ void make_default_sections(Assembler& a);
 void reset_sections(Assembler& a);
 // Keep the current counters in the section's entry.
 void save_section_location(Assembler& a);
-// Switch to another section: the counters are saved and loaded, record 4 goes into the
-// line's section-select buffer and record 5 waits in its origin buffer.
-void select_section(Assembler& a, unsigned index);
+// Switch to another section: the current one is pushed on the section stack (unless `push`
+// is false), the counters are saved and loaded, record 4 goes into the line's section-select
+// buffer and record 5 waits in its origin buffer. The line's label, when it has one, becomes a
+// name of the section.
+void select_section(Assembler& a, unsigned index, bool push = true);
 
 }  // namespace vasm

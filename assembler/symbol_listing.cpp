@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "assembler/context.h"
+#include "assembler/linklist.h"
 
 namespace vasm {
 
@@ -97,6 +98,7 @@ void print_symbol_table(Assembler& a) {
   const bool xref = a.sw.xref_flag;
   std::vector<const SymbolEntry*> order;
   if (xref || a.obj.debug_block_flag) order = sorted_symbols(a);
+  SymbolListRecords list_records;  // LINKLIST records 14 and 16 by symbol
   if (xref) {
     Listing& l = a.lst;
     a.sw.list_dest = a.sw.saved_list_dest;
@@ -112,6 +114,13 @@ void print_symbol_table(Assembler& a) {
       page_header(a);
       if (a.pass.stop_request == -1) break;
       std::string t = symbol_line_start(a, *s);
+      if (a.lst.linklist) {
+        // The line so far goes out; the value field's offset goes with the symbol's record.
+        const std::size_t value_at = 5 + 4 + objfmt::name_size + 1;  // after '=' or its blank
+        output_listing_text(a, t.substr(0, value_at));
+        t.erase(0, value_at);
+        list_records[s] = symbol_list_record(a, *s, disk_listing_offset(a));
+      }
       const std::size_t first = groups.begin(s->rec.symbol_number);
       const std::size_t last = groups.end(s->rec.symbol_number);
       for (std::size_t i = first; i < last; ++i) {
@@ -131,7 +140,7 @@ void print_symbol_table(Assembler& a) {
     if (a.pass.stop_request == -1) return;
     output_listing_text(a, "\n");
   }
-  write_debug_block(a, order);
+  write_debug_block(a, order, list_records);
 }
 
 }  // namespace vasm

@@ -251,11 +251,11 @@ TEST(DebugDirectives, AttribFillsTheSymbolRecord) {
   dir.write("a.asm",
             "_buf    NOP\n"
             "_p      NOP\n"
+            "        .symbols\n"
             "        .attrib _buf,5,v,c,u,g,d,d,d,d,0ah,00h\n"
             "        .attrib _p,7,v,ps1,_s,s,s,i,d,i,c,00h\n");
   const std::string path = std::filesystem::canonical(dir.path()).string() + "/a.asm";
   auto a = std::make_unique<vasm::Assembler>();
-  a->obj.debug_block_flag = true;  // as the SYMBOLS directive asks
   ASSERT_EQ(vasm::assemble_file(*a, {"-q", "-ns", path}), 0);
   const std::vector<std::string> symbols = records(dump_of(dir, "a.obj"), "symbol");
   ASSERT_GE(symbols.size(), 2u);

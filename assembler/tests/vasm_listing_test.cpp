@@ -179,6 +179,159 @@ TEST(Listing, ListOffAndOnInListControlledMode) {
 }
 
 // Listing 20,000 symbols, each referenced three times, is one sort and one grouping pass.
+// Data lines: bytes five to a line with continuation lines, words three to a line, the first
+// line only after a long repeat or with ASCLIST off, and storage lines at their block's start.
+TEST(Listing, DataLinesAndStorageAddresses) {
+  struct Case {
+    const char* what;
+    const char* source;  // after a NOP at 0000
+    const char* lines;   // the listing lines from line 2 on
+  };
+  const Case cases[] = {
+      {"bytes with a continuation line", "        BYTE    1,2,3,4,5,6,7\n",
+       "    2  0001     01 02 03 04 05 \t        BYTE    1,2,3,4,5,6,7\n"
+       "       0006     06 07 \n"},
+      {"words in stored order", "        DW      $1234,2,3,4\n",
+       "    2  0001     3412 0200 0300 \t        DW      $1234,2,3,4\n"
+       "       0007     0400 \n"},
+      {"high byte first stays as stored", "        DBYTE   $1234\n",
+       "    2  0001     1234        \t        DBYTE   $1234\n"},
+      {"long words as words", "        LONG    $11223344\n",
+       "    2  0001     4433 2211   \t        LONG    $11223344\n"},
+      {"ASCLIST OFF shows the first line of bytes", "        ASCLIST OFF\n        BYTE    1,2,3,4,5,6,7\n        NOP\n",
+       "    3  0001     01 02 03 04 05 \t        BYTE    1,2,3,4,5,6,7\n"
+       "    4  0008     EA          \t        NOP\n"},
+      {"ASCLIST OFF keeps word continuations", "        ASCLIST OFF\n        DW      1,2,3,4\n",
+       "    3  0001     0100 0200 0300 \t        DW      1,2,3,4\n"
+       "       0007     0400 \n"},
+      {"a long repeat shows the first line only", "        BYTE    [6]9\n        NOP\n",
+       "    2  0001     09 09 09 09 09 \t        BYTE    [6]9\n"
+       "    3  0007     EA          \t        NOP\n"},
+      {"DS at its start", "        DS      3\n        NOP\n",
+       "    2  0001                 \t        DS      3\n"
+       "    3  0004     EA          \t        NOP\n"},
+      {"BLKB at its start", "        BLKB    2,$AA\n        NOP\n",
+       "    2  0001                 \t        BLKB    2,$AA\n"
+       "    3  0003     EA          \t        NOP\n"},
+      {"ORG at the new origin", "        ORG     $2000\n        NOP\n",
+       "    2  2000                 \t        ORG     $2000\n"
+       "    3  2000     EA          \t        NOP\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int exit_code = -1;
+    const std::string listing = listing_of(std::string("        NOP\n") + c.source, {"-d"}, &exit_code);
+    EXPECT_EQ(exit_code, 0) << listing;
+    EXPECT_NE(listing.find(c.lines), std::string::npos) << listing;
+  }
+}
+
+// The records of one kind in an object dump, each as its bytes after the record type.
+std::vector<std::vector<std::uint8_t>> dumped_records(const std::string& dump, const std::string& kind) {
+  std::vector<std::vector<std::uint8_t>> out;
+  std::istringstream in(dump);
+  std::string line;
+  const std::string tag = " " + kind + ": ";
+  while (std::getline(in, line)) {
+    const std::size_t p = line.find(tag);
+    if (p == std::string::npos) continue;
+    std::istringstream hex(line.substr(p + tag.size()));
+    std::vector<std::uint8_t> bytes;
+    unsigned b = 0;
+    while (hex >> std::hex >> b) bytes.push_back(static_cast<std::uint8_t>(b));
+    bytes.erase(bytes.begin());
+    out.push_back(bytes);
+  }
+  return out;
+}
+
+std::size_t u32_of(const std::vector<std::uint8_t>& r) {
+  return r[0] | (r[1] << 8) | (r[2] << 16) | (static_cast<std::size_t>(r[3]) << 24);
+}
+
+// LINKLIST: every offset written into the object points at its text in the disk listing.
+TEST(Linklist, RecordsPointIntoTheDiskListing) {
+  ScratchDir dir;
+  dir.write("l.asm",
+            "        LINKLIST\n"
+            "        EXTERN  X\n"
+            "START   LDA     X\n"
+            "L1\n"
+            "        DS      2\n"
+            "        DW      START\n"
+            "DAT     SECTION\n"
+            "        NOP\n"
+            "        END\n");
+  const auto r = vasm(dir, {"-q", "-ns", "l.asm", "-dx"});
+  ASSERT_EQ(r.exit_code, 0) << r.out;
+  const std::string listing = dir.read("l.lst");
+  const std::string dump = vasm_test::dump_of(dir, "l.obj");
+  EXPECT_EQ(dump.find("bad object"), std::string::npos) << dump;
+
+  const auto name = dumped_records(dump, "list_name");
+  ASSERT_EQ(name.size(), 1u);
+  EXPECT_EQ(std::string(name[0].begin(), name[0].end()), std::string("l.lst\0", 6));
+  const auto origin = dumped_records(dump, "list_origin");
+  ASSERT_EQ(origin.size(), 1u);
+  EXPECT_EQ(listing.substr(u32_of(origin[0]), 81), std::string(80, ' ') + "\n");
+
+  // Lines with code: the address field; LINKLIST, LDA, DW and NOP.
+  const auto lines = dumped_records(dump, "list_line");
+  ASSERT_EQ(lines.size(), 4u) << dump;
+  const char* addresses[] = {"0000     ", "0000     AD 00 00", "0005     0000", "0000     EA"};
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_EQ(listing.substr(u32_of(lines[i]), std::string(addresses[i]).size()), addresses[i]) << i;
+  }
+  // Label-only and storage lines: offset, section 0 and the address.
+  const auto storage = dumped_records(dump, "list_storage");
+  ASSERT_EQ(storage.size(), 2u) << dump;
+  for (const auto& s : storage) {
+    EXPECT_EQ(listing.substr(u32_of(s), 4), "0003");
+    EXPECT_EQ(s[4] | (s[5] << 8), 0);
+    EXPECT_EQ(s[6] | (s[7] << 8), 3);
+  }
+  // The two address bytes of LDA X and of DW START, each at its hex digits.
+  const auto bytes = dumped_records(dump, "list_byte");
+  ASSERT_EQ(bytes.size(), 4u) << dump;
+  const std::vector<unsigned> positions = {1, 2, 0, 1};
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    EXPECT_EQ(bytes[i][4], positions[i]);
+    EXPECT_EQ(listing.substr(u32_of(bytes[i]), 2), "00") << i;
+  }
+  // SECTION and END are listed without address.
+  EXPECT_NE(listing.find("    7" + std::string(21, ' ') + "\tDAT     SECTION\n"), std::string::npos) << listing;
+  EXPECT_NE(listing.find("    9" + std::string(21, ' ') + "\t        END\n"), std::string::npos);
+  // The cross reference: the end mark before 0x7E, and the value field of each relocatable
+  // symbol's line (record 14) and of the external's (record 16) in the debug block.
+  EXPECT_NE(dump.find(" xref: 0F\n"), std::string::npos);
+  const auto reloc = dumped_records(dump, "list_reloc");
+  const auto ext = dumped_records(dump, "list_extern");
+  ASSERT_EQ(ext.size(), 1u);
+  EXPECT_EQ(listing.substr(u32_of(ext[0]), 11), "  External ");
+  EXPECT_EQ(ext[0][6], 'X');
+  ASSERT_FALSE(reloc.empty());
+  for (const auto& rr : reloc) {
+    const std::size_t at = u32_of(rr);
+    const std::string value = listing.substr(at, 6);
+    char expect[8];
+    std::snprintf(expect, sizeof expect, "  %02X%02X", rr[7], rr[6]);
+    EXPECT_EQ(value, expect);
+  }
+}
+
+// Without a disk listing LINKLIST writes nothing.
+TEST(Linklist, NeedsTheDiskListing) {
+  ScratchDir dir;
+  dir.write("l.asm", "        LINKLIST\nSTART   NOP\n        END\n");
+  const auto r = vasm(dir, {"-q", "-ns", "l.asm"});
+  ASSERT_EQ(r.exit_code, 0) << r.out;
+  const std::string dump = vasm_test::dump_of(dir, "l.obj");
+  for (const char* kind : {"list_name", "list_origin", "list_line", "list_storage", "list_byte"}) {
+    EXPECT_TRUE(dumped_records(dump, kind).empty()) << kind;
+  }
+  EXPECT_NE(dump.find("ptr_to_symbols 0\n"), std::string::npos) << dump;
+}
+
 TEST(CrossReference, TwentyThousandSymbols) {
   std::string source;
   for (int i = 0; i < 20000; ++i) source += "L" + std::to_string(100000 - i) + "  NOP\n";

@@ -121,6 +121,77 @@ TEST(Macros, MacexitLeavesTheExpansionAndClosesNothingElse) {
   EXPECT_EQ(r.code, "EA\n60\n");
 }
 
+// IFMA and IFNMA read the innermost call's arguments with the separator and delimiters in force.
+TEST(Macros, IfmaAndIfnmaSeeTheInnermostCall) {
+  struct Case {
+    const char* setup;  // lines ahead of the definition
+    const char* args;
+    int k;
+    const char* code;  // IFMA K gives 01, else 00; IFNMA K the opposite
+  };
+  const Case cases[] = {
+      {"", "1,,3", 1, "01\n00\n"},
+      {"", "1,,3", 2, "00\n01\n"},
+      {"", "1,,3", 3, "01\n00\n"},
+      {"", "1,,3", 4, "00\n01\n"},
+      {"", "1,,3", 0, "00\n01\n"},
+      {"", "", 0, "01\n00\n"},
+      {"", "", 1, "00\n01\n"},
+      {"", "'a,b',(1,2)", 2, "01\n00\n"},
+      {"", "'a,b',(1,2)", 3, "00\n01\n"},
+      {"        MACSEP  /\n", "1/2", 2, "01\n00\n"},
+      {"        MACSEP  /\n", "1,2", 2, "00\n01\n"},
+      {"        MACDELIM {\n", "{  },2", 1, "00\n01\n"},
+      {"        MACDELIM {\n", "{x},2", 1, "01\n00\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.args) + " / " + std::to_string(c.k));
+    const Assembled r = assemble(std::string(c.setup) + "K       SET     " + std::to_string(c.k) +
+                                 "\n"
+                                 "M       MACRO\n"
+                                 "        IFMA    K\n        BYTE    1\n        ELSE\n        BYTE    0\n        ENDIF\n"
+                                 "        IFNMA   K\n        BYTE    1\n        ELSE\n        BYTE    0\n        ENDIF\n"
+                                 "        ENDM\n"
+                                 "        M       " +
+                                 c.args + "\n");
+    EXPECT_EQ(r.exit_code, 0) << r.out;
+    EXPECT_EQ(r.code, c.code);
+  }
+  // An inner call without arguments hides the outer call's; its ENDM brings them back, and
+  // after the outer ENDM no call is seen.
+  const Assembled nested = assemble(
+      "INNER   MACRO\n        IFMA    1\n        BYTE    1\n        ENDIF\n        BYTE    2\n        ENDM\n"
+      "OUTER   MACRO\n        INNER\n        IFMA    1\n        BYTE    3\n        ENDIF\n        ENDM\n"
+      "        OUTER   X\n        IFMA    1\n        BYTE    4\n        ENDIF\n");
+  EXPECT_EQ(nested.exit_code, 0) << nested.out;
+  EXPECT_EQ(nested.code, "02\n03\n");
+}
+
+// MACEXIT inside an IF of the body closes the levels opened in the expansion; the levels
+// around the call stay as they were.
+TEST(Macros, MacexitClosesTheLevelsOfItsExpansion) {
+  const Assembled r = assemble(
+      "M       MACRO\n"
+      "        IF      1\n"
+      "        IF      1\n"
+      "        NOP\n"
+      "        MACEXIT\n"
+      "        ENDIF\n"
+      "        ENDIF\n"
+      "        DEX\n"
+      "        ENDM\n"
+      "        IF      1\n"
+      "        M\n"
+      "        ELSE\n"
+      "        BYTE    1\n"
+      "        ENDIF\n"
+      "        RTS\n");
+  EXPECT_EQ(r.exit_code, 0) << r.out;
+  EXPECT_EQ(r.code, "EA\n60\n");
+  // The MACEXIT line shows the depth it leaves behind: the one level around the call.
+  EXPECT_NE(r.listing.find("[01]        \t        MACEXIT\n"), std::string::npos) << r.listing;
+}
+
 TEST(Macros, NestedCallsAndMaclistOff) {
   const Assembled r = assemble(
       "INNER   MACRO\n"
@@ -247,8 +318,20 @@ TEST(Macros, AcceptanceCaseA5) {
   const Assembled missing = assemble(mac + "        SWAP    $10\n");
   EXPECT_EQ(missing.exit_code, 1);
   EXPECT_NE(missing.out.find("NOT ENOUGH PARAMETERS"), std::string::npos);
-  EXPECT_NE(missing.out.find("\t        LDX     \n"), std::string::npos) << missing.out;
-  EXPECT_EQ(assemble("        ARGCHK  OFF\n" + mac + "        SWAP    $10\n").exit_code, 0);
+  // The terminal expands TABs; the disk listing keeps the TAB before the source text.
+  EXPECT_NE(missing.listing.find("\t        LDX     \n"), std::string::npos) << missing.listing;
+  // With ARGCHK OFF the call expands without the message; the empty operand of LDX is then
+  // the evaluator's "SYNTAX ERROR" (an empty expression leaves no value).
+  const Assembled unchecked = assemble("        ARGCHK  OFF\n" + mac + "        SWAP    $10\n");
+  EXPECT_EQ(unchecked.out.find("NOT ENOUGH PARAMETERS"), std::string::npos) << unchecked.out;
+  EXPECT_NE(unchecked.out.find("SYNTAX ERROR"), std::string::npos) << unchecked.out;
+  EXPECT_NE(unchecked.listing.find("\tLOOP0001   DEX\n"), std::string::npos) << unchecked.listing;
+  // Where an empty operand is allowed, the call assembles: a first BYTE item left empty is 0.
+  const Assembled zero = assemble(
+      "        ARGCHK  OFF\nPUT     MACRO   P,Q\n        BYTE    P\n        BYTE    Q\n        ENDM\n"
+      "        PUT     7\n");
+  EXPECT_EQ(zero.exit_code, 0) << zero.out;
+  EXPECT_EQ(zero.code, "07\n00\n");
 }
 
 }  // namespace
