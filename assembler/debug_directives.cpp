@@ -530,18 +530,8 @@ void filename_directive(Assembler& a) {
     return;
   }
   SourceFiles& src = a.src;
-  const int index = file_name_index(src, full, !final_pass(a));
-  if (index == -1) {
-    raise(a, Msg::filename_not_defined_on_pass_1);
-    return;
-  }
-  if (index == -2) {
-    char text[64];
-    std::snprintf(text, sizeof text, "Maximum Include Files (%d) Execeeded\n", static_cast<int>(src.max_file_names));
-    console_write(a, text);
-    a.pass.mem_error = true;
-    return;
-  }
+  const int index = register_file_name(a, full);
+  if (index < 0) return;
   src.current_file_index = index;
   if (!src.stack.empty()) src.top().file_index = index;
   if (final_pass(a)) {

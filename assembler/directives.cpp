@@ -42,22 +42,11 @@ void end_directive(Assembler& a) {
   a.src.end_seen = true;
 }
 
-int open_regular(const std::string& name) {
-  if (name.empty() || name.size() > max_file_name) return -1;
-  const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return -1;
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
-}
 
 }  // namespace
 
 int find_include(const std::string& name, std::string& opened) {
-  int fd = open_regular(name);
+  int fd = open_regular_file(name, max_file_name);
   if (fd >= 0) {
     opened = name;
     return fd;
@@ -68,7 +57,7 @@ int find_include(const std::string& name, std::string& opened) {
     const std::string& dir = pass_support::state().include_path;
     if (!dir.empty()) {
       const std::string candidate = dir + name;
-      fd = open_regular(candidate);
+      fd = open_regular_file(candidate, max_file_name);
       if (fd >= 0) {
         opened = candidate;
         return fd;
@@ -103,17 +92,7 @@ void include_directive(Assembler& a) {
     raise(a, Msg::non_existent_include_file);
     return;
   }
-  int index = file_name_index(src, full, a.pass.pass_number != 2);
-  if (index == -1) {
-    raise(a, Msg::filename_not_defined_on_pass_1);
-  } else if (index == -2) {
-    char text[64];
-    std::snprintf(text, sizeof text, "Maximum Include Files (%d) Execeeded\n",
-                  static_cast<int>(src.max_file_names));
-    console_write(a, text);
-    a.pass.mem_error = true;
-    index = -1;
-  }
+  const int index = register_file_name(a, full);
   // The INCLUDE line is counted again by the empty line that ends the include.
   src.top().line_counter -= 1;
   push_include(a, opened, fd, index);

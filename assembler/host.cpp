@@ -2,7 +2,9 @@
 // deletion and the removal of this run's files when the process is interrupted.
 #include "assembler/host.h"
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -200,6 +202,18 @@ bool open_registered(pass_support::atomic_file_writer& file, const std::string& 
 
 void cleanup_clear(int slot) {
   if (slot >= 0 && slot < cleanup_slots) cleanup_used[slot] = 0;
+}
+
+int open_regular_file(const std::string& name, std::size_t max_length) {
+  if (name.empty() || name.size() > max_length) return -1;
+  const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
 }
 
 }  // namespace vasm

@@ -57,4 +57,8 @@ inline constexpr int cleanup_listing = 1;
 inline constexpr int cleanup_pack = 2;
 inline constexpr int cleanup_printer = 3;
 
+// Open an existing regular file for reading (not a directory); -1 when it cannot be opened or
+// its name is empty or longer than max_length.
+int open_regular_file(const std::string& name, std::size_t max_length);
+
 }  // namespace vasm

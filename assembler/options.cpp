@@ -142,17 +142,7 @@ bool first_is_upper(std::string_view name) { return !name.empty() && name[0] >= 
 // Open the source for reading; for a name that got a default extension the other letter case
 // of the extension is tried as well. The name opened is left in name.
 int open_source(std::string& name, bool extension_added) {
-  auto try_open = [](const std::string& n) {
-    if (n.size() > max_path) return -1;
-    const int fd = ::open(n.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return -1;
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-      ::close(fd);
-      return -1;
-    }
-    return fd;
-  };
+  auto try_open = [](const std::string& n) { return open_regular_file(n, max_path); };
   int fd = try_open(name);
   if (fd >= 0 || !extension_added) return fd;
   std::string other = name;

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
@@ -31,6 +32,21 @@ int file_name_index(SourceFiles& s, const std::string& full_name, bool add) {
   if (s.file_names.size() >= s.max_file_names) return -2;
   s.file_names.push_back(full_name);
   return static_cast<int>(s.file_names.size() - 1);
+}
+
+int register_file_name(Assembler& a, const std::string& full_name) {
+  SourceFiles& src = a.src;
+  const int index = file_name_index(src, full_name, a.pass.pass_number != 2);
+  if (index == -1) {
+    raise(a, Msg::filename_not_defined_on_pass_1);
+  } else if (index == -2) {
+    char text[64];
+    std::snprintf(text, sizeof text, "Maximum Include Files (%d) Execeeded\n", static_cast<int>(src.max_file_names));
+    console_write(a, text);
+    a.pass.mem_error = true;
+    return -1;
+  }
+  return index;
 }
 
 namespace {

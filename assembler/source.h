@@ -49,6 +49,9 @@ std::string full_file_name(const std::string& name);
 // Index of the name in the file-name table, adding it when add is set and there is room.
 // -1 when not present (and not added), -2 when the table is full.
 int file_name_index(SourceFiles& s, const std::string& full_name, bool add);
+// The index of a source or FILENAME name, added in the earlier passes; -1 after reporting a
+// name the final pass meets first, or a full table (which also stops the run).
+int register_file_name(Assembler& a, const std::string& full_name);
 
 // Set up level 0 for a module: the opened main source.
 void open_main_source(Assembler& a, const std::string& name, int fd);
