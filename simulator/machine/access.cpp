@@ -141,7 +141,10 @@ void delete_leading_spaces(std::string& text) {
 }
 
 int read_byte_checked(machine& m, std::uint32_t address) {
-  if (chk_io_addr(m, address)) return m.hooks.rdb_port(m, address);
+  if (chk_io_addr(m, address)) {
+    m.exec.outside_called = true;
+    return m.hooks.rdb_port(m, address);
+  }
   if (!chk_address(m, address)) {
     error(m, 123);
     return 0;
@@ -173,6 +176,7 @@ int read_zp_pointer_checked(machine& m, std::uint32_t p) {
 int write_byte_checked(machine& m, std::uint32_t address, std::uint32_t value) {
   int result;
   if (chk_io_addr(m, address)) {
+    m.exec.outside_called = true;
     result = m.hooks.stb_port(m, address, static_cast<std::uint8_t>(value));
   } else if (!chk_waddress(m, address)) {
     error(m, 124);
@@ -277,14 +281,20 @@ void undo_dest(machine& m) {
   const processor_state& p = m.p_state;
   switch (p.undo_dest_kind) {
     case 2: case 3: case 4: st_byte(m, p.undo_dest_addr, p.undo_old_value & 0xFF); break;
-    case 5: m.hooks.port_unwrite(m, p.undo_dest_addr); break;
+    case 5:
+      m.exec.outside_called = true;
+      m.hooks.port_unwrite(m, p.undo_dest_addr);
+      break;
     case 6: case 7: case 8: st_word(m, p.undo_dest_addr, p.undo_old_value); break;
     default: break;
   }
 }
 
 void undo_src(machine& m) {
-  if (m.p_state.undo_src_kind == undo_port) m.hooks.port_unread(m, m.p_state.undo_src_addr);
+  if (m.p_state.undo_src_kind == undo_port) {
+    m.exec.outside_called = true;
+    m.hooks.port_unread(m, m.p_state.undo_src_addr);
+  }
 }
 
 }  // namespace vsim

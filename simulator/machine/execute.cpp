@@ -53,35 +53,56 @@ void start_undo_record(processor_state& p) {
 
 enum class fetched { refused, unknown, ready };
 
+// What an instruction may skip, worked out from the machine's set-up: the chip's dispatch,
+// whether no trap row is armed and no I/O window is defined (unchecked), and then the
+// resident-page rows its accesses may use directly (view). Stays right while nothing but
+// instructions runs: no instruction changes the chip, the traps, the I/O window, the bank
+// translation, the address mask or the memory space.
+struct instruction_context {
+  const chip_dispatch* table = nullptr;
+  resident_page* view = nullptr;
+  bool unchecked = false;
+};
+
+instruction_context current_context(machine& m) {
+  instruction_context c;
+  c.table = &dispatch_for(m.sim_state.chip);
+  c.unchecked = !m.sim_state.io_limits_defined && !m.traps.any_armed();
+  c.view = c.unchecked ? direct_view(m) : nullptr;
+  return c;
+}
+
 // The instruction's bytes straight from its page: the view covers PC and the longest
 // instruction there lies in one resident page. The same bytes, PC and frame stamps as one
-// fetch_byte per byte; false when the byte-by-byte fetch must be used.
-bool fetch_from_page(machine& m, const chip_dispatch& table, const dispatch_entry*& entry) {
-  execution_state& e = m.exec;
+// fetch_byte per byte; null when the byte-by-byte fetch must be used.
+[[gnu::always_inline]] inline const dispatch_entry* fetch_from_page(machine& m, const chip_dispatch& table,
+                                                                     resident_page* view, std::uint32_t pc) {
   const std::uint32_t mask = m.target.address_mask;
-  const std::uint32_t pc = m.p_state.reg_pc;
   const std::uint32_t a = pc & mask;
   const std::uint32_t offset = a & (page_size - 1);
-  const resident_page& page = e.view[a >> page_shift];
-  if (!page.frame || offset > page_size - 3 || (mask & 0xFFFF) != 0xFFFF) return false;
+  const resident_page& page = view[a >> page_shift];
+  if (!page.frame || offset > page_size - 3 || (mask & 0xFFFF) != 0xFFFF) return nullptr;
   const std::uint8_t* code = page.bytes + offset;
-  entry = &table[code[0]];
+  const dispatch_entry* entry = &table[code[0]];
   const std::uint32_t count = entry->length;
+  execution_state& e = m.exec;
   e.op_bytes = {code[0], static_cast<std::uint8_t>(code[1] & entry->operand_keep[0]),
                 static_cast<std::uint8_t>(code[2] & entry->operand_keep[1])};
   e.operand.byte = code[count - 1];
   e.byte_count = static_cast<int>(count);
   paged_memory& mem = m.memory;
-  mem.use_counter += count;
-  page.frame->frame_stamp = mem.use_counter - 1;
+  const std::uint64_t used = mem.use_counter + count;
+  mem.use_counter = used;
+  page.frame->frame_stamp = used - 1;
   m.p_state.reg_pc = static_cast<std::uint16_t>(pc + count);
-  return true;
+  return entry;
 }
 
-// The opcode and, when it has a row, its operand bytes into exec.op_bytes, PC past them.
-fetched fetch_instruction(machine& m, const chip_dispatch& table, const dispatch_entry*& entry) {
+// The opcode and, when it has a row, its operand bytes byte by byte into exec.op_bytes, PC past them.
+[[gnu::noinline]] fetched fetch_bytes(machine& m, const chip_dispatch& table, const dispatch_entry*& entry) {
   execution_state& e = m.exec;
-  if (e.view && fetch_from_page(m, table, entry)) return entry->row ? fetched::ready : fetched::unknown;
+  e.byte_count = 0;
+  e.op_bytes = {};
   if (!fetch_byte(m)) return fetched::refused;
   e.op_bytes[0] = e.operand.byte;
   e.byte_count = 1;
@@ -94,28 +115,18 @@ fetched fetch_instruction(machine& m, const chip_dispatch& table, const dispatch
   return fetched::ready;
 }
 
-}  // namespace
-
-int op_lookup(machine& m) {
+// The state a failed instruction rolls back to: the processor as the instruction starts,
+// with its start cycles set and its undo record cleared; the hook sav_undo sees the start
+// cycles and the previous instruction's undo record.
+[[gnu::always_inline]] inline void start_instruction(machine& m, processor_state& before) {
   processor_state& p = m.p_state;
-  simulator_state& s = m.sim_state;
-  shared_flags& f = m.flags;
-  execution_state& e = m.exec;
-
-  if (f.cmd_state == 0 && p.wai_flag) return wait_one_cycle(m);
-
-  e.byte_count = 0;
-  e.op_bytes = {};
-  e.page_break = 0;
-  f.abort_instr = 0;
-  f.begin_prog_counter = p.reg_pc;
-  // The state a failed instruction rolls back to: the processor as the instruction starts,
-  // with its start cycles set and its undo record cleared.
-  processor_state before;
+  const simulator_state& s = m.sim_state;
+  const std::uint32_t cycles = s.cycles;
+  const std::uint32_t prev_cycles = s.prev_cycles;
   if (m.hooks.sav_undo.installed()) {
-    p.start_cycles = s.cycles;
-    p.start_prev_cycles = s.prev_cycles;
-    m.hooks.sav_undo(m);  // sees the start cycles and the previous instruction's undo record
+    p.start_cycles = cycles;
+    p.start_prev_cycles = prev_cycles;
+    m.hooks.sav_undo(m);
     before = p;
     start_undo_record(before);
     start_undo_record(p);
@@ -123,40 +134,58 @@ int op_lookup(machine& m) {
     // Copied before the fields change, so that the copy does not wait for those stores.
     before = p;
     for (processor_state* q : {&before, &p}) {
-      q->start_cycles = s.cycles;
-      q->start_prev_cycles = s.prev_cycles;
+      q->start_cycles = cycles;
+      q->start_prev_cycles = prev_cycles;
       start_undo_record(*q);
     }
   }
+}
+
+// op_lookup with the context worked out beforehand (given), or, when given is null, after
+// the undo hook and the trace have run.
+[[gnu::always_inline]] inline int op_lookup_in(machine& m, const instruction_context* given) {
+  processor_state& p = m.p_state;
+  simulator_state& s = m.sim_state;
+  shared_flags& f = m.flags;
+  execution_state& e = m.exec;
+
+  if (p.wai_flag && f.cmd_state == 0) return wait_one_cycle(m);
+
+  e.page_break = 0;
+  f.abort_instr = 0;
+  f.begin_prog_counter = p.reg_pc;
+  processor_state before;
+  start_instruction(m, before);
   if (s.trace_on) trace_instruction(m);
 
+  const instruction_context c = given ? *given : current_context(m);
   e.executing = true;
-  e.unchecked = !s.io_limits_defined && !m.traps.any_armed();
-  e.view = e.unchecked ? direct_view(m) : nullptr;
+  e.unchecked = c.unchecked;
+  e.view = c.view;
   const dispatch_entry* entry = nullptr;
-  const fetched outcome = fetch_instruction(m, dispatch_for(s.chip), entry);
-  if (outcome == fetched::unknown) {
-    e.executing = false;
-    e.unchecked = false;
-    e.view = nullptr;
-    return 0;
-  }
-  if (outcome == fetched::refused) {
-    f.abort_instr = 1;
+  fetched outcome = fetched::ready;
+  if (c.view && (entry = fetch_from_page(m, *c.table, c.view, p.reg_pc)) != nullptr) {
+    if (!entry->row) outcome = fetched::unknown;
   } else {
+    outcome = fetch_bytes(m, *c.table, entry);
+  }
+  if (outcome == fetched::ready) [[likely]] {
     if (!s.step_inhibit) s.step_stop_address = p.reg_pc;
-    if (!entry->allowed) {
-      error(m, entry->row->refusal);
-      f.abort_instr = 1;
-    } else {
+    if (entry->allowed) [[likely]] {
       s.cycles += entry->base_cycles;
       entry->routine(m, *entry->row);
       if (entry->page_penalty && e.page_break) s.cycles += 1;
+    } else {
+      error(m, entry->row->refusal);
+      f.abort_instr = 1;
     }
+  } else if (outcome == fetched::refused) {
+    f.abort_instr = 1;
   }
   e.executing = false;
   e.unchecked = false;
   e.view = nullptr;
+  if (outcome == fetched::unknown) return 0;
 
   if (f.abort_instr) {
     roll_back(m, before);
@@ -167,16 +196,97 @@ int op_lookup(machine& m) {
   return 1;
 }
 
-int execute_instruction(machine& m) {
+// execute_instruction's body; breakpoint gets the after-check's answer (0 for an unknown opcode).
+[[gnu::always_inline]] inline int execute_in(machine& m, const instruction_context* given, int& breakpoint) {
   before_each_instruction_check(m);
-  const int found = op_lookup(m);
+  const int found = op_lookup_in(m, given);
   if (!found) {
     m.flags.cmd_state = 1;
     error(m, 117);
+    breakpoint = 0;
     return 0;
   }
-  after_each_instruction_check(m);
+  breakpoint = after_each_instruction_check(m);
   return found;
+}
+
+// Whether the batched loop may keep one context across instructions: no undo, breakpoint or
+// trace call and no bank switch or screen update runs between them.
+bool quiet(const machine& m) {
+  const machine_hooks& h = m.hooks;
+  return !h.sav_undo.installed() && !h.add_undo.installed() && !h.check_prog_break.installed() &&
+         !h.check_mem_break.installed() && !h.check_reg_break.installed() && !h.check_cycle_break.installed() &&
+         !m.sim_state.trace_on && !m.sim_state.bank_switching && !m.flags.screen_update_address_valid;
+}
+
+}  // namespace
+
+int op_lookup(machine& m) { return op_lookup_in(m, nullptr); }
+
+int execute_instruction(machine& m) {
+  int breakpoint = 0;
+  return execute_in(m, nullptr, breakpoint);
+}
+
+bool nothing_can_wake(const machine& m) {
+  const processor_state& p = m.p_state;
+  const bool nmi_timer = p.nmi_timer_enable && p.nmi_delay != 0;
+  const bool irq_timer = p.irq_delay != 0 && !(p.reg_p & flag_i);
+  return !nmi_timer && !irq_timer && !p.nmi_pending && !p.irq_pending;
+}
+
+run_result run_instructions(machine& m, const run_limits& limits) {
+  run_result r;
+  const std::uint32_t shown = m.latch.shown_count;
+  instruction_context context;
+  bool context_valid = false;
+  std::uint32_t until_poll = limits.poll_every;
+  while (limits.max == 0 || r.executed < limits.max) {
+    if (!context_valid) {
+      // Worked out again after anything outside the machine may have run.
+      if (quiet(m)) {
+        context = current_context(m);
+        context_valid = true;
+      }
+    }
+    m.exec.outside_called = false;
+    int breakpoint = 0;
+    execute_in(m, context_valid ? &context : nullptr, breakpoint);
+    ++r.executed;
+    if (m.exec.outside_called) context_valid = false;
+    if (m.flags.cmd_state != 0) {
+      r.reason = run_stop::stopped;
+      break;
+    }
+    if (m.latch.shown_count != shown) {
+      r.reason = run_stop::error_shown;
+      break;
+    }
+    if (breakpoint) {
+      r.reason = run_stop::breakpoint;
+      r.breakpoint = breakpoint;
+      break;
+    }
+    const std::uint16_t pc = m.p_state.reg_pc;
+    if (limits.has_until && pc == limits.until) {
+      r.reason = run_stop::until;
+      break;
+    }
+    if (limits.stop_when_stuck &&
+        (m.p_state.wai_flag ? nothing_can_wake(m) : pc == static_cast<std::uint32_t>(m.flags.begin_prog_counter))) {
+      r.reason = run_stop::stuck;
+      break;
+    }
+    if (until_poll && --until_poll == 0) {
+      until_poll = limits.poll_every;
+      context_valid = false;
+      if (limits.poll && limits.poll(m)) {
+        r.reason = run_stop::polled;
+        break;
+      }
+    }
+  }
+  return r;
 }
 
 }  // namespace vsim

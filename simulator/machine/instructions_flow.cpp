@@ -117,6 +117,7 @@ void rti(machine& m, const op_entry&) {
   }
   const std::uint32_t s = sp(m);
   if (!chk_sys_addr(m, s + 1)) return refuse(m, 136);
+  m.exec.outside_called = true;
   m.hooks.update_filename_rtn_ptr(m);
   const std::uint16_t after_status = pop_byte(m, s);
   const std::uint8_t status = m.exec.operand.byte;
