@@ -21,22 +21,6 @@ void poll_interrupts(machine& m) {
   irq_control(m);
 }
 
-// Undo what a failed instruction did: memory, ports, cycles, registers. PC stays where the
-// error put it (back at the opcode, or after the instruction for the chip refusals).
-[[gnu::noinline]] void roll_back(machine& m, const processor_state& before) {
-  simulator_state& s = m.sim_state;
-  processor_state& p = m.p_state;
-  s.cycles = p.start_cycles;
-  s.prev_cycles = p.start_prev_cycles;
-  s.step_inhibit = 0;
-  undo_src(m);
-  undo_dest(m);
-  const std::uint16_t pc = p.reg_pc;
-  p = before;
-  p.reg_pc = pc;
-  m.flags.cmd_state = 1;
-}
-
 // While the processor waits after WAI: one idle cycle and the interrupt poll.
 [[gnu::noinline]] int wait_one_cycle(machine& m) {
   m.sim_state.cycles += 1;
@@ -51,6 +35,30 @@ void start_undo_record(processor_state& p) {
   p.undo_spare = 0;
 }
 
+// Undo what a failed instruction did: memory, ports, cycles, registers. PC stays where the
+// error put it (back at the opcode, or after the instruction for the chip refusals). before
+// is the processor as the instruction started, without its start cycles and cleared undo
+// record, which it gets here.
+[[gnu::noinline]] void roll_back(machine& m, const processor_state& before) {
+  simulator_state& s = m.sim_state;
+  processor_state& p = m.p_state;
+  const std::uint32_t start_cycles = p.start_cycles;
+  const std::uint32_t start_prev_cycles = p.start_prev_cycles;
+  s.cycles = start_cycles;
+  s.prev_cycles = start_prev_cycles;
+  s.step_inhibit = 0;
+  undo_src(m);
+  undo_dest(m);
+  const std::uint16_t pc = p.reg_pc;
+  p = before;
+  p.start_cycles = start_cycles;
+  p.start_prev_cycles = start_prev_cycles;
+  start_undo_record(p);
+  p.reg_pc = pc;
+  m.flags.cmd_state = 1;
+}
+
+
 enum class fetched { refused, unknown, ready };
 
 // What an instruction may skip, worked out from the machine's set-up: the chip's dispatch,
@@ -62,6 +70,9 @@ struct instruction_context {
   const chip_dispatch* table = nullptr;
   resident_page* view = nullptr;
   bool unchecked = false;
+  // The view, when instructions may also be fetched through it: the address mask keeps the
+  // low 16 bits, so PC + 1 and PC + 2 lie in PC's page whenever PC's offset allows; else null.
+  resident_page* code_view = nullptr;
 };
 
 instruction_context current_context(machine& m) {
@@ -69,19 +80,19 @@ instruction_context current_context(machine& m) {
   c.table = &dispatch_for(m.sim_state.chip);
   c.unchecked = !m.sim_state.io_limits_defined && !m.traps.any_armed();
   c.view = c.unchecked ? direct_view(m) : nullptr;
+  c.code_view = (m.target.address_mask & 0xFFFF) == 0xFFFF ? c.view : nullptr;
   return c;
 }
 
-// The instruction's bytes straight from its page: the view covers PC and the longest
+// The instruction's bytes straight from its page: the code view covers PC and the longest
 // instruction there lies in one resident page. The same bytes, PC and frame stamps as one
 // fetch_byte per byte; null when the byte-by-byte fetch must be used.
 [[gnu::always_inline]] inline const dispatch_entry* fetch_from_page(machine& m, const chip_dispatch& table,
-                                                                     resident_page* view, std::uint32_t pc) {
-  const std::uint32_t mask = m.target.address_mask;
-  const std::uint32_t a = pc & mask;
+                                                                     resident_page* code_view, std::uint32_t pc) {
+  const std::uint32_t a = pc & m.target.address_mask;
   const std::uint32_t offset = a & (page_size - 1);
-  const resident_page& page = view[a >> page_shift];
-  if (!page.frame || offset > page_size - 3 || (mask & 0xFFFF) != 0xFFFF) return nullptr;
+  const resident_page& page = code_view[a >> page_shift];
+  if (!page.frame || offset > page_size - 3) return nullptr;
   const std::uint8_t* code = page.bytes + offset;
   const dispatch_entry* entry = &table[code[0]];
   const std::uint32_t count = entry->length;
@@ -115,34 +126,35 @@ instruction_context current_context(machine& m) {
   return fetched::ready;
 }
 
-// The state a failed instruction rolls back to: the processor as the instruction starts,
-// with its start cycles set and its undo record cleared; the hook sav_undo sees the start
-// cycles and the previous instruction's undo record.
+// The state a failed instruction rolls back to, before: the processor as the instruction
+// starts (roll_back adds its start cycles and cleared undo record). The processor gets its
+// start cycles and a cleared undo record; the hook sav_undo sees the start cycles and the
+// previous instruction's undo record.
+template <bool Quiet>
 [[gnu::always_inline]] inline void start_instruction(machine& m, processor_state& before) {
   processor_state& p = m.p_state;
   const simulator_state& s = m.sim_state;
   const std::uint32_t cycles = s.cycles;
   const std::uint32_t prev_cycles = s.prev_cycles;
-  if (m.hooks.sav_undo.installed()) {
+  if (!Quiet && m.hooks.sav_undo.installed()) {
     p.start_cycles = cycles;
     p.start_prev_cycles = prev_cycles;
     m.hooks.sav_undo(m);
     before = p;
-    start_undo_record(before);
     start_undo_record(p);
   } else {
     // Copied before the fields change, so that the copy does not wait for those stores.
     before = p;
-    for (processor_state* q : {&before, &p}) {
-      q->start_cycles = cycles;
-      q->start_prev_cycles = prev_cycles;
-      start_undo_record(*q);
-    }
+    p.start_cycles = cycles;
+    p.start_prev_cycles = prev_cycles;
+    start_undo_record(p);
   }
 }
 
 // op_lookup with the context worked out beforehand (given), or, when given is null, after
-// the undo hook and the trace have run.
+// the undo hook and the trace have run. Quiet: the batched loop has found no undo hook
+// installed and trace off, and gives the context.
+template <bool Quiet>
 [[gnu::always_inline]] inline int op_lookup_in(machine& m, const instruction_context* given) {
   processor_state& p = m.p_state;
   simulator_state& s = m.sim_state;
@@ -155,16 +167,16 @@ instruction_context current_context(machine& m) {
   f.abort_instr = 0;
   f.begin_prog_counter = p.reg_pc;
   processor_state before;
-  start_instruction(m, before);
-  if (s.trace_on) trace_instruction(m);
+  start_instruction<Quiet>(m, before);
+  if (!Quiet && s.trace_on) trace_instruction(m);
 
-  const instruction_context c = given ? *given : current_context(m);
+  const instruction_context c = Quiet ? *given : current_context(m);
   e.executing = true;
   e.unchecked = c.unchecked;
   e.view = c.view;
   const dispatch_entry* entry = nullptr;
   fetched outcome = fetched::ready;
-  if (c.view && (entry = fetch_from_page(m, *c.table, c.view, p.reg_pc)) != nullptr) {
+  if (c.code_view && (entry = fetch_from_page(m, *c.table, c.code_view, p.reg_pc)) != nullptr) {
     if (!entry->row) outcome = fetched::unknown;
   } else {
     outcome = fetch_bytes(m, *c.table, entry);
@@ -192,21 +204,28 @@ instruction_context current_context(machine& m) {
     return 1;
   }
   poll_interrupts(m);
-  if (m.hooks.add_undo.installed()) m.hooks.add_undo(m);
+  if (!Quiet && m.hooks.add_undo.installed()) m.hooks.add_undo(m);
   return 1;
 }
 
-// execute_instruction's body; breakpoint gets the after-check's answer (0 for an unknown opcode).
+// execute_instruction's body; breakpoint gets the after-check's answer (0 for an unknown
+// opcode). Quiet as op_lookup_in: the after-check then only has prev_cycles to set.
+template <bool Quiet>
 [[gnu::always_inline]] inline int execute_in(machine& m, const instruction_context* given, int& breakpoint) {
   before_each_instruction_check(m);
-  const int found = op_lookup_in(m, given);
+  const int found = op_lookup_in<Quiet>(m, given);
   if (!found) {
     m.flags.cmd_state = 1;
     error(m, 117);
     breakpoint = 0;
     return 0;
   }
-  breakpoint = after_each_instruction_check(m);
+  if (Quiet) {
+    m.sim_state.prev_cycles = m.sim_state.cycles;  // all the after-check has to do
+    breakpoint = 0;
+  } else {
+    breakpoint = after_each_instruction_check(m);
+  }
   return found;
 }
 
@@ -221,11 +240,11 @@ bool quiet(const machine& m) {
 
 }  // namespace
 
-int op_lookup(machine& m) { return op_lookup_in(m, nullptr); }
+int op_lookup(machine& m) { return op_lookup_in<false>(m, nullptr); }
 
 int execute_instruction(machine& m) {
   int breakpoint = 0;
-  return execute_in(m, nullptr, breakpoint);
+  return execute_in<false>(m, nullptr, breakpoint);
 }
 
 bool nothing_can_wake(const machine& m) {
@@ -238,22 +257,30 @@ bool nothing_can_wake(const machine& m) {
 run_result run_instructions(machine& m, const run_limits& limits) {
   run_result r;
   const std::uint32_t shown = m.latch.shown_count;
+  const std::uint64_t max = limits.max;
+  const bool has_until = limits.has_until;
+  const std::uint32_t until = limits.until;
+  const bool stop_when_stuck = limits.stop_when_stuck;
+  const std::uint32_t poll_every = limits.poll_every;
   instruction_context context;
   bool context_valid = false;
-  std::uint32_t until_poll = limits.poll_every;
-  while (limits.max == 0 || r.executed < limits.max) {
-    if (!context_valid) {
+  std::uint32_t until_poll = poll_every;
+  std::uint64_t executed = 0;
+  while (max == 0 || executed < max) {
+    if (!context_valid && quiet(m)) {
       // Worked out again after anything outside the machine may have run.
-      if (quiet(m)) {
-        context = current_context(m);
-        context_valid = true;
-      }
+      context = current_context(m);
+      context_valid = true;
     }
-    m.exec.outside_called = false;
     int breakpoint = 0;
-    execute_in(m, context_valid ? &context : nullptr, breakpoint);
-    ++r.executed;
-    if (m.exec.outside_called) context_valid = false;
+    if (context_valid) {
+      m.exec.outside_called = false;
+      execute_in<true>(m, &context, breakpoint);
+      if (m.exec.outside_called) context_valid = false;
+    } else {
+      execute_in<false>(m, nullptr, breakpoint);
+    }
+    ++executed;
     if (m.flags.cmd_state != 0) {
       r.reason = run_stop::stopped;
       break;
@@ -267,18 +294,18 @@ run_result run_instructions(machine& m, const run_limits& limits) {
       r.breakpoint = breakpoint;
       break;
     }
-    const std::uint16_t pc = m.p_state.reg_pc;
-    if (limits.has_until && pc == limits.until) {
+    const std::uint32_t pc = m.p_state.reg_pc;
+    if (has_until && pc == until) {
       r.reason = run_stop::until;
       break;
     }
-    if (limits.stop_when_stuck &&
+    if (stop_when_stuck &&
         (m.p_state.wai_flag ? nothing_can_wake(m) : pc == static_cast<std::uint32_t>(m.flags.begin_prog_counter))) {
       r.reason = run_stop::stuck;
       break;
     }
     if (until_poll && --until_poll == 0) {
-      until_poll = limits.poll_every;
+      until_poll = poll_every;
       context_valid = false;
       if (limits.poll && limits.poll(m)) {
         r.reason = run_stop::polled;
@@ -286,6 +313,7 @@ run_result run_instructions(machine& m, const run_limits& limits) {
       }
     }
   }
+  r.executed = executed;
   return r;
 }
 
