@@ -1,6 +1,8 @@
 // The execution cycle: fetch, look up, execute, poll interrupts; roll back a failed instruction.
 #include "simulator/machine/execute.h"
 
+#include <cstring>
+
 #include "simulator/machine/access.h"
 #include "simulator/machine/dispatch.h"
 #include "simulator/machine/errors.h"
@@ -13,9 +15,13 @@ namespace vsim {
 
 namespace {
 
+// No timer runs and no interrupt waits: nothing the poll could raise or enter.
+bool interrupts_idle(const processor_state& p) {
+  return !p.nmi_delay && !p.irq_delay && !p.nmi_pending && !p.irq_pending;
+}
+
 void poll_interrupts(machine& m) {
-  const processor_state& p = m.p_state;
-  if (!p.nmi_delay && !p.irq_delay && !p.nmi_pending && !p.irq_pending) return;  // nothing to raise or enter
+  if (interrupts_idle(m.p_state)) return;
   chk_int_delay(m);
   nmi_control(m);
   irq_control(m);
@@ -65,7 +71,8 @@ enum class fetched { refused, unknown, ready };
 // whether no trap row is armed and no I/O window is defined (unchecked), and then the
 // resident-page rows its accesses may use directly (view). Stays right while nothing but
 // instructions runs: no instruction changes the chip, the traps, the I/O window, the bank
-// translation, the address mask or the memory space.
+// translation, the address mask or the memory space, and none starts a timer or makes an
+// interrupt pending.
 struct instruction_context {
   const chip_dispatch* table = nullptr;
   resident_page* view = nullptr;
@@ -73,6 +80,8 @@ struct instruction_context {
   // The view, when instructions may also be fetched through it: the address mask keeps the
   // low 16 bits, so PC + 1 and PC + 2 lie in PC's page whenever PC's offset allows; else null.
   resident_page* code_view = nullptr;
+  // No timer runs and no interrupt waits, so the poll after each instruction has nothing to do.
+  bool interrupts_idle = false;
 };
 
 instruction_context current_context(machine& m) {
@@ -81,6 +90,7 @@ instruction_context current_context(machine& m) {
   c.unchecked = !m.sim_state.io_limits_defined && !m.traps.any_armed();
   c.view = c.unchecked ? direct_view(m) : nullptr;
   c.code_view = (m.target.address_mask & 0xFFFF) == 0xFFFF ? c.view : nullptr;
+  c.interrupts_idle = interrupts_idle(m.p_state);
   return c;
 }
 
@@ -97,8 +107,14 @@ instruction_context current_context(machine& m) {
   const dispatch_entry* entry = &table[code[0]];
   const std::uint32_t count = entry->length;
   execution_state& e = m.exec;
-  e.op_bytes = {code[0], static_cast<std::uint8_t>(code[1] & entry->operand_keep[0]),
-                static_cast<std::uint8_t>(code[2] & entry->operand_keep[1])};
+  // The two operand bytes masked and stored at once.
+  std::uint16_t operands = 0;
+  std::uint16_t keep = 0;
+  std::memcpy(&operands, code + 1, 2);
+  std::memcpy(&keep, entry->operand_keep.data(), 2);
+  operands &= keep;
+  e.op_bytes[0] = code[0];
+  std::memcpy(e.op_bytes.data() + 1, &operands, 2);
   e.operand.byte = code[count - 1];
   e.byte_count = static_cast<int>(count);
   paged_memory& mem = m.memory;
@@ -203,7 +219,8 @@ template <bool Quiet>
     roll_back(m, before);
     return 1;
   }
-  poll_interrupts(m);
+  // A hook called during the instruction may have started a timer or made an interrupt pending.
+  if (!Quiet || !c.interrupts_idle || e.outside_called) poll_interrupts(m);
   if (!Quiet && m.hooks.add_undo.installed()) m.hooks.add_undo(m);
   return 1;
 }

@@ -194,6 +194,13 @@ TEST_F(batched_run, changes_from_outside_between_instructions_are_honoured) {
        "", {"read c000"}},
       {"the chip changed", "da ea ea", [](machine& m) { m.sim_state.chip = chip_6502; },
        "Illegal Instruction for the Current Chip", {}},
+      {"an nmi made pending", "e8 ea ea", [](machine& m) { m.p_state.nmi_pending = 1; }, "", {}},
+      {"the irq timer started", "e8 ea ea",
+       [](machine& m) {
+         m.p_state.irq_delay = 3;
+         m.p_state.reg_p &= static_cast<std::uint8_t>(~flag_i);
+       },
+       "", {}},
   };
   struct changer {
     const char* what;
@@ -268,7 +275,7 @@ TEST_F(batched_run, changes_from_outside_between_instructions_are_honoured) {
       int i = 0;
       for (machine* x : {batched.get(), single.get()}) {
         poke_text(*x, who.memory);
-        poke_text(*x, std::string("0280=") + what.instruction + " 4c 83 02");
+        poke_text(*x, std::string("0280=") + what.instruction + " 4c 83 02 fffa=80 02 fffe=80 02");
         set_registers(*x, parse_registers(who.registers));
         limits[i].max = 200;
         limits[i].stop_when_stuck = true;
@@ -289,6 +296,7 @@ TEST_F(batched_run, changes_from_outside_between_instructions_are_honoured) {
       EXPECT_EQ(got.reason, want.reason);
       EXPECT_EQ(got.executed, want.executed);
       expect_same_machine(*batched, *single);
+      EXPECT_EQ(batched->p_state.interrupt_depth, single->p_state.interrupt_depth);
       const std::vector<std::string> errors = shown_errors(*batched);
       EXPECT_EQ(errors.empty() ? std::string() : errors.back(), what.error);
       EXPECT_EQ(calls[0], what.port_calls);
