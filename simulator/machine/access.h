@@ -79,7 +79,7 @@ int read_zp_pointer_checked(machine& m, std::uint32_t p);
 
 // Memory as the executing instruction sees it: through its direct view when it has one, else
 // through gt_byte / st_byte (the same bytes, stamps and faults either way).
-inline std::uint8_t exec_gt_byte(machine& m, std::uint32_t a) {
+[[gnu::always_inline]] inline std::uint8_t exec_gt_byte(machine& m, std::uint32_t a) {
   if (resident_page* view = m.exec.view) {
     const std::uint8_t* b = view_byte(m, view, a, false);
     return b ? *b : 0;
@@ -107,7 +107,7 @@ inline void exec_st_word(machine& m, std::uint32_t a, std::uint32_t v) {
   exec_st_byte(m, a + 1, (v >> 8) & 0xFF);
 }
 
-inline int read_byte(machine& m, std::uint32_t address) {
+[[gnu::always_inline]] inline int read_byte(machine& m, std::uint32_t address) {
   if (!m.exec.unchecked) return read_byte_checked(m, address);
   m.exec.operand.byte = exec_gt_byte(m, address);
   return 1;
@@ -167,9 +167,21 @@ inline int fetch_byte(machine& m) {
 }
 
 // A pointer in page zero: the bytes at p and (p + 1) & 0xFF, each checked as an operand read.
-inline int read_zp_pointer(machine& m, std::uint32_t p) {
+[[gnu::always_inline]] inline int read_zp_pointer(machine& m, std::uint32_t p) {
   if (!m.exec.unchecked) return read_zp_pointer_checked(m, p);
   p &= 0xFF;
+  if (const resident_page* view = m.exec.view; view && view[0].frame) {
+    // Both bytes lie in the first page: read at once, stamped as two accesses.
+    const std::uint32_t mask = m.target.address_mask;
+    const std::uint32_t lo = view[0].bytes[p & mask];
+    const std::uint32_t hi = view[0].bytes[((p + 1) & 0xFF) & mask];
+    paged_memory& mem = m.memory;
+    const std::uint64_t used = mem.use_counter + 2;
+    mem.use_counter = used;
+    view[0].frame->frame_stamp = used - 1;
+    m.exec.operand.word = static_cast<std::uint16_t>(lo | (hi << 8));
+    return 1;
+  }
   const std::uint32_t lo = exec_gt_byte(m, p);
   const std::uint32_t hi = exec_gt_byte(m, (p + 1) & 0xFF);
   m.exec.operand.word = static_cast<std::uint16_t>(lo | (hi << 8));

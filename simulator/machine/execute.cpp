@@ -201,7 +201,7 @@ template <bool Quiet>
     if (!s.step_inhibit) s.step_stop_address = p.reg_pc;
     if (entry->allowed) [[likely]] {
       s.cycles += entry->base_cycles;
-      entry->routine(m, *entry->row);
+      entry->handler(m, *entry->row);
       if (entry->page_penalty && e.page_break) s.cycles += 1;
     } else {
       error(m, entry->row->refusal);

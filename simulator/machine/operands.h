@@ -55,20 +55,25 @@ inline std::uint32_t operand16(const machine& m) {
   }
 }
 
-// The operand value of a read instruction (immediate, accumulator or memory); false after a refused read.
-[[gnu::always_inline]] inline bool read_operand(machine& m, const op_entry& row, std::uint8_t& value) {
-  if (row.mode == mode_immediate) {
+// The operand value of a read instruction in an addressing mode (immediate, accumulator or
+// memory); false after a refused read.
+[[gnu::always_inline]] inline bool read_operand(machine& m, std::uint32_t mode, std::uint8_t& value) {
+  if (mode == mode_immediate) {
     value = m.exec.op_bytes[1];
     return true;
   }
-  if (row.mode == mode_accumulator) {
+  if (mode == mode_accumulator) {
     value = m.p_state.reg_a;
     return true;
   }
   std::uint32_t address = 0;
-  if (!operand_address(m, row.mode, address) || !read_byte(m, address)) return false;
+  if (!operand_address(m, mode, address) || !read_byte(m, address)) return false;
   value = m.exec.operand.byte;
   return true;
+}
+
+[[gnu::always_inline]] inline bool read_operand(machine& m, const op_entry& row, std::uint8_t& value) {
+  return read_operand(m, row.mode, value);
 }
 
 // After a taken branch, jump, return, BRK or RTI: stop a run on "ob", mark the trace, move the step end.
