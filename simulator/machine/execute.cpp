@@ -84,6 +84,17 @@ struct instruction_context {
   bool interrupts_idle = false;
 };
 
+// The context's parts the instruction itself uses (all but interrupts_idle), straight into
+// the execution state as the instruction starts; the code view is returned.
+[[gnu::always_inline]] inline resident_page* start_context(machine& m) {
+  execution_state& e = m.exec;
+  const bool unchecked = !m.sim_state.io_limits_defined && !m.traps.any_armed();
+  resident_page* view = unchecked ? direct_view(m) : nullptr;
+  e.unchecked = unchecked;
+  e.view = view;
+  return (m.target.address_mask & 0xFFFF) == 0xFFFF ? view : nullptr;
+}
+
 instruction_context current_context(machine& m) {
   instruction_context c;
   c.table = &dispatch_for(m.sim_state.chip);
@@ -167,9 +178,9 @@ template <bool Quiet>
   }
 }
 
-// op_lookup with the context worked out beforehand (given), or, when given is null, after
-// the undo hook and the trace have run. Quiet: the batched loop has found no undo hook
-// installed and trace off, and gives the context.
+// op_lookup with the context worked out beforehand (given, when Quiet: the batched loop has
+// found no undo hook installed and trace off), or else after the undo hook and the trace
+// have run.
 template <bool Quiet>
 [[gnu::always_inline]] inline int op_lookup_in(machine& m, const instruction_context* given) {
   processor_state& p = m.p_state;
@@ -186,16 +197,24 @@ template <bool Quiet>
   start_instruction<Quiet>(m, before);
   if (!Quiet && s.trace_on) trace_instruction(m);
 
-  const instruction_context c = Quiet ? *given : current_context(m);
   e.executing = true;
-  e.unchecked = c.unchecked;
-  e.view = c.view;
+  const chip_dispatch* table;
+  resident_page* code_view;
+  if (Quiet) {
+    table = given->table;
+    code_view = given->code_view;
+    e.unchecked = given->unchecked;
+    e.view = given->view;
+  } else {
+    table = &dispatch_for(s.chip);
+    code_view = start_context(m);
+  }
   const dispatch_entry* entry = nullptr;
   fetched outcome = fetched::ready;
-  if (c.code_view && (entry = fetch_from_page(m, *c.table, c.code_view, p.reg_pc)) != nullptr) {
+  if (code_view && (entry = fetch_from_page(m, *table, code_view, p.reg_pc)) != nullptr) {
     if (!entry->row) outcome = fetched::unknown;
   } else {
-    outcome = fetch_bytes(m, *c.table, entry);
+    outcome = fetch_bytes(m, *table, entry);
   }
   if (outcome == fetched::ready) [[likely]] {
     if (!s.step_inhibit) s.step_stop_address = p.reg_pc;
@@ -220,7 +239,7 @@ template <bool Quiet>
     return 1;
   }
   // A hook called during the instruction may have started a timer or made an interrupt pending.
-  if (!Quiet || !c.interrupts_idle || e.outside_called) poll_interrupts(m);
+  if (!Quiet || !given->interrupts_idle || e.outside_called) poll_interrupts(m);
   if (!Quiet && m.hooks.add_undo.installed()) m.hooks.add_undo(m);
   return 1;
 }
