@@ -265,7 +265,20 @@ std::uint16_t push_byte(machine& m, std::uint32_t sp, std::uint32_t value) {
 
 std::uint16_t pop_word(machine& m, std::uint32_t sp) {
   const std::uint32_t page = stack_page(m);
-  const std::uint32_t lo = exec_gt_byte(m, ((sp + 1) & 0xFF) + page);
+  const std::uint32_t first = ((sp + 1) & 0xFF) + page;
+  if (((sp + 2) & 0xFF) == ((sp + 1) & 0xFF) + 1) {
+    if (const resident_page* row = view_word_row(m, first)) {
+      // Both bytes in one page: read at once, stamped as two accesses.
+      const std::uint8_t* b = row->bytes + ((first & m.target.address_mask) & (page_size - 1));
+      m.exec.operand.word = static_cast<std::uint16_t>(b[0] | (b[1] << 8));
+      paged_memory& mem = m.memory;
+      const std::uint64_t used = mem.use_counter + 2;
+      mem.use_counter = used;
+      row->frame->frame_stamp = used - 1;
+      return static_cast<std::uint16_t>(((sp + 2) & 0xFF) + page);
+    }
+  }
+  const std::uint32_t lo = exec_gt_byte(m, first);
   const std::uint32_t hi = exec_gt_byte(m, ((sp + 2) & 0xFF) + page);
   m.exec.operand.word = static_cast<std::uint16_t>(lo | (hi << 8));
   return static_cast<std::uint16_t>(((sp + 2) & 0xFF) + page);

@@ -146,11 +146,38 @@ inline int write_byte(machine& m, std::uint32_t address, std::uint32_t value) {
   return 1;
 }
 
+// The two bytes of a word at a and a + 1 through the direct view when both lie in one
+// resident page; null otherwise.
+[[gnu::always_inline]] inline const resident_page* view_word_row(machine& m, std::uint32_t a) {
+  const resident_page* view = m.exec.view;
+  if (!view) return nullptr;
+  const std::uint32_t mask = m.target.address_mask;
+  const std::uint32_t lo = a & mask;
+  const std::uint32_t hi = (a + 1) & mask;
+  if ((lo >> page_shift) != (hi >> page_shift) || hi != lo + 1) return nullptr;
+  const resident_page* row = &view[lo >> page_shift];
+  return row->frame ? row : nullptr;
+}
+
 inline int write_word(machine& m, std::uint32_t address, std::uint32_t value) {
   if (!m.exec.unchecked) return write_word_checked(m, address, value);
   processor_state& p = m.p_state;
   p.undo_dest_kind = undo_word;
   p.undo_dest_addr = static_cast<std::uint16_t>(address);
+  if (const resident_page* row = view_word_row(m, address)) {
+    // The old word's two reads and the two writes in one page, stamped as four accesses.
+    std::uint8_t* b = row->bytes + ((address & m.target.address_mask) & (page_size - 1));
+    p.undo_old_value = static_cast<std::uint16_t>(b[0] | (b[1] << 8));
+    b[0] = static_cast<std::uint8_t>(value & 0xFF);
+    b[1] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
+    paged_memory& mem = m.memory;
+    const std::uint64_t used = mem.use_counter + 4;
+    mem.use_counter = used;
+    row->frame->frame_stamp = used - 1;
+    row->frame->dirty = true;
+    m.flags.update_hex_window = 1;
+    return 1;
+  }
   p.undo_old_value = exec_gt_word(m, address);
   exec_st_word(m, address, value & 0xFFFF);
   m.flags.update_hex_window = 1;

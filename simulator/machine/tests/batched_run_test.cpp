@@ -363,5 +363,48 @@ TEST_F(batched_run, stops_at_breakpoints_and_polls) {
   }
 }
 
+// Words read and written at once through the direct view (stack pushes and pulls, zero-page
+// pointers) leave what the checked byte-by-byte path leaves, at the page edges too.
+TEST_F(batched_run, word_accesses_in_one_page_match_the_checked_path) {
+  struct program {
+    const char* what;
+    std::uint32_t chip;
+    const char* memory;
+    const char* registers;
+    int steps;
+  };
+  const program programs[] = {
+      {"jsr and rts in the middle of the stack", chip_6502, "0200=20 10 02 ea 0210=60", "s=80 pc=0200", 3},
+      {"jsr with S at 0x00 wraps its word", chip_6502, "0200=20 10 02 ea 0210=60", "s=00 pc=0200", 3},
+      {"jsr with S at 0x01", chip_6502, "0200=20 10 02 ea 0210=60", "s=01 pc=0200", 3},
+      {"rts with S at 0xFE wraps its word", chip_6502, "0200=60 01ff=0f 0100=02 0210=ea", "s=fe pc=0200", 2},
+      {"rts with S at 0xFD", chip_6502, "0200=60 01fe=0f 01ff=02 0210=ea", "s=fd pc=0200", 2},
+      {"the 6501 stack in page zero", chip_6501, "0200=20 10 02 ea 0210=08 28 60", "s=ff pc=0200", 5},
+      {"brk and rti", chip_r65c02, "0200=00 ea ea 0300=40 fffe=00 03", "s=01 pc=0200 p=20", 3},
+      {"(zp),y with the pointer at 0xFF", chip_6502, "0200=b1 ff 91 ff 00ff=34 0000=12 1234=56", "y=01 pc=0200",
+       2},
+      {"(zp,x) and (zp) pointers", chip_r65c02, "0200=a1 10 b2 20 0012=00 13 0020=01 13 1300=aa bb", "x=02 pc=0200",
+       2},
+  };
+  for (const program& prog : programs) {
+    SCOPED_TRACE(prog.what);
+    std::unique_ptr<machine> fast = make_cpu(prog.chip);
+    std::unique_ptr<machine> checked = make_cpu(prog.chip);
+    checked->traps.trap_limits[0] = {trap_write_only, space_program, 4, 0xFFF0, 0xFFF0};
+    for (machine* x : {fast.get(), checked.get()}) {
+      poke_text(*x, prog.memory);
+      set_registers(*x, parse_registers(prog.registers));
+      x->p_state.interrupt_depth = 1;
+      for (int i = 0; i < prog.steps; ++i) {
+        x->flags.cmd_state = 1;
+        execute_instruction(*x);
+      }
+    }
+    EXPECT_TRUE(shown_errors(*fast).empty());
+    fast->exec.unchecked = checked->exec.unchecked;  // both false between instructions
+    expect_same_machine(*fast, *checked);
+  }
+}
+
 }  // namespace
 }  // namespace vsim::testing
