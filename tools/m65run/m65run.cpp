@@ -103,7 +103,7 @@ void install_undo(session& s, bool on) {
   undo_ring* ring = &s.undo;
   m.hooks.sav_undo = [ring](machine& mm) { mm.p_state.to_image(ring->entries[ring->next]); };
   m.hooks.add_undo = [ring](machine& mm) {
-    ring->next = (ring->next + 1) % ring->entries.size();
+    if (++ring->next == ring->entries.size()) ring->next = 0;  // no division per instruction
     if (mm.sim_state.undo_count < mm.sim_state.undo_limit) ++mm.sim_state.undo_count;
   };
 }
