@@ -15,12 +15,16 @@ void decimal_cycle(machine& m) {
   if (is_cmos_chip(m.sim_state.chip)) add_cycles(m, 1);
 }
 
+// The flags gathered in a local and stored once.
 void add_binary(machine& m, std::uint32_t a, std::uint32_t v, std::uint32_t c) {
   const std::uint32_t sum = a + v + c;
-  set_flag(m, flag_c, sum > 0xFF);
-  set_flag(m, flag_v, ((~(a ^ v) & (a ^ sum)) & 0x80) != 0);
+  std::uint32_t p = m.p_state.reg_p & ~static_cast<std::uint32_t>(flag_c | flag_v | flag_n | flag_z);
+  if (sum > 0xFF) p |= flag_c;
+  if ((~(a ^ v) & (a ^ sum)) & 0x80) p |= flag_v;
+  if ((sum & 0xFF) == 0) p |= flag_z;
+  p |= sum & flag_n;
   m.p_state.reg_a = static_cast<std::uint8_t>(sum);
-  set_nz(m, sum);
+  m.p_state.reg_p = static_cast<std::uint8_t>(p);
 }
 
 void add_decimal(machine& m, std::uint32_t a, std::uint32_t v, std::uint32_t c) {
@@ -97,8 +101,12 @@ template <typename Change>
 [[gnu::always_inline]] inline void compare(machine& m, std::uint32_t mode, std::uint8_t reg) {
   std::uint8_t v = 0;
   if (!read_operand(m, mode, v)) return fail(m);
-  set_flag(m, flag_c, reg >= v);
-  set_nz(m, static_cast<std::uint32_t>(reg - v));
+  const auto diff = static_cast<std::uint32_t>(reg - v);
+  std::uint32_t p = m.p_state.reg_p & ~static_cast<std::uint32_t>(flag_c | flag_n | flag_z);
+  if (reg >= v) p |= flag_c;
+  if ((diff & 0xFF) == 0) p |= flag_z;
+  p |= diff & flag_n;
+  m.p_state.reg_p = static_cast<std::uint8_t>(p);
 }
 
 template <typename Op>

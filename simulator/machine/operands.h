@@ -101,4 +101,13 @@ inline bool may_go_to(const machine& m, std::uint32_t address) {
 
 inline std::uint32_t sp(const machine& m) { return m.p_state.reg_sp; }
 
+// The stack checks of chk_sys_addr and chk_sys_range, with the test whether they are on
+// made inline (while they are off every stack address is allowed).
+inline bool stack_allows(const machine& m, std::uint32_t address) {
+  return !m.sim_state.sys_stack_check || chk_sys_addr(m, address) != 0;
+}
+inline bool stack_allows(const machine& m, std::uint32_t first, std::uint32_t second) {
+  return !m.sim_state.sys_stack_check || chk_sys_range(m, first, second) != 0;
+}
+
 }  // namespace vsim::operands
