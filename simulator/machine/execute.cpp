@@ -298,56 +298,51 @@ run_result run_instructions(machine& m, const run_limits& limits) {
   const std::uint32_t until = limits.until;
   const bool stop_when_stuck = limits.stop_when_stuck;
   const std::uint32_t poll_every = limits.poll_every;
-  instruction_context context;
-  bool context_valid = false;
   std::uint32_t until_poll = poll_every;
   std::uint64_t executed = 0;
-  while (max == 0 || executed < max) {
-    if (!context_valid && quiet(m)) {
-      // Worked out again after anything outside the machine may have run.
-      context = current_context(m);
-      context_valid = true;
-    }
-    int breakpoint = 0;
-    if (context_valid) {
-      m.exec.outside_called = false;
-      execute_in<true>(m, &context, breakpoint);
-      if (m.exec.outside_called) context_valid = false;
-    } else {
-      execute_in<false>(m, nullptr, breakpoint);
-    }
-    ++executed;
-    if (m.flags.cmd_state != 0) {
-      r.reason = run_stop::stopped;
-      break;
-    }
-    if (m.latch.shown_count != shown) {
-      r.reason = run_stop::error_shown;
-      break;
-    }
-    if (breakpoint) {
-      r.reason = run_stop::breakpoint;
-      r.breakpoint = breakpoint;
-      break;
-    }
+  // The tests after each instruction but the breakpoint's; true when the run ends (reason set).
+  // polled is set when the poll ran: outside code, after which the context is worked out again.
+  auto ends = [&](bool& polled) {
+    if (m.flags.cmd_state != 0) return r.reason = run_stop::stopped, true;
+    if (m.latch.shown_count != shown) return r.reason = run_stop::error_shown, true;
     const std::uint32_t pc = m.p_state.reg_pc;
-    if (has_until && pc == until) {
-      r.reason = run_stop::until;
-      break;
-    }
+    if (has_until && pc == until) return r.reason = run_stop::until, true;
     if (stop_when_stuck &&
         (m.p_state.wai_flag ? nothing_can_wake(m) : pc == static_cast<std::uint32_t>(m.flags.begin_prog_counter))) {
-      r.reason = run_stop::stuck;
-      break;
+      return r.reason = run_stop::stuck, true;
     }
     if (until_poll && --until_poll == 0) {
       until_poll = poll_every;
-      context_valid = false;
-      if (limits.poll && limits.poll(m)) {
-        r.reason = run_stop::polled;
+      polled = true;
+      if (limits.poll && limits.poll(m)) return r.reason = run_stop::polled, true;
+    }
+    return false;
+  };
+  bool done = false;
+  while (!done && (max == 0 || executed < max)) {
+    bool polled = false;
+    if (!quiet(m)) {
+      int breakpoint = 0;
+      execute_in<false>(m, nullptr, breakpoint);
+      ++executed;
+      if (m.flags.cmd_state == 0 && m.latch.shown_count == shown && breakpoint) {
+        r.reason = run_stop::breakpoint;
+        r.breakpoint = breakpoint;
         break;
       }
+      done = ends(polled);
+      continue;
     }
+    // Quiet instructions with one context, worked out again after anything outside the
+    // machine may have run.
+    const instruction_context context = current_context(m);
+    do {
+      m.exec.outside_called = false;
+      int breakpoint = 0;
+      execute_in<true>(m, &context, breakpoint);
+      ++executed;
+      done = ends(polled);
+    } while (!done && !polled && !m.exec.outside_called && (max == 0 || executed < max));
   }
   r.executed = executed;
   return r;
