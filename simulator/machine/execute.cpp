@@ -64,7 +64,6 @@ void start_undo_record(processor_state& p) {
   m.flags.cmd_state = 1;
 }
 
-
 enum class fetched { refused, unknown, ready };
 
 // What an instruction may skip, worked out from the machine's set-up: the chip's dispatch,
@@ -84,23 +83,33 @@ struct instruction_context {
   bool interrupts_idle = false;
 };
 
+// No trap row armed and no I/O window defined: no check could refuse an access.
+[[gnu::always_inline]] inline bool no_access_checks(const machine& m) {
+  return !m.sim_state.io_limits_defined && !m.traps.any_armed();
+}
+
+// The view, when the address mask keeps the low 16 bits; else null.
+[[gnu::always_inline]] inline resident_page* code_view_of(const machine& m, resident_page* view) {
+  return (m.target.address_mask & 0xFFFF) == 0xFFFF ? view : nullptr;
+}
+
 // The context's parts the instruction itself uses (all but interrupts_idle), straight into
 // the execution state as the instruction starts; the code view is returned.
 [[gnu::always_inline]] inline resident_page* start_context(machine& m) {
   execution_state& e = m.exec;
-  const bool unchecked = !m.sim_state.io_limits_defined && !m.traps.any_armed();
+  const bool unchecked = no_access_checks(m);
   resident_page* view = unchecked ? direct_view(m) : nullptr;
   e.unchecked = unchecked;
   e.view = view;
-  return (m.target.address_mask & 0xFFFF) == 0xFFFF ? view : nullptr;
+  return code_view_of(m, view);
 }
 
 instruction_context current_context(machine& m) {
   instruction_context c;
   c.table = &dispatch_for(m.sim_state.chip);
-  c.unchecked = !m.sim_state.io_limits_defined && !m.traps.any_armed();
+  c.unchecked = no_access_checks(m);
   c.view = c.unchecked ? direct_view(m) : nullptr;
-  c.code_view = (m.target.address_mask & 0xFFFF) == 0xFFFF ? c.view : nullptr;
+  c.code_view = code_view_of(m, c.view);
   c.interrupts_idle = interrupts_idle(m.p_state);
   return c;
 }

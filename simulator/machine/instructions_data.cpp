@@ -117,6 +117,8 @@ template <typename Op>
   set_nz(m, m.p_state.reg_a);
 }
 
+// The routines with an addressing mode: each family's run<Mode> is the routine for rows of
+// that mode (by_mode below gathers them; routine_for_mode hands them to the dispatch).
 struct adc_family {
   template <std::uint32_t Mode>
   static void run(machine& m, const op_entry&) {
@@ -145,17 +147,23 @@ struct sbc_family {
 
 struct and_family {
   template <std::uint32_t Mode>
-  static void run(machine& m, const op_entry&) { logic(m, Mode, [](std::uint32_t a, std::uint32_t v) { return a & v; }); }
+  static void run(machine& m, const op_entry&) {
+    logic(m, Mode, [](std::uint32_t a, std::uint32_t v) { return a & v; });
+  }
 };
 
 struct ora_family {
   template <std::uint32_t Mode>
-  static void run(machine& m, const op_entry&) { logic(m, Mode, [](std::uint32_t a, std::uint32_t v) { return a | v; }); }
+  static void run(machine& m, const op_entry&) {
+    logic(m, Mode, [](std::uint32_t a, std::uint32_t v) { return a | v; });
+  }
 };
 
 struct eor_family {
   template <std::uint32_t Mode>
-  static void run(machine& m, const op_entry&) { logic(m, Mode, [](std::uint32_t a, std::uint32_t v) { return a ^ v; }); }
+  static void run(machine& m, const op_entry&) {
+    logic(m, Mode, [](std::uint32_t a, std::uint32_t v) { return a ^ v; });
+  }
 };
 
 struct asl_family {

@@ -1,4 +1,4 @@
-// Tests of the batched run loop: the same state and stops as single steps, and changes made from outside between instructions honoured at once.
+// Tests of the batched run loop: the state and stops of single steps; changes from outside honoured at once.
 #include <gtest/gtest.h>
 
 #include <functional>
