@@ -141,7 +141,10 @@ void delete_leading_spaces(std::string& text) {
 }
 
 int read_byte_checked(machine& m, std::uint32_t address) {
-  if (chk_io_addr(m, address)) return m.hooks.rdb_port(m, address);
+  if (chk_io_addr(m, address)) {
+    m.exec.outside_called = true;
+    return m.hooks.rdb_port(m, address);
+  }
   if (!chk_address(m, address)) {
     error(m, 123);
     return 0;
@@ -173,6 +176,7 @@ int read_zp_pointer_checked(machine& m, std::uint32_t p) {
 int write_byte_checked(machine& m, std::uint32_t address, std::uint32_t value) {
   int result;
   if (chk_io_addr(m, address)) {
+    m.exec.outside_called = true;
     result = m.hooks.stb_port(m, address, static_cast<std::uint8_t>(value));
   } else if (!chk_waddress(m, address)) {
     error(m, 124);
@@ -261,7 +265,20 @@ std::uint16_t push_byte(machine& m, std::uint32_t sp, std::uint32_t value) {
 
 std::uint16_t pop_word(machine& m, std::uint32_t sp) {
   const std::uint32_t page = stack_page(m);
-  const std::uint32_t lo = exec_gt_byte(m, ((sp + 1) & 0xFF) + page);
+  const std::uint32_t first = ((sp + 1) & 0xFF) + page;
+  if (((sp + 2) & 0xFF) == ((sp + 1) & 0xFF) + 1) {
+    if (const resident_page* row = view_word_row(m, first)) {
+      // Both bytes in one page: read at once, stamped as two accesses.
+      const std::uint8_t* b = row->bytes + ((first & m.target.address_mask) & (page_size - 1));
+      m.exec.operand.word = static_cast<std::uint16_t>(b[0] | (b[1] << 8));
+      paged_memory& mem = m.memory;
+      const std::uint64_t used = mem.use_counter + 2;
+      mem.use_counter = used;
+      row->frame->frame_stamp = used - 1;
+      return static_cast<std::uint16_t>(((sp + 2) & 0xFF) + page);
+    }
+  }
+  const std::uint32_t lo = exec_gt_byte(m, first);
   const std::uint32_t hi = exec_gt_byte(m, ((sp + 2) & 0xFF) + page);
   m.exec.operand.word = static_cast<std::uint16_t>(lo | (hi << 8));
   return static_cast<std::uint16_t>(((sp + 2) & 0xFF) + page);
@@ -277,14 +294,20 @@ void undo_dest(machine& m) {
   const processor_state& p = m.p_state;
   switch (p.undo_dest_kind) {
     case 2: case 3: case 4: st_byte(m, p.undo_dest_addr, p.undo_old_value & 0xFF); break;
-    case 5: m.hooks.port_unwrite(m, p.undo_dest_addr); break;
+    case 5:
+      m.exec.outside_called = true;
+      m.hooks.port_unwrite(m, p.undo_dest_addr);
+      break;
     case 6: case 7: case 8: st_word(m, p.undo_dest_addr, p.undo_old_value); break;
     default: break;
   }
 }
 
 void undo_src(machine& m) {
-  if (m.p_state.undo_src_kind == undo_port) m.hooks.port_unread(m, m.p_state.undo_src_addr);
+  if (m.p_state.undo_src_kind == undo_port) {
+    m.exec.outside_called = true;
+    m.hooks.port_unread(m, m.p_state.undo_src_addr);
+  }
 }
 
 }  // namespace vsim

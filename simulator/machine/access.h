@@ -79,7 +79,7 @@ int read_zp_pointer_checked(machine& m, std::uint32_t p);
 
 // Memory as the executing instruction sees it: through its direct view when it has one, else
 // through gt_byte / st_byte (the same bytes, stamps and faults either way).
-inline std::uint8_t exec_gt_byte(machine& m, std::uint32_t a) {
+[[gnu::always_inline]] inline std::uint8_t exec_gt_byte(machine& m, std::uint32_t a) {
   if (resident_page* view = m.exec.view) {
     const std::uint8_t* b = view_byte(m, view, a, false);
     return b ? *b : 0;
@@ -107,7 +107,7 @@ inline void exec_st_word(machine& m, std::uint32_t a, std::uint32_t v) {
   exec_st_byte(m, a + 1, (v >> 8) & 0xFF);
 }
 
-inline int read_byte(machine& m, std::uint32_t address) {
+[[gnu::always_inline]] inline int read_byte(machine& m, std::uint32_t address) {
   if (!m.exec.unchecked) return read_byte_checked(m, address);
   m.exec.operand.byte = exec_gt_byte(m, address);
   return 1;
@@ -146,11 +146,38 @@ inline int write_byte(machine& m, std::uint32_t address, std::uint32_t value) {
   return 1;
 }
 
+// The two bytes of a word at a and a + 1 through the direct view when both lie in one
+// resident page; null otherwise.
+[[gnu::always_inline]] inline const resident_page* view_word_row(machine& m, std::uint32_t a) {
+  const resident_page* view = m.exec.view;
+  if (!view) return nullptr;
+  const std::uint32_t mask = m.target.address_mask;
+  const std::uint32_t lo = a & mask;
+  const std::uint32_t hi = (a + 1) & mask;
+  if ((lo >> page_shift) != (hi >> page_shift) || hi != lo + 1) return nullptr;
+  const resident_page* row = &view[lo >> page_shift];
+  return row->frame ? row : nullptr;
+}
+
 inline int write_word(machine& m, std::uint32_t address, std::uint32_t value) {
   if (!m.exec.unchecked) return write_word_checked(m, address, value);
   processor_state& p = m.p_state;
   p.undo_dest_kind = undo_word;
   p.undo_dest_addr = static_cast<std::uint16_t>(address);
+  if (const resident_page* row = view_word_row(m, address)) {
+    // The old word's two reads and the two writes in one page, stamped as four accesses.
+    std::uint8_t* b = row->bytes + ((address & m.target.address_mask) & (page_size - 1));
+    p.undo_old_value = static_cast<std::uint16_t>(b[0] | (b[1] << 8));
+    b[0] = static_cast<std::uint8_t>(value & 0xFF);
+    b[1] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
+    paged_memory& mem = m.memory;
+    const std::uint64_t used = mem.use_counter + 4;
+    mem.use_counter = used;
+    row->frame->frame_stamp = used - 1;
+    row->frame->dirty = true;
+    m.flags.update_hex_window = 1;
+    return 1;
+  }
   p.undo_old_value = exec_gt_word(m, address);
   exec_st_word(m, address, value & 0xFFFF);
   m.flags.update_hex_window = 1;
@@ -167,9 +194,21 @@ inline int fetch_byte(machine& m) {
 }
 
 // A pointer in page zero: the bytes at p and (p + 1) & 0xFF, each checked as an operand read.
-inline int read_zp_pointer(machine& m, std::uint32_t p) {
+[[gnu::always_inline]] inline int read_zp_pointer(machine& m, std::uint32_t p) {
   if (!m.exec.unchecked) return read_zp_pointer_checked(m, p);
   p &= 0xFF;
+  if (const resident_page* view = m.exec.view; view && view[0].frame) {
+    // Both bytes lie in the first page: read at once, stamped as two accesses.
+    const std::uint32_t mask = m.target.address_mask;
+    const std::uint32_t lo = view[0].bytes[p & mask];
+    const std::uint32_t hi = view[0].bytes[((p + 1) & 0xFF) & mask];
+    paged_memory& mem = m.memory;
+    const std::uint64_t used = mem.use_counter + 2;
+    mem.use_counter = used;
+    view[0].frame->frame_stamp = used - 1;
+    m.exec.operand.word = static_cast<std::uint16_t>(lo | (hi << 8));
+    return 1;
+  }
   const std::uint32_t lo = exec_gt_byte(m, p);
   const std::uint32_t hi = exec_gt_byte(m, (p + 1) & 0xFF);
   m.exec.operand.word = static_cast<std::uint16_t>(lo | (hi << 8));

@@ -1,6 +1,8 @@
 // The per-chip opcode dispatch, made once from op_table so the table stays the only source.
 #include "simulator/machine/dispatch.h"
 
+#include "simulator/machine/instructions.h"
+
 namespace vsim {
 
 namespace {
@@ -15,6 +17,7 @@ std::array<chip_dispatch, dispatch_chips> build_dispatch() {
       tables[chip][row->opcode] = {
           row,
           row->routine,
+          routine_for_mode(row->routine, row->mode),
           static_cast<std::uint8_t>(1 + operands),
           cycles.base,
           cycles.page_penalty,

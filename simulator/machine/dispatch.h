@@ -12,6 +12,9 @@ namespace vsim {
 struct dispatch_entry {
   const op_entry* row = nullptr;  // null for an opcode without a row
   op_routine routine = nullptr;
+  // What the run loop calls: the routine's version for the row's addressing mode
+  // (routine_for_mode), or the routine itself.
+  op_routine handler = nullptr;
   std::uint8_t length = 1;        // opcode and operand bytes (1 without a row)
   std::uint8_t base_cycles = 0;   // cycles_on(row, chip).base
   bool page_penalty = false;      // cycles_on(row, chip).page_penalty

@@ -225,18 +225,27 @@ std::string message_line(std::string_view text) {
 std::string message2_line(std::string_view text) { return centred(text, 254); }
 
 void display_message(machine& m, std::string_view text) {
+  m.exec.outside_called = true;
   m.hooks.show_field(m, field_message, {message_line(text)});
 }
 
 void display_message2(machine& m, std::string_view line1, std::string_view line2) {
+  m.exec.outside_called = true;
   m.hooks.show_field(m, field_message2, {message2_line(line1), message2_line(line2)});
 }
 
-void remove_message(machine& m) { m.hooks.remove_field(m, field_message); }
+void remove_message(machine& m) {
+  m.exec.outside_called = true;
+  m.hooks.remove_field(m, field_message);
+}
 
-void remove_message2(machine& m) { m.hooks.remove_field(m, field_message2); }
+void remove_message2(machine& m) {
+  m.exec.outside_called = true;
+  m.hooks.remove_field(m, field_message2);
+}
 
 void press_any_key_to_continue(machine& m) {
+  m.exec.outside_called = true;
   const int field = (m.flags.cmd_file && m.latch.err_flag) ? field_error_key_prompt : field_key_prompt;
   m.hooks.show_field(m, field, {});
   if (m.hooks.read_key(m) == key_break) m.flags.cmd_state = 1;

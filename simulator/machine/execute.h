@@ -1,5 +1,8 @@
-// The execution cycle: one instruction with undo bookkeeping, rollback and the interrupt poll.
+// The execution cycle: one instruction with undo bookkeeping, rollback and the interrupt poll; the batched run loop.
 #pragma once
+
+#include <cstdint>
+#include <functional>
 
 #include "simulator/machine/machine.h"
 
@@ -14,5 +17,34 @@ int op_lookup(machine& m);
 // around op_lookup, and error 117 for an unknown opcode (which also stops the run).
 // Returns op_lookup's result.
 int execute_instruction(machine& m);
+
+// True while the processor waits after WAI and no timer or pending interrupt can wake it.
+bool nothing_can_wake(const machine& m);
+
+// What ends a batched run besides a stop the machine itself makes (cmd_state set, an error
+// shown, a breakpoint hit).
+struct run_limits {
+  std::uint64_t max = 0;  // instructions at most; 0 for no limit
+  bool has_until = false;
+  std::uint16_t until = 0;        // stop once PC equals it after an instruction
+  bool stop_when_stuck = false;   // stop after an instruction that leaves PC where it started,
+                                  // or after WAI when nothing_can_wake
+  std::uint32_t poll_every = 0;   // call poll after every so many instructions (0: never)
+  std::function<bool(machine&)> poll;  // true stops the run (the ESC / Ctrl-C key poll)
+};
+
+enum class run_stop { limit, stopped, error_shown, breakpoint, until, stuck, polled };
+
+struct run_result {
+  std::uint64_t executed = 0;  // calls of execute_instruction made
+  run_stop reason = run_stop::limit;
+  int breakpoint = 0;  // after_each_instruction_check's answer when reason is breakpoint
+};
+
+// Runs execute_instruction until a limit or stop: the same instructions, state, errors and
+// stops as calling it once per instruction and testing after each, in this order, whether
+// cmd_state is set, an error was shown, a breakpoint hit, PC reached until, the program is
+// stuck, or the instruction count reached max or a poll. The caller sets cmd_state to 0 first.
+run_result run_instructions(machine& m, const run_limits& limits);
 
 }  // namespace vsim

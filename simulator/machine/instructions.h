@@ -63,6 +63,14 @@ void sei(machine& m, const op_entry& row);
 void nop(machine& m, const op_entry& row);
 void wai(machine& m, const op_entry& row);
 
+// The arithmetic, logic, shift, load, store and memory-bit routines above come in one
+// version per addressing mode, the mode fixed when it is compiled; each of them, called with
+// a row of that mode, does what it does. The version of routine for mode, or routine itself
+// when it has no such versions (the dispatch tables call these).
+inline constexpr std::size_t mode_count = mode_operand_bytes.size();
+using mode_routines = std::array<op_routine, mode_count>;
+op_routine routine_for_mode(op_routine routine, std::uint32_t mode);
+
 // What P looks like on the stack: PHP and BRK push bits 4 and 5 set, an interrupt entry
 // (and WAI, which pushes for it) bit 5 set and bit 4 clear.
 inline std::uint8_t pushed_p_software(std::uint8_t p) { return static_cast<std::uint8_t>(p | 0x30); }

@@ -2,6 +2,8 @@
 #include "simulator/machine/instructions.h"
 #include "simulator/machine/operands.h"
 
+#include <utility>
+
 namespace vsim {
 
 using namespace operands;
@@ -13,12 +15,16 @@ void decimal_cycle(machine& m) {
   if (is_cmos_chip(m.sim_state.chip)) add_cycles(m, 1);
 }
 
+// The flags gathered in a local and stored once.
 void add_binary(machine& m, std::uint32_t a, std::uint32_t v, std::uint32_t c) {
   const std::uint32_t sum = a + v + c;
-  set_flag(m, flag_c, sum > 0xFF);
-  set_flag(m, flag_v, ((~(a ^ v) & (a ^ sum)) & 0x80) != 0);
+  std::uint32_t p = m.p_state.reg_p & ~static_cast<std::uint32_t>(flag_c | flag_v | flag_n | flag_z);
+  if (sum > 0xFF) p |= flag_c;
+  if ((~(a ^ v) & (a ^ sum)) & 0x80) p |= flag_v;
+  if ((sum & 0xFF) == 0) p |= flag_z;
+  p |= sum & flag_n;
   m.p_state.reg_a = static_cast<std::uint8_t>(sum);
-  set_nz(m, sum);
+  m.p_state.reg_p = static_cast<std::uint8_t>(p);
 }
 
 void add_decimal(machine& m, std::uint32_t a, std::uint32_t v, std::uint32_t c) {
@@ -69,168 +75,326 @@ void subtract(machine& m, std::uint32_t a, std::uint32_t v, std::uint32_t c, boo
 
 // Read, change and write back the operand (memory or A); change returns the new value and sets flags.
 template <typename Change>
-void modify(machine& m, const op_entry& row, Change change) {
-  if (row.mode == mode_accumulator) {
+[[gnu::always_inline]] inline void modify(machine& m, std::uint32_t mode, Change change) {
+  if (mode == mode_accumulator) {
     m.p_state.reg_a = change(m.p_state.reg_a);
     return;
   }
   std::uint32_t address = 0;
-  if (!operand_address(m, row.mode, address) || !read_byte(m, address)) return fail(m);
+  if (!operand_address(m, mode, address) || !read_byte(m, address)) return fail(m);
   const std::uint8_t result = change(m.exec.operand.byte);
   if (!write_byte(m, address, result)) fail(m);
 }
 
-void store(machine& m, const op_entry& row, std::uint8_t value) {
+[[gnu::always_inline]] inline void store(machine& m, std::uint32_t mode, std::uint8_t value) {
   std::uint32_t address = 0;
-  if (!operand_address(m, row.mode, address) || !write_byte(m, address, value)) fail(m);
+  if (!operand_address(m, mode, address) || !write_byte(m, address, value)) fail(m);
 }
 
-void load(machine& m, const op_entry& row, std::uint8_t& reg) {
+[[gnu::always_inline]] inline void load(machine& m, std::uint32_t mode, std::uint8_t& reg) {
   std::uint8_t v = 0;
-  if (!read_operand(m, row, v)) return fail(m);
+  if (!read_operand(m, mode, v)) return fail(m);
   reg = v;
   set_nz(m, v);
 }
 
-void compare(machine& m, const op_entry& row, std::uint8_t reg) {
+[[gnu::always_inline]] inline void compare(machine& m, std::uint32_t mode, std::uint8_t reg) {
   std::uint8_t v = 0;
-  if (!read_operand(m, row, v)) return fail(m);
-  set_flag(m, flag_c, reg >= v);
-  set_nz(m, static_cast<std::uint32_t>(reg - v));
+  if (!read_operand(m, mode, v)) return fail(m);
+  const auto diff = static_cast<std::uint32_t>(reg - v);
+  std::uint32_t p = m.p_state.reg_p & ~static_cast<std::uint32_t>(flag_c | flag_n | flag_z);
+  if (reg >= v) p |= flag_c;
+  if ((diff & 0xFF) == 0) p |= flag_z;
+  p |= diff & flag_n;
+  m.p_state.reg_p = static_cast<std::uint8_t>(p);
 }
 
 template <typename Op>
-void logic(machine& m, const op_entry& row, Op op) {
+[[gnu::always_inline]] inline void logic(machine& m, std::uint32_t mode, Op op) {
   std::uint8_t v = 0;
-  if (!read_operand(m, row, v)) return fail(m);
+  if (!read_operand(m, mode, v)) return fail(m);
   m.p_state.reg_a = static_cast<std::uint8_t>(op(m.p_state.reg_a, v));
   set_nz(m, m.p_state.reg_a);
 }
 
+// The routines with an addressing mode: each family's run<Mode> is the routine for rows of
+// that mode (by_mode below gathers them; routine_for_mode hands them to the dispatch).
+struct adc_family {
+  template <std::uint32_t Mode>
+  static void run(machine& m, const op_entry&) {
+    std::uint8_t v = 0;
+    if (!read_operand(m, Mode, v)) return fail(m);
+    const std::uint32_t c = m.p_state.reg_p & flag_c;
+    if (m.p_state.reg_p & flag_d) {
+      add_decimal(m, m.p_state.reg_a, v, c);
+      decimal_cycle(m);
+    } else {
+      add_binary(m, m.p_state.reg_a, v, c);
+    }
+  }
+};
+
+struct sbc_family {
+  template <std::uint32_t Mode>
+  static void run(machine& m, const op_entry&) {
+    std::uint8_t v = 0;
+    if (!read_operand(m, Mode, v)) return fail(m);
+    const bool decimal = (m.p_state.reg_p & flag_d) != 0;
+    subtract(m, m.p_state.reg_a, v, m.p_state.reg_p & flag_c, decimal);
+    if (decimal) decimal_cycle(m);
+  }
+};
+
+struct and_family {
+  template <std::uint32_t Mode>
+  static void run(machine& m, const op_entry&) {
+    logic(m, Mode, [](std::uint32_t a, std::uint32_t v) { return a & v; });
+  }
+};
+
+struct ora_family {
+  template <std::uint32_t Mode>
+  static void run(machine& m, const op_entry&) {
+    logic(m, Mode, [](std::uint32_t a, std::uint32_t v) { return a | v; });
+  }
+};
+
+struct eor_family {
+  template <std::uint32_t Mode>
+  static void run(machine& m, const op_entry&) {
+    logic(m, Mode, [](std::uint32_t a, std::uint32_t v) { return a ^ v; });
+  }
+};
+
+struct asl_family {
+  template <std::uint32_t Mode>
+  static void run(machine& m, const op_entry&) {
+    modify(m, Mode, [&m](std::uint8_t v) {
+      set_flag(m, flag_c, (v & 0x80) != 0);
+      const auto r = static_cast<std::uint8_t>(v << 1);
+      set_nz(m, r);
+      return r;
+    });
+  }
+};
+
+struct lsr_family {
+  template <std::uint32_t Mode>
+  static void run(machine& m, const op_entry&) {
+    modify(m, Mode, [&m](std::uint8_t v) {
+      set_flag(m, flag_c, (v & 0x01) != 0);
+      const auto r = static_cast<std::uint8_t>(v >> 1);
+      set_nz(m, r);
+      return r;
+    });
+  }
+};
+
+struct rol_family {
+  template <std::uint32_t Mode>
+  static void run(machine& m, const op_entry&) {
+    modify(m, Mode, [&m](std::uint8_t v) {
+      const std::uint32_t carry_in = m.p_state.reg_p & flag_c;
+      set_flag(m, flag_c, (v & 0x80) != 0);
+      const auto r = static_cast<std::uint8_t>((v << 1) | carry_in);
+      set_nz(m, r);
+      return r;
+    });
+  }
+};
+
+struct ror_family {
+  template <std::uint32_t Mode>
+  static void run(machine& m, const op_entry&) {
+    modify(m, Mode, [&m](std::uint8_t v) {
+      const std::uint32_t carry_in = (m.p_state.reg_p & flag_c) ? 0x80u : 0u;
+      set_flag(m, flag_c, (v & 0x01) != 0);
+      const auto r = static_cast<std::uint8_t>((v >> 1) | carry_in);
+      set_nz(m, r);
+      return r;
+    });
+  }
+};
+
+struct bit_family {
+  template <std::uint32_t Mode>
+  static void run(machine& m, const op_entry&) {
+    std::uint8_t v = 0;
+    if (!read_operand(m, Mode, v)) return fail(m);
+    set_flag(m, flag_z, (m.p_state.reg_a & v) == 0);
+    if (Mode != mode_immediate) {  // BIT # changes only Z
+      set_flag(m, flag_n, (v & 0x80) != 0);
+      set_flag(m, flag_v, (v & 0x40) != 0);
+    }
+  }
+};
+
+struct cmp_family {
+  template <std::uint32_t Mode>
+  static void run(machine& m, const op_entry&) { compare(m, Mode, m.p_state.reg_a); }
+};
+
+struct cpx_family {
+  template <std::uint32_t Mode>
+  static void run(machine& m, const op_entry&) { compare(m, Mode, m.p_state.reg_x); }
+};
+
+struct cpy_family {
+  template <std::uint32_t Mode>
+  static void run(machine& m, const op_entry&) { compare(m, Mode, m.p_state.reg_y); }
+};
+
+struct dec_family {
+  template <std::uint32_t Mode>
+  static void run(machine& m, const op_entry& row) {
+    const std::uint8_t op = row.opcode;
+    const int delta = (op == 0x1A || op >= 0xE0) ? 1 : -1;  // INC A and the INC column
+    modify(m, Mode, [&m, delta](std::uint8_t v) {
+      const auto r = static_cast<std::uint8_t>(v + delta);
+      set_nz(m, r);
+      return r;
+    });
+  }
+};
+
+struct lda_family {
+  template <std::uint32_t Mode>
+  static void run(machine& m, const op_entry&) { load(m, Mode, m.p_state.reg_a); }
+};
+
+struct ldx_family {
+  template <std::uint32_t Mode>
+  static void run(machine& m, const op_entry&) { load(m, Mode, m.p_state.reg_x); }
+};
+
+struct ldy_family {
+  template <std::uint32_t Mode>
+  static void run(machine& m, const op_entry&) { load(m, Mode, m.p_state.reg_y); }
+};
+
+struct sta_family {
+  template <std::uint32_t Mode>
+  static void run(machine& m, const op_entry&) { store(m, Mode, m.p_state.reg_a); }
+};
+
+struct stx_family {
+  template <std::uint32_t Mode>
+  static void run(machine& m, const op_entry&) { store(m, Mode, m.p_state.reg_x); }
+};
+
+struct sty_family {
+  template <std::uint32_t Mode>
+  static void run(machine& m, const op_entry&) { store(m, Mode, m.p_state.reg_y); }
+};
+
+struct stz_family {
+  template <std::uint32_t Mode>
+  static void run(machine& m, const op_entry&) { store(m, Mode, 0); }
+};
+
+struct trb_family {
+  template <std::uint32_t Mode>
+  static void run(machine& m, const op_entry&) {
+    modify(m, Mode, [&m](std::uint8_t v) {
+      set_flag(m, flag_z, (m.p_state.reg_a & v) == 0);
+      return static_cast<std::uint8_t>(v & ~m.p_state.reg_a);
+    });
+  }
+};
+
+struct tsb_family {
+  template <std::uint32_t Mode>
+  static void run(machine& m, const op_entry&) {
+    modify(m, Mode, [&m](std::uint8_t v) {
+      set_flag(m, flag_z, (m.p_state.reg_a & v) == 0);
+      return static_cast<std::uint8_t>(v | m.p_state.reg_a);
+    });
+  }
+};
+
+// The routines of one family, one per addressing mode.
+template <typename Family, std::size_t... Modes>
+constexpr mode_routines routines_of(std::index_sequence<Modes...>) {
+  return {&Family::template run<static_cast<std::uint32_t>(Modes)>...};
+}
+
+template <typename Family>
+constexpr mode_routines by_mode = routines_of<Family>(std::make_index_sequence<mode_count>{});
+
+struct family_entry {
+  op_routine routine;
+  const mode_routines* modes;
+};
+
 }  // namespace
 
-void adc(machine& m, const op_entry& row) {
-  std::uint8_t v = 0;
-  if (!read_operand(m, row, v)) return fail(m);
-  const std::uint32_t c = m.p_state.reg_p & flag_c;
-  if (m.p_state.reg_p & flag_d) {
-    add_decimal(m, m.p_state.reg_a, v, c);
-    decimal_cycle(m);
-  } else {
-    add_binary(m, m.p_state.reg_a, v, c);
-  }
-}
-
-void sbc(machine& m, const op_entry& row) {
-  std::uint8_t v = 0;
-  if (!read_operand(m, row, v)) return fail(m);
-  const bool decimal = (m.p_state.reg_p & flag_d) != 0;
-  subtract(m, m.p_state.reg_a, v, m.p_state.reg_p & flag_c, decimal);
-  if (decimal) decimal_cycle(m);
-}
-
-void and_(machine& m, const op_entry& row) { logic(m, row, [](std::uint32_t a, std::uint32_t v) { return a & v; }); }
-void ora(machine& m, const op_entry& row) { logic(m, row, [](std::uint32_t a, std::uint32_t v) { return a | v; }); }
-void eor(machine& m, const op_entry& row) { logic(m, row, [](std::uint32_t a, std::uint32_t v) { return a ^ v; }); }
-
-void asl(machine& m, const op_entry& row) {
-  modify(m, row, [&m](std::uint8_t v) {
-    set_flag(m, flag_c, (v & 0x80) != 0);
-    const auto r = static_cast<std::uint8_t>(v << 1);
-    set_nz(m, r);
-    return r;
-  });
-}
-
-void lsr(machine& m, const op_entry& row) {
-  modify(m, row, [&m](std::uint8_t v) {
-    set_flag(m, flag_c, (v & 0x01) != 0);
-    const auto r = static_cast<std::uint8_t>(v >> 1);
-    set_nz(m, r);
-    return r;
-  });
-}
-
-void rol(machine& m, const op_entry& row) {
-  modify(m, row, [&m](std::uint8_t v) {
-    const std::uint32_t carry_in = m.p_state.reg_p & flag_c;
-    set_flag(m, flag_c, (v & 0x80) != 0);
-    const auto r = static_cast<std::uint8_t>((v << 1) | carry_in);
-    set_nz(m, r);
-    return r;
-  });
-}
-
-void ror(machine& m, const op_entry& row) {
-  modify(m, row, [&m](std::uint8_t v) {
-    const std::uint32_t carry_in = (m.p_state.reg_p & flag_c) ? 0x80u : 0u;
-    set_flag(m, flag_c, (v & 0x01) != 0);
-    const auto r = static_cast<std::uint8_t>((v >> 1) | carry_in);
-    set_nz(m, r);
-    return r;
-  });
-}
-
-void bit(machine& m, const op_entry& row) {
-  std::uint8_t v = 0;
-  if (!read_operand(m, row, v)) return fail(m);
-  set_flag(m, flag_z, (m.p_state.reg_a & v) == 0);
-  if (row.mode != mode_immediate) {  // BIT # changes only Z
-    set_flag(m, flag_n, (v & 0x80) != 0);
-    set_flag(m, flag_v, (v & 0x40) != 0);
-  }
-}
-
-void cmp(machine& m, const op_entry& row) { compare(m, row, m.p_state.reg_a); }
-void cpx(machine& m, const op_entry& row) { compare(m, row, m.p_state.reg_x); }
-void cpy(machine& m, const op_entry& row) { compare(m, row, m.p_state.reg_y); }
-
-void dec(machine& m, const op_entry& row) {
-  const std::uint8_t op = row.opcode;
-  const int delta = (op == 0x1A || op >= 0xE0) ? 1 : -1;  // INC A and the INC column
-  modify(m, row, [&m, delta](std::uint8_t v) {
-    const auto r = static_cast<std::uint8_t>(v + delta);
-    set_nz(m, r);
-    return r;
-  });
-}
-
+void adc(machine& m, const op_entry& row) { by_mode<adc_family>[row.mode](m, row); }
+void sbc(machine& m, const op_entry& row) { by_mode<sbc_family>[row.mode](m, row); }
+void and_(machine& m, const op_entry& row) { by_mode<and_family>[row.mode](m, row); }
+void ora(machine& m, const op_entry& row) { by_mode<ora_family>[row.mode](m, row); }
+void eor(machine& m, const op_entry& row) { by_mode<eor_family>[row.mode](m, row); }
+void asl(machine& m, const op_entry& row) { by_mode<asl_family>[row.mode](m, row); }
+void lsr(machine& m, const op_entry& row) { by_mode<lsr_family>[row.mode](m, row); }
+void rol(machine& m, const op_entry& row) { by_mode<rol_family>[row.mode](m, row); }
+void ror(machine& m, const op_entry& row) { by_mode<ror_family>[row.mode](m, row); }
+void bit(machine& m, const op_entry& row) { by_mode<bit_family>[row.mode](m, row); }
+void cmp(machine& m, const op_entry& row) { by_mode<cmp_family>[row.mode](m, row); }
+void cpx(machine& m, const op_entry& row) { by_mode<cpx_family>[row.mode](m, row); }
+void cpy(machine& m, const op_entry& row) { by_mode<cpy_family>[row.mode](m, row); }
+void dec(machine& m, const op_entry& row) { by_mode<dec_family>[row.mode](m, row); }
 void dex(machine& m, const op_entry&) { set_nz(m, --m.p_state.reg_x); }
 void dey(machine& m, const op_entry&) { set_nz(m, --m.p_state.reg_y); }
 void inx(machine& m, const op_entry&) { set_nz(m, ++m.p_state.reg_x); }
 void iny(machine& m, const op_entry&) { set_nz(m, ++m.p_state.reg_y); }
-
-void lda(machine& m, const op_entry& row) { load(m, row, m.p_state.reg_a); }
-void ldx(machine& m, const op_entry& row) { load(m, row, m.p_state.reg_x); }
-void ldy(machine& m, const op_entry& row) { load(m, row, m.p_state.reg_y); }
-
-void sta(machine& m, const op_entry& row) { store(m, row, m.p_state.reg_a); }
-void stx(machine& m, const op_entry& row) { store(m, row, m.p_state.reg_x); }
-void sty(machine& m, const op_entry& row) { store(m, row, m.p_state.reg_y); }
-void stz(machine& m, const op_entry& row) { store(m, row, 0); }
-
-void trb(machine& m, const op_entry& row) {
-  modify(m, row, [&m](std::uint8_t v) {
-    set_flag(m, flag_z, (m.p_state.reg_a & v) == 0);
-    return static_cast<std::uint8_t>(v & ~m.p_state.reg_a);
-  });
-}
-
-void tsb(machine& m, const op_entry& row) {
-  modify(m, row, [&m](std::uint8_t v) {
-    set_flag(m, flag_z, (m.p_state.reg_a & v) == 0);
-    return static_cast<std::uint8_t>(v | m.p_state.reg_a);
-  });
-}
-
+void lda(machine& m, const op_entry& row) { by_mode<lda_family>[row.mode](m, row); }
+void ldx(machine& m, const op_entry& row) { by_mode<ldx_family>[row.mode](m, row); }
+void ldy(machine& m, const op_entry& row) { by_mode<ldy_family>[row.mode](m, row); }
+void sta(machine& m, const op_entry& row) { by_mode<sta_family>[row.mode](m, row); }
+void stx(machine& m, const op_entry& row) { by_mode<stx_family>[row.mode](m, row); }
+void sty(machine& m, const op_entry& row) { by_mode<sty_family>[row.mode](m, row); }
+void stz(machine& m, const op_entry& row) { by_mode<stz_family>[row.mode](m, row); }
+void trb(machine& m, const op_entry& row) { by_mode<trb_family>[row.mode](m, row); }
+void tsb(machine& m, const op_entry& row) { by_mode<tsb_family>[row.mode](m, row); }
 void rmb(machine& m, const op_entry& row) {
   const auto mask = static_cast<std::uint8_t>(1u << ((row.opcode >> 4) & 7));
-  modify(m, row, [mask](std::uint8_t v) { return static_cast<std::uint8_t>(v & ~mask); });
+  modify(m, row.mode, [mask](std::uint8_t v) { return static_cast<std::uint8_t>(v & ~mask); });
 }
-
 void smb(machine& m, const op_entry& row) {
   const auto mask = static_cast<std::uint8_t>(1u << ((row.opcode >> 4) & 7));
-  modify(m, row, [mask](std::uint8_t v) { return static_cast<std::uint8_t>(v | mask); });
+  modify(m, row.mode, [mask](std::uint8_t v) { return static_cast<std::uint8_t>(v | mask); });
+}
+
+op_routine routine_for_mode(op_routine routine, std::uint32_t mode) {
+  static const family_entry families[] = {
+    {adc, &by_mode<adc_family>},
+    {sbc, &by_mode<sbc_family>},
+    {and_, &by_mode<and_family>},
+    {ora, &by_mode<ora_family>},
+    {eor, &by_mode<eor_family>},
+    {asl, &by_mode<asl_family>},
+    {lsr, &by_mode<lsr_family>},
+    {rol, &by_mode<rol_family>},
+    {ror, &by_mode<ror_family>},
+    {bit, &by_mode<bit_family>},
+    {cmp, &by_mode<cmp_family>},
+    {cpx, &by_mode<cpx_family>},
+    {cpy, &by_mode<cpy_family>},
+    {dec, &by_mode<dec_family>},
+    {lda, &by_mode<lda_family>},
+    {ldx, &by_mode<ldx_family>},
+    {ldy, &by_mode<ldy_family>},
+    {sta, &by_mode<sta_family>},
+    {stx, &by_mode<stx_family>},
+    {sty, &by_mode<sty_family>},
+    {stz, &by_mode<stz_family>},
+    {trb, &by_mode<trb_family>},
+    {tsb, &by_mode<tsb_family>}
+  };
+  if (mode >= mode_count) return routine;
+  for (const family_entry& f : families) {
+    if (f.routine == routine) return (*f.modes)[mode];
+  }
+  return routine;
 }
 
 }  // namespace vsim

@@ -87,7 +87,7 @@ void jmp(machine& m, const op_entry& row) {
 
 void jsr(machine& m, const op_entry&) {
   const std::uint32_t s = sp(m);
-  if (!chk_sys_range(m, s - 1, s - 2)) return refuse(m, 136);
+  if (!stack_allows(m, s - 1, s - 2)) return refuse(m, 136);
   const std::uint16_t after = push_word(m, s, (m.p_state.reg_pc - 1u) & 0xFFFF);
   if (m.flags.abort_instr) return;
   const std::uint32_t target = operand16(m);
@@ -99,7 +99,7 @@ void jsr(machine& m, const op_entry&) {
 
 void rts(machine& m, const op_entry&) {
   const std::uint32_t s = sp(m);
-  if (!chk_sys_range(m, s + 1, s + 2)) return refuse(m, 136);
+  if (!stack_allows(m, s + 1, s + 2)) return refuse(m, 136);
   const std::uint16_t after = pop_word(m, s);
   const std::uint32_t target = (m.exec.operand.word + 1u) & 0xFFFF;
   if (!may_go_to(m, target)) return refuse(m, 140);
@@ -116,11 +116,12 @@ void rti(machine& m, const op_entry&) {
     return;
   }
   const std::uint32_t s = sp(m);
-  if (!chk_sys_addr(m, s + 1)) return refuse(m, 136);
+  if (!stack_allows(m, s + 1)) return refuse(m, 136);
+  m.exec.outside_called = true;
   m.hooks.update_filename_rtn_ptr(m);
   const std::uint16_t after_status = pop_byte(m, s);
   const std::uint8_t status = m.exec.operand.byte;
-  if (!chk_sys_range(m, after_status + 1u, after_status + 2u)) return refuse(m, 136);
+  if (!stack_allows(m, after_status + 1u, after_status + 2u)) return refuse(m, 136);
   const std::uint16_t after = pop_word(m, after_status);
   const std::uint32_t target = m.exec.operand.word;
   if (!may_go_to(m, target)) return refuse(m, 140);
@@ -143,7 +144,7 @@ void bbrk(machine& m, const op_entry&) {
   processor_state& p = m.p_state;
   p.reg_p |= flag_b;
   const std::uint32_t s = sp(m);
-  if (!chk_sys_range(m, s - 1, s - 3)) return refuse(m, 136);
+  if (!stack_allows(m, s - 1, s - 3)) return refuse(m, 136);
   std::uint16_t after = 0;
   if (!push_return_state(m, (p.reg_pc + 1u) & 0xFFFF, pushed_p_software(p.reg_p), after)) return;
   p.reg_p |= flag_i;
@@ -165,7 +166,7 @@ void pha(machine& m, const op_entry& row) {
     default: break;
   }
   const std::uint32_t s = sp(m);
-  if (!chk_sys_range(m, s, s - 1)) return refuse(m, 136);
+  if (!stack_allows(m, s, s - 1)) return refuse(m, 136);
   const std::uint16_t after = push_byte(m, s, value);
   if (m.flags.abort_instr) return;
   m.p_state.reg_sp = after;
@@ -174,7 +175,7 @@ void pha(machine& m, const op_entry& row) {
 void pla(machine& m, const op_entry& row) {
   processor_state& p = m.p_state;
   const std::uint32_t s = sp(m);
-  if (!chk_sys_addr(m, s + 1)) return refuse(m, 136);
+  if (!stack_allows(m, s + 1)) return refuse(m, 136);
   p.reg_sp = pop_byte(m, s);
   const std::uint8_t value = m.exec.operand.byte;
   switch (row.opcode) {
@@ -208,7 +209,7 @@ void wai(machine& m, const op_entry&) {
   processor_state& p = m.p_state;
   if (p.wai_flag) return;
   const std::uint32_t s = sp(m);
-  if (!chk_sys_range(m, s - 1, s - 3)) return refuse(m, 136);
+  if (!stack_allows(m, s - 1, s - 3)) return refuse(m, 136);
   std::uint16_t after = 0;
   if (!push_return_state(m, p.reg_pc, pushed_p_interrupt(p.reg_p), after)) return;
   p.reg_sp = after;

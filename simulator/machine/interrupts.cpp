@@ -20,6 +20,7 @@ void refuse_entry(machine& m, int number) {
 void enter_interrupt(machine& m, bool nmi) {
   processor_state& p = m.p_state;
   simulator_state& s = m.sim_state;
+  m.exec.outside_called = true;
   m.hooks.show_interrupt(m, nmi ? "  NMI" : "  IRQ");
   if (nmi) {
     p.nmi_pending = 0;

@@ -55,20 +55,25 @@ inline std::uint32_t operand16(const machine& m) {
   }
 }
 
-// The operand value of a read instruction (immediate, accumulator or memory); false after a refused read.
-[[gnu::always_inline]] inline bool read_operand(machine& m, const op_entry& row, std::uint8_t& value) {
-  if (row.mode == mode_immediate) {
+// The operand value of a read instruction in an addressing mode (immediate, accumulator or
+// memory); false after a refused read.
+[[gnu::always_inline]] inline bool read_operand(machine& m, std::uint32_t mode, std::uint8_t& value) {
+  if (mode == mode_immediate) {
     value = m.exec.op_bytes[1];
     return true;
   }
-  if (row.mode == mode_accumulator) {
+  if (mode == mode_accumulator) {
     value = m.p_state.reg_a;
     return true;
   }
   std::uint32_t address = 0;
-  if (!operand_address(m, row.mode, address) || !read_byte(m, address)) return false;
+  if (!operand_address(m, mode, address) || !read_byte(m, address)) return false;
   value = m.exec.operand.byte;
   return true;
+}
+
+[[gnu::always_inline]] inline bool read_operand(machine& m, const op_entry& row, std::uint8_t& value) {
+  return read_operand(m, row.mode, value);
 }
 
 // After a taken branch, jump, return, BRK or RTI: stop a run on "ob", mark the trace, move the step end.
@@ -95,5 +100,14 @@ inline bool may_go_to(const machine& m, std::uint32_t address) {
 }
 
 inline std::uint32_t sp(const machine& m) { return m.p_state.reg_sp; }
+
+// The stack checks of chk_sys_addr and chk_sys_range, with the test whether they are on
+// made inline (while they are off every stack address is allowed).
+inline bool stack_allows(const machine& m, std::uint32_t address) {
+  return !m.sim_state.sys_stack_check || chk_sys_addr(m, address) != 0;
+}
+inline bool stack_allows(const machine& m, std::uint32_t first, std::uint32_t second) {
+  return !m.sim_state.sys_stack_check || chk_sys_range(m, first, second) != 0;
+}
 
 }  // namespace vsim::operands

@@ -71,7 +71,7 @@ inline resident_page* direct_view(machine& m) {
 }
 
 // The byte of an address through a direct view (the same page, stamps and faults as find_byte).
-inline std::uint8_t* view_byte(machine& m, resident_page* view, std::uint32_t address, bool for_write) {
+[[gnu::always_inline]] inline std::uint8_t* view_byte(machine& m, resident_page* view, std::uint32_t address, bool for_write) {
   const std::uint32_t a = address & m.target.address_mask;
   const resident_page& row = view[a >> page_shift];
   if (row.frame) {

@@ -192,6 +192,10 @@ struct execution_state {
   // Set with unchecked when no bank translation applies and masked addresses stay within the
   // resident-page table: the current space's rows of that table (see direct_view).
   resident_page* view = nullptr;
+  // Set whenever the machine calls out to a hook of the shell's (screen, ports, interrupt
+  // display) while it executes; the batched run loop then works out again what the next
+  // instruction may skip, since the hook may have changed anything.
+  bool outside_called = false;
 };
 
 // Run, request and screen flags that the layers hand to each other.

@@ -103,7 +103,7 @@ void install_undo(session& s, bool on) {
   undo_ring* ring = &s.undo;
   m.hooks.sav_undo = [ring](machine& mm) { mm.p_state.to_image(ring->entries[ring->next]); };
   m.hooks.add_undo = [ring](machine& mm) {
-    ring->next = (ring->next + 1) % ring->entries.size();
+    if (++ring->next == ring->entries.size()) ring->next = 0;  // no division per instruction
     if (mm.sim_state.undo_count < mm.sim_state.undo_limit) ++mm.sim_state.undo_count;
   };
 }
@@ -122,13 +122,6 @@ void note_error(session& s, std::uint32_t shown_before) {
   }
   vsim::delete_leading_spaces(s.last_error_text);
   m.message_log.clear();
-}
-
-bool nothing_can_wake(const machine& m) {
-  const vsim::processor_state& p = m.p_state;
-  const bool nmi_timer = p.nmi_timer_enable && p.nmi_delay != 0;
-  const bool irq_timer = p.irq_delay != 0 && !(p.reg_p & vsim::flag_i);
-  return !nmi_timer && !irq_timer && !p.nmi_pending && !p.irq_pending;
 }
 
 void step(session& s, std::uint64_t count) {
@@ -151,17 +144,12 @@ void run(session& s, bool has_until, std::uint32_t until, std::uint64_t max) {
   s.last_error_text.clear();
   const std::uint32_t shown = m.latch.shown_count;
   m.flags.cmd_state = 0;
-  for (std::uint64_t n = 0; max == 0 || n < max; ++n) {
-    vsim::execute_instruction(m);
-    if (m.flags.cmd_state != 0 || m.latch.shown_count != shown) break;
-    const std::uint16_t pc = m.p_state.reg_pc;
-    if (has_until && pc == until) break;
-    if (m.p_state.wai_flag) {
-      if (nothing_can_wake(m)) break;
-    } else if (pc == m.flags.begin_prog_counter) {
-      break;  // an instruction that leaves PC where it started: the program waits for ever
-    }
-  }
+  vsim::run_limits limits;
+  limits.max = max;
+  limits.has_until = has_until;
+  limits.until = static_cast<std::uint16_t>(until);
+  limits.stop_when_stuck = true;
+  vsim::run_instructions(m, limits);
   m.flags.cmd_state = 1;
   note_error(s, shown);
 }

@@ -1,0 +1,410 @@
+// Tests of the batched run loop: the state and stops of single steps; changes from outside honoured at once.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "simulator/machine/instruction_checks.h"
+#include "simulator/machine/tests/cpu_fixture.h"
+
+namespace vsim::testing {
+namespace {
+
+// The loop a caller would write without run_instructions: one execute_instruction at a time
+// and the stop tests in the documented order.
+run_result run_by_single_steps(machine& m, const run_limits& limits) {
+  run_result r;
+  const std::uint32_t shown = m.latch.shown_count;
+  std::uint32_t until_poll = limits.poll_every;
+  while (limits.max == 0 || r.executed < limits.max) {
+    before_each_instruction_check(m);
+    const int found = op_lookup(m);
+    int breakpoint = 0;
+    if (!found) {
+      m.flags.cmd_state = 1;
+      error(m, 117);
+    } else {
+      breakpoint = after_each_instruction_check(m);
+    }
+    ++r.executed;
+    if (m.flags.cmd_state != 0) return r.reason = run_stop::stopped, r;
+    if (m.latch.shown_count != shown) return r.reason = run_stop::error_shown, r;
+    if (breakpoint) return r.reason = run_stop::breakpoint, r.breakpoint = breakpoint, r;
+    const std::uint16_t pc = m.p_state.reg_pc;
+    if (limits.has_until && pc == limits.until) return r.reason = run_stop::until, r;
+    if (limits.stop_when_stuck &&
+        (m.p_state.wai_flag ? nothing_can_wake(m) : pc == static_cast<std::uint32_t>(m.flags.begin_prog_counter))) {
+      return r.reason = run_stop::stuck, r;
+    }
+    if (until_poll && --until_poll == 0) {
+      until_poll = limits.poll_every;
+      if (limits.poll && limits.poll(m)) return r.reason = run_stop::polled, r;
+    }
+  }
+  return r;
+}
+
+// Everything an instruction can leave behind, compared field by field.
+void expect_same_machine(machine& a, machine& b) {
+  EXPECT_EQ(a.p_state, b.p_state);
+  EXPECT_EQ(a.sim_state.cycles, b.sim_state.cycles);
+  EXPECT_EQ(a.sim_state.prev_cycles, b.sim_state.prev_cycles);
+  EXPECT_EQ(a.sim_state.step_stop_address, b.sim_state.step_stop_address);
+  EXPECT_EQ(a.sim_state.step_inhibit, b.sim_state.step_inhibit);
+  EXPECT_EQ(a.sim_state.chip, b.sim_state.chip);
+  EXPECT_EQ(a.flags.cmd_state, b.flags.cmd_state);
+  EXPECT_EQ(a.flags.begin_prog_counter, b.flags.begin_prog_counter);
+  EXPECT_EQ(a.flags.update_interrupts, b.flags.update_interrupts);
+  EXPECT_EQ(a.exec.op_bytes, b.exec.op_bytes);
+  EXPECT_EQ(a.exec.byte_count, b.exec.byte_count);
+  EXPECT_EQ(a.exec.page_break, b.exec.page_break);
+  EXPECT_EQ(a.exec.executing, b.exec.executing);
+  EXPECT_EQ(a.exec.unchecked, b.exec.unchecked);
+  EXPECT_EQ(a.exec.view, nullptr);
+  EXPECT_EQ(b.exec.view, nullptr);
+  EXPECT_EQ(a.memory.use_counter, b.memory.use_counter);
+  for (std::size_t f = 0; f < frame_count; ++f) {
+    EXPECT_EQ(a.memory.frames[f].frame_stamp, b.memory.frames[f].frame_stamp) << "frame " << f;
+    EXPECT_EQ(a.memory.frames[f].dirty, b.memory.frames[f].dirty) << "frame " << f;
+  }
+  for (std::uint32_t x = 0; x < 0x10000; ++x) {
+    if (gt_byte(a, x) != gt_byte(b, x)) {
+      ADD_FAILURE() << "memory differs at " << std::hex << x;
+      break;
+    }
+  }
+  EXPECT_EQ(a.latch.shown_count, b.latch.shown_count);
+  EXPECT_EQ(shown_errors(a), shown_errors(b));
+}
+
+class batched_run : public ::testing::Test {
+ protected:
+  testkit::ScratchDir dir;
+  scoped_env temp{"TEMP", dir.path().c_str()};
+};
+
+// Programs run once by run_instructions and once by single steps end in the same state with
+// the same stop and the same number of instructions.
+TEST_F(batched_run, gives_the_state_and_stop_of_single_steps) {
+  struct program {
+    const char* what;
+    std::uint32_t chip;
+    const char* memory;
+    const char* registers;
+    run_limits limits;
+    std::function<void(machine&)> setup;  // may be empty
+    run_stop reason;
+  };
+  auto with = [](std::uint64_t max, int until, bool stuck) {
+    run_limits l;
+    l.max = max;
+    l.has_until = until >= 0;
+    l.until = static_cast<std::uint16_t>(until < 0 ? 0 : until);
+    l.stop_when_stuck = stuck;
+    return l;
+  };
+  auto count_undo = [](machine& m) {
+    m.hooks.sav_undo = [](machine& mm) { mm.p_state.undo_spare = static_cast<std::uint16_t>(mm.p_state.reg_pc); };
+    m.hooks.add_undo = [](machine& mm) { ++mm.sim_state.undo_count; };
+  };
+  auto irq_every = [](std::uint32_t cycles) {
+    return [cycles](machine& m) { m.p_state.irq_delay = cycles; };
+  };
+  auto trap_at_1234 = [](machine& m) { m.traps.trap_limits[0] = {trap_read_write, space_program, 4, 0x1234, 0x1234}; };
+  const program programs[] = {
+      {"a copy loop over (zp),y across pages", chip_6502,
+       "0200=a2 00 a0 00 b1 10 91 12 c8 d0 f9 e6 11 e6 13 e8 e0 04 d0 f0 4c 14 02 0010=00 07 00 30",
+       "a=00 x=00 y=00 p=20 s=ff pc=0200", with(0, -1, true), nullptr, run_stop::stuck},
+      {"until an address", chip_6502, "0200=e8 c8 4c 00 02", "pc=0200", with(0, 0x0202, true), nullptr,
+       run_stop::until},
+      {"the instruction count runs out", chip_6502, "0200=e8 c8 4c 00 02", "pc=0200", with(1000, -1, true), nullptr,
+       run_stop::limit},
+      {"jsr, rts, pushes and pulls", chip_r65c02, "0300=20 10 03 da 5a fa 7a 4c 07 03 0310=48 08 28 68 60",
+       "a=7f x=01 y=02 pc=0300", with(0, -1, true), nullptr, run_stop::stuck},
+      {"decimal adc and sbc, read-modify-write", chip_w65c02,
+       "0400=f8 69 19 e9 07 e6 20 1e 00 05 18 d8 4c 0c 04 0020=ff 0500=80", "a=19 x=00 pc=0400",
+       with(0, -1, true), nullptr, run_stop::stuck},
+      {"an undefined opcode stops it", chip_6502, "0600=ea ea 02", "pc=0600", with(0, -1, true), nullptr,
+       run_stop::stopped},
+      {"an instruction refused on the chip stops it", chip_6502, "0b00=ea da", "pc=0b00", with(0, -1, true),
+       nullptr, run_stop::stopped},
+      {"a read trap stops it", chip_6502, "0200=ea ad 34 12", "pc=0200", with(0, -1, true), trap_at_1234,
+       run_stop::stopped},
+      {"irq timer, handler and rti", chip_6502, "0200=58 e8 4c 01 02 0300=c8 40 fffe=00 03", "p=24 pc=0200 s=ff",
+       with(500, -1, true), irq_every(40), run_stop::limit},
+      {"wai with nothing to wake it", chip_w65c02, "0200=ea cb ea", "p=24 pc=0200", with(0, -1, true), nullptr,
+       run_stop::stuck},
+      {"wai woken by the irq timer", chip_w65c02, "0200=58 cb e8 4c 01 02 0300=c8 40 fffe=00 03", "p=24 pc=0200",
+       with(300, -1, true), irq_every(30), run_stop::limit},
+      {"brk and rti", chip_r65c02, "0200=00 ea e8 4c 02 02 0300=c8 40 fffe=00 03", "pc=0200 p=20",
+       with(200, -1, true), nullptr, run_stop::limit},
+      {"undo hooks installed", chip_6502, "0200=a9 05 8d 00 30 ce 00 30 d0 fb 4c 0a 02", "pc=0200",
+       with(0, -1, true), count_undo, run_stop::stuck},
+      {"self-modifying code", chip_6502, "0c00=a9 e8 8d 05 0c ea ea 4c 07 0c", "x=10 pc=0c00", with(0, -1, true),
+       nullptr, run_stop::stuck},
+      {"an instruction across a page boundary", chip_6502, "07fd=ad 00 03 a9 07 4c 02 08 0300=42", "pc=07fd",
+       with(0, -1, true), nullptr, run_stop::stuck},
+  };
+  for (const program& prog : programs) {
+    SCOPED_TRACE(prog.what);
+    std::unique_ptr<machine> batched = make_cpu(prog.chip);
+    std::unique_ptr<machine> single = make_cpu(prog.chip);
+    for (machine* x : {batched.get(), single.get()}) {
+      poke_text(*x, prog.memory);
+      set_registers(*x, parse_registers(prog.registers));
+      if (prog.setup) prog.setup(*x);
+      x->flags.cmd_state = 0;
+    }
+    const run_result got = run_instructions(*batched, prog.limits);
+    const run_result want = run_by_single_steps(*single, prog.limits);
+    EXPECT_EQ(got.reason, prog.reason);
+    EXPECT_EQ(got.reason, want.reason);
+    EXPECT_EQ(got.executed, want.executed);
+    EXPECT_GT(got.executed, 1u);
+    EXPECT_EQ(batched->sim_state.undo_count, single->sim_state.undo_count);
+    expect_same_machine(*batched, *single);
+  }
+}
+
+// Something outside the machine changes what the next instruction may skip (arms a trap,
+// defines an I/O window, changes the chip) from each place the run loop lets outside code
+// run; the instruction at 0x0280 honours it, as it does in single steps.
+TEST_F(batched_run, changes_from_outside_between_instructions_are_honoured) {
+  struct change {
+    const char* what;
+    const char* instruction;  // at 0x0280, three bytes
+    std::function<void(machine&)> make;
+    std::string error;  // the error shown, or "" for none
+    std::vector<std::string> port_calls;
+  };
+  const change changes[] = {
+      {"a read trap armed", "ad 34 12",
+       [](machine& m) {
+         m.traps.trap_limits[3] = {trap_read_write, space_program, 4, 0x1234, 0x1234};
+         m.traps.max_trap_used = 3;
+       },
+       "Operand Read From Illegal Address", {}},
+      {"an I/O window defined", "ad 00 c0",
+       [](machine& m) {
+         m.sim_state.io_limits_defined = 1;
+         m.sim_state.io_low = 0xC000;
+         m.sim_state.io_high = 0xC0FF;
+       },
+       "", {"read c000"}},
+      {"the chip changed", "da ea ea", [](machine& m) { m.sim_state.chip = chip_6502; },
+       "Illegal Instruction for the Current Chip", {}},
+      {"an nmi made pending", "e8 ea ea", [](machine& m) { m.p_state.nmi_pending = 1; }, "", {}},
+      {"the irq timer started", "e8 ea ea",
+       [](machine& m) {
+         m.p_state.irq_delay = 3;
+         m.p_state.reg_p &= static_cast<std::uint8_t>(~flag_i);
+       },
+       "", {}},
+  };
+  struct changer {
+    const char* what;
+    const char* memory;  // leads to 0x0280
+    const char* registers;
+    // Installs the hook that calls fire once the moment has come.
+    std::function<void(machine&, std::function<void(machine&)>, run_limits&)> install;
+  };
+  // Fires the change the first time it is asked to when PC is at 0x0201.
+  auto at_0201 = [](std::function<void(machine&)> fire) {
+    return [fire, done = false](machine& m) mutable {
+      if (!done && m.p_state.reg_pc == 0x0201) {
+        done = true;
+        fire(m);
+      }
+    };
+  };
+  const changer changers[] = {
+      {"a program breakpoint check", "0200=ea 4c 80 02", "pc=0200",
+       [at_0201](machine& m, std::function<void(machine&)> fire, run_limits&) {
+         m.hooks.check_prog_break = [f = at_0201(fire)](machine& mm) mutable { return f(mm), 0; };
+       }},
+      {"the cycle breakpoint check", "0200=ea 4c 80 02", "pc=0200",
+       [at_0201](machine& m, std::function<void(machine&)> fire, run_limits&) {
+         m.hooks.check_cycle_break = [f = at_0201(fire)](machine& mm) mutable { return f(mm), 0; };
+       }},
+      {"the undo entry after an instruction", "0200=ea 4c 80 02", "pc=0200",
+       [at_0201](machine& m, std::function<void(machine&)> fire, run_limits&) {
+         m.hooks.add_undo = at_0201(fire);
+       }},
+      {"the undo save before an instruction", "0200=ea 4c 80 02", "pc=0200",
+       [at_0201](machine& m, std::function<void(machine&)> fire, run_limits&) {
+         m.hooks.sav_undo = at_0201(fire);
+       }},
+      {"the key poll", "0200=ea 4c 80 02", "pc=0200",
+       [at_0201](machine&, std::function<void(machine&)> fire, run_limits& limits) {
+         limits.poll_every = 1;
+         limits.poll = [f = at_0201(fire)](machine& mm) mutable { return f(mm), false; };
+       }},
+      {"the interrupt display on an irq", "0200=58 ea 4c 01 02 fffe=80 02", "p=24 pc=0200",
+       [](machine& m, std::function<void(machine&)> fire, run_limits&) {
+         m.p_state.irq_delay = 6;
+         m.hooks.show_interrupt = [fire](machine& mm, std::string_view) { fire(mm); };
+       }},
+      {"the file pointer update on rti", "0200=40 01fd=20 80 02", "pc=0200 s=fc d=1",
+       [](machine& m, std::function<void(machine&)> fire, run_limits&) {
+         m.hooks.update_filename_rtn_ptr = [fire](machine& mm) { fire(mm); };
+       }},
+      {"a port read", "0200=ad 00 c1 4c 80 02", "pc=0200",
+       [](machine& m, std::function<void(machine&)> fire, run_limits&) {
+         m.sim_state.io_limits_defined = 1;
+         m.sim_state.io_low = 0xC100;
+         m.sim_state.io_high = 0xC1FF;
+         m.hooks.rdb_port = [fire, done = false](machine& mm, std::uint32_t) mutable {
+           if (!done) {
+             done = true;
+             mm.sim_state.io_limits_defined = 0;  // the window goes away with the change
+             fire(mm);
+           }
+           mm.exec.operand.byte = 0;
+           return 1;
+         };
+       }},
+  };
+  for (const changer& who : changers) {
+    for (const change& what : changes) {
+      SCOPED_TRACE(std::string(who.what) + ": " + what.what);
+      std::unique_ptr<machine> batched = make_cpu(chip_r65c02);
+      std::unique_ptr<machine> single = make_cpu(chip_r65c02);
+      std::vector<std::string> calls[2];
+      run_limits limits[2];
+      int i = 0;
+      for (machine* x : {batched.get(), single.get()}) {
+        poke_text(*x, who.memory);
+        poke_text(*x, std::string("0280=") + what.instruction + " 4c 83 02 fffa=80 02 fffe=80 02");
+        set_registers(*x, parse_registers(who.registers));
+        limits[i].max = 200;
+        limits[i].stop_when_stuck = true;
+        who.install(*x, what.make, limits[i]);
+        std::vector<std::string>* log = &calls[i];
+        auto previous = x->hooks.rdb_port;
+        x->hooks.rdb_port = [log, previous](machine& mm, std::uint32_t a) {
+          char b[32];
+          std::snprintf(b, sizeof b, "read %04x", a);
+          if (a != 0xC100) log->push_back(b);
+          return previous(mm, a);
+        };
+        x->flags.cmd_state = 0;
+        ++i;
+      }
+      const run_result got = run_instructions(*batched, limits[0]);
+      const run_result want = run_by_single_steps(*single, limits[1]);
+      EXPECT_EQ(got.reason, want.reason);
+      EXPECT_EQ(got.executed, want.executed);
+      expect_same_machine(*batched, *single);
+      EXPECT_EQ(batched->p_state.interrupt_depth, single->p_state.interrupt_depth);
+      const std::vector<std::string> errors = shown_errors(*batched);
+      EXPECT_EQ(errors.empty() ? std::string() : errors.back(), what.error);
+      EXPECT_EQ(calls[0], what.port_calls);
+      EXPECT_EQ(calls[1], what.port_calls);
+    }
+  }
+}
+
+// A breakpoint hit stops the batch after exactly that instruction, with the check's answer,
+// as single steps do; the key poll is asked after every so many instructions and stops the
+// run when it answers so.
+TEST_F(batched_run, stops_at_breakpoints_and_polls) {
+  struct row {
+    const char* what;
+    int break_kind;             // 0 none, else 1..4 for the hook that hits
+    std::uint16_t break_pc;     // the PC after the instruction at which it hits
+    std::uint32_t poll_every;   // 0: no poll
+    int poll_stops_at;          // the poll call that answers true (0: never)
+    run_stop reason;
+    std::uint64_t executed;
+    int polls;
+  };
+  // 0x0200: INX, INY, JMP 0x0200 (three instructions a round).
+  const row rows[] = {
+      {"program breakpoint", 1, 0x0202, 0, 0, run_stop::breakpoint, 2, 0},
+      {"memory breakpoint", 2, 0x0200, 0, 0, run_stop::breakpoint, 3, 0},
+      {"register breakpoint", 3, 0x0201, 0, 0, run_stop::breakpoint, 1, 0},
+      {"cycle breakpoint", 4, 0x0202, 0, 0, run_stop::breakpoint, 2, 0},
+      {"poll every 1000, never stopping", 0, 0, 1000, 0, run_stop::limit, 3500, 3},
+      {"poll every 1000, the second stops", 0, 0, 1000, 2, run_stop::polled, 2000, 2},
+      {"poll every 7, the first stops", 0, 0, 7, 1, run_stop::polled, 7, 1},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    std::unique_ptr<machine> batched = make_cpu(chip_6502);
+    std::unique_ptr<machine> single = make_cpu(chip_6502);
+    int polls[2] = {0, 0};
+    run_limits limits[2];
+    int i = 0;
+    for (machine* x : {batched.get(), single.get()}) {
+      poke_text(*x, "0200=e8 c8 4c 00 02");
+      x->p_state.reg_pc = 0x0200;
+      optional_hook<int(machine&)>* hooks[] = {&x->hooks.check_prog_break, &x->hooks.check_mem_break,
+                                               &x->hooks.check_reg_break, &x->hooks.check_cycle_break};
+      if (r.break_kind) {
+        *hooks[r.break_kind - 1] = [pc = r.break_pc](machine& mm) { return mm.p_state.reg_pc == pc ? 1 : 0; };
+      }
+      limits[i].max = 3500;
+      limits[i].poll_every = r.poll_every;
+      limits[i].poll = [n = &polls[i], stop = r.poll_stops_at](machine&) { return ++*n == stop; };
+      x->flags.cmd_state = 0;
+      ++i;
+    }
+    const run_result got = run_instructions(*batched, limits[0]);
+    const run_result want = run_by_single_steps(*single, limits[1]);
+    EXPECT_EQ(got.reason, r.reason);
+    EXPECT_EQ(got.executed, r.executed);
+    EXPECT_EQ(got.breakpoint, r.break_kind);
+    EXPECT_EQ(polls[0], r.polls);
+    EXPECT_EQ(got.reason, want.reason);
+    EXPECT_EQ(got.executed, want.executed);
+    EXPECT_EQ(polls[1], r.polls);
+    expect_same_machine(*batched, *single);
+  }
+}
+
+// Words read and written at once through the direct view (stack pushes and pulls, zero-page
+// pointers) leave what the checked byte-by-byte path leaves, at the page edges too.
+TEST_F(batched_run, word_accesses_in_one_page_match_the_checked_path) {
+  struct program {
+    const char* what;
+    std::uint32_t chip;
+    const char* memory;
+    const char* registers;
+    int steps;
+  };
+  const program programs[] = {
+      {"jsr and rts in the middle of the stack", chip_6502, "0200=20 10 02 ea 0210=60", "s=80 pc=0200", 3},
+      {"jsr with S at 0x00 wraps its word", chip_6502, "0200=20 10 02 ea 0210=60", "s=00 pc=0200", 3},
+      {"jsr with S at 0x01", chip_6502, "0200=20 10 02 ea 0210=60", "s=01 pc=0200", 3},
+      {"rts with S at 0xFE wraps its word", chip_6502, "0200=60 01ff=0f 0100=02 0210=ea", "s=fe pc=0200", 2},
+      {"rts with S at 0xFD", chip_6502, "0200=60 01fe=0f 01ff=02 0210=ea", "s=fd pc=0200", 2},
+      {"the 6501 stack in page zero", chip_6501, "0200=20 10 02 ea 0210=08 28 60", "s=ff pc=0200", 5},
+      {"brk and rti", chip_r65c02, "0200=00 ea ea 0300=40 fffe=00 03", "s=01 pc=0200 p=20", 3},
+      {"(zp),y with the pointer at 0xFF", chip_6502, "0200=b1 ff 91 ff 00ff=34 0000=12 1234=56", "y=01 pc=0200",
+       2},
+      {"(zp,x) and (zp) pointers", chip_r65c02, "0200=a1 10 b2 20 0012=00 13 0020=01 13 1300=aa bb", "x=02 pc=0200",
+       2},
+  };
+  for (const program& prog : programs) {
+    SCOPED_TRACE(prog.what);
+    std::unique_ptr<machine> fast = make_cpu(prog.chip);
+    std::unique_ptr<machine> checked = make_cpu(prog.chip);
+    checked->traps.trap_limits[0] = {trap_write_only, space_program, 4, 0xFFF0, 0xFFF0};
+    for (machine* x : {fast.get(), checked.get()}) {
+      poke_text(*x, prog.memory);
+      set_registers(*x, parse_registers(prog.registers));
+      x->p_state.interrupt_depth = 1;
+      for (int i = 0; i < prog.steps; ++i) {
+        x->flags.cmd_state = 1;
+        execute_instruction(*x);
+      }
+    }
+    EXPECT_TRUE(shown_errors(*fast).empty());
+    fast->exec.unchecked = checked->exec.unchecked;  // both false between instructions
+    expect_same_machine(*fast, *checked);
+  }
+}
+
+}  // namespace
+}  // namespace vsim::testing
