@@ -283,29 +283,6 @@ bool quiet(const machine& m) {
          !m.sim_state.trace_on && !m.sim_state.bank_switching && !m.flags.screen_update_address_valid;
 }
 
-// The PC tests after each instruction of a batched run: until (no_until when there is none,
-// which no 16-bit PC equals) and whether a stuck program stops it.
-constexpr std::uint32_t no_until = 0x10000;
-struct pc_watch {
-  std::uint32_t until = no_until;
-  bool stuck = false;
-};
-
-// The tests after a quiet instruction in run_instructions' order but for the poll and max:
-// true when the run ends, with its reason set.
-[[gnu::always_inline]] inline bool quiet_run_ends(const machine& m, std::uint32_t shown, const pc_watch& watch,
-                                                 run_stop& reason) {
-  if (m.flags.cmd_state != 0) return reason = run_stop::stopped, true;
-  if (m.latch.shown_count != shown) return reason = run_stop::error_shown, true;
-  const std::uint32_t pc = m.p_state.reg_pc;
-  if (pc == watch.until) return reason = run_stop::until, true;
-  if (watch.stuck &&
-      (m.p_state.wai_flag ? nothing_can_wake(m) : pc == static_cast<std::uint32_t>(m.flags.begin_prog_counter))) {
-    return reason = run_stop::stuck, true;
-  }
-  return false;
-}
-
 }  // namespace
 
 int op_lookup(machine& m) { return op_lookup_in<false>(m, nullptr); }
@@ -350,7 +327,6 @@ run_result run_instructions(machine& m, const run_limits& limits) {
     }
     return false;
   };
-  const pc_watch watch{has_until ? until : no_until, stop_when_stuck};
   bool done = false;
   while (!done && (max == 0 || executed < max)) {
     bool polled = false;
@@ -367,37 +343,15 @@ run_result run_instructions(machine& m, const run_limits& limits) {
       continue;
     }
     // Quiet instructions with one context, worked out again after anything outside the
-    // machine may have run. The same tests as ends, with the poll count and max folded into
-    // one count of the instructions that may run before either is due.
+    // machine may have run.
     const instruction_context context = current_context(m);
-    const std::uint64_t to_max = max == 0 ? ~std::uint64_t{0} : max - executed;
-    const std::uint64_t to_poll = until_poll ? until_poll : ~std::uint64_t{0};
-    const std::uint64_t room = to_max < to_poll ? to_max : to_poll;
-    std::uint64_t ran = 0;
-    for (;;) {
+    do {
       m.exec.outside_called = false;
       int breakpoint = 0;
       execute_in<true>(m, &context, breakpoint);
-      ++ran;
-      if (quiet_run_ends(m, shown, watch, r.reason)) {
-        done = true;
-        break;
-      }
-      if (ran == room || m.exec.outside_called) break;
-    }
-    executed += ran;
-    if (done) continue;
-    // The instructions that did not end the run counted towards the poll; it is due after the last.
-    if (until_poll) {
-      until_poll -= static_cast<std::uint32_t>(ran);
-      if (until_poll == 0) {
-        until_poll = poll_every;
-        if (limits.poll && limits.poll(m)) {
-          r.reason = run_stop::polled;
-          done = true;
-        }
-      }
-    }
+      ++executed;
+      done = ends(polled);
+    } while (!done && !polled && !m.exec.outside_called && (max == 0 || executed < max));
   }
   r.executed = executed;
   return r;

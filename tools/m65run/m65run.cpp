@@ -95,18 +95,15 @@ void install_undo(session& s, bool on) {
     m.hooks.add_undo = nullptr;
     m.sim_state.undo_limit = 0;
     s.undo.entries.clear();
-    s.undo.next = nullptr;
     return;
   }
   s.undo.entries.assign(500, {});
-  s.undo.next = s.undo.entries.data();
+  s.undo.next = 0;
   m.sim_state.undo_limit = 500;
-  vsim::processor_state::image* const first = s.undo.entries.data();
-  vsim::processor_state::image* const end = first + s.undo.entries.size();
   undo_ring* ring = &s.undo;
-  m.hooks.sav_undo = [ring](machine& mm) { mm.p_state.to_image(*ring->next); };
-  m.hooks.add_undo = [ring, first, end](machine& mm) {
-    if (++ring->next == end) ring->next = first;
+  m.hooks.sav_undo = [ring](machine& mm) { mm.p_state.to_image(ring->entries[ring->next]); };
+  m.hooks.add_undo = [ring](machine& mm) {
+    if (++ring->next == ring->entries.size()) ring->next = 0;  // no division per instruction
     if (mm.sim_state.undo_count < mm.sim_state.undo_limit) ++mm.sim_state.undo_count;
   };
 }

@@ -13,9 +13,7 @@ namespace m65run {
 // A ring of undo entries, one processor_state image per instruction, as the debugger keeps them.
 struct undo_ring {
   std::vector<vsim::processor_state::image> entries;
-  // The slot the next instruction's image goes into; stepped on as a pointer, so that the
-  // per-instruction hooks neither index nor divide.
-  vsim::processor_state::image* next = nullptr;
+  std::size_t next = 0;
 };
 
 // The driver's state: the machine and what the last step or run left to report.
