@@ -363,6 +363,80 @@ TEST_F(batched_run, stops_at_breakpoints_and_polls) {
   }
 }
 
+// The poll count and max run on across batches: the poll is asked after exactly every so
+// many instructions and max ends the run at exactly its count, whether the batch ends at a
+// poll, at max, or early after outside code (a port read); a PC stop on the poll's
+// instruction wins over the poll, as with single steps.
+TEST_F(batched_run, polls_and_max_count_across_batches) {
+  struct row {
+    const char* what;
+    bool port;                  // a port read in every round (outside code ends the batch)
+    std::uint64_t max;          // 0: no limit
+    std::uint32_t poll_every;   // 0: no poll
+    int poll_stops_at;          // the poll call that answers true (0: never)
+    int until;                  // -1: none
+    run_stop reason;
+    std::uint64_t executed;
+    std::size_t polls;
+  };
+  const row rows[] = {
+      {"max between polls", false, 10, 3, 0, -1, run_stop::limit, 10, 3},
+      {"max on a poll: the poll runs first", false, 9, 3, 0, -1, run_stop::limit, 9, 3},
+      {"max on the poll that stops", false, 9, 3, 3, -1, run_stop::polled, 9, 3},
+      {"max before the first poll", false, 2, 5, 0, -1, run_stop::limit, 2, 0},
+      {"max of one", false, 1, 1, 0, -1, run_stop::limit, 1, 1},
+      {"no max, the third poll stops", false, 0, 4, 3, -1, run_stop::polled, 12, 3},
+      {"until on the poll's instruction wins", false, 50, 2, 1, 0x0202, run_stop::until, 2, 0},
+      {"port reads end batches between polls", true, 20, 3, 0, -1, run_stop::limit, 20, 6},
+      {"port reads, the second poll stops", true, 40, 5, 2, -1, run_stop::polled, 10, 2},
+      {"port reads, no poll", true, 7, 0, 0, -1, run_stop::limit, 7, 0},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    std::unique_ptr<machine> batched = make_cpu(chip_6502);
+    std::unique_ptr<machine> single = make_cpu(chip_6502);
+    std::vector<std::uint32_t> polled_at[2];  // the cycle counts at which the poll ran
+    run_limits limits[2];
+    int i = 0;
+    for (machine* x : {batched.get(), single.get()}) {
+      if (r.port) {
+        // INX, LDA 0xC100 (a port), INY, JMP 0x0200.
+        poke_text(*x, "0200=e8 ad 00 c1 c8 4c 00 02");
+        x->sim_state.io_limits_defined = 1;
+        x->sim_state.io_low = 0xC100;
+        x->sim_state.io_high = 0xC1FF;
+        x->hooks.rdb_port = [](machine& mm, std::uint32_t) {
+          mm.exec.operand.byte = 0x5A;
+          return 1;
+        };
+      } else {
+        poke_text(*x, "0200=e8 c8 4c 00 02");  // INX, INY, JMP 0x0200
+      }
+      x->p_state.reg_pc = 0x0200;
+      // The poll logs the cycles it finds, which tell after which instruction it ran.
+      limits[i].max = r.max;
+      limits[i].poll_every = r.poll_every;
+      limits[i].has_until = r.until >= 0;
+      limits[i].until = static_cast<std::uint16_t>(r.until < 0 ? 0 : r.until);
+      limits[i].poll = [log = &polled_at[i], stop = r.poll_stops_at](machine& mm) {
+        log->push_back(mm.sim_state.cycles);
+        return static_cast<int>(log->size()) == stop;
+      };
+      x->flags.cmd_state = 0;
+      ++i;
+    }
+    const run_result got = run_instructions(*batched, limits[0]);
+    const run_result want = run_by_single_steps(*single, limits[1]);
+    EXPECT_EQ(got.reason, r.reason);
+    EXPECT_EQ(got.executed, r.executed);
+    EXPECT_EQ(polled_at[0].size(), r.polls);
+    EXPECT_EQ(got.reason, want.reason);
+    EXPECT_EQ(got.executed, want.executed);
+    EXPECT_EQ(polled_at[0], polled_at[1]);
+    expect_same_machine(*batched, *single);
+  }
+}
+
 // Words read and written at once through the direct view (stack pushes and pulls, zero-page
 // pointers) leave what the checked byte-by-byte path leaves, at the page edges too.
 TEST_F(batched_run, word_accesses_in_one_page_match_the_checked_path) {
