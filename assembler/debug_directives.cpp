@@ -292,6 +292,15 @@ void attrib_attributes(Assembler& a, FieldReader& f, SymbolEntry& s) {
   s.dims = dims;
 }
 
+// A debug line is listed without an address and read in the final pass only; in the earlier
+// passes its fields are skipped. True when the fields are to be read now.
+bool final_pass_debug_line(Assembler& a) {
+  a.line.list_no_address = true;
+  if (final_pass(a)) return true;
+  skip_line(a);
+  return false;
+}
+
 }  // namespace
 
 void c_start_directive(Assembler& a) { marker(a, marker_c_start); }
@@ -317,11 +326,7 @@ void sw_break_directive(Assembler& a) { marker(a, marker_sw_break); }
 void sw_end_directive(Assembler& a) { marker(a, marker_sw_end); }
 
 void f_call_directive(Assembler& a) {
-  a.line.list_no_address = true;
-  if (!final_pass(a)) {
-    skip_line(a);
-    return;
-  }
+  if (!final_pass_debug_line(a)) return;
   a.obj.line.force_origin = true;
   FieldReader f(a);
   const std::string name = f.text(true);
@@ -348,11 +353,7 @@ void f_call_directive(Assembler& a) {
 }
 
 void local_directive(Assembler& a) {
-  a.line.list_no_address = true;
-  if (!final_pass(a)) {
-    skip_line(a);
-    return;
-  }
+  if (!final_pass_debug_line(a)) return;
   FieldReader f(a);
   f.name();
   f.comma();
@@ -382,11 +383,7 @@ void local_directive(Assembler& a) {
 }
 
 void attrib_directive(Assembler& a) {
-  a.line.list_no_address = true;
-  if (!final_pass(a)) {
-    skip_line(a);
-    return;
-  }
+  if (!final_pass_debug_line(a)) return;
   FieldReader f(a);
   SymbolEntry* s = compiler_symbol(a, f);
   f.comma();
@@ -464,11 +461,7 @@ void strname_directive(Assembler& a) {
 }
 
 void strdef_directive(Assembler& a) {
-  a.line.list_no_address = true;
-  if (!final_pass(a)) {
-    skip_line(a);
-    return;
-  }
+  if (!final_pass_debug_line(a)) return;
   FieldReader f(a);
   f.name();
   f.comma();
