@@ -1,11 +1,13 @@
 // The execution cycle: fetch, look up, execute, poll interrupts; roll back a failed instruction.
 #include "simulator/machine/execute.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "simulator/machine/access.h"
 #include "simulator/machine/dispatch.h"
 #include "simulator/machine/errors.h"
+#include "simulator/machine/fast_run.h"
 #include "simulator/machine/instruction_checks.h"
 #include "simulator/machine/interrupts.h"
 #include "simulator/machine/op_table.h"
@@ -274,15 +276,6 @@ template <bool Quiet>
   return found;
 }
 
-// Whether the batched loop may keep one context across instructions: no undo, breakpoint or
-// trace call and no bank switch or screen update runs between them.
-bool quiet(const machine& m) {
-  const machine_hooks& h = m.hooks;
-  return !h.sav_undo.installed() && !h.add_undo.installed() && !h.check_prog_break.installed() &&
-         !h.check_mem_break.installed() && !h.check_reg_break.installed() && !h.check_cycle_break.installed() &&
-         !m.sim_state.trace_on && !m.sim_state.bank_switching && !m.flags.screen_update_address_valid;
-}
-
 }  // namespace
 
 int op_lookup(machine& m) { return op_lookup_in<false>(m, nullptr); }
@@ -290,6 +283,13 @@ int op_lookup(machine& m) { return op_lookup_in<false>(m, nullptr); }
 int execute_instruction(machine& m) {
   int breakpoint = 0;
   return execute_in<false>(m, nullptr, breakpoint);
+}
+
+bool run_is_quiet(const machine& m) {
+  const machine_hooks& h = m.hooks;
+  return !h.sav_undo.installed() && !h.add_undo.installed() && !h.check_prog_break.installed() &&
+         !h.check_mem_break.installed() && !h.check_reg_break.installed() && !h.check_cycle_break.installed() &&
+         !m.sim_state.trace_on && !m.sim_state.bank_switching && !m.flags.screen_update_address_valid;
 }
 
 bool nothing_can_wake(const machine& m) {
@@ -330,7 +330,7 @@ run_result run_instructions(machine& m, const run_limits& limits) {
   bool done = false;
   while (!done && (max == 0 || executed < max)) {
     bool polled = false;
-    if (!quiet(m)) {
+    if (!run_is_quiet(m)) {
       int breakpoint = 0;
       execute_in<false>(m, nullptr, breakpoint);
       ++executed;
@@ -345,7 +345,36 @@ run_result run_instructions(machine& m, const run_limits& limits) {
     // Quiet instructions with one context, worked out again after anything outside the
     // machine may have run.
     const instruction_context context = current_context(m);
+    const bool fast = fast_run_possible(m);
     do {
+      if (fast) {
+        // As many instructions as the fast interpreter takes, up to the next poll or max.
+        fast_limits stretch;
+        stretch.budget = max != 0 ? max - executed : ~std::uint64_t{0};
+        if (until_poll) stretch.budget = std::min<std::uint64_t>(stretch.budget, until_poll);
+        stretch.until = has_until ? until : 0x10000;
+        stretch.stop_when_stuck = stop_when_stuck;
+        const fast_result ran = fast_run(m, stretch);
+        if (ran.executed) {
+          executed += ran.executed;
+          if (ran.stop == fast_stop::until || ran.stop == fast_stop::stuck) {
+            r.reason = ran.stop == fast_stop::until ? run_stop::until : run_stop::stuck;
+            done = true;
+            break;
+          }
+          if (until_poll) {
+            until_poll -= static_cast<std::uint32_t>(ran.executed);
+            if (until_poll == 0) {
+              until_poll = poll_every;
+              polled = true;
+              if (limits.poll && limits.poll(m)) r.reason = run_stop::polled, done = true;
+              break;
+            }
+          }
+          if (max != 0 && executed >= max) break;
+        }
+        // Declined: this instruction the ordinary way.
+      }
       m.exec.outside_called = false;
       int breakpoint = 0;
       execute_in<true>(m, &context, breakpoint);

@@ -18,6 +18,10 @@ int op_lookup(machine& m);
 // Returns op_lookup's result.
 int execute_instruction(machine& m);
 
+// No undo, breakpoint or trace call and no bank switch or screen update runs between
+// instructions: the batched loop may keep what it worked out across them.
+bool run_is_quiet(const machine& m);
+
 // True while the processor waits after WAI and no timer or pending interrupt can wake it.
 bool nothing_can_wake(const machine& m);
 

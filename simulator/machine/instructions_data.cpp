@@ -1,4 +1,5 @@
 // Instruction routines that compute: ADC, SBC, logic, shifts, BIT, compares, INC/DEC, loads, stores, TRB/TSB, RMB/SMB.
+#include "simulator/machine/alu.h"
 #include "simulator/machine/instructions.h"
 #include "simulator/machine/operands.h"
 
@@ -15,16 +16,10 @@ void decimal_cycle(machine& m) {
   if (is_cmos_chip(m.sim_state.chip)) add_cycles(m, 1);
 }
 
-// The flags gathered in a local and stored once.
-void add_binary(machine& m, std::uint32_t a, std::uint32_t v, std::uint32_t c) {
-  const std::uint32_t sum = a + v + c;
-  std::uint32_t p = m.p_state.reg_p & ~static_cast<std::uint32_t>(flag_c | flag_v | flag_n | flag_z);
-  if (sum > 0xFF) p |= flag_c;
-  if ((~(a ^ v) & (a ^ sum)) & 0x80) p |= flag_v;
-  if ((sum & 0xFF) == 0) p |= flag_z;
-  p |= sum & flag_n;
-  m.p_state.reg_a = static_cast<std::uint8_t>(sum);
-  m.p_state.reg_p = static_cast<std::uint8_t>(p);
+void add_binary(machine& m, std::uint32_t a, std::uint32_t v) {
+  const alu::outcome r = alu::add(m.p_state.reg_p, a, v);
+  m.p_state.reg_a = r.value;
+  m.p_state.reg_p = r.p;
 }
 
 void add_decimal(machine& m, std::uint32_t a, std::uint32_t v, std::uint32_t c) {
@@ -48,14 +43,15 @@ void add_decimal(machine& m, std::uint32_t a, std::uint32_t v, std::uint32_t c) 
 }
 
 void subtract(machine& m, std::uint32_t a, std::uint32_t v, std::uint32_t c, bool decimal) {
+  if (!decimal) {
+    const alu::outcome r = alu::subtract(m.p_state.reg_p, a, v);
+    m.p_state.reg_a = r.value;
+    m.p_state.reg_p = r.p;
+    return;
+  }
   const int diff = static_cast<int>(a) - static_cast<int>(v) - static_cast<int>(1 - c);
   set_flag(m, flag_c, diff >= 0);
   set_flag(m, flag_v, (((a ^ v) & (a ^ static_cast<std::uint32_t>(diff))) & 0x80) != 0);
-  if (!decimal) {
-    m.p_state.reg_a = static_cast<std::uint8_t>(diff);
-    set_nz(m, static_cast<std::uint32_t>(diff));
-    return;
-  }
   int low = static_cast<int>(a & 0x0F) - static_cast<int>(v & 0x0F) + static_cast<int>(c) - 1;
   if (is_cmos_chip(m.sim_state.chip)) {
     int result = diff;
@@ -101,12 +97,7 @@ template <typename Change>
 [[gnu::always_inline]] inline void compare(machine& m, std::uint32_t mode, std::uint8_t reg) {
   std::uint8_t v = 0;
   if (!read_operand(m, mode, v)) return fail(m);
-  const auto diff = static_cast<std::uint32_t>(reg - v);
-  std::uint32_t p = m.p_state.reg_p & ~static_cast<std::uint32_t>(flag_c | flag_n | flag_z);
-  if (reg >= v) p |= flag_c;
-  if ((diff & 0xFF) == 0) p |= flag_z;
-  p |= diff & flag_n;
-  m.p_state.reg_p = static_cast<std::uint8_t>(p);
+  m.p_state.reg_p = alu::compare(m.p_state.reg_p, reg, v);
 }
 
 template <typename Op>
@@ -129,7 +120,7 @@ struct adc_family {
       add_decimal(m, m.p_state.reg_a, v, c);
       decimal_cycle(m);
     } else {
-      add_binary(m, m.p_state.reg_a, v, c);
+      add_binary(m, m.p_state.reg_a, v);
     }
   }
 };
@@ -170,10 +161,9 @@ struct asl_family {
   template <std::uint32_t Mode>
   static void run(machine& m, const op_entry&) {
     modify(m, Mode, [&m](std::uint8_t v) {
-      set_flag(m, flag_c, (v & 0x80) != 0);
-      const auto r = static_cast<std::uint8_t>(v << 1);
-      set_nz(m, r);
-      return r;
+      const alu::outcome r = alu::shift_left(m.p_state.reg_p, v, 0);
+      m.p_state.reg_p = r.p;
+      return r.value;
     });
   }
 };
@@ -182,10 +172,9 @@ struct lsr_family {
   template <std::uint32_t Mode>
   static void run(machine& m, const op_entry&) {
     modify(m, Mode, [&m](std::uint8_t v) {
-      set_flag(m, flag_c, (v & 0x01) != 0);
-      const auto r = static_cast<std::uint8_t>(v >> 1);
-      set_nz(m, r);
-      return r;
+      const alu::outcome r = alu::shift_right(m.p_state.reg_p, v, 0);
+      m.p_state.reg_p = r.p;
+      return r.value;
     });
   }
 };
@@ -194,11 +183,9 @@ struct rol_family {
   template <std::uint32_t Mode>
   static void run(machine& m, const op_entry&) {
     modify(m, Mode, [&m](std::uint8_t v) {
-      const std::uint32_t carry_in = m.p_state.reg_p & flag_c;
-      set_flag(m, flag_c, (v & 0x80) != 0);
-      const auto r = static_cast<std::uint8_t>((v << 1) | carry_in);
-      set_nz(m, r);
-      return r;
+      const alu::outcome r = alu::shift_left(m.p_state.reg_p, v, m.p_state.reg_p & flag_c);
+      m.p_state.reg_p = r.p;
+      return r.value;
     });
   }
 };
@@ -207,11 +194,9 @@ struct ror_family {
   template <std::uint32_t Mode>
   static void run(machine& m, const op_entry&) {
     modify(m, Mode, [&m](std::uint8_t v) {
-      const std::uint32_t carry_in = (m.p_state.reg_p & flag_c) ? 0x80u : 0u;
-      set_flag(m, flag_c, (v & 0x01) != 0);
-      const auto r = static_cast<std::uint8_t>((v >> 1) | carry_in);
-      set_nz(m, r);
-      return r;
+      const alu::outcome r = alu::shift_right(m.p_state.reg_p, v, (m.p_state.reg_p & flag_c) ? 0x80u : 0u);
+      m.p_state.reg_p = r.p;
+      return r.value;
     });
   }
 };
@@ -221,11 +206,7 @@ struct bit_family {
   static void run(machine& m, const op_entry&) {
     std::uint8_t v = 0;
     if (!read_operand(m, Mode, v)) return fail(m);
-    set_flag(m, flag_z, (m.p_state.reg_a & v) == 0);
-    if (Mode != mode_immediate) {  // BIT # changes only Z
-      set_flag(m, flag_n, (v & 0x80) != 0);
-      set_flag(m, flag_v, (v & 0x40) != 0);
-    }
+    m.p_state.reg_p = alu::bit(m.p_state.reg_p, m.p_state.reg_a, v, Mode == mode_immediate);
   }
 };
 
@@ -296,7 +277,7 @@ struct trb_family {
   template <std::uint32_t Mode>
   static void run(machine& m, const op_entry&) {
     modify(m, Mode, [&m](std::uint8_t v) {
-      set_flag(m, flag_z, (m.p_state.reg_a & v) == 0);
+      m.p_state.reg_p = alu::test_bits(m.p_state.reg_p, m.p_state.reg_a, v);
       return static_cast<std::uint8_t>(v & ~m.p_state.reg_a);
     });
   }
@@ -306,7 +287,7 @@ struct tsb_family {
   template <std::uint32_t Mode>
   static void run(machine& m, const op_entry&) {
     modify(m, Mode, [&m](std::uint8_t v) {
-      set_flag(m, flag_z, (m.p_state.reg_a & v) == 0);
+      m.p_state.reg_p = alu::test_bits(m.p_state.reg_p, m.p_state.reg_a, v);
       return static_cast<std::uint8_t>(v | m.p_state.reg_a);
     });
   }

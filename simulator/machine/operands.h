@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "simulator/machine/access.h"
+#include "simulator/machine/alu.h"
 #include "simulator/machine/machine.h"
 #include "simulator/machine/op_table.h"
 #include "simulator/machine/trace.h"
@@ -16,20 +17,9 @@ inline void fail(machine& m) { m.flags.abort_instr = 1; }
 
 inline void add_cycles(machine& m, std::uint32_t n) { m.sim_state.cycles += n; }
 
-inline void set_nz(machine& m, std::uint32_t value) {
-  std::uint8_t p = m.p_state.reg_p & static_cast<std::uint8_t>(~(flag_n | flag_z));
-  if ((value & 0xFF) == 0) p |= flag_z;
-  p |= static_cast<std::uint8_t>(value & flag_n);
-  m.p_state.reg_p = p;
-}
+inline void set_nz(machine& m, std::uint32_t value) { m.p_state.reg_p = alu::with_nz(m.p_state.reg_p, value); }
 
-inline void set_flag(machine& m, std::uint8_t flag, bool on) {
-  if (on) {
-    m.p_state.reg_p |= flag;
-  } else {
-    m.p_state.reg_p &= static_cast<std::uint8_t>(~flag);
-  }
-}
+inline void set_flag(machine& m, std::uint8_t flag, bool on) { m.p_state.reg_p = alu::with_flag(m.p_state.reg_p, flag, on); }
 
 inline std::uint32_t operand16(const machine& m) {
   return static_cast<std::uint32_t>(m.exec.op_bytes[1]) | (static_cast<std::uint32_t>(m.exec.op_bytes[2]) << 8);

@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "simulator/machine/fast_run.h"
 #include "simulator/machine/instruction_checks.h"
+#include "simulator/machine/op_table.h"
 #include "simulator/machine/tests/cpu_fixture.h"
 
 namespace vsim::testing {
@@ -145,6 +148,29 @@ TEST_F(batched_run, gives_the_state_and_stop_of_single_steps) {
        nullptr, run_stop::stuck},
       {"an instruction across a page boundary", chip_6502, "07fd=ad 00 03 a9 07 4c 02 08 0300=42", "pc=07fd",
        with(0, -1, true), nullptr, run_stop::stuck},
+      {"the last instruction writes over its own operand", chip_6502, "0c00=e8 8d 03 0c", "a=77 pc=0c00",
+       with(2, -1, false), nullptr, run_stop::limit},
+      {"the last instruction changes its own opcode", chip_r65c02, "0c00=ee 00 0c", "pc=0c00", with(1, -1, false),
+       nullptr, run_stop::limit},
+      {"jsr pushes over its own bytes", chip_6502, "01fd=20 00 03 0300=ea", "pc=01fd s=ff", with(1, -1, false),
+       nullptr, run_stop::limit},
+      {"steps run subroutines through", chip_6502, "0200=e8 20 10 02 4c 04 02 0210=c8 60", "pc=0200",
+       with(0, -1, true), nullptr, run_stop::stuck},
+      {"steps stop in subroutines", chip_6502, "0200=e8 20 10 02 4c 04 02 0210=c8 60", "pc=0200", with(0, -1, true),
+       [](machine& m) { m.sim_state.step_subroutines = 1; }, run_stop::stuck},
+      {"a step already inhibited", chip_6502, "0200=e8 20 10 02 4c 04 02 0210=c8 60", "pc=0200", with(0, -1, true),
+       [](machine& m) { m.sim_state.step_inhibit = 1; m.sim_state.step_stop_address = 0x1234; }, run_stop::stuck},
+      {"stack checks on", chip_6502, "0200=48 08 20 10 02 68 28 4c 07 02 0210=60", "pc=0200 s=ff",
+       with(0, -1, true), [](machine& m) { m.sim_state.sys_stack_check = 1; }, run_stop::stuck},
+      {"jmp (xxff) on the 6502 is refused", chip_6502, "0200=e8 6c ff 03", "pc=0200", with(0, -1, true), nullptr,
+       run_stop::stopped},
+      {"jmp (xxff) and jmp (abs,x) on the 65C02", chip_w65c02,
+       "0200=6c ff 03 03ff=00 05 0500=7c fe 07 07ff=00 02 0800=02", "x=01 pc=0200", with(40, -1, true), nullptr,
+       run_stop::limit},
+      {"a read from a page never loaded", chip_6502, "0200=ad 00 90 e8 4c 00 02", "pc=0200", with(30, -1, true),
+       nullptr, run_stop::limit},
+      {"bit branches and memory bits", chip_r65c02, "0200=87 10 0f 10 03 ea ea ea 07 10 8f 10 f5 4c 00 02",
+       "pc=0200", with(60, -1, true), nullptr, run_stop::limit},
   };
   for (const program& prog : programs) {
     SCOPED_TRACE(prog.what);
@@ -161,7 +187,7 @@ TEST_F(batched_run, gives_the_state_and_stop_of_single_steps) {
     EXPECT_EQ(got.reason, prog.reason);
     EXPECT_EQ(got.reason, want.reason);
     EXPECT_EQ(got.executed, want.executed);
-    EXPECT_GT(got.executed, 1u);
+    EXPECT_GE(got.executed, prog.limits.max == 1 ? 1u : 2u);
     EXPECT_EQ(batched->sim_state.undo_count, single->sim_state.undo_count);
     expect_same_machine(*batched, *single);
   }
@@ -477,6 +503,118 @@ TEST_F(batched_run, word_accesses_in_one_page_match_the_checked_path) {
     EXPECT_TRUE(shown_errors(*fast).empty());
     fast->exec.unchecked = checked->exec.unchecked;  // both false between instructions
     expect_same_machine(*fast, *checked);
+  }
+}
+
+// Random instruction streams on every chip, with random registers, memory, stack and step
+// settings, end in the same state through run_instructions as through single steps.
+TEST_F(batched_run, random_programs_give_the_state_of_single_steps) {
+  std::mt19937 rng(6502);
+  auto random = [&rng](std::uint32_t n) { return static_cast<std::uint32_t>(rng() % n); };
+  for (const std::uint32_t chip : {chip_6502, chip_r65c02, chip_w65c02, chip_6501}) {
+    std::vector<const op_entry*> rows;
+    for (int i = 0; i < op_table_rows; ++i) {
+      const op_entry& row = op_table[static_cast<std::size_t>(i)];
+      if (chip_has(row, chip) && row.opcode != 0xCB) rows.push_back(&row);  // no WAI: it would end most runs
+    }
+    for (int trial = 0; trial < 40; ++trial) {
+      SCOPED_TRACE("chip " + std::to_string(chip) + " trial " + std::to_string(trial));
+      // Data: page zero and the stack, some pages of random bytes; the rest never loaded.
+      std::vector<std::pair<std::uint32_t, std::uint8_t>> bytes;
+      for (std::uint32_t a = 0; a < 0x200; ++a) bytes.emplace_back(a, static_cast<std::uint8_t>(random(256)));
+      for (std::uint32_t a = 0x3000; a < 0x3100; ++a) bytes.emplace_back(a, static_cast<std::uint8_t>(random(256)));
+      // Code: instructions the chip has with random operands; some branch back so it loops.
+      std::uint32_t pc = 0x0800 + random(0x700);
+      const std::uint32_t start = pc;
+      for (int n = 0; n < 300; ++n) {
+        const op_entry& row = *rows[random(static_cast<std::uint32_t>(rows.size()))];
+        bytes.emplace_back(pc++, row.opcode);
+        for (int k = 0; k < mode_operand_bytes[row.mode]; ++k) {
+          // Absolute operands mostly into the loaded pages.
+          const bool high = k == 1;
+          const std::uint32_t v = high && random(4) != 0 ? (random(2) ? 0x30 : random(0x10)) : random(256);
+          bytes.emplace_back(pc++, static_cast<std::uint8_t>(v));
+        }
+      }
+      for (const std::uint32_t v : {0xFFFAu, 0xFFFCu, 0xFFFEu}) {
+        bytes.emplace_back(v, static_cast<std::uint8_t>(start));
+        bytes.emplace_back(v + 1, static_cast<std::uint8_t>(start >> 8));
+      }
+      const bool stack_check = random(4) == 0;
+      const std::uint8_t step_subroutines = random(2) ? 1 : 0;
+      const std::uint8_t step_inhibit = random(3) == 0 ? 1 : 0;
+      const auto p = static_cast<std::uint8_t>(random(256) & (random(3) ? ~flag_d : 0xFF));
+      run_limits limits;
+      limits.max = 1 + random(3000);
+      limits.stop_when_stuck = random(2) != 0;
+      limits.has_until = random(3) == 0;
+      limits.until = static_cast<std::uint16_t>(start + random(40));
+      std::unique_ptr<machine> batched = make_cpu(chip);
+      std::unique_ptr<machine> single = make_cpu(chip);
+      for (machine* x : {batched.get(), single.get()}) {
+        for (const auto& [address, value] : bytes) st_byte(*x, address, value);
+        processor_state& ps = x->p_state;
+        std::mt19937 regs(static_cast<std::uint32_t>(trial));
+        ps.reg_a = static_cast<std::uint8_t>(regs());
+        ps.reg_x = static_cast<std::uint8_t>(regs());
+        ps.reg_y = static_cast<std::uint8_t>(regs());
+        ps.reg_p = p;
+        ps.reg_sp = static_cast<std::uint16_t>((regs() & 0xFF) + stack_page(*x));
+        ps.reg_pc = static_cast<std::uint16_t>(start);
+        ps.interrupt_depth = 1;
+        x->sim_state.sys_stack_check = stack_check ? 1 : 0;
+        x->sim_state.step_subroutines = step_subroutines;
+        x->sim_state.step_inhibit = step_inhibit;
+        x->flags.cmd_state = 0;
+      }
+      const run_result got = run_instructions(*batched, limits);
+      const run_result want = run_by_single_steps(*single, limits);
+      EXPECT_EQ(got.reason, want.reason);
+      EXPECT_EQ(got.executed, want.executed);
+      expect_same_machine(*batched, *single);
+      if (::testing::Test::HasFailure()) return;
+    }
+  }
+}
+
+// The fast interpreter declines, changing nothing, where the ordinary path must run.
+TEST_F(batched_run, fast_interpreter_runs_only_where_it_may) {
+  struct row {
+    const char* what;
+    const char* memory;
+    std::function<void(machine&)> setup;  // may be empty
+    std::uint64_t executed;               // by fast_run, before it declines
+  };
+  const row rows[] = {
+      {"runs to the budget", "0200=e8 4c 00 02", nullptr, 100},
+      {"declines brk", "0200=e8 00", nullptr, 1},
+      {"declines decimal adc", "0200=e8 f8 69 01", nullptr, 2},
+      {"declines a page never loaded", "0200=e8 ad 00 90", nullptr, 1},
+      {"declines an instruction across pages", "07fd=ea ad 00 02", [](machine& m) { m.p_state.reg_pc = 0x07FD; },
+       1},
+      {"not with a trap armed", "0200=e8 4c 00 02",
+       [](machine& m) { m.traps.trap_limits[0] = {trap_read_write, space_program, 4, 0x9000, 0x9000}; }, 0},
+      {"not with an interrupt pending", "0200=e8 4c 00 02", [](machine& m) { m.p_state.irq_pending = 1; }, 0},
+      {"not with the trace on", "0200=e8 4c 00 02", [](machine& m) { m.sim_state.trace_on = 1; }, 0},
+      {"not while a run stops on branches", "0200=e8 4c 00 02", [](machine& m) { m.sim_state.branch_break = 1; },
+       0},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    std::unique_ptr<machine> m = make_cpu(chip_6502);
+    poke_text(*m, r.memory);
+    m->p_state.reg_pc = 0x0200;
+    if (r.setup) r.setup(*m);
+    m->flags.cmd_state = 0;
+    const std::uint16_t pc = m->p_state.reg_pc;
+    fast_limits limits;
+    limits.budget = 100;
+    const fast_result got = fast_run(*m, limits);
+    EXPECT_EQ(got.executed, r.executed);
+    EXPECT_EQ(got.stop, r.executed == 100 ? fast_stop::budget : fast_stop::declined);
+    if (r.executed == 0) {
+      EXPECT_EQ(m->p_state.reg_pc, pc);
+    }
   }
 }
 

@@ -1,0 +1,756 @@
+// The quiet run's fast interpreter: registers in locals, memory through direct page pointers, one switch over the opcodes.
+#include "simulator/machine/fast_run.h"
+
+#include <array>
+
+#include "simulator/machine/access.h"
+#include "simulator/machine/alu.h"
+#include "simulator/machine/dispatch.h"
+#include "simulator/machine/execute.h"
+#include "simulator/machine/op_table.h"
+
+namespace vsim {
+
+namespace {
+
+// The pages of the 16-bit address space.
+constexpr std::uint32_t view_pages = 0x10000u >> page_shift;
+
+// One opcode on one chip: what the loop needs before the switch.
+struct fast_row {
+  std::uint8_t cycles = 0;
+  std::uint8_t length = 1;
+  bool penalty = false;  // one cycle more when an indexed address crosses a page
+  // The switch's case: the opcode when the chip has it, else one no row has (declined).
+  std::uint8_t dispatch = 0;
+};
+
+// An opcode without a row on any chip: the switch declines it.
+constexpr std::uint8_t no_such_opcode = 0x02;
+using fast_table = std::array<fast_row, 256>;
+
+// Made from the dispatch tables on first use (they are made at start-up in another file).
+const std::array<fast_table, dispatch_chips>& fast_tables() {
+  static const std::array<fast_table, dispatch_chips> tables = [] {
+    std::array<fast_table, dispatch_chips> made{};
+    for (std::uint32_t chip = 0; chip < dispatch_chips; ++chip) {
+      for (std::uint32_t op = 0; op < 256; ++op) {
+        const dispatch_entry& e = dispatch_tables[chip][op];
+        const bool has = e.row != nullptr && e.allowed;
+        made[chip][op] = {e.base_cycles, e.length, e.page_penalty, has ? static_cast<std::uint8_t>(op) : no_such_opcode};
+      }
+    }
+    return made;
+  }();
+  return tables;
+}
+
+constexpr std::uint32_t imm = mode_immediate, abs_ = mode_absolute, zp = mode_zero_page, acc = mode_accumulator,
+                        zpi = mode_zp_indirect, izy = mode_zp_indirect_y, izx = mode_zp_x_indirect, zpy = mode_zp_y,
+                        zpx = mode_zp_x, aby = mode_absolute_y, abx = mode_absolute_x;
+
+// A memory operand: its byte and the page that holds it.
+struct place {
+  std::uint8_t* byte = nullptr;
+  std::uint32_t page = 0;
+};
+
+// The machine as the loop keeps it while it runs. Every instruction routine first works out
+// whether it can run here (and returns false, having changed nothing, when it cannot), then
+// calls begin() and does its work with the accesses stamped in the order the ordinary path
+// makes them.
+struct fast_core {
+  std::uint8_t a, x, y, p;
+  std::uint32_t sp, pc, cycles;
+  std::uint64_t used;  // the memory's use counter
+  std::uint8_t* const* bytes;   // the pages of the address space; null where not resident
+  memory_frame* const* frames;  // their frames
+  std::uint8_t* zero_page;  // page 0: page zero and the stack
+  memory_frame* zero_frame;
+  std::uint32_t stack_base;
+  bool cmos, stack_checked, step_subroutines;
+
+  // The instruction in hand.
+  const fast_row* row = nullptr;
+  const std::uint8_t* code = nullptr;  // its bytes
+  std::uint32_t code_page = 0;
+  std::uint8_t crossed = 0;
+  std::uint64_t count = 0;  // instructions begun
+
+  // What the last instruction leaves behind; the rest is worked out at the end (finish).
+  std::uint32_t start_pc = 0, start_cycles = 0;
+  std::uint8_t page_break;
+  // The undo record: the last write, made by instruction number write_count.
+  std::uint16_t undo_kind, undo_addr, undo_old;
+  std::uint64_t write_count = 0;
+  bool wrote = false;
+  // The step stop: while inhibit stays 0 it follows PC, so only the instruction that sets
+  // inhibit keeps it.
+  std::uint32_t step_stop;
+  std::uint8_t inhibit;
+
+  fast_core(machine& m, std::uint8_t* const* page_bytes, memory_frame* const* page_frames)
+      : a(m.p_state.reg_a), x(m.p_state.reg_x), y(m.p_state.reg_y), p(m.p_state.reg_p), sp(m.p_state.reg_sp),
+        pc(m.p_state.reg_pc), cycles(m.sim_state.cycles), used(m.memory.use_counter), bytes(page_bytes),
+        frames(page_frames), zero_page(page_bytes[0]), zero_frame(page_frames[0]), stack_base(stack_page(m)), cmos(is_cmos_chip(m.sim_state.chip)),
+        stack_checked(m.sim_state.sys_stack_check != 0), step_subroutines(m.sim_state.step_subroutines == 1),
+        page_break(m.exec.page_break), undo_kind(m.p_state.undo_dest_kind), undo_addr(m.p_state.undo_dest_addr),
+        undo_old(m.p_state.undo_old_value), step_stop(m.sim_state.step_stop_address),
+        inhibit(m.sim_state.step_inhibit) {}
+
+  // The last instruction's bytes as fetched: memory now, with what it wrote over itself put back.
+  std::array<std::uint8_t, 3> fetched_bytes() const {
+    std::array<std::uint8_t, 3> b{};
+    const std::uint8_t* at = bytes[start_pc >> page_shift] + (start_pc & (page_size - 1));
+    for (std::uint32_t i = 0; i < 3; ++i) b[i] = at[i];
+    if (write_count == count && undo_kind != undo_nothing) {
+      const std::uint32_t written = undo_kind == undo_word ? 2 : 1;
+      for (std::uint32_t k = 0; k < written; ++k) {
+        const std::uint32_t i = ((undo_addr + k) - start_pc) & 0xFFFF;
+        if (i < 3) b[i] = static_cast<std::uint8_t>(undo_old >> (8 * k));
+      }
+    }
+    return b;
+  }
+
+  // Everything the ordinary path leaves after the last instruction run here (count of them,
+  // the first started with prev_cycles first_prev).
+  void finish(machine& m, const fast_table& table, std::uint32_t first_prev) const {
+    processor_state& ps = m.p_state;
+    ps.reg_a = a;
+    ps.reg_x = x;
+    ps.reg_y = y;
+    ps.reg_p = p;
+    ps.reg_sp = static_cast<std::uint16_t>(sp);
+    ps.reg_pc = static_cast<std::uint16_t>(pc);
+    ps.start_cycles = start_cycles;
+    ps.start_prev_cycles = count == 1 ? first_prev : start_cycles;
+    const bool last_wrote = write_count == count;
+    ps.undo_dest_kind = last_wrote ? undo_kind : undo_nothing;
+    ps.undo_dest_addr = last_wrote ? undo_addr : 0;
+    ps.undo_old_value = undo_old;
+    ps.undo_src_kind = 0;
+    ps.undo_spare = 0;
+    simulator_state& s = m.sim_state;
+    s.cycles = cycles;
+    s.prev_cycles = cycles;
+    s.step_stop_address = inhibit ? step_stop : pc;
+    s.step_inhibit = inhibit;
+    shared_flags& f = m.flags;
+    f.begin_prog_counter = static_cast<std::int32_t>(start_pc);
+    f.abort_instr = 0;
+    if (wrote) f.update_hex_window = 1;
+    execution_state& e = m.exec;
+    e.page_break = page_break;
+    const std::array<std::uint8_t, 3> b = fetched_bytes();
+    const std::uint32_t n = table[b[0]].length;
+    e.op_bytes = {b[0], n > 1 ? b[1] : std::uint8_t{0}, n > 2 ? b[2] : std::uint8_t{0}};
+    e.byte_count = static_cast<int>(n);
+    m.memory.use_counter = used;
+  }
+
+  // n accesses to a page, as the ordinary path stamps them.
+  [[gnu::always_inline]] void touch(std::uint32_t page, std::uint32_t n) {
+    used += n;
+    // Page 0's frame is at hand: the accesses to page zero and the stack name it as a constant.
+    memory_frame* frame = __builtin_constant_p(page) && page == 0 ? zero_frame : frames[page];
+    frame->frame_stamp = used - 1;
+  }
+
+  // The instruction runs: its fetch, cycles, PC, cleared undo record and step stop.
+  template <std::uint32_t Length>
+  [[gnu::always_inline]] void begin() {
+    start_pc = pc;
+    start_cycles = cycles;
+    ++count;
+    touch(code_page, Length);
+    cycles += row->cycles;
+    pc = (pc + Length) & 0xFFFF;
+    page_break = 0;
+  }
+
+  [[gnu::always_inline]] std::uint32_t op1() const { return code[1]; }
+  [[gnu::always_inline]] std::uint32_t op2() const { return code[2]; }
+
+  [[gnu::always_inline]] std::uint32_t zero_page_word(std::uint32_t z) const {
+    return zero_page[z & 0xFF] | (static_cast<std::uint32_t>(zero_page[(z + 1) & 0xFF]) << 8);
+  }
+
+  [[gnu::always_inline]] bool locate(std::uint32_t address, place& at) const {
+    std::uint8_t* page = bytes[address >> page_shift];
+    if (!page) return false;
+    at = {page + (address & (page_size - 1)), address >> page_shift};
+    return true;
+  }
+
+  // A memory mode's operand place, or false when it lies in a page not resident.
+  template <std::uint32_t Mode>
+  [[gnu::always_inline]] bool resolve(place& at, std::uint32_t& address) {
+    const std::uint32_t word = op1() | (op2() << 8);
+    if constexpr (Mode == zp || Mode == zpx || Mode == zpy) {
+      address = (op1() + (Mode == zpx ? x : Mode == zpy ? y : 0u)) & 0xFF;
+      at = {zero_page + address, 0};
+      return true;
+    } else if constexpr (Mode == abs_) {
+      address = word;
+    } else if constexpr (Mode == abx || Mode == aby) {
+      address = (word + (Mode == abx ? x : y)) & 0xFFFF;
+      crossed = ((address ^ word) & 0xFF00) != 0;
+    } else if constexpr (Mode == izx) {
+      address = zero_page_word(op1() + x);
+    } else if constexpr (Mode == izy) {
+      const std::uint32_t base = zero_page_word(op1());
+      address = (base + y) & 0xFFFF;
+      crossed = ((address ^ base) & 0xFF00) != 0;
+    } else {
+      static_assert(Mode == zpi);
+      address = zero_page_word(op1());
+    }
+    return locate(address, at);
+  }
+
+  // begin() for a memory mode, with the page-zero pointer's read and the page crossing.
+  template <std::uint32_t Mode>
+  [[gnu::always_inline]] void begin_memory() {
+    begin<1 + mode_operand_bytes[Mode]>();
+    if constexpr (Mode == izx || Mode == izy || Mode == zpi) touch(0, 2);
+    if constexpr (Mode == abx || Mode == aby || Mode == izy) {
+      page_break = crossed;
+      if (row->penalty && crossed) cycles += 1;
+    }
+  }
+
+  [[gnu::always_inline]] std::uint8_t read(const place& at) {
+    touch(at.page, 1);
+    return *at.byte;
+  }
+
+  [[gnu::always_inline]] void write(const place& at, std::uint32_t address, std::uint8_t value) {
+    touch(at.page, 2);
+    frames[at.page]->dirty = true;
+    undo_kind = undo_byte;
+    undo_addr = static_cast<std::uint16_t>(address);
+    undo_old = *at.byte;
+    write_count = count;
+    *at.byte = value;
+    wrote = true;
+  }
+
+  // The operand of a read instruction.
+  template <std::uint32_t Mode>
+  [[gnu::always_inline]] bool operand(std::uint8_t& value) {
+    if constexpr (Mode == imm) {
+      begin<2>();
+      value = static_cast<std::uint8_t>(op1());
+      return true;
+    } else {
+      place at;
+      std::uint32_t address = 0;
+      if (!resolve<Mode>(at, address)) return false;
+      begin_memory<Mode>();
+      value = read(at);
+      return true;
+    }
+  }
+
+  template <std::uint32_t Mode>
+  [[gnu::always_inline]] bool load(std::uint8_t& reg) {
+    std::uint8_t v = 0;
+    if (!operand<Mode>(v)) return false;
+    reg = v;
+    p = alu::with_nz(p, v);
+    return true;
+  }
+
+  template <std::uint32_t Mode>
+  [[gnu::always_inline]] bool compare(std::uint8_t reg) {
+    std::uint8_t v = 0;
+    if (!operand<Mode>(v)) return false;
+    p = alu::compare(p, reg, v);
+    return true;
+  }
+
+  template <std::uint32_t Mode, typename Op>
+  [[gnu::always_inline]] bool logic(Op op) {
+    std::uint8_t v = 0;
+    if (!operand<Mode>(v)) return false;
+    a = static_cast<std::uint8_t>(op(a, v));
+    p = alu::with_nz(p, a);
+    return true;
+  }
+
+  // Binary ADC and SBC; decimal mode is left to the ordinary path.
+  template <std::uint32_t Mode, bool Subtract>
+  [[gnu::always_inline]] bool arithmetic() {
+    if (p & flag_d) return false;
+    std::uint8_t v = 0;
+    if (!operand<Mode>(v)) return false;
+    const alu::outcome r = Subtract ? alu::subtract(p, a, v) : alu::add(p, a, v);
+    a = r.value;
+    p = r.p;
+    return true;
+  }
+
+  template <std::uint32_t Mode>
+  [[gnu::always_inline]] bool bit() {
+    std::uint8_t v = 0;
+    if (!operand<Mode>(v)) return false;
+    p = alu::bit(p, a, v, Mode == imm);
+    return true;
+  }
+
+  template <std::uint32_t Mode>
+  [[gnu::always_inline]] bool store(std::uint8_t value) {
+    place at;
+    std::uint32_t address = 0;
+    if (!resolve<Mode>(at, address)) return false;
+    begin_memory<Mode>();
+    write(at, address, value);
+    return true;
+  }
+
+  // Read, change and write back (memory or A); change returns the new value and sets p.
+  template <std::uint32_t Mode, typename Change>
+  [[gnu::always_inline]] bool modify(Change change) {
+    if constexpr (Mode == acc) {
+      begin<1>();
+      a = change(a);
+      return true;
+    } else {
+      place at;
+      std::uint32_t address = 0;
+      if (!resolve<Mode>(at, address)) return false;
+      begin_memory<Mode>();
+      const std::uint8_t old = read(at);
+      write(at, address, change(old));
+      return true;
+    }
+  }
+
+  template <std::uint32_t Mode>
+  [[gnu::always_inline]] bool shift_left(bool rotate) {
+    return modify<Mode>([this, rotate](std::uint8_t v) {
+      const alu::outcome r = alu::shift_left(p, v, rotate ? (p & flag_c) : 0u);
+      p = r.p;
+      return r.value;
+    });
+  }
+
+  template <std::uint32_t Mode>
+  [[gnu::always_inline]] bool shift_right(bool rotate) {
+    return modify<Mode>([this, rotate](std::uint8_t v) {
+      const alu::outcome r = alu::shift_right(p, v, rotate && (p & flag_c) ? 0x80u : 0u);
+      p = r.p;
+      return r.value;
+    });
+  }
+
+  template <std::uint32_t Mode>
+  [[gnu::always_inline]] bool step(int delta) {
+    return modify<Mode>([this, delta](std::uint8_t v) {
+      const auto r = static_cast<std::uint8_t>(v + delta);
+      p = alu::with_nz(p, r);
+      return r;
+    });
+  }
+
+  template <std::uint32_t Mode>
+  [[gnu::always_inline]] bool test_bits(bool set) {
+    return modify<Mode>([this, set](std::uint8_t v) {
+      p = alu::test_bits(p, a, v);
+      return static_cast<std::uint8_t>(set ? (v | a) : (v & ~a));
+    });
+  }
+
+  [[gnu::always_inline]] bool implied() {
+    begin<1>();
+    return true;
+  }
+
+  [[gnu::always_inline]] bool transfer(std::uint8_t from, std::uint8_t& to) {
+    begin<1>();
+    to = from;
+    p = alu::with_nz(p, from);
+    return true;
+  }
+
+  [[gnu::always_inline]] bool flag(std::uint8_t which, bool on) {
+    begin<1>();
+    p = alu::with_flag(p, which, on);
+    return true;
+  }
+
+  // After a taken branch, jump or return the step stop follows PC (see step_stop).
+  [[gnu::always_inline]] void flow_taken() {}
+
+  [[gnu::always_inline]] void branch_to(std::uint32_t offset) {
+    const std::uint32_t target = (pc + static_cast<std::uint32_t>(static_cast<std::int8_t>(offset))) & 0xFFFF;
+    cycles += ((target ^ pc) & 0xFF00) ? 2 : 1;
+    pc = target;
+    flow_taken();
+  }
+
+  [[gnu::always_inline]] bool branch(std::uint32_t op) {
+    begin<2>();
+    bool taken = true;
+    if (op != 0x80) {  // BRA
+      static constexpr std::uint8_t tested[4] = {flag_n, flag_v, flag_c, flag_z};
+      taken = ((p & tested[op >> 6]) != 0) == ((op & 0x20) != 0);
+    }
+    if (taken) branch_to(op1());
+    return true;
+  }
+
+  // BBR and BBS: bit (op >> 4) & 7 of a page-zero byte.
+  [[gnu::always_inline]] bool branch_on_bit(std::uint32_t op) {
+    begin<3>();
+    const std::uint8_t v = read({zero_page + op1(), 0});
+    const bool set = ((v >> ((op >> 4) & 7)) & 1) != 0;
+    if (set == (op >= 0x80)) branch_to(op2());
+    return true;
+  }
+
+  [[gnu::always_inline]] bool memory_bit(std::uint32_t op) {
+    const auto mask = static_cast<std::uint8_t>(1u << ((op >> 4) & 7));
+    const bool set = op >= 0x80;
+    return modify<zp>([mask, set](std::uint8_t v) {
+      return static_cast<std::uint8_t>(set ? (v | mask) : (v & ~mask));
+    });
+  }
+
+  [[gnu::always_inline]] bool jump() {
+    begin<3>();
+    pc = op1() | (op2() << 8);
+    flow_taken();
+    return true;
+  }
+
+  // JMP (abs) and JMP (abs,X): the pointer's two bytes must lie in one resident page.
+  [[gnu::always_inline]] bool jump_through(std::uint32_t pointer) {
+    place at;
+    if ((pointer & (page_size - 1)) == page_size - 1 || !locate(pointer, at)) return false;
+    begin<3>();
+    touch(at.page, 2);
+    pc = at.byte[0] | (static_cast<std::uint32_t>(at.byte[1]) << 8);
+    flow_taken();
+    return true;
+  }
+
+  [[gnu::always_inline]] bool jump_indirect(std::uint32_t op) {
+    const std::uint32_t word = op1() | (op2() << 8);
+    if (op == 0x7C) return jump_through((word + x) & 0xFFFF);
+    if (!cmos && op1() == 0xFF) return false;  // the NMOS page-wrap refusal
+    return jump_through(word);
+  }
+
+  // JSR; a return address that would wrap around the stack page is left to the ordinary path.
+  [[gnu::always_inline]] bool call() {
+    const std::uint32_t s = sp;
+    if (stack_checked || (s & 0xFF) == 0) return false;
+    const std::uint32_t target = op1() | (op2() << 8);  // before the push, which may write over it
+    begin<3>();
+    const std::uint32_t value = (pc - 1) & 0xFFFF;
+    const std::uint32_t at = ((s - 1) & 0xFF) + stack_base;
+    touch(0, 4);
+    frames[0]->dirty = true;
+    undo_kind = undo_word;
+    undo_addr = static_cast<std::uint16_t>(at);
+    undo_old = static_cast<std::uint16_t>(zero_page[at] | (zero_page[at + 1] << 8));
+    write_count = count;
+    zero_page[at] = static_cast<std::uint8_t>(value);
+    zero_page[at + 1] = static_cast<std::uint8_t>(value >> 8);
+    wrote = true;
+    sp = ((s - 2) & 0xFF) + stack_base;
+    const std::uint32_t after = pc;
+    pc = target;
+    if (step_subroutines) {
+      step_stop = pc;
+    } else if (!inhibit) {
+      inhibit = 1;
+      step_stop = after;  // a step runs the subroutine through and stops after the call
+    }
+    return true;
+  }
+
+  [[gnu::always_inline]] bool return_from_call() {
+    if (stack_checked) return false;
+    begin<1>();
+    const std::uint32_t s = sp;
+    touch(0, 2);
+    const std::uint32_t lo = zero_page[((s + 1) & 0xFF) + stack_base];
+    const std::uint32_t hi = zero_page[((s + 2) & 0xFF) + stack_base];
+    pc = ((lo | (hi << 8)) + 1) & 0xFFFF;
+    sp = ((s + 2) & 0xFF) + stack_base;
+    flow_taken();
+    return true;
+  }
+
+  [[gnu::always_inline]] bool push(std::uint8_t value) {
+    if (stack_checked) return false;
+    begin<1>();
+    const std::uint32_t at = (sp & 0xFF) + stack_base;
+    write({zero_page + at, 0}, at, value);
+    sp = ((sp - 1) & 0xFF) + stack_base;
+    return true;
+  }
+
+  // PLA, PLX, PLY (N and Z set) and PLP (P keeps what was pulled).
+  [[gnu::always_inline]] bool pull(std::uint8_t& reg, bool status) {
+    if (stack_checked) return false;
+    begin<1>();
+    const std::uint32_t at = ((sp + 1) & 0xFF) + stack_base;
+    const std::uint8_t v = read({zero_page + at, 0});
+    sp = at;
+    reg = v;
+    if (!status) p = alu::with_nz(p, v);
+    return true;
+  }
+
+  // One instruction; false (nothing changed) when it is left to the ordinary path.
+  [[gnu::always_inline]] bool execute(std::uint32_t op) {
+    const auto bit_and = [](std::uint32_t l, std::uint32_t r) { return l & r; };
+    const auto bit_or = [](std::uint32_t l, std::uint32_t r) { return l | r; };
+    const auto bit_xor = [](std::uint32_t l, std::uint32_t r) { return l ^ r; };
+    switch (op) {
+      case 0x69: return arithmetic<imm, false>();
+      case 0x65: return arithmetic<zp, false>();
+      case 0x75: return arithmetic<zpx, false>();
+      case 0x6D: return arithmetic<abs_, false>();
+      case 0x7D: return arithmetic<abx, false>();
+      case 0x79: return arithmetic<aby, false>();
+      case 0x61: return arithmetic<izx, false>();
+      case 0x71: return arithmetic<izy, false>();
+      case 0x72: return arithmetic<zpi, false>();
+      case 0xE9: return arithmetic<imm, true>();
+      case 0xE5: return arithmetic<zp, true>();
+      case 0xF5: return arithmetic<zpx, true>();
+      case 0xED: return arithmetic<abs_, true>();
+      case 0xFD: return arithmetic<abx, true>();
+      case 0xF9: return arithmetic<aby, true>();
+      case 0xE1: return arithmetic<izx, true>();
+      case 0xF1: return arithmetic<izy, true>();
+      case 0xF2: return arithmetic<zpi, true>();
+      case 0x29: return logic<imm>(bit_and);
+      case 0x25: return logic<zp>(bit_and);
+      case 0x35: return logic<zpx>(bit_and);
+      case 0x2D: return logic<abs_>(bit_and);
+      case 0x3D: return logic<abx>(bit_and);
+      case 0x39: return logic<aby>(bit_and);
+      case 0x21: return logic<izx>(bit_and);
+      case 0x31: return logic<izy>(bit_and);
+      case 0x32: return logic<zpi>(bit_and);
+      case 0x09: return logic<imm>(bit_or);
+      case 0x05: return logic<zp>(bit_or);
+      case 0x15: return logic<zpx>(bit_or);
+      case 0x0D: return logic<abs_>(bit_or);
+      case 0x1D: return logic<abx>(bit_or);
+      case 0x19: return logic<aby>(bit_or);
+      case 0x01: return logic<izx>(bit_or);
+      case 0x11: return logic<izy>(bit_or);
+      case 0x12: return logic<zpi>(bit_or);
+      case 0x49: return logic<imm>(bit_xor);
+      case 0x45: return logic<zp>(bit_xor);
+      case 0x55: return logic<zpx>(bit_xor);
+      case 0x4D: return logic<abs_>(bit_xor);
+      case 0x5D: return logic<abx>(bit_xor);
+      case 0x59: return logic<aby>(bit_xor);
+      case 0x41: return logic<izx>(bit_xor);
+      case 0x51: return logic<izy>(bit_xor);
+      case 0x52: return logic<zpi>(bit_xor);
+      case 0xC9: return compare<imm>(a);
+      case 0xC5: return compare<zp>(a);
+      case 0xD5: return compare<zpx>(a);
+      case 0xCD: return compare<abs_>(a);
+      case 0xDD: return compare<abx>(a);
+      case 0xD9: return compare<aby>(a);
+      case 0xC1: return compare<izx>(a);
+      case 0xD1: return compare<izy>(a);
+      case 0xD2: return compare<zpi>(a);
+      case 0xE0: return compare<imm>(x);
+      case 0xE4: return compare<zp>(x);
+      case 0xEC: return compare<abs_>(x);
+      case 0xC0: return compare<imm>(y);
+      case 0xC4: return compare<zp>(y);
+      case 0xCC: return compare<abs_>(y);
+      case 0xA9: return load<imm>(a);
+      case 0xA5: return load<zp>(a);
+      case 0xB5: return load<zpx>(a);
+      case 0xAD: return load<abs_>(a);
+      case 0xBD: return load<abx>(a);
+      case 0xB9: return load<aby>(a);
+      case 0xA1: return load<izx>(a);
+      case 0xB1: return load<izy>(a);
+      case 0xB2: return load<zpi>(a);
+      case 0xA2: return load<imm>(x);
+      case 0xA6: return load<zp>(x);
+      case 0xB6: return load<zpy>(x);
+      case 0xAE: return load<abs_>(x);
+      case 0xBE: return load<aby>(x);
+      case 0xA0: return load<imm>(y);
+      case 0xA4: return load<zp>(y);
+      case 0xB4: return load<zpx>(y);
+      case 0xAC: return load<abs_>(y);
+      case 0xBC: return load<abx>(y);
+      case 0x85: return store<zp>(a);
+      case 0x95: return store<zpx>(a);
+      case 0x8D: return store<abs_>(a);
+      case 0x9D: return store<abx>(a);
+      case 0x99: return store<aby>(a);
+      case 0x81: return store<izx>(a);
+      case 0x91: return store<izy>(a);
+      case 0x92: return store<zpi>(a);
+      case 0x86: return store<zp>(x);
+      case 0x96: return store<zpy>(x);
+      case 0x8E: return store<abs_>(x);
+      case 0x84: return store<zp>(y);
+      case 0x94: return store<zpx>(y);
+      case 0x8C: return store<abs_>(y);
+      case 0x64: return store<zp>(0);
+      case 0x74: return store<zpx>(0);
+      case 0x9C: return store<abs_>(0);
+      case 0x9E: return store<abx>(0);
+      case 0x24: return bit<zp>();
+      case 0x2C: return bit<abs_>();
+      case 0x89: return bit<imm>();
+      case 0x34: return bit<zpx>();
+      case 0x3C: return bit<abx>();
+      case 0x0A: return shift_left<acc>(false);
+      case 0x06: return shift_left<zp>(false);
+      case 0x16: return shift_left<zpx>(false);
+      case 0x0E: return shift_left<abs_>(false);
+      case 0x1E: return shift_left<abx>(false);
+      case 0x2A: return shift_left<acc>(true);
+      case 0x26: return shift_left<zp>(true);
+      case 0x36: return shift_left<zpx>(true);
+      case 0x2E: return shift_left<abs_>(true);
+      case 0x3E: return shift_left<abx>(true);
+      case 0x4A: return shift_right<acc>(false);
+      case 0x46: return shift_right<zp>(false);
+      case 0x56: return shift_right<zpx>(false);
+      case 0x4E: return shift_right<abs_>(false);
+      case 0x5E: return shift_right<abx>(false);
+      case 0x6A: return shift_right<acc>(true);
+      case 0x66: return shift_right<zp>(true);
+      case 0x76: return shift_right<zpx>(true);
+      case 0x6E: return shift_right<abs_>(true);
+      case 0x7E: return shift_right<abx>(true);
+      case 0xE6: return step<zp>(1);
+      case 0xF6: return step<zpx>(1);
+      case 0xEE: return step<abs_>(1);
+      case 0xFE: return step<abx>(1);
+      case 0x1A: return step<acc>(1);
+      case 0xC6: return step<zp>(-1);
+      case 0xD6: return step<zpx>(-1);
+      case 0xCE: return step<abs_>(-1);
+      case 0xDE: return step<abx>(-1);
+      case 0x3A: return step<acc>(-1);
+      case 0x14: return test_bits<zp>(false);
+      case 0x1C: return test_bits<abs_>(false);
+      case 0x04: return test_bits<zp>(true);
+      case 0x0C: return test_bits<abs_>(true);
+      case 0xE8: return transfer(static_cast<std::uint8_t>(x + 1), x);
+      case 0xC8: return transfer(static_cast<std::uint8_t>(y + 1), y);
+      case 0xCA: return transfer(static_cast<std::uint8_t>(x - 1), x);
+      case 0x88: return transfer(static_cast<std::uint8_t>(y - 1), y);
+      case 0xAA: return transfer(a, x);
+      case 0xA8: return transfer(a, y);
+      case 0xBA: return transfer(static_cast<std::uint8_t>(sp), x);
+      case 0x8A: return transfer(x, a);
+      case 0x98: return transfer(y, a);
+      case 0x9A:
+        begin<1>();
+        sp = x + stack_base;
+        return true;
+      case 0x18: return flag(flag_c, false);
+      case 0xD8: return flag(flag_d, false);
+      case 0x58: return flag(flag_i, false);
+      case 0xB8: return flag(flag_v, false);
+      case 0x38: return flag(flag_c, true);
+      case 0xF8: return flag(flag_d, true);
+      case 0x78: return flag(flag_i, true);
+      case 0xEA: return implied();
+      case 0x48: return push(a);
+      case 0x08: return push(static_cast<std::uint8_t>(p | 0x30));  // PHP pushes bits 4 and 5 set
+      case 0xDA: return push(x);
+      case 0x5A: return push(y);
+      case 0x68: return pull(a, false);
+      case 0x28: return pull(p, true);
+      case 0xFA: return pull(x, false);
+      case 0x7A: return pull(y, false);
+      case 0x10: case 0x30: case 0x50: case 0x70: case 0x90: case 0xB0: case 0xD0: case 0xF0: case 0x80:
+        return branch(op);
+      case 0x4C: return jump();
+      case 0x6C: case 0x7C: return jump_indirect(op);
+      case 0x20: return call();
+      case 0x60: return return_from_call();
+      case 0x07: case 0x17: case 0x27: case 0x37: case 0x47: case 0x57: case 0x67: case 0x77:
+      case 0x87: case 0x97: case 0xA7: case 0xB7: case 0xC7: case 0xD7: case 0xE7: case 0xF7:
+        return memory_bit(op);
+      case 0x0F: case 0x1F: case 0x2F: case 0x3F: case 0x4F: case 0x5F: case 0x6F: case 0x7F:
+      case 0x8F: case 0x9F: case 0xAF: case 0xBF: case 0xCF: case 0xDF: case 0xEF: case 0xFF:
+        return branch_on_bit(op);
+      default:  // BRK, RTI, WAI: interrupts and the interrupt depth are the ordinary path's
+        return false;
+    }
+  }
+};
+
+}  // namespace
+
+bool fast_run_possible(machine& m) {
+  const processor_state& p = m.p_state;
+  const simulator_state& s = m.sim_state;
+  if (!run_is_quiet(m) || m.flags.cmd_state != 0 || p.wai_flag || s.branch_break == 1) return false;
+  if (s.io_limits_defined || m.traps.any_armed() || (m.target.address_mask & 0xFFFF) != 0xFFFF) return false;
+  if (p.nmi_delay || p.irq_delay || p.nmi_pending || p.irq_pending) return false;
+  const resident_page* view = direct_view(m);
+  return view && view[0].frame;
+}
+
+fast_result fast_run(machine& m, const fast_limits& limits) {
+  fast_result r;
+  if (!fast_run_possible(m)) return r;
+  const std::uint32_t chip = m.sim_state.chip;
+  const fast_table& table = fast_tables()[chip < dispatch_chips ? chip : 0];
+  std::array<std::uint8_t*, view_pages> page_bytes{};
+  std::array<memory_frame*, view_pages> page_frames{};
+  const resident_page* view = direct_view(m);
+  for (std::uint32_t i = 0; i < view_pages; ++i) {
+    page_frames[i] = view[i].frame;
+    page_bytes[i] = view[i].frame ? view[i].bytes : nullptr;
+  }
+  fast_core c(m, page_bytes.data(), page_frames.data());
+  const std::uint64_t budget = limits.budget;
+  const std::uint32_t until = limits.until;
+  const bool stop_when_stuck = limits.stop_when_stuck;
+  for (;;) {
+    const std::uint32_t pc = c.pc;
+    const std::uint32_t offset = pc & (page_size - 1);
+    const std::uint8_t* page = page_bytes[pc >> page_shift];
+    if (!page || offset > page_size - 3) break;
+    const std::uint8_t* code = page + offset;
+    const std::uint32_t op = code[0];
+    const fast_row& row = table[op];
+    c.row = &row;
+    c.code = code;
+    c.code_page = pc >> page_shift;
+    if (!c.execute(row.dispatch)) break;
+    if (c.pc == until) {
+      r.stop = fast_stop::until;
+      break;
+    }
+    if (stop_when_stuck && c.pc == pc) {
+      r.stop = fast_stop::stuck;
+      break;
+    }
+    if (c.count == budget) {
+      r.stop = fast_stop::budget;
+      break;
+    }
+  }
+  r.executed = c.count;
+  if (c.count) c.finish(m, table, m.sim_state.prev_cycles);
+  return r;
+}
+
+}  // namespace vsim
