@@ -10,74 +10,15 @@
 #include "simulator/machine/instruction_checks.h"
 #include "simulator/machine/op_table.h"
 #include "simulator/machine/tests/cpu_fixture.h"
+#include "simulator/machine/tests/single_steps.h"
 
 namespace vsim::testing {
 namespace {
 
-// The loop a caller would write without run_instructions: one execute_instruction at a time
-// and the stop tests in the documented order.
-run_result run_by_single_steps(machine& m, const run_limits& limits) {
-  run_result r;
-  const std::uint32_t shown = m.latch.shown_count;
-  std::uint32_t until_poll = limits.poll_every;
-  while (limits.max == 0 || r.executed < limits.max) {
-    before_each_instruction_check(m);
-    const int found = op_lookup(m);
-    int breakpoint = 0;
-    if (!found) {
-      m.flags.cmd_state = 1;
-      error(m, 117);
-    } else {
-      breakpoint = after_each_instruction_check(m);
-    }
-    ++r.executed;
-    if (m.flags.cmd_state != 0) return r.reason = run_stop::stopped, r;
-    if (m.latch.shown_count != shown) return r.reason = run_stop::error_shown, r;
-    if (breakpoint) return r.reason = run_stop::breakpoint, r.breakpoint = breakpoint, r;
-    const std::uint16_t pc = m.p_state.reg_pc;
-    if (limits.has_until && pc == limits.until) return r.reason = run_stop::until, r;
-    if (limits.stop_when_stuck &&
-        (m.p_state.wai_flag ? nothing_can_wake(m) : pc == static_cast<std::uint32_t>(m.flags.begin_prog_counter))) {
-      return r.reason = run_stop::stuck, r;
-    }
-    if (until_poll && --until_poll == 0) {
-      until_poll = limits.poll_every;
-      if (limits.poll && limits.poll(m)) return r.reason = run_stop::polled, r;
-    }
-  }
-  return r;
-}
-
-// Everything an instruction can leave behind, compared field by field.
+// Everything an instruction can leave behind, and the errors shown.
 void expect_same_machine(machine& a, machine& b) {
-  EXPECT_EQ(a.p_state, b.p_state);
-  EXPECT_EQ(a.sim_state.cycles, b.sim_state.cycles);
-  EXPECT_EQ(a.sim_state.prev_cycles, b.sim_state.prev_cycles);
-  EXPECT_EQ(a.sim_state.step_stop_address, b.sim_state.step_stop_address);
-  EXPECT_EQ(a.sim_state.step_inhibit, b.sim_state.step_inhibit);
-  EXPECT_EQ(a.sim_state.chip, b.sim_state.chip);
-  EXPECT_EQ(a.flags.cmd_state, b.flags.cmd_state);
-  EXPECT_EQ(a.flags.begin_prog_counter, b.flags.begin_prog_counter);
-  EXPECT_EQ(a.flags.update_interrupts, b.flags.update_interrupts);
-  EXPECT_EQ(a.exec.op_bytes, b.exec.op_bytes);
-  EXPECT_EQ(a.exec.byte_count, b.exec.byte_count);
-  EXPECT_EQ(a.exec.page_break, b.exec.page_break);
-  EXPECT_EQ(a.exec.executing, b.exec.executing);
-  EXPECT_EQ(a.exec.unchecked, b.exec.unchecked);
+  for (const std::string& difference : machine_differences(a, b)) ADD_FAILURE() << difference;
   EXPECT_EQ(a.exec.view, nullptr);
-  EXPECT_EQ(b.exec.view, nullptr);
-  EXPECT_EQ(a.memory.use_counter, b.memory.use_counter);
-  for (std::size_t f = 0; f < frame_count; ++f) {
-    EXPECT_EQ(a.memory.frames[f].frame_stamp, b.memory.frames[f].frame_stamp) << "frame " << f;
-    EXPECT_EQ(a.memory.frames[f].dirty, b.memory.frames[f].dirty) << "frame " << f;
-  }
-  for (std::uint32_t x = 0; x < 0x10000; ++x) {
-    if (gt_byte(a, x) != gt_byte(b, x)) {
-      ADD_FAILURE() << "memory differs at " << std::hex << x;
-      break;
-    }
-  }
-  EXPECT_EQ(a.latch.shown_count, b.latch.shown_count);
   EXPECT_EQ(shown_errors(a), shown_errors(b));
 }
 

@@ -1,0 +1,61 @@
+// Fuzz target: any byte string as a 6502 program and its set-up, run batched and in single steps; both must end alike.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "simulator/machine/execute.h"
+#include "simulator/machine/machine.h"
+#include "simulator/machine/paged_memory.h"
+#include "simulator/machine/tests/single_steps.h"
+
+namespace {
+
+// The input: chip, options, A, X, Y, P, S, then memory from 0x0000 on (code from 0x0200).
+constexpr std::size_t header = 7;
+
+std::unique_ptr<vsim::machine> make_machine(const std::uint8_t* data, std::size_t size) {
+  auto m = std::make_unique<vsim::machine>();
+  vsim::op_sys_init(*m);
+  vsim::init_record_defaults(*m);
+  if (vsim::init_memory_pages(*m) != 1) std::abort();
+  vsim::machine& x = *m;
+  x.sim_state.chip = 1 + data[0] % 4;
+  const std::uint8_t options = data[1];
+  x.sim_state.sys_stack_check = options & 1;
+  x.sim_state.step_subroutines = (options >> 1) & 1;
+  x.sim_state.step_inhibit = (options >> 2) & 1;
+  x.p_state.reg_a = data[2];
+  x.p_state.reg_x = data[3];
+  x.p_state.reg_y = data[4];
+  x.p_state.reg_p = data[5];
+  x.p_state.reg_sp = static_cast<std::uint16_t>(data[6] + vsim::stack_page(x));
+  x.p_state.reg_pc = 0x0200;
+  x.p_state.interrupt_depth = (options >> 3) & 1;
+  for (std::size_t i = header; i < size; ++i) vsim::st_byte(x, static_cast<std::uint32_t>(i - header), data[i]);
+  // Interrupt vectors back to the program.
+  for (const std::uint32_t v : {0xFFFAu, 0xFFFCu, 0xFFFEu}) vsim::st_word(x, v, 0x0200);
+  x.flags.cmd_state = 0;
+  return m;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < header) return 0;
+  std::unique_ptr<vsim::machine> batched = make_machine(data, size);
+  std::unique_ptr<vsim::machine> single = make_machine(data, size);
+  vsim::run_limits limits;
+  limits.max = 2000;
+  limits.stop_when_stuck = (data[1] & 0x10) != 0;
+  const vsim::run_result got = vsim::run_instructions(*batched, limits);
+  const vsim::run_result want = vsim::testing::run_by_single_steps(*single, limits);
+  std::vector<std::string> differences = vsim::testing::machine_differences(*batched, *single);
+  if (got.reason != want.reason) differences.push_back("the stop differs");
+  if (got.executed != want.executed) differences.push_back("the instruction count differs");
+  if (differences.empty()) return 0;
+  for (const std::string& d : differences) std::fprintf(stderr, "%s\n", d.c_str());
+  std::abort();
+}
