@@ -9,14 +9,18 @@ namespace vsim {
 
 namespace {
 
-// Little-endian writer and reader over the fixed image. The writer's offsets are constants
-// once inlined, so the compiler can merge its byte stores.
+// Little-endian writer over the fixed image: each field in Bytes bytes, low byte first (on a
+// little-endian host one copy of the field's low bytes).
 struct image_writer {
   std::uint8_t* out;
   std::size_t at = 0;
   template <int Bytes>
   [[gnu::always_inline]] void put(std::uint32_t value) {
-    for (int i = 0; i < Bytes; ++i) out[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(out + at, &value, Bytes);
+    } else {
+      for (int i = 0; i < Bytes; ++i) out[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
+    }
     at += Bytes;
   }
 };
@@ -34,40 +38,9 @@ struct image_reader {
   std::uint32_t u32() { return get(4); }
 };
 
-// Whether the host record already holds the image's bytes, in three runs split by padding:
-// image 0-28 at offset 0, image 29-52 at offset 30, image 53-60 at offset 56 (a little-endian
-// host with the usual alignment). Then to_image copies the runs; else it writes field by field.
-struct field_at {
-  std::size_t host, image;
-};
-constexpr bool image_in_three_runs() {
-  using p = processor_state;
-  constexpr field_at fields[] = {
-      {offsetof(p, wai_flag), 7},        {offsetof(p, irq_delay), 8},         {offsetof(p, nmi_delay), 12},
-      {offsetof(p, reg_sp), 16},         {offsetof(p, reg_pc), 18},           {offsetof(p, irq_stamp), 20},
-      {offsetof(p, nmi_stamp), 24},      {offsetof(p, undo_step_inhibit), 28}, {offsetof(p, undo_step_stop), 29 + 1},
-      {offsetof(p, start_cycles), 31 + 1}, {offsetof(p, start_prev_cycles), 35 + 1}, {offsetof(p, current_bank), 39 + 1},
-      {offsetof(p, undo_old_value), 41 + 1}, {offsetof(p, undo_dest_kind), 43 + 1}, {offsetof(p, undo_dest_addr), 45 + 1},
-      {offsetof(p, undo_src_kind), 47 + 1}, {offsetof(p, undo_src_addr), 49 + 1}, {offsetof(p, undo_spare), 51 + 1},
-      {offsetof(p, nmi_in_service), 53 + 3}, {offsetof(p, interrupt_depth), 57 + 3},
-  };
-  if (std::endian::native != std::endian::little || sizeof(p) < 64) return false;
-  for (const field_at& f : fields) {
-    if (f.host != f.image) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 void processor_state::to_image(image& bytes) const {
-  if constexpr (image_in_three_runs()) {
-    const auto* host = reinterpret_cast<const std::uint8_t*>(this);
-    std::memcpy(bytes.data(), host, 29);
-    std::memcpy(bytes.data() + 29, host + 30, 24);
-    std::memcpy(bytes.data() + 53, host + 56, 8);
-    return;
-  }
   image_writer w{bytes.data()};
   w.put<1>(nmi_timer_enable);
   w.put<1>(irq_pending);
