@@ -1,4 +1,4 @@
-// The quiet run's fast interpreter: registers in locals, memory through direct page pointers, one switch over the opcodes.
+// The quiet run's fast interpreter: registers in locals, memory through page pointers, one switch over the opcodes.
 #include "simulator/machine/fast_run.h"
 
 #include <array>
@@ -21,7 +21,7 @@ struct fast_row {
   std::uint8_t cycles = 0;
   std::uint8_t length = 1;
   bool penalty = false;  // one cycle more when an indexed address crosses a page
-  // The switch's case: the opcode when the chip has it, else one no row has (declined).
+  // The switch's case: the opcode when the chip has it, else no_such_opcode (declined).
   std::uint8_t dispatch = 0;
 };
 
@@ -36,8 +36,8 @@ const std::array<fast_table, dispatch_chips>& fast_tables() {
     for (std::uint32_t chip = 0; chip < dispatch_chips; ++chip) {
       for (std::uint32_t op = 0; op < 256; ++op) {
         const dispatch_entry& e = dispatch_tables[chip][op];
-        const bool has = e.row != nullptr && e.allowed;
-        made[chip][op] = {e.base_cycles, e.length, e.page_penalty, has ? static_cast<std::uint8_t>(op) : no_such_opcode};
+        const std::uint8_t dispatch = e.row != nullptr && e.allowed ? static_cast<std::uint8_t>(op) : no_such_opcode;
+        made[chip][op] = {e.base_cycles, e.length, e.page_penalty, dispatch};
       }
     }
     return made;
@@ -92,8 +92,9 @@ struct fast_core {
   fast_core(machine& m, std::uint8_t* const* page_bytes, memory_frame* const* page_frames)
       : a(m.p_state.reg_a), x(m.p_state.reg_x), y(m.p_state.reg_y), p(m.p_state.reg_p), sp(m.p_state.reg_sp),
         pc(m.p_state.reg_pc), cycles(m.sim_state.cycles), used(m.memory.use_counter), bytes(page_bytes),
-        frames(page_frames), zero_page(page_bytes[0]), zero_frame(page_frames[0]), stack_base(stack_page(m)), cmos(is_cmos_chip(m.sim_state.chip)),
-        stack_checked(m.sim_state.sys_stack_check != 0), step_subroutines(m.sim_state.step_subroutines == 1),
+        frames(page_frames), zero_page(page_bytes[0]), zero_frame(page_frames[0]), stack_base(stack_page(m)),
+        cmos(is_cmos_chip(m.sim_state.chip)), stack_checked(m.sim_state.sys_stack_check != 0),
+        step_subroutines(m.sim_state.step_subroutines == 1),
         page_break(m.exec.page_break), undo_kind(m.p_state.undo_dest_kind), undo_addr(m.p_state.undo_dest_addr),
         undo_old(m.p_state.undo_old_value), step_stop(m.sim_state.step_stop_address),
         inhibit(m.sim_state.step_inhibit) {}

@@ -1,4 +1,4 @@
-// The quiet run's fast interpreter: registers in locals, memory through direct page pointers, one switch over the opcodes.
+// The quiet run's fast interpreter: registers in locals, memory through page pointers, one switch over the opcodes.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-// The reference run loop (one instruction at a time) and a field-by-field comparison of two machines, for tests and fuzzing.
+// The reference run loop (one instruction at a time) and a field-by-field comparison of two machines.
 #pragma once
 
 #include <cstdint>
@@ -80,8 +80,10 @@ inline std::vector<std::string> machine_differences(machine& a, machine& b) {
   compare("view left set", a.exec.view != nullptr, b.exec.view != nullptr);
   compare("use_counter", a.memory.use_counter, b.memory.use_counter);
   for (std::size_t f = 0; f < frame_count; ++f) {
-    compare("frame_stamp of frame", a.memory.frames[f].frame_stamp, b.memory.frames[f].frame_stamp, static_cast<long>(f));
-    compare("dirty of frame", a.memory.frames[f].dirty, b.memory.frames[f].dirty, static_cast<long>(f));
+    const memory_frame& u = a.memory.frames[f];
+    const memory_frame& v = b.memory.frames[f];
+    compare("frame_stamp of frame", u.frame_stamp, v.frame_stamp, static_cast<long>(f));
+    compare("dirty of frame", u.dirty, v.dirty, static_cast<long>(f));
   }
   for (std::uint32_t x = 0; x < 0x10000; ++x) {
     const std::uint8_t u = gt_byte(a, x);
