@@ -19,15 +19,6 @@ void SymbolTable::clear() {
   xref.clear();
 }
 
-std::uint8_t symbol_hash(std::string_view name) {
-  static constexpr std::size_t positions[] = {0, 1, 3, 5, 7, 9};
-  unsigned sum = 0;
-  for (std::size_t i : positions) {
-    if (i < name.size()) sum += static_cast<unsigned char>(name[i]);
-  }
-  return static_cast<std::uint8_t>(sum & 0xFF);
-}
-
 std::string symbol_key(const SymbolTable& t, std::string_view name) {
   std::string key(name.substr(0, std::min<std::size_t>(name.size(), objfmt::name_size)));
   if (auto nul = key.find('\0'); nul != std::string::npos) key.resize(nul);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "formats/object_module.h"
+#include "formats/symbol_hash.h"
 
 namespace vasm {
 
@@ -70,8 +71,7 @@ struct SymbolTable {
   void clear();
 };
 
-// Sum of the characters 0, 1, 3, 5, 7 and 9 of the zero-padded name, modulo 256.
-std::uint8_t symbol_hash(std::string_view name);
+using objfmt::symbol_hash;
 // Name cut to 32 characters and upper-cased unless names are case-sensitive.
 std::string symbol_key(const SymbolTable& t, std::string_view name);
 // A name that starts or ends with the local-label character and has at least two characters.

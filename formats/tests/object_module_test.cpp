@@ -1,5 +1,6 @@
 // Tests of the object module encoding: field offsets and record lengths.
 #include "formats/object_module.h"
+#include "formats/symbol_hash.h"
 
 #include <gtest/gtest.h>
 
@@ -119,3 +120,11 @@ TEST(RecordLength, TruncatedOrUnknownRecordsGiveZero) {
 }
 
 }  // namespace
+
+TEST(SymbolHash, SumsBytesZeroOneThreeFiveSevenNineOfThePaddedName) {
+  static_assert(objfmt::symbol_hash("$") == 36);
+  EXPECT_EQ(objfmt::symbol_hash("AB"), ('A' + 'B') % 256);
+  EXPECT_EQ(objfmt::symbol_hash("ABCDEFGHIJ"), ('A' + 'B' + 'D' + 'F' + 'H' + 'J') % 256);
+  EXPECT_EQ(objfmt::symbol_hash(std::string_view("AB\0DEFG", 7)), objfmt::symbol_hash("AB"));
+  EXPECT_EQ(objfmt::symbol_hash("\xFF\xFF"), 0xFE);
+}
