@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "formats/little_endian.h"
 #include "formats/record_payloads.h"
 
 namespace formats {
@@ -13,9 +14,6 @@ namespace formats {
 using Bytes = std::vector<std::uint8_t>;
 
 void put_byte(Bytes& out, std::uint8_t b);
-void put_word(Bytes& out, std::uint16_t w);          // least significant byte first
-void put_u32_le(Bytes& out, std::uint32_t v);
-void put_u32_be(Bytes& out, std::uint32_t v);        // only the .par switch offset
 // Text bytes and a NUL. A text holding a NUL cannot be stored: false, nothing appended.
 bool put_text(Bytes& out, std::string_view text);
 // The escape word for second and third set codes, then the record word.

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "formats/little_endian.h"
+
 namespace formats {
 
 bool ByteCursor::seek(std::size_t offset) {
@@ -23,7 +25,7 @@ bool ByteCursor::byte(std::uint8_t& out) {
 
 bool ByteCursor::peek_word(std::uint16_t& out) const {
   if (remaining() < 2) return false;
-  out = static_cast<std::uint16_t>(data_[pos_] | data_[pos_ + 1] << 8);
+  out = static_cast<std::uint16_t>(get_u16_le(data_.data() + pos_));
   return true;
 }
 
@@ -35,16 +37,14 @@ bool ByteCursor::word(std::uint16_t& out) {
 
 bool ByteCursor::u32_le(std::uint32_t& out) {
   if (remaining() < 4) return false;
-  out = 0;
-  for (int i = 3; i >= 0; --i) out = out << 8 | data_[pos_ + static_cast<std::size_t>(i)];
+  out = get_u32_le(data_.data() + pos_);
   pos_ += 4;
   return true;
 }
 
 bool ByteCursor::u32_be(std::uint32_t& out) {
   if (remaining() < 4) return false;
-  out = 0;
-  for (std::size_t i = 0; i < 4; ++i) out = out << 8 | data_[pos_ + i];
+  out = get_u32_be(data_.data() + pos_);
   pos_ += 4;
   return true;
 }

@@ -155,7 +155,7 @@ std::optional<std::uint64_t> RecordWriter::begin_rv_list(std::size_t rows) {
 
 bool RecordWriter::patch_rv_list(std::uint64_t payload_offset, const RvList& rv) {
   Bytes bytes;
-  for (std::uint16_t w : rv.rows) put_word(bytes, w);
+  for (std::uint16_t w : rv.rows) put_u16_le(bytes, w);
   put_u32_le(bytes, rv.argument_size);
   put_u32_le(bytes, rv.temporaries_size);
   put_u32_le(bytes, rv.locals_size);
