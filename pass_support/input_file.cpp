@@ -29,7 +29,9 @@ input_read read_bounded(int fd, const std::string& name, std::size_t max_bytes, 
       return input_read::failed;
     }
     if (n == 0) return input_read::read;
-    bytes.insert(bytes.end(), buffer, buffer + n);
+    const std::size_t old_size = bytes.size();
+    bytes.resize(old_size + static_cast<std::size_t>(n));
+    std::memcpy(bytes.data() + old_size, buffer, static_cast<std::size_t>(n));
     if (bytes.size() > max_bytes) {
       error = quoted(name) + " is longer than " + std::to_string(max_bytes) + " bytes";
       bytes.clear();
