@@ -77,12 +77,15 @@ std::string encode_payload(const Record& r, const RecordCode& row, Flavour flavo
       return "";
     }
     case PayloadKind::rv_list:
+      // The reader takes exactly the target's row count; another count would shift the sizes.
+      if (r.rv.rows.size() != register_variable_rows) return rv_row_count_text(r.rv.rows.size());
       for (std::uint16_t w : r.rv.rows) put_u16_le(out, w);
       put_u32_le(out, r.rv.argument_size);
       put_u32_le(out, r.rv.temporaries_size);
       put_u32_le(out, r.rv.locals_size);
       return "";
     case PayloadKind::reg_funct_arg_list:
+      if (r.reg_cells.size() != register_cell_rows) return reg_cell_count_text(r.reg_cells.size());
       out.insert(out.end(), r.reg_cells.begin(), r.reg_cells.end());
       return "";
     case PayloadKind::switch_operation:
@@ -107,6 +110,16 @@ std::string encode_payload(const Record& r, const RecordCode& row, Flavour flavo
 }
 
 }  // namespace
+
+std::string rv_row_count_text(std::size_t rows) {
+  return "rv_list has " + std::to_string(rows) + " register-variable row words; this target has " +
+         std::to_string(register_variable_rows);
+}
+
+std::string reg_cell_count_text(std::size_t cells) {
+  return "reg_funct_arg_list has " + std::to_string(cells) + " register cells; this target has " +
+         std::to_string(register_cell_rows);
+}
 
 std::string encode_record(const Record& r, Flavour flavour, Bytes& out) {
   const RecordCode* row = r.row();

@@ -29,4 +29,9 @@ bool put_case_list_body(Bytes& out, const CaseList& cases);
 // to have it filled in later use RecordWriter::begin_switch.
 std::string encode_record(const Record& record, Flavour flavour, Bytes& out);
 
+// The messages for an rv_list or reg_funct_arg_list payload whose count is not the target's
+// (register_variable_rows words, register_cell_rows bytes: what a reader takes).
+std::string rv_row_count_text(std::size_t rows);
+std::string reg_cell_count_text(std::size_t cells);
+
 }  // namespace formats

@@ -1,11 +1,10 @@
 // The record reading algorithm: escape, range check, payload by kind, if groups, end of stream.
 #include "formats/record_reader.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+
+#include "pass_support/input_file.h"
 
 #include "formats/little_endian.h"
 
@@ -276,17 +275,7 @@ bool RecordReader::case_list_at(std::size_t offset, CaseList& out) {
 }
 
 bool load_file(const std::string& path, std::vector<std::uint8_t>& out, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot open " + path + ": " + std::strerror(errno);
-    return false;
-  }
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    error = "cannot read " + path;
-    return false;
-  }
-  return true;
+  return pass_support::read_input_file(path, record_file_limit, out, error) == pass_support::input_read::read;
 }
 
 }  // namespace formats
