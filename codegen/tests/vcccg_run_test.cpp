@@ -1,0 +1,3 @@
+// vcccg end to end: placeholder.
+#include <gtest/gtest.h>
+TEST(vcccg, builds) { SUCCEED(); }
