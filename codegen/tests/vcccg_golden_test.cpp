@@ -48,7 +48,9 @@ INSTANTIATE_TEST_SUITE_P(vcccg, Golden,
                          testing::Values("ac1_smallest_file", "ac1_debug_option", "ac1_program_suffix",
                                          "ac4_compare_chain", "ac6_function_frame",
                                          "ac6_function_frame_no_irq_guard", "ac7_jump_if_le",
-                                         "ac7_set_if_equal_long_twice", "ac8_define_init_storage"),
+                                         "ac7_set_if_equal_long_twice", "ac8_define_init_storage",
+                                         "storage_forms", "functions_banked_and_interrupt",
+                                         "calls_arguments_and_returns", "declarations_and_labels"),
                          [](const testing::TestParamInfo<std::string>& p) { return p.param; });
 
 }  // namespace
