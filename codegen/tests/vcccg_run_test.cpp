@@ -98,10 +98,13 @@ TEST(vcccg_Failures, FilesThatCannotBeOpenedOrCreated) {
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_EQ(r.out, "Code Generator : Can't create output file : t.asm\n");
   EXPECT_EQ(dir.read("t.p1"), hex_bytes("00 cf"));
+}
 
+TEST(vcccg_Failures, OutputInADirectoryWithoutWriteRight) {
+  testkit::ScratchDir dir;
   dir.write("ro/t.p1", hex_bytes("00 cf"));
   testkit::fs::permissions(dir / "ro", testkit::fs::perms::owner_read | testkit::fs::perms::owner_exec);
-  r = vcccg(dir, {"ro/t.p1"});
+  const auto r = vcccg(dir, {"ro/t.p1"});
   testkit::fs::permissions(dir / "ro", testkit::fs::perms::owner_all);
   if (r.out.empty()) GTEST_SKIP() << "running with rights that ignore directory permissions";
   EXPECT_EQ(r.exit_code, 1);
