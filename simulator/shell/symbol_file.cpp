@@ -314,8 +314,9 @@ int read_source_files(reader& r) {
   const failure_place here = failure_place::module_start;
   std::uint32_t count;
   if (!r.number(2, true, count)) return r.fail(here);
-  std::vector<std::string> names(count);
-  for (std::string& name : names) {
+  std::vector<std::string> names;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    std::string& name = names.emplace_back();
     for (;;) {
       std::uint8_t b;
       if (!r.get(b)) return r.fail(here);
