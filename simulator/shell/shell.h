@@ -6,6 +6,7 @@
 #include "simulator/machine/machine.h"
 #include "simulator/machine/target_access.h"
 #include "simulator/shell/argument_evaluator.h"
+#include "simulator/shell/breakpoints.h"
 #include "simulator/shell/symbol_tables.h"
 
 namespace vshell {
@@ -22,6 +23,7 @@ struct shell {
   argument_evaluator evaluator{m, symbols};
   vsim::c_target c_target;
   std::string sym_filename;  // the loaded symbol file, empty when there is none
+  breakpoint_tables breaks;
 };
 
 // Installs the machine's get_symbol hook over the tables: the name of the symbol of that
