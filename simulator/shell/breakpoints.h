@@ -1,4 +1,4 @@
-// Breakpoints: the program, cycle, register and memory-value tables, their tests after each instruction, and their listings.
+// Breakpoints: program, cycle, register and memory-value tables, their tests after each instruction, their listings.
 #pragma once
 
 #include <array>
