@@ -109,7 +109,7 @@ void display_directory(session& s) {
 
 void run_librarian(session& s, const std::vector<std::string>& args) {
   librarian& l = s.l;
-  if (!args.empty()) open_library(l, args[0]);
+  if (!args.empty() && !args[0].empty()) open_library(l, args[0]);  // "" opens no library
   l.reader.arguments.assign(args.size() > 1 ? args.begin() + 1 : args.end(), args.end());
   l.reader.command_line_mode = !l.reader.arguments.empty();
   l.all_flag = false;
