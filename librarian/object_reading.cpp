@@ -161,7 +161,21 @@ struct module_enterer {
     return entered::yes;
   }
 
+  // A packed file's chain must lead forward to a plain image inside the file; checked
+  // before anything is entered, so a broken file changes nothing.
+  bool chain_is_sound() {
+    std::uint64_t start = 0;
+    while (true) {
+      std::uint64_t next = 0;
+      const int r = next_image(b, start, next);
+      if (r < 0) return fail(err::read_error, l.tmp_file);
+      if (r == 0) return true;
+      start = next;
+    }
+  }
+
   void run() {
+    if (l.pack_flag && !chain_is_sound()) return;
     l.current_time = static_cast<std::uint32_t>(pass_support::host_now());
     if (l.all_flag) l.io.progress_start();
     std::uint64_t start = 0;
