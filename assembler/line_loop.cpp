@@ -252,13 +252,15 @@ void assemble_lines(Assembler& a) {
     dollar->rec.kind() = a.sect.absolute_mode ? 0 : objfmt::kind::relocatable;
     l.line_address = l.logical_counter;
 
+    // A line skipped by a false conditional is listed without an address.
+    const bool skipped = a.pass.cond_off;
     bool with_address = false;
     if (comment_block_line(a)) {
       l.no_list = false;
     } else if (a.mac.macro_defining) {
       store_macro_line(a);
     } else if (parse_label_field(a)) {
-      with_address = true;
+      with_address = !skipped;
       const bool has_operation = parse_operation(a);
       if (!has_operation && l.has_label) l.list_storage_line = true;  // LINKLIST record 17
       if (l.has_label) {
@@ -290,16 +292,14 @@ void assemble_lines(Assembler& a) {
       break;
     }
   }
-  if (a.cond.depth > 0 && a.pass.stop_request != -1 && !a.pass.module_error) {
-    a.pass.error_count += 1;
-    if (a.pass.pass_number == 2) {
-      console_write(a, std::string("       ***** ") + message_row(Msg::cond_unbalance).text + " *****\n");
-    }
-  }
   if (line_open) close_previous_line(a);
   a.obj.line.code.clear();
-  if (a.pass.stop_request != -1 && !a.pass.write_error && !a.pass.mem_error &&
-      (a.mac.macro_defining || a.mac.macro_expanding)) {
+  // An IF left open, or else a macro left open, is reported as an error line of the listing.
+  const bool stopped = a.pass.stop_request == -1;
+  if (!stopped && !a.pass.module_error && a.cond.depth > 0) {
+    end_of_pass_error(a, message_row(Msg::cond_unbalance).text);
+  } else if (!stopped && !a.pass.write_error && !a.pass.mem_error &&
+             (a.mac.macro_defining || a.mac.macro_expanding)) {
     end_of_pass_error(a, "MISSING ENDM OR MACEND DIRECTIVE DETECTED AT END OF ASSEMBLY");
   }
 }

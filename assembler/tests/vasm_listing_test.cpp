@@ -226,6 +226,57 @@ TEST(Listing, DataLinesAndStorageAddresses) {
   }
 }
 
+// Lines at the end of a pass and lines in a false conditional, in the disk (-d) and the printer
+// (-p) listing: an IF left open is an error line of the listing itself (and wins over an open
+// macro), a skipped line has no address.
+TEST(Listing, OpenConditionalAndSkippedLines) {
+  const std::string unbalance = "       ***** NESTED CONDITIONAL ASSEMBLY UNBALANCE DETECTED *****\n";
+  const std::string open_macro = "MISSING ENDM OR MACEND DIRECTIVE DETECTED AT END OF ASSEMBLY";
+  struct Case {
+    const char* what;
+    const char* option;
+    const char* listing;  // the file the option writes
+    const char* source;
+    std::string expected;  // a run of listing lines
+    int exit_code;
+    const char* absent;    // text the listing must not hold
+  };
+  const Case cases[] = {
+      {"open IF, disk listing", "-d", "l.lst", "        IF 1\n        NOP\n",
+       "    2  0000     EA          \t        NOP\n" + unbalance, 1, ""},
+      {"open IF, printer listing", "-p", "l.prn", "        IF 1\n        NOP\n",
+       "    2  0000     EA                      NOP\n" + unbalance, 1, ""},
+      {"open IF and open macro: the IF only", "-d", "l.lst", "        IF 1\nM       MACRO\n        NOP\n",
+       "    3                     \t        NOP\n" + unbalance, 1, open_macro.c_str()},
+      {"open macro alone", "-d", "l.lst", "M       MACRO\n        NOP\n", "***** " + open_macro + " *****\n", 1,
+       "UNBALANCE"},
+      {"skipped line without an address", "-d", "l.lst",
+       "        NOP\n        IF 0\nFOO:    NOP\n        ENDIF\n        NOP\n",
+       "    3                     \tFOO:    NOP\n"
+       "    4         [00]        \t        ENDIF\n"
+       "    5  0001     EA          \t        NOP\n", 0, ""},
+      {"skipped ELSE branch without an address", "-d", "l.lst",
+       "        IF 1\n        NOP\n        ELSE\n        NOP\n        ENDIF\n",
+       "    4                     \t        NOP\n", 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchDir dir;
+    dir.write("l.asm", c.source);
+    const auto r = vasm(dir, {"-q", "-ns", "l.asm", c.option});
+    EXPECT_EQ(r.exit_code, c.exit_code) << r.out;
+    ASSERT_TRUE(dir.exists(c.listing)) << r.out;
+    const std::string listing = dir.read(c.listing);
+    EXPECT_NE(listing.find(c.expected), std::string::npos) << listing;
+    if (*c.absent != '\0') {
+      EXPECT_EQ(listing.find(c.absent), std::string::npos) << listing;
+    }
+    if (c.exit_code != 0) {
+      EXPECT_NE(listing.find("Errors : 1\n"), std::string::npos) << listing;
+    }
+  }
+}
+
 // The records of one kind in an object dump, each as its bytes after the record type.
 std::vector<std::vector<std::uint8_t>> dumped_records(const std::string& dump, const std::string& kind) {
   std::vector<std::vector<std::uint8_t>> out;
