@@ -87,6 +87,8 @@ void reset_line_state(Assembler& a) {
   l.list_storage_line = false;
   l.list_block_start = false;
   l.long_repeat = false;
+  l.list_equate = false;
+  l.equate_relocatable = false;
   a.isa.range.unsigned_allowed = false;
 }
 

@@ -303,6 +303,13 @@ void list_line(Assembler& a, bool with_address, bool listed) {
       put_hex_byte(s.text, static_cast<std::uint8_t>(a.cond.depth));
       s.text.push_back(']');
     }
+    if (l.list_equate) {
+      if (a.lst.linklist && l.equate_relocatable && a.pass.pass_number == 2) {
+        put_list_reloc_record(a, s.offset_here(a), l.equate_section, l.equate_value.low16());
+      }
+      put_hex_byte(s.text, l.equate_value[1]);
+      put_hex_byte(s.text, l.equate_value[0]);
+    }
     shown = put_code_field(a, s, 0);
     while (s.column() < field + 12) s.text.push_back(' ');
     s.text.push_back('\t');

@@ -165,6 +165,11 @@ bool evaluate_definition(Assembler& a, Definition& d, bool page0_section) {
 // The marks both EQU and SET give the label.
 void apply_definition(Assembler& a, SymbolEntry& s, const Definition& d, std::uint8_t mark,
                       std::uint8_t other_mark) {
+  LineState& l = a.line;
+  l.list_equate = true;
+  l.equate_value = d.r.value;
+  l.equate_relocatable = d.slot.reloc_count != 0;
+  l.equate_section = d.slot.section;
   std::uint8_t& kind = s.rec.kind();
   kind = static_cast<std::uint8_t>((kind & ~other_mark) | mark);
   s.rec.section = d.slot.section;

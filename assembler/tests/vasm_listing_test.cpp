@@ -300,6 +300,39 @@ std::size_t u32_of(const std::vector<std::uint8_t>& r) {
   return r[0] | (r[1] << 8) | (r[2] << 16) | (static_cast<std::size_t>(r[3]) << 24);
 }
 
+// EQU and SET lines show their value, high byte first, in the code column; under LINKLIST an
+// equate of a relocatable value gets record 14 pointing at it, with its section and value.
+TEST(Listing, EquatesShowTheirValue) {
+  ScratchDir dir;
+  dir.write("l.asm",
+            "        LINKLIST\n"
+            "        NOP\n"
+            "L1      NOP\n"
+            "E1      EQU     L1+2\n"
+            "E2      EQU     $1234\n"
+            "S1      SET     5\n"
+            "S1      SET     L1\n"
+            "        END\n");
+  const auto r = vasm(dir, {"-q", "-ns", "l.asm", "-d"});
+  ASSERT_EQ(r.exit_code, 0) << r.out;
+  const std::string listing = dir.read("l.lst");
+  for (const char* line : {"    4         0003        \tE1      EQU     L1+2\n",
+                           "    5         1234        \tE2      EQU     $1234\n",
+                           "    6         0005        \tS1      SET     5\n",
+                           "    7         0001        \tS1      SET     L1\n"}) {
+    EXPECT_NE(listing.find(line), std::string::npos) << line << listing;
+  }
+  const auto records = dumped_records(vasm_test::dump_of(dir, "l.obj"), "list_reloc");
+  ASSERT_EQ(records.size(), 2u) << "E1 and the second S1";
+  const char* values[] = {"0003", "0001"};
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    ASSERT_EQ(records[i].size(), 8u);
+    EXPECT_EQ(listing.substr(u32_of(records[i]), 4), values[i]) << i;
+    EXPECT_EQ(records[i][4] | (records[i][5] << 8), 0) << "section CODE";
+    EXPECT_EQ(records[i][6] | (records[i][7] << 8), i == 0 ? 3 : 1);
+  }
+}
+
 // LINKLIST: every offset written into the object points at its text in the disk listing.
 TEST(Linklist, RecordsPointIntoTheDiskListing) {
   ScratchDir dir;
