@@ -164,7 +164,8 @@ bool after_pass_checks(Assembler& a, bool first) {
 
 // close_down: the object is kept only when the run counted no errors and nothing failed.
 int close_down(Assembler& a) {
-  const bool failed = a.pass.error_count > 0 || a.pass.fatal || a.pass.stop_request == -1;
+  const bool failed =
+      a.pass.error_count > 0 || a.pass.fatal || a.pass.stop_request == -1 || a.sw.bad_option;
   close_all_sources(a);
   if (a.obj.file) {
     if (failed) {
@@ -303,7 +304,7 @@ bool assemble_module(Assembler& a, bool first_module) {
 // The end of the run: a pack is copied from the object file, which is then removed.
 int finish_run(Assembler& a) {
   if (a.pass.module_mode) a.pass.error_count = a.pass.total_errors;
-  const bool failed = a.pass.error_count > 0 || a.pass.fatal || a.pass.stop_request == -1;
+  const bool failed = a.pass.error_count > 0 || a.pass.fatal || a.pass.stop_request == -1 || a.sw.bad_option;
   if (a.pass.module_mode && !failed && a.obj.file) {
     if (write_pack_file(a, pack_name_for(a.sw.object_name))) {
       a.obj.file->abandon();

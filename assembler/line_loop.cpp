@@ -272,6 +272,12 @@ void assemble_lines(Assembler& a) {
       if (has_operation) dispatch_operation(a);
     }
 
+    // Without segments the address space ends at 0xFFFF: code past it would wrap unseen.
+    if (a.obj.seg_size == 0 && !a.obj.line.code.empty()) {
+      AsmValue last = l.line_address;
+      last.add(a.obj.line.code.size() - 1);
+      if (last.low64() > 0xFFFF) raise(a, Msg::too_large);
+    }
     const bool error = a.latch.line_error_flag;
     if (error) a.pass.error_count += 1;
     if (a.pass.pass_number == 2 || a.lst.runtime_listing || a.lst.list_pass1_switch) {

@@ -23,6 +23,7 @@ void unknown_option(Assembler& a, char c) {
   std::string s = "Unknown Command Line Option : ";
   if (c != '\0') s.push_back(c);
   say(a, s + "\n");
+  a.sw.bad_option = true;
 }
 
 char up(char c) { return upcase_char(c); }
