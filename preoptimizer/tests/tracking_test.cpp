@@ -14,7 +14,7 @@ using vccp1_test::run_pass;
 using vccp1_test::same_p1;
 
 // Operands: static int _x and _y, static char _c, page-zero int _z, frame char -2, frame int -6,
-// an int temporary -4 (with and without the keep bit), and the constant 5.
+// int temporaries -4 (with and without the keep bit) and -8, and the constant 5.
 const std::string X = "operand \"_x\" sy_value_type=2 sy_base_type=2\n";
 const std::string Y = "operand \"_y\" sy_value_type=2 sy_base_type=2\n";
 const std::string C = "operand \"_c\" sy_value_type=1 sy_base_type=1\n";
@@ -22,6 +22,7 @@ const std::string Z = "operand \"_z\" sy_value_type=2 sy_base_type=2 sy_place_fl
 const std::string F = "operand \"-2\" sy_kind=0x10 sy_value_type=1 sy_base_type=1\n";
 const std::string G = "operand \"-6\" sy_kind=0x10 sy_value_type=2 sy_base_type=2\n";
 const std::string T = "operand \"-4\" sy_kind=0x20 sy_value_type=2 sy_base_type=2\n";
+const std::string T2 = "operand \"-8\" sy_kind=0x20 sy_value_type=2 sy_base_type=2\n";
 const std::string K = "operand \"-4\" sy_kind=0x20 sy_value_type=2 sy_base_type=2 opnd_literal_flags=4\n";
 const std::string K_loaded = "operand \"-4\" sy_value_type=2 sy_base_type=2 opnd_literal_flags=4\n";
 const std::string five_char = "operand \"5\" sy_value_type=1\n";
@@ -96,6 +97,16 @@ TEST(Tracking, LoadsStoresMovesAndFolds) {
       {"a temporary stored and loaded again loses both records", false,
        start + T + "dec_operand_number mod=1\nst_oper1 mod=2\nld_oper1 mod=2\n" + end,
        start + T + "dec_operand_number mod=1\n" + end},
+      {"a temporary's store is deleted only with a load of that temporary", false,
+       start + T + T2 +
+           "dec_operand_number mod=2\nst_oper1 mod=2\ninc_operand_number mod=1\nld_oper1 mod=2\nld_oper1 mod=2\n"
+           "dec_operand_number mod=1\n" + end,
+       start + T + T2 +
+           "dec_operand_number mod=2\nst_oper1 mod=2\ninc_operand_number mod=1\nld_oper1 mod=2\n"
+           "dec_operand_number mod=1\n" + end},
+      {"a temporary with the keep bit keeps a store never loaded", false,
+       start + K + "dec_operand_number mod=1\nst_oper1 mod=2\n" + start + end,
+       start + K + "dec_operand_number mod=1\nst_oper1 mod=2\n" + start + end},
       {"a temporary with the keep bit keeps its store", false,
        start + K + "dec_operand_number mod=1\nst_oper1 mod=2\nld_oper1 mod=2\n" + end,
        start + K + "dec_operand_number mod=1\nst_oper1 mod=2\n" + end},
