@@ -171,10 +171,15 @@ class StreamGenerator {
   long operand_number_ = 0;
 };
 
+// All 200 streams go through the pass in process; every tenth also through the program.
 TEST(GeneratedStreams, WithoutOptimisationOnlyTheCaseListsMove) {
   for (unsigned seed = 1; seed <= 200; ++seed) {
     SCOPED_TRACE(seed);
     const Stream s = StreamGenerator(seed).make();
+    auto run = vccp1_test::run_pass(s.par, {.optimize = false});
+    ASSERT_EQ(run.outcome.exit_status, 0) << run.messages;
+    ASSERT_TRUE(vccp1_test::same_p1(run.out, s.p1));
+    if (seed % 10 != 0) continue;
     testkit::ScratchDir dir;
     dir.write("g.par", vccp1_test::as_string(s.par));
     testkit::RunOptions options;
