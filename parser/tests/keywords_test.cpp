@@ -12,7 +12,7 @@ namespace {
 
 using testing_support::ParserOn;
 
-TEST(KeywordTable, FortyNineKeywordsInLetterGroups) {
+TEST(vccpaKeywordTable, FortyNineKeywordsInLetterGroups) {
   int keywords = 0;
   int ends = 0;
   for (const keyword_row& row : keyword_table) (row.kw_name.empty() ? ends : keywords) += 1;
@@ -26,7 +26,7 @@ TEST(KeywordTable, FortyNineKeywordsInLetterGroups) {
   EXPECT_EQ(keyword_index['r' - 'a'], p + 1);
 }
 
-TEST(MatchKeyword, ProbeModeAnswersWithoutMoving) {
+TEST(vccpaMatchKeyword, ProbeModeAnswersWithoutMoving) {
   struct Case {
     std::string_view text;
     int result;
@@ -48,7 +48,7 @@ TEST(MatchKeyword, ProbeModeAnswersWithoutMoving) {
   }
 }
 
-TEST(MatchKeyword, TypeNameModeReadsTypeRowsOnly) {
+TEST(vccpaMatchKeyword, TypeNameModeReadsTypeRowsOnly) {
   struct Case {
     std::string_view text;
     int result;
@@ -72,7 +72,7 @@ TEST(MatchKeyword, TypeNameModeReadsTypeRowsOnly) {
   }
 }
 
-TEST(MatchKeyword, TypeNameIntIsLongWhenIntClassIsLong) {
+TEST(vccpaMatchKeyword, TypeNameIntIsLongWhenIntClassIsLong) {
   ParserOn p("int)");
   pass_support::state().int_class = pass_support::class_long;
   p->kw.type_name_mode = true;
@@ -90,7 +90,7 @@ struct DeclCase {
   bool unsigned_flag;
 };
 
-TEST(SpecifierHandlers, TypeKeywordsSetTheDeclarationType) {
+TEST(vccpaSpecifierHandlers, TypeKeywordsSetTheDeclarationType) {
   const DeclCase cases[] = {
       {"char x;", 1, 1, 1, false},
       {"int x;", 2, 2, 2, false},
@@ -116,7 +116,7 @@ TEST(SpecifierHandlers, TypeKeywordsSetTheDeclarationType) {
   }
 }
 
-TEST(SpecifierHandlers, FlagsOfTheStorageAndQualifierKeywords) {
+TEST(vccpaSpecifierHandlers, FlagsOfTheStorageAndQualifierKeywords) {
   {
     ParserOn p("extern volatile far near ");
     for (int i = 0; i < 4; ++i) ASSERT_EQ(match_keyword(*p), 1);
@@ -148,7 +148,7 @@ TEST(SpecifierHandlers, FlagsOfTheStorageAndQualifierKeywords) {
   }
 }
 
-TEST(SpecifierHandlers, RegisterOnlyInsideAFunctionAndNeverUnderOptionR) {
+TEST(vccpaSpecifierHandlers, RegisterOnlyInsideAFunctionAndNeverUnderOptionR) {
   struct Case {
     bool in_function;
     bool option_r;
@@ -164,7 +164,7 @@ TEST(SpecifierHandlers, RegisterOnlyInsideAFunctionAndNeverUnderOptionR) {
   }
 }
 
-TEST(SpecifierHandlers, UserSectionWithoutTypeReportsAndTakesInt) {
+TEST(vccpaSpecifierHandlers, UserSectionWithoutTypeReportsAndTakesInt) {
   ParserOn p("user_3 x;");
   p->decl.base_class = 1;
   ASSERT_EQ(match_keyword(*p), 1);
@@ -173,7 +173,7 @@ TEST(SpecifierHandlers, UserSectionWithoutTypeReportsAndTakesInt) {
   EXPECT_EQ(p.out.find("t.c : Line #     1 : Syntax Error or Missing Type Specifier\n"), 0u);
 }
 
-TEST(SpecifierHandlers, ImplicitIntIsLongWhenIntClassIsLong) {
+TEST(vccpaSpecifierHandlers, ImplicitIntIsLongWhenIntClassIsLong) {
   ParserOn p("static x;");
   pass_support::state().int_class = pass_support::class_long;
   ASSERT_EQ(match_keyword(*p), 1);

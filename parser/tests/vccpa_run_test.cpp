@@ -20,7 +20,7 @@ struct Outcome {
   std::string par;
 };
 
-class Vccpa : public ::testing::Test {
+class vccpaRun : public ::testing::Test {
  protected:
   testkit::RunOptions in_dir() const {
     testkit::RunOptions o;
@@ -58,7 +58,7 @@ struct GoodCase {
   std::string out = "";
 };
 
-TEST_F(Vccpa, RecordFilesOfDirectivesAndInlineAssembly) {
+TEST_F(vccpaRun, RecordFilesOfDirectivesAndInlineAssembly) {
   const GoodCase cases[] = {
       {"empty input", "", {}, "00 51 0a 00 00 cf"},
       {"empty input with -S", "", {"-S"}, "00 51 0a 00 00 cf"},
@@ -121,7 +121,7 @@ struct ErrorCase {
   std::string out;
 };
 
-TEST_F(Vccpa, CountedErrorsDeleteBothFiles) {
+TEST_F(vccpaRun, CountedErrorsDeleteBothFiles) {
   const std::string totals1 = "t.c : Errors : 1  Warnings : 0\n";
   const ErrorCase cases[] = {
       {"unknown directive", ".filename t.c\n.foo\n", "t.c : Line #     1 : Illegal Compiler Directive\n" + totals1},
@@ -162,7 +162,7 @@ TEST_F(Vccpa, CountedErrorsDeleteBothFiles) {
   }
 }
 
-TEST_F(Vccpa, TwentyErrorsStopTheParse) {
+TEST_F(vccpaRun, TwentyErrorsStopTheParse) {
   std::string input = ".filename t.c\n";
   for (int i = 0; i < 30; ++i) input += ".foo\n";
   const Outcome o = run(input);
@@ -177,7 +177,7 @@ TEST_F(Vccpa, TwentyErrorsStopTheParse) {
 }
 
 // Fatal ends and refused command lines: the message, exit 1, the input kept, no output.
-TEST_F(Vccpa, FatalEndsKeepTheInput) {
+TEST_F(vccpaRun, FatalEndsKeepTheInput) {
   struct Case {
     const char* what;
     std::string input;
@@ -203,7 +203,7 @@ TEST_F(Vccpa, FatalEndsKeepTheInput) {
   }
 }
 
-TEST_F(Vccpa, FilenameUnderOptionCWritesItsLine) {
+TEST_F(vccpaRun, FilenameUnderOptionCWritesItsLine) {
   dir_.write("t.c", "int x;\n");
   const Outcome o = run(".filename t.c\n", {"-C"});
   EXPECT_EQ(o.run.exit_code, 0);
@@ -211,7 +211,7 @@ TEST_F(Vccpa, FilenameUnderOptionCWritesItsLine) {
                                              hex_bytes("00 51 0a 00 00 cf")));
 }
 
-TEST_F(Vccpa, InputNamesAndOutputNames) {
+TEST_F(vccpaRun, InputNamesAndOutputNames) {
   {
     const auto r = testkit::run(testkit::program("vccpa"), {"nofile.m"}, in_dir());
     EXPECT_EQ(r.out, "Parser : Can't Find Input File : nofile.m \n");
@@ -247,7 +247,7 @@ TEST_F(Vccpa, InputNamesAndOutputNames) {
   }
 }
 
-TEST_F(Vccpa, OptionKKeepsTheInput) {
+TEST_F(vccpaRun, OptionKKeepsTheInput) {
   const Outcome ok = run("", {"-K"});
   EXPECT_EQ(ok.run.exit_code, 0);
   EXPECT_TRUE(ok.m_exists);
@@ -259,7 +259,7 @@ TEST_F(Vccpa, OptionKKeepsTheInput) {
 }
 
 // The driver passes -K for a .m named on its command line: with the real parser the file stays.
-TEST_F(Vccpa, DriverKeepsAUserMFile) {
+TEST_F(vccpaRun, DriverKeepsAUserMFile) {
   const std::string stand_in =
       "#!/bin/sh\nn=$(basename \"$0\")\nfor a; do f=$a; done\n"
       "case $n in vccp1) : > \"${f%.*}.p1\"; rm -f \"$f\" ;; vcccg) : > \"${f%.*}.asm\"; rm -f \"$f\" ;;"
@@ -282,7 +282,7 @@ TEST_F(Vccpa, DriverKeepsAUserMFile) {
 }
 
 // Malformed input of any kind ends with messages and a status, never a crash or a hang.
-TEST_F(Vccpa, MalformedInputEndsWithAMessageAndStatus) {
+TEST_F(vccpaRun, MalformedInputEndsWithAMessageAndStatus) {
   std::mt19937 rng(1234);
   std::string garbage(20000, '\0');
   for (char& c : garbage) c = static_cast<char>(rng());
