@@ -42,7 +42,7 @@ class vccpaRun : public ::testing::Test {
     }
     // Nothing else is left behind (no temporary files).
     for (const std::string& f : dir_.files()) {
-      EXPECT_TRUE(f == "t.m" || f == "t.par" || f == "t.c") << "left behind: " << f;
+      EXPECT_TRUE(f == "t.m" || f == "t.par" || f == "t.c" || f == "u.h") << "left behind: " << f;
     }
     return o;
   }
@@ -201,6 +201,21 @@ TEST_F(vccpaRun, FatalEndsKeepTheInput) {
     EXPECT_TRUE(o.m_exists);
     EXPECT_FALSE(o.par_exists);
   }
+}
+
+TEST_F(vccpaRun, EndincUnderOptionCOpensTheIncludingFileAgain) {
+  dir_.write("t.c", "#include \"u.h\"\n");
+  dir_.write("u.h", "\n");
+  const Outcome o = run(".filename u.h\n\n.endinc t.c\n", {"-C"});
+  EXPECT_EQ(o.run.exit_code, 0);
+  const std::string nul(1, '\0');
+  EXPECT_TRUE(testkit::same_bytes(o.par, std::string("\x00\x51", 2) + "\t\t.filename\tu.h\n" + nul +
+                                             std::string("\x00\x51", 2) + "\t\t.filename\tt.c\n" + nul +
+                                             hex_bytes("00 51 0a 00 00 cf")));
+  const Outcome missing = run(".filename t.c\n.endinc gone.h\n", {"-C"});
+  EXPECT_EQ(missing.run.out, "Parser : Can't Find Input File : gone.h\n\nSystem Error.  Disk May Be Full\n\n");
+  EXPECT_EQ(missing.run.exit_code, 1);
+  EXPECT_TRUE(missing.m_exists);
 }
 
 TEST_F(vccpaRun, FilenameUnderOptionCWritesItsLine) {
