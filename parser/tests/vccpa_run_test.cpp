@@ -149,7 +149,7 @@ TEST_F(vccpaRun, CountedErrorsDeleteBothFiles) {
       {".local of an unknown name", ".filename t.c\n.local x\n", "t.c : Line #     1 : Undefined Symbol -> x\n" + totals1},
       {".arg of an unknown name", ".filename t.c\n.arg a, b\n", "t.c : Line #     1 : Undefined Symbol -> a\n" + totals1},
       {"a NUL byte in the text", std::string(".filename t.c\n\0\n", 16), "t.c : Line #     1 : Syntax Error\n" + totals1},
-      {"file-level text the pass cannot translate yet", ".filename t.c\nint x;\n",
+      {"file-level text the pass cannot translate yet", ".filename t.c\nf() { }\n",
        "t.c : Line #     1 : Syntax Error\n" + totals1},
   };
   for (const ErrorCase& c : cases) {
