@@ -61,7 +61,8 @@ struct DeclState {
   std::uint32_t array_element_count = 0;
   std::array<bool, max_dimensions> dim_empty{};
   std::string text_buffer;       // the dimensions as text, each followed by '*'
-  bool param_list_mode = false;  // declarators of a parameter list (no ',' rewriting, no ';')
+  bool param_list_mode = false;
+  bool struct_info_silent = false;  // the structure definition writes its members' lines itself  // declarators of a parameter list (no ',' rewriting, no ';')
   symbol_entry scratch_entry;    // completed instead of a refused redefinition
 
   // Declared functions whose parameter lists are pending.

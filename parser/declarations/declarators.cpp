@@ -7,6 +7,7 @@
 
 #include "parser/declarations/data_definitions.h"
 #include "parser/declarations/keywords.h"
+#include "parser/declarations/symbol_info.h"
 #include "parser/expressions/constant_expression.h"
 #include "parser/frame/parser.h"
 #include "pass_support/compiler_state.h"
@@ -422,6 +423,9 @@ int parse_declarators(Parser& p) {
         }
       }
       for (std::size_t i = static_cast<std::size_t>(dims); i < max_dimensions; ++i) e->sy_dims[i] = 0;
+      if (p.opt.debug_lines_flag && !d.struct_info_silent && (e->sy_struct_flags & struct_flag::argument) == 0) {
+        emit_symbol_info(p, *e, e->name());
+      }
       if (d.extern_flag && (e->sy_place_flags & place_flag::banked) == 0 && !d.const_flag && o.internal_flag) {
         e->sy_link_flags |= link_flag::external_internal;
         emit_record(p.io, formats::CodeSet::primary, internal_external_data);

@@ -147,6 +147,18 @@ TEST_F(vccpaDeclarations, Messages) {
   }
 }
 
+TEST_F(vccpaDeclarations, AttribLineUnderOptionCFollowsTheStorageRecords) {
+  dir_.write("t.c", "unsigned char buf[10];\n");
+  const Result r = run(".filename t.c\nunsigned char buf[10];\nextern int e;\nint f();\n", {"-C"});
+  EXPECT_EQ(r.run.exit_code, 0) << r.run.out;
+  const std::string nul(1, '\0');
+  const std::string expected = std::string("\x00\x51", 2) + "\t\t.filename\tt.c\n" + nul +
+                               hex_bytes("01 39 01 3C 5F 62 75 66 00 00 F0 0A 00 00 00 00 B8") +
+                               hex_bytes("00 BE 00 4D") + "\t\t.attrib\t_buf,1,v,c,u,g,d,d,d,d,0ah,00h\n" + nul +
+                               hex_bytes("00 51 0A 00 00 57 5F 65 00 00 55 5F 62 75 66 00 00 CF");
+  EXPECT_TRUE(testkit::same_bytes(r.par, expected));
+}
+
 TEST_F(vccpaDeclarations, FiftyPendingFunctionNamesEndThePass) {
   std::string input = ".filename t.c\nint f0()";
   for (int i = 1; i < 50; ++i) input += ", f" + std::to_string(i) + "()";
