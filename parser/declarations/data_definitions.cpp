@@ -2,6 +2,7 @@
 // array blocks, in the section the declaration and the memory model choose.
 #include "parser/declarations/data_definitions.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -243,12 +244,75 @@ bool at_initializer(Parser& p) {
   return *p.cursor() == '=';
 }
 
+bool at_bit_field(Parser& p) {
+  p.skip_blanks();
+  return *p.cursor() == ':';
+}
+
 void skip_to_statement_end(Parser& p) {
   const char*& c = p.cursor();
   while (*c != '\0' && *c != ';') {
     if (*c == '\n') ++p.diag.line_number;
     ++c;
   }
+}
+
+// A structure or union member: its offset, and the running size of the definition.
+int lay_out_member(Parser& p, const Placement& k, symbol_entry& e) {
+  DeclState& d = p.decl;
+  const auto& st = pass_support::state();
+  const symbol_entry* s = p.sym.current_struct;
+  const std::uint8_t struct_place = s != nullptr ? s->sy_place_flags : 0;
+  if (at_bit_field(p)) {
+    if (d.union_flag) report(p.diag, msg::union_bit_fields);
+    ++p.cursor();
+    p.skip_blanks();
+    std::string width_text;
+    const char*& c = p.cursor();
+    while (*c != '\0' && ctc::sep_chk(*c) == 0) width_text += *c++;
+    const int width = static_cast<int>(static_cast<std::int32_t>(evaluate_text(p, width_text)));
+    const bool internal = (struct_place & place_flag::internal) != 0;
+    const int limit = internal ? 0 : st.max_field_width;
+    const std::uint32_t unit = internal ? 0 : st.bitfield_unit_size;
+    if (width > limit || width < 0) {
+      report(p.diag, msg::field_width_exceeded);
+      while (*c != '\n' && *c != '\0') ++c;
+      return 1;
+    }
+    if (limit - d.bitfield_used_bits < width) {
+      d.struct_offset += unit;
+      d.bitfield_used_bits = 0;
+    }
+    e.sy_field_start = static_cast<std::uint16_t>(d.bitfield_used_bits);
+    d.bitfield_used_bits += width;
+    e.sy_field_width = static_cast<std::uint16_t>(width);
+    e.sy_offset = static_cast<std::int32_t>(d.struct_offset - unit);
+    e.sy_struct_flags |= struct_flag::bit_field;
+    return 0;
+  }
+  e.sy_offset = d.union_flag ? 0 : static_cast<std::int32_t>(d.struct_offset);
+  const std::uint32_t count = d.array_element_count;
+  std::uint32_t size = 0;
+  const auto& sizes = st.type_sizes;
+  if (e.sy_dim_count == 0 && (k.P || k.F)) {
+    size = (k.banked_code() || k.banked_data()) ? sizes[pass_support::row_banked_ptr]
+           : (k.I && !k.C && !k.F)             ? sizes[pass_support::row_near_ptr]
+                                               : sizes[pass_support::row_far_ptr];
+  } else if (k.P) {
+    const std::uint32_t element = (struct_place & place_flag::banked) != 0     ? sizes[pass_support::row_banked_ptr]
+                                  : (struct_place & place_flag::internal) != 0 ? sizes[pass_support::row_near_ptr]
+                                                                               : sizes[pass_support::row_far_ptr];
+    size = count * element;
+  } else if (k.F && !d.union_flag) {
+    size = 2 * count;
+  } else if (e.sy_dim_count != 0) {
+    size = d.base_size * count;
+  } else {
+    size = d.base_size;
+  }
+  if (d.union_flag) d.struct_offset = std::max(d.struct_offset, size);
+  else d.struct_offset += size;
+  return 0;
 }
 
 }  // namespace
@@ -266,6 +330,7 @@ std::uint32_t evaluate_text(Parser& p, const std::string& text) {
 int define_object(Parser& p) {
   symbol_entry& e = *p.sym.new_symbol;
   const Placement k = placement(p);
+  if (p.decl.in_struct_flag) return lay_out_member(p, k, e);
   if (p.decl.extern_flag) {
     if (!at_initializer(p)) return 0;
     report(p.diag, msg::external_initialized);
@@ -295,10 +360,63 @@ int define_object(Parser& p) {
 }
 
 int define_local(Parser& p, bool& init_seen, bool& defined) {
-  // Function bodies are not translated yet; nothing reaches here.
+  namespace ps = pass_support;
+  DeclState& d = p.decl;
+  symbol_entry& e = *p.sym.new_symbol;
+  const Placement k = placement(p);
+  const auto& st = ps::state();
+  const bool parameter = p.sym.param_decl_flag;
   init_seen = false;
-  defined = false;
-  (void)p;
+  // Size of a pointer object of this declaration's kind.
+  const std::uint32_t pointer_size = k.banked_data() ? st.type_sizes[ps::row_banked_ptr]
+                                     : (k.I && !k.C)  ? st.type_sizes[ps::row_near_ptr]
+                                                      : st.type_sizes[ps::row_far_ptr];
+  if (e.sy_dim_count == 0) {
+    if (d.register_request_flag) {
+      e.sy_kind |= kind::register_variable;  // no register cells are granted in this target
+    } else if (parameter) {
+      e.sy_offset = d.arg_offset;
+      if (k.P) d.arg_offset += static_cast<std::int32_t>(pointer_size);
+      else if (k.F) d.arg_offset += st.local_type_sizes[k.banked_code_internal_excepted() ? ps::row_banked_ptr : ps::row_far_ptr];
+      else d.arg_offset += d.base_local_size;
+    } else {
+      std::uint32_t size = d.base_size;
+      if (k.P) size = pointer_size;
+      if (k.F) size = k.banked_code_internal_excepted() ? st.type_sizes[ps::row_banked_ptr] : st.type_sizes[ps::row_far_ptr];
+      const int mask = (k.P || k.F) ? st.alignment_masks[ps::row_member] : d.base_align_mask;
+      while ((d.frame_offset & mask) != 0) --d.frame_offset;
+      d.frame_offset -= static_cast<std::int32_t>(size);
+      e.sy_offset = d.frame_offset;
+    }
+    p.skip_blanks();
+    if (*p.cursor() == '=') init_seen = true;
+  } else {
+    if (parameter) {
+      // An array parameter is a pointer.
+      const bool banked = k.F ? (k.B || k.K || k.M) : k.banked_data();
+      const ps::size_row row = banked ? ps::row_banked_ptr : (k.I && !k.C) ? ps::row_near_ptr : ps::row_far_ptr;
+      e.sy_offset = d.arg_offset;
+      d.arg_offset += st.local_type_sizes[row];
+    } else {
+      char digit = d.base_size_digit;
+      if (k.F) digit = st.size_digits[k.banked_code_internal_excepted() ? ps::row_banked_ptr : ps::row_far_ptr];
+      else if (k.P) digit = st.size_digits[k.banked_data() ? ps::row_banked_ptr : (k.I && !k.C) ? ps::row_near_ptr : ps::row_far_ptr];
+      // A digit of 0 (the near pointer's) ends the text: the size is then a syntax error.
+      std::string text = d.text_buffer;
+      if (digit != 0) text += digit;
+      const std::uint32_t size = evaluate_text(p, text + ";");
+      while ((d.frame_offset & d.base_align_mask) != 0) --d.frame_offset;
+      d.frame_offset -= static_cast<std::int32_t>(size);
+      e.sy_offset = d.frame_offset;
+      p.skip_blanks();
+      if (*p.cursor() == '=') report(p.diag, msg::local_array_initialized);
+    }
+  }
+  e.sy_kind |= kind::frame_local;
+  d.local_list.push_back(&e);
+  ++d.block_local_count;
+  if (parameter) e.sy_struct_flags |= struct_flag::argument;
+  defined = true;
   return 0;
 }
 

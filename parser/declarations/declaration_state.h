@@ -53,6 +53,10 @@ struct DeclState {
 
   // Structure definitions.
   bool in_struct_flag = false;
+  bool union_flag = false;
+  std::uint32_t struct_offset = 0;  // running offset, or the largest member of a union
+  int bitfield_used_bits = 0;       // bits used in the current bit-field unit
+  bool member_pointer_flag = false; // the last member declarator had a '*'
 
   // The declarator being read.
   bool pointer_decl_flag = false;

@@ -140,6 +140,129 @@ void set_pointer_kind(Parser& p, symbol_entry& e) {
                                                                      place_flag::near_pointer)) | k.bit);
 }
 
+// The entry of an ordinary object: a new one, or the one found again at the same level.
+// Null when the declaration must be abandoned.
+symbol_entry* object_entry(Parser& p, std::string& name) {
+  DeclState& d = p.decl;
+  SymbolTable& t = p.sym;
+  if (d.static_flag && p.stmt.in_function_flag) name[0] = prefix_static_local;
+  t.symbol_staging.set_name(name);
+  const bool hit = lookup_symbol(t, p.diag, name);
+  symbol_entry* found = hit ? t.found_symbol : nullptr;
+  const bool fp = d.function_pointer_flag;
+  if (hit && fp && t.param_decl_flag) {
+    set_near_function(p, *found);
+  } else if (hit && fp) {
+    if ((found->sy_kind & kind::function) == 0) {
+      report(p.diag, msg::redefinition_of_symbol, {name});
+      found->sy_kind |= kind::function | kind::function_pointer;
+    }
+    if (return_type_of(*found) != d.base_class) report(p.diag, msg::return_type_redefinition);
+  }
+  if (hit && !t.param_decl_flag && !fp && found->sy_link_flags == 0) report(p.diag, msg::hides_function_argument);
+  if (hit && !fp && !t.param_decl_flag && found->sy_scope_level == t.block_depth) {
+    if (return_type_of(*found) != d.base_class) {
+      // The rest of the declarator completes an entry outside the table.
+      report(p.diag, msg::redefinition_of_symbol, {name});
+      d.scratch_entry = t.symbol_staging;
+      return &d.scratch_entry;
+    }
+    found->sy_qual_flags &= static_cast<std::uint8_t>(~qual_flag::declared_in_place);
+    found->sy_link_flags &= static_cast<std::uint8_t>(
+        ~(link_flag::external_data | link_flag::external_internal | link_flag::public_definition));
+    return found;
+  }
+  if (hit && t.param_decl_flag && found->sy_scope_level != 0) {
+    if (found->sy_value_type != 0 && found->sy_value_type != d.base_class) {
+      report(p.diag, msg::argument_redefinition, {name});
+    }
+    return found;
+  }
+  t.symbol_staging.set_name(name);
+  t.new_symbol = nullptr;
+  insert_symbol(t, p.diag);
+  return t.new_symbol;
+}
+
+// A member of the structure being defined, appended to the member buffer. Null when the
+// buffer is full (reported, the pass ends).
+symbol_entry* add_member(Parser& p, const std::string& name) {
+  SymbolTable& t = p.sym;
+  t.member_scope = t.current_struct != nullptr ? t.current_struct->sy_member_list : nullptr;
+  t.member_lookup = true;
+  std::string probe = name;
+  if (t.member_scope != nullptr && lookup_symbol(t, p.diag, probe)) report(p.diag, msg::multiple_defined_symbol, {name});
+  t.member_lookup = false;
+  // The entry and the end entry after it must both fit before the buffer's end mark.
+  if (t.member_cursor + 1 >= member_buffer_entries) {
+    print_plain(p.diag, "Structure Member Buffer Overflow\n");
+    p.io.system_error_flag = true;
+    return nullptr;
+  }
+  t.symbol_staging.set_name(name);
+  t.symbol_staging.sy_scope_level = static_cast<std::uint16_t>(t.block_depth);
+  symbol_entry& e = t.member_buffer[t.member_cursor++];
+  e = t.symbol_staging;
+  t.member_buffer[t.member_cursor] = symbol_entry{};
+  t.member_buffer[t.member_cursor].sy_name[0] = member_list_end;
+  return &e;
+}
+
+// Type and placement of a member.
+void type_member(Parser& p, symbol_entry& e) {
+  const DeclState& d = p.decl;
+  const Options& o = p.opt;
+  const symbol_entry* s = p.sym.current_struct;
+  const std::uint8_t struct_place = s != nullptr ? s->sy_place_flags : 0;
+  if (d.pointer_decl_flag) {
+    e.sy_value_type = pointer_class((struct_place & place_flag::internal) != 0 ? ps::pk_near : ps::pk_far);
+    e.sy_base_type = d.base_class;
+    e.sy_indirection = static_cast<std::uint8_t>(d.pointer_levels);
+  } else {
+    e.sy_value_type = d.base_class;
+  }
+  if (d.function_pointer_flag) {
+    ++e.sy_indirection;
+    e.sy_kind |= kind::function | kind::function_pointer;
+    e.sy_value_type = pointer_class(ps::pk_far);
+    if (d.static_flag) e.sy_link_flags |= link_flag::is_static;
+  }
+  if (d.unsigned_flag) e.sy_kind |= kind::is_unsigned;
+  if (o.banked_default_flag || d.banked_decl_flag || (o.large_data_flag && !o.internal_flag) ||
+      (d.function_pointer_flag && o.large_code_flag)) {
+    e.sy_place_flags |= place_flag::banked;
+  }
+  e.sy_struct_flags |= struct_flag::member;
+  e.sy_member_list = s != nullptr ? s->sy_member_list : nullptr;
+}
+
+// Type and placement of an ordinary object.
+void type_object(Parser& p, symbol_entry& e) {
+  const DeclState& d = p.decl;
+  const Options& o = p.opt;
+  const bool fp = d.function_pointer_flag;
+  if (fp) {
+    if (d.banked_decl_flag || o.large_code_flag) e.sy_place_flags |= place_flag::banked;
+    else set_near_function(p, e);
+    if (d.extern_flag) e.sy_link_flags |= link_flag::extern_function;
+  }
+  if (d.pointer_decl_flag) {
+    set_pointer_kind(p, e);
+    e.sy_indirection = static_cast<std::uint8_t>(d.pointer_levels);
+  } else {
+    e.sy_value_type = d.base_class;
+  }
+  if (fp) {
+    e.sy_kind |= kind::function | kind::function_pointer;
+    if (d.static_flag) e.sy_link_flags |= link_flag::is_static;
+  }
+  e.sy_base_type = d.base_class;
+  if (d.unsigned_flag) e.sy_kind |= kind::is_unsigned;
+  if (o.large_code_flag && (o.banked_default_flag || d.banked_decl_flag || (o.large_data_flag && !o.internal_flag))) {
+    e.sy_place_flags |= place_flag::banked;
+  }
+}
+
 // The dimensions after the name; 1 when the declaration must be abandoned.
 int read_dimensions(Parser& p, symbol_entry& e, int& dims) {
   DeclState& d = p.decl;
@@ -180,8 +303,9 @@ int read_dimensions(Parser& p, symbol_entry& e, int& dims) {
 
 // The declaration's end: the specifiers are cleared.
 void end_declaration(Parser& p) {
-  clear_specifiers(p);
   DeclState& d = p.decl;
+  if (d.in_struct_flag && d.pointer_decl_flag) d.member_pointer_flag = true;
+  clear_specifiers(p);
   d.pointer_decl_flag = d.function_pointer_flag = false;
   d.far_function_flag = d.near_function_flag = d.extern_function_flag = false;
 }
@@ -291,72 +415,16 @@ int parse_declarators(Parser& p) {
         return 0;
       }
     } else {
-      // An object.
-      if (d.static_flag && p.stmt.in_function_flag) name[0] = prefix_static_local;
-      t.symbol_staging.set_name(name);
-      const bool hit = lookup_symbol(t, p.diag, name);
-      symbol_entry* found = hit ? t.found_symbol : nullptr;
       const bool fp = d.function_pointer_flag;
-      symbol_entry* e = nullptr;
-      if (hit && fp && t.param_decl_flag) {
-        set_near_function(p, *found);
-      } else if (hit && fp) {
-        if ((found->sy_kind & kind::function) == 0) {
-          report(p.diag, msg::redefinition_of_symbol, {name});
-          found->sy_kind |= kind::function | kind::function_pointer;
-        }
-        if (return_type_of(*found) != d.base_class) report(p.diag, msg::return_type_redefinition);
-      }
-      if (hit && !t.param_decl_flag && !fp && found->sy_link_flags == 0) {
-        report(p.diag, msg::hides_function_argument);
-      }
-      if (hit && !fp && !t.param_decl_flag && found->sy_scope_level == t.block_depth) {
-        if (return_type_of(*found) != d.base_class) {
-          report(p.diag, msg::redefinition_of_symbol, {name});
-          d.scratch_entry = t.symbol_staging;
-          e = &d.scratch_entry;
-        } else {
-          e = found;
-          e->sy_qual_flags &= static_cast<std::uint8_t>(~qual_flag::declared_in_place);
-          e->sy_link_flags &= static_cast<std::uint8_t>(
-              ~(link_flag::external_data | link_flag::external_internal | link_flag::public_definition));
-        }
-      } else if (hit && t.param_decl_flag && found->sy_scope_level != 0) {
-        if (found->sy_value_type != 0 && found->sy_value_type != d.base_class) {
-          report(p.diag, msg::argument_redefinition, {name});
-        }
-        e = found;
-      } else {
-        t.symbol_staging.set_name(name);
-        insert_symbol(t, p.diag);
-        if (t.new_symbol == nullptr || t.new_symbol->name() != t.symbol_staging.name()) {
-          end_declaration(p);
-          return 1;
-        }
-        e = t.new_symbol;
+      symbol_entry* e = d.in_struct_flag ? add_member(p, name) : object_entry(p, name);
+      if (e == nullptr) {
+        end_declaration(p);
+        return 1;
       }
       t.new_symbol = e;
-      if (fp) {
-        if (d.banked_decl_flag || p.opt.large_code_flag) e->sy_place_flags |= place_flag::banked;
-        else set_near_function(p, *e);
-        if (d.extern_flag) e->sy_link_flags |= link_flag::extern_function;
-      }
-      if (d.pointer_decl_flag) {
-        set_pointer_kind(p, *e);
-        e->sy_indirection = static_cast<std::uint8_t>(d.pointer_levels);
-      } else {
-        e->sy_value_type = d.base_class;
-      }
-      if (fp) {
-        e->sy_kind |= kind::function | kind::function_pointer;
-        if (d.static_flag) e->sy_link_flags |= link_flag::is_static;
-      }
-      e->sy_base_type = d.base_class;
-      if (d.unsigned_flag) e->sy_kind |= kind::is_unsigned;
+      if (d.in_struct_flag) type_member(p, *e);
+      else type_object(p, *e);
       const Options& o = p.opt;
-      if (o.large_code_flag && (o.banked_default_flag || d.banked_decl_flag || (o.large_data_flag && !o.internal_flag))) {
-        e->sy_place_flags |= place_flag::banked;
-      }
       int dims = 0;
       if (read_dimensions(p, *e, dims) != 0) {
         end_declaration(p);
@@ -391,12 +459,16 @@ int parse_declarators(Parser& p) {
         end_declaration(p);
         return 1;
       }
-      if (p.stmt.in_function_flag && !d.extern_flag && !defined) {
+      const bool member = d.in_struct_flag;
+      if (p.stmt.in_function_flag && !member && !d.extern_flag && !defined) {
         ++d.block_local_count;
         d.local_list.push_back(e);
       }
-      if (!p.stmt.in_function_flag && !d.static_flag && !d.extern_flag) e->sy_link_flags |= link_flag::public_definition;
-      if (d.extern_flag) {
+      if (member && t.current_struct != nullptr) ++t.current_struct->sy_member_count;
+      if (!p.stmt.in_function_flag && !member && !d.static_flag && !d.extern_flag) {
+        e->sy_link_flags |= link_flag::public_definition;
+      }
+      if (d.extern_flag && !member) {
         if (!d.banked_decl_flag && o.internal_flag && !d.const_flag) {
           e->sy_link_flags |= link_flag::external_internal;
         } else {
@@ -408,7 +480,12 @@ int parse_declarators(Parser& p) {
       if (d.const_flag) e->sy_qual_flags |= qual_flag::is_const;
       if (d.volatile_flag) e->sy_place_flags |= place_flag::is_volatile;
       if (d.user_section_code != 0) mark_user_section(p, *e);
-      if (!d.banked_decl_flag && o.internal_flag) {
+      if (member) {
+        if (t.current_struct != nullptr && (t.current_struct->sy_place_flags & place_flag::internal) != 0) {
+          e->sy_place_flags |= place_flag::internal;
+          if (fp) e->sy_place_flags |= place_flag::near_function;
+        }
+      } else if (!d.banked_decl_flag && o.internal_flag) {
         if (!d.const_flag || (e->sy_kind & kind::frame_local) != 0) {
           e->sy_place_flags |= place_flag::internal;
           if (fp && !d.far_function_flag && !d.near_function_flag) e->sy_place_flags |= place_flag::near_function;
@@ -426,7 +503,8 @@ int parse_declarators(Parser& p) {
       if (p.opt.debug_lines_flag && !d.struct_info_silent && (e->sy_struct_flags & struct_flag::argument) == 0) {
         emit_symbol_info(p, *e, e->name());
       }
-      if (d.extern_flag && (e->sy_place_flags & place_flag::banked) == 0 && !d.const_flag && o.internal_flag) {
+      if (d.extern_flag && !member && (e->sy_place_flags & place_flag::banked) == 0 && !d.const_flag &&
+          o.internal_flag) {
         e->sy_link_flags |= link_flag::external_internal;
         emit_record(p.io, formats::CodeSet::primary, internal_external_data);
         emit_text(p.io, e->name());
