@@ -73,6 +73,15 @@ TEST_F(vccpaDeclarations, StorageAndExportRecords) {
        "02 3E 5F 70 00 30 31 36 00 02 3E 5F 71 00 30 30 00 00 51 0A 00 00 55 5F 70 00 00 55 5F 71 00 00 CF"},
       {"function pointer initialised with a function", "int main();\nint (*fp)() = main;\n", {},
        "02 3E 5F 66 70 00 5F 6D 61 69 6E 00 00 51 0A 00 00 55 5F 66 70 00 00 56 5F 6D 61 69 6E 00 00 CF"},
+      {"a user section named by .sname",
+       ".optimize off\n.sname user_section_12 fastram,PAGE0\nuser_12 int v = 5;\n.macstart 1234,5\n.macend 1234,9\n"
+       ".asm\n  lda #1\n  .byte 1\n.endasm\n",
+       {},
+       "00 B9 00 AA 00 BE 00 8C 66 61 73 74 72 61 6D 00 01 00 BE 02 5C 5F 76 00 35 00"
+       "00 BE 00 94 09 09 2E 63 5F 73 74 61 72 74 20 20 30 34 64 32 68 2C 35 0A 00"
+       "00 BE 00 95 09 09 2E 63 5F 65 6E 64 09 30 34 64 32 68 2C 39 0A 00 00 BA"
+       "00 BA 00 51 09 09 6C 64 61 20 23 31 0A 00 00 BA 00 51 09 09 2E 62 79 74 65 20 31 0A 00 00 BA"
+       "00 51 0A 00 00 55 5F 76 00 00 CF"},
       {"a prototype alone writes nothing", "int g(int, char *);\n", {}, "00 51 0A 00 00 CF"},
       {"each declarator of a list keeps its own initializer", "int a = 1, b = 2;\n", {},
        "02 3E 5F 61 00 31 00 02 3E 5F 62 00 32 00 00 51 0A 00 00 55 5F 61 00 00 55 5F 62 00 00 CF"},
