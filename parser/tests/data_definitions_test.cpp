@@ -158,6 +158,29 @@ TEST(vccpaLocals, FrameOffsetsGrowDownArgumentOffsetsUp) {
   EXPECT_EQ(a->decl.arg_offset, 7);
 }
 
+TEST(vccpaLocals, NamesDeclaredAgain) {
+  // An inner block's local of the same name hides the outer one, with a warning.
+  ParserOn f("int x;");
+  f->stmt.in_function_flag = true;
+  f->sym.block_depth = 1;
+  declare(*f);
+  f->sym.block_depth = 2;
+  set_section(f->io, "int x;");
+  declare(*f);
+  EXPECT_EQ(f.out, "t.c : Line #     1 : Warning : Declaration Hides Function Argument\n");
+  EXPECT_EQ(f->diag.warning_count, 1);
+  // A parameter declared with another type than the header gave it.
+  ParserOn a("int c;");
+  a->stmt.in_function_flag = true;
+  a->sym.param_decl_flag = true;
+  clear_name_area(a->sym);
+  a->sym.symbol_staging.set_name("_c");
+  a->sym.symbol_staging.sy_value_type = 1;
+  insert_symbol(a->sym, a->diag);
+  declare(*a);
+  EXPECT_EQ(a.out, "t.c : Line #     1 : Redefinition of Function Argument ->c\n");
+}
+
 TEST(vccpaLocals, InitializersOfLocals) {
   // A scalar initializer sends the cursor back to the first declarator's name.
   ParserOn f("int a, b = 2;");

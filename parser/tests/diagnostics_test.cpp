@@ -127,7 +127,8 @@ TEST(vccpaDiagnostics, CatalogueHoldsEveryDocumentedTextInOrder) {
     const message_row& row = message_info(static_cast<msg>(i));
     SCOPED_TRACE(i);
     EXPECT_EQ(row.text, documented_texts[i]);
-    EXPECT_EQ(row.warning, i >= message_count - 3);
+    // The three warnings of the list, and the declarator's warning about hiding an argument.
+    EXPECT_EQ(row.warning, i >= message_count - 3 || row.id == msg::hides_function_argument);
   }
 }
 
