@@ -201,10 +201,11 @@ symbol_entry* add_member(Parser& p, const std::string& name) {
   }
   t.symbol_staging.set_name(name);
   t.symbol_staging.sy_scope_level = static_cast<std::uint16_t>(t.block_depth);
-  symbol_entry& e = t.member_buffer[t.member_cursor++];
+  std::vector<symbol_entry>& members = member_buffer_of(t);
+  symbol_entry& e = members[t.member_cursor++];
   e = t.symbol_staging;
-  t.member_buffer[t.member_cursor] = symbol_entry{};
-  t.member_buffer[t.member_cursor].sy_name[0] = member_list_end;
+  members[t.member_cursor] = symbol_entry{};
+  members[t.member_cursor].sy_name[0] = member_list_end;
   return &e;
 }
 

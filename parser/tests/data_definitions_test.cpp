@@ -19,6 +19,7 @@ using testing_support::ParserOn;
 // A member list being defined: a tag whose members start at the member cursor.
 void open_structure(Parser& p, bool is_union = false, std::uint8_t place = 0) {
   SymbolTable& t = p.sym;
+  member_buffer_of(t);
   clear_name_area(t);
   t.symbol_staging.set_name("_s");
   t.symbol_staging.sy_struct_flags = struct_flag::tag;

@@ -14,6 +14,7 @@ namespace {
 class vccpaSymbols : public ::testing::Test {
  protected:
   void SetUp() override {
+    member_buffer_of(t);
     pass_support::reset_state();
     console.capture = &out;
     d.console = &console;
