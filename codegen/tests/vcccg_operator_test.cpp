@@ -197,9 +197,11 @@ TEST(vcccg_operators, CompleteEntriesAndOperandForms) {
       "rv_list args=0 temps=10 locals=20\nfunction_entry \"?TSC7\" \"?LSC7\"\nreset_operand_number\n";
   for (const Case& c : cases) {
     // Seven functions first, so that the one under test is function 7.
-    std::string listing;
+    std::string listing = "external_data \"_mask\"\n";
     for (int n = 0; n < 7; ++n) listing += "function_epilogue \"\" \"\"\n";
     const auto t = translate(listing + frame + c.listing + "\nend_of_file\n");
+    testkit::ScratchDir dir;
+    EXPECT_EQ(vcccg_test::assemble(dir, "t", t.text), "") << c.what;
     const std::string b = body(t.text);
     const std::size_t at = b.find("\t\tplp\n");
     ASSERT_NE(at, std::string::npos) << c.what << b;
