@@ -9,69 +9,14 @@
 
 namespace {
 
-using vcccg_test::body;
-using vcccg_test::translate;
-
-// The lines the records write inside function number fn (an empty function before each
-// earlier number), after its frame is set up; the trailer's .extern lines are kept apart.
-struct Lines {
-  std::string code;
-  std::string externs;
-};
-
-Lines lines_in_function(const std::string& records, int fn, long locals, long temps) {
-  // The names the cases use are declared, so that every output is assembled too.
-  std::string listing;
-  for (const char* name : {"_x", "_b", "&b", "_count", "&count", "_total", "&total", "_p", "_c", "_fp", "&fp", "L3"}) {
-    listing += std::string("external_data \"") + name + "\"\n";
-  }
-  for (int n = 0; n < fn; ++n) listing += "function_epilogue \"\" \"\"\n";
-  listing += "global \"_f\"\noperand \"_f\"\ndec_operand_number mod=1\nfunction_name\nreg_funct_arg_list 0 0 0 0 0\n"
-             "rv_list args=0 temps=" + std::to_string(temps) + " locals=" + std::to_string(locals) +
-             "\nfunction_entry \"\" \"\"\nreset_operand_number\n" + records + "\nend_of_file\n";
-  const auto t = translate(listing);
-  testkit::ScratchDir dir;
-  const std::string problem = vcccg_test::assemble(dir, "t", t.text);
-  if (!problem.empty()) return {"does not assemble: " + problem, ""};
-  std::string b = body(t.text);
-  b.erase(0, b.find("_f:"));
-  std::size_t at = b.find("?LSC" + std::to_string(fn) + ":");
-  if (at != std::string::npos) at = b.find('\n', at);
-  if (at != std::string::npos && locals + temps != 0) at = b.find("\t\tplp\n", at) + 5;
-  if (at == std::string::npos) return {"no frame: " + b, ""};
-  Lines out{b.substr(at + 1), ""};
-  const std::size_t trailer = out.code.find("\t\t.extern");
-  if (trailer != std::string::npos) {
-    out.externs = out.code.substr(trailer);
-    out.code.erase(trailer);
-  }
-  return out;
-}
-
-struct Case {
-  const char* what;
-  int fn;
-  long locals, temps;
-  std::string records;
-  std::string code;
-};
-
-std::string lines(std::initializer_list<const char*> instructions) {
-  std::string out;
-  for (const char* i : instructions) {
-    std::string s(i);
-    const std::size_t blank = s.find(' ');
-    out += "\t\t" + (blank == std::string::npos ? s : s.substr(0, blank) + "\t" + s.substr(blank + 1)) + "\n";
-  }
-  return out;
-}
+using namespace vcccg_test;
 
 const std::string frame_op = " sy_kind=0x10";
 const std::string param_op = " sy_kind=0x10 sy_struct_flags=0x02";
 const std::string banked_op = " sy_place_flags=0x10";
 
 TEST(vcccg_loads, FrameFormsAndLimits) {
-  const std::vector<Case> cases = {
+  const std::vector<RecordCase> cases = {
       {"local char", 5, 10, 0, "operand \"-4\"" + frame_op + "\ndec_operand_number mod=1\nld_oper1 mod=1",
        lines({"ldy #-4+?LSC5", "lda (__stack_ptr),y"})},
       {"local char while two argument bytes are pushed", 5, 10, 0,
@@ -105,13 +50,13 @@ TEST(vcccg_loads, FrameFormsAndLimits) {
        lines({"clc", "lda __stack_ptr", "adc #.low.-2+?LSC0", "sta __oper1", "lda __stack_ptr+1", "adc #.high.-2+?LSC0",
               "sta __oper1+1"})},
   };
-  for (const Case& c : cases) {
+  for (const RecordCase& c : cases) {
     EXPECT_EQ(lines_in_function(c.records, c.fn, c.locals, c.temps).code, c.code) << c.what;
   }
 }
 
 TEST(vcccg_loads, StaticBankedConstantsAndPointers) {
-  const std::vector<Case> cases = {
+  const std::vector<RecordCase> cases = {
       {"banked static int", 0, 0, 0, "operand \"_count\"" + banked_op + "\ndec_operand_number mod=1\nld_oper1 mod=2",
        lines({"lda #.low.&count", "sta __oper1", "lda #.high.&count", "sta __oper1+1", "jsr __ind_banked_oper1_int_load"})},
       {"static without a leading _", 0, 0, 0, "operand \"L3\"" + banked_op + "\ndec_operand_number mod=1\nld_oper2 mod=1",
@@ -159,7 +104,7 @@ TEST(vcccg_loads, StaticBankedConstantsAndPointers) {
       {"banked address into __addr_reg", 0, 0, 0, "operand \"_b\"" + banked_op + "\ndec_operand_number mod=1\nthird_a0",
        lines({"lda &b", "sta __addr_reg", "lda &b+1", "sta __addr_reg+1", "lda &b+2", "sta __addr_reg_high8"})},
   };
-  for (const Case& c : cases) {
+  for (const RecordCase& c : cases) {
     EXPECT_EQ(lines_in_function(c.records, c.fn, c.locals, c.temps).code, c.code) << c.what;
   }
   EXPECT_EQ(lines_in_function("operand \"_count\"" + banked_op + "\ndec_operand_number mod=1\nld_oper1 mod=2", 0, 0, 0).externs,
@@ -170,7 +115,7 @@ TEST(vcccg_loads, StaticBankedConstantsAndPointers) {
 
 TEST(vcccg_stores, FormsAndLimits) {
   const std::string to_static = "operand \"_x\"\n";
-  const std::vector<Case> cases = {
+  const std::vector<RecordCase> cases = {
       {"int constant 0 into a static int", 0, 0, 0,
        "operand \"0\"\noperand \"_x\"\ndec_operand_number mod=2\nst_immed mod=2",
        lines({"lda #.low.0", "sta _x", "sta _x+1"})},
@@ -211,7 +156,7 @@ TEST(vcccg_stores, FormsAndLimits) {
        "operand \"300\"\noperand \"_c\"\ndec_operand_number mod=2\nst_oper1_low_byte",
        lines({"lda #300&0ffh", "sta _c"})},
   };
-  for (const Case& c : cases) {
+  for (const RecordCase& c : cases) {
     EXPECT_EQ(lines_in_function(c.records, c.fn, c.locals, c.temps).code, c.code) << c.what;
   }
 }
