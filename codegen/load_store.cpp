@@ -58,7 +58,9 @@ void label_address(Generator& g, const std::string& label, bool through_x, std::
   instruction(g, st, reg, "+1");
 }
 
-void load_value(Generator& g, unsigned t, bool oper1) {
+}  // namespace
+
+void load_value_record(Generator& g, unsigned t, bool oper1) {
   const OperandSlot& o = current_operand(g);
   const bool frame = op_frame(o);
   if (t == type_char) {
@@ -80,6 +82,8 @@ void load_value(Generator& g, unsigned t, bool oper1) {
     }
   }
 }
+
+namespace {
 
 void load_constant(Generator& g, unsigned t, bool oper1) {
   const OperandSlot& o = current_operand(g);
@@ -305,8 +309,8 @@ void handle_load_store(Generator& g, const Rec& r) {
     }
   }
   switch (r.code) {
-    case 0x68: return load_value(g, t, true);
-    case 0x69: return load_value(g, t, false);
+    case 0x68: return load_value_record(g, t, true);
+    case 0x69: return load_value_record(g, t, false);
     case 0x6A: return load_constant(g, t, true);
     case 0x6B: return load_constant(g, t, false);
     case 0x6C: return load_indirect(g, t, true);
@@ -321,7 +325,7 @@ void handle_load_store(Generator& g, const Rec& r) {
     case 0x75: return move(g, r, t, true);
     case 0x76: return move(g, r, t, false);
     case 0xC1:
-      if (cell == 1) return load_value(g, t, true);
+      if (cell == 1) return load_value_record(g, t, true);
       if (cell == 2) {
         const OperandSlot& o = current_operand(g);
         return op_frame(o) ? load_char_x_frame(g, o) : load_char_x_static(g, o);

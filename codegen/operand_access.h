@@ -64,6 +64,9 @@ void store_int_oper2_frame(Generator& g, const OperandSlot& d);
 void store_ptr_oper1_frame(Generator& g, const OperandSlot& d);
 void store_ptr_oper2_frame(Generator& g, const OperandSlot& d);
 
+// The value of the current operand into operand 1 or 2, as ld_oper1 and ld_oper2 load it.
+void load_value_record(Generator& g, unsigned type, bool oper1);
+
 // Line helpers shared by the record handlers: an instruction with an operand made of parts
 // ("  lda " becomes two TABs, lda, a TAB), and an operand's text or name form.
 void instruction(Generator& g, std::string_view mnemonic_and_blank, std::string_view operand,

@@ -1,10 +1,9 @@
-// Records whose instructions come from the element and bit-field parts, which this pass does not write yet: they are read and produce
+// Records whose instructions come from the bit-field part, which this pass does not write yet: they are read and produce
 // no lines.
 #include "codegen/handlers.h"
 
 namespace codegen {
 
-void handle_element(Generator&, const Rec&) {}
 void handle_bit_field(Generator&, const Rec&) {}
 
 }  // namespace codegen
