@@ -96,3 +96,54 @@ TEST(vcccg_elements, EachBaseKind) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace vcccg_test;
+
+std::string block(int start, int size) {
+  return lines({"lda __lib_temp_ptr", "sta __addr_reg", "lda __lib_temp_ptr+1", "sta __addr_reg+1"}) + "\t\tlda\t#" +
+         std::to_string(start) + "\n" + lines({"ldy #__FIELD_START", "sta (__addr_reg),y"}) + "\t\tlda\t#" +
+         std::to_string(size) + "\n" + lines({"ldy #__FIELD_SIZE", "sta (__addr_reg),y"});
+}
+
+const std::string fields = "field_start \"3\"\nfield_size \"5\"\n";
+const std::string bank_in = lines({"jsr __get_current_bank_number", "pha", "lda __oper2_high8", "jsr __select_bank_number"});
+const std::string bank_out = lines({"pla", "jsr __select_bank_number"});
+
+TEST(vcccg_bit_fields, BlockBankSwitchAndRoutines) {
+  const std::vector<RecordCase> cases = {
+      {"unsigned extraction", 0, 0, 0, fields + "operand \"_s\" sy_kind=0x04\ndec_operand_number mod=1\nextract_field_a0",
+       block(3, 5) + lines({"jsr __extract_uns_field_indirect"})},
+      {"banked without the bank switch flag", 0, 0, 0,
+       fields + "operand \"_s\" sy_place_flags=0x10\ndec_operand_number mod=1\nextract_field_a0",
+       block(3, 5) + lines({"jsr __extract_signed_field_indirect"})},
+      {"bank switch flag without banked", 0, 0, 0,
+       fields + "operand \"_s\" sy_link_flags=0x01\ndec_operand_number mod=1\nextract_field_a0",
+       block(3, 5) + lines({"jsr __extract_signed_field_indirect"})},
+      {"copy before the bank lines", 0, 0, 0,
+       fields + "operand \"_s\" sy_place_flags=0x10 sy_link_flags=0x01\ndec_operand_number mod=1\nextract_field_a2",
+       block(3, 5) + lines({"lda __oper2", "sta __oper1", "lda __oper2+1", "sta __oper1+1"}) + bank_in +
+           lines({"jsr __extract_signed_field_indirect"}) + bank_out},
+      {"exchanges after the bank lines", 0, 0, 0,
+       fields + "operand \"_s\" sy_place_flags=0x10 sy_link_flags=0x01\ndec_operand_number mod=1\nextract_field_a1",
+       block(3, 5) + bank_in +
+           lines({"jsr __xchg_oper1_int_and_oper2_int", "jsr __extract_signed_field_indirect",
+                  "jsr __xchg_oper1_int_and_oper2_int"}) +
+           bank_out},
+      {"insert with an immediate value: three TABs before sta", 0, 0, 0,
+       fields + "operand \"_flags\"\ndec_operand_number mod=1\ninsert_field_a5\ninsert_field_a4",
+       block(3, 5) + "\t\tlda\t#.low._flags\n\t\t\tsta\t__oper1\n\t\tlda\t#.high._flags\n\t\t\tsta\t__oper1+1\n" +
+           lines({"jsr __insert_field_indirect"}) + block(3, 5) + lines({"jsr __insert_field_indirect"})},
+      {"reserved records write nothing", 0, 0, 0, fields + "field_reserved_a3\nfield_reserved_a6", ""},
+  };
+  for (const RecordCase& c : cases) EXPECT_EQ(lines_in_function(c.records, c.fn, c.locals, c.temps).code, c.code) << c.what;
+  EXPECT_EQ(lines_in_function(fields + "operand \"_s\" sy_place_flags=0x10 sy_link_flags=0x01\ndec_operand_number mod=1\n"
+                                       "extract_field_a0",
+                              0, 0, 0)
+                .externs,
+            lines({".extern __FIELD_START", ".extern __FIELD_SIZE", ".extern __extract_signed_field_indirect",
+                   ".extern __get_current_bank_number", ".extern __select_bank_number"}));
+}
+
+}  // namespace

@@ -118,7 +118,7 @@ struct Lines {
 inline Lines lines_in_function(const std::string& records, int fn, long locals, long temps) {
   // The names the cases use are declared, so that every output is assembled too.
   std::string listing;
-  for (const char* name : {"_x", "_b", "&b", "_count", "&count", "_total", "&total", "_p", "_c", "_fp", "&fp", "L3", "_i", "&i", "_d", "&d", "_ptr", "&ptr"}) {
+  for (const char* name : {"_x", "_b", "&b", "_count", "&count", "_total", "&total", "_p", "_c", "_fp", "&fp", "L3", "_i", "&i", "_d", "&d", "_ptr", "&ptr", "_flags"}) {
     listing += std::string("external_data \"") + name + "\"\n";
   }
   for (int n = 0; n < fn; ++n) listing += "function_epilogue \"\" \"\"\n";
