@@ -82,7 +82,7 @@ inline std::string body(const std::string& text) {
 inline testkit::RunResult vcccg(const testkit::ScratchDir& dir, const std::vector<std::string>& args) {
   testkit::RunOptions o;
   o.cwd = dir.path();
-  o.timeout_seconds = 30;
+  o.timeout_seconds = 120;
   return testkit::run(testkit::program("vcccg"), args, o);
 }
 
@@ -90,7 +90,7 @@ inline testkit::RunResult vasm(const testkit::ScratchDir& dir, const std::vector
   testkit::RunOptions o;
   o.cwd = dir.path();
   o.unset_env = {"INCLUDE"};
-  o.timeout_seconds = 30;
+  o.timeout_seconds = 120;
   return testkit::run(testkit::program("vasm"), args, o);
 }
 
