@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "formats/little_endian.h"
 #include "librarian/command_line.h"
 #include "librarian/debug_block.h"
 #include "librarian/errors.h"
@@ -257,16 +258,16 @@ bool read_module_image(const bytes& b, std::uint64_t start, module_image& m) {
   m.fillchar = h[objfmt::hdr::fillchar];
   m.source_file_type = h[objfmt::hdr::source_file_type];
   std::memcpy(m.option_list.data(), h + objfmt::hdr::option_list, objfmt::option_list_size);
-  m.next_mod = objfmt::get_u32(h + objfmt::hdr::next_mod);
+  m.next_mod = formats::get_u32_le(h + objfmt::hdr::next_mod);
   m.pack_name = record_name(h + objfmt::hdr::module);
   module_slot& s = m.slot;
   s.source_file_type = m.source_file_type;
-  s.num_externals = objfmt::get_u16(h + objfmt::hdr::num_externals);
+  s.num_externals = formats::get_u16_le(h + objfmt::hdr::num_externals);
   s.external_ptr = static_cast<std::uint32_t>(start + objfmt::hdr::num_externals + 2);
   if (!inside(b, s.external_ptr, std::uint64_t{s.num_externals} * rec63)) return false;
-  s.ptr_to_symbols = objfmt::get_u32(h + objfmt::hdr::ptr_to_symbols);
-  const std::uint32_t sect = objfmt::get_u32(h + objfmt::hdr::sect_ptr);
-  const std::uint32_t glob = objfmt::get_u32(h + objfmt::hdr::global_ptr);
+  s.ptr_to_symbols = formats::get_u32_le(h + objfmt::hdr::ptr_to_symbols);
+  const std::uint32_t sect = formats::get_u32_le(h + objfmt::hdr::sect_ptr);
+  const std::uint32_t glob = formats::get_u32_le(h + objfmt::hdr::global_ptr);
   if (!counted_block(b, sect, rec105, s.number_of_sections, s.sect_ptr)) return false;
   if (!counted_block(b, glob, rec63, s.num_globals, s.global_ptr)) return false;
   s.start_of_code_ptr = static_cast<std::uint32_t>(s.sect_ptr + std::uint64_t{s.number_of_sections} * rec105);

@@ -266,8 +266,8 @@ struct LibraryWalker {
     if (!need(0, objfmt::header_size + 2, "header")) return false;
     const auto h = objfmt::module_header::decode(f.data());
     seg_half = h.lib_seg_size / 2u, addr_half = h.lib_addr_size / 2u;
-    const std::uint32_t glb = objfmt::get_u32(&f[lib::lib_glb_ptr]), sec = objfmt::get_u32(&f[lib::lib_sec_ptr]);
-    const std::uint32_t dbg = objfmt::get_u32(&f[lib::lib_dbg_ptr]), dir = objfmt::get_u32(&f[lib::lib_dir_ptr]);
+    const std::uint32_t glb = formats::get_u32_le(&f[lib::lib_glb_ptr]), sec = formats::get_u32_le(&f[lib::lib_sec_ptr]);
+    const std::uint32_t dbg = formats::get_u32_le(&f[lib::lib_dbg_ptr]), dir = formats::get_u32_le(&f[lib::lib_dir_ptr]);
     line("library");
     line("  magic " + hex(f.data(), 1) + " asm_id " + num(h.lib_asm_id_code) + " seg_size " + num(h.lib_seg_size) +
          " addr_size " + num(h.lib_addr_size));
@@ -277,7 +277,7 @@ struct LibraryWalker {
     for (std::size_t i = lib::lib_dir_ptr + 4; i < objfmt::header_size; ++i)
       if (f[i] != 0) return fail("header byte " + num(i) + " is not zero");
     if (!need(sec, 2, "section total") || !need(glb, 2, "global total") || !need(dir, 2, "directory")) return false;
-    const unsigned modules = objfmt::get_u16(&f[dir]);
+    const unsigned modules = formats::get_u16_le(&f[dir]);
     if (!need(dir + 2, std::uint64_t{modules} * lib::entry_size, "directory")) return false;
     if (dir + 2 + std::uint64_t{modules} * lib::entry_size != f.size())
       return fail("the directory does not end the file at offset " + num(f.size()));
@@ -289,7 +289,7 @@ struct LibraryWalker {
     for (unsigned m = 0; m < modules; ++m) {
       const std::uint8_t* e = &f[dir + 2 + std::uint64_t{m} * lib::entry_size];
       line("module \"" + text(e + entry::name, objfmt::name_size) + "\"");
-      line("  date " + hex(e + entry::date, 8) + " flags " + num(objfmt::get_u16(e + entry::flags)) +
+      line("  date " + hex(e + entry::date, 8) + " flags " + num(formats::get_u16_le(e + entry::flags)) +
            " source_file_type " + num(e[entry::source_file_type]) + " origin \"" +
            text(e + entry::origin, entry::origin_size) + "\" spare " + hex(e + entry::spare, entry::spare_size));
       struct block {
@@ -303,10 +303,10 @@ struct LibraryWalker {
                               {"sections", entry::sections_count, &sec_at, objfmt::section_record_size, &sec_total},
                               {"globals", entry::globals_count, &glb_at, objfmt::symbol_record_size, &glb_total}};
       for (const auto& b : blocks) {
-        const std::uint32_t pos = objfmt::get_u32(e + b.field);
+        const std::uint32_t pos = formats::get_u32_le(e + b.field);
         if (pos != *b.at) return fail(std::string(b.name) + " of module " + num(m) + " at " + num(pos) + ", expected " + num(*b.at));
         if (!need(pos, 2, b.name)) return false;
-        const unsigned n = objfmt::get_u16(&f[pos]);
+        const unsigned n = formats::get_u16_le(&f[pos]);
         if (!need(pos + 2, std::uint64_t{n} * b.size, b.name)) return false;
         line(std::string("  ") + b.name + " " + num(n) + " at " + num(pos));
         for (unsigned i = 0; i < n && b.size == objfmt::symbol_record_size; ++i)
@@ -315,13 +315,13 @@ struct LibraryWalker {
         *b.total += n;
       }
       if (m == 0) code_at = 0;
-      const std::uint32_t code = objfmt::get_u32(e + entry::start_of_code_ptr), size = objfmt::get_u32(e + entry::sz_object);
+      const std::uint32_t code = formats::get_u32_le(e + entry::start_of_code_ptr), size = formats::get_u32_le(e + entry::sz_object);
       if (code_at != 0 && code != code_at) return fail("code stream of module " + num(m) + " at " + num(code) + ", expected " + num(code_at));
       if (!need(code, size, "code stream")) return false;
       line("  stream at " + num(code) + " length " + num(size));
       if (!records(code, code + std::uint64_t{size}, "stream")) return false;
       code_at = code + std::uint64_t{size};
-      const std::uint32_t dpos = objfmt::get_u32(e + entry::ptr_to_symbols), dsize = objfmt::get_u32(e + entry::sz_symbols);
+      const std::uint32_t dpos = formats::get_u32_le(e + entry::ptr_to_symbols), dsize = formats::get_u32_le(e + entry::sz_symbols);
       if (dpos != dbg_at) return fail("debug block of module " + num(m) + " at " + num(dpos) + ", expected " + num(dbg_at));
       if (dsize == 0 || !need(dpos, dsize, "debug block")) return false;
       if (f[dpos + dsize - 1] != objfmt::rec_end_module) return fail("debug block of module " + num(m) + " does not end in 7F");
@@ -329,8 +329,8 @@ struct LibraryWalker {
       if (!records(dpos, dpos + dsize - 1, "debug")) return false;
       dbg_at = dpos + std::uint64_t{dsize};
     }
-    if (objfmt::get_u16(&f[lib::externals_total]) != ext_total || objfmt::get_u16(&f[sec]) != sec_total ||
-        objfmt::get_u16(&f[glb]) != glb_total)
+    if (formats::get_u16_le(&f[lib::externals_total]) != ext_total || formats::get_u16_le(&f[sec]) != sec_total ||
+        formats::get_u16_le(&f[glb]) != glb_total)
       return fail("a block total is not the sum of the modules' counts");
     if (ext_at != sec || (modules > 0 && code_at != glb) || glb_at != dbg || dbg_at != dir)
       return fail("the blocks do not follow each other");
