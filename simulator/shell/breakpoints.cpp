@@ -9,6 +9,7 @@
 
 #include "simulator/machine/access.h"
 #include "simulator/machine/machine.h"
+#include "simulator/shell/memory_spaces.h"
 
 namespace vshell {
 
@@ -72,21 +73,6 @@ std::uint32_t read_in_space(vsim::machine& m, std::uint32_t address, mem_break_s
   std::vsnprintf(buffer, sizeof buffer, pattern, args);
   va_end(args);
   return buffer;
-}
-
-std::string_view space_name(std::uint8_t space) {
-  constexpr std::string_view names[] = {"",
-                                        "",
-                                        "Program",
-                                        "External Data",
-                                        "Internal Data",
-                                        "Supervisor Program",
-                                        "Supervisor Data",
-                                        "Supervisor Stack",
-                                        "User Program",
-                                        "User Data",
-                                        "User Stack"};
-  return space < std::size(names) ? names[space] : std::string_view{};
 }
 
 std::string register_name(std::uint32_t reg) {

@@ -7,6 +7,7 @@
 #include "simulator/machine/target_access.h"
 #include "simulator/shell/argument_evaluator.h"
 #include "simulator/shell/breakpoints.h"
+#include "simulator/shell/command_file.h"
 #include "simulator/shell/symbol_tables.h"
 
 namespace vshell {
@@ -24,6 +25,8 @@ struct shell {
   vsim::c_target c_target;
   std::string sym_filename;  // the loaded symbol file, empty when there is none
   breakpoint_tables breaks;
+  command_file_state cmd;
+  command_table_set commands = simulator_command_tables();
 };
 
 // Installs the machine's get_symbol hook over the tables: the name of the symbol of that
