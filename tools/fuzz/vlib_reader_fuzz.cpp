@@ -16,13 +16,24 @@
 
 namespace {
 
-const std::string& work_dir() {
-  static const std::string dir = [] {
-    std::string d = "/tmp/fuzz-vlib-" + std::to_string(::getpid());
-    ::mkdir(d.c_str(), 0700);
-    return d;
-  }();
-  return dir;
+// The directory of the two files each run writes, removed at exit (kept in a plain array, which
+// outlives the exit handlers).
+char dir_path[128];
+
+void remove_work_dir() {
+  for (const char* f : {"/in.obj", "/out.lib"}) std::remove((std::string(dir_path) + f).c_str());
+  ::rmdir(dir_path);
+}
+
+std::string work_dir() {
+  if (!dir_path[0]) {
+    // Files in memory where there is such a file system: every library written is synced.
+    const char* base = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+    std::snprintf(dir_path, sizeof dir_path, "%s/fuzz-vlib-%d", base, static_cast<int>(::getpid()));
+    ::mkdir(dir_path, 0700);
+    std::atexit(remove_work_dir);
+  }
+  return dir_path;
 }
 
 }  // namespace
