@@ -55,7 +55,8 @@ void add_dialog(session& s, bool replacing) {
   sc.show_group(s.vlib_pcb, "add");
   std::string typed, file;
   bool packed = false;
-  while (true) {
+  for (bool again = false;; again = true) {
+    if (again) sc.put(s.vlib_pcb, field::add_file, "");
     if (!read(s, field::add_file)) {
       sc.hide_group(s.vlib_pcb, "add");
       return;
@@ -109,7 +110,8 @@ void add_dialog(session& s, bool replacing) {
 bool module_dialog(session& s, const char* group, int f, bool allow_all, std::string& name) {
   librarian& l = s.l;
   s.screen.show_group(s.vlib_pcb, group);
-  while (true) {
+  for (bool again = false;; again = true) {
+    if (again) s.screen.put(s.vlib_pcb, f, "");
     if (!read(s, f)) {
       s.screen.hide_group(s.vlib_pcb, group);
       return false;
