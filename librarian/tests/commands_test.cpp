@@ -218,3 +218,18 @@ TEST(Commands, ALibrarySavedAgainKeepsEveryEntryField) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Commands, IdTakesAKnownPartNumberOnly) {
+  testkit::ScratchDir dir;
+  dir.write("a.obj", object_image(simple("a_pub")));
+  auto r = run_vlib(dir, {"t", "add a a.obj", "id", "exit"}, "\"65c02\" ENTER");
+  EXPECT_NE(r.log.find("Enter Part Number : "), std::string::npos);
+  EXPECT_EQ(errors(r.log), std::vector<std::string>{});
+  EXPECT_EQ(r.run.exit_code, 0);
+  r = run_vlib(dir, {"t", "id", "exit"}, "\"z80\" ENTER");
+  EXPECT_EQ(errors(r.log), (std::vector<std::string>{"Unknown Part Number : z80"}));
+}
+
+}  // namespace
