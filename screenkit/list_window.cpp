@@ -2,8 +2,8 @@
 #include "screenkit/list_window.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <filesystem>
+
+#include "pass_support/host.h"
 
 namespace screenkit {
 
@@ -133,22 +133,14 @@ int list_edit_line(Screen& s, ListWindow& w, int line, int col, int width, int l
 }
 
 bool write_lines(const std::vector<std::string>& lines, const std::string& path, std::string& error) {
-  const std::string tmp = path + ".tmp~";
-  std::FILE* out = std::fopen(tmp.c_str(), "wb");
-  if (!out) {
+  pass_support::atomic_file_writer out;
+  if (!out.open(path)) {
     error = "Can't Open File : " + path;
     return false;
   }
-  bool ok = true;
-  for (const auto& l : lines) {
-    ok = ok && std::fwrite(l.data(), 1, l.size(), out) == l.size();
-    ok = ok && std::fputc('\n', out) != EOF;
-  }
-  ok = (std::fclose(out) == 0) && ok;
-  std::error_code ec;
-  if (ok) std::filesystem::rename(tmp, path, ec);
-  if (!ok || ec) {
-    std::filesystem::remove(tmp, ec);
+  std::string text;
+  for (const auto& l : lines) text += l + "\n";
+  if (!out.write(text) || !out.commit()) {
     error = "Error Writing File : " + path;
     return false;
   }

@@ -53,7 +53,8 @@ int list_run(Screen& s, ListWindow& w);
 int list_edit_line(Screen& s, ListWindow& w, int line, int col, int width, int limit, std::string& text);
 // Draw the window as it stands.
 void list_draw(Screen& s, ListWindow& w);
-// Write lines to a text file (LF line ends), through a temporary file renamed over it.
+// Write lines to a text file (LF line ends) through pass_support's atomic writer: a unique
+// temporary beside it, renamed over it only when everything was written.
 bool write_lines(const std::vector<std::string>& lines, const std::string& path, std::string& error);
 
 }  // namespace screenkit

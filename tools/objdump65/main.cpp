@@ -1,4 +1,4 @@
-// objdump65: dump an object module or packed object file.
+// objdump65: dump an object module, a packed object file or a library.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
     }
   }
   if (name == nullptr) {
-    std::fputs("usage: objdump65 [--code] file.obj\n", stderr);
+    std::fputs("usage: objdump65 [--code] file.obj|file.pak|file.lib\n", stderr);
     return 2;
   }
   std::vector<std::uint8_t> bytes;
@@ -80,7 +80,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::string out, error;
-  const bool ok = objdump65::dump_object(bytes, options, &out, &error);
+  const bool library = !bytes.empty() && bytes[0] == 0x6B;
+  const bool ok = library ? objdump65::dump_library(bytes, options, &out, &error)
+                          : objdump65::dump_object(bytes, options, &out, &error);
   std::fwrite(out.data(), 1, out.size(), stdout);
   if (!ok) {
     std::fprintf(stderr, "objdump65: %s: %s\n", name, error.c_str());
