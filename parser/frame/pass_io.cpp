@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <span>
 
+#include "formats/little_endian.h"
+
 namespace vccpa {
 
 PassIO::PassIO() : section_buffer(section_limit + 2, '\0') {
@@ -126,7 +128,7 @@ bool room(PassIO& io, std::size_t bytes) {
 }  // namespace
 
 void emit_word(PassIO& io, std::uint16_t word) {
-  if (room(io, 2)) formats::put_word(io.code_buffer, word);
+  if (room(io, 2)) formats::put_u16_le(io.code_buffer, word);
 }
 
 void emit_byte(PassIO& io, std::uint8_t b) {
@@ -163,7 +165,7 @@ void put_output(PassIO& io, std::span<const std::uint8_t> bytes) {
 // The statement's source as comment lines: ';' + text with ';' after each LF, LF, NUL.
 void put_source_record(PassIO& io) {
   formats::Bytes rec;
-  formats::put_word(rec, 0x5100);
+  formats::put_u16_le(rec, 0x5100);
   rec.push_back(';');
   const char* p = io.source_text_start;
   const char* end = io.source_text_end;
