@@ -10,7 +10,7 @@ namespace vlib {
 
 void dir_node::set_time(std::uint32_t t) {
   dn_date = {};
-  objfmt::store_u32(dn_date.data(), t);
+  formats::store_u32_le(dn_date.data(), t);
   dn_date[4] = 0x80;
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "formats/little_endian.h"
 #include "formats/object_module.h"
 
 namespace vlib {
@@ -45,7 +46,7 @@ struct dir_node {
 
   // Bit 7 of the date's fifth byte: a host time rather than eight digits.
   bool has_time() const { return (dn_date[4] & 0x80) != 0; }
-  std::uint32_t time() const { return objfmt::get_u32(dn_date.data()); }
+  std::uint32_t time() const { return formats::get_u32_le(dn_date.data()); }
   void set_time(std::uint32_t t);
   std::string origin_text() const;
   void set_origin(std::string_view file);

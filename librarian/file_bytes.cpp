@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "formats/little_endian.h"
 #include "formats/object_module.h"
 
 namespace vlib {
@@ -40,13 +41,13 @@ bool inside(const bytes& b, std::uint64_t pos, std::uint64_t length) {
 
 bool get_u16_at(const bytes& b, std::uint64_t pos, std::uint32_t& v) {
   if (!inside(b, pos, 2)) return false;
-  v = objfmt::get_u16(b.data() + pos);
+  v = formats::get_u16_le(b.data() + pos);
   return true;
 }
 
 bool get_u32_at(const bytes& b, std::uint64_t pos, std::uint32_t& v) {
   if (!inside(b, pos, 4)) return false;
-  v = objfmt::get_u32(b.data() + pos);
+  v = formats::get_u32_le(b.data() + pos);
   return true;
 }
 

@@ -42,7 +42,7 @@ class output {
   }
   void put_u32(std::uint32_t v) {
     std::uint8_t b[4];
-    objfmt::store_u32(b, v);
+    formats::store_u32_le(b, v);
     put(b, 4);
   }
   bool flush() {
@@ -208,14 +208,14 @@ class library_writer {
       std::uint8_t e[lib::entry_size] = {};
       std::memcpy(e + entry::name, node.dn_name.data(), std::min(node.dn_name.size(), objfmt::name_size));
       std::memcpy(e + entry::date, node.dn_date.data(), date_size);
-      objfmt::store_u32(e + entry::externals_count, counts[static_cast<int>(block::externals)]);
-      objfmt::store_u32(e + entry::sections_count, counts[static_cast<int>(block::sections)]);
-      objfmt::store_u32(e + entry::sz_object, s.sz_object);
-      objfmt::store_u32(e + entry::start_of_code_ptr, s.start_of_code_ptr);
-      objfmt::store_u32(e + entry::globals_count, counts[static_cast<int>(block::globals)]);
-      objfmt::store_u32(e + entry::sz_symbols, s.sz_symbols);
-      objfmt::store_u32(e + entry::ptr_to_symbols, s.ptr_to_symbols);
-      objfmt::store_u16(e + entry::flags, node.dn_flags);
+      formats::store_u32_le(e + entry::externals_count, counts[static_cast<int>(block::externals)]);
+      formats::store_u32_le(e + entry::sections_count, counts[static_cast<int>(block::sections)]);
+      formats::store_u32_le(e + entry::sz_object, s.sz_object);
+      formats::store_u32_le(e + entry::start_of_code_ptr, s.start_of_code_ptr);
+      formats::store_u32_le(e + entry::globals_count, counts[static_cast<int>(block::globals)]);
+      formats::store_u32_le(e + entry::sz_symbols, s.sz_symbols);
+      formats::store_u32_le(e + entry::ptr_to_symbols, s.ptr_to_symbols);
+      formats::store_u16_le(e + entry::flags, node.dn_flags);
       e[entry::source_file_type] = node.dn_source_type;
       std::memcpy(e + entry::origin, node.dn_origin.data(), entry::origin_size);
       std::memcpy(e + entry::spare, node.dn_spare.data(), entry::spare_size);
@@ -226,11 +226,11 @@ class library_writer {
   // The positions go into the header once the blocks are written.
   bool patch_header() {
     std::uint8_t p[12];
-    objfmt::store_u32(p, glb_ptr_);
-    objfmt::store_u32(p + 4, sec_ptr_);
-    objfmt::store_u32(p + 8, dbg_ptr_);
+    formats::store_u32_le(p, glb_ptr_);
+    formats::store_u32_le(p + 4, sec_ptr_);
+    formats::store_u32_le(p + 8, dbg_ptr_);
     std::uint8_t d[4];
-    objfmt::store_u32(d, dir_ptr_);
+    formats::store_u32_le(d, dir_ptr_);
     const int fd = out_.fd();
     return ::pwrite(fd, p, sizeof p, lib::lib_glb_ptr) == static_cast<ssize_t>(sizeof p) &&
            ::pwrite(fd, d, sizeof d, lib::lib_dir_ptr) == static_cast<ssize_t>(sizeof d);
@@ -293,7 +293,7 @@ struct library_reader {
     dir_node node;
     node.dn_name = record_name(e + entry::name);
     std::memcpy(node.dn_date.data(), e + entry::date, date_size);
-    node.dn_flags = static_cast<std::uint16_t>(objfmt::get_u16(e + entry::flags));
+    node.dn_flags = static_cast<std::uint16_t>(formats::get_u16_le(e + entry::flags));
     node.dn_source_type = e[entry::source_file_type];
     std::memcpy(node.dn_origin.data(), e + entry::origin, entry::origin_size);
     std::memcpy(node.dn_spare.data(), e + entry::spare, entry::spare_size);
@@ -303,10 +303,10 @@ struct library_reader {
     module_slot s;
     s.file_name = l.lib_name;
     s.source_file_type = node.dn_source_type;
-    s.sz_object = objfmt::get_u32(e + entry::sz_object);
-    s.start_of_code_ptr = objfmt::get_u32(e + entry::start_of_code_ptr);
-    s.sz_symbols = objfmt::get_u32(e + entry::sz_symbols);
-    s.ptr_to_symbols = objfmt::get_u32(e + entry::ptr_to_symbols);
+    s.sz_object = formats::get_u32_le(e + entry::sz_object);
+    s.start_of_code_ptr = formats::get_u32_le(e + entry::start_of_code_ptr);
+    s.sz_symbols = formats::get_u32_le(e + entry::sz_symbols);
+    s.ptr_to_symbols = formats::get_u32_le(e + entry::ptr_to_symbols);
     struct counted {
       std::size_t field;
       std::uint32_t* count;
@@ -317,7 +317,7 @@ struct library_reader {
                               {entry::sections_count, &s.number_of_sections, &s.sect_ptr, rec105},
                               {entry::globals_count, &s.num_globals, &s.global_ptr, rec63}};
     for (const auto& c : blocks) {
-      const std::uint32_t pos = objfmt::get_u32(e + c.field);
+      const std::uint32_t pos = formats::get_u32_le(e + c.field);
       if (!get_u16_at(b, pos, *c.count) || !inside(b, std::uint64_t{pos} + 2, std::uint64_t{*c.count} * c.size))
         return fail(err::read_error, l.lib_name);
       *c.ptr = pos + 2;
@@ -363,10 +363,10 @@ struct library_reader {
     i.recsize = h[objfmt::hdr::recsize];
     i.fillchar = h[objfmt::hdr::fillchar];
     std::memcpy(i.option_list.data(), h + objfmt::hdr::option_list, objfmt::option_list_size);
-    const std::uint32_t glb = objfmt::get_u32(h + lib::lib_glb_ptr);
-    const std::uint32_t sec = objfmt::get_u32(h + lib::lib_sec_ptr);
-    const std::uint32_t dir = objfmt::get_u32(h + lib::lib_dir_ptr);
-    i.lib_externals = objfmt::get_u16(h + lib::externals_total);
+    const std::uint32_t glb = formats::get_u32_le(h + lib::lib_glb_ptr);
+    const std::uint32_t sec = formats::get_u32_le(h + lib::lib_sec_ptr);
+    const std::uint32_t dir = formats::get_u32_le(h + lib::lib_dir_ptr);
+    i.lib_externals = formats::get_u16_le(h + lib::externals_total);
     std::uint32_t mod_cnt = 0;
     if (!get_u16_at(b, sec, i.lib_sections) || !get_u16_at(b, glb, i.lib_globals) || !get_u16_at(b, dir, mod_cnt)) {
       fail(err::read_error, l.lib_name);
