@@ -5,6 +5,7 @@
 #include "simulator/shell/breakpoint_commands.h"
 #include "simulator/shell/command_file.h"
 #include "simulator/shell/memory_commands.h"
+#include "simulator/shell/run_commands.h"
 #include "simulator/shell/shell.h"
 
 namespace vshell {
@@ -17,7 +18,12 @@ int pause_command(shell& s) {
 }
 
 // The commands the shell has so far, in table order.
-constexpr std::array<command_entry, 15> general_commands{{
+constexpr std::array<command_entry, 1> specific_commands{{
+    {"MI", modify_io_limits},
+}};
+
+constexpr std::array<command_entry, 18> general_commands{{
+    {"FO", file_output_assignment},
     {"SB", set_prog_break},
     {"SM", set_mem_break},
     {"SR", set_reg_break},
@@ -31,11 +37,14 @@ constexpr std::array<command_entry, 15> general_commands{{
     {"MP", modify_program_counter},
     {"MM", command_file_modify_memory},
     {"MF", fill_memory},
+    {"MI", modify_io_limits},
+    {"GO", asm_go_command},
     {"EXIT", quit_cmd},
     {"PAUSE", pause_command},
 }};
 
-constexpr std::array<command_entry, 11> c_general_commands{{
+constexpr std::array<command_entry, 12> c_general_commands{{
+    {"FO", file_output_assignment},
     {"SB", set_prog_break},
     {"SM", set_mem_break},
     {"SR", set_reg_break},
@@ -52,7 +61,7 @@ constexpr std::array<command_entry, 11> c_general_commands{{
 }  // namespace
 
 command_table_set simulator_command_tables() {
-  return {.specific = {}, .general = general_commands, .c_specific = {}, .c_general = c_general_commands};
+  return {.specific = specific_commands, .general = general_commands, .c_specific = specific_commands, .c_general = c_general_commands};
 }
 
 }  // namespace vshell
