@@ -61,7 +61,10 @@ constexpr std::array<command_entry, 12> c_general_commands{{
 }  // namespace
 
 command_table_set simulator_command_tables() {
-  return {.specific = specific_commands, .general = general_commands, .c_specific = specific_commands, .c_general = c_general_commands};
+  return {.specific = specific_commands,
+          .general = general_commands,
+          .c_specific = specific_commands,
+          .c_general = c_general_commands};
 }
 
 }  // namespace vshell
