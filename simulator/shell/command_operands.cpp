@@ -64,6 +64,17 @@ bool operand_reader::space(std::uint8_t& code) {
   return true;
 }
 
+int operand_reader::fill_space() {
+  if (!comma()) return program_space;
+  return decode_fill_space(text());
+}
+
+std::string operand_reader::word() {
+  std::string t = text();
+  if (auto end = t.find_first_of(" \t"); end != std::string::npos) t.resize(end);
+  return t;
+}
+
 void operand_reader::commit() { s_.cmd.set_ptr(p_); }
 
 }  // namespace vshell

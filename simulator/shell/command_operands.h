@@ -25,6 +25,11 @@ class operand_reader {
   bool empty_operand() const;
   // The optional space operand behind a comma: Program when absent; false after error 321.
   bool space(std::uint8_t& code);
+  // The optional space operand of the memory commands: Program when absent, 0 for a name
+  // that is no space (no message).
+  int fill_space();
+  // The first word of the operand (up to a blank), the rest of the operand skipped.
+  std::string word();
 
   void commit();
 

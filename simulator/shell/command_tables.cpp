@@ -4,6 +4,8 @@
 #include "simulator/machine/errors.h"
 #include "simulator/shell/breakpoint_commands.h"
 #include "simulator/shell/command_file.h"
+#include "simulator/shell/memory_commands.h"
+#include "simulator/shell/run_commands.h"
 #include "simulator/shell/shell.h"
 
 namespace vshell {
@@ -15,8 +17,13 @@ int pause_command(shell& s) {
   return 0;
 }
 
-// The commands of both modes that the shell has so far, in table order.
-constexpr std::array<command_entry, 9> general_commands{{
+// The commands the shell has so far, in table order.
+constexpr std::array<command_entry, 1> specific_commands{{
+    {"MI", modify_io_limits},
+}};
+
+constexpr std::array<command_entry, 18> general_commands{{
+    {"FO", file_output_assignment},
     {"SB", set_prog_break},
     {"SM", set_mem_break},
     {"SR", set_reg_break},
@@ -25,13 +32,39 @@ constexpr std::array<command_entry, 9> general_commands{{
     {"CM", clear_mem_break},
     {"CR", clear_reg_break},
     {"CY", clear_cycles_break},
+    {"DD", display_disassembly},
+    {"MR", cf_modify_cpu_registers},
+    {"MP", modify_program_counter},
+    {"MM", command_file_modify_memory},
+    {"MF", fill_memory},
+    {"MI", modify_io_limits},
+    {"GO", asm_go_command},
+    {"EXIT", quit_cmd},
+    {"PAUSE", pause_command},
+}};
+
+constexpr std::array<command_entry, 12> c_general_commands{{
+    {"FO", file_output_assignment},
+    {"SB", set_prog_break},
+    {"SM", set_mem_break},
+    {"SR", set_reg_break},
+    {"SY", set_cycles_break},
+    {"CB", clear_prog_break},
+    {"CM", clear_mem_break},
+    {"CR", clear_reg_break},
+    {"CY", clear_cycles_break},
+    {"MP", modify_program_counter},
+    {"EXIT", quit_cmd},
     {"PAUSE", pause_command},
 }};
 
 }  // namespace
 
 command_table_set simulator_command_tables() {
-  return {.specific = {}, .general = general_commands, .c_specific = {}, .c_general = general_commands};
+  return {.specific = specific_commands,
+          .general = general_commands,
+          .c_specific = specific_commands,
+          .c_general = c_general_commands};
 }
 
 }  // namespace vshell

@@ -5,7 +5,10 @@
 
 namespace vshell {
 
-shell::shell() { install_symbol_hook(m, symbols); }
+shell::shell() {
+  install_symbol_hook(m, symbols);
+  vsim::install_port_hooks(m, ports);
+}
 
 void install_symbol_hook(vsim::machine& m, const symbol_tables& t) {
   m.hooks.get_symbol = [&t](vsim::machine& mm, std::uint32_t value, int kind) -> std::string {

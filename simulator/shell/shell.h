@@ -2,8 +2,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "simulator/machine/machine.h"
+#include "simulator/machine/ports.h"
 #include "simulator/machine/target_access.h"
 #include "simulator/shell/argument_evaluator.h"
 #include "simulator/shell/breakpoints.h"
@@ -27,6 +29,9 @@ struct shell {
   breakpoint_tables breaks;
   command_file_state cmd;
   command_table_set commands = simulator_command_tables();
+  vsim::port_table ports;
+  // The lines of the last screen listing (DD without a file), for the list window.
+  std::vector<std::string> listing;
 };
 
 // Installs the machine's get_symbol hook over the tables: the name of the symbol of that

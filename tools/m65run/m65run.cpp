@@ -15,6 +15,8 @@
 #include "simulator/machine/execute.h"
 #include "simulator/machine/host.h"
 #include "simulator/machine/paged_memory.h"
+#include "simulator/shell/shell.h"
+#include "simulator/shell/symbol_file.h"
 
 namespace m65run {
 
@@ -339,6 +341,14 @@ bool do_loadfile(session& s, const std::vector<std::string>& w, std::ostream&, s
   return load_code(s.m, w[1], error_text);
 }
 
+bool do_symbols(session& s, const std::vector<std::string>& w, std::ostream&, std::string& error_text) {
+  s.m.message_log.clear();
+  const bool ok = vshell::load_symbol_file(s.m, s.symbols, w[1]) != 0;
+  if (!ok) error_text = "cannot load symbols from '" + w[1] + "': " + last_message_text(s.m);
+  s.m.message_log.clear();
+  return ok;
+}
+
 bool do_dis(session& s, const std::vector<std::string>& w, std::ostream& out, std::string& error_text) {
   return disassemble_lines(s.m, w, out, error_text);
 }
@@ -450,6 +460,8 @@ constexpr command commands[] = {
      .help = "a raw image into memory from ADDR"},
     {.name = "loadfile", .min_args = 1, .max_args = 1, .handler = do_loadfile, .operands = "FILE",
      .help = "a code file (Intel hex, S19, S28, S37, .tsk) by its extension"},
+    {.name = "symbols", .min_args = 1, .max_args = 1, .handler = do_symbols, .operands = "FILE",
+     .help = "a symbol file whose labels the disassembly shows"},
     {.name = "dis", .min_args = 1, .max_args = 2, .handler = do_dis, .operands = "ADDR [N]",
      .help = "disassemble N instructions in the listing-file form"},
     {.name = "step", .min_args = 0, .max_args = 1, .handler = do_step, .operands = "[N]",
@@ -490,6 +502,8 @@ bool read_command_line(std::istream& in, std::string& line) {
 }
 
 }  // namespace
+
+session::session() { vshell::install_symbol_hook(m, symbols); }
 
 bool start_session(session& s, std::string& error_text) {
   machine& m = s.m;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "simulator/machine/machine.h"
+#include "simulator/shell/symbol_tables.h"
 
 namespace m65run {
 
@@ -18,7 +19,13 @@ struct undo_ring {
 
 // The driver's state: the machine and what the last step or run left to report.
 struct session {
+  session();
+  session(const session&) = delete;
+  session& operator=(const session&) = delete;
+
   vsim::machine m;
+  // The symbols the disassembler labels addresses with (loaded by 'symbols').
+  vshell::symbol_tables symbols;
   undo_ring undo;
   int last_error = 0;          // number of the error raised by the last step or run, 0 for none
   std::string last_error_text;  // its text as the message box showed it

@@ -157,7 +157,7 @@ TEST(m65run, help_lists_the_commands) {
   const auto r = m65run("help\n");
   ASSERT_EQ(r.exit_code, 0) << r.err;
   for (const char* name : {"chip ", "stackcheck ", "undo ", "depth ", "irq ", "nmi ", "reg ", "poke ", "load ",
-                           "loadfile ", "dis ", "step ", "run ", "regs ", "peek ", "error ", "help "}) {
+                           "loadfile ", "symbols ", "dis ", "step ", "run ", "regs ", "peek ", "error ", "help "}) {
     EXPECT_NE(("\n" + r.out).find(std::string("\n") + name), std::string::npos) << name << "\n" << r.out;
   }
 }
@@ -311,3 +311,52 @@ TEST(m65run, dis_lists_instructions_in_the_file_form) {
 }
 
 }  // namespace
+
+// A symbol file labels the listing: kind 0 names code addresses, kind 8 operand addresses.
+TEST(m65run, symbols_label_the_listing) {
+  testkit::ScratchDir dir;
+  // 0200: LDX #0 / LDA $020E,X / BEQ +6 / STA $8000 / INX / BNE -11 / NOP, then "HI\0"
+  dir.write("prog.tsk", testkit::hex_bytes("A2 00 BD 0E 02 F0 06 8D 00 80 E8 D0 F5 EA 48 49 00"));
+  dir.write("prog.sym", testkit::hex_bytes(
+                            "F0"                    // module list with kinds
+                            "04 54455354 000000 02"  // module TEST, address size code 2
+                            "04 444F4E45 0D02 00"    // DONE = 020D, a code label
+                            "03 4D5347 0E02 08"      // MSG = 020E, an operand address
+                            "F0 FF"));
+  dir.write("bad.sym", testkit::hex_bytes("FE"));
+  testkit::RunOptions options;
+  options.cwd = dir.path();
+  options.stdin_text = "load prog.tsk 0200\nsymbols prog.sym\ndis 0200 7\n";
+  auto r = testkit::run(testkit::program("m65run"), {}, options);
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "L00200:                      LDX   #00h\n"
+            "L00202:                      LDA   MSG,X\n"
+            "L00205:                      BEQ   +6    ;[0020d]\n"
+            "L00207:                      STA   8000h\n"
+            "L0020a:                      INX   \n"
+            "L0020b:                      BNE   -11    ;[00202]\n"
+            "DONE:                        NOP   \n");
+
+  struct failure_case {
+    const char* file;
+    const char* message;
+  };
+  const failure_case failures[] = {
+      {"bad.sym", "m65run: line 2: cannot load symbols from 'bad.sym': Error Reading Symbol File"},
+      {"missing.sym", "m65run: line 2: cannot load symbols from 'missing.sym': Cannot Open Symbol File"},
+  };
+  for (const failure_case& c : failures) {
+    options.stdin_text = std::string("load prog.tsk 0200\nsymbols ") + c.file + "\ndis 0200\n";
+    r = testkit::run(testkit::program("m65run"), {}, options);
+    EXPECT_EQ(r.exit_code, 1) << c.file;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+  }
+  // A second symbol file replaces the first.
+  dir.write("other.sym", testkit::hex_bytes("FE 01 41 000000 02 04 4E455854 0D02 FE FF"));
+  options.stdin_text = "load prog.tsk 0200\nsymbols prog.sym\nsymbols other.sym\ndis 020b 2\n";
+  r = testkit::run(testkit::program("m65run"), {}, options);
+  EXPECT_EQ(r.out,
+            "L0020b:                      BNE   -11    ;[00202]\n"
+            "NEXT:                        NOP   \n");
+}

@@ -1,0 +1,92 @@
+// The run and port commands: GO through the machine's run loop, the I/O window and port output files.
+#include "simulator/shell/run_commands.h"
+
+#include <utility>
+
+#include "simulator/machine/access.h"
+#include "simulator/machine/errors.h"
+#include "simulator/machine/execute.h"
+#include "simulator/machine/host.h"
+#include "simulator/machine/ports.h"
+#include "simulator/shell/command_operands.h"
+#include "simulator/shell/memory_spaces.h"
+#include "simulator/shell/shell.h"
+
+namespace vshell {
+
+namespace {
+
+constexpr int hex = stc_flags::hexadecimal;
+constexpr int illegal_memory_address = 108;
+constexpr std::uint32_t poll_interval = 1000;
+
+// The keyboard poll of a run: ESC or Ctrl-C ends it.
+bool user_break(vsim::machine& m) {
+  vsim::check_for_signal(m);
+  if (!m.flags.signal_flag) return false;
+  m.flags.signal_flag = 0;
+  return true;
+}
+
+}  // namespace
+
+int asm_go_command(shell& s) {
+  vsim::machine& m = s.m;
+  install_breakpoint_hooks(m, s.breaks);
+  m.flags.cmd_state = 0;
+  vsim::run_limits limits;
+  limits.poll_every = poll_interval;
+  limits.poll = user_break;
+  const std::uint32_t shown = m.latch.shown_count;
+  const vsim::run_result r = vsim::run_instructions(m, limits);
+  m.flags.cmd_state = 1;
+  m.flags.update_code = 1;
+  m.flags.update_flags = 1;
+  m.flags.update_hex_window = 1;
+  m.flags.update_cycles_flag = 1;
+  m.flags.update_interrupts = 1;
+  // An error (an illegal opcode, a trap) or a user break fails; a breakpoint is success.
+  return (m.latch.shown_count != shown || r.reason == vsim::run_stop::polled) ? 1 : 0;
+}
+
+int modify_io_limits(shell& s) {
+  vsim::machine& m = s.m;
+  operand_reader in(s);
+  std::uint32_t low = 0, high = 0;
+  if (!in.number(hex, low)) return 1;
+  if (vsim::check_address_size(m, low)) return vsim::error332(m, low), 1;
+  if (!in.comma()) return error5003(m), 1;
+  if (!in.number(hex, high)) return 1;
+  if (vsim::check_address_size(m, high)) return vsim::error332(m, high), 1;
+  std::uint8_t space;
+  if (!in.space(space)) return 1;
+  in.commit();
+  if (low > high) std::swap(low, high);
+  m.sim_state.io_space = space;
+  // chk_stk_overlap answers 1 when the window stays clear of both stacks.
+  if (!vsim::chk_stk_overlap(m, low, high)) {
+    vsim::error(m, illegal_memory_address);
+    return 1;
+  }
+  m.sim_state.io_low = low;
+  m.sim_state.io_high = high;
+  m.sim_state.io_limits_defined = (low != 0 || high != 0) ? 1 : 0;
+  return 0;
+}
+
+int file_output_assignment(shell& s) {
+  vsim::machine& m = s.m;
+  operand_reader in(s);
+  std::uint32_t port = 0;
+  if (!in.number(hex, port)) return 1;
+  if (port > 0xFFFF) return vsim::error332(m, port), 1;
+  if (!in.comma()) return error5003(m), 1;
+  const std::string name = in.word();
+  if (name.empty()) return error5003(m), 1;
+  // A 'Pipe' operand is taken and ignored: this host reads no ports from pipes.
+  if (in.comma()) in.text();
+  in.commit();
+  return vsim::assign_port_output(m, s.ports, port, name);
+}
+
+}  // namespace vshell
