@@ -129,6 +129,16 @@ TEST_F(Menus, UnknownKeysGoToTheKeyExitCallback) {
   EXPECT_EQ(calls, (Calls{"proc 0 1000", "proc -1 1000", "exit"}));
 }
 
+TEST_F(Menus, AKeyExitThatClosesEndsTheMenu) {
+  m.prepare = [&] {
+    m.preparing->key_exit = [](int k) { return k == key::ch('q') ? KeyExitReply::close_menu : KeyExitReply::ignore; };
+    return 0;
+  };
+  keys("\"z\" \"q\" ENTER");
+  menu_key(screen, m, key::ch('F'));
+  EXPECT_EQ(calls, (Calls{"proc 0 1000", "proc -1 1000", "exit"})) << "closed at 'q', before the ENTER";
+}
+
 TEST_F(Menus, PrepareSetsHotKeysAndHighlightedColumns) {
   m.prepare = [&] {
     if (m.state.menu == 3) {
