@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "assembler/context.h"
+#include "formats/little_endian.h"
 #include "assembler/directives.h"
 #include "assembler/isa/float_const.h"
 #include "assembler/operand_items.h"
@@ -73,7 +74,7 @@ bool fits_line(Assembler& a, std::size_t total) {
   return true;
 }
 
-void put_value_bytes(Bytes& code, const isa::Bytes80& b, const ListSpec& spec) {
+void put_value_bytes(Bytes& code, const isa::AsmValue& b, const ListSpec& spec) {
   const std::size_t n = data_field_size(spec.field);
   if (spec.high_first) {
     code.push_back(b[1]);
@@ -252,12 +253,12 @@ void block_directive(Assembler& a, unsigned unit) {
   if (count != 0) {
     if (SectionEntry* e = current_section(a)) {
       e->used = true;
-      e->attributes |= 0x01;
+      e->attributes |= objfmt::section_attr::not_empty;
     }
   }
   if (a.pass.pass_number == 1) advance_logical(a, size);
 
-  isa::Bytes80 fill{};
+  isa::AsmValue fill{};
   if (s[p] == ',') {
     ++p;
     ExprResult f;
@@ -294,7 +295,7 @@ void mark_block_start(Assembler& a) {
 }
 
 void mark_data(Assembler& a, unsigned type_byte, unsigned type_bit) {
-  if (SectionEntry* e = current_section(a)) e->attributes |= 0x01;
+  if (SectionEntry* e = current_section(a)) e->attributes |= objfmt::section_attr::not_empty;
   SymbolEntry* label = a.line.current_label;
   if (label != nullptr && label != a.sym.dollar && a.line.has_label) {
     label->rec.flag(type_byte) |= static_cast<std::uint8_t>(type_bit);
@@ -383,7 +384,7 @@ void fcc_directive(Assembler& a) {
 void date_directive(Assembler& a) {
   a.line.list_byte_data = true;
   SymbolEntry* label = a.line.current_label;
-  if (label != nullptr && label != a.sym.dollar && a.line.has_label) label->rec.flag(48) |= 0x01;
+  if (label != nullptr && label != a.sym.dollar && a.line.has_label) label->rec.data() |= objfmt::data::bytes;
   Bytes& code = a.obj.line.code;
   const std::string& d = a.lst.date_text;
   code.insert(code.end(), d.begin(), d.end());
@@ -429,7 +430,7 @@ void ds_directive(Assembler& a) {
     if (!eval_expression(a, r)) return;
   }
   if (a.ops.slot[1].external) raise(a, Msg::illegal_external_reference);
-  if (r.negative || isa::bytes_negative(r.value.b)) {
+  if (r.negative || r.value.negative()) {
     raise(a, Msg::number_too_negative);
     return;
   }
@@ -442,7 +443,7 @@ void ds_directive(Assembler& a) {
   if (a.pass.pass_number != 2) return;
   Bytes& ds = a.obj.line.ds;
   ds.push_back(objfmt::rec_ds);
-  objfmt::put_u16(ds, a.line.logical_segment);
+  formats::put_u16_le(ds, a.line.logical_segment);
   ds.insert(ds.end(), a.line.logical_counter.b.begin(), a.line.logical_counter.b.end());
 }
 

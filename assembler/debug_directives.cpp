@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "assembler/context.h"
+#include "formats/little_endian.h"
 
 namespace vasm {
 
@@ -33,7 +34,7 @@ class FieldReader {
   // A value of `bytes` bytes, low byte first, into the record; the value is returned.
   std::uint64_t value(std::size_t bytes) {
     const std::uint64_t v = evaluate();
-    for (std::size_t i = 0; i < bytes; ++i) rec_.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    formats::put_le(rec_, v, bytes);
     return v;
   }
   // A value that is not stored.
@@ -117,7 +118,7 @@ class FieldReader {
       dims.push_back(v);
       if (v == 0 || !ok_) break;
       if (at(p_) != ',') {  // the list must end with its 0
-        objfmt::put_u32(rec_, 0);
+        formats::put_u32_le(rec_, 0);
         dims.push_back(0);
         break;
       }
@@ -125,7 +126,7 @@ class FieldReader {
     }
     return dims;
   }
-  void file_index() { objfmt::put_u16(rec_, static_cast<unsigned>(a_.src.current_file_index)); }
+  void file_index() { formats::put_u16_le(rec_, static_cast<unsigned>(a_.src.current_file_index)); }
 
   void fail(Msg m) {
     if (ok_) raise(a_, m);
@@ -213,7 +214,7 @@ void marker(Assembler& a, const MarkerRow& row) {
       case Field::depth: f.value(2); break;
       case Field::label: f.label(); break;
       case Field::label_to_end: f.label(true); break;
-      case Field::count: objfmt::put_u16(f.record(), a.line.instruction_count & 0xFFFF); break;
+      case Field::count: formats::put_u16_le(f.record(), a.line.instruction_count & 0xFFFF); break;
     }
   }
   if (row.resets_count) a.line.instruction_count = 0;
@@ -233,21 +234,21 @@ SymbolEntry* compiler_symbol(Assembler& a, FieldReader& f) {
 
 std::uint8_t type_bits(char t) {
   switch (t) {
-    case 'c': return 1;
-    case 'i': return 2;
-    case 'l': return 4;
-    case 'f': return 8;
-    case 'd': return 16;
+    case 'c': return objfmt::c_type::char_type;
+    case 'i': return objfmt::c_type::int_type;
+    case 'l': return objfmt::c_type::long_type;
+    case 'f': return objfmt::c_type::float_type;
+    case 'd': return objfmt::c_type::double_type;
     default: return 0;
   }
 }
 
 std::uint8_t memory_bits(char c) {
   switch (c) {
-    case 'b': return 0x10;
-    case 'f': return 0x20;
-    case 'i': return 0x08;
-    case 'n': return 0x40;
+    case 'b': return objfmt::c_attr::banked_memory;
+    case 'f': return objfmt::c_attr::far_memory;
+    case 'i': return objfmt::c_attr::internal_memory;
+    case 'n': return objfmt::c_attr::near_memory;
     default: return 0;
   }
 }
@@ -256,7 +257,7 @@ std::uint8_t memory_bits(char c) {
 void keep_tag(FieldReader& f, SymbolEntry& s) {
   std::string tag = f.text();
   if (tag.size() > max_tag) tag.resize(max_tag);
-  s.rec.flag(52) |= 0x08;
+  s.rec.debug() |= objfmt::debug::structure;
   s.debug_text = tag;
 }
 
@@ -265,22 +266,22 @@ void keep_tag(FieldReader& f, SymbolEntry& s) {
 void attrib_attributes(Assembler& a, FieldReader& f, SymbolEntry& s) {
   const char storage = f.letter();
   if (storage == 'g' && !(s.kind() & objfmt::kind::is_public)) {
-    s.rec.flag(46) |= objfmt::kind::is_public;
+    s.rec.kind() |= objfmt::kind::is_public;
     a.sym.label_public_count += 1;
   } else if (storage == 'l') {
-    s.rec.flag(54) |= 0x04;
+    s.rec.c_attributes() |= objfmt::c_attr::is_local;
   } else if (storage == 's') {
-    s.rec.flag(54) |= 0x02;
+    s.rec.c_attributes() |= objfmt::c_attr::is_static;
   }
   f.comma();
-  s.rec.flag(54) |= memory_bits(f.letter());
+  s.rec.c_attributes() |= memory_bits(f.letter());
   f.comma();
-  if (f.letter() == 'c') s.rec.flag(54) |= 0x80;
+  if (f.letter() == 'c') s.rec.c_attributes() |= objfmt::c_attr::is_const;
   f.comma();
   s.c_pointer_bits |= memory_bits(f.letter());
-  s.rec.flag(49) |= 0x01;
+  s.rec.state() |= objfmt::state::source_position;
   f.comma();
-  if (f.letter() == 'c') s.c_pointer_bits |= 0x80;
+  if (f.letter() == 'c') s.c_pointer_bits |= objfmt::c_attr::is_const;
   f.comma();
   const std::vector<std::uint32_t> dims = f.dimensions();
   if (!f.ok() || dims.empty() || dims.front() == 0) return;
@@ -288,7 +289,7 @@ void attrib_attributes(Assembler& a, FieldReader& f, SymbolEntry& s) {
     f.fail(Msg::illegal_argument);
     return;
   }
-  s.rec.flag(52) |= 0x10;
+  s.rec.debug() |= objfmt::debug::items;
   s.dims = dims;
 }
 
@@ -341,7 +342,7 @@ void f_call_directive(Assembler& a) {
     r.push_back(0);
   } else if (s.kind() & objfmt::kind::relocatable) {
     r.push_back('r');
-    objfmt::put_u16(r, s.rec.section);
+    formats::put_u16_le(r, s.rec.section);
     r.push_back(s.rec.value[0]);
     r.push_back(s.rec.value[1]);
   } else {
@@ -398,11 +399,11 @@ void attrib_directive(Assembler& a) {
   a.dbg.c_line_number = static_cast<std::uint32_t>(line & 0xFFFFFF);
   const char kind = f.letter();
   if (kind == 'f') {
-    s->rec.flag(52) = 1;
+    s->rec.debug() = objfmt::debug::function;
     f.comma();
     const char model = f.letter();
-    if (model == 'b') s->rec.flag(54) |= 0x10;
-    if (model == 'i') s->rec.flag(54) |= 0x08;
+    if (model == 'b') s->rec.c_attributes() |= objfmt::c_attr::banked_memory;
+    if (model == 'i') s->rec.c_attributes() |= objfmt::c_attr::internal_memory;
     f.finish();
     if (!f.ok()) return;
     Bytes r;
@@ -410,19 +411,19 @@ void attrib_directive(Assembler& a) {
     r.insert(r.end(), name.begin(), name.end());
     r.push_back(0);
     for (std::size_t b = 46; b <= 54; ++b) r.push_back(s->rec.flag(b));
-    objfmt::put_u16(r, s->rec.section);
+    formats::put_u16_le(r, s->rec.section);
     r.push_back(s->rec.value[0]);
     r.push_back(s->rec.value[1]);
-    objfmt::put_u16(r, static_cast<unsigned>(a.src.current_file_index));
+    formats::put_u16_le(r, static_cast<unsigned>(a.src.current_file_index));
     put_debug_record(a, debug_subtype::attrib, r);
     return;
   }
   if (kind == 'v') {
-    s->rec.flag(52) = 2;
+    s->rec.debug() = objfmt::debug::variable;
     f.comma();
     const char t = f.letter();
     if (t == 'p') {
-      s->rec.flag(52) |= 0x04;
+      s->rec.debug() |= objfmt::debug::extra_byte;
       char target = '\0';
       if (std::isalpha(static_cast<unsigned char>(f.peek()))) target = f.letter();
       s->debug_byte = static_cast<std::uint8_t>(f.evaluate());
@@ -432,17 +433,17 @@ void attrib_directive(Assembler& a) {
         f.comma();
       } else {
         const std::uint8_t bits = type_bits(target);
-        s->rec.flag(53) = bits != 0 ? bits : 1;
+        s->rec.c_type() = bits != 0 ? bits : objfmt::c_type::char_type;
       }
     } else {
-      if (const std::uint8_t bits = type_bits(t)) s->rec.flag(53) = bits;
+      if (const std::uint8_t bits = type_bits(t)) s->rec.c_type() = bits;
       f.comma();
     }
-    if (f.letter() == 'u') s->rec.flag(54) |= 0x01;
+    if (f.letter() == 'u') s->rec.c_attributes() |= objfmt::c_attr::is_unsigned;
     f.comma();
     attrib_attributes(a, f, *s);
   } else if (kind == 's') {
-    s->rec.flag(52) = 8;
+    s->rec.debug() = objfmt::debug::structure;
     f.comma();
     keep_tag(f, *s);
     f.comma();
@@ -529,7 +530,7 @@ void filename_directive(Assembler& a) {
   if (!src.stack.empty()) src.top().file_index = index;
   if (final_pass(a)) {
     Bytes r;
-    objfmt::put_u16(r, static_cast<unsigned>(index));
+    formats::put_u16_le(r, static_cast<unsigned>(index));
     put_debug_record(a, debug_subtype::filename, r);
   }
 }

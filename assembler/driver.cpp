@@ -56,7 +56,7 @@ void init_first_pass(Assembler& a) {
 }
 
 void begin_pass(Assembler& a) {
-  a.sym.dollar->rec.flag(46) |= objfmt::kind::relocatable;
+  a.sym.dollar->rec.kind() |= objfmt::kind::relocatable;
   a.line.location_counter = AsmValue{};
   a.line.logical_counter = AsmValue{};
   a.line.logical_segment = 0;
@@ -117,9 +117,10 @@ void define_predefined_symbols(Assembler& a) {
     if (s == nullptr || s == a.sym.dollar) continue;
     s->rec.value = value.b;
     s->rec.segment = segment;
-    s->rec.flag(46) = static_cast<std::uint8_t>((s->rec.flag(46) & ~objfmt::kind::relocatable) | objfmt::kind::set);
-    s->rec.flag(51) |= 0x20;
-    if (a.pass.pass_count > 1) s->rec.flag(49) |= a.pass.in_extra_pass ? 0x02 : 0x04;
+    s->rec.kind() = static_cast<std::uint8_t>((s->rec.kind() & ~objfmt::kind::relocatable) | objfmt::kind::set);
+    s->rec.origin() |= objfmt::origin::predefined;
+    if (a.pass.pass_count > 1) s->rec.state() |=
+        a.pass.in_extra_pass ? objfmt::state::defined_extra_pass : objfmt::state::defined_final_pass;
   }
   a.line.current_label = a.sym.dollar;
 }

@@ -33,7 +33,7 @@ SymbolEntry prepare(Assembler& a, const std::string& key) {
   e.rec.segment = a.line.logical_segment;
   e.rec.section = static_cast<std::uint16_t>(a.sect.current_section);
   if (a.sect.current_section < a.sect.table.size() && a.sect.table[a.sect.current_section].page0) {
-    e.rec.flag(47) |= 0x01;
+    e.rec.place() |= objfmt::place::page0;
   }
   // Under FILETYPE C a label takes the C line of the last debug marker.
   const std::uint32_t line = a.obj.source_file_type == 1 ? a.dbg.c_line_number
@@ -43,11 +43,11 @@ SymbolEntry prepare(Assembler& a, const std::string& key) {
   e.line_number = line;
   e.rec.symbol_number = a.line.symbol_number++;
   e.rec.file_index = static_cast<std::uint16_t>(a.src.current_file_index);
-  e.rec.flag(51) |= 0x04;
+  e.rec.origin() |= objfmt::origin::label;
   e.listing_line = a.line.listing_line_count;
   e.lines_read = a.line.lines_read;
   if (a.line.listing_line_count != 0) e.line_offset = static_cast<std::uint32_t>(a.src.line_offset);
-  if (!a.sect.absolute_mode) e.rec.flag(46) |= objfmt::kind::relocatable;
+  if (!a.sect.absolute_mode) e.rec.kind() |= objfmt::kind::relocatable;
   return e;
 }
 
@@ -67,9 +67,10 @@ void define_self_defining(Assembler& a, const std::string& key, const SymbolEntr
       raise(a, Msg::label_not_var);
       return;
     }
-    const std::uint8_t bit = a.pass.in_extra_pass ? 0x02 : 0x04;
-    if (!(s->rec.flag(49) & bit)) {
-      s->rec.flag(49) |= bit;
+    const std::uint8_t bit =
+        a.pass.in_extra_pass ? objfmt::state::defined_extra_pass : objfmt::state::defined_final_pass;
+    if (!(s->rec.state() & bit)) {
+      s->rec.state() |= bit;
       if ((k & objfmt::kind::section_name) && (k & objfmt::kind::external)) {
         raise(a, Msg::label_external_and_section);
       }
@@ -112,15 +113,15 @@ void define_label(Assembler& a, std::string_view name) {
   if (a.pass.pass_count <= 1) {
     if (local) {
       a.line.current_label = insert_local(a, prepared);
-      a.line.current_label->rec.flag(49) |= 0x01;
+      a.line.current_label->rec.state() |= objfmt::state::source_position;
       return;
     }
     normal_label_scope(a);
     if (a.sym.globals_on) {
-      prepared.rec.flag(46) |= objfmt::kind::is_public;
+      prepared.rec.kind() |= objfmt::kind::is_public;
       a.sym.label_public_count += 1;
     }
-    prepared.rec.flag(49) |= 0x01;
+    prepared.rec.state() |= objfmt::state::source_position;
     a.line.current_label = insert_symbol(a, prepared);
     return;
   }

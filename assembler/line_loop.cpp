@@ -46,7 +46,7 @@ void close_previous_line(Assembler& a) {
     if (!r.code.empty()) {
       a.line.location_counter.add(r.code.size());
       if (a.sect.current_section < a.sect.table.size()) {
-        a.sect.table[a.sect.current_section].attributes |= 0x01;
+        a.sect.table[a.sect.current_section].attributes |= objfmt::section_attr::not_empty;
         a.sect.table[a.sect.current_section].used = true;
       }
     }
@@ -249,7 +249,7 @@ void assemble_lines(Assembler& a) {
     dollar->rec.value = l.logical_counter.b;
     dollar->rec.segment = l.logical_segment;
     dollar->rec.section = static_cast<std::uint16_t>(a.sect.current_section);
-    dollar->rec.flag(46) = a.sect.absolute_mode ? 0 : objfmt::kind::relocatable;
+    dollar->rec.kind() = a.sect.absolute_mode ? 0 : objfmt::kind::relocatable;
     l.line_address = l.logical_counter;
 
     bool with_address = false;

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "assembler/context.h"
+#include "assembler/isa/messages.h"
 
 namespace vasm {
 
@@ -11,7 +12,10 @@ namespace {
 
 constexpr std::array<MessageRow, static_cast<std::size_t>(Msg::count)> message_table{{
 #define X(name, text, final_only) {text, final_only},
+#define ISA(name, isa_name) \
+  {isa::message_text(isa::Message::isa_name).data(), isa::final_pass_only(isa::Message::isa_name)},
     VASM_MESSAGES
+#undef ISA
 #undef X
 }};
 

@@ -9,28 +9,29 @@ namespace vasm {
 
 struct Assembler;
 
-// X(name, text, acts only in the final pass)
+// X(name, text, acts only in the final pass); ISA(name, isa::Message name) for the messages of
+// the instruction set, whose text and pass come from its table (assembler/isa/messages.h).
 #define VASM_MESSAGES \
-  X(illegal_register, "ILLEGAL REGISTER", false) \
-  X(syntax_error, "SYNTAX ERROR", false) \
-  X(cant_resolve_operand, "CAN'T RESOLVE OPERAND", false) \
-  X(illegal_addressing_mode, "ILLEGAL ADDRESSING MODE", false) \
+  ISA(illegal_register, illegal_register) \
+  ISA(syntax_error, syntax_error) \
+  ISA(cant_resolve_operand, cant_resolve_operand) \
+  ISA(illegal_addressing_mode, illegal_addressing_mode) \
   X(illegal_argument, "ILLEGAL ARGUMENT", false) \
   X(multiple_defined_symbol, "MULTIPLE DEFINED SYMBOL", false) \
-  X(illegal_mnemonic, "ILLEGAL MNEMONIC", false) \
+  ISA(illegal_mnemonic, illegal_mnemonic) \
   X(multiple_externals, "MULTIPLE EXTERNALS IN SAME OPERAND", false) \
   X(hex_and_symbol_identical, "HEX # AND SYMBOL ARE IDENTICAL", true) \
-  X(too_large, "# TOO LARGE", true) \
+  ISA(too_large, too_large) \
   X(undefined_symbol, "UNDEFINED SYMBOL", false) \
-  X(relative_jump_too_large, "RELATIVE JUMP TOO LARGE", true) \
+  ISA(relative_jump_too_large, relative_jump_too_large) \
   X(illegal_ascii_designator, "ILLEGAL ASCII DESIGNATOR", false) \
-  X(extra_characters, "EXTRA CHARACTERS AT END OF OPERAND", false) \
+  ISA(extra_characters, extra_characters) \
   X(attempted_division_by_0, "ATTEMPTED DIVISION BY 0", true) \
   X(cant_recognize_number_base, "CAN'T RECOGNIZE NUMBER BASE", false) \
   X(tokens_not_in_same_segment, "OPERAND TOKENS NOT IN SAME SEGMENT", false) \
   X(label_value_changed, "LABEL VALUE CHANGED BETWEEN PASSES", false) \
   X(cond_unbalance, "NESTED CONDITIONAL ASSEMBLY UNBALANCE DETECTED", false) \
-  X(illegal_external_reference, "ILLEGAL EXTERNAL REFERENCE", false) \
+  ISA(illegal_external_reference, illegal_external_reference) \
   X(not_enough_parameters, "NOT ENOUGH PARAMETERS", false) \
   X(illegal_label_1st_character, "ILLEGAL LABEL 1ST CHARACTER", false) \
   X(max_externals_exceeded, "MAXIMUM EXTERNAL SYMBOL COUNT EXCEEDED", false) \
@@ -48,9 +49,9 @@ struct Assembler;
   X(module_in_include, "'MODULE' CAN'T BE IN 'INCLUDE' FILE.  ASSEMBLY TERMINATED", false) \
   X(endmod_in_include, "'ENDMOD' CAN'T BE IN 'INCLUDE' FILE.  ASSEMBLY TERMINATED", false) \
   X(missing_macro_delimiter, "MISSING DELIMITER IN MACRO CALL LINE", false) \
-  X(illegal_mnemonic_for_syntax, "ILLEGAL MNEMONIC FOR THE CURRENT SYNTAX", false) \
-  X(illegal_addressing_for_chip, "ILLEGAL ADDRESSING FOR CURRENT CHIP", false) \
-  X(branch_outside_section, "BRANCHES MUST BE WITHIN THE CURRENT SECTION", false) \
+  ISA(illegal_mnemonic_for_syntax, illegal_mnemonic_for_syntax) \
+  ISA(illegal_addressing_for_chip, illegal_addressing_for_chip) \
+  ISA(branch_outside_section, branches_within_section) \
   X(ascii_string_too_long, "ASCII STRING IS TOO LONG", true) \
   X(label_not_defined_on_pass_1, "LABEL WAS NOT DEFINED ON PASS 1. (MIGHT CAUSE OTHER ERRORS)", false) \
   X(label_not_var, "LABEL WAS PREVIOUSLY DEFINED AS OTHER THAN 'var'", false) \
@@ -76,7 +77,9 @@ struct Assembler;
 
 enum class Msg : std::uint8_t {
 #define X(name, text, final_only) name,
+#define ISA(name, isa_name) name,
   VASM_MESSAGES
+#undef ISA
 #undef X
   count
 };

@@ -42,7 +42,7 @@ class LineOperands : public isa::OperandHost {
 isa::Value operand_value(const Assembler& a, const ExprResult& r, int operand_index) {
   const OperandSlot& s = a.ops.slot[static_cast<std::size_t>(std::clamp(operand_index, 1, operand_slots))];
   isa::Value v;
-  v.bytes = r.value.b;
+  v.bytes = r.value;
   v.complemented = r.complemented;
   v.external = s.external;
   v.reloc_count = s.reloc_count;
@@ -56,20 +56,13 @@ isa::Value operand_value(const Assembler& a, const ExprResult& r, int operand_in
 }
 
 Msg assembler_message(isa::Message m) {
-  using M = isa::Message;
   switch (m) {
-    case M::illegal_register: return Msg::illegal_register;
-    case M::syntax_error: return Msg::syntax_error;
-    case M::cant_resolve_operand: return Msg::cant_resolve_operand;
-    case M::illegal_addressing_mode: return Msg::illegal_addressing_mode;
-    case M::illegal_mnemonic: return Msg::illegal_mnemonic;
-    case M::too_large: return Msg::too_large;
-    case M::relative_jump_too_large: return Msg::relative_jump_too_large;
-    case M::extra_characters: return Msg::extra_characters;
-    case M::illegal_external_reference: return Msg::illegal_external_reference;
-    case M::illegal_mnemonic_for_syntax: return Msg::illegal_mnemonic_for_syntax;
-    case M::illegal_addressing_for_chip: return Msg::illegal_addressing_for_chip;
-    case M::branches_within_section: return Msg::branch_outside_section;
+#define X(name, text, final_only)
+#define ISA(name, isa_name) \
+  case isa::Message::isa_name: return Msg::name;
+    VASM_MESSAGES
+#undef ISA
+#undef X
   }
   return Msg::syntax_error;
 }
@@ -81,7 +74,7 @@ bool assemble_mnemonic(Assembler& a, std::string_view operation) {
   context.syntax = a.isa.syntax;
   context.chip = a.isa.chip;
   context.final_pass = a.pass.pass_number == 2;
-  context.location = a.line.line_address.b;
+  context.location = a.line.line_address;
   context.section = static_cast<std::uint16_t>(a.sect.current_section);
   const std::string& s = a.src.line;
   const std::string_view operand(s.data() + a.line.operand_start, s.size() - a.line.operand_start);

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "assembler/context.h"
+#include "formats/little_endian.h"
 #include "assembler/data_directives.h"
 #include "assembler/directives.h"
 #include "assembler/options.h"
@@ -132,7 +133,7 @@ void binclude_directive(Assembler& a) {
   a.line.location_counter.add(total);
   if (total != 0 && a.sect.current_section < a.sect.table.size()) {
     a.sect.table[a.sect.current_section].used = true;
-    a.sect.table[a.sect.current_section].attributes |= 0x01;
+    a.sect.table[a.sect.current_section].attributes |= objfmt::section_attr::not_empty;
   }
 }
 
@@ -181,7 +182,7 @@ void ask_directive(Assembler& a) {
     std::snprintf(text, sizeof text, " = %d\n", static_cast<int>(static_cast<std::int8_t>(label->rec.value[0])));
     console_write(a, prompt + text);
   }
-  std::uint8_t& kind = label->rec.flag(46);
+  std::uint8_t& kind = label->rec.kind();
   kind = static_cast<std::uint8_t>((kind | objfmt::kind::equ) & ~(objfmt::kind::relocatable | objfmt::kind::set));
 }
 
@@ -213,8 +214,8 @@ bool patch_packed_module(Assembler& a, std::uint64_t end) {
   if (!a.obj.file || a.obj.file->fd() < 0) return false;
   const std::uint64_t start = a.obj.module_start;
   std::uint8_t chain[8 + objfmt::name_size] = {};
-  objfmt::store_u32(chain, static_cast<std::uint32_t>(end));
-  objfmt::store_u32(chain + 4, static_cast<std::uint32_t>(end - start));
+  formats::store_u32_le(chain, static_cast<std::uint32_t>(end));
+  formats::store_u32_le(chain + 4, static_cast<std::uint32_t>(end - start));
   const std::string& name = a.obj.module_name;
   for (std::size_t i = 0; i < name.size() && i < objfmt::name_size; ++i) chain[8 + i] = static_cast<std::uint8_t>(name[i]);
   const std::uint8_t magic = objfmt::magic_packed;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "assembler/context.h"
+#include "formats/little_endian.h"
 
 namespace vasm {
 
@@ -114,7 +115,7 @@ void put_pending_origin(Assembler& a) {
   Bytes& o = a.obj.line.origin;
   o.clear();
   o.push_back(objfmt::rec_origin);
-  objfmt::put_u16(o, a.line.logical_segment);
+  formats::put_u16_le(o, a.line.logical_segment);
   o.insert(o.end(), a.line.logical_counter.b.begin(), a.line.logical_counter.b.end());
 }
 
@@ -123,11 +124,9 @@ void put_source_position(Assembler& a, std::uint8_t kind) {
   Bytes& d = a.obj.line.debug;
   d.push_back(objfmt::rec_src_pos);
   d.push_back(kind);
-  objfmt::put_u32(d, static_cast<std::uint32_t>(a.src.line_offset));
+  formats::put_u32_le(d, static_cast<std::uint32_t>(a.src.line_offset));
   const std::uint32_t line = a.src.stack.empty() ? 0 : a.src.top().line_counter;
-  d.push_back(static_cast<std::uint8_t>(line & 0xFF));
-  d.push_back(static_cast<std::uint8_t>((line >> 8) & 0xFF));
-  d.push_back(static_cast<std::uint8_t>((line >> 16) & 0xFF));
+  formats::put_le(d, line, 3);
   a.obj.line.force_origin = true;
   write_object_records(a);
   a.obj.line.reset_line();
@@ -158,7 +157,7 @@ void write_section_block(Assembler& a) {
   flush_object_buffer(a);
   a.obj.sect_ptr = static_cast<std::uint32_t>(object_offset(a));
   Bytes out;
-  objfmt::put_u16(out, static_cast<unsigned>(a.sect.table.size()));
+  formats::put_u16_le(out, static_cast<unsigned>(a.sect.table.size()));
   for (SectionEntry& e : a.sect.table) {
     e.length = e.saved_location;
     objfmt::section_record r;
@@ -168,8 +167,8 @@ void write_section_block(Assembler& a) {
     r.length = e.length.b;
     const bool empty = e.length == AsmValue{};
     r.attributes = e.attributes;
-    if (!empty) r.attributes |= 0x01;
-    r.attr56 = empty ? 0x01 : 0x00;
+    if (!empty) r.attributes |= objfmt::section_attr::not_empty;
+    r.attr56 = empty ? objfmt::section_attr::empty : 0x00;
     r.page0 = e.page0 ? 1 : 0;
     r.range_low = e.range_low.b;
     r.range_high = e.range_high.b;
@@ -184,14 +183,14 @@ void write_stream_start(Assembler& a) {
   Bytes out;
   out.push_back(objfmt::rec_file_names);
   out.push_back(0xFF);
-  objfmt::put_u16be(out, static_cast<unsigned>(a.src.file_names.size()));
+  formats::put_u16_be(out, static_cast<unsigned>(a.src.file_names.size()));
   for (const std::string& name : a.src.file_names) {
     const std::size_t n = std::min<std::size_t>(name.size(), max_file_name);
     out.push_back(static_cast<std::uint8_t>(n));
     out.insert(out.end(), name.begin(), name.begin() + static_cast<std::ptrdiff_t>(n));
   }
   out.push_back(objfmt::rec_section);
-  objfmt::put_u16(out, 0);
+  formats::put_u16_le(out, 0);
   out.insert(out.end(), a.obj.linklist_start.begin(), a.obj.linklist_start.end());
   a.obj.linklist_start.clear();
   put_object_bytes(a, out);
@@ -205,10 +204,10 @@ void write_stream_end(Assembler& a) {
   const ObjectWriter& o = a.obj;
   if (o.start_given) {
     out.push_back(objfmt::rec_start);
-    objfmt::put_u16(out, o.start_segment);
+    formats::put_u16_le(out, o.start_segment);
     out.insert(out.end(), o.start_value.b.begin(), o.start_value.b.end());
     out.push_back(o.start_mode);
-    if (o.start_mode == 2) objfmt::put_u16(out, o.start_mode_section);
+    if (o.start_mode == 2) formats::put_u16_le(out, o.start_mode_section);
   }
   if (a.lst.linklist && a.sw.xref_flag) out.push_back(objfmt::rec_xref);
   out.push_back(objfmt::rec_end_code);
@@ -229,7 +228,7 @@ void write_globals_block(Assembler& a) {
       ++count;
     }
   }
-  objfmt::store_u16(out.data(), count);
+  formats::store_u16_le(out.data(), count);
   put_object_bytes(a, out);
 }
 
@@ -241,28 +240,28 @@ void put_debug_symbol(Bytes& out, const SymbolEntry& s, unsigned seg_half, unsig
   out.push_back(static_cast<std::uint8_t>(name.size()));
   out.insert(out.end(), name.begin(), name.end());
   out.insert(out.end(), s.rec.flags.begin(), s.rec.flags.end());
-  objfmt::put_u16(out, s.rec.section);
-  for (unsigned i = 0; i < seg_half; ++i) out.push_back(static_cast<std::uint8_t>(s.rec.segment >> (8 * i)));
+  formats::put_u16_le(out, s.rec.section);
+  formats::put_le(out, s.rec.segment, seg_half);
   for (unsigned i = 0; i < addr_half && i < s.rec.value.size(); ++i) out.push_back(s.rec.value[i]);
-  objfmt::put_u16(out, s.rec.file_index);
-  if (s.rec.flag(49) & 0x01) {
+  formats::put_u16_le(out, s.rec.file_index);
+  if (s.rec.state() & objfmt::state::source_position) {
     out.push_back(5);
     out.push_back(s.c_pointer_bits);
-    objfmt::put_u32(out, s.line_offset);
+    formats::put_u32_le(out, s.line_offset);
   }
-  const std::uint8_t debug = s.rec.flag(52);
-  if (debug & 0x04) out.push_back(s.debug_byte);
-  if (debug & 0x08) {
+  const std::uint8_t debug = s.rec.debug();
+  if (debug & objfmt::debug::extra_byte) out.push_back(s.debug_byte);
+  if (debug & objfmt::debug::text) {
     const std::size_t n = std::min<std::size_t>(s.debug_text.size(), 255);
     out.push_back(static_cast<std::uint8_t>(n));
     out.insert(out.end(), s.debug_text.begin(), s.debug_text.begin() + static_cast<std::ptrdiff_t>(n));
   }
-  if (debug & 0x10) {
+  if (debug & objfmt::debug::items) {
     for (std::uint32_t d : s.dims) {
-      objfmt::put_u32(out, d);
+      formats::put_u32_le(out, d);
       if (d == 0) break;
     }
-    if (s.dims.empty() || s.dims.back() != 0) objfmt::put_u32(out, 0);
+    if (s.dims.empty() || s.dims.back() != 0) formats::put_u32_le(out, 0);
   }
 }
 
@@ -278,7 +277,8 @@ void write_debug_block(Assembler& a, const std::vector<const SymbolEntry*>& orde
     const unsigned addr_half = a.obj.addr_size / 2u;
     for (const SymbolEntry* s : order) {
       const std::uint8_t k = s->kind();
-      const bool no_record = (k & (objfmt::kind::external | objfmt::kind::section_name)) || (s->rec.flag(51) & 0x10);
+      const bool no_record = (k & (objfmt::kind::external | objfmt::kind::section_name)) ||
+                             (s->rec.origin() & objfmt::origin::no_debug_record);
       if (a.obj.debug_block_flag && !no_record) put_debug_symbol(out, *s, seg_half, addr_half);
       const auto it = list_records.find(s);
       if (it != list_records.end()) out.insert(out.end(), it->second.begin(), it->second.end());
@@ -296,9 +296,9 @@ void patch_header(Assembler& a) {
   const ObjectWriter& o = a.obj;
   const std::uint64_t base = o.module_start;
   std::uint8_t block[85] = {};
-  objfmt::store_u32(block + 0, o.global_ptr);
-  objfmt::store_u32(block + 4, o.sect_ptr);
-  objfmt::store_u32(block + 8, o.ptr_to_symbols);
+  formats::store_u32_le(block + 0, o.global_ptr);
+  formats::store_u32_le(block + 4, o.sect_ptr);
+  formats::store_u32_le(block + 8, o.ptr_to_symbols);
   block[12] = o.out_file_type;
   block[13] = o.recsize;
   block[14] = o.fillchar;
@@ -306,7 +306,7 @@ void patch_header(Assembler& a) {
   const std::uint8_t type = o.source_file_type;
   const std::uint8_t sizes[3] = {o.processor, o.seg_size, o.addr_size};
   std::uint8_t count[2];
-  objfmt::store_u16(count, static_cast<unsigned>(o.externals.size()));
+  formats::store_u16_le(count, static_cast<unsigned>(o.externals.size()));
   const bool ok = write_at(a, base + objfmt::hdr::global_ptr, block, sizeof block) &&
                   write_at(a, base + objfmt::hdr::source_file_type, &type, 1) &&
                   write_at(a, base + objfmt::hdr::lib_asm_id_code, sizes, 3) &&

@@ -4,14 +4,26 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string_view>
 
 #include "assembler/context.h"
+#include "formats/little_endian.h"
 
 namespace vasm {
 
 namespace {
 
 enum class Width { byte, plain_byte, word };
+
+// The record 2 and record 3 codes of one kind of field.
+struct ItemPair {
+  std::uint8_t reloc;
+  std::uint8_t extref;
+};
+
+consteval ItemPair both(std::string_view name) {
+  return {objfmt::reloc_item(name), objfmt::extref_item(name)};
+}
 
 void put_bytes(Bytes& out, std::initializer_list<std::uint8_t> bytes) { out.insert(out.end(), bytes); }
 
@@ -26,14 +38,14 @@ void mark(Assembler& a, std::size_t offset, std::size_t n) {
 void reloc_head(Assembler& a, std::uint8_t code, std::size_t offset, const OperandSlot& s) {
   Bytes& r = a.obj.line.reloc_items;
   put_bytes(r, {objfmt::rec_reloc, code, static_cast<std::uint8_t>(offset)});
-  objfmt::put_u16(r, s.section);
+  formats::put_u16_le(r, s.section);
 }
 
 void extref_head(Assembler& a, std::uint8_t code, std::size_t offset, const OperandSlot& s) {
   Bytes& r = a.obj.line.extref_items;
   r.push_back(objfmt::rec_extref);
-  objfmt::put_u16(r, s.external_number);
-  objfmt::put_u32(r, a.src.stack.empty() ? 0 : a.src.top().line_counter);
+  formats::put_u16_le(r, s.external_number);
+  formats::put_u32_le(r, a.src.stack.empty() ? 0 : a.src.top().line_counter);
   put_bytes(r, {static_cast<std::uint8_t>(offset), code});
 }
 
@@ -44,17 +56,18 @@ void put_reloc_byte(Assembler& a, const OperandSlot& s, std::size_t offset, bool
   const std::uint8_t state = s.reloc_state;
   const bool no_selector = !s.low && !s.high && !s.seg;
   if ((s.page0 && !s.high && !s.seg) || (zero_page_field && no_selector)) {
-    reloc_head(a, 8, offset, s);
-    objfmt::put_u16(r, static_cast<std::uint16_t>(a.line.lines_read));
+    reloc_head(a, objfmt::reloc_item("page0_byte"), offset, s);
+    formats::put_u16_le(r, static_cast<std::uint16_t>(a.line.lines_read));
     r.push_back(state);
   } else if (s.low) {
-    reloc_head(a, 3, offset, s);
+    reloc_head(a, objfmt::reloc_item("low_byte"), offset, s);
     r.push_back(state);
   } else if (s.high) {
-    reloc_head(a, 4, offset, s);
+    reloc_head(a, objfmt::reloc_item("high_byte"), offset, s);
     put_bytes(r, {s.sel_byte0, state});
   } else if (s.seg) {
-    reloc_head(a, a.obj.seg_size == 0 ? 30 : 44, offset, s);
+    const std::uint8_t code = a.obj.seg_size == 0 ? objfmt::reloc_item("seg_byte") : objfmt::reloc_item("seg_byte_sized");
+    reloc_head(a, code, offset, s);
     put_bytes(r, {s.sel_byte0, s.sel_byte1, state});
   } else {
     raise(a, Msg::operand_not_8bit_relocatable);
@@ -67,19 +80,19 @@ void put_extref_byte(Assembler& a, const OperandSlot& s, std::size_t offset, boo
   const std::uint8_t state = s.reloc_state;
   const bool no_selector = !s.low && !s.high && !s.seg;
   if ((s.page0 && !s.high && !s.seg) || (zero_page_field && no_selector)) {
-    extref_head(a, 7, offset, s);
+    extref_head(a, objfmt::extref_item("page0_byte"), offset, s);
     r.push_back(state);
   } else if (s.low) {
-    extref_head(a, 26, offset, s);
+    extref_head(a, objfmt::extref_item("low_byte"), offset, s);
     r.push_back(state);
   } else if (s.high) {
-    extref_head(a, 27, offset, s);
+    extref_head(a, objfmt::extref_item("high_byte"), offset, s);
     put_bytes(r, {s.sel_byte0, state});
   } else if (s.seg) {
-    extref_head(a, 29, offset, s);
+    extref_head(a, objfmt::extref_item("seg_byte"), offset, s);
     put_bytes(r, {s.sel_byte0, s.sel_byte1, state});
   } else {
-    extref_head(a, 3, offset, s);
+    extref_head(a, objfmt::extref_item("byte"), offset, s);
     r.push_back(state);
   }
 }
@@ -88,25 +101,25 @@ void put_extref_byte(Assembler& a, const OperandSlot& s, std::size_t offset, boo
 void put_word_item(Assembler& a, const OperandSlot& s, std::size_t offset, bool external) {
   Bytes& r = external ? a.obj.line.extref_items : a.obj.line.reloc_items;
   mark(a, offset, 2);
-  auto head = [&](std::uint8_t reloc_code, std::uint8_t extref_code) {
-    if (external) extref_head(a, extref_code, offset, s);
-    else reloc_head(a, reloc_code, offset, s);
+  auto head = [&](ItemPair item) {
+    if (external) extref_head(a, item.extref, offset, s);
+    else reloc_head(a, item.reloc, offset, s);
   };
   const std::uint8_t state = s.reloc_state;
   if (s.low16) {
-    head(38, 42);
+    head(both("low16_word"));
     r.push_back(state);
   } else if (s.high16) {
-    head(39, 43);
+    head(both("high16_word"));
     put_bytes(r, {state, s.high16_byte0, s.high16_byte1});
   } else if (s.high) {
-    head(32, 31);
+    head(both("high_word"));
     put_bytes(r, {state, s.sel_byte0});
   } else if (s.seg) {
-    head(31, 30);
+    head(both("seg_word"));
     put_bytes(r, {state, s.sel_byte0, s.sel_byte1});
   } else {
-    head(1, 1);
+    head(both("word"));
     r.push_back(state);
   }
 }
@@ -116,27 +129,27 @@ void put_word_item(Assembler& a, const OperandSlot& s, std::size_t offset, bool 
 void put_data_word_item(Assembler& a, const OperandSlot& s, std::size_t offset, bool external) {
   Bytes& r = external ? a.obj.line.extref_items : a.obj.line.reloc_items;
   mark(a, offset, 2);
-  auto head = [&](std::uint8_t reloc_code, std::uint8_t extref_code) {
-    if (external) extref_head(a, extref_code, offset, s);
-    else reloc_head(a, reloc_code, offset, s);
+  auto head = [&](ItemPair item) {
+    if (external) extref_head(a, item.extref, offset, s);
+    else reloc_head(a, item.reloc, offset, s);
   };
   const std::uint8_t state = s.reloc_state;
   if (s.low) {
-    head(3, 26);
+    head(both("low_byte"));
     r.push_back(state);
   } else if (s.high) {
-    head(4, 27);
+    head(both("high_byte"));
     put_bytes(r, {s.sel_byte0, state});
   } else if (s.low16) {
-    head(40, 44);
+    head(both("low16_data"));
   } else if (s.high16) {
-    head(41, 45);
+    head(both("high16_data"));
     put_bytes(r, {s.high16_byte0, s.high16_byte1});
   } else if (s.seg) {
-    head(41, 45);
+    head(both("high16_data"));
     put_bytes(r, {s.sel_byte0, s.sel_byte1});
   } else {
-    head(2, 2);
+    head(both("data_word"));
     if (external) r.push_back(state);
   }
 }
@@ -191,10 +204,10 @@ void put_data_items(Assembler& a, DataField field, std::size_t offset) {
       if (s.external) put_data_word_item(a, s, offset, true);
       break;
     case DataField::long_word:
-      put_wide_item(a, s, offset, 4, 9, 8);
+      put_wide_item(a, s, offset, 4, objfmt::reloc_item("long"), objfmt::extref_item("long"));
       break;
     case DataField::bank_address:
-      put_wide_item(a, s, offset, 3, 29, 28);
+      put_wide_item(a, s, offset, 3, objfmt::reloc_item("bank_address"), objfmt::extref_item("bank_address"));
       break;
   }
 }

@@ -74,9 +74,9 @@ void read_modifiers(Assembler& a, SectionEntry& e) {
     if (word == "PAGE0") {
       e.page0 = true;
     } else if (word == "STACKED") {
-      e.attributes |= 0x02;
+      e.attributes |= objfmt::section_attr::stacked;
     } else if (word == "REF_ONLY") {
-      e.attributes |= 0x0A;
+      e.attributes |= objfmt::section_attr::stacked | objfmt::section_attr::ref_only;
     } else if (word == "INDIRECT") {
       skip(s, p);
       const char c = s[p];
@@ -85,16 +85,16 @@ void read_modifiers(Assembler& a, SectionEntry& e) {
         eval_operand_n(a, 1, r);
         e.base = r.value;
         e.base_segment = r.segment;
-        e.attributes |= 0x04;
+        e.attributes |= objfmt::section_attr::base_given;
       }
-      e.attributes |= 0x12;
+      e.attributes |= objfmt::section_attr::stacked | objfmt::section_attr::indirect;
     } else if (word == "OFFSET") {
       skip(s, p);
       ExprResult r;
       eval_operand_n(a, 1, r);
       e.base = r.value;
       e.base_segment = r.segment;
-      e.attributes |= 0x06;
+      e.attributes |= objfmt::section_attr::stacked | objfmt::section_attr::base_given;
     } else if (word == "RANGE") {
       skip(s, p);
       ExprResult low, high;
@@ -103,9 +103,9 @@ void read_modifiers(Assembler& a, SectionEntry& e) {
       eval_operand_n(a, 2, high);
       e.range_low = low.value;
       e.range_high = high.value;
-      e.attributes |= 0x20;
+      e.attributes |= objfmt::section_attr::range;
     } else if (word == "COMMON") {
-      e.attributes |= 0x40;
+      e.attributes |= objfmt::section_attr::common;
     } else {
       const char c = s[p];
       if (c != '*' && c != ';' && c != '\n') raise(a, Msg::illegal_argument);
@@ -165,7 +165,7 @@ bool evaluate_definition(Assembler& a, Definition& d, bool page0_section) {
 // The marks both EQU and SET give the label.
 void apply_definition(Assembler& a, SymbolEntry& s, const Definition& d, std::uint8_t mark,
                       std::uint8_t other_mark) {
-  std::uint8_t& kind = s.rec.flag(46);
+  std::uint8_t& kind = s.rec.kind();
   kind = static_cast<std::uint8_t>((kind & ~other_mark) | mark);
   s.rec.section = d.slot.section;
   if (d.slot.reloc_count != 0) kind |= objfmt::kind::relocatable;
@@ -176,10 +176,13 @@ void apply_definition(Assembler& a, SymbolEntry& s, const Definition& d, std::ui
     s.rec.value[1] = static_cast<std::uint8_t>(d.slot.external_number >> 8);
   }
   if (d.named != nullptr) {
-    if (!(d.named->rec.flag(51) & 0x04)) s.rec.flag(51) &= static_cast<std::uint8_t>(~0x04);
-    else s.rec.flag(51) |= 0x04;
+    if (d.named->rec.origin() & objfmt::origin::label) {
+      s.rec.origin() |= objfmt::origin::label;
+    } else {
+      s.rec.origin() &= static_cast<std::uint8_t>(~objfmt::origin::label);
+    }
   }
-  if (a.sect.current_section < a.sect.table.size()) a.sect.table[a.sect.current_section].attributes |= 0x01;
+  if (a.sect.current_section < a.sect.table.size()) a.sect.table[a.sect.current_section].attributes |= objfmt::section_attr::not_empty;
 }
 
 bool current_page0(const Assembler& a) {
@@ -246,8 +249,8 @@ void org_directive(Assembler& a) {
   put_source_position(a, 2);
   a.line.list_storage_line = true;
   SectionEntry* e = a.sect.current_section < a.sect.table.size() ? &a.sect.table[a.sect.current_section] : nullptr;
-  if (e != nullptr && (e->attributes & 0x04)) raise(a, Msg::org_with_offset);
-  if (e != nullptr && (e->attributes & 0x10)) raise(a, Msg::org_with_indirect);
+  if (e != nullptr && (e->attributes & objfmt::section_attr::base_given)) raise(a, Msg::org_with_offset);
+  if (e != nullptr && (e->attributes & objfmt::section_attr::indirect)) raise(a, Msg::org_with_indirect);
   if (a.line.has_label) raise(a, Msg::label_illegal_here);
   ExprResult r;
   if (!eval_operand_n(a, 1, r)) return;
@@ -300,8 +303,8 @@ void equ_directive(Assembler& a) {
     }
   }
   if (d.named != nullptr) {
-    if (d.named->rec.flag(47) & 0x01) s->rec.flag(47) |= 0x01;
-    if (d.named->rec.flag(51) & 0x02) s->rec.flag(51) |= 0x02;
+    if (d.named->rec.place() & objfmt::place::page0) s->rec.place() |= objfmt::place::page0;
+    if (d.named->rec.origin() & objfmt::origin::marked) s->rec.origin() |= objfmt::origin::marked;
   }
 }
 
@@ -336,12 +339,12 @@ void global_directive(Assembler& a) {
     if (!name.empty()) {
       if (lookup_symbol(a, name, LookupUse::definition) == 1) {
         SymbolEntry* sym = a.sym.found_symbol;
-        std::uint8_t& kind = sym->rec.flag(46);
+        std::uint8_t& kind = sym->rec.kind();
         if (kind & objfmt::kind::external) {
           raise(a, Msg::illegal_external_reference);
         } else {
           kind |= objfmt::kind::is_public;
-          if (page0) sym->rec.flag(47) |= 0x01;
+          if (page0) sym->rec.place() |= objfmt::place::page0;
         }
       } else if (a.pass.pass_number == 2) {
         raise(a, Msg::undefined_symbol);
@@ -396,10 +399,10 @@ void extern_directive(Assembler& a) {
         sym->rec.value.fill(0);
         sym->rec.value[0] = static_cast<std::uint8_t>(number & 0xFF);
         sym->rec.value[1] = static_cast<std::uint8_t>(number >> 8);
-        std::uint8_t& kind = sym->rec.flag(46);
+        std::uint8_t& kind = sym->rec.kind();
         kind = static_cast<std::uint8_t>((kind | objfmt::kind::external) & ~objfmt::kind::relocatable);
-        sym->rec.flag(49) |= 0x08;
-        if (page0) sym->rec.flag(47) |= 0x01;
+        sym->rec.state() |= objfmt::state::unreferenced;
+        if (page0) sym->rec.place() |= objfmt::place::page0;
         append_external_record(a, sym);
         if (a.pass.write_error) break;
       }
@@ -413,12 +416,12 @@ void extern_directive(Assembler& a) {
 
 void absolute_directive(Assembler& a) {
   a.sect.absolute_mode = true;
-  a.sym.dollar->rec.flag(46) &= static_cast<std::uint8_t>(~objfmt::kind::relocatable);
+  a.sym.dollar->rec.kind() &= static_cast<std::uint8_t>(~objfmt::kind::relocatable);
 }
 
 void relative_directive(Assembler& a) {
   a.sect.absolute_mode = false;
-  a.sym.dollar->rec.flag(46) |= objfmt::kind::relocatable;
+  a.sym.dollar->rec.kind() |= objfmt::kind::relocatable;
 }
 
 void unresolved_directive(Assembler& a) {
@@ -450,8 +453,8 @@ void define_unresolved(Assembler& a) {
     const std::size_t number = a.obj.externals.size();
     e.rec.value[0] = static_cast<std::uint8_t>(number & 0xFF);
     e.rec.value[1] = static_cast<std::uint8_t>(number >> 8);
-    e.rec.flag(46) = objfmt::kind::external;
-    e.rec.flag(49) = 0x08;
+    e.rec.kind() = objfmt::kind::external;
+    e.rec.state() = objfmt::state::unreferenced;
     e.rec.symbol_number = a.line.symbol_number++;
     SymbolEntry* s = insert_symbol(a, e);
     append_external_record(a, s);

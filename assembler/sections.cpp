@@ -2,6 +2,7 @@
 #include "assembler/sections.h"
 
 #include "assembler/context.h"
+#include "formats/little_endian.h"
 #include "assembler/labels.h"
 
 namespace vasm {
@@ -22,9 +23,9 @@ void make_default_sections(Assembler& a) {
     define_special_label(a, default_names[i]);
     SymbolEntry* s = a.line.current_label;
     if (s == nullptr || s == a.sym.dollar) continue;
-    s->rec.flag(46) |= objfmt::kind::section_name;
+    s->rec.kind() |= objfmt::kind::section_name;
     s->rec.section = static_cast<std::uint16_t>(i);
-    if (i == 2) s->rec.flag(47) |= 0x01;
+    if (i == 2) s->rec.place() |= objfmt::place::page0;
   }
   a.line.current_label = a.sym.dollar;
 }
@@ -36,7 +37,7 @@ void reset_sections(Assembler& a) {
     e.saved_logical = AsmValue{};
     e.saved_segment = 0;
     e.saved_location = AsmValue{};
-    e.attributes &= static_cast<std::uint8_t>(~0x01);
+    e.attributes &= static_cast<std::uint8_t>(~objfmt::section_attr::not_empty);
     e.used = false;
   }
   a.sym.case_sensitive = true;
@@ -69,7 +70,7 @@ void select_section(Assembler& a, unsigned index, bool push) {
   Bytes& sel = a.obj.line.section_select;
   sel.clear();
   sel.push_back(objfmt::rec_section);
-  objfmt::put_u16(sel, index);
+  formats::put_u16_le(sel, index);
   put_pending_origin(a);
 
   SymbolEntry* label = a.line.current_label;
@@ -77,7 +78,7 @@ void select_section(Assembler& a, unsigned index, bool push) {
     label->rec.section = static_cast<std::uint16_t>(index);
     label->rec.value = a.line.logical_counter.b;
     label->rec.segment = a.line.logical_segment;
-    std::uint8_t& kind = label->rec.flag(46);
+    std::uint8_t& kind = label->rec.kind();
     if ((kind & objfmt::kind::is_public) && a.sym.label_public_count > 0) a.sym.label_public_count -= 1;
     kind = static_cast<std::uint8_t>((kind | objfmt::kind::section_name) & ~objfmt::kind::is_public);
   }

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "assembler/context.h"
+#include "formats/little_endian.h"
 
 namespace vasm {
 
@@ -56,7 +57,7 @@ void put_filename_record(Assembler& a, int index) {
   Bytes& d = a.obj.line.debug;
   d.push_back(objfmt::rec_debug);
   d.push_back(objfmt::debug_filename);
-  objfmt::put_u16(d, static_cast<unsigned>(index < 0 ? 0 : index));
+  formats::put_u16_le(d, static_cast<unsigned>(index < 0 ? 0 : index));
 }
 
 void reset_level(SourceLevel& l, std::uint64_t offset) {

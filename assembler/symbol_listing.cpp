@@ -49,7 +49,7 @@ std::string symbol_line_start(const Assembler& a, const SymbolEntry& s) {
     std::snprintf(num, sizeof num, "%5u", static_cast<unsigned>(s.listing_line));
     t += num;
   } else {
-    t += (s.rec.flag(51) & 0x20) ? "  Cmd" : "  Pre";
+    t += (s.rec.origin() & objfmt::origin::predefined) ? "  Cmd" : "  Pre";
   }
   t.append(4, ' ');
   std::string name = s.name();

@@ -2,6 +2,7 @@
 #include "assembler/symbols.h"
 
 #include "assembler/context.h"
+#include "formats/little_endian.h"
 
 namespace vasm {
 
@@ -38,7 +39,7 @@ void init_symbol_table(Assembler& a) {
   t.clear();
   SymbolEntry d;
   d.rec.set_name("$");
-  d.rec.flag(49) = 0x40;  // listed: never shown in the symbol listing
+  d.rec.state() = objfmt::state::listed;  // listed: never shown in the symbol listing
   d.hash_list = symbol_hash("$");
   t.records.push_back(d);
   t.dollar = &t.records.back();
@@ -133,9 +134,9 @@ void put_public_reference(Assembler& a, const SymbolEntry& s) {
   Bytes& r = a.obj.line.reloc_items;
   r.push_back(objfmt::rec_public_ref);
   std::uint32_t line = a.src.stack.empty() ? 0 : a.src.top().line_counter;
-  objfmt::put_u32(r, line);
-  objfmt::put_u16(r, s.rec.symbol_number);
-  objfmt::put_u16(r, s.hash_list);
+  formats::put_u32_le(r, line);
+  formats::put_u16_le(r, s.rec.symbol_number);
+  formats::put_u16_le(r, s.hash_list);
 }
 
 }  // namespace
@@ -158,7 +159,7 @@ int lookup_symbol(Assembler& a, std::string_view name, LookupUse use) {
   t.found_symbol = s;
   if (use == LookupUse::definition) return 1;
 
-  s->rec.flag(49) &= static_cast<std::uint8_t>(~0x08);
+  s->rec.state() &= static_cast<std::uint8_t>(~objfmt::state::unreferenced);
   OperandSlot& op = a.ops.current();
   const std::uint8_t k = s->kind();
   if (k & objfmt::kind::external) {
@@ -169,7 +170,7 @@ int lookup_symbol(Assembler& a, std::string_view name, LookupUse use) {
       op.external_number = static_cast<std::uint16_t>(s->rec.value[0] | (s->rec.value[1] << 8));
     }
   }
-  if (s->rec.flag(51) & 0x04) op.names_label = true;
+  if (s->rec.origin() & objfmt::origin::label) op.names_label = true;
   if (k & objfmt::kind::relocatable) {
     op.relocatable = true;
     op.section = s->rec.section;
@@ -178,8 +179,8 @@ int lookup_symbol(Assembler& a, std::string_view name, LookupUse use) {
     op.forward = true;
     if (!a.sw.extra_pass_flag) op.undefined = true;
   }
-  if (s->rec.flag(47) & 0x01) op.page0 = true;
-  if (s->rec.flag(51) & (0x10 | 0x02)) op.marked = true;
+  if (s->rec.place() & objfmt::place::page0) op.page0 = true;
+  if (s->rec.origin() & (objfmt::origin::no_debug_record | objfmt::origin::marked)) op.marked = true;
 
   if (a.pass.pass_number == 2) {
     if (a.sw.xref_flag) {

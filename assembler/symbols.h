@@ -32,7 +32,7 @@ struct SymbolEntry {
   bool local = false;
 
   std::string name() const { return rec.name_text(); }
-  std::uint8_t kind() const { return rec.flag(46); }
+  std::uint8_t kind() const { return rec.kind(); }
 };
 
 // One slot of the local-label table: a label or a scope separator (the table's end is a

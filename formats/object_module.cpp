@@ -8,37 +8,14 @@
 #include <algorithm>
 #include <cstring>
 
+#include "formats/little_endian.h"
+
 namespace objfmt {
 
-void put_u16(std::vector<std::uint8_t>& out, unsigned v) {
-  out.push_back(static_cast<std::uint8_t>(v & 0xFF));
-  out.push_back(static_cast<std::uint8_t>((v >> 8) & 0xFF));
-}
-
-void put_u32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF));
-}
-
-void put_u16be(std::vector<std::uint8_t>& out, unsigned v) {
-  out.push_back(static_cast<std::uint8_t>((v >> 8) & 0xFF));
-  out.push_back(static_cast<std::uint8_t>(v & 0xFF));
-}
-
-unsigned get_u16(const std::uint8_t* p) { return static_cast<unsigned>(p[0] | (p[1] << 8)); }
-
-std::uint32_t get_u32(const std::uint8_t* p) {
-  return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-         (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
-
-void store_u16(std::uint8_t* p, unsigned v) {
-  p[0] = static_cast<std::uint8_t>(v & 0xFF);
-  p[1] = static_cast<std::uint8_t>((v >> 8) & 0xFF);
-}
-
-void store_u32(std::uint8_t* p, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF);
-}
+using formats::get_u16_le;
+using formats::get_u32_le;
+using formats::store_u16_le;
+using formats::store_u32_le;
 
 namespace {
 
@@ -76,16 +53,16 @@ std::array<std::uint8_t, header_size> module_header::encode() const {
   b[hdr::lib_asm_id_code] = lib_asm_id_code;
   b[hdr::lib_seg_size] = lib_seg_size;
   b[hdr::lib_addr_size] = lib_addr_size;
-  store_u32(&b[hdr::global_ptr], global_ptr);
-  store_u32(&b[hdr::sect_ptr], sect_ptr);
-  store_u32(&b[hdr::ptr_to_symbols], ptr_to_symbols);
+  store_u32_le(&b[hdr::global_ptr], global_ptr);
+  store_u32_le(&b[hdr::sect_ptr], sect_ptr);
+  store_u32_le(&b[hdr::ptr_to_symbols], ptr_to_symbols);
   b[hdr::out_file_type] = out_file_type;
   b[hdr::recsize] = recsize;
   b[hdr::fillchar] = fillchar;
   copy_out(&b[hdr::option_list], option_list);
-  store_u32(&b[hdr::lib_dir_ptr], lib_dir_ptr);
-  store_u32(&b[hdr::next_mod], next_mod);
-  store_u32(&b[hdr::mod_length], mod_length);
+  store_u32_le(&b[hdr::lib_dir_ptr], lib_dir_ptr);
+  store_u32_le(&b[hdr::next_mod], next_mod);
+  store_u32_le(&b[hdr::mod_length], mod_length);
   copy_out(&b[hdr::module], module);
   b[hdr::source_file_type] = source_file_type;
   return b;
@@ -97,16 +74,16 @@ module_header module_header::decode(const std::uint8_t* p) {
   h.lib_asm_id_code = p[hdr::lib_asm_id_code];
   h.lib_seg_size = p[hdr::lib_seg_size];
   h.lib_addr_size = p[hdr::lib_addr_size];
-  h.global_ptr = get_u32(p + hdr::global_ptr);
-  h.sect_ptr = get_u32(p + hdr::sect_ptr);
-  h.ptr_to_symbols = get_u32(p + hdr::ptr_to_symbols);
+  h.global_ptr = get_u32_le(p + hdr::global_ptr);
+  h.sect_ptr = get_u32_le(p + hdr::sect_ptr);
+  h.ptr_to_symbols = get_u32_le(p + hdr::ptr_to_symbols);
   h.out_file_type = p[hdr::out_file_type];
   h.recsize = p[hdr::recsize];
   h.fillchar = p[hdr::fillchar];
   copy_in(h.option_list, p + hdr::option_list);
-  h.lib_dir_ptr = get_u32(p + hdr::lib_dir_ptr);
-  h.next_mod = get_u32(p + hdr::next_mod);
-  h.mod_length = get_u32(p + hdr::mod_length);
+  h.lib_dir_ptr = get_u32_le(p + hdr::lib_dir_ptr);
+  h.next_mod = get_u32_le(p + hdr::next_mod);
+  h.mod_length = get_u32_le(p + hdr::mod_length);
   copy_in(h.module, p + hdr::module);
   h.source_file_type = p[hdr::source_file_type];
   return h;
@@ -119,12 +96,12 @@ std::array<std::uint8_t, symbol_record_size> obj_symbol_record::encode() const {
   std::array<std::uint8_t, symbol_record_size> b{};
   copy_out(&b[0], name);
   copy_out(&b[32], value);
-  store_u16(&b[42], segment);
-  store_u16(&b[44], section);
+  store_u16_le(&b[42], segment);
+  store_u16_le(&b[44], section);
   copy_out(&b[46], flags);
-  store_u16(&b[55], line);
-  store_u16(&b[57], symbol_number);
-  store_u16(&b[61], file_index);
+  store_u16_le(&b[55], line);
+  store_u16_le(&b[57], symbol_number);
+  store_u16_le(&b[61], file_index);
   return b;
 }
 
@@ -132,12 +109,12 @@ obj_symbol_record obj_symbol_record::decode(const std::uint8_t* p) {
   obj_symbol_record r;
   copy_in(r.name, p);
   copy_in(r.value, p + 32);
-  r.segment = static_cast<std::uint16_t>(get_u16(p + 42));
-  r.section = static_cast<std::uint16_t>(get_u16(p + 44));
+  r.segment = static_cast<std::uint16_t>(get_u16_le(p + 42));
+  r.section = static_cast<std::uint16_t>(get_u16_le(p + 44));
   copy_in(r.flags, p + 46);
-  r.line = static_cast<std::uint16_t>(get_u16(p + 55));
-  r.symbol_number = static_cast<std::uint16_t>(get_u16(p + 57));
-  r.file_index = static_cast<std::uint16_t>(get_u16(p + 61));
+  r.line = static_cast<std::uint16_t>(get_u16_le(p + 55));
+  r.symbol_number = static_cast<std::uint16_t>(get_u16_le(p + 57));
+  r.file_index = static_cast<std::uint16_t>(get_u16_le(p + 61));
   return r;
 }
 
@@ -148,7 +125,7 @@ std::array<std::uint8_t, section_record_size> section_record::encode() const {
   std::array<std::uint8_t, section_record_size> b{};
   copy_out(&b[0], name);
   copy_out(&b[32], base);
-  store_u16(&b[42], base_segment);
+  store_u16_le(&b[42], base_segment);
   copy_out(&b[44], length);
   b[54] = attributes;
   b[55] = attr55;
@@ -158,7 +135,7 @@ std::array<std::uint8_t, section_record_size> section_record::encode() const {
   b[59] = page0;
   copy_out(&b[60], range_low);
   copy_out(&b[70], range_high);
-  store_u16(&b[80], file_index);
+  store_u16_le(&b[80], file_index);
   return b;
 }
 
@@ -166,7 +143,7 @@ section_record section_record::decode(const std::uint8_t* p) {
   section_record r;
   copy_in(r.name, p);
   copy_in(r.base, p + 32);
-  r.base_segment = static_cast<std::uint16_t>(get_u16(p + 42));
+  r.base_segment = static_cast<std::uint16_t>(get_u16_le(p + 42));
   copy_in(r.length, p + 44);
   r.attributes = p[54];
   r.attr55 = p[55];
@@ -176,33 +153,17 @@ section_record section_record::decode(const std::uint8_t* p) {
   r.page0 = p[59];
   copy_in(r.range_low, p + 60);
   copy_in(r.range_high, p + 70);
-  r.file_index = static_cast<std::uint16_t>(get_u16(p + 80));
+  r.file_index = static_cast<std::uint16_t>(get_u16_le(p + 80));
   return r;
 }
 
 namespace {
 
-// Bytes after the section field of a relocation item, by item code.
-int reloc_tail(unsigned code) {
-  switch (code) {
-    case 2: case 9: case 29: case 40: return 0;
-    case 1: case 3: case 38: return 1;
-    case 4: case 32: case 41: return 2;
-    case 8: return 3;  // u16 line sequence, then the state byte
-    case 30: case 44: case 31: case 39: return 3;
-    default: return -1;
-  }
-}
-
-// Bytes after the item code of an external reference item, by item code.
-int extref_tail(unsigned code) {
-  switch (code) {
-    case 8: case 28: case 44: return 0;
-    case 1: case 2: case 3: case 7: case 26: case 42: return 1;
-    case 27: case 31: case 45: return 2;
-    case 29: case 30: case 43: return 3;
-    default: return -1;
-  }
+// Bytes after the fixed head of an item of record 2 or 3, or -1 for an unknown item code.
+int item_tail(std::uint8_t record, int code) {
+  if (code < 0) return -1;
+  const ItemCode* row = find_item(record, static_cast<std::uint8_t>(code));
+  return row == nullptr ? -1 : row->tail;
 }
 
 // A cursor over a record that fails softly when it would run past the end.
@@ -316,15 +277,15 @@ std::size_t record_length(const std::uint8_t* p, std::size_t avail, unsigned seg
     }
     case rec_reloc: {
       int code = s.byte();
-      s.skip(3);
-      int tail = reloc_tail(static_cast<unsigned>(code));
+      s.skip(reloc_head_size - 2);  // field offset, section number
+      int tail = item_tail(rec_reloc, code);
       if (tail < 0) s.ok = false; else s.skip(static_cast<std::size_t>(tail));
       break;
     }
     case rec_extref: {
-      s.skip(2 + 4 + 1);
+      s.skip(extref_head_size - 2);  // external number, line number, field offset
       int code = s.byte();
-      int tail = extref_tail(static_cast<unsigned>(code));
+      int tail = item_tail(rec_extref, code);
       if (tail < 0) s.ok = false; else s.skip(static_cast<std::size_t>(tail));
       break;
     }
@@ -339,20 +300,21 @@ std::size_t record_length(const std::uint8_t* p, std::size_t avail, unsigned seg
       int n = s.byte();
       if (n < 0) break;
       s.skip(static_cast<std::size_t>(n));
-      std::size_t flags = s.pos;
+      const std::uint8_t* flags = p + s.pos;
+      auto flag = [flags](std::size_t byte) { return flags[byte - flag_byte::first]; };
       s.skip(13 + seg_half + addr_half);
       if (!s.ok) break;
-      if (p[flags + 3] & 0x01) {
+      if (flag(flag_byte::state) & state::source_position) {
         int len = s.byte();
         if (len > 0) s.skip(static_cast<std::size_t>(len));
       }
-      std::uint8_t debug = p[flags + 6];
-      if (debug & 0x04) s.skip(1);
-      if (debug & 0x08) {
+      const std::uint8_t bits = flag(flag_byte::debug);
+      if (bits & debug::extra_byte) s.skip(1);
+      if (bits & debug::text) {
         int len = s.byte();
         if (len > 0) s.skip(static_cast<std::size_t>(len));
       }
-      if (debug & 0x10) s.dims();
+      if (bits & debug::items) s.dims();
       break;
     }
     case rec_comment: case rec_list_name: case rec_section_text: s.text(); break;

@@ -75,24 +75,189 @@ enum RecordCode : std::uint8_t {
 // Subtype of the FILENAME debug record (record 18).
 inline constexpr std::uint8_t debug_filename = 27;
 
-// Kind bits of obj_symbol_record byte 46.
+// The nine flag bytes of an obj_symbol_record, by their offset in the record (bytes 46 to 54),
+// and the bits of each.
+namespace flag_byte {
+inline constexpr std::size_t kind = 46;          // bits of namespace kind
+inline constexpr std::size_t place = 47;         // bits of namespace place
+inline constexpr std::size_t data = 48;          // bits of namespace data
+inline constexpr std::size_t state = 49;         // bits of namespace state
+inline constexpr std::size_t real = 50;          // bits of namespace real
+inline constexpr std::size_t origin = 51;        // bits of namespace origin
+inline constexpr std::size_t debug = 52;         // a value of namespace debug, with its bits
+inline constexpr std::size_t c_type = 53;        // a value of namespace c_type
+inline constexpr std::size_t c_attributes = 54;  // bits of namespace c_attr
+inline constexpr std::size_t first = kind;
+inline constexpr std::size_t last = c_attributes;
+}  // namespace flag_byte
+
+// Byte 46: what the symbol is.
 namespace kind {
-inline constexpr std::uint8_t relocatable = 0x01;
-inline constexpr std::uint8_t external = 0x02;
+inline constexpr std::uint8_t relocatable = 0x01;  // relative to its section
+inline constexpr std::uint8_t external = 0x02;     // also an equate of an external
 inline constexpr std::uint8_t equ = 0x04;
-inline constexpr std::uint8_t set = 0x08;
+inline constexpr std::uint8_t set = 0x08;          // SET, VAR, DEFL or a predefined value
 inline constexpr std::uint8_t is_public = 0x10;
 inline constexpr std::uint8_t section_name = 0x20;
 }  // namespace kind
 
-// Little-endian helpers (and the one big-endian count of record 19).
-void put_u16(std::vector<std::uint8_t>& out, unsigned v);
-void put_u32(std::vector<std::uint8_t>& out, std::uint32_t v);
-void put_u16be(std::vector<std::uint8_t>& out, unsigned v);
-unsigned get_u16(const std::uint8_t* p);
-std::uint32_t get_u32(const std::uint8_t* p);
-void store_u16(std::uint8_t* p, unsigned v);
-void store_u32(std::uint8_t* p, std::uint32_t v);
+// Byte 47: where it lies.
+namespace place {
+inline constexpr std::uint8_t page0 = 0x01;    // defined in a page-zero section, or EXTERN PAGE0
+inline constexpr std::uint8_t storage = 0x40;  // the label of a storage reservation
+}  // namespace place
+
+// Byte 48: the data directive of the symbol's line.
+namespace data {
+inline constexpr std::uint8_t bytes = 0x01;
+inline constexpr std::uint8_t words = 0x02;
+inline constexpr std::uint8_t longs = 0x04;
+inline constexpr std::uint8_t bank_address = 0x20;
+}  // namespace data
+
+// Byte 49: the assembler's bookkeeping.
+namespace state {
+inline constexpr std::uint8_t source_position = 0x01;  // five extra debug bytes follow in record 7
+inline constexpr std::uint8_t defined_extra_pass = 0x02;
+inline constexpr std::uint8_t defined_final_pass = 0x04;
+inline constexpr std::uint8_t unreferenced = 0x08;  // an external not yet named by an operand
+inline constexpr std::uint8_t listed = 0x40;        // already in the symbol listing
+}  // namespace state
+
+// Byte 50: floating-point data of the symbol's line.
+namespace real {
+inline constexpr std::uint8_t single = 0x02;
+inline constexpr std::uint8_t dual = 0x04;
+}  // namespace real
+
+// Byte 51: how the symbol came to be.
+namespace origin {
+inline constexpr std::uint8_t marked = 0x02;           // passed on by EQU; marks an operand
+inline constexpr std::uint8_t label = 0x04;            // the label of a line
+inline constexpr std::uint8_t no_debug_record = 0x10;  // set by directives; also marks an operand
+inline constexpr std::uint8_t predefined = 0x20;       // by a command-line option
+}  // namespace origin
+
+// Byte 52: the compiler's debug kind of the symbol, with the bits that say which extra fields
+// record 7 carries.
+namespace debug {
+inline constexpr std::uint8_t function = 1;
+inline constexpr std::uint8_t variable = 2;
+inline constexpr std::uint8_t structure = 8;
+inline constexpr std::uint8_t extra_byte = 0x04;  // a pointer: one byte
+inline constexpr std::uint8_t text = 0x08;        // a structure tag: a length byte and the text
+inline constexpr std::uint8_t items = 0x10;       // array dimensions: 4-byte items to a zero one
+}  // namespace debug
+
+// Byte 53: the C type of a variable.
+namespace c_type {
+inline constexpr std::uint8_t char_type = 1;
+inline constexpr std::uint8_t int_type = 2;
+inline constexpr std::uint8_t long_type = 4;
+inline constexpr std::uint8_t float_type = 8;
+inline constexpr std::uint8_t double_type = 16;
+}  // namespace c_type
+
+// Byte 54: C attributes. The memory bits serve also the pointer-memory byte the assembler keeps
+// beside the record.
+namespace c_attr {
+inline constexpr std::uint8_t is_unsigned = 0x01;
+inline constexpr std::uint8_t is_static = 0x02;
+inline constexpr std::uint8_t is_local = 0x04;
+inline constexpr std::uint8_t internal_memory = 0x08;
+inline constexpr std::uint8_t banked_memory = 0x10;
+inline constexpr std::uint8_t far_memory = 0x20;
+inline constexpr std::uint8_t near_memory = 0x40;
+inline constexpr std::uint8_t is_const = 0x80;
+}  // namespace c_attr
+
+// Byte 54 of a section_record, and bit 0x01 of its byte 56.
+namespace section_attr {
+inline constexpr std::uint8_t not_empty = 0x01;
+inline constexpr std::uint8_t stacked = 0x02;
+inline constexpr std::uint8_t base_given = 0x04;
+inline constexpr std::uint8_t ref_only = 0x08;
+inline constexpr std::uint8_t indirect = 0x10;
+inline constexpr std::uint8_t range = 0x20;
+inline constexpr std::uint8_t common = 0x40;
+inline constexpr std::uint8_t empty = 0x01;  // byte 56
+}  // namespace section_attr
+
+// The items of record 2 (relocation) and record 3 (external reference): one row per item code,
+// with the number of bytes that follow the section number (record 2) or the item code
+// (record 3). The writer names its items through reloc_item and extref_item; the readers size
+// them through find_item.
+struct ItemCode {
+  std::uint8_t record;  // rec_reloc or rec_extref
+  std::uint8_t code;
+  std::string_view name;
+  std::uint8_t tail;
+};
+
+inline constexpr ItemCode item_codes[] = {
+    {rec_reloc, 1, "word", 1},               // 16-bit instruction field: state
+    {rec_reloc, 2, "data_word", 0},          // 16-bit data field
+    {rec_reloc, 3, "low_byte", 1},           // '<': state
+    {rec_reloc, 4, "high_byte", 2},          // '>': dropped byte, state
+    {rec_reloc, 8, "page0_byte", 3},         // line sequence (u16), state
+    {rec_reloc, 9, "long", 0},               // LONG field
+    {rec_reloc, 29, "bank_address", 0},      // BANKADDR field
+    {rec_reloc, 30, "seg_byte", 3},          // segment selector, no segment size: two dropped bytes, state
+    {rec_reloc, 31, "seg_word", 3},          // state, two dropped bytes
+    {rec_reloc, 32, "high_word", 2},         // state, dropped byte
+    {rec_reloc, 38, "low16_word", 1},        // state
+    {rec_reloc, 39, "high16_word", 3},       // state, two dropped bytes
+    {rec_reloc, 40, "low16_data", 0},
+    {rec_reloc, 41, "high16_data", 2},       // two dropped bytes
+    {rec_reloc, 44, "seg_byte_sized", 3},    // segment selector with a segment size: as seg_byte
+    {rec_extref, 1, "word", 1},               // state
+    {rec_extref, 2, "data_word", 1},          // state
+    {rec_extref, 3, "byte", 1},               // state
+    {rec_extref, 7, "page0_byte", 1},         // state
+    {rec_extref, 8, "long", 0},
+    {rec_extref, 26, "low_byte", 1},          // state
+    {rec_extref, 27, "high_byte", 2},         // dropped byte, state
+    {rec_extref, 28, "bank_address", 0},
+    {rec_extref, 29, "seg_byte", 3},          // two dropped bytes, state
+    {rec_extref, 30, "seg_word", 3},          // state, two dropped bytes
+    {rec_extref, 31, "high_word", 2},         // state, dropped byte
+    {rec_extref, 42, "low16_word", 1},        // state
+    {rec_extref, 43, "high16_word", 3},       // state, two dropped bytes
+    {rec_extref, 44, "low16_data", 0},
+    {rec_extref, 45, "high16_data", 2},       // two dropped bytes
+};
+
+constexpr const ItemCode* find_item(std::uint8_t record, std::uint8_t code) {
+  for (const ItemCode& row : item_codes) {
+    if (row.record == record && row.code == code) return &row;
+  }
+  return nullptr;
+}
+
+constexpr const ItemCode* find_item(std::uint8_t record, std::string_view name) {
+  for (const ItemCode& row : item_codes) {
+    if (row.record == record && row.name == name) return &row;
+  }
+  return nullptr;
+}
+
+// Item codes by name; a name not in the table does not compile.
+consteval std::uint8_t reloc_item(std::string_view name) {
+  const ItemCode* row = find_item(rec_reloc, name);
+  if (row == nullptr) throw "no relocation item of that name";
+  return row->code;
+}
+
+consteval std::uint8_t extref_item(std::string_view name) {
+  const ItemCode* row = find_item(rec_extref, name);
+  if (row == nullptr) throw "no external reference item of that name";
+  return row->code;
+}
+
+// Bytes of record 2 before its tail (type, item code, field offset, section number) and of
+// record 3 (type, external number, line number, field offset, item code).
+inline constexpr std::size_t reloc_head_size = 5;
+inline constexpr std::size_t extref_head_size = 9;
 
 struct module_header {
   std::uint8_t obj_magic = magic_object;
@@ -126,8 +291,23 @@ struct obj_symbol_record {
   std::uint16_t symbol_number = 0;
   std::uint16_t file_index = 0;
 
-  std::uint8_t& flag(std::size_t byte) { return flags[byte - 46]; }
-  std::uint8_t flag(std::size_t byte) const { return flags[byte - 46]; }
+  std::uint8_t& flag(std::size_t byte) { return flags[byte - flag_byte::first]; }
+  std::uint8_t flag(std::size_t byte) const { return flags[byte - flag_byte::first]; }
+  // The flag bytes by name (namespace flag_byte).
+  std::uint8_t& kind() { return flag(flag_byte::kind); }
+  std::uint8_t& place() { return flag(flag_byte::place); }
+  std::uint8_t& data() { return flag(flag_byte::data); }
+  std::uint8_t& state() { return flag(flag_byte::state); }
+  std::uint8_t& real() { return flag(flag_byte::real); }
+  std::uint8_t& origin() { return flag(flag_byte::origin); }
+  std::uint8_t& debug() { return flag(flag_byte::debug); }
+  std::uint8_t& c_type() { return flag(flag_byte::c_type); }
+  std::uint8_t& c_attributes() { return flag(flag_byte::c_attributes); }
+  std::uint8_t kind() const { return flag(flag_byte::kind); }
+  std::uint8_t place() const { return flag(flag_byte::place); }
+  std::uint8_t state() const { return flag(flag_byte::state); }
+  std::uint8_t origin() const { return flag(flag_byte::origin); }
+  std::uint8_t debug() const { return flag(flag_byte::debug); }
   std::string name_text() const;
   void set_name(std::string_view text);  // cut at 32 characters, NUL-padded
 

@@ -7,19 +7,6 @@ namespace formats {
 
 void put_byte(Bytes& out, std::uint8_t b) { out.push_back(b); }
 
-void put_word(Bytes& out, std::uint16_t w) {
-  out.push_back(static_cast<std::uint8_t>(w));
-  out.push_back(static_cast<std::uint8_t>(w >> 8));
-}
-
-void put_u32_le(Bytes& out, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-}
-
-void put_u32_be(Bytes& out, std::uint32_t v) {
-  for (int i = 3; i >= 0; --i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-}
-
 bool put_text(Bytes& out, std::string_view text) {
   if (text.find('\0') != std::string_view::npos) return false;
   out.insert(out.end(), text.begin(), text.end());
@@ -28,20 +15,20 @@ bool put_text(Bytes& out, std::string_view text) {
 }
 
 void put_record_word(Bytes& out, CodeSet set, std::uint8_t code, std::uint8_t modifier) {
-  if (set == CodeSet::second) put_word(out, second_set_escape_word);
-  if (set == CodeSet::third) put_word(out, third_set_escape_word);
-  put_word(out, static_cast<std::uint16_t>(code << 8 | modifier));
+  if (set == CodeSet::second) put_u16_le(out, second_set_escape_word);
+  if (set == CodeSet::third) put_u16_le(out, third_set_escape_word);
+  put_u16_le(out, static_cast<std::uint16_t>(code << 8 | modifier));
 }
 
 bool put_case_list_body(Bytes& out, const CaseList& cases) {
   if (cases.cases.size() > 0xFFFF) return false;
-  put_word(out, static_cast<std::uint16_t>(cases.cases.size()));
+  put_u16_le(out, static_cast<std::uint16_t>(cases.cases.size()));
   for (const CaseEntry& c : cases.cases) {
-    put_word(out, c.value);
-    put_word(out, c.label);
+    put_u16_le(out, c.value);
+    put_u16_le(out, c.label);
   }
   put_byte(out, cases.flags);
-  put_word(out, cases.default_label);
+  put_u16_le(out, cases.default_label);
   return true;
 }
 
@@ -78,7 +65,7 @@ std::string encode_payload(const Record& r, const RecordCode& row, Flavour flavo
       std::string e = need_texts(1);
       if (!e.empty()) return e;
       for (std::uint32_t d : r.dimensions) {
-        put_word(out, dimension_group_word);
+        put_u16_le(out, dimension_group_word);
         put_u32_le(out, d);
       }
       return "";
@@ -90,12 +77,15 @@ std::string encode_payload(const Record& r, const RecordCode& row, Flavour flavo
       return "";
     }
     case PayloadKind::rv_list:
-      for (std::uint16_t w : r.rv.rows) put_word(out, w);
+      // The reader takes exactly the target's row count; another count would shift the sizes.
+      if (r.rv.rows.size() != register_variable_rows) return rv_row_count_text(r.rv.rows.size());
+      for (std::uint16_t w : r.rv.rows) put_u16_le(out, w);
       put_u32_le(out, r.rv.argument_size);
       put_u32_le(out, r.rv.temporaries_size);
       put_u32_le(out, r.rv.locals_size);
       return "";
     case PayloadKind::reg_funct_arg_list:
+      if (r.reg_cells.size() != register_cell_rows) return reg_cell_count_text(r.reg_cells.size());
       out.insert(out.end(), r.reg_cells.begin(), r.reg_cells.end());
       return "";
     case PayloadKind::switch_operation:
@@ -107,19 +97,29 @@ std::string encode_payload(const Record& r, const RecordCode& row, Flavour flavo
     case PayloadKind::case_list:
       return put_case_list_body(out, r.cases) ? "" : "too many cases in one switch";
     case PayloadKind::if_group:
-      put_word(out, static_cast<std::uint16_t>(record_code("label") << 8));
+      put_u16_le(out, static_cast<std::uint16_t>(record_code("label") << 8));
       if (!put_text(out, r.if_group.label)) return "the label of an if group holds a NUL byte";
       for (const std::string& t : r.if_group.pass_texts) {
-        put_word(out, static_cast<std::uint16_t>(record_code("pass_through") << 8));
+        put_u16_le(out, static_cast<std::uint16_t>(record_code("pass_through") << 8));
         if (!put_text(out, t)) return "a pass_through text of an if group holds a NUL byte";
       }
-      if (r.if_group.else_is_next) put_word(out, static_cast<std::uint16_t>(record_code("else_is_next") << 8));
+      if (r.if_group.else_is_next) put_u16_le(out, static_cast<std::uint16_t>(record_code("else_is_next") << 8));
       return "";
   }
   return "bad payload kind";
 }
 
 }  // namespace
+
+std::string rv_row_count_text(std::size_t rows) {
+  return "rv_list has " + std::to_string(rows) + " register-variable row words; this target has " +
+         std::to_string(register_variable_rows);
+}
+
+std::string reg_cell_count_text(std::size_t cells) {
+  return "reg_funct_arg_list has " + std::to_string(cells) + " register cells; this target has " +
+         std::to_string(register_cell_rows);
+}
 
 std::string encode_record(const Record& r, Flavour flavour, Bytes& out) {
   const RecordCode* row = r.row();

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "formats/little_endian.h"
 #include "formats/record_payloads.h"
 
 namespace formats {
@@ -13,9 +14,6 @@ namespace formats {
 using Bytes = std::vector<std::uint8_t>;
 
 void put_byte(Bytes& out, std::uint8_t b);
-void put_word(Bytes& out, std::uint16_t w);          // least significant byte first
-void put_u32_le(Bytes& out, std::uint32_t v);
-void put_u32_be(Bytes& out, std::uint32_t v);        // only the .par switch offset
 // Text bytes and a NUL. A text holding a NUL cannot be stored: false, nothing appended.
 bool put_text(Bytes& out, std::string_view text);
 // The escape word for second and third set codes, then the record word.
@@ -30,5 +28,10 @@ bool put_case_list_body(Bytes& out, const CaseList& cases);
 // words with put_record_word instead. A .par switch_operation is written with switch_offset;
 // to have it filled in later use RecordWriter::begin_switch.
 std::string encode_record(const Record& record, Flavour flavour, Bytes& out);
+
+// The messages for an rv_list or reg_funct_arg_list payload whose count is not the target's
+// (register_variable_rows words, register_cell_rows bytes: what a reader takes).
+std::string rv_row_count_text(std::size_t rows);
+std::string reg_cell_count_text(std::size_t cells);
 
 }  // namespace formats

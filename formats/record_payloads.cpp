@@ -4,34 +4,26 @@
 #include <stdexcept>
 #include <string>
 
+#include "formats/little_endian.h"
+
 namespace formats {
 
 std::array<std::uint8_t, operand_descriptor_size> encode_operand_descriptor(const OperandDescriptor& d) {
-  return {d.sy_kind,
-          d.sy_value_type,
-          d.sy_base_type,
-          d.sy_struct_flags,
-          d.sy_qual_flags,
-          d.sy_place_flags,
-          d.sy_link_flags,
-          d.opnd_state,
-          d.opnd_call_flags,
-          d.opnd_literal_flags,
-          d.opnd_literal_type,
-          static_cast<std::uint8_t>(d.sy_struct_size),
-          static_cast<std::uint8_t>(d.sy_struct_size >> 8),
-          static_cast<std::uint8_t>(d.sy_struct_size >> 16),
-          static_cast<std::uint8_t>(d.sy_struct_size >> 24),
-          static_cast<std::uint8_t>(d.sy_field_start),
-          static_cast<std::uint8_t>(d.sy_field_start >> 8),
-          static_cast<std::uint8_t>(d.sy_field_width),
-          static_cast<std::uint8_t>(d.sy_field_width >> 8),
-          static_cast<std::uint8_t>(d.sy_section_mask),
-          static_cast<std::uint8_t>(d.sy_section_mask >> 8)};
+  std::array<std::uint8_t, operand_descriptor_size> b{d.sy_kind,          d.sy_value_type,
+                                                     d.sy_base_type,     d.sy_struct_flags,
+                                                     d.sy_qual_flags,    d.sy_place_flags,
+                                                     d.sy_link_flags,    d.opnd_state,
+                                                     d.opnd_call_flags,  d.opnd_literal_flags,
+                                                     d.opnd_literal_type};
+  store_u32_le(&b[11], d.sy_struct_size);
+  store_u16_le(&b[15], d.sy_field_start);
+  store_u16_le(&b[17], d.sy_field_width);
+  store_u16_le(&b[19], d.sy_section_mask);
+  return b;
 }
 
 OperandDescriptor decode_operand_descriptor(const std::uint8_t* b) {
-  auto u16 = [b](int i) { return static_cast<std::uint16_t>(b[i] | b[i + 1] << 8); };
+  auto u16 = [b](int i) { return static_cast<std::uint16_t>(get_u16_le(b + i)); };
   OperandDescriptor d;
   d.sy_kind = b[0];
   d.sy_value_type = b[1];
@@ -44,8 +36,7 @@ OperandDescriptor decode_operand_descriptor(const std::uint8_t* b) {
   d.opnd_call_flags = b[8];
   d.opnd_literal_flags = b[9];
   d.opnd_literal_type = b[10];
-  d.sy_struct_size = static_cast<std::uint32_t>(b[11]) | static_cast<std::uint32_t>(b[12]) << 8 |
-                     static_cast<std::uint32_t>(b[13]) << 16 | static_cast<std::uint32_t>(b[14]) << 24;
+  d.sy_struct_size = get_u32_le(b + 11);
   d.sy_field_start = u16(15);
   d.sy_field_width = u16(17);
   d.sy_section_mask = u16(19);

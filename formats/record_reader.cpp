@@ -1,11 +1,12 @@
 // The record reading algorithm: escape, range check, payload by kind, if groups, end of stream.
 #include "formats/record_reader.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+
+#include "pass_support/input_file.h"
+
+#include "formats/little_endian.h"
 
 namespace formats {
 
@@ -23,7 +24,7 @@ bool ByteCursor::byte(std::uint8_t& out) {
 
 bool ByteCursor::peek_word(std::uint16_t& out) const {
   if (remaining() < 2) return false;
-  out = static_cast<std::uint16_t>(data_[pos_] | data_[pos_ + 1] << 8);
+  out = static_cast<std::uint16_t>(get_u16_le(data_.data() + pos_));
   return true;
 }
 
@@ -35,16 +36,14 @@ bool ByteCursor::word(std::uint16_t& out) {
 
 bool ByteCursor::u32_le(std::uint32_t& out) {
   if (remaining() < 4) return false;
-  out = 0;
-  for (int i = 3; i >= 0; --i) out = out << 8 | data_[pos_ + static_cast<std::size_t>(i)];
+  out = get_u32_le(data_.data() + pos_);
   pos_ += 4;
   return true;
 }
 
 bool ByteCursor::u32_be(std::uint32_t& out) {
   if (remaining() < 4) return false;
-  out = 0;
-  for (std::size_t i = 0; i < 4; ++i) out = out << 8 | data_[pos_ + i];
+  out = get_u32_be(data_.data() + pos_);
   pos_ += 4;
   return true;
 }
@@ -285,17 +284,7 @@ bool RecordReader::case_list_at(std::size_t offset, CaseList& out) {
 }
 
 bool load_file(const std::string& path, std::vector<std::uint8_t>& out, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot open " + path + ": " + std::strerror(errno);
-    return false;
-  }
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    error = "cannot read " + path;
-    return false;
-  }
-  return true;
+  return pass_support::read_input_file(path, record_file_limit, out, error) == pass_support::input_read::read;
 }
 
 }  // namespace formats

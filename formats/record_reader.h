@@ -96,7 +96,11 @@ class RecordReader {
   CodeSet error_set_ = CodeSet::primary;
 };
 
-// Reads a whole file into out. False, with a message in error, when it cannot be read.
+// The longest record file: a .par file's switch offsets are 32-bit numbers.
+inline constexpr std::size_t record_file_limit = 0xFFFFFFFF;
+
+// Reads a whole record file into out. False, with a message in error, when it cannot be read,
+// is not a regular file (a directory, a device, a FIFO) or is longer than record_file_limit.
 bool load_file(const std::string& path, std::vector<std::uint8_t>& out, std::string& error);
 
 }  // namespace formats

@@ -146,6 +146,7 @@ std::optional<std::uint64_t> RecordWriter::begin_reg_funct_arg_list(std::size_t 
 }
 
 bool RecordWriter::patch_reg_funct_arg_list(std::uint64_t payload_offset, std::span<const std::uint8_t> cells) {
+  if (cells.size() != register_cell_rows) return fail(reg_cell_count_text(cells.size()));
   return patch(payload_offset, cells);
 }
 
@@ -154,8 +155,9 @@ std::optional<std::uint64_t> RecordWriter::begin_rv_list(std::size_t rows) {
 }
 
 bool RecordWriter::patch_rv_list(std::uint64_t payload_offset, const RvList& rv) {
+  if (rv.rows.size() != register_variable_rows) return fail(rv_row_count_text(rv.rows.size()));
   Bytes bytes;
-  for (std::uint16_t w : rv.rows) put_word(bytes, w);
+  for (std::uint16_t w : rv.rows) put_u16_le(bytes, w);
   put_u32_le(bytes, rv.argument_size);
   put_u32_le(bytes, rv.temporaries_size);
   put_u32_le(bytes, rv.locals_size);

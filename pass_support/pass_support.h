@@ -7,6 +7,7 @@
 //   arena.h           mem_malloc, mem_malloc4, mem_free, mem_pool_alloc (sticky mem_error)
 //   environment.h     get_include_env, get_linker_env, next_include_dir
 //   host.h            host_now (SOURCE_DATE_EPOCH aware), atomic_file_writer, write_file_atomic
+//   input_file.h      read_input_file, read_input_descriptor (regular files, bounded)
 #pragma once
 
 #include "pass_support/arena.h"
@@ -14,3 +15,4 @@
 #include "pass_support/environment.h"
 #include "pass_support/files.h"
 #include "pass_support/host.h"
+#include "pass_support/input_file.h"

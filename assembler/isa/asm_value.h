@@ -1,5 +1,5 @@
-// The 10-byte two's-complement value of an operand and the properties the evaluator
-// records about it, as the instruction set consumes them.
+// The assembler's one 80-bit value type (asm_value) and the properties the evaluator records
+// about an operand, as the instruction set consumes them.
 #pragma once
 
 #include <array>
@@ -9,16 +9,57 @@
 namespace vasm::isa {
 
 inline constexpr std::size_t value_bytes = 10;
-using Bytes80 = std::array<std::uint8_t, value_bytes>;
 
-// 80-bit little-endian arithmetic that wraps silently.
-Bytes80 bytes_from_int(std::int64_t v);
-Bytes80 bytes_sub(const Bytes80& a, const Bytes80& b);
-bool bytes_negative(const Bytes80& b);  // bit 79
+// A 10-byte little-endian two's-complement value; arithmetic on it wraps silently.
+struct AsmValue {
+  std::array<std::uint8_t, value_bytes> b{};
+
+  static constexpr AsmValue from_int(std::int64_t v) {
+    AsmValue r;
+    const auto u = static_cast<std::uint64_t>(v);
+    for (std::size_t i = 0; i < 8; ++i) r.b[i] = static_cast<std::uint8_t>(u >> (8 * i));
+    const std::uint8_t fill = v < 0 ? 0xFF : 0x00;
+    r.b[8] = fill;
+    r.b[9] = fill;
+    return r;
+  }
+  // The low 64 bits.
+  constexpr std::uint64_t low64() const {
+    std::uint64_t u = 0;
+    for (std::size_t i = 8; i-- > 0;) u = (u << 8) | b[i];
+    return u;
+  }
+  constexpr unsigned low16() const { return static_cast<unsigned>(b[0] | (b[1] << 8)); }
+  constexpr bool negative() const { return (b[value_bytes - 1] & 0x80) != 0; }  // bit 79
+  // add_to_value: add n to the low `count` bytes with carry; returns the carry out of them.
+  constexpr bool add(std::uint64_t n, int count = value_bytes) {
+    unsigned carry = 0;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
+      const unsigned sum = b[i] + static_cast<unsigned>(n & 0xFF) + carry;
+      b[i] = static_cast<std::uint8_t>(sum);
+      carry = sum >> 8;
+      n >>= 8;
+      if (n == 0 && carry == 0) return false;
+    }
+    return carry != 0;
+  }
+
+  constexpr std::uint8_t& operator[](std::size_t i) { return b[i]; }
+  constexpr std::uint8_t operator[](std::size_t i) const { return b[i]; }
+  constexpr auto begin() { return b.begin(); }
+  constexpr auto end() { return b.end(); }
+  constexpr auto begin() const { return b.begin(); }
+  constexpr auto end() const { return b.end(); }
+  static constexpr std::size_t size() { return value_bytes; }
+  bool operator==(const AsmValue&) const = default;
+};
+
+// a - b, wrapping.
+AsmValue value_sub(const AsmValue& a, const AsmValue& b);
 
 // One evaluated operand. The evaluator fills it; the instruction set never evaluates.
 struct Value {
-  Bytes80 bytes{};
+  AsmValue bytes{};
   bool complemented = false;  // a complement operator was used (`expr_complemented`)
   bool external = false;      // a term names an external symbol (`operand_external`)
   int reloc_count = 0;        // relocatable terms left (`operand_reloc_count`)
@@ -29,8 +70,12 @@ struct Value {
   bool high_selected = false; // '>' / .HIGH. applied (`operand_high`)
   bool names_label = false;   // the operand names a label or the location `$`
 
-  static Value number(std::int64_t v);
-  bool negative() const { return bytes_negative(bytes); }
+  static Value number(std::int64_t v) {
+    Value r;
+    r.bytes = AsmValue::from_int(v);
+    return r;
+  }
+  bool negative() const { return bytes.negative(); }
   bool relocatable() const { return reloc_count != 0; }
   std::uint8_t low() const { return bytes[0]; }
   std::uint8_t high() const { return bytes[1]; }

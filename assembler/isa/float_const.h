@@ -11,7 +11,7 @@ namespace vasm::isa {
 enum class FloatKind { single, double_precision };
 
 struct FloatConstant {
-  Bytes80 bytes{};           // IEEE single (bytes 0-3) or double (0-7), least significant first
+  AsmValue bytes{};           // IEEE single (bytes 0-3) or double (0-7), least significant first
   std::size_t consumed = 0;  // characters up to the operand's end (TAB, LF, blank, ',' or ';')
 };
 

@@ -234,7 +234,7 @@ constexpr std::array<RegisterStep, 6> register_steps{{
 constexpr std::uint8_t bra_opcode = 0x80;
 constexpr std::uint8_t brk_opcode = 0x00;
 
-bool all_bytes(const Bytes80& b, std::size_t first, std::size_t last, std::uint8_t fill) {
+bool all_bytes(const AsmValue& b, std::size_t first, std::size_t last, std::uint8_t fill) {
   for (std::size_t i = first; i <= last; ++i) {
     if (b[i] != fill) return false;
   }

@@ -20,7 +20,7 @@ struct InstructionContext {
   Syntax syntax = Syntax::mos6502;  // `syntax_mode`
   Chip chip;                        // `chip_type`, `wdc_flag`
   bool final_pass = false;          // `pass_number` 2: range messages are raised only then
-  Bytes80 location{};               // `logical_counter` at the start of the line
+  AsmValue location{};               // `logical_counter` at the start of the line
   std::uint16_t section = 0;        // `current_section`
 };
 

@@ -7,14 +7,14 @@ namespace vasm::isa {
 
 namespace {
 
-bool all_from(const Bytes80& b, std::size_t first, std::uint8_t fill) {
+bool all_from(const AsmValue& b, std::size_t first, std::uint8_t fill) {
   for (std::size_t i = first; i < value_bytes; ++i) {
     if (b[i] != fill) return false;
   }
   return true;
 }
 
-void fill_from(Bytes80& b, std::size_t first, std::uint8_t fill) {
+void fill_from(AsmValue& b, std::size_t first, std::uint8_t fill) {
   for (std::size_t i = first; i < value_bytes; ++i) b[i] = fill;
 }
 
@@ -79,8 +79,8 @@ Displacement branch_displacement(const Value& target, const BranchPlace& place, 
   const bool relocatable = target.relocatable();
   if (relocatable && target.section != place.section) d.error = Message::branches_within_section;
   if (relocatable || target.names_label) {
-    const Bytes80 base = bytes_from_int(place.three_byte ? 3 : 2);
-    d.value = bytes_sub(bytes_sub(target.bytes, base), place.location);
+    const AsmValue base = AsmValue::from_int(place.three_byte ? 3 : 2);
+    d.value = value_sub(value_sub(target.bytes, base), place.location);
   } else {
     d.value = target.bytes;
   }

@@ -38,13 +38,13 @@ bool check_field(Value& v, FieldCheck check, RangeState& state);
 
 // Where a relative branch stands.
 struct BranchPlace {
-  Bytes80 location{};          // `logical_counter` at the start of the line
+  AsmValue location{};          // `logical_counter` at the start of the line
   std::uint16_t section = 0;   // `current_section`
   bool three_byte = false;     // bit-test branches count from the location + 3
 };
 
 struct Displacement {
-  Bytes80 value{};
+  AsmValue value{};
   std::optional<Message> error;  // the first message of the branch operand, if any
 };
 

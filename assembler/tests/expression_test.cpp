@@ -23,7 +23,7 @@ class Evaluator : public ::testing::Test {
  protected:
   Evaluator() {
     init_symbol_table(a);
-    a.sym.dollar->rec.flag(46) |= objfmt::kind::relocatable;
+    a.sym.dollar->rec.kind() |= objfmt::kind::relocatable;
     a.pass.pass_number = 2;
     a.pass.pass_count = 2;
   }
@@ -34,9 +34,9 @@ class Evaluator : public ::testing::Test {
     e.rec.set_name(name);
     e.rec.value = AsmValue::from_int(value).b;
     e.rec.segment = segment;
-    e.rec.flag(51) |= 0x04;
+    e.rec.origin() |= objfmt::origin::label;
     if (section >= 0) {
-      e.rec.flag(46) |= objfmt::kind::relocatable;
+      e.rec.kind() |= objfmt::kind::relocatable;
       e.rec.section = static_cast<std::uint16_t>(section);
     }
     insert_symbol(a, e);
@@ -45,7 +45,7 @@ class Evaluator : public ::testing::Test {
   void external(const std::string& name, std::uint16_t number) {
     SymbolEntry e;
     e.rec.set_name(name);
-    e.rec.flag(46) |= objfmt::kind::external;
+    e.rec.kind() |= objfmt::kind::external;
     e.rec.value[0] = static_cast<std::uint8_t>(number);
     insert_symbol(a, e);
   }

@@ -1,5 +1,7 @@
 // Tests of the object module encoding: field offsets and record lengths.
 #include "formats/object_module.h"
+
+#include "formats/little_endian.h"
 #include "formats/symbol_hash.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +51,7 @@ TEST(SymbolAndSectionRecords, RoundTripAndOffsets) {
   s.value[0] = 0x34;
   s.value[1] = 0x12;
   s.section = 2;
-  s.flag(46) = 0x11;
+  s.kind() = objfmt::kind::relocatable | objfmt::kind::is_public;
   s.line = 0x0506;
   s.symbol_number = 7;
   s.file_index = 3;
@@ -117,6 +119,40 @@ TEST(RecordLength, TruncatedOrUnknownRecordsGiveZero) {
     const auto b = bytes(hex);
     EXPECT_EQ(objfmt::record_length(b.data(), b.size(), 0, 2), 0u) << hex;
   }
+}
+
+// Each item of records 2 and 3 is sized by its row of the item table, and every row is found
+// again by its code and by its name.
+TEST(ItemTable, EveryItemIsSizedByItsRow) {
+  for (const objfmt::ItemCode& row : objfmt::item_codes) {
+    SCOPED_TRACE(std::string(row.name) + " of record " + std::to_string(row.record));
+    const bool reloc = row.record == objfmt::rec_reloc;
+    const std::size_t head = reloc ? objfmt::reloc_head_size : objfmt::extref_head_size;
+    std::vector<std::uint8_t> r(head + row.tail + 4, 0);
+    r[0] = row.record;
+    r[reloc ? 1 : head - 1] = row.code;
+    EXPECT_EQ(objfmt::record_length(r.data(), r.size(), 0, 2), head + row.tail);
+    EXPECT_EQ(objfmt::record_length(r.data(), head + row.tail - 1, 0, 2), 0u) << "one byte short";
+    EXPECT_EQ(objfmt::find_item(row.record, row.code), &row);
+    EXPECT_EQ(objfmt::find_item(row.record, row.name), &row);
+  }
+  static_assert(objfmt::reloc_item("page0_byte") == 8 && objfmt::extref_item("page0_byte") == 7);
+  EXPECT_EQ(objfmt::find_item(objfmt::rec_reloc, std::uint8_t{5}), nullptr);
+}
+
+TEST(LittleEndian, NumbersLowByteFirstAndTheBigEndianCounts) {
+  std::vector<std::uint8_t> out;
+  formats::put_u16_le(out, 0x1234);
+  formats::put_u32_le(out, 0x89ABCDEF);
+  formats::put_u16_be(out, 0x0102);
+  formats::put_le(out, 0x0A0B0C, 3);
+  EXPECT_EQ(out, bytes("34 12 EF CD AB 89 01 02 0C 0B 0A"));
+  EXPECT_EQ(formats::get_u16_le(&out[0]), 0x1234u);
+  EXPECT_EQ(formats::get_u32_le(&out[2]), 0x89ABCDEFu);
+  EXPECT_EQ(formats::get_u16_be(&out[6]), 0x0102u);
+  EXPECT_EQ(formats::get_le(&out[8], 3), 0x0A0B0Cu);
+  formats::store_u32_le(&out[0], 0x01020304);
+  EXPECT_EQ(formats::get_u32_be(&out[0]), 0x04030201u);
 }
 
 }  // namespace

@@ -98,6 +98,11 @@ TEST(RecordRoundTrip, EncoderRefusesWhatTheFormatCannotHold) {
   Record missing_text = make_record("label");
   Record eof_mod = make_record(CodeSet::primary, 0xCF, 1);
   Record unused = make_record(CodeSet::second, 0x40);
+  // The reader takes the target's counts: a row word would be read as part of the sizes.
+  Record rv_row = make_record("rv_list");
+  rv_row.rv = {{1}, 2, 0, 4};
+  Record short_cells = make_record("reg_funct_arg_list");
+  short_cells.reg_cells = {1, 2, 3};
   const Case cases[] = {
       {nul_text, Flavour::par, "a text of pass_through holds a NUL byte"},
       {missing_text, Flavour::par, "label needs 1 text"},
@@ -107,12 +112,36 @@ TEST(RecordRoundTrip, EncoderRefusesWhatTheFormatCannotHold) {
       {make_record("case_list"), Flavour::p1, "a .p1 file has no case_list records"},
       {make_record("move_oper2_oper1"), Flavour::par, "move_oper2_oper1 occurs only in a .p1 file"},
       {make_record("second_set_escape"), Flavour::par, "an escape word is not a record of its own"},
+      {rv_row, Flavour::par, "rv_list has 1 register-variable row words; this target has 0"},
+      {rv_row, Flavour::p1, "rv_list has 1 register-variable row words; this target has 0"},
+      {short_cells, Flavour::par, "reg_funct_arg_list has 3 register cells; this target has 5"},
   };
   for (const Case& c : cases) {
     Bytes out{0xAA};
     EXPECT_EQ(encode_record(c.record, c.flavour, out), c.reason);
     EXPECT_EQ(out, Bytes{0xAA}) << c.reason;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The placeholders are patched only with the counts the reader takes.
+TEST(RecordRoundTrip, PatchesRefuseCountsTheReaderWouldMisread) {
+  MemorySink sink;
+  RecordWriter writer(sink);
+  auto cells = writer.begin_reg_funct_arg_list();
+  auto frame = writer.begin_rv_list();
+  ASSERT_TRUE(cells && frame) << writer.error();
+  const Bytes before = sink.bytes();
+  const std::uint8_t three[] = {1, 2, 3};
+  EXPECT_FALSE(writer.patch_reg_funct_arg_list(*cells, three));
+  EXPECT_EQ(writer.error(), "reg_funct_arg_list has 3 register cells; this target has 5");
+  EXPECT_FALSE(writer.patch_rv_list(*frame, RvList{{7}, 2, 0, 4}));
+  EXPECT_EQ(writer.error(), "rv_list has 1 register-variable row words; this target has 0");
+  EXPECT_EQ(sink.bytes(), before);
+  EXPECT_TRUE(writer.patch_rv_list(*frame, RvList{{}, 2, 0, 4})) << writer.error();
 }
 
 }  // namespace

@@ -249,9 +249,10 @@ int read_file(machine& m, int type) {
 }
 
 int load_code_file(machine& m, const std::string& path, int type) {
-  const int fd = obj_bopen(path);
+  std::string refused;
+  const int fd = open_regular_input(path, refused);
   if (fd < 0) {
-    error(m, 112, path);
+    error(m, 112, refused.empty() ? path : path + " (" + refused + ")");
     return 0;
   }
   const std::int32_t saved_desc = m.flags.file_desc;

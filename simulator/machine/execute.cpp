@@ -199,7 +199,9 @@ template <bool Quiet>
   shared_flags& f = m.flags;
   execution_state& e = m.exec;
 
-  if (p.wai_flag && f.cmd_state == 0) return wait_one_cycle(m);
+  // Waiting after WAI, running or stepped alike: the next instruction runs only after the
+  // interrupt, and then again at the address WAI pushed.
+  if (p.wai_flag) return wait_one_cycle(m);
 
   e.page_break = 0;
   f.abort_instr = 0;

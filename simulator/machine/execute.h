@@ -8,7 +8,8 @@
 
 namespace vsim {
 
-// Executes one instruction (or, while the running processor waits after WAI, one idle cycle).
+// Executes one instruction (or, while the processor waits after WAI, one idle cycle and the
+// interrupt poll, whether it runs or is single-stepped).
 // 0 when the opcode has no row (the caller raises 117, which sets PC back); else 1, also
 // after a failed instruction, which has been rolled back and has stopped the run.
 int op_lookup(machine& m);

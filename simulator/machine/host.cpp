@@ -82,15 +82,34 @@ int get_file_timestamp(machine& m, const std::string& name) {
 
 int obj_popen(const std::string& name, int flags) { return open(name.c_str(), flags | O_CLOEXEC, 0666); }
 
-int obj_bopen(const std::string& name) { return open(name.c_str(), O_RDONLY | O_CLOEXEC); }
+int open_regular_input(const std::string& name, std::string& refused) {
+  refused.clear();
+  const int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    refused = S_ISDIR(st.st_mode) ? "a directory" : "not a regular file";
+    close(fd);
+    return -1;
+  }
+  const int flags = fcntl(fd, F_GETFL);
+  if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  return fd;
+}
 
-int obj_open(const std::string& name) { return open(name.c_str(), O_RDONLY | O_CLOEXEC); }
+int obj_bopen(const std::string& name) {
+  std::string refused;
+  return open_regular_input(name, refused);
+}
+
+int obj_open(const std::string& name) { return obj_bopen(name); }
 
 std::FILE* ascii_ropen(const std::string& name) {
-  const int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = obj_bopen(name);
   if (fd < 0) return nullptr;
-  close(fd);
-  return std::fopen(name.c_str(), "r");
+  std::FILE* file = fdopen(fd, "r");
+  if (!file) close(fd);
+  return file;
 }
 
 std::FILE* ascii_wopen(const std::string& name) { return std::fopen(name.c_str(), "w"); }

@@ -34,6 +34,12 @@ int get_file_timestamp(machine& m, const std::string& name);
 
 // Opening files.
 int obj_popen(const std::string& name, int flags);
+// Opens an existing regular file for reading. -1 when it cannot be opened (errno says why,
+// refused stays empty), or when it is a directory, a device, a FIFO or a socket, which no
+// input of the simulator may be (an endless device would never end a load): refused is then
+// "a directory" or "not a regular file". Opening a FIFO does not wait for its writer.
+int open_regular_input(const std::string& name, std::string& refused);
+// The input openers, through open_regular_input.
 int obj_bopen(const std::string& name);
 int obj_open(const std::string& name);
 std::FILE* ascii_ropen(const std::string& name);

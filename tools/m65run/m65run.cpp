@@ -3,12 +3,12 @@
 
 #include <cctype>
 #include <cstdio>
-#include <fstream>
 #include <istream>
 #include <iterator>
 #include <ostream>
 #include <sstream>
 
+#include "pass_support/input_file.h"
 #include "simulator/machine/access.h"
 #include "simulator/machine/code_file.h"
 #include "simulator/machine/disassembler.h"
@@ -62,14 +62,6 @@ bool parse_hex(const std::string& token, std::uint32_t max, std::uint32_t& value
   }
   value = static_cast<std::uint32_t>(v);
   return true;
-}
-
-bool wrong_count(const std::vector<std::string>& w, std::size_t low, std::size_t high, std::string& error_text) {
-  if (w.size() - 1 < low || w.size() - 1 > high) {
-    error_text = "wrong number of operands for '" + w[0] + "'";
-    return true;
-  }
-  return false;
 }
 
 // The stack and internal RAM limits that go with the chip.
@@ -154,23 +146,18 @@ void run(session& s, bool has_until, std::uint32_t until, std::uint64_t max) {
   note_error(s, shown);
 }
 
+// A raw image: a regular file of at most the bytes from address to the end of memory.
 bool load_file(machine& m, const std::string& path, std::uint32_t address, std::string& error_text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error_text = "cannot open '" + path + "'";
-    return false;
-  }
-  const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) {
-    error_text = "cannot read '" + path + "'";
-    return false;
-  }
-  if (address + bytes.size() > 0x10000) {
-    error_text = "'" + path + "' does not fit in memory from that address";
-    return false;
+  std::vector<std::uint8_t> bytes;
+  switch (pass_support::read_input_file(path, 0x10000 - address, bytes, error_text)) {
+    case pass_support::input_read::read: break;
+    case pass_support::input_read::failed: return false;
+    case pass_support::input_read::too_long:
+      error_text = "'" + path + "' does not fit in memory from that address";
+      return false;
   }
   for (std::size_t i = 0; i < bytes.size(); ++i) {
-    vsim::st_byte(m, address + static_cast<std::uint32_t>(i), static_cast<unsigned char>(bytes[i]));
+    vsim::st_byte(m, address + static_cast<std::uint32_t>(i), bytes[i]);
   }
   return true;
 }
@@ -263,6 +250,230 @@ bool on_off(const std::string& word, bool& value, std::string& error_text) {
   return true;
 }
 
+
+// The commands. Each handler gets the words of the line (the command first), with the operand
+// count already checked against its row.
+using handler_fn = bool (*)(session& s, const std::vector<std::string>& w, std::ostream& out,
+                            std::string& error_text);
+
+bool do_chip(session& s, const std::vector<std::string>& w, std::ostream&, std::string& error_text) {
+  const std::string name = lower(w[1]);
+  static constexpr std::pair<const char*, std::uint32_t> chips[] = {
+      {"6502", vsim::chip_6502}, {"r65c02", vsim::chip_r65c02}, {"w65c02", vsim::chip_w65c02}, {"6501", vsim::chip_6501}};
+  for (const auto& [chip_name, code] : chips) {
+    if (name == chip_name) {
+      apply_chip(s.m, code);
+      return true;
+    }
+  }
+  error_text = "unknown chip '" + w[1] + "' (6502, r65c02, w65c02 or 6501)";
+  return false;
+}
+
+bool do_stackcheck(session& s, const std::vector<std::string>& w, std::ostream&, std::string& error_text) {
+  bool on = false;
+  if (!on_off(w[1], on, error_text)) return false;
+  s.m.sim_state.sys_stack_check = on ? 1 : 0;
+  return true;
+}
+
+bool do_undo(session& s, const std::vector<std::string>& w, std::ostream&, std::string& error_text) {
+  bool on = false;
+  if (!on_off(w[1], on, error_text)) return false;
+  install_undo(s, on);
+  return true;
+}
+
+bool do_depth(session& s, const std::vector<std::string>& w, std::ostream&, std::string& error_text) {
+  std::uint32_t depth = 0;
+  if (!parse_hex(w[1], 0xFFFFFFFF, depth, error_text)) return false;
+  s.m.p_state.interrupt_depth = depth;
+  return true;
+}
+
+bool do_irq(session& s, const std::vector<std::string>& w, std::ostream&, std::string& error_text) {
+  std::uint32_t period = 0;
+  if (!parse_hex(w[1], 0xFFFFFFFF, period, error_text)) return false;
+  s.m.p_state.irq_delay = period;
+  s.m.p_state.irq_stamp = s.m.sim_state.cycles;
+  return true;
+}
+
+bool do_nmi(session& s, const std::vector<std::string>& w, std::ostream&, std::string& error_text) {
+  std::uint32_t period = 0;
+  if (!parse_hex(w[1], 0xFFFFFFFF, period, error_text)) return false;
+  s.m.p_state.nmi_delay = period;
+  s.m.p_state.nmi_stamp = s.m.sim_state.cycles;
+  return true;
+}
+
+bool do_reg(session& s, const std::vector<std::string>& w, std::ostream&, std::string& error_text) {
+  return set_registers(s.m, w, error_text);
+}
+
+bool do_poke(session& s, const std::vector<std::string>& w, std::ostream&, std::string& error_text) {
+  std::uint32_t address = 0;
+  if (!parse_hex(w[1], 0xFFFF, address, error_text)) return false;
+  if (address + (w.size() - 2) > 0x10000) {
+    error_text = "'poke' runs past FFFF";
+    return false;
+  }
+  std::vector<std::uint8_t> bytes;
+  for (std::size_t i = 2; i < w.size(); ++i) {
+    std::uint32_t b = 0;
+    if (!parse_hex(w[i], 0xFF, b, error_text)) return false;
+    bytes.push_back(static_cast<std::uint8_t>(b));
+  }
+  for (std::size_t i = 0; i < bytes.size(); ++i) vsim::st_byte(s.m, address + static_cast<std::uint32_t>(i), bytes[i]);
+  return true;
+}
+
+bool do_load(session& s, const std::vector<std::string>& w, std::ostream&, std::string& error_text) {
+  std::uint32_t address = 0;
+  if (!parse_hex(w[2], 0xFFFF, address, error_text)) return false;
+  return load_file(s.m, w[1], address, error_text);
+}
+
+bool do_loadfile(session& s, const std::vector<std::string>& w, std::ostream&, std::string& error_text) {
+  return load_code(s.m, w[1], error_text);
+}
+
+bool do_dis(session& s, const std::vector<std::string>& w, std::ostream& out, std::string& error_text) {
+  return disassemble_lines(s.m, w, out, error_text);
+}
+
+bool do_step(session& s, const std::vector<std::string>& w, std::ostream&, std::string& error_text) {
+  std::uint32_t count = 1;
+  if (w.size() == 2 && !parse_hex(w[1], 0xFFFFFFFF, count, error_text)) return false;
+  step(s, count);
+  return true;
+}
+
+bool do_run(session& s, const std::vector<std::string>& w, std::ostream&, std::string& error_text) {
+  bool has_until = false;
+  std::uint32_t until = 0;
+  std::uint32_t max = 0;
+  for (std::size_t i = 1; i < w.size(); ++i) {
+    const std::string option = lower(w[i]);
+    if (option.rfind("until=", 0) == 0) {
+      if (!parse_hex(w[i].substr(6), 0xFFFF, until, error_text)) return false;
+      has_until = true;
+    } else if (option.rfind("max=", 0) == 0) {
+      if (!parse_hex(w[i].substr(4), 0xFFFFFFFF, max, error_text)) return false;
+      if (max == 0) {
+        error_text = "'max' must be at least 1";
+        return false;
+      }
+    } else {
+      error_text = "unknown run option '" + w[i] + "' (until=ADDR, max=N)";
+      return false;
+    }
+  }
+  run(s, has_until, until, max);
+  return true;
+}
+
+bool do_regs(session& s, const std::vector<std::string>&, std::ostream& out, std::string&) {
+  const vsim::processor_state& p = s.m.p_state;
+  char buffer[96];
+  std::snprintf(buffer, sizeof buffer, "PC=%04X A=%02X X=%02X Y=%02X S=%02X P=%02X CYC=%u\n",
+                static_cast<unsigned>(p.reg_pc), static_cast<unsigned>(p.reg_a), static_cast<unsigned>(p.reg_x),
+                static_cast<unsigned>(p.reg_y), static_cast<unsigned>(p.reg_sp & 0xFF),
+                static_cast<unsigned>(p.reg_p), static_cast<unsigned>(s.m.sim_state.cycles));
+  out << buffer;
+  return true;
+}
+
+bool do_peek(session& s, const std::vector<std::string>& w, std::ostream& out, std::string& error_text) {
+  std::uint32_t address = 0;
+  std::uint32_t count = 1;
+  if (!parse_hex(w[1], 0xFFFF, address, error_text)) return false;
+  if (w.size() == 3 && !parse_hex(w[2], 0x10000, count, error_text)) return false;
+  if (count == 0 || address + count > 0x10000) {
+    error_text = "'peek' count must be 1 to the end of memory";
+    return false;
+  }
+  std::string text;
+  char buffer[4];
+  for (std::uint32_t i = 0; i < count; ++i) {
+    std::snprintf(buffer, sizeof buffer, "%02X", static_cast<unsigned>(vsim::gt_byte(s.m, address + i)));
+    if (i) text += ' ';
+    text += buffer;
+  }
+  out << text << '\n';
+  return true;
+}
+
+bool do_error(session& s, const std::vector<std::string>&, std::ostream& out, std::string&) {
+  if (s.last_error) {
+    out << s.last_error << ' ' << s.last_error_text << '\n';
+  } else {
+    out << "none\n";
+  }
+  return true;
+}
+
+bool do_help(session&, const std::vector<std::string>&, std::ostream& out, std::string&);
+
+constexpr std::size_t any_count = ~std::size_t{0};
+
+struct command {
+  const char* name;
+  std::size_t min_args;
+  std::size_t max_args;
+  handler_fn handler;
+  const char* operands;            // the operands as the help shows them
+  const char* help;                // what the command does
+  const char* too_few = nullptr;   // the message for too few operands, when not the usual one
+};
+
+constexpr command commands[] = {
+    {.name = "chip", .min_args = 1, .max_args = 1, .handler = do_chip, .operands = "6502|r65c02|w65c02|6501",
+     .help = "the processor (and its stack and internal RAM)"},
+    {.name = "stackcheck", .min_args = 1, .max_args = 1, .handler = do_stackcheck, .operands = "on|off",
+     .help = "check system stack accesses"},
+    {.name = "undo", .min_args = 1, .max_args = 1, .handler = do_undo, .operands = "on|off",
+     .help = "keep an undo entry per instruction"},
+    {.name = "depth", .min_args = 1, .max_args = 1, .handler = do_depth, .operands = "N",
+     .help = "the interrupt depth (RTIs allowed without an interrupt)"},
+    {.name = "irq", .min_args = 1, .max_args = 1, .handler = do_irq, .operands = "N",
+     .help = "the IRQ period in cycles, 0 off"},
+    {.name = "nmi", .min_args = 1, .max_args = 1, .handler = do_nmi, .operands = "N",
+     .help = "the NMI period in cycles, 0 off"},
+    {.name = "reg", .min_args = 1, .max_args = any_count, .handler = do_reg,
+     .operands = "a=HH x=HH y=HH s=HH p=HH pc=HHHH", .help = "set registers",
+     .too_few = "'reg' needs at least one register=value"},
+    {.name = "poke", .min_args = 2, .max_args = any_count, .handler = do_poke, .operands = "ADDR HH...",
+     .help = "store bytes", .too_few = "'poke' needs an address and at least one byte"},
+    {.name = "load", .min_args = 2, .max_args = 2, .handler = do_load, .operands = "FILE ADDR",
+     .help = "a raw image into memory from ADDR"},
+    {.name = "loadfile", .min_args = 1, .max_args = 1, .handler = do_loadfile, .operands = "FILE",
+     .help = "a code file (Intel hex, S19, S28, S37, .tsk) by its extension"},
+    {.name = "dis", .min_args = 1, .max_args = 2, .handler = do_dis, .operands = "ADDR [N]",
+     .help = "disassemble N instructions in the listing-file form"},
+    {.name = "step", .min_args = 0, .max_args = 1, .handler = do_step, .operands = "[N]",
+     .help = "N single steps (a step while WAI waits counts one cycle)"},
+    {.name = "run", .min_args = 0, .max_args = 2, .handler = do_run, .operands = "[until=ADDR] [max=N]",
+     .help = "run until ADDR, N instructions, an error or a stuck program"},
+    {.name = "regs", .min_args = 0, .max_args = 0, .handler = do_regs, .operands = "",
+     .help = "print the registers and the cycle count"},
+    {.name = "peek", .min_args = 1, .max_args = 2, .handler = do_peek, .operands = "ADDR [N]",
+     .help = "print N bytes"},
+    {.name = "error", .min_args = 0, .max_args = 0, .handler = do_error, .operands = "",
+     .help = "the error the last step or run raised, or none"},
+    {.name = "help", .min_args = 0, .max_args = 0, .handler = do_help, .operands = "",
+     .help = "this list"},
+};
+
+bool do_help(session&, const std::vector<std::string>&, std::ostream& out, std::string&) {
+  for (const command& row : commands) {
+    std::string usage = std::string(row.name) + (*row.operands ? " " : "") + row.operands;
+    if (usage.size() < 40) usage.resize(40, ' ');
+    out << usage << "  " << row.help << '\n';
+  }
+  return true;
+}
+
 }  // namespace
 
 bool start_session(session& s, std::string& error_text) {
@@ -282,157 +493,26 @@ bool start_session(session& s, std::string& error_text) {
 }
 
 bool run_command(session& s, const std::string& raw_line, std::ostream& out, std::string& error_text) {
-  machine& m = s.m;
   std::string line = raw_line;
   if (!line.empty() && line.back() == '\r') line.pop_back();
   const std::vector<std::string> w = split(line);
   if (w.empty() || w[0][0] == '#') return true;
-  const std::string cmd = lower(w[0]);
-  std::uint32_t a = 0;
-  std::uint32_t b = 0;
-
-  if (cmd == "chip") {
-    if (wrong_count(w, 1, 1, error_text)) return false;
-    const std::string name = lower(w[1]);
-    static constexpr std::pair<const char*, std::uint32_t> chips[] = {
-        {"6502", vsim::chip_6502}, {"r65c02", vsim::chip_r65c02}, {"w65c02", vsim::chip_w65c02}, {"6501", vsim::chip_6501}};
-    for (const auto& [chip_name, code] : chips) {
-      if (name == chip_name) {
-        apply_chip(m, code);
-        return true;
-      }
-    }
-    error_text = "unknown chip '" + w[1] + "' (6502, r65c02, w65c02 or 6501)";
-    return false;
-  }
-  if (cmd == "stackcheck") {
-    bool on = false;
-    if (wrong_count(w, 1, 1, error_text) || !on_off(w[1], on, error_text)) return false;
-    m.sim_state.sys_stack_check = on ? 1 : 0;
-    return true;
-  }
-  if (cmd == "undo") {
-    bool on = false;
-    if (wrong_count(w, 1, 1, error_text) || !on_off(w[1], on, error_text)) return false;
-    install_undo(s, on);
-    return true;
-  }
-  if (cmd == "depth") {
-    if (wrong_count(w, 1, 1, error_text) || !parse_hex(w[1], 0xFFFFFFFF, a, error_text)) return false;
-    m.p_state.interrupt_depth = a;
-    return true;
-  }
-  if (cmd == "irq" || cmd == "nmi") {
-    if (wrong_count(w, 1, 1, error_text) || !parse_hex(w[1], 0xFFFFFFFF, a, error_text)) return false;
-    if (cmd == "irq") {
-      m.p_state.irq_delay = a;
-      m.p_state.irq_stamp = m.sim_state.cycles;
-    } else {
-      m.p_state.nmi_delay = a;
-      m.p_state.nmi_stamp = m.sim_state.cycles;
-    }
-    return true;
-  }
-  if (cmd == "reg") return set_registers(m, w, error_text);
-  if (cmd == "poke") {
-    if (w.size() < 3) {
-      error_text = "'poke' needs an address and at least one byte";
+  const std::string name = lower(w[0]);
+  for (const command& row : commands) {
+    if (name != row.name) continue;
+    const std::size_t operands = w.size() - 1;
+    if (operands < row.min_args && row.too_few != nullptr) {
+      error_text = row.too_few;
       return false;
     }
-    if (!parse_hex(w[1], 0xFFFF, a, error_text)) return false;
-    if (a + (w.size() - 2) > 0x10000) {
-      error_text = "'poke' runs past FFFF";
+    if (operands < row.min_args || operands > row.max_args) {
+      error_text = "wrong number of operands for '" + w[0] + "' (" + row.name + (*row.operands ? " " : "") +
+                   row.operands + ")";
       return false;
     }
-    std::vector<std::uint8_t> bytes;
-    for (std::size_t i = 2; i < w.size(); ++i) {
-      if (!parse_hex(w[i], 0xFF, b, error_text)) return false;
-      bytes.push_back(static_cast<std::uint8_t>(b));
-    }
-    for (std::size_t i = 0; i < bytes.size(); ++i) vsim::st_byte(m, a + static_cast<std::uint32_t>(i), bytes[i]);
-    return true;
+    return row.handler(s, w, out, error_text);
   }
-  if (cmd == "load") {
-    if (wrong_count(w, 2, 2, error_text) || !parse_hex(w[2], 0xFFFF, a, error_text)) return false;
-    return load_file(m, w[1], a, error_text);
-  }
-  if (cmd == "loadfile") {
-    if (wrong_count(w, 1, 1, error_text)) return false;
-    return load_code(m, w[1], error_text);
-  }
-  if (cmd == "dis") {
-    if (wrong_count(w, 1, 2, error_text)) return false;
-    return disassemble_lines(m, w, out, error_text);
-  }
-  if (cmd == "step") {
-    if (wrong_count(w, 0, 1, error_text)) return false;
-    a = 1;
-    if (w.size() == 2 && !parse_hex(w[1], 0xFFFFFFFF, a, error_text)) return false;
-    step(s, a);
-    return true;
-  }
-  if (cmd == "run") {
-    bool has_until = false;
-    std::uint32_t until = 0;
-    std::uint32_t max = 0;
-    for (std::size_t i = 1; i < w.size(); ++i) {
-      const std::string option = lower(w[i]);
-      if (option.rfind("until=", 0) == 0) {
-        if (!parse_hex(w[i].substr(6), 0xFFFF, until, error_text)) return false;
-        has_until = true;
-      } else if (option.rfind("max=", 0) == 0) {
-        if (!parse_hex(w[i].substr(4), 0xFFFFFFFF, max, error_text)) return false;
-        if (max == 0) {
-          error_text = "'max' must be at least 1";
-          return false;
-        }
-      } else {
-        error_text = "unknown run option '" + w[i] + "' (until=ADDR, max=N)";
-        return false;
-      }
-    }
-    run(s, has_until, until, max);
-    return true;
-  }
-  if (cmd == "regs") {
-    if (wrong_count(w, 0, 0, error_text)) return false;
-    const vsim::processor_state& p = m.p_state;
-    char buffer[96];
-    std::snprintf(buffer, sizeof buffer, "PC=%04X A=%02X X=%02X Y=%02X S=%02X P=%02X CYC=%u\n",
-                  static_cast<unsigned>(p.reg_pc), static_cast<unsigned>(p.reg_a), static_cast<unsigned>(p.reg_x),
-                  static_cast<unsigned>(p.reg_y), static_cast<unsigned>(p.reg_sp & 0xFF),
-                  static_cast<unsigned>(p.reg_p), static_cast<unsigned>(m.sim_state.cycles));
-    out << buffer;
-    return true;
-  }
-  if (cmd == "peek") {
-    if (wrong_count(w, 1, 2, error_text) || !parse_hex(w[1], 0xFFFF, a, error_text)) return false;
-    b = 1;
-    if (w.size() == 3 && !parse_hex(w[2], 0x10000, b, error_text)) return false;
-    if (b == 0 || a + b > 0x10000) {
-      error_text = "'peek' count must be 1 to the end of memory";
-      return false;
-    }
-    std::string text;
-    char buffer[4];
-    for (std::uint32_t i = 0; i < b; ++i) {
-      std::snprintf(buffer, sizeof buffer, "%02X", static_cast<unsigned>(vsim::gt_byte(m, a + i)));
-      if (i) text += ' ';
-      text += buffer;
-    }
-    out << text << '\n';
-    return true;
-  }
-  if (cmd == "error") {
-    if (wrong_count(w, 0, 0, error_text)) return false;
-    if (s.last_error) {
-      out << s.last_error << ' ' << s.last_error_text << '\n';
-    } else {
-      out << "none\n";
-    }
-    return true;
-  }
-  error_text = "unknown command '" + w[0] + "'";
+  error_text = "unknown command '" + w[0] + "' ('help' lists the commands)";
   return false;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "formats/object_module.h"
+#include "formats/little_endian.h"
 
 namespace objdump65 {
 
@@ -60,6 +61,15 @@ const char* record_name(std::uint8_t type) {
   }
 }
 
+// The item of a record 2 or 3 named, followed by a blank; "" for other records.
+std::string item_name(const std::uint8_t* record) {
+  const std::uint8_t type = record[0];
+  if (type != objfmt::rec_reloc && type != objfmt::rec_extref) return "";
+  const std::uint8_t code = type == objfmt::rec_reloc ? record[1] : record[objfmt::extref_head_size - 1];
+  const objfmt::ItemCode* row = objfmt::find_item(type, code);
+  return row == nullptr ? "" : std::string(row->name) + " ";
+}
+
 std::string symbol_line(const objfmt::obj_symbol_record& r) {
   return r.name_text() + " value " + hex(r.value.data(), r.value.size()) + " seg " + num(r.segment) +
          " section " + num(r.section) + " flags " + hex(r.flags.data(), r.flags.size()) + " line " +
@@ -104,7 +114,7 @@ struct Walker {
       out += "  source_file_type " + num(h.source_file_type) + "\n";
     }
     std::uint64_t p = start + objfmt::header_size;
-    const unsigned num_ext = objfmt::get_u16(&f[p]);
+    const unsigned num_ext = formats::get_u16_le(&f[p]);
     p += 2;
     if (!opt.code_only) out += "externals " + num(num_ext) + "\n";
     for (unsigned i = 0; i < num_ext; ++i) {
@@ -115,7 +125,7 @@ struct Walker {
     if (p != h.sect_ptr && !opt.code_only) out += "  (sect_ptr " + num(h.sect_ptr) + " differs from " + num(p) + ")\n";
     p = h.sect_ptr;
     if (!need(p, 2, "section block")) return false;
-    const unsigned count = objfmt::get_u16(&f[p]);
+    const unsigned count = formats::get_u16_le(&f[p]);
     p += 2;
     if (!opt.code_only) out += "sections " + num(count) + "\n";
     for (unsigned i = 0; i < count; ++i) {
@@ -140,7 +150,7 @@ struct Walker {
       if (opt.code_only) {
         if (type == objfmt::rec_code && n > 2) out += hex(&f[p + 2], n - 2) + "\n";
       } else {
-        out += "  " + num(p) + " " + record_name(type) + ": " + hex(&f[p], n) + "\n";
+        out += "  " + num(p) + " " + item_name(&f[p]) + record_name(type) + ": " + hex(&f[p], n) + "\n";
       }
       p += n;
       if (type == objfmt::rec_end_code) break;
@@ -148,7 +158,7 @@ struct Walker {
     if (p != h.global_ptr && !opt.code_only) out += "  (global_ptr " + num(h.global_ptr) + " differs from " + num(p) + ")\n";
     p = h.global_ptr;
     if (!need(p, 2, "globals block")) return false;
-    const unsigned globals = objfmt::get_u16(&f[p]);
+    const unsigned globals = formats::get_u16_le(&f[p]);
     p += 2;
     if (!opt.code_only) out += "globals " + num(globals) + "\n";
     for (unsigned i = 0; i < globals; ++i) {

@@ -22,16 +22,11 @@ std::string hex_offset(std::size_t offset) {
 
 }  // namespace
 
-int dump_file(const std::string& path, const Options& options, std::ostream& out, std::ostream& err) {
-  std::vector<std::uint8_t> data;
-  std::string error;
-  if (!load_file(path, data, error)) {
-    err << "pardump: " << error << "\n";
-    return 1;
-  }
+int check_records(std::span<const std::uint8_t> data, const std::string& name, const Options& options,
+                  std::ostream* out, std::ostream& err) {
   auto problem = [&](std::size_t offset, const std::string& message) {
-    out.flush();
-    err << "pardump: " << path << ": offset " << hex_offset(offset) << ": " << message << "\n";
+    if (out) out->flush();
+    err << "pardump: " << name << ": offset " << hex_offset(offset) << ": " << message << "\n";
     return 1;
   };
   RecordReader reader(data, ReaderOptions{options.flavour});
@@ -44,7 +39,7 @@ int dump_file(const std::string& path, const Options& options, std::ostream& out
     const RecordCode& row = *r.row();
     if (options.check_parser && !row.parser_writes)
       return problem(r.offset, std::string(row.name) + " is never written by the parser");
-    out << format_record(r, options.flavour) << "\n";
+    if (out) *out << format_record(r, options.flavour) << "\n";
     if (row.payload == PayloadKind::switch_operation && options.flavour == Flavour::par) switches.push_back(r);
     if (row.payload == PayloadKind::case_list) case_lists.insert(r.offset);
     if (status == ReadStatus::end) break;
@@ -57,6 +52,16 @@ int dump_file(const std::string& path, const Options& options, std::ostream& out
     }
   }
   return 0;
+}
+
+int dump_file(const std::string& path, const Options& options, std::ostream& out, std::ostream& err) {
+  std::vector<std::uint8_t> data;
+  std::string error;
+  if (!load_file(path, data, error)) {
+    err << "pardump: " << error << "\n";
+    return 1;
+  }
+  return check_records(data, path, options, &out, err);
 }
 
 }  // namespace pardump

@@ -83,15 +83,15 @@ TEST(RangeChecks, ExternalOperandsAreCutNeverRefused) {
   Value e = Value::number(0x12345);
   e.external = true;
   EXPECT_TRUE(check_field(e, FieldCheck::word, state));
-  EXPECT_EQ(e.bytes, bytes_from_int(0x2345));
+  EXPECT_EQ(e.bytes, AsmValue::from_int(0x2345));
   Value s = Value::number(0x1280);
   s.external = true;
   EXPECT_TRUE(check_field(s, FieldCheck::sbyte, state));
-  EXPECT_EQ(s.bytes, bytes_from_int(-128));
+  EXPECT_EQ(s.bytes, AsmValue::from_int(-128));
   Value zero = Value::number(0);
   zero.external = true;
   EXPECT_TRUE(check_field(zero, FieldCheck::word, state));
-  EXPECT_EQ(zero.bytes, Bytes80{});
+  EXPECT_EQ(zero.bytes, AsmValue{});
 }
 
 Value label(std::int64_t address, int section) {
@@ -132,8 +132,8 @@ TEST(BranchDisplacement, Cases) {
   };
   for (const Case& c : cases) {
     const Displacement d =
-        branch_displacement(c.target, {bytes_from_int(0x1000), 1, c.three_byte}, c.final_pass);
-    EXPECT_EQ(d.value, bytes_from_int(c.displacement)) << c.what;
+        branch_displacement(c.target, {AsmValue::from_int(0x1000), 1, c.three_byte}, c.final_pass);
+    EXPECT_EQ(d.value, AsmValue::from_int(c.displacement)) << c.what;
     EXPECT_EQ(d.error, c.error) << c.what;
   }
 }

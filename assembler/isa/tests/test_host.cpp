@@ -77,7 +77,7 @@ struct ToyParser {
     if (c == '-') {
       ++i;
       Value v = unary();
-      v.bytes = bytes_sub(Bytes80{}, v.bytes);
+      v.bytes = value_sub(AsmValue{}, v.bytes);
       return v;
     }
     if (c == '<' || c == '>') {
@@ -85,10 +85,10 @@ struct ToyParser {
       Value v = sum();
       if (c == '<') {
         v.low_selected = true;
-        v.bytes = bytes_from_int(v.bytes[0]);
+        v.bytes = AsmValue::from_int(v.bytes[0]);
       } else {
         v.high_selected = true;
-        v.bytes = bytes_from_int(v.bytes[1]);
+        v.bytes = AsmValue::from_int(v.bytes[1]);
       }
       return v;
     }
@@ -101,10 +101,10 @@ struct ToyParser {
       const char op = t[i++];
       const Value r = unary();
       if (op == '+') {
-        v.bytes = bytes_sub(v.bytes, bytes_sub(Bytes80{}, r.bytes));
+        v.bytes = value_sub(v.bytes, value_sub(AsmValue{}, r.bytes));
         v.reloc_count += r.reloc_count;
       } else if (op == '-') {
-        v.bytes = bytes_sub(v.bytes, r.bytes);
+        v.bytes = value_sub(v.bytes, r.bytes);
         if (r.reloc_count != 0) v.reloc_count = 0;
         v.names_label = v.names_label && r.reloc_count == 0;
       } else {
@@ -114,7 +114,7 @@ struct ToyParser {
           a = a * 256 + v.bytes[static_cast<std::size_t>(k)];
           b = b * 256 + r.bytes[static_cast<std::size_t>(k)];
         }
-        v.bytes = bytes_from_int(a * b);
+        v.bytes = AsmValue::from_int(a * b);
       }
       v.external = v.external || r.external;
       v.undefined = v.undefined || r.undefined;
@@ -144,7 +144,7 @@ Assembled assemble_line(std::string_view line, const LineSettings& settings, Tes
   ctx.syntax = settings.syntax;
   ctx.chip = settings.chip;
   ctx.final_pass = settings.final_pass;
-  ctx.location = bytes_from_int(host.location);
+  ctx.location = AsmValue::from_int(host.location);
   ctx.section = static_cast<std::uint16_t>(host.location_section < 0 ? 0 : host.location_section);
   RangeState range;
   host.messages.clear();

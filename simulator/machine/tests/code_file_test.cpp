@@ -242,6 +242,29 @@ TEST_F(machine_periphery_CodeFileLoad, MissingFileAndEmptyFiles) {
   EXPECT_EQ(load("", code_raw), 1);
 }
 
+// A directory or a device is refused at the open, before anything is read (an endless
+// device would never end the load); a truncated file fails as a read error.
+TEST_F(machine_periphery_CodeFileLoad, DirectoriesDevicesAndTruncatedFilesAreRefused) {
+  struct Case {
+    std::string path;
+    int type;
+    std::string message;
+  };
+  const std::string dir_name = dir.path().string();
+  const Case cases[] = {
+      {dir_name, code_intel_hex, "Cannot Open Code File : " + dir_name + " (a directory)"},
+      {"/dev/zero", code_raw, "Cannot Open Code File : /dev/zero (not a regular file)"},
+      {"/dev/zero", code_intel_hex, "Cannot Open Code File : /dev/zero (not a regular file)"},
+      {dir.write("cut.hex", ":0302000").string(), code_intel_hex, "Error Reading Code File"},
+      {dir.write("cut.s19", "S1078000A941").string(), code_s19, "Error Reading Code File"},
+  };
+  for (const Case& c : cases) {
+    m.latch.err_flag = 0;
+    EXPECT_EQ(load_code_file(m, c.path, c.type), 0) << c.path;
+    EXPECT_EQ(last_message(), boxed(c.message)) << c.path;
+  }
+}
+
 TEST(machine_periphery_CodeFile, TypeFromExtension) {
   struct name_case {
     const char* name;

@@ -205,6 +205,42 @@ TEST_F(execution, wai_waits_for_the_irq_and_rti_resumes_after_it) {
   EXPECT_EQ(m->p_state.interrupt_depth, 0u);
 }
 
+// A single step (cmd_state 1, as the shell steps) while WAI waits does what a running
+// processor does: one cycle and the interrupt poll, never the instruction after WAI.
+TEST_F(execution, a_step_while_wai_waits_only_counts_a_cycle_and_polls) {
+  struct Case {
+    const char* what;
+    std::uint8_t cmd_state;
+  };
+  for (const Case c : {Case{"stepped", 1}, Case{"running", 0}}) {
+    use(chip_r65c02);
+    poke_text(*m, "fffe=00 30 3000=40 0200=cb ea ea");
+    m->p_state.reg_pc = 0x0200;
+    m->p_state.irq_delay = 20;
+    auto call = [&] {
+      m->flags.cmd_state = c.cmd_state;
+      execute_instruction(*m);
+    };
+    call();  // WAI: 7 cycles, the return state pushed
+    ASSERT_EQ(m->p_state.wai_flag, 1) << c.what;
+    call();
+    EXPECT_EQ(m->p_state.reg_pc, 0x0201) << c.what;
+    EXPECT_EQ(m->sim_state.cycles, 8u) << c.what;
+    EXPECT_EQ(m->p_state.wai_flag, 1) << c.what;
+    for (int i = 0; i < 11; ++i) call();
+    EXPECT_EQ(m->p_state.reg_pc, 0x0201) << c.what;
+    EXPECT_EQ(m->sim_state.cycles, 19u) << c.what;
+    call();  // 20 cycles: the IRQ wakes the processor
+    EXPECT_EQ(m->p_state.reg_pc, 0x3000) << c.what;
+    EXPECT_EQ(m->sim_state.cycles, 28u) << c.what;
+    call();  // RTI back to the instruction after WAI, which then runs once
+    EXPECT_EQ(m->p_state.reg_pc, 0x0201) << c.what;
+    call();
+    EXPECT_EQ(m->p_state.reg_pc, 0x0202) << c.what;
+    EXPECT_TRUE(shown_errors(*m).empty()) << c.what;
+  }
+}
+
 TEST_F(execution, nmi_wins_when_both_periods_end_together) {
   poke_text(*m, "fffa=00 40 fffe=00 30 0200=ea ea ea ea ea 4000=ea ea");
   m->p_state.reg_pc = 0x0200;

@@ -115,6 +115,26 @@ TEST_F(machine_periphery_Trace, LinesWithoutLabelDisplayAndWithLongSymbols) {
   EXPECT_EQ(testkit::read_file(path).size(), 3 * trace_line_size);
 }
 
+// Kept on purpose: with label display off the trace still gets every instruction (the one at
+// PC included, in the address form), through single steps and the batched run alike, so that
+// a trace never has holes that depend on a display option.
+TEST_F(machine_periphery_Trace, LabelDisplayOffStillTracesEveryInstruction) {
+  poke_text(m, "0300=a2 02 ca d0 fd ea");
+  const std::string expected = lines({"    0300     LDX   #02h", "    0302     DEX   ", "    0303     BNE   -3    [0302]",
+                                      "  Branch taken", "    0302     DEX   ", "    0303     BNE   -3    [0302]",
+                                      "    0305     NOP   "});
+  m.sim_state.show_labels = 0;
+  run(0x0300, 6);
+  EXPECT_EQ(traced(), expected);
+  ASSERT_TRUE(open_trace_file(m, path));
+  m.p_state.reg_pc = 0x0300;
+  m.flags.cmd_state = 0;
+  run_limits limits;
+  limits.max = 6;
+  EXPECT_EQ(run_instructions(m, limits).executed, 6u);
+  EXPECT_EQ(traced(), expected);
+}
+
 TEST_F(machine_periphery_Trace, MarkersAndReopening) {
   trace_undo_beg(m);
   trace_undo_end(m);

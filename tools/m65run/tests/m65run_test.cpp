@@ -78,6 +78,78 @@ TEST(m65run, run_stops_at_until_max_self_loops_and_errors) {
   EXPECT_EQ(r.out, "PC=0301 A=00 X=00 Y=00 S=FC P=20 CYC=7\nPC=0302 A=00 X=00 Y=00 S=FF P=20 CYC=87\n");
 }
 
+// A step while WAI waits counts one cycle and polls the interrupts; the instruction after WAI
+// runs only when the interrupt returns to it. Single steps and a batched run agree.
+TEST(m65run, a_step_while_wai_waits_only_counts_a_cycle) {
+  const std::string setup = "chip r65c02\nreg pc=200 s=ff p=24\npoke 200 58 cb ea ea ea\npoke fffe 00 03\npoke 300 40\nirq 64\n";
+  auto r = m65run(setup + "step 2\nregs\nstep\nregs\n");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "PC=0202 A=00 X=00 Y=00 S=FC P=20 CYC=9\n"
+            "PC=0202 A=00 X=00 Y=00 S=FC P=20 CYC=10\n");
+  // 100 cycles: 9, then 91 waiting steps, the IRQ entry (8), RTI back to 0202 (6), one NOP.
+  struct Case {
+    const char* commands;
+    const char* regs;
+  };
+  const Case cases[] = {
+      {"step 5c\n", "PC=0202 A=00 X=00 Y=00 S=FC P=20 CYC=99\n"},
+      {"step 5d\n", "PC=0300 A=00 X=00 Y=00 S=FC P=24 CYC=108\n"},
+      {"step 5e\n", "PC=0202 A=00 X=00 Y=00 S=FF P=20 CYC=114\n"},
+      {"step 5f\n", "PC=0203 A=00 X=00 Y=00 S=FF P=20 CYC=116\n"},
+      {"run max=5c\n", "PC=0202 A=00 X=00 Y=00 S=FC P=20 CYC=99\n"},
+      {"run max=5d\n", "PC=0300 A=00 X=00 Y=00 S=FC P=24 CYC=108\n"},
+      {"run max=5f\n", "PC=0203 A=00 X=00 Y=00 S=FF P=20 CYC=116\n"},
+      {"step 2\nrun max=5d\n", "PC=0203 A=00 X=00 Y=00 S=FF P=20 CYC=116\n"},
+      {"run until=0203\n", "PC=0203 A=00 X=00 Y=00 S=FF P=20 CYC=116\n"},
+  };
+  for (const Case& c : cases) {
+    r = m65run(setup + c.commands + "regs\n");
+    ASSERT_EQ(r.exit_code, 0) << c.commands << r.err;
+    EXPECT_EQ(r.out, c.regs) << c.commands;
+  }
+}
+
+// Files no raw image can be: each refused with a message at once, never a hang or an abort.
+TEST(m65run, load_and_loadfile_refuse_directories_devices_and_bad_files) {
+  testkit::ScratchDir dir;
+  dir.write("cut.hex", ":0308000");
+  dir.write("sub/keep", "");
+  struct Case {
+    std::string line;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"load sub 0", "'sub' is a directory"},
+      {"load /dev/zero 0", "'/dev/zero' is not a regular file"},
+      {"load /proc/self/mem 0", "cannot read '/proc/self/mem': Input/output error"},
+      {"loadfile sub", "cannot load 'sub': Cannot Open Code File : sub (a directory)"},
+      {"loadfile /dev/zero", "cannot load '/dev/zero': Cannot Open Code File : /dev/zero (not a regular file)"},
+      {"loadfile cut.hex", "cannot load 'cut.hex': Error Reading Code File"},
+  };
+  for (const Case& c : cases) {
+    testkit::RunOptions options;
+    options.cwd = dir.path();
+    options.stdin_text = c.line + "\nregs\n";
+    options.timeout_seconds = 5;
+    const auto r = testkit::run(testkit::program("m65run"), {}, options);
+    EXPECT_FALSE(r.timed_out) << c.line;
+    EXPECT_EQ(r.exit_code, 1) << c.line << ": " << r.err;
+    EXPECT_EQ(r.err, "m65run: line 1: " + c.message + "\n") << c.line;
+    EXPECT_EQ(r.out, "") << c.line;
+  }
+}
+
+// The help lists every command of the table, one a line.
+TEST(m65run, help_lists_the_commands) {
+  const auto r = m65run("help\n");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  for (const char* name : {"chip ", "stackcheck ", "undo ", "depth ", "irq ", "nmi ", "reg ", "poke ", "load ",
+                           "loadfile ", "dis ", "step ", "run ", "regs ", "peek ", "error ", "help "}) {
+    EXPECT_NE(("\n" + r.out).find(std::string("\n") + name), std::string::npos) << name << "\n" << r.out;
+  }
+}
+
 TEST(m65run, chip_rules_and_depth) {
   auto r = m65run("chip 6502\npoke 0300 0f 10 05\nreg pc=0300\nstep\nerror\nregs\n");
   ASSERT_EQ(r.exit_code, 0) << r.err;

@@ -1,6 +1,8 @@
 // Runs the built pardump on record files and listings: dump, validation failures, build round trip.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include "tools/testkit/testkit.h"
 
 namespace {
@@ -77,7 +79,7 @@ TEST(PardumpRun, InvalidFilesFail) {
   EXPECT_EQ(pardump(dir, {"x.par"}).exit_code, 0) << "add_equals is a valid code for the other passes";
   auto missing = pardump(dir, {"nothing.par"});
   EXPECT_EQ(missing.exit_code, 1);
-  EXPECT_NE(missing.err.find("cannot open nothing.par"), std::string::npos);
+  EXPECT_NE(missing.err.find("cannot open 'nothing.par'"), std::string::npos);
 }
 
 TEST(PardumpRun, CommandLine) {
@@ -149,6 +151,118 @@ TEST(PardumpRun, BuildAcceptsCrLfAndRefusesBadListings) {
     EXPECT_FALSE(dir.exists("x.par"));
     EXPECT_FALSE(dir.exists("x.par.tmp"));
   }
+}
+
+// The reproducer of a writer that wrote what the reader then misread: refused at the build.
+TEST(PardumpRun, BuildRefusesWhatWouldNotReadBack) {
+  testkit::ScratchDir dir;
+  struct Case {
+    const char* listing;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"rv_list row=1 args=2 temps=0 locals=4\nend_of_file\n",
+       "<stdin>:1: rv_list has 1 register-variable row words; this target has 0"},
+      {"pass_through \"a\"\n", "<stdin>:1: the listing ends without an end_of_file record"},
+      {"", "<stdin>:0: the listing ends without an end_of_file record"},
+      {"end_of_file\npass_through \"a\"\n", "<stdin>:2: a record after end_of_file (line 1)"},
+      {"switch_operation offset=5\nend_of_file\n",
+       "<stdin>: the records built would not read back: pardump: o.par: offset 0x0: switch_operation offset 0x5 "
+       "is not the start of a later case_list record"},
+  };
+  for (const Case& c : cases) {
+    testkit::RunOptions options;
+    options.cwd = dir.path();
+    options.stdin_text = c.listing;
+    const auto r = testkit::run(testkit::program("pardump"), {"--build", "-", "o.par"}, options);
+    EXPECT_EQ(r.exit_code, 1) << c.listing;
+    EXPECT_EQ(r.err, std::string("pardump: ") + c.message + "\n") << c.listing;
+    EXPECT_TRUE(dir.files().empty()) << c.listing;
+  }
+  testkit::RunOptions options;
+  options.cwd = dir.path();
+  options.stdin_text = "rv_list args=2 temps=0 locals=4\nend_of_file\n";
+  ASSERT_EQ(testkit::run(testkit::program("pardump"), {"--build", "-", "o.par"}, options).exit_code, 0);
+  const auto dumped = pardump(dir, {"o.par"});
+  EXPECT_EQ(dumped.exit_code, 0) << dumped.err;
+  EXPECT_EQ(dumped.out, "rv_list args=2 temps=0 locals=4\nend_of_file\n");
+}
+
+// Inputs that are not record files or listings: a message and status 1 at once, for the dump
+// and the build alike; nothing is written.
+TEST(PardumpRun, DirectoriesDevicesAndTruncatedFilesFail) {
+  testkit::ScratchDir dir;
+  dir.write("sub/keep", "");
+  dir.write("cut.par", hex_bytes("00 51 0a"));
+  dir.write("cut.txt", "pass_through \"a\n");
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"sub"}, "pardump: 'sub' is a directory\n"},
+      {{"/dev/zero"}, "pardump: '/dev/zero' is not a regular file\n"},
+      {{"/proc/self/mem"}, "pardump: cannot read '/proc/self/mem': Input/output error\n"},
+      {{"cut.par"}, "pardump: cut.par: offset 0x2: unterminated text in pass_through\n"},
+      {{"--build", "sub", "o.par"}, "pardump: 'sub' is a directory\n"},
+      {{"--build", "/dev/zero", "o.par"}, "pardump: '/dev/zero' is not a regular file\n"},
+      {{"--build", "/proc/self/mem", "o.par"}, "pardump: cannot read '/proc/self/mem': Input/output error\n"},
+      {{"--build", "cut.txt", "o.par"}, "pardump: cut.txt:1: unterminated quoted text\n"},
+  };
+  for (const Case& c : cases) {
+    testkit::RunOptions options;
+    options.cwd = dir.path();
+    options.timeout_seconds = 5;
+    const auto r = testkit::run(testkit::program("pardump"), c.args, options);
+    EXPECT_FALSE(r.timed_out) << c.args[0];
+    EXPECT_EQ(r.exit_code, 1) << c.args[0];
+    EXPECT_EQ(r.err, c.message);
+    EXPECT_FALSE(dir.exists("o.par"));
+  }
+  // An endless standard input stops at the listing's bound.
+  const auto r = testkit::run("/bin/sh", {"-c", testkit::program("pardump").string() + " --build - o.par < /dev/zero"},
+                              [&] {
+                                testkit::RunOptions options;
+                                options.cwd = dir.path();
+                                options.timeout_seconds = 5;
+                                return options;
+                              }());
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.err, "pardump: '<stdin>' is longer than 16777216 bytes\n");
+  EXPECT_EQ(dir.files(), (std::vector<std::string>{"cut.par", "cut.txt"}));
+}
+
+// The output is never the listing, and a user's file named like a temporary stays as it was.
+TEST(PardumpRun, BuildKeepsTheListingAndOtherFiles) {
+  testkit::ScratchDir dir;
+  const std::string listing = "pass_through \"a\"\nend_of_file\n";
+  dir.write("l.txt", listing);
+  auto r = pardump(dir, {"--build", "l.txt", "l.txt"});
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.err, "pardump: the output l.txt is the listing itself\n");
+  EXPECT_EQ(dir.read("l.txt"), listing);
+  ASSERT_EQ(::symlink("l.txt", (dir / "link.par").c_str()), 0);
+  r = pardump(dir, {"--build", "l.txt", "link.par"});
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(dir.read("l.txt"), listing);
+
+  testkit::RunOptions options;
+  options.cwd = dir.path();
+  options.stdin_text = listing;
+  r = testkit::run("/bin/sh", {"-c", testkit::program("pardump").string() + " --build - l.txt < l.txt"}, options);
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.err, "pardump: the output l.txt is the listing itself\n");
+  EXPECT_EQ(dir.read("l.txt"), listing);
+
+  dir.write("o.par.tmp", "mine");
+  ASSERT_EQ(pardump(dir, {"--build", "l.txt", "o.par"}).exit_code, 0);
+  EXPECT_EQ(dir.read("o.par.tmp"), "mine");
+  EXPECT_EQ(dir.read("o.par"), hex_bytes("00 51 61 00 00 cf"));
+  dir.write("l.txt", "frobnicate\n");
+  EXPECT_EQ(pardump(dir, {"--build", "l.txt", "o.par"}).exit_code, 1);
+  EXPECT_EQ(dir.read("o.par.tmp"), "mine");
+  EXPECT_EQ(dir.read("o.par"), hex_bytes("00 51 61 00 00 cf"));
+  EXPECT_EQ(dir.files(), (std::vector<std::string>{"l.txt", "link.par", "o.par", "o.par.tmp"}));
 }
 
 }  // namespace

@@ -1,0 +1,138 @@
+// The code generator's state record: options, section names, output buffers, the operand
+// table, function and switch state, and the used flags of the run-time routines.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "codegen/runtime_routines.h"
+#include "formats/record_payloads.h"
+#include "formats/record_reader.h"
+#include "pass_support/host.h"
+
+namespace codegen {
+
+// Section ids, the values of `current_section`.
+inline constexpr int section_program = 1;
+inline constexpr int section_const_data = 2;
+inline constexpr int section_init_data = 3;
+inline constexpr int section_uninit_data = 4;
+inline constexpr int section_user_first = 5;  // user section N is 5 + N
+inline constexpr int section_bank_table = 21;
+inline constexpr int section_count = 22;      // index 0 unused
+
+// Longest section name, suffix included.
+inline constexpr std::size_t section_name_limit = 32;
+// Longest operand text, and the number of operand slots.
+inline constexpr std::size_t operand_text_limit = 263;
+inline constexpr std::size_t operand_slot_count = 100;
+// Longest field_start / field_size text.
+inline constexpr std::size_t field_text_limit = 19;
+// Output one record may put into the line buffer.
+inline constexpr std::size_t line_buffer_limit = 8192;
+
+// Option state of the command line.
+struct Options {
+  bool debug_flag = false;         // -C, -c
+  bool internal_flag = false;      // -i
+  int internal_select = 0;         // -i0, -i1
+  bool no_irq_guard_flag = false;  // -ni
+  int memory_model = 0;            // -m s d c l
+  bool model_e_flag = false;       // -m e
+  bool model_i_flag = false;       // -m i
+  bool af_flag = false;            // -af
+  bool invert_const_strings = false;  // -k, applied after every init_globals
+};
+
+// One slot of the operand table: the text and the 21 descriptor bytes of an operand record.
+struct OperandSlot {
+  std::string text;
+  formats::OperandDescriptor desc;
+};
+
+// Named attribute bits of an operand.
+inline bool op_frame(const OperandSlot& s) { return (s.desc.sy_kind & 0x30) != 0; }
+inline bool op_unsigned(const OperandSlot& s) { return (s.desc.sy_kind & 0x04) != 0; }
+inline bool op_array(const OperandSlot& s) { return (s.desc.sy_kind & 0x01) != 0; }
+inline bool op_param(const OperandSlot& s) { return (s.desc.sy_struct_flags & 0x02) != 0; }
+inline bool op_interrupt(const OperandSlot& s) { return (s.desc.sy_qual_flags & 0x80) != 0; }
+inline bool op_banked(const OperandSlot& s) { return (s.desc.sy_place_flags & 0x10) != 0; }
+inline bool op_bank_switch(const OperandSlot& s) { return (s.desc.sy_link_flags & 0x01) != 0; }
+
+// The output file: one record's lines in `line`, moved to `block` after each record and
+// written to the file in large blocks.
+struct Output {
+  std::string line;               // line_buffer: at most line_buffer_limit + 1 bytes kept
+  std::size_t line_put = 0;       // bytes handlers put into it (may exceed what is kept)
+  std::string block;              // output_buffer
+  pass_support::atomic_file_writer* file = nullptr;  // null: nothing is written (tests)
+  std::string written;            // with no file: everything flushed, for inspection
+  bool write_error = false;
+};
+
+// Frame state of the current function and the switch of the moment.
+struct FunctionState {
+  int function_number = 0;
+  std::int32_t args_size = 0;
+  std::int32_t temps_size = 0;
+  std::int32_t locals_size = 0;
+  long reg_arg_bytes = 0;
+  long pushed_arg_bytes = 0;
+  std::string lsc_suffix;  // "+?LSC" n
+  std::string tsc_suffix;  // "+?TSC" n
+  bool interrupt_function_flag = false;
+  bool in_function = false;  // between function_name and its closing record
+  // Labels of banked '?' objects defined inside the open function: their bank table entries
+  // are written when the function closes.
+  std::vector<std::string> pending_bank_labels;
+};
+
+struct Generator {
+  Options opt;
+
+  // Section names (from their '.' on, without it) by id; user sections also have a declared
+  // flag and their page0/bank attributes.
+  std::array<std::string, section_count> section_names;
+  std::array<bool, 16> user_declared{};
+  std::array<std::uint8_t, 16> user_section_attr{};
+  int current_section = section_program;
+  bool alignment_pending = false;
+  std::uint16_t alignment_word = 0;
+
+  Output out;
+  std::array<bool, routine_count> routine_used{};
+  int cgl_label_number = 0;
+
+  // Record input.
+  std::span<const std::uint8_t> input;
+  bool end_of_input = false;
+  bool input_error = false;
+  std::uint16_t record_word = 0;
+
+  // Operands.
+  std::array<OperandSlot, operand_slot_count> operand_table;
+  int operand_number = 0;
+  int oper1_operand = 0;
+  int oper2_operand = 0;
+
+  FunctionState fn;
+  std::string label_text;  // label text buffer of the if-else protocol and the jumps
+  long field_start_value = 0;
+  long field_size_value = 0;
+
+  Generator();
+};
+
+// The slot of operand n; a number outside the table reads an empty slot.
+const OperandSlot& operand_at(const Generator& g, long n);
+inline const OperandSlot& current_operand(const Generator& g) { return operand_at(g, g.operand_number); }
+inline const OperandSlot& next_operand(const Generator& g) { return operand_at(g, g.operand_number + 1L); }
+
+// The text read as "%ld" reads it: leading blanks, a sign, decimal digits; 0 when there are none.
+long decimal_value(std::string_view text);
+
+}  // namespace codegen

@@ -1,0 +1,256 @@
+// vcccg as a program: failures and their messages, files kept or deleted, options, warnings,
+// the line buffer limit and a full disk.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "codegen/tests/vcccg_helpers.h"
+#include "tools/testkit/testkit.h"
+
+namespace {
+
+using namespace vcccg_test;
+using testkit::hex_bytes;
+
+struct FailureCase {
+  const char* what;
+  std::vector<std::string> args;  // the input name t.p1 is added last
+  std::string input;              // bytes of t.p1
+  std::string out;                // standard output, exactly
+};
+
+TEST(vcccg_Failures, MessageExitStatusAndFilesKept) {
+  const std::vector<FailureCase> cases = {
+      {"unknown option", {"-i2"}, hex_bytes("00 51 0a 00 00 cf"),
+       "\nCode Generator : Unknown Command Line Option : -i2\n\n"},
+      {"unknown -m letter", {"-mz"}, hex_bytes("00 cf"), "\nCode Generator : Unknown Command Line Option : -mz\n\n"},
+      {"unknown -a letter", {"-ax"}, hex_bytes("00 cf"), "\nCode Generator : Unknown Command Line Option : -ax\n\n"},
+      {"unknown -n letter", {"-nx"}, hex_bytes("00 cf"), "\nCode Generator : Unknown Command Line Option : -nx\n\n"},
+      {"bare dash", {"-"}, hex_bytes("00 cf"), "\nCode Generator : Unknown Command Line Option : -\n\n"},
+      {"suffix makes a section name too long", {"-ap_" + std::string(25, 'x')}, hex_bytes("00 cf"),
+       "Code Generator : Section Name Too Long : program_" + std::string(25, 'x') + "\n"},
+      {"end word with a modifier", {}, hex_bytes("01 cf"), "Unknown Code Generator Primary Record Type = cf01\n"},
+      {"primary code without handler", {}, hex_bytes("00 00 00 cf"), "Unknown Code Generator Primary Record Type = 0\n"},
+      {"else_is_next alone", {}, hex_bytes("00 64 00 cf"), "Unknown Code Generator Primary Record Type = 6400\n"},
+      {"escape with a modifier", {}, hex_bytes("01 b9 00 cf"), "Unknown Code Generator Primary Record Type = b901\n"},
+      {"second set past its table", {}, hex_bytes("00 b9 00 ca 00 cf"),
+       "Unknown Code Generator Second Set Record Type = ca00\n"},
+      {"second set code 0x40", {}, hex_bytes("00 b9 00 40 00 cf"),
+       "Unknown Code Generator Second Set Record Type = 4000\n"},
+      {"second set word above the limit", {}, hex_bytes("00 b9 01 ca 00 cf"),
+       "Unknown Code Generator Second Set Record Type = ca01\n"},
+      {"third set past its table", {}, hex_bytes("00 be 00 da 00 cf"),
+       "Unknown Code Generator Third Set Record Type = da00\n"},
+      {"if group without its label", {}, hex_bytes("00 65 00 59 3f 42 00 00 cf"),
+       "Unknown Code Generator Primary Record Type = 5900\n"},
+      {"no end record", {}, hex_bytes("00 51 0a 00"), "Unexpected End of Code Generator Input File\n"},
+      {"empty file", {}, "", "Unexpected End of Code Generator Input File\n"},
+      {"last word cut after its low byte", {}, hex_bytes("00 51 0a 00 00"),
+       "Unexpected End of Code Generator Input File\n"},
+      {"text cut short", {}, hex_bytes("00 58 3f 42"), "Unexpected End of Code Generator Input File\n"},
+      {"escape at the end", {}, hex_bytes("00 be"), "Unexpected End of Code Generator Input File\n"},
+      {"operand number below zero", {}, hex_bytes("00 42 00 43 5f 61 00") + std::string(21, '\0') + hex_bytes("02 45 00 cf"),
+       "Code Generator : Operand Number Decremented Below Zero\n"},
+      {"operand text too long", {}, hex_bytes("00 43") + std::string(264, 'a') + std::string(22, '\0') + hex_bytes("00 cf"),
+       "Code Generator : Operand Text Too Long\n"},
+      {"operand number past the table", {}, hex_bytes("64 46 00 43 00") + std::string(21, '\0') + hex_bytes("00 cf"),
+       "Code Generator : Operand Table Overflow\n"},
+      {"field text too long", {}, hex_bytes("00 b9 00 a7") + std::string(20, '1') + hex_bytes("00 00 cf"),
+       "Code Generator : Field Text Too Long\n"},
+      {"user section name too long", {}, hex_bytes("00 be 03 80") + std::string(33, 'u') + hex_bytes("00 01 00 cf"),
+       "Code Generator : Section Name Too Long : " + std::string(33, 'u') + "\n"},
+  };
+  for (const FailureCase& c : cases) {
+    testkit::ScratchDir dir;
+    dir.write("t.p1", c.input);
+    std::vector<std::string> args = c.args;
+    args.push_back("t.p1");
+    const testkit::RunResult r = vcccg(dir, args);
+    EXPECT_EQ(r.exit_code, 1) << c.what;
+    EXPECT_EQ(r.out, c.out) << c.what;
+    EXPECT_TRUE(dir.exists("t.p1")) << c.what << ": the input is kept";
+    EXPECT_EQ(dir.files(), std::vector<std::string>{"t.p1"}) << c.what << ": no output, not even in part";
+  }
+}
+
+TEST(vcccg_Failures, FilesThatCannotBeOpenedOrCreated) {
+  testkit::ScratchDir dir;
+  auto r = vcccg(dir, {});
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.out, "Code Generator : No Input File\n");
+
+  r = vcccg(dir, {"-C", "missing.p1"});
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.out, "Code Generator : Can't open input file : missing.p1\n");
+
+  // An input named like the output is never overwritten.
+  dir.write("x.asm", hex_bytes("00 cf"));
+  r = vcccg(dir, {"x.asm"});
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.out, "Code Generator : Can't create output file : x.asm\n");
+  EXPECT_EQ(dir.read("x.asm"), hex_bytes("00 cf"));
+
+  // Nor one that is the output under another name.
+  dir.write("t.p1", hex_bytes("00 cf"));
+  testkit::fs::create_symlink("t.p1", dir / "t.asm");
+  r = vcccg(dir, {"t.p1"});
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.out, "Code Generator : Can't create output file : t.asm\n");
+  EXPECT_EQ(dir.read("t.p1"), hex_bytes("00 cf"));
+}
+
+TEST(vcccg_Failures, OutputInADirectoryWithoutWriteRight) {
+  testkit::ScratchDir dir;
+  dir.write("ro/t.p1", hex_bytes("00 cf"));
+  testkit::fs::permissions(dir / "ro", testkit::fs::perms::owner_read | testkit::fs::perms::owner_exec);
+  const auto r = vcccg(dir, {"ro/t.p1"});
+  testkit::fs::permissions(dir / "ro", testkit::fs::perms::owner_all);
+  if (r.out.empty()) GTEST_SKIP() << "running with rights that ignore directory permissions";
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.out, "Code Generator : Can't create output file : ro/t.asm\n");
+  EXPECT_TRUE(dir.exists("ro/t.p1"));
+}
+
+TEST(vcccg_OutputName, ExtensionOfTheLastPathComponentOnly) {
+  testkit::ScratchDir dir;
+  dir.write("dir.v2/prog", hex_bytes("00 cf"));
+  dir.write("A.B.p1", hex_bytes("00 cf"));
+  EXPECT_EQ(vcccg(dir, {"dir.v2/prog"}).exit_code, 0);
+  EXPECT_TRUE(dir.exists("dir.v2/prog.asm"));
+  EXPECT_FALSE(dir.exists("dir.v2/prog"));
+  EXPECT_EQ(vcccg(dir, {"A.B.p1", "ignored", "-x"}).exit_code, 0);
+  EXPECT_TRUE(dir.exists("A.B.asm"));
+}
+
+TEST(vcccg_OperandNumber, NotBackToZeroWritesEverythingButFails) {
+  testkit::ScratchDir dir;
+  dir.write("t.p1", p1("operand \"_a\"\ndefine_init_storage mod=1 \"_c\" \"1\"\nend_of_file\n"));
+  const auto r = vcccg(dir, {"t.p1"});
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_FALSE(dir.exists("t.p1"));
+  EXPECT_EQ(body(dir.read("t.asm")), "\t\t.init_data\n_c:\t\t.byte\t1\n\t\t.program\n");
+}
+
+TEST(vcccg_OperandNumber, CurrentAndNextOperand) {
+  // _a and _b sent, two steps back: the call names the current operand _a.
+  const auto t = translate("operand \"_a\"\noperand \"_b\"\ndec_operand_number mod=2\nfunction_call\n"
+                           "inc_operand_number mod=1\nfunction_call\ndec_operand_number mod=1\n"
+                           "deleted_operand\ndec_operand_number mod=1\nfunction_call\nend_of_file\n");
+  EXPECT_EQ(t.status, 0);
+  EXPECT_EQ(body(t.text), "\t\tjsr\t_a\n\t\tjsr\t_b\n\t\tjsr\t\n");
+}
+
+TEST(vcccg_Options, SectionNamesDependOnOrder) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* first;
+    const char* second;
+  };
+  const Case cases[] = {
+      {{"-ac_x", "-i"}, "program:\t.section", "internal_const_data:\t.section"},
+      {{"-i", "-ac_x"}, "program:\t.section", "internal_const_data_x:\t.section"},
+      {{"-l", "-i"}, "lib_program:\t.section", "internal_const_data:\t.section"},
+      {{"-i", "-l"}, "lib_program:\t.section", "internal_lib_const_data:\t.section"},
+      {{"-l"}, "lib_program:\t.section", "lib_const_data:\t.section"},
+      {{"-i0"}, "program:\t.section", "internal_const_data:\t.section"},
+      {{"-i1", "-au_u", "-ai_i"}, "program:\t.section", "internal_const_data:\t.section"},
+      {{"-i "}, "program:\t.section", "internal_const_data:\t.section"},
+  };
+  for (const Case& c : cases) {
+    const auto t = translate("end_of_file\n", c.args);
+    EXPECT_EQ(t.status, 0);
+    const std::string expected = std::string(c.first) + "\n" + c.second + "\n";
+    EXPECT_EQ(t.text.substr(0, expected.size()), expected) << c.args[0];
+  }
+  const auto t = translate("end_of_file\n", {"-i1", "-au_u", "-ai_i"});
+  EXPECT_NE(t.text.find("internal_init_data_i:\t.section\ninternal_uninit_data_u:"), std::string::npos) << t.text;
+}
+
+TEST(vcccg_Options, AcceptedOptionsThatChangeNothing) {
+  const std::string listing = "define_init_storage mod=2 \"_x\" \"5\"\nend_of_file\n";
+  const std::string plain = translate(listing).text;
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"-mse"}, {"-mdcli"}, {"-m"}, {"-af"}, {"-n"}, {"-nii"}, {"-k", "-k"}}) {
+    const auto t = translate(listing, args);
+    EXPECT_EQ(t.status, 0);
+    EXPECT_EQ(t.text, plain) << args[0];
+  }
+}
+
+TEST(vcccg_Options, ConstStringsFlagInvertedOnceAndKeptAfterFloatingPoint) {
+  const std::string strings =
+      "define_const_storage mod=1 \"_a\" \"1\"\ncharacter_string \"?STP0\" \"0\"\n"
+      "define_const_storage mod=1 \"_b\" \"2\"\n";
+  const std::string expected_k =
+      "\t\t.const_data\n_a:\t\t.byte\t1\n\t\t.init_data\n?STP0:\t\t.byte\t0\n\t\t.const_data\n_b:\t\t.byte\t2\n";
+  auto t = translate(strings + "end_of_file\n", {"-k"});
+  EXPECT_EQ(body(t.text), expected_k + "\t\t.program\n");
+  t = translate(strings + "end_of_file\n");
+  EXPECT_EQ(body(t.text), "\t\t.const_data\n_a:\t\t.byte\t1\n?STP0:\t\t.byte\t0\n_b:\t\t.byte\t2\n\t\t.program\n");
+  // -k survives the second initialisation of the shared state.
+  t = translate("has_floating_pt_operation\n" + strings + "end_of_file\n", {"-k", "-k"});
+  EXPECT_EQ(body(t.text), expected_k + "\t\t.program\n");
+}
+
+TEST(vcccg_Warnings, PrintedAndThePassGoesOn) {
+  testkit::ScratchDir dir;
+  dir.write("t.p1", p1("ptr_neg_equals\nptr_not_equals\nptr_zero_or_one_equals\nreg_unary_neg\n"
+                       "reg_unary_not mod=2\nreg_unary_zero_or_one\ndefine_init_storage mod=7 \"_p\" \"0\"\n"
+                       "define_uninit_storage mod=6 \"_q\"\ninit_block mod=7 \"_r\" dim=2\nend_of_file\n"));
+  const auto r = vcccg(dir, {"t.p1"});
+  EXPECT_EQ(r.exit_code, 0);
+  const std::string ptr = "'PTR_NEG__EQUALS' Routine not in Code Generator\n";
+  EXPECT_EQ(r.out, ptr + ptr + ptr + "Unimplemented Code Generator Second Set Record Type = 5e00\n" +
+                       "Unimplemented Code Generator Second Set Record Type = 6002\n" +
+                       "Unimplemented Code Generator Second Set Record Type = 6200\n" +
+                       "Unknown Define Storage Size in Code Generator = 7\n" +
+                       "Unknown Define Storage Size in Code Generator = 6\n" +
+                       "Unknown Block Storage Size in Code Generator = 7\n");
+  EXPECT_EQ(body(dir.read("t.asm")), "\t\t.init_data\n_p:\t\t0\n\t\t.uninit_data\n_q:\t\n\t\t.init_data\n_r:\t2\n\t\t.program\n");
+}
+
+TEST(vcccg_LineBuffer, ExactlyTheLimitIsNoOverflow) {
+  for (const std::size_t size : {std::size_t{8192}, std::size_t{8193}}) {
+    testkit::ScratchDir dir;
+    std::string text(size - 1, ';');
+    dir.write("t.p1", hex_bytes("00 51") + text + hex_bytes("0a 00 00 cf"));
+    const auto r = vcccg(dir, {"t.p1"});
+    if (size == 8192) {
+      EXPECT_EQ(r.exit_code, 0);
+      EXPECT_EQ(r.out, "");
+      EXPECT_EQ(body(dir.read("t.asm")), text + "\n");
+    } else {
+      EXPECT_EQ(r.exit_code, 1);
+      EXPECT_EQ(r.out, "\nCode Generator Output Buffer Overflow\n\nCode Generator : System Error.  Disk May Be Full\n\n");
+      EXPECT_TRUE(dir.exists("t.p1"));
+      EXPECT_FALSE(dir.exists("t.asm"));
+    }
+  }
+}
+
+TEST(vcccg_LineBuffer, LongSwitchTablesAreFlushedCaseByCase) {
+  std::string cases;
+  for (int i = 0; i < 3000; ++i) cases += " " + std::to_string(i) + ":" + std::to_string(i);
+  const auto t = translate("switch_operation flags=0 default=1" + cases + "\nend_of_file\n");
+  EXPECT_EQ(t.status, 0);
+  EXPECT_NE(t.text.find("\t\t.word\t2999\n"), std::string::npos);
+  EXPECT_NE(t.text.find("\t\tldx\t#.low.3000\n\t\tldy\t#.high.3000\n"), std::string::npos);
+}
+
+TEST(vcccg_DiskFull, ShortWriteKeepsTheInput) {
+  testkit::ScratchDir dir;
+  std::string listing;
+  for (int i = 0; i < 200; ++i) listing += "pass_through \"; " + std::string(60, 'x') + "\\n\"\n";
+  dir.write("t.p1", p1(listing + "end_of_file\n"));
+  testkit::RunOptions o;
+  o.cwd = dir.path();
+  const auto r = testkit::run("/bin/sh", {"-c", "trap '' XFSZ; ulimit -f 4; exec \"$0\" t.p1", testkit::program("vcccg").string()}, o);
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.out, "\nCode Generator : System Error.  Disk May Be Full\n\n");
+  EXPECT_TRUE(dir.exists("t.p1"));
+  EXPECT_FALSE(dir.exists("t.asm"));
+}
+
+}  // namespace

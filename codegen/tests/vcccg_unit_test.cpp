@@ -1,0 +1,111 @@
+// The output writers and the trailer, in process.
+#include <gtest/gtest.h>
+
+#include "codegen/generator.h"
+#include "codegen/options.h"
+#include "codegen/output.h"
+#include "codegen/runtime_routines.h"
+#include "pass_support/compiler_state.h"
+
+namespace {
+
+using namespace codegen;
+
+struct Fresh {
+  Generator g;
+  Fresh() {
+    pass_support::reset_state();
+    pass_support::init_op_sys();
+    pass_support::init_globals();
+    reset_section_names(g);
+  }
+  std::string flushed() {
+    flush_line_buffer(g);
+    flush_output(g);
+    return g.out.written;
+  }
+};
+
+TEST(vcccg_writers, TemplateBlanksBecomeTabs) {
+  Fresh f;
+  emit_template_line(f.g, "lda __oper1\n  sta __oper2\n  lda __oper1+1\n  sta __oper2+1");
+  EXPECT_EQ(f.flushed(), "\t\tlda\t__oper1\n\t\tsta\t__oper2\n\t\tlda\t__oper1+1\n\t\tsta\t__oper2+1\n");
+}
+
+TEST(vcccg_writers, EmptyTemplateWritesNothingAndStaysUnused) {
+  Fresh f;
+  f.g.current_section = section_const_data;
+  emit_template_line(f.g, "\n", Routine::cmp_int);
+  emit_template_line(f.g, "", Routine::cmp_int);
+  EXPECT_EQ(f.flushed(), "");
+  EXPECT_FALSE(f.g.routine_used[static_cast<std::size_t>(Routine::cmp_int)]);
+  EXPECT_EQ(f.g.current_section, section_const_data);
+}
+
+TEST(vcccg_writers, ProgramSelectedOnceAndCallsMarkTheirRoutine) {
+  Fresh f;
+  f.g.current_section = section_const_data;
+  emit_call(f.g, Routine::cmp_int);
+  emit_template_line(f.g, "rts");
+  emit_template_line_here(f.g, "nop");
+  EXPECT_EQ(f.flushed(), "\t\t.program\n\t\tjsr\t__cmp_int\n\t\trts\n\t\tnop\n");
+  EXPECT_TRUE(f.g.routine_used[static_cast<std::size_t>(Routine::cmp_int)]);
+}
+
+TEST(vcccg_writers, OperandTextAndName) {
+  Fresh f;
+  emit_operand_name(f.g, OperandSlot{"  _main", {}});
+  put(f.g, ' ');
+  emit_operand_name(f.g, OperandSlot{"?STP3", {}});
+  put(f.g, ' ');
+  emit_operand_text(f.g, OperandSlot{"  _main", {}});
+  put(f.g, ' ');
+  emit_cgl_label(f.g);
+  EXPECT_EQ(f.flushed(), "&main ?STP3 _main ?CGL0");
+}
+
+TEST(vcccg_writers, LabelLineTabsByLength) {
+  Fresh f;
+  emit_label_line(f.g, "L12345");
+  emit_label_line(f.g, "L123456");
+  emit_label_line(f.g, "?BOL1234");
+  EXPECT_EQ(f.flushed(), "L12345:\t\t.equal\t$\nL123456:\t.equal\t$\n?BOL1234:\t.equal\t$\n");
+}
+
+TEST(vcccg_writers, CarriageReturnsOnlyWhereNoneIs) {
+  Fresh f;
+  pass_support::state().crlf_flag = 1;
+  put(f.g, "a\nb\r\nc\n");
+  EXPECT_EQ(f.flushed(), "a\r\nb\r\nc\r\n");
+}
+
+TEST(vcccg_trailer, EachUsedRoutineOnceInTrailerOrder) {
+  Fresh f;
+  for (const Routine r : {Routine::switch_comparison, Routine::div_long, Routine::indirect_call, Routine::mult_int,
+                          Routine::mult_int, Routine::store_int_funct_arg, Routine::store_int_funct_arg,
+                          Routine::get_current_bank_number, Routine::select_bank_number, Routine::addr_reg_high8}) {
+    f.g.routine_used[static_cast<std::size_t>(r)] = true;
+  }
+  f.g.current_section = section_init_data;
+  write_trailer(f.g);
+  EXPECT_EQ(f.flushed(),
+            "\t\t.program\n"
+            "\t\t.extern\t__indirect_call\n"
+            "\t\t.extern\t__store_int_funct_arg\n"
+            "\t\t.extern\t__switch_comparison\n"
+            "\t\t.extern\t__mult_int\n"
+            "\t\t.extern\t__div_long\n"
+            "\t\t.extern\t__get_current_bank_number\n"
+            "\t\t.extern\t__select_bank_number\n"
+            "\t\t.extern\tpage0\t__addr_reg_high8\n"
+            "\n\t\t.end\n");
+}
+
+TEST(vcccg_trailer, RoutineNames) {
+  EXPECT_EQ(routine_count, 178u + 3u);  // the trailer list, each name once, and the three bank names
+  EXPECT_EQ(routine_name(Routine::indirect_call), "__indirect_call");
+  EXPECT_EQ(routine_name(Routine::ind_banked_ptr_store), "__ind_banked_ptr_store");
+  EXPECT_EQ(routine_name(Routine::FIELD_START), "__FIELD_START");
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+// Reading command lines character by character from the arguments, and operand access.
+#include "librarian/command_line.h"
+
+#include "librarian/errors.h"
+#include "librarian/state.h"
+
+namespace vlib {
+
+int get_next_command_line_character(librarian& l) {
+  command_line_reader& r = l.reader;
+  while (r.command_line_mode) {
+    if (r.argument >= r.arguments.size()) {
+      r.command_line_mode = false;
+      return 0;
+    }
+    const std::string& arg = r.arguments[r.argument];
+    if (r.position >= arg.size()) {
+      ++r.argument;
+      r.position = 0;
+      return '\n';
+    }
+    const char c = arg[r.position++];
+    if (c != '"') return static_cast<unsigned char>(c);
+  }
+  return 0;
+}
+
+std::optional<std::string> linein(librarian& l) {
+  if (!l.reader.command_line_mode) return std::nullopt;
+  std::string line;
+  while (true) {
+    const int c = get_next_command_line_character(l);
+    if (c == 0) return line.empty() ? std::nullopt : std::optional<std::string>(line);
+    if (c == '\n') return line;
+    line.push_back(static_cast<char>(c));
+    if (line.size() == max_line) {
+      // The rest of the argument, if only its end, is read as the next (empty) line.
+      raise(l, err::input_line_too_long);
+      return line;
+    }
+  }
+}
+
+std::string_view operand(librarian& l) {
+  auto skip = [&] {
+    while (l.oper_ptr < l.cmdbuf.size() && (l.cmdbuf[l.oper_ptr] == ' ' || l.cmdbuf[l.oper_ptr] == '\t'))
+      ++l.oper_ptr;
+  };
+  skip();
+  if (l.oper_ptr >= l.cmdbuf.size()) {
+    l.cmdbuf = linein(l).value_or(std::string());
+    l.oper_ptr = 0;
+    skip();
+  }
+  return std::string_view(l.cmdbuf).substr(l.oper_ptr);
+}
+
+}  // namespace vlib

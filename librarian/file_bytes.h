@@ -1,0 +1,36 @@
+// Whole input files in memory, opened read-only, and little-endian fields read from them with
+// their bounds checked.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace vlib {
+
+using bytes = std::vector<std::uint8_t>;
+
+// Read a whole file; false when it cannot be opened or read.
+bool read_whole_file(const std::string& path, bytes& out);
+// True when the file can be opened for reading.
+bool readable(const std::string& path);
+
+// Little-endian fields at a position, when they lie inside the bytes.
+bool get_u16_at(const bytes& b, std::uint64_t pos, std::uint32_t& v);
+bool get_u32_at(const bytes& b, std::uint64_t pos, std::uint32_t& v);
+// True when [pos, pos + length) lies inside the bytes.
+bool inside(const bytes& b, std::uint64_t pos, std::uint64_t length);
+
+// Files read once and kept while a library is written or listed.
+class file_cache {
+ public:
+  // The file's bytes, or null when it cannot be read.
+  const bytes* get(const std::string& path);
+
+ private:
+  std::map<std::string, bytes> files_;
+};
+
+}  // namespace vlib

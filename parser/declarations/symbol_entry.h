@@ -1,0 +1,120 @@
+// The symbol record of every declared name, and the names of all its flag bits in one place.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace vccpa {
+
+inline constexpr std::size_t symbol_name_size = 32;  // significant characters, prefix included
+inline constexpr std::size_t max_dimensions = 10;
+
+// Prefixes of a stored name.
+inline constexpr char prefix_c_name = '_';
+inline constexpr char prefix_static_local = '?';
+inline constexpr char retired_mark = 0x01;
+// First name byte of the entry that ends a structure's member list, and of the buffer's end.
+inline constexpr char member_list_end = static_cast<char>(0xFE);
+inline constexpr char member_buffer_end = static_cast<char>(0xFF);
+
+// sy_kind
+namespace kind {
+inline constexpr std::uint8_t array = 0x01;  // has dimensions and is not an argument
+inline constexpr std::uint8_t register_variable = 0x02;
+inline constexpr std::uint8_t is_unsigned = 0x04;
+inline constexpr std::uint8_t function = 0x08;
+inline constexpr std::uint8_t frame_local = 0x10;  // local or argument on the frame
+inline constexpr std::uint8_t temporary = 0x20;    // operand entries only
+inline constexpr std::uint8_t pointer = 0x40;
+inline constexpr std::uint8_t function_pointer = 0x80;  // always with function
+}  // namespace kind
+
+// sy_value_type: a type class (pass_support class_*), or one of these.
+namespace value_type {
+inline constexpr std::uint8_t literal = 0x20;    // operand entries only
+inline constexpr std::uint8_t ellipsis = 0xFF;   // the "..." parameter
+}  // namespace value_type
+
+// sy_struct_flags
+namespace struct_flag {
+inline constexpr std::uint8_t defined_here = 0x01;  // function with a body in this file
+inline constexpr std::uint8_t argument = 0x02;
+inline constexpr std::uint8_t tag = 0x04;
+inline constexpr std::uint8_t structure_typed = 0x08;
+inline constexpr std::uint8_t member = 0x10;
+inline constexpr std::uint8_t structure_pointer = 0x20;
+inline constexpr std::uint8_t bit_field = 0x40;
+inline constexpr std::uint8_t banked_right_operand = 0x80;  // operand entries only
+}  // namespace struct_flag
+
+// sy_qual_flags
+namespace qual_flag {
+inline constexpr std::uint8_t string_literal = 0x01;
+inline constexpr std::uint8_t forward_member = 0x02;  // member of a forward-referenced structure
+inline constexpr std::uint8_t goto_label = 0x04;
+inline constexpr std::uint8_t is_const = 0x08;
+inline constexpr std::uint8_t referenced = 0x10;
+inline constexpr std::uint8_t sizeof_type = 0x20;
+inline constexpr std::uint8_t declared_in_place = 0x40;  // external declaration already written
+inline constexpr std::uint8_t interrupt = 0x80;
+}  // namespace qual_flag
+
+// sy_place_flags
+namespace place_flag {
+inline constexpr std::uint8_t internal = 0x01;  // page-zero data
+inline constexpr std::uint8_t near_function = 0x02;
+inline constexpr std::uint8_t bit_variable = 0x04;
+inline constexpr std::uint8_t register_argument = 0x08;
+inline constexpr std::uint8_t banked = 0x10;
+inline constexpr std::uint8_t is_volatile = 0x20;
+inline constexpr std::uint8_t far_pointer = 0x40;
+inline constexpr std::uint8_t near_pointer = 0x80;
+}  // namespace place_flag
+
+// sy_link_flags
+namespace link_flag {
+inline constexpr std::uint8_t external_data = 0x01;
+inline constexpr std::uint8_t external_internal = 0x02;
+inline constexpr std::uint8_t public_definition = 0x04;
+inline constexpr std::uint8_t no_arguments = 0x08;  // (void) definition
+inline constexpr std::uint8_t is_static = 0x10;
+inline constexpr std::uint8_t assigned = 0x20;
+inline constexpr std::uint8_t extern_function = 0x40;
+}  // namespace link_flag
+
+// One declared name. Addresses of the original record are pointers here; nothing of the entry
+// is written to a file except the operand descriptor, which is serialised field by field.
+struct symbol_entry {
+  std::array<char, symbol_name_size> sy_name{};  // NUL-terminated unless 32 long
+  symbol_entry* sy_member_list = nullptr;        // first member entry of its structure
+  std::uint32_t sy_member_aux = 0;               // copied with sy_member_list
+  std::uint8_t sy_forward_row = 0;               // forward-structure slot of a forward member
+  std::uint32_t sy_struct_size = 0;
+  std::int32_t sy_offset = 0;
+  symbol_entry* sy_next_param = nullptr;
+  std::uint16_t sy_member_count = 0;
+  std::uint8_t sy_kind = 0;
+  std::uint8_t sy_value_type = 0;
+  std::uint8_t sy_base_type = 0;
+  std::uint8_t sy_struct_flags = 0;
+  std::uint8_t sy_qual_flags = 0;
+  std::uint8_t sy_place_flags = 0;
+  std::uint8_t sy_link_flags = 0;
+  std::uint8_t sy_param_count = 0;
+  std::array<std::uint32_t, max_dimensions> sy_dims{};
+  std::uint8_t sy_dim_count = 0;
+  std::uint16_t sy_field_start = 0;
+  std::uint16_t sy_field_width = 0;
+  std::uint16_t sy_scope_level = 0;
+  std::uint8_t sy_indirection = 0;
+  std::uint16_t sy_section_mask = 0;
+  symbol_entry* sy_struct_tag = nullptr;
+
+  // The stored name up to its NUL (at most 32 characters).
+  std::string_view name() const;
+  void set_name(std::string_view stored);
+  bool retired() const { return sy_name[0] == retired_mark; }
+};
+
+}  // namespace vccpa

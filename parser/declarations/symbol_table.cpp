@@ -1,0 +1,116 @@
+// Insertion, search and lookup of declared names in the hash chains and the member buffer.
+#include "parser/declarations/symbol_table.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace vccpa {
+
+std::string_view symbol_entry::name() const {
+  const char* end = std::find(sy_name.begin(), sy_name.end(), '\0');
+  return {sy_name.data(), static_cast<std::size_t>(end - sy_name.data())};
+}
+
+void symbol_entry::set_name(std::string_view stored) {
+  sy_name.fill('\0');
+  std::copy_n(stored.begin(), std::min(stored.size(), sy_name.size()), sy_name.begin());
+}
+
+SymbolTable::SymbolTable() : member_buffer(member_buffer_entries + 1) {
+  member_buffer.front().sy_name[0] = member_list_end;
+  member_buffer.back().sy_name[0] = member_buffer_end;
+}
+
+unsigned symbol_hash(std::string_view name) {
+  constexpr std::size_t positions[] = {0, 1, 3, 5, 7, 9};
+  const std::string_view text = name.substr(0, name.find('\0'));
+  int sum = 0;
+  for (std::size_t i : positions) {
+    if (i < text.size()) sum += static_cast<std::int8_t>(text[i]);
+  }
+  return static_cast<unsigned>(sum) & (hash_chains - 1);
+}
+
+bool names_match(std::string_view a, std::string_view b) {
+  a = a.substr(0, std::min(a.find('\0'), symbol_name_size));
+  b = b.substr(0, std::min(b.find('\0'), symbol_name_size));
+  return a == b;
+}
+
+void clear_name_area(SymbolTable& t) { t.symbol_staging = symbol_entry{}; }
+
+void insert_symbol(SymbolTable& t, Diagnostics& d) {
+  const char first = t.symbol_staging.sy_name[0];
+  const bool letter = (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z');
+  if (!(letter || first == '$' || first == '?' || first == '_')) {
+    report(d, msg::illegal_label_first_character);
+    return;
+  }
+  t.symbol_staging.sy_scope_level = static_cast<std::uint16_t>(t.block_depth + (t.param_decl_flag ? 1 : 0));
+  symbol_entry& node = t.nodes.emplace_back(t.symbol_staging);
+  t.symbol_hash[symbol_hash(node.name())].push_back(&node);
+  t.new_symbol = &node;
+}
+
+namespace {
+
+bool member_search(SymbolTable& t, Diagnostics& d, std::string_view name) {
+  if (t.member_scope == nullptr) {
+    report(d, msg::not_a_structure_member, {name});
+    return false;
+  }
+  const symbol_entry* end = t.member_buffer.data() + t.member_buffer.size();
+  for (symbol_entry* e = t.member_scope; e < end; ++e) {
+    if (e->sy_name[0] == member_list_end || e->sy_name[0] == member_buffer_end) break;
+    if (names_match(e->name(), name)) {
+      t.found_symbol = e;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool table_search(SymbolTable& t, std::string_view name) {
+  const auto& chain = t.symbol_hash[symbol_hash(name)];
+  // The newest match is the result: search from the chain's end.
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    if (names_match((*it)->name(), name)) {
+      t.found_symbol = *it;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool search_symbol(SymbolTable& t, Diagnostics& d, std::string_view name) {
+  t.found_symbol = nullptr;
+  const bool in_members = t.member_lookup;
+  t.member_lookup = false;
+  const bool found = in_members ? member_search(t, d, name) : table_search(t, name);
+  if (!found) return false;
+  const symbol_entry& e = *t.found_symbol;
+  if ((e.sy_struct_flags & (struct_flag::tag | struct_flag::structure_typed)) != 0) {
+    t.member_scope = e.sy_member_list;
+  } else {
+    if (!t.keep_member_scope) t.member_scope = nullptr;
+    t.keep_member_scope = true;
+  }
+  return true;
+}
+
+bool lookup_symbol(SymbolTable& t, Diagnostics& d, std::string& name) {
+  const bool in_members = t.member_lookup;
+  if (search_symbol(t, d, name)) return true;
+  if (in_members || name.empty()) return false;
+  const char first = name[0];
+  name[0] = prefix_static_local;
+  if (search_symbol(t, d, name)) return true;
+  name[0] = first;
+  return false;
+}
+
+void retire_symbol(symbol_entry& e) { e.sy_name[0] = retired_mark; }
+
+}  // namespace vccpa

@@ -1,0 +1,66 @@
+// The symbol table: 32 hash chains of declared names, the member buffer, insertion and lookup.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "parser/declarations/symbol_entry.h"
+#include "parser/frame/diagnostics.h"
+
+namespace vccpa {
+
+inline constexpr std::size_t hash_chains = 32;
+// Entries the member buffer holds, counting the entries that end member lists.
+inline constexpr std::size_t member_buffer_entries = 2000;
+
+struct SymbolTable {
+  SymbolTable();
+  SymbolTable(const SymbolTable&) = delete;
+  SymbolTable& operator=(const SymbolTable&) = delete;
+
+  std::deque<symbol_entry> nodes;  // every inserted entry; never freed, addresses stable
+  // The chains in insertion order (the export order of the file depends on it).
+  std::array<std::vector<symbol_entry*>, hash_chains> symbol_hash;
+  symbol_entry symbol_staging;  // the entry under construction
+
+  // Members of structures, consecutive per structure; a list ends at an entry whose first
+  // name byte is member_list_end, the buffer at one with member_buffer_end.
+  std::vector<symbol_entry> member_buffer;
+  std::size_t member_cursor = 0;  // index of the entry written next
+
+  symbol_entry* found_symbol = nullptr;
+  symbol_entry* new_symbol = nullptr;
+  symbol_entry* current_struct = nullptr;
+  symbol_entry* member_scope = nullptr;  // the member list member lookups search
+  bool member_lookup = false;            // the next search looks in member_scope
+  bool keep_member_scope = false;
+  int block_depth = 0;
+  bool param_decl_flag = false;
+};
+
+// The chain of a name: characters 0, 1, 3, 5, 7 and 9 summed as signed bytes, AND 31; the
+// characters past a short name's end count as NUL.
+unsigned symbol_hash(std::string_view name);
+// Names match when they agree up to a common NUL or in their first 32 characters.
+bool names_match(std::string_view a, std::string_view b);
+
+// Clear symbol_staging (the work area of every declarator).
+void clear_name_area(SymbolTable& t);
+// Insert a copy of symbol_staging at the end of its chain; new_symbol addresses it. A name
+// whose first character is not '$', '?', a letter or '_' is refused with its message.
+void insert_symbol(SymbolTable& t, Diagnostics& d);
+// Search the table (or, with member_lookup, the member list of member_scope); found_symbol
+// holds the result. Table search: the newest match; member search: the first.
+bool search_symbol(SymbolTable& t, Diagnostics& d, std::string_view name);
+// search_symbol, retried after a failed table search with '?' as the first character; the
+// '?' then stays in the caller's name.
+bool lookup_symbol(SymbolTable& t, Diagnostics& d, std::string& name);
+// Mark an entry out of scope.
+void retire_symbol(symbol_entry& e);
+
+}  // namespace vccpa

@@ -1,0 +1,316 @@
+// The parser's driver of the evaluator core: operand tokens, type keywords, prefix and binary
+// operators, literal values and the values and sizes of names.
+#include "parser/expressions/constant_expression.h"
+
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "parser/frame/parser.h"
+#include "pass_support/compiler_state.h"
+
+namespace vccpa {
+
+namespace {
+
+using ctc::ctc_step;
+
+void on_division_by_zero(void* context) {
+  report(static_cast<Parser*>(context)->diag, msg::division_by_zero);
+}
+void on_bad_octal(void* context, const char* token) {
+  report(static_cast<Parser*>(context)->diag, msg::undefined_symbol, {std::string_view(token)});
+}
+void on_bad_designator(void* context) {
+  report(static_cast<Parser*>(context)->diag, msg::illegal_ascii_designator);
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// The token in operbuf without its closing blank.
+std::string_view token_text(const ctc::ctc_state& ev) {
+  std::string_view t(ev.operbuf.data(), ev.operbuf_len);
+  if (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+  return t;
+}
+
+int bad_literal(Parser& p) {
+  report(p.diag, msg::undefined_symbol, {token_text(p.ev)});
+  return 1;
+}
+
+// Value bytes 0 to 3 of store as a number, and back.
+std::uint32_t store_low(const ctc::ctc_state& ev) {
+  return static_cast<std::uint32_t>(ev.store[0]) | static_cast<std::uint32_t>(ev.store[1]) << 8 |
+         static_cast<std::uint32_t>(ev.store[2]) << 16 | static_cast<std::uint32_t>(ev.store[3]) << 24;
+}
+void put_u32(ctc::ctc_state& ev, std::size_t at, std::uint32_t v) {
+  for (std::size_t i = 0; i < 4; ++i) ev.store[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+
+// Digits of one base from dataptr up to the token's blank or an 'L' suffix.
+int read_digits(Parser& p, unsigned base) {
+  ctc::ctc_state& ev = p.ev;
+  std::uint32_t value = 0;
+  for (; ev.dataptr < ev.operbuf_len; ++ev.dataptr) {
+    const char c = ev.operbuf[ev.dataptr];
+    if (c == ' ' || c == 'L' || c == 'l') break;
+    unsigned digit = 16;
+    const char u = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    if (is_digit(u)) digit = static_cast<unsigned>(u - '0');
+    else if (base == 16 && u >= 'A' && u <= 'F') digit = static_cast<unsigned>(u - 'A' + 10);
+    if (digit >= base) return bad_literal(p);
+    value = value * base + digit;
+  }
+  put_u32(ev, 0, value);
+  return 0;
+}
+
+// Size in bytes of a value of a type class.
+std::uint32_t class_size(std::uint8_t type_class) {
+  const auto& sizes = pass_support::state().type_sizes;
+  switch (type_class) {
+    case pass_support::class_char: return sizes[pass_support::row_char];
+    case pass_support::class_int: return sizes[pass_support::row_int];
+    case pass_support::class_long: return sizes[pass_support::row_long];
+    case pass_support::class_float: return sizes[pass_support::row_float];
+    case pass_support::class_double: return sizes[pass_support::row_double];
+    default: return 0;
+  }
+}
+
+std::uint32_t pointer_size(const symbol_entry& e) {
+  const auto& sizes = pass_support::state().type_sizes;
+  if ((e.sy_place_flags & place_flag::banked) != 0) return sizes[pass_support::row_banked_ptr];
+  if ((e.sy_place_flags & place_flag::internal) != 0) return sizes[pass_support::row_near_ptr];
+  return sizes[pass_support::row_far_ptr];
+}
+
+std::uint32_t times_dims(std::uint32_t size, const symbol_entry& e) {
+  const std::size_t n = std::min<std::size_t>(e.sy_dim_count, max_dimensions);
+  for (std::size_t i = 0; i < n; ++i) size *= e.sy_dims[i];
+  return size;
+}
+
+// What sizeof takes of a name.
+std::uint32_t symbol_size(const symbol_entry& e) {
+  if ((e.sy_struct_flags & struct_flag::structure_pointer) != 0) return times_dims(pointer_size(e), e);
+  if ((e.sy_struct_flags & (struct_flag::tag | struct_flag::structure_typed)) != 0) {
+    return times_dims(e.sy_struct_size, e);
+  }
+  if (e.sy_dims[0] != 0) {
+    const std::uint32_t element = (e.sy_kind & kind::pointer) != 0 ? pointer_size(e) : class_size(e.sy_base_type);
+    return times_dims(element, e);
+  }
+  if (e.sy_indirection != 0) return pointer_size(e);
+  return class_size(e.sy_value_type);
+}
+
+// "sizeof", "unsigned", "char", "int" or "long" at the cursor, followed by a separator: its row.
+std::uint32_t type_keyword(const char* c) {
+  struct word { std::string_view text; std::uint32_t row; };
+  constexpr word words[] = {{"sizeof", ctc::row::size_of},  {"unsigned", ctc::row::cast_unsigned},
+                            {"char", ctc::row::cast_char}, {"int", ctc::row::cast_int},
+                            {"long", ctc::row::cast_long}};
+  for (const word& w : words) {
+    if (std::strncmp(c, w.text.data(), w.text.size()) == 0 && ctc::sep_chk(c[w.text.size()]) == 1) return w.row;
+  }
+  return 0;
+}
+
+// An operator character at the cursor. The rows of the type keywords are reached by index
+// only: their one-letter texts ("s", "u") must not cut a name such as "buf" at its 'u'.
+bool operator_at(ctc::ctc_state& ev) {
+  return ctc::ctc_operchk(ev) == 1 && static_cast<std::uint32_t>(ev.oper_index) < ctc::row::size_of;
+}
+
+// Copies the operand token at the cursor into operbuf; false after "Syntax Error".
+bool read_token(Parser& p) {
+  ctc::ctc_state& ev = p.ev;
+  const char*& c = p.cursor();
+  ctc::ctc_operbuf_clear(ev);
+  if (*c == '\'' || *c == '"') {
+    const char quote = *c;
+    if (ctc::ctc_operbuf_add(ev, *c++) != 0) return false;
+    for (;;) {
+      if (*c == '\0' || *c == '\n') {
+        --c;
+        return false;
+      }
+      if (*c == '\\' && c[1] != '\0' && c[1] != '\n') {
+        if (ctc::ctc_operbuf_add(ev, c[0]) != 0 || ctc::ctc_operbuf_add(ev, c[1]) != 0) return false;
+        c += 2;
+        continue;
+      }
+      const char k = *c++;
+      if (ctc::ctc_operbuf_add(ev, k) != 0) return false;
+      if (k == quote) break;
+    }
+  } else {
+    for (;;) {
+      const char k = *c;
+      if (k == ']' || k == '\n' || k == ',' || k == ' ' || k == '\t' || k == ';' || k == '\0') break;
+      const char* saved = c;
+      const int multi = ctc::mloperchk(ev);
+      c = saved;
+      if (multi == 1 || operator_at(ev)) break;
+      if (ctc::ztestcomma(ev, k) == 1 || ctc::ztest30a(ev, k) == 1) break;
+      if (ctc::ctc_operbuf_add(ev, k) != 0) return false;
+      ++c;
+    }
+  }
+  if (ev.operbuf_len == 0) return false;
+  ctc::ctc_operbuf_end(ev);
+  return true;
+}
+
+// The outcome of one evaluation.
+enum class outcome { value, aborted, syntax_error };
+
+outcome evaluate(Parser& p) {
+  ctc::ctc_state& ev = p.ev;
+  const char*& c = p.cursor();
+  ev.operfield = c;
+  ctc::ctc_start(ev);
+  bool operand_expected = true;
+  auto failed = [](ctc_step s) {
+    return s == ctc_step::abort ? outcome::aborted : outcome::syntax_error;
+  };
+  for (;;) {
+    p.skip_blanks();
+    ev.c1 = *c;
+    if (const std::uint32_t r = type_keyword(c); r != 0) {
+      if (const ctc_step s = ctc::ctc_prefix(ev, r); s != ctc_step::done) return failed(s);
+      c += r == ctc::row::size_of ? 6 : r == ctc::row::cast_unsigned ? 8 : r == ctc::row::cast_int ? 3 : 4;
+      continue;
+    }
+    const char k = *c;
+    if (is_digit(k) || is_letter(k) || k == '"' || k == '$' || k == '\'' || k == '_') {
+      if (!read_token(p)) return outcome::syntax_error;
+      if (stc_dec(p) != 0) return outcome::aborted;
+      if (const ctc_step s = ctc::ctc_operand(ev); s != ctc_step::done) return failed(s);
+      operand_expected = false;
+      continue;
+    }
+    if (k == '\0' || k == '\n' || k == ',' || k == ';' || k == ']') break;
+    std::uint32_t r = 0;
+    if (ctc::ctc_operchk(ev) == 1) {
+      r = static_cast<std::uint32_t>(ev.oper_index);
+      c += ev.exponent != 0 ? 2 : 1;
+      ev.exponent = 0;
+      if (ctc::ztestrp(ev, k) == 1) {
+        const ctc_step s = ctc::ctc_close_paren(ev);
+        if (s == ctc_step::ended) {
+          --c;
+          break;
+        }
+        if (s != ctc_step::done) return failed(s);
+        continue;
+      }
+      if (ctc::ztestlp(ev, k) == 1) {
+        if (const ctc_step s = ctc::ctc_open_paren(ev, r); s != ctc_step::done) return failed(s);
+        operand_expected = true;
+        continue;
+      }
+    } else {
+      const char* saved = c;
+      if (ctc::mloperchk(ev) != 1) {
+        c = saved;
+        if (ctc::ztest30a(ev, *c) == 1) break;
+        return outcome::syntax_error;
+      }
+      r = static_cast<std::uint32_t>(ev.oper_index);
+    }
+    if (operand_expected) {
+      std::uint32_t prefix = 0;
+      switch (k) {
+        case '+': prefix = ctc::row::unary_plus; break;
+        case '-': prefix = ctc::row::unary_minus; break;
+        case '!': prefix = ctc::row::logical_not; break;
+        case '>': prefix = ctc::row::high_byte; break;
+        case '<': prefix = ctc::row::low_byte; break;
+        default:
+          if (ev.table[r].operation_number == 8) prefix = r;
+          break;
+      }
+      if (prefix == 0) return outcome::syntax_error;
+      if (const ctc_step s = ctc::ctc_prefix(ev, prefix); s != ctc_step::done) return failed(s);
+      continue;
+    }
+    if (const ctc_step s = ctc::ctc_binary(ev, r); s != ctc_step::done) return failed(s);
+    operand_expected = true;
+  }
+  const ctc_step s = ctc::ctc_finish(ev);
+  return s == ctc_step::done ? outcome::value : failed(s);
+}
+
+}  // namespace
+
+void bind_evaluator(Parser& p) {
+  ctc::ctc_bind(p.ev, &p.io.section_cursor, nullptr);
+  ctc::ctc_set_table(p.ev, ctc::vccpa_operator_table.data());
+  ctc::ctc_hooks hooks;
+  hooks.context = &p;
+  hooks.division_by_zero = on_division_by_zero;
+  hooks.bad_octal = on_bad_octal;
+  hooks.bad_designator = on_bad_designator;
+  ctc::ctc_set_hooks(p.ev, hooks);
+}
+
+int evaluate_constant_expression(Parser& p) {
+  switch (evaluate(p)) {
+    case outcome::value:
+      return 0;
+    case outcome::aborted:
+      return 1;
+    case outcome::syntax_error:
+      break;
+  }
+  report(p.diag, msg::syntax_error);
+  // A caller that reads the value after the error gets 0, not a stale number.
+  std::fill(p.ev.store.begin(), p.ev.store.begin() + ctc::operand_size, 0);
+  p.ev.negative = 0;
+  return 0;
+}
+
+std::uint32_t constant_value(const Parser& p) { return store_low(p.ev); }
+
+int stc_dec(Parser& p) {
+  ctc::ctc_state& ev = p.ev;
+  ctc::ctc_clear_store(ev);
+  ev.dataptr = 0;
+  const char first = ev.operbuf[0];
+  if (is_digit(first) || first == '\'' || first == '"') {
+    const int r = decim(p);
+    for (std::size_t i = 0; i < 4; ++i) ev.store[ctc::size_field + i] = ev.store[i];
+    return r;
+  }
+  std::string name = "_" + std::string(token_text(ev).substr(0, symbol_name_size - 1));
+  if (!lookup_symbol(p.sym, p.diag, name)) {
+    report(p.diag, msg::undefined_symbol, {name});
+    return 0;
+  }
+  const symbol_entry& e = *p.sym.found_symbol;
+  put_u32(ev, 0, static_cast<std::uint32_t>(e.sy_offset));
+  put_u32(ev, ctc::size_field, symbol_size(e));
+  return 0;
+}
+
+int decim(Parser& p) {
+  ctc::ctc_state& ev = p.ev;
+  const char first = ev.operbuf[ev.dataptr];
+  if (first == '\'' || first == '"') return ctc::ascii(ev);
+  if (first == '0' && (ev.operbuf[ev.dataptr + 1] == 'x' || ev.operbuf[ev.dataptr + 1] == 'X')) return hex(p);
+  if (first == '0') return octal(p);
+  return decimal(p);
+}
+
+int decimal(Parser& p) { return read_digits(p, 10); }
+int octal(Parser& p) { return read_digits(p, 8); }
+int hex(Parser& p) {
+  p.ev.dataptr += 2;
+  return read_digits(p, 16);
+}
+
+}  // namespace vccpa

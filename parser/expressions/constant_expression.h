@@ -1,0 +1,30 @@
+// Constant expressions of the C text (dimensions, widths, initializers, case labels), evaluated
+// at compile time by the evaluator core.
+#pragma once
+
+#include <cstdint>
+
+namespace vccpa {
+
+struct Parser;
+
+// Bind the evaluator of the record to the section cursor, the parser's operator table and the
+// parser's messages. Called by the Parser constructor.
+void bind_evaluator(Parser& p);
+
+// Evaluate the expression at the cursor, which is left on the character that ended it (',',
+// ';', ']', LF, NUL, or a ')' without its '('). Returns 1 when an operation or a literal reader
+// aborted (its message printed), else 0. After "Syntax Error" the result is 0 and the value 0.
+int evaluate_constant_expression(Parser& p);
+// The low 32 bits of the last result.
+std::uint32_t constant_value(const Parser& p);
+
+// The value of the token in the evaluator's operbuf (a literal or a name) in store: 0, or 1 to abort.
+int stc_dec(Parser& p);
+// Literal readers over operbuf from dataptr: 0, or 1 after "Undefined Symbol" with the token.
+int decim(Parser& p);
+int decimal(Parser& p);
+int octal(Parser& p);
+int hex(Parser& p);
+
+}  // namespace vccpa

@@ -1,0 +1,45 @@
+// The parser's command line: option flags and the input file name.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vccpa {
+
+struct Options {
+  bool debug_lines_flag = false;           // -C
+  bool source_records_flag = false;        // -S
+  bool no_register_args_flag = false;      // -ar
+  bool missing_return_check_flag = false;  // -av
+  bool af_option = false;                  // -af: accepted, nothing reads it
+  bool banked_default_flag = false;        // -b
+  bool internal_flag = false;              // -i, -i0, -i1
+  bool internal_default = false;
+  int model = 0;                           // -m: 1 s, 2 d, 3 c, 4 l; 0 none
+  bool large_code_flag = false;
+  bool large_data_flag = false;
+  bool ignore_register_flag = false;       // -r
+  bool underscore_prefix_flag = true;      // -u: names get '_' (always)
+  bool ud_option = false;                  // -ud: accepted, nothing reads it
+  bool keep_input = false;                 // -K: the input is not deleted
+};
+
+struct CommandLine {
+  Options options;
+  std::string input_name;     // empty: no input named
+  std::string rejected;       // the option refused, when not empty
+};
+
+// Options up to the first argument that does not begin with '-', which names the input;
+// later arguments are not read. Stops at the first option it refuses.
+CommandLine parse_command_line(const std::vector<std::string>& args);
+
+// The memory-model flags of a model number (after init_globals).
+void apply_memory_model(Options& o);
+
+// The output name: the extension of the input's last path component replaced by "par", or
+// ".par" appended when it has none.
+std::string output_name_for(const std::string& input_name);
+
+}  // namespace vccpa

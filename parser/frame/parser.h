@@ -1,0 +1,61 @@
+// The parser's one state record: every concern's record, so that a run starts from a clean state.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "parser/ctc_core/ctc_core.h"
+#include "parser/declarations/declaration_state.h"
+#include "parser/declarations/symbol_table.h"
+#include "parser/frame/diagnostics.h"
+#include "parser/frame/options.h"
+#include "parser/frame/pass_io.h"
+#include "parser/statements/source_tracker.h"
+
+namespace vccpa {
+
+inline constexpr int error_limit = 20;
+inline constexpr std::size_t user_sections = 16;
+
+// Directive-line state.
+struct DirectiveState {
+  bool asm_mode_flag = false;
+  bool macro_line_flag = false;
+  std::array<std::uint32_t, user_sections> user_section_attrs{};  // 1 PAGE0, 2 BANK
+  SourceTracker tracker;
+};
+
+// State of the statement loop and of the function being translated.
+struct StatementState {
+  bool in_function_flag = false;
+  int func_name_depth = 0;          // declared functions whose parameter lists are pending
+  int function_number = 0;          // number of the current function's ?LSC and ?TSC labels
+  bool jump_statement_flag = false;
+  bool else_allowed_flag = false;
+  bool statement_done_flag = false;
+  bool do_while_pending_flag = false;
+  bool condition_flag = false;
+};
+
+struct Parser {
+  Parser();
+  Parser(const Parser&) = delete;
+  Parser& operator=(const Parser&) = delete;
+
+  Console console;
+  Diagnostics diag;
+  Options opt;
+  PassIO io;
+  SymbolTable sym;
+  DeclState decl;
+  KeywordState kw;
+  DirectiveState dir;
+  StatementState stmt;
+  ctc::ctc_state ev;  // the constant evaluator, bound to the section cursor
+
+  // Shorthands used everywhere.
+  const char*& cursor() { return io.section_cursor; }
+  char skip_blanks() { return vccpa::skip_blanks(io, diag); }
+};
+
+}  // namespace vccpa

@@ -1,0 +1,218 @@
+// Start-up of the parser pass (options, files, shared state), the end of the pass (closing and
+// export records, totals, deletions) and the exit status.
+#include "parser/frame/pass.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+#include "formats/intermediate_record.h"
+#include "parser/frame/parser.h"
+#include "parser/statements/statement_loop.h"
+#include "pass_support/compiler_state.h"
+#include "pass_support/files.h"
+
+namespace vccpa {
+
+namespace {
+
+namespace ps = pass_support;
+using formats::CodeSet;
+
+constexpr std::uint8_t pass_through = 0x51;
+constexpr std::uint8_t global = 0x55;
+constexpr std::uint8_t external = 0x56;
+constexpr std::uint8_t external_data = 0x57;
+constexpr std::uint8_t internal_external_data = 0xBD;
+constexpr std::uint8_t external_alias = 0xD9;
+constexpr std::uint8_t end_of_file = 0xCF;
+
+// Where the record file is written until the pass ends well: a temporary file beside it.
+struct OutputFile {
+  std::string target;
+  std::string temp;
+  formats::FileSink* sink = nullptr;
+
+  void discard() {
+    if (sink != nullptr) sink->close();
+    if (!temp.empty()) ::unlink(temp.c_str());
+    temp.clear();
+  }
+};
+
+bool read_input(const std::string& name, std::string& text) {
+  const int fd = ps::file_open_read(name);
+  if (fd < 0) return false;
+  char block[4096];
+  bool ok = true;
+  for (;;) {
+    const ssize_t n = ::read(fd, block, sizeof block);
+    if (n < 0) {
+      ok = false;
+      break;
+    }
+    if (n == 0) break;
+    text.append(block, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  // A file made on a system that marks the end of text with ^Z ends with one.
+  if (ok && !text.empty() && text.back() == '\x1A') text.pop_back();
+  return ok;
+}
+
+bool open_output(Parser& p, OutputFile& out) {
+  std::string pattern = out.target + ".tmp-XXXXXX";
+  const int fd = ::mkstemp(pattern.data());
+  if (fd < 0) return false;
+  ::close(fd);
+  out.temp = pattern;
+  auto sink = std::make_unique<formats::FileSink>();
+  if (!sink->open(out.temp)) {
+    ::unlink(out.temp.c_str());
+    out.temp.clear();
+    return false;
+  }
+  out.sink = sink.get();
+  p.io.sink = std::move(sink);
+  p.io.writer = std::make_unique<formats::RecordWriter>(*p.io.sink, formats::Flavour::par);
+  return true;
+}
+
+void export_name(PassIO& io, std::uint8_t code, CodeSet set, std::string_view name) {
+  emit_record(io, set, code);
+  emit_text(io, name);
+}
+
+// The export records of one symbol: the first rule that matches.
+void export_symbol(Parser& p, const symbol_entry& e) {
+  PassIO& io = p.io;
+  const bool banked = ps::state().banked_flag != 0 && (e.sy_place_flags & place_flag::banked) != 0;
+  const bool in_place = (e.sy_qual_flags & qual_flag::declared_in_place) != 0;
+  const std::string_view name = e.name();
+  if ((e.sy_kind & kind::function) != 0 && (e.sy_qual_flags & qual_flag::referenced) != 0 &&
+      (e.sy_link_flags & link_flag::is_static) == 0 && (e.sy_kind & kind::function_pointer) == 0 && !in_place) {
+    if ((e.sy_struct_flags & struct_flag::defined_here) != 0) export_name(io, global, CodeSet::primary, name);
+    else if (banked) export_name(io, external_alias, CodeSet::third, name);
+    else export_name(io, external, CodeSet::primary, name);
+  } else if ((e.sy_link_flags & link_flag::external_data) != 0 && !in_place &&
+             (e.sy_struct_flags & struct_flag::tag) == 0) {
+    export_name(io, external_data, CodeSet::primary, name);
+    if (banked) {
+      const std::string alias = std::string(1, ps::state().symbol_prefix_char) + std::string(name.substr(1));
+      export_name(io, external_data, CodeSet::primary, alias);
+    }
+  } else if ((e.sy_link_flags & link_flag::external_internal) != 0 && !in_place) {
+    export_name(io, internal_external_data, CodeSet::primary, name);
+  } else if ((e.sy_link_flags & link_flag::public_definition) != 0) {
+    export_name(io, global, CodeSet::primary, name);
+  }
+}
+
+// A fatal end: its message, no output file, the input kept.
+int fatal_end(Parser& p, OutputFile& out, std::string_view message) {
+  print_plain(p.diag, message);
+  out.discard();
+  // No record file is left from this run, nor an older one that could pass for it.
+  ps::del_file(out.target);
+  return 1;
+}
+
+int end_of_pass(Parser& p, OutputFile& out) {
+  PassIO& io = p.io;
+  if (ps::state().mem_error != 0) return fatal_end(p, out, "\n\nNot Enough Memory\n\n");
+  if (io.system_error_flag) return fatal_end(p, out, "\nSystem Error.  Disk May Be Full\n\n");
+  if (p.dir.asm_mode_flag) return fatal_end(p, out, "Missing 'endasm' Directive\n");
+
+  if (error_count() != 0 || p.diag.warning_count != 0) {
+    char line[64];
+    std::snprintf(line, sizeof line, " : Errors : %d  Warnings : %d\n", error_count(), p.diag.warning_count);
+    print_plain(p.diag, p.diag.source_file_name + line);
+  }
+  emit_record(io, CodeSet::primary, pass_through);
+  emit_text(io, "\n");
+  io.source_records_flag = false;
+  for (const auto& chain : p.sym.symbol_hash) {
+    for (const symbol_entry* e : chain) {
+      export_symbol(p, *e);
+      flush_records(io, p.diag);
+      if (io.system_error_flag) return fatal_end(p, out, "\nSystem Error.  Disk May Be Full\n\n");
+    }
+  }
+  emit_record(io, CodeSet::primary, end_of_file);
+  flush_output(io, p.diag);
+  if (io.system_error_flag || (out.sink != nullptr && !out.sink->close())) {
+    return fatal_end(p, out, "\nSystem Error.  Disk May Be Full\n\n");
+  }
+  close_source(p.dir.tracker);
+  if (!p.opt.keep_input) ps::del_file(p.io.input_name);
+  ps::add_error_count();
+  if (error_count() != 0) {
+    out.discard();
+    ps::del_file(out.target);
+  } else if (std::rename(out.temp.c_str(), out.target.c_str()) != 0) {
+    return fatal_end(p, out, "\nSystem Error.  Disk May Be Full\n\n");
+  } else {
+    out.temp.clear();
+  }
+  return ps::final_exit_status();
+}
+
+int run(Parser& p, const std::vector<std::string>& args, OutputFile& out) {
+  ps::reset_state();
+  ps::init_op_sys();
+  const CommandLine cl = parse_command_line(args);
+  if (!cl.rejected.empty()) {
+    print_plain(p.diag, "\nParser : Unknown Command Line Option : " + cl.rejected + "\n\n");
+    return 1;
+  }
+  if (cl.input_name.empty()) {
+    print_plain(p.diag, "\nParser : No Input Filename Specified\n\n");
+    return 1;
+  }
+  p.opt = cl.options;
+  p.io.input_name = cl.input_name;
+  if (!read_input(cl.input_name, p.io.input_text)) {
+    print_plain(p.diag, "Parser : Can't Find Input File : " + cl.input_name + " \n");
+    return 1;
+  }
+  out.target = output_name_for(cl.input_name);
+  if (out.target == cl.input_name || !open_output(p, out)) {
+    print_plain(p.diag, "Parser : Can't create output file " + out.target + "\n");
+    return 1;
+  }
+  p.opt.internal_default = p.opt.internal_flag;
+  ps::init_globals();
+  apply_memory_model(p.opt);
+  p.io.source_records_flag = p.opt.source_records_flag;
+  flush_records(p.io, p.diag);
+  parse_statements(p);
+  return end_of_pass(p, out);
+}
+
+}  // namespace
+
+int run_vccpa(Parser& p, const std::vector<std::string>& args) {
+  OutputFile out;
+  int status = 1;
+  try {
+    status = run(p, args, out);
+  } catch (const std::bad_alloc&) {
+    print_plain(p.diag, "\n\nNot Enough Memory\n\n");
+    status = 1;
+  }
+  out.discard();
+  std::fflush(p.console.stream);
+  return status;
+}
+
+int vccpa_main(int argc, char** argv) {
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  auto p = std::make_unique<Parser>();
+  return run_vccpa(*p, args);
+}
+
+}  // namespace vccpa

@@ -1,0 +1,205 @@
+// Section reader, code buffer and block-wise record output of the parser.
+#include "parser/frame/pass_io.h"
+
+#include <algorithm>
+#include <span>
+
+#include "formats/little_endian.h"
+
+namespace vccpa {
+
+PassIO::PassIO() : section_buffer(section_limit + 2, '\0') {
+  code_buffer.reserve(code_buffer_size);
+  output_block.reserve(output_block_size);
+  section_cursor = source_text_start = source_text_end = section_buffer.data();
+}
+
+void set_section(PassIO& io, std::string_view text) {
+  const std::size_t n = std::min(text.size(), section_limit);
+  std::copy_n(text.begin(), n, io.section_buffer.begin());
+  io.section_buffer[n] = '\0';
+  io.section_length = n;
+  io.section_cursor = io.source_text_start = io.source_text_end = io.section_buffer.data();
+}
+
+namespace {
+
+// Appends one character to the section; false once the section is full.
+struct SectionFill {
+  PassIO& io;
+  std::size_t n = 0;
+  bool overflow = false;
+  bool put(char c) {
+    if (n > section_limit) {
+      overflow = true;
+      return false;
+    }
+    io.section_buffer[n++] = c;
+    if (n > section_limit) overflow = true;
+    return !overflow;
+  }
+};
+
+}  // namespace
+
+void read_section(PassIO& io, Diagnostics& d) {
+  io.stray_nul = false;
+  SectionFill fill{io};
+  const std::string& in = io.input_text;
+  std::size_t& pos = io.input_pos;
+  if (io.end_of_input_flag) {
+    io.input_done_flag = true;
+  } else {
+    for (;;) {
+      if (pos >= in.size()) {
+        io.end_of_input_flag = true;
+        break;
+      }
+      const char c = in[pos++];
+      if (c == '\r') continue;
+      if (c == '\0') {
+        io.stray_nul = true;
+        break;
+      }
+      if (!fill.put(c)) break;
+      if (c == '}') break;
+      if (c == ';' && fill.n > section_soft_end) break;
+      if (c == '"' || c == '\'') {
+        // A constant: copied without looking for section ends. A backslash escapes the
+        // character after it (a quote, a backslash or a LF).
+        const char quote = c;
+        const bool below_soft_end = fill.n <= section_soft_end;
+        while (pos < in.size()) {
+          char k = in[pos++];
+          if (k == '\0') {
+            --pos;
+            break;
+          }
+          if (k == '\r' && quote == '\'' && below_soft_end) continue;
+          if (k == '\\' && pos < in.size()) {
+            const char next = in[pos];
+            if (quote == '\'' && below_soft_end && (next == '\n' || (next == '\r' && pos + 1 < in.size() && in[pos + 1] == '\n'))) {
+              // A continued character constant: backslash and line end are removed.
+              pos += next == '\r' ? 2 : 1;
+              continue;
+            }
+            if (next == '\0') {
+              fill.put(k);
+              continue;
+            }
+            ++pos;
+            if (!fill.put(k) || !fill.put(next)) break;
+            continue;
+          }
+          if (!fill.put(k)) break;
+          if (k == quote || k == '\n') break;
+        }
+        if (fill.overflow) break;
+      }
+    }
+  }
+  std::size_t n = std::min(fill.n, section_limit + 1);
+  io.section_buffer[n] = '\0';
+  io.section_length = n;
+  io.section_cursor = io.source_text_start = io.source_text_end = io.section_buffer.data();
+  if (fill.overflow) {
+    print_plain(d, "Section Buffer Overflow\n");
+    io.system_error_flag = true;
+  }
+}
+
+char skip_blanks(PassIO& io, Diagnostics& d) {
+  const char*& c = io.section_cursor;
+  while (*c == ' ' || *c == '\t' || *c == '\n') {
+    if (*c == '\n') ++d.line_number;
+    ++c;
+  }
+  return *c;
+}
+
+namespace {
+bool room(PassIO& io, std::size_t bytes) {
+  if (io.code_buffer.size() + bytes > code_buffer_size) {
+    io.code_overflow = true;
+    return false;
+  }
+  return true;
+}
+}  // namespace
+
+void emit_word(PassIO& io, std::uint16_t word) {
+  if (room(io, 2)) formats::put_u16_le(io.code_buffer, word);
+}
+
+void emit_byte(PassIO& io, std::uint8_t b) {
+  if (room(io, 1)) formats::put_byte(io.code_buffer, b);
+}
+
+void emit_text(PassIO& io, std::string_view text) {
+  text = text.substr(0, text.find('\0'));
+  if (room(io, text.size() + 1)) formats::put_text(io.code_buffer, text);
+}
+
+void emit_record(PassIO& io, formats::CodeSet set, std::uint8_t code, std::uint8_t modifier) {
+  if (set == formats::CodeSet::second) emit_word(io, formats::second_set_escape_word);
+  if (set == formats::CodeSet::third) emit_word(io, formats::third_set_escape_word);
+  emit_word(io, static_cast<std::uint16_t>(code << 8 | modifier));
+}
+
+namespace {
+
+void write_block(PassIO& io) {
+  if (io.output_block.empty()) return;
+  if (io.writer == nullptr || !io.writer->write_raw(io.output_block)) io.system_error_flag = true;
+  io.output_block.clear();
+}
+
+void put_output(PassIO& io, std::span<const std::uint8_t> bytes) {
+  for (std::uint8_t b : bytes) {
+    if (io.system_error_flag) return;
+    io.output_block.push_back(b);
+    if (io.output_block.size() == output_block_size) write_block(io);
+  }
+}
+
+// The statement's source as comment lines: ';' + text with ';' after each LF, LF, NUL.
+void put_source_record(PassIO& io) {
+  formats::Bytes rec;
+  formats::put_u16_le(rec, 0x5100);
+  rec.push_back(';');
+  const char* p = io.source_text_start;
+  const char* end = io.source_text_end;
+  const char* limit = io.section_buffer.data() + io.section_buffer.size();
+  if (p == nullptr || end == nullptr || p < io.section_buffer.data() || end > limit) p = end = nullptr;
+  if (p != nullptr && p < end && *p == '\n') ++p;
+  for (; p != nullptr && p < end && *p != '\0'; ++p) {
+    rec.push_back(static_cast<std::uint8_t>(*p));
+    if (*p == '\n') rec.push_back(';');
+  }
+  rec.push_back('\n');
+  rec.push_back(0);
+  put_output(io, rec);
+}
+
+}  // namespace
+
+void flush_records(PassIO& io, Diagnostics& d) {
+  if (error_count() == 0 && !io.code_buffer.empty()) {
+    if (io.source_records_flag) put_source_record(io);
+    put_output(io, io.code_buffer);
+  }
+  if (io.code_overflow) {
+    print_plain(d, "\nParser : Code Buffer Overflow\n");
+    io.system_error_flag = true;
+    io.code_overflow = false;
+  }
+  io.code_buffer.clear();
+}
+
+void flush_output(PassIO& io, Diagnostics& d) {
+  if (error_count() != 0) return;
+  flush_records(io, d);
+  if (!io.system_error_flag) write_block(io);
+}
+
+}  // namespace vccpa

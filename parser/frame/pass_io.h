@@ -1,0 +1,80 @@
+// The parser's input and output: the section reader, the cursor, the code buffer every record
+// emitter writes, and the block-wise output of the record file.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "formats/record_encoding.h"
+#include "formats/record_writer.h"
+#include "parser/frame/diagnostics.h"
+
+namespace vccpa {
+
+inline constexpr std::size_t section_soft_end = 61440;  // past it ';' also ends a section
+inline constexpr std::size_t section_limit = 94208;
+inline constexpr std::size_t code_buffer_size = 8192;
+inline constexpr std::size_t output_block_size = 1024;
+
+struct PassIO {
+  PassIO();
+  PassIO(const PassIO&) = delete;
+  PassIO& operator=(const PassIO&) = delete;
+
+  std::string input_name;
+  // Input: the whole file, read at start-up.
+  std::string input_text;
+  std::size_t input_pos = 0;
+  bool end_of_input_flag = false;  // the input is used up
+  bool input_done_flag = false;    // a section was asked for after that
+  bool stray_nul = false;          // the last section ended at a NUL byte of the input
+
+  // The section: text up to a statement or block boundary, ended by a NUL.
+  std::vector<char> section_buffer;
+  std::size_t section_length = 0;
+  const char* section_cursor = nullptr;
+  const char* source_text_start = nullptr;  // the statement's source text, for -S
+  const char* source_text_end = nullptr;
+
+  // Records of the current statement.
+  formats::Bytes code_buffer;
+  bool code_overflow = false;       // an emitter found no room; reported at the flush
+  bool source_records_flag = false;
+
+  // Output.
+  formats::Bytes output_block;
+  std::unique_ptr<formats::RecordSink> sink;
+  std::unique_ptr<formats::RecordWriter> writer;
+  bool system_error_flag = false;
+
+  const char* section_start() const { return section_buffer.data(); }
+  // A writable pointer to the section character at p (the parse overwrites some in place).
+  char* writable(const char* p) { return section_buffer.data() + (p - section_buffer.data()); }
+};
+
+// Load a section's text directly (tests and the first section of a string input).
+void set_section(PassIO& io, std::string_view text);
+// Fill the section from the input: it ends after a '}' outside quotes, past the soft end
+// also after a ';', at a NUL byte of the input, or at the end of the input.
+void read_section(PassIO& io, Diagnostics& d);
+// Step over blanks, TABs and LFs, counting LFs; the character reached.
+char skip_blanks(PassIO& io, Diagnostics& d);
+
+// Record emitters: nothing is written past the code buffer's limit.
+void emit_word(PassIO& io, std::uint16_t word);
+void emit_byte(PassIO& io, std::uint8_t b);
+// Text bytes and their NUL; a NUL inside the text ends it.
+void emit_text(PassIO& io, std::string_view text);
+// Escape word and record word of a record of the given set.
+void emit_record(PassIO& io, formats::CodeSet set, std::uint8_t code, std::uint8_t modifier = 0);
+
+// Hand the statement's records to the output (dropped once an error is counted).
+void flush_records(PassIO& io, Diagnostics& d);
+// flush_records, then write the partly filled output block.
+void flush_output(PassIO& io, Diagnostics& d);
+
+}  // namespace vccpa

@@ -1,0 +1,185 @@
+// Tests of the keyword table and match_keyword in its three modes, and of the specifier handlers.
+#include "parser/declarations/keywords.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "parser/tests/parser_fixture.h"
+
+namespace vccpa {
+namespace {
+
+using testing_support::ParserOn;
+
+TEST(KeywordTable, FortyNineKeywordsInLetterGroups) {
+  int keywords = 0;
+  int ends = 0;
+  for (const keyword_row& row : keyword_table) (row.kw_name.empty() ? ends : keywords) += 1;
+  EXPECT_EQ(keywords, 49);
+  EXPECT_EQ(ends, 15);
+  for (char letter : std::string("hjkmoqtxyz")) EXPECT_EQ(keyword_index[static_cast<std::size_t>(letter - 'a')], -1) << letter;
+  // The 'p' group runs straight on into the 'r' group.
+  const int p = keyword_index['p' - 'a'];
+  EXPECT_EQ(keyword_table[static_cast<std::size_t>(p)].kw_name, "paged");
+  EXPECT_EQ(keyword_table[static_cast<std::size_t>(p) + 1].kw_name, "register");
+  EXPECT_EQ(keyword_index['r' - 'a'], p + 1);
+}
+
+TEST(MatchKeyword, ProbeModeAnswersWithoutMoving) {
+  struct Case {
+    std::string_view text;
+    int result;
+  };
+  const Case cases[] = {
+      {"int(", 1},     {"int*p", 1},   {"int x", 1},      {"int\tx", 1},   {"int;", 1},
+      {"int,", 1},     {"int:", 1},    {"int{", 1},       {"int)", 1},     {"int\n", 1},
+      {"integer", 0},  {"int_x", 0},   {"int1", 0},       {"Int x", 0},    {"INT x", 0},
+      {"int", 0},      {"in x", 0},    {"user_3 x", 1},   {"user_16 x", 0}, {"register x", 1},
+      {"paged x", 1},  {"return x", 0}, {"sizeof x", 0},  {"typedef x", 0}, {"enum x", 0},
+      {"hello x", 0},  {"1int x", 0},   {"", 0},
+  };
+  for (const Case& c : cases) {
+    ParserOn p(c.text);
+    p->kw.keyword_probe = true;
+    EXPECT_EQ(match_keyword(*p), c.result) << c.text;
+    EXPECT_EQ(p.rest(), c.text);
+    EXPECT_EQ(p.out, "");
+  }
+}
+
+TEST(MatchKeyword, TypeNameModeReadsTypeRowsOnly) {
+  struct Case {
+    std::string_view text;
+    int result;
+    int code;
+    std::string_view rest;
+  };
+  const Case cases[] = {
+      {"static x", 0, 0, "static x"}, {"unsigned x", 1, 7, "x"}, {"signed x", 0, 0, "signed x"},
+      {"int  *x", 1, 2, "*x"},        {"char)", 1, 1, ")"},      {"void)", 1, 10, ")"},
+      {"struct s", 1, 8, "s"},        {"banked x", 1, 11, "x"},  {"const x", 1, 9, "x"},
+      {"short x", 1, 6, "x"},         {"long x", 1, 3, "x"},     {"double x", 1, 5, "x"},
+      {"float x", 1, 4, "x"},         {"extern x", 0, 0, "extern x"},
+  };
+  for (const Case& c : cases) {
+    ParserOn p(c.text);
+    p->kw.type_name_mode = true;
+    EXPECT_EQ(match_keyword(*p), c.result) << c.text;
+    EXPECT_EQ(p->kw.type_name_code, c.code) << c.text;
+    EXPECT_EQ(p.rest(), c.rest) << c.text;
+    EXPECT_EQ(p.out, "");
+  }
+}
+
+TEST(MatchKeyword, TypeNameIntIsLongWhenIntClassIsLong) {
+  ParserOn p("int)");
+  pass_support::state().int_class = pass_support::class_long;
+  p->kw.type_name_mode = true;
+  EXPECT_EQ(match_keyword(*p), 1);
+  EXPECT_EQ(p->kw.type_name_code, 3);
+}
+
+// The declaration state a specifier sequence leaves (the declarator list after it is not read
+// here: the declarators refuse it with "Syntax Error", which these cases do not look at).
+struct DeclCase {
+  std::string_view text;
+  int base_class;
+  int base_type;
+  int base_size;
+  bool unsigned_flag;
+};
+
+TEST(SpecifierHandlers, TypeKeywordsSetTheDeclarationType) {
+  const DeclCase cases[] = {
+      {"char x;", 1, 1, 1, false},
+      {"int x;", 2, 2, 2, false},
+      {"long x;", 4, 3, 4, false},
+      {"long int x;", 4, 3, 4, false},
+      {"long integer;", 4, 3, 4, false},
+      {"short int x;", 2, 2, 2, false},
+      {"unsigned char c;", 1, 1, 1, true},
+      {"unsigned x;", 2, 2, 2, true},
+      {"static x;", 2, 2, 2, false},
+      {"signed char c;", 1, 1, 1, false},
+      {"void f();", 0, 0, 0, false},
+      {"float f;", 8, 4, 4, false},
+      {"double d;", 16, 5, 8, false},
+  };
+  for (const DeclCase& c : cases) {
+    ParserOn p(c.text);
+    ASSERT_EQ(match_keyword(*p), 1) << c.text;
+    EXPECT_EQ(p->decl.base_class, c.base_class) << c.text;
+    EXPECT_EQ(p->decl.base_type, c.base_type) << c.text;
+    EXPECT_EQ(p->decl.base_size, c.base_size) << c.text;
+    EXPECT_EQ(p->decl.unsigned_flag, c.unsigned_flag) << c.text;
+  }
+}
+
+TEST(SpecifierHandlers, FlagsOfTheStorageAndQualifierKeywords) {
+  {
+    ParserOn p("extern volatile far near ");
+    for (int i = 0; i < 4; ++i) ASSERT_EQ(match_keyword(*p), 1);
+    EXPECT_TRUE(p->decl.extern_flag);
+    EXPECT_TRUE(p->decl.volatile_flag);
+    EXPECT_TRUE(p->decl.banked_decl_flag);
+    EXPECT_TRUE(p->decl.near_decl_flag);
+    EXPECT_TRUE(p->opt.internal_flag);
+    EXPECT_TRUE(p->decl.near_function_flag);
+    EXPECT_FALSE(p->decl.far_function_flag);
+    clear_specifiers(*p);
+    EXPECT_FALSE(p->opt.internal_flag);  // back to the command line's choice
+    EXPECT_FALSE(p->decl.extern_flag);
+  }
+  {
+    ParserOn p("paged banked ");
+    ASSERT_EQ(match_keyword(*p), 1);
+    EXPECT_TRUE(p->decl.banked_decl_flag);
+  }
+  {
+    ParserOn p("interrupt ");
+    p->decl.unsigned_flag = p->decl.static_flag = true;
+    ASSERT_EQ(match_keyword(*p), 1);
+    EXPECT_TRUE(p->decl.interrupt_flag);
+    EXPECT_TRUE(p->decl.func_def_pending);
+    EXPECT_EQ(p->decl.ret_class, 0);
+    EXPECT_FALSE(p->decl.unsigned_flag);
+    EXPECT_FALSE(p->decl.static_flag);
+  }
+}
+
+TEST(SpecifierHandlers, RegisterOnlyInsideAFunctionAndNeverUnderOptionR) {
+  struct Case {
+    bool in_function;
+    bool option_r;
+    bool request;
+  };
+  for (const Case c : {Case{false, false, false}, Case{true, false, true}, Case{true, true, false}}) {
+    ParserOn p("register char x;");
+    p->stmt.in_function_flag = c.in_function;
+    p->opt.ignore_register_flag = c.option_r;
+    ASSERT_EQ(match_keyword(*p), 1);
+    EXPECT_EQ(p->decl.register_request_flag, c.request);
+    EXPECT_EQ(p->decl.base_class, 1);
+  }
+}
+
+TEST(SpecifierHandlers, UserSectionWithoutTypeReportsAndTakesInt) {
+  ParserOn p("user_3 x;");
+  p->decl.base_class = 1;
+  ASSERT_EQ(match_keyword(*p), 1);
+  EXPECT_EQ(p->decl.user_section_code, 0x83);
+  EXPECT_EQ(p->decl.base_class, 2);
+  EXPECT_EQ(p.out.find("t.c : Line #     1 : Syntax Error or Missing Type Specifier\n"), 0u);
+}
+
+TEST(SpecifierHandlers, ImplicitIntIsLongWhenIntClassIsLong) {
+  ParserOn p("static x;");
+  pass_support::state().int_class = pass_support::class_long;
+  ASSERT_EQ(match_keyword(*p), 1);
+  EXPECT_EQ(p->decl.base_class, 4);
+  EXPECT_EQ(p->decl.base_type, 3);
+}
+
+}  // namespace
+}  // namespace vccpa

@@ -1,0 +1,186 @@
+// Tests of the symbol table: hash chains, insertion order, newest-first and first-member
+// lookups, the static-local retry, retiring and the member buffer's list ends.
+#include "parser/declarations/symbol_table.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "pass_support/compiler_state.h"
+
+namespace vccpa {
+namespace {
+
+class Symbols : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pass_support::reset_state();
+    console.capture = &out;
+    d.console = &console;
+    d.source_file_name = "t.c";
+  }
+
+  symbol_entry& insert(std::string_view name, std::int32_t offset = 0) {
+    clear_name_area(t);
+    t.symbol_staging.set_name(name);
+    t.symbol_staging.sy_offset = offset;
+    insert_symbol(t, d);
+    return *t.new_symbol;
+  }
+
+  std::string out;
+  Console console;
+  Diagnostics d;
+  SymbolTable t;
+};
+
+TEST(SymbolHash, BucketsOfStoredNames) {
+  struct Case {
+    std::string_view name;
+    unsigned bucket;
+  };
+  const Case cases[] = {{"_a", 0},  {"_c", 2},  {"_e", 4},  {"_f", 5},  {"_buf", 7}, {"_n", 13},
+                        {"_p", 15}, {"_s", 18}, {"_v", 21}, {"_w", 22}, {"_x", 23}};
+  for (const Case& c : cases) EXPECT_EQ(symbol_hash(c.name), c.bucket) << c.name;
+}
+
+TEST(SymbolHash, ReadsOnlyPositionsZeroOneThreeFiveSevenNine) {
+  // Characters 2, 4, 6, 8 and everything past 9 do not count.
+  EXPECT_EQ(symbol_hash("_abcdefghij"), symbol_hash("_aXcXeXgXiXXXXXXX"));
+  EXPECT_EQ(symbol_hash("_abcdefghij"), symbol_hash(std::string_view("_abcdefghij\0zz", 14)));
+}
+
+TEST(SymbolHash, HighCharactersGiveTheSameBucketOnEveryHost) {
+  const std::string name = std::string("_\x80") + "x\xE9" + "y\xFF";  // positions 0, 1, 3, 5
+  const int signed_sum = 95 - 128 - 23 - 1;
+  EXPECT_EQ(symbol_hash(name), static_cast<unsigned>(signed_sum) & 31u);
+}
+
+TEST_F(Symbols, NewestMatchWinsAndRetiringUncoversTheOuterEntry) {
+  symbol_entry& outer = insert("_x", 1);
+  t.block_depth = 1;
+  symbol_entry& inner = insert("_x", 2);
+  EXPECT_EQ(inner.sy_scope_level, 1);
+  std::string name = "_x";
+  ASSERT_TRUE(lookup_symbol(t, d, name));
+  EXPECT_EQ(t.found_symbol, &inner);
+  retire_symbol(inner);
+  ASSERT_TRUE(lookup_symbol(t, d, name));
+  EXPECT_EQ(t.found_symbol, &outer);
+  // The chain keeps both, in declaration order.
+  const auto& chain = t.symbol_hash[symbol_hash("_x")];
+  ASSERT_EQ(chain.size(), 2u);
+  EXPECT_EQ(chain[0], &outer);
+  EXPECT_EQ(chain[1], &inner);
+}
+
+TEST_F(Symbols, ParametersGetTheBodysDepth) {
+  t.block_depth = 0;
+  t.param_decl_flag = true;
+  EXPECT_EQ(insert("_a").sy_scope_level, 1);
+}
+
+TEST_F(Symbols, StaticLocalFoundByTheRetryLeavesQuestionMarkInTheName) {
+  symbol_entry& n = insert("?n");
+  std::string name = "_n";
+  ASSERT_TRUE(lookup_symbol(t, d, name));
+  EXPECT_EQ(t.found_symbol, &n);
+  EXPECT_EQ(name, "?n");
+  std::string missing = "_m";
+  EXPECT_FALSE(lookup_symbol(t, d, missing));
+  EXPECT_EQ(missing, "_m");
+  EXPECT_EQ(out, "");
+}
+
+TEST_F(Symbols, NamesAgreeingInThirtyTwoCharactersAreOne) {
+  const std::string a = "_" + std::string(31, 'k') + "tail_one_xxxxxxx";
+  const std::string b = "_" + std::string(31, 'k') + "tail_two_yyyyyyy";
+  symbol_entry& e = insert(a);
+  EXPECT_EQ(e.name().size(), 32u);
+  std::string name = b;
+  ASSERT_TRUE(lookup_symbol(t, d, name));
+  EXPECT_EQ(t.found_symbol, &e);
+  EXPECT_TRUE(names_match("_ab", std::string_view("_ab\0c", 5)));
+  EXPECT_FALSE(names_match("_ab", "_abc"));
+}
+
+TEST_F(Symbols, IllegalFirstCharacterIsRefused) {
+  insert("_ok");
+  symbol_entry* before = t.new_symbol;
+  for (const char* bad : {"1x", "#x", "\x01x"}) {
+    clear_name_area(t);
+    t.symbol_staging.set_name(bad);
+    insert_symbol(t, d);
+    EXPECT_EQ(t.new_symbol, before) << bad;
+  }
+  for (const char* good : {"$x", "?x", "Ax", "zx", "_x"}) {
+    insert(good);
+    EXPECT_NE(t.new_symbol, before) << good;
+  }
+  EXPECT_EQ(error_count(), 3);
+  EXPECT_EQ(out.find("t.c : Line #     1 : Illegal Label First Character\n"), 0u);
+}
+
+TEST_F(Symbols, MemberLookupSearchesOneListAndReturnsTheFirstMatch) {
+  // Two structures in the member buffer: {a, b, a} and {c}.
+  auto put = [&](std::size_t i, std::string_view name) { t.member_buffer[i].set_name(name); };
+  put(0, "_a");
+  put(1, "_b");
+  put(2, "_a");
+  t.member_buffer[3].sy_name[0] = member_list_end;
+  put(4, "_c");
+  t.member_buffer[5].sy_name[0] = member_list_end;
+  insert("_c");  // an ordinary name of the same spelling
+  t.member_scope = &t.member_buffer[0];
+  t.member_lookup = true;
+  std::string name = "_a";
+  ASSERT_TRUE(lookup_symbol(t, d, name));
+  EXPECT_EQ(t.found_symbol, &t.member_buffer[0]);
+  EXPECT_FALSE(t.member_lookup);  // cleared on every exit
+  // The list ends at its end entry: the next structure's c is not seen, nor the table's.
+  t.member_scope = &t.member_buffer[0];
+  t.member_lookup = true;
+  name = "_c";
+  EXPECT_FALSE(lookup_symbol(t, d, name));
+  EXPECT_EQ(name, "_c");  // no '?' retry for members
+  // A table lookup never sees members.
+  name = "_b";
+  EXPECT_FALSE(lookup_symbol(t, d, name));
+  EXPECT_EQ(out, "");
+}
+
+TEST_F(Symbols, MemberLookupWithoutAStructureIsReported) {
+  t.member_scope = nullptr;
+  t.member_lookup = true;
+  std::string name = "_m";
+  EXPECT_FALSE(lookup_symbol(t, d, name));
+  EXPECT_EQ(out, "t.c : Line #     1 : Not a Structure Member -> m\n");
+}
+
+TEST_F(Symbols, MemberScopeFollowsStructureTypedNames) {
+  symbol_entry& tag = insert("_s");
+  tag.sy_struct_flags = struct_flag::tag;
+  tag.sy_member_list = &t.member_buffer[0];
+  insert("_plain");
+  std::string name = "_s";
+  ASSERT_TRUE(lookup_symbol(t, d, name));
+  EXPECT_EQ(t.member_scope, &t.member_buffer[0]);
+  // The first plain name forgets the list; later ones leave it.
+  t.keep_member_scope = false;
+  name = "_plain";
+  ASSERT_TRUE(lookup_symbol(t, d, name));
+  EXPECT_EQ(t.member_scope, nullptr);
+  EXPECT_TRUE(t.keep_member_scope);
+  t.member_scope = &t.member_buffer[0];
+  ASSERT_TRUE(lookup_symbol(t, d, name));
+  EXPECT_EQ(t.member_scope, &t.member_buffer[0]);
+}
+
+TEST_F(Symbols, MemberBufferStartsWithAnEmptyListAndEndsWithItsMark) {
+  EXPECT_EQ(t.member_buffer.front().sy_name[0], member_list_end);
+  EXPECT_EQ(t.member_buffer.size(), member_buffer_entries + 1);
+  EXPECT_EQ(t.member_buffer.back().sy_name[0], member_buffer_end);
+}
+
+}  // namespace
+}  // namespace vccpa

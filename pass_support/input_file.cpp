@@ -1,0 +1,95 @@
+// Reading an input file whole, refusing what is not a regular file and stopping at the bound.
+#include "pass_support/input_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace pass_support {
+
+namespace {
+
+std::string quoted(const std::string& name) { return "'" + name + "'"; }
+
+// Reads until the end or one byte past max_bytes.
+template <typename Bytes>
+input_read read_bounded(int fd, const std::string& name, std::size_t max_bytes, Bytes& bytes, std::string& error) {
+  bytes.clear();
+  char buffer[64 * 1024];
+  for (;;) {
+    const std::size_t room = max_bytes - bytes.size() + 1;
+    const ssize_t n = ::read(fd, buffer, room < sizeof buffer ? room : sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error = "cannot read " + quoted(name) + ": " + std::strerror(errno);
+      bytes.clear();
+      return input_read::failed;
+    }
+    if (n == 0) return input_read::read;
+    const std::size_t old_size = bytes.size();
+    bytes.resize(old_size + static_cast<std::size_t>(n));
+    std::memcpy(bytes.data() + old_size, buffer, static_cast<std::size_t>(n));
+    if (bytes.size() > max_bytes) {
+      error = quoted(name) + " is longer than " + std::to_string(max_bytes) + " bytes";
+      bytes.clear();
+      return input_read::too_long;
+    }
+  }
+}
+
+template <typename Bytes>
+input_read read_path(const std::string& path, std::size_t max_bytes, Bytes& bytes, std::string& error) {
+  bytes.clear();
+  // O_NONBLOCK: opening a FIFO does not wait for a writer; it is refused below.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) {
+    error = "cannot open " + quoted(path) + ": " + std::strerror(errno);
+    return input_read::failed;
+  }
+  struct stat st {};
+  input_read result = input_read::failed;
+  if (::fstat(fd, &st) != 0) {
+    error = "cannot read " + quoted(path) + ": " + std::strerror(errno);
+  } else if (S_ISDIR(st.st_mode)) {
+    error = quoted(path) + " is a directory";
+  } else if (!S_ISREG(st.st_mode)) {
+    error = quoted(path) + " is not a regular file";
+  } else {
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    result = read_bounded(fd, path, max_bytes, bytes, error);
+  }
+  ::close(fd);
+  return result;
+}
+
+}  // namespace
+
+input_read read_input_file(const std::string& path, std::size_t max_bytes, std::string& bytes, std::string& error) {
+  return read_path(path, max_bytes, bytes, error);
+}
+
+input_read read_input_file(const std::string& path, std::size_t max_bytes, std::vector<std::uint8_t>& bytes,
+                           std::string& error) {
+  return read_path(path, max_bytes, bytes, error);
+}
+
+input_read read_input_descriptor(int fd, const std::string& name, std::size_t max_bytes, std::string& bytes,
+                                 std::string& error) {
+  bytes.clear();
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    error = "cannot read " + quoted(name) + ": " + std::strerror(errno);
+    return input_read::failed;
+  }
+  if (S_ISDIR(st.st_mode)) {
+    error = quoted(name) + " is a directory";
+    return input_read::failed;
+  }
+  return read_bounded(fd, name, max_bytes, bytes, error);
+}
+
+}  // namespace pass_support

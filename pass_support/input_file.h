@@ -1,0 +1,28 @@
+// Reading an input file whole with a bound: regular files only, never more than the format can hold.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace pass_support {
+
+// What a read came to: read whole, or failed (too_long: the file holds more than the bound).
+enum class input_read { read, failed, too_long };
+
+// Reads the file at path whole into bytes (replacing what was there). Not read, with a message
+// that names the file and the reason in error (and bytes empty), when the file cannot be opened, is a directory, is not
+// a regular file (a device such as /dev/zero, a FIFO, a socket), cannot be read, or holds more
+// than max_bytes bytes. At most max_bytes + 1 bytes are read, so an endless file ends at once,
+// and the open does not wait for a FIFO's writer.
+input_read read_input_file(const std::string& path, std::size_t max_bytes, std::string& bytes, std::string& error);
+input_read read_input_file(const std::string& path, std::size_t max_bytes, std::vector<std::uint8_t>& bytes,
+                           std::string& error);
+
+// The same for a descriptor already open (standard input, which may be a pipe or a device):
+// every kind of file but a directory is read, up to the same bound. name is used in messages.
+input_read read_input_descriptor(int fd, const std::string& name, std::size_t max_bytes, std::string& bytes,
+                                 std::string& error);
+
+}  // namespace pass_support

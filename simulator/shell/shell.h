@@ -1,0 +1,44 @@
+// The debugger shell's state: one record holding the machine, the symbol tables, the evaluator and the C target.
+#pragma once
+
+#include <string>
+
+#include "simulator/machine/machine.h"
+#include "simulator/machine/target_access.h"
+#include "simulator/shell/argument_evaluator.h"
+#include "simulator/shell/breakpoints.h"
+#include "simulator/shell/command_file.h"
+#include "simulator/shell/symbol_tables.h"
+
+namespace vshell {
+
+// Everything the shell keeps between commands. The machine's get_symbol hook points into
+// this record, so it stays where it was made.
+struct shell {
+  shell();
+  shell(const shell&) = delete;
+  shell& operator=(const shell&) = delete;
+
+  vsim::machine m;
+  symbol_tables symbols;
+  argument_evaluator evaluator{m, symbols};
+  vsim::c_target c_target;
+  std::string sym_filename;  // the loaded symbol file, empty when there is none
+  breakpoint_tables breaks;
+  command_file_state cmd;
+  command_table_set commands = simulator_command_tables();
+};
+
+// Installs the machine's get_symbol hook over the tables: the name of the symbol of that
+// value and kind, "" when there is none or labels are off.
+void install_symbol_hook(vsim::machine& m, const symbol_tables& t);
+
+// The addresses of the compiler's pseudo-registers __stack_ptr and __addr_reg, 0 when the
+// tables lack them.
+vsim::c_target c_target_from_symbols(const symbol_tables& t);
+
+// Reads a symbol file into the shell's tables (error 113 or 114 on failure, the tables then
+// empty), then sets sym_filename and the C target from what was read. 1 on success.
+int read_shell_symbols(shell& s, const std::string& path);
+
+}  // namespace vshell
