@@ -1,6 +1,7 @@
 // The switch_operation handler: the case list read at its offset and kept in the ring.
 #include "preoptimizer/case_lists.h"
 
+#include "formats/little_endian.h"
 #include "preoptimizer/messages.h"
 #include "preoptimizer/window.h"
 
@@ -15,7 +16,7 @@ void report_case_list_end(PassState& s, std::size_t offset) {
   const std::size_t avail = s.input.size() - offset - 2;  // bytes after the case_list word
   bool words_after_end = true;
   if (avail >= 2) {
-    const std::size_t n = s.input[offset + 2] | static_cast<std::size_t>(s.input[offset + 3]) << 8;
+    const std::size_t n = formats::get_u16_le(&s.input[offset + 2]);
     words_after_end = avail < 2 + 4 * n + 1;  // the end comes before the label word
   }
   print(s.messages, Message::unexpected_case_end);

@@ -1,11 +1,7 @@
-// Output name, same-file test and reading the input file.
+// The output name and the same-file test.
 #include "preoptimizer/files.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 
 namespace vccp1 {
 
@@ -23,31 +19,6 @@ bool same_file(const std::string& a, const std::string& b) {
   }, sb{};
   if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0) return false;
   return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
-
-bool read_input(const std::string& name, std::vector<std::uint8_t>& out) {
-  const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return false;
-  }
-  out.clear();
-  out.reserve(static_cast<std::size_t>(st.st_size));
-  std::uint8_t block[65536];
-  for (;;) {
-    const ssize_t got = ::read(fd, block, sizeof block);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      ::close(fd);
-      return false;
-    }
-    if (got == 0) break;
-    out.insert(out.end(), block, block + got);
-  }
-  ::close(fd);
-  return true;
 }
 
 }  // namespace vccp1

@@ -1,9 +1,7 @@
-// The files of a run: the output name beside the input, and reading the input whole.
+// The output file of a run: its name beside the input, and the test that it is not the input.
 #pragma once
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
 namespace vccp1 {
 
@@ -13,8 +11,5 @@ std::string output_name(const std::string& input);
 
 // True when both names lead to the same file (the same name, or the same device and inode).
 bool same_file(const std::string& a, const std::string& b);
-
-// Reads a regular file whole; false when it cannot be opened or read.
-bool read_input(const std::string& name, std::vector<std::uint8_t>& out);
 
 }  // namespace vccp1

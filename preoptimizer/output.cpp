@@ -1,6 +1,7 @@
 // Staging one slot's bytes and writing the output in 1024-byte blocks.
 #include "preoptimizer/output.h"
 
+#include "formats/little_endian.h"
 #include "preoptimizer/messages.h"
 
 namespace vccp1 {
@@ -18,8 +19,10 @@ void Output::emit_byte(std::uint8_t b) {
 }
 
 void Output::emit_word(std::uint16_t w) {
-  emit_byte(static_cast<std::uint8_t>(w & 0xFF));
-  emit_byte(static_cast<std::uint8_t>(w >> 8));
+  std::uint8_t b[2];
+  formats::store_u16_le(b, w);
+  emit_byte(b[0]);
+  emit_byte(b[1]);
 }
 
 void Output::put_block_byte(std::uint8_t b) {

@@ -3,6 +3,8 @@
 
 #include <new>
 
+#include "formats/little_endian.h"
+#include "formats/record_reader.h"
 #include "pass_support/compiler_state.h"
 #include "pass_support/files.h"
 #include "pass_support/host.h"
@@ -32,7 +34,7 @@ bool reader_stopped(PassState& s) {
       return false;
     case formats::ReadError::unknown_code: {
       const std::size_t at = reader.error_offset();
-      const unsigned word = s.input[at] | static_cast<unsigned>(s.input[at + 1]) << 8;
+      const unsigned word = formats::get_u16_le(&s.input[at]);
       const Message m = reader.error_set() == formats::CodeSet::primary  ? Message::unknown_primary
                         : reader.error_set() == formats::CodeSet::second ? Message::unknown_second
                                                                          : Message::unknown_third;
@@ -131,7 +133,8 @@ int run_vccp1(const std::vector<std::string>& args, std::ostream& out) {
   const std::string& in_name = *input_name;
   try {
     std::vector<std::uint8_t> input;
-    if (!read_input(in_name, input)) {
+    std::string why;
+    if (!formats::load_file(in_name, input, why)) {
       print(out, Message::cannot_open_input, in_name);
       return 1;
     }

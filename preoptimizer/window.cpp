@@ -1,6 +1,8 @@
 // Slots, the byte ring and the flush of the record window.
 #include "preoptimizer/window.h"
 
+#include "formats/little_endian.h"
+
 namespace vccp1 {
 
 namespace {
@@ -90,8 +92,10 @@ void ring_put_byte(PassState& s, WindowSlot& slot, std::uint8_t b) {
 }
 
 void ring_put_word(PassState& s, WindowSlot& slot, std::uint16_t w) {
-  ring_put_byte(s, slot, static_cast<std::uint8_t>(w & 0xFF));
-  ring_put_byte(s, slot, static_cast<std::uint8_t>(w >> 8));
+  std::uint8_t b[2];
+  formats::store_u16_le(b, w);
+  ring_put_byte(s, slot, b[0]);
+  ring_put_byte(s, slot, b[1]);
 }
 
 void ring_put_bytes(PassState& s, WindowSlot& slot, std::span<const std::uint8_t> bytes) {
