@@ -37,6 +37,6 @@ void run_librarian(session& s, const std::vector<std::string>& args);
 // Show the directory window (drawn and left at once in command-line mode).
 void display_directory(session& s);
 // The menu's processor: 1 refuses or leaves the item, 0 goes on to its second level.
-int menu_processor(session& s, int code);
+screenkit::MenuReply menu_processor(session& s, int code);
 
 }  // namespace vlib
