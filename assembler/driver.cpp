@@ -350,7 +350,7 @@ int run_module(Assembler& a, const std::vector<std::string>& args) {
   if (a.sw.list_dest & dest_disk) {
     if (!create_disk_listing(a)) {
       say(a, "Can't Create Disk Listing File\n");
-      say(a, disk_full);
+      say(a, "\nSystem Error.  " + a.lst.disk_error + "\n\n");
       a.pass.fatal = true;
       return close_down(a);
     }

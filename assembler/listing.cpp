@@ -145,9 +145,13 @@ void flush_disk_listing(Assembler& a) {
 bool create_disk_listing(Assembler& a) {
   Listing& l = a.lst;
   if (l.disk_open) return true;
-  if (same_file(l.listing_name, a.sw.input_name)) return false;
+  if (same_file(l.listing_name, a.sw.input_name)) {
+    l.disk_error = "it would replace the source";
+    return false;
+  }
   l.disk = std::make_unique<pass_support::atomic_file_writer>();
   if (!open_registered(*l.disk, l.listing_name, cleanup_listing)) {
+    l.disk_error = l.disk->error();
     l.disk.reset();
     return false;
   }

@@ -50,7 +50,8 @@ struct Listing {
   std::string printer_name;
   // The printer listing: a temporary file renamed over NAME.prn at the end of a kept run.
   std::unique_ptr<pass_support::atomic_file_writer> printer;
-  bool printer_failed = false;  // could not be created: reported once, the run fails
+  bool printer_failed = false;
+  std::string disk_error;  // why the disk listing could not be created  // could not be created: reported once, the run fails
 };
 
 // Destination bits of list_dest.

@@ -223,6 +223,19 @@ TEST(BadInput, OutputsNeverReplaceInputsAndFailuresAreReported) {
       << r.out;
   EXPECT_EQ(dir.read("inc.asm"), "        RTS\n");
 
+  // A disk listing that would replace the source, or that cannot be made, names its reason
+  // rather than a full disk.
+  dir.write("l.lst", "        NOP\n");
+  r = vasm(dir, {"-q", "-ns", "l.lst", "-d"});
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.out.find("Can't Create Disk Listing File\n\nSystem Error.  it would replace the source\n"),
+            std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("Disk May Be Full"), std::string::npos) << r.out;
+  EXPECT_EQ(dir.read("l.lst"), "        NOP\n");
+  r = vasm(dir, {"-q", "-ns", "main.asm", "-d,nowhere"});
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.out.find("nowhere/main.lst: No such file or directory\n"), std::string::npos) << r.out;
+
   std::filesystem::create_directory(dir.path() / "main.prn");
   r = vasm(dir, {"-q", "-ns", "main.asm", "-p"});
   EXPECT_EQ(r.exit_code, 1);
