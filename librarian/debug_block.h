@@ -6,8 +6,6 @@
 
 namespace vlib {
 
-inline constexpr std::uint8_t debug_end = 0x7F;
-
 // Length, type byte included, of the debug record at p with avail bytes readable; 0 when it
 // runs past them. half_seg and half_addr are half the library's segment and address sizes.
 std::size_t debug_record_length(const std::uint8_t* p, std::size_t avail, unsigned half_seg,

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "formats/little_endian.h"
 #include "formats/symbol_hash.h"
 
 namespace vlib {

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "formats/library_file.h"
+#include "formats/little_endian.h"
 #include "librarian/debug_block.h"
 #include "librarian/errors.h"
 #include "librarian/file_bytes.h"
@@ -181,7 +182,7 @@ class library_writer {
       const std::uint32_t from = s.ptr_to_symbols;
       s.ptr_to_symbols = static_cast<std::uint32_t>(out_.pos());
       if (from == 0) {
-        const std::uint8_t end = debug_end;
+        const std::uint8_t end = objfmt::rec_end_module;
         out_.put(&end, 1);
         s.sz_symbols = 1;
         continue;

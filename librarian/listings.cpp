@@ -1,6 +1,7 @@
 // The status panel, the global listing and the directory window's lines, with module dates.
 #include "librarian/listings.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -117,9 +118,14 @@ void display_globals(librarian& l, bool to_disk) {
       return;
     }
     std::uint8_t* records = f->data.data() + s.global_ptr;
-    if (!(node.dn_flags & dn_flag::sorted) && sort_global_records(records, s.num_globals)) {
-      node.dn_flags |= dn_flag::sorted;
-      f->changed = true;
+    if (!(node.dn_flags & dn_flag::sorted)) {
+      const std::size_t length = std::size_t{s.num_globals} * objfmt::symbol_record_size;
+      const bytes before(records, records + length);
+      if (sort_global_records(records, s.num_globals)) {
+        node.dn_flags |= dn_flag::sorted;
+        // Records already in order leave the file as it is.
+        f->changed = f->changed || !std::equal(before.begin(), before.end(), records);
+      }
     }
     const std::string origin = node.origin_text();
     const std::string column = padded(origin.empty() ? l.lib_name : origin, file_column);

@@ -22,6 +22,9 @@ enum sub_item : int { delete_keep = 31, delete_module = 32, list_screen = 61, li
 
 enum answer : int { go_on = 0, refuse = 1 };
 
+// First bytes of the older object format's modules and packs.
+constexpr std::uint8_t older_object = 0x5A, older_packed = 0x5C;
+
 std::string first_word(const std::string& s) {
   const std::size_t at = s.find_first_not_of(" \t");
   if (at == std::string::npos) return {};
@@ -55,7 +58,8 @@ void add_dialog(session& s, bool replacing) {
   sc.show_group(s.vlib_pcb, "add");
   std::string typed, file;
   bool packed = false;
-  while (true) {
+  for (bool again = false;; again = true) {
+    if (again) sc.put(s.vlib_pcb, field::add_file, "");
     if (!read(s, field::add_file)) {
       sc.hide_group(s.vlib_pcb, "add");
       return;
@@ -76,7 +80,7 @@ void add_dialog(session& s, bool replacing) {
       raise(l, err::read_error, file);
       continue;
     }
-    if (b[0] == 0x5A || b[0] == 0x5C) {
+    if (b[0] == older_object || b[0] == older_packed) {
       raise(l, err::old_object_module, file);
       continue;
     }
@@ -109,7 +113,8 @@ void add_dialog(session& s, bool replacing) {
 bool module_dialog(session& s, const char* group, int f, bool allow_all, std::string& name) {
   librarian& l = s.l;
   s.screen.show_group(s.vlib_pcb, group);
-  while (true) {
+  for (bool again = false;; again = true) {
+    if (again) s.screen.put(s.vlib_pcb, f, "");
     if (!read(s, f)) {
       s.screen.hide_group(s.vlib_pcb, group);
       return false;

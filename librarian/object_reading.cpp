@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "formats/little_endian.h"
 #include "librarian/command_line.h"
 #include "librarian/debug_block.h"
 #include "librarian/errors.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr std::size_t rec63 = objfmt::symbol_record_size;
 constexpr std::size_t rec105 = objfmt::section_record_size;
-constexpr std::uint8_t old_object = 0x5A, old_packed = 0x5C;
 
 bool counted_block(const bytes& b, std::uint32_t pos, std::size_t size, std::uint32_t& count, std::uint32_t& ptr) {
   if (!get_u16_at(b, pos, count) || !inside(b, std::uint64_t{pos} + 2, std::uint64_t{count} * size)) return false;

@@ -45,7 +45,9 @@ int op_sys_cleanup() {
 
 bool load(session& s, const panel_load& what, screenkit::Panel& panel) {
   const int rc = s.screen.load_panel(what.file, panel);
-  if (rc == 0 && panel.path.size() <= max_panel_path) return true;
+  // The length limit holds for names made from PANELS; the built-in directory has none.
+  const bool built_in = panel.path.rfind(screenkit::installed_panel_dir(), 0) == 0;
+  if (rc == 0 && (panel.path.size() <= max_panel_path || built_in)) return true;
   const std::string why = s.screen.error();
   s.screen.finish();
   if (rc == 0) std::fputs("Filename Too Long With 'PANELS' Environment Variable\n", stdout);

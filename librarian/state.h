@@ -17,9 +17,7 @@ namespace vlib {
 inline constexpr std::size_t max_modules = 1000;        // module slots of one run
 inline constexpr std::size_t max_file_name = 100;       // longest object or library file name
 inline constexpr std::size_t max_line = 80;             // longest command line
-inline constexpr std::size_t max_extern_count = 2500;   // records per copy through the record buffer
 inline constexpr std::size_t copy_piece = 0xC000;       // largest piece of a code-stream copy
-inline constexpr int max_display_lines = 32000;         // lines of a list window
 inline constexpr std::uint8_t part_6502 = 22;
 
 // Values a library takes from the modules that enter it, written to its header.

@@ -2,8 +2,8 @@
 #include "screenkit/list_window.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <filesystem>
+
+#include "pass_support/host.h"
 
 namespace screenkit {
 
@@ -84,9 +84,9 @@ int list_run(Screen& s, ListWindow& w) {
     int k = s.get_key();
     if (k == key::end_of_input) return key::esc;
     if (w.preproc) {
-      const int r = w.preproc(w, k);
-      if (r == 2) return k;
-      if (r == 1) continue;
+      const ListKeyReply r = w.preproc(w, k);
+      if (r == ListKeyReply::close) return k;
+      if (r == ListKeyReply::used) continue;
     }
     switch (k) {
       case key::up: w.set_highlight(w.highlight - 1); break;
@@ -99,11 +99,11 @@ int list_run(Screen& s, ListWindow& w) {
       case key::right: ++w.hoff; break;
       case key::enter:
         if (!w.select) return k;
-        if (w.highlight < w.count() && w.select(w, w.highlight) == 2) return k;
+        if (w.highlight < w.count() && w.select(w, w.highlight) == ListReply::close) return k;
         break;
       default:
         if (key::is_escape(k) || k == key::brk) return k;
-        if (w.key_callback && w.key_callback(w, k) == 2) return k;
+        if (w.key_callback && w.key_callback(w, k) == ListReply::close) return k;
     }
   }
 }
@@ -133,22 +133,14 @@ int list_edit_line(Screen& s, ListWindow& w, int line, int col, int width, int l
 }
 
 bool write_lines(const std::vector<std::string>& lines, const std::string& path, std::string& error) {
-  const std::string tmp = path + ".tmp~";
-  std::FILE* out = std::fopen(tmp.c_str(), "wb");
-  if (!out) {
+  pass_support::atomic_file_writer out;
+  if (!out.open(path)) {
     error = "Can't Open File : " + path;
     return false;
   }
-  bool ok = true;
-  for (const auto& l : lines) {
-    ok = ok && std::fwrite(l.data(), 1, l.size(), out) == l.size();
-    ok = ok && std::fputc('\n', out) != EOF;
-  }
-  ok = (std::fclose(out) == 0) && ok;
-  std::error_code ec;
-  if (ok) std::filesystem::rename(tmp, path, ec);
-  if (!ok || ec) {
-    std::filesystem::remove(tmp, ec);
+  std::string text;
+  for (const auto& l : lines) text += l + "\n";
+  if (!out.write(text) || !out.commit()) {
     error = "Error Writing File : " + path;
     return false;
   }

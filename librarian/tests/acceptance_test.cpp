@@ -107,6 +107,7 @@ TEST_F(Acceptance, A2_AddingKeepsTheFirstModuleAndSortsTheDirectory) {
   EXPECT_EQ(lib.substr(1004 + 32, 8), before.substr(825 + 32, 8)) << "m1's date is kept";
   EXPECT_EQ(static_cast<unsigned char>(lib[1001]), 0x7Fu);
   EXPECT_EQ(files_of(dir), (std::vector<std::string>{"m1.obj", "m2.obj", "t1.lib"}));
+  EXPECT_TRUE(testkit::same_bytes(transcript(r.log), testkit::read_file(fixture("a2.expected"))));
 }
 
 TEST_F(Acceptance, A3_ARefusedModuleLeavesNoTrace) {
@@ -117,6 +118,7 @@ TEST_F(Acceptance, A3_ARefusedModuleLeavesNoTrace) {
   EXPECT_EQ(errors_of(r.log, error_texts),
             (std::vector<std::string>{"Multiple Defined Global Symbol alpha in file m3.obj"}));
   EXPECT_EQ(r.run.exit_code, 1) << "a command line that failed";
+  EXPECT_TRUE(testkit::same_bytes(transcript(r.log), testkit::read_file(fixture("a3.expected"))));
   EXPECT_TRUE(testkit::same_bytes(dir.read("t1.lib"),
                                   library_bytes({in_library("m1", m1(), "m1.obj"), in_library("m2", m2(), "m2.obj"),
                                                  in_library("m4", with_globals({"delta"}), "m4.obj")})));

@@ -198,3 +198,38 @@ TEST(Commands, WithoutArgumentsNoLibraryIsOpen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Commands, ALibrarySavedAgainKeepsEveryEntryField) {
+  testkit::ScratchDir dir;
+  module_spec a = simple("a_pub");
+  a.source_file_type = 3;
+  a.debug = debug_symbol("a_pub") + "\x7F";
+  library_module old{"a", a, "01051994", "from_an_older.obj", 2, "\x01\x02\x03\x04\x05"};
+  dir.write("t.lib", library_bytes({old}));
+  dir.write("b.obj", object_image(simple("b_pub")));
+  const auto r = run_vlib(dir, {"t", "add b b.obj", "exit"});
+  ASSERT_EQ(r.run.exit_code, 0) << r.log;
+  EXPECT_NE(r.log.find("LINE  a                                      0       1       1  Jan  5,1994"), std::string::npos)
+      << r.log;
+  library_module b{"b", simple("b_pub"), fixed_date(), "b.obj", 0, std::string(5, '\0')};
+  EXPECT_TRUE(testkit::same_bytes(dir.read("t.lib"), library_bytes({old, b})));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Commands, IdTakesAKnownPartNumberOnly) {
+  testkit::ScratchDir dir;
+  dir.write("a.obj", object_image(simple("a_pub")));
+  auto r = run_vlib(dir, {"t", "add a a.obj", "id", "exit"}, "\"65c02\" ENTER");
+  EXPECT_NE(r.log.find("Enter Part Number : "), std::string::npos);
+  EXPECT_EQ(errors(r.log), std::vector<std::string>{});
+  EXPECT_EQ(r.run.exit_code, 0);
+  r = run_vlib(dir, {"t", "id", "exit"}, "\"z80\" ENTER");
+  EXPECT_EQ(errors(r.log), (std::vector<std::string>{"Unknown Part Number : z80"}));
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "librarian/debug_block.h"
 #include "librarian/directory.h"
 #include "librarian/file_names.h"
 #include "librarian/listings.h"
@@ -113,6 +114,54 @@ TEST(GlobalRecords, SortedByNameOnlyFromTwoToNineHundredNinetyNine) {
   EXPECT_FALSE(vlib::sort_global_records(recs.data(), 1));
   std::vector<std::uint8_t> many(1000 * 63, 0);
   EXPECT_FALSE(vlib::sort_global_records(many.data(), 1000));
+}
+
+}  // namespace
+
+namespace {
+
+// A debug symbol record with the given flag bytes 49 and 52 and extra bytes behind them.
+std::vector<std::uint8_t> symbol_record(std::uint8_t state, std::uint8_t debug, std::vector<std::uint8_t> extra,
+                                        unsigned halves = 2) {
+  std::vector<std::uint8_t> r = {0x07, 3, 'a', 'b', 'c'};
+  std::vector<std::uint8_t> fixed(13 + halves, 0);
+  fixed[3] = state;
+  fixed[6] = debug;
+  r.insert(r.end(), fixed.begin(), fixed.end());
+  r.insert(r.end(), extra.begin(), extra.end());
+  return r;
+}
+
+TEST(DebugBlock, RecordLengthsByTypeAndFlags) {
+  struct row {
+    const char* what;
+    std::vector<std::uint8_t> rec;
+    unsigned half_seg, half_addr;
+    std::size_t length;
+  };
+  const row rows[] = {
+      {"plain symbol", symbol_record(0, 0, {}), 0, 2, 20},
+      {"with a segment byte", symbol_record(0, 0, {}, 3), 1, 2, 21},
+      {"source position", symbol_record(0x01, 0, {2, 9, 9}), 0, 2, 23},
+      {"pointer byte", symbol_record(0, 0x04, {7}), 0, 2, 21},
+      {"structure tag", symbol_record(0, 0x08, {2, 'x', 'y'}), 0, 2, 23},
+      {"dimensions", symbol_record(0, 0x10, {1, 0, 0, 0, 0, 0, 0, 0}), 0, 2, 28},
+      {"list relocation", {0x0E, 1, 2, 3, 4, 5, 6, 7, 8}, 0, 2, 9},
+      {"list extern", std::vector<std::uint8_t>(39, 0x10), 0, 2, 39},
+      {"end", {0x7F}, 0, 2, 1},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    std::vector<std::uint8_t> rec = r.rec;
+    if (r.what == std::string("list extern")) rec[0] = 0x10;
+    EXPECT_EQ(vlib::debug_record_length(rec.data(), rec.size(), r.half_seg, r.half_addr), r.length);
+    EXPECT_EQ(vlib::debug_record_length(rec.data(), r.length - 1, r.half_seg, r.half_addr), 0u) << "one byte short";
+  }
+  std::vector<std::uint8_t> block = symbol_record(0, 0x10, {0, 0, 0, 0});
+  block.push_back(0x7F);
+  EXPECT_EQ(vlib::debug_block_length(block.data(), block.size(), 0, 2), block.size());
+  block.pop_back();
+  EXPECT_EQ(vlib::debug_block_length(block.data(), block.size(), 0, 2), 0u) << "no end byte";
 }
 
 }  // namespace

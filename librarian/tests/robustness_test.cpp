@@ -164,3 +164,28 @@ TEST(StartUp, TheExitCommandRunsAtTheEndAndGivesTheStatus) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StartUp, APanelPathFromPanelsLongerThan100CharactersIsRefused) {
+  testkit::ScratchDir dir;
+  testkit::fs::create_directories(dir / "bin");
+  testkit::fs::create_directories(dir / "work");
+  testkit::fs::copy_file(testkit::program("vlib"), dir / "bin/vlib");
+  const testkit::fs::path deep = dir / std::string(100, 'p');
+  testkit::fs::create_directories(deep);
+  for (const char* p : {"vlibp.pnl", "dsp25.pnl", "vlibmenu.pnl"})
+    testkit::fs::copy_file(testkit::bin_dir() / "../panels" / p, deep / p);
+  testkit::RunOptions o;
+  o.cwd = dir / "work";
+  o.set_env = {{"PPTERM", "script"}, {"PANELS", deep.string()}};
+  o.unset_env = {"SIM_EXIT"};
+  const auto r = testkit::run(dir / "bin/vlib", {"t"}, o);
+  EXPECT_EQ(r.out,
+            "Filename Too Long With 'PANELS' Environment Variable\n"
+            "Make Sure the 'PANELS' Environment Variable is Correctly Set.\n"
+            "Press Enter to Continue : ");
+  EXPECT_EQ(r.exit_code, 1);
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "formats/library_file.h"
 #include "formats/object_module.h"
 #include "formats/little_endian.h"
 
@@ -90,6 +91,33 @@ struct Walker {
     return true;
   }
 
+  // The header fields the dump prints and follows: what the assembler writes, and offsets
+  // inside the file.
+  bool header_sound(std::uint64_t start, const objfmt::module_header& h) {
+    auto bad = [&](const char* field, std::uint64_t value) {
+      err = std::string("bad header field ") + field + " " + num(value) + " at offset " + num(start);
+      return false;
+    };
+    if (h.lib_asm_id_code != objfmt::module_header{}.lib_asm_id_code) return bad("asm_id", h.lib_asm_id_code);
+    if (h.lib_seg_size != 0 && h.lib_seg_size != 2) return bad("seg_size", h.lib_seg_size);
+    if (h.lib_addr_size != objfmt::module_header{}.lib_addr_size) return bad("addr_size", h.lib_addr_size);
+    if (h.out_file_type != objfmt::module_header{}.out_file_type) return bad("out_file_type", h.out_file_type);
+    if (h.recsize == 0) return bad("recsize", h.recsize);
+    const std::uint64_t size = f.size();
+    if (h.sect_ptr < start + objfmt::header_size || h.sect_ptr >= size) return bad("sect_ptr", h.sect_ptr);
+    if (h.global_ptr <= h.sect_ptr || h.global_ptr >= size) return bad("global_ptr", h.global_ptr);
+    if (h.ptr_to_symbols != 0 && (h.ptr_to_symbols < h.global_ptr || h.ptr_to_symbols >= size)) {
+      return bad("ptr_to_symbols", h.ptr_to_symbols);
+    }
+    if (h.obj_magic == objfmt::magic_packed) {
+      if (h.next_mod <= start || h.next_mod > size) return bad("next_mod", h.next_mod);
+      if (h.mod_length != h.next_mod - start) return bad("mod_length", h.mod_length);
+    } else if (h.mod_length > size - start) {  // the last image: 0, or its own length
+      return bad("mod_length", h.mod_length);
+    }
+    return true;
+  }
+
   // One module image starting at `start`; `end` receives the offset after its 0x7F.
   bool module(std::uint64_t start, std::uint64_t& end, objfmt::module_header& h) {
     if (!need(start, objfmt::header_size + 2, "header")) return false;
@@ -98,6 +126,7 @@ struct Walker {
       err = "not an object module: first byte " + hex(&f[start], 1) + " at offset " + num(start);
       return false;
     }
+    if (!header_sound(start, h)) return false;
     const unsigned seg_half = h.lib_seg_size / 2u;
     const unsigned addr_half = h.lib_addr_size / 2u;
     if (!opt.code_only) {
@@ -219,6 +248,138 @@ bool dump_object(const Bytes& file, const DumpOptions& options, std::string* out
   }
   *error = "too many modules";
   return false;
+}
+
+namespace {
+
+// A library's blocks must follow each other in directory order with no gap, the totals must be
+// the sums of the modules' counts, and the directory must end the file.
+struct LibraryWalker {
+  const Bytes& f;
+  const DumpOptions& opt;
+  std::string& out;
+  std::string err;
+  unsigned seg_half = 0, addr_half = 0;
+
+  bool fail(const std::string& what) {
+    err = what;
+    return false;
+  }
+  bool need(std::uint64_t at, std::uint64_t n, const char* what) {
+    if (at > f.size() || n > f.size() - at) return fail(std::string("truncated ") + what + " at offset " + num(at));
+    return true;
+  }
+  void line(const std::string& s) {
+    if (!opt.code_only) out += s + "\n";
+  }
+
+  // Records of a stream or debug block from `at` up to `end`, which the last one must reach.
+  bool records(std::uint64_t at, std::uint64_t end, const char* what) {
+    while (at < end) {
+      const std::size_t n = objfmt::record_length(&f[at], end - at, seg_half, addr_half);
+      if (n == 0) return fail(std::string("bad ") + what + " record " + hex(&f[at], 1) + " at offset " + num(at));
+      if (opt.code_only) {
+        if (f[at] == objfmt::rec_code && n > 2) out += hex(&f[at + 2], n - 2) + "\n";
+      } else {
+        out += "    " + num(at) + " " + record_name(f[at]) + ": " + hex(&f[at], n) + "\n";
+      }
+      at += n;
+    }
+    return true;
+  }
+
+  bool walk() {
+    namespace lib = objfmt::lib;
+    namespace entry = objfmt::lib::entry;
+    if (!need(0, objfmt::header_size + 2, "header")) return false;
+    const auto h = objfmt::module_header::decode(f.data());
+    seg_half = h.lib_seg_size / 2u, addr_half = h.lib_addr_size / 2u;
+    const std::uint32_t glb = formats::get_u32_le(&f[lib::lib_glb_ptr]), sec = formats::get_u32_le(&f[lib::lib_sec_ptr]);
+    const std::uint32_t dbg = formats::get_u32_le(&f[lib::lib_dbg_ptr]), dir = formats::get_u32_le(&f[lib::lib_dir_ptr]);
+    line("library");
+    line("  magic " + hex(f.data(), 1) + " asm_id " + num(h.lib_asm_id_code) + " seg_size " + num(h.lib_seg_size) +
+         " addr_size " + num(h.lib_addr_size));
+    line("  lib_glb_ptr " + num(glb) + " lib_sec_ptr " + num(sec) + " lib_dbg_ptr " + num(dbg) + " lib_dir_ptr " + num(dir));
+    line("  out_file_type " + num(h.out_file_type) + " recsize " + num(h.recsize) + " fillchar " + hex(&h.fillchar, 1));
+    line("  options \"" + text(h.option_list.data(), h.option_list.size()) + "\"");
+    for (std::size_t i = lib::lib_dir_ptr + 4; i < objfmt::header_size; ++i)
+      if (f[i] != 0) return fail("header byte " + num(i) + " is not zero");
+    if (!need(sec, 2, "section total") || !need(glb, 2, "global total") || !need(dir, 2, "directory")) return false;
+    const unsigned modules = formats::get_u16_le(&f[dir]);
+    if (!need(dir + 2, std::uint64_t{modules} * lib::entry_size, "directory")) return false;
+    if (dir + 2 + std::uint64_t{modules} * lib::entry_size != f.size())
+      return fail("the directory does not end the file at offset " + num(f.size()));
+    // Where each block of the next module must begin.
+    std::uint64_t ext_at = lib::externals_total + 2, sec_at = std::uint64_t{sec} + 2, glb_at = std::uint64_t{glb} + 2;
+    std::uint64_t dbg_at = dbg;
+    unsigned ext_total = 0, sec_total = 0, glb_total = 0;
+    std::uint64_t code_at = 0;
+    for (unsigned m = 0; m < modules; ++m) {
+      const std::uint8_t* e = &f[dir + 2 + std::uint64_t{m} * lib::entry_size];
+      line("module \"" + text(e + entry::name, objfmt::name_size) + "\"");
+      line("  date " + hex(e + entry::date, 8) + " flags " + num(formats::get_u16_le(e + entry::flags)) +
+           " source_file_type " + num(e[entry::source_file_type]) + " origin \"" +
+           text(e + entry::origin, entry::origin_size) + "\" spare " + hex(e + entry::spare, entry::spare_size));
+      struct block {
+        const char* name;
+        std::size_t field;
+        std::uint64_t* at;
+        std::size_t size;
+        unsigned* total;
+      };
+      const block blocks[] = {{"externals", entry::externals_count, &ext_at, objfmt::symbol_record_size, &ext_total},
+                              {"sections", entry::sections_count, &sec_at, objfmt::section_record_size, &sec_total},
+                              {"globals", entry::globals_count, &glb_at, objfmt::symbol_record_size, &glb_total}};
+      for (const auto& b : blocks) {
+        const std::uint32_t pos = formats::get_u32_le(e + b.field);
+        if (pos != *b.at) return fail(std::string(b.name) + " of module " + num(m) + " at " + num(pos) + ", expected " + num(*b.at));
+        if (!need(pos, 2, b.name)) return false;
+        const unsigned n = formats::get_u16_le(&f[pos]);
+        if (!need(pos + 2, std::uint64_t{n} * b.size, b.name)) return false;
+        line(std::string("  ") + b.name + " " + num(n) + " at " + num(pos));
+        for (unsigned i = 0; i < n && b.size == objfmt::symbol_record_size; ++i)
+          line("    " + symbol_line(objfmt::obj_symbol_record::decode(&f[pos + 2 + std::uint64_t{i} * b.size])));
+        *b.at = pos + 2 + std::uint64_t{n} * b.size;
+        *b.total += n;
+      }
+      if (m == 0) code_at = 0;
+      const std::uint32_t code = formats::get_u32_le(e + entry::start_of_code_ptr), size = formats::get_u32_le(e + entry::sz_object);
+      if (code_at != 0 && code != code_at) return fail("code stream of module " + num(m) + " at " + num(code) + ", expected " + num(code_at));
+      if (!need(code, size, "code stream")) return false;
+      line("  stream at " + num(code) + " length " + num(size));
+      if (!records(code, code + std::uint64_t{size}, "stream")) return false;
+      code_at = code + std::uint64_t{size};
+      const std::uint32_t dpos = formats::get_u32_le(e + entry::ptr_to_symbols), dsize = formats::get_u32_le(e + entry::sz_symbols);
+      if (dpos != dbg_at) return fail("debug block of module " + num(m) + " at " + num(dpos) + ", expected " + num(dbg_at));
+      if (dsize == 0 || !need(dpos, dsize, "debug block")) return false;
+      if (f[dpos + dsize - 1] != objfmt::rec_end_module) return fail("debug block of module " + num(m) + " does not end in 7F");
+      line("  debug at " + num(dpos) + " length " + num(dsize));
+      if (!records(dpos, dpos + dsize - 1, "debug")) return false;
+      dbg_at = dpos + std::uint64_t{dsize};
+    }
+    if (formats::get_u16_le(&f[lib::externals_total]) != ext_total || formats::get_u16_le(&f[sec]) != sec_total ||
+        formats::get_u16_le(&f[glb]) != glb_total)
+      return fail("a block total is not the sum of the modules' counts");
+    if (ext_at != sec || (modules > 0 && code_at != glb) || glb_at != dbg || dbg_at != dir)
+      return fail("the blocks do not follow each other");
+    line("modules " + num(modules) + " externals " + num(ext_total) + " sections " + num(sec_total) + " globals " + num(glb_total));
+    return true;
+  }
+};
+
+}  // namespace
+
+bool dump_library(const Bytes& file, const DumpOptions& options, std::string* out, std::string* error) {
+  if (file.empty() || file[0] != objfmt::magic_library) {
+    *error = "not a library";
+    return false;
+  }
+  LibraryWalker w{file, options, *out, {}};
+  if (!w.walk()) {
+    *error = w.err;
+    return false;
+  }
+  return true;
 }
 
 }  // namespace objdump65

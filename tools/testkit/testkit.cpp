@@ -161,17 +161,29 @@ RunResult run(const fs::path& prog, const std::vector<std::string>& args, const 
   size_t in_off = 0;
   if (options.stdin_text.empty()) in_w.reset();
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(options.timeout_seconds);
+  const auto kill_at = std::chrono::steady_clock::now() + std::chrono::milliseconds(options.kill_after_ms);
   ::signal(SIGPIPE, SIG_IGN);
   while (out_r.fd >= 0 || err_r.fd >= 0) {
     std::vector<pollfd> fds;
     if (out_r.fd >= 0) fds.push_back({out_r.fd, POLLIN, 0});
     if (err_r.fd >= 0) fds.push_back({err_r.fd, POLLIN, 0});
     if (in_w.fd >= 0) fds.push_back({in_w.fd, POLLOUT, 0});
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto now = std::chrono::steady_clock::now();
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now);
     if (left.count() <= 0) {
       ::kill(pid, SIGKILL);
       result.timed_out = true;
       break;
+    }
+    if (options.kill_after_ms > 0 && !result.killed) {
+      if (now >= kill_at) {
+        ::kill(pid, SIGKILL);
+        result.killed = true;
+        break;
+      } else {
+        left = std::min(left, std::chrono::duration_cast<std::chrono::milliseconds>(kill_at - now) +
+                                  std::chrono::milliseconds(1));
+      }
     }
     int n = ::poll(fds.data(), fds.size(), static_cast<int>(left.count()));
     if (n < 0 && errno == EINTR) continue;

@@ -59,12 +59,14 @@ struct RunOptions {
   std::map<std::string, std::string> set_env;   // variables set (after clear_env)
   std::vector<std::string> unset_env;           // variables removed
   int timeout_seconds = 60;                     // the child is killed after this long
+  int kill_after_ms = 0;                        // SIGKILL the child after this many ms (0: never)
 };
 
 struct RunResult {
   int exit_code = -1;      // exit status, or -1 when killed by a signal
   int signal = 0;          // the signal that ended the child, or 0
   bool timed_out = false;  // killed by the timeout
+  bool killed = false;     // killed by kill_after_ms
   std::string out;         // everything written on standard output
   std::string err;         // everything written on standard error
 };

@@ -1,6 +1,9 @@
 // Checks of the harness itself: process runs, environment, input, masks and comparison.
 #include "tools/testkit/testkit.h"
 
+#include <chrono>
+#include <csignal>
+
 namespace {
 
 using testkit::RunOptions;
@@ -28,6 +31,14 @@ TEST(Testkit, RunReportsSignalsAndTimeouts) {
   opt.timeout_seconds = 1;
   auto hung = testkit::run("/bin/sh", {"-c", "sleep 30"}, opt);
   EXPECT_TRUE(hung.timed_out);
+  RunOptions soon;
+  soon.kill_after_ms = 50;
+  const auto start = std::chrono::steady_clock::now();
+  auto cut = testkit::run("/bin/sh", {"-c", "sleep 30"}, soon);
+  EXPECT_TRUE(cut.killed);
+  EXPECT_FALSE(cut.timed_out);
+  EXPECT_EQ(cut.signal, SIGKILL);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 TEST(Testkit, HexBytesRoundTrip) {

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "tools/testkit/testkit.h"
+#include "tools/testkit/tmux.h"
 
 namespace {
 
@@ -67,84 +68,45 @@ TEST(ScreenDemo, BadKeyScriptIsReportedNotRun) {
 
 // --- The terminal backend, driven through tmux. ---
 
-std::string find_tmux() {
-  const char* path = std::getenv("PATH");
-  std::string list = path ? path : "/usr/bin:/bin";
-  std::size_t pos = 0;
-  while (pos <= list.size()) {
-    auto colon = list.find(':', pos);
-    std::string dir = list.substr(pos, colon == std::string::npos ? std::string::npos : colon - pos);
-    if (!dir.empty() && ::access((fs::path(dir) / "tmux").c_str(), X_OK) == 0) return (fs::path(dir) / "tmux").string();
-    if (colon == std::string::npos) break;
-    pos = colon + 1;
-  }
-  return {};
-}
-
-class Tmux {
- public:
-  Tmux(std::string tmux, std::string socket) : tmux_(std::move(tmux)), socket_(std::move(socket)) {}
-  ~Tmux() { run({"kill-server"}); }
-  testkit::RunResult run(std::vector<std::string> args) const {
-    args.insert(args.begin(), {"-L", socket_});
-    testkit::RunOptions o;
-    o.timeout_seconds = 10;
-    return testkit::run(tmux_, args, o);
-  }
-  std::string screen() const { return run({"capture-pane", "-p", "-t", "demo"}).out; }
-  // Wait until the screen shows the text; false after a few seconds.
-  bool wait_for(const std::string& text) const {
-    for (int i = 0; i < 100; ++i) {
-      if (screen().find(text) != std::string::npos) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-  }
-  bool alive() const { return run({"has-session", "-t", "demo"}).exit_code == 0; }
-
- private:
-  std::string tmux_, socket_;
-};
-
 TEST(ScreenDemo, RunsOnTheTerminalUnderTmux) {
-  const std::string tmux = find_tmux();
+  const std::string tmux = testkit::find_tmux();
   if (tmux.empty()) GTEST_SKIP() << "tmux is not installed";
   testkit::ScratchDir dir;
   make_work_dir(dir);
-  Tmux t(tmux, "screendemo-" + std::to_string(::getpid()));
+  testkit::Tmux t(tmux, "screendemo-" + std::to_string(::getpid()));
   const std::string command = "cd '" + (dir / "work").string() + "' && env -u PPTERM -u PANELS TERM=xterm '" +
                               testkit::program("screendemo").string() + "'";
-  ASSERT_EQ(t.run({"new-session", "-d", "-s", "demo", "-x", "80", "-y", "25", command}).exit_code, 0);
+  ASSERT_TRUE(t.start(command));
   ASSERT_TRUE(t.wait_for("Screen layer demonstration")) << t.screen();
   EXPECT_NE(t.screen().find("Highlighted letter: menu"), std::string::npos) << "the 25th row is shown";
-  t.run({"send-keys", "-t", "demo", "n"});
-  t.run({"send-keys", "-t", "demo", "-l", "Ada"});
-  t.run({"send-keys", "-t", "demo", "Enter"});
+  t.run({"send-keys", "-t", "main", "n"});
+  t.run({"send-keys", "-t", "main", "-l", "Ada"});
+  t.run({"send-keys", "-t", "main", "Enter"});
   ASSERT_TRUE(t.wait_for("Hello, Ada")) << t.screen();
   EXPECT_NE(t.screen().find("Press Any Key to Continue"), std::string::npos);
-  t.run({"send-keys", "-t", "demo", "Enter"});
+  t.run({"send-keys", "-t", "main", "Enter"});
   // The list through the menu with the cursor keys, then ESC back out.
-  t.run({"send-keys", "-t", "demo", "l"});
+  t.run({"send-keys", "-t", "main", "l"});
   ASSERT_TRUE(t.wait_for("Numbers")) << t.screen();
-  t.run({"send-keys", "-t", "demo", "Down"});
-  t.run({"send-keys", "-t", "demo", "Enter"});
+  t.run({"send-keys", "-t", "main", "Down"});
+  t.run({"send-keys", "-t", "main", "Enter"});
   ASSERT_TRUE(t.wait_for("alpha")) << t.screen();
-  t.run({"send-keys", "-t", "demo", "Down"});
-  t.run({"send-keys", "-t", "demo", "Enter"});
+  t.run({"send-keys", "-t", "main", "Down"});
+  t.run({"send-keys", "-t", "main", "Enter"});
   ASSERT_TRUE(t.wait_for("Picked: bravo")) << t.screen();
-  t.run({"send-keys", "-t", "demo", "Enter"});
-  t.run({"send-keys", "-t", "demo", "Escape"});
+  t.run({"send-keys", "-t", "main", "Enter"});
+  t.run({"send-keys", "-t", "main", "Escape"});
   for (int i = 0; i < 40 && t.screen().find("alpha") != std::string::npos; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_EQ(t.screen().find("alpha"), std::string::npos) << "the list window is gone: " << t.screen();
   // Ctrl-C is a signal that a key wait turns into the break key; Ctrl-S is a key, not flow control.
-  t.run({"send-keys", "-t", "demo", "C-c"});
+  t.run({"send-keys", "-t", "main", "C-c"});
   ASSERT_TRUE(t.wait_for("Break key")) << t.screen();
-  t.run({"send-keys", "-t", "demo", "Enter"});
-  t.run({"send-keys", "-t", "demo", "C-s"});
+  t.run({"send-keys", "-t", "main", "Enter"});
+  t.run({"send-keys", "-t", "main", "C-s"});
   ASSERT_TRUE(t.wait_for("Ctrl-S key")) << t.screen();
-  t.run({"send-keys", "-t", "demo", "Enter"});
-  t.run({"send-keys", "-t", "demo", "q"});
+  t.run({"send-keys", "-t", "main", "Enter"});
+  t.run({"send-keys", "-t", "main", "q"});
   bool ended = false;
   for (int i = 0; i < 100 && !ended; ++i) {
     ended = !t.alive();
