@@ -298,6 +298,11 @@ void ifnma_directive(Assembler& a) { macro_arg_condition(a, false); }
 void else_directive(Assembler& a) {
   close_marks(a);
   CondState& c = a.cond;
+  if (c.depth == 0) {
+    // No IF is open: switching assembly off here would drop the rest of the source unseen.
+    raise(a, Msg::cond_unbalance);
+    return;
+  }
   if (c.live_depth != c.depth) return;
   a.pass.cond_off = !a.pass.cond_off;
 }

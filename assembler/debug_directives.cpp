@@ -7,6 +7,8 @@
 #include <cstdio>
 
 #include "assembler/context.h"
+#include "assembler/isa/range_checks.h"
+#include "assembler/mnemonics.h"
 #include "formats/little_endian.h"
 
 namespace vasm {
@@ -31,30 +33,34 @@ class FieldReader {
       fail(Msg::syntax_error);
     }
   }
-  // A value of `bytes` bytes, low byte first, into the record; the value is returned.
-  std::uint64_t value(std::size_t bytes) {
-    const std::uint64_t v = evaluate();
+  // A value of `bytes` bytes, low byte first, into the record, range-checked as the field
+  // says ("# TOO LARGE"); the value is returned.
+  std::uint64_t value(std::size_t bytes, isa::FieldCheck check) {
+    const std::uint64_t v = evaluate(check);
     formats::put_le(rec_, v, bytes);
     return v;
   }
   // A value that is not stored.
-  std::uint64_t evaluate() {
+  std::uint64_t evaluate(isa::FieldCheck check) {
     if (!ok_) return 0;
     a_.ops.operand_index = 1;
+    a_.isa.range.unsigned_allowed = false;
     ExprResult r;
     if (!eval_expression(a_, r)) {
       ok_ = false;
       return 0;
     }
-    return r.value.low64();
+    isa::Value v = operand_value(a_, r, 1);
+    if (!isa::check_field(v, check, a_.isa.range)) raise(a_, Msg::too_large);
+    return v.bytes.low64();
   }
   // A C line number: three bytes, and the line the following labels take.
   void line() {
-    const std::uint64_t v = value(3);
+    const std::uint64_t v = value(3, isa::FieldCheck::bits24);
     a_.dbg.c_line_number = static_cast<std::uint32_t>(v & 0xFFFFFF);
   }
   void line_not_stored() {
-    const std::uint64_t v = evaluate();
+    const std::uint64_t v = evaluate(isa::FieldCheck::long32);
     a_.dbg.c_line_number = static_cast<std::uint32_t>(v & 0xFFFFFF);
   }
   // One letter, stored unchanged.
@@ -104,7 +110,7 @@ class FieldReader {
     if (t != 'p' || !ok_) return;
     char target = '\0';
     if (std::isalpha(static_cast<unsigned char>(at(p_)))) target = letter();
-    value(1);
+    value(1, isa::FieldCheck::byte);
     if (target == 's') {
       comma();
       name();
@@ -114,7 +120,7 @@ class FieldReader {
   std::vector<std::uint32_t> dimensions() {
     std::vector<std::uint32_t> dims;
     while (ok_) {
-      const auto v = static_cast<std::uint32_t>(value(4));
+      const auto v = static_cast<std::uint32_t>(value(4, isa::FieldCheck::long32));
       dims.push_back(v);
       if (v == 0 || !ok_) break;
       if (at(p_) != ',') {  // the list must end with its 0
@@ -209,9 +215,9 @@ void marker(Assembler& a, const MarkerRow& row) {
   for (std::uint8_t i = 0; i < row.field_count && f.ok(); ++i) {
     if (i > 0 && row.fields[i] != Field::count) f.comma();
     switch (row.fields[i]) {
-      case Field::offset: f.value(4); break;
+      case Field::offset: f.value(4, isa::FieldCheck::long32); break;
       case Field::line: f.line(); break;
-      case Field::depth: f.value(2); break;
+      case Field::depth: f.value(2, isa::FieldCheck::word); break;
       case Field::label: f.label(); break;
       case Field::label_to_end: f.label(true); break;
       case Field::count: formats::put_u16_le(f.record(), a.line.instruction_count & 0xFFFF); break;
@@ -375,7 +381,7 @@ void local_directive(Assembler& a) {
     f.letter();
     f.comma();
   }
-  f.value(4);
+  f.value(4, isa::FieldCheck::slong_signed);
   f.file_index();
   f.comma();
   f.dimensions();
@@ -388,7 +394,7 @@ void attrib_directive(Assembler& a) {
   FieldReader f(a);
   SymbolEntry* s = compiler_symbol(a, f);
   f.comma();
-  const std::uint64_t line = f.evaluate();
+  const std::uint64_t line = f.evaluate(isa::FieldCheck::long32);
   f.comma();
   if (!f.ok() || s == nullptr) {
     f.finish();
@@ -426,7 +432,7 @@ void attrib_directive(Assembler& a) {
       s->rec.debug() |= objfmt::debug::extra_byte;
       char target = '\0';
       if (std::isalpha(static_cast<unsigned char>(f.peek()))) target = f.letter();
-      s->debug_byte = static_cast<std::uint8_t>(f.evaluate());
+      s->debug_byte = static_cast<std::uint8_t>(f.evaluate(isa::FieldCheck::byte));
       f.comma();
       if (target == 's') {
         keep_tag(f, *s);
@@ -479,14 +485,14 @@ void strdef_directive(Assembler& a) {
       f.letter();
     }
     f.comma();
-    f.value(4);
+    f.value(4, isa::FieldCheck::slong_signed);
     if (kind == 'v' && f.peek() == ',' && f.peek(1) == 'b' && f.peek(2) == ',') {
       f.comma();
       f.letter();
       f.comma();
-      f.value(2);
+      f.value(2, isa::FieldCheck::slong_signed);
       f.comma();
-      f.value(2);
+      f.value(2, isa::FieldCheck::slong_signed);
     }
     for (int i = 0; i < 5; ++i) {
       f.comma();
@@ -505,9 +511,9 @@ void strend_directive(Assembler& a) {
   FieldReader f(a);
   f.name();
   f.comma();
-  f.value(4);
+  f.value(4, isa::FieldCheck::slong_signed);
   f.comma();
-  f.value(4);
+  f.value(4, isa::FieldCheck::slong_signed);
   f.finish();
   if (f.ok() && final_pass(a)) put_debug_record(a, debug_subtype::strend, f.record());
 }

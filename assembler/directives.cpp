@@ -45,23 +45,33 @@ void end_directive(Assembler& a) {
 
 }  // namespace
 
-int find_include(const std::string& name, std::string& opened) {
-  int fd = open_regular_file(name, max_file_name);
+void include_failure(Assembler& a, const std::string& reason) {
+  if (reason.empty()) {
+    raise(a, Msg::non_existent_include_file);
+  } else {
+    raise_text(a, "CAN'T READ INCLUDE FILE (" + reason + ")");
+  }
+}
+
+int find_include(const std::string& name, std::string& opened, std::string* reason) {
+  int fd = open_regular_file(name, max_file_name, reason);
   if (fd >= 0) {
     opened = name;
     return fd;
   }
+  if (reason != nullptr && !reason->empty()) return -1;  // it exists but cannot be read
   if (pass_support::get_include_env() == 0) return -1;
   for (;;) {
     const int more = pass_support::next_include_dir();
     const std::string& dir = pass_support::state().include_path;
     if (!dir.empty()) {
       const std::string candidate = dir + name;
-      fd = open_regular_file(candidate, max_file_name);
+      fd = open_regular_file(candidate, max_file_name, reason);
       if (fd >= 0) {
         opened = candidate;
         return fd;
       }
+      if (reason != nullptr && !reason->empty()) return -1;
     }
     if (more == 0) return -1;
   }
@@ -81,9 +91,10 @@ void include_directive(Assembler& a) {
     return;
   }
   std::string opened;
-  const int fd = find_include(name, opened);
+  std::string reason;
+  const int fd = find_include(name, opened, &reason);
   if (fd < 0) {
-    raise(a, Msg::non_existent_include_file);
+    include_failure(a, reason);
     return;
   }
   const std::string full = full_file_name(opened);

@@ -26,7 +26,10 @@ std::size_t directive_count();
 
 // An INCLUDE or BINCLUDE file: as named, then along the directories of INCLUDE. The opened
 // descriptor (the name as opened in `opened`), or -1.
-int find_include(const std::string& name, std::string& opened);
+int find_include(const std::string& name, std::string& opened, std::string* reason = nullptr);
+// The message of an INCLUDE or BINCLUDE file that could not be opened: the Part's
+// "NON-EXISTENT INCLUDE FILE" when it does not exist, else one that names the reason.
+void include_failure(Assembler& a, const std::string& reason);
 
 // parse_on_off and parse_yes_no.
 int parse_on_off(Assembler& a);

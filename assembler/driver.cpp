@@ -4,7 +4,9 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "assembler/context.h"
 #include "assembler/labels.h"
@@ -162,11 +164,17 @@ bool after_pass_checks(Assembler& a, bool first) {
 
 // close_down: the object is kept only when the run counted no errors and nothing failed.
 int close_down(Assembler& a) {
-  const bool failed = a.pass.error_count > 0 || a.pass.fatal || a.pass.stop_request == -1;
+  const bool failed =
+      a.pass.error_count > 0 || a.pass.fatal || a.pass.stop_request == -1 || a.sw.bad_option;
   close_all_sources(a);
   if (a.obj.file) {
     if (failed) {
       a.obj.file->abandon();
+    } else if (is_input(a.src, a.obj.file->target())) {
+      // An object named like a file the run read (an INCLUDE file, say) never replaces it.
+      say(a, "Can't Create Object File : " + a.obj.file->target() + " (it would replace an input file)\n");
+      a.obj.file->abandon();
+      a.pass.fatal = true;
     } else if (!a.obj.file->commit()) {
       say(a, disk_full);
       a.pass.fatal = true;
@@ -296,7 +304,7 @@ bool assemble_module(Assembler& a, bool first_module) {
 // The end of the run: a pack is copied from the object file, which is then removed.
 int finish_run(Assembler& a) {
   if (a.pass.module_mode) a.pass.error_count = a.pass.total_errors;
-  const bool failed = a.pass.error_count > 0 || a.pass.fatal || a.pass.stop_request == -1;
+  const bool failed = a.pass.error_count > 0 || a.pass.fatal || a.pass.stop_request == -1 || a.sw.bad_option;
   if (a.pass.module_mode && !failed && a.obj.file) {
     if (write_pack_file(a, pack_name_for(a.sw.object_name))) {
       a.obj.file->abandon();
@@ -321,7 +329,12 @@ int run_module(Assembler& a, const std::vector<std::string>& args) {
     case cmd_ready:
       break;
     case cmd_no_object:
-      say(a, disk_full);
+      // A full disk is the Part's cause; any other names the system's reason.
+      if (a.obj.create_error.empty() || a.obj.create_error.find(std::strerror(ENOSPC)) != std::string::npos) {
+        say(a, disk_full);
+      } else {
+        say(a, "\nSystem Error.  " + a.obj.create_error + "\n\n");
+      }
       a.pass.fatal = true;
       return close_down(a);
     case cmd_no_memory:
@@ -342,6 +355,7 @@ int run_module(Assembler& a, const std::vector<std::string>& args) {
       return close_down(a);
     }
   }
+  if ((a.sw.list_dest & dest_printer) && !create_printer_listing(a)) return close_down(a);
   a.sw.saved_list_dest = a.sw.list_dest;
   a.sw.saved_list_mode = a.sw.list_mode;
   a.sw.list_dest = 0;

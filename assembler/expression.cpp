@@ -279,7 +279,7 @@ class Evaluation {
 
   bool expecting_operand_ = true;
   int paren_depth_ = 0;
-  std::uint8_t reloc_state_ = 0;
+  RelocState reloc_state_ = RelocState::none;
   int term_class_ = 2;                // of the last term: 2 absolute, 1 relocatable or external
   int term_count_ = 1;
   bool segment_set_ = false;
@@ -712,7 +712,7 @@ bool Evaluation::run(ExprResult& out) {
       failed = true;
     }
   }
-  if (reloc_state_ == 0) reloc_state_ = 3;
+  if (reloc_state_ == RelocState::none) reloc_state_ = RelocState::added_only;
   out = ExprResult{};
   if (!failed) out.value = st_.value_stack[0];
   out.segment = segment_;
@@ -737,27 +737,32 @@ bool h_end(Evaluation&, std::uint8_t) { return false; }
 
 bool h_add(Evaluation& e, std::uint8_t) {
   const AsmValue right = e.pop_value();
-  if (e.reloc_state_ == 1 && e.term_class_ == 1 && e.a_.pass.pass_number == 2) {
+  using enum RelocState;
+  if (e.reloc_state_ == relocatable_subtracted && e.term_class_ == 1 && e.a_.pass.pass_number == 2) {
     raise(e.a_, Msg::subtracting_too_many);
     return true;  // the left value stands for the result
   }
-  if (e.reloc_state_ != 3 && has_address_term(e) && e.reloc_state_ != 2) e.reloc_state_ = 3;
+  if (e.reloc_state_ != added_only && e.reloc_state_ != absolute_subtracted && has_address_term(e)) {
+    e.reloc_state_ = added_only;
+  }
   e.top_value() = value_add(e.top_value(), right);
   return true;
 }
 
 // The relocation rules of a subtraction; false when it may yield no result.
 bool subtract_rules(Evaluation& e) {
-  if (e.reloc_state_ == 1) return true;
+  using enum RelocState;
+  if (e.reloc_state_ == relocatable_subtracted) return true;
   if (e.term_class_ == 2) {
-    if (has_address_term(e)) e.reloc_state_ = 2;
+    if (has_address_term(e)) e.reloc_state_ = absolute_subtracted;
     return true;
   }
-  if (e.a_.pass.pass_number == 2 && (e.reloc_state_ == 2 || e.reloc_state_ == 3) && has_address_term(e)) {
+  const bool only_added = e.reloc_state_ == absolute_subtracted || e.reloc_state_ == added_only;
+  if (e.a_.pass.pass_number == 2 && only_added && has_address_term(e)) {
     raise(e.a_, Msg::subtracting_too_many);
     return false;
   }
-  e.reloc_state_ = 1;
+  e.reloc_state_ = relocatable_subtracted;
   return true;
 }
 

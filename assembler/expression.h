@@ -19,6 +19,15 @@ namespace vasm {
 
 struct Assembler;
 
+// What the linker may do with the relocatable or external terms of an operand
+// (`expr_reloc_state`); the numbers are the state byte of the relocation items.
+enum class RelocState : std::uint8_t {
+  none = 0,
+  relocatable_subtracted = 1,  // a relocatable term was subtracted
+  absolute_subtracted = 2,     // an absolute term was subtracted from an address
+  added_only = 3,              // terms were only added
+};
+
 // What lookup_symbol and the evaluator record for one operand of the line.
 struct OperandSlot {
   bool undefined = false;
@@ -32,7 +41,7 @@ struct OperandSlot {
   bool marked = false;          // byte 51 bit 0x10 or 0x02 of the symbol
   // Filled by the evaluator.
   int reloc_count = 0;          // relocatable terms left (a difference of two counts none)
-  std::uint8_t reloc_state = 0; // 1 a relocatable term subtracted, 2 an absolute one, 3 added only
+  RelocState reloc_state = RelocState::none;
   bool complemented = false;
   bool negative = false;
   bool low = false;             // '<' .LOW.

@@ -169,6 +169,10 @@ extern "C" void on_terminate_signal(int) {
   ::_exit(1);
 }
 
+// Every signal whose default action ends the process without a core dump being the point of
+// it; a run ended by one of them leaves none of its temporary files behind.
+constexpr int terminating_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
+
 }  // namespace
 
 void install_signal_cleanup() {
@@ -176,8 +180,8 @@ void install_signal_cleanup() {
   std::memset(&sa, 0, sizeof sa);
   sa.sa_handler = on_terminate_signal;
   sigemptyset(&sa.sa_mask);
-  ::sigaction(SIGINT, &sa, nullptr);
-  ::sigaction(SIGTERM, &sa, nullptr);
+  for (int sig : terminating_signals) sigaddset(&sa.sa_mask, sig);
+  for (int sig : terminating_signals) ::sigaction(sig, &sa, nullptr);
 }
 
 void cleanup_register(int slot, const std::string& path) {
@@ -191,8 +195,7 @@ void cleanup_register(int slot, const std::string& path) {
 bool open_registered(pass_support::atomic_file_writer& file, const std::string& name, int slot) {
   sigset_t held, saved;
   sigemptyset(&held);
-  sigaddset(&held, SIGINT);
-  sigaddset(&held, SIGTERM);
+  for (int sig : terminating_signals) sigaddset(&held, sig);
   ::sigprocmask(SIG_BLOCK, &held, &saved);
   const bool ok = file.open(name);
   if (ok) cleanup_register(slot, file.temp_path());
@@ -204,15 +207,22 @@ void cleanup_clear(int slot) {
   if (slot >= 0 && slot < cleanup_slots) cleanup_used[slot] = 0;
 }
 
-int open_regular_file(const std::string& name, std::size_t max_length) {
+int open_regular_file(const std::string& name, std::size_t max_length, std::string* reason) {
+  if (reason != nullptr) reason->clear();
   if (name.empty() || name.size() > max_length) return -1;
-  const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return -1;
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+  // O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused below anyway.
+  const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    if (reason != nullptr && errno != ENOENT && errno != ENOTDIR) *reason = std::strerror(errno);
+    return -1;
+  }
+  struct stat st{};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (reason != nullptr) *reason = S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "not a regular file";
     ::close(fd);
     return -1;
   }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return fd;
 }
 

@@ -59,6 +59,9 @@ inline constexpr int cleanup_printer = 3;
 
 // Open an existing regular file for reading (not a directory); -1 when it cannot be opened or
 // its name is empty or longer than max_length.
-int open_regular_file(const std::string& name, std::size_t max_length);
+// Opens a regular file for reading. -1 when it cannot be: *reason (when given) is then empty
+// for a file that does not exist, else the system's reason or "not a regular file" (a
+// directory, a device or a pipe is never read as a source).
+int open_regular_file(const std::string& name, std::size_t max_length, std::string* reason = nullptr);
 
 }  // namespace vasm

@@ -87,6 +87,8 @@ void reset_line_state(Assembler& a) {
   l.list_storage_line = false;
   l.list_block_start = false;
   l.long_repeat = false;
+  l.list_equate = false;
+  l.equate_relocatable = false;
   a.isa.range.unsigned_allowed = false;
 }
 
@@ -252,13 +254,15 @@ void assemble_lines(Assembler& a) {
     dollar->rec.kind() = a.sect.absolute_mode ? 0 : objfmt::kind::relocatable;
     l.line_address = l.logical_counter;
 
+    // A line skipped by a false conditional is listed without an address.
+    const bool skipped = a.pass.cond_off;
     bool with_address = false;
     if (comment_block_line(a)) {
       l.no_list = false;
     } else if (a.mac.macro_defining) {
       store_macro_line(a);
     } else if (parse_label_field(a)) {
-      with_address = true;
+      with_address = !skipped;
       const bool has_operation = parse_operation(a);
       if (!has_operation && l.has_label) l.list_storage_line = true;  // LINKLIST record 17
       if (l.has_label) {
@@ -268,6 +272,12 @@ void assemble_lines(Assembler& a) {
       if (has_operation) dispatch_operation(a);
     }
 
+    // Without segments the address space ends at 0xFFFF: code past it would wrap unseen.
+    if (a.obj.seg_size == 0 && !a.obj.line.code.empty()) {
+      AsmValue last = l.line_address;
+      last.add(a.obj.line.code.size() - 1);
+      if (last.low64() > 0xFFFF) raise(a, Msg::too_large);
+    }
     const bool error = a.latch.line_error_flag;
     if (error) a.pass.error_count += 1;
     if (a.pass.pass_number == 2 || a.lst.runtime_listing || a.lst.list_pass1_switch) {
@@ -290,16 +300,14 @@ void assemble_lines(Assembler& a) {
       break;
     }
   }
-  if (a.cond.depth > 0 && a.pass.stop_request != -1 && !a.pass.module_error) {
-    a.pass.error_count += 1;
-    if (a.pass.pass_number == 2) {
-      console_write(a, std::string("       ***** ") + message_row(Msg::cond_unbalance).text + " *****\n");
-    }
-  }
   if (line_open) close_previous_line(a);
   a.obj.line.code.clear();
-  if (a.pass.stop_request != -1 && !a.pass.write_error && !a.pass.mem_error &&
-      (a.mac.macro_defining || a.mac.macro_expanding)) {
+  // An IF left open, or else a macro left open, is reported as an error line of the listing.
+  const bool stopped = a.pass.stop_request == -1;
+  if (!stopped && !a.pass.module_error && a.cond.depth > 0) {
+    end_of_pass_error(a, message_row(Msg::cond_unbalance).text);
+  } else if (!stopped && !a.pass.write_error && !a.pass.mem_error &&
+             (a.mac.macro_defining || a.mac.macro_expanding)) {
     end_of_pass_error(a, "MISSING ENDM OR MACEND DIRECTIVE DETECTED AT END OF ASSEMBLY");
   }
 }

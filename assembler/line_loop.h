@@ -41,6 +41,12 @@ struct LineState {
   bool list_storage_line = false;    // the line reserves or fills a block
   bool list_block_start = false;     // the address column shows block_start_address
   bool long_repeat = false;          // a repeat count above 5: only the first listing line
+  // EQU and SET: the code column shows the value; a relocatable one gets record 14 under
+  // LINKLIST.
+  bool list_equate = false;
+  AsmValue equate_value;
+  bool equate_relocatable = false;
+  std::uint16_t equate_section = 0;
   AsmValue block_start_address;
   AsmValue line_address;             // logical_counter at the start of the line
   unsigned spinner = 0;

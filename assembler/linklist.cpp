@@ -44,6 +44,14 @@ void put_list_byte_record(Assembler& a, std::uint64_t offset, std::size_t positi
   out.push_back(static_cast<std::uint8_t>(position));
 }
 
+void put_list_reloc_record(Assembler& a, std::uint64_t offset, std::uint16_t section, unsigned value) {
+  Bytes& out = a.obj.line.linklist;
+  out.push_back(objfmt::rec_list_reloc);
+  formats::put_u32_le(out, static_cast<std::uint32_t>(offset));
+  formats::put_u16_le(out, section);
+  formats::put_u16_le(out, value);
+}
+
 std::vector<std::uint8_t> symbol_list_record(const Assembler& a, const SymbolEntry& s, std::uint64_t offset) {
   Bytes out;
   const std::uint8_t k = s.kind();

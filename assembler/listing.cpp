@@ -44,12 +44,29 @@ void terminal_text(Assembler& a, std::string_view text) {
   console_write(a, out);
 }
 
+// A listing file that cannot be made or kept: the run fails with the reason.
+void listing_failure(Assembler& a, const std::string& what, const std::string& name, const std::string& why) {
+  console_write(a, "Can't " + what + " Listing File : " + name + " (" + why + ")\n");
+  a.pass.fatal = true;
+}
+
 bool open_printer(Assembler& a) {
   Listing& l = a.lst;
-  if (l.printer != nullptr) return true;
-  if (l.printer_name.empty() || same_file(l.printer_name, a.sw.input_name)) return false;
-  l.printer = std::fopen(l.printer_name.c_str(), "w");
-  return l.printer != nullptr;
+  if (l.printer) return true;
+  if (l.printer_failed || l.printer_name.empty()) return false;
+  l.printer_failed = true;
+  if (same_file(l.printer_name, a.sw.input_name) || is_input(a.src, l.printer_name)) {
+    listing_failure(a, "Create Printer", l.printer_name, "it would replace an input file");
+    return false;
+  }
+  auto file = std::make_unique<pass_support::atomic_file_writer>();
+  if (!open_registered(*file, l.printer_name, cleanup_printer)) {
+    listing_failure(a, "Create Printer", l.printer_name, file->error());
+    return false;
+  }
+  l.printer = std::move(file);
+  l.printer_failed = false;
+  return true;
 }
 
 void print_disk_text(Assembler& a, std::string_view text, unsigned dest) {
@@ -87,7 +104,7 @@ void print_disk_text(Assembler& a, std::string_view text, unsigned dest) {
       l.print_disk_column = indent;
     }
   }
-  if (to_printer) std::fwrite(printer_out.data(), 1, printer_out.size(), l.printer);
+  if (to_printer) l.printer->write(printer_out);
   if (to_disk && l.disk_buffer.size() >= disk_flush_at) flush_disk_listing(a);
 }
 
@@ -113,6 +130,8 @@ void output_listing_text(Assembler& a, std::string_view text) {
   if (a.lst.error_line) dest |= a.sw.saved_list_dest & (dest_printer | dest_disk);
   if (dest != 0) print_disk_text(a, text, dest);
 }
+
+bool create_printer_listing(Assembler& a) { return open_printer(a); }
 
 void flush_disk_listing(Assembler& a) {
   Listing& l = a.lst;
@@ -140,18 +159,23 @@ void close_listing(Assembler& a, bool keep) {
   Listing& l = a.lst;
   if (l.disk) {
     flush_disk_listing(a);
-    if (keep) {
-      l.disk->commit();
+    if (keep && is_input(a.src, l.disk->target())) {
+      listing_failure(a, "Keep Disk", l.disk->target(), "it would replace an input file");
+      l.disk->abandon();
+    } else if (keep) {
+      if (!l.disk->commit()) listing_failure(a, "Write Disk", l.disk->target(), l.disk->error());
     } else {
       l.disk->abandon();
     }
     l.disk.reset();
   }
   cleanup_clear(cleanup_listing);
-  if (l.printer != nullptr) {
-    std::fclose(l.printer);
-    l.printer = nullptr;
+  if (l.printer) {
+    if (keep && !l.printer->commit()) listing_failure(a, "Write Printer", l.printer->target(), l.printer->error());
+    if (!keep) l.printer->abandon();
+    l.printer.reset();
   }
+  cleanup_clear(cleanup_printer);
 }
 
 void page_header(Assembler& a) {
@@ -302,6 +326,13 @@ void list_line(Assembler& a, bool with_address, bool listed) {
       s.text.push_back('[');
       put_hex_byte(s.text, static_cast<std::uint8_t>(a.cond.depth));
       s.text.push_back(']');
+    }
+    if (l.list_equate) {
+      if (a.lst.linklist && l.equate_relocatable && a.pass.pass_number == 2) {
+        put_list_reloc_record(a, s.offset_here(a), l.equate_section, l.equate_value.low16());
+      }
+      put_hex_byte(s.text, l.equate_value[1]);
+      put_hex_byte(s.text, l.equate_value[0]);
     }
     shown = put_code_field(a, s, 0);
     while (s.column() < field + 12) s.text.push_back(' ');

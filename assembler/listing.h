@@ -48,7 +48,9 @@ struct Listing {
   std::uint64_t disk_flushed = 0;  // bytes of the disk listing already handed to the file
 
   std::string printer_name;
-  std::FILE* printer = nullptr;
+  // The printer listing: a temporary file renamed over NAME.prn at the end of a kept run.
+  std::unique_ptr<pass_support::atomic_file_writer> printer;
+  bool printer_failed = false;  // could not be created: reported once, the run fails
 };
 
 // Destination bits of list_dest.
@@ -60,6 +62,9 @@ void output_listing_text(Assembler& a, std::string_view text);
 void flush_disk_listing(Assembler& a);
 // The disk listing (created through a temporary file); false when it cannot be created.
 bool create_disk_listing(Assembler& a);
+// Creates the printer listing (NAME.prn) when it is not open yet; a failure is reported with
+// its reason and fails the run.
+bool create_printer_listing(Assembler& a);
 void page_header(Assembler& a);
 void title_block(Assembler& a);
 void print_summary(Assembler& a);

@@ -210,6 +210,7 @@ void begin_pass_macros(Assembler& a) {
   m.stack.clear();
   m.stack_bytes = 0;
   m.macro_call_count = 0;
+  m.definitions_seen = 0;
   m.macro_separator = ',';
   m.macro_delim_on = false;
   m.macro_delim_open = '\0';
@@ -230,7 +231,13 @@ bool macro_call(Assembler& a, std::string_view /*upper_cased*/) {
   const MacroDefinition* def = find_macro(a, std::string_view(written).substr(0, max_name));
   if (def == nullptr) return false;
   MacroState& m = a.mac;
-  if (def->line > a.line.listing_line_count) raise(a, Msg::macro_not_defined_yet);
+  if (def->ordinal > m.definitions_seen) {
+    // A call ahead of the definition was no macro call in pass 1; expanding it now would shift
+    // every later address and expansion number, so the line gives the message and nothing else.
+    raise(a, Msg::macro_not_defined_yet);
+    a.line.cursor = a.src.line.size() - 1;
+    return true;
+  }
 
   // The call's operand text up to ';' or the line end; quoted texts and delimited groups whole.
   const std::string& s = a.src.line;
@@ -445,9 +452,10 @@ void macro_directive(Assembler& a) {
   }
   if (too_many) raise(a, Msg::illegal_argument);
 
+  m.definitions_seen += 1;
   if (a.pass.pass_number == 2) {
     const MacroDefinition* d = find_macro(a, l.label);
-    if (d != nullptr && d->line < l.listing_line_count) raise(a, Msg::macro_previously_defined);
+    if (d != nullptr && d->ordinal < m.definitions_seen) raise(a, Msg::macro_previously_defined);
     return;
   }
   if (a.pass.pass_count != 1) return;  // the extra pass finds the definitions of pass 1
@@ -455,7 +463,7 @@ void macro_directive(Assembler& a) {
   auto& list = m.lists[list_of(l.label)];
   MacroDefinition d;
   d.name = l.label;
-  d.line = l.listing_line_count;
+  d.ordinal = m.definitions_seen;
   list.push_back(std::move(d));
   m.storing = &list.back();
 }

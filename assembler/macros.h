@@ -24,7 +24,10 @@ inline constexpr std::size_t frame_fixed_bytes = 47;    // a saved frame before 
 struct MacroDefinition {
   std::string name;
   std::string body;
-  std::uint32_t line = 0;  // listing_line_count of the MACRO line
+  // The MACRO line's place among the definitions of a pass (1 for the first). Every pass meets
+  // the MACRO lines in the same order, whereas its listing line count moves with the
+  // expansions it lists.
+  unsigned ordinal = 0;
 };
 
 // The state of one expansion (or of the source when `def` is null).
@@ -56,6 +59,7 @@ struct MacroState {
   std::vector<MacroFrame> stack;
   std::size_t stack_bytes = 0;
   unsigned macro_call_count = 0;
+  unsigned definitions_seen = 0;  // MACRO lines with a name met in this pass
 
   char macro_separator = ',';
   bool macro_delim_on = false;

@@ -76,6 +76,7 @@ bool assemble_mnemonic(Assembler& a, std::string_view operation) {
   context.final_pass = a.pass.pass_number == 2;
   context.location = a.line.line_address;
   context.section = static_cast<std::uint16_t>(a.sect.current_section);
+  context.spaces = a.expr_settings.spaces;
   const std::string& s = a.src.line;
   const std::string_view operand(s.data() + a.line.operand_start, s.size() - a.line.operand_start);
   LineOperands host(a);

@@ -7,12 +7,13 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "assembler/context.h"
-#include "formats/little_endian.h"
 #include "assembler/data_directives.h"
 #include "assembler/directives.h"
 #include "assembler/options.h"
+#include "formats/little_endian.h"
 
 namespace vasm {
 
@@ -102,11 +103,13 @@ void binclude_directive(Assembler& a) {
   mark_data(a, 48, 0x01);
   const std::string name = operand_word(a);
   std::string opened;
-  const int fd = name.size() > max_file_name ? -1 : find_include(name, opened);
+  std::string reason;
+  const int fd = name.size() > max_file_name ? -1 : find_include(name, opened, &reason);
   if (fd < 0) {
-    raise(a, Msg::non_existent_include_file);
+    include_failure(a, reason);
     return;
   }
+  note_input(a.src, fd);
   mark_block_start(a);
   LineRecords& l = a.obj.line;
   std::uint64_t total = 0;
@@ -115,6 +118,7 @@ void binclude_directive(Assembler& a) {
     std::size_t n = 0;
     while (n < block_chunk) {
       const ssize_t r = read_some(fd, chunk + n, block_chunk - n);
+      if (r < 0) include_failure(a, std::strerror(errno));
       if (r <= 0) break;
       n += static_cast<std::size_t>(r);
     }

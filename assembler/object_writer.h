@@ -51,6 +51,7 @@ struct ObjectWriter {
   std::unique_ptr<pass_support::atomic_file_writer> file;
   std::string object_name;
   bool object_created = false;
+  std::string create_error;  // why the object file could not be created
   Bytes buffer;                // object_buffer
   std::uint64_t written = 0;   // bytes of this file written so far (the file offset)
   std::uint64_t module_start = 0;

@@ -53,7 +53,7 @@ void extref_head(Assembler& a, std::uint8_t code, std::size_t offset, const Oper
 void put_reloc_byte(Assembler& a, const OperandSlot& s, std::size_t offset, bool zero_page_field) {
   Bytes& r = a.obj.line.reloc_items;
   mark(a, offset, 1);
-  const std::uint8_t state = s.reloc_state;
+  const auto state = static_cast<std::uint8_t>(s.reloc_state);
   const bool no_selector = !s.low && !s.high && !s.seg;
   if ((s.page0 && !s.high && !s.seg) || (zero_page_field && no_selector)) {
     reloc_head(a, objfmt::reloc_item("page0_byte"), offset, s);
@@ -77,7 +77,7 @@ void put_reloc_byte(Assembler& a, const OperandSlot& s, std::size_t offset, bool
 void put_extref_byte(Assembler& a, const OperandSlot& s, std::size_t offset, bool zero_page_field) {
   Bytes& r = a.obj.line.extref_items;
   mark(a, offset, 1);
-  const std::uint8_t state = s.reloc_state;
+  const auto state = static_cast<std::uint8_t>(s.reloc_state);
   const bool no_selector = !s.low && !s.high && !s.seg;
   if ((s.page0 && !s.high && !s.seg) || (zero_page_field && no_selector)) {
     extref_head(a, objfmt::extref_item("page0_byte"), offset, s);
@@ -105,7 +105,7 @@ void put_word_item(Assembler& a, const OperandSlot& s, std::size_t offset, bool 
     if (external) extref_head(a, item.extref, offset, s);
     else reloc_head(a, item.reloc, offset, s);
   };
-  const std::uint8_t state = s.reloc_state;
+  const auto state = static_cast<std::uint8_t>(s.reloc_state);
   if (s.low16) {
     head(both("low16_word"));
     r.push_back(state);
@@ -133,7 +133,7 @@ void put_data_word_item(Assembler& a, const OperandSlot& s, std::size_t offset, 
     if (external) extref_head(a, item.extref, offset, s);
     else reloc_head(a, item.reloc, offset, s);
   };
-  const std::uint8_t state = s.reloc_state;
+  const auto state = static_cast<std::uint8_t>(s.reloc_state);
   if (s.low) {
     head(both("low_byte"));
     r.push_back(state);
@@ -160,7 +160,9 @@ void put_wide_item(Assembler& a, const OperandSlot& s, std::size_t offset, std::
   if (s.external) {
     mark(a, offset, size);
     extref_head(a, extref_code, offset, s);
-    if (s.reloc_state != 2 && s.reloc_state != 3) raise(a, Msg::linker_only_adds_to_external);
+    const bool only_added =
+        s.reloc_state == RelocState::absolute_subtracted || s.reloc_state == RelocState::added_only;
+    if (!only_added) raise(a, Msg::linker_only_adds_to_external);
   }
   if (s.reloc_count != 0) {
     mark(a, offset, size);

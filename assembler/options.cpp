@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "assembler/context.h"
 
@@ -21,6 +23,7 @@ void unknown_option(Assembler& a, char c) {
   std::string s = "Unknown Command Line Option : ";
   if (c != '\0') s.push_back(c);
   say(a, s + "\n");
+  a.sw.bad_option = true;
 }
 
 char up(char c) { return upcase_char(c); }
@@ -141,29 +144,40 @@ bool first_is_upper(std::string_view name) { return !name.empty() && name[0] >= 
 
 // Open the source for reading; for a name that got a default extension the other letter case
 // of the extension is tried as well. The name opened is left in name.
-int open_source(std::string& name, bool extension_added) {
-  auto try_open = [](const std::string& n) { return open_regular_file(n, max_path); };
-  int fd = try_open(name);
-  if (fd >= 0 || !extension_added) return fd;
+// *reason is empty when no such file exists, else why it cannot be read.
+int open_source(std::string& name, bool extension_added, std::string* reason) {
+  int fd = open_regular_file(name, max_path, reason);
+  if (fd >= 0 || !extension_added || !reason->empty()) return fd;
   std::string other = name;
   for (std::size_t k = other.size() - 3; k < other.size(); ++k) {
     const char ch = other[k];
     other[k] = (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 32) : static_cast<char>(ch + 32);
   }
-  fd = try_open(other);
-  if (fd >= 0) name = other;
+  fd = open_regular_file(other, max_path, reason);
+  if (fd >= 0 || !reason->empty()) name = other;
   return fd;
+}
+
+// "Can't Find File" is for a source that does not exist; any other failure names its reason.
+std::string source_failure(const std::string& name, const std::string& reason) {
+  if (reason.empty()) return "Can't Find File : " + name + " \n";
+  return "Can't Read File : " + name + " (" + reason + ")\n";
 }
 
 // Start the object file (a temporary file renamed over the target at the end).
 bool create_object(Assembler& a, const std::string& name) {
-  if (name.size() > max_path) return false;
+  if (name.size() > max_path) {
+    a.obj.create_error = std::strerror(ENAMETOOLONG);
+    return false;
+  }
   struct stat st;
   if (::stat(name.c_str(), &st) == 0 && (S_ISDIR(st.st_mode) || ::access(name.c_str(), W_OK) != 0)) {
+    a.obj.create_error = std::strerror(S_ISDIR(st.st_mode) ? EISDIR : errno);
     return false;
   }
   a.obj.file = std::make_unique<pass_support::atomic_file_writer>();
   if (!open_registered(*a.obj.file, name, cleanup_object)) {
+    a.obj.create_error = a.obj.file->error();
     a.obj.file.reset();
     return false;
   }
@@ -227,9 +241,10 @@ int prompt_mode(Assembler& a) {
     if (!ask("Output Filename : ")) return cmd_bad;
     std::string object = answer.empty() ? add_default_extension(cut_extension(input), "obj")
                                         : add_default_extension(answer, "obj");
-    const int fd = open_source(input, added);
+    std::string reason;
+    const int fd = open_source(input, added, &reason);
     if (fd < 0) {
-      say(a, "Can't Find File : " + input + " \n");
+      say(a, source_failure(input, reason));
       continue;
     }
     if (same_file(object, input)) {
@@ -302,9 +317,10 @@ int get_command_line(Assembler& a, const std::vector<std::string>& args) {
   std::string input = add_default_extension(args[i], "asm");
   const bool added = input != args[i];
   ++i;
-  const int fd = open_source(input, added);
+  std::string reason;
+  const int fd = open_source(input, added, &reason);
   if (fd < 0) {
-    say(a, "Can't Find File : " + input + " \n");
+    say(a, source_failure(input, reason));
     return cmd_bad;
   }
   a.sw.input_name = input;

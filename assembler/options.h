@@ -24,6 +24,7 @@ struct Switches {
   int saved_list_mode = 0;
   bool xref_flag = false;
   bool quiet_flag = false;
+  bool bad_option = false;  // an unknown option was given: the run carries on but fails
   bool progress_flag = true;
   bool source_pos_flag = false;
   bool extra_pass_flag = false;

@@ -165,6 +165,11 @@ bool evaluate_definition(Assembler& a, Definition& d, bool page0_section) {
 // The marks both EQU and SET give the label.
 void apply_definition(Assembler& a, SymbolEntry& s, const Definition& d, std::uint8_t mark,
                       std::uint8_t other_mark) {
+  LineState& l = a.line;
+  l.list_equate = true;
+  l.equate_value = d.r.value;
+  l.equate_relocatable = d.slot.reloc_count != 0;
+  l.equate_section = d.slot.section;
   std::uint8_t& kind = s.rec.kind();
   kind = static_cast<std::uint8_t>((kind & ~other_mark) | mark);
   s.rec.section = d.slot.section;
@@ -254,6 +259,11 @@ void org_directive(Assembler& a) {
   if (a.line.has_label) raise(a, Msg::label_illegal_here);
   ExprResult r;
   if (!eval_operand_n(a, 1, r)) return;
+  // Without segments an address has 16 bits: a larger origin would silently lose its top.
+  if (a.obj.seg_size == 0 && !r.external) {
+    isa::Value v = operand_value(a, r, 1);
+    if (!isa::check_field(v, isa::FieldCheck::word, a.isa.range)) raise(a, Msg::too_large);
+  }
 
   a.line.logical_segment = r.segment;
   AsmValue saved_logical = a.line.logical_counter;
@@ -296,6 +306,9 @@ void equ_directive(Assembler& a) {
       raise(a, Msg::label_value_changed);
     }
   }
+  // A value still unknown in the final pass (equates that name each other, say) is an error,
+  // not a silent 0; a value that changed has been reported above.
+  if (a.pass.pass_number == 2 && d.slot.undefined) raise(a, Msg::cant_resolve_operand);
   apply_definition(a, *s, d, objfmt::kind::equ, objfmt::kind::set);
   if (d.slot.external) {
     if (d.r.value.b[0] | d.r.value.b[1] | d.r.value.b[2] | d.r.value.b[3]) {

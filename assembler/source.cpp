@@ -2,7 +2,11 @@
 // the file-name table and FILENAME records on every change of file.
 #include "assembler/source.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 
 #include <cstdio>
 #include <cstring>
@@ -84,6 +88,7 @@ Copy copy_line(SourceLevel& l, std::string& line, std::size_t& total, char& last
       } while (n < 0 && errno == EINTR);
       l.pos = 0;
       l.len = n > 0 ? static_cast<std::size_t>(n) : 0;
+      if (n < 0) l.read_errno = errno;
       if (n <= 0) {
         l.at_eof = true;
         return total > 0 ? Copy::partial : Copy::nothing;
@@ -134,6 +139,20 @@ void pop_include(Assembler& a) {
 
 }  // namespace
 
+void note_input(SourceFiles& s, int fd) {
+  struct stat st{};
+  if (::fstat(fd, &st) != 0) return;
+  const std::pair<std::uint64_t, std::uint64_t> id{st.st_dev, st.st_ino};
+  if (std::find(s.inputs.begin(), s.inputs.end(), id) == s.inputs.end()) s.inputs.push_back(id);
+}
+
+bool is_input(const SourceFiles& s, const std::string& path) {
+  struct stat st{};
+  if (::stat(path.c_str(), &st) != 0) return false;
+  const std::pair<std::uint64_t, std::uint64_t> id{st.st_dev, st.st_ino};
+  return std::find(s.inputs.begin(), s.inputs.end(), id) != s.inputs.end();
+}
+
 void open_main_source(Assembler& a, const std::string& name, int fd) {
   SourceFiles& s = a.src;
   close_all_sources(a);
@@ -143,6 +162,7 @@ void open_main_source(Assembler& a, const std::string& name, int fd) {
   l.fd = fd;
   reset_level(l, 0);
   s.stack.push_back(std::move(l));
+  note_input(s, fd);
   s.file_names.clear();
   s.file_names.push_back(full_file_name(name));
   s.current_file_index = 0;
@@ -172,11 +192,24 @@ void push_include(Assembler& a, const std::string& name_as_opened, int fd, int f
   l.file_index = file_index < 0 ? 0 : file_index;
   reset_level(l, 0);
   s.stack.push_back(std::move(l));
+  note_input(s, fd);
   if (file_index >= 0) {
     s.current_file_index = file_index;
     put_filename_record(a, file_index);
   }
 }
+
+namespace {
+
+// A read that failed ends the file early; the run fails with the system's reason, once.
+void check_read_error(Assembler& a, const SourceLevel& l) {
+  if (l.read_errno == 0 || a.src.read_error_reported) return;
+  a.src.read_error_reported = true;
+  a.pass.fatal = true;
+  console_write(a, "\nCan't Read File : " + l.name + " (" + std::strerror(l.read_errno) + ")\n\n");
+}
+
+}  // namespace
 
 bool read_source_line(Assembler& a) {
   SourceFiles& s = a.src;
@@ -197,7 +230,9 @@ bool read_source_line(Assembler& a) {
     std::size_t total = 0;
     char last = 0;
     s.line_offset = l.buffer_offset + l.pos;
-    switch (copy_line(l, line, total, last)) {
+    const Copy copied = copy_line(l, line, total, last);
+    check_read_error(a, l);
+    switch (copied) {
       case Copy::line:
         finish_line(s, line, total, last, true);
         return true;
@@ -223,7 +258,9 @@ bool read_source_line(Assembler& a) {
   std::size_t total = 0;
   char last = 0;
   s.line_offset = l.buffer_offset + l.pos;
-  switch (copy_line(l, line, total, last)) {
+  const Copy copied = copy_line(l, line, total, last);
+  check_read_error(a, l);
+  switch (copied) {
     case Copy::line:
       finish_line(s, line, total, last, true);
       return true;

@@ -25,6 +25,7 @@ struct SourceLevel {
   std::uint32_t line_counter = 0;
   int file_index = 0;
   bool pending_close = false;  // a last line without LF was delivered; close at next call
+  int read_errno = 0;          // a failed read ended the file early
 };
 
 struct SourceFiles {
@@ -39,10 +40,18 @@ struct SourceFiles {
   bool line_too_long = false;      // the last line was cut at max_line_length
   std::uint64_t line_offset = 0;   // byte offset of the last line in its file
   std::string line;                // source_line: the last line, ending with LF
+  // Every file read during the run (device and inode): no output may replace one of them.
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> inputs;
+  bool read_error_reported = false;
 
   std::size_t include_depth() const { return stack.empty() ? 0 : stack.size() - 1; }
   SourceLevel& top() { return stack.back(); }
 };
+
+// Notes the open file fd as an input of the run.
+void note_input(SourceFiles& s, int fd);
+// True when path names a file read during the run.
+bool is_input(const SourceFiles& s, const std::string& path);
 
 // The name made absolute ("/" kept, else the current directory in front) and normalised.
 std::string full_file_name(const std::string& name);

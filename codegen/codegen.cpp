@@ -10,6 +10,7 @@
 #include "codegen/messages.h"
 #include "codegen/options.h"
 #include "codegen/output.h"
+#include "codegen/sections.h"
 #include "pass_support/compiler_state.h"
 #include "pass_support/files.h"
 
@@ -51,6 +52,8 @@ bool generate(Generator& g) {
     flush_line_buffer(g);
     if (!dispatch_record(g, reader)) return false;
   }
+  // Bank table entries still waiting for a function that never closed.
+  flush_pending_bank_entries(g);
   write_trailer(g);
   flush_line_buffer(g);
   flush_output(g);

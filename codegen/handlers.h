@@ -66,8 +66,7 @@ void handle_float_jump(Generator& g, const Rec& r);
 void handle_set(Generator& g, const Rec& r);
 void handle_float_set(Generator& g, const Rec& r);
 
-// Records whose code is built by the operand access, operator, conversion, increment,
-// element and bit-field parts (pending.cpp until those parts exist).
+// Operand access, operators, conversions, increments, elements and bit fields.
 void handle_operator(Generator& g, const Rec& r);
 void handle_load_store(Generator& g, const Rec& r);
 void handle_inc_dec(Generator& g, const Rec& r);

@@ -38,7 +38,7 @@ void handle_operand(Generator& g, const Rec& r) {
     g.input_error = true;
     return;
   }
-  if (r.texts.empty() || r.texts[0].size() > operand_text_limit) {
+  if (r.texts.at(0).size() > operand_text_limit) {
     say(msg::operand_text_too_long);
     g.input_error = true;
     return;
@@ -53,7 +53,7 @@ void handle_deleted_operand(Generator& g, const Rec&) {
   if (g.operand_number >= 0 && g.operand_number < static_cast<int>(operand_slot_count)) {
     g.operand_table[static_cast<std::size_t>(g.operand_number)].text.clear();
   }
-  g.operand_number += 1;
+  if (g.operand_number < 1'000'000) g.operand_number += 1;
 }
 
 void handle_dec_operand_number(Generator& g, const Rec& r) {

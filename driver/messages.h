@@ -35,6 +35,7 @@ enum class msg {
   too_many_files,
   too_many_definitions,
   option_too_long,
+  cant_read_input,         // the name, then the reason in brackets
 };
 
 // The text of a message with its one "%s" or "%c" replaced by arg (arg's first character

@@ -1,7 +1,12 @@
 // The chain of child programs run on one input file: vmp, vccpa, vccp1, vcccg, vasm.
 #include "driver/pass_chain.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -152,6 +157,19 @@ bool names_fit(const file_names& n) {
 
 bool failed(const child_result& r) { return r.outcome != child_outcome::success; }
 
+// Why an input cannot be read, or "" when it can be, or when its first pass reports a missing
+// file itself (every input but an object file, which no pass reads before the linker).
+std::string unreadable_input(const std::string& name, file_kind kind) {
+  struct stat st{};
+  if (::stat(name.c_str(), &st) != 0) {
+    return (errno == ENOENT && kind != file_kind::object) ? "" : std::strerror(errno);
+  }
+  if (S_ISDIR(st.st_mode)) return std::strerror(EISDIR);
+  if (!S_ISREG(st.st_mode)) return "not a regular file";
+  if (::access(name.c_str(), R_OK) != 0) return std::strerror(errno);
+  return "";
+}
+
 }  // namespace
 
 file_result compile_file(run_state& run, const std::string& given_name) {
@@ -170,6 +188,10 @@ file_result compile_file(run_state& run, const std::string& given_name) {
   const file_names names = names_for(run, run.file_name, kind);
   if (!names_fit(names)) {
     print_message(msg::filename_too_long, run.file_name);
+    return file_result::failed;
+  }
+  if (const std::string why = unreadable_input(run.file_name, kind); !why.empty()) {
+    print_message(msg::cant_read_input, run.file_name + " (" + why + ")");
     return file_result::failed;
   }
   // An object input keeps its name as given (made safe as an argument); any other entry

@@ -79,9 +79,10 @@ std::string hex(unsigned value, int digits) {
 RecordReader::RecordReader(std::span<const std::uint8_t> data, ReaderOptions options)
     : data_(data), options_(options), cursor_(data) {}
 
-ReadStatus RecordReader::fail(std::size_t offset, std::string message) {
+ReadStatus RecordReader::fail(std::size_t offset, ReadError kind, std::string message) {
   failed_ = true;
   error_offset_ = offset;
+  error_kind_ = kind;
   error_ = std::move(message);
   return ReadStatus::error;
 }
@@ -90,16 +91,19 @@ ReadStatus RecordReader::next(Record& out) {
   if (failed_) return ReadStatus::error;
   if (finished_) return ReadStatus::end;
   Record r;
+  error_set_ = CodeSet::primary;
   r.offset = cursor_.position();
   std::uint16_t w = 0;
-  if (cursor_.at_end()) return fail(r.offset, "data ends before the end_of_file record");
-  if (!cursor_.word(w)) return fail(r.offset, "data ends inside a record word");
+  if (cursor_.at_end()) return fail(r.offset, ReadError::end_of_data, "data ends before the end_of_file record");
+  if (!cursor_.word(w)) return fail(r.offset, ReadError::truncated, "data ends inside a record word");
   if ((w >> 8) == (second_set_escape_word >> 8) || (w >> 8) == (third_set_escape_word >> 8)) {
-    if ((w & 0xFF) != 0) return fail(r.offset, "escape word " + hex(w, 4) + " has a non-zero modifier");
+    if ((w & 0xFF) != 0)
+      return fail(r.offset, ReadError::unknown_code, "escape word " + hex(w, 4) + " has a non-zero modifier");
     r.set = w == second_set_escape_word ? CodeSet::second : CodeSet::third;
+    error_set_ = r.set;
     if (!cursor_.word(w)) {
-      return fail(cursor_.position(), "data ends after the " + std::string(code_set_name(r.set)) +
-                                          " set escape, before its record word");
+      return fail(cursor_.position(), ReadError::truncated,
+                  "data ends after the " + std::string(code_set_name(r.set)) + " set escape, before its record word");
     }
   }
   r.code = static_cast<std::uint8_t>(w >> 8);
@@ -107,17 +111,18 @@ ReadStatus RecordReader::next(Record& out) {
   const std::size_t word_offset = cursor_.position() - 2;
   const RecordCode* row = find_record_code(r.set, r.code);
   if (row == nullptr || row->payload == PayloadKind::escape) {
-    return fail(word_offset, "unknown " + std::string(code_set_name(r.set)) + " set record code " + hex(r.code, 2));
+    return fail(word_offset, ReadError::unknown_code,
+                "unknown " + std::string(code_set_name(r.set)) + " set record code " + hex(r.code, 2));
   }
   if (r.set == CodeSet::primary) {
     if (r.code == record_code("else_is_next"))
-      return fail(word_offset, "else_is_next outside an if_else_is_not_next group");
+      return fail(word_offset, ReadError::unknown_code, "else_is_next outside an if_else_is_not_next group");
     if (r.code == record_code("end_of_file") && r.modifier != 0)
-      return fail(word_offset, "end_of_file word " + hex(w, 4) + " has a non-zero modifier");
+      return fail(word_offset, ReadError::unknown_code, "end_of_file word " + hex(w, 4) + " has a non-zero modifier");
     if (r.code == record_code("case_list") && options_.flavour == Flavour::p1)
-      return fail(word_offset, "case_list record in a .p1 file");
+      return fail(word_offset, ReadError::unknown_code, "case_list record in a .p1 file");
     if (r.code == record_code("move_oper2_oper1") && options_.flavour == Flavour::par)
-      return fail(word_offset, "move_oper2_oper1 record in a .par file");
+      return fail(word_offset, ReadError::unknown_code, "move_oper2_oper1 record in a .par file");
   }
   r.payload_offset = cursor_.position();
   if (!read_payload(r, *row)) return ReadStatus::error;
@@ -133,7 +138,7 @@ ReadStatus RecordReader::next(Record& out) {
 bool RecordReader::read_case_list_body(ByteCursor& c, CaseList& out, std::string_view name) {
   const std::size_t start = c.position();
   auto truncated = [&] {
-    fail(start, "truncated case list of " + std::string(name));
+    fail(start, ReadError::truncated, "truncated case list of " + std::string(name));
     return false;
   };
   std::uint16_t n = 0;
@@ -157,14 +162,14 @@ bool RecordReader::read_payload(Record& r, const RecordCode& row) {
   const std::string name(row.name);
   const std::size_t start = cursor_.position();
   auto truncated = [&] {
-    fail(start, "truncated payload of " + name);
+    fail(start, ReadError::truncated, "truncated payload of " + name);
     return false;
   };
   auto texts = [&](std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) {
       std::string t;
       if (!cursor_.text(t)) {
-        fail(cursor_.position(), "unterminated text in " + name);
+        fail(cursor_.position(), ReadError::truncated, "unterminated text in " + name);
         return false;
       }
       r.texts.push_back(std::move(t));
@@ -192,7 +197,7 @@ bool RecordReader::read_payload(Record& r, const RecordCode& row) {
         cursor_.word(w);
         std::uint32_t count = 0;
         if (!cursor_.u32_le(count)) {
-          fail(group, "truncated dimension group of " + name);
+          fail(group, ReadError::truncated, "truncated dimension group of " + name);
           return false;
         }
         r.dimensions.push_back(count);
@@ -237,27 +242,30 @@ bool RecordReader::read_if_group(Record& r) {
   std::uint16_t w = 0;
   const std::size_t at = cursor_.position();
   if (!cursor_.word(w)) {
-    fail(at, "data ends inside an if_else_is_not_next group");
+    fail(at, ReadError::truncated, "data ends inside an if_else_is_not_next group");
     return false;
   }
   if (w != label_word) {
-    fail(at, "if_else_is_not_next is followed by " + hex(w, 4) + ", not a label record");
+    fail(at, ReadError::malformed, "if_else_is_not_next is followed by " + hex(w, 4) + ", not a label record");
     return false;
   }
   if (!cursor_.text(r.if_group.label)) {
-    fail(cursor_.position(), "unterminated text in the label of an if_else_is_not_next group");
+    fail(cursor_.position(), ReadError::truncated,
+         "unterminated text in the label of an if_else_is_not_next group");
     return false;
   }
   while (cursor_.peek_word(w) && w == pass_word) {
     cursor_.word(w);
     std::string t;
     if (!cursor_.text(t)) {
-      fail(cursor_.position(), "unterminated text in a pass_through record of an if_else_is_not_next group");
+      fail(cursor_.position(), ReadError::truncated,
+           "unterminated text in a pass_through record of an if_else_is_not_next group");
       return false;
     }
     r.if_group.pass_texts.push_back(std::move(t));
   }
-  if (cursor_.peek_word(w) && w == else_word) {
+  // Any modifier on the else word still ends the group; it is read as else_is_next itself.
+  if (cursor_.peek_word(w) && (w >> 8) == (else_word >> 8)) {
     cursor_.word(w);
     r.if_group.else_is_next = true;
   }
@@ -268,7 +276,8 @@ bool RecordReader::case_list_at(std::size_t offset, CaseList& out) {
   ByteCursor c(data_);
   std::uint16_t w = 0;
   if (!c.seek(offset) || !c.word(w) || w != static_cast<std::uint16_t>(record_code("case_list") << 8)) {
-    fail(offset, "switch offset " + hex(static_cast<unsigned>(offset), 8) + " does not point at a case_list record");
+    fail(offset, ReadError::malformed,
+         "switch offset " + hex(static_cast<unsigned>(offset), 8) + " does not point at a case_list record");
     return false;
   }
   return read_case_list_body(c, out, "case_list");

@@ -46,6 +46,16 @@ struct ReaderOptions {
 
 enum class ReadStatus { record, end, error };
 
+// What kind of input ended reading with ReadStatus::error.
+enum class ReadError : std::uint8_t {
+  none,
+  end_of_data,   // the data ends where a record word should begin: no end_of_file record
+  truncated,     // the data ends inside a record: its word, after its escape, or in its payload
+  unknown_code,  // a word whose code the catalogue or the flavour refuses; error_offset() is at it
+  malformed,     // a payload that breaks its layout (an if group without its label record, a
+                 // switch offset that does not point at a case_list record)
+};
+
 // Reads one record after another. After ReadStatus::end (the end_of_file record, which is also
 // returned in the record) position() is just past it; after ReadStatus::error, error() and
 // error_offset() say what and where, and every later call returns the error again.
@@ -63,10 +73,14 @@ class RecordReader {
   bool finished() const { return finished_; }
   const std::string& error() const { return error_; }
   std::size_t error_offset() const { return error_offset_; }
+  ReadError error_kind() const { return error_kind_; }
+  // The code set of the record in error (for ReadError::unknown_code: of the word at
+  // error_offset(); an escape word with a modifier is a primary word).
+  CodeSet error_set() const { return error_set_; }
   const ReaderOptions& options() const { return options_; }
 
  private:
-  ReadStatus fail(std::size_t offset, std::string message);
+  ReadStatus fail(std::size_t offset, ReadError kind, std::string message);
   bool read_payload(Record& r, const RecordCode& row);
   bool read_case_list_body(ByteCursor& c, CaseList& out, std::string_view name);
   bool read_if_group(Record& r);
@@ -78,6 +92,8 @@ class RecordReader {
   bool failed_ = false;
   std::string error_;
   std::size_t error_offset_ = 0;
+  ReadError error_kind_ = ReadError::none;
+  CodeSet error_set_ = CodeSet::primary;
 };
 
 // The longest record file: a .par file's switch offsets are 32-bit numbers.

@@ -47,7 +47,7 @@ input_read read_path(const std::string& path, std::size_t max_bytes, Bytes& byte
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
     error = "cannot open " + quoted(path) + ": " + std::strerror(errno);
-    return input_read::failed;
+    return input_read::cannot_open;
   }
   struct stat st {};
   input_read result = input_read::failed;

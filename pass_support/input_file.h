@@ -8,8 +8,9 @@
 
 namespace pass_support {
 
-// What a read came to: read whole, or failed (too_long: the file holds more than the bound).
-enum class input_read { read, failed, too_long };
+// What a read came to: read whole, or not: cannot_open (no such file, no permission), failed
+// (not a regular file, a read error) or too_long (the file holds more than the bound).
+enum class input_read { read, cannot_open, failed, too_long };
 
 // Reads the file at path whole into bytes (replacing what was there). Not read, with a message
 // that names the file and the reason in error (and bytes empty), when the file cannot be opened, is a directory, is not

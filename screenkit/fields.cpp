@@ -219,7 +219,7 @@ int Screen::read_one(Panel& p, Field& f) {
     place_cursor(f.row, f.col + ed.cursor - ed.scroll);
     int k = get_key();
     if (k == key::end_of_input) k = key::esc;
-    if (f.key_check && f.key_check(f, k) != 0) continue;
+    if (f.key_check && f.key_check(f, k) == KeyVerdict::refuse) continue;
     if (key::is_escape(k) || k == key::brk) {
       ending = k;
       break;
@@ -260,7 +260,7 @@ int Screen::read_choice(Panel& p, Field& f) {
     draw_field(p, f, true);
     int k = get_key();
     if (k == key::end_of_input) k = key::esc;
-    if (f.key_check && f.key_check(f, k) != 0) continue;
+    if (f.key_check && f.key_check(f, k) == KeyVerdict::refuse) continue;
     if (k == key::ch(' ') || k == key::right) {
       i = (i + 1) % n;
     } else if (k == key::left) {

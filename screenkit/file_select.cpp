@@ -121,17 +121,17 @@ Pick file_select(Screen& s, FileSelect& fs) {
       std::vector<std::string> next;
       if (!file_select_names(dir, fs.pattern, fs.limit, next)) {
         failed = true;
-        return 2;
+        return ListReply::close;
       }
       fs.directory = dir;
       names = std::move(next);
       lw.top = lw.highlight = 0;
       retitle();
-      return 1;
+      return ListReply::keep_open;
     }
     fs.chosen = join(fs.directory, name);
     result = Pick::chosen;
-    return 2;
+    return ListReply::close;
   };
   list_run(s, w);
   s.hide(box, 1);

@@ -84,9 +84,9 @@ int list_run(Screen& s, ListWindow& w) {
     int k = s.get_key();
     if (k == key::end_of_input) return key::esc;
     if (w.preproc) {
-      const int r = w.preproc(w, k);
-      if (r == 2) return k;
-      if (r == 1) continue;
+      const ListKeyReply r = w.preproc(w, k);
+      if (r == ListKeyReply::close) return k;
+      if (r == ListKeyReply::used) continue;
     }
     switch (k) {
       case key::up: w.set_highlight(w.highlight - 1); break;
@@ -99,11 +99,11 @@ int list_run(Screen& s, ListWindow& w) {
       case key::right: ++w.hoff; break;
       case key::enter:
         if (!w.select) return k;
-        if (w.highlight < w.count() && w.select(w, w.highlight) == 2) return k;
+        if (w.highlight < w.count() && w.select(w, w.highlight) == ListReply::close) return k;
         break;
       default:
         if (key::is_escape(k) || k == key::brk) return k;
-        if (w.key_callback && w.key_callback(w, k) == 2) return k;
+        if (w.key_callback && w.key_callback(w, k) == ListReply::close) return k;
     }
   }
 }

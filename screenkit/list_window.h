@@ -12,6 +12,13 @@ namespace screenkit {
 
 inline constexpr int max_list_lines = 32000;
 
+// The answer of the select and key callbacks: keep_open (as_usual does the same), or close.
+enum class ListReply : int { as_usual = 0, keep_open = 1, close = 2 };
+
+// The key preprocessor's answer: as_usual lets the window handle the key (maybe changed), used
+// means the key was used up, close closes the window.
+enum class ListKeyReply : int { as_usual = 0, used = 1, close = 2 };
+
 struct ListWindow {
   const std::vector<std::string>* lines = nullptr;
   Panel* panel = nullptr;   // the window is this field of this panel (its frame and title too)
@@ -24,12 +31,12 @@ struct ListWindow {
   bool return_at_once = false;  // draw and return without reading keys
   std::string status;       // shown in the bottom edge of a framed window
 
-  // Enter on a line: 1 keeps the window open, 2 closes it. Without it Enter closes.
-  std::function<int(ListWindow&, int line)> select;
-  // Sees each key before the window: 0 handle it as usual, 1 it was used, 2 close.
-  std::function<int(ListWindow&, int& key)> preproc;
-  // Keys the window has no use for: 1 keeps the window open, 2 closes it.
-  std::function<int(ListWindow&, int key)> key_callback;
+  // Enter on a line. Without it Enter closes.
+  std::function<ListReply(ListWindow&, int line)> select;
+  // Sees each key before the window.
+  std::function<ListKeyReply(ListWindow&, int& key)> preproc;
+  // Keys the window has no use for.
+  std::function<ListReply(ListWindow&, int key)> key_callback;
 
   int visible_rows() const;
   int text_width() const;

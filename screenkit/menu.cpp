@@ -24,7 +24,7 @@ struct Engine {
 
   const MenuBar& bar() const { return m.pcb->menu; }
 
-  int call(int code) { return m.processor ? m.processor(code) : 0; }
+  MenuReply call(int code) { return m.processor ? m.processor(code) : MenuReply::proceed; }
 
   void draw_bar(int selected) {
     const MenuBar& b = bar();
@@ -74,8 +74,7 @@ struct Engine {
 
   // Close a pull-down through processor(-1); false when the processor keeps it open.
   bool may_close(bool input_ended) {
-    const int r = call(-1);
-    return r != 2 || input_ended;
+    return call(-1) != MenuReply::keep_open || input_ended;
   }
 
   Outcome run_pulldown(const std::vector<MenuDef>& defs, int level, int row, int col) {
@@ -140,7 +139,7 @@ struct Engine {
           for (std::size_t i = 0; i < pd.hot.size() && chosen < 0; ++i)
             if (hot_matches(pd.hot[i], k)) chosen = static_cast<int>(i);
           if (chosen < 0) {
-            if (pd.key_exit && pd.key_exit(k) != 0) {
+            if (pd.key_exit && pd.key_exit(k) == KeyExitReply::close_menu) {
               if (!may_close(true)) continue;
               out = Outcome::close_all;
               break;
@@ -151,10 +150,10 @@ struct Engine {
       }
       pd.current = chosen;
       set_choice(level, chosen + 1);
-      const int res = call(pd.codes[static_cast<std::size_t>(chosen)]);
-      if (res == 2) continue;
+      const MenuReply res = call(pd.codes[static_cast<std::size_t>(chosen)]);
+      if (res == MenuReply::keep_open) continue;
       bool close = true;
-      if (res != 1 && static_cast<std::size_t>(chosen) < defs.size() &&
+      if (res != MenuReply::close_menu && static_cast<std::size_t>(chosen) < defs.size() &&
           !defs[static_cast<std::size_t>(chosen)].items.empty() && level < 3) {
         const Outcome child = run_pulldown(defs[static_cast<std::size_t>(chosen)].items, level + 1,
                                            r.row + 1 + chosen, r.col + r.width - 1);
@@ -177,8 +176,7 @@ struct Engine {
       const MenuDef& e = bar().entries[static_cast<std::size_t>(entry)];
       m.state = {entry + 1, 0, 0, 0};
       draw_bar(entry);
-      const int res = call(e.code);
-      if (res == 1 || e.items.empty()) break;
+      if (call(e.code) == MenuReply::close_menu || e.items.empty()) break;
       const Outcome o = run_pulldown(e.items, 1, bar().row + 1, e.col);
       if (o != Outcome::move_left && o != Outcome::move_right) break;
       // Moving along the bar passes over entries without a pull-down.

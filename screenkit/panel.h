@@ -11,8 +11,9 @@ namespace screenkit {
 
 struct Field;
 
-// Per-field key check: 0 accepts the key (which it may change), nonzero refuses it.
-using KeyCheck = std::function<int(Field&, int& key)>;
+// The per-field key check's verdict on a key (which it may change when it accepts it).
+enum class KeyVerdict : int { accept = 0, refuse = 1 };
+using KeyCheck = std::function<KeyVerdict(Field&, int& key)>;
 // Per-field character check: true accepts the character.
 using CharCheck = std::function<bool(Field&, int ch)>;
 

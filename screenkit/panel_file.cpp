@@ -6,11 +6,10 @@
 #include <cctype>
 #include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <vector>
 
+#include "pass_support/input_file.h"
 #include "screenkit/grid_size.h"
 
 namespace screenkit {
@@ -330,14 +329,14 @@ bool parse_panel(std::string_view text, const std::string& origin, Panel& panel,
 }
 
 bool load_panel_file(const std::string& path, Panel& panel, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "Can't Find File '" + path + "'";
-    return false;
+  std::string text;
+  switch (pass_support::read_input_file(path, panel_file_limit, text, error)) {
+    case pass_support::input_read::read: break;
+    case pass_support::input_read::cannot_open: error = "Can't Find File '" + path + "'"; return false;
+    case pass_support::input_read::failed:
+    case pass_support::input_read::too_long: error = "Can't Read Panel File: " + error; return false;
   }
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  if (!parse_panel(ss.str(), path, panel, error)) return false;
+  if (!parse_panel(text, path, panel, error)) return false;
   panel.path = path;
   return true;
 }

@@ -20,6 +20,7 @@
 // hcol= is the 0-based column of the highlighted letter within the text.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -29,7 +30,11 @@ namespace screenkit {
 
 // Parse panel text; on failure return false and a message "<origin>:<line>: <what>".
 bool parse_panel(std::string_view text, const std::string& origin, Panel& panel, std::string& error);
-// Read and parse a panel file.
+// The longest panel file read (a panel of 80x25 cells needs a few KiB).
+inline constexpr std::size_t panel_file_limit = 1024 * 1024;
+
+// Read and parse a panel file: "Can't Find File '<path>'" when it cannot be opened; a directory,
+// a device or a file longer than panel_file_limit is refused with the reason.
 bool load_panel_file(const std::string& path, Panel& panel, std::string& error);
 
 // Find a panel file: the name itself when readable, then each directory of the

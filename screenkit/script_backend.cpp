@@ -1,9 +1,8 @@
 // Headless backend: serves scripted keys and writes the transcript, never waiting or sleeping.
 #include "screenkit/script_backend.h"
 
-#include <fstream>
-#include <sstream>
 
+#include "pass_support/input_file.h"
 #include "screenkit/keys.h"
 
 namespace screenkit {
@@ -15,14 +14,14 @@ ScriptBackend::~ScriptBackend() { close(); }
 
 bool ScriptBackend::open(std::string& error) {
   if (!script_path_.empty()) {
-    std::ifstream in(script_path_, std::ios::binary);
-    if (!in) {
-      error = "Can't Open Key Script '" + script_path_ + "'";
-      return false;
+    std::string text;
+    switch (pass_support::read_input_file(script_path_, key_script_limit, text, error)) {
+      case pass_support::input_read::read: break;
+      case pass_support::input_read::cannot_open: error = "Can't Open Key Script '" + script_path_ + "'"; return false;
+      case pass_support::input_read::failed:
+      case pass_support::input_read::too_long: error = "Can't Read Key Script: " + error; return false;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (!parse_key_script(ss.str(), script_path_, script_, error)) return false;
+    if (!parse_key_script(text, script_path_, script_, error)) return false;
   }
   if (!log_path_.empty()) {
     log_file_ = std::fopen(log_path_.c_str(), "wb");

@@ -1,6 +1,7 @@
 // Headless backend: keys from a script or a test, a transcript instead of a terminal.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
@@ -8,6 +9,9 @@
 #include "screenkit/key_script.h"
 
 namespace screenkit {
+
+// The longest key script read.
+inline constexpr std::size_t key_script_limit = 4 * 1024 * 1024;
 
 class ScriptBackend : public Backend {
  public:

@@ -674,6 +674,10 @@ class Assembler {
 Encoding assemble_instruction(const MnemonicRow& row, std::string_view operand,
                               const InstructionContext& context, RangeState& range,
                               OperandHost& host) {
+  if (context.spaces) {
+    const std::string joined = join_spaced_operand(operand);
+    return Assembler(row, joined, context, range, host).run();
+  }
   return Assembler(row, operand, context, range, host).run();
 }
 

@@ -22,6 +22,7 @@ struct InstructionContext {
   bool final_pass = false;          // `pass_number` 2: range messages are raised only then
   AsmValue location{};               // `logical_counter` at the start of the line
   std::uint16_t section = 0;        // `current_section`
+  bool spaces = false;              // SPACES: blanks allowed inside the operand's expressions
 };
 
 // How the line loop treats an operand field for relocation and external items.

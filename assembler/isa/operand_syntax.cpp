@@ -494,6 +494,49 @@ class Parser {
 
 }  // namespace
 
+namespace {
+
+// A character after which, or before which, an expression goes on across blanks.
+bool joins_across_blanks(char c) {
+  switch (c) {
+    case '+': case '-': case '*': case '/': case '\\': case '!': case '&': case '^': case '=':
+    case '<': case '>': case '~': case '.': case '(': case ')': case '[': case ']': case ',':
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+std::string join_spaced_operand(std::string_view text) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const char c = text[i];
+    if (c == ';' || c == '\n' || c == '\r') break;
+    if (c == '\'' || c == '"') {
+      const std::size_t end = skip_quoted(text, i);
+      out.append(text.substr(i, end - i));
+      i = end;
+      continue;
+    }
+    if (!is_blank(c)) {
+      out.push_back(c);
+      ++i;
+      continue;
+    }
+    std::size_t next = i;
+    while (next < text.size() && is_blank(text[next])) ++next;
+    const bool before = !out.empty() && joins_across_blanks(out.back());
+    const bool after = next < text.size() && joins_across_blanks(text[next]);
+    if (out.empty() || (!before && !after)) break;  // the field ends here
+    i = next;
+  }
+  out.append(text.substr(i));
+  return out;
+}
+
 OperandSyntax parse_operand(std::string_view text, Group group, Syntax syntax) {
   return Parser(text, group).parse(syntax);
 }

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "assembler/isa/messages.h"
@@ -52,5 +53,11 @@ struct OperandSyntax {
 // `group` written in `syntax`. The groups of the `Tavrin` syntax only (LD, CP, JP, JR, CALL)
 // always take `Tavrin` operands.
 OperandSyntax parse_operand(std::string_view text, Group group, Syntax syntax);
+
+// The operand field with the blanks that SPACES allows inside expressions taken out: a run of
+// blanks or TABs is dropped where the character before it or after it is an operator, a bracket
+// or a ','; any other run ends the field and stays, with the comment after it. Quoted texts are
+// copied whole.
+std::string join_spaced_operand(std::string_view text);
 
 }  // namespace vasm::isa

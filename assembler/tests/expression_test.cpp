@@ -255,7 +255,7 @@ TEST_F(Evaluator, RelocatableTermsAndTheirState) {
       EXPECT_EQ(e.value, AsmValue::from_int(c.value)) << c.text;
     }
     EXPECT_EQ(e.slot.reloc_count, c.reloc_count) << c.text;
-    EXPECT_EQ(e.slot.reloc_state, c.state) << c.text;
+    EXPECT_EQ(static_cast<int>(e.slot.reloc_state), c.state) << c.text;
     EXPECT_EQ(e.result.relocatable, c.reloc_count != 0) << c.text;
   }
   EXPECT_EQ(eval("OTHER").slot.section, 1);
@@ -275,7 +275,7 @@ TEST_F(Evaluator, ExternalTermsOnlyAdd) {
   EXPECT_TRUE(plus.result.external);
   EXPECT_EQ(plus.result.external_number, 3);
   EXPECT_EQ(plus.value, AsmValue::from_int(2));
-  EXPECT_EQ(plus.slot.reloc_state, 3);
+  EXPECT_EQ(plus.slot.reloc_state, vasm::RelocState::added_only);
   for (const char* text : {"EXT*2", "EXT/2", "-EXT", "EXT.SHL.1", "EXT&1", "~EXT"}) {
     EXPECT_EQ(eval(text).message, "LINKER WILL ONLY 'ADD' TO AN EXTERNAL") << text;
   }

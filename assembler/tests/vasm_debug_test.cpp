@@ -216,6 +216,13 @@ TEST(DebugDirectives, LineErrors) {
       {".c_start 0100h 12", "SYNTAX ERROR"},
       {ten_dims.c_str(), "ILLEGAL ARGUMENT"},
       {long_local.c_str(), "ILLEGAL ARGUMENT"},
+      // Fields past their range: a 24-bit line, a 32-bit offset, a 16-bit depth, a count byte.
+      {".c_start 0100h,1000000h", "# TOO LARGE"},
+      {".c_start 100000000h,12", "# TOO LARGE"},
+      {".whi_top 0100h,V,10000h,20", "# TOO LARGE"},
+      {".local _q,14,r,pc256,u,i,d,i,d,0,00h", "# TOO LARGE"},
+      {".attrib V,1,v,pc256,u,g,d,d,d,0", "# TOO LARGE"},
+      {".local _x,12,v,i,s,d,d,d,d,80000000h,00h", "# TOO LARGE"},
   };
   for (const Case& c : cases) {
     ScratchDir dir;
@@ -230,6 +237,10 @@ TEST(DebugDirectives, LineErrors) {
   ScratchDir dir;
   dir.write("ok.asm", "V       NOP\n        .attrib V,1,v,i,s,g,d,d,d,d," + nine + ",0\n");
   EXPECT_EQ(vasm(dir, {"-q", "-ns", "ok.asm"}).exit_code, 0) << "nine dimensions are allowed";
+  dir.write("edge.asm",
+            "V       NOP\n        .c_start 0FFFFFFFFh,0FFFFFFh\n        .whi_top 0100h,V,0FFFFh,20\n"
+            "        .local _q,14,r,pc255,u,i,d,i,d,-80000000h,00h\n");
+  EXPECT_EQ(vasm(dir, {"-q", "-ns", "edge.asm"}).exit_code, 0) << "the largest values of each field";
 }
 
 TEST(DebugDirectives, FilenameNamesTheCurrentSourceFile) {

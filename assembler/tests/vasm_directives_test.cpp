@@ -260,6 +260,13 @@ TEST(DirectiveErrors, OneLineFixtures) {
       {"ENDMOD without MODULE", "        ENDMOD\n", "MISSING 'MODULE' DIRECTIVE.  ASSEMBLY TERMINATED"},
       {"missing include", "        INCLUDE nofile.inc\n", "NON-EXISTENT INCLUDE FILE"},
       {"EXIT text", "        EXIT    \"stopped here\"\n", "stopped here"},
+      // Silent acceptances that would drop source or give wrong addresses.
+      {"ELSE without IF", "        ELSE\n        NOP\n", "NESTED CONDITIONAL ASSEMBLY UNBALANCE DETECTED"},
+      {"equates naming each other", "A       EQU     B\nB       EQU     A\n", "CAN'T RESOLVE OPERAND"},
+      {"ORG beyond 16 bits", "        ORG     70000\n", "# TOO LARGE"},
+      {"negative ORG", "        ORG     -1\n", "# TOO LARGE"},
+      {"code past $FFFF", "        ORG     $FFFF\n        NOP\n        NOP\n", "# TOO LARGE"},
+      {"a word across $FFFF", "        ORG     $FFFF\n        DW      1\n", "# TOO LARGE"},
   };
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -269,6 +276,16 @@ TEST(DirectiveErrors, OneLineFixtures) {
     EXPECT_EQ(r.run.exit_code, 1);
     EXPECT_TRUE(reports(r.run, c.message)) << r.run.out;
     EXPECT_FALSE(dir.exists("t.obj"));
+  }
+}
+
+// The edges that stay accepted: the last byte of the address space, an equate of an earlier
+// equate, ELSE inside an IF.
+TEST(DirectiveErrors, EdgesThatStayAccepted) {
+  for (const char* source : {"        ORG     $FFFF\n        NOP\n", "B       EQU     1\nA       EQU     B\n",
+                             "        IF      0\n        ELSE\n        NOP\n        ENDIF\n"}) {
+    ScratchDir dir;
+    EXPECT_EQ(assemble(dir, source).run.exit_code, 0) << source;
   }
 }
 

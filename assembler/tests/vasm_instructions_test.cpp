@@ -233,3 +233,16 @@ TEST(OperandItems, DifferenceOfTwoLabelsIsAbsolute) {
 }
 
 }  // namespace
+
+namespace {
+
+// SPACES reaches instruction operands as it reaches directive operands.
+TEST(InstructionForms, SpacesAllowsBlanksInsideOperands) {
+  ScratchDir dir;
+  const Listing l = assemble(dir, lines({" SPACES ON", " LDA #1 + 2", " LDA ( 1 + 2 ) , Y", " LDA 4  a comment",
+                                         " SPACES OFF", " LDA #1 + 2"}));
+  ASSERT_EQ(l.exit_code, 0) << l.out;
+  EXPECT_EQ(code_of(dir, "t.obj"), "A9 03\nB1 03\nA5 04\nA9 01\n");
+}
+
+}  // namespace

@@ -226,6 +226,57 @@ TEST(Listing, DataLinesAndStorageAddresses) {
   }
 }
 
+// Lines at the end of a pass and lines in a false conditional, in the disk (-d) and the printer
+// (-p) listing: an IF left open is an error line of the listing itself (and wins over an open
+// macro), a skipped line has no address.
+TEST(Listing, OpenConditionalAndSkippedLines) {
+  const std::string unbalance = "       ***** NESTED CONDITIONAL ASSEMBLY UNBALANCE DETECTED *****\n";
+  const std::string open_macro = "MISSING ENDM OR MACEND DIRECTIVE DETECTED AT END OF ASSEMBLY";
+  struct Case {
+    const char* what;
+    const char* option;
+    const char* listing;  // the file the option writes
+    const char* source;
+    std::string expected;  // a run of listing lines
+    int exit_code;
+    const char* absent;    // text the listing must not hold
+  };
+  const Case cases[] = {
+      {"open IF, disk listing", "-d", "l.lst", "        IF 1\n        NOP\n",
+       "    2  0000     EA          \t        NOP\n" + unbalance, 1, ""},
+      {"open IF, printer listing", "-p", "l.prn", "        IF 1\n        NOP\n",
+       "    2  0000     EA                      NOP\n" + unbalance, 1, ""},
+      {"open IF and open macro: the IF only", "-d", "l.lst", "        IF 1\nM       MACRO\n        NOP\n",
+       "    3                     \t        NOP\n" + unbalance, 1, open_macro.c_str()},
+      {"open macro alone", "-d", "l.lst", "M       MACRO\n        NOP\n", "***** " + open_macro + " *****\n", 1,
+       "UNBALANCE"},
+      {"skipped line without an address", "-d", "l.lst",
+       "        NOP\n        IF 0\nFOO:    NOP\n        ENDIF\n        NOP\n",
+       "    3                     \tFOO:    NOP\n"
+       "    4         [00]        \t        ENDIF\n"
+       "    5  0001     EA          \t        NOP\n", 0, ""},
+      {"skipped ELSE branch without an address", "-d", "l.lst",
+       "        IF 1\n        NOP\n        ELSE\n        NOP\n        ENDIF\n",
+       "    4                     \t        NOP\n", 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchDir dir;
+    dir.write("l.asm", c.source);
+    const auto r = vasm(dir, {"-q", "-ns", "l.asm", c.option});
+    EXPECT_EQ(r.exit_code, c.exit_code) << r.out;
+    ASSERT_TRUE(dir.exists(c.listing)) << r.out;
+    const std::string listing = dir.read(c.listing);
+    EXPECT_NE(listing.find(c.expected), std::string::npos) << listing;
+    if (*c.absent != '\0') {
+      EXPECT_EQ(listing.find(c.absent), std::string::npos) << listing;
+    }
+    if (c.exit_code != 0) {
+      EXPECT_NE(listing.find("Errors : 1\n"), std::string::npos) << listing;
+    }
+  }
+}
+
 // The records of one kind in an object dump, each as its bytes after the record type.
 std::vector<std::vector<std::uint8_t>> dumped_records(const std::string& dump, const std::string& kind) {
   std::vector<std::vector<std::uint8_t>> out;
@@ -247,6 +298,39 @@ std::vector<std::vector<std::uint8_t>> dumped_records(const std::string& dump, c
 
 std::size_t u32_of(const std::vector<std::uint8_t>& r) {
   return r[0] | (r[1] << 8) | (r[2] << 16) | (static_cast<std::size_t>(r[3]) << 24);
+}
+
+// EQU and SET lines show their value, high byte first, in the code column; under LINKLIST an
+// equate of a relocatable value gets record 14 pointing at it, with its section and value.
+TEST(Listing, EquatesShowTheirValue) {
+  ScratchDir dir;
+  dir.write("l.asm",
+            "        LINKLIST\n"
+            "        NOP\n"
+            "L1      NOP\n"
+            "E1      EQU     L1+2\n"
+            "E2      EQU     $1234\n"
+            "S1      SET     5\n"
+            "S1      SET     L1\n"
+            "        END\n");
+  const auto r = vasm(dir, {"-q", "-ns", "l.asm", "-d"});
+  ASSERT_EQ(r.exit_code, 0) << r.out;
+  const std::string listing = dir.read("l.lst");
+  for (const char* line : {"    4         0003        \tE1      EQU     L1+2\n",
+                           "    5         1234        \tE2      EQU     $1234\n",
+                           "    6         0005        \tS1      SET     5\n",
+                           "    7         0001        \tS1      SET     L1\n"}) {
+    EXPECT_NE(listing.find(line), std::string::npos) << line << listing;
+  }
+  const auto records = dumped_records(vasm_test::dump_of(dir, "l.obj"), "list_reloc");
+  ASSERT_EQ(records.size(), 2u) << "E1 and the second S1";
+  const char* values[] = {"0003", "0001"};
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    ASSERT_EQ(records[i].size(), 8u);
+    EXPECT_EQ(listing.substr(u32_of(records[i]), 4), values[i]) << i;
+    EXPECT_EQ(records[i][4] | (records[i][5] << 8), 0) << "section CODE";
+    EXPECT_EQ(records[i][6] | (records[i][7] << 8), i == 0 ? 3 : 1);
+  }
 }
 
 // LINKLIST: every offset written into the object points at its text in the disk listing.

@@ -227,6 +227,35 @@ TEST(Macros, SecondDefinitionIsReportedAndTheFirstIsUsed) {
   EXPECT_NE(r.listing.find("    8  0000     EA          \t        NOP\n"), std::string::npos) << r.listing;
 }
 
+// Calls ahead of the definitions: each gets its message and no code, as in pass 1, so the
+// later definitions are no second definitions and the later expansions keep the numbers and
+// addresses of pass 1 (no label errors follow).
+TEST(Macros, CallAheadOfTheDefinitionIsTheOnlyError) {
+  const Assembled r = assemble(
+      "        LATE\n"
+      "        OTHER\n"
+      "LATE    MACRO\n"
+      "L#      NOP\n"
+      "        ENDM\n"
+      "OTHER   MACRO\n"
+      "L#      RTS\n"
+      "        BNE     L#\n"
+      "        ENDM\n"
+      "AFTER   OTHER\n"
+      "        LATE\n"
+      "        JMP     AFTER\n"
+      "        END\n");
+  EXPECT_EQ(r.exit_code, 1);
+  const std::string late = "       ***** MACRO MUST BE DEFINED BEFORE IT CAN BE USED *****\n";
+  EXPECT_NE(r.out.find("       ***** m.asm : Line 1 *****\n" + late), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("       ***** m.asm : Line 2 *****\n" + late), std::string::npos) << r.out;
+  EXPECT_NE(r.listing.find("Errors : 2\n"), std::string::npos) << r.listing;
+  EXPECT_NE(r.listing.find("   17  0004     4C 00 00    \t        JMP     AFTER\n"), std::string::npos)
+      << r.listing;
+  EXPECT_NE(r.listing.find("\tL0001      RTS\n"), std::string::npos) << r.listing;
+  EXPECT_NE(r.listing.find("\tL0002      NOP\n"), std::string::npos) << r.listing;
+}
+
 TEST(Macros, LineErrors) {
   struct Case {
     const char* source;

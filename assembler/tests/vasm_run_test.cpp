@@ -83,8 +83,9 @@ TEST(CommandLine, NamesAndStatus) {
       {"default extension", {"-q", "-ns", "t"}, {{"t.asm", nop}}, "", 0, {"t.asm", "t.obj"}},
       {"upper-case rule", {"-q", "-ns", "T"}, {{"T.ASM", nop}}, "", 0, {"T.ASM", "T.OBJ"}},
       {"other case of the extension", {"-q", "-ns", "t"}, {{"t.ASM", nop}}, "", 0, {"t.ASM", "t.obj"}},
+      // The run goes on as the option table says, and fails: the command line was wrong.
       {"unknown option", {"-q", "-ns", "-z", "t.asm"}, {{"t.asm", nop}},
-       "Unknown Command Line Option : Z\n", 0, {"t.asm", "t.obj"}},
+       "Unknown Command Line Option : Z\n", 1, {"t.asm"}},
       {"object named", {"-q", "-ns", "t.asm", "out"}, {{"t.asm", nop}}, "", 0, {"out.obj", "t.asm"}},
       {"errors delete the object", {"-q", "-ns", "t.asm"}, {{"t.asm", "        BAD\n"}},
        "    1  0000" + std::string(21, ' ') + "        BAD\n       ***** t.asm : Line 1 *****\n"

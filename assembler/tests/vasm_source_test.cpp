@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 
@@ -116,39 +117,118 @@ TEST(Include, NestingIsBounded) {
 
 namespace {
 
-// A source that is a pipe keeps vasm in pass 1 until the test stops it with a signal.
+// ASK with nothing to answer it keeps vasm waiting in pass 1, its object and printer listing
+// open as temporary files, until the test stops it with a signal: every
+// terminating signal removes the files of the run and leaves the old ones as they were.
 TEST(Signals, TerminationRemovesTheFilesOfTheRun) {
-  for (int sig : {SIGTERM, SIGINT}) {
+  for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGPIPE}) {
+    SCOPED_TRACE(sig);
     testkit::ScratchDir dir;
-    const std::string fifo = (dir.path() / "p.asm").string();
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    dir.write("p.asm", "        NOP\nX       ASK     \"Value\"\n        RTS\n");
+    dir.write("p.obj", "old object");
+    dir.write("p.lst", "old listing");
+    dir.write("p.prn", "old printer listing");
+    int answer[2];
+    ASSERT_EQ(::pipe(answer), 0);
     const std::string program = testkit::program("vasm").string();
     const pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
       if (::chdir(dir.path().c_str()) != 0) ::_exit(99);
       const int null = ::open("/dev/null", O_RDWR);
-      ::dup2(null, 0);
+      ::dup2(answer[0], 0);
       ::dup2(null, 1);
-      ::execl(program.c_str(), "vasm", "-q", "-ns", "p.asm", "-d", static_cast<char*>(nullptr));
+      ::close(answer[1]);
+      ::execl(program.c_str(), "vasm", "-q", "-ns", "p.asm", "-p", static_cast<char*>(nullptr));
       ::_exit(98);
     }
-    const int w = ::open(fifo.c_str(), O_WRONLY);
-    ASSERT_GE(w, 0);
-    const std::string lines = "        NOP\n        RTS\n";
-    ASSERT_EQ(::write(w, lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
-    // Wait until the object and listing files of the run exist (the pipe is no regular file).
-    for (int i = 0; i < 500 && dir.files().size() < 2; ++i) ::usleep(10000);
-    EXPECT_EQ(dir.files().size(), 2u);
+    ::close(answer[0]);
+    // Wait until the two temporary files of the run exist beside the four files.
+    for (int i = 0; i < 500 && dir.files().size() < 6; ++i) ::usleep(10000);
+    EXPECT_EQ(dir.files().size(), 6u);
     ::kill(pid, sig);
     int status = 0;
     ::waitpid(pid, &status, 0);
-    ::close(w);
+    ::close(answer[1]);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
-    EXPECT_TRUE(dir.files().empty());
-    EXPECT_TRUE(dir.exists("p.asm"));
+    EXPECT_EQ(dir.files().size(), 4u);
+    EXPECT_EQ(dir.read("p.obj"), "old object");
+    EXPECT_EQ(dir.read("p.lst"), "old listing");
+    EXPECT_EQ(dir.read("p.prn"), "old printer listing");
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Files that are not plain readable text files: a directory, an endless device, a file whose
+// reads fail. Each is refused at once with the system's reason; a missing file keeps the
+// message of its own; a truncated source (no LF at its end) is read to its last byte.
+TEST(BadInput, SourcesIncludesAndBincludesThatCannotBeRead) {
+  struct Case {
+    const char* what;
+    const char* source;    // p.asm, unless `main` names another source
+    const char* main;
+    const char* message;   // a line of the output
+    int exit_code;
+  };
+  const Case cases[] = {
+      {"directory", "", "d.asm", "Can't Read File : d.asm (Is a directory)\n", 1},
+      {"endless device", "", "zero.asm", "Can't Read File : zero.asm (not a regular file)\n", 1},
+      {"failing reads", "", "mem.asm", "Can't Read File : mem.asm (Input/output error)\n", 1},
+      {"missing", "", "none.asm", "Can't Find File : none.asm \n", 1},
+      {"truncated", "        NOP\n        RTS", "p.asm", "", 0},
+      {"INCLUDE a directory", "        INCLUDE d.asm\n", "p.asm",
+       "       ***** CAN'T READ INCLUDE FILE (Is a directory) *****\n", 1},
+      {"INCLUDE a device", "        INCLUDE zero.asm\n", "p.asm",
+       "       ***** CAN'T READ INCLUDE FILE (not a regular file) *****\n", 1},
+      {"INCLUDE failing reads", "        INCLUDE mem.asm\n", "p.asm", "Can't Read File : mem.asm (Input/output error)\n", 1},
+      {"INCLUDE missing", "        INCLUDE none.asm\n", "p.asm", "       ***** NON-EXISTENT INCLUDE FILE *****\n", 1},
+      {"BINCLUDE a device", "        BINCLUDE zero.asm\n", "p.asm",
+       "       ***** CAN'T READ INCLUDE FILE (not a regular file) *****\n", 1},
+      {"BINCLUDE failing reads", "        BINCLUDE mem.asm\n", "p.asm",
+       "       ***** CAN'T READ INCLUDE FILE (Input/output error) *****\n", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchDir dir;
+    std::filesystem::create_directory(dir.path() / "d.asm");
+    std::filesystem::create_symlink("/dev/zero", dir.path() / "zero.asm");
+    std::filesystem::create_symlink("/proc/self/mem", dir.path() / "mem.asm");
+    dir.write("p.asm", c.source);
+    const auto start = std::chrono::steady_clock::now();
+    const auto r = vasm(dir, {"-q", "-ns", c.main});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(r.exit_code, c.exit_code) << r.out;
+    EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+    if (c.exit_code == 0) {
+      EXPECT_EQ(code_of(dir, "p.obj"), "EA\n60\n");
+    } else {
+      EXPECT_FALSE(dir.exists("p.obj"));
+    }
+  }
+}
+
+// No output of a run replaces a file the run read: an object named like an INCLUDE file, a
+// printer listing that cannot be kept. The run fails and says why.
+TEST(BadInput, OutputsNeverReplaceInputsAndFailuresAreReported) {
+  ScratchDir dir;
+  dir.write("main.asm", "        INCLUDE inc.asm\n        NOP\n");
+  dir.write("inc.asm", "        RTS\n");
+  auto r = vasm(dir, {"-q", "-ns", "main.asm", "inc.asm"});
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.out.find("Can't Create Object File : inc.asm (it would replace an input file)\n"), std::string::npos)
+      << r.out;
+  EXPECT_EQ(dir.read("inc.asm"), "        RTS\n");
+
+  std::filesystem::create_directory(dir.path() / "main.prn");
+  r = vasm(dir, {"-q", "-ns", "main.asm", "-p"});
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.out.find("Can't Write Printer Listing File : main.prn ("), std::string::npos) << r.out;
+  EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "main.prn"));
+  for (const std::string& f : dir.files()) EXPECT_EQ(f.find(".tmp-"), std::string::npos) << f;
 }
 
 }  // namespace

@@ -50,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(vcccg, Golden,
                                          "ac6_function_frame_no_irq_guard", "ac7_jump_if_le",
                                          "ac7_set_if_equal_long_twice", "ac8_define_init_storage",
                                          "storage_forms", "functions_banked_and_interrupt",
-                                         "calls_arguments_and_returns", "declarations_and_labels"),
+                                         "calls_arguments_and_returns", "declarations_and_labels",
+                                         "ac5_switch_table_and_trailer_order", "ac2_folded_compare"),
                          [](const testing::TestParamInfo<std::string>& p) { return p.param; });
 
 }  // namespace

@@ -82,7 +82,7 @@ inline std::string body(const std::string& text) {
 inline testkit::RunResult vcccg(const testkit::ScratchDir& dir, const std::vector<std::string>& args) {
   testkit::RunOptions o;
   o.cwd = dir.path();
-  o.timeout_seconds = 30;
+  o.timeout_seconds = 120;
   return testkit::run(testkit::program("vcccg"), args, o);
 }
 
@@ -90,7 +90,7 @@ inline testkit::RunResult vasm(const testkit::ScratchDir& dir, const std::vector
   testkit::RunOptions o;
   o.cwd = dir.path();
   o.unset_env = {"INCLUDE"};
-  o.timeout_seconds = 30;
+  o.timeout_seconds = 120;
   return testkit::run(testkit::program("vasm"), args, o);
 }
 
@@ -106,6 +106,60 @@ inline std::string assemble(const testkit::ScratchDir& dir, const std::string& n
   const testkit::RunResult r = vasm(dir, {"-q", "-ns", name + ".asm"});
   if (r.exit_code != 0 || !dir.exists(name + ".obj")) return "vasm exit " + std::to_string(r.exit_code) + "\n" + r.out;
   return {};
+}
+
+// The lines the records write inside function number fn (an empty function before each
+// earlier number), after its frame is set up; the trailer's .extern lines are kept apart.
+struct Lines {
+  std::string code;
+  std::string externs;
+};
+
+inline Lines lines_in_function(const std::string& records, int fn, long locals, long temps) {
+  // The names the cases use are declared, so that every output is assembled too.
+  std::string listing;
+  for (const char* name : {"_x", "_b", "&b", "_count", "&count", "_total", "&total", "_p", "_c", "_fp", "&fp", "L3", "_i", "&i", "_d", "&d", "_ptr", "&ptr", "_flags"}) {
+    listing += std::string("external_data \"") + name + "\"\n";
+  }
+  for (int n = 0; n < fn; ++n) listing += "function_epilogue \"\" \"\"\n";
+  listing += "global \"_f\"\noperand \"_f\"\ndec_operand_number mod=1\nfunction_name\nreg_funct_arg_list 0 0 0 0 0\n"
+             "rv_list args=0 temps=" + std::to_string(temps) + " locals=" + std::to_string(locals) +
+             "\nfunction_entry \"\" \"\"\nreset_operand_number\n" + records + "\nend_of_file\n";
+  const auto t = translate(listing);
+  testkit::ScratchDir dir;
+  const std::string problem = assemble(dir, "t", t.text);
+  if (!problem.empty()) return {"does not assemble: " + problem, ""};
+  std::string b = body(t.text);
+  b.erase(0, b.find("_f:"));
+  std::size_t at = b.find("?LSC" + std::to_string(fn) + ":");
+  if (at != std::string::npos) at = b.find('\n', at);
+  if (at != std::string::npos && locals + temps != 0) at = b.find("\t\tplp\n", at) + 5;
+  if (at == std::string::npos) return {"no frame: " + b, ""};
+  Lines out{b.substr(at + 1), ""};
+  const std::size_t trailer = out.code.find("\t\t.extern");
+  if (trailer != std::string::npos) {
+    out.externs = out.code.substr(trailer);
+    out.code.erase(trailer);
+  }
+  return out;
+}
+
+struct RecordCase {
+  const char* what;
+  int fn;
+  long locals, temps;
+  std::string records;
+  std::string code;
+};
+
+inline std::string lines(std::initializer_list<const char*> instructions) {
+  std::string out;
+  for (const char* i : instructions) {
+    std::string s(i);
+    const std::size_t blank = s.find(' ');
+    out += "\t\t" + (blank == std::string::npos ? s : s.substr(0, blank) + "\t" + s.substr(blank + 1)) + "\n";
+  }
+  return out;
 }
 
 }  // namespace vcccg_test

@@ -254,3 +254,82 @@ TEST(vcccg_DiskFull, ShortWriteKeepsTheInput) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace vcccg_test;
+
+TEST(vcccg_functions, DebugLinesOfCallsReturnsAndSwitches) {
+  const auto t = translate(
+      "operand \"_f\"\ndec_operand_number mod=1\nfunction_name\nreg_funct_arg_list 0 0 0 0 0\n"
+      "rv_list args=0 temps=0 locals=0\nfunction_entry \"\" \"\"\n"
+      "function_call\nindirect_funct_call\nbanked_funct_call\nindirect_banked_funct_call\n"
+      "switch_operation flags=0x00 default=9 65535:1\n"
+      "switch_operation flags=0x01 default=2 1:1 2:2 3:3 4:4\n"
+      "switch_operation flags=0 default=9\n"
+      "label \"?SWL1\"\nlabel \"?SWL2\"\nlabel \"?SWL3\"\nlabel \"?SWL4\"\nlabel \"?BOL9\"\n"
+      "function_exit \"\" \"\"\nend_of_file\n",
+      {"-C"});
+  EXPECT_EQ(t.status, 0);
+  const std::string expected =
+      "_f:\t\t.equal\t$\n?ASC0:\t\t.equal\t0\n?TSC0:\t\t.equal\t0\n?LSC0:\t\t.equal\t0\n"
+      "\t\t.f_call\t_f\n\t\tjsr\t_f\n"
+      "\t\t.if_call\n\t\tjsr\t__indirect_call\n"
+      "\t\tldx\t#.low.&f\n\t\tstx\t__addr_reg\n\t\tldx\t#.high.&f+1\n\t\tstx\t__addr_reg+1\n\t\t.bf_call\n"
+      "\t\tjsr\t__banked_function_call\n"
+      "\t\t.bf_call\n\t\tjsr\t__banked_function_call\n"
+      // one case: value 0xFFFF as 65535, no default: the exit label
+      "\t\t.sw_start\n\t\t.sw_case ?SWL1\n\t\tsec\n\t\tlda\t#.low.65535\n\t\tsbc\t__oper2\n\t\tsta\t__oper1\n"
+      "\t\tlda\t#.high.65535\n\t\tsbc\t__oper2+1\n\t\tora\t__oper1\n\t\tbne\t+3\n\t\t.sw_jump\n\t\tjmp\t?SWL1\n"
+      "\t\t.sw_case ?BOL9\n\t\t.sw_jump\n\t\tjmp\t?BOL9\n\t\t.sw_end\n"
+      // four cases: the tables
+      "\t\t.sw_start\n\t\t.const_data\n?CGL0:\t.word\t1\n\t\t.word\t2\n\t\t.word\t3\n\t\t.word\t4\n"
+      "?CGL1:\t.word\t?SWL1\n\t\t.sw_case ?SWL1\n\t\t.word\t?SWL2\n\t\t.sw_case ?SWL2\n\t\t.word\t?SWL3\n"
+      "\t\t.sw_case ?SWL3\n\t\t.word\t?SWL4\n\t\t.sw_case ?SWL4\n\t\t.program\n"
+      "\t\tlda\t#.low.?CGL0\n\t\tsta\t__addr_reg\n\t\tlda\t#.high.?CGL0\n\t\tsta\t__addr_reg+1\n\t\t.sw_case ?SWL2\n"
+      "\t\tldx\t#.low.4\n\t\tldy\t#.high.4\n\t\tlda\t#.low.?SWL2\n\t\tsta\t__oper1\n\t\tlda\t#.high.?SWL2\n"
+      "\t\tsta\t__oper1+1\n\t\tjmp\t__switch_comparison\n\t\t.sw_end\n"
+      // no case at all
+      "\t\t.sw_start\n\t\t.sw_end\n"
+      "?SWL1:\t\t.equal\t$\n?SWL2:\t\t.equal\t$\n?SWL3:\t\t.equal\t$\n?SWL4:\t\t.equal\t$\n?BOL9:\t\t.equal\t$\n"
+      "\t\t.f_return\n\t\trts\n"
+      "\t\t.extern\t__indirect_call\n\t\t.extern\t__switch_comparison\n\t\t.extern\t__banked_function_call\n";
+  const std::string debug_header = header;
+  std::string b = t.text;
+  const std::string start = "\t\t.symbols\n";
+  b.erase(0, b.find(start) + start.size());
+  b.erase(0, b.find("_f:"));
+  EXPECT_EQ(b, expected + end);
+}
+
+TEST(vcccg_functions, ReturnsOfNothingAndInterruptFunctionsThatExit) {
+  const auto t = translate(
+      "operand \"_isr\" sy_qual_flags=0x80\ndec_operand_number mod=1\nfunction_name\nreg_funct_arg_list 0 0 0 0 0\n"
+      "rv_list args=0 temps=0 locals=0\nfunction_entry \"\" \"\"\n"
+      "operand \"0\"\ndec_operand_number mod=1\nfunction_return mod=1\nfunction_return_alt\n"
+      "function_exit \"\" \"\"\nend_of_file\n");
+  EXPECT_EQ(t.status, 0);
+  EXPECT_EQ(body(t.text), "_isr:\t\t.equal\t$\n?ASC0:\t\t.equal\t0\n?TSC0:\t\t.equal\t0\n?LSC0:\t\t.equal\t0\n"
+                          "\t\tjsr\t__interrupt_entry\n\t\trts\n"
+                          "\t\t.extern\t__interrupt_entry\n\t\t.extern\t__interrupt_exit\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(vcccg_functions, DebugLinesAssemble) {
+  const auto t = vcccg_test::translate(
+      "external_alias \"_g\"\noperand \"_f\"\ndec_operand_number mod=1\nfunction_name\nreg_funct_arg_list 0 0 0 0 0\n"
+      "rv_list args=0 temps=0 locals=0\nfunction_entry \"\" \"\"\noperand \"_g\"\ndec_operand_number mod=1\n"
+      "function_call\nindirect_funct_call\nbanked_funct_call\nreset_operand_number\n"
+      "switch_operation flags=0x00 default=9 65535:1\nswitch_operation flags=0x01 default=2 1:1 2:2 3:3 4:4\n"
+      "label \"?SWL1\"\nlabel \"?SWL2\"\nlabel \"?SWL3\"\nlabel \"?SWL4\"\nlabel \"?BOL9\"\n"
+      "function_exit \"\" \"\"\nend_of_file\n",
+      {"-C"});
+  EXPECT_EQ(t.status, 0);
+  testkit::ScratchDir dir;
+  EXPECT_EQ(vcccg_test::assemble(dir, "t", t.text), "");
+}
+
+}  // namespace

@@ -288,6 +288,34 @@ TEST_F(Vcc, ObjectInputIsOnlyLinked) {
   EXPECT_TRUE(dir_.exists("b.obj"));
 }
 
+// Inputs that cannot be read end the run before any child starts, with the reason; a missing
+// object file is reported too, as no pass would read it before the linker. A truncated
+// source is the passes' business.
+TEST_F(Vcc, UnreadableInputsAreRefusedWithTheReason) {
+  fs::create_directory(dir_ / "d.c");
+  fs::create_directory(dir_ / "dir.obj");
+  fs::create_symlink("/dev/zero", dir_ / "zero.c");
+  struct Case {
+    const char* file;
+    const char* out;
+  };
+  const Case cases[] = {
+      {"d.c", "\nCan't Read File : d.c (Is a directory)\n\n"},
+      {"zero.c", "\nCan't Read File : zero.c (not a regular file)\n\n"},
+      {"dir.obj", "\nCan't Read File : dir.obj (Is a directory)\n\n"},
+      {"none.obj", "\nCan't Read File : none.obj (No such file or directory)\n\n"},
+  };
+  for (const Case& c : cases) {
+    const auto r = run({c.file});
+    EXPECT_EQ(r.exit_code, 1) << c.file;
+    EXPECT_EQ(r.out, c.out) << c.file;
+    EXPECT_EQ(log(), lines{}) << c.file;
+  }
+  dir_.write("t.c", "int main(void) { retu");
+  EXPECT_EQ(run({"t.c"}).exit_code, 0);
+  EXPECT_EQ(log(), full_chain("t"));
+}
+
 TEST_F(Vcc, RefusedOptionsEndTheRunBeforeAnyChild) {
   struct Case {
     lines args;

@@ -179,6 +179,67 @@ TEST(RecordReader, RefusedInput) {
   }
 }
 
+// A pass tells an end at a record boundary from a cut record, and an unknown word from a bad
+// layout, by the error kind; the set says which table the unknown word belongs to.
+TEST(RecordReader, ErrorKindAndSet) {
+  struct Case {
+    const char* bytes;
+    Flavour flavour;
+    ReadError kind;
+    CodeSet set;
+  };
+  const Case cases[] = {
+      {"", Flavour::par, ReadError::end_of_data, CodeSet::primary},
+      {"00 51 0a 00", Flavour::par, ReadError::end_of_data, CodeSet::primary},
+      {"00", Flavour::par, ReadError::truncated, CodeSet::primary},
+      {"00 b9", Flavour::par, ReadError::truncated, CodeSet::second},
+      {"00 51 0a", Flavour::par, ReadError::truncated, CodeSet::primary},
+      {"00 43 61 00 01 02 03", Flavour::par, ReadError::truncated, CodeSet::primary},
+      {"00 66 01 00 05 00 06 00 00", Flavour::p1, ReadError::truncated, CodeSet::primary},
+      {"00 d0 00 cf", Flavour::par, ReadError::unknown_code, CodeSet::primary},
+      {"01 b9 00 41", Flavour::par, ReadError::unknown_code, CodeSet::primary},
+      {"00 b9 00 ca", Flavour::par, ReadError::unknown_code, CodeSet::second},
+      {"00 be 00 3f", Flavour::par, ReadError::unknown_code, CodeSet::third},
+      {"01 cf", Flavour::par, ReadError::unknown_code, CodeSet::primary},
+      {"00 64 00 cf", Flavour::par, ReadError::unknown_code, CodeSet::primary},
+      {"00 76 00 cf", Flavour::par, ReadError::unknown_code, CodeSet::primary},
+      {"00 67 00 00 00 00 00 00 cf", Flavour::p1, ReadError::unknown_code, CodeSet::primary},
+      {"00 65 00 59 61 00 00 cf", Flavour::par, ReadError::malformed, CodeSet::primary},
+  };
+  for (const Case& c : cases) {
+    auto data = hex(c.bytes);
+    RecordReader reader(data, ReaderOptions{c.flavour});
+    EXPECT_EQ(reader.error_kind(), ReadError::none);
+    Record r;
+    ReadStatus s;
+    do s = reader.next(r);
+    while (s == ReadStatus::record);
+    ASSERT_EQ(s, ReadStatus::error) << c.bytes;
+    EXPECT_EQ(reader.error_kind(), c.kind) << c.bytes;
+    EXPECT_EQ(reader.error_set(), c.set) << c.bytes;
+  }
+
+  auto data = hex("00 66 00 00 00 08 00 cf 00 67 02 00 01 00");
+  RecordReader reader(data);
+  Record sw;
+  CaseList list;
+  ASSERT_EQ(reader.next(sw), ReadStatus::record);
+  EXPECT_FALSE(reader.case_list_at(0, list));
+  EXPECT_EQ(reader.error_kind(), ReadError::malformed);
+  RecordReader again(data);
+  ASSERT_EQ(again.next(sw), ReadStatus::record);
+  EXPECT_FALSE(again.case_list_at(sw.switch_offset, list));
+  EXPECT_EQ(again.error_kind(), ReadError::truncated);
+}
+
+// Whatever modifier the else word carries, it closes the if group.
+TEST(RecordReader, ElseWordWithAModifierClosesTheGroup) {
+  auto records = read_all(hex("00 65 00 58 4c 00 07 64 00 cf"));
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].if_group, (IfGroup{"L", {}, true}));
+  EXPECT_EQ(records[0].end_offset, 8u);
+}
+
 TEST(RecordReader, EveryTruncationOfAValidStreamIsAnError) {
   auto full = hex("00 65 00 58 4c 00 00 51 61 00 00 64  02 43 5f 78 00 01 02 03 04 05 06 07 08 09 0a 0b 04 03 02 01"
                   "0c 00 0d 00 0e 0f  00 3a 61 00 00 f0 01 00 00 00  00 b8  00 66 00 00 00 00  00 67 00 00 00 00 00"

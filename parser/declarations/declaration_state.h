@@ -1,9 +1,22 @@
 // What the declaration keywords set for the declarators: the current type and the specifiers.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
+
+#include "parser/declarations/symbol_entry.h"
 
 namespace vccpa {
+
+inline constexpr int max_function_names = 50;
+
+// A declared function whose parameter list is still to be read.
+struct pending_function {
+  symbol_entry* entry = nullptr;
+  const char* parameters = nullptr;  // just after its '('
+};
 
 struct DeclState {
   // The type named last (kept from one declaration to the next).
@@ -40,6 +53,30 @@ struct DeclState {
 
   // Structure definitions.
   bool in_struct_flag = false;
+  bool union_flag = false;
+  std::uint32_t struct_offset = 0;  // running offset, or the largest member of a union
+  int bitfield_used_bits = 0;       // bits used in the current bit-field unit
+  bool member_pointer_flag = false; // the last member declarator had a '*'
+
+  // The declarator being read.
+  bool pointer_decl_flag = false;
+  bool function_pointer_flag = false;
+  int pointer_levels = 0;
+  std::uint32_t array_element_count = 0;
+  std::array<bool, max_dimensions> dim_empty{};
+  std::string text_buffer;       // the dimensions as text, each followed by '*'
+  bool param_list_mode = false;
+  bool struct_info_silent = false;  // the structure definition writes its members' lines itself  // declarators of a parameter list (no ',' rewriting, no ';')
+  symbol_entry scratch_entry;    // completed instead of a refused redefinition
+
+  // Declared functions whose parameter lists are pending.
+  std::vector<pending_function> func_name_stack;
+
+  // Locals of the current function, in declaration order.
+  std::vector<symbol_entry*> local_list;
+  int block_local_count = 0;
+  std::int32_t frame_offset = 0;
+  std::int32_t arg_offset = 0;
 };
 
 // Keyword matching modes.

@@ -1,14 +1,539 @@
-// The declarator list. Until declarators are translated, a declaration is refused as a whole.
+// The declarator list of one declaration: pointer stars, function pointers, names, function
+// declarators and dimensions; each declared name entered or reused, typed and placed, and
+// handed to the data definitions.
 #include "parser/declarations/declarators.h"
 
+#include <string>
+
+#include "parser/declarations/data_definitions.h"
+#include "parser/declarations/keywords.h"
+#include "parser/declarations/symbol_info.h"
+#include "parser/expressions/constant_expression.h"
 #include "parser/frame/parser.h"
-#include "parser/statements/statement_loop.h"
+#include "pass_support/compiler_state.h"
 
 namespace vccpa {
 
+namespace {
+
+namespace ps = pass_support;
+
+constexpr std::uint8_t internal_external_data = 0xBD;
+
+void skip_spaces(Parser& p) {
+  const char*& c = p.cursor();
+  while (*c == ' ' || *c == '\t') ++c;
+}
+
+// A word followed by a separator at the cursor: consumed with the blanks after it.
+bool take_word(Parser& p, std::string_view w) {
+  const char* c = p.cursor();
+  if (std::string_view(c).substr(0, w.size()) != w || ctc::sep_chk(c[w.size()]) == 0) return false;
+  p.cursor() = c + w.size();
+  skip_spaces(p);
+  return true;
+}
+
+void skip_line(Parser& p) {
+  const char*& c = p.cursor();
+  while (*c != '\n' && *c != '\0') ++c;
+}
+
+std::uint8_t pointer_class(ps::pointer_kind_index k) { return ps::state().pointer_kinds[k].pointer_class; }
+
+// The near-function bit from the words written in the declaration.
+void set_near_function(Parser& p, symbol_entry& e) {
+  if (p.decl.near_function_flag) e.sy_place_flags |= place_flag::near_function;
+  else if (p.decl.far_function_flag) e.sy_place_flags &= static_cast<std::uint8_t>(~place_flag::near_function);
+  else if (p.opt.internal_flag) e.sy_place_flags |= place_flag::near_function;
+  else e.sy_place_flags &= static_cast<std::uint8_t>(~place_flag::near_function);
+}
+
+std::uint8_t return_type_of(const symbol_entry& e) {
+  return (e.sy_kind & kind::pointer) != 0 ? e.sy_base_type : e.sy_value_type;
+}
+
+// Step over a parenthesised list from just after its '(' to behind the matching ')'.
+void skip_parenthesised(Parser& p) {
+  const char*& c = p.cursor();
+  int depth = 1;
+  for (; *c != '\0'; ++c) {
+    if (*c == '\n') ++p.diag.line_number;
+    if (*c == '(') ++depth;
+    if (*c == ')' && --depth == 0) {
+      ++c;
+      break;
+    }
+  }
+}
+
+// A declared function (the declarator is followed by ';' or ','). 1 when the declaration
+// must be abandoned.
+int declare_function(Parser& p, std::string& name, const char* parameters) {
+  DeclState& d = p.decl;
+  SymbolTable& t = p.sym;
+  symbol_entry* e = nullptr;
+  if (!lookup_symbol(t, p.diag, name)) {
+    t.symbol_staging.set_name(name);
+    insert_symbol(t, p.diag);
+    e = t.new_symbol;
+    if (e == nullptr) return 1;
+    e->sy_kind |= kind::function;
+    if (d.static_flag) e->sy_link_flags |= link_flag::is_static;
+    set_near_function(p, *e);
+    if (p.opt.internal_flag) e->sy_place_flags |= place_flag::internal;
+  } else {
+    e = t.found_symbol;
+    if ((e->sy_kind & kind::function) == 0) {
+      report(p.diag, msg::redefinition_of_symbol, {name});
+      e->sy_kind |= kind::function;
+      if (d.static_flag) e->sy_link_flags |= link_flag::is_static;
+    }
+    if (return_type_of(*e) != d.base_class) report(p.diag, msg::return_type_redefinition);
+  }
+  if (d.pointer_decl_flag) {
+    e->sy_kind |= kind::pointer;
+    e->sy_indirection = static_cast<std::uint8_t>(d.pointer_levels);
+    e->sy_value_type = p.opt.internal_flag && !d.const_flag ? pointer_class(ps::pk_near) : pointer_class(ps::pk_far);
+    e->sy_base_type = d.base_class;
+  } else {
+    e->sy_value_type = e->sy_base_type = d.base_class;
+  }
+  if (d.function_pointer_flag) ++e->sy_indirection;
+  if (d.unsigned_flag) e->sy_kind |= kind::is_unsigned;
+  if (d.banked_decl_flag || p.opt.large_code_flag) e->sy_place_flags |= place_flag::banked;
+  if (d.extern_flag) {
+    e->sy_link_flags |= link_flag::extern_function;
+    if (!d.banked_decl_flag) e->sy_place_flags &= static_cast<std::uint8_t>(~place_flag::banked);
+  }
+  d.func_name_stack.push_back({e, parameters});
+  if (static_cast<int>(d.func_name_stack.size()) >= max_function_names) {
+    report(p.diag, msg::nested_function_names, {max_function_names});
+    p.io.system_error_flag = true;
+    return 1;
+  }
+  d.interrupt_flag = false;
+  return 0;
+}
+
+// Pointer kind of a pointer object: its value class and its place bit.
+void set_pointer_kind(Parser& p, symbol_entry& e) {
+  const DeclState& d = p.decl;
+  const Options& o = p.opt;
+  struct kind_choice {
+    ps::pointer_kind_index kind;
+    std::uint8_t bit;
+  };
+  constexpr kind_choice banked{ps::pk_banked, place_flag::banked};
+  constexpr kind_choice far{ps::pk_far, place_flag::far_pointer};
+  constexpr kind_choice near{ps::pk_near, place_flag::near_pointer};
+  kind_choice k = far;
+  if (o.internal_flag && !d.near_decl_flag) {
+    k = d.banked_decl_flag ? banked : d.const_flag ? far : near;
+  } else if (o.banked_default_flag) {
+    k = (d.banked_decl_flag || o.large_data_flag) ? banked : d.const_flag ? far : d.near_decl_flag ? near : far;
+  } else {
+    k = (d.near_decl_flag && !d.const_flag) ? near : (d.banked_decl_flag || o.large_data_flag) ? banked : far;
+  }
+  e.sy_value_type = pointer_class(k.kind);
+  e.sy_place_flags = static_cast<std::uint8_t>((e.sy_place_flags & ~(place_flag::banked | place_flag::far_pointer |
+                                                                     place_flag::near_pointer)) | k.bit);
+}
+
+// The entry of an ordinary object: a new one, or the one found again at the same level.
+// Null when the declaration must be abandoned.
+symbol_entry* object_entry(Parser& p, std::string& name) {
+  DeclState& d = p.decl;
+  SymbolTable& t = p.sym;
+  if (d.static_flag && p.stmt.in_function_flag) name[0] = prefix_static_local;
+  t.symbol_staging.set_name(name);
+  const bool hit = lookup_symbol(t, p.diag, name);
+  symbol_entry* found = hit ? t.found_symbol : nullptr;
+  const bool fp = d.function_pointer_flag;
+  if (hit && fp && t.param_decl_flag) {
+    set_near_function(p, *found);
+  } else if (hit && fp) {
+    if ((found->sy_kind & kind::function) == 0) {
+      report(p.diag, msg::redefinition_of_symbol, {name});
+      found->sy_kind |= kind::function | kind::function_pointer;
+    }
+    if (return_type_of(*found) != d.base_class) report(p.diag, msg::return_type_redefinition);
+  }
+  if (hit && !t.param_decl_flag && !fp && found->sy_link_flags == 0) report(p.diag, msg::hides_function_argument);
+  if (hit && !fp && !t.param_decl_flag && found->sy_scope_level == t.block_depth) {
+    if (return_type_of(*found) != d.base_class) {
+      // The rest of the declarator completes an entry outside the table.
+      report(p.diag, msg::redefinition_of_symbol, {name});
+      d.scratch_entry = t.symbol_staging;
+      return &d.scratch_entry;
+    }
+    found->sy_qual_flags &= static_cast<std::uint8_t>(~qual_flag::declared_in_place);
+    found->sy_link_flags &= static_cast<std::uint8_t>(
+        ~(link_flag::external_data | link_flag::external_internal | link_flag::public_definition));
+    return found;
+  }
+  if (hit && t.param_decl_flag && found->sy_scope_level != 0) {
+    if (found->sy_value_type != 0 && found->sy_value_type != d.base_class) {
+      report(p.diag, msg::argument_redefinition, {name});
+    }
+    return found;
+  }
+  t.symbol_staging.set_name(name);
+  t.new_symbol = nullptr;
+  insert_symbol(t, p.diag);
+  return t.new_symbol;
+}
+
+// A member of the structure being defined, appended to the member buffer. Null when the
+// buffer is full (reported, the pass ends).
+symbol_entry* add_member(Parser& p, const std::string& name) {
+  SymbolTable& t = p.sym;
+  t.member_scope = t.current_struct != nullptr ? t.current_struct->sy_member_list : nullptr;
+  t.member_lookup = true;
+  std::string probe = name;
+  if (t.member_scope != nullptr && lookup_symbol(t, p.diag, probe)) report(p.diag, msg::multiple_defined_symbol, {name});
+  t.member_lookup = false;
+  // The entry and the end entry after it must both fit before the buffer's end mark.
+  if (t.member_cursor + 1 >= member_buffer_entries) {
+    print_plain(p.diag, "Structure Member Buffer Overflow\n");
+    p.io.system_error_flag = true;
+    return nullptr;
+  }
+  t.symbol_staging.set_name(name);
+  t.symbol_staging.sy_scope_level = static_cast<std::uint16_t>(t.block_depth);
+  std::vector<symbol_entry>& members = member_buffer_of(t);
+  symbol_entry& e = members[t.member_cursor++];
+  e = t.symbol_staging;
+  members[t.member_cursor] = symbol_entry{};
+  members[t.member_cursor].sy_name[0] = member_list_end;
+  return &e;
+}
+
+// Type and placement of a member.
+void type_member(Parser& p, symbol_entry& e) {
+  const DeclState& d = p.decl;
+  const Options& o = p.opt;
+  const symbol_entry* s = p.sym.current_struct;
+  const std::uint8_t struct_place = s != nullptr ? s->sy_place_flags : 0;
+  if (d.pointer_decl_flag) {
+    e.sy_value_type = pointer_class((struct_place & place_flag::internal) != 0 ? ps::pk_near : ps::pk_far);
+    e.sy_base_type = d.base_class;
+    e.sy_indirection = static_cast<std::uint8_t>(d.pointer_levels);
+  } else {
+    e.sy_value_type = d.base_class;
+  }
+  if (d.function_pointer_flag) {
+    ++e.sy_indirection;
+    e.sy_kind |= kind::function | kind::function_pointer;
+    e.sy_value_type = pointer_class(ps::pk_far);
+    if (d.static_flag) e.sy_link_flags |= link_flag::is_static;
+  }
+  if (d.unsigned_flag) e.sy_kind |= kind::is_unsigned;
+  if (o.banked_default_flag || d.banked_decl_flag || (o.large_data_flag && !o.internal_flag) ||
+      (d.function_pointer_flag && o.large_code_flag)) {
+    e.sy_place_flags |= place_flag::banked;
+  }
+  e.sy_struct_flags |= struct_flag::member;
+  e.sy_member_list = s != nullptr ? s->sy_member_list : nullptr;
+}
+
+// Type and placement of an ordinary object.
+void type_object(Parser& p, symbol_entry& e) {
+  const DeclState& d = p.decl;
+  const Options& o = p.opt;
+  const bool fp = d.function_pointer_flag;
+  if (fp) {
+    if (d.banked_decl_flag || o.large_code_flag) e.sy_place_flags |= place_flag::banked;
+    else set_near_function(p, e);
+    if (d.extern_flag) e.sy_link_flags |= link_flag::extern_function;
+  }
+  if (d.pointer_decl_flag) {
+    set_pointer_kind(p, e);
+    e.sy_indirection = static_cast<std::uint8_t>(d.pointer_levels);
+  } else {
+    e.sy_value_type = d.base_class;
+  }
+  if (fp) {
+    e.sy_kind |= kind::function | kind::function_pointer;
+    if (d.static_flag) e.sy_link_flags |= link_flag::is_static;
+  }
+  e.sy_base_type = d.base_class;
+  if (d.unsigned_flag) e.sy_kind |= kind::is_unsigned;
+  if (o.large_code_flag && (o.banked_default_flag || d.banked_decl_flag || (o.large_data_flag && !o.internal_flag))) {
+    e.sy_place_flags |= place_flag::banked;
+  }
+}
+
+// The dimensions after the name; 1 when the declaration must be abandoned.
+int read_dimensions(Parser& p, symbol_entry& e, int& dims) {
+  DeclState& d = p.decl;
+  const char*& c = p.cursor();
+  while (*c == '[') {
+    const char* close = c + 1;
+    while (*close != ']' && *close != '\n' && *close != '\0') ++close;
+    if (*close != ']') {
+      report(p.diag, msg::missing_bracket);
+      skip_line(p);
+      return 1;
+    }
+    if (dims >= static_cast<int>(max_dimensions)) {
+      report(p.diag, msg::dimension_count_exceeded);
+      skip_line(p);
+      return 1;
+    }
+    const std::string text(c + 1, close);
+    std::uint32_t value = 0;
+    const bool empty = text.find_first_not_of(" \t") == std::string::npos;
+    if (empty) {
+      d.text_buffer += "0*";
+    } else {
+      d.text_buffer += text + "*";
+      ++c;
+      evaluate_constant_expression(p);
+      value = constant_value(p);
+    }
+    c = close + 1;
+    d.dim_empty[static_cast<std::size_t>(dims)] = empty;
+    e.sy_dims[static_cast<std::size_t>(dims)] = value;
+    if (!empty) d.array_element_count = d.array_element_count == 0 ? value : d.array_element_count * value;
+    ++dims;
+    skip_spaces(p);
+  }
+  return 0;
+}
+
+// The declaration's end: the specifiers are cleared.
+void end_declaration(Parser& p) {
+  DeclState& d = p.decl;
+  if (d.in_struct_flag && d.pointer_decl_flag) d.member_pointer_flag = true;
+  clear_specifiers(p);
+  d.pointer_decl_flag = d.function_pointer_flag = false;
+  d.far_function_flag = d.near_function_flag = d.extern_function_flag = false;
+}
+
+}  // namespace
+
 int parse_declarators(Parser& p) {
-  refuse_statement(p);
-  return 1;
+  DeclState& d = p.decl;
+  SymbolTable& t = p.sym;
+  const char*& c = p.cursor();
+  if (d.in_struct_flag || d.extern_flag || d.static_flag || t.param_decl_flag) d.register_request_flag = false;
+  const char* first_position = nullptr;
+  int first_line = 0;
+  bool init_seen = false;
+  for (;;) {
+    // No register variables in this target: a request is never granted.
+    d.register_request_flag = false;
+    clear_name_area(t);
+    d.pointer_levels = 0;
+    d.pointer_decl_flag = d.function_pointer_flag = false;
+    d.array_element_count = 0;
+    d.text_buffer.clear();
+    d.dim_empty.fill(false);
+    if (take_word(p, "far")) d.far_function_flag = true;
+    else if (take_word(p, "near")) d.near_function_flag = true;
+    while (*c == '*') {
+      ++d.pointer_levels;
+      d.pointer_decl_flag = true;
+      ++c;
+      p.skip_blanks();
+    }
+    if (*c == '(') {
+      d.pointer_decl_flag = false;
+      d.function_pointer_flag = true;
+      ++c;
+      p.skip_blanks();
+      if (*c == '*') ++c;
+      else report(p.diag, msg::syntax_error);
+      d.pointer_levels = 1;
+      p.skip_blanks();
+      if (*c == '*') {
+        report(p.diag, msg::one_indirection_level);
+        ++c;
+        p.skip_blanks();
+      }
+    }
+    for (std::string_view w : {"far", "near", "banked", "const"}) {
+      if (take_word(p, w)) {
+        if (!d.pointer_decl_flag && w == "far") d.far_function_flag = true;
+        if (!d.pointer_decl_flag && w == "near") d.near_function_flag = true;
+        break;
+      }
+    }
+    if (first_position == nullptr) {
+      first_position = c;
+      first_line = p.diag.line_number;
+    }
+    const char* name_start = c;
+    std::string name(1, prefix_c_name);
+    while (*c != '\0' && ctc::sep_chk(*c) == 0) {
+      if (name.size() < symbol_name_size) name += *c;
+      ++c;
+    }
+    {
+      const char* here = c;
+      c = name_start;
+      p.kw.keyword_probe = true;
+      const bool reserved = match_keyword(p) == 1;
+      p.kw.keyword_probe = false;
+      c = here;
+      if (reserved) report(p.diag, msg::reserved_keyword, {name});
+    }
+    if (c == name_start && *c != '(') {
+      // No name where one must stand.
+      report(p.diag, msg::syntax_error);
+      skip_line(p);
+      end_declaration(p);
+      return 1;
+    }
+    skip_spaces(p);
+    if (*c == '(' && !d.function_pointer_flag) {
+      ++c;
+      const char* parameters = c;
+      skip_parenthesised(p);
+      p.skip_blanks();
+      if (*c == ';' || *c == ',') {
+        if (declare_function(p, name, parameters) != 0) {
+          end_declaration(p);
+          return 1;
+        }
+      } else {
+        // A function definition: the header is read next, from its name.
+        d.func_def_pending = true;
+        d.ret_class = d.base_class;
+        d.ret_is_pointer = d.pointer_decl_flag;
+        d.ret_levels = d.pointer_levels;
+        d.ret_unsigned = d.unsigned_flag;
+        d.ret_static = d.static_flag;
+        d.ret_banked = p.opt.large_code_flag ? true : d.banked_decl_flag;
+        c = name_start;
+        p.diag.line_number = first_line;
+        d.unsigned_flag = false;
+        d.extern_function_flag = d.extern_flag;
+        d.extern_flag = d.banked_decl_flag = d.pointer_decl_flag = d.static_flag = d.volatile_flag = false;
+        if (d.near_decl_flag) p.opt.internal_flag = p.opt.internal_default;
+        d.near_decl_flag = false;
+        return 0;
+      }
+    } else {
+      const bool fp = d.function_pointer_flag;
+      symbol_entry* e = d.in_struct_flag ? add_member(p, name) : object_entry(p, name);
+      if (e == nullptr) {
+        end_declaration(p);
+        return 1;
+      }
+      t.new_symbol = e;
+      if (d.in_struct_flag) type_member(p, *e);
+      else type_object(p, *e);
+      const Options& o = p.opt;
+      int dims = 0;
+      if (read_dimensions(p, *e, dims) != 0) {
+        end_declaration(p);
+        return 1;
+      }
+      e->sy_indirection = static_cast<std::uint8_t>(d.pointer_levels + dims);
+      e->sy_dim_count = static_cast<std::uint8_t>(dims);
+      if (fp) {
+        if (*c != ')') {
+          report(p.diag, msg::syntax_error);
+        } else {
+          ++c;
+          p.skip_blanks();
+          if (*c != '(') {
+            report(p.diag, msg::syntax_error);
+          } else {
+            while (*c != '\0' && *c != ')') {
+              if (*c == '\n') ++p.diag.line_number;
+              ++c;
+            }
+            if (*c == ')') ++c;
+            p.skip_blanks();
+          }
+        }
+      }
+      const bool to_object = !p.stmt.in_function_flag || d.in_struct_flag || d.static_flag || d.extern_flag;
+      bool defined = false;
+      bool local_init = false;
+      const int r = to_object ? define_object(p) : define_local(p, local_init, defined);
+      if (local_init) init_seen = true;
+      if (r != 0) {
+        end_declaration(p);
+        return 1;
+      }
+      const bool member = d.in_struct_flag;
+      if (p.stmt.in_function_flag && !member && !d.extern_flag && !defined) {
+        ++d.block_local_count;
+        d.local_list.push_back(e);
+      }
+      if (member && t.current_struct != nullptr) ++t.current_struct->sy_member_count;
+      if (!p.stmt.in_function_flag && !member && !d.static_flag && !d.extern_flag) {
+        e->sy_link_flags |= link_flag::public_definition;
+      }
+      if (d.extern_flag && !member) {
+        if (!d.banked_decl_flag && o.internal_flag && !d.const_flag) {
+          e->sy_link_flags |= link_flag::external_internal;
+        } else {
+          e->sy_link_flags |= link_flag::external_data;
+          if (d.banked_decl_flag || (o.large_data_flag && !o.internal_flag)) e->sy_place_flags |= place_flag::banked;
+        }
+      }
+      if (d.pointer_decl_flag) e->sy_kind |= kind::pointer;
+      if (d.const_flag) e->sy_qual_flags |= qual_flag::is_const;
+      if (d.volatile_flag) e->sy_place_flags |= place_flag::is_volatile;
+      if (d.user_section_code != 0) mark_user_section(p, *e);
+      if (member) {
+        if (t.current_struct != nullptr && (t.current_struct->sy_place_flags & place_flag::internal) != 0) {
+          e->sy_place_flags |= place_flag::internal;
+          if (fp) e->sy_place_flags |= place_flag::near_function;
+        }
+      } else if (!d.banked_decl_flag && o.internal_flag) {
+        if (!d.const_flag || (e->sy_kind & kind::frame_local) != 0) {
+          e->sy_place_flags |= place_flag::internal;
+          if (fp && !d.far_function_flag && !d.near_function_flag) e->sy_place_flags |= place_flag::near_function;
+        } else if (d.near_decl_flag) {
+          e->sy_place_flags |= place_flag::internal;
+        }
+      }
+      if (dims != 0 && (e->sy_struct_flags & struct_flag::argument) == 0) e->sy_kind |= kind::array;
+      if (d.extern_flag) {
+        for (int i = 1; i < dims; ++i) {
+          if (e->sy_dims[static_cast<std::size_t>(i)] == 0) report(p.diag, msg::illegal_null_dimension);
+        }
+      }
+      for (std::size_t i = static_cast<std::size_t>(dims); i < max_dimensions; ++i) e->sy_dims[i] = 0;
+      if (p.opt.debug_lines_flag && !d.struct_info_silent && (e->sy_struct_flags & struct_flag::argument) == 0) {
+        emit_symbol_info(p, *e, e->name());
+      }
+      if (d.extern_flag && !member && (e->sy_place_flags & place_flag::banked) == 0 && !d.const_flag &&
+          o.internal_flag) {
+        e->sy_link_flags |= link_flag::external_internal;
+        emit_record(p.io, formats::CodeSet::primary, internal_external_data);
+        emit_text(p.io, e->name());
+        e->sy_qual_flags |= qual_flag::declared_in_place;
+      }
+    }
+    p.skip_blanks();
+    if (*c == ',' && !d.param_list_mode) {
+      *p.io.writable(c) = '=';
+      ++c;
+      p.skip_blanks();
+      continue;
+    }
+    if (init_seen) {
+      c = first_position;
+      p.diag.line_number = first_line;
+    } else if (!d.param_list_mode) {
+      if (*c == ';') {
+        ++c;
+      } else {
+        report(p.diag, msg::missing_semicolon);
+        skip_line(p);
+      }
+    }
+    break;
+  }
+  end_declaration(p);
+  return 0;
 }
 
 }  // namespace vccpa

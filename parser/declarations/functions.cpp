@@ -8,6 +8,6 @@ namespace vccpa {
 
 void parse_function_header(Parser& p) { refuse_statement(p); }
 
-void parse_prototypes(Parser& p) { p.stmt.func_name_depth = 0; }
+void parse_prototypes(Parser& p) { p.decl.func_name_stack.clear(); }
 
 }  // namespace vccpa

@@ -16,9 +16,15 @@ void symbol_entry::set_name(std::string_view stored) {
   std::copy_n(stored.begin(), std::min(stored.size(), sy_name.size()), sy_name.begin());
 }
 
-SymbolTable::SymbolTable() : member_buffer(member_buffer_entries + 1) {
-  member_buffer.front().sy_name[0] = member_list_end;
-  member_buffer.back().sy_name[0] = member_buffer_end;
+SymbolTable::SymbolTable() = default;
+
+std::vector<symbol_entry>& member_buffer_of(SymbolTable& t) {
+  if (t.member_buffer.empty()) {
+    t.member_buffer.resize(member_buffer_entries + 1);
+    t.member_buffer.front().sy_name[0] = member_list_end;
+    t.member_buffer.back().sy_name[0] = member_buffer_end;
+  }
+  return t.member_buffer;
 }
 
 unsigned symbol_hash(std::string_view name) {

@@ -29,7 +29,8 @@ struct SymbolTable {
   symbol_entry symbol_staging;  // the entry under construction
 
   // Members of structures, consecutive per structure; a list ends at an entry whose first
-  // name byte is member_list_end, the buffer at one with member_buffer_end.
+  // name byte is member_list_end, the buffer at one with member_buffer_end. Taken at its
+  // first use (member_buffer_of): most files define no structure.
   std::vector<symbol_entry> member_buffer;
   std::size_t member_cursor = 0;  // index of the entry written next
 
@@ -42,6 +43,9 @@ struct SymbolTable {
   int block_depth = 0;
   bool param_decl_flag = false;
 };
+
+// The member buffer, taken at its first use; member_buffer_entries entries and the end mark.
+std::vector<symbol_entry>& member_buffer_of(SymbolTable& t);
 
 // The chain of a name: characters 0, 1, 3, 5, 7 and 9 summed as signed bytes, AND 31; the
 // characters past a short name's end count as NUL.

@@ -118,7 +118,9 @@ constexpr std::array<message_row, message_count> catalogue{{
     err(msg::structure_copy, "Structure -> Structure Copy Not Implemented\n"),
     err(msg::unknown_section_modifier, "Unknown Section Modifier\n"),
     err(msg::three_byte_pointer_cast, "Can't Cast a 3 Byte Pointer\n"),
-    err(msg::hides_function_argument, "Declaration Hides Function Argument\n"),
+    // Listed among the errors, but the declarator gives it as a warning: shadowing a local or
+    // an argument in an inner block is valid C and must not fail the compilation.
+    warn(msg::hides_function_argument, "Declaration Hides Function Argument\n"),
     err(msg::reserved_keyword, "Illegal Use of Reserved Keyword -> %s\n"),
     warn(msg::never_used, "'%s' Never Used in Function '%s'\n"),
     warn(msg::not_assigned, "'%s' Hasn't Been Assigned a Value\n"),

@@ -28,7 +28,6 @@ struct DirectiveState {
 // State of the statement loop and of the function being translated.
 struct StatementState {
   bool in_function_flag = false;
-  int func_name_depth = 0;          // declared functions whose parameter lists are pending
   int function_number = 0;          // number of the current function's ?LSC and ?TSC labels
   bool jump_statement_flag = false;
   bool else_allowed_flag = false;

@@ -8,7 +8,7 @@
 
 namespace vccpa {
 
-PassIO::PassIO() : section_buffer(section_limit + 2, '\0') {
+PassIO::PassIO() : section_buffer(1, '\0') {
   code_buffer.reserve(code_buffer_size);
   output_block.reserve(output_block_size);
   section_cursor = source_text_start = source_text_end = section_buffer.data();
@@ -16,6 +16,7 @@ PassIO::PassIO() : section_buffer(section_limit + 2, '\0') {
 
 void set_section(PassIO& io, std::string_view text) {
   const std::size_t n = std::min(text.size(), section_limit);
+  if (io.section_buffer.size() < n + 1) io.section_buffer.resize(n + 1);
   std::copy_n(text.begin(), n, io.section_buffer.begin());
   io.section_buffer[n] = '\0';
   io.section_length = n;
@@ -33,6 +34,10 @@ struct SectionFill {
     if (n > section_limit) {
       overflow = true;
       return false;
+    }
+    // The buffer grows with the sections up to the limit, the character past it and the NUL.
+    if (n + 2 > io.section_buffer.size()) {
+      io.section_buffer.resize(std::min(std::max<std::size_t>(io.section_buffer.size() * 2, 4096), section_limit + 2));
     }
     io.section_buffer[n++] = c;
     if (n > section_limit) overflow = true;

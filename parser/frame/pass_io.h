@@ -33,7 +33,9 @@ struct PassIO {
   bool input_done_flag = false;    // a section was asked for after that
   bool stray_nul = false;          // the last section ended at a NUL byte of the input
 
-  // The section: text up to a statement or block boundary, ended by a NUL.
+  // The section: text up to a statement or block boundary, ended by a NUL. It grows with the
+  // sections it holds, up to section_limit + 2 bytes; pointers into it hold until the next
+  // section is read.
   std::vector<char> section_buffer;
   std::size_t section_length = 0;
   const char* section_cursor = nullptr;

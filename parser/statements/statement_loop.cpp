@@ -88,7 +88,7 @@ bool statement(Parser& p) {
   }
   p.stmt.jump_statement_flag = false;
   const bool keyword = match_keyword(p) == 1;
-  if (keyword && p.stmt.func_name_depth != 0 && !p.decl.func_def_pending) {
+  if (keyword && !p.decl.func_name_stack.empty() && !p.decl.func_def_pending) {
     p.stmt.else_allowed_flag = false;
     parse_prototypes(p);
     return true;

@@ -13,7 +13,7 @@ namespace {
 
 using testing_support::ParserOn;
 
-TEST(ConstantExpression, ValuesOfOperatorsAndLiterals) {
+TEST(vccpaConstantExpression, ValuesOfOperatorsAndLiterals) {
   struct Case {
     std::string_view text;
     std::uint32_t value;
@@ -37,7 +37,7 @@ TEST(ConstantExpression, ValuesOfOperatorsAndLiterals) {
   }
 }
 
-TEST(ConstantExpression, SignAndComplementFlags) {
+TEST(vccpaConstantExpression, SignAndComplementFlags) {
   ParserOn a("0 - 1");
   evaluate_constant_expression(*a);
   EXPECT_EQ(a->ev.negative, 1);
@@ -49,13 +49,13 @@ TEST(ConstantExpression, SignAndComplementFlags) {
   EXPECT_EQ(c->ev.negative, 0);
 }
 
-TEST(ConstantExpression, LinesAreCountedWhereTheExpressionSkipsThem) {
+TEST(vccpaConstantExpression, LinesAreCountedWhereTheExpressionSkipsThem) {
   ParserOn p("\n1 +\n2");
   evaluate_constant_expression(*p);
   EXPECT_EQ(p->diag.line_number, 3);
 }
 
-TEST(ConstantExpression, EndsBeforeItsTerminator) {
+TEST(vccpaConstantExpression, EndsBeforeItsTerminator) {
   struct Case {
     std::string_view text;
     std::uint32_t value;
@@ -73,7 +73,7 @@ TEST(ConstantExpression, EndsBeforeItsTerminator) {
   }
 }
 
-TEST(ConstantExpression, MessagesAndWhatFollowsThem) {
+TEST(vccpaConstantExpression, MessagesAndWhatFollowsThem) {
   struct Case {
     std::string text;
     int result;
@@ -112,7 +112,7 @@ TEST(ConstantExpression, MessagesAndWhatFollowsThem) {
 }
 
 // Names get their symbol's offset as value and their size for sizeof.
-TEST(ConstantExpression, NamesAndTheirSizes) {
+TEST(vccpaConstantExpression, NamesAndTheirSizes) {
   ParserOn p("");
   SymbolTable& t = p->sym;
   auto add = [&](std::string_view name) -> symbol_entry& {

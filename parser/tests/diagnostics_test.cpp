@@ -122,16 +122,17 @@ constexpr std::array<std::string_view, message_count> documented_texts{{
     "'%s' Declared as 'const'\n",
 }};
 
-TEST(Diagnostics, CatalogueHoldsEveryDocumentedTextInOrder) {
+TEST(vccpaDiagnostics, CatalogueHoldsEveryDocumentedTextInOrder) {
   for (std::size_t i = 0; i < message_count; ++i) {
     const message_row& row = message_info(static_cast<msg>(i));
     SCOPED_TRACE(i);
     EXPECT_EQ(row.text, documented_texts[i]);
-    EXPECT_EQ(row.warning, i >= message_count - 3);
+    // The three warnings of the list, and the declarator's warning about hiding an argument.
+    EXPECT_EQ(row.warning, i >= message_count - 3 || row.id == msg::hides_function_argument);
   }
 }
 
-class DiagnosticsOutput : public ::testing::Test {
+class vccpaDiagnosticsOutput : public ::testing::Test {
  protected:
   void SetUp() override {
     pass_support::reset_state();
@@ -144,7 +145,7 @@ class DiagnosticsOutput : public ::testing::Test {
   Diagnostics d;
 };
 
-TEST_F(DiagnosticsOutput, ErrorHeaderNamesFileAndLineAndCounts) {
+TEST_F(vccpaDiagnosticsOutput, ErrorHeaderNamesFileAndLineAndCounts) {
   d.line_number = 120;
   report(d, msg::redefinition_of_symbol, {"_a"});
   EXPECT_EQ(out, "t.c : Line #   120 : Redefinition of Symbol -> a\n");
@@ -152,7 +153,7 @@ TEST_F(DiagnosticsOutput, ErrorHeaderNamesFileAndLineAndCounts) {
   EXPECT_EQ(d.warning_count, 0);
 }
 
-TEST_F(DiagnosticsOutput, WarningHeaderCountsWarningsOnly) {
+TEST_F(vccpaDiagnosticsOutput, WarningHeaderCountsWarningsOnly) {
   d.line_number = 1;
   report(d, msg::never_used, {"_a", "_f"});
   EXPECT_EQ(out, "t.c : Line #     1 : Warning : 'a' Never Used in Function 'f'\n");
@@ -160,13 +161,13 @@ TEST_F(DiagnosticsOutput, WarningHeaderCountsWarningsOnly) {
   EXPECT_EQ(d.warning_count, 1);
 }
 
-TEST_F(DiagnosticsOutput, LineNumberRightAlignedInFivePlacesAndWiderWhenLarger) {
+TEST_F(vccpaDiagnosticsOutput, LineNumberRightAlignedInFivePlacesAndWiderWhenLarger) {
   d.line_number = 123456;
   report(d, msg::syntax_error);
   EXPECT_EQ(out, "t.c : Line # 123456 : Syntax Error\n");
 }
 
-TEST(DiagnosticsNames, EachRuleShowsTheNameItsWay) {
+TEST(vccpaDiagnosticsNames, EachRuleShowsTheNameItsWay) {
   struct Case {
     msg id;
     std::initializer_list<message_arg> args;

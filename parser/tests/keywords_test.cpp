@@ -12,7 +12,7 @@ namespace {
 
 using testing_support::ParserOn;
 
-TEST(KeywordTable, FortyNineKeywordsInLetterGroups) {
+TEST(vccpaKeywordTable, FortyNineKeywordsInLetterGroups) {
   int keywords = 0;
   int ends = 0;
   for (const keyword_row& row : keyword_table) (row.kw_name.empty() ? ends : keywords) += 1;
@@ -26,7 +26,7 @@ TEST(KeywordTable, FortyNineKeywordsInLetterGroups) {
   EXPECT_EQ(keyword_index['r' - 'a'], p + 1);
 }
 
-TEST(MatchKeyword, ProbeModeAnswersWithoutMoving) {
+TEST(vccpaMatchKeyword, ProbeModeAnswersWithoutMoving) {
   struct Case {
     std::string_view text;
     int result;
@@ -48,7 +48,7 @@ TEST(MatchKeyword, ProbeModeAnswersWithoutMoving) {
   }
 }
 
-TEST(MatchKeyword, TypeNameModeReadsTypeRowsOnly) {
+TEST(vccpaMatchKeyword, TypeNameModeReadsTypeRowsOnly) {
   struct Case {
     std::string_view text;
     int result;
@@ -72,7 +72,7 @@ TEST(MatchKeyword, TypeNameModeReadsTypeRowsOnly) {
   }
 }
 
-TEST(MatchKeyword, TypeNameIntIsLongWhenIntClassIsLong) {
+TEST(vccpaMatchKeyword, TypeNameIntIsLongWhenIntClassIsLong) {
   ParserOn p("int)");
   pass_support::state().int_class = pass_support::class_long;
   p->kw.type_name_mode = true;
@@ -80,43 +80,56 @@ TEST(MatchKeyword, TypeNameIntIsLongWhenIntClassIsLong) {
   EXPECT_EQ(p->kw.type_name_code, 3);
 }
 
-// The declaration state a specifier sequence leaves (the declarator list after it is not read
-// here: the declarators refuse it with "Syntax Error", which these cases do not look at).
+// What a declaration after its specifiers gives the declared name.
 struct DeclCase {
   std::string_view text;
-  int base_class;
-  int base_type;
-  int base_size;
-  bool unsigned_flag;
+  int value_type;
+  int base_type;  // the record type of the declaration
+  bool is_unsigned;
 };
 
-TEST(SpecifierHandlers, TypeKeywordsSetTheDeclarationType) {
+const symbol_entry* declared(ParserOn& p, std::string name) {
+  return lookup_symbol(p->sym, p->diag, name) ? p->sym.found_symbol : nullptr;
+}
+
+TEST(vccpaSpecifierHandlers, TypeKeywordsSetTheDeclarationType) {
   const DeclCase cases[] = {
-      {"char x;", 1, 1, 1, false},
-      {"int x;", 2, 2, 2, false},
-      {"long x;", 4, 3, 4, false},
-      {"long int x;", 4, 3, 4, false},
-      {"long integer;", 4, 3, 4, false},
-      {"short int x;", 2, 2, 2, false},
-      {"unsigned char c;", 1, 1, 1, true},
-      {"unsigned x;", 2, 2, 2, true},
-      {"static x;", 2, 2, 2, false},
-      {"signed char c;", 1, 1, 1, false},
-      {"void f();", 0, 0, 0, false},
-      {"float f;", 8, 4, 4, false},
-      {"double d;", 16, 5, 8, false},
+      {"char x;", 1, 1, false},         {"int x;", 2, 2, false},          {"long x;", 4, 3, false},
+      {"long int x;", 4, 3, false},     {"short int x;", 2, 2, false},    {"unsigned char x;", 1, 1, true},
+      {"unsigned x;", 2, 2, true},      {"static x;", 2, 2, false},       {"signed char x;", 1, 1, false},
+      {"float x;", 8, 4, false},        {"double x;", 16, 5, false},      {"static char x;", 1, 1, false}, 
+      {"register x;", 2, 2, false},     {"const x;", 2, 2, false},        {"unsigned long int x;", 4, 3, true},
   };
   for (const DeclCase& c : cases) {
     ParserOn p(c.text);
     ASSERT_EQ(match_keyword(*p), 1) << c.text;
-    EXPECT_EQ(p->decl.base_class, c.base_class) << c.text;
+    const symbol_entry* e = declared(p, "_x");
+    ASSERT_NE(e, nullptr) << c.text;
+    EXPECT_EQ(e->sy_value_type, c.value_type) << c.text;
     EXPECT_EQ(p->decl.base_type, c.base_type) << c.text;
-    EXPECT_EQ(p->decl.base_size, c.base_size) << c.text;
-    EXPECT_EQ(p->decl.unsigned_flag, c.unsigned_flag) << c.text;
+    EXPECT_EQ((e->sy_kind & kind::is_unsigned) != 0, c.is_unsigned) << c.text;
+    EXPECT_EQ(p.out, "") << c.text;
+    EXPECT_EQ(p.rest(), "") << c.text;
+    // The specifiers do not outlive their declaration.
+    EXPECT_FALSE(p->decl.unsigned_flag || p->decl.static_flag || p->decl.const_flag || p->decl.banked_decl_flag);
   }
 }
 
-TEST(SpecifierHandlers, FlagsOfTheStorageAndQualifierKeywords) {
+TEST(vccpaSpecifierHandlers, LongAndShortTakeTheWordIntButNotANameThatBeginsWithIt) {
+  ParserOn p("long integer;");
+  ASSERT_EQ(match_keyword(*p), 1);
+  const symbol_entry* e = declared(p, "_integer");
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->sy_value_type, 4);
+  ParserOn q("long int*p;");
+  ASSERT_EQ(match_keyword(*q), 1);
+  e = declared(q, "_p");
+  ASSERT_NE(e, nullptr);
+  EXPECT_NE(e->sy_kind & kind::pointer, 0);
+  EXPECT_EQ(e->sy_base_type, 4);
+}
+
+TEST(vccpaSpecifierHandlers, FlagsOfTheStorageAndQualifierKeywords) {
   {
     ParserOn p("extern volatile far near ");
     for (int i = 0; i < 4; ++i) ASSERT_EQ(match_keyword(*p), 1);
@@ -148,32 +161,38 @@ TEST(SpecifierHandlers, FlagsOfTheStorageAndQualifierKeywords) {
   }
 }
 
-TEST(SpecifierHandlers, RegisterOnlyInsideAFunctionAndNeverUnderOptionR) {
+TEST(vccpaSpecifierHandlers, RegisterOnlyInsideAFunctionAndNeverUnderOptionR) {
   struct Case {
     bool in_function;
     bool option_r;
     bool request;
   };
   for (const Case c : {Case{false, false, false}, Case{true, false, true}, Case{true, true, false}}) {
-    ParserOn p("register char x;");
+    // extern only sets its flag: the request can be seen before a declarator consumes it.
+    ParserOn p("register extern ");
     p->stmt.in_function_flag = c.in_function;
     p->opt.ignore_register_flag = c.option_r;
     ASSERT_EQ(match_keyword(*p), 1);
     EXPECT_EQ(p->decl.register_request_flag, c.request);
-    EXPECT_EQ(p->decl.base_class, 1);
+    EXPECT_TRUE(p->decl.extern_flag);
   }
 }
 
-TEST(SpecifierHandlers, UserSectionWithoutTypeReportsAndTakesInt) {
+TEST(vccpaSpecifierHandlers, UserSectionWithoutTypeReportsAndTakesInt) {
   ParserOn p("user_3 x;");
   p->decl.base_class = 1;
   ASSERT_EQ(match_keyword(*p), 1);
-  EXPECT_EQ(p->decl.user_section_code, 0x83);
-  EXPECT_EQ(p->decl.base_class, 2);
-  EXPECT_EQ(p.out.find("t.c : Line #     1 : Syntax Error or Missing Type Specifier\n"), 0u);
+  EXPECT_EQ(p.out, "t.c : Line #     1 : Syntax Error or Missing Type Specifier\n");
+  const symbol_entry* e = declared(p, "_x");
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->sy_value_type, 2);
+  EXPECT_EQ(e->sy_section_mask, 1u << 3);
+  ParserOn q("user_12 extern ");
+  ASSERT_EQ(match_keyword(*q), 1);
+  EXPECT_EQ(q->decl.user_section_code, 0x8C);
 }
 
-TEST(SpecifierHandlers, ImplicitIntIsLongWhenIntClassIsLong) {
+TEST(vccpaSpecifierHandlers, ImplicitIntIsLongWhenIntClassIsLong) {
   ParserOn p("static x;");
   pass_support::state().int_class = pass_support::class_long;
   ASSERT_EQ(match_keyword(*p), 1);

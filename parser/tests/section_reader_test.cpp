@@ -13,7 +13,7 @@
 namespace vccpa {
 namespace {
 
-class Sections : public ::testing::Test {
+class vccpaSections : public ::testing::Test {
  protected:
   void SetUp() override {
     pass_support::reset_state();
@@ -37,7 +37,7 @@ class Sections : public ::testing::Test {
   std::unique_ptr<PassIO> iop = std::make_unique<PassIO>();
 };
 
-TEST_F(Sections, EndAfterEveryClosingBraceOutsideQuotes) {
+TEST_F(vccpaSections, EndAfterEveryClosingBraceOutsideQuotes) {
   struct Case {
     std::string input;
     std::vector<std::string> sections;
@@ -71,7 +71,7 @@ TEST_F(Sections, EndAfterEveryClosingBraceOutsideQuotes) {
   EXPECT_EQ(out, "");
 }
 
-TEST_F(Sections, ANulByteEndsTheSectionAndIsMarked) {
+TEST_F(vccpaSections, ANulByteEndsTheSectionAndIsMarked) {
   iop->input_text = std::string("a;\0b;", 5);
   read_section(*iop, d);
   EXPECT_EQ(std::string(iop->section_start()), "a;");
@@ -80,7 +80,7 @@ TEST_F(Sections, ANulByteEndsTheSectionAndIsMarked) {
   EXPECT_EQ(std::string(iop->section_start()), "b;");
 }
 
-TEST_F(Sections, PastTheSoftEndASemicolonEndsTheSection) {
+TEST_F(vccpaSections, PastTheSoftEndASemicolonEndsTheSection) {
   const std::string body(section_soft_end, 'x');
   const auto got = sections(body + "a;b;c");
   ASSERT_EQ(got.size(), 2u);
@@ -88,7 +88,7 @@ TEST_F(Sections, PastTheSoftEndASemicolonEndsTheSection) {
   EXPECT_EQ(got[1], "b;c");
 }
 
-TEST_F(Sections, LongerThanTheLimitIsRefused) {
+TEST_F(vccpaSections, LongerThanTheLimitIsRefused) {
   iop->input_text = std::string(section_limit + 10, 'x');
   read_section(*iop, d);
   EXPECT_TRUE(iop->system_error_flag);
@@ -103,7 +103,7 @@ TEST_F(Sections, LongerThanTheLimitIsRefused) {
   EXPECT_EQ(out, "Section Buffer Overflow\n");
 }
 
-TEST_F(Sections, CodeBufferRefusesBytesPastItsLimitAndTheFlushReportsIt) {
+TEST_F(vccpaSections, CodeBufferRefusesBytesPastItsLimitAndTheFlushReportsIt) {
   for (std::size_t i = 0; i < code_buffer_size / 2; ++i) emit_word(*iop, 0x5100);
   EXPECT_FALSE(iop->code_overflow);
   emit_word(*iop, 0x5100);

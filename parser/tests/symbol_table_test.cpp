@@ -11,9 +11,10 @@
 namespace vccpa {
 namespace {
 
-class Symbols : public ::testing::Test {
+class vccpaSymbols : public ::testing::Test {
  protected:
   void SetUp() override {
+    member_buffer_of(t);
     pass_support::reset_state();
     console.capture = &out;
     d.console = &console;
@@ -34,7 +35,7 @@ class Symbols : public ::testing::Test {
   SymbolTable t;
 };
 
-TEST(SymbolHash, BucketsOfStoredNames) {
+TEST(vccpaSymbolHash, BucketsOfStoredNames) {
   struct Case {
     std::string_view name;
     unsigned bucket;
@@ -44,19 +45,19 @@ TEST(SymbolHash, BucketsOfStoredNames) {
   for (const Case& c : cases) EXPECT_EQ(symbol_hash(c.name), c.bucket) << c.name;
 }
 
-TEST(SymbolHash, ReadsOnlyPositionsZeroOneThreeFiveSevenNine) {
+TEST(vccpaSymbolHash, ReadsOnlyPositionsZeroOneThreeFiveSevenNine) {
   // Characters 2, 4, 6, 8 and everything past 9 do not count.
   EXPECT_EQ(symbol_hash("_abcdefghij"), symbol_hash("_aXcXeXgXiXXXXXXX"));
   EXPECT_EQ(symbol_hash("_abcdefghij"), symbol_hash(std::string_view("_abcdefghij\0zz", 14)));
 }
 
-TEST(SymbolHash, HighCharactersGiveTheSameBucketOnEveryHost) {
+TEST(vccpaSymbolHash, HighCharactersGiveTheSameBucketOnEveryHost) {
   const std::string name = std::string("_\x80") + "x\xE9" + "y\xFF";  // positions 0, 1, 3, 5
   const int signed_sum = 95 - 128 - 23 - 1;
   EXPECT_EQ(symbol_hash(name), static_cast<unsigned>(signed_sum) & 31u);
 }
 
-TEST_F(Symbols, NewestMatchWinsAndRetiringUncoversTheOuterEntry) {
+TEST_F(vccpaSymbols, NewestMatchWinsAndRetiringUncoversTheOuterEntry) {
   symbol_entry& outer = insert("_x", 1);
   t.block_depth = 1;
   symbol_entry& inner = insert("_x", 2);
@@ -74,13 +75,13 @@ TEST_F(Symbols, NewestMatchWinsAndRetiringUncoversTheOuterEntry) {
   EXPECT_EQ(chain[1], &inner);
 }
 
-TEST_F(Symbols, ParametersGetTheBodysDepth) {
+TEST_F(vccpaSymbols, ParametersGetTheBodysDepth) {
   t.block_depth = 0;
   t.param_decl_flag = true;
   EXPECT_EQ(insert("_a").sy_scope_level, 1);
 }
 
-TEST_F(Symbols, StaticLocalFoundByTheRetryLeavesQuestionMarkInTheName) {
+TEST_F(vccpaSymbols, StaticLocalFoundByTheRetryLeavesQuestionMarkInTheName) {
   symbol_entry& n = insert("?n");
   std::string name = "_n";
   ASSERT_TRUE(lookup_symbol(t, d, name));
@@ -92,7 +93,7 @@ TEST_F(Symbols, StaticLocalFoundByTheRetryLeavesQuestionMarkInTheName) {
   EXPECT_EQ(out, "");
 }
 
-TEST_F(Symbols, NamesAgreeingInThirtyTwoCharactersAreOne) {
+TEST_F(vccpaSymbols, NamesAgreeingInThirtyTwoCharactersAreOne) {
   const std::string a = "_" + std::string(31, 'k') + "tail_one_xxxxxxx";
   const std::string b = "_" + std::string(31, 'k') + "tail_two_yyyyyyy";
   symbol_entry& e = insert(a);
@@ -104,7 +105,7 @@ TEST_F(Symbols, NamesAgreeingInThirtyTwoCharactersAreOne) {
   EXPECT_FALSE(names_match("_ab", "_abc"));
 }
 
-TEST_F(Symbols, IllegalFirstCharacterIsRefused) {
+TEST_F(vccpaSymbols, IllegalFirstCharacterIsRefused) {
   insert("_ok");
   symbol_entry* before = t.new_symbol;
   for (const char* bad : {"1x", "#x", "\x01x"}) {
@@ -121,7 +122,7 @@ TEST_F(Symbols, IllegalFirstCharacterIsRefused) {
   EXPECT_EQ(out.find("t.c : Line #     1 : Illegal Label First Character\n"), 0u);
 }
 
-TEST_F(Symbols, MemberLookupSearchesOneListAndReturnsTheFirstMatch) {
+TEST_F(vccpaSymbols, MemberLookupSearchesOneListAndReturnsTheFirstMatch) {
   // Two structures in the member buffer: {a, b, a} and {c}.
   auto put = [&](std::size_t i, std::string_view name) { t.member_buffer[i].set_name(name); };
   put(0, "_a");
@@ -149,7 +150,7 @@ TEST_F(Symbols, MemberLookupSearchesOneListAndReturnsTheFirstMatch) {
   EXPECT_EQ(out, "");
 }
 
-TEST_F(Symbols, MemberLookupWithoutAStructureIsReported) {
+TEST_F(vccpaSymbols, MemberLookupWithoutAStructureIsReported) {
   t.member_scope = nullptr;
   t.member_lookup = true;
   std::string name = "_m";
@@ -157,7 +158,7 @@ TEST_F(Symbols, MemberLookupWithoutAStructureIsReported) {
   EXPECT_EQ(out, "t.c : Line #     1 : Not a Structure Member -> m\n");
 }
 
-TEST_F(Symbols, MemberScopeFollowsStructureTypedNames) {
+TEST_F(vccpaSymbols, MemberScopeFollowsStructureTypedNames) {
   symbol_entry& tag = insert("_s");
   tag.sy_struct_flags = struct_flag::tag;
   tag.sy_member_list = &t.member_buffer[0];
@@ -176,7 +177,7 @@ TEST_F(Symbols, MemberScopeFollowsStructureTypedNames) {
   EXPECT_EQ(t.member_scope, &t.member_buffer[0]);
 }
 
-TEST_F(Symbols, MemberBufferStartsWithAnEmptyListAndEndsWithItsMark) {
+TEST_F(vccpaSymbols, MemberBufferStartsWithAnEmptyListAndEndsWithItsMark) {
   EXPECT_EQ(t.member_buffer.front().sy_name[0], member_list_end);
   EXPECT_EQ(t.member_buffer.size(), member_buffer_entries + 1);
   EXPECT_EQ(t.member_buffer.back().sy_name[0], member_buffer_end);

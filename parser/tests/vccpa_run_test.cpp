@@ -20,7 +20,7 @@ struct Outcome {
   std::string par;
 };
 
-class Vccpa : public ::testing::Test {
+class vccpaRun : public ::testing::Test {
  protected:
   testkit::RunOptions in_dir() const {
     testkit::RunOptions o;
@@ -42,7 +42,7 @@ class Vccpa : public ::testing::Test {
     }
     // Nothing else is left behind (no temporary files).
     for (const std::string& f : dir_.files()) {
-      EXPECT_TRUE(f == "t.m" || f == "t.par" || f == "t.c") << "left behind: " << f;
+      EXPECT_TRUE(f == "t.m" || f == "t.par" || f == "t.c" || f == "u.h") << "left behind: " << f;
     }
     return o;
   }
@@ -58,7 +58,7 @@ struct GoodCase {
   std::string out = "";
 };
 
-TEST_F(Vccpa, RecordFilesOfDirectivesAndInlineAssembly) {
+TEST_F(vccpaRun, RecordFilesOfDirectivesAndInlineAssembly) {
   const GoodCase cases[] = {
       {"empty input", "", {}, "00 51 0a 00 00 cf"},
       {"empty input with -S", "", {"-S"}, "00 51 0a 00 00 cf"},
@@ -121,7 +121,7 @@ struct ErrorCase {
   std::string out;
 };
 
-TEST_F(Vccpa, CountedErrorsDeleteBothFiles) {
+TEST_F(vccpaRun, CountedErrorsDeleteBothFiles) {
   const std::string totals1 = "t.c : Errors : 1  Warnings : 0\n";
   const ErrorCase cases[] = {
       {"unknown directive", ".filename t.c\n.foo\n", "t.c : Line #     1 : Illegal Compiler Directive\n" + totals1},
@@ -149,7 +149,7 @@ TEST_F(Vccpa, CountedErrorsDeleteBothFiles) {
       {".local of an unknown name", ".filename t.c\n.local x\n", "t.c : Line #     1 : Undefined Symbol -> x\n" + totals1},
       {".arg of an unknown name", ".filename t.c\n.arg a, b\n", "t.c : Line #     1 : Undefined Symbol -> a\n" + totals1},
       {"a NUL byte in the text", std::string(".filename t.c\n\0\n", 16), "t.c : Line #     1 : Syntax Error\n" + totals1},
-      {"file-level text the pass cannot translate yet", ".filename t.c\nint x;\n",
+      {"file-level text the pass cannot translate yet", ".filename t.c\nf() { }\n",
        "t.c : Line #     1 : Syntax Error\n" + totals1},
   };
   for (const ErrorCase& c : cases) {
@@ -162,7 +162,7 @@ TEST_F(Vccpa, CountedErrorsDeleteBothFiles) {
   }
 }
 
-TEST_F(Vccpa, TwentyErrorsStopTheParse) {
+TEST_F(vccpaRun, TwentyErrorsStopTheParse) {
   std::string input = ".filename t.c\n";
   for (int i = 0; i < 30; ++i) input += ".foo\n";
   const Outcome o = run(input);
@@ -177,7 +177,7 @@ TEST_F(Vccpa, TwentyErrorsStopTheParse) {
 }
 
 // Fatal ends and refused command lines: the message, exit 1, the input kept, no output.
-TEST_F(Vccpa, FatalEndsKeepTheInput) {
+TEST_F(vccpaRun, FatalEndsKeepTheInput) {
   struct Case {
     const char* what;
     std::string input;
@@ -203,7 +203,22 @@ TEST_F(Vccpa, FatalEndsKeepTheInput) {
   }
 }
 
-TEST_F(Vccpa, FilenameUnderOptionCWritesItsLine) {
+TEST_F(vccpaRun, EndincUnderOptionCOpensTheIncludingFileAgain) {
+  dir_.write("t.c", "#include \"u.h\"\n");
+  dir_.write("u.h", "\n");
+  const Outcome o = run(".filename u.h\n\n.endinc t.c\n", {"-C"});
+  EXPECT_EQ(o.run.exit_code, 0);
+  const std::string nul(1, '\0');
+  EXPECT_TRUE(testkit::same_bytes(o.par, std::string("\x00\x51", 2) + "\t\t.filename\tu.h\n" + nul +
+                                             std::string("\x00\x51", 2) + "\t\t.filename\tt.c\n" + nul +
+                                             hex_bytes("00 51 0a 00 00 cf")));
+  const Outcome missing = run(".filename t.c\n.endinc gone.h\n", {"-C"});
+  EXPECT_EQ(missing.run.out, "Parser : Can't Find Input File : gone.h\n\nSystem Error.  Disk May Be Full\n\n");
+  EXPECT_EQ(missing.run.exit_code, 1);
+  EXPECT_TRUE(missing.m_exists);
+}
+
+TEST_F(vccpaRun, FilenameUnderOptionCWritesItsLine) {
   dir_.write("t.c", "int x;\n");
   const Outcome o = run(".filename t.c\n", {"-C"});
   EXPECT_EQ(o.run.exit_code, 0);
@@ -211,7 +226,7 @@ TEST_F(Vccpa, FilenameUnderOptionCWritesItsLine) {
                                              hex_bytes("00 51 0a 00 00 cf")));
 }
 
-TEST_F(Vccpa, InputNamesAndOutputNames) {
+TEST_F(vccpaRun, InputNamesAndOutputNames) {
   {
     const auto r = testkit::run(testkit::program("vccpa"), {"nofile.m"}, in_dir());
     EXPECT_EQ(r.out, "Parser : Can't Find Input File : nofile.m \n");
@@ -247,7 +262,7 @@ TEST_F(Vccpa, InputNamesAndOutputNames) {
   }
 }
 
-TEST_F(Vccpa, OptionKKeepsTheInput) {
+TEST_F(vccpaRun, OptionKKeepsTheInput) {
   const Outcome ok = run("", {"-K"});
   EXPECT_EQ(ok.run.exit_code, 0);
   EXPECT_TRUE(ok.m_exists);
@@ -259,7 +274,7 @@ TEST_F(Vccpa, OptionKKeepsTheInput) {
 }
 
 // The driver passes -K for a .m named on its command line: with the real parser the file stays.
-TEST_F(Vccpa, DriverKeepsAUserMFile) {
+TEST_F(vccpaRun, DriverKeepsAUserMFile) {
   const std::string stand_in =
       "#!/bin/sh\nn=$(basename \"$0\")\nfor a; do f=$a; done\n"
       "case $n in vccp1) : > \"${f%.*}.p1\"; rm -f \"$f\" ;; vcccg) : > \"${f%.*}.asm\"; rm -f \"$f\" ;;"
@@ -282,7 +297,7 @@ TEST_F(Vccpa, DriverKeepsAUserMFile) {
 }
 
 // Malformed input of any kind ends with messages and a status, never a crash or a hang.
-TEST_F(Vccpa, MalformedInputEndsWithAMessageAndStatus) {
+TEST_F(vccpaRun, MalformedInputEndsWithAMessageAndStatus) {
   std::mt19937 rng(1234);
   std::string garbage(20000, '\0');
   for (char& c : garbage) c = static_cast<char>(rng());

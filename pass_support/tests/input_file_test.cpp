@@ -36,19 +36,20 @@ TEST(ReadInputFile, RefusesWhatIsNotARegularFileWithoutWaiting) {
   struct Case {
     std::string path;
     std::string error;
+    input_read result = input_read::failed;
   };
   const std::string missing = (dir / "missing").string();
   const Case cases[] = {
       {dir.path().string(), "'" + dir.path().string() + "' is a directory"},
       {"/dev/zero", "'/dev/zero' is not a regular file"},
       {fifo, "'" + fifo + "' is not a regular file"},
-      {missing, "cannot open '" + missing + "': No such file or directory"},
+      {missing, "cannot open '" + missing + "': No such file or directory", input_read::cannot_open},
       {"/proc/self/mem", "cannot read '/proc/self/mem': Input/output error"},
   };
   for (const Case& c : cases) {
     std::string bytes = "old";
     std::string error;
-    EXPECT_EQ(read_input_file(c.path, 1 << 20, bytes, error), input_read::failed) << c.path;
+    EXPECT_EQ(read_input_file(c.path, 1 << 20, bytes, error), c.result) << c.path;
     EXPECT_EQ(error, c.error);
     EXPECT_TRUE(bytes.empty()) << c.path;
   }

@@ -116,9 +116,9 @@ TEST_F(Fields, KeyCheckRefusesAndTransformsKeys) {
   // The register fields' check: hex digits and a few keys; right arrow becomes Enter.
   p.field(5)->key_check = [](Field&, int& k) {
     if (k == key::right) k = key::enter;
-    if (k == key::enter || k == key::esc || k == key::backspace) return 0;
+    if (k == key::enter || k == key::esc || k == key::backspace) return KeyVerdict::accept;
     const int c = key::char_of(k);
-    return std::isxdigit(c) ? 0 : 1;
+    return std::isxdigit(c) ? KeyVerdict::accept : KeyVerdict::refuse;
   };
   keys("\"1g2\" RIGHT");
   EXPECT_EQ(screen.read_field(p, 5), key::field_enter);

@@ -30,7 +30,7 @@ TEST_F(Lists, SelectCallbackGetsTheHighlightedLine) {
   std::vector<int> selected;
   w.select = [&](ListWindow&, int line) {
     selected.push_back(line);
-    return selected.size() == 1 ? 1 : 2;
+    return selected.size() == 1 ? ListReply::keep_open : ListReply::close;
   };
   keys("DOWN DOWN ENTER DOWN ENTER");
   EXPECT_EQ(list_run(screen, w), key::enter);
@@ -71,12 +71,12 @@ TEST_F(Lists, KeyCallbackAndPreprocessor) {
   std::vector<int> seen;
   w.key_callback = [&](ListWindow&, int k) {
     seen.push_back(k);
-    return k == key::ch('q') ? 2 : 1;
+    return k == key::ch('q') ? ListReply::close : ListReply::keep_open;
   };
   w.preproc = [&](ListWindow&, int& k) {
-    if (k == key::ch('x')) return 1;         // used up
-    if (k == key::ch('j')) k = key::down;    // changed
-    return 0;
+    if (k == key::ch('x')) return ListKeyReply::used;
+    if (k == key::ch('j')) k = key::down;  // changed
+    return ListKeyReply::as_usual;
   };
   keys("\"a\" \"x\" \"j\" \"j\" F2 \"q\" DOWN");
   EXPECT_EQ(list_run(screen, w), key::ch('q'));
@@ -99,7 +99,7 @@ TEST_F(Lists, EndOfScriptAndEmptyLists) {
   lines.clear();
   keys("DOWN ENTER");
   int calls = 0;
-  w.select = [&](ListWindow&, int) { return ++calls, 2; };
+  w.select = [&](ListWindow&, int) { return ++calls, ListReply::close; };
   EXPECT_EQ(list_run(screen, w), key::esc);
   EXPECT_EQ(calls, 0) << "an empty list has no line to select";
 }

@@ -34,8 +34,8 @@ class Menus : public KitTest {
       calls.push_back("proc " + std::to_string(code) + " " + std::to_string(s.menu) + std::to_string(s.item) +
                       std::to_string(s.sub) + std::to_string(s.subsub));
       auto it = results.find(code);
-      if (it == results.end() || it->second.empty()) return 0;
-      int r = it->second.front();
+      if (it == results.end() || it->second.empty()) return MenuReply::proceed;
+      const MenuReply r = it->second.front();
       it->second.erase(it->second.begin());
       return r;
     };
@@ -50,7 +50,7 @@ class Menus : public KitTest {
   Panel p;
   MenuBlock m;
   Calls calls;
-  std::map<int, std::vector<int>> results;  // processor results per code, in turn; then 0
+  std::map<int, std::vector<MenuReply>> results;  // processor results per code, in turn; then proceed
 };
 
 TEST_F(Menus, ChoiceWithoutPullDownClosesAfterTheProcessor) {
@@ -60,18 +60,18 @@ TEST_F(Menus, ChoiceWithoutPullDownClosesAfterTheProcessor) {
 }
 
 TEST_F(Menus, ResultOneClosesAtOnce) {
-  results[0] = {1};
+  results[0] = {MenuReply::close_menu};
   ASSERT_EQ(menu_key(screen, m, key::ch('f')), 1) << "bar hot keys match either case";
   EXPECT_EQ(calls, (Calls{"proc 0 1000", "exit"})) << "no pull-down opened, none closed";
   calls.clear();
-  results[0x0101] = {1};
+  results[0x0101] = {MenuReply::close_menu};
   keys("ENTER");
   menu_key(screen, m, key::ch('F'));
   EXPECT_EQ(calls, (Calls{"proc 0 1000", "prepare 1", "proc 257 1100", "proc -1 1100", "exit"}));
 }
 
 TEST_F(Menus, ResultTwoKeepsThePullDownOpenAndRedrawsIt) {
-  results[0x0301] = {2};
+  results[0x0301] = {MenuReply::keep_open};
   m.processor = [this, base = m.processor](int code) {
     if (code == 0x0301 && m.preparing) m.preparing->lines[0] = "  Changed";
     return base(code);
@@ -108,7 +108,7 @@ TEST_F(Menus, EscFromASubPullDownGoesBackToItsParent) {
 }
 
 TEST_F(Menus, ProcessorMinusOneReturningTwoKeepsThePullDown) {
-  results[-1] = {2};
+  results[-1] = {MenuReply::keep_open};
   keys("ESC \"o\"");
   menu_key(screen, m, key::ch('F'));
   EXPECT_EQ(calls, (Calls{"proc 0 1000", "prepare 1", "proc -1 1000", "proc 257 1100", "proc -1 1100", "exit"}));
@@ -119,7 +119,7 @@ TEST_F(Menus, UnknownKeysGoToTheKeyExitCallback) {
   m.prepare = [&] {
     m.preparing->key_exit = [&](int k) {
       exits.push_back(k);
-      return 0;
+      return KeyExitReply::ignore;
     };
     return 0;
   };
@@ -190,7 +190,7 @@ TEST_F(Menus, OtherKeysAreNotMenuKeys) {
 }
 
 TEST_F(Menus, EndOfScriptClosesEvenWhenTheProcessorKeepsItOpen) {
-  results[-1] = {2, 2, 2, 2};
+  results[-1] = {MenuReply::keep_open, MenuReply::keep_open, MenuReply::keep_open, MenuReply::keep_open};
   menu_key(screen, m, key::ch('F'));
   EXPECT_EQ(calls, (Calls{"proc 0 1000", "prepare 1", "proc -1 1000", "exit"}));
   EXPECT_EQ(row(1), "") << "the pull-down is gone";

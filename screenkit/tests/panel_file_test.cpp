@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "screenkit/panel_file.h"
+#include "screenkit/script_backend.h"
 #include "tools/testkit/testkit.h"
 
 namespace screenkit {
@@ -123,6 +124,43 @@ TEST(PanelFile, ShippedPanelsLoadAndCarryTheMessageFields) {
   EXPECT_EQ(status.field(1)->row, 24);
   EXPECT_FALSE(load_panel_file("/nonexistent/x.pnl", status, error));
   EXPECT_EQ(error, "Can't Find File '/nonexistent/x.pnl'");
+}
+
+// Inputs that are no panel file or key script: a message at once, never a hang or an abort.
+TEST(PanelFile, DirectoriesDevicesAndTruncatedFilesAreRefused) {
+  testkit::ScratchDir dir;
+  const std::string cut_panel = dir.write("cut.pnl", "panel regs\nfield 5 REG_A row=3 col=6 w=2 title=\"Bo").string();
+  const std::string cut_keys = dir.write("cut.keys", "ENTER \"ab").string();
+  const std::string dir_name = dir.path().string();
+  struct Case {
+    std::string path;
+    std::string panel_error;
+    std::string script_error;
+  };
+  const Case cases[] = {
+      {dir_name, "Can't Read Panel File: '" + dir_name + "' is a directory",
+       "Can't Read Key Script: '" + dir_name + "' is a directory"},
+      {"/dev/zero", "Can't Read Panel File: '/dev/zero' is not a regular file",
+       "Can't Read Key Script: '/dev/zero' is not a regular file"},
+      {"/proc/self/mem", "Can't Read Panel File: cannot read '/proc/self/mem': Input/output error",
+       "Can't Read Key Script: cannot read '/proc/self/mem': Input/output error"},
+      {cut_panel, cut_panel + ":2: text not closed by '\"'", ""},
+      {cut_keys, "", cut_keys + ":1: text not closed by '\"'"},
+  };
+  for (const Case& c : cases) {
+    Panel panel;
+    std::string error;
+    if (!c.panel_error.empty()) {
+      EXPECT_FALSE(load_panel_file(c.path, panel, error)) << c.path;
+      EXPECT_EQ(error, c.panel_error);
+    }
+    if (!c.script_error.empty()) {
+      ScriptBackend backend(c.path);
+      error.clear();
+      EXPECT_FALSE(backend.open(error)) << c.path;
+      EXPECT_EQ(error, c.script_error);
+    }
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "simulator/machine/swap_file.h"
@@ -26,6 +27,7 @@ struct dcf_record {
   bool operator==(const dcf_record&) const = default;
 };
 static_assert(sizeof(dcf_record) == dcf_record_size);
+static_assert(std::is_trivially_copyable_v<dcf_record>);
 
 inline constexpr std::uint8_t page_swapped_out = 0;
 inline constexpr std::uint8_t page_resident = 1;

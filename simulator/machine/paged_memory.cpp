@@ -1,6 +1,9 @@
 // Paged simulated memory: descriptor claims, frame choice, swapping through the swap file, the resident-page table.
 #include "simulator/machine/paged_memory.h"
 
+#include <unistd.h>
+
+#include <cstring>
 #include <new>
 
 #include "simulator/machine/errors.h"
@@ -58,8 +61,9 @@ bool write_page(paged_memory& mem, memory_frame& f) {
 
 bool read_page(paged_memory& mem, memory_frame& f, const page_descriptor& d) {
   if (d.swap_offset < 0) {
-    std::fill(f.data.begin(), f.data.end(), std::uint8_t{0});
-    std::fill(f.dcf.begin(), f.dcf.end(), dcf_record{});
+    // A cleared debug record is all zero bytes: one memset, not a copy per record.
+    std::memset(f.data.data(), 0, f.data.size());
+    std::memset(static_cast<void*>(f.dcf.data()), 0, f.dcf.size() * sizeof(dcf_record));
     return true;
   }
   return swap_read(mem.swap, d.swap_offset, f.data.data(), page_size) &&
@@ -119,6 +123,35 @@ int init_memory_pages(machine& m) {
     return 0;
   }
   return 1;
+}
+
+int reset_memory_pages(machine& m) {
+  paged_memory& mem = m.memory;
+  if (mem.page_info.empty() || mem.resident.empty() || mem.swap.swap_fd < 0) return init_memory_pages(m);
+  // Only a page in a frame has a resident row; only the claimed prefix of each space's
+  // descriptors has left its default.
+  for (memory_frame& f : mem.frames) {
+    if (f.in_use) {
+      if (resident_page* row = resident_row_of(mem, static_cast<std::size_t>(f.frame_page))) *row = resident_page{};
+    }
+    f.frame_page = -1;
+    f.frame_stamp = 0;
+    f.in_use = false;
+    f.dirty = false;
+  }
+  for (int space = 0; space < page_spaces; ++space) {
+    int& claimed = mem.claimed[static_cast<std::size_t>(space)];
+    for (int k = 0; k < claimed; ++k) mem.page_info[descriptor_at(space, k)] = page_descriptor{};
+    claimed = 0;
+  }
+  for (page_index& idx : mem.index) {
+    for (auto& chunk : idx.chunks) chunk.reset();
+  }
+  mem.use_counter = 1;
+  mem.cached_space = -1;
+  mem.memory_fault = false;
+  mem.swap.end = 0;
+  return ftruncate(mem.swap.swap_fd, 0) == 0 ? 1 : init_memory_pages(m);
 }
 
 memory_frame* find_frame_slow(machine& m, std::uint32_t translated) {

@@ -11,6 +11,12 @@ namespace vsim {
 // failure prints "Can't Create Simulator Memory Swap File : '%s'\n").
 int init_memory_pages(machine& m);
 
+// Returns the memory to the state init_memory_pages leaves (every page never loaded, no frame
+// in use, an empty swap file), touching only the descriptors, rows and frames used since and
+// keeping the tables, the frames' buffers and the swap file. Falls back to init_memory_pages
+// when that has not run; its result.
+int reset_memory_pages(machine& m);
+
 // Bank translation (bank number into bits 16-23, no mask) or the address mask.
 inline std::uint32_t translate_address(const machine& m, std::uint32_t address) {
   if (m.flags.bank_translation) {

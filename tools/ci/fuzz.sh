@@ -13,8 +13,11 @@ for fuzzer in build-fuzz/bin/fuzz_*; do
   seeds=()
   [ -d "tools/fuzz/seeds/$name" ] && seeds+=("tools/fuzz/seeds/$name")
   [ "$name" = fuzz_vasm_source ] && seeds+=(assembler/tests/fixtures)
+  # A dictionary of the format's words, when the target has one.
+  dict=()
+  [ -f "tools/fuzz/dicts/$name.dict" ] && dict+=("-dict=tools/fuzz/dicts/$name.dict")
   echo "-- $name (${seconds}s)"
-  "$fuzzer" -max_total_time="$seconds" -max_len=4096 -print_final_stats=0 -timeout=10 \
+  "$fuzzer" -max_total_time="$seconds" -max_len=4096 -print_final_stats=0 -timeout=10 "${dict[@]}" \
     "$corpus" "${seeds[@]}" 2>&1 | tail -2
 done
 echo "fuzz runs finished without a fault"

@@ -16,11 +16,28 @@ namespace {
 // The input: chip, options, A, X, Y, P, S, then memory from 0x0000 on (code from 0x0200).
 constexpr std::size_t header = 7;
 
-std::unique_ptr<vsim::machine> make_machine(const std::uint8_t* data, std::size_t size) {
+// The previous input's machines, kept so that their paged memory (1.6 MB of page tables,
+// the frames' buffers, the swap file) can be reset in place and moved into the next input's
+// fresh machines. Allocating it afresh for every input (new pages for the sanitizer to poison
+// and the kernel to fault in, a new swap file) made this target manage about 10 inputs a
+// second; reset_memory_pages leaves it as init_memory_pages would.
+std::unique_ptr<vsim::machine>& previous(int which) {
+  static std::unique_ptr<vsim::machine> pool[2];
+  return pool[which];
+}
+
+std::unique_ptr<vsim::machine> make_machine(const std::uint8_t* data, std::size_t size, int which) {
   auto m = std::make_unique<vsim::machine>();
   vsim::op_sys_init(*m);
   vsim::init_record_defaults(*m);
-  if (vsim::init_memory_pages(*m) != 1) std::abort();
+  std::unique_ptr<vsim::machine>& old = previous(which);
+  if (old && vsim::reset_memory_pages(*old) == 1) {
+    m->memory = std::move(old->memory);
+    old->memory.swap.swap_fd = -1;  // the swap file is the new machine's now
+    old.reset();
+  } else if (vsim::init_memory_pages(*m) != 1) {
+    std::abort();
+  }
   vsim::machine& x = *m;
   x.sim_state.chip = 1 + data[0] % 4;
   const std::uint8_t options = data[1];
@@ -45,8 +62,8 @@ std::unique_ptr<vsim::machine> make_machine(const std::uint8_t* data, std::size_
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < header) return 0;
-  std::unique_ptr<vsim::machine> batched = make_machine(data, size);
-  std::unique_ptr<vsim::machine> single = make_machine(data, size);
+  std::unique_ptr<vsim::machine> batched = make_machine(data, size, 0);
+  std::unique_ptr<vsim::machine> single = make_machine(data, size, 1);
   vsim::run_limits limits;
   limits.max = 2000;
   limits.stop_when_stuck = (data[1] & 0x10) != 0;
@@ -55,7 +72,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::string> differences = vsim::testing::machine_differences(*batched, *single);
   if (got.reason != want.reason) differences.push_back("the stop differs");
   if (got.executed != want.executed) differences.push_back("the instruction count differs");
-  if (differences.empty()) return 0;
+  if (differences.empty()) {
+    previous(0) = std::move(batched);
+    previous(1) = std::move(single);
+    return 0;
+  }
   for (const std::string& d : differences) std::fprintf(stderr, "%s\n", d.c_str());
   std::abort();
 }

@@ -151,6 +151,7 @@ bool load_file(machine& m, const std::string& path, std::uint32_t address, std::
   std::vector<std::uint8_t> bytes;
   switch (pass_support::read_input_file(path, 0x10000 - address, bytes, error_text)) {
     case pass_support::input_read::read: break;
+    case pass_support::input_read::cannot_open:
     case pass_support::input_read::failed: return false;
     case pass_support::input_read::too_long:
       error_text = "'" + path + "' does not fit in memory from that address";
@@ -474,6 +475,20 @@ bool do_help(session&, const std::vector<std::string>&, std::ostream& out, std::
   return true;
 }
 
+// One line of commands without its LF; a line longer than max_line_length stops being read
+// one character past it (so an endless input without line ends ends at once). False at the end.
+bool read_command_line(std::istream& in, std::string& line) {
+  line.clear();
+  std::streambuf* buffer = in.rdbuf();
+  for (;;) {
+    const int c = buffer->sbumpc();
+    if (c == std::char_traits<char>::eof()) return !line.empty();
+    if (c == '\n') return true;
+    line.push_back(static_cast<char>(c));
+    if (line.size() > max_line_length) return true;
+  }
+}
+
 }  // namespace
 
 bool start_session(session& s, std::string& error_text) {
@@ -524,8 +539,13 @@ int run_commands(std::istream& in, std::ostream& out, std::ostream& err) {
     return 1;
   }
   std::string line;
-  while (std::getline(in, line)) {
+  while (read_command_line(in, line)) {
     ++s.line_number;
+    if (line.size() > max_line_length) {
+      out.flush();
+      err << "m65run: line " << s.line_number << ": longer than " << max_line_length << " characters\n";
+      return 1;
+    }
     if (!run_command(s, line, out, error_text)) {
       out.flush();
       err << "m65run: line " << s.line_number << ": " << error_text << '\n';

@@ -31,8 +31,11 @@ bool start_session(session& s, std::string& error_text);
 // Executes one command line; false with a message in error_text when it is malformed or fails.
 bool run_command(session& s, const std::string& line, std::ostream& out, std::string& error_text);
 
-// Reads commands until the end of input: 0 at the end, 1 after the first bad command
-// (reported on err as "m65run: line N: message").
+// The longest command line.
+inline constexpr std::size_t max_line_length = 4096;
+
+// Reads commands until the end of input: 0 at the end, 1 after the first bad command or a
+// line longer than max_line_length (reported on err as "m65run: line N: message").
 int run_commands(std::istream& in, std::ostream& out, std::ostream& err);
 
 }  // namespace m65run

@@ -91,6 +91,33 @@ struct Walker {
     return true;
   }
 
+  // The header fields the dump prints and follows: what the assembler writes, and offsets
+  // inside the file.
+  bool header_sound(std::uint64_t start, const objfmt::module_header& h) {
+    auto bad = [&](const char* field, std::uint64_t value) {
+      err = std::string("bad header field ") + field + " " + num(value) + " at offset " + num(start);
+      return false;
+    };
+    if (h.lib_asm_id_code != objfmt::module_header{}.lib_asm_id_code) return bad("asm_id", h.lib_asm_id_code);
+    if (h.lib_seg_size != 0 && h.lib_seg_size != 2) return bad("seg_size", h.lib_seg_size);
+    if (h.lib_addr_size != objfmt::module_header{}.lib_addr_size) return bad("addr_size", h.lib_addr_size);
+    if (h.out_file_type != objfmt::module_header{}.out_file_type) return bad("out_file_type", h.out_file_type);
+    if (h.recsize == 0) return bad("recsize", h.recsize);
+    const std::uint64_t size = f.size();
+    if (h.sect_ptr < start + objfmt::header_size || h.sect_ptr >= size) return bad("sect_ptr", h.sect_ptr);
+    if (h.global_ptr <= h.sect_ptr || h.global_ptr >= size) return bad("global_ptr", h.global_ptr);
+    if (h.ptr_to_symbols != 0 && (h.ptr_to_symbols < h.global_ptr || h.ptr_to_symbols >= size)) {
+      return bad("ptr_to_symbols", h.ptr_to_symbols);
+    }
+    if (h.obj_magic == objfmt::magic_packed) {
+      if (h.next_mod <= start || h.next_mod > size) return bad("next_mod", h.next_mod);
+      if (h.mod_length != h.next_mod - start) return bad("mod_length", h.mod_length);
+    } else if (h.mod_length > size - start) {  // the last image: 0, or its own length
+      return bad("mod_length", h.mod_length);
+    }
+    return true;
+  }
+
   // One module image starting at `start`; `end` receives the offset after its 0x7F.
   bool module(std::uint64_t start, std::uint64_t& end, objfmt::module_header& h) {
     if (!need(start, objfmt::header_size + 2, "header")) return false;
@@ -99,6 +126,7 @@ struct Walker {
       err = "not an object module: first byte " + hex(&f[start], 1) + " at offset " + num(start);
       return false;
     }
+    if (!header_sound(start, h)) return false;
     const unsigned seg_half = h.lib_seg_size / 2u;
     const unsigned addr_half = h.lib_addr_size / 2u;
     if (!opt.code_only) {

@@ -41,7 +41,7 @@ void show_list(Demo& d, int code) {
   w.field = list_field;
   w.select = [&](ListWindow&, int line) {
     message_and_wait(d, "Picked: " + d.list_lines[static_cast<std::size_t>(line)]);
-    return 1;
+    return ListReply::keep_open;
   };
   list_run(d.screen, w);
   d.screen.hide(d.main, list_field);
@@ -57,23 +57,23 @@ void choose_file(Demo& d) {
   }
 }
 
-int processor(Demo& d, int code) {
-  if (code == -1) return 0;
+MenuReply processor(Demo& d, int code) {
+  if (code == -1) return MenuReply::proceed;
   switch (d.menu.state.menu) {
     case 1: {
       const int k = d.screen.read_field(d.main, name_field);
       const std::string name = d.screen.get(d.main, name_field);
       if (k == key::field_enter && !name.empty()) message_and_wait(d, "Hello, " + name);
-      return 1;
+      return MenuReply::close_menu;
     }
     case 2:
-      if (code == 0) return 0;
+      if (code == 0) return MenuReply::proceed;
       show_list(d, code);
-      return 1;
-    case 3: choose_file(d); return 1;
-    case 4: d.quit = true; return 1;
+      return MenuReply::close_menu;
+    case 3: choose_file(d); return MenuReply::close_menu;
+    case 4: d.quit = true; return MenuReply::close_menu;
   }
-  return 1;
+  return MenuReply::close_menu;
 }
 
 }  // namespace

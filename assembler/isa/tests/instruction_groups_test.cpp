@@ -246,6 +246,32 @@ TEST(InstructionGroups, ExpressionsAreEvaluatedBeforeTheOperandIsRefused) {
   EXPECT_EQ(quoted.evaluated, std::vector<std::string>{"','"});
 }
 
+// SPACES: blanks next to an operator, a bracket or a ',' belong to the operand; another blank
+// ends it and what follows is a comment.
+TEST(SpacedOperands, BlanksInsideExpressionsAreJoined) {
+  struct Joined {
+    const char* operand;
+    const char* joined;
+  };
+  const Joined cases[] = {
+      {"#1 + 2", "#1+2"},
+      {"1 + 2,X", "1+2,X"},
+      {"( 1 + 2 ) , Y ; comment", "(1+2),Y ; comment"},
+      {"4  a comment", "4  a comment"},
+      {"LABEL .SHL. 2", "LABEL.SHL.2"},
+      {"' + ' + 1", "' + '+1"},
+      {"-\t1", "-1"},
+      {"", ""},
+  };
+  for (const Joined& c : cases) EXPECT_EQ(join_spaced_operand(c.operand), c.joined) << c.operand;
+
+  LineSettings spaced;
+  spaced.spaces = true;
+  EXPECT_EQ(hex_text(assemble_line("LDA #1 + 2", spaced).bytes), "A9 03");
+  EXPECT_EQ(hex_text(assemble_line("LDA (1 + 2),Y", spaced).bytes), "B1 03");
+  EXPECT_EQ(hex_text(assemble_line("LDA #1 + 2").bytes), "A9 01") << "without SPACES a blank ends it";
+}
+
 TEST(InstructionGroups, NotForChipEvaluatesNothing) {
   TestHost host;
   const Assembled a = assemble_line("BRA UNKNOWN", {.chip = mos6502}, host);

@@ -144,6 +144,7 @@ Assembled assemble_line(std::string_view line, const LineSettings& settings, Tes
   ctx.syntax = settings.syntax;
   ctx.chip = settings.chip;
   ctx.final_pass = settings.final_pass;
+  ctx.spaces = settings.spaces;
   ctx.location = AsmValue::from_int(host.location);
   ctx.section = static_cast<std::uint16_t>(host.location_section < 0 ? 0 : host.location_section);
   RangeState range;

@@ -40,6 +40,7 @@ struct LineSettings {
   Syntax syntax = Syntax::mos6502;
   Chip chip{ChipType::c02, false};
   bool final_pass = true;
+  bool spaces = false;
 };
 
 // Assembles "MNEMONIC operand" with `host`, at host.location.

@@ -92,6 +92,27 @@ TEST_F(machine_foundation, AReusedFrameStartsWithClearedDebugRecords) {
   EXPECT_EQ(r, full);
 }
 
+// A reset memory reads and behaves as a new one: zeros, no debug records, descriptors and
+// frames claimed again from the first, an empty swap file.
+TEST_F(machine_foundation, AResetMemoryStartsAsANewOne) {
+  m.target.address_mask = 0xFFFFFF;
+  for (std::uint32_t n = 0; n < 70; ++n) st_byte(m, n * 0x800 + 5, n + 1);
+  ASSERT_TRUE(put_dcf_record(m, 0x805, record_for(0x805)));
+  ASSERT_GT(swap_size(m), 0);
+  ASSERT_EQ(reset_memory_pages(m), 1);
+  EXPECT_EQ(swap_size(m), 0);
+  EXPECT_EQ(m.memory.claimed[static_cast<std::size_t>(m.flags.memory_space_index)], 0);
+  EXPECT_EQ(gt_byte(m, 0x805), 0);
+  dcf_record r;
+  ASSERT_TRUE(get_dcf_record(m, 0x805, r));
+  EXPECT_EQ(r, dcf_record{});
+  EXPECT_EQ(m.memory.page_info[0].page_base, 0x800) << "the first page touched after the reset claims descriptor 0";
+  EXPECT_EQ(m.memory.frames[0].frame_page, 0);
+  for (std::uint32_t n = 0; n < 70; ++n) EXPECT_EQ(gt_byte(m, n * 0x800 + 5), 0) << n;
+  st_byte(m, 0x10005, 0x42);
+  EXPECT_EQ(gt_byte(m, 0x10005), 0x42);
+}
+
 TEST_F(machine_foundation, WordsAndLongsAreLittleEndianAndMaskedPerByte) {
   st_word(m, 0xFFFF, 0x1234);
   EXPECT_EQ(gt_byte(m, 0xFFFF), 0x34);

@@ -11,6 +11,7 @@
 #include "simulator/machine/execute.h"
 #include "simulator/machine/instruction_checks.h"
 #include "simulator/machine/machine.h"
+#include "simulator/machine/paged_memory.h"
 
 namespace vsim::testing {
 
@@ -46,6 +47,16 @@ inline run_result run_by_single_steps(machine& m, const run_limits& limits) {
     }
   }
   return r;
+}
+
+// True when the page holding the 16-bit address has been given a page descriptor in the
+// current memory space (read, written or loaded); an untouched page reads as zeros.
+inline bool page_touched(const machine& m, std::uint32_t address) {
+  const int space = m.flags.memory_space_index;
+  if (space < 0 || space >= page_spaces) return true;
+  const std::uint32_t page = translate_address(m, address) >> page_shift;
+  const auto& chunk = m.memory.index[static_cast<std::size_t>(space)].chunks[page >> page_index::chunk_bits];
+  return chunk && (*chunk)[page & ((1u << page_index::chunk_bits) - 1)] != page_index::no_page;
 }
 
 // Everything an instruction can leave behind, compared field by field: one line per field
@@ -85,12 +96,18 @@ inline std::vector<std::string> machine_differences(machine& a, machine& b) {
     compare("frame_stamp of frame", u.frame_stamp, v.frame_stamp, static_cast<long>(f));
     compare("dirty of frame", u.dirty, v.dirty, static_cast<long>(f));
   }
-  for (std::uint32_t x = 0; x < 0x10000; ++x) {
-    const std::uint8_t u = gt_byte(a, x);
-    const std::uint8_t v = gt_byte(b, x);
-    if (u != v) {
-      compare("memory at", u, v, static_cast<long>(x));
-      break;
+  // A page neither machine has touched holds zeros in both: only touched pages are read.
+  bool memory_differs = false;
+  for (std::uint32_t page = 0; page < 0x10000 && !memory_differs; page += page_size) {
+    if (!page_touched(a, page) && !page_touched(b, page)) continue;
+    for (std::uint32_t x = page; x < page + page_size; ++x) {
+      const std::uint8_t u = gt_byte(a, x);
+      const std::uint8_t v = gt_byte(b, x);
+      if (u != v) {
+        compare("memory at", u, v, static_cast<long>(x));
+        memory_differs = true;
+        break;
+      }
     }
   }
   compare("errors shown", a.latch.shown_count, b.latch.shown_count);

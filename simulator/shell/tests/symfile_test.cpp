@@ -429,8 +429,8 @@ TEST_F(symfile, FilesThatCannotBeOpenedOrRead) {
   EXPECT_EQ(messages(), std::vector<std::string>{"Cannot Open Symbol File"});
   EXPECT_EQ(s.sym_filename, "");
   s.m.message_log.clear();
-  EXPECT_EQ(read_shell_symbols(s, dir.path().string()), 0);  // a directory opens but cannot be read
-  EXPECT_EQ(messages(), std::vector<std::string>{error_reading});
+  EXPECT_EQ(read_shell_symbols(s, dir.path().string()), 0);  // the machine opens regular files only
+  EXPECT_EQ(messages(), std::vector<std::string>{"Cannot Open Symbol File"});
 }
 
 TEST_F(symfile, CTargetComesFromTheLoadedSymbols) {

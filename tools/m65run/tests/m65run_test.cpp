@@ -140,6 +140,18 @@ TEST(m65run, load_and_loadfile_refuse_directories_devices_and_bad_files) {
   }
 }
 
+// Standard input without line ends (an endless device) ends at the first overlong line.
+TEST(m65run, an_endless_input_ends_at_the_line_bound) {
+  testkit::RunOptions options;
+  options.timeout_seconds = 5;
+  const auto r = testkit::run("/bin/sh", {"-c", testkit::program("m65run").string() + " < /dev/zero"}, options);
+  EXPECT_FALSE(r.timed_out);
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.err, "m65run: line 1: longer than 4096 characters\n");
+  const auto fits = m65run("regs" + std::string(4092, ' ') + "\nregs\n");
+  EXPECT_EQ(fits.exit_code, 0) << fits.err;
+}
+
 // The help lists every command of the table, one a line.
 TEST(m65run, help_lists_the_commands) {
   const auto r = m65run("help\n");

@@ -1,0 +1,173 @@
+// Loads, moves and stores: the records and the operand access emitters behind them, at the
+// near/far limits of frame objects.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "codegen/tests/vcccg_helpers.h"
+
+namespace {
+
+using namespace vcccg_test;
+
+const std::string frame_op = " sy_kind=0x10";
+const std::string param_op = " sy_kind=0x10 sy_struct_flags=0x02";
+const std::string banked_op = " sy_place_flags=0x10";
+
+TEST(vcccg_loads, FrameFormsAndLimits) {
+  const std::vector<RecordCase> cases = {
+      {"local char", 5, 10, 0, "operand \"-4\"" + frame_op + "\ndec_operand_number mod=1\nld_oper1 mod=1",
+       lines({"ldy #-4+?LSC5", "lda (__stack_ptr),y"})},
+      {"local char while two argument bytes are pushed", 5, 10, 0,
+       "operand \"-4\"" + frame_op + "\ndec_operand_number mod=1\nfunction_argument mod=2\nld_oper1 mod=1",
+       lines({"jsr __store_int_funct_arg", "ldy #-4+?LSC5+2", "lda (__stack_ptr),y"})},
+      {"parameter int, sum 254: near", 1, 200, 54, "operand \"0\"" + param_op + "\ndec_operand_number mod=1\nld_oper1 mod=2",
+       lines({"ldy #0+?LSC1+?TSC1", "lda (__stack_ptr),y", "sta __oper1", "iny", "lda (__stack_ptr),y", "sta __oper1+1"})},
+      {"parameter int, sum 255: far", 1, 200, 55, "operand \"0\"" + param_op + "\ndec_operand_number mod=1\nld_oper1 mod=2",
+       lines({"clc", "lda __stack_ptr", "adc #.low.0+?LSC1+?TSC1", "sta __oper1", "lda __stack_ptr+1",
+              "adc #.high.0+?LSC1+?TSC1", "sta __oper1+1", "ldy #0", "lda (__oper1),y", "tax", "iny",
+              "lda (__oper1),y", "sta __oper1+1", "stx __oper1"})},
+      {"char sum 255: near", 0, 255, 0, "operand \"0\"" + frame_op + "\ndec_operand_number mod=1\nld_oper2 mod=1",
+       lines({"ldy #0+?LSC0", "lda (__stack_ptr),y", "sta __oper2"})},
+      {"char sum 256: far", 0, 256, 0, "operand \"0\"" + frame_op + "\ndec_operand_number mod=1\nld_oper2 mod=1",
+       lines({"clc", "lda __stack_ptr", "adc #.low.0+?LSC0", "sta __oper2", "lda __stack_ptr+1", "adc #.high.0+?LSC0",
+              "sta __oper2+1", "ldy #0", "lda (__oper2),y", "sta __oper2"})},
+      {"banked frame pointer sum 253: near", 0, 253, 0,
+       "operand \"0\"" + frame_op + banked_op + "\ndec_operand_number mod=1\nld_oper1 mod=7",
+       lines({"ldy #0+?LSC0", "lda (__stack_ptr),y", "sta __oper1", "iny", "lda (__stack_ptr),y", "sta __oper1+1",
+              "iny", "lda (__stack_ptr),y", "sta __oper1_high8"})},
+      {"banked frame pointer sum 254: far", 0, 254, 0,
+       "operand \"0\"" + frame_op + banked_op + "\ndec_operand_number mod=1\nld_oper2 mod=10",
+       lines({"clc", "lda __stack_ptr", "adc #.low.0+?LSC0", "sta __oper2", "lda __stack_ptr+1", "adc #.high.0+?LSC0",
+              "sta __oper2+1", "ldy #2", "lda (__oper2),y", "sta __oper2_high8", "dey", "lda (__oper2),y", "tax", "dey",
+              "lda (__oper2),y", "sta __oper2", "stx __oper2+1"})},
+      {"char into X keeps the accumulator", 0, 4, 0,
+       "operand \"-1\"" + frame_op + "\ndec_operand_number mod=1\nld_reg_funct_arg mod=0x21",
+       lines({"ldy #-1+?LSC0", "pha", "lda (__stack_ptr),y", "tax", "pla"})},
+      {"address of a banked frame object: the sum only", 0, 4, 0,
+       "operand \"-2\"" + frame_op + banked_op + "\ndec_operand_number mod=1\nld_oper1_addr mod=2",
+       lines({"clc", "lda __stack_ptr", "adc #.low.-2+?LSC0", "sta __oper1", "lda __stack_ptr+1", "adc #.high.-2+?LSC0",
+              "sta __oper1+1"})},
+  };
+  for (const RecordCase& c : cases) {
+    EXPECT_EQ(lines_in_function(c.records, c.fn, c.locals, c.temps).code, c.code) << c.what;
+  }
+}
+
+TEST(vcccg_loads, StaticBankedConstantsAndPointers) {
+  const std::vector<RecordCase> cases = {
+      {"banked static int", 0, 0, 0, "operand \"_count\"" + banked_op + "\ndec_operand_number mod=1\nld_oper1 mod=2",
+       lines({"lda #.low.&count", "sta __oper1", "lda #.high.&count", "sta __oper1+1", "jsr __ind_banked_oper1_int_load"})},
+      {"static without a leading _", 0, 0, 0, "operand \"L3\"" + banked_op + "\ndec_operand_number mod=1\nld_oper2 mod=1",
+       lines({"lda #.low.L3", "sta __oper2", "lda #.high.L3", "sta __oper2+1", "jsr __ind_banked_oper2_char_load"})},
+      {"plain static long", 0, 0, 0, "operand \"_total\"\ndec_operand_number mod=1\nld_oper1 mod=3",
+       lines({"lda #.low._total", "sta __oper1", "lda #.high._total", "sta __oper1+1"})},
+      {"banked static long", 0, 0, 0, "operand \"_total\"" + banked_op + "\ndec_operand_number mod=1\nld_oper1 mod=3",
+       lines({"lda &total+2", "sta __oper1_high8", "lda &total+1", "sta __oper1+1", "lda &total", "sta __oper1",
+              "jsr __banked_oper1_long_load"})},
+      {"long constant goes to the pool", 0, 0, 0, "operand \"100000\"\ndec_operand_number mod=1\nld_oper1_immed mod=3",
+       "\t\t.const_data\n?CGL0:\t.long\t100000\n\t\t.program\n" +
+           lines({"lda #.low.?CGL0", "sta __oper1", "lda #.high.?CGL0", "sta __oper1+1"})},
+      {"double constant into operand 2", 0, 0, 0, "operand \"2.5\"\ndec_operand_number mod=1\nld_oper2_immed mod=5",
+       "\t\t.const_data\n?CGL0:\t.double\t2.5\n\t\t.program\n" +
+           lines({"ldx #.low.?CGL0", "stx __oper2", "ldx #.high.?CGL0", "stx __oper2+1"})},
+      {"plain long through a pointer: nothing", 0, 0, 0, "operand \"_p\"\ndec_operand_number mod=1\nld_oper1_ind mod=3", ""},
+      {"int through a pointer", 0, 0, 0, "operand \"_p\"\ndec_operand_number mod=1\nld_oper2_ind mod=2",
+       lines({"ldy #0", "lda (__oper2),y", "tax", "iny", "lda (__oper2),y", "sta __oper2+1", "stx __oper2"})},
+      {"pointer through operand 2", 0, 0, 0, "operand \"_p\"\ndec_operand_number mod=1\nld_oper1_oper2_ind mod=7",
+       lines({"ldy #0", "lda (__oper2),y", "sta __oper1", "iny", "lda (__oper2),y", "sta __oper1+1"})},
+      {"move char", 0, 0, 0, "move_oper1_oper2 mod=1", lines({"sta __oper2"})},
+      {"move banked pointer", 0, 0, 0, "move_oper1_oper2 mod=0xEA",
+       lines({"lda __oper1", "sta __oper2", "lda __oper1+1", "sta __oper2+1", "lda __oper1_high8", "sta __oper2_high8"})},
+      {"move banked pointer into operand 1: nothing", 0, 0, 0, "move_oper2_oper1 mod=0xEA", ""},
+      {"save and restore write nothing", 0, 0, 0, "save_oper1 mod=2\nrestore_oper1 mod=2\nsave_oper1_from_oper2_ld mod=2",
+       ""},
+      {"char operand 1 kept on the stack", 0, 0, 0, "save_oper1_from_oper2_ld mod=1\nrestore_oper1_from_oper2_ld mod=1",
+       lines({"pha", "pla"})},
+      {"register cell 3 writes nothing", 0, 0, 0, "operand \"_c\"\ndec_operand_number mod=1\nld_reg_funct_arg mod=0x31", ""},
+      {"type 6 writes nothing", 0, 0, 0, "operand \"_c\"\ndec_operand_number mod=1\nld_oper1 mod=6\nst_oper1 mod=6", ""},
+      {"constant into X", 0, 0, 0, "operand \"7\"\ndec_operand_number mod=1\nld_reg_funct_arg_immed mod=0x21",
+       lines({"ldx #7"})},
+      {"pointer into __addr_reg from a parameter", 0, 4, 2,
+       "operand \"2\"" + param_op + "\ndec_operand_number mod=1\nthird_9c",
+       lines({"ldy #2+?LSC0+?TSC0", "lda (__stack_ptr),y", "sta __addr_reg", "iny", "lda (__stack_ptr),y",
+              "sta __addr_reg+1"})},
+      {"call target from a plain frame pointer", 0, 4, 0,
+       "operand \"-2\"" + frame_op + "\ndec_operand_number mod=1\nthird_9e",
+       lines({"pha", "clc", "lda __stack_ptr", "adc #.low.-2+?LSC0", "sta __addr_reg", "lda __stack_ptr+1",
+              "adc #.high.-2+?LSC0", "sta __addr_reg+1", "ldy #0", "lda (__addr_reg),y", "tax", "iny",
+              "lda (__addr_reg),y", "sta __addr_reg+1", "stx __addr_reg", "pla"})},
+      {"call target from a banked static pointer", 0, 0, 0,
+       "operand \"_fp\"" + banked_op + "\ndec_operand_number mod=1\nthird_9e",
+       lines({"pha", "lda #.low.&fp", "sta __addr_reg", "lda #.high.&fp", "sta __addr_reg+1", "pla"})},
+      {"banked address into __addr_reg", 0, 0, 0, "operand \"_b\"" + banked_op + "\ndec_operand_number mod=1\nthird_a0",
+       lines({"lda &b", "sta __addr_reg", "lda &b+1", "sta __addr_reg+1", "lda &b+2", "sta __addr_reg_high8"})},
+  };
+  for (const RecordCase& c : cases) {
+    EXPECT_EQ(lines_in_function(c.records, c.fn, c.locals, c.temps).code, c.code) << c.what;
+  }
+  EXPECT_EQ(lines_in_function("operand \"_count\"" + banked_op + "\ndec_operand_number mod=1\nld_oper1 mod=2", 0, 0, 0).externs,
+            "\t\t.extern\t__ind_banked_oper1_int_load\n");
+  EXPECT_EQ(lines_in_function("operand \"_b\"" + banked_op + "\ndec_operand_number mod=1\nthird_a0", 0, 0, 0).externs,
+            "\t\t.extern\tpage0\t__addr_reg_high8\n");
+}
+
+TEST(vcccg_stores, FormsAndLimits) {
+  const std::string to_static = "operand \"_x\"\n";
+  const std::vector<RecordCase> cases = {
+      {"int constant 0 into a static int", 0, 0, 0,
+       "operand \"0\"\noperand \"_x\"\ndec_operand_number mod=2\nst_immed mod=2",
+       lines({"lda #.low.0", "sta _x", "sta _x+1"})},
+      {"int constant 1 into a static int", 0, 0, 0,
+       "operand \"1\"\noperand \"_x\"\ndec_operand_number mod=2\nst_immed mod=2",
+       lines({"lda #.low.1", "sta _x", "lda #.high.1", "sta _x+1"})},
+      {"char operand 1 into a local, sum 254", 2, 255, 0,
+       "operand \"-1\"" + frame_op + "\ndec_operand_number mod=1\nst_oper1 mod=1",
+       lines({"ldy #-1+?LSC2", "sta (__stack_ptr),y"})},
+      {"the same while argument bytes are pushed", 2, 255, 0,
+       "operand \"-1\"" + frame_op + "\ndec_operand_number mod=1\nfunction_argument mod=2\nst_oper1 mod=1",
+       lines({"jsr __store_int_funct_arg", "ldy #-1+?LSC2", "sta (__stack_ptr),y"})},
+      {"banked frame pointer, sum 254: far, three bytes", 0, 254, 0,
+       "operand \"0\"" + frame_op + banked_op + "\ndec_operand_number mod=1\nst_oper1 mod=7",
+       lines({"clc", "lda __stack_ptr", "adc #.low.0+?LSC0", "sta __addr_reg", "lda __stack_ptr+1", "adc #.high.0+?LSC0",
+              "sta __addr_reg+1", "ldy #0", "lda __oper1", "sta (__addr_reg),y", "iny", "lda __oper1+1",
+              "sta (__addr_reg),y", "iny", "lda __oper1_high8", "sta (__addr_reg),y"})},
+      {"char operand 2 into a banked static", 0, 0, 0,
+       "operand \"_b\"" + banked_op + "\ndec_operand_number mod=1\nst_oper2 mod=1",
+       lines({"lda __oper2", "ldx #.low.&b", "stx __oper2", "ldx #.high.&b", "stx __oper2+1",
+              "jsr __ind_banked_char_store"})},
+      {"int operand 2 into a frame int, far", 0, 300, 0,
+       "operand \"0\"" + frame_op + "\ndec_operand_number mod=1\nst_oper2 mod=2",
+       lines({"tay", "clc", "lda __stack_ptr", "adc #.low.0+?LSC0", "sta __addr_reg", "lda __stack_ptr+1",
+              "adc #.high.0+?LSC0", "sta __addr_reg+1", "ldy #0", "lda __oper2", "sta (__addr_reg),y", "iny",
+              "lda __oper2+1", "sta (__addr_reg),y", "tya"})},
+      {"static long from operand 1", 0, 0, 0, to_static + "dec_operand_number mod=1\nst_oper1 mod=3",
+       lines({"lda __oper1", "sta __oper2", "lda __oper1+1", "sta __oper2+1", "lda #.low._x", "sta __oper1",
+              "lda #.high._x", "sta __oper1+1", "jsr __store_long"})},
+      {"float constant into a static", 0, 0, 0,
+       "operand \"1.5\"\noperand \"_x\"\ndec_operand_number mod=2\nst_immed mod=4",
+       "\t\t.const_data\n?CGL0:\t.float\t1.5\n\t\t.program\n" +
+           lines({"lda #.low.?CGL0", "sta __oper2", "lda #.high.?CGL0", "sta __oper2+1", "lda #.low._x", "sta __oper1",
+                  "lda #.high._x", "sta __oper1+1", "jsr __store_float"})},
+      {"through a far pointer", 0, 0, 0, "st_oper1_oper2_ind mod=0xE2", lines({"jsr __banked_int_store"})},
+      {"through a near pointer", 0, 0, 0, "st_oper1_oper2_ind mod=0x01", lines({"ldy #0", "sta (__oper2),y"})},
+      {"low byte of a constant into a char", 0, 0, 0,
+       "operand \"300\"\noperand \"_c\"\ndec_operand_number mod=2\nst_oper1_low_byte",
+       lines({"lda #300&0ffh", "sta _c"})},
+  };
+  for (const RecordCase& c : cases) {
+    EXPECT_EQ(lines_in_function(c.records, c.fn, c.locals, c.temps).code, c.code) << c.what;
+  }
+}
+
+TEST(vcccg_loads, UnoptimizedCompareChain) {
+  // The record file of a char compare with a constant as it is before operand folding.
+  const auto t = translate(
+      "reset_operand_number\noperand \"5\" sy_value_type=0x01\ndec_operand_number mod=1\nld_oper2_immed mod=1\n"
+      "oper_compare mod=1\nend_of_file\n");
+  EXPECT_EQ(t.status, 0);
+  EXPECT_EQ(body(t.text), lines({"lda #5", "sta __oper2", "sec", "sbc __oper2"}));
+}
+
+}  // namespace

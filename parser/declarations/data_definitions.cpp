@@ -1,0 +1,429 @@
+// Storage records of data objects: reserved storage, value storage with its value text, and
+// array blocks, in the section the declaration and the memory model choose.
+#include "parser/declarations/data_definitions.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "parser/expressions/constant_expression.h"
+#include "parser/frame/parser.h"
+#include "parser/statements/statement_loop.h"
+#include "pass_support/compiler_state.h"
+
+namespace vccpa {
+
+namespace {
+
+using formats::CodeSet;
+
+// Record codes (primary set) and user-section families (third set, + N).
+constexpr std::uint8_t align = 0x39;
+constexpr std::uint8_t const_block = 0x3A;
+constexpr std::uint8_t uninit_block = 0x3C;
+constexpr std::uint8_t define_const_storage = 0x3D;
+constexpr std::uint8_t define_init_storage = 0x3E;
+constexpr std::uint8_t define_uninit_storage = 0x3F;
+constexpr std::uint8_t define_uninit_const_storage = 0x40;
+constexpr std::uint8_t define_banked_init_storage = 0xC8;
+constexpr std::uint8_t define_banked_uninit_storage = 0xC9;
+constexpr std::uint8_t banked_uninit_block = 0xCB;
+constexpr std::uint8_t banked_const_block = 0xCC;
+constexpr std::uint8_t define_banked_const_storage = 0xCD;
+constexpr std::uint8_t define_banked_uninit_const_storage = 0xCE;
+constexpr std::uint8_t user_define = 0x50;
+constexpr std::uint8_t user_uninit = 0x60;
+constexpr std::uint8_t user_block = 0x70;
+constexpr std::uint8_t banked_user_block = 0xC9;
+constexpr std::uint16_t dimension_group = 0xF000;
+constexpr std::uint16_t no_operation = 0xB800;
+
+constexpr std::uint8_t far_type = 2;
+constexpr std::uint8_t banked_pointer_type = 10;
+
+// The conditions the record choice is made of.
+struct Placement {
+  bool B, K, D, M, I, C, F, P, user;
+  int N;
+  bool banked_data() const { return !F && (B || K || (D && !I)); }
+  bool banked_data_const_excepted() const { return !F && (B || K || (D && !I && !C)); }
+  bool banked_code() const { return F && (B || K || M); }
+  bool banked_code_internal_excepted() const { return F && (B || K || (M && !I)); }
+  std::uint8_t near_or_far() const { return I ? 0 : far_type; }
+};
+
+Placement placement(const Parser& p) {
+  const DeclState& d = p.decl;
+  return {.B = p.opt.banked_default_flag, .K = d.banked_decl_flag, .D = p.opt.large_data_flag,
+          .M = p.opt.large_code_flag, .I = p.opt.internal_flag, .C = d.const_flag,
+          .F = d.function_pointer_flag, .P = d.pointer_decl_flag, .user = d.user_section_code != 0,
+          .N = d.user_section_code & 0x7F};
+}
+
+void word(Parser& p, std::uint8_t code, std::uint8_t type) { emit_record(p.io, CodeSet::primary, code, type); }
+void user_word(Parser& p, std::uint8_t family, const Placement& k, std::uint8_t type) {
+  emit_record(p.io, CodeSet::third, static_cast<std::uint8_t>(family + k.N), type);
+}
+void label(Parser& p, const symbol_entry& e) { emit_text(p.io, e.name()); }
+
+// The initializer text up to its end: a ';', or a ',' outside quotes, parentheses and
+// brackets (so that the next declarator is read), or the section's end. The cursor stops
+// on the character that ended it. Blanks, TABs and LFs are dropped when `drop_blanks`.
+std::string collect_initializer(Parser& p, bool drop_blanks) {
+  std::string text;
+  const char*& c = p.cursor();
+  int depth = 0;
+  char quote = 0;
+  for (; *c != '\0'; ++c) {
+    const char k = *c;
+    if (quote == 0) {
+      if (k == ';' || (k == ',' && depth == 0)) break;
+      if (k == '(' || k == '[') ++depth;
+      if ((k == ')' || k == ']') && depth > 0) --depth;
+      if (k == '"' || k == '\'') quote = k;
+    } else if (k == '\\' && c[1] != '\0') {
+      text += k;
+      ++c;
+      text += *c;
+      continue;
+    } else if (k == quote) {
+      quote = 0;
+    }
+    if (k == '\n') ++p.diag.line_number;
+    if (drop_blanks && quote == 0 && (k == ' ' || k == '\t' || k == '\n')) continue;
+    text += k;
+  }
+  return text;
+}
+
+std::string decimal(std::uint32_t v) { return std::to_string(static_cast<std::int32_t>(v)); }
+
+void reserved_scalar(Parser& p, const Placement& k, const symbol_entry& e) {
+  const std::uint8_t t = p.decl.base_type;
+  if (k.P) {
+    word(p, align, far_type);
+    if (k.banked_code() || k.banked_data_const_excepted()) word(p, define_banked_uninit_storage, banked_pointer_type);
+    else if (k.C) word(p, define_uninit_const_storage, k.near_or_far());
+    else if (k.user) user_word(p, user_uninit, k, k.near_or_far());
+    else word(p, define_uninit_storage, k.near_or_far());
+  } else if (k.F) {
+    word(p, align, far_type);
+    if (k.banked_code_internal_excepted()) word(p, define_banked_uninit_storage, banked_pointer_type);
+    else if (k.C) word(p, define_uninit_const_storage, k.near_or_far());
+    else if (k.user) user_word(p, user_uninit, k, far_type);
+    else word(p, define_uninit_storage, far_type);
+  } else {
+    word(p, align, t);
+    if (k.banked_data()) {
+      word(p, k.C ? define_banked_uninit_const_storage : define_banked_uninit_storage, t);
+      if (k.K && k.I && !k.C) report(p.diag, msg::internal_external_data);
+    } else if (k.C) {
+      word(p, define_uninit_const_storage, k.I ? 0 : t);
+    } else if (k.user) {
+      user_word(p, user_uninit, k, t);
+    } else {
+      word(p, define_uninit_storage, t);
+    }
+  }
+  label(p, e);
+}
+
+void pointer_value(Parser& p, const Placement& k, const symbol_entry& e) {
+  const char*& c = p.cursor();
+  std::string value;
+  const char first = *c;
+  const bool name_first = !(first == '\'' || first == '"' || first == '-' || first == '+' || first == '(' ||
+                            first == '~' || first == '.' || (first >= '0' && first <= '9'));
+  if (name_first) {
+    if (k.I) value += ".low.";
+    value += prefix_c_name;
+  }
+  if (first == '0') {
+    value += '0';
+    value += decimal(evaluate_text(p, collect_initializer(p, true)));
+  } else {
+    while (*c != '\0' && *c != ' ' && *c != '\t' && *c != ';' && *c != ',' && *c != '\n') {
+      if (*c != '&') value += *c;
+      ++c;
+    }
+    const std::string rest = collect_initializer(p, true);
+    if (!rest.empty()) {
+      value += rest[0];
+      value += decimal(evaluate_text(p, rest.substr(1)));
+    }
+  }
+  if (k.banked_data_const_excepted()) word(p, define_banked_init_storage, banked_pointer_type);
+  else if (k.C) word(p, define_const_storage, k.near_or_far());
+  else if (k.user) user_word(p, user_define, k, k.near_or_far());
+  else word(p, define_init_storage, k.near_or_far());
+  label(p, e);
+  emit_text(p.io, value);
+}
+
+void function_pointer_value(Parser& p, const Placement& k, const symbol_entry& e) {
+  std::string name = std::string(1, prefix_c_name) + collect_initializer(p, true);
+  name = name.substr(0, symbol_name_size);
+  if (!lookup_symbol(p.sym, p.diag, name)) {
+    report(p.diag, msg::undefined_symbol, {name});
+    return;
+  }
+  symbol_entry& target = *p.sym.found_symbol;
+  if ((target.sy_kind & kind::function) == 0 || (target.sy_kind & kind::function_pointer) != 0) {
+    report(p.diag, msg::initializer_not_function);
+  }
+  if (k.banked_code_internal_excepted()) word(p, define_banked_init_storage, banked_pointer_type);
+  else if (k.C) word(p, define_const_storage, k.near_or_far());
+  else if (k.user) user_word(p, user_define, k, far_type);
+  else word(p, define_init_storage, far_type);
+  label(p, e);
+  emit_text(p.io, name);
+  target.sy_qual_flags |= qual_flag::referenced;
+}
+
+void scalar_value(Parser& p, const Placement& k, const symbol_entry& e) {
+  const std::uint8_t t = p.decl.base_type;
+  std::string text = collect_initializer(p, true) + " ";
+  const bool floating = text.find('.') != std::string::npos;
+  const std::string value = floating ? text : decimal(evaluate_text(p, text));
+  const bool banked = floating ? k.banked_data() : k.banked_data_const_excepted();
+  if (banked) {
+    word(p, k.C ? define_banked_const_storage : define_banked_init_storage, t);
+    if (k.K && k.I && !k.C) report(p.diag, msg::internal_external_data);
+  } else if (k.C) {
+    word(p, define_const_storage, k.I ? 0 : t);
+  } else if (k.user) {
+    user_word(p, user_define, k, t);
+  } else {
+    word(p, define_init_storage, t);
+  }
+  label(p, e);
+  emit_text(p.io, value);
+}
+
+void array_block(Parser& p, const Placement& k, const symbol_entry& e) {
+  const std::uint8_t bt = p.decl.base_type;
+  std::uint8_t code = uninit_block;
+  std::uint8_t t = bt;
+  bool third = false;
+  if (k.P) {
+    if (k.banked_code() || k.banked_data()) code = banked_uninit_block, t = banked_pointer_type;
+    else if (k.C) code = const_block, t = k.near_or_far();
+    else if (k.user) code = user_block, third = true, t = k.near_or_far();
+    else t = k.near_or_far();
+  } else if (k.F) {
+    if (k.banked_code_internal_excepted()) {
+      t = banked_pointer_type;
+      if (k.C) code = banked_const_block;
+      else if (k.user) code = banked_user_block, third = true;
+      else code = banked_uninit_block;
+    } else if (k.C) {
+      code = const_block, t = k.near_or_far();
+    } else if (k.user) {
+      code = user_block, third = true, t = far_type;
+    } else {
+      t = far_type;
+    }
+  } else {
+    if (k.banked_data()) code = banked_uninit_block;
+    else if (k.C) code = const_block, t = k.I ? 0 : bt;
+    else if (k.user) code = user_block, third = true;
+  }
+  word(p, align, t);
+  if (third) user_word(p, code, k, t);
+  else word(p, code, t);
+  label(p, e);
+  for (std::size_t i = 0; i < e.sy_dim_count && i < max_dimensions; ++i) {
+    emit_word(p.io, dimension_group);
+    for (int b = 0; b < 4; ++b) emit_byte(p.io, static_cast<std::uint8_t>(e.sy_dims[i] >> (8 * b)));
+  }
+  emit_word(p.io, no_operation);
+}
+
+bool at_initializer(Parser& p) {
+  p.skip_blanks();
+  return *p.cursor() == '=';
+}
+
+bool at_bit_field(Parser& p) {
+  p.skip_blanks();
+  return *p.cursor() == ':';
+}
+
+void skip_to_statement_end(Parser& p) {
+  const char*& c = p.cursor();
+  while (*c != '\0' && *c != ';') {
+    if (*c == '\n') ++p.diag.line_number;
+    ++c;
+  }
+}
+
+// A structure or union member: its offset, and the running size of the definition.
+int lay_out_member(Parser& p, const Placement& k, symbol_entry& e) {
+  DeclState& d = p.decl;
+  const auto& st = pass_support::state();
+  const symbol_entry* s = p.sym.current_struct;
+  const std::uint8_t struct_place = s != nullptr ? s->sy_place_flags : 0;
+  if (at_bit_field(p)) {
+    if (d.union_flag) report(p.diag, msg::union_bit_fields);
+    ++p.cursor();
+    p.skip_blanks();
+    std::string width_text;
+    const char*& c = p.cursor();
+    while (*c != '\0' && ctc::sep_chk(*c) == 0) width_text += *c++;
+    const int width = static_cast<int>(static_cast<std::int32_t>(evaluate_text(p, width_text)));
+    const bool internal = (struct_place & place_flag::internal) != 0;
+    const int limit = internal ? 0 : st.max_field_width;
+    const std::uint32_t unit = internal ? 0 : st.bitfield_unit_size;
+    if (width > limit || width < 0) {
+      report(p.diag, msg::field_width_exceeded);
+      while (*c != '\n' && *c != '\0') ++c;
+      return 1;
+    }
+    if (limit - d.bitfield_used_bits < width) {
+      d.struct_offset += unit;
+      d.bitfield_used_bits = 0;
+    }
+    e.sy_field_start = static_cast<std::uint16_t>(d.bitfield_used_bits);
+    d.bitfield_used_bits += width;
+    e.sy_field_width = static_cast<std::uint16_t>(width);
+    e.sy_offset = static_cast<std::int32_t>(d.struct_offset - unit);
+    e.sy_struct_flags |= struct_flag::bit_field;
+    return 0;
+  }
+  e.sy_offset = d.union_flag ? 0 : static_cast<std::int32_t>(d.struct_offset);
+  const std::uint32_t count = d.array_element_count;
+  std::uint32_t size = 0;
+  const auto& sizes = st.type_sizes;
+  if (e.sy_dim_count == 0 && (k.P || k.F)) {
+    size = (k.banked_code() || k.banked_data()) ? sizes[pass_support::row_banked_ptr]
+           : (k.I && !k.C && !k.F)             ? sizes[pass_support::row_near_ptr]
+                                               : sizes[pass_support::row_far_ptr];
+  } else if (k.P) {
+    const std::uint32_t element = (struct_place & place_flag::banked) != 0     ? sizes[pass_support::row_banked_ptr]
+                                  : (struct_place & place_flag::internal) != 0 ? sizes[pass_support::row_near_ptr]
+                                                                               : sizes[pass_support::row_far_ptr];
+    size = count * element;
+  } else if (k.F && !d.union_flag) {
+    size = 2 * count;
+  } else if (e.sy_dim_count != 0) {
+    size = d.base_size * count;
+  } else {
+    size = d.base_size;
+  }
+  if (d.union_flag) d.struct_offset = std::max(d.struct_offset, size);
+  else d.struct_offset += size;
+  return 0;
+}
+
+}  // namespace
+
+std::uint32_t evaluate_text(Parser& p, const std::string& text) {
+  const char* saved = p.io.section_cursor;
+  const int line = p.diag.line_number;
+  p.io.section_cursor = text.c_str();
+  evaluate_constant_expression(p);
+  p.io.section_cursor = saved;
+  p.diag.line_number = line;
+  return constant_value(p);
+}
+
+int define_object(Parser& p) {
+  symbol_entry& e = *p.sym.new_symbol;
+  const Placement k = placement(p);
+  if (p.decl.in_struct_flag) return lay_out_member(p, k, e);
+  if (p.decl.extern_flag) {
+    if (!at_initializer(p)) return 0;
+    report(p.diag, msg::external_initialized);
+    skip_to_statement_end(p);
+    return 1;
+  }
+  const bool initialized = at_initializer(p);
+  if (initialized) {
+    ++p.cursor();
+    p.skip_blanks();
+  }
+  if (e.sy_dim_count == 0) {
+    if (!initialized) reserved_scalar(p, k, e);
+    else if (k.P && *p.cursor() == '"') refuse_statement(p);  // pooled strings: not yet translated
+    else if (k.P) pointer_value(p, k, e);
+    else if (k.F) function_pointer_value(p, k, e);
+    else scalar_value(p, k, e);
+    return 0;
+  }
+  if (!initialized) {
+    array_block(p, k, e);
+    return 0;
+  }
+  // Aggregate initializers are not translated yet.
+  refuse_statement(p);
+  return 1;
+}
+
+int define_local(Parser& p, bool& init_seen, bool& defined) {
+  namespace ps = pass_support;
+  DeclState& d = p.decl;
+  symbol_entry& e = *p.sym.new_symbol;
+  const Placement k = placement(p);
+  const auto& st = ps::state();
+  const bool parameter = p.sym.param_decl_flag;
+  init_seen = false;
+  // Size of a pointer object of this declaration's kind.
+  const std::uint32_t pointer_size = k.banked_data() ? st.type_sizes[ps::row_banked_ptr]
+                                     : (k.I && !k.C)  ? st.type_sizes[ps::row_near_ptr]
+                                                      : st.type_sizes[ps::row_far_ptr];
+  if (e.sy_dim_count == 0) {
+    if (d.register_request_flag) {
+      e.sy_kind |= kind::register_variable;  // no register cells are granted in this target
+    } else if (parameter) {
+      e.sy_offset = d.arg_offset;
+      if (k.P) d.arg_offset += static_cast<std::int32_t>(pointer_size);
+      else if (k.F) d.arg_offset += st.local_type_sizes[k.banked_code_internal_excepted() ? ps::row_banked_ptr : ps::row_far_ptr];
+      else d.arg_offset += d.base_local_size;
+    } else {
+      std::uint32_t size = d.base_size;
+      if (k.P) size = pointer_size;
+      if (k.F) size = k.banked_code_internal_excepted() ? st.type_sizes[ps::row_banked_ptr] : st.type_sizes[ps::row_far_ptr];
+      const int mask = (k.P || k.F) ? st.alignment_masks[ps::row_member] : d.base_align_mask;
+      while ((d.frame_offset & mask) != 0) --d.frame_offset;
+      d.frame_offset -= static_cast<std::int32_t>(size);
+      e.sy_offset = d.frame_offset;
+    }
+    p.skip_blanks();
+    if (*p.cursor() == '=') init_seen = true;
+  } else {
+    if (parameter) {
+      // An array parameter is a pointer.
+      const bool banked = k.F ? (k.B || k.K || k.M) : k.banked_data();
+      const ps::size_row row = banked ? ps::row_banked_ptr : (k.I && !k.C) ? ps::row_near_ptr : ps::row_far_ptr;
+      e.sy_offset = d.arg_offset;
+      d.arg_offset += st.local_type_sizes[row];
+    } else {
+      char digit = d.base_size_digit;
+      if (k.F) digit = st.size_digits[k.banked_code_internal_excepted() ? ps::row_banked_ptr : ps::row_far_ptr];
+      else if (k.P) digit = st.size_digits[k.banked_data() ? ps::row_banked_ptr : (k.I && !k.C) ? ps::row_near_ptr : ps::row_far_ptr];
+      // A digit of 0 (the near pointer's) ends the text: the size is then a syntax error.
+      std::string text = d.text_buffer;
+      if (digit != 0) text += digit;
+      const std::uint32_t size = evaluate_text(p, text + ";");
+      while ((d.frame_offset & d.base_align_mask) != 0) --d.frame_offset;
+      d.frame_offset -= static_cast<std::int32_t>(size);
+      e.sy_offset = d.frame_offset;
+      p.skip_blanks();
+      if (*p.cursor() == '=') report(p.diag, msg::local_array_initialized);
+    }
+  }
+  e.sy_kind |= kind::frame_local;
+  d.local_list.push_back(&e);
+  ++d.block_local_count;
+  if (parameter) e.sy_struct_flags |= struct_flag::argument;
+  defined = true;
+  return 0;
+}
+
+void mark_user_section(Parser& p, symbol_entry& e) {
+  const int n = p.decl.user_section_code & 0x7F;
+  e.sy_section_mask = static_cast<std::uint16_t>(e.sy_section_mask | (1u << n));
+  if ((p.dir.user_section_attrs[static_cast<std::size_t>(n)] & 2) != 0) e.sy_place_flags |= place_flag::banked;
+}
+
+}  // namespace vccpa

@@ -1,0 +1,28 @@
+// Data definitions: the storage records of objects outside functions, static and extern
+// objects, and the frame offsets of locals and parameters.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace vccpa {
+
+struct Parser;
+struct symbol_entry;
+
+// The records of new_symbol's storage, with its initializer when '=' follows. 0 when the
+// declaration is complete, 1 when the rest of it was skipped.
+int define_object(Parser& p);
+
+// A local or a parameter: its offset, no records. init_seen: a scalar initializer follows;
+// defined: the object became a local or parameter.
+int define_local(Parser& p, bool& init_seen, bool& defined);
+
+// The user section of the declaration into the entry's section mask (and banked when the
+// section was named with BANK).
+void mark_user_section(Parser& p, symbol_entry& e);
+
+// Evaluate a constant expression held in a text of its own; the value's low 32 bits.
+std::uint32_t evaluate_text(Parser& p, const std::string& text);
+
+}  // namespace vccpa

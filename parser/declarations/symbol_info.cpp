@@ -1,0 +1,138 @@
+// Texts of the symbol information lines: type, sign, placement, constness and dimensions of
+// a declared name, in the field order the assembler reads.
+#include "parser/declarations/symbol_info.h"
+
+#include <cinttypes>
+#include <cstdio>
+
+#include "parser/frame/parser.h"
+
+namespace vccpa {
+
+namespace {
+
+constexpr std::uint8_t local_info = 0x4C;
+constexpr std::uint8_t symbol_info = 0x4D;
+
+std::string type_letter(std::uint8_t type_class) {
+  switch (type_class) {
+    case 1: return "c";
+    case 2: return "i";
+    case 4: return "l";
+    case 8: return "f";
+    case 16: return "d";
+    default: return "";
+  }
+}
+
+bool is_argument(const symbol_entry& e) { return (e.sy_struct_flags & struct_flag::argument) != 0; }
+
+// Pointer levels without the dimensions.
+int levels(const symbol_entry& e) {
+  if (is_argument(e) || e.sy_indirection == 0) return e.sy_indirection;
+  return e.sy_indirection - e.sy_dim_count;
+}
+
+std::string type_field(const symbol_entry& e, std::string_view tag, bool as_pointer) {
+  if ((e.sy_kind & kind::pointer) != 0 || as_pointer) {
+    if ((e.sy_struct_flags & struct_flag::structure_pointer) != 0) {
+      return "ps" + std::to_string(levels(e)) + "," + std::string(stored_name(tag));
+    }
+    return "p" + type_letter(e.sy_base_type) + std::to_string(levels(e));
+  }
+  return type_letter(e.sy_value_type);
+}
+
+char place(const symbol_entry& e) {
+  const std::uint8_t f = e.sy_place_flags;
+  if ((f & place_flag::internal) != 0) return 'i';
+  if ((f & place_flag::far_pointer) != 0) return 'f';
+  if ((f & place_flag::near_pointer) != 0) return 'n';
+  if ((f & place_flag::banked) != 0) return 'b';
+  return 'd';
+}
+
+std::string place_const(const symbol_entry& e) {
+  const char c = (e.sy_qual_flags & qual_flag::is_const) != 0 ? 'c' : 'd';
+  return std::string{place(e), ',', c, ',', place(e), ',', c};
+}
+
+bool structure_object(const symbol_entry& e) {
+  return (e.sy_struct_flags & struct_flag::structure_typed) != 0 &&
+         (e.sy_struct_flags & struct_flag::structure_pointer) == 0;
+}
+
+void record(Parser& p, std::uint8_t code, const std::string& text) {
+  emit_record(p.io, formats::CodeSet::third, code);
+  emit_text(p.io, text);
+}
+
+}  // namespace
+
+std::string dim_list(const symbol_entry& e) {
+  std::string out;
+  for (std::size_t i = 0; i < max_dimensions; ++i) {
+    char item[16];
+    std::snprintf(item, sizeof item, ",0%" PRIx32 "h", e.sy_dims[i]);
+    out += item;
+    if (e.sy_dims[i] == 0) break;
+  }
+  return out;
+}
+
+void emit_symbol_info(Parser& p, const symbol_entry& e, std::string_view tag) {
+  const DeclState& d = p.decl;
+  const std::string name(e.name());
+  const std::string line = std::to_string(p.diag.line_number);
+  const bool static_local = d.static_flag && p.stmt.in_function_flag;
+  const std::string sign = (e.sy_kind & kind::is_unsigned) != 0 ? "u" : "s";
+  if ((e.sy_kind & kind::frame_local) != 0 || static_local) {
+    std::string text = "\t\t.local\t" + name + "," + line + ",";
+    if (structure_object(e)) {
+      text += "s," + std::string(stored_name(tag)) + ",";
+    } else {
+      const char storage = static_local ? 'l' : (e.sy_kind & kind::register_variable) != 0 ? 'r' : 'v';
+      const bool argument_array = is_argument(e) && e.sy_dim_count != 0;
+      text += std::string(1, storage) + "," + type_field(e, tag, argument_array) + "," + sign + ",";
+    }
+    text += place_const(e) + ",";
+    const int n = p.stmt.function_number;
+    if (static_local) text += name;
+    else if (is_argument(e)) text += std::to_string(e.sy_offset) + "+?LSC" + std::to_string(n) + "+?TSC" + std::to_string(n) + "+0";
+    else text += std::to_string(e.sy_offset) + "+?LSC" + std::to_string(n) + "+0";
+    record(p, local_info, text + dim_list(e) + "\n");
+    return;
+  }
+  if (d.extern_flag) return;
+  if ((e.sy_kind & kind::function) != 0 && (e.sy_kind & kind::function_pointer) == 0) return;
+  std::string text = (d.in_struct_flag ? "\t\t.strdef\t" : "\t\t.attrib\t") + name + "," + line + ",";
+  if (structure_object(e)) text += "s," + std::string(stored_name(tag)) + ",";
+  else text += "v," + type_field(e, tag, false) + "," + sign + ",";
+  if (d.in_struct_flag) {
+    text += std::to_string(e.sy_offset) + ",";
+    if ((e.sy_struct_flags & struct_flag::bit_field) != 0) {
+      text += "b," + std::to_string(e.sy_field_start) + "," + std::to_string(e.sy_field_width) + ",";
+    }
+  }
+  text += d.static_flag ? (p.stmt.in_function_flag ? "l," : "s,") : "g,";
+  record(p, symbol_info, text + place_const(e) + dim_list(e) + "\n");
+}
+
+void emit_function_attrib(Parser& p, const symbol_entry& f) {
+  const char x = (f.sy_place_flags & place_flag::near_function) != 0 ? 'i'
+                 : (f.sy_place_flags & place_flag::banked) != 0     ? 'b'
+                                                                    : 'd';
+  record(p, symbol_info,
+         "\t\t.attrib\t" + std::string(f.name()) + "," + std::to_string(p.diag.line_number) + ",f," + x + "\n");
+}
+
+void emit_struct_name(Parser& p, std::string_view tag) {
+  record(p, symbol_info, "\t\t.strname  " + std::string(stored_name(tag)) + "\n");
+}
+
+void emit_struct_end(Parser& p, std::string_view tag, std::uint32_t size, int members) {
+  record(p, symbol_info, "\t\t.strend\t" + std::string(stored_name(tag)) + "," +
+                             std::to_string(static_cast<std::int32_t>(size)) + "," + std::to_string(members) + "\n");
+}
+
+}  // namespace vccpa

@@ -1,0 +1,188 @@
+// End-to-end tests of declarations at file level: the storage records of each kind of object,
+// the export records, and the messages of the declarators and the data definitions.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tools/testkit/testkit.h"
+
+namespace {
+
+using testkit::hex_bytes;
+
+struct Result {
+  testkit::RunResult run;
+  bool par_exists = false;
+  std::string par;
+};
+
+class vccpaDeclarations : public ::testing::Test {
+ protected:
+  Result run(const std::string& input, const std::vector<std::string>& options = {}) {
+    dir_.write("t.m", input);
+    std::vector<std::string> args = options;
+    args.push_back("t.m");
+    testkit::RunOptions o;
+    o.cwd = dir_.path();
+    Result r;
+    r.run = testkit::run(testkit::program("vccpa"), args, o);
+    r.par_exists = dir_.exists("t.par");
+    if (r.par_exists) {
+      r.par = dir_.read("t.par");
+      const auto check = testkit::run(testkit::program("pardump"), {"--check-parser", "t.par"}, o);
+      EXPECT_EQ(check.exit_code, 0) << check.out << check.err;
+      std::filesystem::remove(dir_ / "t.par");
+    }
+    return r;
+  }
+  testkit::ScratchDir dir_;
+};
+
+struct Case {
+  const char* what;
+  std::string input;
+  std::vector<std::string> options;
+  std::string par_hex;
+};
+
+TEST_F(vccpaDeclarations, StorageAndExportRecords) {
+  const Case cases[] = {
+      {"one uninitialised int", "int x;\n", {}, "02 39 02 3F 5F 78 00 00 51 0A 00 00 55 5F 78 00 00 CF"},
+      {"two-dimensional char array", "char buf[10][4];\n", {},
+       "01 39 01 3C 5F 62 75 66 00 00 F0 0A 00 00 00 00 F0 04 00 00 00 00 B8 00 51 0A 00 00 55 5F 62 75 66 00 00 CF"},
+      {"mixed declarations in bucket order",
+       "int n = 0x10;\nconst char c = 65;\nstatic int s;\nextern int e;\n", {},
+       "02 3E 5F 6E 00 31 36 00 01 3D 5F 63 00 36 35 00 02 39 02 3F 5F 73 00 00 51 0A 00 00 55 5F 63 00"
+       "00 57 5F 65 00 00 55 5F 6E 00 00 CF"},
+      {"banked by default", "int x;\n", {"-b"}, "02 39 02 C9 5F 78 00 00 51 0A 00 00 55 5F 78 00 00 CF"},
+      {"far declares a banked int", "far int x;\n", {}, "02 39 02 C9 5F 78 00 00 51 0A 00 00 55 5F 78 00 00 CF"},
+      {"array in user section 3", "user_3 int a[2];\n", {},
+       "02 39 00 BE 02 73 5F 61 00 00 F0 02 00 00 00 00 B8 00 51 0A 00 00 55 5F 61 00 00 CF"},
+      {"scalar in user section 3", "user_3 int v = 5;\n", {},
+       "00 BE 02 53 5F 76 00 35 00 00 51 0A 00 00 55 5F 76 00 00 CF"},
+      {"model d: const excepted from banking when initialised", "const int y = 1;\nconst int z;\n", {"-md"},
+       "02 3D 5F 79 00 31 00 02 39 02 CE 5F 7A 00 00 51 0A 00 00 55 5F 79 00 00 55 5F 7A 00 00 CF"},
+      {"pointer initialised with an address and an offset", "char buf[4];\nchar *p = &buf + 2;\n", {},
+       "01 39 01 3C 5F 62 75 66 00 00 F0 04 00 00 00 00 B8 02 3E 5F 70 00 5F 62 75 66 2B 32 00"
+       "00 51 0A 00 00 55 5F 62 75 66 00 00 55 5F 70 00 00 CF"},
+      {"const pointer under -i: near record type, .low.", "char buf[4];\nconst char *p = &buf+2;\n", {"-i"},
+       "01 39 01 3C 5F 62 75 66 00 00 F0 04 00 00 00 00 B8 00 3D 5F 70 00 2E 6C 6F 77 2E 5F 62 75 66 2B 32 00"
+       "00 51 0A 00 00 55 5F 62 75 66 00 00 55 5F 70 00 00 CF"},
+      {"pointer initialised with a zero constant", "char *p = 0x10;\nchar *q = 0;\n", {},
+       "02 3E 5F 70 00 30 31 36 00 02 3E 5F 71 00 30 30 00 00 51 0A 00 00 55 5F 70 00 00 55 5F 71 00 00 CF"},
+      {"function pointer initialised with a function", "int main();\nint (*fp)() = main;\n", {},
+       "02 3E 5F 66 70 00 5F 6D 61 69 6E 00 00 51 0A 00 00 55 5F 66 70 00 00 56 5F 6D 61 69 6E 00 00 CF"},
+      {"a user section named by .sname",
+       ".optimize off\n.sname user_section_12 fastram,PAGE0\nuser_12 int v = 5;\n.macstart 1234,5\n.macend 1234,9\n"
+       ".asm\n  lda #1\n  .byte 1\n.endasm\n",
+       {},
+       "00 B9 00 AA 00 BE 00 8C 66 61 73 74 72 61 6D 00 01 00 BE 02 5C 5F 76 00 35 00"
+       "00 BE 00 94 09 09 2E 63 5F 73 74 61 72 74 20 20 30 34 64 32 68 2C 35 0A 00"
+       "00 BE 00 95 09 09 2E 63 5F 65 6E 64 09 30 34 64 32 68 2C 39 0A 00 00 BA"
+       "00 BA 00 51 09 09 6C 64 61 20 23 31 0A 00 00 BA 00 51 09 09 2E 62 79 74 65 20 31 0A 00 00 BA"
+       "00 51 0A 00 00 55 5F 76 00 00 CF"},
+      {"a prototype alone writes nothing", "int g(int, char *);\n", {}, "00 51 0A 00 00 CF"},
+      {"each declarator of a list keeps its own initializer", "int a = 1, b = 2;\n", {},
+       "02 3E 5F 61 00 31 00 02 3E 5F 62 00 32 00 00 51 0A 00 00 55 5F 61 00 00 55 5F 62 00 00 CF"},
+      {"a constant expression as value", "long l = 1 << 4 | 3;\n", {},
+       "03 3E 5F 6C 00 31 39 00 00 51 0A 00 00 55 5F 6C 00 00 CF"},
+      {"a negative value is printed signed", "int m = 0 - 1;\n", {},
+       "02 3E 5F 6D 00 2D 31 00 00 51 0A 00 00 55 5F 6D 00 00 CF"},
+      {"a floating value is kept as text", "float f = 1.5;\n", {},
+       "04 3E 5F 66 00 31 2E 35 20 00 00 51 0A 00 00 55 5F 66 00 00 CF"},
+      {"extern internal data is declared in place under -i", "extern int e;\n", {"-i"},
+       "00 BD 5F 65 00 00 51 0A 00 00 CF"},
+      {"ten dimensions", "char d[1][1][1][1][1][1][1][1][1][2];\n", {},
+       "01 39 01 3C 5F 64 00 00 F0 01 00 00 00 00 F0 01 00 00 00 00 F0 01 00 00 00 00 F0 01 00 00 00"
+       "00 F0 01 00 00 00 00 F0 01 00 00 00 00 F0 01 00 00 00 00 F0 01 00 00 00 00 F0 01 00 00 00 00 F0 02 00 00 00"
+       "00 B8 00 51 0A 00 00 55 5F 64 00 00 CF"},
+      {"an extern declaration then the definition", "extern int x;\nint x;\n", {},
+       "02 39 02 3F 5F 78 00 00 51 0A 00 00 55 5F 78 00 00 CF"},
+      {"a dimension from a constant expression", "char b[2 * 3 + 1];\n", {},
+       "01 39 01 3C 5F 62 00 00 F0 07 00 00 00 00 B8 00 51 0A 00 00 55 5F 62 00 00 CF"},
+      {"a name longer than 32 characters is cut", "int " + std::string(40, 'n') + ";\n", {}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string hex = c.par_hex;
+    if (std::string(c.what) == "a name longer than 32 characters is cut") {
+      std::string n;
+      for (int i = 0; i < 31; ++i) n += " 6E";
+      hex = "02 39 02 3F 5F" + n + " 00 00 51 0A 00 00 55 5F" + n + " 00 00 CF";
+    }
+    const Result r = run(c.input, c.options);
+    EXPECT_EQ(r.run.out, "");
+    EXPECT_EQ(r.run.exit_code, 0);
+    ASSERT_TRUE(r.par_exists);
+    EXPECT_TRUE(testkit::same_bytes(r.par, hex_bytes(hex)));
+  }
+}
+
+struct ErrorCase {
+  const char* what;
+  std::string input;
+  std::string out;  // after the header of line 1
+};
+
+TEST_F(vccpaDeclarations, Messages) {
+  const std::string head = "t.c : Line #     1 : ";
+  const ErrorCase cases[] = {
+      {"initialised extern", "extern int e = 1;\n", "Can't Initialize an External\n"},
+      {"same name, other type", "int a; char a;\n", "Redefinition of Symbol -> a\n"},
+      {"function declared over an object", "int a; int a();\n", "Redefinition of Symbol -> a\n"},
+      {"function declared with another return type", "int f(); char f();\n",
+       "Redefinition of Function Return Value Type\n"},
+      {"reserved word as a name", "int while;\n", "Illegal Use of Reserved Keyword -> while\n"},
+      {"eleventh dimension", "char d[1][1][1][1][1][1][1][1][1][1][1];\n", "Maximum Dimension Count Exceeded\n"},
+      {"missing bracket", "char d[4;\n", "Missing Bracket\n"},
+      {"missing semicolon", "int x y;\n", "Missing Semi-Colon\n"},
+      {"function pointer without its star", "int (fp)();\n", "Syntax Error\n"},
+      {"two stars in a function pointer", "int (**fp)();\n", "Only 1 Level of Indirection Allowed\n"},
+      {"function pointer initialised with an unknown name", "int (*fp)() = nothing;\n", "Undefined Symbol -> nothing\n"},
+      {"function pointer initialised with data", "int d; int (*fp)() = d;\n", "Initialization Value Not a Function\n"},
+      {"empty inner dimension of an extern array", "extern char d[2][];\n", "Illegal Null Dimension\n"},
+      {"banked and internal data", "banked int x;\n", "Internal/External Data Mismatch\n"},
+      {"unknown name in a dimension", "char d[n];\n", "Undefined Symbol -> n\n"},
+  };
+  for (const ErrorCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Result r = run(".filename t.c\n" + c.input, std::string(c.what) == "banked and internal data"
+                                                         ? std::vector<std::string>{"-i"}
+                                                         : std::vector<std::string>{});
+    EXPECT_EQ(r.run.out.substr(0, head.size() + c.out.size()), head + c.out);
+    EXPECT_EQ(r.run.exit_code, 1);
+    EXPECT_FALSE(r.par_exists);
+  }
+}
+
+TEST_F(vccpaDeclarations, AttribLineUnderOptionCFollowsTheStorageRecords) {
+  dir_.write("t.c", "unsigned char buf[10];\n");
+  const Result r = run(".filename t.c\nunsigned char buf[10];\nextern int e;\nint f();\n", {"-C"});
+  EXPECT_EQ(r.run.exit_code, 0) << r.run.out;
+  const std::string nul(1, '\0');
+  const std::string expected = std::string("\x00\x51", 2) + "\t\t.filename\tt.c\n" + nul +
+                               hex_bytes("01 39 01 3C 5F 62 75 66 00 00 F0 0A 00 00 00 00 B8") +
+                               hex_bytes("00 BE 00 4D") + "\t\t.attrib\t_buf,1,v,c,u,g,d,d,d,d,0ah,00h\n" + nul +
+                               hex_bytes("00 51 0A 00 00 57 5F 65 00 00 55 5F 62 75 66 00 00 CF");
+  EXPECT_TRUE(testkit::same_bytes(r.par, expected));
+}
+
+TEST_F(vccpaDeclarations, FiftyPendingFunctionNamesEndThePass) {
+  std::string input = ".filename t.c\nint f0()";
+  for (int i = 1; i < 50; ++i) input += ", f" + std::to_string(i) + "()";
+  input += ";\n";
+  const Result r = run(input);
+  EXPECT_EQ(r.run.out,
+            "t.c : Line #     1 : Maximum # of Nested Function Names (50) Exceeded\n"
+            "\nSystem Error.  Disk May Be Full\n\n");
+  EXPECT_EQ(r.run.exit_code, 1);
+  EXPECT_FALSE(r.par_exists);
+  // 49 are accepted.
+  std::string fewer = ".filename t.c\nint f0()";
+  for (int i = 1; i < 49; ++i) fewer += ", f" + std::to_string(i) + "()";
+  const Result ok = run(fewer + ";\n");
+  EXPECT_EQ(ok.run.exit_code, 0) << ok.run.out;
+}
+
+}  // namespace

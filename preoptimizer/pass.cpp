@@ -1,0 +1,162 @@
+// The record loop and the end of a run, and the program frame around them.
+#include "preoptimizer/pass.h"
+
+#include <new>
+
+#include "pass_support/compiler_state.h"
+#include "pass_support/files.h"
+#include "pass_support/host.h"
+#include "preoptimizer/dispatch.h"
+#include "preoptimizer/files.h"
+#include "preoptimizer/messages.h"
+#include "preoptimizer/window.h"
+
+namespace vccp1 {
+
+namespace {
+
+namespace ps = pass_support;
+
+// Reports why the reader stopped. True when the pass ends normally all the same (the input
+// ends where a record word should begin); false when it fails at once.
+bool reader_stopped(PassState& s) {
+  const formats::RecordReader& reader = s.reader;
+  ps::state().exit_status = 1;
+  switch (reader.error_kind()) {
+    case formats::ReadError::end_of_data:
+      print(s.messages, Message::unexpected_end);
+      return true;
+    case formats::ReadError::none:
+    case formats::ReadError::truncated:
+      print(s.messages, Message::unexpected_end);
+      return false;
+    case formats::ReadError::unknown_code: {
+      const std::size_t at = reader.error_offset();
+      const unsigned word = s.input[at] | static_cast<unsigned>(s.input[at + 1]) << 8;
+      const Message m = reader.error_set() == formats::CodeSet::primary  ? Message::unknown_primary
+                        : reader.error_set() == formats::CodeSet::second ? Message::unknown_second
+                                                                         : Message::unknown_third;
+      print_word(s.messages, m, word);
+      return false;
+    }
+    case formats::ReadError::malformed:
+      print(s.messages, Message::bad_record, reader.error());
+      return false;
+  }
+  return false;
+}
+
+// Writes the output through a temporary file that replaces NAME.p1 only when the run completes.
+class FileSink : public BlockSink {
+ public:
+  explicit FileSink(ps::atomic_file_writer& file) : file_(file) {}
+  bool write(const std::uint8_t* bytes, std::size_t count) override {
+    return file_.write(std::string_view(reinterpret_cast<const char*>(bytes), count));
+  }
+
+ private:
+  ps::atomic_file_writer& file_;
+};
+
+}  // namespace
+
+PassState::PassState(std::span<const std::uint8_t> in, const PassOptions& options, BlockSink& sink, std::ostream& out)
+    : input(in),
+      reader(in, formats::ReaderOptions{formats::Flavour::par}),
+      messages(out),
+      output(sink, out),
+      opt_active(options.optimize),
+      opt_default(options.optimize),
+      internal_flag(options.internal),
+      slots(window_slots),
+      raw_ring(raw_ring_size),
+      operand_list(operand_list_size) {
+  for (WindowSlot& slot : slots) slot.operand.text.reserve(op_text_limit + 1);
+}
+
+PassOutcome run_records(std::span<const std::uint8_t> input, const PassOptions& options, BlockSink& sink,
+                        std::ostream& messages) {
+  ps::reset_state();
+  ps::init_op_sys();
+  ps::init_globals();
+  PassState s(input, options, sink, messages);
+
+  while (!s.in_eof) {
+    formats::Record r;
+    if (s.reader.next(r) == formats::ReadStatus::error) {
+      if (!reader_stopped(s)) return {1, false};
+      break;
+    }
+    if (dispatch(s, r) == Handled::fail || ps::state().exit_status != 0) return {1, false};
+    apply_window_rules(s);
+  }
+
+  flush_window(s);
+  s.output.finish();
+  if (ps::state().mem_error != 0) {
+    print(messages, Message::not_enough_memory);
+    return {1, false};
+  }
+  if (s.output.write_error()) {
+    print(messages, Message::disk_full);
+    return {1, false};
+  }
+  ps::add_error_count();
+  if (s.operand_number != 0) ps::state().exit_status = 1;
+  return {ps::final_exit_status(), true};
+}
+
+int run_vccp1(const std::vector<std::string>& args, std::ostream& out) {
+  PassOptions options;
+  const std::string* input_name = nullptr;
+  for (const std::string& a : args) {
+    if (a.empty() || a[0] != '-') {
+      input_name = &a;
+      break;
+    }
+    const char second = a.size() > 1 ? a[1] : '\0';
+    if (second == '1') {
+      options.optimize = false;
+    } else if (second == 'i') {
+      options.internal = true;
+    } else {
+      print(out, Message::unknown_option, a);
+      return 1;
+    }
+  }
+  if (input_name == nullptr) {
+    print(out, Message::no_input_file);
+    return 1;
+  }
+  const std::string& in_name = *input_name;
+  try {
+    std::vector<std::uint8_t> input;
+    if (!read_input(in_name, input)) {
+      print(out, Message::cannot_open_input, in_name);
+      return 1;
+    }
+    const std::string out_name = output_name(in_name);
+    ps::atomic_file_writer file;
+    if (same_file(in_name, out_name) || !file.open(out_name)) {
+      print(out, Message::cannot_create_output, out_name);
+      return 1;
+    }
+    FileSink sink(file);
+    const PassOutcome outcome = run_records(input, options, sink, out);
+    if (!outcome.completed) {
+      file.abandon();
+      return 1;
+    }
+    if (!file.commit()) {
+      print(out, Message::disk_full);
+      return 1;
+    }
+    ps::del_file(in_name);
+    return outcome.exit_status;
+  } catch (const std::bad_alloc&) {
+    print(out, Message::not_enough_memory);
+    return 1;
+  }
+}
+
+}  // namespace vccp1

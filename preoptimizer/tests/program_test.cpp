@@ -1,0 +1,223 @@
+// The vccp1 program end to end: command line, file names, messages, exit status, which files
+// are kept, and the worked examples of the pass on hand-made .par files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "preoptimizer/files.h"
+#include "preoptimizer/tests/vccp1_test_support.h"
+#include "tools/testkit/testkit.h"
+
+namespace {
+
+using testkit::hex_bytes;
+
+testkit::RunResult vccp1(const testkit::ScratchDir& dir, const std::vector<std::string>& args) {
+  testkit::RunOptions options;
+  options.cwd = dir.path();
+  return testkit::run(testkit::program("vccp1"), args, options);
+}
+
+// reset_operand_number; operand "5" (char constant); dec 1; ld_oper2_immed char; oper_compare char.
+const char* const compare_with_constant =
+    "00 42  00 43 35 00 00 01 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"
+    "01 45  01 6b  01 01  00 cf";
+
+TEST(Vccp1Program, FoldsAConstantIntoTheCompareAndDeletesTheInput) {
+  testkit::ScratchDir dir;
+  const std::string input = hex_bytes(compare_with_constant);
+  ASSERT_EQ(input.size(), 35u);
+  dir.write("t.par", input);
+  auto r = vccp1(dir, {"t.par"});
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.out, "");
+  EXPECT_FALSE(dir.exists("t.par"));
+  EXPECT_TRUE(testkit::same_bytes(dir.read("t.p1"),
+                                  hex_bytes("00 42  00 43 35 00 00 01 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"
+                                            "00 00 00  01 45  11 01  00 cf")));
+  EXPECT_EQ(dir.read("t.p1").size(), 33u);
+}
+
+TEST(Vccp1Program, WithoutOptimisationTheOutputIsTheInput) {
+  // -1, and -1x which is decided by its second character alone.
+  for (const char* option : {"-1", "-1x"}) {
+    testkit::ScratchDir dir;
+    dir.write("t.par", hex_bytes(compare_with_constant));
+    auto r = vccp1(dir, {option, "t.par"});
+    EXPECT_EQ(r.exit_code, 0) << option;
+    EXPECT_TRUE(testkit::same_bytes(dir.read("t.p1"), hex_bytes(compare_with_constant))) << option;
+  }
+}
+
+TEST(Vccp1Program, RedundantLoadMoveAndJumpBeforeTheExitLabel) {
+  struct Case {
+    const char* name;
+    const char* par;
+    const char* p1;
+  };
+  const Case cases[] = {
+      {"second load deleted, load of oper2 becomes a move",
+       "00 42  00 43 5f 78 00 00 02 02 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"
+       "01 45  02 68  02 68  02 69  00 cf",
+       "00 42  00 43 5f 78 00 00 02 02 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"
+       "01 45  02 68  02 75  00 cf"},
+      {"jump before the exit label deleted",
+       "00 59 3f 42 4f 46 30 00  00 51 3b 20 61 0a 00  00 51 3b 20 62 0a 00  00 bc 3f 42 4f 46 30 00  00 cf",
+       "00 51 3b 20 61 0a 00  00 51 3b 20 62 0a 00  00 bc 3f 42 4f 46 30 00  00 cf"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testkit::ScratchDir dir;
+    dir.write("t.par", hex_bytes(c.par));
+    auto r = vccp1(dir, {"t.par"});
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_TRUE(testkit::same_bytes(dir.read("t.p1"), hex_bytes(c.p1)));
+    dir.write("u.par", hex_bytes(c.par));
+    r = vccp1(dir, {"-1", "u.par"});
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_TRUE(testkit::same_bytes(dir.read("u.p1"), hex_bytes(c.par)));
+  }
+}
+
+TEST(Vccp1Program, CaseListMovesBehindItsSwitch) {
+  testkit::ScratchDir dir;
+  dir.write("t.par", hex_bytes("00 66 00 00 00 0e  00 58 3f 53 57 4c 31 00"
+                               "00 67 02 00 01 00 01 00 02 00 02 00 01 03 00  00 cf"));
+  auto r = vccp1(dir, {"t.par"});
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_TRUE(testkit::same_bytes(
+      dir.read("t.p1"), hex_bytes("00 66 02 00 01 00 01 00 02 00 02 00 01 03 00  00 58 3f 53 57 4c 31 00  00 cf")));
+}
+
+TEST(Vccp1Program, OptionsAndNames) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* out;
+  };
+  const Case cases[] = {
+      {{"-x", "t.par"}, "\nPhase 1 Pre-Optimizer : Unknown Command Line Option : -x\n\n"},
+      {{"-i0", "-", "t.par"}, "\nPhase 1 Pre-Optimizer : Unknown Command Line Option : -\n\n"},
+      {{"-1"}, "Phase 1 Pre-Optimizer : No Input File\n"},
+      {{"absent.par"}, "Phase 1 Pre-Optimizer : Can't open input file : absent.par\n"},
+      {{"sub"}, "Phase 1 Pre-Optimizer : Can't open input file : sub\n"},  // a directory
+      {{"t.p1"}, "Phase 1 Pre-Optimizer : Can't create output file : t.p1\n"},
+      {{"link.par"}, "Phase 1 Pre-Optimizer : Can't create output file : link.p1\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.out);
+    testkit::ScratchDir dir;
+    const std::string data = hex_bytes("00 51 0a 00 00 cf");
+    dir.write("t.par", data);
+    dir.write("t.p1", data);
+    dir.write("link.par", data);
+    std::filesystem::create_directory(dir / "sub");
+    std::filesystem::create_symlink("link.par", dir / "link.p1");
+    auto r = vccp1(dir, c.args);
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(dir.read("t.par"), data);
+    EXPECT_EQ(dir.read("t.p1"), data);
+    EXPECT_EQ(dir.read("link.par"), data);
+    EXPECT_EQ(dir.files(), (std::vector<std::string>{"link.p1", "link.par", "t.p1", "t.par"}));
+  }
+}
+
+TEST(Vccp1Program, OutputNameReplacesTheLastExtension) {
+  struct Case {
+    const char* input;
+    const char* output;
+  };
+  const Case cases[] = {
+      {"A.B.par", "A.B.p1"},
+      {"NAME.PAR", "NAME.p1"},
+      {"prog", "prog.p1"},
+      {"dir.v2/prog", "dir.v2/prog.p1"},
+      {"dir.v2/prog.par", "dir.v2/prog.p1"},
+      {"x.", "x.p1"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(vccp1::output_name(c.input), c.output) << c.input;
+
+  testkit::ScratchDir dir;
+  dir.write("A.B.par", hex_bytes("00 cf"));
+  auto r = vccp1(dir, {"-i", "A.B.par", "ignored.par"});
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(dir.files(), std::vector<std::string>{"A.B.p1"});
+}
+
+// How the input may end, and what is left of the files afterwards.
+TEST(Vccp1Program, EndsOfInput) {
+  const std::string unexpected = "Unexpected End of Phase 1 Pre-Optimizer Input File\n";
+  // reset_operand_number, operands "_a" and "_b" (21 zero bytes each), dec_operand_number 3.
+  const std::string zeros21 = " 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00";
+  const std::string below_zero = "00 42  00 43 5f 61 00" + zeros21 + "  00 43 5f 62 00" + zeros21 + "  03 45  00 cf";
+  struct Case {
+    const char* name;
+    const char* par;
+    int exit_code;
+    std::string out;
+    const char* p1;  // nullptr: no t.p1; t.par is then kept, else deleted
+  };
+  const Case cases[] = {
+      {"empty file", "", 1, unexpected, ""},
+      {"no end_of_file record", "00 51 0a 00", 1, unexpected, "00 51 0a 00"},
+      {"ends inside a text", "00 51 0a", 1, unexpected, nullptr},
+      {"ends after the low byte of a word", "00 51 0a 00 00", 1, unexpected, nullptr},
+      {"ends after an escape", "00 51 0a 00 00 b9", 1, unexpected, nullptr},
+      {"bytes after end_of_file", "00 cf 00 51 0a", 0, "", "00 cf"},
+      {"operand number not 0 at the end",
+       "00 43 61 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 cf", 1, "",
+       "00 43 61 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 cf"},
+      {"unknown second set code", "00 b9 00 ca 00 cf", 1,
+       "Unknown Phase 1 Pre-Optimizer Second Set Record Type = ca00\n", nullptr},
+      {"operand number below zero", below_zero.c_str(), 1,
+       "Phase 1 Pre-Optimizer : Operand Number Decremented Below Zero\n", nullptr},
+      {"switch offset at no case list", "00 66 00 00 00 00 00 cf", 1, "Phase 1 Pre-Optimizer : Case List Not Found\n",
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testkit::ScratchDir dir;
+    dir.write("t.par", hex_bytes(c.par));
+    auto r = vccp1(dir, {"t.par"});
+    EXPECT_EQ(r.exit_code, c.exit_code);
+    EXPECT_EQ(r.out, c.out);
+    if (c.p1 == nullptr) {
+      EXPECT_EQ(dir.files(), std::vector<std::string>{"t.par"});
+      EXPECT_EQ(dir.read("t.par"), hex_bytes(c.par));
+    } else {
+      EXPECT_EQ(dir.files(), std::vector<std::string>{"t.p1"});
+      EXPECT_TRUE(testkit::same_bytes(dir.read("t.p1"), hex_bytes(c.p1)));
+    }
+  }
+}
+
+TEST(Vccp1Program, AFailedRunLeavesAnEarlierOutputAlone) {
+  testkit::ScratchDir dir;
+  dir.write("t.par", hex_bytes("00 51 0a"));
+  dir.write("t.p1", "earlier");
+  auto r = vccp1(dir, {"t.par"});
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(dir.read("t.p1"), "earlier");
+  EXPECT_EQ(dir.files(), (std::vector<std::string>{"t.p1", "t.par"}));
+}
+
+TEST(Vccp1Program, FullDiskKeepsTheInput) {
+  // More than one 1024-byte block of output under a 1 KiB file size limit.
+  std::string listing;
+  for (int i = 0; i < 40; ++i) listing += "pass_through \"" + std::string(60, 'x') + "\"\n";
+  listing += "end_of_file\n";
+  const auto par = vccp1_test::par(listing);
+  testkit::ScratchDir dir;
+  dir.write("t.par", vccp1_test::as_string(par));
+  testkit::RunOptions options;
+  options.cwd = dir.path();
+  auto r = testkit::run(
+      "/bin/sh", {"-c", "trap '' XFSZ; ulimit -f 1; exec \"$0\" t.par", testkit::program("vccp1").string()}, options);
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.out, "\nPhase 1 Pre-Optimizer : System Error.  Disk May Be Full\n\n");
+  EXPECT_EQ(dir.files(), std::vector<std::string>{"t.par"});
+}
+
+}  // namespace

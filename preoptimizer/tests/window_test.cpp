@@ -1,0 +1,110 @@
+// The record window: a full window, a full byte ring, the stage limit of one slot, and slot
+// references that outlive the record they were taken of.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "preoptimizer/tests/vccp1_test_support.h"
+
+namespace {
+
+using vccp1_test::p1;
+using vccp1_test::par;
+using vccp1_test::repeat;
+using vccp1_test::run_pass;
+using vccp1_test::same_p1;
+
+const std::string X = "operand \"_x\" sy_value_type=2 sy_base_type=2\n";
+const std::string load_x = "reset_operand_number\n" + X + "dec_operand_number mod=1\n";
+const std::string ld = "ld_oper1 mod=2\n";
+
+// The 700th record fills the window: it is still handled with the optimiser on, everything
+// before it is written out, and the optimiser stays off until the next reset_operand_number.
+TEST(Window, FullWindowSwitchesTheOptimiserOff) {
+  const std::string head = load_x + ld + ld + repeat("no_operation", 694);  // records 1-699
+  const std::string tail = ld + ld + load_x + ld + ld + "end_of_file\n";    // record 700 on
+  auto run = run_pass(par(head + ld + tail));
+  EXPECT_EQ(run.outcome.exit_status, 0);
+  const std::string kept_head = load_x + ld + repeat("no_operation", 694);
+  EXPECT_TRUE(same_p1(run.out, p1(kept_head + ld + ld + load_x + ld + "end_of_file\n")));
+}
+
+// Raw payloads that fill the 32512-byte ring: the older slots are written out first and the
+// optimiser goes off, so the loads after the texts are no longer compared with oper1.
+TEST(Window, FullRingSwitchesTheOptimiserOff) {
+  struct Case {
+    int text_length;
+    bool later_loads_deleted;
+  };
+  // Four texts of 7001 bytes fit the ring; four of 8151 bytes do not.
+  for (const Case c : {Case{7000, true}, Case{8150, false}}) {
+    SCOPED_TRACE(c.text_length);
+    const std::string text =
+        repeat("pass_through \"" + std::string(static_cast<std::size_t>(c.text_length), 'a') + "\"", 4);
+    auto run = run_pass(par(load_x + ld + text + ld + ld + "end_of_file\n"));
+    EXPECT_EQ(run.outcome.exit_status, 0);
+    EXPECT_EQ(run.messages, "");
+    const std::string expected =
+        c.later_loads_deleted ? load_x + ld + text + "end_of_file\n" : load_x + ld + text + ld + ld + "end_of_file\n";
+    EXPECT_TRUE(same_p1(run.out, p1(expected)));
+  }
+}
+
+// One slot's output form may take 8192 bytes; one more is an overflow, reported when the slot
+// is written, and the run ends with the disk message and without a usable output.
+TEST(Window, StageHoldsAtMost8192BytesOfOneSlot) {
+  const std::string overflow = "\nPhase 1 Pre-Optimizer Output Buffer Overflow\n";
+  const std::string disk = "\nPhase 1 Pre-Optimizer : System Error.  Disk May Be Full\n\n";
+  struct Case {
+    std::size_t text_length;  // word (2) + text + NUL is the output form
+    std::string messages;
+  };
+  const Case cases[] = {{8189, ""}, {8190, overflow + disk}, {40000, overflow + disk}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text_length);
+    const std::string listing = "pass_through \"" + std::string(c.text_length, 'b') + "\"\nend_of_file\n";
+    auto run = run_pass(par(listing));
+    EXPECT_EQ(run.messages, c.messages);
+    EXPECT_EQ(run.outcome.completed, c.messages.empty());
+    if (c.messages.empty()) {
+      EXPECT_TRUE(same_p1(run.out, p1(listing)));
+    }
+  }
+}
+
+// A store recorded in one window names a slot that a later record takes over; deleting the
+// temporary's store then must not delete that record.
+TEST(Window, StaleStoreSlotIsNotDeleted) {
+  const std::string T = "operand \"-4\" sy_kind=0x20 sy_value_type=2 sy_base_type=2\n";
+  // Slots 0-4: the store into the temporary is in slot 3, then a label ends the window.
+  const std::string first = "reset_operand_number\n" + T + "dec_operand_number mod=1\nst_oper1 mod=2\nlabel \"?L1\"\n";
+  // Slots 5-699 and 0-2, each ending its window, bring the slot numbers round again.
+  const std::string filler = repeat("label \"?L2\"", 698);
+  // Slot 3 now holds no_operation; two loads of a temporary follow: the second is deleted, and
+  // the store it would take with it is no longer in slot 3.
+  const std::string second =
+      "no_operation\n" + T + "dec_operand_number mod=1\nld_oper1 mod=2\nld_oper1 mod=2\nend_of_file\n";
+  const std::string expected_second = "no_operation\n" + T + "dec_operand_number mod=1\nld_oper1 mod=2\nend_of_file\n";
+  auto run = run_pass(par(first + filler + second));
+  EXPECT_EQ(run.outcome.exit_status, 0);
+  EXPECT_TRUE(same_p1(run.out, p1(first + filler + expected_second)));
+}
+
+// An operand record whose slot has been taken over no longer counts as the current operand.
+TEST(Window, StaleOperandIsNotTracked) {
+  const std::string Y = "operand \"_y\" sy_value_type=2 sy_base_type=2\n";
+  // Operand 0 (_x) is read into slot 1; then labels take every slot up to slot 0 again.
+  const std::string first = "reset_operand_number\n" + X + repeat("label \"?L1\"", 698);
+  // Slot 0: inc 4 (operand number 5); slot 1: operand _y numbered 5 takes over _x's slot.
+  const std::string second = "inc_operand_number mod=4\n" + Y +
+                             "dec_operand_number mod=6\n"  // back to 0: _x, whose slot is gone
+                             "ld_oper1 mod=2\n"
+                             "inc_operand_number mod=5\n"  // 5: _y
+                             "ld_oper1 mod=2\n"
+                             "dec_operand_number mod=5\nend_of_file\n";
+  auto run = run_pass(par(first + second));
+  EXPECT_EQ(run.outcome.exit_status, 0);
+  EXPECT_TRUE(same_p1(run.out, p1(first + second)));
+}
+
+}  // namespace
