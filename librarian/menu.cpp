@@ -20,7 +20,10 @@ namespace key = screenkit::key;
 enum item : int { item_new = 1, item_add, item_delete, item_replace, item_find, item_list, item_stat, item_exit, item_quit };
 enum sub_item : int { delete_keep = 31, delete_module = 32, list_screen = 61, list_disk = 62, quit_save = 91, quit_discard = 92 };
 
-enum answer : int { go_on = 0, refuse = 1 };
+// The two answers the librarian gives: go on to the item's second level, or close the menu
+// (the item was done, refused or left).
+constexpr screenkit::MenuReply go_on = screenkit::MenuReply::proceed;
+constexpr screenkit::MenuReply refuse = screenkit::MenuReply::close_menu;
 
 // First bytes of the older object format's modules and packs.
 constexpr std::uint8_t older_object = 0x5A, older_packed = 0x5C;
@@ -144,9 +147,9 @@ void save_and_quit(session& s) {
 
 }  // namespace
 
-int menu_processor(session& s, int code) {
+screenkit::MenuReply menu_processor(session& s, int code) {
   librarian& l = s.l;
-  if (code < 0) return 0;
+  if (code < 0) return go_on;
   switch (code) {
     case item_new: menu_new(s); return refuse;
     case item_add:

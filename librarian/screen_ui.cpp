@@ -81,7 +81,7 @@ void screen_ui::show_globals(const std::vector<std::string>& lines) {
   w.first_line = 1;
   w.highlight = 1;
   w.scroll_bars = true;
-  w.select = [](screenkit::ListWindow&, int) { return 1; };
+  w.select = [](screenkit::ListWindow&, int) { return screenkit::ListReply::keep_open; };
   screenkit::list_run(s_, w);
   s_.hide(p_, field::globals);
 }

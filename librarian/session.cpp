@@ -89,15 +89,16 @@ void display_directory(session& s) {
   }
   s.l.update_directory_display = false;
   int last_key = 0;
-  w.select = [](screenkit::ListWindow&, int) { return 1; };
+  w.select = [](screenkit::ListWindow&, int) { return screenkit::ListReply::keep_open; };
   w.preproc = [&](screenkit::ListWindow&, int& k) {
     last_key = k;
-    return 0;
+    return screenkit::ListKeyReply::as_usual;
   };
   w.key_callback = [&](screenkit::ListWindow& win, int k) {
     s.current_slwy = win.highlight;
     screenkit::menu_key(s.screen, s.menu, k);
-    return (s.l.update_directory_display || s.l.quit_flag) ? 2 : 1;
+    return (s.l.update_directory_display || s.l.quit_flag) ? screenkit::ListReply::close
+                                                            : screenkit::ListReply::keep_open;
   };
   const int closing = screenkit::list_run(s.screen, w);
   if (!w.return_at_once && closing == key::esc && !key::is_escape(last_key)) {
