@@ -20,7 +20,8 @@ namespace key = screenkit::key;
 enum item : int { item_new = 1, item_add, item_delete, item_replace, item_find, item_list, item_stat, item_exit, item_quit };
 enum sub_item : int { delete_keep = 31, delete_module = 32, list_screen = 61, list_disk = 62, quit_save = 91, quit_discard = 92 };
 
-// The processor's answers: go on into the item's pull-down, or close the menu after the work.
+// The two answers the librarian gives: go on to the item's second level, or close the menu
+// (the item was done, refused or left).
 constexpr screenkit::MenuReply go_on = screenkit::MenuReply::proceed;
 constexpr screenkit::MenuReply refuse = screenkit::MenuReply::close_menu;
 

@@ -98,7 +98,7 @@ void display_directory(session& s) {
     s.current_slwy = win.highlight;
     screenkit::menu_key(s.screen, s.menu, k);
     return (s.l.update_directory_display || s.l.quit_flag) ? screenkit::ListReply::close
-                                                           : screenkit::ListReply::keep_open;
+                                                            : screenkit::ListReply::keep_open;
   };
   const int closing = screenkit::list_run(s.screen, w);
   if (!w.return_at_once && closing == key::esc && !key::is_escape(last_key)) {

@@ -36,7 +36,8 @@ int run_vlib(const std::vector<std::string>& argv);
 void run_librarian(session& s, const std::vector<std::string>& args);
 // Show the directory window (drawn and left at once in command-line mode).
 void display_directory(session& s);
-// The menu's processor: 1 refuses or leaves the item, 0 goes on to its second level.
+// The menu's processor: close_menu when the item is done, refused or left; proceed to go on
+// to its second level.
 screenkit::MenuReply menu_processor(session& s, int code);
 
 }  // namespace vlib
