@@ -9,6 +9,7 @@
 #include "simulator/machine/target_access.h"
 #include "simulator/shell/argument_evaluator.h"
 #include "simulator/shell/breakpoints.h"
+#include "simulator/shell/c_layer_hooks.h"
 #include "simulator/shell/command_file.h"
 #include "simulator/shell/symbol_tables.h"
 
@@ -30,6 +31,8 @@ struct shell {
   command_file_state cmd;
   command_table_set commands = simulator_command_tables();
   vsim::port_table ports;
+  // The C level; its defaults leave the simulator at the assembly level.
+  c_layer_hooks c_layer = default_c_layer_hooks();
   // The lines of the last screen listing (DD without a file), for the list window.
   std::vector<std::string> listing;
 };
