@@ -355,6 +355,13 @@ struct PrototypeReader {
   // The words void, near and far before a type.
   void skip_qualifier_words(bool& near, bool& far) {
     for (;;) {
+      // "void *" is a pointer to void (read as the type void); a lone void is skipped.
+      const char* c = p.cursor();
+      if (std::string_view(c).starts_with("void") && ctc::sep_chk(c[4]) == 1) {
+        const char* k = c + 4;
+        while (*k == ' ' || *k == '\t') ++k;
+        if (*k == '*') return;
+      }
       if (take_word(p, "void")) continue;
       if (take_word(p, "near")) {
         near = true;

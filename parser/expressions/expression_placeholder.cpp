@@ -29,7 +29,7 @@ bool label_definition(Parser& p) {
   if (lookup_symbol(p.sym, p.diag, probe)) {
     report(p.diag, msg::redefinition_of_symbol, {name});
   } else if (p.flow.function_labels.function_label_list.size() >= max_function_labels) {
-    report(p.diag, msg::label_limit, {static_cast<int>(max_function_labels), name});
+    report(p.diag, msg::label_limit, {static_cast<int>(max_function_labels), name.substr(1)});
   } else {
     clear_name_area(p.sym);
     p.sym.symbol_staging.set_name(name);

@@ -50,6 +50,7 @@ void token_search(Walker& w, std::size_t start_position, int start_line, char ta
   SourceTracker& t = w.t;
   for (;;) {
     const char c = w.byte();
+    if (c == '\n' && target == '\n' && !w.at_end()) return;  // the statement ends with its line
     if (w.at_end() || c == '\n') {
       t.position = start_position;
       t.c_line = start_line;

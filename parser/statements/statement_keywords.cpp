@@ -365,7 +365,7 @@ void kw_goto(Parser& p, int) {
     for (const std::string& n : table) listed = listed || names_match(n, name);
     if (!listed) {
       if (table.size() >= max_forward_gotos) {
-        report(p.diag, msg::forward_label_limit, {static_cast<int>(max_forward_gotos), name});
+        report(p.diag, msg::forward_label_limit, {static_cast<int>(max_forward_gotos), name.substr(1)});
       } else {
         table.push_back(name);
       }

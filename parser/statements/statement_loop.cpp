@@ -456,6 +456,12 @@ bool statement(Parser& p) {
     ++c;
     return true;
   }
+  if (*c == '}') {
+    // A brace that closes more than was opened.
+    report(p.diag, msg::unbalanced_braces);
+    ++c;
+    return true;
+  }
   parse_function_header(p);
   return true;
 }
