@@ -424,7 +424,8 @@ bool statement(Parser& p) {
     switch_end(p);
     s.statement_done_flag = false;
     block_end(p);
-    if ((s.statement_context & context::single_statement) != 0) close_statements(p);
+    // The switch was the single statement of the statement now open.
+    if ((s.statement_context & context::single_statement) != 0 && s.in_function_flag) close_statements(p);
     return true;
   }
   if (inside && *c == '}' && kind == context::case_block) {
@@ -444,7 +445,6 @@ bool statement(Parser& p) {
   }
   if (inside && *c == '}') {
     block_end(p);
-    if ((s.statement_context & context::single_statement) != 0 && p.stmt.in_function_flag) close_statements(p);
     return true;
   }
   if (inside) {

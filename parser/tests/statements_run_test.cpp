@@ -84,6 +84,8 @@ TEST_F(vccpaStatements, RecordSequencesOfEachStatement) {
       {"switch_no_default", {}, ""},
       {"break_continue", {}, ""},
       {"goto", {}, ""},
+      {"else_after_braced_body", {}, ""},
+      {"switch_as_loop_body", {}, ""},
       {"params_char_int", {},
        warn + "'x' Never Used in Function 'f'\n" + warn + "'c' Never Used in Function 'f'\n" +
            "t.c : Errors : 0  Warnings : 2\n"},
