@@ -81,23 +81,37 @@ void directive_line(Parser& p) {
 }
 
 // Whether an "else" stands after the statement just closed: one ';' (or the '}' of the body
-// just closed) is stepped over, then blanks and line ends, looking on into the input when the
-// section ends there. Nothing moves.
+// just closed) is stepped over, then blanks, line ends and directive lines, looking on into the
+// input when the section ends there. Nothing moves.
 bool else_follows(const Parser& p) {
   const char* c = p.io.section_cursor;
   if (*c == ';' || *c == '}') ++c;
-  const auto blank = [](char k) { return k == ' ' || k == '\t' || k == '\n' || k == '\r' || k == '\f'; };
-  while (blank(*c)) ++c;
-  std::string_view rest;
-  if (*c != '\0') {
-    rest = c;
-  } else {
+  // The rest of the section, then what the next section will read.
+  std::string ahead;
+  const char* end = c;
+  for (; *end != '\0' && ahead.size() < 256; ++end) ahead += *end;
+  if (*end == '\0') {
     const std::string& in = p.io.input_text;
-    std::size_t i = std::min(p.io.input_pos, in.size());
-    while (i < in.size() && blank(in[i])) ++i;
-    rest = std::string_view(in).substr(i, 5);
+    ahead += in.substr(std::min(p.io.input_pos, in.size()), 256);
   }
-  if (rest.substr(0, 4) != "else") return false;
+  // Blanks, line ends and directive lines are stepped over.
+  std::size_t i = 0;
+  bool line_start = false;
+  while (i < ahead.size()) {
+    const char k = ahead[i];
+    if (k == '\n') {
+      line_start = true;
+      ++i;
+    } else if (k == ' ' || k == '\t' || k == '\r' || k == '\f') {
+      ++i;
+    } else if (k == '.' && line_start) {
+      while (i < ahead.size() && ahead[i] != '\n') ++i;
+    } else {
+      break;
+    }
+  }
+  const std::string_view rest = std::string_view(ahead).substr(i);
+  if (!rest.starts_with("else")) return false;
   const char after = rest.size() > 4 ? rest[4] : '\0';
   return after == ' ' || after == '\t' || after == '\n' || after == '\r' || after == ';' || after == ',' ||
          after == ':' || after == '{' || after == '(' || after == ')' || after == '*';
