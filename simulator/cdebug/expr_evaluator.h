@@ -176,5 +176,8 @@ struct c_evaluator {
 int eval(c_evaluator& e);
 // The same with the text and request given.
 int eval(c_evaluator& e, std::string_view input, std::uint32_t request_bits);
+// Only the parse of eval: the tree hangs from end_of_tree_ptr, nothing is looked up or read.
+// 0, or 1 when the parse failed.
+int parse_expression(c_evaluator& e, std::string_view input, std::uint32_t request_bits);
 
 }  // namespace vcdebug

@@ -359,7 +359,12 @@ void parse_tree_generator(c_evaluator& e) {
   tree_builder builder(e);
   e.current_node_number = 0;
   parse_node* placeholder = &e.node_allocation_structure[e.allocation_node_number++];
-  *placeholder = parse_node{};
+  placeholder->node_kind = 0;
+  placeholder->node_class = 0;
+  placeholder->node_left = placeholder->node_right = placeholder->node_parent = nullptr;
+  placeholder->node_number = 0;
+  placeholder->node_name.clear();
+  placeholder->node_symbol = nullptr;
   e.new_node_ptr = placeholder;
   e.current_node_number = 1;
   scan_begin(e.scan);
@@ -415,15 +420,24 @@ c_evaluator::c_evaluator(vsim::machine& machine, const vshell::symbol_tables& ta
   eval_control.ecb_value_text.reserve(64);
 }
 
-int eval(c_evaluator& e) {
+namespace {
+
+// Steps 1 and 2 of eval: a fresh pool and texts, then the parse.
+void begin_and_parse(c_evaluator& e) {
   eval_control_block& ecb = e.eval_control;
   e.eval_error = false;
   ecb.ecb_scan = 0;
   ecb.ecb_output_text.clear();
   ecb.ecb_value_text.clear();
   e.allocation_node_number = 0;
-
   parse_tree_generator(e);
+}
+
+}  // namespace
+
+int eval(c_evaluator& e) {
+  eval_control_block& ecb = e.eval_control;
+  begin_and_parse(e);
   if (e.eval_error) return 1;
 
   if (e.current_node_number <= 1) {
@@ -452,6 +466,13 @@ int eval(c_evaluator& e) {
   }
   parse_tree_processor(e);
   ecb.ecb_status |= status::finished;
+  return e.eval_error ? 1 : 0;
+}
+
+int parse_expression(c_evaluator& e, std::string_view input, std::uint32_t request_bits) {
+  e.eval_control.ecb_input.assign(input);
+  e.eval_control.ecb_request = request_bits;
+  begin_and_parse(e);
   return e.eval_error ? 1 : 0;
 }
 
