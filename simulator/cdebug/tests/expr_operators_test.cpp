@@ -3,6 +3,7 @@
 #include "simulator/cdebug/tests/expr_fixture.h"
 
 #include <cstring>
+#include <tuple>
 
 namespace vcdebug::testing {
 namespace {
@@ -130,6 +131,13 @@ TEST_F(cdebug_eval_operators, PointerArithmetic) {
   sp.attributes[0] = 0x80;
   sp.attributes[2] = vshell::type_flag::pointer | vshell::type_flag::structure;
   vshell::add_symbol(s.m, s.symbols, sp);
+  vshell::add_structure_template(s.m, s.symbols, "empty");
+  for (auto [name, value, tag] : {std::tuple{"up", 0x0626u, "_nope"}, {"e0", 0x0628u, "_empty"}, {"e1", 0x062Au, "_empty"}}) {
+    vshell::symbol_fields f{.name = name, .value = value, .ptr_levels = 1, .tag = tag};
+    f.attributes[0] = 0x80;
+    f.attributes[2] = vshell::type_flag::pointer | vshell::type_flag::structure;
+    vshell::add_symbol(s.m, s.symbols, f);
+  }
   poke(0x0620, "34 12 34 12 34 12");
   struct pointer_case {
     std::string_view text;
@@ -146,6 +154,9 @@ TEST_F(cdebug_eval_operators, PointerArithmetic) {
       {"ip + 1 + 1", "0 '0x1238'"},
       {"a + 1", "0 '0x2002'"},
       {"&g + 1", "0 '401'"},
+      {"up + 1", "1 '' | Undefined Structure Template ->'_nope' | Undefined Structure Template ->'_nope'"},
+      {"e0 - e1", "1 '' | Illegal Pointer Arithmetic"},
+      {"e0 + 1", "0 '0x0000'"},
   };
   for (const pointer_case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -151,6 +151,17 @@ TEST_F(cdebug_eval_tree, MalformedExpressionsFailWithTheirMessages) {
   }
 }
 
+TEST_F(cdebug_eval_tree, TheWalkTakesTheRightSubtreeFirstAndEachEvaluationStartsAfresh) {
+  const std::uint32_t r = request::texts | request::value | request::all_scopes | 0x3C000;
+  EXPECT_EQ(run("q[1] - r[2]", r), "1 '' | Undefined Symbol ->r");
+  EXPECT_EQ(run("q - r * 2", r), "1 '' | Undefined Symbol ->r");
+  EXPECT_EQ(run("/* open", r), "1 '' | Unexpected End of Input File");
+  EXPECT_EQ(run("4 / 2", r), "0 '2'");
+  EXPECT_EQ(run("(4", r), "1 '' | Syntax Error");
+  EXPECT_EQ(run("4)", r), "1 '' | Syntax Error");
+  EXPECT_EQ(run("4", r | request::hex_constants), "0 '00'");
+}
+
 TEST_F(cdebug_eval_tree, TheNodePoolAndLongTokensAreLimits) {
   // 101 nodes with the placeholder: 50 operands, a unary minus and 49 additions.
   std::string exactly = "-1";
