@@ -111,6 +111,21 @@ TEST_F(cdebug_eval_structural, MembersOfStructuresAndStructurePointers) {
         },
         ev);
   EXPECT_EQ(ev.eval_control.ecb_status & 0x40000u, 0u);
+
+  // struct rec { char c; char arr[4]; } r at 0x0700: an array member leaves its address.
+  vshell::add_structure_template(s.m, s.symbols, "rec")->tmpl_size = 5;
+  vshell::symbol_fields arr{.name = "arr", .value = 1, .dims = 1, .dim_list = {4}};
+  arr.attributes[0] = 0x80;
+  arr.attributes[2] = vshell::type_flag::array | vshell::type_flag::member;
+  arr.attributes[12] = type_code::char_;
+  vshell::add_structure_member(s.m, s.symbols, arr);
+  add_point("r", 0x0700, 0x80, "_rec");
+  poke(0x0703, "5a");
+  EXPECT_EQ(run("r.arr", global_request), "0 ''");
+  EXPECT_EQ(ev.eval_control.ecb_address, 0x0701u);
+  EXPECT_EQ(ev.eval_control.ecb_result_symbol->sym_name, "arr");
+  EXPECT_EQ(run("r.arr[2]", global_request), "0 '0x5a - 'Z''");
+  EXPECT_EQ(ev.eval_control.ecb_value_text, "0x0703");
   // A local structure's members lie in main's frame.
   EXPECT_EQ(run("ls.y", local_request), "0 '0x42 - 'B''");
   EXPECT_EQ(ev.eval_control.ecb_value_text, "0x0506");
