@@ -64,6 +64,25 @@ TEST(vccpaStructures, TagsAndMemberLists) {
   EXPECT_FALSE(f->decl.in_struct_flag);
 }
 
+TEST(vccpaStructures, TheEndEntryOfAListNeedsRoomToo) {
+  // The last member takes the last free entry: the list's end entry has no room left.
+  ParserOn f("struct s { int a; };");
+  member_buffer_of(f->sym);
+  f->sym.member_cursor = member_buffer_entries - 2;
+  ASSERT_EQ(match_keyword(*f), 1);
+  EXPECT_EQ(f.out, "Structure Member Buffer Overflow\n");
+  EXPECT_TRUE(f->io.system_error_flag);
+  EXPECT_EQ(f->sym.member_cursor, member_buffer_entries - 1);
+  EXPECT_EQ(f->sym.member_buffer[member_buffer_entries - 1].sy_name[0], member_list_end);
+  // One entry less in use: the list and its end entry fit.
+  ParserOn g("struct s { int a; };");
+  member_buffer_of(g->sym);
+  g->sym.member_cursor = member_buffer_entries - 3;
+  ASSERT_EQ(match_keyword(*g), 1);
+  EXPECT_EQ(g.out, "");
+  EXPECT_EQ(g->sym.member_cursor, member_buffer_entries - 1);
+}
+
 TEST(vccpaStructures, UnionMembersShareOffsetZero) {
   ParserOn f("union u { int i; char c; long l; };");
   declare_all(f);
