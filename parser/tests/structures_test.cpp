@@ -122,6 +122,27 @@ TEST(vccpaStructures, MembersOfStructureType) {
   EXPECT_EQ(f->structs.forward_struct_table[0].name, "_x");
 }
 
+TEST(vccpaStructures, FixUpsStopAtTheirLimit) {
+  std::string text = "struct n {";
+  for (std::size_t i = 0; i < struct_fixup_limit + 1; ++i) text += " struct n *p" + std::to_string(i) + ";";
+  ParserOn f(text + " };");
+  declare_all(f);
+  EXPECT_EQ(f.out, "");
+  EXPECT_EQ(f->structs.struct_fixups.size(), struct_fixup_limit);
+  EXPECT_EQ(find(f, "_n")->sy_member_count, struct_fixup_limit + 1);
+}
+
+TEST(vccpaStructures, PooledStringsInsideAFunction) {
+  ParserOn f("static char *p = \"hi\";");
+  f->stmt.in_function_flag = true;
+  ASSERT_EQ(match_keyword(*f), 1);
+  flush_records(f->io, f->diag);
+  const std::string nul(1, '\0');
+  const std::string records(f->io.output_block.begin(), f->io.output_block.end());
+  EXPECT_EQ(records, std::string("\x01\x3E", 2) + "?STP0" + nul + "\"hi\",0" + nul + std::string("\x02\x3E", 2) + "?p" +
+                         nul + "?STP0" + nul);
+}
+
 TEST(vccpaStructures, StructureLocalsTakeFrameOffsets) {
   ParserOn f("struct s { int a; char b; }; struct s v, *q, w[2];");
   // The definition at file level, the objects inside a function.
