@@ -99,7 +99,13 @@ bool member_list(Parser& p) {
     }
     io.source_text_start = c;
     if (*c == '\0') {
-      if (io.end_of_input_flag) return false;
+      if (io.end_of_input_flag) {
+        // The input ends inside the member list.
+        report(p.diag, msg::unbalanced_braces);
+        p.decl.in_struct_flag = p.decl.union_flag = false;
+        if (p.sym.block_depth > 0) --p.sym.block_depth;
+        return false;
+      }
       read_section(io, p.diag);
       continue;
     }
