@@ -224,9 +224,9 @@ bool name_text(Parser& p, std::string& out) {
   std::string word;
   while (is_name_char(*c)) word += *c++;
   if (word == "sizeof") return sizeof_value(p, out);
+  // The name as it is stored (and labelled): at most 32 characters with its '_'.
   std::string stored = std::string(1, prefix_c_name) + word.substr(0, symbol_name_size - 1);
-  out += prefix_c_name;
-  out += word;
+  out += stored;
   if (*c != '.' && *c != '[') return true;
   if (*c == '.' && is_digit(c[1])) return true;
   std::string probe = stored;
@@ -342,6 +342,8 @@ bool function_value(Parser& p, std::string& out) {
 }
 
 }  // namespace
+
+bool address_value_text(Parser& p, std::string& out) { return translate_value(p, true, out); }
 
 void begin_object(Parser& p, symbol_entry& object) {
   InitState& s = p.init;

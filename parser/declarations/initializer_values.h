@@ -28,6 +28,9 @@ void object_label(Parser& p);
 
 // One element record with a value text already made (the label rule applies).
 void value_element(Parser& p, const element_kind& k, const std::string& value);
+// The text of an address value at the cursor ('&' dropped, names with '_', members and indexes
+// as byte offsets), up to the ',', ';', '{' or '}' that ends it. False after a reported error.
+bool address_value_text(Parser& p, std::string& out);
 // One element record for the value at the cursor. 0, or -1 after an error (the rest of the
 // declaration was skipped). The cursor is left on the ',', '}', ';' that ended the value.
 int element_initializer(Parser& p, const element_kind& k);

@@ -172,34 +172,13 @@ int structure_storage(Parser& p, symbol_entry& e, symbol_entry& tag) {
         else if (k.user) user_storage_word(p, user_define, k, k.near_or_far());
         else storage_word(p, define_init_storage, k.near_or_far());
         object_label(p);
-        element_kind ek;
-        ek.t = banked ? banked_pointer_type : k.near_or_far();
-        ek.pointer = true;
         std::string value;
-        const char first = *c;
-        if (!(first == '\'' || first == '"' || first == '-' || first == '+' || first == '~' || first == '.' ||
-              (first >= '0' && first <= '9'))) {
-          value += prefix_c_name;
-        }
-        std::string text;
-        int depth = 0;
-        while (*c != '\0' && *c != ';' && !(*c == ',' && depth == 0)) {
-          if (*c == '(') ++depth;
-          if (*c == ')' && depth > 0) --depth;
-          if (*c == '\n') ++p.diag.line_number;
-          if (*c != ' ' && *c != '\t' && *c != '\n') text += *c;
-          ++c;
-        }
-        std::size_t split = 0;
-        while (split < text.size() && text[split] != '+' && text[split] != '-') ++split;
-        for (std::size_t i = 0; i < split; ++i) {
-          if (text[i] != '&') value += text[i];
-        }
-        if (split < text.size()) {
-          value += text[split];
-          value += std::to_string(static_cast<std::int32_t>(evaluate_text(p, text.substr(split + 1) + " ")));
-        }
+        const bool ok = address_value_text(p, value);
         emit_text(p.io, value);
+        if (!ok) {
+          skip_initializer(p);
+          r = -1;
+        }
       } else {
         r = struct_initializer(p, e);
       }

@@ -125,9 +125,9 @@ TEST_F(vccpaInitializers, RecordsOfInitializersAndStructures) {
            end + "00 CF"},
       {"bit fields of one unit become one value", "struct f { int a:3, b:4; char c; };\nstruct f g = {5, 2, 7};\n", {},
        "02 39 02 3E" + hex_of("_g") + hex_of("21") + "01 3E 00" + hex_of("7") + "00 55 5F 67 00" + end + "00 CF"},
-      {"a structure pointer with an address", "struct s { char c; } x;\nstruct s *p = &x;\n", {},
-       "02 39 01 3C" + hex_of("_x") + "00 F0 01 00 00 00 00 B8 00 55 5F 78 00" + "02 3E" + hex_of("_p") +
-           hex_of("_x") + "00 55 5F 70 00" + end + "00 CF"},
+      {"structure pointers with addresses", "struct s { char c; int i; } x[3];\nstruct s *p = &x, *q = &x[2].i;\n", {},
+       "02 39 01 3C" + hex_of("_x") + "00 F0 03 00 00 00 00 F0 03 00 00 00 00 B8 00 55 5F 78 00" + "02 3E" + hex_of("_p") +
+           hex_of("_x") + "00 55 5F 70 00" + "02 3E" + hex_of("_q") + hex_of("_x+7") + "00 55 5F 71 00" + end + "00 CF"},
       {"objects, pointers and arrays of a structure type",
        "struct s { int a; char b; };\nstruct s x, *p, a[4];\nstatic struct s y;\nextern struct s z;\n", {},
        "02 39 01 3C" + hex_of("_x") + "00 F0 03 00 00 00 00 B8 00 55 5F 78 00" + "02 3C" + hex_of("_p") +
