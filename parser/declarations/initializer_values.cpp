@@ -96,8 +96,7 @@ bool read_literal(Parser& p, std::vector<std::string>& pieces, std::uint32_t& el
       return false;
     }
     if (*c == '\\') {
-      std::string text;
-      c = escape_text(p.diag, c, text);
+      const std::string text = escape_text(p, c);
       if (text.empty()) continue;  // a continued line: no character
       if (run_open) pieces.push_back("\"" + run + "\"");
       run.clear();
@@ -267,7 +266,9 @@ bool translate_value(Parser& p, bool pointer, std::string& out) {
       continue;
     }
     if (k == '\'') {
-      c = char_constant_text(p.diag, c, out);
+      std::string text;
+      c = expression_char_constant_text(p, c, text);
+      out += text;
       expect_operand = false;
       continue;
     }
@@ -449,7 +450,7 @@ int element_initializer(Parser& p, const element_kind& ek) {
     // A character constant, and whatever expression follows it.
     element_word(p, k, banked_data, ek.t);
     object_label(p);
-    c = char_constant_text(p.diag, c, value);
+    c = expression_char_constant_text(p, c, value);
     ok = translate_value(p, ek.pointer, value);
   } else {
     const bool banked = ek.function_pointer ? (k.B || k.K || k.M) : banked_data;

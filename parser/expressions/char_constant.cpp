@@ -1,71 +1,74 @@
-// Character constants into assembler text: a plain character as two upper-case hex digits and
-// 'h', the common escapes by their codes, hex and octal escapes as written with their suffix.
+// Character constants and string escapes turned into assembler number texts.
 #include "parser/expressions/char_constant.h"
 
 #include <cstdio>
 
-#include "parser/frame/diagnostics.h"
+#include "parser/frame/parser.h"
 
 namespace vccpa {
 
 namespace {
 
 bool is_hex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-bool is_octal(char c) { return c >= '0' && c <= '7'; }
 
-void code_text(unsigned char code, std::string& text) {
+// Two upper-case hex digits and 'h'; a leading '0' when the first digit is a letter, so that the
+// assembler reads a number and not a name.
+std::string code_text(unsigned char code) {
   char buf[8];
-  std::snprintf(buf, sizeof buf, "%02Xh", code);
-  text += buf;
+  std::snprintf(buf, sizeof buf, code >= 0xA0 ? "0%02Xh" : "%02Xh", code);
+  return buf;
 }
 
 }  // namespace
 
-const char* escape_text(Diagnostics& d, const char* backslash, std::string& text) {
-  const char* c = backslash + 1;
-  switch (*c) {
-    case 'n': text += "0ah"; return c + 1;
-    case 't': text += "09h"; return c + 1;
-    case 'r': text += "0dh"; return c + 1;
-    case 'b': text += "08h"; return c + 1;
-    case 'f': text += "0ch"; return c + 1;
-    case '\\': text += "5ch"; return c + 1;
-    case '\'': text += "27h"; return c + 1;
-    case '"': text += "22h"; return c + 1;
-    case '\n': ++d.line_number; return c + 1;
-    case '\0': return c;
+std::string escape_text(Parser& p, const char*& pos) {
+  ++pos;  // the backslash
+  const char c = *pos;
+  switch (c) {
+    case 'n': ++pos; return "0ah";
+    case 't': ++pos; return "09h";
+    case 'r': ++pos; return "0dh";
+    case 'b': ++pos; return "08h";
+    case 'f': ++pos; return "0ch";
+    case '\\': ++pos; return "5ch";
+    case '\'': ++pos; return "27h";
+    case '"': ++pos; return "22h";
+    case '\n':
+      ++pos;
+      ++p.diag.line_number;
+      return "";
+    case '\0': return "";
     default: break;
   }
-  if (*c == 'x' && is_hex(c[1])) {
-    text += '0';
-    for (++c; is_hex(*c); ++c) text += *c;
-    text += 'h';
-    return c;
+  if (c == 'x' || c == 'X') {
+    std::string t = "0";
+    for (++pos; is_hex(*pos); ++pos) t += *pos;
+    return t + "h";
   }
-  if (is_octal(*c)) {
-    for (int n = 0; n < 3 && is_octal(*c); ++n, ++c) text += *c;
-    text += 'o';
-    return c;
+  if (c >= '0' && c <= '7') {
+    std::string t;
+    for (; *pos >= '0' && *pos <= '7'; ++pos) t += *pos;
+    return t + "o";
   }
-  text += '\'';
-  text += *c;
-  text += '\'';
-  return c + 1;
+  ++pos;
+  return std::string("'") + c + "'";
 }
 
-const char* char_constant_text(Diagnostics& d, const char* quote, std::string& text) {
-  const char* c = quote + 1;
-  if (*c == '\\') {
-    c = escape_text(d, c, text);
-  } else if (*c != '\0' && *c != '\n') {
-    code_text(static_cast<unsigned char>(*c), text);
-    ++c;
+const char* expression_char_constant_text(Parser& p, const char* pos, std::string& text) {
+  ++pos;  // the opening quote
+  if (*pos == '\\') {
+    text = escape_text(p, pos);
+  } else if (*pos != '\0' && *pos != '\n') {
+    text = code_text(static_cast<unsigned char>(*pos));
+    ++pos;
+  } else {
+    text.clear();
   }
-  if (*c != '\'') {
-    report(d, msg::ascii_character_syntax);
-    return c;
+  if (*pos != '\'') {
+    report(p.diag, msg::ascii_character_syntax);
+    return pos;
   }
-  return c + 1;
+  return pos + 1;
 }
 
 }  // namespace vccpa

@@ -1,21 +1,20 @@
-// Character constants and escape sequences as the assembler reads them: 'A' is 41h, '\n' 0ah,
-// '\x7f' 07fh, '\101' 101o.
+// Character constants and string escapes as the assembler reads them ("41h", "0ah", "17o").
 #pragma once
 
 #include <string>
 
 namespace vccpa {
 
-struct Diagnostics;
+struct Parser;
 
-// The text of the character constant whose opening quote is at `quote`, appended to `text`.
-// Returns the position after the closing quote; when the constant is not closed there,
-// "Ascii Character Syntax Error" is reported and the position of the character found is returned.
-const char* char_constant_text(Diagnostics& d, const char* quote, std::string& text);
+// The text of the character constant whose opening quote is at pos; returns the position after
+// the closing quote. A constant not closed after its character reports "Ascii Character Syntax
+// Error" and returns the position of the character found instead.
+const char* expression_char_constant_text(Parser& p, const char* pos, std::string& text);
 
-// The text of the escape sequence whose backslash is at `backslash`, appended to `text`; returns
-// the position after it. A backslash before a line end gives no text and counts the line.
-// Octal escapes take at most three digits, hexadecimal escapes every hex digit.
-const char* escape_text(Diagnostics& d, const char* backslash, std::string& text);
+// The text of the escape sequence whose backslash is at pos (empty for a backslash before a line
+// end); pos is left after it. An escape of digits takes all the digits that follow, "\x" all the
+// hex digits.
+std::string escape_text(Parser& p, const char*& pos);
 
 }  // namespace vccpa

@@ -211,28 +211,29 @@ TEST(vccpaCharacterConstants, AssemblerTexts) {
       {"'A'", "41h", 3},      {"'a'", "61h", 3},    {"'\\n'", "0ah", 4},   {"'\\t'", "09h", 4},
       {"'\\r'", "0dh", 4},    {"'\\b'", "08h", 4},  {"'\\f'", "0ch", 4},   {"'\\\\'", "5ch", 4},
       {"'\\''", "27h", 4},    {"'\\\"'", "22h", 4}, {"'\\x7f'", "07fh", 6}, {"'\\101'", "101o", 6},
-      {"'\\0'", "0o", 4},     {"'\\q'", "'q'", 4},  {"'\xE9'", "E9h", 3},
+      {"'\\0'", "0o", 4},     {"'\\q'", "'q'", 4},  {"'\xE9'", "0E9h", 3},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.constant);
-    Diagnostics d;
+    ParserOn f(row.constant);
     std::string text;
-    const char* end = char_constant_text(d, row.constant, text);
+    const char* end = expression_char_constant_text(*f, f->cursor(), text);
     EXPECT_EQ(text, row.text);
-    EXPECT_EQ(static_cast<std::size_t>(end - row.constant), row.length);
+    EXPECT_EQ(static_cast<std::size_t>(end - f->cursor()), row.length);
+    EXPECT_EQ(f.out, "");
   }
   // Not closed: the message, and the position of the character found.
   ParserOn f("'ab'");
   std::string text;
-  const char* end = char_constant_text(f->diag, f->cursor(), text);
+  const char* end = expression_char_constant_text(*f, f->cursor(), text);
   EXPECT_EQ(*end, 'b');
   EXPECT_EQ(f.out, "t.c : Line #     1 : Ascii Character Syntax Error\n");
   // A continued line gives no text and counts the line.
-  Diagnostics d;
-  std::string none;
-  escape_text(d, "\\\nx", none);
-  EXPECT_EQ(none, "");
-  EXPECT_EQ(d.line_number, 2);
+  ParserOn g("\\\nx");
+  const char* at = g->cursor();
+  EXPECT_EQ(escape_text(*g, at), "");
+  EXPECT_EQ(*at, 'x');
+  EXPECT_EQ(g->diag.line_number, 2);
 }
 
 }  // namespace
