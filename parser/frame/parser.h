@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "parser/ctc_core/ctc_core.h"
+#include "parser/declarations/aggregate_state.h"
 #include "parser/declarations/declaration_state.h"
 #include "parser/declarations/functions.h"
 #include "parser/declarations/symbol_table.h"
@@ -56,6 +57,8 @@ struct Parser {
   PassIO io;
   SymbolTable sym;
   DeclState decl;
+  StructState structs;  // structure definitions and forward references
+  InitState init;       // initializers of static objects
   KeywordState kw;
   DirectiveState dir;
   StatementState stmt;
