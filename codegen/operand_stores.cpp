@@ -186,12 +186,13 @@ void store_char_oper2_frame(Generator& g, const OperandSlot& d) {
     tl(g, "sta (__stack_ptr),y");
     return;
   }
-  tl(g, "tay");
+  // A (a char operand 1) waits on the stack: Y is the index of the store.
+  tl(g, "pha");
   address_sum(g, f.text, "__addr_reg");
   tl(g, "lda __oper2");
   tl(g, "ldy #0");
   tl(g, "sta (__addr_reg),y");
-  tl(g, "tya");
+  tl(g, "pla");
 }
 
 namespace {
@@ -217,11 +218,11 @@ void store_word_frame(Generator& g, const OperandSlot& d, std::string_view reg, 
     store_bytes(g, reg, "sta (__stack_ptr),y", three);
     return;
   }
-  if (save_a_far) tl(g, "tay");
+  if (save_a_far) tl(g, "pha");  // on the stack: Y indexes the store
   address_sum(g, f.text, "__addr_reg");
   tl(g, "ldy #0");
   store_bytes(g, reg, "sta (__addr_reg),y", three);
-  if (save_a_far) tl(g, "tya");
+  if (save_a_far) tl(g, "pla");
 }
 
 }  // namespace
@@ -234,7 +235,7 @@ void store_ptr_oper1_frame(Generator& g, const OperandSlot& d) {
 }
 
 void store_ptr_oper2_frame(Generator& g, const OperandSlot& d) {
-  // The pointer forms keep nothing in Y around the far form.
+  // The pointer forms keep nothing around the far form.
   store_word_frame(g, d, "__oper2", op_banked(d), false);
 }
 

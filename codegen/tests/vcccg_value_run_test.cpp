@@ -223,4 +223,72 @@ TEST(vcccg_value_run, ElementReads) {
   }
 }
 
+// Loads and stores in each form move a value unchanged (three bytes for a far pointer), and
+// the forms that promise to keep A keep it.
+TEST(vcccg_value_run, LoadsAndStoresMoveTheValue) {
+  auto move = [](const std::string& from, const std::string& load, const std::string& to, const std::string& store) {
+    return on(from, load) + "\nreset_operand_number\n" + on(to, store);
+  };
+  const std::string banked_near = "\"4\" sy_kind=0x10 sy_place_flags=0x10";
+  const std::string banked_far = "\"300\" sy_kind=0x10 sy_place_flags=0x10";
+  struct Move {
+    const char* what;
+    std::string records;
+    std::string setup;
+    unsigned to;
+    std::vector<unsigned> expected;  // the bytes at `to` after the run
+    int keeps_a = -1;                // A after the run, when the code keeps it
+  };
+  const std::string a5a = reg_a(0x5A);
+  const std::vector<Move> moves = {
+      {"char static to frame near", move("\"_c\"", "ld_oper1 mod=1", frame_near, "st_oper1 mod=1"), poke(0x0300, {0x9C}),
+       near_slot, {0x9C}},
+      {"char frame far to static", move(frame_far, "ld_oper1 mod=1", "\"_c\"", "st_oper1 mod=1"), poke(far_slot, {0x9C}),
+       0x0300, {0x9C}},
+      {"char frame near to frame far", move(frame_near, "ld_oper1 mod=1", frame_far, "st_oper1 mod=1"),
+       poke(near_slot, {0x81}), far_slot, {0x81}},
+      {"int frame far to frame near", move(frame_far, "ld_oper1 mod=2", frame_near, "st_oper1 mod=2"),
+       poke_word(far_slot, 0x12FE), near_slot, {0xFE, 0x12}},
+      {"int frame near to frame far", move(frame_near, "ld_oper1 mod=2", frame_far, "st_oper1 mod=2"),
+       poke_word(near_slot, 0x8001), far_slot, {0x01, 0x80}},
+      {"char operand 2, frame far to static", move(frame_far, "ld_oper2 mod=1", "\"_c\"", "st_oper2 mod=1"),
+       poke(far_slot, {0x33}), 0x0300, {0x33}},
+      {"char operand 2 to the frame far, A kept", on(frame_far, "st_oper2 mod=1"), a5a + poke(0x82, {0x44}), far_slot,
+       {0x44}, 0x5A},
+      {"int operand 2, frame far to static", move(frame_far, "ld_oper2 mod=2", "\"_i\"", "st_oper2 mod=2"),
+       poke_word(far_slot, 0xBEEF), 0x0302, {0xEF, 0xBE}},
+      {"int operand 2 to the frame far, A kept", on(frame_far, "st_oper2 mod=2"), a5a + poke_word(0x82, 0xCAFE), far_slot,
+       {0xFE, 0xCA}, 0x5A},
+      {"int operand 2 to the frame near", on(frame_near, "st_oper2 mod=2"), poke_word(0x82, 0xCAFE), near_slot,
+       {0xFE, 0xCA}},
+      {"pointer operand 2, frame near to frame far", move(frame_near, "ld_oper2 mod=7", frame_far, "st_oper2 mod=7"),
+       poke_word(near_slot, 0x0310), far_slot, {0x10, 0x03}},
+      {"far pointer, frame far to frame near", move(banked_far, "ld_oper1 mod=10", banked_near, "st_oper1 mod=10"),
+       poke(far_slot, {0x11, 0x22, 0x03}), near_slot, {0x11, 0x22, 0x03}},
+      {"far pointer operand 2, frame near to frame far", move(banked_near, "ld_oper2 mod=10", banked_far, "st_oper2 mod=10"),
+       poke(near_slot, {0x44, 0x55, 0x06}), far_slot, {0x44, 0x55, 0x06}},
+      {"int constant 0 into the frame far", "operand \"0\"\noperand " + frame_far + "\ndec_operand_number mod=2\nst_immed mod=2",
+       poke_word(far_slot, 0xFFFF), far_slot, {0x00, 0x00}},
+      {"int constant 300 into the frame near", "operand \"300\"\noperand " + frame_near + "\ndec_operand_number mod=2\nst_immed mod=2",
+       poke_word(near_slot, 0xFFFF), near_slot, {0x2C, 0x01}},
+      {"char constant into the frame far", "operand \"7\"\noperand " + frame_far + "\ndec_operand_number mod=2\nst_immed mod=1",
+       poke(far_slot, {0xFF}), far_slot, {0x07}},
+      {"char into X from the frame far, A kept", on(frame_far, "ld_reg_funct_arg mod=0x21\npass_through \"\\t\\tstx\\t_c\\n\""),
+       a5a + poke(far_slot, {0x66}), 0x0300, {0x66}, 0x5A},
+  };
+  for (const Move& m : moves) {
+    SCOPED_TRACE(m.what);
+    const auto t = translate(m.records + "\nend_of_file\n");
+    ASSERT_EQ(t.status, 0);
+    std::string problem;
+    const auto states = run_lines(equates, body(t.text), {poke_word(0x84, stack_base) + m.setup}, m.to,
+                                  static_cast<unsigned>(m.expected.size()), problem);
+    ASSERT_EQ(problem, "") << body(t.text);
+    EXPECT_EQ(states[0].bytes, m.expected) << body(t.text);
+    if (m.keeps_a >= 0) {
+      EXPECT_EQ(states[0].a, static_cast<unsigned>(m.keeps_a)) << body(t.text);
+    }
+  }
+}
+
 }  // namespace
