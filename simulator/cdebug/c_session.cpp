@@ -1,6 +1,8 @@
 // The C layer's state record and the small services its parts share: fields, messages, keys, the current function.
 #include "simulator/cdebug/c_session.h"
 
+#include <unistd.h>
+
 #include "screenkit/screen.h"
 #include "simulator/machine/errors.h"
 
@@ -9,6 +11,15 @@ namespace cdebug {
 c_session::c_session(vshell::shell& s, screenkit::Screen* scr, screenkit::Panel* cp)
     : sh(s), m(s.m), screen(scr), cp_panel(cp) {
   run.speed_field_data = std::string("    Executing       Fast |") + std::string(26, ' ') + " Slow       ESC to Stop";
+  // Interrupt entries and RTIs tell run control that the program left or rejoined C code.
+  m.hooks.update_filename_ptr = [this](vsim::machine&) { run.update_filename_ptr = 1; };
+  m.hooks.update_filename_rtn_ptr = [this](vsim::machine&) { run.update_filename_rtn_ptr = 1; };
+}
+
+c_session::~c_session() {
+  m.hooks.update_filename_ptr = [](vsim::machine&) {};
+  m.hooks.update_filename_rtn_ptr = [](vsim::machine&) {};
+  if (source.reader.fd >= 0) ::close(source.reader.fd);
 }
 
 void put_cp_field(c_session& c, int field, const std::string& text) {

@@ -161,14 +161,24 @@ struct c_layer_hooks {
   std::function<int()> undo;
   // The C menu, for a key the C-mode loop does not serve itself.
   std::function<void(int key)> menu;
-  // The prompt of the undo count and the option prompts: the text typed, or nullopt when the
-  // prompt was cancelled.
+  // The prompt of the undo count and the option prompts: true with the text typed, false
+  // when the prompt was cancelled.
   std::function<bool(int field, std::string& text)> prompt;
+  // The command recorder: one line "%-6s %-30s ; %s".
+  std::function<void(const std::string& mnemonic, const std::string& operand, const std::string& comment)>
+      record_command;
+  // Runs the open command file with the C command tables.
+  std::function<void()> run_command_file;
+  // Puts the C screen up (true) or takes it down (false).
+  std::function<void(bool)> show_c_screen;
+  // The assembly screen's cycle counter field.
+  std::function<void(const std::string&)> cycle_field;
 };
 
 // The C layer's record. It works on the shell it was made for; a fresh one per test.
 struct c_session {
   explicit c_session(vshell::shell& s, screenkit::Screen* screen = nullptr, screenkit::Panel* cp = nullptr);
+  ~c_session();
   c_session(const c_session&) = delete;
   c_session& operator=(const c_session&) = delete;
 
