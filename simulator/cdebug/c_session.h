@@ -18,6 +18,11 @@ class Panel;
 
 namespace cdebug {
 
+// The undo count's prompt (a field of the prompt panel).
+inline constexpr int undo_count_prompt = 20;
+// The "om" prompt of the recording form (a field of the prompt panel).
+inline constexpr int retain_menu_prompt = 21;
+
 // Fields of the C screen panel (cp.pnl).
 namespace cp_field {
 inline constexpr int function_name = 1;
@@ -173,6 +178,10 @@ struct c_layer_hooks {
   std::function<void(bool)> show_c_screen;
   // The assembly screen's cycle counter field.
   std::function<void(const std::string&)> cycle_field;
+  // An option menu item's new text (C menu panel).
+  std::function<void(int item, const std::string& text)> option_item;
+  // The shell's go qualification option (off when unset).
+  std::function<bool()> go_qualification;
 };
 
 // The C layer's record. It works on the shell it was made for; a fresh one per test.
