@@ -152,7 +152,7 @@ struct run_control_state {
 
 // What the C layer calls in the layers built after it or beside it. Every entry does
 // nothing (and answers 0) until it is filled.
-struct c_layer_hooks {
+struct c_session_hooks {
   // The variable windows.
   std::function<void()> allocate_local_variables;
   std::function<void()> unallocate_local_variables;
@@ -182,6 +182,12 @@ struct c_layer_hooks {
   std::function<void(int item, const std::string& text)> option_item;
   // The shell's go qualification option (off when unset).
   std::function<bool()> go_qualification;
+  // A C menu choice the shell's assembly menu also has, given as the assembly menu's choice
+  // (menu, item, sub-item, sub-sub-item) and the pull-down code (-1: a pull-down closes).
+  // The processor's answer (1 close, 2 keep open, else go on); 1 when unset.
+  std::function<int(int menu, int item, int sub, int subsub, int code)> assembly_menu_choice;
+  // The variable windows' menu choices: Display 4 and 5, Modify 1 and 2 (menu, item).
+  std::function<int(int menu, int item)> variable_menu_choice;
 };
 
 // The C layer's record. It works on the shell it was made for; a fresh one per test.
@@ -201,7 +207,7 @@ struct c_session {
   c_options options;
   run_control_state run;
   source_window_state source;
-  c_layer_hooks hooks;
+  c_session_hooks hooks;
 };
 
 // Shows a text in a field of the C screen panel.
