@@ -252,7 +252,6 @@ int c_single_step(c_session& c) {
   run_control_state& r = c.run;
   m.flags.cmd_state = 0;
   run_counts n;
-  int since_poll = 0;
   r.after_each_instruction_code = stop::none;
   enum class at { instruction, call_test, call_handling, break_test, end } next = at::instruction;
   const vshell::function_record* callee = nullptr;
@@ -422,7 +421,6 @@ int c_single_step(c_session& c) {
       }
       case at::break_test:
         if (n.instructions > step_break_after && n.highlight == break_poll_count) vsim::check_for_signal(m);
-        (void)since_poll;
         if (user_break(c)) {
           m.flags.signal_flag = 0;
           r.after_each_instruction_code = stop::user_break;
