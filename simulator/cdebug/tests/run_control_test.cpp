@@ -280,6 +280,37 @@ TEST_F(cdebug_run, SpeedBarAndFunctionName) {
   set_current_function(*c, nullptr);
 }
 
+// A while loop at 0x0603 (DEX; BNE back) whose exit is 0x0606: stepped round by round, or
+// skipped whole.
+TEST_F(cdebug_run, LoopStepAndSkip) {
+  const std::uint8_t code_bytes[] = {0xA2, 0x03, 0xCA, 0xD0, 0xFD, 0xEA};
+  for (std::uint32_t i = 0; i < sizeof code_bytes; ++i) vsim::st_byte(s.m, 0x0601 + i, code_bytes[i]);
+  auto mark = [this](std::uint32_t address, std::uint8_t code, std::uint32_t related) {
+    vsim::dcf_fields d;
+    d.dcf_code = code;
+    d.dcf_src_begin = 105;
+    d.dcf_src_end = 111;
+    d.dcf_address = related;
+    ASSERT_TRUE(vsim::store_dcf(s.m, address, d));
+  };
+  mark(0x0601, code::statement, 0);
+  mark(0x0603, code::while_top, 0x0606);
+  mark(0x0606, code::statement, 0);
+  enter();
+  for (const bool skip : {false, true}) {
+    SCOPED_TRACE(skip);
+    c->options.skip_loops = skip ? 1 : 0;
+    vsim::st_pc(s.m, 0x0601);
+    pass({key_enter});
+    EXPECT_EQ(vsim::gt_pc(s.m), 0x0603);
+    pass({key_enter});
+    EXPECT_EQ(vsim::gt_pc(s.m), skip ? 0x0606 : 0x0603);
+    EXPECT_EQ(s.m.p_state.reg_x, skip ? 0 : 2);
+    EXPECT_EQ(c->run.after_each_instruction_code, skip ? stop::single_step : stop::none);
+    EXPECT_EQ(c->options.skip_functions, 0);
+  }
+}
+
 // A call stack that would overflow stops the step and leaves C mode with a message.
 TEST_F(cdebug_run, FullCallStack) {
   enter();
