@@ -478,6 +478,39 @@ int check_for_statement_start(vsim::machine& m, std::uint32_t address, int stric
   return result;
 }
 
+namespace {
+
+// Codes of a run of addresses, a page of records at a time (byte by byte while banks are
+// translated, since a page's bytes may then lie in several banks).
+class code_scanner {
+ public:
+  explicit code_scanner(vsim::machine& m) : m_(m) {}
+  // The code at an address; pages never created read as no page at all (exists false).
+  std::uint8_t code(std::uint32_t address, bool& exists) {
+    const std::uint32_t masked = address & m_.target.address_mask;
+    if (m_.flags.bank_translation) {
+      exists = vsim::dcf_page_exists(m_, masked);
+      return exists ? vsim::peek_dcf(m_, masked).dcf_code : 0;
+    }
+    const std::uint32_t page = masked >> vsim::page_shift;
+    if (!valid_ || page != page_) {
+      records_ = vsim::dcf_page_records(m_, masked);
+      page_ = page;
+      valid_ = true;
+    }
+    exists = records_ != nullptr;
+    return records_ ? records_[masked & (vsim::page_size - 1)].bytes[0] : 0;
+  }
+
+ private:
+  vsim::machine& m_;
+  const vsim::dcf_record* records_ = nullptr;
+  std::uint32_t page_ = 0;
+  bool valid_ = false;
+};
+
+}  // namespace
+
 std::uint32_t next_statement_address(vsim::machine& m, std::uint32_t address, int strict) {
   program_space scope(m);
   const std::uint8_t here = code_of(m, address);
@@ -486,18 +519,19 @@ std::uint32_t next_statement_address(vsim::machine& m, std::uint32_t address, in
   }
   const bool stay_in_c = here == code::function_end || (here >= code::end_and_return && here <= code::start_end_return);
   const std::uint32_t top = top_of_range(m);
+  code_scanner scan(m);
   std::uint32_t j = address;
   while (j < top) {
     ++j;
-    const std::uint32_t masked = j & m.target.address_mask;
-    if (!vsim::dcf_page_exists(m, masked)) {
+    bool exists = false;
+    const std::uint8_t c = scan.code(j, exists);
+    if (!exists) {
       // A page never created holds no record: go on at the next page.
-      const std::uint32_t page_end = (j | (vsim::page_size - 1));
+      const std::uint32_t page_end = j | (vsim::page_size - 1);
       if (page_end >= top) break;
       j = page_end;
       continue;
     }
-    const std::uint8_t c = code_of(m, j);
     if (c == code::asm_line && stay_in_c) return address;
     if (is_statement_start(c, strict)) return j;
   }
@@ -510,18 +544,19 @@ std::uint32_t prev_statement_address(vsim::machine& m, std::uint32_t address, in
   if (here == code::lowest) return address;
   const bool stay_in_c = here == code::function_start || here == code::start_and_end ||
                          here == code::start_end_return || (here >= 99 && here <= 103);
+  code_scanner scan(m);
   std::uint32_t j = address;
   while (j > 0) {
     --j;
     if (j == 0 && address != 1) break;  // address 0 is looked at only as the first address tried
-    const std::uint32_t masked = j & m.target.address_mask;
-    if (!vsim::dcf_page_exists(m, masked)) {
+    bool exists = false;
+    const std::uint8_t c = scan.code(j, exists);
+    if (!exists) {
       const std::uint32_t page_start = j & ~(vsim::page_size - 1);
       if (page_start == 0) break;
       j = page_start;  // the loop steps below it next
       continue;
     }
-    const std::uint8_t c = code_of(m, j);
     if (c == code::asm_line && stay_in_c) return address;
     if (is_statement_start(c, strict)) return j;
   }

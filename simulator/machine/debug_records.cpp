@@ -56,6 +56,12 @@ dcf_fields peek_dcf(machine& m, std::uint32_t address) {
   return decode_dcf(r);
 }
 
+const dcf_record* dcf_page_records(machine& m, std::uint32_t address) {
+  if (m.flags.bank_translation || !dcf_page_exists(m, address)) return nullptr;
+  memory_frame* f = find_frame(m, address);
+  return f ? f->dcf.data() : nullptr;
+}
+
 bool fetch_dcf(machine& m, std::uint32_t address, dcf_fields& out) {
   dcf_record r;
   if (!get_dcf_record(m, address, r)) return false;

@@ -33,6 +33,10 @@ bool dcf_page_exists(machine& m, std::uint32_t address);
 // which scan byte by byte and must not fill the page table with empty pages.
 dcf_fields peek_dcf(machine& m, std::uint32_t address);
 
+// The 2048 records of the page that holds an address (no bank translation), for scans: null
+// for a page never created, which is not created. Valid until the next memory access.
+const dcf_record* dcf_page_records(machine& m, std::uint32_t address);
+
 // The fields of an address, creating its page; false (fields untouched) when the page
 // could not be had.
 bool fetch_dcf(machine& m, std::uint32_t address, dcf_fields& out);
