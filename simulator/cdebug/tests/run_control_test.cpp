@@ -2,6 +2,7 @@
 #include "simulator/cdebug/run_control.h"
 
 #include <csignal>
+#include <map>
 
 #include "simulator/cdebug/source_window.h"
 #include "simulator/cdebug/tests/run_fixture.h"
@@ -278,6 +279,32 @@ TEST_F(cdebug_run, SpeedBarAndFunctionName) {
     EXPECT_EQ(c->field_text[cp_field::function_name], n.field);
   }
   set_current_function(*c, nullptr);
+}
+
+// A statement that runs for thousands of instructions is redrawn while the step goes on:
+// attribute 37 at 3000 instructions, the highlight again at 6000.
+TEST_F(cdebug_run, LongStatementShowsItIsRunning) {
+  // f: LDX #0; LDY #16; DEX; BNE -3; DEY; BNE -6; RTS (some 8000 instructions).
+  const std::uint8_t body[] = {0xA2, 0x00, 0xA0, 0x10, 0xCA, 0xD0, 0xFD, 0x88, 0xD0, 0xFA, 0x60};
+  for (std::uint32_t i = 0; i < sizeof body; ++i) vsim::st_byte(s.m, 0x0241 + i, body[i]);
+  enter();
+  pass({key_enter});
+  pass({key_enter});
+  pass({key_enter});
+  pass({key_enter});
+  ASSERT_EQ(vsim::gt_pc(s.m), 0x0241);
+  ASSERT_EQ(row(4), "    return 5;");
+  ASSERT_EQ(attr_of(4, 5, 13), attr::highlight);
+  std::map<int, int> seen;
+  int count = 0;
+  s.m.hooks.check_prog_break = [&](vsim::machine&) {
+    ++count;
+    if (count == 2000 || count == 3500 || count == 6500) seen[count] = attr_of(4, 5, 13);
+    return 0;
+  };
+  pass({key_enter});
+  EXPECT_EQ(vsim::gt_pc(s.m), 0x0216);
+  EXPECT_EQ(seen, (std::map<int, int>{{2000, attr::highlight}, {3500, attr::running}, {6500, attr::highlight}}));
 }
 
 // A while loop at 0x0603 (DEX; BNE back) whose exit is 0x0606: stepped round by round, or

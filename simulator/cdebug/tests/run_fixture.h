@@ -12,7 +12,7 @@ namespace cdebug::testing {
 
 class run_test : public session_test {
  protected:
-  // What an instruction may change in the fixture: the processor and the low 4K.
+  // What an instruction may change in the fixture: the processor and the low 1.5K (zero page, stack, the variables).
   struct snapshot {
     vsim::processor_state p;
     std::uint32_t cycles;
@@ -23,8 +23,8 @@ class run_test : public session_test {
   void SetUp() override {
     session_test::SetUp();
     s.m.hooks.sav_undo = [this](vsim::machine& m) {
-      snapshot snap{m.p_state, m.sim_state.cycles, std::vector<std::uint8_t>(0x1000)};
-      for (std::uint32_t a = 0; a < 0x1000; ++a) snap.low[a] = vsim::gt_byte(m, a);
+      snapshot snap{m.p_state, m.sim_state.cycles, std::vector<std::uint8_t>(0x0600)};
+      for (std::uint32_t a = 0; a < 0x0600; ++a) snap.low[a] = vsim::gt_byte(m, a);
       history.push_back(std::move(snap));
     };
     c->hooks.undo = [this] {
@@ -35,7 +35,7 @@ class run_test : public session_test {
       const snapshot& snap = history.back();
       s.m.p_state = snap.p;
       s.m.sim_state.cycles = snap.cycles;
-      for (std::uint32_t a = 0; a < 0x1000; ++a) vsim::st_byte(s.m, a, snap.low[a]);
+      for (std::uint32_t a = 0; a < 0x0600; ++a) vsim::st_byte(s.m, a, snap.low[a]);
       history.pop_back();
       return 0;
     };
