@@ -295,6 +295,7 @@ TEST_F(cdebug_run, LongStatementShowsItIsRunning) {
   ASSERT_EQ(vsim::gt_pc(s.m), 0x0241);
   ASSERT_EQ(row(4), "    return 5;");
   ASSERT_EQ(attr_of(4, 5, 13), attr::highlight);
+  s.m.hooks.sav_undo = nullptr;  // no undo wanted here: thousands of snapshots would only cost time
   std::map<int, int> seen;
   int count = 0;
   s.m.hooks.check_prog_break = [&](vsim::machine&) {
