@@ -27,6 +27,16 @@ void put_cp_field(c_session& c, int field, const std::string& text) {
   if (c.screen && c.cp_panel) c.screen->put(*c.cp_panel, field, text);
 }
 
+void show_cp_field(c_session& c, int field, bool shown) {
+  if (!shown) c.field_text.erase(field);
+  if (!c.screen || !c.cp_panel) return;
+  if (shown) {
+    c.screen->show(*c.cp_panel, field);
+  } else {
+    c.screen->hide(*c.cp_panel, field);
+  }
+}
+
 void message_and_wait(c_session& c, const std::string& text) {
   vsim::display_message(c.m, text);
   vsim::press_any_key_to_continue(c.m);

@@ -213,6 +213,9 @@ struct c_session {
 // Shows a text in a field of the C screen panel.
 void put_cp_field(c_session& c, int field, const std::string& text);
 
+// Puts a field of the C screen panel up on the screen, or takes it down.
+void show_cp_field(c_session& c, int field, bool shown);
+
 // A message box with a key wait.
 void message_and_wait(c_session& c, const std::string& text);
 

@@ -463,7 +463,10 @@ int c_go_command(c_session& c) {
   }
   m.flags.cmd_state = 0;
   const bool display = c.options.execution_display_flag != 0;
-  if (display) put_cp_field(c, cp_field::speed_bar, speed_bar_text(c));
+  if (display) {
+    put_cp_field(c, cp_field::speed_bar, speed_bar_text(c));
+    show_cp_field(c, cp_field::speed_bar, true);
+  }
   bool stopped = false;
   bool ended = false;  // the go ends at once (step 9)
   r.after_each_instruction_code = stop::none;
@@ -630,7 +633,7 @@ int c_go_command(c_session& c) {
     if (stopped || m.flags.quit_c_flag) ended = true;
   }
   drain_keys(c);
-  if (display && c.screen == nullptr) c.field_text.erase(cp_field::speed_bar);
+  if (display) show_cp_field(c, cp_field::speed_bar, false);
   return 0;
 }
 

@@ -253,7 +253,7 @@ TEST_F(cdebug_run_loop, EscapeStopsAGoWithTheExecutionDisplay) {
   c_go_command(*c);
   EXPECT_EQ(vsim::gt_pc(s.m), 0x0241);
   EXPECT_EQ(s.m.flags.quit_c_flag, 0);
-  EXPECT_EQ(c->field_text[cp_field::speed_bar], speed_bar_text(*c));
+  EXPECT_EQ(c->field_text.count(cp_field::speed_bar), 0u);  // the speed bar is taken down
   EXPECT_EQ(highlight(), range(69, 78));
 }
 
