@@ -308,6 +308,23 @@ TEST_F(cdebug_run, LongStatementShowsItIsRunning) {
   EXPECT_EQ(seen, (std::map<int, int>{{2000, attr::highlight}, {3500, attr::running}, {6500, attr::highlight}}));
 }
 
+// An interrupt taken during a step whose handler is a C function: the step follows it as if
+// the interrupted statement had called it.
+TEST_F(cdebug_run, StepFollowsAnInterruptIntoACHandler) {
+  vsim::st_byte(s.m, 0xFFFE, 0x40);
+  vsim::st_byte(s.m, 0xFFFF, 0x02);  // IRQ vector: f
+  enter();
+  s.m.p_state.irq_pending = 1;
+  pass({key_enter});
+  EXPECT_EQ(vsim::gt_pc(s.m), 0x0240);
+  EXPECT_EQ(function(), "f");
+  EXPECT_EQ(depth(), 2u);
+  EXPECT_EQ(c->run.function_call_stack[2]->func_name, "main");
+  EXPECT_EQ(c->run.function_update, 1);
+  EXPECT_EQ(c->run.update_filename_ptr, 0);
+  EXPECT_EQ(highlight(), range(59, 60));
+}
+
 // A while loop at 0x0603 (DEX; BNE back) whose exit is 0x0606: stepped round by round, or
 // skipped whole.
 TEST_F(cdebug_run, LoopStepAndSkip) {
