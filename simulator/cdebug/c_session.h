@@ -95,6 +95,7 @@ struct source_reader {
   std::uint32_t beginning = 0;  // position of buffer[0]
   std::uint32_t count = 0;      // bytes buffered (0: nothing yet)
   std::uint32_t current = 0;    // position of the next byte c_read delivers
+  std::uint32_t size = 0;       // the file's size when it was opened
 };
 
 struct source_window_state {

@@ -1,7 +1,11 @@
 // The C source window: the statement at the program counter, the scroll mode and source-level breakpoints.
 #include "simulator/cdebug/source_window.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
 
 #include <string>
 
@@ -44,6 +48,8 @@ bool line_end(char ch, bool cr_ends) { return ch == '\n' || (cr_ends && ch == '\
 // The line start of a position: after the first line end found reading backwards from it;
 // 1 when position 0 is read without one (0 means "not set" to the callers).
 std::uint32_t line_start(c_session& c, std::uint32_t position, bool cr_ends) {
+  // An offset past the end of the file (a damaged debug file) is searched from the end.
+  if (position > c.source.reader.size) position = c.source.reader.size;
   for (std::uint32_t p = position;; --p) {
     char ch = 0;
     if (byte_at(c, p, ch) && line_end(ch, cr_ends)) return p + 1;
@@ -193,6 +199,10 @@ bool open_current_file(c_session& c) {
     }
     if (n < checked.size()) checked[n] = 1;
   }
+  struct stat st {};
+  w.reader.size = ::fstat(fd, &st) == 0 && st.st_size > 0
+                      ? static_cast<std::uint32_t>(std::min<std::int64_t>(st.st_size, UINT32_MAX))
+                      : 0;
   w.reader.fd = fd;
   w.reader.name = name;
   w.reader.beginning = 0;

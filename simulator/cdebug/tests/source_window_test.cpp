@@ -113,6 +113,23 @@ TEST_F(cdebug_source, TabsAndLongLines) {
   EXPECT_EQ(attr_of(4, 1, 10), attr::highlight);
 }
 
+// Offsets past the end of the file (a damaged debug file) show the end of the file.
+TEST_F(cdebug_source, OffsetsPastTheEnd) {
+  vsim::dcf_fields d;
+  d.dcf_code = code::statement;
+  d.dcf_src_begin = 0xFFFFFFF0;
+  d.dcf_src_end = 0xFFFFFFFF;
+  ASSERT_TRUE(vsim::store_dcf(s.m, 0x0500, d));
+  at_function(0x0500, "main");
+  EXPECT_EQ(display_c_source(*c), 0);
+  EXPECT_EQ(row(2), "");
+  d.dcf_code = code::function_start;
+  ASSERT_TRUE(vsim::store_dcf(s.m, 0x0500, d));
+  c->source.prev_lseek_value = 0;
+  EXPECT_EQ(display_c_source(*c), 0);
+  EXPECT_TRUE(messages().empty());
+}
+
 // Scroll mode: down to the next statement, set a breakpoint there, leave.
 TEST_F(cdebug_source, ScrollModeSetsASourceBreakpoint) {
   at_function(0x0200, "main");
