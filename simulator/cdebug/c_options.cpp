@@ -60,7 +60,10 @@ bool accepts(const std::string& word, const char* accepted) {
 
 void set_option(c_session& c, const option_command& o, std::uint8_t value) {
   c.options.*o.option = value;
-  if (o.option == &c_options::retain_c_option_menu_flag) c.options.retain_option_menu_flag = value;
+  if (o.option == &c_options::retain_c_option_menu_flag) {
+    c.options.retain_option_menu_flag = value;
+    if (c.hooks.retain_option_menu) c.hooks.retain_option_menu(value != 0);
+  }
 }
 
 int run_option(c_session& c, const option_command& o) {

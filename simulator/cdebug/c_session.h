@@ -181,6 +181,8 @@ struct c_session_hooks {
   std::function<void(const std::string&)> cycle_field;
   // An option menu item's new text (C menu panel).
   std::function<void(int item, const std::string& text)> option_item;
+  // "om" set the assembly option menu's retain flag too.
+  std::function<void(bool)> retain_option_menu;
   // The shell's go qualification option (off when unset).
   std::function<bool()> go_qualification;
   // A C menu choice the shell's assembly menu also has, given as the assembly menu's choice
