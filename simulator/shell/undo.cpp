@@ -33,6 +33,20 @@ void put16(vsim::processor_state::image& e, std::size_t at, std::uint16_t v) {
 
 bool file_mode(const vsim::machine& m) { return m.sim_state.undo_limit > undo_queue_entries; }
 
+// What the fast interpreter needs to record entries itself: the ring, and whether the hooks
+// would now do no more than record (the undo file is open, or was refused).
+void refresh_undo_ring(shell& s) {
+  vsim::undo_ring& r = s.m.hooks.undo_entries;
+  const vsim::simulator_state& st = s.m.sim_state;
+  r.entries = s.undo.queue.data();
+  r.capacity = undo_queue_entries;
+  r.indx = &s.undo.indx;
+  r.sav_cnt = &s.undo.sav_cnt;
+  r.ceiling = file_mode(s.m) ? static_cast<std::int64_t>(st.undo_limit) + undo_queue_entries : undo_queue_entries;
+  r.ready = st.undo_limit != 0 && (s.undo.fp || s.undo.refused);
+}
+
+
 // The undo file failed: the message, the file let go, and undo goes on in the queue alone.
 void undo_file_failed(shell& s, const char* what) {
   const std::string name = s.undo.open_name.empty() ? s.files.undo_fname : s.undo.open_name;
@@ -46,6 +60,7 @@ void undo_file_failed(shell& s, const char* what) {
   s.m.sim_state.undo_count = 0;
   s.m.sim_state.undo_file_pos = 0;
   s.m.flags.update_asm_status = 1;
+  refresh_undo_ring(s);
 }
 
 // Creates the undo file empty and opens it for reading and writing. False (after the
@@ -120,6 +135,7 @@ std::uint32_t rounded_undo_limit(std::uint64_t count) {
 }
 
 void install_undo_hooks(shell& s) {
+  refresh_undo_ring(s);
   if (s.m.sim_state.undo_limit == 0) {
     s.m.hooks.sav_undo = nullptr;
     s.m.hooks.add_undo = nullptr;
@@ -136,7 +152,10 @@ void add_undo(shell& s) {
   vsim::simulator_state& st = m.sim_state;
   undo_state& u = s.undo;
   if (st.undo_limit == 0) return;
-  if (!u.fp && open_undo_file(s)) u.sav_cnt = 0;
+  if (!u.fp && !u.refused) {
+    if (open_undo_file(s)) u.sav_cnt = 0;
+    refresh_undo_ring(s);
+  }
   if (st.trace_on && st.trace_in_undo) {
     vsim::trace_undo_end(m);
     st.trace_in_undo = 0;
@@ -250,10 +269,12 @@ void reset_undo_counters(shell& s) {
 
 void close_undo_file(shell& s) {
   s.undo.refused = false;
-  if (!s.undo.fp) return;
-  s.undo.fp.reset();
-  std::remove(s.undo.open_name.c_str());
-  s.undo.open_name.clear();
+  if (s.undo.fp) {
+    s.undo.fp.reset();
+    std::remove(s.undo.open_name.c_str());
+    s.undo.open_name.clear();
+  }
+  refresh_undo_ring(s);
 }
 
 int undo_to_breakpoint(shell& s, void (*after_each)(shell&)) {
