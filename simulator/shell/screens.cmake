@@ -1,10 +1,14 @@
 # The interactive screens of the shell: field movement, editors, display windows, menus and dialogs.
 target_sources(vsim_shell PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/field_navigation.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/display_texts.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/display_texts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/screens.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/recorder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/editors.cpp)
 target_link_libraries(vsim_shell PUBLIC screenkit)
 
 vt_gtest(vsim_screens_test SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/tests/field_navigation_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tests/display_texts_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tests/editors_test.cpp
   LIBS vsim_shell)

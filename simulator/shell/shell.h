@@ -10,6 +10,7 @@
 #include "simulator/shell/argument_evaluator.h"
 #include "simulator/shell/breakpoints.h"
 #include "simulator/shell/command_file.h"
+#include "simulator/shell/screens.h"
 #include "simulator/shell/symbol_tables.h"
 
 namespace vshell {
@@ -32,6 +33,8 @@ struct shell {
   vsim::port_table ports;
   // The lines of the last screen listing (DD without a file), for the list window.
   std::vector<std::string> listing;
+  // The screen, its windows and menus (set up when a screen is started).
+  screens ui;
 };
 
 // Installs the machine's get_symbol hook over the tables: the name of the symbol of that
