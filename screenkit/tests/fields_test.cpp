@@ -183,10 +183,10 @@ TEST_F(Fields, ArrowTargetsTheSkipListHidesArePassedOver) {
   p.skip_mark(6);
   screen.arrow_hook = [&](Field& f, int k) { return k == key::down ? (f.number == 7 ? 5 : f.number + 1) : 0; };
   p.current_field = 5;
-  keys("DOWN \"x\" DOWN \"y\" ESC");
+  keys("DOWN \"a\" DOWN \"b\" ESC");
   screen.read_form(p, regs);
-  EXPECT_EQ(screen.get(p, 7), "x") << "from 5 the hook named the hidden 6, then 7";
-  EXPECT_EQ(screen.get(p, 5), "y");
+  EXPECT_EQ(screen.get(p, 7), "a") << "from 5 the hook named the hidden 6, then 7";
+  EXPECT_EQ(screen.get(p, 5), "b");
 }
 
 TEST_F(Fields, ChoiceFieldCyclesAndPicksByLetter) {
