@@ -31,6 +31,7 @@ inline std::string test_main_panel() {
            " row=" + row + " col=" + std::to_string(7 + 3 * c) + " w=2 kind=input\n";
     t += "field " + std::to_string(170 + r) + " ASCII_" + std::to_string(r + 1) + " row=" + row +
          " col=56 w=16\n";
+    t += "field " + std::to_string(180 + r) + " NUM_" + std::to_string(r + 1) + " row=" + row + " col=1 w=72\n";
   }
   return t;
 }
@@ -65,6 +66,13 @@ class screen_test : public shell_test {
                                              static_cast<std::uint32_t>(c)));
         screen.put(main_panel, 34 + 16 * r + c, text);
       }
+  }
+
+  // Sets the current command-file line for a handler's command-file form.
+  void command_line(const std::string& operands) {
+    s.m.flags.cmd_file = 1;
+    s.cmd.buffer = operands + "\n";
+    s.cmd.pos = 0;
   }
 
   screenkit::Screen screen;
