@@ -5,7 +5,8 @@ target_sources(vsim_shell PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/screens.cpp
   ${CMAKE_CURRENT_LIST_DIR}/recorder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/editors.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/display_windows.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/display_windows.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/source_window.cpp)
 target_link_libraries(vsim_shell PUBLIC screenkit)
 
 vt_gtest(vsim_screens_test SOURCES
@@ -13,4 +14,5 @@ vt_gtest(vsim_screens_test SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/tests/display_texts_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tests/editors_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tests/display_windows_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tests/source_window_test.cpp
   LIBS vsim_shell)

@@ -9,6 +9,7 @@
 #include "screenkit/panel.h"
 #include "screenkit/screen.h"
 #include "simulator/shell/display_texts.h"
+#include "simulator/shell/source_window.h"
 
 namespace vshell {
 
@@ -41,6 +42,8 @@ struct screens {
   bool go_qualification = false;
   bool retain_option_menu_flag = false;
   bool retain_c_option_menu_flag = false;
+
+  asm_source_window asm_source;
 
   // Recorded command lines, waiting to be saved.
   std::vector<std::string> recorded;
