@@ -1,6 +1,7 @@
 // The interactive side of the shell: the screen and panels it draws on, and the state of its windows and menus.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "simulator/shell/source_window.h"
 
 namespace vshell {
+
+struct shell;
 
 // Where the windows remember their place between openings.
 struct list_place {
@@ -42,6 +45,12 @@ struct screens {
   bool go_qualification = false;
   bool retain_option_menu_flag = false;
   bool retain_c_option_menu_flag = false;
+  // Trace on and off for the Options menu (the trace file belongs to the undo and trace layer).
+  std::function<void(shell&)> toggle_trace;
+  // Choices whose handlers live in the other layers (loading, undo, reset, traps, limits, banks).
+  std::function<int(shell&, const screenkit::MenuState&)> other_item;
+  // Runs a banks sub-item again (1 bank switch register, 2 bank definition).
+  std::function<int(shell&, int)> run_bank_item;
 
   asm_source_window asm_source;
 

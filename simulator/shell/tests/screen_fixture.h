@@ -5,6 +5,7 @@
 
 #include "screenkit/panel_file.h"
 #include "screenkit/script_backend.h"
+#include "simulator/machine/access.h"
 #include "simulator/machine/host.h"
 #include "simulator/machine/paged_memory.h"
 #include "simulator/shell/field_navigation.h"
