@@ -154,7 +154,7 @@ void modify_cpu_registers(shell& s) {
   m.flags.modify_cpu_registers_flag = 0;
 }
 
-int modify_flag_fields(shell& s) {
+int edit_flag_fields(shell& s) {
   vsim::machine& m = s.m;
   if (m.flags.record_commands_flag || m.flags.cmd_file) {
     vsim::error(m, err_use_modify_registers);
@@ -182,7 +182,7 @@ int modify_flag_fields(shell& s) {
   return 0;
 }
 
-int modify_hex_window_data(shell& s) {
+int edit_hex_window_data(shell& s) {
   vsim::machine& m = s.m;
   if (m.flags.record_commands_flag || m.flags.cmd_file) {
     vsim::error(m, err_use_modify_memory);

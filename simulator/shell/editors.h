@@ -10,10 +10,10 @@ struct shell;
 void modify_cpu_registers(shell& s);
 // MC and the Modify Flags request: the seven flag fields edited in place. In a command file
 // or while recording: error 323 and 1.
-int modify_flag_fields(shell& s);
+int edit_flag_fields(shell& s);
 // MH and the Modify Hex Window Data request: the byte fields of the shown rows edited and
 // written back. In a command file or while recording: error 322 and 1.
-int modify_hex_window_data(shell& s);
+int edit_hex_window_data(shell& s);
 // The Modify Hex Window Address request: the eight row addresses edited; while recording,
 // eight "mw" lines.
 int edit_hex_window_addresses(shell& s);

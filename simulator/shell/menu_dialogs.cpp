@@ -7,7 +7,9 @@
 #include "simulator/machine/access.h"
 #include "simulator/machine/errors.h"
 #include "simulator/machine/ports.h"
+#include "simulator/shell/memory_commands.h"
 #include "simulator/shell/memory_spaces.h"
+#include "simulator/shell/run_commands.h"
 #include "simulator/shell/recorder.h"
 #include "simulator/shell/shell.h"
 
@@ -399,7 +401,7 @@ int change_chip_menu(shell& s, int row) {
   return 0;
 }
 
-int display_interrupt_delays(shell& s) {
+int interrupt_delays_menu(shell& s) {
   if (recording(s)) {
     record_command(s, "di", "", "Display Interrupt Delays");
     return 0;
@@ -546,6 +548,162 @@ screenkit::MenuReply toggle_option(shell& s, int item) {
   }
   if (s.ui.assembly_menu.preparing) s.ui.assembly_menu.preparing->lines = asm_option_texts(s);
   return s.ui.retain_option_menu_flag ? screenkit::MenuReply::keep_open : screenkit::MenuReply::proceed;
+}
+
+}  // namespace vshell
+
+namespace vshell {
+
+int run_with_operands(shell& s, int (*handler)(shell&), const std::string& operands) {
+  command_file_state& c = s.cmd;
+  const std::string buffer = std::move(c.buffer);
+  const std::size_t pos = c.pos;
+  const std::uint8_t in_file = s.m.flags.cmd_file;
+  const std::uint8_t state = s.m.flags.cmd_state;
+  c.buffer = operands + "\n";
+  c.pos = 0;
+  s.m.flags.cmd_file = 1;
+  const int result = handler(s);
+  c.buffer = buffer;
+  c.pos = pos;
+  s.m.flags.cmd_file = in_file;
+  s.m.flags.cmd_state = state;
+  return result;
+}
+
+std::vector<std::string> trap_lines(const shell& s) {
+  std::vector<std::string> lines{"   Low Address    High Address        Memory Space          Attribute",
+                                 std::string(72, '-')};
+  for (const vsim::trap_limit_entry& t : s.m.traps.trap_limits) {
+    if (t.trap_attribute == vsim::trap_undefined) {
+      lines.push_back(std::string(53, ' ') + " Undefined ");
+      continue;
+    }
+    char text[128];
+    const std::string_view space = t.trap_space >= 2 && t.trap_space <= 10 ? vsim::memory_space_names[t.trap_space] : "";
+    const std::string centred = std::string((19 - space.size()) / 2, ' ') + std::string(space);
+    const std::string_view attr = t.trap_attribute < vsim::trap_attribute_names.size()
+                                      ? vsim::trap_attribute_names[t.trap_attribute]
+                                      : std::string_view{};
+    std::snprintf(text, sizeof text, "       %04lx       %04lx   %-19s   %s", static_cast<unsigned long>(t.trap_low & 0xFFFF),
+                  static_cast<unsigned long>(t.trap_high & 0xFFFF), centred.c_str(), std::string(attr).c_str());
+    lines.push_back(text);
+  }
+  return lines;
+}
+
+int modify_trap_limits(shell& s) {
+  const std::vector<std::string> attributes{"Read / Write", "Write Only", "Undefined"};
+  if (recording(s)) {
+    std::vector<dialog_field> f{{"Low Address", "", 10, {}, false},
+                                {"High Address", "", 10, {}, false},
+                                {"Attribute", "Read / Write", 12, attributes, false}};
+    if (run_dialog(s.ui, "Set Memory Trap", f) == dialog_end::accepted)
+      record_command(s, "mt", trimmed(f[0].value) + ", " + trimmed(f[1].value) + ", " + trimmed(f[2].value) + ", Program",
+                     "Set Memory Trap");
+    return 0;
+  }
+  list_place place{0, 2};
+  while (true) {
+    const std::vector<std::string> lines = trap_lines(s);
+    screenkit::Panel p;
+    p.name = "traps";
+    screenkit::Field fld;
+    fld.number = 1;
+    fld.kind = screenkit::FieldKind::list;
+    fld.frame = true;
+    fld.row = 3, fld.col = 3, fld.width = 74, fld.height = 18;
+    fld.attr = 0x1F, fld.edit_attr = 0x70;
+    fld.title = "Memory Traps";
+    p.fields.emplace(1, fld);
+    screenkit::ListWindow w;
+    w.lines = &lines;
+    w.panel = &p;
+    w.field = 1;
+    w.first_line = 2;
+    w.top = place.top;
+    w.highlight = place.highlight;
+    int chosen = -1;
+    w.select = [&](screenkit::ListWindow&, int line) {
+      chosen = line - 2;
+      return screenkit::ListReply::close;
+    };
+    const int k = screenkit::list_run(*s.ui.screen, w);
+    s.ui.screen->hide(p, 1);
+    place = {w.top, w.highlight};
+    if (k != screenkit::key::enter || chosen < 0 || chosen >= vsim::trap_rows) return 0;
+    vsim::trap_limit_entry& row = s.m.traps.trap_limits[static_cast<std::size_t>(chosen)];
+    char low[16] = "", high[16] = "";
+    if (row.trap_attribute != vsim::trap_undefined) {
+      std::snprintf(low, sizeof low, "%04lx", static_cast<unsigned long>(row.trap_low & 0xFFFF));
+      std::snprintf(high, sizeof high, "%04lx", static_cast<unsigned long>(row.trap_high & 0xFFFF));
+    }
+    std::vector<dialog_field> f{{"Low Address (empty: clear)", low, 10, {}, false},
+                                {"High Address", high, 10, {}, false},
+                                {"Attribute", "Read / Write", 12, attributes, false}};
+    while (run_dialog(s.ui, "Memory Trap " + std::to_string(chosen + 1), f) == dialog_end::accepted) {
+      vsim::trap_table& t = s.m.traps;
+      if (trimmed(f[0].value).empty() || trimmed(f[2].value) == "Undefined") {
+        row = vsim::trap_limit_entry{};
+        if (t.max_trap_used == chosen && t.max_trap_used > 0) --t.max_trap_used;
+        break;
+      }
+      std::uint32_t a = 0, b = 0;
+      if (!eval_address(s, f[0].value, a) || !eval_address(s, f[1].value, b)) continue;
+      if (a > b) std::swap(a, b);
+      // A new row traps the Program space, the one space of this target.
+      row.trap_attribute = trimmed(f[2].value) == "Write Only" ? vsim::trap_write_only : vsim::trap_read_write;
+      row.trap_space = program_space;
+      row.trap_address_size = 4;
+      row.trap_low = a;
+      row.trap_high = b;
+      if (t.max_trap_used < chosen) t.max_trap_used = chosen;
+      break;
+    }
+  }
+}
+
+int modify_io_limits_dialog(shell& s) {
+  std::vector<dialog_field> f{{"Low Address", "", 10, {}, false}, {"High Address", "", 10, {}, false}};
+  while (run_dialog(s.ui, "Modify Port I/O Limits", f) == dialog_end::accepted) {
+    const std::string operands = trimmed(f[0].value) + ", " + trimmed(f[1].value);
+    if (recording(s)) {
+      record_command(s, "mi", operands + ", Program", "Modify Port I/O Limits");
+      return 0;
+    }
+    if (run_with_operands(s, modify_io_limits, operands) != 0) continue;
+    return 0;
+  }
+  return 0;
+}
+
+int display_disassembly_dialog(shell& s) {
+  std::string code_name = s.ui.asm_source.code_file;
+  if (const auto dot = code_name.rfind('.'); dot != std::string::npos && code_name.find('/', dot) == std::string::npos)
+    code_name.erase(dot);
+  std::vector<dialog_field> f{{"Start Address", "", 10, {}, false},
+                              {"End Address", "", 10, {}, false},
+                              {"To a File", "No", 4, {"No", "Yes"}, false},
+                              {"Form", " Labels", 9, {" Labels", " Disassembly"}, false},
+                              {"File Name", code_name.empty() ? "" : code_name + ".dis", 40, {}, false}};
+  while (run_dialog(s.ui, "Disassemble", f) == dialog_end::accepted) {
+    const bool to_file = !f[2].value.empty() && (f[2].value[0] == 'Y' || f[2].value[0] == 'y');
+    // The form's second character 'D' chooses the screen form.
+    const bool screen_form = f[3].value.size() > 1 && f[3].value[1] == 'D';
+    std::string name = trimmed(f[4].value);
+    name = name.substr(0, name.find(' '));
+    const std::string range = trimmed(f[0].value) + ", " + trimmed(f[1].value);
+    const std::string operands = to_file ? range + ", yes, " + (screen_form ? "Screen" : "Labels") + ", " + name
+                                         : range + ", no";
+    if (recording(s)) {
+      record_command(s, "dd", operands, to_file ? "Disassemble to a File" : "Display Disassembly");
+      return 0;
+    }
+    if (run_with_operands(s, display_disassembly, operands) != 0) continue;
+    if (!to_file && !s.listing.empty()) show_list(s, "Disassembly", s.listing);
+    return 0;
+  }
+  return 0;
 }
 
 }  // namespace vshell

@@ -1,6 +1,9 @@
 // The menu forms of the commands: each asks its operands in a dialog, or records its line while recording.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "screenkit/menu.h"
 
 namespace vshell {
@@ -32,7 +35,7 @@ int set_interrupt_delay_dialog(shell& s);
 int clear_interrupt_delay_menu(shell& s);
 int clear_cycle_counter_menu(shell& s);
 int change_chip_menu(shell& s, int row);
-int display_interrupt_delays(shell& s);
+int interrupt_delays_menu(shell& s);
 // Ports: input file (FI), output file (FO), keyboard input (FK).
 int read_port_input_file(shell& s);
 int redirect_output(shell& s);
@@ -43,5 +46,24 @@ int redirect_input_dialog(shell& s);
 screenkit::MenuReply toggle_option(shell& s, int item);
 // The Options pull-down's texts for the current state, line 0 first.
 std::vector<std::string> asm_option_texts(const shell& s);
+
+}  // namespace vshell
+
+namespace vshell {
+
+// Runs a command's command-file form on operands a dialog gathered, as if they stood on a
+// command-file line (the open command file, if any, is left as it was). The handler's result.
+int run_with_operands(shell& s, int (*handler)(shell&), const std::string& operands);
+
+// MT from the menu: the 16 trap rows listed; Enter on a row edits it (low, high and
+// attribute; an empty low address clears the row, a reversed range is exchanged). While
+// recording, one range is asked and recorded.
+int modify_trap_limits(shell& s);
+// The lines of the trap rows as the trap window shows them.
+std::vector<std::string> trap_lines(const shell& s);
+
+// Menu forms run through the command-file forms: MI, and DD to the screen or a file.
+int modify_io_limits_dialog(shell& s);
+int display_disassembly_dialog(shell& s);
 
 }  // namespace vshell

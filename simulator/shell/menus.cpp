@@ -145,7 +145,12 @@ int display_menu(shell& s, const screenkit::MenuState& st) {
         return 0;
       }
       return symbol_list_window(s, st.item == 10);
-    case 11: return display_interrupt_delays(s);
+    case 5:
+      if (s.m.flags.record_commands_flag) record_command(s, "dt", "", "Display Trap Limits");
+      else show_list(s, "Memory Traps", trap_lines(s), nullptr, 2);
+      return 0;
+    case 8: return display_disassembly_dialog(s);
+    case 11: return interrupt_delays_menu(s);
     case 12: return display_number_conversions(s);
     case 14:
       if (s.m.flags.record_commands_flag) record_command(s, "du", "", "Update Entire Screen");
@@ -164,6 +169,8 @@ int modify_menu(shell& s, const screenkit::MenuState& st) {
     case 4: return modify_program_counter_dialog(s);
     case 5: return modify_memory_dialog(s);
     case 6: return fill_memory_dialog(s);
+    case 7: return modify_trap_limits(s);
+    case 9: return modify_io_limits_dialog(s);
     case 10: f.modify_flags = 1; return 0;
     default: return s.ui.other_item ? s.ui.other_item(s, st) : 0;
   }

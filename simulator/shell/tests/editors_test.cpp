@@ -55,12 +55,12 @@ TEST_F(editors, FlagsInPlaceAndRefusedInCommandFiles) {
   for (int i = 0; i < 7; ++i) screen.put(main_panel, 10 + i, "0");
   s.m.p_state.reg_p = 0x00;
   keys("\"1\" ENTER ENTER ENTER ENTER ENTER ENTER \"x\" ESC");
-  EXPECT_EQ(modify_flag_fields(s), 0);
+  EXPECT_EQ(edit_flag_fields(s), 0);
   EXPECT_EQ(s.m.p_state.reg_p, vsim::flag_n | vsim::flag_c) << "any character but '0' sets the bit";
 
   s.m.flags.cmd_file = 1;
   s.m.flags.modify_flags = 1;
-  EXPECT_EQ(modify_flag_fields(s), 1);
+  EXPECT_EQ(edit_flag_fields(s), 1);
   EXPECT_EQ(s.m.flags.modify_flags, 0);
   EXPECT_EQ(messages(), (std::vector<std::string>{"Unimplemented Command File Operation.  Use Modify Registers."}));
 }
@@ -75,7 +75,7 @@ TEST_F(editors, HexBytesMoveByTheTableAndAreWrittenBack) {
   // wraps to row 7, column 15: "ef"; DOWN from there wraps to row 0, column 0.
   keys("\"ab\" RIGHT \"cd\" LEFT LEFT LEFT \"ef\" DOWN \"12\" ESC");
   s.m.flags.modify_hex_window_data_flag = 1;
-  EXPECT_EQ(modify_hex_window_data(s), 0);
+  EXPECT_EQ(edit_hex_window_data(s), 0);
   EXPECT_EQ(vsim::gt_byte(s.m, 0x2000), 0x12);
   EXPECT_EQ(vsim::gt_byte(s.m, 0x2001), 0xCD);
   EXPECT_EQ(vsim::gt_byte(s.m, 0x207F), 0xEF);
@@ -91,7 +91,7 @@ TEST_F(editors, RowsUnderANumberConversionAreNeitherReadNorWritten) {
   screen.put(main_panel, 34 + 16, "zz");
   vsim::st_byte(s.m, 0x3000, 0x99);
   keys("DOWN \"77\" ESC");
-  EXPECT_EQ(modify_hex_window_data(s), 0);
+  EXPECT_EQ(edit_hex_window_data(s), 0);
   EXPECT_EQ(vsim::gt_byte(s.m, 0x3000), 0x99) << "row 2 is hidden";
   EXPECT_EQ(vsim::gt_byte(s.m, s.m.sim_state.hex_rows[2].address), 0x77) << "DOWN passed over the hidden row";
   EXPECT_FALSE(main_panel.skip_on);
@@ -99,7 +99,7 @@ TEST_F(editors, RowsUnderANumberConversionAreNeitherReadNorWritten) {
 
 TEST_F(editors, HexEditRefusedWhileRecording) {
   s.m.flags.record_commands_flag = 1;
-  EXPECT_EQ(modify_hex_window_data(s), 1);
+  EXPECT_EQ(edit_hex_window_data(s), 1);
   EXPECT_EQ(messages(), (std::vector<std::string>{"Unimplemented Command File Operation.  Use Modify Memory."}));
 }
 

@@ -2,6 +2,7 @@
 #include "simulator/shell/menus.h"
 
 #include "screenkit/panel_file.h"
+#include "simulator/machine/access.h"
 #include "simulator/shell/menu_dialogs.h"
 #include "simulator/shell/tests/screen_fixture.h"
 
@@ -109,6 +110,40 @@ TEST_F(menus, BreakpointDialogsSetClearAndAskAgain) {
   EXPECT_EQ(s.breaks.prog_break[0].break_used, 0);
   run("MENU 3 2 DEL DEL DEL \"300\" ENTER ESC");
   EXPECT_EQ(messages().back(), "Non-Existent Memory Value Breakpoint");
+}
+
+}  // namespace
+}  // namespace vshell::testing
+
+namespace vshell::testing {
+namespace {
+
+TEST_F(menus, TrapRowsEditedFromTheList) {
+  // Row 1: 9000 to 8000 is exchanged; row 2 Write Only; then row 1 cleared again.
+  run("MENU 5 7 ENTER \"9000\" ENTER \"8000\" ENTER ENTER "
+      "DOWN ENTER \"a000\" ENTER \"a0ff\" ENTER \" \" ENTER ESC");
+  const auto& rows = s.m.traps.trap_limits;
+  EXPECT_EQ(rows[0].trap_low, 0x8000u);
+  EXPECT_EQ(rows[0].trap_high, 0x9000u);
+  EXPECT_EQ(rows[0].trap_attribute, vsim::trap_read_write);
+  EXPECT_EQ(rows[0].trap_space, 2u) << "a new row traps the Program space";
+  EXPECT_EQ(rows[1].trap_attribute, vsim::trap_write_only);
+  EXPECT_EQ(s.m.traps.max_trap_used, 1);
+  EXPECT_EQ(trap_lines(s)[2], "       8000       9000         Program         Read / Write");
+  run("MENU 5 7 ENTER DEL DEL DEL DEL ENTER ENTER ENTER ESC");
+  EXPECT_EQ(rows[0].trap_attribute, vsim::trap_undefined);
+  EXPECT_EQ(trap_lines(s)[2], std::string(53, ' ') + " Undefined ");
+}
+
+TEST_F(menus, DisassemblyDialogToAFile) {
+  vsim::st_byte(s.m, 0x300, 0xA9);
+  vsim::st_byte(s.m, 0x301, 0x41);
+  const std::string path = (dir.path() / "d.dis").string();
+  run("MENU 4 8 \"301\" ENTER \"300\" ENTER \"y\" ENTER ENTER \"" + path + "\" ENTER");
+  EXPECT_NE(dir.read("d.dis").find("LDA"), std::string::npos) << dir.read("d.dis");
+  s.m.flags.record_commands_flag = 1;
+  run("MENU 4 8 \"300\" ENTER \"301\" ENTER ENTER ENTER ENTER");
+  EXPECT_EQ(s.ui.recorded, (std::vector<std::string>{"dd     300, 301, no" + std::string(19, ' ') + "; Display Disassembly\n"}));
 }
 
 }  // namespace
