@@ -124,11 +124,6 @@ std::string store_number_field_data(vsim::machine& m, const number_row& row) {
   return text;
 }
 
-std::string center_string(std::string_view text, int width) {
-  const int pad = width > static_cast<int>(text.size()) ? (width - static_cast<int>(text.size())) / 2 : 0;
-  return std::string(static_cast<std::size_t>(pad), ' ') + std::string(text);
-}
-
 int compare_symbols(std::string_view a, std::string_view b) { return compare_keys(sort_key(a), sort_key(b)); }
 
 std::vector<std::string> symbol_list_lines(const symbol_tables& t, int address_size, bool globals_only) {

@@ -47,9 +47,6 @@ int decode_number_sign(std::string_view text);
 // Double digits are kept to 1-9 and 1-17.
 std::string store_number_field_data(vsim::machine& m, const number_row& row);
 
-// Centred in width: (width - length) / 2 blanks before the text, none when it does not fit.
-std::string center_string(std::string_view text, int width);
-
 // Symbol names of the list start at this character of a line.
 inline constexpr std::size_t symbol_list_name_column = 14;
 // Orders two list names: upper case, '_' after every other character, the first difference

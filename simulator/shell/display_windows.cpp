@@ -253,22 +253,4 @@ int text_file_window(shell& s, const std::string& path) {
   return 0;
 }
 
-int trace_file_window(shell& s, const std::string& trace_path, bool trace_open) {
-  if (!trace_open) {
-    vsim::display_message(s.m, "No Trace File to Display.  Set Trace 'On'");
-    vsim::press_any_key_to_continue(s.m);
-    vsim::remove_message(s.m);
-    return 0;
-  }
-  if (s.m.trace.trace_fp) std::fflush(s.m.trace.trace_fp.get());
-  std::string text;
-  if (!read_whole(trace_path, text)) {
-    vsim::error(s.m, err_open_file, trace_path);
-    return 1;
-  }
-  const viewer_text v = viewer_lines(text);
-  show_list(s, "Execution Trace", v.lines);
-  return 0;
-}
-
 }  // namespace vshell

@@ -24,8 +24,6 @@ int symbol_list_window(shell& s, bool global_symbols);
 // The text file viewer: the file shown, Enter switching edit mode on a writable file, a
 // changed file offered for saving when the window closes. 0, or 1 after error 319 or 320.
 int text_file_window(shell& s, const std::string& path);
-// The trace file in a list window; without a trace file a message.
-int trace_file_window(shell& s, const std::string& trace_path, bool trace_open);
 
 // The status texts of the viewer.
 inline constexpr const char* status_read_only = "                         File Is Read Only";

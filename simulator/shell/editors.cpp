@@ -8,6 +8,7 @@
 #include "simulator/machine/access.h"
 #include "simulator/machine/errors.h"
 #include "simulator/shell/field_navigation.h"
+#include "simulator/shell/panel_fields.h"
 #include "simulator/shell/recorder.h"
 #include "simulator/shell/shell.h"
 
@@ -22,15 +23,9 @@ constexpr int err_use_modify_registers = 323;
 // Where a register's value stands on its line of the register list.
 constexpr int register_value_column = 11;
 
-// The flag fields of the assembly screen, by name, with their bits of P.
-struct flag_field {
-  const char* name;
-  std::uint8_t bit;
-};
-constexpr std::array<flag_field, 7> flag_fields{{
-    {"FLAG_N", vsim::flag_n}, {"FLAG_V", vsim::flag_v}, {"FLAG_B", vsim::flag_b}, {"FLAG_D", vsim::flag_d},
-    {"FLAG_I", vsim::flag_i}, {"FLAG_Z", vsim::flag_z}, {"FLAG_C", vsim::flag_c},
-}};
+// The bits of P of the seven flag fields, in field order (N V B D I Z C).
+constexpr std::array<std::uint8_t, 7> flag_bits{vsim::flag_n, vsim::flag_v, vsim::flag_b, vsim::flag_d,
+                                                vsim::flag_i, vsim::flag_z, vsim::flag_c};
 
 // A field's text read as "%x" reads it: leading blanks, then hex digits; none gives nothing.
 std::optional<std::uint32_t> read_hex(std::string_view text) {
@@ -162,19 +157,15 @@ int edit_flag_fields(shell& s) {
     return 1;
   }
   if (has_screen(s)) {
-    std::vector<int> fields;
-    for (const flag_field& f : flag_fields)
-      if (const int n = s.ui.main->field_by_name(f.name); n >= 0) fields.push_back(n);
-    if (!fields.empty()) {
-      s.ui.main->current_field = fields.front();
-      s.ui.screen->read_form(*s.ui.main, fields);
-    }
-    for (const flag_field& f : flag_fields) {
-      const int n = s.ui.main->field_by_name(f.name);
-      if (n < 0) continue;
-      const std::string text = s.ui.screen->get(*s.ui.main, n);
-      if (!text.empty() && text[0] == '0') m.p_state.reg_p = static_cast<std::uint8_t>(m.p_state.reg_p & ~f.bit);
-      else m.p_state.reg_p = static_cast<std::uint8_t>(m.p_state.reg_p | f.bit);
+    std::array<int, 7> fields{};
+    for (int i = 0; i < 7; ++i) fields[static_cast<std::size_t>(i)] = fields::flag_n + i;
+    s.ui.main->current_field = fields::flag_n;
+    s.ui.screen->read_form(*s.ui.main, fields);
+    for (int i = 0; i < 7; ++i) {
+      const std::uint8_t bit = flag_bits[static_cast<std::size_t>(i)];
+      const std::string text = s.ui.screen->get(*s.ui.main, fields::flag_n + i);
+      if (!text.empty() && text[0] == '0') m.p_state.reg_p = static_cast<std::uint8_t>(m.p_state.reg_p & ~bit);
+      else m.p_state.reg_p = static_cast<std::uint8_t>(m.p_state.reg_p | bit);
     }
   }
   m.flags.update_flags = 1;

@@ -11,7 +11,9 @@
 #include "simulator/shell/memory_spaces.h"
 #include "simulator/shell/run_commands.h"
 #include "simulator/shell/recorder.h"
+#include "simulator/shell/resets.h"
 #include "simulator/shell/shell.h"
+#include "simulator/shell/undo.h"
 
 namespace vshell {
 
@@ -339,7 +341,7 @@ int modify_memory_dialog(shell& s) {
 }
 
 int set_interrupt_delay_dialog(shell& s) {
-  const std::string name = s.ui.int_chosen == 2 ? "NMI" : "IRQ";
+  const std::string name = s.options.int_chosen == 2 ? "NMI" : "IRQ";
   std::vector<dialog_field> f{{"Delay in Cycles", "", 12, {}, false}};
   while (run_dialog(s.ui, "Set " + name + " Interrupt Delay", f) == dialog_end::accepted) {
     if (recording(s)) {
@@ -349,7 +351,7 @@ int set_interrupt_delay_dialog(shell& s) {
     std::uint32_t delay = 0;
     if (!eval(s, f[0].value, dec, delay)) continue;
     vsim::processor_state& p = s.m.p_state;
-    if (s.ui.int_chosen == 2) p.nmi_delay = delay, p.nmi_stamp = s.m.sim_state.cycles;
+    if (s.options.int_chosen == 2) p.nmi_delay = delay, p.nmi_stamp = s.m.sim_state.cycles;
     else p.irq_delay = delay, p.irq_stamp = s.m.sim_state.cycles;
     return 0;
   }
@@ -357,13 +359,13 @@ int set_interrupt_delay_dialog(shell& s) {
 }
 
 int clear_interrupt_delay_menu(shell& s) {
-  const std::string name = s.ui.int_chosen == 2 ? "NMI" : "IRQ";
+  const std::string name = s.options.int_chosen == 2 ? "NMI" : "IRQ";
   if (recording(s)) {
     record_command(s, "ci", name, "Clear " + name + " Interrupt Delay");
     return 0;
   }
-  if (s.ui.int_chosen == 2) s.m.p_state.nmi_delay = 0;
-  else if (s.ui.int_chosen == 1) s.m.p_state.irq_delay = 0;
+  if (s.options.int_chosen == 2) s.m.p_state.nmi_delay = 0;
+  else if (s.options.int_chosen == 1) s.m.p_state.irq_delay = 0;
   else return 1;
   return 0;
 }
@@ -389,31 +391,9 @@ int change_chip_menu(shell& s, int row) {
     record_command(s, "sc", std::string(chip.name), "Select " + std::string(chip.name) + " Chip");
     return 0;
   }
-  s.m.sim_state.chip = chip.code;
-  std::uint16_t sp = s.m.p_state.reg_sp & 0xFF;
-  if (chip.code == vsim::chip_6501) sp = std::max<std::uint16_t>(sp, 0x40);
-  else sp = static_cast<std::uint16_t>(sp + 0x100);
-  s.m.p_state.reg_sp = sp;
-  vsim::set_int_ram_limits(s.m);
+  change_chip(s, chip.code);
   s.ui.register_list = {0, register_list_headings};
-  s.m.flags.update_asm_status = 1;
   s.m.flags.update_flags = 1;
-  return 0;
-}
-
-int interrupt_delays_menu(shell& s) {
-  if (recording(s)) {
-    record_command(s, "di", "", "Display Interrupt Delays");
-    return 0;
-  }
-  auto line = [](std::uint32_t delay, std::uint32_t stamp) {
-    if (delay == 0) return std::string("  Not Active");
-    char text[64];
-    std::snprintf(text, sizeof text, "    %5u         %6ld", delay, static_cast<long>(stamp + delay));
-    return std::string(text);
-  };
-  const vsim::processor_state& p = s.m.p_state;
-  show_list(s, "Interrupt Delays", {line(p.irq_delay, p.irq_stamp), line(p.nmi_delay, p.nmi_stamp)});
   return 0;
 }
 
@@ -482,9 +462,9 @@ std::vector<std::string> asm_option_texts(const shell& s) {
       st.show_labels ? "  Label Display On" : "  Label Display Off",
       f.update_execution_screen_flag ? "  Update Screen On" : "  Update Screen Off",
       f.record_commands_flag ? "  Record Commands On" : "  Record Commands Off",
-      s.ui.go_qualification ? "  Go Qualification On" : "  Go Qualification Off",
+      s.options.go_qualification ? "  Go Qualification On" : "  Go Qualification Off",
       st.branch_break ? "  Branch Breakpoint On" : "  Branch Breakpoint Off",
-      s.ui.retain_option_menu_flag ? "  Retain Option Menu Yes" : "  Retain Option Menu No",
+      s.options.retain_option_menu_flag ? "  Retain Option Menu Yes" : "  Retain Option Menu No",
   };
 }
 
@@ -532,22 +512,23 @@ screenkit::MenuReply toggle_option(shell& s, int item) {
     switch (item) {
       case 1: m.sim_state.step_subroutines = bit(!m.sim_state.step_subroutines); m.flags.update_asm_status = 1; break;
       case 2:
-        if (s.ui.toggle_trace) s.ui.toggle_trace(s);
+        if (m.sim_state.trace_on) set_trace_off(s);
+        else set_trace_on(s);
         m.flags.update_asm_status = 1;
         break;
       case 3: m.sim_state.show_labels = bit(!m.sim_state.show_labels); m.flags.update_code = 1; break;
       case 4: m.flags.update_execution_screen_flag = bit(!m.flags.update_execution_screen_flag); break;
-      case 6: s.ui.go_qualification = !s.ui.go_qualification; break;
+      case 6: s.options.go_qualification = !s.options.go_qualification; break;
       case 7: m.sim_state.branch_break = bit(!m.sim_state.branch_break); m.flags.update_asm_status = 1; break;
       case 8:
-        s.ui.retain_option_menu_flag = !s.ui.retain_option_menu_flag;
-        s.ui.retain_c_option_menu_flag = s.ui.retain_option_menu_flag;
+        s.options.retain_option_menu_flag = !s.options.retain_option_menu_flag;
+        s.options.retain_c_option_menu_flag = s.options.retain_option_menu_flag;
         break;
       default: break;
     }
   }
-  if (s.ui.assembly_menu.preparing) s.ui.assembly_menu.preparing->lines = asm_option_texts(s);
-  return s.ui.retain_option_menu_flag ? screenkit::MenuReply::keep_open : screenkit::MenuReply::proceed;
+  if (s.ui.assembly_menu->preparing) s.ui.assembly_menu->preparing->lines = asm_option_texts(s);
+  return s.options.retain_option_menu_flag ? screenkit::MenuReply::keep_open : screenkit::MenuReply::proceed;
 }
 
 }  // namespace vshell
@@ -678,7 +659,7 @@ int modify_io_limits_dialog(shell& s) {
 }
 
 int display_disassembly_dialog(shell& s) {
-  std::string code_name = s.ui.asm_source.code_file;
+  std::string code_name = s.files.code_filename;
   if (const auto dot = code_name.rfind('.'); dot != std::string::npos && code_name.find('/', dot) == std::string::npos)
     code_name.erase(dot);
   std::vector<dialog_field> f{{"Start Address", "", 10, {}, false},

@@ -35,7 +35,6 @@ int set_interrupt_delay_dialog(shell& s);
 int clear_interrupt_delay_menu(shell& s);
 int clear_cycle_counter_menu(shell& s);
 int change_chip_menu(shell& s, int row);
-int interrupt_delays_menu(shell& s);
 // Ports: input file (FI), output file (FO), keyboard input (FK).
 int read_port_input_file(shell& s);
 int redirect_output(shell& s);

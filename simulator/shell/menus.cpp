@@ -5,6 +5,8 @@
 #include "simulator/machine/errors.h"
 #include "simulator/shell/display_windows.h"
 #include "simulator/shell/menu_dialogs.h"
+#include "simulator/shell/menu_forms.h"
+#include "simulator/shell/periphery_commands.h"
 #include "simulator/shell/memory_commands.h"
 #include "simulator/shell/recorder.h"
 #include "simulator/shell/shell.h"
@@ -31,7 +33,7 @@ void wait_message(shell& s, const std::string& text) {
 
 // The definitions under the current choice, to tell a choice that opens a pull-down.
 const screenkit::MenuDef* chosen_def(const shell& s) {
-  const screenkit::MenuState& st = s.ui.assembly_menu.state;
+  const screenkit::MenuState& st = s.ui.assembly_menu->state;
   const auto& entries = s.ui.menu->menu.entries;
   if (st.menu < 1 || st.menu > static_cast<int>(entries.size())) return nullptr;
   const screenkit::MenuDef* d = &entries[static_cast<std::size_t>(st.menu - 1)];
@@ -91,7 +93,8 @@ MenuReply initial_bank_check(shell& s) {
     std::snprintf(text, sizeof text, "%xh, %xh", static_cast<unsigned>(it->first), static_cast<unsigned>(it->second));
     vsim::error(s.m, err_no_initial_bank, text);
   }
-  if (s.ui.run_bank_item) s.ui.run_bank_item(s, s.ui.assembly_menu.state.sub);
+  if (s.ui.assembly_menu->state.sub == 1) select_bank_switching_dialog(s);
+  else select_bank_address_dialog(s);
   return MenuReply::keep_open;
 }
 
@@ -102,7 +105,9 @@ int file_menu(shell& s, const screenkit::MenuState& st) {
     case 5: return redirect_output(s);
     case 6: return redirect_input_dialog(s);
     case 7: return text_file_item(s);
-    default: return s.ui.other_item ? s.ui.other_item(s, st) : 0;
+    case 2: return read_code_file_menu(s, st.sub == 1 ? 0 : st.sub == 2 ? 5 : 2);
+    case 3: return read_symbol_file_menu(s);
+    default: return 0;
   }
 }
 
@@ -112,10 +117,16 @@ int set_menu(shell& s, const screenkit::MenuState& st) {
     case 2: return set_mem_break_dialog(s);
     case 3: return set_reg_break_dialog(s);
     case 4: return set_cycles_break_dialog(s);
-    case 5: s.ui.int_chosen = st.sub; return set_interrupt_delay_dialog(s);
+    case 5: s.options.int_chosen = st.sub; return set_interrupt_delay_dialog(s);
     case 6: return set_screen_update_address_dialog(s);
     case 7: return change_chip_menu(s, st.sub - 1);
-    default: return s.ui.other_item ? s.ui.other_item(s, st) : 0;
+    case 8:
+      if (st.sub == 1) {
+        s.ui.bank_reg_name = std::max(st.subsub - 1, 0);
+        return select_bank_switching_dialog(s);
+      }
+      return select_bank_address_dialog(s);
+    default: return 0;
   }
 }
 
@@ -125,11 +136,12 @@ int clear_menu(shell& s, const screenkit::MenuState& st) {
     case 2: return clear_mem_break_dialog(s);
     case 3: return clear_reg_break_dialog(s);
     case 4: return clear_cycles_break_dialog(s);
-    case 5: s.ui.int_chosen = st.sub; return clear_interrupt_delay_menu(s);
+    case 5: s.options.int_chosen = st.sub; return clear_interrupt_delay_menu(s);
     case 6: return clear_screen_update_address_menu(s);
     case 7: return clear_number_conversion(s);
     case 8: return clear_cycle_counter_menu(s);
-    default: return s.ui.other_item ? s.ui.other_item(s, st) : 0;
+    case 9: return clear_bank_switching_menu(s);
+    default: return 0;
   }
 }
 
@@ -150,13 +162,23 @@ int display_menu(shell& s, const screenkit::MenuState& st) {
       else show_list(s, "Memory Traps", trap_lines(s), nullptr, 2);
       return 0;
     case 8: return display_disassembly_dialog(s);
-    case 11: return interrupt_delays_menu(s);
+    case 6: return display_limits_menu(s, true);
+    case 7: return display_limits_menu(s, false);
+    case 11:
+      if (s.m.flags.record_commands_flag) {
+        record_command(s, "di", "", "Display Interrupt Delays");
+        return 0;
+      }
+      return display_interrupt_delays(s);
+    case 13: return display_trace_menu(s);
+    case 15: return display_banks_menu(s);
+    case 16: return display_c_screen_menu(s);
     case 12: return display_number_conversions(s);
     case 14:
       if (s.m.flags.record_commands_flag) record_command(s, "du", "", "Update Entire Screen");
       else s.m.flags.update_entire_screen_flag = 1;
       return 0;
-    default: return s.ui.other_item ? s.ui.other_item(s, st) : 0;
+    default: return 0;
   }
 }
 
@@ -170,28 +192,22 @@ int modify_menu(shell& s, const screenkit::MenuState& st) {
     case 5: return modify_memory_dialog(s);
     case 6: return fill_memory_dialog(s);
     case 7: return modify_trap_limits(s);
+    case 8: return modify_stack_limits_dialog(s);
     case 9: return modify_io_limits_dialog(s);
     case 10: f.modify_flags = 1; return 0;
-    default: return s.ui.other_item ? s.ui.other_item(s, st) : 0;
+    default: return 0;
   }
 }
 
 int undo_menu(shell& s, const screenkit::MenuState& st) {
-  if (s.m.flags.record_commands_flag) {
-    if (st.item >= 1 && st.item <= 9) {
-      const std::string n = std::to_string(st.item);
-      record_command(s, "undo", n, "Undo " + n + (st.item == 1 ? " Instruction" : " Instructions"));
-      return 0;
-    }
-    if (st.item == 11) {
-      record_command(s, "ub", "", "Undo Until Program Breakpoint");
-      return 0;
-    }
-  } else if (st.item == 11) {
-    s.m.flags.undo_breakpoint_flag = 1;
-    return 0;
+  if (st.item >= 1 && st.item <= 9) return undo_instructions_menu(s, st.item);
+  if (st.item == 10) return undo_number_dialog(s);
+  if (st.item == 12) return undo_count_dialog(s);
+  if (st.item == 11) {
+    if (s.m.flags.record_commands_flag) record_command(s, "ub", "", "Undo Until Program Breakpoint");
+    else s.m.flags.undo_breakpoint_flag = 1;
   }
-  return s.ui.other_item ? s.ui.other_item(s, st) : 0;
+  return 0;
 }
 
 int exit_menu(shell& s, const screenkit::MenuState& st) {
@@ -203,7 +219,7 @@ int exit_menu(shell& s, const screenkit::MenuState& st) {
     quit_cmd(s);
     return 1;
   }
-  if (st.item == 3) return s.ui.other_item ? s.ui.other_item(s, st) : 0;
+  if (st.item == 3) return reset_processor_menu(s);
   return 0;
 }
 
@@ -212,7 +228,7 @@ int exit_menu(shell& s, const screenkit::MenuState& st) {
 screenkit::KeyExitReply illegal_menu_key_exit(int) { return screenkit::KeyExitReply::ignore; }
 
 void init_assembly_menu(shell& s) {
-  screenkit::MenuBlock& m = s.ui.assembly_menu;
+  screenkit::MenuBlock& m = *s.ui.assembly_menu;
   m = {};
   m.pcb = s.ui.menu;
   m.prepare = [&s] { return asm_menu_prepare(s); };
@@ -222,7 +238,7 @@ void init_assembly_menu(shell& s) {
 }
 
 int asm_menu_prepare(shell& s) {
-  screenkit::MenuBlock& m = s.ui.assembly_menu;
+  screenkit::MenuBlock& m = *s.ui.assembly_menu;
   screenkit::PullDown* pd = m.preparing;
   if (!pd) return 0;
   pd->key_exit = illegal_menu_key_exit;
@@ -252,14 +268,14 @@ int asm_menu_prepare(shell& s) {
 }
 
 screenkit::MenuReply asm_menu_processor(shell& s, int code) {
-  const screenkit::MenuState& st = s.ui.assembly_menu.state;
+  const screenkit::MenuState& st = s.ui.assembly_menu->state;
   if (code == -1) {
     if (s.ui.define_bank_flag && st.menu == 2 && st.item == 8) return initial_bank_check(s);
     return MenuReply::proceed;
   }
   if (st.item == 0) {
     // A bar entry: only Go acts here; the others open their pull-downs.
-    if (st.menu == 6 && !s.ui.go_qualification) {
+    if (st.menu == 6 && !s.options.go_qualification) {
       s.m.flags.go_command_flag = 1;
       return MenuReply::close_menu;
     }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "simulator/shell/field_navigation.h"
+#include "simulator/shell/menus.h"
 #include "simulator/shell/shell.h"
 
 namespace vshell {
@@ -79,6 +80,15 @@ dialog_end run_dialog(screens& ui, const std::string& title, std::vector<dialog_
   for (int i = rows - 1; i >= 0; --i) s.hide(p, 2 + i);
   s.hide(p, 1);
   return end;
+}
+
+void attach_screens(shell& s) {
+  s.ui.screen = &s.screen;
+  s.ui.main = &s.pnl.vsim_pcb;
+  s.ui.prompt = &s.pnl.prompt_pcb;
+  s.ui.menu = &s.pnl.assembly_menu_pcb;
+  s.ui.assembly_menu = &s.pnl.assembly_menu;
+  init_assembly_menu(s);
 }
 
 int show_list(shell& s, const std::string& title, const std::vector<std::string>& lines, list_place* place,

@@ -28,7 +28,7 @@ struct screens {
   screenkit::Panel* main = nullptr;    // the assembly screen (vsim_pcb)
   screenkit::Panel* prompt = nullptr;  // the message box and prompts (prompt_pcb)
   screenkit::Panel* menu = nullptr;    // the assembly menu (assembly_menu_pcb)
-  screenkit::MenuBlock assembly_menu;
+  screenkit::MenuBlock* assembly_menu = nullptr;
 
   // Number-conversion rows and the row the main loop is to remove.
   number_table numbers{};
@@ -37,20 +37,10 @@ struct screens {
   list_place register_list{0, register_list_headings};
   bool display_global_symbols_flag = false;
 
-  // Menu state: the interrupt the delay dialogs work on (1 IRQ, 2 NMI), the bank switch
-  // register chosen (0 A, 1 X, 2 Y), a bank defined since the banks pull-down opened.
-  int int_chosen = 0;
+  // Menu state: the bank switch register chosen (0 A, 1 X, 2 Y), and a bank defined since
+  // the banks pull-down opened.
   int bank_reg_name = 0;
   bool define_bank_flag = false;
-  bool go_qualification = false;
-  bool retain_option_menu_flag = false;
-  bool retain_c_option_menu_flag = false;
-  // Trace on and off for the Options menu (the trace file belongs to the undo and trace layer).
-  std::function<void(shell&)> toggle_trace;
-  // Choices whose handlers live in the other layers (loading, undo, reset, traps, limits, banks).
-  std::function<int(shell&, const screenkit::MenuState&)> other_item;
-  // Runs a banks sub-item again (1 bank switch register, 2 bank definition).
-  std::function<int(shell&, int)> run_bank_item;
 
   asm_source_window asm_source;
 
@@ -75,6 +65,9 @@ enum class dialog_end { accepted, left };
 // goes on (and accepts after the last field), up or left at a field's start goes back, ESC
 // leaves. The values are kept for another round.
 dialog_end run_dialog(screens& ui, const std::string& title, std::vector<dialog_field>& fields);
+
+// Points the windows at the shell's screen and panels and sets up the assembly menu.
+void attach_screens(shell& s);
 
 // A list window over lines, in a framed box of the given title, until ESC. The place is kept.
 struct shell;

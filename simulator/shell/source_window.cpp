@@ -132,7 +132,7 @@ void add_context(asm_source_window& w) {
 
 void show_pc_field(shell& s, std::uint32_t address) {
   if (!s.ui.screen || !s.ui.main) return;
-  const int field = s.ui.main->field_by_name("ASM_PC");
+  const int field = s.ui.main->field_by_name("SOURCE_PC");
   if (field < 0) return;
   char text[32];
   std::snprintf(text, sizeof text, " PC : %0*lX ", static_cast<int>(s.m.target.program_address_size),
@@ -189,7 +189,7 @@ bool switch_file(shell& s, std::uint32_t file_number) {
   asm_source_window& w = s.ui.asm_source;
   const std::string* stored = source_file_name(s.symbols, file_number);
   const std::string name = stored ? *stored : std::string();
-  const std::string path = stored ? find_source_file(name, s.ui.asm_source.code_file) : std::string();
+  const std::string path = stored ? find_source_file(name, s.files.code_filename) : std::string();
   if (path.empty()) {
     message_and_wait(s.m, "Can't Find File '" + name + "'");
     return false;

@@ -55,7 +55,6 @@ inline constexpr int asm_highlight_attr = 5;
 inline constexpr int asm_scroll_attr = 2;
 
 struct asm_source_window {
-  std::string code_file;   // the loaded code file: sources are also looked for beside it
   std::int64_t current_file_number = -1;
   std::string file_path;   // the file found for it
   std::string text;        // its contents

@@ -74,13 +74,6 @@ TEST(DecodeWords, RowsSizesAndSigns) {
   EXPECT_EQ(decode_number_sign("S"), 0);
 }
 
-TEST(CenterString, PadsToTheMiddleOrNotAtAll) {
-  EXPECT_EQ(center_string("Program", 20), "      Program");
-  EXPECT_EQ(center_string("Program", 19), "      Program");
-  EXPECT_EQ(center_string("Program", 7), "Program");
-  EXPECT_EQ(center_string("Program", 3), "Program");
-}
-
 TEST(CompareSymbols, UpperCaseUnderscoreLastPrefixesStay) {
   EXPECT_LT(compare_symbols("AB", "a_b"), 0);
   EXPECT_LT(compare_symbols("a_b", "A_C"), 0);

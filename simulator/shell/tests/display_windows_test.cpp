@@ -105,13 +105,5 @@ TEST_F(display_windows, CutOrUnwritableFilesOpenReadOnly) {
   EXPECT_EQ(messages().back(), "Can't Open File : " + (dir.path() / "missing.txt").string());
 }
 
-TEST_F(display_windows, TraceViewWithoutATraceFile) {
-  EXPECT_EQ(trace_file_window(s, "", false), 0);
-  EXPECT_EQ(messages(), (std::vector<std::string>{"No Trace File to Display.  Set Trace 'On'"}));
-  dir.write("p.trc", " 0200 LDX #00h                         \n");
-  EXPECT_EQ(trace_file_window(s, (dir.path() / "p.trc").string(), true), 0);
-  EXPECT_NE(backend->transcript().find("LIST 1\nLINE  0200 LDX #00h"), std::string::npos);
-}
-
 }  // namespace
 }  // namespace vshell::testing

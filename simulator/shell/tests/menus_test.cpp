@@ -17,6 +17,7 @@ class menus : public screen_test {
     const std::string text = testkit::read_file(std::string(VSIM_PANEL_SOURCE_DIR) + "/vsimam.pnl");
     ASSERT_TRUE(screenkit::parse_panel(text, "vsimam.pnl", menu_panel, error)) << error;
     s.ui.menu = &menu_panel;
+    s.ui.assembly_menu = &s.pnl.assembly_menu;
     init_assembly_menu(s);
   }
 
@@ -26,7 +27,7 @@ class menus : public screen_test {
     while (backend->key_available()) {
       const int k = screen.get_key();
       if (k == screenkit::key::end_of_input) break;
-      screenkit::menu_key(screen, s.ui.assembly_menu, k);
+      screenkit::menu_key(screen, *s.ui.assembly_menu, k);
     }
   }
 
@@ -37,7 +38,7 @@ TEST_F(menus, GoRuleFollowsGoQualification) {
   run("MENU 6");
   EXPECT_EQ(s.m.flags.go_command_flag, 1) << "Go runs at once";
   s.m.flags.go_command_flag = 0;
-  s.ui.go_qualification = true;
+  s.options.go_qualification = true;
   run("MENU 6 2");
   EXPECT_EQ(s.m.flags.go_command_flag, 0) << "only the first item of the Go pull-down runs";
   run("MENU 6 1");
@@ -46,9 +47,9 @@ TEST_F(menus, GoRuleFollowsGoQualification) {
 
 TEST_F(menus, PreparedPullDownsCarryHotKeysAndOptionTexts) {
   std::vector<screenkit::PullDown> seen;
-  auto processor = s.ui.assembly_menu.processor;
-  s.ui.assembly_menu.processor = [&](int code) {
-    if (code != -1 && s.ui.assembly_menu.preparing) seen.push_back(*s.ui.assembly_menu.preparing);
+  auto processor = s.ui.assembly_menu->processor;
+  s.ui.assembly_menu->processor = [&](int code) {
+    if (code != -1 && s.ui.assembly_menu->preparing) seen.push_back(*s.ui.assembly_menu->preparing);
     return processor(code);
   };
   s.m.sim_state.trace_on = 1;
@@ -67,7 +68,7 @@ TEST_F(menus, PreparedPullDownsCarryHotKeysAndOptionTexts) {
   EXPECT_EQ(options.lines[0], "  Subroutine Skip");
   EXPECT_EQ(options.lines[1], "  Trace On");
   EXPECT_EQ(options.lines[7].substr(16, 1), "M");
-  EXPECT_TRUE(s.ui.go_qualification) << "the option was flipped";
+  EXPECT_TRUE(s.options.go_qualification) << "the option was flipped";
 }
 
 TEST_F(menus, OptionsToggleAndTheRetainedMenuStaysOpen) {
@@ -76,8 +77,8 @@ TEST_F(menus, OptionsToggleAndTheRetainedMenuStaysOpen) {
   EXPECT_NE(s.m.sim_state.show_labels, labels);
   EXPECT_EQ(s.m.flags.update_code, 1);
   run("MENU 8 8");
-  EXPECT_TRUE(s.ui.retain_option_menu_flag);
-  EXPECT_TRUE(s.ui.retain_c_option_menu_flag);
+  EXPECT_TRUE(s.options.retain_option_menu_flag);
+  EXPECT_TRUE(s.options.retain_c_option_menu_flag);
   // Retained: the pull-down stays open for another choice, which rewrites its line.
   std::vector<std::string> lines;
   run("MENU 8 7 \"b\" ESC");
