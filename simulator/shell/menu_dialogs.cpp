@@ -22,7 +22,6 @@ namespace {
 constexpr int hex = stc_flags::hexadecimal;
 constexpr int dec = stc_flags::decimal;
 constexpr int err_illegal_register = 147;
-constexpr int err_illegal_interrupt = 174;
 constexpr int err_number_too_large = 102;
 
 std::string trimmed(std::string t) {
