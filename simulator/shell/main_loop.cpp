@@ -11,11 +11,14 @@
 #include "simulator/machine/errors.h"
 #include "simulator/machine/execute.h"
 #include "simulator/machine/host.h"
+#include "simulator/shell/display_windows.h"
+#include "simulator/shell/editors.h"
 #include "simulator/shell/load_commands.h"
 #include "simulator/shell/memory_commands.h"
 #include "simulator/shell/run_commands.h"
 #include "simulator/shell/screen_fields.h"
 #include "simulator/shell/shell.h"
+#include "simulator/shell/source_window.h"
 #include "simulator/shell/undo.h"
 
 namespace vshell {
@@ -180,13 +183,19 @@ void service_requests(shell& s) {
     enter_c_level(s);
     if (f.quit_flag) return;
   }
-  // The register, flag and hex-window editors and the number window belong to the screens;
-  // until they are there the requests are dropped.
-  f.modify_cpu_registers_flag = 0;
-  f.modify_flags = 0;
-  f.clear_number_conversion_flag = 0;
-  f.modify_hex_window_data_flag = 0;
-  f.modify_hex_window_address_flag = 0;
+  if (f.modify_cpu_registers_flag) modify_cpu_registers(s);
+  if (f.modify_flags) edit_flag_fields(s);
+  if (f.clear_number_conversion_flag) {
+    const int row = s.ui.number_conversion_row_number;
+    if (row == number_row_all) {
+      for (int r = 1; r <= 9; ++r) remove_number_conversion_row(s, r);
+    } else {
+      remove_number_conversion_row(s, row);
+    }
+    f.clear_number_conversion_flag = 0;
+  }
+  if (f.modify_hex_window_data_flag) edit_hex_window_data(s);
+  if (f.modify_hex_window_address_flag) edit_hex_window_addresses(s);
   if (f.update_flags) {
     update_flag_fields(s);
     f.update_flags = 0;
@@ -215,7 +224,7 @@ void service_requests(shell& s) {
     update_hex_window_fields(s);
     f.update_hex_window = 0;
   }
-  f.update_number_window = 0;
+  if (f.update_number_window) update_number_window_fields(s);
   if (f.update_entire_screen_flag) {
     redraw_assembly_screen(s, true);
     f.update_entire_screen_flag = 0;
@@ -245,8 +254,8 @@ void asm_driver(shell& s) {
         if (k == key::enter) {
           step_instruction(s);
         } else if (k == key::left || k == key::right || k == key::up || k == key::down || k == key::home) {
-          // The assembly source window scrolls only over assembly source lines (none without
-          // a debug control file).
+          // The assembly source window scrolls only over assembly source lines.
+          if (is_asm_line(dcf_at(m, m.p_state.reg_pc).code)) scroll_assembly_display(s, k);
         } else if (s.pnl.loaded) {
           screenkit::menu_key(s.screen, s.pnl.assembly_menu, k);
         }

@@ -8,6 +8,7 @@
 #include "simulator/machine/host.h"
 #include "simulator/shell/panel_fields.h"
 #include "simulator/shell/shell.h"
+#include "simulator/shell/source_window.h"
 
 namespace vshell {
 
@@ -87,6 +88,8 @@ void update_interrupt_field(shell& s, const std::string& text) {
 void update_asm_code_field(shell& s, std::uint32_t address) {
   if (!s.pnl.loaded) return;
   vsim::machine& m = s.m;
+  // On an assembly source line the source window takes the code field's place.
+  if (is_asm_line(dcf_at(m, m.p_state.reg_pc).code) && display_assembly_source(s) == 0) return;
   screenkit::Panel& p = s.pnl.vsim_pcb;
   std::uint32_t a = address;
   for (int line = 0; line < fields::code_lines; ++line) {
@@ -105,6 +108,9 @@ void update_hex_window_fields(shell& s) {
   m.flags.bank_translation = 0;
   const int digits = m.target.program_address_size >= 6 ? 6 : 4;
   for (int r = 0; r < 8; ++r) {
+    // A shown number-conversion row covers the hex row of its number.
+    const number_row& covering = s.ui.numbers[static_cast<std::size_t>(r + 1)];
+    if (covering.space && covering.shown) continue;
     const std::uint32_t base = m.sim_state.hex_rows[static_cast<std::size_t>(r)].address;
     char b[16];
     std::snprintf(b, sizeof b, "%0*x", digits, static_cast<unsigned>(base));

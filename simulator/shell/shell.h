@@ -14,6 +14,7 @@
 #include "simulator/shell/breakpoints.h"
 #include "simulator/shell/c_layer_hooks.h"
 #include "simulator/shell/command_file.h"
+#include "simulator/shell/screens.h"
 #include "simulator/shell/symbol_tables.h"
 #include "simulator/shell/undo.h"
 
@@ -61,14 +62,14 @@ struct shell {
   loaded_files files;
   undo_state undo;
   menu_options options;
-  // Lines recorded while the recorder is on (record_commands_flag).
-  std::string recording;
   screenkit::Screen screen;
   panels pnl;
   // The C level; its defaults leave the simulator at the assembly level.
   c_layer_hooks c_layer = default_c_layer_hooks();
   // The lines of the last screen listing (DD without a file), for the list window.
   std::vector<std::string> listing;
+  // The screen, its windows and menus (set up when a screen is started).
+  screens ui;
 };
 
 // Installs the machine's get_symbol hook over the tables: the name of the symbol of that

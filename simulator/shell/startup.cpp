@@ -12,6 +12,7 @@
 #include "simulator/shell/load_commands.h"
 #include "simulator/shell/main_loop.h"
 #include "simulator/shell/memory_commands.h"
+#include "simulator/shell/menus.h"
 #include "simulator/shell/panel_fields.h"
 #include "simulator/shell/resets.h"
 #include "simulator/shell/screen_fields.h"
@@ -26,10 +27,7 @@ constexpr int screen_start_option = 16;
 constexpr std::size_t max_panel_path = 100;
 
 // Menu codes of the starting assembly menu.
-constexpr int menu_go = 0x0600;
-constexpr int menu_undo_one = 0x0701;
-constexpr int menu_quit = 0x0901;
-constexpr int menu_reset = 0x0903;
+constexpr int menu_quit = 0x0901;  // the C menu's Exit
 
 struct panel_load {
   const char* file;
@@ -65,23 +63,6 @@ int load_one(shell& s, const panel_load& what, screenkit::Panel& panel) {
   return what.failure;
 }
 
-screenkit::MenuReply assembly_menu_processor(shell& s, int code) {
-  switch (code) {
-    case menu_go: s.m.flags.go_command_flag = 1; return screenkit::MenuReply::close_menu;
-    case menu_undo_one: undo(s); return screenkit::MenuReply::close_menu;
-    case menu_quit: quit_cmd(s); return screenkit::MenuReply::close_menu;
-    case menu_reset:
-      s.m.flags.cmd_file = 0;
-      s.m.flags.dis_to_file = 0;
-      s.m.flags.memory_space = 2;
-      init_traps(s);
-      reset_processor(s);
-      s.m.flags.update_entire_screen_flag = 1;
-      return screenkit::MenuReply::close_menu;
-    default: return screenkit::MenuReply::proceed;
-  }
-}
-
 }  // namespace
 
 int load_panels(shell& s) {
@@ -103,9 +84,6 @@ int load_panels(shell& s) {
   for (std::size_t i = 0; i < std::size(rest); ++i) {
     if (const int rc = load_one(s, rest[i], *targets[i])) return rc;
   }
-  p.assembly_menu.pcb = &p.assembly_menu_pcb;
-  p.assembly_menu.processor = [&s](int code) { return assembly_menu_processor(s, code); };
-  p.assembly_menu.exit = [] { return 0; };
   p.c_menu.pcb = &p.c_menu_pcb;
   p.c_menu.processor = [&s](int code) {
     if (code == menu_quit) {
@@ -115,8 +93,8 @@ int load_panels(shell& s) {
     return screenkit::MenuReply::proceed;
   };
   p.c_menu.exit = [] { return 0; };
-  screenkit::menu_init(p.assembly_menu);
   screenkit::menu_init(p.c_menu);
+  attach_screens(s);
   p.loaded = true;
   return 0;
 }
