@@ -9,6 +9,7 @@
 #include "simulator/cdebug/source_window.h"
 #include "simulator/machine/errors.h"
 #include "simulator/shell/command_file.h"
+#include "simulator/shell/recorder.h"
 #include "simulator/shell/screen_fields.h"
 #include "simulator/shell/undo.h"
 
@@ -62,7 +63,7 @@ void install_c_layer(c_session& c) {
   ch.undo = [&s] { return vshell::undo(s); };
   ch.run_command_file = [&s] { vshell::simulator_command_file(s); };
   ch.record_command = [&s](const std::string& mnemonic, const std::string& operand, const std::string& comment) {
-    s.recording += vshell::recorded_line(mnemonic, operand, comment);
+    vshell::record_command(s, mnemonic, operand, comment);
   };
   ch.show_c_screen = [&s](bool shown) {
     if (!s.pnl.loaded) return;
