@@ -5,6 +5,7 @@
 #include "simulator/shell/breakpoint_commands.h"
 #include "simulator/shell/command_file.h"
 #include "simulator/shell/display_commands.h"
+#include "simulator/shell/display_windows.h"
 #include "simulator/shell/load_commands.h"
 #include "simulator/shell/memory_commands.h"
 #include "simulator/shell/option_commands.h"
@@ -48,7 +49,7 @@ constexpr std::array<command_entry, 6> specific_commands{{
     {"MI", modify_io_limits},
 }};
 
-constexpr std::array<command_entry, 59> general_commands{{
+constexpr std::array<command_entry, 61> general_commands{{
     {"FCI", file_code_read_intel},
     {"FCM", file_code_read_motorola},
     {"FCE", file_code_read_executable},
@@ -70,6 +71,7 @@ constexpr std::array<command_entry, 59> general_commands{{
     {"CI", clear_interrupt},
     {"CA", clear_screen_update_address},
     {"CZ", clear_cycle_counter},
+    {"CN", clear_number_conversion},
     {"DB", display_prog_breaks},
     {"DM", display_mem_breaks},
     {"DR", display_reg_breaks},
@@ -78,6 +80,7 @@ constexpr std::array<command_entry, 59> general_commands{{
     {"DS", display_stack_limits},
     {"DP", display_io_limits},
     {"DD", display_disassembly},
+    {"DN", display_number_conversions},
     {"DA", display_all_symbols},
     {"DG", display_global_symbols},
     {"DI", display_interrupt_delays},

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include "simulator/machine/access.h"
+#include "simulator/shell/command_file.h"
+#include "simulator/shell/memory_spaces.h"
 #include "simulator/shell/tests/screen_fixture.h"
 
 namespace vshell::testing {
@@ -44,6 +46,19 @@ TEST_F(display_windows, NumberRowsFromCommandLinesAndTheirRemoval) {
   command_line("ALL");
   EXPECT_EQ(clear_number_conversion(s), 0);
   EXPECT_EQ(s.ui.numbers[1].space, 0u);
+}
+
+// DN and CN are commands of the assembly tables, so command files reach them.
+TEST_F(display_windows, NumberRowsFromACommandFile) {
+  vsim::st_byte(s.m, 0x2000, 0x80);
+  ASSERT_TRUE(open_command_file(s, dir.write("n.scf", "dn 2000, Row 2, 8 Bits, Signed\n").string()));
+  simulator_command_file(s);
+  EXPECT_EQ(s.ui.numbers[2].space, vshell::program_space);
+  update_number_window_fields(s);
+  EXPECT_EQ(row_text(15), "  2000 :  80  =  -128");
+  ASSERT_TRUE(open_command_file(s, dir.write("c.scf", "cn Row 2\n").string()));
+  simulator_command_file(s);
+  EXPECT_EQ(s.ui.numbers[2].space, 0u);
 }
 
 TEST_F(display_windows, NumberDialogAndItsRecording) {
