@@ -11,6 +11,7 @@
 #include "parser/declarations/symbol_info.h"
 #include "parser/expressions/constant_expression.h"
 #include "parser/expressions/expression_parser.h"
+#include "parser/frame/cursor_text.h"
 #include "parser/frame/parser.h"
 #include "pass_support/compiler_state.h"
 
@@ -30,7 +31,7 @@ void skip_spaces(Parser& p) {
 // A word followed by a separator at the cursor: consumed with the blanks after it.
 bool take_word(Parser& p, std::string_view w) {
   const char* c = p.cursor();
-  if (std::string_view(c).substr(0, w.size()) != w || ctc::sep_chk(c[w.size()]) == 0) return false;
+  if (!text_starts_with(c, w) || ctc::sep_chk(c[w.size()]) == 0) return false;
   p.cursor() = c + w.size();
   skip_spaces(p);
   return true;

@@ -11,6 +11,7 @@
 #include "parser/declarations/declarators.h"
 #include "parser/declarations/keywords.h"
 #include "parser/declarations/symbol_info.h"
+#include "parser/frame/cursor_text.h"
 #include "parser/frame/parser.h"
 #include "parser/statements/debug_lines.h"
 #include "pass_support/compiler_state.h"
@@ -40,7 +41,7 @@ void skip_spaces(Parser& p) {
 // A word followed by a separator at the cursor: consumed with the blanks after it.
 bool take_word(Parser& p, std::string_view w) {
   const char* c = p.cursor();
-  if (std::string_view(c).substr(0, w.size()) != w || ctc::sep_chk(c[w.size()]) == 0) return false;
+  if (!text_starts_with(c, w) || ctc::sep_chk(c[w.size()]) == 0) return false;
   p.cursor() = c + w.size();
   p.skip_blanks();
   return true;
@@ -357,7 +358,7 @@ struct PrototypeReader {
     for (;;) {
       // "void *" is a pointer to void (read as the type void); a lone void is skipped.
       const char* c = p.cursor();
-      if (std::string_view(c).starts_with("void") && ctc::sep_chk(c[4]) == 1) {
+      if (text_starts_with(c, "void") && ctc::sep_chk(c[4]) == 1) {
         const char* k = c + 4;
         while (*k == ' ' || *k == '\t') ++k;
         if (*k == '*') return;

@@ -9,6 +9,7 @@
 #include "parser/declarations/declarators.h"
 #include "parser/declarations/keywords.h"
 #include "parser/declarations/symbol_info.h"
+#include "parser/frame/cursor_text.h"
 #include "parser/frame/parser.h"
 #include "parser/statements/directives.h"
 #include "pass_support/compiler_state.h"
@@ -67,7 +68,7 @@ bool statement_keyword_at(const char* c) {
   static constexpr std::string_view words[] = {"break", "case", "continue", "default", "do", "else",
                                                 "for",   "goto", "if",       "switch",  "while", "interrupt"};
   for (std::string_view w : words) {
-    if (std::string_view(c).substr(0, w.size()) == w && ctc::sep_chk(c[w.size()]) != 0) return true;
+    if (text_starts_with(c, w) && ctc::sep_chk(c[w.size()]) != 0) return true;
   }
   return false;
 }

@@ -37,11 +37,14 @@ unsigned symbol_hash(std::string_view name) {
   return static_cast<unsigned>(sum) & (hash_chains - 1);
 }
 
-bool names_match(std::string_view a, std::string_view b) {
-  a = a.substr(0, std::min(a.find('\0'), symbol_name_size));
-  b = b.substr(0, std::min(b.find('\0'), symbol_name_size));
-  return a == b;
-}
+namespace {
+
+// The part of a name lookups compare: up to its first NUL, at most symbol_name_size characters.
+std::string_view compared_part(std::string_view a) { return a.substr(0, std::min(a.find('\0'), symbol_name_size)); }
+
+}  // namespace
+
+bool names_match(std::string_view a, std::string_view b) { return compared_part(a) == compared_part(b); }
 
 void clear_name_area(SymbolTable& t) { t.symbol_staging = symbol_entry{}; }
 
@@ -55,6 +58,7 @@ void insert_symbol(SymbolTable& t, Diagnostics& d) {
   t.symbol_staging.sy_scope_level = static_cast<std::uint16_t>(t.block_depth + (t.param_decl_flag ? 1 : 0));
   symbol_entry& node = t.nodes.emplace_back(t.symbol_staging);
   t.symbol_hash[symbol_hash(node.name())].push_back(&node);
+  t.by_name[std::string(compared_part(node.name()))].push_back(&node);
   t.new_symbol = &node;
 }
 
@@ -77,8 +81,18 @@ bool member_search(SymbolTable& t, Diagnostics& d, std::string_view name) {
 }
 
 bool table_search(SymbolTable& t, std::string_view name) {
-  const auto& chain = t.symbol_hash[symbol_hash(name)];
-  // The newest match is the result: search from the chain's end.
+  // The newest match is the result: search from the list's end. A name that begins with the
+  // retired mark can only match retired entries, which are listed under their old names.
+  const bool retired_name = !name.empty() && name.front() == retired_mark;
+  const std::vector<symbol_entry*>* list = nullptr;
+  if (retired_name) {
+    list = &t.symbol_hash[symbol_hash(name)];
+  } else {
+    const auto found = t.by_name.find(compared_part(name));
+    if (found == t.by_name.end()) return false;
+    list = &found->second;
+  }
+  const auto& chain = *list;
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
     if (names_match((*it)->name(), name)) {
       t.found_symbol = *it;

@@ -5,8 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "parser/declarations/symbol_entry.h"
@@ -26,6 +28,14 @@ struct SymbolTable {
   std::deque<symbol_entry> nodes;  // every inserted entry; never freed, addresses stable
   // The chains in insertion order (the export order of the file depends on it).
   std::array<std::vector<symbol_entry*>, hash_chains> symbol_hash;
+  // The same entries by the name they were entered with, each list in insertion order, so that a
+  // lookup reads only the entries of its own name however long the chains grow. A retired entry
+  // stays listed and no longer matches.
+  struct name_hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view n) const { return std::hash<std::string_view>{}(n); }
+  };
+  std::unordered_map<std::string, std::vector<symbol_entry*>, name_hash, std::equal_to<>> by_name;
   symbol_entry symbol_staging;  // the entry under construction
 
   // Members of structures, consecutive per structure; a list ends at an entry whose first
