@@ -1,15 +1,19 @@
 // Generated lines run on the simulated machine: assembled with vasm at $0400 after a set of
-// equates, their bytes taken with objdump65 --code and run by m65run once per setup.
+// equates, their code bytes taken from the object module and run by the m65run driver (in this
+// process) once per setup.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "codegen/tests/vcccg_helpers.h"
+#include "tools/m65run/m65run.h"
+#include "tools/objdump65/objdump.h"
 #include "tools/testkit/testkit.h"
 
 namespace vcccg_test {
@@ -52,28 +56,32 @@ inline std::vector<MachineState> run_lines(const std::string& equates, const std
                              equates + lines + "DONE:\t\tjmp\tDONE\n\t\t.end\n";
   problem = assemble(dir, "s", source);
   if (!problem.empty()) return {};
-  testkit::RunOptions o;
-  o.cwd = dir.path();
-  const auto dump = testkit::run(testkit::program("objdump65"), {"--code", "s.obj"}, o);
-  if (dump.exit_code != 0) {
-    problem = "objdump65: " + dump.err;
+  // The code bytes and the machine run in this process: only the assembler is a child.
+  std::string dump, dump_error;
+  const std::string object = dir.read("s.obj");
+  objdump65::DumpOptions code_only;
+  code_only.code_only = true;
+  if (!objdump65::dump_object(std::vector<std::uint8_t>(object.begin(), object.end()), code_only, &dump, &dump_error)) {
+    problem = "objdump65: " + dump_error;
     return {};
   }
-  dir.write("prog.bin", testkit::hex_bytes(dump.out));
-  std::string commands = "load prog.bin 400\n";
+  dir.write("prog.bin", testkit::hex_bytes(dump));
+  std::string commands = "load " + (dir.path() / "prog.bin").string() + " 400\n";
   char peek[32];
   std::snprintf(peek, sizeof peek, "peek %04X %X\n", peek_at, count);
   for (const std::string& setup : setups) commands += "reg pc=0400 p=20 s=FF\n" + setup + "run\nregs\n" + peek;
-  o.stdin_text = commands;
-  const auto r = testkit::run(testkit::program("m65run"), {}, o);
+  std::istringstream command_stream(commands);
+  std::ostringstream run_out, run_err;
+  m65run::run_commands(command_stream, run_out, run_err);
+  const std::string run_text = run_out.str() + run_err.str();
   std::vector<MachineState> out;
-  std::istringstream in(r.out);
+  std::istringstream in(run_out.str());
   std::string regs, bytes;
   while (std::getline(in, regs) && std::getline(in, bytes)) {
     MachineState m;
     unsigned pc, s, cycles;
     if (std::sscanf(regs.c_str(), "PC=%X A=%X X=%X Y=%X S=%X P=%X CYC=%u", &pc, &m.a, &m.x, &m.y, &s, &m.p, &cycles) != 7) {
-      problem = "m65run: " + r.out + r.err;
+      problem = "m65run: " + run_text;
       return {};
     }
     std::istringstream b(bytes);
@@ -82,7 +90,7 @@ inline std::vector<MachineState> run_lines(const std::string& equates, const std
     out.push_back(m);
   }
   if (out.size() != setups.size()) {
-    problem = "m65run: " + r.out + r.err;
+    problem = "m65run: " + run_text;
     return {};
   }
   return out;
