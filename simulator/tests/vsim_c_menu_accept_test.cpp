@@ -1,4 +1,4 @@
-// vsim's C menu run headless on the small C program: the undo count and option prompts, and the choices the assembly menu serves.
+// vsim run headless on the small C program: the C menu's prompts and shared choices, and the symbol list of DA and DG.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,13 +14,14 @@ struct vsim_run {
   std::string transcript;
 };
 
-// vsim on the fixture program (it runs to main and shows the C screen), undo on.
-vsim_run run_vsim(const testkit::ScratchDir& dir, const std::string& keys) {
+// vsim on the fixture program (it runs to main and shows the C screen) after the command
+// file (undo on by default).
+vsim_run run_vsim(const testkit::ScratchDir& dir, const std::string& keys, const std::string& commands = "us 500\n") {
   dir.write("t.c", cdebug::testing::t_c);
   dir.write("t.hex", cdebug::testing::t_hex);
   dir.write("t.sym", cdebug::testing::t_sym());
   dir.write("t.dcf", cdebug::testing::t_dcf());
-  dir.write("undo.scf", "us 500\n");
+  dir.write("undo.scf", commands);
   testkit::RunOptions o;
   o.cwd = dir.path();
   o.unset_env = {"SIM_ACF", "VSIM_ACF", "PANELS"};
@@ -103,6 +104,28 @@ TEST(VsimCMenu, SharedChoicesAreServedByTheAssemblyMenu) {
   EXPECT_NE(r.transcript.find("SHOW dialog.1"), std::string::npos) << "the breakpoint dialog";
   EXPECT_NE(r.transcript.find("\nLINE      0216 "), std::string::npos) << "the breakpoint list";
   EXPECT_EQ(last_put(r.transcript, "vsimp.3"), "0216");
+}
+
+// DA and DG from a command file open the symbol list window of the menu: sorted by name with
+// '_' after every other character, addresses in the program's width.
+TEST(VsimSymbolList, DaAndDgFromACommandFile) {
+  testkit::ScratchDir dir;
+  const vsim_run r = run_vsim(dir, "", "da\ndg\nexit\n");
+  EXPECT_EQ(r.run.exit_code, 0) << r.run.err;
+  const std::string list =
+      "LIST 7\n"
+      "LINE      2000     a\n"
+      "LINE      0240     f\n"
+      "LINE      0400     g\n"
+      "LINE      0200     main\n"
+      "LINE      0420     p\n"
+      "LINE      0410     s\n"
+      "LINE      00F0     __stack_ptr\n";
+  const std::size_t all = r.transcript.find(list);
+  ASSERT_NE(all, std::string::npos) << r.transcript;
+  EXPECT_NE(r.transcript.find(list, all + 1), std::string::npos) << "DG lists the same (a symbol file was read)";
+  EXPECT_NE(r.transcript.find(" All Symbols "), std::string::npos);
+  EXPECT_NE(r.transcript.find(" Global Symbols "), std::string::npos);
 }
 
 }  // namespace
