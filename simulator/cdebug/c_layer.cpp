@@ -1,6 +1,7 @@
 // Plugging the C level into the shell: the shell's C-level hook table, the C menu, the C screen and keys.
 #include "simulator/cdebug/c_layer.h"
 
+#include "screenkit/keys.h"
 #include "screenkit/menu.h"
 #include "simulator/cdebug/c_menu.h"
 #include "simulator/cdebug/c_options.h"
@@ -9,6 +10,7 @@
 #include "simulator/cdebug/source_window.h"
 #include "simulator/machine/errors.h"
 #include "simulator/shell/command_file.h"
+#include "simulator/shell/menus.h"
 #include "simulator/shell/recorder.h"
 #include "simulator/shell/screen_fields.h"
 #include "simulator/shell/undo.h"
@@ -24,6 +26,21 @@ void attach_screen(c_session& c) {
   c.screen = &s.screen;
   c.cp_panel = s.pnl.loaded ? &s.pnl.c_pcb : nullptr;
   if (s.pnl.loaded) init_c_menu(c, s.pnl.c_menu, &s.pnl.c_menu_pcb);
+}
+
+// Reads a prompt field of the C options or the undo count: the prompt panel's for the undo
+// count and "om", the C screen's for the others. False when ESC (or a break) ended it.
+bool read_prompt(vshell::shell& s, int field, std::string& text) {
+  if (!s.pnl.loaded) return false;
+  screenkit::Panel& p = field == undo_count_prompt || field == retain_menu_prompt ? s.pnl.prompt_pcb : s.pnl.c_pcb;
+  if (p.field(field) == nullptr) return false;
+  if (p.field(field)->choices.empty()) s.screen.put(p, field, "");
+  s.screen.show(p, field);
+  const int k = s.screen.read_field(p, field);
+  text = s.screen.get(p, field);
+  s.screen.hide(p, field);
+  namespace key = screenkit::key;
+  return k != key::esc && k != key::esc2 && k != key::brk;
 }
 
 }  // namespace
@@ -53,6 +70,7 @@ void install_c_layer(c_session& c) {
   h.function_option = [&c](vshell::shell&) { return function_step_command(c); };
   h.update_option = [&c](vshell::shell&) { return update_screen_command(c); };
   h.execution_display_option = [&c](vshell::shell&) { return execution_display_command(c); };
+  h.option_menu_option = [&c](vshell::shell&) { return retain_c_option_menu_command(c); };
   const auto back_to_assembly = h.display_assembly;
   h.display_assembly = [&c, back_to_assembly](vshell::shell& sh) {
     c.m.flags.quit_c_flag = 1;
@@ -76,6 +94,24 @@ void install_c_layer(c_session& c) {
   };
   ch.menu = [&s](int key) {
     if (s.pnl.loaded) screenkit::menu_key(s.screen, s.pnl.c_menu, key);
+  };
+  ch.prompt = [&s](int field, std::string& text) { return read_prompt(s, field, text); };
+  ch.option_item = [&s](int item, const std::string& text) {
+    // The open option pull-down shows the new text at once.
+    screenkit::PullDown* p = s.pnl.c_menu.preparing;
+    if (p && p->level == 1 && s.pnl.c_menu.state.menu == c_menu_entry::options && item >= 0 &&
+        static_cast<std::size_t>(item) < p->lines.size()) {
+      p->lines[static_cast<std::size_t>(item)] = text;
+    }
+  };
+  ch.assembly_menu_choice = [&c, &s](int menu, int item, int sub, int subsub, int code) {
+    const int result = vshell::assembly_menu_choice(s, {menu, item, sub, subsub}, code);
+    // Record and go qualification are the assembly menu's options: the C pull-down shows them anew.
+    screenkit::PullDown* p = s.pnl.c_menu.preparing;
+    if (p && p->level == 1 && s.pnl.c_menu.state.menu == c_menu_entry::options) {
+      for (std::size_t i = 0; i < p->lines.size(); ++i) p->lines[i] = option_item_text(c, static_cast<int>(i));
+    }
+    return result;
   };
   ch.cycle_field = [&s](const std::string&) { vshell::update_cycle_field(s); };
   ch.go_qualification = [&s] { return s.options.go_qualification; };

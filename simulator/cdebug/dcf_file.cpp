@@ -17,18 +17,16 @@ namespace {
 // Why reading stopped early.
 struct dcf_failure {};
 
+// The file's bytes come from a descriptor, a buffer at a time, or all from memory.
 class dcf_reader {
  public:
   dcf_reader(vsim::machine& m, int fd) : m_(m), fd_(fd), buffer_(dcf_buffer_size) {}
+  dcf_reader(vsim::machine& m, std::string_view bytes)
+      : m_(m), data_(reinterpret_cast<const std::uint8_t*>(bytes.data())), count_(bytes.size()) {}
 
   std::uint8_t next_dcf_byte() {
-    if (pos_ == count_) {
-      const ssize_t n = ::read(fd_, buffer_.data(), buffer_.size());
-      if (n <= 0) fail(300);  // the file ended (or broke) before its end record
-      count_ = static_cast<std::size_t>(n);
-      pos_ = 0;
-    }
-    return buffer_[pos_++];
+    if (pos_ == count_) refill();
+    return data_[pos_++];
   }
 
   // A: the address, in the symbol file's encoding (checked before reading starts).
@@ -75,6 +73,14 @@ class dcf_reader {
     for (int i = 0; i < n; ++i) next_dcf_byte();
   }
 
+  void refill() {
+    const ssize_t n = fd_ < 0 ? 0 : ::read(fd_, buffer_.data(), buffer_.size());
+    if (n <= 0) fail(300);  // the file ended (or broke) before its end record
+    data_ = buffer_.data();
+    count_ = static_cast<std::size_t>(n);
+    pos_ = 0;
+  }
+
   [[noreturn]] void fail(int number) {
     vsim::error(m_, number);
     throw dcf_failure{};
@@ -99,10 +105,39 @@ class dcf_reader {
 
  private:
   vsim::machine& m_;
-  int fd_;
+  int fd_ = -1;
   std::vector<std::uint8_t> buffer_;
+  const std::uint8_t* data_ = nullptr;
   std::size_t pos_ = 0, count_ = 0;
 };
+
+void read_records(vsim::machine& m, dcf_reader& r);
+
+// Reads the header and the records into the program space's debug records: 0, or 1 after
+// the message.
+int read_from(vsim::machine& m, dcf_reader& r, const std::string& filename, dcf_header* header) {
+  const std::int32_t saved_space = m.flags.memory_space_index;
+  m.flags.memory_space_index = vsim::current_program_space_index;
+  int result = 0;
+  try {
+    if (r.next_dcf_byte() != 0x01) r.fail(300);
+    r.next_dcf_byte();
+    const std::uint32_t version = r.next_loop_nest_level();
+    std::uint32_t time = 0;
+    for (int i = 0; i < 4; ++i) time = (time << 8) | r.next_dcf_byte();
+    if (m.flags.symbol_size < 2 || m.flags.symbol_size > 5) r.fail(268);
+    if (header) {
+      header->dcf_filename = filename;
+      header->dcf_version = static_cast<std::uint16_t>(version);
+      header->dcf_time = time;
+    }
+    read_records(m, r);
+  } catch (const dcf_failure&) {
+    result = 1;
+  }
+  m.flags.memory_space_index = saved_space;
+  return result;
+}
 
 // The code a record stores over the code already at its address, and whether the record's
 // source offset is dropped (so that a function head keeps its own).
@@ -379,30 +414,16 @@ int read_dcf(vsim::machine& m, std::string_view name, bool show_message, bool re
     vsim::error(m, 264);
     return 1;
   }
-  const std::int32_t saved_space = m.flags.memory_space_index;
-  m.flags.memory_space_index = vsim::current_program_space_index;
-  int result = 0;
-  try {
-    dcf_reader r(m, fd);
-    if (r.next_dcf_byte() != 0x01) r.fail(300);
-    r.next_dcf_byte();
-    const std::uint32_t version = r.next_loop_nest_level();
-    std::uint32_t time = 0;
-    for (int i = 0; i < 4; ++i) time = (time << 8) | r.next_dcf_byte();
-    if (m.flags.symbol_size < 2 || m.flags.symbol_size > 5) r.fail(268);
-    if (header) {
-      header->dcf_filename = filename;
-      header->dcf_version = static_cast<std::uint16_t>(version);
-      header->dcf_time = time;
-    }
-    read_records(m, r);
-  } catch (const dcf_failure&) {
-    result = 1;
-  }
+  dcf_reader r(m, fd);
+  const int result = read_from(m, r, filename, header);
   ::close(fd);
-  m.flags.memory_space_index = saved_space;
   if (show_message && remove_message_at_end) vsim::remove_message(m);
   return result;
+}
+
+int read_dcf_bytes(vsim::machine& m, std::string_view bytes, dcf_header* header) {
+  dcf_reader r(m, bytes);
+  return read_from(m, r, {}, header);
 }
 
 bool is_statement_start(std::uint8_t c, int strict) {

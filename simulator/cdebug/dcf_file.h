@@ -70,6 +70,9 @@ inline constexpr std::uint32_t dcf_address_limit = 0xFFFFFF;
 int read_dcf(vsim::machine& m, std::string_view name, bool show_message, bool remove_message_at_end,
              dcf_header* header = nullptr);
 
+// The same for a file's bytes held in memory (the header keeps no file name).
+int read_dcf_bytes(vsim::machine& m, std::string_view bytes, dcf_header* header = nullptr);
+
 // Statement starts by code: function ends count only when strict is 0.
 bool is_statement_start(std::uint8_t dcf_code, int strict);
 

@@ -12,11 +12,11 @@
 #include "screenkit/keys.h"
 #include "screenkit/screen.h"
 #include "simulator/cdebug/dcf_file.h"
-#include "simulator/cdebug/source_files.h"
 #include "simulator/machine/access.h"
 #include "simulator/machine/errors.h"
 #include "simulator/machine/host.h"
 #include "simulator/shell/breakpoints.h"
+#include "simulator/shell/source_files.h"
 
 namespace cdebug {
 
@@ -184,7 +184,8 @@ bool open_current_file(c_session& c) {
   const std::string name = source_name(c, w.current_file_number);
   if (w.reader.fd >= 0 && w.reader.name == name) return true;
   close_source_file(c);
-  const int fd = name == "?" ? -1 : open_source_file(name);
+  const std::string path = name == "?" ? std::string() : vshell::find_source_file(name, c.sh.files.code_filename);
+  const int fd = path.empty() ? -1 : vsim::obj_bopen(path);
   if (fd < 0) {
     message_and_wait(c, "Can't Find File '" + name + "'");
     return false;
@@ -192,7 +193,7 @@ bool open_current_file(c_session& c) {
   auto& checked = c.sh.symbols.source_file_number;
   const std::uint32_t n = c.run.current_function_ptr ? c.run.current_function_ptr->func_file_number : w.current_file_number;
   if (n >= checked.size() || !checked[n]) {
-    if (vsim::get_file_timestamp(c.m, name) != 0) {
+    if (vsim::get_file_timestamp(c.m, path) != 0) {
       ::close(fd);
       message_and_wait(c, "Bad Status for File '" + name + "'");
       return false;

@@ -403,6 +403,8 @@ run_result run_instructions(machine& m, const run_limits& limits) {
       done = ends(polled);
     } while (!done && !polled && !m.exec.outside_called && (max == 0 || executed < max));
   }
+  // The fast interpreter's compact undo entries are written out for whoever reads the ring next.
+  settle_undo_entries(m.hooks.undo_entries);
   r.executed = executed;
   return r;
 }

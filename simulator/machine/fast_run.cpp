@@ -1,6 +1,7 @@
 // The quiet run's fast interpreter: registers in locals, memory through page pointers, one switch over the opcodes.
 #include "simulator/machine/fast_run.h"
 
+#include <algorithm>
 #include <array>
 
 #include "simulator/machine/access.h"
@@ -710,33 +711,69 @@ void put32(processor_state::image& e, std::size_t at, std::uint32_t v) {
   put16(e, at + 2, v >> 16);
 }
 
-// The undo entry as sav_undo makes it: the image with the registers and start cycles now.
-[[gnu::always_inline]] inline void record_before(processor_state::image& e, const processor_state::image& pattern,
-                                                 const fast_core& c, std::uint32_t prev_cycles) {
+// The entry as sav_undo then add_undo make it, from its compact form and its pattern.
+void expand(processor_state::image& e, const processor_state::image& pattern, const compact_undo_entry& c) {
   e = pattern;
-  e[3] = c.a;
-  e[4] = c.x;
-  e[5] = c.y;
-  e[6] = c.p;
-  put16(e, 16, c.sp);
-  put16(e, 18, c.pc);
-  put32(e, 31, c.cycles);
-  put32(e, 35, prev_cycles);
+  e[3] = c.reg_a;
+  e[4] = c.reg_x;
+  e[5] = c.reg_y;
+  e[6] = c.reg_p;
+  put16(e, 16, c.reg_sp);
+  put16(e, 18, c.reg_pc);
+  put16(e, 29, c.step_stop);
+  put32(e, 31, c.start_cycles);
+  put32(e, 35, c.start_prev_cycles);
+  put16(e, 41, c.undo_old_value);
+  put16(e, 43, c.undo_dest_kind);
+  put16(e, 45, c.undo_dest_addr);
 }
 
-// What add_undo writes into it after the instruction: the step stop and the undo words (the
-// port-read address at 49 stays as it was: no instruction run here reads a port).
-[[gnu::always_inline]] inline void record_after(processor_state::image& e, const fast_core& c) {
-  put16(e, 29, c.inhibit ? c.step_stop : c.pc);
-  const bool wrote = c.write_count == c.count;
-  put16(e, 41, c.undo_old);
-  put16(e, 43, wrote ? c.undo_kind : undo_nothing);
-  put16(e, 45, wrote ? c.undo_addr : 0);
-  put16(e, 47, 0);
-  put16(e, 51, 0);
+// The bytes every entry of a run shares: the processor image as the run starts, without the
+// bytes expand writes, and with the source undo words cleared as add_undo leaves them after an
+// instruction run here (the port-read address at 49 stays as it was: no instruction run here
+// reads a port).
+processor_state::image run_pattern(const processor_state& p) {
+  processor_state::image e;
+  p.to_image(e);
+  for (std::size_t at : {3, 4, 5, 6, 16, 17, 18, 19, 29, 30}) e[at] = 0;
+  for (std::size_t at = 31; at < 39; ++at) e[at] = 0;
+  for (std::size_t at : {41, 42, 43, 44, 45, 46, 47, 48, 51, 52}) e[at] = 0;
+  return e;
+}
+
+// The ring made ready for this run's entries: the compact twins there, and the pattern's
+// number (1 + its index).
+std::uint32_t prepare_ring(undo_ring& ring, const processor_state& p) {
+  const auto slots = static_cast<std::size_t>(ring.capacity);
+  if (ring.compact.size() != slots) {
+    settle_undo_entries(ring);
+    ring.compact.assign(slots, compact_undo_entry{});
+  }
+  const processor_state::image pattern = run_pattern(p);
+  if (ring.patterns.empty() || ring.patterns.back() != pattern) {
+    constexpr std::size_t most_patterns = 64;
+    if (ring.patterns.size() == most_patterns) settle_undo_entries(ring);
+    ring.patterns.push_back(pattern);
+  }
+  return static_cast<std::uint32_t>(ring.patterns.size());
 }
 
 }  // namespace
+
+void settle_undo_entries(undo_ring& ring) {
+  if (!ring.unsettled) {
+    ring.patterns.clear();  // no entry names one
+    return;
+  }
+  const std::size_t slots = ring.entries ? std::min(ring.compact.size(), static_cast<std::size_t>(std::max(ring.capacity, 0))) : 0;
+  for (std::size_t i = 0; i < slots; ++i) {
+    const compact_undo_entry& c = ring.compact[i];
+    if (c.pattern != 0 && c.pattern <= ring.patterns.size()) expand(ring.entries[i], ring.patterns[c.pattern - 1], c);
+  }
+  for (compact_undo_entry& c : ring.compact) c.pattern = 0;
+  ring.patterns.clear();
+  ring.unsettled = false;
+}
 
 bool fast_run_possible(machine& m) {
   const processor_state& p = m.p_state;
@@ -766,24 +803,40 @@ fast_result fast_run(machine& m, const fast_limits& limits) {
   const std::uint64_t budget = limits.budget;
   const std::uint32_t until = limits.until;
   const bool stop_when_stuck = limits.stop_when_stuck;
-  // With the undo hooks installed, their entries are recorded here (see undo_ring): each starts
-  // as the processor image of the run's start, which no instruction run here changes but for
-  // the registers, the start cycles and the undo words written below.
-  const undo_ring* ring = run_is_quiet(m) ? nullptr : &m.hooks.undo_entries;
-  processor_state::image pattern{};
-  if (ring) m.p_state.to_image(pattern);
+  // With the undo hooks installed, their entries are recorded here, compactly (see undo_ring):
+  // the ring's counters are kept in locals and written back at the end.
+  undo_ring* ring = run_is_quiet(m) ? nullptr : &m.hooks.undo_entries;
+  compact_undo_entry* slots = nullptr;
+  std::uint32_t pattern_number = 0;
+  int indx = 0, capacity = 0, last_slot = 0;
+  std::uint64_t recorded = 0;
+  bool wrapped = false;
+  if (ring) {
+    pattern_number = prepare_ring(*ring, m.p_state);
+    slots = ring->compact.data();
+    indx = *ring->indx;
+    capacity = ring->capacity;
+    // Without wrapping, the instruction that fills the ring is left to the hooks.
+    last_slot = ring->wraps ? capacity : capacity - 1;
+  }
   std::uint32_t prev_cycles = m.sim_state.prev_cycles;
   for (;;) {
     const std::uint32_t pc = c.pc;
     const std::uint32_t offset = pc & (page_size - 1);
     const std::uint8_t* page = page_bytes[pc >> page_shift];
     if (!page || offset > page_size - 3) break;
-    processor_state::image* entry = nullptr;
-    if (ring) {
-      // The instruction that fills the ring is left to the hooks.
-      if (*ring->indx + 1 >= ring->capacity) break;
-      entry = &ring->entries[static_cast<std::size_t>(*ring->indx)];
-      record_before(*entry, pattern, c, prev_cycles);
+    compact_undo_entry* entry = nullptr;
+    if (slots) {
+      if (indx >= last_slot) break;
+      entry = slots + indx;
+      entry->reg_a = c.a;
+      entry->reg_x = c.x;
+      entry->reg_y = c.y;
+      entry->reg_p = c.p;
+      entry->reg_sp = static_cast<std::uint16_t>(c.sp);
+      entry->reg_pc = static_cast<std::uint16_t>(c.pc);
+      entry->start_cycles = c.cycles;
+      entry->start_prev_cycles = prev_cycles;
     }
     const std::uint8_t* code = page + offset;
     const std::uint32_t op = code[0];
@@ -791,12 +844,23 @@ fast_result fast_run(machine& m, const fast_limits& limits) {
     c.row = &row;
     c.code = code;
     c.code_page = pc >> page_shift;
-    if (!c.execute(row.dispatch)) break;
+    if (!c.execute(row.dispatch)) {
+      // The hooks save this slot anew for the instruction declined.
+      if (entry) entry->pattern = 0;
+      break;
+    }
     if (entry) {
-      record_after(*entry, c);
-      ++*ring->indx;
-      ++m.sim_state.undo_count;
-      if (*ring->sav_cnt < ring->ceiling) ++*ring->sav_cnt;
+      const bool wrote = c.write_count == c.count;
+      entry->step_stop = static_cast<std::uint16_t>(c.inhibit ? c.step_stop : c.pc);
+      entry->undo_old_value = c.undo_old;
+      entry->undo_dest_kind = wrote ? c.undo_kind : undo_nothing;
+      entry->undo_dest_addr = wrote ? c.undo_addr : 0;
+      entry->pattern = pattern_number;
+      ++recorded;
+      if (++indx == capacity) {
+        indx = 0;
+        wrapped = true;
+      }
     }
     prev_cycles = c.cycles;
     if (c.pc == until) {
@@ -811,6 +875,14 @@ fast_result fast_run(machine& m, const fast_limits& limits) {
       r.stop = fast_stop::budget;
       break;
     }
+  }
+  if (recorded) {
+    *ring->indx = indx;
+    m.sim_state.undo_count += static_cast<std::uint32_t>(recorded);
+    if (wrapped) m.sim_state.undo_wrapped = 1;
+    std::int64_t& saved = *ring->sav_cnt;
+    if (saved < ring->ceiling) saved = std::min<std::int64_t>(saved + static_cast<std::int64_t>(recorded), ring->ceiling);
+    ring->unsettled = true;
   }
   r.executed = c.count;
   if (c.count) c.finish(m, table, m.sim_state.prev_cycles);

@@ -25,21 +25,55 @@ inline constexpr int key_enter = 1;
 inline constexpr int key_break = 768;
 inline constexpr int no_key = -1;
 
+// One undo entry as the fast interpreter keeps it: the bytes of the processor image that
+// change from instruction to instruction. The other bytes are those of its pattern, the image
+// of the run that recorded it with the source undo words cleared.
+struct compact_undo_entry {
+  std::uint32_t start_cycles = 0;
+  std::uint32_t start_prev_cycles = 0;
+  std::uint16_t reg_sp = 0;
+  std::uint16_t reg_pc = 0;
+  std::uint16_t step_stop = 0;
+  std::uint16_t undo_old_value = 0;
+  std::uint16_t undo_dest_kind = 0;
+  std::uint16_t undo_dest_addr = 0;
+  std::uint8_t reg_a = 0, reg_x = 0, reg_y = 0, reg_p = 0;
+  std::uint32_t pattern = 0;  // 1 + its index in undo_ring::patterns; 0 when entries holds the slot
+};
+
 // The ring of undo entries behind the undo hooks, which the fast interpreter may fill itself.
 // While `ready` is set the shell promises that sav_undo then add_undo, for an instruction
 // completed with trace off, do no more than this: sav_undo writes the processor image into
 // entries[*indx]; add_undo writes the low 16 bits of step_stop_address at offset 29 and the six
 // undo words from undo_old_value at offset 41 into it, adds 1 to *indx and to undo_count, and
 // raises *sav_cnt by 1 up to ceiling; all this as long as *indx + 1 stays below capacity (the
-// instruction that fills the ring is left to the hooks).
+// instruction that fills the ring is left to the hooks), or, when `wraps` is set, also for the
+// instruction that fills it, after which *indx is 0 and undo_wrapped 1.
+//
+// The interpreter records an entry compactly in the slot's `compact` twin (see
+// compact_undo_entry) and leaves entries[slot] as it was: settle_undo_entries writes every such
+// entry into its slot, and the ring's owner calls it before it reads or writes `entries` (the
+// interpreter's caller run_instructions settles the ring when it returns). sav_undo, writing a
+// whole image, drops the slot's compact twin with forget_undo_entry.
 struct undo_ring {
   bool ready = false;
+  bool wraps = false;
   processor_state::image* entries = nullptr;
   int capacity = 0;
   int* indx = nullptr;
   std::int64_t* sav_cnt = nullptr;
   std::int64_t ceiling = 0;
+  std::vector<compact_undo_entry> compact;  // capacity slots once the interpreter has recorded
+  std::vector<processor_state::image> patterns;
+  bool unsettled = false;  // some slot's compact twin is newer than its entry
 };
+
+// Writes every compact entry into its slot of the ring (nothing when none is waiting).
+void settle_undo_entries(undo_ring& ring);
+// The slot's image is written whole: its compact twin, if any, is dropped.
+inline void forget_undo_entry(undo_ring& ring, int slot) {
+  if (static_cast<std::size_t>(slot) < ring.compact.size()) ring.compact[static_cast<std::size_t>(slot)].pattern = 0;
+}
 
 // The machine never draws or reads the terminal itself; it calls these. The defaults are
 // headless: messages go to the machine's message log, keys read as Enter, nothing waits,

@@ -1,6 +1,7 @@
 // The C-layer hook table's defaults: a simulator with no C level.
 #include "simulator/shell/c_layer_hooks.h"
 
+#include "simulator/shell/option_commands.h"
 #include "simulator/shell/shell.h"
 
 namespace vshell {
@@ -25,6 +26,7 @@ c_layer_hooks default_c_layer_hooks() {
   h.function_option = nothing;
   h.update_option = nothing;
   h.execution_display_option = nothing;
+  h.option_menu_option = retain_option_menu_command;
   h.display_assembly = [](shell& s) {
     s.m.flags.c_mode_flag = 0;
     if (s.m.flags.cmd_file) s.cmd.switch_asm_c_modes_flag = true;

@@ -42,6 +42,8 @@ struct c_layer_hooks {
   std::function<int(shell&)> function_option;          // OF: step into or skip functions
   std::function<int(shell&)> update_option;            // OU (C mode): update the C screen
   std::function<int(shell&)> execution_display_option; // OE
+  // OM (C mode): retain the option menus. The default is the assembly level's OM.
+  std::function<int(shell&)> option_menu_option;
   // DA in C mode: leave the C level for the assembly screen. The default clears
   // c_mode_flag and sets switch_asm_c_modes_flag, so a running command file continues
   // in the assembly tables.

@@ -36,6 +36,7 @@ int c_loop_option(shell& s) { return s.c_layer.loop_option(s); }
 int c_function_option(shell& s) { return s.c_layer.function_option(s); }
 int c_update_option(shell& s) { return s.c_layer.update_option(s); }
 int c_execution_display_option(shell& s) { return s.c_layer.execution_display_option(s); }
+int c_option_menu_option(shell& s) { return s.c_layer.option_menu_option(s); }
 int c_display_assembly(shell& s) { return s.c_layer.display_assembly(s); }
 int c_go_command(shell& s) { return s.c_layer.c_go_command(s); }
 
@@ -166,7 +167,7 @@ constexpr std::array<command_entry, 47> c_general_commands{{
     {"OU", c_update_option},
     {"OG", go_qualification_command},
     {"OE", c_execution_display_option},
-    {"OM", retain_option_menu_command},
+    {"OM", c_option_menu_option},
     {"EXIT", quit_cmd},
     {"EP", command_file_reset_processor},
     {"PAUSE", pause_command},

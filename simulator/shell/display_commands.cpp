@@ -10,6 +10,7 @@
 #include "simulator/shell/breakpoints.h"
 #include "simulator/shell/command_file.h"
 #include "simulator/shell/command_operands.h"
+#include "simulator/shell/display_windows.h"
 #include "simulator/shell/shell.h"
 #include "simulator/shell/windows.h"
 
@@ -53,26 +54,6 @@ std::vector<std::string> file_lines(const std::string& path) {
   return lines;
 }
 
-std::vector<std::string> symbol_lines(const shell& s, bool globals_only) {
-  std::vector<const symbol_record*> all;
-  for (const auto& chain : s.symbols.symbol_table) {
-    for (const auto& r : chain) {
-      if (!globals_only || (r->sym_storage & 0x84) != 0 || r->sym_storage == 0) all.push_back(r.get());
-    }
-  }
-  std::sort(all.begin(), all.end(), [](const symbol_record* a, const symbol_record* b) { return a->sym_name < b->sym_name; });
-  std::vector<std::string> lines;
-  const int digits = s.m.target.program_address_size >= 6 ? 6 : 4;
-  for (const symbol_record* r : all) {
-    char b[80];
-    std::snprintf(b, sizeof b, "  %0*lx      ", digits, static_cast<unsigned long>(r->sym_value));
-    std::string line(b);
-    line.resize(14, ' ');
-    lines.push_back(line + r->sym_name);
-  }
-  return lines;
-}
-
 }  // namespace
 
 int display_prog_breaks(shell& s) {
@@ -102,15 +83,10 @@ int display_trace_file(shell& s) {
   return 0;
 }
 
-int display_all_symbols(shell& s) {
-  show_text_window(s, "Symbols", symbol_lines(s, false));
-  return 0;
-}
+// The command-file forms open the symbol list window of the menu.
+int display_all_symbols(shell& s) { return symbol_list_window(s, false); }
 
-int display_global_symbols(shell& s) {
-  show_text_window(s, "Global Symbols", symbol_lines(s, true));
-  return 0;
-}
+int display_global_symbols(shell& s) { return symbol_list_window(s, true); }
 
 int display_ascii_file(shell& s) {
   const char* p = next_field(s.cmd.ptr());

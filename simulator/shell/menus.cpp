@@ -300,4 +300,17 @@ screenkit::MenuReply asm_menu_processor(shell& s, int code) {
   }
 }
 
+int assembly_menu_choice(shell& s, const screenkit::MenuState& choice, int code) {
+  if (!s.ui.assembly_menu || !s.ui.menu) return 1;
+  screenkit::MenuBlock& m = *s.ui.assembly_menu;
+  const screenkit::MenuState kept = m.state;
+  screenkit::PullDown* const kept_preparing = m.preparing;
+  m.state = choice;
+  m.preparing = nullptr;  // no assembly pull-down is open
+  const MenuReply r = asm_menu_processor(s, code);
+  m.state = kept;
+  m.preparing = kept_preparing;
+  return r == MenuReply::close_menu ? 1 : r == MenuReply::keep_open ? 2 : 0;
+}
+
 }  // namespace vshell

@@ -1,9 +1,6 @@
 // The assembly source window: the source line of the program counter shown in the code field's place, and its scroll mode.
 #include "simulator/shell/source_window.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -15,6 +12,7 @@
 #include "simulator/machine/paged_memory.h"
 #include "simulator/shell/memory_spaces.h"
 #include "simulator/shell/shell.h"
+#include "simulator/shell/source_files.h"
 
 namespace vshell {
 
@@ -32,42 +30,6 @@ std::uint32_t le32(const vsim::dcf_record& r, std::size_t at) {
 
 void put32(vsim::dcf_record& r, std::size_t at, std::uint32_t v) {
   for (std::size_t i = 0; i < 4; ++i) r.bytes[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
-}
-
-bool is_file(const std::string& path) {
-  struct stat st {};
-  return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-std::string lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
-// Each component of a relative or absolute path matched without regard to case.
-std::string match_components(const std::string& path) {
-  std::string built = path.starts_with('/') ? "/" : "";
-  std::size_t pos = built.size();
-  while (pos <= path.size()) {
-    const std::size_t slash = path.find('/', pos);
-    const std::string part = path.substr(pos, slash == std::string::npos ? std::string::npos : slash - pos);
-    pos = slash == std::string::npos ? path.size() + 1 : slash + 1;
-    if (part.empty()) continue;
-    const std::string dir = built.empty() ? "." : built;
-    std::string found;
-    if (DIR* d = ::opendir(dir.c_str())) {
-      while (dirent* e = ::readdir(d)) {
-        if (lower(e->d_name) == lower(part)) {
-          found = e->d_name;
-          break;
-        }
-      }
-      ::closedir(d);
-    }
-    if (found.empty()) return {};
-    built += (built.empty() || built.back() == '/' ? "" : "/") + found;
-  }
-  return built;
 }
 
 void message_and_wait(vsim::machine& m, const std::string& text) {
@@ -240,24 +202,6 @@ dcf_fields dcf_at(vsim::machine& m, std::uint32_t address) {
   vsim::dcf_record r;
   if (!vsim::get_dcf_record(m, address, r)) return {};
   return read_dcf_fields(r);
-}
-
-std::string find_source_file(const std::string& stored, const std::string& code_file) {
-  if (is_file(stored)) return stored;
-  std::string name = stored;
-  for (char& c : name)
-    if (c == '\\') c = '/';
-  if (name.size() >= 2 && std::isalpha(static_cast<unsigned char>(name[0])) && name[1] == ':') name.erase(0, 2);
-  if (is_file(name)) return name;
-  if (std::string found = match_components(name); is_file(found)) return found;
-  const std::size_t slash = code_file.rfind('/');
-  if (slash != std::string::npos) {
-    const std::string base = name.substr(name.rfind('/') == std::string::npos ? 0 : name.rfind('/') + 1);
-    const std::string beside = code_file.substr(0, slash + 1) + base;
-    if (is_file(beside)) return beside;
-    if (std::string found = match_components(beside); is_file(found)) return found;
-  }
-  return {};
 }
 
 int display_assembly_source(shell& s) {

@@ -39,11 +39,6 @@ inline bool is_asm_line(std::uint8_t code) {
   return code == dcf_asm_line || code == dcf_asm_line_lowest || code == dcf_asm_line_highest;
 }
 
-// Finds a source file by the name the symbol file stored: as it stands; with '\' turned to
-// '/' and a drive "X:" dropped; matching each path component without regard to case; then
-// beside the code file. "" when none is found.
-std::string find_source_file(const std::string& stored, const std::string& code_file);
-
 // The window's geometry and attributes.
 inline constexpr int asm_first_row = 2;
 inline constexpr int asm_last_row = 12;

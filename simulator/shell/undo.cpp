@@ -38,11 +38,13 @@ bool file_mode(const vsim::machine& m) { return m.sim_state.undo_limit > undo_qu
 void refresh_undo_ring(shell& s) {
   vsim::undo_ring& r = s.m.hooks.undo_entries;
   const vsim::simulator_state& st = s.m.sim_state;
+  vsim::settle_undo_entries(r);
   r.entries = s.undo.queue.data();
   r.capacity = undo_queue_entries;
   r.indx = &s.undo.indx;
   r.sav_cnt = &s.undo.sav_cnt;
   r.ceiling = file_mode(s.m) ? static_cast<std::int64_t>(st.undo_limit) + undo_queue_entries : undo_queue_entries;
+  r.wraps = !file_mode(s.m);
   r.ready = st.undo_limit != 0 && (s.undo.fp || s.undo.refused);
 }
 
@@ -81,6 +83,7 @@ bool open_undo_file(shell& s) {
 }
 
 bool write_block(shell& s, std::int64_t pos) {
+  vsim::settle_undo_entries(s.m.hooks.undo_entries);
   std::FILE* f = s.undo.fp.get();
   errno = 0;
   if (f == nullptr || ::fseeko(f, static_cast<off_t>(pos), SEEK_SET) != 0) return false;
@@ -91,6 +94,7 @@ bool write_block(shell& s, std::int64_t pos) {
 }
 
 bool read_block(shell& s, std::int64_t pos) {
+  vsim::settle_undo_entries(s.m.hooks.undo_entries);
   std::FILE* f = s.undo.fp.get();
   errno = 0;
   if (f == nullptr || ::fseeko(f, static_cast<off_t>(pos), SEEK_SET) != 0) return false;
@@ -145,7 +149,10 @@ void install_undo_hooks(shell& s) {
   s.m.hooks.add_undo = [&s](vsim::machine&) { add_undo(s); };
 }
 
-void sav_undo(shell& s) { s.m.p_state.to_image(s.undo.queue[static_cast<std::size_t>(s.undo.indx)]); }
+void sav_undo(shell& s) {
+  vsim::forget_undo_entry(s.m.hooks.undo_entries, s.undo.indx);
+  s.m.p_state.to_image(s.undo.queue[static_cast<std::size_t>(s.undo.indx)]);
+}
 
 void add_undo(shell& s) {
   vsim::machine& m = s.m;
@@ -196,6 +203,7 @@ int undo(shell& s) {
   vsim::machine& m = s.m;
   vsim::simulator_state& st = m.sim_state;
   undo_state& u = s.undo;
+  vsim::settle_undo_entries(m.hooks.undo_entries);
   if (st.undo_limit == 0) return nothing_to_undo(s);
   if (!u.fp) open_undo_file(s);
   // Nothing is undone beyond the entries really saved.

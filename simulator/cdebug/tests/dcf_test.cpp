@@ -176,7 +176,24 @@ TEST_F(cdebug_dcf, BadFilesFail) {
     s.m.flags.symbol_size = std::string(c.name) == "address past the 24-bit space" ? 5 : 2;
     EXPECT_EQ(read(c.bytes), 1);
     EXPECT_EQ(messages(), std::vector<std::string>{c.message});
+    // The same bytes held in memory fail the same way.
+    s.m.message_log.clear();
+    EXPECT_EQ(read_dcf_bytes(s.m, c.bytes), 1);
+    EXPECT_EQ(messages(), std::vector<std::string>{c.message});
   }
+}
+
+// A file's bytes held in memory are read as the file is.
+TEST_F(cdebug_dcf, BytesInMemoryReadAsTheFile) {
+  ASSERT_EQ(read_dcf(s.m, "t", false, false), 0);
+  const std::map<std::uint32_t, dcf_fields> from_file = records();
+  ASSERT_EQ(vsim::reset_memory_pages(s.m), 1);
+  ASSERT_TRUE(records().empty());
+  dcf_header header;
+  ASSERT_EQ(read_dcf_bytes(s.m, t_dcf(), &header), 0);
+  EXPECT_EQ(records(), from_file);
+  EXPECT_EQ(header.dcf_version, 1);
+  EXPECT_TRUE(messages().empty());
 }
 
 TEST_F(cdebug_dcf, MissingFileAndUnknownAddressSize) {

@@ -78,6 +78,17 @@ TEST_F(cdebug_source, NothingToShow) {
   EXPECT_EQ(messages(), std::vector<std::string>{"Can't Find File '?'"});
 }
 
+// A name from another machine is found by the shell's lookup (here: its own name, in another
+// case, in the current directory), and the file found is the one whose status is checked.
+TEST_F(cdebug_source, NameFromAnotherMachineIsFound) {
+  s.symbols.source_filenames[0] = "C:\\WORK\\SRC\\T.C";
+  at_function(0x0201, "main");
+  c->source.prev_lseek_value = 0;
+  ASSERT_EQ(display_c_source(*c), 0);
+  EXPECT_TRUE(messages().empty());
+  EXPECT_EQ(row(2), "    x = 7;");
+}
+
 // Tabs stop every eight columns; a line runs to column 78, and a tab that reaches 79 wraps.
 TEST_F(cdebug_source, TabsAndLongLines) {
   std::string src = "f()\n{\n\tx;\n    \ty;\n";

@@ -283,6 +283,34 @@ TEST(simulator_tables, CCommandsReachTheHooksAndDaLeavesTheCLevel) {
   EXPECT_TRUE(illegal);
 }
 
+// OM in C mode is the C level's option command; the assembly level keeps its own, and the
+// table's default (no C level) is the assembly one.
+TEST(simulator_tables, OmReachesTheCLevelInCMode) {
+  shell s;
+  testkit::ScratchDir dir;
+  int c_level_om = 0;
+  s.c_layer.option_menu_option = [&c_level_om](shell& sh) {
+    sh.cmd.pos = sh.cmd.buffer.size();
+    return ++c_level_om, 0;
+  };
+  s.m.flags.c_mode_flag = 1;
+  ASSERT_TRUE(open_command_file(s, dir.write("c.scf", "om yes\n").string()));
+  simulator_command_file(s);
+  EXPECT_EQ(c_level_om, 1);
+  EXPECT_FALSE(s.options.retain_option_menu_flag);
+  s.m.flags.c_mode_flag = 0;
+  ASSERT_TRUE(open_command_file(s, dir.write("a.scf", "om yes\n").string()));
+  simulator_command_file(s);
+  EXPECT_EQ(c_level_om, 1);
+  EXPECT_TRUE(s.options.retain_option_menu_flag);
+
+  shell plain;
+  plain.m.flags.c_mode_flag = 1;
+  ASSERT_TRUE(open_command_file(plain, dir.write("p.scf", "om yes\n").string()));
+  simulator_command_file(plain);
+  EXPECT_TRUE(plain.options.retain_c_option_menu_flag);
+}
+
 TEST(simulator_tables, EachModeHasItsOwnResetAndBankDisplay) {
   struct mode_case {
     const char* mnemonic;

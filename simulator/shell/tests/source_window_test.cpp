@@ -5,6 +5,7 @@
 
 #include "simulator/machine/access.h"
 #include "simulator/machine/paged_memory.h"
+#include "simulator/shell/source_files.h"
 #include "simulator/shell/tests/screen_fixture.h"
 
 namespace vshell::testing {
@@ -160,6 +161,24 @@ TEST(FindSourceFile, DosNamesCaseAndBesideTheCodeFile) {
   EXPECT_EQ(find_source_file("C:" + root + "\\SRC\\MAIN.ASM", ""), root + "/src/Main.asm");
   EXPECT_EQ(find_source_file("D:\\elsewhere\\UTIL.ASM", root + "/bin/prog.hex"), root + "/bin/util.asm");
   EXPECT_EQ(find_source_file("gone.asm", root + "/bin/prog.hex"), "");
+  EXPECT_EQ(find_source_file("", root + "/bin/prog.hex"), "");
+  EXPECT_EQ(find_source_file(root + "/src", ""), "") << "a directory is no source file";
+}
+
+// After the path itself, the file's own name is looked for in the current directory (in any
+// case), and only then beside the code file.
+TEST(FindSourceFile, OwnNameInTheCurrentDirectoryBeforeTheCodeFiles) {
+  testkit::ScratchDir dir;
+  dir.write("Util.asm", "here");
+  dir.write("bin/util.asm", "beside");
+  const std::string root = dir.path().string();
+  const std::filesystem::path cwd = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  EXPECT_EQ(find_source_file("D:\\elsewhere\\UTIL.ASM", root + "/bin/prog.hex"), "Util.asm");
+  EXPECT_EQ(find_source_file("/no/such/dir/util.asm", root + "/bin/prog.hex"), "Util.asm");
+  std::filesystem::remove("Util.asm");
+  EXPECT_EQ(find_source_file("D:\\elsewhere\\UTIL.ASM", root + "/bin/prog.hex"), root + "/bin/util.asm");
+  std::filesystem::current_path(cwd);
 }
 
 }  // namespace

@@ -150,52 +150,80 @@ TEST_F(undo_ring, TraceOnNeedsACodeFile) {
 }
 
 // A batched run with undo on (the fast interpreter recording the entries itself) leaves the
-// same ring as the hooks called one instruction at a time, across the queue's wrap and a block
-// written to the file.
+// same ring as the hooks called one instruction at a time: in file mode across the queue's wrap
+// and a block written to the file, in queue mode across several wraps; also when instructions
+// the interpreter declines (decimal arithmetic) come between its stretches.
 TEST(undo_recording, BatchedRunRecordsTheEntriesTheHooksWould) {
-  testkit::ScratchDir dir;
-  auto prepare = [&dir](shell& s, const char* name) {
-    vsim::op_sys_init(s.m);
-    vsim::init_record_defaults(s.m);
-    ASSERT_EQ(vsim::init_memory_pages(s.m), 1);
-    s.m.sim_state.sys_stack_check = 0;
-    s.m.p_state.reg_sp = 0x01FF;
-    s.files.code_filename = (dir / name).string() + ".hex";
-    s.files.undo_fname = (dir / name).string() + ".und";
-    // LDX #5 / loop: DEX / STA $10,X / PHA / PLA / BNE loop / JSR sub / JMP $0300; sub: INC $20 / RTS
-    const std::string code = testkit::hex_bytes("A2 05 CA 95 10 48 68 D0 F9 20 00 04 4C 00 03");
-    for (std::size_t i = 0; i < code.size(); ++i) vsim::st_byte(s.m, 0x0300 + static_cast<std::uint32_t>(i), static_cast<std::uint8_t>(code[i]));
-    vsim::st_byte(s.m, 0x0400, 0xE6);
-    vsim::st_byte(s.m, 0x0401, 0x20);
-    vsim::st_byte(s.m, 0x0402, 0x60);
-    s.m.p_state.reg_pc = 0x0300;
-    s.m.sim_state.undo_limit = 1000;
-    install_undo_hooks(s);
+  // At start: LDX #5 / loop: DEX / STA $10,X / PHA / PLA / BNE loop / JSR sub / JMP start
+  const char* const main_loop = "A2 05 CA 95 10 48 68 D0 F9 20 00 04 4C";
+  struct run_case {
+    const char* name;
+    std::uint32_t undo_count;
+    std::uint32_t start;
+    const char* sub;
   };
-  shell one, batched;
-  prepare(one, "one");
-  prepare(batched, "batched");
-  constexpr int n = 1234;
-  one.m.flags.cmd_state = 0;
-  for (int i = 0; i < n; ++i) ASSERT_EQ(vsim::execute_instruction(one.m), 1);
-  batched.m.flags.cmd_state = 0;
-  vsim::run_limits limits;
-  limits.max = n;
-  EXPECT_EQ(vsim::run_instructions(batched.m, limits).executed, static_cast<std::uint64_t>(n));
-  EXPECT_TRUE(batched.m.hooks.undo_entries.ready);
-  EXPECT_EQ(batched.m.p_state, one.m.p_state);
-  EXPECT_EQ(batched.undo.indx, one.undo.indx);
-  EXPECT_EQ(batched.undo.sav_cnt, one.undo.sav_cnt);
-  EXPECT_EQ(batched.m.sim_state.undo_count, one.m.sim_state.undo_count);
-  EXPECT_EQ(batched.m.sim_state.undo_file_pos, one.m.sim_state.undo_file_pos);
-  for (int i = 0; i < undo_queue_entries; ++i) {
-    EXPECT_EQ(batched.undo.queue[static_cast<std::size_t>(i)], one.undo.queue[static_cast<std::size_t>(i)]) << "entry " << i;
-  }
-  EXPECT_EQ(dir.read("batched.und"), dir.read("one.und"));
-  for (int i = 0; i < n; ++i) {
-    ASSERT_EQ(undo(one), 0) << i;
-    ASSERT_EQ(undo(batched), 0) << i;
-    ASSERT_EQ(batched.m.p_state, one.m.p_state) << "undo " << i;
+  const run_case cases[] = {
+      {"file mode", 1000, 0x0300, "E6 20 60"},  // sub: INC $20 / RTS
+      {"queue mode", 500, 0x0300, "E6 20 60"},
+      {"queue mode, declined", 500, 0x0300, "E6 20 F8 69 01 D8 60"},  // sub: INC $20 / SED / ADC #1 / CLD / RTS
+      {"file mode, declined", 1000, 0x0300, "E6 20 F8 69 01 D8 60"},
+      // The JSR at the end of a page of memory is run the ordinary way, at a slot the
+      // interpreter filled a lap before (sub: INC $20 / NOP / RTS, 11 instructions a round).
+      {"queue mode, page end", 500, 0x07F5, "E6 20 EA 60"},
+      {"file mode, page end", 1000, 0x07F5, "E6 20 EA 60"},
+  };
+  for (const run_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testkit::ScratchDir dir;
+    auto prepare = [&](shell& s, const char* name) {
+      vsim::op_sys_init(s.m);
+      vsim::init_record_defaults(s.m);
+      ASSERT_EQ(vsim::init_memory_pages(s.m), 1);
+      s.m.sim_state.sys_stack_check = 0;
+      s.m.p_state.reg_sp = 0x01FF;
+      s.files.code_filename = (dir / name).string() + ".hex";
+      s.files.undo_fname = (dir / name).string() + ".und";
+      const std::string sub = testkit::hex_bytes(c.sub);
+      const std::string code = testkit::hex_bytes(main_loop) + static_cast<char>(c.start & 0xFF) + static_cast<char>(c.start >> 8);
+      for (std::size_t i = 0; i < code.size(); ++i) {
+        vsim::st_byte(s.m, c.start + static_cast<std::uint32_t>(i), static_cast<std::uint8_t>(code[i]));
+      }
+      for (std::size_t i = 0; i < sub.size(); ++i) {
+        vsim::st_byte(s.m, 0x0400 + static_cast<std::uint32_t>(i), static_cast<std::uint8_t>(sub[i]));
+      }
+      s.m.p_state.reg_pc = static_cast<std::uint16_t>(c.start);
+      s.m.sim_state.undo_limit = c.undo_count;
+      install_undo_hooks(s);
+    };
+    shell one, batched;
+    prepare(one, "one");
+    prepare(batched, "batched");
+    constexpr int n = 1234;
+    one.m.flags.cmd_state = 0;
+    for (int i = 0; i < n; ++i) ASSERT_EQ(vsim::execute_instruction(one.m), 1);
+    batched.m.flags.cmd_state = 0;
+    vsim::run_limits limits;
+    limits.max = n;
+    EXPECT_EQ(vsim::run_instructions(batched.m, limits).executed, static_cast<std::uint64_t>(n));
+    EXPECT_TRUE(batched.m.hooks.undo_entries.ready);
+    EXPECT_EQ(batched.m.p_state, one.m.p_state);
+    EXPECT_EQ(batched.undo.indx, one.undo.indx);
+    EXPECT_EQ(batched.undo.sav_cnt, one.undo.sav_cnt);
+    EXPECT_EQ(batched.m.sim_state.undo_count, one.m.sim_state.undo_count);
+    EXPECT_EQ(batched.m.sim_state.undo_wrapped, one.m.sim_state.undo_wrapped);
+    EXPECT_EQ(batched.m.sim_state.undo_file_pos, one.m.sim_state.undo_file_pos);
+    for (int i = 0; i < undo_queue_entries; ++i) {
+      EXPECT_EQ(batched.undo.queue[static_cast<std::size_t>(i)], one.undo.queue[static_cast<std::size_t>(i)]) << "entry " << i;
+    }
+    EXPECT_EQ(dir.read("batched.und"), dir.read("one.und"));
+    const std::int64_t undoable = one.undo.sav_cnt;
+    EXPECT_EQ(undoable, c.undo_count == 500 ? 500 : n);
+    for (std::int64_t i = 0; i < undoable; ++i) {
+      ASSERT_EQ(undo(one), 0) << i;
+      ASSERT_EQ(undo(batched), 0) << i;
+      ASSERT_EQ(batched.m.p_state, one.m.p_state) << "undo " << i;
+    }
+    EXPECT_EQ(undo(batched), 1);
   }
 }
 

@@ -1,0 +1,131 @@
+// vsim run headless on the small C program: the C menu's prompts and shared choices, and the symbol list of DA and DG.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "simulator/cdebug/tests/fixture.h"
+#include "tools/testkit/testkit.h"
+
+namespace {
+
+struct vsim_run {
+  testkit::RunResult run;
+  std::string transcript;
+};
+
+// vsim on the fixture program (it runs to main and shows the C screen) after the command
+// file (undo on by default).
+vsim_run run_vsim(const testkit::ScratchDir& dir, const std::string& keys, const std::string& commands = "us 500\n") {
+  dir.write("t.c", cdebug::testing::t_c);
+  dir.write("t.hex", cdebug::testing::t_hex);
+  dir.write("t.sym", cdebug::testing::t_sym());
+  dir.write("t.dcf", cdebug::testing::t_dcf());
+  dir.write("undo.scf", commands);
+  testkit::RunOptions o;
+  o.cwd = dir.path();
+  o.unset_env = {"SIM_ACF", "VSIM_ACF", "PANELS"};
+  o.set_env = {{"PPTERM", "script"},
+               {"TEMP", dir.path().string()},
+               {"PPLOG", (dir / "vsim.log").string()},
+               {"PPKEYS", dir.write("keys.txt", keys).string()}};
+  o.timeout_seconds = 30;
+  vsim_run r;
+  r.run = testkit::run(testkit::program("vsim"), {"-s", "undo.scf", "t.hex"}, o);
+  if (dir.exists("vsim.log")) r.transcript = dir.read("vsim.log");
+  return r;
+}
+
+// The last text the transcript puts into a field ("panel.field"), or "-" when none.
+std::string last_put(const std::string& transcript, const std::string& field) {
+  const std::string tag = "\nPUT " + field + " \"";
+  const std::size_t at = transcript.rfind(tag);
+  if (at == std::string::npos) return "-";
+  const std::size_t from = at + tag.size();
+  return transcript.substr(from, transcript.find('"', from) - from);
+}
+
+// Two statements stepped (PC at 0x020B); the undo count asked from the C menu; the
+// assembly screen then shows where the program counter went back to.
+TEST(VsimCMenu, UndoCountIsReadFromItsPrompt) {
+  struct undo_case {
+    const char* name;
+    const char* answer;  // keys at the prompt
+    const char* pc;
+    const char* message;  // "" for none
+  };
+  const undo_case cases[] = {
+      {"one statement", "\"1\" ENTER", "0201", ""},
+      {"asked again after a bad count", "\"zz\" ENTER ENTER \"1\" ENTER", "0201", "Undefined Symbol ->zz"},
+      {"cancelled", "ESC", "020b", ""},
+      {"none", "\"0\" ENTER", "020b", ""},
+  };
+  for (const undo_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testkit::ScratchDir dir;
+    const vsim_run r = run_vsim(dir, std::string("ENTER ENTER MENU 7 10 ") + c.answer + " MENU 4 11");
+    EXPECT_EQ(r.run.exit_code, 0) << r.run.err;
+    EXPECT_NE(r.transcript.find("SHOW prompt.20"), std::string::npos) << "the prompt is shown";
+    EXPECT_EQ(last_put(r.transcript, "vsimp.3"), c.pc);
+    if (*c.message) {
+      EXPECT_NE(r.transcript.find(c.message), std::string::npos);
+    }
+  }
+}
+
+// While recording (started from the C option menu, which the assembly menu serves), the undo
+// count and the option prompts decide the recorded lines.
+TEST(VsimCMenu, RecordingReadsTheOptionPrompts) {
+  testkit::ScratchDir dir;
+  const vsim_run r = run_vsim(dir,
+                              "MENU 8 4 "                  // record on
+                              "MENU 7 10 \"3\" ENTER "     // undo count
+                              "MENU 8 2 \" \" ENTER "      // of: Step -> Skip
+                              "MENU 8 3 ENTER "            // ou: On
+                              "MENU 8 7 ENTER "            // om: Yes
+                              "MENU 8 6 ESC "              // oe: cancelled
+                              "MENU 8 4 FILE rec.scf");    // record off into rec.scf
+  EXPECT_EQ(r.run.exit_code, 0) << r.run.err;
+  ASSERT_TRUE(dir.exists("rec.scf")) << r.transcript;
+  EXPECT_EQ(dir.read("rec.scf"),
+            "undo   3                              ; Undo 3 Instructions\n"
+            "of     skip                           ; Skip Through Functions\n"
+            "ou     on                             ; Update C Screen On\n"
+            "om     yes                            ; Retain C Option Menu Yes\n");
+  EXPECT_EQ(last_put(r.transcript, "cp.2"), " Functions : Step") << "recording changes no option";
+}
+
+// Choices of the C menu that the assembly menu also has are carried out by it: a program
+// breakpoint set and listed from the C menu stops a C go.
+TEST(VsimCMenu, SharedChoicesAreServedByTheAssemblyMenu) {
+  testkit::ScratchDir dir;
+  const vsim_run r = run_vsim(dir, "MENU 2 1 \"216\" ENTER ENTER MENU 4 1 ESC MENU 6 MENU 4 11");
+  EXPECT_EQ(r.run.exit_code, 0) << r.run.err;
+  EXPECT_NE(r.transcript.find("SHOW dialog.1"), std::string::npos) << "the breakpoint dialog";
+  EXPECT_NE(r.transcript.find("\nLINE      0216 "), std::string::npos) << "the breakpoint list";
+  EXPECT_EQ(last_put(r.transcript, "vsimp.3"), "0216");
+}
+
+// DA and DG from a command file open the symbol list window of the menu: sorted by name with
+// '_' after every other character, addresses in the program's width.
+TEST(VsimSymbolList, DaAndDgFromACommandFile) {
+  testkit::ScratchDir dir;
+  const vsim_run r = run_vsim(dir, "", "da\ndg\nexit\n");
+  EXPECT_EQ(r.run.exit_code, 0) << r.run.err;
+  const std::string list =
+      "LIST 7\n"
+      "LINE      2000     a\n"
+      "LINE      0240     f\n"
+      "LINE      0400     g\n"
+      "LINE      0200     main\n"
+      "LINE      0420     p\n"
+      "LINE      0410     s\n"
+      "LINE      00F0     __stack_ptr\n";
+  const std::size_t all = r.transcript.find(list);
+  ASSERT_NE(all, std::string::npos) << r.transcript;
+  EXPECT_NE(r.transcript.find(list, all + 1), std::string::npos) << "DG lists the same (a symbol file was read)";
+  EXPECT_NE(r.transcript.find(" All Symbols "), std::string::npos);
+  EXPECT_NE(r.transcript.find(" Global Symbols "), std::string::npos);
+}
+
+}  // namespace
