@@ -27,6 +27,9 @@ void attach_screen(c_session& c) {
   c.screen = &s.screen;
   c.cp_panel = s.pnl.loaded ? &s.pnl.c_pcb : nullptr;
   c.var_panel = s.pnl.loaded ? &s.pnl.var_pcb : nullptr;
+  // The C screen is its fields up to the watch rows; the windows and prompts numbered after
+  // them come and go on their own.
+  if (s.pnl.loaded) s.pnl.c_pcb.set_range(0, cp_field::first_global_row + 4);
   if (s.pnl.loaded) init_c_menu(c, s.pnl.c_menu, &s.pnl.c_menu_pcb);
 }
 
