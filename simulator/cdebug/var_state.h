@@ -100,6 +100,12 @@ struct var_state {
   // The structure window on screen: its template and address (none in a variable list).
   const vshell::structure_template* current_template_ptr = nullptr;
   std::uint32_t current_member_address = 0;
+  // An array of structures on screen: F5 types the index of the element shown.
+  bool f5_index_modify_active = false;
+  bool f5_array_index_modified = false;
+  std::uint32_t f5_modify_array_index_value = 0;
+  int f5_modify_array_index_col = 0;  // screen column of the index digits
+  int f5_index_size = 0;
 };
 
 }  // namespace cdebug

@@ -50,12 +50,15 @@ constexpr const char* list_heading =
 constexpr const char* structure_help_left =
     " F1 - Auto Scroll Left                        F3 - Exit Variable Display                                        "
     "                            F1 - Auto Scroll Left";
+constexpr const char* structure_help_left_index =
+    " F1 - Auto Scroll Left    F5 - Modify Index   F3 - Exit Variable Display                                        "
+    "                            F1 - Auto Scroll Left";
 constexpr const char* structure_help_right_modify =
     " F2 - Auto Scroll Right                       F4 - Modify Variable Contents                                     "
     "                               F2 - Auto Scroll Right";
 constexpr const char* structure_help_right_display =
     " F2 - Auto Scroll Right                                                                                         "
-    "                                       F2 - Auto Scroll Right";
+    "                               F2 - Auto Scroll Right";
 constexpr const char* structure_heading =
     " Structure Member                   Address      Contents          Type                 Offset                     "
     "Additional Information                              ";
@@ -139,23 +142,49 @@ bool display_structures(c_session& c, const symbol_record& sym, const vshell::st
     message_and_wait(c, "Structure Windows Nested Too Deep");
     return false;
   }
-  // The path: the name, then "." or "->"; never longer than a line.
   const std::size_t path_length = v.expanded_display_name.size();
-  std::string step = sym.sym_name + (is_pointer(sym) ? "->" : ".");
-  if (path_length + step.size() <= entry_text_size) v.expanded_display_name += step;
   const vshell::structure_template* saved_template = v.current_template_ptr;
   const std::uint32_t saved_address = v.current_member_address;
-  v.current_template_ptr = &tmpl;
-  v.current_member_address = address;
-  bool failed = false;
-  std::vector<std::string> lines = structure_lines(c, tmpl, address, failed);
-  if (!failed) {
+  const bool saved_active = v.f5_index_modify_active;
+  const int saved_col = v.f5_modify_array_index_col;
+  const int saved_size = v.f5_index_size;
+  // An array of structures shows one element at a time; F5 chooses which.
+  const bool array_of = is_array(sym);
+  const int width = (sym.sym_attr1 & 0x01) ? 2 : c.m.target.program_address_size;
+  std::uint32_t index = 0;
+  while (true) {
+    // The path: the name, the element's index, then "." or "->"; never longer than a line.
+    v.expanded_display_name.resize(path_length);
+    std::string step = sym.sym_name;
+    int digits_at = 0;
+    if (array_of) {
+      digits_at = static_cast<int>(path_length + step.size()) + 1;
+      step += c_format("[%*lu]", width, static_cast<unsigned long>(index));
+    }
+    step += is_pointer(sym) ? "->" : ".";
+    if (path_length + step.size() <= entry_text_size) v.expanded_display_name += step;
+    const std::uint32_t at = address + (array_of ? tmpl.tmpl_size * index : 0);
+    v.current_template_ptr = &tmpl;
+    v.current_member_address = at;
+    v.f5_index_modify_active = array_of;
+    v.f5_array_index_modified = false;
+    v.f5_modify_array_index_col = digits_at;
+    v.f5_index_size = width;
+    bool failed = false;
+    std::vector<std::string> lines = structure_lines(c, tmpl, at, failed);
+    if (failed) break;
     ++v.structure_depth;
     run_list(c, lines, base + v.structure_depth - 1, 4);
     --v.structure_depth;
+    if (!v.f5_array_index_modified || v.exit_variable_display) break;
+    index = v.f5_modify_array_index_value;
   }
   v.current_template_ptr = saved_template;
   v.current_member_address = saved_address;
+  v.f5_index_modify_active = saved_active;
+  v.f5_array_index_modified = false;
+  v.f5_modify_array_index_col = saved_col;
+  v.f5_index_size = saved_size;
   v.expanded_display_name.resize(path_length);
   return v.exit_variable_display;
 }
@@ -289,6 +318,36 @@ void edit_variable_contents(c_session& c, screenkit::ListWindow& w, std::vector<
   }
 }
 
+// F5 in a window over an array of structures: the element's index is typed over its digits
+// in the path line; true when a new index was taken (the window then closes and opens again
+// on that element).
+bool modify_array_index(c_session& c, const screenkit::ListWindow& w) {
+  var_state& v = c.vars;
+  if (!c.cp_panel || !w.panel) return false;
+  const int widths[] = {2, 4, 5, 6, 8};
+  int which = 1;
+  for (int i = 0; i < 5; ++i) {
+    if (widths[i] == v.f5_index_size) which = i;
+  }
+  const int field = array_field::first_index_editor + which;
+  screenkit::Field* f = c.cp_panel->field(field);
+  const screenkit::Field* area = w.panel->field(w.field);
+  if (!f || !area) return false;
+  // The path is line 2 of the window.
+  f->row = area->row + 2;
+  c.screen->set_geometry(*c.cp_panel, field, area->col + v.f5_modify_array_index_col - w.hoff, v.f5_index_size);
+  c.screen->put(*c.cp_panel, field, "");
+  c.screen->show(*c.cp_panel, field);
+  const int k = c.screen->read_field(*c.cp_panel, field);
+  const std::string text = c.screen->get(*c.cp_panel, field).substr(0, 20);
+  c.screen->hide(*c.cp_panel, field);
+  if (key::is_escape(k) || k == key::brk || text.find_first_not_of(' ') == std::string::npos) return false;
+  if (vshell::stc(c.sh.evaluator, text, vshell::stc_flags::decimal) != 0) return false;
+  v.f5_modify_array_index_value = c.sh.evaluator.stc_result;
+  v.f5_array_index_modified = true;
+  return true;
+}
+
 // Runs a list of lines in a list definition of the variable panel until it closes.
 int run_list(c_session& c, std::vector<std::string>& lines, int definition, int first_line) {
   var_state& v = c.vars;
@@ -318,6 +377,9 @@ int run_list(c_session& c, std::vector<std::string>& lines, int definition, int 
         if (v.kind == list_kind::modify && lw.highlight >= lw.first_line && lw.highlight < lw.count())
           edit_variable_contents(c, lw, lines, lw.highlight);
         return screenkit::ListKeyReply::used;
+      case key::f1 + 4:
+        if (!v.f5_index_modify_active) return screenkit::ListKeyReply::used;
+        return modify_array_index(c, lw) ? screenkit::ListKeyReply::close : screenkit::ListKeyReply::used;
       default:
         return screenkit::ListKeyReply::as_usual;
     }
@@ -509,7 +571,7 @@ std::vector<std::string> structure_lines(c_session& c, const vshell::structure_t
   var_state& v = c.vars;
   failed = false;
   std::vector<std::string> lines;
-  lines.emplace_back(structure_help_left);
+  lines.emplace_back(v.f5_index_modify_active ? structure_help_left_index : structure_help_left);
   lines.emplace_back(v.kind == list_kind::modify ? structure_help_right_modify : structure_help_right_display);
   lines.push_back(v.expanded_display_name);
   lines.emplace_back(v.processing_locals_flag ? local_structure_heading : structure_heading);

@@ -204,6 +204,53 @@ TEST_F(cdebug_vars_lists, PickListFillsThePickRow) {
   EXPECT_EQ(shown(13), "g = 0x0000");
 }
 
+TEST_F(cdebug_vars_lists, ArrayOfStructuresChangesItsElementWithF5) {
+  enter();
+  // struct point q[2] at 0x0440.
+  vshell::symbol_fields f;
+  f.name = "q";
+  f.value = 0x0440;
+  f.attributes[0] = vshell::storage::global;
+  f.attributes[2] = vshell::type_flag::structure | vshell::type_flag::array;
+  f.tag = "_point";
+  f.dims = 1;
+  f.dim_list = {2};
+  ASSERT_NE(vshell::add_symbol(s.m, s.symbols, f), nullptr);
+  // "mg" lines a, g, p, q, s: Enter on q, F5 to element 1, F4 on its x, then F3 closes everything.
+  press({key::down, key::down, key::down, key::enter, key::f1 + 4});
+  type(keys, "1");
+  press({key::enter, key::f1 + 3});
+  type(keys, "42");
+  press({key::enter, key::f1 + 2});
+  EXPECT_EQ(modify_global_variables(*c), 0);
+  EXPECT_EQ(word(0x0443), 42);
+  EXPECT_EQ(word(0x0440), 0);
+  EXPECT_TRUE(messages().empty());
+  EXPECT_TRUE(c->vars.exit_variable_display);
+  EXPECT_EQ(c->vars.expanded_display_name, " ");
+}
+
+TEST_F(cdebug_vars_editor, RecordingFormOfRa) {
+  enter();
+  std::vector<std::string> recorded;
+  c->hooks.record_command = [&](const std::string& m, const std::string& o, const std::string& comment) {
+    recorded.push_back(m + "|" + o + "|" + comment);
+  };
+  s.m.flags.record_commands_flag = 1;
+  press({key::right});
+  type(keys, "g");
+  press({key::enter});
+  type(keys, "1");
+  press({key::enter});
+  type(keys, "MAX");
+  press({key::enter});
+  c_mode_pass(*c);
+  press({key::left, key::esc});  // ESC records nothing
+  c_mode_pass(*c);
+  EXPECT_EQ(recorded, std::vector<std::string>{"ra|g, Row :1, Width :MAX|Display Global Expression"});
+  EXPECT_FALSE(global(0).vd_active);
+}
+
 TEST_F(cdebug_vars_array, GridOfATwoDimensionalIntArray) {
   enter();
   const vshell::symbol_record* a = vshell::find_symbol(s.symbols, "a");
