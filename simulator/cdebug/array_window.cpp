@@ -382,6 +382,16 @@ void display_global_array(c_session& c, const vshell::symbol_record& sym, std::u
   }
   if (v.base_type == 1) show_cp_field(c, array_field::ascii, true);
   draw(c, v);
+  // A title longer than its field shows its end (the indexes) at first.
+  if (has_panel(c)) {
+    if (screenkit::Field* f = c.cp_panel->field(array_field::title)) {
+      const int over = static_cast<int>(array_title(c, v).size()) - f->width;
+      if (over > 0) {
+        f->scroll = over;
+        c.screen->draw_field(*c.cp_panel, *f, false);
+      }
+    }
+  }
   while (true) {
     const int k = read_c_key(c);
     if (k == key::end_of_input || key::is_escape(k) || k == key::brk) break;

@@ -92,6 +92,37 @@ TEST_F(cdebug_vars_rows, RowFormatsOfPointersStructuresAndAddresses) {
   EXPECT_EQ(shown(14), "&g = 0x0400");
   EXPECT_EQ(shown(15), "s.y = 0x41 - 'A'");
   EXPECT_EQ(shown(16), "p->x = 0x1234");
+  // char *cp at 0x0422 pointing at s.y, int *ip at 0x0424 pointing at a[2][3]: rows of plain
+  // variables (as the pick list makes them) show the target after the pointer.
+  struct pointer {
+    const char* name;
+    std::uint32_t address;
+    std::uint8_t type;
+    std::uint16_t target;
+    const char* row;
+  };
+  const pointer pointers[] = {{"cp", 0x0422, 1, 0x0412, "cp = 0x0412  (0x41 - 'A')"},
+                              {"ip", 0x0424, 2, 0x2016, "ip = 0x2016  (0x5678)"}};
+  for (const pointer& ptr : pointers) {
+    vshell::symbol_fields f;
+    f.name = ptr.name;
+    f.value = ptr.address;
+    f.attributes[0] = vshell::storage::global;
+    f.attributes[2] = vshell::type_flag::pointer;
+    f.attributes[12] = ptr.type;
+    f.ptr_levels = 1;
+    const vshell::symbol_record* sym = vshell::add_symbol(s.m, s.symbols, f);
+    ASSERT_NE(sym, nullptr);
+    vsim::st_word(s.m, ptr.address, ptr.target);
+    variable_display_entry& e = c->vars.global_variable_display[4];
+    e.clear();
+    e.vd_active = true;
+    e.vd_text = ptr.name;
+    e.vd_flags = 2;
+    e.vd_symbol = *sym;
+    EXPECT_EQ(update_global_display_field(*c, 4, 17), 0);
+    EXPECT_EQ(shown(17), ptr.row);
+  }
 }
 
 TEST_F(cdebug_vars_rows, RedisplaysNeverWriteTheProgram) {
