@@ -161,8 +161,14 @@ int arrow_array_index(c_session& c, const side& sd, int r, std::size_t open) {
   while (leaving == 0) {
     const int k = read_key(c);
     const std::size_t close = close_of();
-    const std::string digits = text.substr(open + 1, close - open - 1);
-    const std::uint32_t value = digits.empty() ? 0 : static_cast<std::uint32_t>(std::stoul(digits.substr(0, 9)));
+    if (close == std::string::npos) {  // the row no longer holds the index
+      leaving = key::esc;
+      break;
+    }
+    std::uint32_t value = 0;
+    for (std::size_t i = open + 1; i < close && i < open + 10; ++i) {
+      if (text[i] >= '0' && text[i] <= '9') value = value * 10 + static_cast<std::uint32_t>(text[i] - '0');
+    }
     std::uint32_t stepped = value;
     if (k == key::up && value + 1 < size) {
       stepped = value + 1;
