@@ -319,6 +319,7 @@ int process_field(c_session& c, side& sd, int r) {
     return screenkit::KeyVerdict::accept;
   };
   f->char_check = [](screenkit::Field&, int) { return true; };
+  v.evaluation_failed = false;
   // The checks point into this edit: they go with it.
   struct checks_guard {
     screenkit::Field* f;

@@ -234,6 +234,7 @@ bool store_entry(c_session& c, variable_display_entry& entry, std::string_view t
   std::uint32_t flags = ecb.ecb_status;
   if (ecb.ecb_result_symbol) {
     entry.vd_symbol = *ecb.ecb_result_symbol;
+    entry.vd_symbol->sym_template = nullptr;  // a copy keeps no pointer into the tables
     if (ecb.ecb_result_symbol->sym_type_flags & type_flag::array) {
       flags |= vd_flag::whole_array;
       text = complete_array_text(std::move(text), *ecb.ecb_result_symbol);
@@ -343,6 +344,7 @@ void variable_windows_new_symbols(c_session& c) {
       e.clear();
     } else {
       e.vd_symbol = *sym;
+      e.vd_symbol->sym_template = nullptr;
     }
   }
 }

@@ -223,6 +223,7 @@ void pick(c_session& c, const symbol_record& sym) {
   e.vd_text = text;
   e.vd_value_column = static_cast<int>(text.size());
   e.vd_symbol = sym;
+  e.vd_symbol->sym_template = nullptr;  // a copy keeps no pointer into the tables
   e.vd_active = true;
   e.vd_flags = flags;
   if (max < at) max = at;
