@@ -8,6 +8,9 @@
 #include "simulator/cdebug/dcf_file.h"
 #include "simulator/cdebug/run_control.h"
 #include "simulator/cdebug/source_window.h"
+#include "simulator/cdebug/var_commands.h"
+#include "simulator/cdebug/var_rows.h"
+#include "simulator/cdebug/var_windows.h"
 #include "simulator/machine/errors.h"
 #include "simulator/shell/command_file.h"
 #include "simulator/shell/menus.h"
@@ -25,6 +28,10 @@ void attach_screen(c_session& c) {
   vshell::shell& s = c.sh;
   c.screen = &s.screen;
   c.cp_panel = s.pnl.loaded ? &s.pnl.c_pcb : nullptr;
+  c.var_panel = s.pnl.loaded ? &s.pnl.var_pcb : nullptr;
+  // The C screen is its fields up to the watch rows; the windows and prompts numbered after
+  // them come and go on their own.
+  if (s.pnl.loaded) s.pnl.c_pcb.set_range(0, cp_field::first_global_row + 4);
   if (s.pnl.loaded) init_c_menu(c, s.pnl.c_menu, &s.pnl.c_menu_pcb);
 }
 
@@ -56,6 +63,7 @@ void install_c_layer(c_session& c) {
     close_source_file(c);
     set_current_function(c, nullptr);
     c.run.function_call_stack_index = 0;
+    variable_windows_new_symbols(c);
     return result == 0 ? 1 : 0;
   };
   h.c_driver = [&c](vshell::shell&) {
@@ -76,6 +84,13 @@ void install_c_layer(c_session& c) {
     c.m.flags.quit_c_flag = 1;
     return back_to_assembly(sh);
   };
+
+  h.add_global_row = [&c](vshell::shell&) { return cf_display_c_global(c); };
+  h.add_local_row = [&c](vshell::shell&) { return cf_display_c_local(c); };
+  h.display_globals = [&c](vshell::shell&) { return display_global_variables(c); };
+  h.modify_globals = [&c](vshell::shell&) { return modify_global_variables(c); };
+  h.display_locals = [&c](vshell::shell&) { return display_local_variables(c); };
+  h.modify_locals = [&c](vshell::shell&) { return modify_local_variables(c); };
 
   c_session_hooks& ch = c.hooks;
   ch.undo = [&s] { return vshell::undo(s); };

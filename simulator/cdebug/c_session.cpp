@@ -4,12 +4,15 @@
 #include <unistd.h>
 
 #include "screenkit/screen.h"
+#include "simulator/cdebug/var_windows.h"
 #include "simulator/machine/errors.h"
 
 namespace cdebug {
 
 c_session::c_session(vshell::shell& s, screenkit::Screen* scr, screenkit::Panel* cp)
-    : sh(s), m(s.m), screen(scr), cp_panel(cp) {
+    : sh(s), m(s.m), screen(scr), cp_panel(cp), ev(s.m, s.symbols, s.c_target) {
+  vars.local_lists.push_back(std::make_unique<local_variable_list>());
+  install_variable_windows(*this);
   run.speed_field_data = std::string("    Executing       Fast |") + std::string(26, ' ') + " Slow       ESC to Stop";
   // Interrupt entries and RTIs tell run control that the program left or rejoined C code.
   m.hooks.update_filename_ptr = [this](vsim::machine&) { run.update_filename_ptr = 1; };

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "simulator/cdebug/expr_evaluator.h"
+#include "simulator/cdebug/var_state.h"
 #include "simulator/machine/debug_records.h"
 #include "simulator/shell/shell.h"
 
@@ -204,6 +206,7 @@ struct c_session {
   vsim::machine& m;
   screenkit::Screen* screen;
   screenkit::Panel* cp_panel;
+  screenkit::Panel* var_panel = nullptr;  // the list definitions of the variable windows
   // The last text put into each field of the C screen panel (also without a panel).
   std::map<int, std::string> field_text;
 
@@ -211,6 +214,9 @@ struct c_session {
   run_control_state run;
   source_window_state source;
   c_session_hooks hooks;
+  // The variable windows and their evaluator.
+  vcdebug::c_evaluator ev;
+  var_state vars;
 };
 
 // Shows a text in a field of the C screen panel.

@@ -1,0 +1,315 @@
+// Tests of the row editor, the variable list and structure windows with value editing, and the array window.
+#include "simulator/cdebug/array_window.h"
+#include "simulator/cdebug/row_editor.h"
+#include "simulator/cdebug/tests/vars_fixture.h"
+#include "simulator/cdebug/var_commands.h"
+#include "simulator/cdebug/var_windows.h"
+
+namespace cdebug::testing {
+namespace {
+
+namespace key = screenkit::key;
+
+using cdebug_vars_editor = vars_test;
+using cdebug_vars_lists = vars_test;
+using cdebug_vars_array = vars_test;
+
+void type(screenkit::ScriptBackend* keys, const std::string& text) {
+  for (char ch : text) keys->push_key(key::ch(static_cast<unsigned char>(ch)));
+}
+
+TEST_F(cdebug_vars_editor, TypeInsertDeleteAndMove) {
+  enter();
+  press({key::right});
+  type(keys, "g");
+  press({key::enter});
+  type(keys, "a");
+  press({key::enter, key::up, key::f1});  // row 1: a blank entry goes in before 'a'
+  press({key::f1 + 1});                   // and out again
+  press({key::f1 + 2, key::up, key::esc}); // move 'a' above 'g'
+  press({key::esc});
+  c_mode_pass(*c);
+  EXPECT_EQ(global(0).vd_text, "a[0][0]");
+  EXPECT_EQ(global(0).vd_flags, 0x30002u);
+  EXPECT_EQ(global(1).vd_text, "g");
+  EXPECT_FALSE(global(2).vd_active);
+  EXPECT_EQ(c->vars.global_variable_max_index, 1);
+  EXPECT_EQ(c->vars.global_variable_display_index, 0);
+  EXPECT_EQ(shown(13), "a[0][0] = 0x0000  0x0000  0x0000");
+  EXPECT_EQ(shown(14), "g = 0x0000");
+  EXPECT_FALSE(screen.is_shown(cp, var_field::global_mark));
+  EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(cdebug_vars_editor, InsertKeepsEveryEntryAndEnterScrollsTheBottomRow) {
+  enter();
+  for (const char* name : {"g", "a", "s", "p", "g", "a"}) EXPECT_EQ(line(cf_display_c_global, name), 0);
+  c->vars.global_variable_display_index = 0;
+  update_global_variables(*c);
+  // Row 4 shows entry 4; Enter on it scrolls the rows by one.
+  press({key::right, key::down, key::down, key::down, key::down, key::enter});
+  press({key::f1, key::esc});
+  c_mode_pass(*c);
+  // The blank entry went in at entry 5 (index 1 + row 4): everything after it moved down. At
+  // the end the bottom row was blank, so the rows closed up again.
+  EXPECT_EQ(c->vars.global_variable_display_index, 0);
+  EXPECT_EQ(c->vars.global_variable_max_index, 6);
+  EXPECT_EQ(global(4).vd_text, "g");
+  EXPECT_FALSE(global(5).vd_active);
+  EXPECT_EQ(global(6).vd_text, "a[0][0]");
+  for (int i : {0, 1, 2, 3}) EXPECT_TRUE(global(i).vd_active);
+}
+
+TEST_F(cdebug_vars_editor, IndexStepperStaysInsideTheDimension) {
+  enter();
+  press({key::right});
+  type(keys, "a[1]");
+  press({key::enter, key::esc});
+  c_mode_pass(*c);
+  ASSERT_EQ(global(0).vd_text, "a[1][0]");
+  // Right at the first column enters the first index: up to 2 and no further.
+  press({key::right, key::right, key::up, key::up, key::up, key::enter, key::esc});
+  c_mode_pass(*c);
+  EXPECT_EQ(global(0).vd_text, "a[2][0]");
+  EXPECT_EQ(shown(13), "a[2][0] = 0x0000  0x0000  0x0000");
+  // Down stops at 0.
+  press({key::right, key::right, key::down, key::down, key::down, key::enter, key::esc});
+  c_mode_pass(*c);
+  EXPECT_EQ(global(0).vd_text, "a[0][0]");
+  EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(cdebug_vars_editor, TypedErrorsAndTheLocalEditorsRefusals) {
+  enter();
+  press({key::right});
+  type(keys, "q");
+  press({key::enter, key::esc});
+  c_mode_pass(*c);
+  EXPECT_EQ(messages(), std::vector<std::string>{"Undefined Symbol ->q"});
+  EXPECT_FALSE(global(0).vd_active);
+  s.m.message_log.clear();
+  // In f, which has no locals, the local editor does not start.
+  pass({key::enter});
+  pass({key::enter});
+  pass({key::enter});
+  pass({key::enter});
+  ASSERT_EQ(function(), "f");
+  pass({key::left});
+  EXPECT_EQ(messages(), (std::vector<std::string>{"There are no locals to view, please wait!",
+                                                  "Locals Are Not Created Until Function Entry Code Is Executed"}));
+}
+
+TEST_F(cdebug_vars_editor, LocalRowTypedAndWidthMode) {
+  enter();
+  pass({key::enter});
+  // Row 1 of main's list gets "x + 1"; F5 on it moves the split two columns right.
+  press({key::left, key::down});
+  type(keys, "x + 1");
+  press({key::enter, key::up, key::f1 + 4, key::right, key::right, key::esc, key::esc});
+  c_mode_pass(*c);
+  const local_variable_list& l = current_local_list(*c);
+  EXPECT_EQ(l.lv_entries[1].vd_text, "x + 1");
+  EXPECT_EQ(shown(9), "x + 1 = 1");
+  EXPECT_EQ(c->vars.local_width, 40);
+  EXPECT_EQ(c->vars.global_col, 43);
+  EXPECT_EQ(c->vars.global_width, 36);
+}
+
+TEST_F(cdebug_vars_lists, GlobalListLines) {
+  enter();
+  auto variable = [](const std::string& name, const char* address, const std::string& contents, const std::string& type,
+                     const std::string& more) {
+    // Names padded to 33, contents right-aligned in 15, types padded to 25 (a longer one as it is).
+    auto pad = [](std::size_t width, const std::string& t) { return std::string(width - std::min(width, t.size()), ' '); };
+    return " " + name + pad(33, name) + address + " " + pad(15, contents) + contents + "  " + type + pad(25, type) + more;
+  };
+  bool failed = true;
+  const std::vector<std::string> lines = global_list_lines(*c, list_kind::display, failed);
+  EXPECT_FALSE(failed);
+  const std::vector<std::string> expected{
+      variable("a", "     2000", " ", "Integer Array ", ""),
+      variable("f", "     0240", "", "C function ", ""),
+      variable("g", "     0400", "0x0000", "Integer ", ""),
+      variable("main", "     0200", "", "C function ", ""),
+      variable("p", "     0420", "0x0410", "Structure Pointer ", "Structure Type -> point   "),
+      variable("s", "     0410", " ", "Structure ", "Structure Type -> point   "),
+      variable("__stack_ptr", "       f0", "", "Assembly Language Program ", ""),
+  };
+  ASSERT_EQ(lines.size(), 3 + expected.size());
+  EXPECT_EQ(lines[2].substr(0, 24), " Variable               ");
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[3 + i], expected[i]) << i;
+
+  // "mg" lists only variables with a type: a, g, p, s.
+  const std::vector<std::string> modify = global_list_lines(*c, list_kind::modify, failed);
+  ASSERT_EQ(modify.size(), 7u);
+  EXPECT_EQ(modify[4], expected[2]);
+  EXPECT_NE(modify[1].find("F4 - Modify Variable Contents"), std::string::npos);
+}
+
+TEST_F(cdebug_vars_lists, StructureWindowLines) {
+  enter();
+  const vshell::structure_template* point = vshell::find_structure_template(s.symbols, "_point");
+  ASSERT_NE(point, nullptr);
+  c->vars.expanded_display_name = " s.";
+  bool failed = true;
+  const std::vector<std::string> lines = structure_lines(*c, *point, 0x0410, failed);
+  EXPECT_FALSE(failed);
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[2], " s.");
+  EXPECT_EQ(lines[4].substr(0, 43), " x" + std::string(32, ' ') + "     0410");
+  EXPECT_EQ(lines[4].substr(43, 16), "          0x1234");
+  EXPECT_EQ(lines[4].substr(59, 27), "  Integer                  ");
+  EXPECT_EQ(lines[4].substr(86), "     0000");
+  EXPECT_EQ(lines[5].substr(34, 9), "     0412");
+  EXPECT_EQ(lines[5].substr(86), "     0002");
+}
+
+TEST_F(cdebug_vars_lists, ModifyEditsAValueInPlace) {
+  enter();
+  // Lines a, g, p, s: down to g, F4, a new value; then F4 and ESC change nothing.
+  press({key::down, key::f1 + 3});
+  type(keys, "12");
+  press({key::enter, key::f1 + 3});
+  type(keys, "99");
+  press({key::esc, key::esc});
+  EXPECT_EQ(modify_global_variables(*c), 0);
+  EXPECT_EQ(word(0x0400), 12);
+  EXPECT_TRUE(messages().empty());
+  // "dg" edits nothing.
+  press({key::down, key::down, key::f1 + 3});
+  type(keys, "5");
+  press({key::enter, key::esc});
+  EXPECT_EQ(display_global_variables(*c), 0);
+  EXPECT_EQ(word(0x0400), 12);
+}
+
+TEST_F(cdebug_vars_lists, LocalListsWaitForTheFrame) {
+  enter();
+  EXPECT_EQ(modify_local_variables(*c), 0);
+  EXPECT_EQ(messages(), std::vector<std::string>{"Locals Are Not Created Until Function Entry Code Is Executed"});
+  pass({key::enter});
+  pass({key::enter});
+  const std::vector<std::string> lines = local_list_lines(*c, list_kind::modify);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[3].substr(0, 59), " x" + std::string(32, ' ') + "     0502" + std::string(15, ' ') + "7");
+}
+
+TEST_F(cdebug_vars_lists, PickListFillsThePickRow) {
+  enter();
+  // F4 on row 0 opens the pick list (a, g, p, s): Enter on g fills entry 0, the pick row moves on.
+  press({key::right, key::f1 + 3, key::down, key::enter, key::esc, key::esc});
+  c_mode_pass(*c);
+  EXPECT_EQ(global(0).vd_text, "g");
+  EXPECT_EQ(global(0).vd_flags, 2u);
+  EXPECT_EQ(shown(13), "g = 0x0000");
+}
+
+TEST_F(cdebug_vars_lists, ArrayOfStructuresChangesItsElementWithF5) {
+  enter();
+  // struct point q[2] at 0x0440.
+  vshell::symbol_fields f;
+  f.name = "q";
+  f.value = 0x0440;
+  f.attributes[0] = vshell::storage::global;
+  f.attributes[2] = vshell::type_flag::structure | vshell::type_flag::array;
+  f.tag = "_point";
+  f.dims = 1;
+  f.dim_list = {2};
+  ASSERT_NE(vshell::add_symbol(s.m, s.symbols, f), nullptr);
+  // "mg" lines a, g, p, q, s: Enter on q, F5 to element 1, F4 on its x, then F3 closes everything.
+  press({key::down, key::down, key::down, key::enter, key::f1 + 4});
+  type(keys, "1");
+  press({key::enter, key::f1 + 3});
+  type(keys, "42");
+  press({key::enter, key::f1 + 2});
+  EXPECT_EQ(modify_global_variables(*c), 0);
+  EXPECT_EQ(word(0x0443), 42);
+  EXPECT_EQ(word(0x0440), 0);
+  EXPECT_TRUE(messages().empty());
+  EXPECT_TRUE(c->vars.exit_variable_display);
+  EXPECT_EQ(c->vars.expanded_display_name, " ");
+}
+
+TEST_F(cdebug_vars_editor, RecordingFormOfRa) {
+  enter();
+  std::vector<std::string> recorded;
+  c->hooks.record_command = [&](const std::string& m, const std::string& o, const std::string& comment) {
+    recorded.push_back(m + "|" + o + "|" + comment);
+  };
+  s.m.flags.record_commands_flag = 1;
+  press({key::right});
+  type(keys, "g");
+  press({key::enter});
+  type(keys, "1");
+  press({key::enter});
+  type(keys, "MAX");
+  press({key::enter});
+  c_mode_pass(*c);
+  press({key::left, key::esc});  // ESC records nothing
+  c_mode_pass(*c);
+  EXPECT_EQ(recorded, std::vector<std::string>{"ra|g, Row :1, Width :MAX|Display Global Expression"});
+  EXPECT_FALSE(global(0).vd_active);
+}
+
+TEST_F(cdebug_vars_array, GridOfATwoDimensionalIntArray) {
+  enter();
+  const vshell::symbol_record* a = vshell::find_symbol(s.symbols, "a");
+  ASSERT_NE(a, nullptr);
+  array_view v = make_array_view(*c, *a, a->sym_value);
+  EXPECT_EQ(v.rows, 3);
+  EXPECT_EQ(v.cells_per_line, 14);
+  const std::vector<std::string> grid = array_grid_lines(*c, v, nullptr);
+  ASSERT_EQ(grid.size(), 3u);
+  EXPECT_EQ(grid[0], " 0000 0000 0000 0000" + std::string(50, ' '));
+  EXPECT_EQ(grid[2], " 0000 0000 0000 5678" + std::string(50, ' '));
+  EXPECT_EQ(array_title(*c, v), " a [   0] [   0]");
+  for (int k : {key::right, key::right, key::right, key::right, key::down, key::down, key::down}) array_move(v, k);
+  EXPECT_EQ(array_title(*c, v), " a [   2] [   3]");
+  EXPECT_EQ(cell_address(v, v.cursor_row, v.cursor_col), 0x2016u);
+  array_move(v, key::home);
+  array_move(v, key::end);
+  EXPECT_EQ(v.cursor_row, 2);
+  EXPECT_EQ(v.cursor_col, 3);
+  EXPECT_EQ(v.idx[0], 0u);
+}
+
+TEST_F(cdebug_vars_array, WideArrayScrollsItsColumns) {
+  vshell::symbol_record wide = *vshell::find_symbol(s.symbols, "a");
+  wide.sym_dim_list = vshell::dimension_list{20, 3};
+  array_view v = make_array_view(*c, wide, wide.sym_value);
+  array_move(v, key::end);
+  EXPECT_EQ(v.idx[0], 6u);
+  EXPECT_EQ(v.cursor_col, 13);
+  array_move(v, key::home);
+  for (int i = 0; i < 14; ++i) array_move(v, key::right);
+  EXPECT_EQ(v.idx[0], 1u);
+  EXPECT_EQ(v.cursor_col, 13);
+}
+
+TEST_F(cdebug_vars_array, CellAndIndexEditing) {
+  enter();
+  const vshell::symbol_record* a = vshell::find_symbol(s.symbols, "a");
+  c->vars.kind = list_kind::modify;
+  // F4 on a[0][1]: ESC stores nothing, a typed value is stored.
+  press({key::right, key::f1 + 3});
+  type(keys, "77");
+  press({key::esc, key::f1 + 3});
+  type(keys, "1234");
+  press({key::enter});
+  // F1: 5 is past the first dimension, 2 and 3 are taken.
+  press({key::f1});
+  type(keys, "5");
+  press({key::enter, key::ch(' ')});
+  type(keys, "2");
+  press({key::enter});
+  type(keys, "3");
+  press({key::enter, key::esc});
+  display_global_array(*c, *a, a->sym_value);
+  EXPECT_EQ(word(0x2002), 0x1234);
+  EXPECT_EQ(messages(), std::vector<std::string>{"Maximum Value for Current Dimension is 2"});
+  EXPECT_EQ(field(array_field::title), " a [   2] [   3]");
+  EXPECT_EQ(field(array_field::address), "2016");
+}
+
+}  // namespace
+}  // namespace cdebug::testing

@@ -1,0 +1,63 @@
+// vsim at the C level on the terminal backend, driven through tmux: statements stepped, a global and a local
+// watched, a value changed in the global list, a statement undone.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include "simulator/cdebug/tests/fixture.h"
+#include "tools/testkit/testkit.h"
+#include "tools/testkit/tmux.h"
+
+namespace {
+
+TEST(CTerminal, StepsWatchesChangesAValueAndUndoes) {
+  const std::string tmux = testkit::find_tmux();
+  if (tmux.empty()) GTEST_SKIP() << "tmux is not installed";
+  testkit::ScratchDir dir;
+  dir.write("t.c", cdebug::testing::t_c);
+  dir.write("t.hex", cdebug::testing::t_hex);
+  dir.write("t.sym", cdebug::testing::t_sym());
+  dir.write("t.dcf", cdebug::testing::t_dcf());
+  // Undo on before the run to main.
+  dir.write("t.acf", "us 500\n");
+  testkit::Tmux t(tmux, "vsim-c-" + std::to_string(::getpid()));
+  const std::string command = "cd '" + dir.path().string() +
+                              "' && env -u PPTERM -u PANELS -u SIM_ACF -u VSIM_ACF TERM=xterm TEMP='" +
+                              dir.path().string() + "' '" + testkit::program("vsim").string() + "' t";
+  ASSERT_TRUE(t.start(command));
+  // The run to main ends in C mode on main's head.
+  ASSERT_TRUE(t.wait_for(" main -")) << t.screen();
+  ASSERT_TRUE(t.wait_for("    g = g + x;")) << t.screen();
+  // Two statements: the local row shows x once main's frame is there, then its new value.
+  t.send("Enter");
+  ASSERT_TRUE(t.wait_for("x = 0")) << t.screen();
+  t.send("Enter");
+  ASSERT_TRUE(t.wait_for("x = 7")) << t.screen();
+  // Watch g in the first global row.
+  t.send("Right");
+  t.send_text("g");
+  t.send("Enter");
+  t.send("Escape");
+  ASSERT_TRUE(t.wait_for("g = 0x0000")) << t.screen();
+  // Modify, Global Variables: g is the second line; F4 and a new value.
+  t.send("m");
+  t.send("g");
+  ASSERT_TRUE(t.wait_for("F4 - Modify Variable Contents")) << t.screen();
+  t.send("Down");
+  t.send("F4");
+  t.send_text("10");
+  t.send("Enter");
+  ASSERT_TRUE(t.wait_for("0x000a")) << t.screen();
+  t.send("Escape");
+  ASSERT_TRUE(t.wait_for("g = 0x000a")) << t.screen();
+  // Undo, 1 Statement: back before "x = 7;", so x is 0 again.
+  t.send("u");
+  t.send("1");
+  ASSERT_TRUE(t.wait_for("x = 0")) << t.screen();
+  // Exit, Quit Simulator.
+  t.send("e");
+  t.send("q");
+  EXPECT_TRUE(t.wait_for_end()) << t.screen();
+}
+
+}  // namespace

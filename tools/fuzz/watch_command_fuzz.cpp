@@ -1,0 +1,118 @@
+// Fuzz target: any command-file line read as the operands of the watch-row commands "ra" and "la" over a small C
+// program's symbols; entries stay within their tables and texts, the split within the screen.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "simulator/cdebug/c_session.h"
+#include "simulator/cdebug/var_commands.h"
+#include "simulator/cdebug/var_rows.h"
+#include "simulator/machine/access.h"
+#include "simulator/machine/host.h"
+#include "simulator/machine/paged_memory.h"
+#include "simulator/shell/shell.h"
+
+namespace {
+
+// int g; int a[3][4]; struct point { int x; char y; } s, *p; f(); main() { int x; } and
+// __stack_ptr at 0x00F0, as a symbol file (see the C layer's tests for the annotated form).
+constexpr std::string_view symbol_file_hex =
+    "fc0001000000000002fd"
+    "fb0001742e6300"
+    "0174010000000002"
+    "025f6700048000000000000000000000000200000000000000000000"
+    "025f6100208000040000000000000000000200000300000004000000000000000000000000000000"
+    "065f706f696e7400000000000000000000000000000b00000000000000000000"
+    "025f7800008000080000000000000000000200000000000000000000"
+    "025f7902008000080000000000000000000100000000000000000000"
+    "0000000300000000000000000000000c00000000000000000000"
+    "025f731004800002000000000000000000000000065f706f696e740000000000000000"
+    "025f70200480000300000000000000000000000001065f706f696e740000000000000000"
+    "025f6640028400000000000000000000000000000000000000000000"
+    "055f6d61696e00028400000000000000000000000000000000000000000000"
+    "025f7802000200000000000000000000000200000000000000000000"
+    "fd"
+    "027274000000000002"
+    "0b5f5f737461636b5f707472f0008001000000000000000000000000000000000000000000"
+    "fdff";
+
+std::string bytes_of(std::string_view hex) {
+  std::string out;
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+    out += static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
+  }
+  return out;
+}
+
+struct fuzz_state {
+  vshell::shell s;
+  std::unique_ptr<cdebug::c_session> c;
+};
+
+fuzz_state& state() {
+  static fuzz_state* f = [] {
+    auto* fresh = new fuzz_state;
+    vsim::op_sys_init(fresh->s.m);
+    vsim::init_record_defaults(fresh->s.m);
+    vsim::init_memory_pages(fresh->s.m);
+    const std::string path = "/tmp/vt-fuzz-watch-command-" + std::to_string(::getpid()) + ".sym";
+    if (FILE* file = std::fopen(path.c_str(), "wb")) {
+      const std::string bytes = bytes_of(symbol_file_hex);
+      std::fwrite(bytes.data(), 1, bytes.size(), file);
+      std::fclose(file);
+      vshell::read_shell_symbols(fresh->s, path);
+      std::remove(path.c_str());
+    }
+    vsim::st_word(fresh->s.m, 0x00F0, 0x0500);
+    fresh->c = std::make_unique<cdebug::c_session>(fresh->s);
+    // main's list, as after its entry.
+    for (auto& module : fresh->s.symbols.modules) {
+      for (auto& function : module.functions) {
+        if (function->func_name == "main") cdebug::set_current_function(*fresh->c, function.get());
+      }
+    }
+    cdebug::allocate_local_variables(*fresh->c);
+    return fresh;
+  }();
+  return *f;
+}
+
+void check_table(std::span<const cdebug::variable_display_entry> table) {
+  for (const cdebug::variable_display_entry& e : table) {
+    if (e.vd_text.size() > cdebug::entry_text_size) __builtin_trap();
+    if (e.vd_value_column != static_cast<int>(e.vd_text.size()) && e.vd_active) __builtin_trap();
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+  fuzz_state& f = state();
+  cdebug::c_session& c = *f.c;
+  // One command-file line: what follows the mnemonic.
+  std::string line(reinterpret_cast<const char*>(bytes), size);
+  if (const std::size_t nl = line.find('\n'); nl != std::string::npos) line.erase(nl);
+  line += '\n';
+  for (int (*command)(cdebug::c_session&) : {cdebug::cf_display_c_global, cdebug::cf_display_c_local}) {
+    f.s.m.message_log.clear();
+    f.s.m.flags.cmd_file = 1;
+    f.s.cmd.buffer = line;
+    f.s.cmd.pos = 0;
+    command(c);
+    if (f.s.cmd.pos > f.s.cmd.buffer.size()) __builtin_trap();
+  }
+  const cdebug::var_state& v = c.vars;
+  if (v.global_col < 1 || v.global_col + v.global_width > 79 || v.local_width < 1 || v.local_width > 75) __builtin_trap();
+  check_table(v.global_variable_display);
+  check_table(cdebug::current_local_list(c).lv_entries);
+  // A full table would refuse every later line: start each input from empty tables.
+  for (cdebug::variable_display_entry& e : c.vars.global_variable_display) e.clear();
+  for (cdebug::variable_display_entry& e : cdebug::current_local_list(c).lv_entries) e.clear();
+  return 0;
+}
