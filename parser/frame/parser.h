@@ -7,6 +7,7 @@
 #include "parser/ctc_core/ctc_core.h"
 #include "parser/declarations/declaration_state.h"
 #include "parser/declarations/symbol_table.h"
+#include "parser/expressions/expression_state.h"
 #include "parser/frame/diagnostics.h"
 #include "parser/frame/options.h"
 #include "parser/frame/pass_io.h"
@@ -57,6 +58,7 @@ struct Parser {
   DirectiveState dir;
   StatementState stmt;
   ctc::ctc_state ev;  // the constant evaluator, bound to the section cursor
+  ExpressionState expr;
 
   // Shorthands used everywhere.
   const char*& cursor() { return io.section_cursor; }

@@ -1,0 +1,103 @@
+// The operator rows and the placeholder handler of the rows not yet translated.
+#include "parser/expressions/operator_table.h"
+
+#include <cstdio>
+#include <string>
+
+#include "parser/expressions/assignment.h"
+#include "parser/frame/parser.h"
+#include "pass_support/compiler_state.h"
+
+namespace vccpa {
+
+namespace {
+
+int does_nothing(Parser&) { return 0; }
+
+constexpr operator_handler pending = operator_not_yet_translated;
+
+}  // namespace
+
+const std::array<operator_row, operator_rows> operator_table = {{
+    {"(", 39, 40, 0, does_nothing},
+    {")", 39, 40, 0, nullptr},
+    {"[", 39, 40, 0, pending},
+    {"]", 39, 40, 0, nullptr},
+    {".", 39, 40, 0, pending},
+    {"->", 39, 40, 0, pending},
+    {"*", 38, 37, 0, pending},
+    {"&", 38, 37, 0, address_of_operator},
+    {"-", 38, 37, 0, pending},
+    {"!", 38, 37, 0, pending},
+    {"~", 38, 37, 0, pending},
+    {"++", 38, 37, 0, pending},
+    {"--", 38, 37, 0, pending},
+    {"++", 38, 37, 0, pending},
+    {"--", 38, 37, 0, pending},
+    {"sizeof", 38, 37, 0, pending},
+    {"*", 33, 34, 0, pending},
+    {"/", 33, 34, 0, pending},
+    {"%", 33, 34, 0, pending},
+    {"+", 31, 32, 0, pending},
+    {"-", 31, 32, 0, pending},
+    {">>", 29, 30, 0, pending},
+    {"<<", 29, 30, 0, pending},
+    {"<", 27, 28, 0, pending},
+    {">", 27, 28, 0, pending},
+    {"<=", 27, 28, 0, pending},
+    {">=", 27, 28, 0, pending},
+    {"==", 25, 26, 0, pending},
+    {"!=", 25, 26, 0, pending},
+    {"&", 23, 24, 0, pending},
+    {"^", 21, 22, 0, pending},
+    {"|", 19, 20, 0, pending},
+    {"&&", 17, 18, 0, pending},
+    {"||", 15, 16, 0, pending},
+    {"?", 14, 13, 0, pending},
+    {":", 12, 11, 0, pending},
+    {"=", 10, 9, 1, assign_operator},
+    {"+=", 10, 9, 1, pending},
+    {"-=", 10, 9, 1, pending},
+    {"*=", 10, 9, 1, pending},
+    {"/=", 10, 9, 1, pending},
+    {"%=", 10, 9, 1, pending},
+    {">>=", 10, 9, 1, pending},
+    {"<<=", 10, 9, 1, pending},
+    {"&=", 10, 9, 1, pending},
+    {"^=", 10, 9, 1, pending},
+    {"|=", 10, 9, 1, pending},
+    {",", 8, 7, 0, pending},
+    {"return", 5, 6, 0, pending},
+    {"(cast)", 38, 37, 0, pending},
+    {"(call)", 0, 0, 0, pending},
+    {"switch", 4, 3, 0, pending},
+    {"(address)", 0, 0, 0, deref_level_operator},
+    {"return", 0, 0, 0, pending},
+    {"(evaluated)", 0, 0, 0, evaluated_operator},
+    {"(not applied)", 0, 0, 0, does_nothing},
+    {"&&", 0, 0, 0, pending},
+    {"||", 0, 0, 0, pending},
+}};
+
+int plain_row_of(int compound_row) {
+  static constexpr int plain[] = {row::add,         row::sub,        row::mult,    row::div,     row::mod,
+                                  row::shift_right, row::shift_left, row::bit_and, row::bit_xor, row::bit_or};
+  if (compound_row < row::add_assign || compound_row > row::or_assign) return -1;
+  return plain[compound_row - row::add_assign];
+}
+
+bool is_comparison_row(int r) { return r >= row::less && r <= row::not_equal; }
+bool is_assignment_row(int r) { return r >= row::assign && r <= row::or_assign; }
+
+int operator_not_yet_translated(Parser& p) {
+  const int op = p.expr.node(p.expr.current_node).op;
+  char number[16];
+  std::snprintf(number, sizeof number, "%5d", p.diag.line_number);
+  std::string line = p.diag.source_file_name + " : Line # " + number + " : Operator '" +
+                     std::string(operator_table[static_cast<std::size_t>(op)].name) + "' Not Yet Translated\n";
+  ++pass_support::state().error_count;
+  print_plain(p.diag, line);
+  return 1;
+}
+
+}  // namespace vccpa
