@@ -9,6 +9,7 @@
 #include "parser/expressions/expression_parser.h"
 #include "parser/expressions/operands.h"
 #include "parser/expressions/operator_table.h"
+#include "parser/expressions/result_placement.h"
 #include "parser/tests/expression_records.h"
 #include "parser/tests/parser_fixture.h"
 #include "pass_support/compiler_state.h"
@@ -323,6 +324,47 @@ TEST(Expression, TemporariesTakeTheFirstFittingSlot) {
   // A release outside the map changes nothing.
   vccpa::release_temp(p, 70);
   vccpa::release_temp(p, -1);
+}
+
+struct PlacementCase {
+  const char* what;
+  const char* text;
+  int op;     // the node asked about: the first node with this row ...
+  int nth;    // ... or a later one
+  int answer;
+};
+
+TEST(Expression, ResultPlacementFollowsTheTreeShape) {
+  namespace row = vccpa::row;
+  const PlacementCase cases[] = {
+      {"the root", "a * b;", row::mult, 0, 0},
+      {"left product before an unevaluated right subtree", "a * b + c * d;", row::mult, 0, 1},
+      {"right product", "a * b + c * d;", row::mult, 1, 0},
+      {"left operand beside a leaf", "a * b + c;", row::mult, 0, 0},
+      {"right side of an assignment to a plain name", "x = a * b;", row::mult, 0, 0},
+      {"right side of an assignment to an element", "x[i] = a * b;", row::mult, 0, 1},
+      {"call under address-of", "&fn();", row::call, 0, 1},
+      {"index of an indexed element", "x[i][j];", row::index, 0, 1},
+      {"operand of an increment", "(a * b)++;", row::mult, 0, 1},
+      {"long cast under a product", "(long)a * b;", row::cast, 0, 1},
+      {"long cast under a remainder", "(long)a % b;", row::cast, 0, 0},
+      {"char cast under a product", "(char)a * b;", row::cast, 0, 0},
+      {"cast under a comma with a right operand", "(char)a, b;", row::cast, 0, 1},
+  };
+  for (const PlacementCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Expr e(c.text);
+    e.run();
+    vccpa::Parser& p = *e.on;
+    std::int32_t found = 0;
+    for (std::int32_t n = 1, seen = 0; n <= p.expr.node_count && found == 0; ++n) {
+      if (p.expr.node(n).op == c.op && seen++ == c.nth) found = n;
+    }
+    ASSERT_NE(found, 0);
+    p.expr.current_node = found;
+    if (p.expr.node(found).right != 0) vccpa::load_right_operand(p);
+    EXPECT_EQ(vccpa::needs_temporary(p), c.answer);
+  }
 }
 
 }  // namespace
