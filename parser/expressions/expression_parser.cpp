@@ -26,7 +26,7 @@ bool name_char(char c) {
 
 // "return" or "sizeof" standing alone at c.
 bool word_at(const Parser& p, const char* c, std::string_view word) {
-  if (std::string_view(c).substr(0, word.size()) != word) return false;
+  if (!text_starts_with(c, word)) return false;
   if (c != p.io.section_start() && name_char(c[-1])) return false;
   return ctc::sep_chk(c[word.size()]) != 0;
 }
@@ -410,7 +410,7 @@ void parse_expression(Parser& p) {
   while (!x.expression_done && f == flow::go) {
     const char ch = p.skip_blanks();
     const char* c = p.cursor();
-    if (ch == '.' && std::string_view(c).substr(0, 5) == ".line") {
+    if (ch == '.' && text_starts_with(c, ".line")) {
       ++p.cursor();
       lookup_directive(p);
       continue;

@@ -61,7 +61,7 @@ operand_entry& fresh_entry(Parser& p) {
 // A word followed by a separator at the cursor: stepped over with its blanks.
 bool take_word(Parser& p, std::string_view word) {
   const char* c = p.cursor();
-  if (std::string_view(c).substr(0, word.size()) != word || ctc::sep_chk(c[word.size()]) == 0) return false;
+  if (!text_starts_with(c, word) || ctc::sep_chk(c[word.size()]) == 0) return false;
   p.cursor() = c + word.size();
   p.skip_blanks();
   return true;
