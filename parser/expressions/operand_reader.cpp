@@ -30,7 +30,7 @@ bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 // Type keyword codes.
 namespace type_code {
 inline constexpr int char_ = 1, int_ = 2, long_ = 3, float_ = 4, double_ = 5, short_ = 6, unsigned_ = 7,
-                     struct_ = 8, const_ = 9, void_ = 10, banked = 11;
+                     struct_ = 8, const_ = 9, banked = 11;
 }
 
 // The leaf of the operand entry just filled (operand_counter's entry).

@@ -13,6 +13,7 @@
 #include "parser/tests/expression_records.h"
 #include "parser/tests/parser_fixture.h"
 #include "pass_support/compiler_state.h"
+#include "tools/testkit/testkit.h"
 
 namespace {
 
@@ -365,6 +366,71 @@ TEST(Expression, ResultPlacementFollowsTheTreeShape) {
     if (p.expr.node(found).right != 0) vccpa::load_right_operand(p);
     EXPECT_EQ(vccpa::needs_temporary(p), c.answer);
   }
+}
+
+TEST(Expression, LongStringContinuesInASecondRecord) {
+  Expr e("p = \"" + std::string(250, 'a') + "\";");
+  const std::string first = "\"" + std::string(201, 'a') + "\"";
+  const std::string second = "\"" + std::string(49, 'a') + "\",0";
+  EXPECT_EQ(e.run(), "4200 4100 \"?PLC0\" \"" + first + "\" 4100 \"\" \"" + second +
+                         "\" op \"?PLC0\" op \"_p\" 4501 4501 6E07 4601 7102 4501");
+  std::string name = "?PLC0";
+  ASSERT_TRUE(vccpa::lookup_symbol(e.on->sym, e.on->diag, name));
+  EXPECT_EQ(e.on->sym.found_symbol->sy_dims[0], 251u);
+}
+
+TEST(Expression, OperandRecordTextAndAttributes) {
+  struct RecordCase {
+    const char* what;
+    std::uint8_t kind;
+    std::uint8_t struct_flags;
+    std::uint8_t place;
+    bool banked_flag;
+    const char* hex;  // the whole record
+  };
+  const RecordCase cases[] = {
+      {"frame local", vccpa::kind::frame_local, 0, 0, false,
+       "00 43 2B 34 00 10 02 02 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"},
+      {"structure member", 0, vccpa::struct_flag::member, 0, false,
+       "00 43 34 00 00 02 02 10 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"},
+      {"global", 0, 0, 0, false, "00 43 5F 76 00 00 02 02 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"},
+      {"temporary loses the argument bit", vccpa::kind::temporary, vccpa::struct_flag::argument, 0, false,
+       "00 43 2B 34 00 20 02 02 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"},
+      {"banked temporary under -b", vccpa::kind::temporary, 0, vccpa::place_flag::banked | vccpa::place_flag::internal,
+       true, "00 43 2B 34 00 20 02 02 00 00 01 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"},
+  };
+  for (const RecordCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Expr e("");
+    vccpa::Parser& p = *e.on;
+    ps::state().banked_flag = c.banked_flag ? 1 : 0;
+    vccpa::operand_entry o;
+    o.set_text("_v");
+    o.s.sy_kind = c.kind;
+    o.s.sy_value_type = o.s.sy_base_type = ps::class_int;
+    o.s.sy_struct_flags = c.struct_flags;
+    o.s.sy_place_flags = c.place;
+    o.s.sy_offset = 4;
+    vccpa::emit_operand_record(p, o);
+    const std::string bytes(p.io.code_buffer.begin(), p.io.code_buffer.end());
+    EXPECT_EQ(testkit::to_hex(bytes), testkit::to_hex(testkit::hex_bytes(c.hex)));
+    EXPECT_EQ(o.s.sy_place_flags, c.place);  // the entry keeps its place flags
+  }
+  // Written with release_temp_flag set, a temporary frees its bytes.
+  Expr e("");
+  vccpa::Parser& p = *e.on;
+  ASSERT_TRUE(vccpa::alloc_temp_int(p));
+  ASSERT_TRUE(vccpa::alloc_temp_int(p));
+  vccpa::operand_entry t;
+  t.s.sy_kind = vccpa::kind::temporary;
+  t.s.sy_offset = 2;
+  vccpa::emit_operand_record(p, t);
+  EXPECT_EQ(p.expr.temp_map[2], 0x82);
+  p.expr.release_temp_flag = true;
+  vccpa::emit_operand_record(p, t);
+  EXPECT_EQ(p.expr.temp_map[2], 0x80);
+  EXPECT_EQ(p.expr.temp_map[3], 0x80);
+  EXPECT_EQ(p.expr.temp_map[0], 0x82);
 }
 
 }  // namespace
