@@ -407,7 +407,8 @@ int address_of_operator(Parser& p) {
     if (!in_oper1(v)) primary(p, is_temporary(v) ? ld_oper1 : ld_oper1_addr, type_pointer);
   } else {
     case_four = true;
-    if (!is_lvalue(v) && !is_literal(v)) report(p.diag, msg::illegal_address_of);
+    // A structure in a temporary is its address already (taken by indexing or member access).
+    if (!is_lvalue(v) && !is_literal(v) && !is_struct_typed(v)) report(p.diag, msg::illegal_address_of);
     x.release_temp_flag = true;
     emit_operand_record(p, e);
     x.release_temp_flag = false;
