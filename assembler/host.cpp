@@ -5,7 +5,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -153,58 +152,9 @@ std::string make_date_text() {
 
 int delete_file(const std::string& name) { return ::unlink(name.c_str()); }
 
-// The clean-up list is the one piece of process-wide state: a signal handler can reach
-// nothing else. It holds the temporary files of this run, which only this run created.
-namespace {
-
-constexpr int cleanup_slots = 4;
-constexpr std::size_t cleanup_path_size = 4096;
-char cleanup_paths[cleanup_slots][cleanup_path_size];
-volatile sig_atomic_t cleanup_used[cleanup_slots];
-
-extern "C" void on_terminate_signal(int) {
-  for (int i = 0; i < cleanup_slots; ++i) {
-    if (cleanup_used[i]) ::unlink(cleanup_paths[i]);
-  }
-  ::_exit(1);
-}
-
-// Every signal whose default action ends the process without a core dump being the point of
-// it; a run ended by one of them leaves none of its temporary files behind.
-constexpr int terminating_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
-
-}  // namespace
-
 void install_signal_cleanup() {
-  struct sigaction sa;
-  std::memset(&sa, 0, sizeof sa);
-  sa.sa_handler = on_terminate_signal;
-  sigemptyset(&sa.sa_mask);
-  for (int sig : terminating_signals) sigaddset(&sa.sa_mask, sig);
-  for (int sig : terminating_signals) ::sigaction(sig, &sa, nullptr);
-}
-
-void cleanup_register(int slot, const std::string& path) {
-  if (slot < 0 || slot >= cleanup_slots) return;
-  cleanup_used[slot] = 0;
-  if (path.size() >= cleanup_path_size) return;
-  std::memcpy(cleanup_paths[slot], path.c_str(), path.size() + 1);
-  cleanup_used[slot] = 1;
-}
-
-bool open_registered(pass_support::atomic_file_writer& file, const std::string& name, int slot) {
-  sigset_t held, saved;
-  sigemptyset(&held);
-  for (int sig : terminating_signals) sigaddset(&held, sig);
-  ::sigprocmask(SIG_BLOCK, &held, &saved);
-  const bool ok = file.open(name);
-  if (ok) cleanup_register(slot, file.temp_path());
-  ::sigprocmask(SIG_SETMASK, &saved, nullptr);
-  return ok;
-}
-
-void cleanup_clear(int slot) {
-  if (slot >= 0 && slot < cleanup_slots) cleanup_used[slot] = 0;
+  // Every terminating signal is caught, also one the caller ignores: the run's files go.
+  pass_support::install_signal_cleanup({.end_with_status_1 = true, .keep_ignored = false});
 }
 
 int open_regular_file(const std::string& name, std::size_t max_length, std::string* reason) {

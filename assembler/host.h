@@ -1,14 +1,12 @@
 // Host services: console lines and the key poll, the date text, file deletion, the printer
-// stream and the clean-up of this run's files on SIGINT and SIGTERM.
+// stream and the clean-up of this run's files on a terminating signal.
 #pragma once
 
 #include <cstddef>
 #include <deque>
 #include <string>
 
-namespace pass_support {
-class atomic_file_writer;
-}
+#include "pass_support/signal_cleanup.h"
 
 namespace vasm {
 
@@ -45,13 +43,11 @@ int delete_file(const std::string& name);
 void console_write(Assembler& a, const std::string& text);
 void console_flush(Assembler& a);
 
-// Files this run created, removed when SIGINT or SIGTERM arrives (the process then exits 1).
+// Files this run created, removed when a terminating signal arrives (the process then exits 1):
+// pass_support's signal clean-up, one slot per output.
+using pass_support::cleanup_clear;
+using pass_support::open_registered;
 void install_signal_cleanup();
-void cleanup_register(int slot, const std::string& path);
-// Opens an output through its temporary file and registers that file in `slot` with SIGINT
-// and SIGTERM held back meanwhile, so a termination never leaves an unregistered file.
-bool open_registered(pass_support::atomic_file_writer& file, const std::string& name, int slot);
-void cleanup_clear(int slot);
 inline constexpr int cleanup_object = 0;
 inline constexpr int cleanup_listing = 1;
 inline constexpr int cleanup_pack = 2;

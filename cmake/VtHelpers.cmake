@@ -50,6 +50,9 @@ function(vt_gtest name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VT_TEST_OUTPUT_DIRECTORY})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE vt_options ${A_LIBS} testkit GTest::gtest GTest::gtest_main)
+  # The test code itself runs briefly; unoptimised, it builds in about half the time. The code
+  # under test keeps its optimisation, in the libraries the test links.
+  target_compile_options(${name} PRIVATE $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-O0>)
   if(A_DEPENDS)
     add_dependencies(${name} ${A_DEPENDS})
   endif()

@@ -88,8 +88,12 @@ void scale(Generator& g, unsigned type, std::string_view reg, bool down) {
     return;
   }
   const std::string r(reg);
-  for (int i = 0; i < shift_count(type); ++i) {
-    emit_template_line(g, down ? "lsr " + r + "+1\n  ror " + r : "asl " + r + "\n  rol " + r + "+1");
+  const int shifts = shift_count(type);
+  // A pointer difference is a signed int: it is divided with arithmetic shifts, the sign bit
+  // (kept in A) shifted in from the left.
+  if (down && shifts > 0) emit_template_line(g, "lda " + r + "+1");
+  for (int i = 0; i < shifts; ++i) {
+    emit_template_line(g, down ? "cmp #080h\n  ror " + r + "+1\n  ror " + r : "asl " + r + "\n  rol " + r + "+1");
   }
 }
 

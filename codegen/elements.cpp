@@ -183,15 +183,7 @@ void element_through_pointer(Generator& g, unsigned t, bool read) {
     return;
   }
   if (op_frame(b)) {
-    const FrameOffset f = load_frame_offset(g, b);
-    const bool near = f.sum <= 253;
-    const std::string_view reg = near ? "__stack_ptr" : "__addr_reg";
-    if (near) {
-      instruction(g, "ldy #", f.text);
-    } else {
-      address_sum(g, f.text, "__addr_reg");
-      tl(g, "ldy #0");
-    }
+    const std::string_view reg = index_frame_object(g, load_frame_offset(g, b), 253, "__addr_reg");
     pointer_plus_offset_through(g, reg);
     if (!read) {
       // A banked pointer keeps its bank byte.
@@ -203,7 +195,7 @@ void element_through_pointer(Generator& g, unsigned t, bool read) {
       return;
     }
     if (wide(t)) return;
-    tl(g, near ? "ldy #0" : "dey");
+    tl(g, reg == "__stack_ptr" ? "ldy #0" : "dey");
     read_into_oper1(g, "__oper1", t);
     return;
   }

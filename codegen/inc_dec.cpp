@@ -92,19 +92,11 @@ void change_variable(Generator& g, const Direction& d, const Rec& r) {
   const std::string text = text_form(o);
   if (t == type_char) {
     if (op_frame(o)) {
-      const FrameOffset f = load_frame_offset(g, o);
-      const bool near = f.sum <= 255;
-      if (near) {
-        instruction(g, "ldy #", f.text);
-      } else {
-        address_sum(g, f.text, "__oper1");
-        tl(g, "ldy #0");
-      }
-      const std::string_view through = near ? "(__stack_ptr),y" : "(__oper1),y";
-      instruction(g, "lda ", through);
+      const std::string_view reg = index_frame_object(g, load_frame_offset(g, o), 255, "__oper1");
+      instruction(g, "lda (", reg, "),y");
       tl(g, d.carry());
       instruction(g, d.add(), "1");
-      instruction(g, "sta ", through);
+      instruction(g, "sta (", reg, "),y");
     } else if (op_banked(o)) {
       load_char_oper1_static(g, o);
       tl(g, d.carry());
@@ -120,15 +112,8 @@ void change_variable(Generator& g, const Direction& d, const Rec& r) {
     const int step = pointer ? pointer_step(r.modifier) : 1;
     const std::string step_text = step == 0 ? std::string() : std::to_string(step);
     if (op_frame(o)) {
-      const FrameOffset f = load_frame_offset(g, o);
-      const bool near = f.sum <= 253;
-      if (near) {
-        instruction(g, "ldy #", f.text);
-      } else {
-        address_sum(g, f.text, "__oper1");
-        tl(g, "ldy #0");
-      }
-      change_word_through(g, d, near ? "(__stack_ptr),y" : "(__oper1),y", step_text);
+      const std::string_view reg = index_frame_object(g, load_frame_offset(g, o), 253, "__oper1");
+      change_word_through(g, d, "(" + std::string(reg) + "),y", step_text);
       return;
     }
     if (pointer && step == 0) return;

@@ -72,6 +72,16 @@ void address_sum(Generator& g, std::string_view offset, std::string_view reg) {
   instruction(g, "sta ", reg, "+1");
 }
 
+std::string_view index_frame_object(Generator& g, const FrameOffset& f, long limit, std::string_view far_reg) {
+  if (f.sum <= limit) {
+    instruction(g, "ldy #", f.text);
+    return "__stack_ptr";
+  }
+  address_sum(g, f.text, far_reg);
+  tl(g, "ldy #0");
+  return far_reg;
+}
+
 void load_char_oper1_immed(Generator& g, const OperandSlot& o) { instruction(g, "lda #", text_form(o)); }
 
 void load_char_oper2_immed(Generator& g, const OperandSlot& o) {
@@ -215,28 +225,11 @@ void load_ptr_addr_reg_static(Generator& g, const OperandSlot& o) {
 }
 
 void load_char_oper1_frame(Generator& g, const OperandSlot& o) {
-  const FrameOffset f = load_frame_offset(g, o);
-  if (f.sum <= 255) {
-    instruction(g, "ldy #", f.text);
-    tl(g, "lda (__stack_ptr),y");
-    return;
-  }
-  address_sum(g, f.text, "__oper1");
-  tl(g, "ldy #0");
-  tl(g, "lda (__oper1),y");
+  instruction(g, "lda (", index_frame_object(g, load_frame_offset(g, o), 255, "__oper1"), "),y");
 }
 
 void load_char_oper2_frame(Generator& g, const OperandSlot& o) {
-  const FrameOffset f = load_frame_offset(g, o);
-  if (f.sum <= 255) {
-    instruction(g, "ldy #", f.text);
-    tl(g, "lda (__stack_ptr),y");
-    tl(g, "sta __oper2");
-    return;
-  }
-  address_sum(g, f.text, "__oper2");
-  tl(g, "ldy #0");
-  tl(g, "lda (__oper2),y");
+  instruction(g, "lda (", index_frame_object(g, load_frame_offset(g, o), 255, "__oper2"), "),y");
   tl(g, "sta __oper2");
 }
 

@@ -20,6 +20,11 @@ FrameOffset store_frame_offset(const Generator& g, const OperandSlot& o);
 // The seven-line address sum __stack_ptr + offset into the pointer register reg.
 void address_sum(Generator& g, std::string_view offset, std::string_view reg);
 
+// Y indexes a frame object. Near (offset sum at most limit): "ldy #F", and the object is
+// reached through __stack_ptr; far: the address sum into far_reg and "ldy #0", reached through
+// far_reg. Returns the register to read or write through with (reg),y.
+std::string_view index_frame_object(Generator& g, const FrameOffset& f, long limit, std::string_view far_reg);
+
 // Loads (the operand is given by its slot).
 void load_char_oper1_immed(Generator& g, const OperandSlot& o);
 void load_char_oper2_immed(Generator& g, const OperandSlot& o);

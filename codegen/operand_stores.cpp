@@ -56,35 +56,19 @@ void store_int_immed_static(Generator& g, const OperandSlot& k, const OperandSlo
 }
 
 void store_char_immed_frame(Generator& g, const OperandSlot& k, const OperandSlot& d) {
-  const FrameOffset f = store_frame_offset(g, d);
-  if (f.sum <= 255) {
-    instruction(g, "ldy #", f.text);
-    instruction(g, "lda #", text_form(k));
-    tl(g, "sta (__stack_ptr),y");
-    return;
-  }
-  address_sum(g, f.text, "__oper1");
-  tl(g, "ldy #0");
+  const std::string_view reg = index_frame_object(g, store_frame_offset(g, d), 255, "__oper1");
   instruction(g, "lda #", text_form(k));
-  tl(g, "sta (__oper1),y");
+  instruction(g, "sta (", reg, "),y");
 }
 
 void store_int_immed_frame(Generator& g, const OperandSlot& k, const OperandSlot& d) {
-  const FrameOffset f = store_frame_offset(g, d);
   const std::string kt = text_form(k);
-  const bool near = f.sum <= 254;
-  const std::string_view through = near ? "sta (__stack_ptr),y" : "sta (__oper1),y";
-  if (near) {
-    instruction(g, "ldy #", f.text);
-  } else {
-    address_sum(g, f.text, "__oper1");
-    tl(g, "ldy #0");
-  }
+  const std::string_view reg = index_frame_object(g, store_frame_offset(g, d), 254, "__oper1");
   instruction(g, "lda #.low.", kt);
-  tl(g, through);
+  instruction(g, "sta (", reg, "),y");
   if (!is_zero(k)) instruction(g, "lda #.high.", kt);
   tl(g, "iny");
-  tl(g, through);
+  instruction(g, "sta (", reg, "),y");
 }
 
 void store_char_oper1_static(Generator& g, const OperandSlot& d) {
@@ -186,12 +170,13 @@ void store_char_oper2_frame(Generator& g, const OperandSlot& d) {
     tl(g, "sta (__stack_ptr),y");
     return;
   }
-  tl(g, "tay");
+  // A (a char operand 1) waits on the stack: Y is the index of the store.
+  tl(g, "pha");
   address_sum(g, f.text, "__addr_reg");
   tl(g, "lda __oper2");
   tl(g, "ldy #0");
   tl(g, "sta (__addr_reg),y");
-  tl(g, "tya");
+  tl(g, "pla");
 }
 
 namespace {
@@ -199,29 +184,24 @@ namespace {
 // The bytes of a 2- or 3-byte value from reg (and its _high8) through (P),y, y already set.
 void store_bytes(Generator& g, std::string_view reg, std::string_view through, bool three) {
   instruction(g, "lda ", reg);
-  tl(g, through);
+  instruction(g, "sta (", through, "),y");
   tl(g, "iny");
   instruction(g, "lda ", reg, "+1");
-  tl(g, through);
+  instruction(g, "sta (", through, "),y");
   if (three) {
     tl(g, "iny");
     instruction(g, "lda ", reg, "_high8");
-    tl(g, through);
+    instruction(g, "sta (", through, "),y");
   }
 }
 
 void store_word_frame(Generator& g, const OperandSlot& d, std::string_view reg, bool three, bool save_a_far) {
   const FrameOffset f = store_frame_offset(g, d);
-  if (f.sum <= (three ? 253 : 254)) {
-    instruction(g, "ldy #", f.text);
-    store_bytes(g, reg, "sta (__stack_ptr),y", three);
-    return;
-  }
-  if (save_a_far) tl(g, "tay");
-  address_sum(g, f.text, "__addr_reg");
-  tl(g, "ldy #0");
-  store_bytes(g, reg, "sta (__addr_reg),y", three);
-  if (save_a_far) tl(g, "tya");
+  const long limit = three ? 253 : 254;
+  const bool keep_a = save_a_far && f.sum > limit;
+  if (keep_a) tl(g, "pha");  // on the stack: Y indexes the store
+  store_bytes(g, reg, index_frame_object(g, f, limit, "__addr_reg"), three);
+  if (keep_a) tl(g, "pla");
 }
 
 }  // namespace
@@ -234,7 +214,7 @@ void store_ptr_oper1_frame(Generator& g, const OperandSlot& d) {
 }
 
 void store_ptr_oper2_frame(Generator& g, const OperandSlot& d) {
-  // The pointer forms keep nothing in Y around the far form.
+  // The pointer forms keep nothing around the far form.
   store_word_frame(g, d, "__oper2", op_banked(d), false);
 }
 

@@ -297,8 +297,16 @@ int Screen::read_form(Panel& p, std::span<const int> fields) {
   while (true) {
     const int k = read_field(p, order[static_cast<std::size_t>(at)]);
     if (key::is_escape(k) || k == key::brk) return k == key::brk ? k : key::esc;
-    if (arrow_target_ > 0 && pos_of(arrow_target_) >= 0) {
-      at = pos_of(arrow_target_);
+    // A target the skip list hides is passed over the same way.
+    int target = arrow_target_;
+    const int hook_key = k == key::field_enter ? key::enter : k;
+    for (int hops = 0; target > 0 && pos_of(target) < 0 && arrow_hook && hops < 10000; ++hops) {
+      Field* hidden = p.field(target);
+      if (!hidden) break;
+      target = arrow_hook(*hidden, hook_key);
+    }
+    if (target > 0 && pos_of(target) >= 0) {
+      at = pos_of(target);
     } else if (k == key::field_enter || k == key::tab || k == key::right || k == key::down) {
       at = (at + 1) % count;
     } else if (k == key::left || k == key::up || k == key::backtab) {

@@ -40,6 +40,7 @@ void list_draw(Screen& s, ListWindow& w) {
   CellGrid::LayerId layer = g.find(owner);
   if (!layer) layer = g.push(Screen::outer_rect(*f), owner);
   const Rect o = Screen::outer_rect(*f);
+  if (w.viewer) w.status = viewer_status_text(w);
   if (f->frame || f->kind == FieldKind::frame) {
     g.box(layer, o, f->attr, f->title);
     if (!w.status.empty() && f->width > 2)
@@ -66,6 +67,10 @@ void list_draw(Screen& s, ListWindow& w) {
     for (int i = 0; i < rows; ++i)
       g.write(layer, f->row + w.first_line + i, f->col + f->width - 1, i == thumb ? "#" : ":", f->attr);
   }
+  if (w.viewer && w.editing)
+    s.place_cursor(f->row + w.first_line + (w.highlight - w.top), f->col + w.edit_col - w.hoff);
+  else
+    s.place_cursor(0, 0, false);
 }
 
 int list_run(Screen& s, ListWindow& w) {
@@ -82,12 +87,16 @@ int list_run(Screen& s, ListWindow& w) {
   while (true) {
     list_draw(s, w);
     int k = s.get_key();
-    if (k == key::end_of_input) return key::esc;
+    if (k == key::end_of_input) {
+      w.editing = false;
+      return key::esc;
+    }
     if (w.preproc) {
       const ListKeyReply r = w.preproc(w, k);
       if (r == ListKeyReply::close) return k;
       if (r == ListKeyReply::used) continue;
     }
+    if (w.viewer && viewer_key(w, k) == ListKeyReply::used) continue;
     switch (k) {
       case key::up: w.set_highlight(w.highlight - 1); break;
       case key::down: w.set_highlight(w.highlight + 1); break;
@@ -102,7 +111,10 @@ int list_run(Screen& s, ListWindow& w) {
         if (w.highlight < w.count() && w.select(w, w.highlight) == ListReply::close) return k;
         break;
       default:
-        if (key::is_escape(k) || k == key::brk) return k;
+        if (key::is_escape(k) || k == key::brk) {
+          w.editing = false;
+          return k;
+        }
         if (w.key_callback && w.key_callback(w, k) == ListReply::close) return k;
     }
   }

@@ -1,6 +1,7 @@
 // Scrolling list window over an array of lines, drawn in a field of a panel.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,6 +32,20 @@ struct ListWindow {
   bool return_at_once = false;  // draw and return without reading keys
   std::string status;       // shown in the bottom edge of a framed window
 
+  // Text-viewer mode. With `viewer` set, Enter switches line editing on and off when
+  // edit_lines is set (the same lines as `lines`, writable); while it is on, the highlighted
+  // line is edited in place (the column at edit_col, at most edit_limit characters), the
+  // cursor keys move between lines and columns and ESC still closes the window. The status
+  // line shows viewer_status[0] when there is nothing to edit, [1] while viewing and [2]
+  // while editing.
+  bool viewer = false;
+  std::vector<std::string>* edit_lines = nullptr;
+  bool editing = false;
+  bool edited = false;      // editing was switched on since the window opened
+  int edit_col = 0;
+  int edit_limit = 254;
+  std::array<std::string, 3> viewer_status;
+
   // Enter on a line. Without it Enter closes.
   std::function<ListReply(ListWindow&, int line)> select;
   // Sees each key before the window.
@@ -51,6 +66,11 @@ int list_run(Screen& s, ListWindow& w);
 // Edit a text in place on a shown line of the window, from column `col` for `width`
 // columns (`limit` characters at most); returns the ending key as a field read does.
 int list_edit_line(Screen& s, ListWindow& w, int line, int col, int width, int limit, std::string& text);
+// The text-viewer mode's handling of one key, called by list_run for every key while the
+// window is a viewer (after the preprocessor): used, or as_usual to let the window have it.
+ListKeyReply viewer_key(ListWindow& w, int key);
+// The status text the viewer shows now.
+const std::string& viewer_status_text(const ListWindow& w);
 // Draw the window as it stands.
 void list_draw(Screen& s, ListWindow& w);
 // Write lines to a text file (LF line ends) through pass_support's atomic writer: a unique

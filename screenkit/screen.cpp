@@ -23,7 +23,8 @@ int Screen::start(int options) {
   if (script) {
     const char* keys = std::getenv("PPKEYS");
     const char* log = std::getenv("PPLOG");
-    return start(std::make_unique<ScriptBackend>(keys ? keys : "", log ? log : ""), options);
+    // Without PPLOG no transcript is kept: a long headless run must not grow without bound.
+    return start(std::make_unique<ScriptBackend>(keys ? keys : "", log ? log : "", false), options);
   }
   return start(std::make_unique<CursesBackend>(), options);
 }

@@ -7,8 +7,8 @@
 
 namespace screenkit {
 
-ScriptBackend::ScriptBackend(std::string script_path, std::string log_path)
-    : script_path_(std::move(script_path)), log_path_(std::move(log_path)) {}
+ScriptBackend::ScriptBackend(std::string script_path, std::string log_path, bool keep_in_memory)
+    : script_path_(std::move(script_path)), log_path_(std::move(log_path)), keep_in_memory_(keep_in_memory) {}
 
 ScriptBackend::~ScriptBackend() { close(); }
 
@@ -66,7 +66,7 @@ void ScriptBackend::log(std::string_view line) {
     std::fwrite(line.data(), 1, line.size(), log_file_);
     std::fputc('\n', log_file_);
     std::fflush(log_file_);
-  } else {
+  } else if (keep_in_memory_) {
     memory_log_.append(line);
     memory_log_ += '\n';
   }

@@ -15,8 +15,9 @@ inline constexpr std::size_t key_script_limit = 4 * 1024 * 1024;
 
 class ScriptBackend : public Backend {
  public:
-  // script_path: key script file ("" for none); log_path: transcript file ("" keeps it in memory).
-  ScriptBackend(std::string script_path = {}, std::string log_path = {});
+  // script_path: key script file ("" for none); log_path: transcript file ("" keeps it in
+  // memory, unless keep_in_memory is false: a program's headless run without PPLOG keeps none).
+  ScriptBackend(std::string script_path = {}, std::string log_path = {}, bool keep_in_memory = true);
   ~ScriptBackend() override;
 
   bool open(std::string& error) override;
@@ -45,6 +46,7 @@ class ScriptBackend : public Backend {
   std::vector<int> pending_path_;
   long polls_ = 0;
   std::string memory_log_;
+  bool keep_in_memory_ = true;
 };
 
 }  // namespace screenkit

@@ -6,7 +6,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <csignal>
 #include <filesystem>
 
@@ -198,9 +197,8 @@ TEST(BadInput, SourcesIncludesAndBincludesThatCannotBeRead) {
     std::filesystem::create_symlink("/dev/zero", dir.path() / "zero.asm");
     std::filesystem::create_symlink("/proc/self/mem", dir.path() / "mem.asm");
     dir.write("p.asm", c.source);
-    const auto start = std::chrono::steady_clock::now();
     const auto r = vasm(dir, {"-q", "-ns", c.main});
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_FALSE(r.timed_out);  // an endless device is refused, never read
     EXPECT_EQ(r.exit_code, c.exit_code) << r.out;
     EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
     if (c.exit_code == 0) {

@@ -1,76 +1,46 @@
 // The inline operator templates run on the simulated machine: for each operator, type and
-// operand-2 form, a table of operand values gives the C result (the operators that call a
-// run-time routine need the run-time library, which is outside this tool set).
+// operand-2 form (in __oper2, immediate, static, in the frame near and far), a table of operand
+// values gives the C result (the operators that call a run-time routine need the run-time
+// library, which is outside this tool set).
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "codegen/tests/vcccg_helpers.h"
+#include "codegen/tests/vcccg_machine.h"
 
 namespace {
 
 using vcccg_test::body;
 using vcccg_test::translate;
 
-// Assembles the lines at $0400 (__oper1 at $80, __oper2 at $82, the static _v at $90), and
-// loads them into an m65run session; returns the commands that load them, or a problem.
-bool prepare(const testkit::ScratchDir& dir, const std::string& lines, std::string& problem) {
-  const std::string source =
-      "program:\t.section\n\t\t.program\n\t\tABSOLUTE\n\t\tORG\t$0400\n__oper1\t\tequ\t$80\n__oper2\t\tequ\t$82\n"
-      "_v\t\tequ\t$90\n" + lines + "DONE:\t\tjmp\tDONE\n\t\t.end\n";
-  problem = vcccg_test::assemble(dir, "s", source);
-  if (!problem.empty()) return false;
-  testkit::RunOptions o;
-  o.cwd = dir.path();
-  const auto dump = testkit::run(testkit::program("objdump65"), {"--code", "s.obj"}, o);
-  if (dump.exit_code != 0) {
-    problem = dump.err;
-    return false;
-  }
-  dir.write("prog.bin", testkit::hex_bytes(dump.out));
-  return true;
-}
-
 struct Result {
   unsigned a = 0, p = 0, oper1 = 0;
 };
 
-// Runs the program once per (a, b) pair: operand 1 in A (char) or __oper1, operand 2 in
-// __oper2 and in _v.
-std::vector<Result> run_pairs(const testkit::ScratchDir& dir, const std::vector<std::pair<unsigned, unsigned>>& pairs,
+// The frame offset symbol of code outside a function, and the static _v.
+const std::string operand_equates = "_v\t\tequ\t$90\n?LSC0\t\tequ\t0\n";
+// Where operand 2 lies in the frame: the software stack at $2000, near offset 4, far offset 300.
+constexpr unsigned stack_base = 0x2000, near_offset = 4, far_offset = 300;
+
+// Runs the lines once per (a, b) pair: operand 1 in A (char) and __oper1, operand 2 in
+// __oper2, in _v and at both frame offsets.
+std::vector<Result> run_pairs(const std::string& lines, const std::vector<std::pair<unsigned, unsigned>>& pairs,
                               std::string& problem) {
-  std::string commands = "load prog.bin 400\n";
+  std::vector<std::string> setups;
   for (const auto& [a, b] : pairs) {
-    char buffer[160];
-    std::snprintf(buffer, sizeof buffer,
-                  "reg pc=0400 p=20 a=%02X\npoke 0080 %02X %02X\npoke 0082 %02X %02X\npoke 0090 %02X %02X\nrun\nregs\n"
-                  "peek 0080 2\n",
-                  a & 0xFF, a & 0xFF, (a >> 8) & 0xFF, b & 0xFF, (b >> 8) & 0xFF, b & 0xFF, (b >> 8) & 0xFF);
-    commands += buffer;
+    char reg[24];
+    std::snprintf(reg, sizeof reg, "reg a=%02X\n", a & 0xFF);
+    setups.push_back(reg + vcccg_test::poke_word(0x80, a) + vcccg_test::poke_word(0x82, b) +
+                     vcccg_test::poke_word(0x90, b) + vcccg_test::poke_word(0x84, stack_base) +
+                     vcccg_test::poke_word(stack_base + near_offset, b) + vcccg_test::poke_word(stack_base + far_offset, b));
   }
-  testkit::RunOptions o;
-  o.cwd = dir.path();
-  o.stdin_text = commands;
-  const auto r = testkit::run(testkit::program("m65run"), {}, o);
+  const auto states = vcccg_test::run_lines(operand_equates, lines, setups, 0x80, 2, problem);
   std::vector<Result> out;
-  std::istringstream in(r.out);
-  std::string regs, peek;
-  while (std::getline(in, regs) && std::getline(in, peek)) {
-    Result res;
-    unsigned pc, x, y, s, cyc, lo, hi;
-    if (std::sscanf(regs.c_str(), "PC=%X A=%X X=%X Y=%X S=%X P=%X CYC=%u", &pc, &res.a, &x, &y, &s, &res.p, &cyc) != 7 ||
-        std::sscanf(peek.c_str(), "%X %X", &lo, &hi) != 2) {
-      problem = "m65run: " + r.out + r.err;
-      return {};
-    }
-    res.oper1 = lo | hi << 8;
-    out.push_back(res);
-  }
-  if (out.size() != pairs.size()) problem = "m65run: " + r.out + r.err;
+  for (const auto& m : states) out.push_back({m.a, m.p, m.word(0)});
   return out;
 }
 
@@ -83,6 +53,41 @@ struct Binary {
   std::function<unsigned(unsigned, unsigned)> c;
 };
 
+// The records that bring operand 2 in each form, and the operator's mode nibble for it.
+struct Oper2Form {
+  const char* what;
+  int mode;
+  std::string records;  // before the operator record
+  bool constant;        // operand 2 is the constant below
+};
+
+std::vector<Oper2Form> oper2_forms(unsigned constant) {
+  auto on = [](const std::string& operand) { return "operand " + operand + "\ndec_operand_number mod=1\n"; };
+  return {
+      {"in __oper2", 0x00, "", false},
+      {"immediate", 0x10, on("\"" + std::to_string(constant) + "\""), true},
+      {"static", 0x20, on("\"_v\""), false},
+      {"frame near", 0x30, on("\"" + std::to_string(near_offset) + "\" sy_kind=0x10"), false},
+      {"frame far", 0x30, on("\"" + std::to_string(far_offset) + "\" sy_kind=0x10"), false},
+  };
+}
+
+// Translates records (outside a function) and runs them on the pairs; the C result of each
+// pair is compared with A for char and with __oper1 otherwise.
+void expect_results(const std::string& records, bool is_char, std::vector<std::pair<unsigned, unsigned>> runs,
+                    const std::function<unsigned(unsigned, unsigned)>& c) {
+  const auto t = translate(records + "\nend_of_file\n");
+  ASSERT_EQ(t.status, 0) << records;
+  std::string problem;
+  const auto results = run_pairs(body(t.text), runs, problem);
+  ASSERT_EQ(problem, "") << records << "\n" << body(t.text);
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    const unsigned got = is_char ? results[i].a : results[i].oper1;
+    EXPECT_EQ(got, c(runs[i].first, runs[i].second) & (is_char ? 0xFFu : 0xFFFFu))
+        << records << "\na=" << std::hex << runs[i].first << " b=" << runs[i].second;
+  }
+}
+
 TEST(vcccg_arith_run, InlineBinaryOperatorsGiveTheCResult) {
   const std::vector<Binary> ops = {
       {"oper_add", [](unsigned a, unsigned b) { return a + b; }},
@@ -91,78 +96,64 @@ TEST(vcccg_arith_run, InlineBinaryOperatorsGiveTheCResult) {
       {"oper_or", [](unsigned a, unsigned b) { return a | b; }},
       {"oper_xor", [](unsigned a, unsigned b) { return a ^ b; }},
   };
+  // Char, int, and a pointer (type 7), which takes the int templates.
   for (const Binary& op : ops) {
-    for (const int type : {1, 2}) {
-      const unsigned mask = type == 1 ? 0xFF : 0xFFFF;
-      const auto& pairs = type == 1 ? char_pairs : int_pairs;
-      // Operand 2 in __oper2, as a static object, and as an immediate constant (one per run).
-      for (const int mode : {0x00, 0x20, 0x10}) {
-        std::vector<std::pair<unsigned, unsigned>> runs = pairs;
-        std::string records = std::string(op.record) + " mod=" + std::to_string(mode | type);
-        if (mode == 0x20) records = "operand \"_v\"\ndec_operand_number mod=1\n" + records;
-        const unsigned constant = type == 1 ? 0x53 : 0x0FF1;
-        if (mode == 0x10) {
-          records = "operand \"" + std::to_string(constant) + "\"\ndec_operand_number mod=1\n" + records;
+    for (const int type : {1, 2, 7}) {
+      const unsigned constant = type == 1 ? 0x53 : 0x0FF1;
+      for (const Oper2Form& form : oper2_forms(constant)) {
+        std::vector<std::pair<unsigned, unsigned>> runs = type == 1 ? char_pairs : int_pairs;
+        if (form.constant) {
           for (auto& pr : runs) pr.second = constant;
         }
-        const auto t = translate(records + "\nend_of_file\n");
-        testkit::ScratchDir dir;
-        std::string problem;
-        ASSERT_TRUE(prepare(dir, body(t.text), problem)) << records << "\n" << problem;
-        const auto results = run_pairs(dir, runs, problem);
-        ASSERT_EQ(problem, "") << records;
-        for (std::size_t i = 0; i < runs.size(); ++i) {
-          const unsigned got = type == 1 ? results[i].a : results[i].oper1;
-          EXPECT_EQ(got, op.c(runs[i].first, runs[i].second) & mask)
-              << records << " a=" << std::hex << runs[i].first << " b=" << runs[i].second;
-        }
+        SCOPED_TRACE(form.what);
+        expect_results(form.records + op.record + " mod=" + std::to_string(form.mode | type), type == 1, runs, op.c);
       }
     }
   }
 }
 
-TEST(vcccg_arith_run, InlineUnaryOperatorsAndTheCharCompare) {
-  struct Unary {
-    const char* record;
-    int type;
-    std::function<unsigned(unsigned)> c;
-  };
-  const std::vector<Unary> ops = {
-      {"unary_neg", 1, [](unsigned a) { return 0u - a; }},
-      {"unary_not", 1, [](unsigned a) { return ~a; }},
-      {"unary_not", 2, [](unsigned a) { return ~a; }},
-  };
-  for (const Unary& op : ops) {
-    const auto t = translate(std::string(op.record) + " mod=" + std::to_string(op.type) + "\nend_of_file\n");
-    testkit::ScratchDir dir;
-    std::string problem;
-    ASSERT_TRUE(prepare(dir, body(t.text), problem)) << problem;
-    const auto& pairs = op.type == 1 ? char_pairs : int_pairs;
-    const auto results = run_pairs(dir, pairs, problem);
-    ASSERT_EQ(problem, "");
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-      const unsigned got = op.type == 1 ? results[i].a : results[i].oper1;
-      EXPECT_EQ(got, op.c(pairs[i].first) & (op.type == 1 ? 0xFFu : 0xFFFFu)) << op.record << " " << pairs[i].first;
-    }
-  }
-  // The char compare leaves Z for equal, C for unsigned >=, N != V for signed <.
-  const auto t = translate("oper_compare mod=1\nend_of_file\n");
-  testkit::ScratchDir dir;
-  std::string problem;
-  ASSERT_TRUE(prepare(dir, body(t.text), problem)) << problem;
-  std::vector<std::pair<unsigned, unsigned>> pairs;
+TEST(vcccg_arith_run, CompoundAndEqualsRecordsRunAsTheirOperator) {
+  // add_equals on char takes oper_add's entry; the unary _equals records their operator's.
+  expect_results("add_equals mod=0x01", true, char_pairs, [](unsigned a, unsigned b) { return a + b; });
+  expect_results("neg_equals mod=0x01", true, char_pairs, [](unsigned a, unsigned) { return 0u - a; });
+  expect_results("not_equals mod=0x01", true, char_pairs, [](unsigned a, unsigned) { return ~a; });
+  expect_results("not_equals mod=0x02", false, int_pairs, [](unsigned a, unsigned) { return ~a; });
+  expect_results("unary_not mod=0x07", false, int_pairs, [](unsigned a, unsigned) { return ~a; });
+}
+
+TEST(vcccg_arith_run, InlineUnaryOperatorsGiveTheCResult) {
+  expect_results("unary_neg mod=1", true, char_pairs, [](unsigned a, unsigned) { return 0u - a; });
+  expect_results("unary_not mod=1", true, char_pairs, [](unsigned a, unsigned) { return ~a; });
+  expect_results("unary_not mod=2", false, int_pairs, [](unsigned a, unsigned) { return ~a; });
+}
+
+// The char compare leaves Z for equal, C for unsigned >=, N != V for signed <, whatever the
+// form of operand 2.
+TEST(vcccg_arith_run, CharCompareFlagsInEveryOperandForm) {
+  std::vector<std::pair<unsigned, unsigned>> all;
   for (const unsigned a : {0u, 1u, 0x7Fu, 0x80u, 0xFFu}) {
-    for (const unsigned b : {0u, 1u, 0x7Fu, 0x80u, 0xFFu}) pairs.push_back({a, b});
+    for (const unsigned b : {0u, 1u, 0x7Fu, 0x80u, 0xFFu}) all.push_back({a, b});
   }
-  const auto results = run_pairs(dir, pairs, problem);
-  ASSERT_EQ(problem, "");
-  for (std::size_t i = 0; i < pairs.size(); ++i) {
-    const auto [a, b] = pairs[i];
-    const unsigned p = results[i].p;
-    const bool n = p & 0x80, v = p & 0x40, z = p & 0x02, c = p & 0x01;
-    EXPECT_EQ(z, a == b) << a << " " << b;
-    EXPECT_EQ(c, a >= b) << a << " " << b;
-    EXPECT_EQ(n != v, static_cast<signed char>(a) < static_cast<signed char>(b)) << a << " " << b;
+  const unsigned constant = 0x80;
+  for (const Oper2Form& form : oper2_forms(constant)) {
+    SCOPED_TRACE(form.what);
+    std::vector<std::pair<unsigned, unsigned>> pairs = all;
+    if (form.constant) {
+      for (auto& pr : pairs) pr.second = constant;
+    }
+    const auto t = translate(form.records + "oper_compare mod=" + std::to_string(form.mode | 1) + "\nend_of_file\n");
+    std::string problem;
+    const auto results = run_pairs(body(t.text), pairs, problem);
+    ASSERT_EQ(problem, "") << body(t.text);
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+      const auto [a, b] = pairs[i];
+      const unsigned p = results[i].p;
+      const bool n = p & 0x80, v = p & 0x40, z = p & 0x02, c = p & 0x01;
+      EXPECT_EQ(z, a == b) << a << " " << b;
+      EXPECT_EQ(c, a >= b) << a << " " << b;
+      EXPECT_EQ(n != v, static_cast<signed char>(a) < static_cast<signed char>(b)) << a << " " << b;
+      EXPECT_EQ(results[i].a, (a - b) & 0xFF) << "the difference stays in A";
+    }
   }
 }
 

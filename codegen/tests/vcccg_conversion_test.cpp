@@ -83,8 +83,10 @@ TEST(vcccg_conversions, InlineFormsAndScaling) {
        "scale_oper2 mod=5\nscale_oper2 mod=10\nscale_oper1 mod=1\nscale_oper1 mod=7",
        lines({"asl __oper2", "rol __oper2+1", "asl __oper2", "rol __oper2+1", "asl __oper2", "rol __oper2+1",
               "jsr __scale_oper2_ptr3"})},
-      {"unscale", 0, 0, 0, "unscale_oper1 mod=2\nunscale_oper1 mod=10",
-       lines({"lsr __oper1+1", "ror __oper1", "jsr __unscale_oper1_ptr3"})},
+      {"unscale: a signed difference, arithmetic shifts", 0, 0, 0,
+       "unscale_oper1 mod=2\nunscale_oper1 mod=10\nunscale_oper1 mod=4\nunscale_oper1 mod=1",
+       lines({"lda __oper1+1", "cmp #080h", "ror __oper1+1", "ror __oper1", "jsr __unscale_oper1_ptr3", "lda __oper1+1",
+              "cmp #080h", "ror __oper1+1", "ror __oper1", "cmp #080h", "ror __oper1+1", "ror __oper1"})},
       {"struct scale of operand 1", 0, 0, 0, on("\"1\"", "struct_scale_oper1"),
        lines({"lda __oper2+1", "pha", "lda __oper2", "pha", "lda #.low.1", "sta __oper2", "lda #.high.1",
               "sta __oper2+1", "jsr __mult_int", "pla", "sta __oper2", "pla", "sta __oper2+1"})},
@@ -173,5 +175,70 @@ TEST(vcccg_inc_dec, OperandsAndTargets) {
   };
   for (const RecordCase& c : cases) EXPECT_EQ(lines_in_function(c.records, c.fn, c.locals, c.temps).code, c.code) << c.what;
 }
+
+
+// The increment forms not shown above, each at the side of its limit that the cases above
+// leave out, and the decrement twins.
+TEST(vcccg_inc_dec, RemainingFormsAndLimits) {
+  const std::vector<RecordCase> cases = {
+      {"frame int sum 253: near", 0, 253, 0, on("\"0\"" + frame_op, "dec mod=2"),
+       lines({"ldy #0+?LSC0", "sec", "lda (__stack_ptr),y", "sbc #1", "sta (__stack_ptr),y", "iny", "lda (__stack_ptr),y",
+              "sbc #0", "sta (__stack_ptr),y"})},
+      {"frame pointer sum 253: near", 0, 253, 0, on("\"0\"" + frame_op, "inc mod=0x47"),
+       lines({"ldy #0+?LSC0", "clc", "lda (__stack_ptr),y", "adc #4", "sta (__stack_ptr),y", "iny", "lda (__stack_ptr),y",
+              "adc #0", "sta (__stack_ptr),y"})},
+      {"frame banked pointer sum 254: far", 0, 254, 0, on("\"0\"" + frame_op, "dec mod=0x1A"),
+       address_sum("0+?LSC0", "__oper1") +
+           lines({"ldy #0", "sec", "lda (__oper1),y", "sbc #1", "sta (__oper1),y", "iny", "lda (__oper1),y", "sbc #0",
+                  "sta (__oper1),y"})},
+      {"frame char of a parameter sum 256: far with ?TSC", 2, 250, 6, on("\"0\"" + frame_op + " sy_struct_flags=0x02", "inc mod=1"),
+       address_sum("0+?LSC2+?TSC2", "__oper1") + lines({"ldy #0", "lda (__oper1),y", "clc", "adc #1", "sta (__oper1),y"})},
+      {"banked static char", 0, 0, 0, on("\"_c\"" + banked_op, "inc mod=1"),
+       lines({"lda #.low.&c", "sta __oper1", "lda #.high.&c", "sta __oper1+1", "jsr __ind_banked_oper1_char_load", "clc",
+              "adc #1", "ldx #.low.&c", "stx __oper2", "ldx #.high.&c", "stx __oper2+1", "jsr __ind_banked_char_store"})},
+      {"banked static pointer: its low two bytes, inline", 0, 0, 0, on("\"_p\"" + banked_op, "dec mod=0x2A"),
+       lines({"sec", "lda _p", "sbc #2", "sta _p", "lda _p+1", "sbc #0", "sta _p+1"})},
+      {"static long", 0, 0, 0, on("\"_total\"", "inc mod=3"),
+       lines({"lda #.low._total", "sta __oper1", "lda #.high._total", "sta __oper1+1", "jsr __inc_oper1_long"})},
+      {"frame float", 0, 4, 0, on("\"-4\"" + frame_op, "dec mod=4"),
+       address_sum("-4+?LSC0", "__oper1") + lines({"jsr __dec_oper1_float"})},
+      {"banked long", 0, 0, 0, on("\"_total\"" + banked_op, "dec mod=3"),
+       lines({"lda &total+2", "sta __oper1_high8", "lda &total+1", "sta __oper1+1", "lda &total", "sta __oper1",
+              "jsr __banked_oper1_long_load", "jsr __dec_oper1_long", "lda &total+2", "sta __oper2_high8", "lda &total+1",
+              "sta __oper2+1", "lda &total", "sta __oper2", "jsr __banked_long_store"})},
+      {"pointer operands, steps 1 and 8", 0, 0, 0, "inc_oper1 mod=0x17\ndec_oper2 mod=0x5A",
+       lines({"clc", "lda __oper1", "adc #1", "sta __oper1", "lda __oper1+1", "adc #0", "sta __oper1+1", "pha", "sec",
+              "lda __oper2", "sbc #8", "sta __oper2", "lda __oper2+1", "sbc #0", "sta __oper2+1", "pla"})},
+      {"int operand 1 --", 0, 0, 0, "dec_oper1 mod=2",
+       lines({"sec", "lda __oper1", "sbc #1", "sta __oper1", "lda __oper1+1", "sbc #0", "sta __oper1+1"})},
+      {"double operands", 0, 0, 0, "inc_oper2 mod=5\ndec_oper1 mod=5", lines({"jsr __inc_oper2_double", "jsr __dec_oper1_double"})},
+      {"int through operand 1", 0, 0, 0, on("\"_p\"", "inc_oper1_ind mod=2"),
+       lines({"ldy #0", "clc", "lda (__oper1),y", "adc #1", "sta (__oper1),y", "iny", "lda (__oper1),y", "adc #0",
+              "sta (__oper1),y"})},
+      {"long and double through the operands", 0, 0, 0, on("\"_p\"", "dec_oper1_ind mod=3\ninc_oper2_ind mod=5"),
+       lines({"jsr __dec_oper1_long", "jsr __inc_oper2_double"})},
+      {"far char through operand 1", 0, 0, 0, on("\"_p\"" + banked_op, "dec_oper1_ind mod=1"),
+       lines({"ldx __oper1", "stx __oper2", "ldx __oper1+1", "stx __oper2+1", "ldx __oper1_high8", "stx __oper2_high8",
+              "jsr __banked_oper1_char_load", "sec", "sbc #1", "jsr __banked_char_store"})},
+      {"far pointer through operand 1, step 4", 0, 0, 0, on("\"_p\"" + banked_op, "inc_oper1_ind mod=0x37"),
+       lines({"ldx __oper1", "stx __oper2", "ldx __oper1+1", "stx __oper2+1", "ldx __oper1_high8", "stx __oper2_high8",
+              "jsr __banked_oper1_int_load", "clc", "lda __oper1", "adc #4", "sta __oper1", "lda __oper1+1", "adc #0",
+              "sta __oper1+1", "jsr __banked_int_store"})},
+      {"far float through operand 1", 0, 0, 0, on("\"_p\"" + banked_op, "inc_oper1_ind mod=4"),
+       lines({"ldx __oper1", "stx __oper2", "ldx __oper1+1", "stx __oper2+1", "ldx __oper1_high8", "stx __oper2_high8",
+              "jsr __banked_oper1_float_load", "jsr __inc_oper1_float", "jsr __banked_float_store"})},
+  };
+  for (const RecordCase& c : cases) EXPECT_EQ(lines_in_function(c.records, c.fn, c.locals, c.temps).code, c.code) << c.what;
+}
+
+// Conversions that stay inline are the same with floating point on; the [F] ones vanish.
+TEST(vcccg_conversions, InlineRowsWithFloatingPoint) {
+  const auto l = lines_in_function("has_floating_pt_operation\n" + on("\"_c\" sy_kind=0x04",
+                                                                        "int_oper1_to_char\nchar_oper2_to_int\n"
+                                                                        "long_oper2_to_char\nint_oper1_to_float"),
+                                   0, 0, 0);
+  EXPECT_EQ(l.code, lines({"lda __oper1", "ldx #0", "stx __oper2+1", "jsr __oper2_long_to_char"}));
+}
+
 
 }  // namespace

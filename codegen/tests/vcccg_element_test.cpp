@@ -95,6 +95,96 @@ TEST(vcccg_elements, EachBaseKind) {
   for (const RecordCase& c : cases) EXPECT_EQ(lines_in_function(c.records, c.fn, c.locals, c.temps).code, c.code) << c.what;
 }
 
+
+const std::string add_oper1_to_addr_reg_value =
+    lines({"clc", "lda __oper1", "adc __addr_reg", "sta __oper1", "lda __oper1+1", "adc __addr_reg+1", "sta __oper1+1"});
+const std::string save_offset = lines({"lda __oper1", "sta __addr_reg", "lda __oper1+1", "sta __addr_reg+1"});
+const std::string int_read = lines({"lda (__oper1),y", "tax", "iny", "lda (__oper1),y", "sta __oper1+1", "stx __oper1"});
+const std::string read_3 = lines({"lda (__oper1),y", "sta __oper1_high8", "dey", "lda (__oper1),y", "tax", "dey",
+                                  "lda (__oper1),y", "sta __oper1", "stx __oper1+1"});
+
+// The base kinds of each element record that the table above leaves out.
+TEST(vcccg_elements, RemainingBaseKinds) {
+  const std::vector<RecordCase> cases = {
+      {"0x42 banked frame array, banked pointer element: three bytes near", 0, 4, 0,
+       with("\"0\"", "\"-4\"" + frame_array + banked_op, "element_load_42 mod=7"),
+       lines({"clc", "lda __stack_ptr", "adc __oper1", "sta __oper1", "lda __stack_ptr+1", "adc __oper1+1", "sta __oper1+1",
+              "ldy #-4+?LSC0+2"}) + read_3},
+      {"0x42 banked frame array, pointer element at 253: far", 0, 253, 0,
+       with("\"0\"" , "\"0\"" + frame_array + banked_op, "element_load_42 mod=7"),
+       lines({"clc", "lda __stack_ptr", "adc #.low.0+?LSC0", "tax", "lda __stack_ptr+1", "adc #.high.0+?LSC0", "tay", "clc",
+              "txa", "adc __oper1", "sta __oper1", "tya", "adc __oper1+1", "sta __oper1+1", "ldy #2"}) + read_3},
+      {"0x42 int of a frame array at 253: near", 0, 253, 0, with("\"0\"", "\"0\"" + frame_array, "element_load_42 mod=2"),
+       lines({"clc", "lda __stack_ptr", "adc __oper1", "sta __oper1", "lda __stack_ptr+1", "adc __oper1+1", "sta __oper1+1",
+              "ldy #0+?LSC0"}) + int_read},
+      {"0x42 long of a static array: the address", 0, 0, 0, with("\"0\"", "\"_x\"", "element_load_42 mod=3"),
+       lines({"clc", "lda __oper1", "adc #.low._x", "sta __oper1", "lda __oper1+1", "adc #.high._x", "sta __oper1+1"})},
+      {"0x44 banked static pointer", 0, 0, 0, with("\"0\"", "\"_ptr\"" + banked_op, "element_load_44 mod=2"),
+       save_offset + lines({"lda #.low.&ptr", "sta __oper1", "lda #.high.&ptr", "sta __oper1+1",
+                            "jsr __ind_banked_oper1_ptr_load"}) + add_oper1_to_addr_reg_value +
+           lines({"jsr __banked_oper1_int_load"})},
+      {"0x44 banked frame pointer", 0, 4, 0, with("\"0\"", "\"-3\"" + frame_op + banked_op, "element_load_44 mod=1"),
+       save_offset + lines({"ldy #-3+?LSC0", "lda (__stack_ptr),y", "sta __oper1", "iny", "lda (__stack_ptr),y",
+                            "sta __oper1+1", "iny", "lda (__stack_ptr),y", "sta __oper1_high8"}) +
+           add_oper1_to_addr_reg_value + lines({"jsr __banked_oper1_char_load"})},
+      {"0x44 frame pointer at 254: far", 0, 254, 0, with("\"0\"", "\"0\"" + frame_op, "element_load_44 mod=2"),
+       address_sum("0+?LSC0", "__addr_reg") +
+           lines({"ldy #0", "clc", "lda (__addr_reg),y", "adc __oper1", "sta __oper1", "iny", "lda (__addr_reg),y",
+                  "adc __oper1+1", "sta __oper1+1", "dey"}) + int_read},
+      {"0x46 banked static array", 0, 0, 0, with("\"0\"", "\"_x\"" + banked_array, "element_load_46"),
+       lines({"clc", "lda &x", "adc __oper1", "sta __oper1", "lda &x+1", "adc __oper1+1", "sta __oper1+1", "lda &x+2",
+              "sta __oper1_high8"})},
+      {"0x46 static array", 0, 0, 0, with("\"0\"", "\"_x\"", "element_load_46"),
+       lines({"clc", "lda __oper1", "adc #.low._x", "sta __oper1", "lda __oper1+1", "adc #.high._x", "sta __oper1+1"})},
+      {"0x46 frame array, sum not 0", 0, 4, 0, with("\"-2\"", "\"-2\"" + frame_array, "element_load_46"),
+       lines({"clc", "lda __stack_ptr", "adc #.low.-2+?LSC0", "tax", "lda __stack_ptr+1", "adc #.high.-2+?LSC0", "tay", "clc",
+              "txa", "adc __oper1", "sta __oper1", "tya", "adc __oper1+1", "sta __oper1+1"})},
+      {"0x48 static pointer", 0, 0, 0, with("\"0\"", "\"_p\"", "element_load_48"),
+       lines({"clc", "lda _p", "adc __oper1", "sta __oper1", "lda _p+1", "adc __oper1+1", "sta __oper1+1"})},
+      {"0x48 frame pointer at 253: near", 0, 253, 0, with("\"0\"", "\"0\"" + frame_op, "element_load_48"),
+       lines({"ldy #0+?LSC0", "clc", "lda (__stack_ptr),y", "adc __oper1", "sta __oper1", "iny", "lda (__stack_ptr),y",
+              "adc __oper1+1", "sta __oper1+1"})},
+      {"0x48 banked frame pointer at 254: far", 0, 254, 0,
+       with("\"0\"", "\"0\"" + frame_op + banked_op, "element_load_48"),
+       address_sum("0+?LSC0", "__addr_reg") +
+           lines({"ldy #0", "clc", "lda (__addr_reg),y", "adc __oper1", "sta __oper1", "iny", "lda (__addr_reg),y",
+                  "adc __oper1+1", "sta __oper1+1", "iny", "lda (__addr_reg),y", "sta __oper1_high8"})},
+      {"0x48 banked static pointer", 0, 0, 0, with("\"0\"", "\"_ptr\"" + banked_op, "element_load_48"),
+       save_offset + lines({"lda #.low.&ptr", "sta __oper1", "lda #.high.&ptr", "sta __oper1+1",
+                            "jsr __ind_banked_oper1_ptr_load"}) + add_oper1_to_addr_reg_value},
+      {"0x43 banked array, offset 4", 0, 0, 0, with("\"4\"", "\"_x\"" + banked_array, "element_load_43 mod=1"),
+       lines({"lda &x", "sta __oper1", "lda &x+1", "sta __oper1+1", "lda &x+2", "sta __oper1_high8", "clc", "lda __oper1",
+              "adc #.low.4", "sta __oper1", "lda __oper1+1", "adc #.high.4", "sta __oper1+1", "jsr __banked_oper1_char_load"})},
+      {"0x43 long through a frame pointer", 0, 4, 0, with("\"8\"", "\"-2\"" + frame_op, "element_load_43 mod=3"),
+       lines({"ldy #-2+?LSC0", "lda (__stack_ptr),y", "sta __oper1", "iny", "lda (__stack_ptr),y", "sta __oper1+1", "clc",
+              "lda __oper1", "adc #.low.8", "sta __oper1", "lda __oper1+1", "adc #.high.8", "sta __oper1+1"})},
+      {"0x43 char at 255 through __addr_reg", 0, 0, 0, with("\"255\"", "\"_p\"", "element_load_43 mod=1"),
+       lines({"ldx _p", "stx __addr_reg", "ldx _p+1", "stx __addr_reg+1", "ldy #255", "lda (__addr_reg),y"})},
+      {"0x47 banked pointer, offset 0", 0, 0, 0, with("\"0\"", "\"_ptr\"" + banked_op, "element_load_47"),
+       lines({"lda #.low.&ptr", "sta __oper1", "lda #.high.&ptr", "sta __oper1+1", "jsr __ind_banked_oper1_ptr_load"})},
+      {"0x49 banked frame pointer", 0, 4, 0, "operand \"-3\"" + frame_op + banked_op + "\ndec_operand_number mod=1\nelement_load_49 mod=2",
+       lines({"ldy #-3+?LSC0", "lda (__stack_ptr),y", "sta __oper1", "iny", "lda (__stack_ptr),y", "sta __oper1+1", "iny",
+              "lda (__stack_ptr),y", "sta __oper1_high8", "jsr __banked_oper1_int_load"})},
+      {"0x49 double through a static pointer: the pointer", 0, 0, 0, "operand \"_p\"\ndec_operand_number mod=1\nelement_load_49 mod=5",
+       lines({"lda _p", "sta __oper1", "lda _p+1", "sta __oper1+1"})},
+      {"0x9A char at 255 and 256", 0, 0, 0,
+       "operand \"255\"\ndec_operand_number mod=1\nelement_addr_9a mod=1\nreset_operand_number\noperand \"256\"\n"
+       "dec_operand_number mod=1\nelement_addr_9a mod=1",
+       lines({"ldy #255", "lda (__oper1),y", "clc", "lda __oper1", "adc #.low.256", "sta __oper1", "lda __oper1+1",
+              "adc #.high.256", "sta __oper1+1", "ldy #0", "lda (__oper1),y"})},
+      {"0x9A int at 254: through the sum", 0, 0, 0, "operand \"254\"\ndec_operand_number mod=1\nelement_addr_9a mod=2",
+       lines({"clc", "lda __oper1", "adc #.low.254", "sta __oper1", "lda __oper1+1", "adc #.high.254", "sta __oper1+1",
+              "ldy #0"}) + int_read},
+      {"0x9A far pointer, pointer element, offset 2", 0, 0, 0, "operand \"2\"\ndec_operand_number mod=1\nelement_addr_9a mod=0xE7",
+       lines({"clc", "lda __oper1", "adc #.low.2", "sta __oper1", "lda __oper1+1", "adc #.high.2", "sta __oper1+1",
+              "jsr __banked_oper1_int_load"})},
+      {"0x9B with 6", 0, 0, 0, "operand \"6\"\ndec_operand_number mod=1\nelement_addr_9b mod=5",
+       lines({"clc", "lda __oper1", "adc #.low.6", "sta __oper1", "lda __oper1+1", "adc #.high.6", "sta __oper1+1"})},
+  };
+  for (const RecordCase& c : cases) EXPECT_EQ(lines_in_function(c.records, c.fn, c.locals, c.temps).code, c.code) << c.what;
+}
+
+
 }  // namespace
 
 namespace {

@@ -118,7 +118,7 @@ struct Lines {
 inline Lines lines_in_function(const std::string& records, int fn, long locals, long temps) {
   // The names the cases use are declared, so that every output is assembled too.
   std::string listing;
-  for (const char* name : {"_x", "_b", "&b", "_count", "&count", "_total", "&total", "_p", "_c", "_fp", "&fp", "L3", "_i", "&i", "_d", "&d", "_ptr", "&ptr", "_flags"}) {
+  for (const char* name : {"_x", "&x", "_b", "&b", "_count", "&count", "_total", "&total", "_p", "&p", "_c", "&c", "_fp", "&fp", "L3", "_i", "&i", "_d", "&d", "_ptr", "&ptr", "_flags"}) {
     listing += std::string("external_data \"") + name + "\"\n";
   }
   for (int n = 0; n < fn; ++n) listing += "function_epilogue \"\" \"\"\n";
@@ -160,6 +160,13 @@ inline std::string lines(std::initializer_list<const char*> instructions) {
     out += "\t\t" + (blank == std::string::npos ? s : s.substr(0, blank) + "\t" + s.substr(blank + 1)) + "\n";
   }
   return out;
+}
+
+// The seven lines that form __stack_ptr + F in the pointer register reg.
+inline std::string address_sum(const std::string& f, const std::string& reg) {
+  return lines({"clc", "lda __stack_ptr"}) + "\t\tadc\t#.low." + f + "\n" +
+         lines({("sta " + reg).c_str(), "lda __stack_ptr+1"}) + "\t\tadc\t#.high." + f + "\n" +
+         lines({("sta " + reg + "+1").c_str()});
 }
 
 }  // namespace vcccg_test

@@ -6,9 +6,11 @@
 #include <cstdio>
 #include <string>
 
+#include "parser/declarations/aggregate_initializers.h"
+#include "parser/declarations/initializer_values.h"
+#include "parser/declarations/storage_records.h"
 #include "parser/expressions/constant_expression.h"
 #include "parser/frame/parser.h"
-#include "parser/statements/statement_loop.h"
 #include "pass_support/compiler_state.h"
 
 namespace vccpa {
@@ -16,55 +18,13 @@ namespace vccpa {
 namespace {
 
 using formats::CodeSet;
+using namespace storage;
 
-// Record codes (primary set) and user-section families (third set, + N).
-constexpr std::uint8_t align = 0x39;
-constexpr std::uint8_t const_block = 0x3A;
-constexpr std::uint8_t uninit_block = 0x3C;
-constexpr std::uint8_t define_const_storage = 0x3D;
-constexpr std::uint8_t define_init_storage = 0x3E;
-constexpr std::uint8_t define_uninit_storage = 0x3F;
-constexpr std::uint8_t define_uninit_const_storage = 0x40;
-constexpr std::uint8_t define_banked_init_storage = 0xC8;
-constexpr std::uint8_t define_banked_uninit_storage = 0xC9;
-constexpr std::uint8_t banked_uninit_block = 0xCB;
-constexpr std::uint8_t banked_const_block = 0xCC;
-constexpr std::uint8_t define_banked_const_storage = 0xCD;
-constexpr std::uint8_t define_banked_uninit_const_storage = 0xCE;
-constexpr std::uint8_t user_define = 0x50;
-constexpr std::uint8_t user_uninit = 0x60;
-constexpr std::uint8_t user_block = 0x70;
-constexpr std::uint8_t banked_user_block = 0xC9;
-constexpr std::uint16_t dimension_group = 0xF000;
-constexpr std::uint16_t no_operation = 0xB800;
-
-constexpr std::uint8_t far_type = 2;
-constexpr std::uint8_t banked_pointer_type = 10;
-
-// The conditions the record choice is made of.
-struct Placement {
-  bool B, K, D, M, I, C, F, P, user;
-  int N;
-  bool banked_data() const { return !F && (B || K || (D && !I)); }
-  bool banked_data_const_excepted() const { return !F && (B || K || (D && !I && !C)); }
-  bool banked_code() const { return F && (B || K || M); }
-  bool banked_code_internal_excepted() const { return F && (B || K || (M && !I)); }
-  std::uint8_t near_or_far() const { return I ? 0 : far_type; }
-};
-
-Placement placement(const Parser& p) {
-  const DeclState& d = p.decl;
-  return {.B = p.opt.banked_default_flag, .K = d.banked_decl_flag, .D = p.opt.large_data_flag,
-          .M = p.opt.large_code_flag, .I = p.opt.internal_flag, .C = d.const_flag,
-          .F = d.function_pointer_flag, .P = d.pointer_decl_flag, .user = d.user_section_code != 0,
-          .N = d.user_section_code & 0x7F};
-}
-
-void word(Parser& p, std::uint8_t code, std::uint8_t type) { emit_record(p.io, CodeSet::primary, code, type); }
+void word(Parser& p, std::uint8_t code, std::uint8_t type) { storage_word(p, code, type); }
 void user_word(Parser& p, std::uint8_t family, const Placement& k, std::uint8_t type) {
-  emit_record(p.io, CodeSet::third, static_cast<std::uint8_t>(family + k.N), type);
+  user_storage_word(p, family, k, type);
 }
-void label(Parser& p, const symbol_entry& e) { emit_text(p.io, e.name()); }
+void label(Parser& p, const symbol_entry& e) { storage_label(p, e.name()); }
 
 // The initializer text up to its end: a ';', or a ',' outside quotes, parentheses and
 // brackets (so that the next declarator is read), or the section's end. The cursor stops
@@ -233,10 +193,19 @@ void array_block(Parser& p, const Placement& k, const symbol_entry& e) {
   else word(p, code, t);
   label(p, e);
   for (std::size_t i = 0; i < e.sy_dim_count && i < max_dimensions; ++i) {
-    emit_word(p.io, dimension_group);
-    for (int b = 0; b < 4; ++b) emit_byte(p.io, static_cast<std::uint8_t>(e.sy_dims[i] >> (8 * b)));
+    count_group(p, e.sy_dims[i]);
   }
   emit_word(p.io, no_operation);
+}
+
+// A string literal, or a brace and a string literal, at the cursor.
+bool string_follows(Parser& p) {
+  const char* c = p.cursor();
+  if (*c == '{') {
+    ++c;
+    while (*c == ' ' || *c == '\t' || *c == '\n') ++c;
+  }
+  return *c == '"';
 }
 
 bool at_initializer(Parser& p) {
@@ -303,6 +272,8 @@ int lay_out_member(Parser& p, const Placement& k, symbol_entry& e) {
                                   : (struct_place & place_flag::internal) != 0 ? sizes[pass_support::row_near_ptr]
                                                                                : sizes[pass_support::row_far_ptr];
     size = count * element;
+  } else if (p.structs.struct_object_flag) {
+    size = p.structs.struct_object_size * (e.sy_dim_count != 0 ? count : 1);
   } else if (k.F && !d.union_flag) {
     size = 2 * count;
   } else if (e.sy_dim_count != 0) {
@@ -316,6 +287,27 @@ int lay_out_member(Parser& p, const Placement& k, symbol_entry& e) {
 }
 
 }  // namespace
+
+Placement placement(const Parser& p) {
+  const DeclState& d = p.decl;
+  return {.B = p.opt.banked_default_flag, .K = d.banked_decl_flag, .D = p.opt.large_data_flag,
+          .M = p.opt.large_code_flag, .I = p.opt.internal_flag, .C = d.const_flag,
+          .F = d.function_pointer_flag, .P = d.pointer_decl_flag, .user = d.user_section_code != 0,
+          .N = d.user_section_code & 0x7F};
+}
+
+void storage_word(Parser& p, std::uint8_t code, std::uint8_t type) { emit_record(p.io, CodeSet::primary, code, type); }
+
+void user_storage_word(Parser& p, std::uint8_t family, const Placement& k, std::uint8_t type) {
+  emit_record(p.io, CodeSet::third, static_cast<std::uint8_t>(family + k.N), type);
+}
+
+void storage_label(Parser& p, std::string_view name) { emit_text(p.io, stored_name(name)); }
+
+void count_group(Parser& p, std::uint32_t count) {
+  emit_word(p.io, dimension_group);
+  for (int b = 0; b < 4; ++b) emit_byte(p.io, static_cast<std::uint8_t>(count >> (8 * b)));
+}
 
 std::uint32_t evaluate_text(Parser& p, const std::string& text) {
   const char* saved = p.io.section_cursor;
@@ -343,20 +335,37 @@ int define_object(Parser& p) {
     p.skip_blanks();
   }
   if (e.sy_dim_count == 0) {
-    if (!initialized) reserved_scalar(p, k, e);
-    else if (k.P && *p.cursor() == '"') refuse_statement(p);  // pooled strings: not yet translated
-    else if (k.P) pointer_value(p, k, e);
-    else if (k.F) function_pointer_value(p, k, e);
-    else scalar_value(p, k, e);
+    if (!initialized) {
+      reserved_scalar(p, k, e);
+    } else if (k.P && string_follows(p)) {
+      begin_object(p, e);
+      const int strings = pooled_string_initializer(p);
+      end_object(p);
+      if (strings < 0) return 1;
+    } else if (k.P) {
+      pointer_value(p, k, e);
+    } else if (k.F) {
+      function_pointer_value(p, k, e);
+    } else {
+      scalar_value(p, k, e);
+    }
     return 0;
   }
   if (!initialized) {
     array_block(p, k, e);
     return 0;
   }
-  // Aggregate initializers are not translated yet.
-  refuse_statement(p);
-  return 1;
+  if (k.P) e.sy_kind |= kind::pointer;
+  else if (k.K && k.I && !k.C) report(p.diag, msg::internal_external_data);
+  begin_object(p, e);
+  const int r = array_initializer(p, e);
+  if (r == 0) {
+    if (k.P && p.init.brace_depth < 0) report(p.diag, msg::missing_left_brace);
+    if (p.init.brace_depth > 0) report(p.diag, msg::initializers_or_right_brace);
+  }
+  flush_pointer_strings(p);
+  end_object(p);
+  return r < 0 ? 1 : 0;
 }
 
 int define_local(Parser& p, bool& init_seen, bool& defined) {

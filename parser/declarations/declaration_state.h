@@ -50,6 +50,9 @@ struct DeclState {
   bool ret_unsigned = false;
   bool ret_static = false;
   bool ret_banked = false;
+  // The announced function returns a structure (or a pointer to one) of this tag.
+  bool struct_ret_pending = false;
+  symbol_entry* struct_ret_tag = nullptr;
 
   // Structure definitions.
   bool in_struct_flag = false;

@@ -6,9 +6,11 @@
 #include <string>
 
 #include "parser/declarations/data_definitions.h"
+#include "parser/declarations/initializer_values.h"
 #include "parser/declarations/keywords.h"
 #include "parser/declarations/symbol_info.h"
 #include "parser/expressions/constant_expression.h"
+#include "parser/expressions/expression_parser.h"
 #include "parser/frame/parser.h"
 #include "pass_support/compiler_state.h"
 
@@ -237,6 +239,28 @@ void type_member(Parser& p, symbol_entry& e) {
   e.sy_member_list = s != nullptr ? s->sy_member_list : nullptr;
 }
 
+// A member whose type is a structure (or a structure named before its definition).
+void type_structure_member(Parser& p, symbol_entry& e) {
+  StructState& ss = p.structs;
+  e.sy_struct_flags |= struct_flag::structure_typed;
+  if (ss.member_tag != nullptr) {
+    const symbol_entry& tag = *ss.member_tag;
+    if (e.sy_indirection > e.sy_dim_count) e.sy_struct_flags |= struct_flag::structure_pointer;
+    e.sy_member_count = tag.sy_member_count;
+    e.sy_member_list = tag.sy_member_list;
+    e.sy_member_aux = tag.sy_member_aux;
+    e.sy_struct_size = tag.sy_struct_size;
+    e.sy_struct_tag = ss.member_tag;
+    if (ss.member_tag == p.sym.current_struct && ss.struct_fixups.size() < struct_fixup_limit) {
+      ss.struct_fixups.push_back({ss.member_tag, &e});
+    }
+  } else {
+    if (e.sy_indirection != 0) e.sy_struct_flags |= struct_flag::structure_pointer;
+    e.sy_qual_flags |= qual_flag::forward_member;
+    e.sy_forward_row = static_cast<std::uint8_t>(ss.member_forward_row);
+  }
+}
+
 // Type and placement of an ordinary object.
 void type_object(Parser& p, symbol_entry& e) {
   const DeclState& d = p.decl;
@@ -265,7 +289,7 @@ void type_object(Parser& p, symbol_entry& e) {
 }
 
 // The dimensions after the name; 1 when the declaration must be abandoned.
-int read_dimensions(Parser& p, symbol_entry& e, int& dims) {
+int dimensions_of(Parser& p, symbol_entry& e, int& dims) {
   DeclState& d = p.decl;
   const char*& c = p.cursor();
   while (*c == '[') {
@@ -320,7 +344,7 @@ int parse_declarators(Parser& p) {
   if (d.in_struct_flag || d.extern_flag || d.static_flag || t.param_decl_flag) d.register_request_flag = false;
   const char* first_position = nullptr;
   int first_line = 0;
-  bool init_seen = false;
+  p.init.local_initializers.clear();
   for (;;) {
     // No register variables in this target: a request is never granted.
     d.register_request_flag = false;
@@ -365,6 +389,7 @@ int parse_declarators(Parser& p) {
       first_line = p.diag.line_number;
     }
     const char* name_start = c;
+    const int name_line = p.diag.line_number;
     std::string name(1, prefix_c_name);
     while (*c != '\0' && ctc::sep_chk(*c) == 0) {
       if (name.size() < symbol_name_size) name += *c;
@@ -427,12 +452,15 @@ int parse_declarators(Parser& p) {
       else type_object(p, *e);
       const Options& o = p.opt;
       int dims = 0;
-      if (read_dimensions(p, *e, dims) != 0) {
+      if (dimensions_of(p, *e, dims) != 0) {
         end_declaration(p);
         return 1;
       }
       e->sy_indirection = static_cast<std::uint8_t>(d.pointer_levels + dims);
       e->sy_dim_count = static_cast<std::uint8_t>(dims);
+      const bool structure_member =
+          d.in_struct_flag && (p.structs.member_tag != nullptr || p.structs.member_forward_row >= 0);
+      if (structure_member) type_structure_member(p, *e);
       if (fp) {
         if (*c != ')') {
           report(p.diag, msg::syntax_error);
@@ -455,7 +483,6 @@ int parse_declarators(Parser& p) {
       bool defined = false;
       bool local_init = false;
       const int r = to_object ? define_object(p) : define_local(p, local_init, defined);
-      if (local_init) init_seen = true;
       if (r != 0) {
         end_declaration(p);
         return 1;
@@ -502,7 +529,7 @@ int parse_declarators(Parser& p) {
       }
       for (std::size_t i = static_cast<std::size_t>(dims); i < max_dimensions; ++i) e->sy_dims[i] = 0;
       if (p.opt.debug_lines_flag && !d.struct_info_silent && (e->sy_struct_flags & struct_flag::argument) == 0) {
-        emit_symbol_info(p, *e, e->name());
+        emit_symbol_info(p, *e, structure_member ? std::string_view(p.structs.member_tag_name) : e->name());
       }
       if (d.extern_flag && !member && (e->sy_place_flags & place_flag::banked) == 0 && !d.const_flag &&
           o.internal_flag) {
@@ -511,22 +538,32 @@ int parse_declarators(Parser& p) {
         emit_text(p.io, e->name());
         e->sy_qual_flags |= qual_flag::declared_in_place;
       }
+      p.skip_blanks();
+      if (*c == '=' && !to_object && !d.param_list_mode) {
+        // An initialised local is declared now; its assignment is translated after the whole
+        // declaration. A local array's initializer was refused: the declaration ends there.
+        const bool deferred = local_init && defer_local_initializer(p, name_start, name_line, fp);
+        if (!deferred) {
+          if (!local_init) skip_initializer(p);
+          p.init.local_initializers.clear();
+          end_declaration(p);
+          return 1;
+        }
+      }
     }
     p.skip_blanks();
     if (*c == ',' && !d.param_list_mode) {
-      *p.io.writable(c) = '=';
       ++c;
       p.skip_blanks();
       continue;
     }
-    if (init_seen) {
-      c = first_position;
-      p.diag.line_number = first_line;
-    } else if (!d.param_list_mode) {
+    if (!d.param_list_mode) {
       if (*c == ';') {
-        ++c;
+        if (p.init.local_initializers.empty()) ++c;
+        else translate_local_initializers(p);
       } else {
         report(p.diag, msg::missing_semicolon);
+        p.init.local_initializers.clear();
         skip_line(p);
       }
     }
@@ -534,6 +571,55 @@ int parse_declarators(Parser& p) {
   }
   end_declaration(p);
   return 0;
+}
+
+int read_dimensions(Parser& p, symbol_entry& e, int& dims) { return dimensions_of(p, e, dims); }
+
+bool defer_local_initializer(Parser& p, const char* name, int line, bool function_pointer) {
+  const char*& c = p.cursor();
+  int depth = 0;
+  char quote = 0;
+  for (++c; *c != '\0'; ++c) {
+    const char k = *c;
+    if (quote != 0) {
+      if (k == '\\' && c[1] != '\0') ++c;
+      else if (k == quote || k == '\n') quote = 0;
+    } else if (k == '"' || k == '\'') {
+      quote = k;
+    } else if (k == '{' || k == '}') {
+      // A braced list is no value an assignment can take.
+      report(p.diag, msg::syntax_error);
+      skip_initializer(p);
+      return false;
+    } else if (k == '(' || k == '[') {
+      ++depth;
+    } else if ((k == ')' || k == ']') && depth > 0) {
+      --depth;
+    } else if (k == ';' || (k == ',' && depth == 0)) {
+      break;
+    }
+    if (k == '\n') ++p.diag.line_number;
+  }
+  p.init.local_initializers.push_back({name, c, line, function_pointer});
+  return true;
+}
+
+void translate_local_initializers(Parser& p) {
+  const char* end = p.cursor();
+  const int line = p.diag.line_number;
+  std::vector<local_initializer> list;
+  list.swap(p.init.local_initializers);
+  void (*translate)(Parser&) = p.init.local_initializer_hook != nullptr ? p.init.local_initializer_hook : parse_expression;
+  for (const local_initializer& li : list) {
+    *p.io.writable(li.end) = ';';
+    p.cursor() = li.name;
+    p.diag.line_number = li.line;
+    p.stmt.start_in_paren = li.function_pointer;
+    translate(p);
+    p.stmt.start_in_paren = false;
+  }
+  p.cursor() = end + 1;
+  p.diag.line_number = line;
 }
 
 }  // namespace vccpa

@@ -1,13 +1,673 @@
-// Function headers and prototypes. Until functions are translated, a header is refused as a whole.
+// Function headers at file level (definitions and declarations written without a type), the
+// parameter lists of definitions, and the parameter lists of prototypes.
 #include "parser/declarations/functions.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "formats/little_endian.h"
+#include "parser/declarations/declarators.h"
+#include "parser/declarations/keywords.h"
+#include "parser/declarations/symbol_info.h"
 #include "parser/frame/parser.h"
-#include "parser/statements/statement_loop.h"
+#include "parser/statements/debug_lines.h"
+#include "pass_support/compiler_state.h"
 
 namespace vccpa {
 
-void parse_function_header(Parser& p) { refuse_statement(p); }
+namespace {
 
-void parse_prototypes(Parser& p) { p.decl.func_name_stack.clear(); }
+namespace ps = pass_support;
+using formats::CodeSet;
+
+constexpr std::uint8_t operand = 0x43;
+constexpr std::uint8_t dec_operand_number = 0x45;
+constexpr std::uint8_t function_name = 0x47;
+// Significant characters of a function's name in its prototype parameters' generated names.
+constexpr std::size_t generated_name_stem = 27;
+// First character of a generated parameter name: no stored C name begins with it.
+constexpr char generated_prefix = '$';
+
+std::uint8_t pointer_class(ps::pointer_kind_index k) { return ps::state().pointer_kinds[k].pointer_class; }
+
+void skip_spaces(Parser& p) {
+  const char*& c = p.cursor();
+  while (*c == ' ' || *c == '\t') ++c;
+}
+
+// A word followed by a separator at the cursor: consumed with the blanks after it.
+bool take_word(Parser& p, std::string_view w) {
+  const char* c = p.cursor();
+  if (std::string_view(c).substr(0, w.size()) != w || ctc::sep_chk(c[w.size()]) == 0) return false;
+  p.cursor() = c + w.size();
+  p.skip_blanks();
+  return true;
+}
+
+// Step to the first of the given characters (or the section's NUL), counting lines.
+void skip_to(Parser& p, std::string_view stops) {
+  const char*& c = p.cursor();
+  while (*c != '\0' && stops.find(*c) == std::string_view::npos) {
+    if (*c == '\n') ++p.diag.line_number;
+    ++c;
+  }
+}
+
+// An identifier at the cursor, stored with the prefix: at most 32 characters are kept, the
+// rest is stepped over.
+std::string read_name(Parser& p, char prefix) {
+  std::string name(1, prefix);
+  const char*& c = p.cursor();
+  while (*c != '\0' && ctc::sep_chk(*c) == 0) {
+    if (name.size() < symbol_name_size) name += *c;
+    ++c;
+  }
+  return name;
+}
+
+// "(*" [name] ")" blanks "()" at the cursor: a function-pointer parameter; consumed when found.
+bool take_function_pointer(Parser& p) {
+  const char* c = p.cursor();
+  auto blanks = [&c] {
+    while (*c == ' ' || *c == '\t') ++c;
+  };
+  if (*c != '(') return false;
+  ++c;
+  blanks();
+  if (*c != '*') return false;
+  ++c;
+  blanks();
+  while (*c != '\0' && ctc::sep_chk(*c) == 0) ++c;
+  blanks();
+  if (*c != ')') return false;
+  ++c;
+  blanks();
+  if (c[0] != '(') return false;
+  ++c;
+  blanks();
+  if (*c != ')') return false;
+  p.cursor() = c + 1;
+  skip_spaces(p);
+  return true;
+}
+
+// The operand record of the function's name: the name and its 21 descriptor bytes.
+void emit_function_operand(Parser& p, const symbol_entry& f) {
+  PassIO& io = p.io;
+  emit_record(io, CodeSet::primary, operand);
+  emit_text(io, f.name());
+  for (std::uint8_t b : {f.sy_kind, f.sy_value_type, f.sy_base_type, f.sy_struct_flags, f.sy_qual_flags,
+                         f.sy_place_flags, f.sy_link_flags}) {
+    emit_byte(io, b);
+  }
+  for (int i = 0; i < 4; ++i) emit_byte(io, 0);  // operand state
+  formats::Bytes tail;
+  formats::put_u32_le(tail, f.sy_struct_size);
+  formats::put_u16_le(tail, f.sy_field_start);
+  formats::put_u16_le(tail, f.sy_field_width);
+  formats::put_u16_le(tail, f.sy_section_mask);
+  for (std::uint8_t b : tail) emit_byte(io, b);
+  emit_record(io, CodeSet::primary, dec_operand_number, 1);
+  emit_record(io, CodeSet::primary, function_name);
+}
+
+// The two placeholders the frame fills in: written straight to the file, without -S source
+// records. Nothing reaches the file once an error is counted, so they are then left out.
+void write_placeholders(Parser& p) {
+  PassIO& io = p.io;
+  FunctionState& fn = p.fn;
+  fn.reg_arg_patch_pos.reset();
+  fn.rv_list_patch_pos.reset();
+  io.source_text_end = p.cursor();
+  flush_output(io, p.diag);
+  io.source_text_start = io.source_text_end;
+  if (error_count() != 0 || io.system_error_flag || io.writer == nullptr) return;
+  fn.reg_arg_patch_pos = io.writer->begin_reg_funct_arg_list();
+  fn.rv_list_patch_pos = io.writer->begin_rv_list();
+  if (!fn.reg_arg_patch_pos || !fn.rv_list_patch_pos) io.system_error_flag = true;
+}
+
+// The function entry of a header: found again or entered.
+symbol_entry* function_entry(Parser& p, std::string& name) {
+  DeclState& d = p.decl;
+  SymbolTable& t = p.sym;
+  const Options& o = p.opt;
+  const bool banked = o.banked_default_flag || d.banked_decl_flag || o.large_code_flag;
+  symbol_entry* e = nullptr;
+  if (!lookup_symbol(t, p.diag, name)) {
+    t.symbol_staging.set_name(name);
+    t.new_symbol = nullptr;
+    insert_symbol(t, p.diag);
+    e = t.new_symbol;
+    if (e == nullptr) return nullptr;
+    e->sy_kind = kind::function;
+    if (d.static_flag) e->sy_link_flags |= link_flag::is_static;
+    if (banked) e->sy_place_flags |= place_flag::banked;
+    if (d.extern_flag || d.extern_function_flag) e->sy_link_flags |= link_flag::extern_function;
+    if (d.near_function_flag) e->sy_place_flags |= place_flag::near_function;
+    else if (d.far_function_flag) e->sy_place_flags &= static_cast<std::uint8_t>(~place_flag::near_function);
+    else if (o.internal_flag) e->sy_place_flags |= place_flag::near_function;
+    else e->sy_place_flags &= static_cast<std::uint8_t>(~place_flag::near_function);
+    d.far_function_flag = d.near_function_flag = d.extern_function_flag = d.banked_decl_flag = false;
+    return e;
+  }
+  e = t.found_symbol;
+  if ((e->sy_kind & kind::function) == 0) {
+    report(p.diag, msg::redefinition_of_symbol, {name});
+    e->sy_kind |= kind::function;
+  }
+  const std::uint8_t declared = (e->sy_kind & kind::pointer) != 0 ? e->sy_base_type : e->sy_value_type;
+  const std::uint8_t now = d.func_def_pending ? d.ret_class : ps::state().int_class;
+  if (declared != now) report(p.diag, msg::return_type_redefinition);
+  if (banked) e->sy_place_flags |= place_flag::banked;
+  return e;
+}
+
+// The return type of the function from the announcement of its declaration.
+void set_return_type(Parser& p, symbol_entry& f) {
+  DeclState& d = p.decl;
+  FunctionState& fn = p.fn;
+  const std::uint8_t ptr_class = pointer_class(p.opt.internal_flag ? ps::pk_near : ps::pk_far);
+  if (!d.func_def_pending) {
+    f.sy_value_type = f.sy_base_type = ps::state().int_class;
+  } else if (d.ret_is_pointer) {
+    f.sy_kind |= kind::pointer;
+    f.sy_indirection = static_cast<std::uint8_t>(d.ret_levels);
+    f.sy_value_type = ptr_class;
+    f.sy_base_type = d.ret_class;
+  } else {
+    f.sy_value_type = f.sy_base_type = d.ret_class;
+  }
+  if (d.func_def_pending) {
+    if (d.ret_unsigned) f.sy_kind |= kind::is_unsigned;
+    if (d.ret_static) f.sy_link_flags |= link_flag::is_static;
+    if (d.ret_banked) f.sy_place_flags |= place_flag::banked;
+  }
+  fn.ret_value_class = f.sy_value_type;
+  fn.returns_void = f.sy_value_type == 0;
+}
+
+// Link a parameter behind the previous one.
+void link_parameter(symbol_entry& f, symbol_entry*& previous, symbol_entry& param) {
+  previous->sy_next_param = &param;
+  previous = &param;
+  ++f.sy_param_count;
+}
+
+// The parameters of a definition, from just after the '(' of the header.
+void parse_definition_params(Parser& p, symbol_entry& f, const char* list, int list_line) {
+  DeclState& d = p.decl;
+  SymbolTable& t = p.sym;
+  const char*& c = p.cursor();
+  const char* after_header = c;
+  const int after_line = p.diag.line_number;
+  d.param_list_mode = true;
+  c = list;
+  p.diag.line_number = list_line;
+  f.sy_param_count = 0;
+  f.sy_next_param = nullptr;
+  symbol_entry* previous = &f;
+  for (;;) {
+    p.skip_blanks();
+    if (*c == ')' || *c == ';' || *c == '\0' || p.io.system_error_flag) break;
+    const char* item = c;
+    // (void): no arguments. "void *": read below as a type keyword.
+    if (take_word(p, "void")) {
+      if (*c == ')') {
+        f.sy_link_flags |= link_flag::no_arguments;
+        break;
+      }
+      c = item;
+    }
+    d.banked_decl_flag = false;
+    if (take_word(p, "near")) {
+      d.near_decl_flag = true;
+      p.opt.internal_flag = true;
+      d.near_function_flag = true;
+      d.far_function_flag = false;
+    } else if (take_word(p, "far")) {
+      d.banked_decl_flag = true;
+    }
+    t.new_symbol = nullptr;
+    if (match_keyword(p) == 1) {
+      if (d.banked_decl_flag && t.new_symbol == nullptr) {
+        // banked, paged or far alone: a type keyword must follow.
+        if (match_keyword(p) == 0) {
+          report(p.diag, msg::argument_type_not_specified, {std::string(c, c + std::min<std::size_t>(32, std::strlen(c)))});
+        }
+      }
+      symbol_entry* e = t.new_symbol;
+      if (e != nullptr && (e->sy_struct_flags & struct_flag::argument) != 0 && e != previous) {
+        link_parameter(f, previous, *e);
+      }
+    } else {
+      // Old style: a name only (its type may be declared before the body).
+      clear_name_area(t);
+      bool function_pointer = false;
+      std::string name;
+      if (*c == '(') {
+        const char* open = c;
+        ++c;
+        skip_spaces(p);
+        if (*c == '*') ++c;
+        skip_spaces(p);
+        name = read_name(p, prefix_c_name);
+        c = open;
+        if (take_function_pointer(p)) {
+          function_pointer = true;
+        } else {
+          report(p.diag, msg::syntax_error);
+          skip_to(p, "),");
+          if (*c == ',') ++c;
+          continue;
+        }
+      } else {
+        name = read_name(p, prefix_c_name);
+      }
+      skip_spaces(p);
+      if (name.size() == 1 || (*c != ')' && *c != ',' && *c != ';')) {
+        report(p.diag, msg::missing_type_specifier);
+        break;
+      }
+      symbol_entry* e = nullptr;
+      std::string probe = name;
+      if (lookup_symbol(t, p.diag, probe) && t.found_symbol->sy_scope_level != 0) {
+        report(p.diag, msg::multiple_defined_symbol, {name});
+        e = t.found_symbol;
+      } else {
+        t.symbol_staging.set_name(name);
+        t.new_symbol = nullptr;
+        insert_symbol(t, p.diag);
+        e = t.new_symbol;
+        if (e == nullptr) break;
+        e->sy_kind |= kind::frame_local;
+        e->sy_struct_flags |= struct_flag::argument;
+        d.local_list.push_back(e);
+        ++d.block_local_count;
+      }
+      if (function_pointer) {
+        e->sy_kind |= kind::function | kind::function_pointer;
+        e->sy_value_type = ps::class_int;
+      }
+      if (e != previous) link_parameter(f, previous, *e);
+    }
+    p.skip_blanks();
+    if (*c == ',') {
+      ++c;
+      continue;
+    }
+    if (*c != ')' && *c != ';' && *c != '\0') {
+      // Text the declarator left: skip to the next parameter.
+      report(p.diag, msg::syntax_error);
+      skip_to(p, ",);");
+      if (*c == ',') ++c;
+    }
+  }
+  previous->sy_next_param = nullptr;
+  d.func_name_stack.clear();
+  d.param_list_mode = false;
+  c = after_header;
+  p.diag.line_number = after_line;
+}
+
+// "..." at the cursor (consumed); a lone '.' or two are reported.
+enum class ellipsis { none, found, malformed };
+ellipsis take_ellipsis(Parser& p) {
+  const char*& c = p.cursor();
+  if (*c != '.') return ellipsis::none;
+  if (c[1] == '.' && c[2] == '.') {
+    c += 3;
+    p.skip_blanks();
+    return ellipsis::found;
+  }
+  return ellipsis::malformed;
+}
+
+struct PrototypeReader {
+  Parser& p;
+  int number = 0;  // the generated names' running number
+
+  // A new parameter entry with a generated name, linked behind previous.
+  symbol_entry* enter(symbol_entry& f, symbol_entry*& previous) {
+    SymbolTable& t = p.sym;
+    clear_name_area(t);
+    const std::string_view stem = f.name().substr(1, generated_name_stem - 1);
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%04d", number % 10000);
+    ++number;
+    t.symbol_staging.set_name(std::string(1, generated_prefix) + std::string(stem) + digits);
+    t.new_symbol = nullptr;
+    insert_symbol(t, p.diag);
+    symbol_entry* e = t.new_symbol;
+    if (e == nullptr) return nullptr;
+    e->sy_struct_flags |= struct_flag::argument;
+    link_parameter(f, previous, *e);
+    return e;
+  }
+
+  void enter_varargs(symbol_entry& f, symbol_entry*& previous) {
+    symbol_entry* e = enter(f, previous);
+    if (e != nullptr) e->sy_value_type = value_type::ellipsis;
+  }
+
+  // The words void, near and far before a type.
+  void skip_qualifier_words(bool& near, bool& far) {
+    for (;;) {
+      // "void *" is a pointer to void (read as the type void); a lone void is skipped.
+      const char* c = p.cursor();
+      if (std::string_view(c).starts_with("void") && ctc::sep_chk(c[4]) == 1) {
+        const char* k = c + 4;
+        while (*k == ' ' || *k == '\t') ++k;
+        if (*k == '*') return;
+      }
+      if (take_word(p, "void")) continue;
+      if (take_word(p, "near")) {
+        near = true;
+        continue;
+      }
+      if (take_word(p, "far")) {
+        far = true;
+        continue;
+      }
+      return;
+    }
+  }
+
+  // Pointer stars, an optional name, and "[]" pairs; false after a malformed dimension.
+  bool read_levels(int& levels, int& dims) {
+    const char*& c = p.cursor();
+    while (*c == '*') {
+      ++levels;
+      ++c;
+      p.skip_blanks();
+    }
+    if (*c != '(' && *c != '[' && ctc::sep_chk(*c) == 0) {
+      read_name(p, prefix_c_name);
+      skip_spaces(p);
+    }
+    while (*c == '[') {
+      const char* close = c + 1;
+      while (*close != ']' && *close != '\n' && *close != '\0') ++close;
+      if (*close != ']') {
+        report(p.diag, msg::syntax_error);
+        return false;
+      }
+      if (dims >= static_cast<int>(max_dimensions)) {
+        report(p.diag, msg::dimension_count_exceeded);
+        return false;
+      }
+      ++dims;
+      c = close + 1;
+      skip_spaces(p);
+    }
+    return true;
+  }
+
+  // One parameter whose type name was read (type_name_code); false when the function's list
+  // ends here.
+  bool parameter(symbol_entry& f, symbol_entry*& previous, bool near, bool far, bool function_pointer) {
+    const Options& o = p.opt;
+    int code = p.kw.type_name_code;
+    bool banked = false;
+    bool is_const = false;
+    while (code == 11 || code == 9) {
+      (code == 11 ? banked : is_const) = true;
+      if (match_keyword(p) == 0) {
+        report(p.diag, msg::argument_type_not_specified, {std::string(p.cursor(), p.cursor() + std::min<std::size_t>(32, std::strlen(p.cursor())))});
+        code = 2;
+        break;
+      }
+      code = p.kw.type_name_code;
+    }
+    if (code == 7 || code == 14) code = match_keyword(p) == 1 ? p.kw.type_name_code : 2;
+    if (code == 7 || code == 14) code = 2;
+    if (code == 6) {
+      const std::uint8_t sc = ps::state().short_class;
+      code = sc == ps::class_char ? 1 : sc == ps::class_long ? 3 : 2;
+    }
+    if (code == 10) {
+      const char* c = p.cursor();
+      while (*c == ' ' || *c == '\t') ++c;
+      if (*c != '*') {
+        f.sy_link_flags |= link_flag::no_arguments;
+        previous->sy_next_param = nullptr;
+        return false;
+      }
+      code = 0;  // a pointer to void
+    }
+    if (!function_pointer && take_function_pointer(p)) function_pointer = true;
+    symbol_entry* tag = nullptr;
+    if (code == 8) {
+      std::string name = read_name(p, prefix_c_name);
+      skip_spaces(p);
+      std::string probe = name;
+      if (!lookup_symbol(p.sym, p.diag, probe)) {
+        report(p.diag, msg::undefined_symbol, {name});
+        return false;
+      }
+      tag = p.sym.found_symbol;
+      if ((tag->sy_struct_flags & struct_flag::tag) == 0) {
+        report(p.diag, msg::not_a_structure_definition, {name});
+        return false;
+      }
+    }
+    int levels = 0;
+    int dims = 0;
+    if (!read_levels(levels, dims)) return false;
+    if (!function_pointer && take_function_pointer(p)) function_pointer = true;
+    symbol_entry* e = enter(f, previous);
+    if (e == nullptr) return false;
+    static constexpr std::uint8_t classes[] = {0, ps::class_char, ps::class_int, ps::class_long, ps::class_float,
+                                               ps::class_double};
+    const std::uint8_t type_class = code >= 0 && code <= 5 ? classes[code] : 0;
+    e->sy_indirection = static_cast<std::uint8_t>(levels + dims + (function_pointer ? 1 : 0));
+    e->sy_dim_count = static_cast<std::uint8_t>(dims);
+    if (tag != nullptr) {
+      e->sy_value_type = banked ? pointer_class(ps::pk_banked)
+                         : (o.internal_default || p.decl.near_decl_flag) ? pointer_class(ps::pk_near)
+                                                                          : pointer_class(ps::pk_far);
+      e->sy_struct_flags |= struct_flag::structure_typed | struct_flag::structure_pointer;
+      e->sy_member_list = tag->sy_member_list;
+      e->sy_member_aux = tag->sy_member_aux;
+    } else {
+      e->sy_value_type = type_class;
+      if ((function_pointer && o.large_code_flag) || banked || o.large_data_flag) e->sy_place_flags |= place_flag::banked;
+      if (levels != 0 || dims != 0 || function_pointer) {
+        e->sy_base_type = e->sy_value_type;
+        if (banked) {
+          e->sy_value_type = pointer_class(ps::pk_banked);
+        } else if (o.internal_default) {
+          e->sy_value_type = pointer_class((far || function_pointer) ? ps::pk_far : ps::pk_near);
+        } else {
+          e->sy_value_type = pointer_class(((near || p.decl.near_decl_flag) && !function_pointer) ? ps::pk_near : ps::pk_far);
+        }
+      }
+      if (function_pointer) e->sy_kind |= kind::function | kind::function_pointer;
+    }
+    if (near) e->sy_place_flags |= place_flag::internal;
+    if (far) e->sy_place_flags &= static_cast<std::uint8_t>(~place_flag::internal);
+    if (is_const) e->sy_qual_flags |= qual_flag::is_const;
+    return true;
+  }
+
+  // The list of one declared function. False when the whole call must end (a ';' where a
+  // parameter should be).
+  bool list(symbol_entry& f, const char* parameters) {
+    const char*& c = p.cursor();
+    c = parameters;
+    p.skip_blanks();
+    symbol_entry* previous = &f;
+    f.sy_next_param = nullptr;
+    f.sy_param_count = 0;
+    switch (take_ellipsis(p)) {
+      case ellipsis::found:
+        enter_varargs(f, previous);
+        return true;
+      case ellipsis::malformed:
+        report(p.diag, msg::unknown_prototype);
+        return true;
+      case ellipsis::none:
+        break;
+    }
+    bool near = false;
+    bool far = false;
+    bool function_pointer = false;
+    if (*c == '(') {
+      if (!take_function_pointer(p)) {
+        report(p.diag, msg::syntax_error);
+        skip_to(p, ",)");
+        return true;
+      }
+      function_pointer = true;
+      p.kw.type_name_code = p.opt.large_code_flag ? 11 : 2;
+    } else {
+      skip_qualifier_words(near, far);
+      if (match_keyword(p) == 0) return true;  // no type: no parameters
+    }
+    for (;;) {
+      if (!parameter(f, previous, near, far, function_pointer)) return true;
+      p.skip_blanks();
+      if (*c == ',') {
+        ++c;
+        p.skip_blanks();
+        if (take_ellipsis(p) == ellipsis::found) {
+          number += 1;
+          enter_varargs(f, previous);
+          return true;
+        }
+        near = far = function_pointer = false;
+        skip_qualifier_words(near, far);
+        if (*c == '(' && take_function_pointer(p)) {
+          function_pointer = true;
+          p.kw.type_name_code = p.opt.large_code_flag ? 11 : 2;
+        } else if (match_keyword(p) == 0) {
+          report(p.diag, msg::unknown_prototype);
+          return true;
+        }
+        continue;
+      }
+      if (*c == ')') return true;
+      skip_to(p, "),;");
+      if (*c == ';') {
+        report(p.diag, msg::syntax_error);
+        return false;
+      }
+      if (*c == ')' || *c == '\0') return true;
+      // A ',': the next parameter, as above.
+    }
+  }
+};
+
+}  // namespace
+
+void parse_prototypes(Parser& p) {
+  DeclState& d = p.decl;
+  const char* back = p.cursor();
+  const int back_line = p.diag.line_number;
+  d.param_list_mode = true;
+  p.kw.type_name_mode = true;
+  PrototypeReader reader{p};
+  for (const pending_function& f : d.func_name_stack) {
+    if (f.entry == nullptr || f.parameters == nullptr) continue;
+    if (!reader.list(*f.entry, f.parameters)) break;
+  }
+  d.func_name_stack.clear();
+  d.param_list_mode = false;
+  p.kw.type_name_mode = false;
+  p.cursor() = back;
+  p.diag.line_number = back_line;
+}
+
+void parse_function_header(Parser& p) {
+  DeclState& d = p.decl;
+  SymbolTable& t = p.sym;
+  FunctionState& fn = p.fn;
+  const char*& c = p.cursor();
+  clear_name_area(t);
+  const char* name_at = c;
+  const int name_line = p.diag.line_number;
+  std::string name(1, prefix_c_name);
+  while (*c != '\0' && *c != ' ' && *c != '\t' && *c != '\n' && *c != '(' && *c != ';') {
+    if (name.size() < symbol_name_size) name += *c;
+    ++c;
+  }
+  skip_spaces(p);
+  if (name.size() == 1 || *c != '(') {
+    report(p.diag, msg::unrecognized_keyword);
+    skip_to(p, "{\n;");
+    if (c == name_at && *c != '\0') ++c;
+    d.func_def_pending = false;
+    return;
+  }
+  symbol_entry* f = function_entry(p, name);
+  if (f == nullptr) {
+    skip_to(p, "{\n;");
+    return;
+  }
+  // The parameter list: its position, and its commas up to the matching ')'.
+  ++c;
+  const char* list = c;
+  const int list_line = p.diag.line_number;
+  int depth = 1;
+  int commas = 0;
+  for (; *c != '\0'; ++c) {
+    if (*c == '\n') ++p.diag.line_number;
+    if (*c == '(') ++depth;
+    if (*c == ',') ++commas;
+    if (*c == ')' && --depth == 0) {
+      ++c;
+      break;
+    }
+  }
+  skip_spaces(p);
+  f->sy_param_count = static_cast<std::uint8_t>(commas);
+  set_return_type(p, *f);
+  fn.current_function = f;
+  d.func_name_stack.clear();
+  d.func_name_stack.push_back({f, list});
+  if (*c == ';') {
+    parse_prototypes(p);
+  } else {
+    // A definition.
+    fn.current_function_name = std::string(f->name());
+    {
+      const char* here = c;
+      const int here_line = p.diag.line_number;
+      c = name_at;
+      p.diag.line_number = name_line;
+      debug_f_start(p);
+      c = here;
+      p.diag.line_number = here_line;
+    }
+    f->sy_struct_flags |= struct_flag::defined_here;
+    f->sy_qual_flags |= qual_flag::referenced;
+    if (d.interrupt_flag) f->sy_qual_flags |= qual_flag::interrupt;
+    d.block_local_count = 0;
+    d.local_list.clear();
+    d.frame_offset = d.arg_offset = 0;
+    t.block_depth = 0;
+    p.flow.function_labels.clear();
+    p.flow.block_stack.clear();
+    p.flow.nesting_level = 0;
+    p.stmt.statement_context = context::function_level;
+    reset_label_states(p);
+    fn.last_was_return = false;
+    emit_function_operand(p, *f);
+    if (p.opt.debug_lines_flag) emit_function_attrib(p, *f);
+    t.param_decl_flag = true;
+    p.stmt.in_function_flag = true;
+    parse_definition_params(p, *f, list, list_line);
+    t.found_symbol = f;
+  }
+  d.func_def_pending = false;
+  d.ret_unsigned = d.ret_static = d.ret_banked = false;
+  d.extern_flag = false;
+  if (d.near_decl_flag) p.opt.internal_flag = p.opt.internal_default;
+  d.near_decl_flag = false;
+  d.interrupt_flag = false;
+  write_placeholders(p);
+}
 
 }  // namespace vccpa

@@ -1,13 +1,32 @@
 // Function definitions, prototypes and parameter lists.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string>
+
 namespace vccpa {
 
 struct Parser;
+struct symbol_entry;
 
-// A file-level line that begins with no keyword: a function definition's header.
+// The function being defined.
+struct FunctionState {
+  symbol_entry* current_function = nullptr;
+  std::string current_function_name;  // its stored name (at most 32 characters), for messages
+  bool returns_void = false;
+  std::uint8_t ret_value_class = 0;   // type class of the return value (pointer class for pointers)
+  bool last_was_return = false;       // the last expression translated was a return (set by the
+                                      // expression parser; read at the function's end under -av)
+  // Payload offsets of the two placeholders the header writes, filled in by the frame.
+  std::optional<std::uint64_t> reg_arg_patch_pos;
+  std::optional<std::uint64_t> rv_list_patch_pos;
+};
+
+// A file-level line that begins with no keyword: a function definition's header, or a
+// declaration of a function written without a type.
 void parse_function_header(Parser& p);
-// The parameter lists of the declared functions still pending.
+// The parameter lists of the declared functions still pending, with generated parameter names.
 void parse_prototypes(Parser& p);
 
 }  // namespace vccpa

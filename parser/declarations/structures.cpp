@@ -1,20 +1,308 @@
-// Structure and union definitions. Until structures are translated, they are refused as a whole.
+// Structure and union definitions: the tag entry, the member list read up to its closing brace
+// (members laid out by the data definitions), members of structure type and structures named
+// before their definition, and the declarators that follow the closing brace.
 #include "parser/declarations/structures.h"
 
+#include <algorithm>
+#include <string>
+
+#include "parser/declarations/declarators.h"
 #include "parser/declarations/keywords.h"
+#include "parser/declarations/symbol_info.h"
 #include "parser/frame/parser.h"
-#include "parser/statements/statement_loop.h"
+#include "parser/statements/directives.h"
+#include "pass_support/compiler_state.h"
 
 namespace vccpa {
 
-void kw_struct(Parser& p, int) {
-  refuse_statement(p);
+namespace {
+
+namespace ps = pass_support;
+
+// The specifiers written before "struct": they belong to the objects declared after the
+// closing brace, not to the members between the braces.
+struct Specifiers {
+  bool unsigned_flag, extern_flag, static_flag, volatile_flag, const_flag, banked_decl_flag, near_decl_flag;
+  std::uint8_t user_section_code;
+  bool internal_flag;
+};
+
+Specifiers save_specifiers(const Parser& p) {
+  const DeclState& d = p.decl;
+  return {d.unsigned_flag, d.extern_flag,      d.static_flag,       d.volatile_flag,   d.const_flag,
+          d.banked_decl_flag, d.near_decl_flag, d.user_section_code, p.opt.internal_flag};
+}
+
+void restore_specifiers(Parser& p, const Specifiers& s) {
+  DeclState& d = p.decl;
+  d.unsigned_flag = s.unsigned_flag;
+  d.extern_flag = s.extern_flag;
+  d.static_flag = s.static_flag;
+  d.volatile_flag = s.volatile_flag;
+  d.const_flag = s.const_flag;
+  d.banked_decl_flag = s.banked_decl_flag;
+  d.near_decl_flag = s.near_decl_flag;
+  d.user_section_code = s.user_section_code;
+  p.opt.internal_flag = s.internal_flag;
+}
+
+bool must_stop(const Parser& p) {
+  return p.io.system_error_flag || ps::state().mem_error != 0 || error_count() >= error_limit;
+}
+
+// A tag name after the keyword: '_' and the characters up to a separator (32 kept).
+std::string read_tag_name(Parser& p) {
+  const char*& c = p.cursor();
+  std::string name(1, prefix_c_name);
+  while (*c != '\0' && ctc::sep_chk(*c) == 0) {
+    if (name.size() < symbol_name_size) name += *c;
+    ++c;
+  }
+  p.skip_blanks();
+  return name;
+}
+
+// Keywords that begin a statement, not a declaration: no member list holds them.
+bool statement_keyword_at(const char* c) {
+  static constexpr std::string_view words[] = {"break", "case", "continue", "default", "do", "else",
+                                                "for",   "goto", "if",       "switch",  "while", "interrupt"};
+  for (std::string_view w : words) {
+    if (std::string_view(c).substr(0, w.size()) == w && ctc::sep_chk(c[w.size()]) != 0) return true;
+  }
+  return false;
+}
+
+bool declaration_keyword_at(Parser& p) {
+  p.kw.keyword_probe = true;
+  const bool keyword = match_keyword(p) == 1;
+  p.kw.keyword_probe = false;
+  return keyword && !statement_keyword_at(p.cursor());
+}
+
+void member_buffer_overflow(Parser& p) {
+  print_plain(p.diag, "Structure Member Buffer Overflow\n");
+  p.io.system_error_flag = true;
+}
+
+// The member declarations up to the '}' that closes the definition, each one a statement of
+// its own. False when the pass must stop first.
+bool member_list(Parser& p) {
+  PassIO& io = p.io;
+  const char*& c = p.cursor();
+  for (;;) {
+    io.source_text_end = c;
+    flush_records(io, p.diag);
+    if (must_stop(p)) return false;
+    while (*c == ' ' || *c == '\t' || *c == '\n' || *c == '\f') {
+      if (*c == '\n') ++p.diag.line_number;
+      ++c;
+    }
+    io.source_text_start = c;
+    if (*c == '\0') {
+      if (io.end_of_input_flag) {
+        // The input ends inside the member list.
+        report(p.diag, msg::unbalanced_braces);
+        p.decl.in_struct_flag = p.decl.union_flag = false;
+        if (p.sym.block_depth > 0) --p.sym.block_depth;
+        return false;
+      }
+      read_section(io, p.diag);
+      continue;
+    }
+    if (*c == '}') return true;
+    if (*c == ';') {
+      ++c;
+      continue;
+    }
+    if (*c == '.') {
+      ++c;
+      if (lookup_directive(p) == 1) continue;
+      --c;
+      report(p.diag, msg::illegal_compiler_directive);
+      while (*c != '\n' && *c != '\0') ++c;
+      continue;
+    }
+    if (declaration_keyword_at(p)) {
+      match_keyword(p);
+      p.skip_blanks();
+      if (*c == ';') ++c;
+      continue;
+    }
+    report(p.diag, msg::keyword_expected);
+    if (*c == '{') ++c;
+    while (*c != '{' && *c != '\n' && *c != ';' && *c != '\0') ++c;
+  }
+}
+
+// The '}' that ends a member list: the list's end entry, the size, and the declarators after it.
+void close_definition(Parser& p, symbol_entry& tag, const Specifiers& outer) {
+  DeclState& d = p.decl;
+  SymbolTable& t = p.sym;
+  const char*& c = p.cursor();
+  d.in_struct_flag = false;
+  d.union_flag = false;
+  ++c;
+  if (--t.block_depth < 0) t.block_depth = 0;
+  p.structs.struct_closed_flag = true;
+  std::vector<symbol_entry>& members = member_buffer_of(t);
+  if (t.member_cursor + 1 >= member_buffer_entries) {
+    member_buffer_overflow(p);
+    return;
+  }
+  members[++t.member_cursor] = symbol_entry{};
+  members[t.member_cursor].sy_name[0] = member_list_end;
+  const int mask = ps::state().alignment_masks[ps::row_member];
+  while ((d.struct_offset & static_cast<std::uint32_t>(mask)) != 0) ++d.struct_offset;
+  tag.sy_struct_size = d.struct_offset;
+  if (p.stmt.in_function_flag) {
+    // Retired with the block's locals.
+    ++d.block_local_count;
+    d.local_list.push_back(&tag);
+  }
+  if (p.opt.debug_lines_flag) emit_struct_end(p, tag.name(), tag.sy_struct_size, tag.sy_member_count);
+  restore_specifiers(p, outer);
+  // The brace ended the section: the declarators after it are in the next one.
+  flush_records(p.io, p.diag);
+  if (*c == '\0' && !p.io.end_of_input_flag) read_section(p.io, p.diag);
+  if (p.io.system_error_flag) return;
+  p.skip_blanks();
+  p.structs.struct_closed_flag = false;
+  if (*c == ';') {
+    ++c;
+    clear_specifiers(p);
+    return;
+  }
+  p.structs.after_brace_mode = true;
+  declare_structure_objects(p, &tag, tag.name());
+  p.structs.after_brace_mode = false;
+}
+
+void define_structure(Parser& p, const std::string& name) {
+  DeclState& d = p.decl;
+  SymbolTable& t = p.sym;
+  const char*& c = p.cursor();
+  t.member_lookup = false;
+  d.struct_offset = 0;
+  d.bitfield_used_bits = ps::state().max_field_width;
+  std::vector<symbol_entry>& members = member_buffer_of(t);
+  if (t.member_cursor >= member_buffer_entries) {
+    member_buffer_overflow(p);
+    return;
+  }
+  clear_name_area(t);
+  t.symbol_staging.set_name(name);
+  t.new_symbol = nullptr;
+  insert_symbol(t, p.diag);
+  symbol_entry* tag = t.new_symbol;
+  if (tag == nullptr) return;
+  t.current_struct = tag;
+  if (d.const_flag) tag->sy_qual_flags |= qual_flag::is_const;
+  if (d.volatile_flag) tag->sy_place_flags |= place_flag::is_volatile;
+  if (p.opt.internal_flag) tag->sy_place_flags |= place_flag::internal;
+  tag->sy_struct_flags |= struct_flag::tag;
+  if (d.extern_flag) tag->sy_link_flags |= link_flag::external_data;
+  // The list begins with its end entry, so that an empty structure has an empty list.
+  members[t.member_cursor] = symbol_entry{};
+  members[t.member_cursor].sy_name[0] = member_list_end;
+  tag->sy_member_list = &members[t.member_cursor];
+  if (d.union_flag) p.structs.union_tags.push_back(tag);
+  if (p.opt.debug_lines_flag) emit_struct_name(p, name);
+  ++c;
+  ++t.block_depth;
+  p.skip_blanks();
+  d.member_pointer_flag = false;
+  const Specifiers outer = save_specifiers(p);
   clear_specifiers(p);
+  d.in_struct_flag = true;
+  if (member_list(p)) close_definition(p, *tag, outer);
+}
+
+// A member whose type is a structure: a defined one, or one named before its definition.
+void structure_member(Parser& p, symbol_entry* tag, const std::string& name) {
+  DeclState& d = p.decl;
+  StructState& ss = p.structs;
+  SymbolTable& t = p.sym;
+  const char* c = p.cursor();
+  if (tag != nullptr) {
+    if (tag == t.current_struct && *c != '*') report(p.diag, msg::nested_structure_pointer);
+    ss.struct_object_size = tag->sy_struct_size;
+    ss.struct_object_flag = true;
+    ss.member_tag = tag;
+    ss.member_forward_row = -1;
+  } else {
+    int row = ss.forward_struct_count;
+    if (row >= forward_struct_rows) {
+      report(p.diag, msg::forward_structure_limit, {forward_struct_rows});
+      row = forward_struct_rows - 1;
+    }
+    ss.forward_struct_table[static_cast<std::size_t>(row)] = {name.substr(0, symbol_name_size), p.diag.line_number};
+    if (*c != '*') report(p.diag, msg::forward_structure_pointer);
+    ss.member_tag = nullptr;
+    ss.member_forward_row = row;
+    ss.forward_struct_count = std::min(ss.forward_struct_count + 1, forward_struct_rows);
+  }
+  ss.member_tag_name = name;
+  d.base_class = 0;
+  parse_declarators(p);
+  if (tag != nullptr) t.found_symbol = tag;
+  ss.struct_object_flag = false;
+  ss.member_tag = nullptr;
+  ss.member_forward_row = -1;
+  ss.member_tag_name.clear();
+  d.member_pointer_flag = false;
+}
+
+}  // namespace
+
+void kw_struct(Parser& p, int) {
+  DeclState& d = p.decl;
+  StructState& ss = p.structs;
+  SymbolTable& t = p.sym;
+  d.far_function_flag = d.near_function_flag = d.extern_function_flag = false;
+  symbol_entry* tag = nullptr;
+  std::string name;
+  if (ss.after_brace_mode && t.current_struct != nullptr) {
+    tag = t.current_struct;
+    name = std::string(tag->name());
+    t.member_scope = tag->sy_member_list;
+    if ((tag->sy_link_flags & link_flag::external_data) != 0) d.extern_flag = true;
+  } else {
+    clear_name_area(t);
+    name = read_tag_name(p);
+    std::string probe = name;
+    const bool saved_lookup = t.member_lookup;
+    t.member_lookup = false;
+    if (lookup_symbol(t, p.diag, probe) && (t.found_symbol->sy_struct_flags & struct_flag::tag) != 0) {
+      tag = t.found_symbol;
+    }
+    t.member_lookup = saved_lookup;
+  }
+  if (d.in_struct_flag) {
+    structure_member(p, tag, name);
+    return;
+  }
+  if (*p.cursor() == '{' && !ss.after_brace_mode) {
+    define_structure(p, name);
+    return;
+  }
+  declare_structure_objects(p, tag, name);
 }
 
 void kw_union(Parser& p, int) {
-  refuse_statement(p);
-  clear_specifiers(p);
+  if (p.decl.in_struct_flag) report(p.diag, msg::union_inside_structure);
+  p.decl.union_flag = true;
+  kw_struct(p, 0);
+}
+
+void report_undefined_forward_structures(Parser& p) {
+  const StructState& ss = p.structs;
+  for (int i = 0; i < ss.forward_struct_count && i < forward_struct_rows; ++i) {
+    std::string name = ss.forward_struct_table[static_cast<std::size_t>(i)].name;
+    p.sym.member_lookup = false;
+    const bool found = search_symbol(p.sym, p.diag, name) &&
+                       (p.sym.found_symbol->sy_struct_flags & struct_flag::tag) != 0;
+    if (!found) report(p.diag, msg::forward_structure_undefined, {name});
+  }
 }
 
 }  // namespace vccpa

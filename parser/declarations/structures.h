@@ -1,12 +1,24 @@
 // Structure and union definitions and the declarations of structure type.
 #pragma once
 
+#include <string_view>
+
 namespace vccpa {
 
 struct Parser;
+struct symbol_entry;
 
 // Handlers of the keywords struct and union.
 void kw_struct(Parser& p, int);
 void kw_union(Parser& p, int);
+
+// The declarators of a structure type (after "struct tag", or after a definition's closing
+// brace): objects, pointers, arrays, functions and function pointers, with the storage records
+// of the objects. `tag` is null when the tag is not defined. 0, or 1 when the declaration was
+// abandoned.
+int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag_name);
+
+// At the end of the pass: each structure named before its definition and never defined.
+void report_undefined_forward_structures(Parser& p);
 
 }  // namespace vccpa

@@ -422,6 +422,7 @@ void parse_expression(Parser& p) {
     f = next_operator(p) ? handle_operator(p) : read_operand(p);
   }
   if (f == flow::abandon) abandon_statement(p);
+  p.stmt.condition_end = x.condition_end;
   p.stmt.start_in_paren = false;
 }
 

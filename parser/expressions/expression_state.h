@@ -97,7 +97,6 @@ struct ExpressionState {
   // there, bit 7 used during this function.
   std::array<std::uint8_t, temp_map_size> temp_map{};
   std::int32_t temp_offset = 0;
-  std::size_t goto_label_count = 0;  // labels of the current function
 
   // --- one expression ---
   std::vector<operator_entry> operator_stack;

@@ -13,6 +13,7 @@
 #include "parser/expressions/operator_table.h"
 #include "parser/expressions/parse_tree.h"
 #include "parser/frame/parser.h"
+#include "parser/statements/function_labels.h"
 #include "pass_support/compiler_state.h"
 
 namespace vccpa {
@@ -21,7 +22,6 @@ namespace ps = pass_support;
 
 namespace {
 
-inline constexpr std::size_t max_function_labels = 500;
 inline constexpr std::size_t string_split_positions = 200;
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -478,14 +478,14 @@ flow name_operand(Parser& p, std::string name, const char* after) {
     return push_leaf(p);
   }
   if (colon_follows(after) && !x.question_pending) {
-    if (x.goto_label_count >= max_function_labels) {
+    if (p.flow.function_labels.function_label_list.size() >= max_function_labels) {
       report(p.diag, msg::label_limit, {static_cast<int>(max_function_labels), name});
       x.entry(x.operand_counter) = operand_from_symbol(st);
     } else {
       st.sy_qual_flags = qual_flag::goto_label;
       insert_symbol(p.sym, p.diag);
       if (p.sym.new_symbol == nullptr) return flow::stop;
-      ++x.goto_label_count;
+      p.flow.function_labels.add_label(p.sym.new_symbol);
       x.entry(x.operand_counter) = operand_from_symbol(*p.sym.new_symbol);
     }
     emit_word(p.io, 0xBA00);

@@ -5,12 +5,15 @@
 #include <cstdint>
 
 #include "parser/ctc_core/ctc_core.h"
+#include "parser/declarations/aggregate_state.h"
 #include "parser/declarations/declaration_state.h"
+#include "parser/declarations/functions.h"
 #include "parser/declarations/symbol_table.h"
 #include "parser/expressions/expression_state.h"
 #include "parser/frame/diagnostics.h"
 #include "parser/frame/options.h"
 #include "parser/frame/pass_io.h"
+#include "parser/statements/control_state.h"
 #include "parser/statements/source_tracker.h"
 
 namespace vccpa {
@@ -35,6 +38,7 @@ struct StatementState {
   bool statement_done_flag = false;
   bool do_while_pending_flag = false;
   bool condition_flag = false;
+  bool condition_end = false;       // the condition's closing parenthesis was read
   // Set by the callers of parse_expression to say what is being parsed.
   std::uint32_t statement_context = 0;  // 0x01 while, 0x02 if, 0x08 for, 0x10 do, 0x20 switch, 0x40 else if
   std::int32_t for_phase = 0;           // 2 in the test clause of a "for", 1 in its third clause
@@ -54,9 +58,13 @@ struct Parser {
   PassIO io;
   SymbolTable sym;
   DeclState decl;
+  StructState structs;  // structure definitions and forward references
+  InitState init;       // initializers of static objects
   KeywordState kw;
   DirectiveState dir;
   StatementState stmt;
+  ControlState flow;   // label states, switch stacks, blocks, label lists
+  FunctionState fn;    // the function being defined
   ctc::ctc_state ev;  // the constant evaluator, bound to the section cursor
   ExpressionState expr;
 

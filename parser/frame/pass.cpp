@@ -10,6 +10,7 @@
 #include <new>
 
 #include "formats/intermediate_record.h"
+#include "parser/declarations/structures.h"
 #include "parser/frame/exports.h"
 #include "parser/frame/parser.h"
 #include "parser/statements/statement_loop.h"
@@ -92,6 +93,7 @@ int end_of_pass(Parser& p, OutputFile& out) {
   if (io.system_error_flag) return fatal_end(p, out, "\nSystem Error.  Disk May Be Full\n\n");
   if (p.dir.asm_mode_flag) return fatal_end(p, out, "Missing 'endasm' Directive\n");
 
+  report_undefined_forward_structures(p);
   if (error_count() != 0 || p.diag.warning_count != 0) {
     char line[64];
     std::snprintf(line, sizeof line, " : Errors : %d  Warnings : %d\n", error_count(), p.diag.warning_count);

@@ -1,32 +1,123 @@
-// Opening and closing the C source file that the debug lines are measured against.
+// The C source tracker: line catch-up, token search and the scans to a statement's first
+// character or to the delimiter that ends it.
 #include "parser/statements/source_tracker.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include "pass_support/input_file.h"
 
 namespace vccpa {
 
-SourceTracker::~SourceTracker() { close_source(*this); }
+namespace {
+
+// The C file is read whole; a larger file is refused like a missing one.
+constexpr std::size_t source_size_limit = 64u << 20;
+
+struct Walker {
+  SourceTracker& t;
+  std::size_t size() const { return t.text.size(); }
+  // The byte at the position; past the end a LF, so that every scan stops there.
+  char byte() const { return t.position < size() ? t.text[t.position] : '\n'; }
+  bool at_end() const { return t.position >= size(); }
+  void forward() {
+    if (at_end()) return;
+    const char c = t.text[t.position++];
+    if (c == '\n' || c == '\r') ++t.c_line;
+  }
+  // One byte back; false at the first byte of the file.
+  bool backward() {
+    if (t.position == 0) return false;
+    --t.position;
+    const char c = byte();
+    if (c == '\n' || c == '\r') --t.c_line;
+    return true;
+  }
+};
+
+bool start_delimiter(char c) { return c == ' ' || c == '\t' || c == ',' || c == ';' || c == '{' || c == '\n' || c == '\r'; }
+bool end_delimiter(char c) { return c == ')' || c == ':' || c == ';' || c == '}' || c == '\n' || c == '\r'; }
+
+// Step over a quoted stretch from its opening quote to past its closing quote or LF.
+void skip_quoted(SourceTracker& t, char quote) {
+  ++t.position;
+  while (t.position < t.text.size()) {
+    const char c = t.text[t.position++];
+    if (c == quote || c == '\n') return;
+  }
+}
+
+// Forward to the target character on the current line; back to the search start when the
+// line ends first.
+void token_search(Walker& w, std::size_t start_position, int start_line, char target) {
+  SourceTracker& t = w.t;
+  for (;;) {
+    const char c = w.byte();
+    if (c == '\n' && target == '\n' && !w.at_end()) return;  // the statement ends with its line
+    if (w.at_end() || c == '\n') {
+      t.position = start_position;
+      t.c_line = start_line;
+      return;
+    }
+    if (c == '"' || c == '\'') {
+      skip_quoted(t, c);
+      continue;
+    }
+    if (c == target) return;
+    w.forward();
+  }
+}
+
+}  // namespace
 
 void close_source(SourceTracker& t) {
-  if (t.fd >= 0) ::close(t.fd);
-  t.fd = -1;
-  t.block_length = t.block_position = 0;
-  t.block_base = 0;
+  t.open = false;
+  t.text.clear();
+  t.position = 0;
+  t.c_line = 1;
 }
 
 bool open_source(SourceTracker& t, const std::string& name) {
   close_source(t);
-  const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  t.fd = fd;
-  const off_t here = ::lseek(fd, 0, SEEK_CUR);
-  t.block_base = here < 0 ? 0 : static_cast<long>(here);
-  const ssize_t n = ::read(fd, t.block.data(), t.block.size());
-  t.block_length = n > 0 ? static_cast<std::size_t>(n) : 0;
-  t.block_position = 0;
-  t.c_line = 1;
+  std::string text;
+  std::string error;
+  if (pass_support::read_input_file(name, source_size_limit, text, error) != pass_support::input_read::read) return false;
+  t.text = std::move(text);
+  t.open = true;
   return true;
+}
+
+std::uint32_t track_source(SourceTracker& t, track_mode mode, int line_number, char target) {
+  if (!t.open) return 0;
+  Walker w{t};
+  std::size_t p0 = t.position;
+  // Line catch-up.
+  while (t.c_line < line_number && !w.at_end()) w.forward();
+  const std::size_t start_position = t.position;
+  const int start_line = t.c_line;
+  token_search(w, start_position, start_line, target);
+  if (mode == track_mode::start) {
+    while (!start_delimiter(w.byte())) {
+      if (!w.backward()) return static_cast<std::uint32_t>(t.position);  // stays on the first byte
+    }
+    w.forward();
+    while (!w.at_end() && (w.byte() == ' ' || w.byte() == '\t')) w.forward();
+  } else {
+    for (;;) {
+      bool restarted = false;
+      while (!end_delimiter(w.byte())) {
+        if (!w.backward()) break;
+        if (t.position == p0) {
+          // Back where the tracker stood: the delimiter is further on.
+          w.forward();
+          p0 = t.position;
+          w.forward();
+          token_search(w, start_position, start_line, target);
+          restarted = true;
+          break;
+        }
+      }
+      if (!restarted) break;
+    }
+  }
+  return static_cast<std::uint32_t>(t.position);
 }
 
 }  // namespace vccpa

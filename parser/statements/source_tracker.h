@@ -1,31 +1,30 @@
-// The C source file read beside the pre-processed input under -C, for the debug lines' offsets.
+// The C source file read beside the pre-processed input under -C, for the debug lines' offsets:
+// the tracker follows the parser line by line and finds the byte where a statement starts or ends.
 #pragma once
 
-#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace vccpa {
 
-inline constexpr std::size_t source_block_size = 1024;
-
 struct SourceTracker {
-  SourceTracker() = default;
-  SourceTracker(const SourceTracker&) = delete;
-  SourceTracker& operator=(const SourceTracker&) = delete;
-  ~SourceTracker();
-
-  int fd = -1;                     // -1: no C file open
-  std::array<char, source_block_size> block{};
-  std::size_t block_length = 0;    // valid bytes of the block
-  std::size_t block_position = 0;
-  long block_base = 0;             // file offset of the block's first byte
-  int c_line = 1;
+  bool open = false;      // a C file was opened (.filename or .endinc)
+  std::string text;       // the C file's bytes
+  std::size_t position = 0;
+  int c_line = 1;         // line of the C file at the position
 };
 
-// Close the open C file, if any, and open `name`, reading its first block. False when it
-// cannot be opened (nothing is open then).
+// Open `name` (the previous file is dropped) and stand at its first byte, line 1. False when it
+// cannot be read (nothing is open then).
 bool open_source(SourceTracker& t, const std::string& name);
 void close_source(SourceTracker& t);
+
+enum class track_mode { start, end };
+
+// Move the tracker to the statement character `target` on line `line_number` and return its
+// offset in the C file: the statement's first character (start), or the delimiter that ends its
+// text (end). With no C file open the offset is 0; at the end of the file the tracker stops.
+std::uint32_t track_source(SourceTracker& t, track_mode mode, int line_number, char target);
 
 }  // namespace vccpa

@@ -1,5 +1,5 @@
 // Handlers of the statement keywords: if, else, while, do, for, switch, case, default, break,
-// continue, goto.
+// continue, goto; and the switch record written after a switch operand.
 #pragma once
 
 namespace vccpa {
@@ -17,5 +17,8 @@ void kw_default(Parser& p, int);
 void kw_break(Parser& p, int);
 void kw_continue(Parser& p, int);
 void kw_goto(Parser& p, int);
+
+// The switch_operation record with its offset placeholder, and the new switch's stack entries.
+void switch_record(Parser& p);
 
 }  // namespace vccpa

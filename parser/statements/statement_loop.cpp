@@ -1,12 +1,22 @@
-// The statement loop at file level: directive lines, inline assembly, keywords and function
-// headers, with a flush of the records before every statement.
+// The loop that drives the pass: directive lines, inline assembly, keywords, function headers
+// and bodies, blocks, the closing of control-flow statements, switch ends, for clauses and
+// expression statements, with a flush of the records before every statement.
 #include "parser/statements/statement_loop.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "formats/intermediate_record.h"
 #include "parser/declarations/functions.h"
 #include "parser/declarations/keywords.h"
 #include "parser/frame/parser.h"
 #include "parser/statements/directives.h"
+#include "parser/statements/debug_lines.h"
+#include "parser/statements/function_frame.h"
+#include "parser/statements/statement_keywords.h"
+#include "parser/statements/statement_records.h"
+#include "parser/expressions/expression_parser.h"
 #include "pass_support/compiler_state.h"
 
 namespace vccpa {
@@ -70,9 +80,298 @@ void directive_line(Parser& p) {
   while (*c != '\n' && *c != '\0') ++c;
 }
 
+// Whether an "else" stands after the statement just closed: one ';' (or the '}' of the body
+// just closed) is stepped over, then blanks, line ends and directive lines, looking on into the
+// input when the section ends there. Nothing moves.
+bool else_follows(const Parser& p) {
+  const char* c = p.io.section_cursor;
+  if (*c == ';' || *c == '}') ++c;
+  // The rest of the section, then what the next section will read.
+  std::string ahead;
+  const char* end = c;
+  for (; *end != '\0' && ahead.size() < 256; ++end) ahead += *end;
+  if (*end == '\0') {
+    const std::string& in = p.io.input_text;
+    ahead += in.substr(std::min(p.io.input_pos, in.size()), 256);
+  }
+  // Blanks, line ends and directive lines are stepped over.
+  std::size_t i = 0;
+  bool line_start = false;
+  while (i < ahead.size()) {
+    const char k = ahead[i];
+    if (k == '\n') {
+      line_start = true;
+      ++i;
+    } else if (k == ' ' || k == '\t' || k == '\r' || k == '\f') {
+      ++i;
+    } else if (k == '.' && line_start) {
+      while (i < ahead.size() && ahead[i] != '\n') ++i;
+    } else {
+      break;
+    }
+  }
+  const std::string_view rest = std::string_view(ahead).substr(i);
+  if (!rest.starts_with("else")) return false;
+  const char after = rest.size() > 4 ? rest[4] : '\0';
+  return after == ' ' || after == '\t' || after == '\n' || after == '\r' || after == ';' || after == ',' ||
+         after == ':' || after == '{' || after == '(' || after == ')' || after == '*';
+}
+
+// Close the open statement (its state popped, except a do's, which its while ends).
+void close_one(Parser& p) {
+  StatementState& s = p.stmt;
+  ControlState& f = p.flow;
+  const LabelStates& l = f.labels;
+  const std::uint32_t kind = context::kind(s.statement_context);
+  switch (kind) {
+    case context::if_statement:
+      write_ba_bf(p);
+      write_if_else_is_not_next(p);
+      write_label(p, "?BOL", l.bottom_label);
+      s.else_allowed_flag = true;
+      save_as_closed(p);
+      pop_label_group(p);
+      --f.nesting_level;
+      break;
+    case context::else_branch:
+      write_ba_bf(p);
+      write_label(p, "?EOI", l.else_label);
+      save_as_closed(p);
+      pop_label_group(p);
+      --f.nesting_level;
+      break;
+    case context::else_if:
+      write_ba_bf(p);
+      write_if_else_is_not_next(p);
+      write_label_text(p, "?EOI" + std::to_string(l.else_label) + ":\t.equal\t$\n?BOL" + std::to_string(l.bottom_label));
+      s.else_allowed_flag = true;
+      save_as_closed(p);
+      pop_label_group(p);
+      --f.nesting_level;
+      ++f.labels.construct_label_counter;
+      break;
+    case context::for_loop:
+      debug_for_bot(p);
+      write_jump(p, "?FLA", l.top_label);
+      write_label(p, "?BOL", l.bottom_label);
+      f.closed_context = kind;
+      pop_label_group(p);
+      --f.nesting_level;
+      write_ba_bf(p);
+      break;
+    case context::while_loop:
+      debug_whi_bot(p);
+      write_jump(p, "?TOL", l.top_label);
+      write_label(p, "?BOL", l.bottom_label);
+      f.closed_context = kind;
+      pop_label_group(p);
+      --f.nesting_level;
+      write_ba_bf(p);
+      break;
+    case context::do_loop:
+      f.closed_context = kind;
+      s.do_while_pending_flag = true;
+      write_ba_bf(p);
+      break;
+    default:
+      break;
+  }
+}
+
+// A complete statement: the open statement closes when this ends its braced body or its single
+// statement, and so on outwards while single statements end here and no else follows.
+void close_statements(Parser& p) {
+  StatementState& s = p.stmt;
+  const char* c = p.cursor();
+  for (int guard = 0; guard < 100000 && !p.io.system_error_flag; ++guard) {
+    const std::uint32_t ctx = s.statement_context;
+    const std::uint32_t kind = context::kind(ctx);
+    if (kind == context::function_level || kind == context::switch_statement || kind == context::case_block) break;
+    const bool single = (ctx & context::single_statement) != 0;
+    const bool body_end = *c == '}' && p.sym.block_depth - 1 == p.flow.labels.context_depth;
+    if (!single && !body_end) break;
+    close_one(p);
+    if (s.do_while_pending_flag) break;
+    const bool now_single = (s.statement_context & context::single_statement) != 0;
+    if (!now_single) break;
+    if (else_follows(p)) break;
+  }
+  s.statement_done_flag = false;
+}
+
+// The '}' of a switch's body: its case list, and the offset of the list in its switch record.
+void switch_end(Parser& p) {
+  PassIO& io = p.io;
+  SwitchStacks& sw = p.flow.switches;
+  const std::int32_t bottom = p.flow.labels.bottom_label;
+  write_label(p, "?BOL", bottom);
+  pop_label_group(p);
+  formats::CaseList list;
+  std::uint64_t offset = 0;
+  bool have_switch = !sw.case_count_stack.empty();
+  if (have_switch) {
+    const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(sw.case_count_stack.back()), sw.case_stack.size());
+    sw.case_count_stack.pop_back();
+    for (std::size_t i = sw.case_stack.size() - n; i < sw.case_stack.size(); ++i) {
+      list.cases.push_back({static_cast<std::uint16_t>(sw.case_stack[i].value), static_cast<std::uint16_t>(sw.case_stack[i].label)});
+    }
+    sw.case_stack.resize(sw.case_stack.size() - n);
+    offset = sw.switch_offset_stack.back();
+    sw.switch_offset_stack.pop_back();
+    list.flags = sw.switch_flag_stack.back();
+    sw.switch_flag_stack.pop_back();
+    if ((list.flags & formats::case_flag_has_default) != 0 && !sw.default_label_stack.empty()) {
+      list.default_label = static_cast<std::uint16_t>(sw.default_label_stack.back());
+      sw.default_label_stack.pop_back();
+    } else {
+      list.default_label = static_cast<std::uint16_t>(bottom);
+    }
+  }
+  io.source_text_end = p.cursor();
+  flush_output(io, p.diag);
+  io.source_text_start = io.source_text_end;
+  if (have_switch && error_count() == 0 && !io.system_error_flag && io.writer != nullptr) {
+    if (!io.writer->end_switch(offset, list)) io.system_error_flag = true;
+  }
+  write_ba_bf(p);
+}
+
+// A '{' inside a function: a new block.
+void block_start(Parser& p) {
+  if (p.flow.block_stack.size() >= block_stack_entries) {
+    print_plain(p.diag, "Internal Limit. Maximum Nesting Exceeded\n");
+    p.io.system_error_flag = true;
+    return;
+  }
+  p.flow.block_stack.push_back(p.decl.block_local_count);
+  p.decl.block_local_count = 0;
+  ++p.sym.block_depth;
+  ++p.cursor();
+}
+
+// Skip blanks and line ends without leaving the section.
+void skip_space(Parser& p) { p.skip_blanks(); }
+
+// One clause of a for statement (condition_flag set, for_phase counting down).
+void for_clause(Parser& p) {
+  StatementState& s = p.stmt;
+  const LabelStates& l = p.flow.labels;
+  const char*& c = p.cursor();
+  --s.for_phase;
+  switch (s.for_phase) {
+    case 3:
+      if (*c != ';') {
+        debug_c_start(p);
+        parse_expression(p);
+        debug_c_end(p);
+        skip_space(p);
+      }
+      if (*c == ';') ++c;
+      write_ba_bf(p);
+      write_label(p, "?FLC", l.top_label);
+      s.statement_done_flag = false;
+      break;
+    case 2:
+      if (*c != ';') {
+        debug_for_top(p, l.bottom_label);
+        parse_expression(p);
+        debug_c_end(p);
+        skip_space(p);
+      }
+      if (*c == ';') ++c;
+      write_jump(p, "?FLB", l.top_label);
+      write_label(p, "?FLA", l.top_label);
+      s.statement_done_flag = false;
+      write_ba(p);
+      break;
+    default:
+      if (*c != ')') {
+        debug_for_adj(p);
+        parse_expression(p);
+        debug_c_end(p);
+        skip_space(p);
+      }
+      if (*c == ')') ++c;
+      write_jump(p, "?FLC", l.top_label);
+      write_label(p, "?FLB", l.top_label);
+      s.condition_flag = false;
+      s.for_phase = 0;
+      skip_space(p);
+      if (*c == ';') s.statement_done_flag = true;
+      else if (*c == '{') s.statement_context &= ~context::single_statement;
+      write_ba_bf(p);
+      break;
+  }
+}
+
+// An expression statement, or the condition of the open statement.
+void expression_statement(Parser& p) {
+  StatementState& s = p.stmt;
+  const char*& c = p.cursor();
+  const char* start = c;
+  if (*c != ';') {
+    if (s.condition_flag) {
+      switch (context::kind(s.statement_context)) {
+        case context::for_loop:
+        case context::else_branch:
+        case context::switch_statement:
+          debug_c_start(p);
+          break;
+        case context::if_statement:
+        case context::else_if:
+          if (*c != '(') report(p.diag, msg::syntax_error);
+          else debug_if_top(p, p.flow.labels.bottom_label);
+          break;
+        default:
+          debug_whi_top(p, p.flow.labels.bottom_label);
+          break;
+      }
+    } else {
+      debug_c_start(p);
+    }
+    parse_expression(p);
+    debug_c_end(p);
+  }
+  skip_space(p);
+  if (s.condition_flag) {
+    // A condition that ends at ';' without its ')' is taken as ended there.
+    if (*c == ';') s.condition_end = true;
+    if (s.condition_end) {
+      s.condition_flag = false;
+      s.condition_end = false;
+      if (*c == ';') {
+        s.statement_done_flag = true;
+      } else if (*c == '{') {
+        s.statement_context &= ~context::single_statement;
+        s.statement_done_flag = false;
+      } else {
+        s.statement_done_flag = false;
+      }
+    } else if (c == start) {
+      // The condition did not begin: refused, so that the loop goes on.
+      s.condition_flag = false;
+      report(p.diag, msg::syntax_error);
+      if (*c != '\0' && *c != '{' && *c != '}') ++c;
+    }
+  } else if (context::kind(s.statement_context) != context::function_level) {
+    s.statement_done_flag = true;
+  }
+  if (c == start && *c != ';' && *c != '{' && *c != '}' && *c != '\0') {
+    // Text no expression begins with.
+    report(p.diag, msg::syntax_error);
+    ++c;
+  }
+}
+
 // One statement; false when the section is used up.
 bool statement(Parser& p) {
+  StatementState& s = p.stmt;
   const char*& c = p.cursor();
+  if (s.switch_operand_done) {
+    s.switch_operand_done = false;
+    switch_record(p);
+    if (p.io.system_error_flag) return false;
+  }
   while (*c == ' ' || *c == '\t' || *c == '\n' || *c == '\f') {
     if (*c == '\n') ++p.diag.line_number;
     ++c;
@@ -86,23 +385,94 @@ bool statement(Parser& p) {
     pass_assembly_line(p);
     return true;
   }
-  p.stmt.jump_statement_flag = false;
+  s.jump_statement_flag = false;
   const bool keyword = match_keyword(p) == 1;
+  if (!keyword && p.decl.in_struct_flag && *c != '}' && *c != ';') {
+    report(p.diag, msg::keyword_expected);
+    while (*c != '{' && *c != '\n' && *c != ';' && *c != '\0') ++c;
+    return true;
+  }
+  if (!keyword && s.do_while_pending_flag) {
+    report(p.diag, msg::do_while_missing);
+    s.do_while_pending_flag = false;
+  }
   if (keyword && !p.decl.func_name_stack.empty() && !p.decl.func_def_pending) {
-    p.stmt.else_allowed_flag = false;
+    s.else_allowed_flag = false;
     parse_prototypes(p);
     return true;
   }
-  if (!p.stmt.jump_statement_flag) {
-    p.stmt.else_allowed_flag = false;
+  if (!s.jump_statement_flag) {
+    s.else_allowed_flag = false;
     if (keyword) {
-      p.stmt.statement_done_flag = false;
+      if (s.do_while_pending_flag) {
+        report(p.diag, msg::do_while_missing);
+        s.do_while_pending_flag = false;
+        return true;
+      }
+      s.statement_done_flag = false;
       p.skip_blanks();
-      if (!p.stmt.condition_flag && *c == ';') ++c;
+      if (!s.condition_flag && *c == ';') ++c;
       return true;
     }
+  } else {
+    if (s.do_while_pending_flag) {
+      report(p.diag, msg::do_while_missing);
+      s.do_while_pending_flag = false;
+      return true;
+    }
+    s.else_allowed_flag = false;
+    s.statement_done_flag = true;
+  }
+  const bool inside = s.in_function_flag;
+  const std::uint32_t kind = context::kind(s.statement_context);
+  if (*c == '}' && s.statement_context != context::function_level) {
+    s.else_allowed_flag = false;
+    s.statement_done_flag = true;
+  }
+  if (inside && p.sym.param_decl_flag && !p.decl.in_struct_flag) {
+    function_body_start(p);
+    return true;
+  }
+  if (inside && *c == '}' && kind == context::switch_statement &&
+      p.sym.block_depth - 1 == p.flow.labels.context_depth) {
+    switch_end(p);
+    s.statement_done_flag = false;
+    block_end(p);
+    // The switch was the single statement of the statement now open.
+    if ((s.statement_context & context::single_statement) != 0 && s.in_function_flag) close_statements(p);
+    return true;
+  }
+  if (inside && *c == '}' && kind == context::case_block) {
+    pop_label_group(p);
+    s.statement_done_flag = false;
+    block_end(p);
+    return true;
+  }
+  if (s.statement_done_flag && s.statement_context != context::function_level) close_statements(p);
+  if (*c == ';' && !s.condition_flag) {
+    ++c;
+    return true;
+  }
+  if (inside && *c == '{') {
+    block_start(p);
+    return true;
+  }
+  if (inside && *c == '}') {
+    block_end(p);
+    return true;
+  }
+  if (inside) {
+    if (s.condition_flag && kind == context::for_loop && s.for_phase != 0) for_clause(p);
+    else expression_statement(p);
+    return true;
   }
   if (*c == ';') {
+    ++c;
+    return true;
+  }
+  if (*c == '}') {
+    // A brace that closes more than was opened.
+    report(p.diag, msg::unbalanced_braces);
     ++c;
     return true;
   }
@@ -158,7 +528,7 @@ void parse_statements(Parser& p) {
       if (!statement(p)) break;
     }
   }
-  if (p.sym.block_depth != 0) report(p.diag, msg::unbalanced_braces);
+  if (p.sym.block_depth != 0 || p.stmt.in_function_flag) report(p.diag, msg::unbalanced_braces);
 }
 
 }  // namespace vccpa

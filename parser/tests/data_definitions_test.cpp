@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "parser/declarations/keywords.h"
 #include "parser/tests/parser_fixture.h"
@@ -182,12 +183,25 @@ TEST(vccpaLocals, NamesDeclaredAgain) {
   EXPECT_EQ(a.out, "t.c : Line #     1 : Redefinition of Function Argument ->c\n");
 }
 
+std::vector<std::string>* translated_initializers = nullptr;
+
+// Stands for the expression parser: records the assignment it is given.
+void record_initializer(Parser& p) {
+  const std::string_view rest = p.io.section_cursor;
+  translated_initializers->emplace_back(rest.substr(0, rest.find(';')));
+}
+
 TEST(vccpaLocals, InitializersOfLocals) {
-  // A scalar initializer sends the cursor back to the first declarator's name.
+  // Each initialised declarator is declared with the others, then translated on its own as an
+  // assignment; the cursor ends behind the declaration.
+  std::vector<std::string> texts;
+  translated_initializers = &texts;
   ParserOn f("int a, b = 2;");
   f->stmt.in_function_flag = true;
+  f->init.local_initializer_hook = record_initializer;
   ASSERT_EQ(match_keyword(*f), 1);
-  EXPECT_EQ(f.rest(), "a= b = 2;");
+  EXPECT_EQ(f.rest(), "");
+  EXPECT_EQ(texts, std::vector<std::string>{"b = 2"});
   ParserOn g("int a[2] = {1, 2};");
   g->stmt.in_function_flag = true;
   ASSERT_EQ(match_keyword(*g), 1);

@@ -5,39 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "parser/tests/vccpa_run_fixture.h"
 #include "tools/testkit/testkit.h"
 
 namespace {
 
 using testkit::hex_bytes;
 
-struct Result {
-  testkit::RunResult run;
-  bool par_exists = false;
-  std::string par;
-};
+using Result = vccpa_testing::RunResult;
 
-class vccpaDeclarations : public ::testing::Test {
- protected:
-  Result run(const std::string& input, const std::vector<std::string>& options = {}) {
-    dir_.write("t.m", input);
-    std::vector<std::string> args = options;
-    args.push_back("t.m");
-    testkit::RunOptions o;
-    o.cwd = dir_.path();
-    Result r;
-    r.run = testkit::run(testkit::program("vccpa"), args, o);
-    r.par_exists = dir_.exists("t.par");
-    if (r.par_exists) {
-      r.par = dir_.read("t.par");
-      const auto check = testkit::run(testkit::program("pardump"), {"--check-parser", "t.par"}, o);
-      EXPECT_EQ(check.exit_code, 0) << check.out << check.err;
-      std::filesystem::remove(dir_ / "t.par");
-    }
-    return r;
-  }
-  testkit::ScratchDir dir_;
-};
+class vccpaDeclarations : public vccpa_testing::VccpaRun {};
 
 struct Case {
   const char* what;

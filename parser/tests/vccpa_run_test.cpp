@@ -149,8 +149,8 @@ TEST_F(vccpaRun, CountedErrorsDeleteBothFiles) {
       {".local of an unknown name", ".filename t.c\n.local x\n", "t.c : Line #     1 : Undefined Symbol -> x\n" + totals1},
       {".arg of an unknown name", ".filename t.c\n.arg a, b\n", "t.c : Line #     1 : Undefined Symbol -> a\n" + totals1},
       {"a NUL byte in the text", std::string(".filename t.c\n\0\n", 16), "t.c : Line #     1 : Syntax Error\n" + totals1},
-      {"file-level text the pass cannot translate yet", ".filename t.c\nf() { }\n",
-       "t.c : Line #     1 : Syntax Error\n" + totals1},
+      {"file-level text that is no declaration nor function header", ".filename t.c\nx = 1;\n",
+       "t.c : Line #     1 : Unrecognized or Missing Keyword\n" + totals1},
   };
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(c.what);

@@ -176,6 +176,19 @@ TEST_F(Fields, FormSkipsMarkedFieldsAndEndsWhenKeysRunOut) {
   EXPECT_EQ(screen.read_form(p, regs), key::esc) << "nothing left: ends at once";
 }
 
+TEST_F(Fields, ArrowTargetsTheSkipListHidesArePassedOver) {
+  Panel p = panel(form_panel);
+  const int regs[] = {5, 6, 7};
+  p.skip_on = true;
+  p.skip_mark(6);
+  screen.arrow_hook = [&](Field& f, int k) { return k == key::down ? (f.number == 7 ? 5 : f.number + 1) : 0; };
+  p.current_field = 5;
+  keys("DOWN \"a\" DOWN \"b\" ESC");
+  screen.read_form(p, regs);
+  EXPECT_EQ(screen.get(p, 7), "a") << "from 5 the hook named the hidden 6, then 7";
+  EXPECT_EQ(screen.get(p, 5), "b");
+}
+
 TEST_F(Fields, ChoiceFieldCyclesAndPicksByLetter) {
   Panel p = panel(form_panel);
   keys("\" \" ENTER");

@@ -3,6 +3,7 @@
 
 #include "screenkit/key_script.h"
 #include "screenkit/keys.h"
+#include "screenkit/script_backend.h"
 
 namespace screenkit {
 namespace {
@@ -55,6 +56,19 @@ TEST(KeyScript, MenuTakesAtMostFourNumbers) {
   std::string error;
   EXPECT_FALSE(parse_key_script("MENU 1 2 3 4 5", "k", s, error));
   EXPECT_EQ(error, "k:1: unknown key '5'") << "a fifth number is not part of the path";
+}
+
+// A program's headless run without a transcript file keeps no transcript at all; a test's
+// backend keeps it in memory to be read.
+TEST(ScriptBackendTranscript, KeptInMemoryOnlyWhenAsked) {
+  ScriptBackend kept;
+  ScriptBackend dropped("", "", false);
+  for (int i = 0; i < 3; ++i) {
+    kept.log("PUT p.1 \"x\"");
+    dropped.log("PUT p.1 \"x\"");
+  }
+  EXPECT_EQ(kept.transcript(), "PUT p.1 \"x\"\nPUT p.1 \"x\"\nPUT p.1 \"x\"\n");
+  EXPECT_EQ(dropped.transcript(), "");
 }
 
 }  // namespace

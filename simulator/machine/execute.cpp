@@ -287,11 +287,24 @@ int execute_instruction(machine& m) {
   return execute_in<false>(m, nullptr, breakpoint);
 }
 
+namespace {
+// No breakpoint hook, trace, bank switch or screen update between instructions.
+bool quiet_but_for_undo_hooks(const machine& m) {
+  const machine_hooks& h = m.hooks;
+  return !h.check_prog_break.installed() && !h.check_mem_break.installed() && !h.check_reg_break.installed() &&
+         !h.check_cycle_break.installed() && !m.sim_state.trace_on && !m.sim_state.bank_switching &&
+         !m.flags.screen_update_address_valid;
+}
+}  // namespace
+
 bool run_is_quiet(const machine& m) {
   const machine_hooks& h = m.hooks;
-  return !h.sav_undo.installed() && !h.add_undo.installed() && !h.check_prog_break.installed() &&
-         !h.check_mem_break.installed() && !h.check_reg_break.installed() && !h.check_cycle_break.installed() &&
-         !m.sim_state.trace_on && !m.sim_state.bank_switching && !m.flags.screen_update_address_valid;
+  return !h.sav_undo.installed() && !h.add_undo.installed() && quiet_but_for_undo_hooks(m);
+}
+
+bool run_is_quiet_but_undo(const machine& m) {
+  const machine_hooks& h = m.hooks;
+  return h.undo_entries.ready && h.sav_undo.installed() && h.add_undo.installed() && quiet_but_for_undo_hooks(m);
 }
 
 bool nothing_can_wake(const machine& m) {
@@ -332,7 +345,8 @@ run_result run_instructions(machine& m, const run_limits& limits) {
   bool done = false;
   while (!done && (max == 0 || executed < max)) {
     bool polled = false;
-    if (!run_is_quiet(m)) {
+    const bool undo_recorded = run_is_quiet_but_undo(m);
+    if (!run_is_quiet(m) && !undo_recorded) {
       int breakpoint = 0;
       execute_in<false>(m, nullptr, breakpoint);
       ++executed;
@@ -379,7 +393,12 @@ run_result run_instructions(machine& m, const run_limits& limits) {
       }
       m.exec.outside_called = false;
       int breakpoint = 0;
-      execute_in<true>(m, &context, breakpoint);
+      if (undo_recorded) {
+        // The undo hooks run for an instruction the fast interpreter declined.
+        execute_in<false>(m, nullptr, breakpoint);
+      } else {
+        execute_in<true>(m, &context, breakpoint);
+      }
       ++executed;
       done = ends(polled);
     } while (!done && !polled && !m.exec.outside_called && (max == 0 || executed < max));

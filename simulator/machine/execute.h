@@ -23,6 +23,10 @@ int execute_instruction(machine& m);
 // instructions: the batched loop may keep what it worked out across them.
 bool run_is_quiet(const machine& m);
 
+// Quiet but for the undo hooks, whose work the fast interpreter may do itself (their ring is
+// ready): the batched loop then runs the fast interpreter recording undo entries.
+bool run_is_quiet_but_undo(const machine& m);
+
 // True while the processor waits after WAI and no timer or pending interrupt can wake it.
 bool nothing_can_wake(const machine& m);
 

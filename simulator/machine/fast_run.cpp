@@ -698,10 +698,52 @@ struct fast_core {
 
 }  // namespace
 
+namespace {
+
+void put16(processor_state::image& e, std::size_t at, std::uint32_t v) {
+  e[at] = static_cast<std::uint8_t>(v);
+  e[at + 1] = static_cast<std::uint8_t>(v >> 8);
+}
+
+void put32(processor_state::image& e, std::size_t at, std::uint32_t v) {
+  put16(e, at, v & 0xFFFF);
+  put16(e, at + 2, v >> 16);
+}
+
+// The undo entry as sav_undo makes it: the image with the registers and start cycles now.
+[[gnu::always_inline]] inline void record_before(processor_state::image& e, const processor_state::image& pattern,
+                                                 const fast_core& c, std::uint32_t prev_cycles) {
+  e = pattern;
+  e[3] = c.a;
+  e[4] = c.x;
+  e[5] = c.y;
+  e[6] = c.p;
+  put16(e, 16, c.sp);
+  put16(e, 18, c.pc);
+  put32(e, 31, c.cycles);
+  put32(e, 35, prev_cycles);
+}
+
+// What add_undo writes into it after the instruction: the step stop and the undo words (the
+// port-read address at 49 stays as it was: no instruction run here reads a port).
+[[gnu::always_inline]] inline void record_after(processor_state::image& e, const fast_core& c) {
+  put16(e, 29, c.inhibit ? c.step_stop : c.pc);
+  const bool wrote = c.write_count == c.count;
+  put16(e, 41, c.undo_old);
+  put16(e, 43, wrote ? c.undo_kind : undo_nothing);
+  put16(e, 45, wrote ? c.undo_addr : 0);
+  put16(e, 47, 0);
+  put16(e, 51, 0);
+}
+
+}  // namespace
+
 bool fast_run_possible(machine& m) {
   const processor_state& p = m.p_state;
   const simulator_state& s = m.sim_state;
-  if (!run_is_quiet(m) || m.flags.cmd_state != 0 || p.wai_flag || s.branch_break == 1) return false;
+  if (!(run_is_quiet(m) || run_is_quiet_but_undo(m)) || m.flags.cmd_state != 0 || p.wai_flag || s.branch_break == 1) {
+    return false;
+  }
   if (s.io_limits_defined || m.traps.any_armed() || (m.target.address_mask & 0xFFFF) != 0xFFFF) return false;
   if (p.nmi_delay || p.irq_delay || p.nmi_pending || p.irq_pending) return false;
   const resident_page* view = direct_view(m);
@@ -724,11 +766,25 @@ fast_result fast_run(machine& m, const fast_limits& limits) {
   const std::uint64_t budget = limits.budget;
   const std::uint32_t until = limits.until;
   const bool stop_when_stuck = limits.stop_when_stuck;
+  // With the undo hooks installed, their entries are recorded here (see undo_ring): each starts
+  // as the processor image of the run's start, which no instruction run here changes but for
+  // the registers, the start cycles and the undo words written below.
+  const undo_ring* ring = run_is_quiet(m) ? nullptr : &m.hooks.undo_entries;
+  processor_state::image pattern{};
+  if (ring) m.p_state.to_image(pattern);
+  std::uint32_t prev_cycles = m.sim_state.prev_cycles;
   for (;;) {
     const std::uint32_t pc = c.pc;
     const std::uint32_t offset = pc & (page_size - 1);
     const std::uint8_t* page = page_bytes[pc >> page_shift];
     if (!page || offset > page_size - 3) break;
+    processor_state::image* entry = nullptr;
+    if (ring) {
+      // The instruction that fills the ring is left to the hooks.
+      if (*ring->indx + 1 >= ring->capacity) break;
+      entry = &ring->entries[static_cast<std::size_t>(*ring->indx)];
+      record_before(*entry, pattern, c, prev_cycles);
+    }
     const std::uint8_t* code = page + offset;
     const std::uint32_t op = code[0];
     const fast_row& row = table[op];
@@ -736,6 +792,13 @@ fast_result fast_run(machine& m, const fast_limits& limits) {
     c.code = code;
     c.code_page = pc >> page_shift;
     if (!c.execute(row.dispatch)) break;
+    if (entry) {
+      record_after(*entry, c);
+      ++*ring->indx;
+      ++m.sim_state.undo_count;
+      if (*ring->sav_cnt < ring->ceiling) ++*ring->sav_cnt;
+    }
+    prev_cycles = c.cycles;
     if (c.pc == until) {
       r.stop = fast_stop::until;
       break;

@@ -58,7 +58,8 @@ void default_reset_processor(machine& m) {
   p.nmi_timer_enable = 1;
   p.reg_p = static_cast<std::uint8_t>((p.reg_p | flag_i) & ~flag_d);
   p.reg_pc = gt_word(m, 0xFFFC);
-  s.undo_count = s.undo_wrapped = s.undo_file_pos = s.undo_wrap_pos = 0;
+  s.undo_count = s.undo_wrapped = 0;
+  s.undo_file_pos = s.undo_wrap_pos = 0;
   m.flags.update_asm_status = 1;
   m.flags.update_code = 1;
 }

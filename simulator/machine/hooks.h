@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "simulator/machine/optional_hook.h"
+#include "simulator/machine/records.h"
 
 namespace vsim {
 
@@ -23,6 +24,22 @@ inline constexpr int field_message2 = 12;  // two-line box
 inline constexpr int key_enter = 1;
 inline constexpr int key_break = 768;
 inline constexpr int no_key = -1;
+
+// The ring of undo entries behind the undo hooks, which the fast interpreter may fill itself.
+// While `ready` is set the shell promises that sav_undo then add_undo, for an instruction
+// completed with trace off, do no more than this: sav_undo writes the processor image into
+// entries[*indx]; add_undo writes the low 16 bits of step_stop_address at offset 29 and the six
+// undo words from undo_old_value at offset 41 into it, adds 1 to *indx and to undo_count, and
+// raises *sav_cnt by 1 up to ceiling; all this as long as *indx + 1 stays below capacity (the
+// instruction that fills the ring is left to the hooks).
+struct undo_ring {
+  bool ready = false;
+  processor_state::image* entries = nullptr;
+  int capacity = 0;
+  int* indx = nullptr;
+  std::int64_t* sav_cnt = nullptr;
+  std::int64_t ceiling = 0;
+};
 
 // The machine never draws or reads the terminal itself; it calls these. The defaults are
 // headless: messages go to the machine's message log, keys read as Enter, nothing waits,
@@ -51,6 +68,7 @@ struct machine_hooks {
   // (the headless default) they do nothing, answer 0 and cost the run loop one test each.
   optional_hook<void(machine&)> sav_undo;
   optional_hook<void(machine&)> add_undo;
+  undo_ring undo_entries;
   optional_hook<int(machine&)> check_prog_break;
   optional_hook<int(machine&)> check_mem_break;
   optional_hook<int(machine&)> check_reg_break;

@@ -20,7 +20,8 @@ void init_record_defaults(machine& m) {
   s.step_inhibit = 0;
   s.branch_break = 0;
   s.trace_on = 0;
-  s.undo_limit = s.undo_count = s.undo_wrapped = s.undo_file_pos = s.undo_wrap_pos = 0;
+  s.undo_limit = s.undo_count = s.undo_wrapped = 0;
+  s.undo_file_pos = s.undo_wrap_pos = 0;
   s.trace_in_undo = 0;
   s.bank_switching = 0;
   s.bank_reg = 0;

@@ -96,8 +96,8 @@ struct simulator_state {
   std::uint32_t undo_limit = 0;
   std::uint32_t undo_count = 0;
   std::uint32_t undo_wrapped = 0;
-  std::uint32_t undo_file_pos = 0;
-  std::uint32_t undo_wrap_pos = 0;
+  std::int64_t undo_file_pos = 0;  // 64-bit: an undo file may pass 4 GiB
+  std::int64_t undo_wrap_pos = 0;
   std::uint8_t trace_in_undo = 0;
   std::uint8_t show_labels = 0;
   std::uint8_t sys_stack_check = 0;

@@ -66,7 +66,7 @@ bool close_trace_file(machine& m) {
 }
 
 void trace_instruction(machine& m) {
-  if (m.flags.cmd_state != 0 || m.flags.update_code != 0 || !m.trace.trace_fp) return;
+  if (!m.trace.trace_fp) return;
   const std::uint32_t address = gt_pc(m);
   if (address == m.trace.last_trace_addr) return;
   disassemble(m, address, disassembly_form::trace);

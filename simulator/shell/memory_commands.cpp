@@ -228,6 +228,7 @@ int display_disassembly(shell& s) {
 
 int quit_cmd(shell& s) {
   vsim::close_ports(s.m, s.ports);
+  close_undo_file(s);
   s.m.flags.quit_flag = 1;
   return 1;
 }

@@ -10,6 +10,8 @@
 #include "simulator/machine/ports.h"
 #include "simulator/shell/command_operands.h"
 #include "simulator/shell/memory_spaces.h"
+#include "simulator/shell/screen_fields.h"
+#include "simulator/shell/undo.h"
 #include "simulator/shell/shell.h"
 
 namespace vshell {
@@ -33,10 +35,23 @@ bool user_break(vsim::machine& m) {
 int asm_go_command(shell& s) {
   vsim::machine& m = s.m;
   install_breakpoint_hooks(m, s.breaks);
+  install_undo_hooks(s);
   m.flags.cmd_state = 0;
   vsim::run_limits limits;
-  limits.poll_every = poll_interval;
-  limits.poll = user_break;
+  if (m.flags.update_execution_screen_flag) {
+    // The execution display: a refresh after every instruction, and no keyboard poll.
+    limits.poll_every = 1;
+    limits.poll = [&s](vsim::machine&) {
+      update_asm_execution_screen(s);
+      return false;
+    };
+  } else {
+    limits.poll_every = poll_interval;
+    limits.poll = [&s](vsim::machine& mm) {
+      update_cycle_field(s);
+      return user_break(mm);
+    };
+  }
   const std::uint32_t shown = m.latch.shown_count;
   const vsim::run_result r = vsim::run_instructions(m, limits);
   m.flags.cmd_state = 1;
@@ -45,6 +60,7 @@ int asm_go_command(shell& s) {
   m.flags.update_hex_window = 1;
   m.flags.update_cycles_flag = 1;
   m.flags.update_interrupts = 1;
+  m.flags.update_asm_status = 1;
   // An error (an illegal opcode, a trap) or a user break fails; a breakpoint is success.
   return (m.latch.shown_count != shown || r.reason == vsim::run_stop::polled) ? 1 : 0;
 }

@@ -1,6 +1,7 @@
 // The debugger shell's state record and the hooks it gives the machine.
 #include "simulator/shell/shell.h"
 
+#include "simulator/shell/resets.h"
 #include "simulator/shell/symbol_file.h"
 
 namespace vshell {
@@ -8,6 +9,7 @@ namespace vshell {
 shell::shell() {
   install_symbol_hook(m, symbols);
   vsim::install_port_hooks(m, ports);
+  m.hooks.reset_processor = [this](vsim::machine&) { reset_processor(*this); };
 }
 
 void install_symbol_hook(vsim::machine& m, const symbol_tables& t) {

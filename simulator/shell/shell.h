@@ -4,15 +4,44 @@
 #include <string>
 #include <vector>
 
+#include "screenkit/menu.h"
+#include "screenkit/panel.h"
+#include "screenkit/screen.h"
 #include "simulator/machine/machine.h"
 #include "simulator/machine/ports.h"
 #include "simulator/machine/target_access.h"
 #include "simulator/shell/argument_evaluator.h"
 #include "simulator/shell/breakpoints.h"
+#include "simulator/shell/c_layer_hooks.h"
 #include "simulator/shell/command_file.h"
+#include "simulator/shell/screens.h"
 #include "simulator/shell/symbol_tables.h"
+#include "simulator/shell/undo.h"
 
 namespace vshell {
+
+// The files a session works with: the loaded code file and the names derived from it.
+struct loaded_files {
+  std::string code_filename;  // the loaded code file, empty when none
+  std::string undo_fname;     // the code file's name with .und
+  std::string trace_fname;    // the code file's name with .trc
+  std::string command_line_scf_file;  // the -s file of the command line
+};
+
+// Options of the menus that command files set too.
+struct menu_options {
+  bool go_qualification = false;
+  bool retain_option_menu_flag = false;
+  bool retain_c_option_menu_flag = false;
+  int int_chosen = 0;  // the interrupt the delay commands work on: 1 IRQ, 2 NMI
+};
+
+// The panels of the program, by their control blocks.
+struct panels {
+  screenkit::Panel dsp25_pcb, vsim_pcb, prompt_pcb, c_pcb, var_pcb, assembly_menu_pcb, c_menu_pcb;
+  screenkit::MenuBlock assembly_menu, c_menu;
+  bool loaded = false;  // start-up loaded them; the display routines draw only then
+};
 
 // Everything the shell keeps between commands. The machine's get_symbol hook points into
 // this record, so it stays where it was made.
@@ -30,8 +59,17 @@ struct shell {
   command_file_state cmd;
   command_table_set commands = simulator_command_tables();
   vsim::port_table ports;
+  loaded_files files;
+  undo_state undo;
+  menu_options options;
+  screenkit::Screen screen;
+  panels pnl;
+  // The C level; its defaults leave the simulator at the assembly level.
+  c_layer_hooks c_layer = default_c_layer_hooks();
   // The lines of the last screen listing (DD without a file), for the list window.
   std::vector<std::string> listing;
+  // The screen, its windows and menus (set up when a screen is started).
+  screens ui;
 };
 
 // Installs the machine's get_symbol hook over the tables: the name of the symbol of that

@@ -3,8 +3,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 seconds=${VT_FUZZ_SECONDS:-20}
-CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVT_FUZZ=ON -DVT_TESTS=OFF -DVT_WERROR=ON >/dev/null
-cmake --build build-fuzz
+# Line tables are all a fault's stack trace needs, and build much faster than full debug data.
+CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" -DVT_FUZZ=ON -DVT_TESTS=OFF -DVT_WERROR=ON >/dev/null
+cmake --build build-fuzz --target fuzz_targets
 for fuzzer in build-fuzz/bin/fuzz_*; do
   name=$(basename "$fuzzer")
   corpus=build-fuzz/corpus/$name

@@ -10,9 +10,9 @@
 #include "formats/record_writer.h"
 #include "pass_support/host.h"
 #include "pass_support/input_file.h"
+#include "pass_support/signal_cleanup.h"
 #include "tools/pardump/listing.h"
 #include "tools/pardump/pardump.h"
-#include "tools/pardump/signal_cleanup.h"
 
 namespace pardump {
 
@@ -107,15 +107,17 @@ int build_file(const std::string& listing_path, const std::string& out_path, con
     return 1;
   }
 
+  // A terminating signal removes the half-written file and ends pardump by that signal.
+  pass_support::install_signal_cleanup({});
   pass_support::atomic_file_writer file;
-  if (!open_guarded(file, out_path)) {
+  if (!pass_support::open_registered(file, out_path, 0)) {
     err << "pardump: " << file.error() << "\n";
     return 1;
   }
   const Bytes& bytes = sink.bytes();
   const bool written =
       file.write(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())) && file.commit();
-  release_temporary();
+  pass_support::cleanup_clear(0);
   if (!written) {
     err << "pardump: " << file.error() << "\n";
     return 1;

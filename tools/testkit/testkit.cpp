@@ -1,6 +1,8 @@
 // Test harness: scratch directories, child processes with captured output, golden comparison.
 #include "tools/testkit/testkit.h"
 
+#include <regex>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -264,7 +266,7 @@ std::string to_hex(const std::string& bytes) {
 }
 
 std::string apply_masks(std::string text, const std::vector<Mask>& masks) {
-  for (const auto& m : masks) text = std::regex_replace(text, m.pattern, m.replacement);
+  for (const auto& m : masks) text = std::regex_replace(text, std::regex(m.pattern), m.replacement);
   return text;
 }
 

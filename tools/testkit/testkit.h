@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <map>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -83,10 +82,12 @@ std::string hex_bytes(const std::string& hex);
 // Bytes shown as hex pairs separated by blanks, for messages.
 std::string to_hex(const std::string& bytes);
 
-// A mask replaces every match of its pattern in the actual output by a fixed text before
-// comparison; the expected file holds that fixed text. Use it for what legitimately varies.
+// A mask replaces every match of its pattern (ECMAScript regular expression syntax) in the
+// actual output by a fixed text before comparison; the expected file holds that fixed text. Use it
+// for what legitimately varies. The pattern is compiled where it is applied, which keeps the
+// regular-expression library out of every test that includes this header.
 struct Mask {
-  std::regex pattern;
+  std::string pattern;
   std::string replacement;
 };
 std::string apply_masks(std::string text, const std::vector<Mask>& masks);

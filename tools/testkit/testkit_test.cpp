@@ -49,7 +49,7 @@ TEST(Testkit, HexBytesRoundTrip) {
 }
 
 TEST(Testkit, MasksAndComparison) {
-  std::vector<testkit::Mask> masks{{std::regex("[0-9]{2}-[A-Z][a-z]{2}-[0-9]{2}"), "DD-MMM-YY"}};
+  std::vector<testkit::Mask> masks{{"[0-9]{2}-[A-Z][a-z]{2}-[0-9]{2}", "DD-MMM-YY"}};
   EXPECT_TRUE(testkit::same_bytes("Listed 02-Jan-24\n", "Listed DD-MMM-YY\n", masks));
   auto r = testkit::same_bytes("abc\n", "abd\n");
   EXPECT_FALSE(r);

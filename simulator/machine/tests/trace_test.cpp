@@ -63,25 +63,30 @@ TEST_F(machine_periphery_Trace, AnInstructionThatRepeatsItsAddressIsTracedOnce) 
   EXPECT_EQ(traced(), lines({" 0300        JMP   300h", "  Branch taken", "  Branch taken", "  Branch taken"}));
 }
 
-TEST_F(machine_periphery_Trace, OnlyRunningInstructionsAreTraced) {
+// Every executed instruction is traced while trace is on: single steps and instructions run
+// while a code-field redraw is pending too.
+TEST_F(machine_periphery_Trace, EveryExecutedInstructionIsTracedWhileTraceIsOn) {
   poke_text(m, "0300=ea ea");
-  struct quiet_case {
+  struct trace_case {
     const char* what;
     std::uint8_t cmd_state, update_code, trace_on;
+    const char* expected;
   };
-  const quiet_case cases[] = {
-      {"single step", 1, 0, 1},
-      {"code field redraw pending", 0, 1, 1},
-      {"trace off", 0, 0, 0},
+  const trace_case cases[] = {
+      {"running", 0, 0, 1, " 0300        NOP"},
+      {"single step", 1, 0, 1, " 0300        NOP"},
+      {"code field redraw pending", 0, 1, 1, " 0300        NOP"},
+      {"trace off", 0, 0, 0, nullptr},
   };
-  for (const quiet_case& c : cases) {
+  for (const trace_case& c : cases) {
+    ASSERT_TRUE(open_trace_file(m, path));
     m.p_state.reg_pc = 0x0300;
     m.flags.cmd_state = c.cmd_state;
     m.flags.update_code = c.update_code;
     m.sim_state.trace_on = c.trace_on;
     execute_instruction(m);
     EXPECT_EQ(m.p_state.reg_pc, 0x0301) << c.what;
-    EXPECT_EQ(traced(), "") << c.what;
+    EXPECT_EQ(traced(), c.expected ? lines({c.expected}) : std::string()) << c.what;
   }
 }
 

@@ -256,3 +256,54 @@ TEST_F(breakpoint_commands, FullTablesEndTheCommandWithoutFailingIt) {
 
 }  // namespace
 }  // namespace vshell::testing
+
+namespace vshell::testing {
+namespace {
+
+// The simulator's own tables: the C level's commands reach its hooks; DA leaves the C level
+// and the file goes on in the assembly tables.
+TEST(simulator_tables, CCommandsReachTheHooksAndDaLeavesTheCLevel) {
+  shell s;
+  testkit::ScratchDir dir;
+  int local_rows = 0;
+  s.c_layer.add_local_row = [&local_rows](shell& sh) {
+    sh.cmd.pos = sh.cmd.buffer.size();  // its operand read
+    return ++local_rows, 0;
+  };
+  s.m.flags.c_mode_flag = 1;
+  ASSERT_TRUE(open_command_file(s, dir.write("t.scf", "la x\nda\nca\ndk\n").string()));
+  simulator_command_file(s);
+  EXPECT_EQ(local_rows, 1);
+  EXPECT_EQ(s.m.flags.c_mode_flag, 0);
+  EXPECT_EQ(s.m.flags.cmd_file, 1) << "suspended for the assembly level";
+  simulator_command_file(s);
+  EXPECT_EQ(s.m.flags.cmd_file, 0);
+  bool illegal = false;
+  for (const vsim::logged_message& l : s.m.message_log) illegal |= l.text.find("Illegal Command : dk") != std::string::npos;
+  EXPECT_TRUE(illegal);
+}
+
+TEST(simulator_tables, EachModeHasItsOwnResetAndBankDisplay) {
+  struct mode_case {
+    const char* mnemonic;
+    bool c_mode, found;
+  };
+  const mode_case cases[] = {
+      {"er", false, true}, {"ep", false, false}, {"ep", true, true}, {"er", true, false}, {"dk", true, true},
+      {"dk", false, false}, {"mc", false, true}, {"mc", true, false}, {"fci", false, true}, {"fci", true, false},
+      {"la", true, true}, {"la", false, false}, {"undo", true, true}, {"cz", true, false},
+  };
+  const command_table_set t = simulator_command_tables();
+  EXPECT_EQ(t.specific.size(), 6u);
+  EXPECT_EQ(t.c_specific.size(), 6u);
+  EXPECT_EQ(t.c_general.size(), 47u);
+  for (const mode_case& c : cases) {
+    const std::string line = std::string(c.mnemonic) + "\n";
+    const command_entry* row = c.c_mode ? find_command(t.c_specific, t.c_general, line.c_str())
+                                        : find_command(t.specific, t.general, line.c_str());
+    EXPECT_EQ(row != nullptr, c.found) << c.mnemonic << (c.c_mode ? " in C mode" : "");
+  }
+}
+
+}  // namespace
+}  // namespace vshell::testing

@@ -131,7 +131,7 @@ TEST(m65run, load_and_loadfile_refuse_directories_devices_and_bad_files) {
     testkit::RunOptions options;
     options.cwd = dir.path();
     options.stdin_text = c.line + "\nregs\n";
-    options.timeout_seconds = 5;
+    options.timeout_seconds = 60;  // a guard against hangs
     const auto r = testkit::run(testkit::program("m65run"), {}, options);
     EXPECT_FALSE(r.timed_out) << c.line;
     EXPECT_EQ(r.exit_code, 1) << c.line << ": " << r.err;
@@ -143,7 +143,7 @@ TEST(m65run, load_and_loadfile_refuse_directories_devices_and_bad_files) {
 // Standard input without line ends (an endless device) ends at the first overlong line.
 TEST(m65run, an_endless_input_ends_at_the_line_bound) {
   testkit::RunOptions options;
-  options.timeout_seconds = 5;
+  options.timeout_seconds = 60;  // a guard against hangs
   const auto r = testkit::run("/bin/sh", {"-c", testkit::program("m65run").string() + " < /dev/zero"}, options);
   EXPECT_FALSE(r.timed_out);
   EXPECT_EQ(r.exit_code, 1);

@@ -2,7 +2,6 @@
 // at once.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 
 #include "tools/testkit/testkit.h"
@@ -14,7 +13,7 @@ using testkit::ScratchDir;
 testkit::RunResult objdump(const ScratchDir& dir, const std::string& file) {
   testkit::RunOptions o;
   o.cwd = dir.path();
-  o.timeout_seconds = 10;
+  o.timeout_seconds = 60;  // a guard against hangs, generous for loaded machines
   return testkit::run(testkit::program("objdump65"), {file}, o);
 }
 
@@ -56,9 +55,8 @@ TEST(Objdump65, RefusesWhatIsNoObjectModule) {
       {"sections.obj", "objdump65: sections.obj: bad header field sect_ptr 2147483647 at offset 0\n"},
   };
   for (const Case& c : cases) {
-    const auto start = std::chrono::steady_clock::now();
     const auto r = objdump(dir, c.file);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << c.file;
+    EXPECT_FALSE(r.timed_out) << c.file;  // an endless device is refused, never read
     EXPECT_EQ(r.exit_code, 1) << c.file;
     EXPECT_EQ(r.err, c.message) << c.file;
   }

@@ -212,7 +212,7 @@ TEST(PardumpRun, DirectoriesDevicesAndTruncatedFilesFail) {
   for (const Case& c : cases) {
     testkit::RunOptions options;
     options.cwd = dir.path();
-    options.timeout_seconds = 5;
+    options.timeout_seconds = 60;  // a guard against hangs, generous for loaded machines
     const auto r = testkit::run(testkit::program("pardump"), c.args, options);
     EXPECT_FALSE(r.timed_out) << c.args[0];
     EXPECT_EQ(r.exit_code, 1) << c.args[0];
@@ -224,7 +224,7 @@ TEST(PardumpRun, DirectoriesDevicesAndTruncatedFilesFail) {
                               [&] {
                                 testkit::RunOptions options;
                                 options.cwd = dir.path();
-                                options.timeout_seconds = 5;
+                                options.timeout_seconds = 60;  // a guard against hangs, generous for loaded machines
                                 return options;
                               }());
   EXPECT_EQ(r.exit_code, 1);

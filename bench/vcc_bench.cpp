@@ -1,0 +1,200 @@
+// Compiler chain benchmark: writes a large generated C file (initialised globals, then
+// functions with ten locals each), times vccpa, vccp1, vcccg and vasm on it one pass at a time,
+// then the same on a file twice as large to show how the time grows, and cc65 with ca65 on the
+// same C when they are on PATH. While vccpa cannot yet translate the functions, the chain runs
+// on the globals part alone and says so.
+// Usage: vcc_bench BINDIR WORKDIR [FUNCTIONS [GLOBALS]]
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int runs = 3;
+
+// One initialised global of a rotating type.
+void global(std::ofstream& out, long i) {
+  switch (i % 6) {
+    case 0: out << "int g" << i << " = " << i % 30000 << ";\n"; break;
+    case 1: out << "char g" << i << " = " << i % 100 << ";\n"; break;
+    case 2: out << "unsigned int g" << i << " = " << i % 60000 << ";\n"; break;
+    case 3: out << "long g" << i << " = " << i * 1000L << "L;\n"; break;
+    case 4: out << "int *g" << i << " = &g" << i - 4 << ";\n"; break;
+    default: out << "unsigned char g" << i << " = " << i % 200 << ";\n"; break;
+  }
+}
+
+// A function with ten locals: arithmetic, a compare, a loop, an array element, a call of the
+// function before it and a store into a global.
+void function(std::ofstream& out, long i, long globals) {
+  out << "int f" << i << "(int a, int b)\n{\n"
+      << "  int l0, l1, l2, l3;\n  char c4, c5;\n  unsigned int u6;\n  long l7;\n  int v8[4];\n  int *p9;\n"
+      << "  l0 = a + b;\n  l1 = l0 - " << i % 97 << ";\n  l2 = l1 & 0x0ff0;\n  l3 = l2 | a;\n"
+      << "  c4 = (char)l3;\n  c5 = c4 ^ 3;\n  u6 = (unsigned int)l0 >> 2;\n  l7 = (long)l1 * 3L;\n"
+      << "  v8[0] = l0;\n  v8[l0 & 3] = l1;\n  p9 = &v8[1];\n  *p9 = l2;\n"
+      << "  while (l3 > 10) {\n    l3 = l3 - 7;\n    c4++;\n  }\n"
+      << "  if (c5 == c4)\n    l2 = l3;\n  else\n    l2 = -l3;\n";
+  if (globals > 0) out << "  g" << (i * 6) % globals / 6 * 6 << " = l2;\n";
+  if (i > 0) out << "  l1 = f" << i - 1 << "(l2, (int)u6);\n";
+  out << "  return l1 + l2 + (int)l7 + c5 + v8[2];\n}\n\n";
+}
+
+void generate(const fs::path& path, long functions, long globals) {
+  std::ofstream out(path, std::ios::binary);
+  for (long i = 0; i < globals; ++i) global(out, i);
+  out << "\n";
+  for (long i = 0; i < functions; ++i) function(out, i, globals);
+}
+
+double cpu_seconds_of_children() {
+  rusage u{};
+  getrusage(RUSAGE_CHILDREN, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// Runs a command line through the shell; the processor time (user and system) it took, in
+// seconds, negative on failure. Processor time, not wall time: the numbers stay comparable on a
+// machine that other work keeps busy.
+double timed(const std::string& command) {
+  const double before = cpu_seconds_of_children();
+  const int status = std::system(command.c_str());
+  const double after = cpu_seconds_of_children();
+  if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1.0;
+  return after - before;
+}
+
+// The best of a few runs; before each, the input is copied from `from` (the passes delete
+// their input), outside the timed part.
+double best_of(const std::string& command, const fs::path& from = {}, const fs::path& to = {}) {
+  double best = -1.0;
+  for (int i = 0; i < runs; ++i) {
+    if (!from.empty()) fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+    const double t = timed(command);
+    if (t < 0) return t;
+    if (best < 0 || t < best) best = t;
+  }
+  return best;
+}
+
+std::string quoted(const std::string& s) { return "'" + s + "'"; }
+
+struct ChainTimes {
+  double vccpa = -1, vccp1 = -1, vcccg = -1, vasm = -1;
+  double total() const { return vccpa + vccp1 + vcccg + vasm; }
+  bool ok() const { return vccpa >= 0 && vccp1 >= 0 && vcccg >= 0 && vasm >= 0; }
+};
+
+// Times each pass on NAME.m in dir; each pass's output is kept as the next pass's input.
+ChainTimes time_chain(const fs::path& bin, const fs::path& dir, const std::string& name) {
+  const std::string cd = "cd " + quoted(dir.string()) + " && ";
+  auto tool = [&](const char* program) { return quoted((bin / program).string()); };
+  auto at = [&](const std::string& file) { return dir / file; };
+  ChainTimes t;
+  t.vccpa = best_of(cd + tool("vccpa") + " -K " + name + ".m > vccpa.out");
+  if (t.vccpa < 0) return t;
+  fs::rename(at(name + ".par"), at(name + ".par.kept"));
+  t.vccp1 = best_of(cd + tool("vccp1") + " " + name + ".par > /dev/null", at(name + ".par.kept"), at(name + ".par"));
+  if (t.vccp1 < 0) return t;
+  fs::rename(at(name + ".p1"), at(name + ".p1.kept"));
+  t.vcccg = best_of(cd + tool("vcccg") + " " + name + ".p1 > /dev/null", at(name + ".p1.kept"), at(name + ".p1"));
+  if (t.vcccg < 0) return t;
+  t.vasm = best_of(cd + tool("vasm") + " -q -ns " + name + ".asm > /dev/null");
+  return t;
+}
+
+long count_lines(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  long n = 0;
+  std::string line;
+  while (std::getline(in, line)) ++n;
+  return n;
+}
+
+struct Measure {
+  ChainTimes chain;
+  bool globals_only = false;
+  double cc65 = -1, ca65 = -1;
+};
+
+// Writes the C file (the whole file, and the globals part alone), runs the chain on the whole
+// file or, when vccpa refuses it, on the globals part, and cc65/ca65 on the same C.
+Measure measure(const fs::path& bin, const fs::path& dir, long functions, long globals, bool have_cc65) {
+  Measure m;
+  generate(dir / "full.m", functions, globals);
+  generate(dir / "globals.m", 0, globals);
+  std::printf("\n%ld functions with 10 locals, %ld initialised globals: %ld lines of C\n", functions, globals,
+              count_lines(dir / "full.m"));
+  std::string name = "full";
+  m.chain = time_chain(bin, dir, name);
+  if (!m.chain.ok()) {
+    std::printf("  vccpa does not translate the whole file yet (%ld lines of messages); timing the globals part\n",
+                count_lines(dir / "vccpa.out"));
+    name = "globals";
+    m.globals_only = true;
+    m.chain = time_chain(bin, dir, name);
+    if (!m.chain.ok()) {
+      std::puts("  the chain failed on the globals part too");
+      return m;
+    }
+  }
+  const auto& c = m.chain;
+  std::printf("  %s.m: %ld lines, %s.par %ld bytes, %s.p1 %ld bytes, %s.asm %ld lines, %s.obj %ld bytes\n",
+              name.c_str(), count_lines(dir / (name + ".m")), name.c_str(),
+              static_cast<long>(fs::file_size(dir / (name + ".par.kept"))), name.c_str(),
+              static_cast<long>(fs::file_size(dir / (name + ".p1.kept"))), name.c_str(),
+              count_lines(dir / (name + ".asm")), name.c_str(), static_cast<long>(fs::file_size(dir / (name + ".obj"))));
+  std::printf("  vccpa %.3f s, vccp1 %.3f s, vcccg %.3f s, vasm %.3f s: %.3f s (processor time, best of %d each)\n", c.vccpa, c.vccp1,
+              c.vcccg, c.vasm, c.total(), runs);
+  if (have_cc65) {
+    fs::copy_file(dir / (name + ".m"), dir / (name + ".c"), fs::copy_options::overwrite_existing);
+    const std::string cd = "cd " + quoted(dir.string()) + " && ";
+    m.cc65 = best_of(cd + "cc65 -o " + name + ".s " + name + ".c > cc65.out 2>&1");
+    if (m.cc65 >= 0) m.ca65 = best_of(cd + "ca65 -o " + name + ".o " + name + ".s > /dev/null 2>&1");
+    if (m.cc65 < 0 || m.ca65 < 0) {
+      std::puts("  cc65/ca65 failed on the same C (see cc65.out)");
+    } else {
+      std::printf("  cc65 %.3f s, ca65 %.3f s: %.3f s; ours / theirs = %.2f\n", m.cc65, m.ca65, m.cc65 + m.ca65,
+                  c.total() / (m.cc65 + m.ca65));
+    }
+  }
+  return m;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fputs("usage: vcc_bench BINDIR WORKDIR [FUNCTIONS [GLOBALS]]\n", stderr);
+    return 2;
+  }
+  const fs::path bin = fs::absolute(argv[1]);
+  const fs::path work = fs::absolute(argv[2]);
+  const long functions = argc > 3 ? std::atol(argv[3]) : 2000;
+  const long globals = argc > 4 ? std::atol(argv[4]) : 10000;
+  const bool have_cc65 = std::system("command -v cc65 > /dev/null 2>&1 && command -v ca65 > /dev/null 2>&1") == 0;
+  if (!have_cc65) std::puts("cc65/ca65 not on PATH: no comparison (apt-get install cc65)");
+
+  std::vector<Measure> sizes;
+  for (const long factor : {1L, 2L}) {
+    const fs::path dir = work / ("x" + std::to_string(factor));
+    fs::create_directories(dir);
+    sizes.push_back(measure(bin, dir, functions * factor, globals * factor, have_cc65));
+    if (!sizes.back().chain.ok()) return 1;
+  }
+  const double growth = sizes[1].chain.total() / sizes[0].chain.total();
+  std::printf("\ntwice the file takes %.2f times as long (2.00 is linear)\n", growth);
+  if (sizes[0].cc65 >= 0 && sizes[0].ca65 >= 0 && sizes[1].cc65 >= 0 && sizes[1].ca65 >= 0) {
+    std::printf("cc65 + ca65: twice the file takes %.2f times as long\n",
+                (sizes[1].cc65 + sizes[1].ca65) / (sizes[0].cc65 + sizes[0].ca65));
+  }
+  return 0;
+}

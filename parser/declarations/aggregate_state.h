@@ -1,0 +1,86 @@
+// State of structure definitions and of the initializers of static objects, kept for the
+// whole file (the string counters, the forward references) or for one object.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "parser/declarations/symbol_entry.h"
+
+namespace vccpa {
+
+struct Parser;
+
+inline constexpr int forward_struct_rows = 20;
+inline constexpr std::size_t struct_fixup_limit = 500;
+
+// A structure named by a member before its definition.
+struct forward_struct_row {
+  std::string name;  // stored name of the tag, at most 32 characters
+  int line = 0;      // where it was first used
+};
+
+// A member whose type is the structure that contains it: its size is the structure's once
+// the definition has closed.
+struct struct_fixup {
+  symbol_entry* tag = nullptr;
+  symbol_entry* member = nullptr;
+};
+
+struct StructState {
+  std::array<forward_struct_row, forward_struct_rows> forward_struct_table;
+  int forward_struct_count = 0;
+  std::vector<struct_fixup> struct_fixups;  // at most struct_fixup_limit
+
+  // A member of structure type is being declared: its size, and the tag's name for the
+  // symbol information lines.
+  bool struct_object_flag = false;
+  std::uint32_t struct_object_size = 0;
+  symbol_entry* member_tag = nullptr;     // the member's structure (null for a forward reference)
+  int member_forward_row = -1;            // the forward row of a forward-referenced member
+  std::string member_tag_name;            // written in the .strdef line instead of the member's own
+
+  bool struct_closed_flag = false;
+  bool after_brace_mode = false;
+  // Tags that were defined with "union": their objects cannot be initialized.
+  std::vector<const symbol_entry*> union_tags;
+};
+
+// A '?PTS' string waiting for its object to be complete.
+struct pointer_string {
+  int number = 0;
+  std::vector<std::string> pieces;  // the value text in pieces (see the string writer)
+};
+
+// An initialised local declarator, translated as an assignment once the whole declaration is
+// declared.
+struct local_initializer {
+  const char* name = nullptr;  // the declared name in the section (after its stars)
+  const char* end = nullptr;   // the ',' or ';' that ends its initializer
+  int line = 0;
+  bool function_pointer = false;
+};
+
+struct InitState {
+  // The object whose records are being written, and the label rule.
+  symbol_entry* object = nullptr;
+  bool object_label_written = false;
+  bool label_pending_flag = false;
+  int brace_depth = 0;
+  std::uint32_t pad_total = 0;
+  std::uint32_t init_offset = 0;      // bytes reached in the current structure initializer
+  bool in_struct_initializer = false;
+
+  int string_pool_count = 0;          // next ___STP / ?STP number, for the whole file
+  int pointer_string_count = 0;       // last ?PTS number, for the whole file
+  std::deque<pointer_string> pointer_string_queue;
+
+  std::vector<local_initializer> local_initializers;
+  // Translates one initialised local: the cursor is on its name, the initializer ends with ';'.
+  void (*local_initializer_hook)(Parser& p) = nullptr;
+};
+
+}  // namespace vccpa

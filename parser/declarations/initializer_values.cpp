@@ -1,0 +1,669 @@
+// Element records of static initializers. A value becomes an assembler expression text (the
+// assembler computes it): names get their '_', C operators the assembler's dotted words, hex and
+// octal numbers their suffixes, members and indexes a byte offset. Strings fill char arrays or
+// are pooled under generated labels for the pointers that point at them.
+#include "parser/declarations/initializer_values.h"
+
+#include <cctype>
+#include <cstdio>
+
+#include "parser/declarations/data_definitions.h"
+#include "parser/declarations/storage_records.h"
+#include "parser/expressions/char_constant.h"
+#include "parser/expressions/constant_expression.h"
+#include "parser/frame/parser.h"
+#include "pass_support/compiler_state.h"
+
+namespace vccpa {
+
+namespace {
+
+using namespace storage;
+
+// Positions of one value text: a longer string continues in a record with an empty label, so
+// that no assembler line grows past its limit.
+constexpr std::size_t string_record_positions = 200;
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_octal(char c) { return c >= '0' && c <= '7'; }
+bool is_hex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
+bool is_name_start(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '$'; }
+bool is_name_char(char c) { return is_name_start(c) || is_digit(c); }
+
+void skip_white(Parser& p) { p.skip_blanks(); }
+
+// The record word of an element value (banked, const, user section, or plain).
+void element_word(Parser& p, const Placement& k, bool banked, std::uint8_t t) {
+  if (banked && k.C) storage_word(p, define_banked_const_storage, t);
+  else if (banked && k.user) user_storage_word(p, banked_user_define, k, t);
+  else if (banked) storage_word(p, define_banked_init_storage, t);
+  else if (k.C) storage_word(p, define_const_storage, t);
+  else if (k.user) user_storage_word(p, user_define, k, t);
+  else storage_word(p, define_init_storage, t);
+}
+
+// A record word remembered so that continuation records repeat it.
+struct record_word {
+  bool user = false;
+  std::uint8_t code = 0;
+  std::uint8_t t = 0;
+};
+
+void put_word(Parser& p, const Placement& k, const record_word& w) {
+  if (w.user) user_storage_word(p, w.code, k, w.t);
+  else storage_word(p, w.code, w.t);
+}
+
+// Records of a string value: the first with `label`, the continuations with an empty one.
+void string_records(Parser& p, const Placement& k, const record_word& w, const std::string& label,
+                    const std::vector<std::string>& texts) {
+  bool first = true;
+  for (const std::string& text : texts) {
+    put_word(p, k, w);
+    storage_label(p, first ? label : std::string());
+    emit_text(p.io, text);
+    first = false;
+  }
+}
+
+std::string object_name(const Parser& p) {
+  return p.init.object != nullptr ? std::string(p.init.object->name()) : std::string();
+}
+
+// The label of the next record under the label rule, as text.
+std::string take_label(Parser& p) {
+  InitState& s = p.init;
+  if (s.object_label_written) return {};
+  s.object_label_written = true;
+  s.label_pending_flag = false;
+  return object_name(p);
+}
+
+// One string literal at the cursor (its opening '"') read into value pieces: quoted runs and the
+// texts of escape sequences. `elements`: characters stored, one per character or escape.
+bool read_literal(Parser& p, std::vector<std::string>& pieces, std::uint32_t& elements) {
+  const char*& c = p.cursor();
+  ++c;
+  std::string run;
+  bool run_open = true;  // the literal's text opens with a quote, even before an escape
+  for (;;) {
+    if (*c == '"') {
+      ++c;
+      break;
+    }
+    if (*c == '\n' || *c == '\0') {
+      report(p.diag, msg::ascii_string_syntax);
+      return false;
+    }
+    if (*c == '\\') {
+      const std::string text = escape_text(p, c);
+      if (text.empty()) continue;  // a continued line: no character
+      if (run_open) pieces.push_back("\"" + run + "\"");
+      run.clear();
+      run_open = false;
+      pieces.push_back(text);
+      ++elements;
+      continue;
+    }
+    run += *c++;
+    run_open = true;
+    ++elements;
+  }
+  if (run_open) pieces.push_back("\"" + run + "\"");
+  return true;
+}
+
+// Adjacent literals (only blanks and line ends between them) read into one list of pieces.
+bool read_literals(Parser& p, std::vector<std::vector<std::string>>& literals, std::uint32_t& elements) {
+  for (;;) {
+    literals.emplace_back();
+    if (!read_literal(p, literals.back(), elements)) return false;
+    const char* c = p.cursor();
+    const int line = p.diag.line_number;
+    skip_white(p);
+    if (*p.cursor() != '"') {
+      p.cursor() = c;
+      p.diag.line_number = line;
+      return true;
+    }
+  }
+}
+
+// The block that fills what a string leaves of its row.
+void string_fill(Parser& p, const Placement& k, std::uint32_t count) {
+  const bool banked = k.B || k.K || (k.D && !k.I);
+  if (banked) {
+    if (k.C) storage_word(p, banked_const_block, 1);
+    else if (k.user) user_storage_word(p, banked_user_block, k, 1);
+    else storage_word(p, banked_init_block, 1);
+  } else if (k.C) {
+    storage_word(p, const_block, 1);
+  } else if (k.user) {
+    user_storage_word(p, user_block, k, 1);
+  } else {
+    storage_word(p, init_block, 1);
+  }
+  storage_label(p, take_label(p));
+  count_group(p, count);
+  emit_word(p.io, no_operation);
+}
+
+// The record word of a pooled or queued string (type 1).
+record_word string_word(const Placement& k) {
+  const bool banked = k.banked_element();
+  if (k.C) return {false, banked ? define_banked_const_storage : define_const_storage, 1};
+  if (k.user) return {true, banked ? banked_user_define : user_define, 1};
+  return {false, banked ? define_banked_init_storage : define_init_storage, 1};
+}
+
+std::string numbered(std::string_view prefix, int n) { return std::string(prefix) + std::to_string(n); }
+
+// The value of a "sizeof" element comes from the expression parser, which is not built yet.
+bool sizeof_value(Parser& p, std::string&) {
+  report(p.diag, msg::syntax_error);
+  return false;
+}
+
+// A number token: hex with 'h', octal with 'o' (unless an 8 or 9 is among its digits), decimal
+// and floating numbers as written; suffixes L and U dropped.
+void number_text(Parser& p, std::string& out) {
+  const char*& c = p.cursor();
+  if (c[0] == '0' && (c[1] == 'x' || c[1] == 'X')) {
+    out += '0';
+    for (c += 2; is_hex(*c); ++c) out += *c;
+    out += 'h';
+  } else if (c[0] == '0' && is_octal(c[1])) {
+    std::string digits;
+    for (++c; is_digit(*c); ++c) digits += *c;
+    out += digits;
+    if (digits.find_first_of("89") == std::string::npos) out += 'o';
+  } else {
+    while (is_digit(*c) || *c == '.') out += *c++;
+    if ((*c == 'e' || *c == 'E') && (is_digit(c[1]) || ((c[1] == '+' || c[1] == '-') && is_digit(c[2])))) {
+      out += *c++;
+      if (*c == '+' || *c == '-') out += *c++;
+      while (is_digit(*c)) out += *c++;
+    }
+  }
+  while (*c == 'l' || *c == 'L' || *c == 'u' || *c == 'U') ++c;
+}
+
+std::string signed_text(std::int32_t v) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%+d", static_cast<int>(v));
+  return buf;
+}
+
+// The members after a '.' (the cursor is on it) of a structure-typed entry: their offsets.
+bool member_offsets(Parser& p, const symbol_entry& owner, std::int32_t& offset) {
+  const char*& c = p.cursor();
+  const symbol_entry* scope = &owner;
+  while (*c == '.' && !is_digit(c[1])) {
+    ++c;
+    std::string member(1, prefix_c_name);
+    while (is_name_char(*c)) {
+      if (member.size() < symbol_name_size) member += *c;
+      ++c;
+    }
+    p.sym.member_scope = scope->sy_member_list;
+    p.sym.member_lookup = true;
+    if (!search_symbol(p.sym, p.diag, member)) {
+      if (p.sym.member_scope != nullptr) report(p.diag, msg::not_a_structure_member, {member});
+      return false;
+    }
+    scope = p.sym.found_symbol;
+    offset += scope->sy_offset;
+  }
+  return true;
+}
+
+// A name in a value, with the members and indexes that follow it.
+bool name_text(Parser& p, std::string& out) {
+  const char*& c = p.cursor();
+  std::string word;
+  while (is_name_char(*c)) word += *c++;
+  if (word == "sizeof") return sizeof_value(p, out);
+  // The name as it is stored (and labelled): at most 32 characters with its '_'.
+  std::string stored = std::string(1, prefix_c_name) + word.substr(0, symbol_name_size - 1);
+  out += stored;
+  if (*c != '.' && *c != '[') return true;
+  if (*c == '.' && is_digit(c[1])) return true;
+  std::string probe = stored;
+  if (!lookup_symbol(p.sym, p.diag, probe)) {
+    report(p.diag, msg::undefined_symbol, {stored});
+    return false;
+  }
+  const symbol_entry& e = *p.sym.found_symbol;
+  std::int32_t offset = 0;
+  if (*c == '[' && !index_offset(p, e, offset)) return false;
+  if (*c == '.' && !member_offsets(p, e, offset)) return false;
+  out += signed_text(offset);
+  return true;
+}
+
+// The C expression at the cursor as an assembler expression, up to the ',', ';', '{', '}' or
+// NUL that ends it. Blanks are dropped; names get '_'; the address-of '&' is dropped.
+bool translate_value(Parser& p, bool pointer, std::string& out) {
+  const char*& c = p.cursor();
+  bool expect_operand = true;
+  int depth = 0;
+  for (;;) {
+    const char k = *c;
+    if (k == '\0' || k == ';' || k == '{' || k == '}' || (k == ',' && depth == 0)) return true;
+    if (k == ' ' || k == '\t' || k == '\n' || k == '\f') {
+      if (k == '\n') ++p.diag.line_number;
+      ++c;
+      continue;
+    }
+    if (is_digit(k) || (k == '.' && is_digit(c[1]))) {
+      number_text(p, out);
+      expect_operand = false;
+      continue;
+    }
+    if (is_name_start(k)) {
+      if (!name_text(p, out)) return false;
+      expect_operand = false;
+      continue;
+    }
+    if (k == '\'') {
+      std::string text;
+      c = expression_char_constant_text(p, c, text);
+      out += text;
+      expect_operand = false;
+      continue;
+    }
+    const char next = c[1];
+    const char* word = nullptr;
+    int length = 1;
+    bool binary = true;
+    switch (k) {
+      case '%': word = ".MOD."; break;
+      case '^': word = ".XOR."; break;
+      case '~': word = ".NOT."; binary = false; break;
+      case '|':
+        if (next == '|') return report(p.diag, msg::syntax_error), false;
+        word = ".OR.";
+        break;
+      case '<':
+      case '>':
+        if (next != k) return report(p.diag, msg::syntax_error), false;
+        word = k == '<' ? ".SHL." : ".SHR.";
+        length = 2;
+        break;
+      case '&':
+        if (next == '&') return report(p.diag, msg::syntax_error), false;
+        if (pointer || expect_operand) {
+          ++c;  // the address of a name: the name itself
+          continue;
+        }
+        word = ".AND.";
+        break;
+      default: break;
+    }
+    if (word != nullptr) {
+      out += word;
+      c += length;
+      expect_operand = binary || expect_operand;
+      continue;
+    }
+    if (k == '(') ++depth;
+    if (k == ')' && depth > 0) --depth;
+    out += k;
+    ++c;
+    expect_operand = k != ')';
+  }
+}
+
+// A function-pointer value: a number, or the name of a function.
+bool function_value(Parser& p, std::string& out) {
+  const char*& c = p.cursor();
+  if (is_digit(*c)) {
+    number_text(p, out);
+    return true;
+  }
+  if (*c == '&') ++c;
+  std::string name(1, prefix_c_name);
+  while (*c != '\0' && *c != ';' && *c != ',' && *c != ' ' && *c != '\t' && *c != '\n' && *c != '{' && *c != '}') {
+    if (name.size() < symbol_name_size) name += *c;
+    ++c;
+  }
+  std::string probe = name;
+  if (!lookup_symbol(p.sym, p.diag, probe)) {
+    report(p.diag, msg::undefined_symbol, {name});
+    return false;
+  }
+  symbol_entry& f = *p.sym.found_symbol;
+  if ((f.sy_kind & kind::function) == 0 || (f.sy_kind & kind::function_pointer) != 0) {
+    report(p.diag, msg::initializer_not_function);
+    return false;
+  }
+  f.sy_qual_flags |= qual_flag::referenced;
+  out += probe;
+  return true;
+}
+
+}  // namespace
+
+bool address_value_text(Parser& p, std::string& out) { return translate_value(p, true, out); }
+
+void begin_object(Parser& p, symbol_entry& object) {
+  InitState& s = p.init;
+  s.object = &object;
+  s.object_label_written = false;
+  s.label_pending_flag = true;
+  s.brace_depth = 0;
+  s.pad_total = 0;
+  s.init_offset = 0;
+  s.in_struct_initializer = false;
+}
+
+void end_object(Parser& p) {
+  InitState& s = p.init;
+  s.object = nullptr;
+  s.object_label_written = false;
+  s.label_pending_flag = false;
+  s.brace_depth = 0;
+  s.pad_total = 0;
+  s.init_offset = 0;
+  s.in_struct_initializer = false;
+  s.pointer_string_queue.clear();
+}
+
+void object_label(Parser& p) { storage_label(p, take_label(p)); }
+
+std::vector<std::string> render_string_pieces(const std::vector<std::string>& pieces, bool zero) {
+  // Quoted runs longer than one record are cut into several runs first.
+  std::vector<std::string> items;
+  for (const std::string& piece : pieces) {
+    if (piece.size() <= string_record_positions || piece.front() != '"') {
+      items.push_back(piece);
+      continue;
+    }
+    const std::string inner = piece.substr(1, piece.size() - 2);
+    for (std::size_t at = 0; at < inner.size(); at += string_record_positions - 2) {
+      items.push_back("\"" + inner.substr(at, string_record_positions - 2) + "\"");
+    }
+  }
+  if (zero) items.emplace_back("0");
+  std::vector<std::string> texts(1);
+  for (const std::string& item : items) {
+    std::string& text = texts.back();
+    if (!text.empty() && text.size() + 1 + item.size() > string_record_positions) {
+      texts.push_back(item);
+      continue;
+    }
+    if (!text.empty()) text += ',';
+    text += item;
+  }
+  return texts;
+}
+
+void skip_initializer(Parser& p) {
+  const char*& c = p.cursor();
+  char quote = 0;
+  while (!p.io.system_error_flag) {
+    if (*c == '\0') {
+      if (p.io.end_of_input_flag) return;
+      flush_records(p.io, p.diag);
+      read_section(p.io, p.diag);
+      if (*c == '\0') return;
+      continue;
+    }
+    const char k = *c;
+    if (quote != 0) {
+      if (k == '\\' && c[1] != '\0') ++c;
+      else if (k == quote || k == '\n') quote = 0;
+    } else if (k == '"' || k == '\'') {
+      quote = k;
+    } else if (k == ';') {
+      return;
+    }
+    if (k == '\n') ++p.diag.line_number;
+    ++c;
+  }
+}
+
+bool close_initializer_brace(Parser& p) {
+  ++p.cursor();
+  --p.init.brace_depth;
+  flush_records(p.io, p.diag);
+  if (*p.cursor() == '\0' && !p.io.end_of_input_flag) read_section(p.io, p.diag);
+  return !p.io.system_error_flag;
+}
+
+void value_element(Parser& p, const element_kind& ek, const std::string& value) {
+  const Placement k = placement(p);
+  const bool banked = ek.function_pointer ? (k.B || k.K || k.M) : (k.B || k.K || (k.D && !k.I));
+  element_word(p, k, banked, ek.t);
+  object_label(p);
+  emit_text(p.io, value);
+}
+
+int element_initializer(Parser& p, const element_kind& ek) {
+  const Placement k = placement(p);
+  skip_white(p);
+  const char*& c = p.cursor();
+  const bool banked_data = k.B || k.K || (k.D && !k.I);
+  std::string value;
+  bool ok = true;
+  if (*c == '\'') {
+    // A character constant, and whatever expression follows it.
+    element_word(p, k, banked_data, ek.t);
+    object_label(p);
+    c = expression_char_constant_text(p, c, value);
+    ok = translate_value(p, ek.pointer, value);
+  } else {
+    const bool banked = ek.function_pointer ? (k.B || k.K || k.M) : banked_data;
+    element_word(p, k, banked, ek.t);
+    object_label(p);
+    if (k.I && ek.t == 1 && !k.C) value = ".low.";
+    ok = ek.function_pointer ? function_value(p, value) : translate_value(p, ek.pointer, value);
+  }
+  emit_text(p.io, value);
+  if (!ok) {
+    skip_initializer(p);
+    return -1;
+  }
+  skip_white(p);
+  return 0;
+}
+
+int string_initializer(Parser& p, std::uint32_t room, std::uint32_t& written) {
+  const Placement k = placement(p);
+  std::vector<std::vector<std::string>> literals;
+  std::uint32_t elements = 0;
+  if (!read_literals(p, literals, elements)) {
+    skip_initializer(p);
+    return -1;
+  }
+  ++elements;  // the terminating zero
+  written = elements;
+  if (room != 0 && elements == room + 1) {
+    report(p.diag, msg::trailing_zero_initializers);
+    skip_initializer(p);
+    return -1;
+  }
+  if (room != 0 && elements > room + 1) {
+    report(p.diag, msg::too_many_array_initializers);
+    skip_initializer(p);
+    return -1;
+  }
+  const bool banked = k.B || k.K || (k.D && !k.I);
+  for (std::size_t i = 0; i < literals.size(); ++i) {
+    record_word w{false, define_init_storage, 1};
+    if (banked) {
+      w = k.C ? record_word{false, define_banked_const_storage, 1}
+          : k.user ? record_word{true, banked_user_define, 1}
+                   : record_word{false, define_banked_init_storage, 1};
+    } else if (k.C) {
+      // The first record of an internal constant takes the near kind's record type.
+      const bool near = !p.init.object_label_written && k.I;
+      if (near) p.decl.base_type = near_type;
+      w = {false, define_const_storage, static_cast<std::uint8_t>(near ? near_type : 1)};
+    } else if (k.user) {
+      w = {true, user_define, 1};
+    }
+    const std::string label = take_label(p);
+    string_records(p, k, w, label, render_string_pieces(literals[i], i + 1 == literals.size()));
+  }
+  if (room > elements) string_fill(p, k, room - elements);
+  flush_records(p.io, p.diag);
+  skip_white(p);
+  return 0;
+}
+
+int pooled_string_initializer(Parser& p) {
+  const Placement k = placement(p);
+  InitState& s = p.init;
+  const char*& c = p.cursor();
+  const std::string_view format = p.stmt.in_function_flag ? "?STP" : "___STP";
+  const record_word w = string_word(k);
+  int strings = 0;
+  for (;;) {
+    skip_white(p);
+    if (*c == '{') {
+      ++s.brace_depth;
+      ++c;
+      continue;
+    }
+    if (*c != '"') break;
+    std::vector<std::vector<std::string>> literals;
+    std::uint32_t elements = 0;
+    if (!read_literals(p, literals, elements)) {
+      skip_initializer(p);
+      return -1;
+    }
+    const std::string label = numbered(format, s.string_pool_count + strings);
+    for (std::size_t i = 0; i < literals.size(); ++i) {
+      string_records(p, k, w, i == 0 ? label : std::string(),
+                     render_string_pieces(literals[i], i + 1 == literals.size()));
+    }
+    ++strings;
+    flush_records(p.io, p.diag);
+    skip_white(p);
+    while (*c == '}' && s.brace_depth > 0) {
+      if (!close_initializer_brace(p)) return -1;
+      skip_white(p);
+    }
+    if (*c == ',' && s.brace_depth > 0) {
+      ++c;
+      continue;
+    }
+    break;
+  }
+  // The pointer entries, each pointing at its string.
+  const bool banked = (k.F && (k.B || k.K || k.M)) || k.B || k.K || (k.D && !k.I);
+  for (int i = 0; i < strings; ++i) {
+    const std::string target = numbered(format, s.string_pool_count + i);
+    std::string value = target;
+    if (k.C) {
+      storage_word(p, k.banked_element() ? define_banked_const_storage : define_const_storage,
+                   k.banked_element() ? banked_pointer_type : far_type);
+    } else if (k.user) {
+      if (banked) user_storage_word(p, banked_user_define, k, banked_pointer_type);
+      else if (k.I) user_storage_word(p, user_define, k, near_type), value = ".low." + target;
+      else user_storage_word(p, user_define, k, far_type);
+    } else if (banked) {
+      storage_word(p, define_banked_init_storage, banked_pointer_type);
+    } else if (k.I) {
+      storage_word(p, define_init_storage, near_type);
+      value = ".low." + target;
+    } else {
+      storage_word(p, define_init_storage, far_type);
+    }
+    object_label(p);
+    emit_text(p.io, value);
+    flush_records(p.io, p.diag);
+  }
+  s.string_pool_count += strings;
+  return strings;
+}
+
+int pointer_string_element(Parser& p, std::uint8_t t) {
+  const Placement k = placement(p);
+  InitState& s = p.init;
+  const bool banked = k.banked_element();
+  if (k.user) user_storage_word(p, banked ? banked_user_define : user_define, k, t);
+  else if (k.C) storage_word(p, banked ? define_banked_const_storage : define_const_storage, t);
+  else storage_word(p, banked ? define_banked_init_storage : define_init_storage, t);
+  object_label(p);
+  std::vector<std::vector<std::string>> literals;
+  std::uint32_t elements = 0;
+  if (!read_literals(p, literals, elements)) {
+    emit_text(p.io, "");
+    skip_initializer(p);
+    return -1;
+  }
+  pointer_string node;
+  node.number = ++s.pointer_string_count;
+  for (const auto& literal : literals) node.pieces.insert(node.pieces.end(), literal.begin(), literal.end());
+  emit_text(p.io, numbered(k.I && !k.C ? ".low.?PTS" : "?PTS", node.number));
+  s.pointer_string_queue.push_back(std::move(node));
+  flush_records(p.io, p.diag);
+  s.label_pending_flag = false;
+  skip_white(p);
+  return 0;
+}
+
+int flush_pointer_strings(Parser& p) {
+  InitState& s = p.init;
+  if (s.pointer_string_queue.empty()) return -1;
+  const Placement k = placement(p);
+  const record_word w = string_word(k);
+  while (!s.pointer_string_queue.empty()) {
+    const pointer_string node = std::move(s.pointer_string_queue.front());
+    s.pointer_string_queue.pop_front();
+    string_records(p, k, w, numbered("?PTS", node.number), render_string_pieces(node.pieces, true));
+    flush_records(p.io, p.diag);
+  }
+  return 0;
+}
+
+bool index_offset(Parser& p, const symbol_entry& array, std::int32_t& offset) {
+  namespace ps = pass_support;
+  const char*& c = p.cursor();
+  std::size_t dims = 0;
+  while (dims < max_dimensions && array.sy_dims[dims] != 0) ++dims;
+  std::int64_t sum = 0;
+  std::size_t group = 0;
+  while (*c == '[') {
+    ++c;
+    std::string text;
+    while (*c != ']' && *c != '\0' && *c != '\n' && *c != ';' && *c != '{' && *c != '}') text += *c++;
+    if (*c != ']') {
+      report(p.diag, msg::missing_bracket);
+      return false;
+    }
+    ++c;
+    if (group >= dims) {
+      report(p.diag, msg::too_many_array_indexes);
+      return false;
+    }
+    std::int64_t index = static_cast<std::int32_t>(evaluate_text(p, text + " "));
+    for (std::size_t i = group + 1; i < dims; ++i) index *= array.sy_dims[i];
+    sum += index;
+    ++group;
+  }
+  std::int64_t size = 1;
+  const auto& sizes = ps::state().type_sizes;
+  if ((array.sy_struct_flags & struct_flag::structure_typed) != 0 &&
+      (array.sy_struct_flags & struct_flag::structure_pointer) == 0) {
+    size = array.sy_struct_size;
+  } else {
+    switch (array.sy_value_type) {
+      case ps::class_char: size = sizes[ps::row_char]; break;
+      case ps::class_int: size = sizes[ps::row_int]; break;
+      case ps::class_long: size = sizes[ps::row_long]; break;
+      case ps::class_float: size = sizes[ps::row_float]; break;
+      case ps::class_double: size = sizes[ps::row_double]; break;
+      default:
+        if (array.sy_value_type == ps::state().pointer_kinds[ps::pk_banked].pointer_class) size = sizes[ps::row_banked_ptr];
+        else if (array.sy_value_type == ps::state().pointer_kinds[ps::pk_near].pointer_class) size = sizes[ps::row_near_ptr];
+        break;
+    }
+  }
+  offset = static_cast<std::int32_t>(sum * size);
+  return true;
+}
+
+}  // namespace vccpa

@@ -1,0 +1,62 @@
+// The element records of static initializers: scalar values as assembler expressions, strings
+// filling char arrays, pooled strings for pointers and the queued '?PTS' strings.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vccpa {
+
+struct Parser;
+struct symbol_entry;
+
+// How an element is stored: its record type nibble and whether it is a pointer or a pointer to
+// a function (their values are addresses).
+struct element_kind {
+  std::uint8_t t = 0;
+  bool pointer = false;
+  bool function_pointer = false;
+};
+
+// A new object's records begin: its label goes on the first record written.
+void begin_object(Parser& p, symbol_entry& object);
+// The object is complete: the per-object state is reset (the file-wide counters stay).
+void end_object(Parser& p);
+// The label rule: the object's name once, then empty labels.
+void object_label(Parser& p);
+
+// One element record with a value text already made (the label rule applies).
+void value_element(Parser& p, const element_kind& k, const std::string& value);
+// The text of an address value at the cursor ('&' dropped, names with '_', members and indexes
+// as byte offsets), up to the ',', ';', '{' or '}' that ends it. False after a reported error.
+bool address_value_text(Parser& p, std::string& out);
+// One element record for the value at the cursor. 0, or -1 after an error (the rest of the
+// declaration was skipped). The cursor is left on the ',', '}', ';' that ended the value.
+int element_initializer(Parser& p, const element_kind& k);
+// The string literal(s) at the cursor for a char array whose row has `room` elements (0: the
+// size is open). Leftover elements are filled. `written`: elements used, the zero included.
+int string_initializer(Parser& p, std::uint32_t room, std::uint32_t& written);
+// A pointer object initialized with string literals: pooled strings, then the pointer entries.
+// The number of strings, or -1.
+int pooled_string_initializer(Parser& p);
+// A pointer element initialized with a string literal: the element points at a queued '?PTS'
+// string. 0 or -1.
+int pointer_string_element(Parser& p, std::uint8_t t);
+// Writes the queued '?PTS' strings behind their object. -1 when the queue was empty.
+int flush_pointer_strings(Parser& p);
+// The byte offset named by the index groups at the cursor ('[' after the array's name).
+bool index_offset(Parser& p, const symbol_entry& array, std::int32_t& offset);
+
+// Skip the rest of a failed initializer up to its ';' (not consumed), across the sections its
+// braces end.
+void skip_initializer(Parser& p);
+// Step over a '}' of an initializer: the depth goes down, the records are flushed and the next
+// section is read when the brace ended this one. False when the pass must stop.
+bool close_initializer_brace(Parser& p);
+
+// The value pieces of a string literal (quoted runs and escape texts) rendered as value texts of
+// at most 200 positions each; `zero` adds the terminating 0.
+std::vector<std::string> render_string_pieces(const std::vector<std::string>& pieces, bool zero);
+
+}  // namespace vccpa

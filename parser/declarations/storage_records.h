@@ -1,0 +1,72 @@
+// The storage record codes of data objects and the declaration conditions that choose among them,
+// shared by the data definitions, the initializers and the structure declarations.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace vccpa {
+
+struct Parser;
+struct symbol_entry;
+
+namespace storage {
+// Record codes of the primary set.
+inline constexpr std::uint8_t align = 0x39;
+inline constexpr std::uint8_t const_block = 0x3A;
+inline constexpr std::uint8_t init_block = 0x3B;
+inline constexpr std::uint8_t uninit_block = 0x3C;
+inline constexpr std::uint8_t define_const_storage = 0x3D;
+inline constexpr std::uint8_t define_init_storage = 0x3E;
+inline constexpr std::uint8_t define_uninit_storage = 0x3F;
+inline constexpr std::uint8_t define_uninit_const_storage = 0x40;
+inline constexpr std::uint8_t global = 0x55;
+inline constexpr std::uint8_t define_banked_init_storage = 0xC8;
+inline constexpr std::uint8_t define_banked_uninit_storage = 0xC9;
+inline constexpr std::uint8_t banked_init_block = 0xCA;
+inline constexpr std::uint8_t banked_uninit_block = 0xCB;
+inline constexpr std::uint8_t banked_const_block = 0xCC;
+inline constexpr std::uint8_t define_banked_const_storage = 0xCD;
+inline constexpr std::uint8_t define_banked_uninit_const_storage = 0xCE;
+// User-section families of the third set; the section number N is added.
+inline constexpr std::uint8_t user_define = 0x50;
+inline constexpr std::uint8_t user_uninit = 0x60;
+inline constexpr std::uint8_t user_block = 0x70;
+inline constexpr std::uint8_t banked_user_define = 0xA9;
+inline constexpr std::uint8_t banked_user_block = 0xC9;
+
+inline constexpr std::uint16_t dimension_group = 0xF000;
+inline constexpr std::uint16_t no_operation = 0xB800;
+
+// Record type nibbles of pointers.
+inline constexpr std::uint8_t near_type = 0;
+inline constexpr std::uint8_t far_type = 2;
+inline constexpr std::uint8_t banked_pointer_type = 10;
+}  // namespace storage
+
+// The declaration attributes the record choice is made of: B banked by default (-b), K declared
+// banked, D large data, M large code, I internal, C const, F function pointer, P pointer; user
+// and N the user section.
+struct Placement {
+  bool B, K, D, M, I, C, F, P, user;
+  int N;
+  bool banked_data() const { return !F && (B || K || (D && !I)); }
+  bool banked_data_const_excepted() const { return !F && (B || K || (D && !I && !C)); }
+  bool banked_code() const { return F && (B || K || M); }
+  bool banked_code_internal_excepted() const { return F && (B || K || (M && !I)); }
+  // "Banked" as the initializers read it: code pointers by the code rule, all else by the data rule.
+  bool banked_element() const { return F ? (B || K || M) : (B || K || (D && !I)); }
+  std::uint8_t near_or_far() const { return I ? storage::near_type : storage::far_type; }
+};
+
+Placement placement(const Parser& p);
+
+// A record word of the primary set; a user-section record (0xBE00, then family + N).
+void storage_word(Parser& p, std::uint8_t code, std::uint8_t type);
+void user_storage_word(Parser& p, std::uint8_t family, const Placement& k, std::uint8_t type);
+// A label text and its NUL (at most 32 characters).
+void storage_label(Parser& p, std::string_view name);
+// One 0xF000 group with a 32-bit count, low byte first.
+void count_group(Parser& p, std::uint32_t count);
+
+}  // namespace vccpa

@@ -1,0 +1,468 @@
+// The declarators of a structure type: objects (blocks of the structure's size), pointers to the
+// structure, arrays of either, functions returning the structure or a pointer to it, and
+// function pointers; their storage records outside functions and their frame offsets inside.
+#include <algorithm>
+#include <string>
+
+#include "parser/declarations/aggregate_initializers.h"
+#include "parser/declarations/data_definitions.h"
+#include "parser/declarations/declarators.h"
+#include "parser/declarations/initializer_values.h"
+#include "parser/declarations/keywords.h"
+#include "parser/declarations/storage_records.h"
+#include "parser/declarations/structures.h"
+#include "parser/declarations/symbol_info.h"
+#include "parser/frame/parser.h"
+#include "pass_support/compiler_state.h"
+
+namespace vccpa {
+
+namespace {
+
+namespace ps = pass_support;
+using namespace storage;
+
+void skip_spaces(Parser& p) {
+  const char*& c = p.cursor();
+  while (*c == ' ' || *c == '\t') ++c;
+}
+
+void skip_to_line_end(Parser& p) {
+  const char*& c = p.cursor();
+  while (*c != '\n' && *c != '\0') ++c;
+}
+
+void skip_to_statement_end(Parser& p) {
+  const char*& c = p.cursor();
+  while (*c != '\n' && *c != ';' && *c != '\0') ++c;
+}
+
+std::uint8_t pointer_class(ps::pointer_kind_index k) { return ps::state().pointer_kinds[k].pointer_class; }
+
+bool is_union_tag(const Parser& p, const symbol_entry* tag) {
+  const auto& u = p.structs.union_tags;
+  return std::find(u.begin(), u.end(), tag) != u.end();
+}
+
+void end_structure_declaration(Parser& p) {
+  DeclState& d = p.decl;
+  if (d.near_decl_flag) p.opt.internal_flag = p.opt.internal_default;
+  d.near_decl_flag = false;
+  d.pointer_decl_flag = d.function_pointer_flag = false;
+  d.extern_flag = d.static_flag = d.volatile_flag = d.register_request_flag = d.const_flag = false;
+  d.user_section_code = 0;
+  d.banked_decl_flag = false;
+  d.union_flag = false;
+  d.unsigned_flag = false;
+}
+
+// A function declared or announced with the structure as its return type. 1 when the pass
+// must stop, 0 otherwise; `announced` when a definition follows.
+int structure_function(Parser& p, symbol_entry& tag, std::string& name, const char* name_start, int first_line,
+                       bool& announced) {
+  DeclState& d = p.decl;
+  SymbolTable& t = p.sym;
+  const Placement k = placement(p);
+  const char*& c = p.cursor();
+  ++c;
+  const char* parameters = c;
+  // The parameters up to the first ')'.
+  while (*c != ')' && *c != '\0') {
+    if (*c == '\n') ++p.diag.line_number;
+    ++c;
+  }
+  if (*c == ')') ++c;
+  p.skip_blanks();
+  announced = false;
+  if (*c != ';' && *c != ',') {
+    d.func_def_pending = true;
+    d.struct_ret_pending = true;
+    d.ret_is_pointer = d.pointer_decl_flag;
+    d.ret_levels = d.pointer_levels;
+    d.ret_class = 0;
+    d.struct_ret_tag = &tag;
+    d.ret_static = d.static_flag;
+    d.ret_banked = k.M ? true : d.banked_decl_flag;
+    c = name_start;
+    p.diag.line_number = first_line;
+    d.extern_function_flag = d.extern_flag;
+    d.extern_flag = false;
+    if (d.near_decl_flag) p.opt.internal_flag = p.opt.internal_default;
+    d.near_decl_flag = false;
+    d.pointer_decl_flag = d.static_flag = d.volatile_flag = d.const_flag = d.banked_decl_flag = false;
+    d.user_section_code = 0;
+    announced = true;
+    return 0;
+  }
+  symbol_entry* e = nullptr;
+  if (lookup_symbol(t, p.diag, name)) {
+    e = t.found_symbol;
+    if ((e->sy_kind & kind::function) == 0) {
+      report(p.diag, msg::redefinition_of_symbol, {name});
+      e->sy_kind |= kind::function;
+    }
+    const std::uint8_t ret = (e->sy_kind & kind::pointer) != 0 ? e->sy_base_type : e->sy_value_type;
+    if (ret != d.base_class) report(p.diag, msg::return_type_redefinition);
+  } else {
+    t.symbol_staging.set_name(name);
+    t.new_symbol = nullptr;
+    insert_symbol(t, p.diag);
+    e = t.new_symbol;
+    if (e == nullptr) return 0;
+    e->sy_kind |= kind::function;
+    if (d.static_flag) e->sy_link_flags |= link_flag::is_static;
+    if (k.B || k.K || k.M) e->sy_place_flags |= place_flag::banked;
+    if (d.extern_flag) e->sy_link_flags |= link_flag::extern_function;
+    if (k.I && !k.C) e->sy_place_flags |= place_flag::near_function;
+  }
+  if (d.pointer_decl_flag) {
+    e->sy_kind |= kind::pointer;
+    e->sy_indirection = static_cast<std::uint8_t>(d.pointer_levels);
+    if (k.B || k.K || k.M) e->sy_place_flags |= place_flag::banked;
+    e->sy_value_type = k.I && !k.C ? pointer_class(ps::pk_near) : pointer_class(ps::pk_far);
+    e->sy_base_type = 0;
+    e->sy_struct_flags = struct_flag::structure_typed | struct_flag::structure_pointer;
+  } else {
+    e->sy_value_type = 0;
+    e->sy_base_type = 0;
+    e->sy_struct_flags = struct_flag::structure_typed;
+  }
+  e->sy_member_list = tag.sy_member_list;
+  e->sy_member_aux = tag.sy_member_aux;
+  d.func_name_stack.push_back({e, parameters});
+  if (static_cast<int>(d.func_name_stack.size()) >= max_function_names) {
+    report(p.diag, msg::nested_function_names, {max_function_names});
+    p.io.system_error_flag = true;
+    return 1;
+  }
+  return 0;
+}
+
+// The storage of an object of the declaration outside a function (or static, or extern).
+// 1 when the declaration must be abandoned.
+int structure_storage(Parser& p, symbol_entry& e, symbol_entry& tag) {
+  DeclState& d = p.decl;
+  const char*& c = p.cursor();
+  p.skip_blanks();
+  const bool pointer = d.pointer_decl_flag;
+  if (d.extern_flag && *c == '=') {
+    report(p.diag, msg::external_initialized);
+    while (*c != ';' && *c != '\0') {
+      if (*c == '\n') ++p.diag.line_number;
+      ++c;
+    }
+    return 1;
+  }
+  if (!d.extern_flag) {
+    if (*c == '=') {
+      if ((tag.sy_qual_flags & qual_flag::is_const) != 0) d.const_flag = true;
+      if (is_union_tag(p, &tag)) report(p.diag, msg::union_initialized);
+      ++c;
+      p.skip_blanks();
+      const Placement k = placement(p);
+      begin_object(p, e);
+      int r = 0;
+      if (e.sy_dim_count != 0) {
+        r = array_initializer(p, e);
+      } else if (pointer) {
+        // One value: the address the pointer starts with.
+        const bool banked = k.B || k.K || (k.D && !k.I);
+        if (banked) storage_word(p, k.C ? define_banked_const_storage : define_banked_init_storage, banked_pointer_type);
+        else if (k.C) storage_word(p, define_const_storage, k.near_or_far());
+        else if (k.user) user_storage_word(p, user_define, k, k.near_or_far());
+        else storage_word(p, define_init_storage, k.near_or_far());
+        object_label(p);
+        std::string value;
+        const bool ok = address_value_text(p, value);
+        emit_text(p.io, value);
+        if (!ok) {
+          skip_initializer(p);
+          r = -1;
+        }
+      } else {
+        r = struct_initializer(p, e);
+      }
+      if (r == 0) {
+        if (p.init.brace_depth < 0) report(p.diag, msg::missing_left_brace);
+        if (p.init.brace_depth > 0) report(p.diag, msg::missing_right_brace);
+      }
+      flush_pointer_strings(p);
+      end_object(p);
+      if (r < 0) return 1;
+    } else if (pointer) {
+      const Placement k = placement(p);
+      const bool banked = k.B || k.K || (k.D && !k.I);
+      if (banked) storage_word(p, banked_uninit_block, banked_pointer_type);
+      else if (k.C) storage_word(p, const_block, k.near_or_far());
+      else if (k.user) user_storage_word(p, user_block, k, k.near_or_far());
+      else storage_word(p, uninit_block, k.near_or_far());
+      storage_label(p, e.name());
+      for (std::size_t i = 0; i < e.sy_dim_count && i < max_dimensions; ++i) count_group(p, e.sy_dims[i]);
+      emit_word(p.io, no_operation);
+    } else {
+      const Placement k = placement(p);
+      const bool banked = k.B || k.K || (k.D && !k.I);
+      if (banked) {
+        storage_word(p, align, far_type);
+        storage_word(p, k.C ? banked_const_block : banked_uninit_block, 1);
+      } else {
+        storage_word(p, align, k.near_or_far());
+        if (k.C) storage_word(p, const_block, k.I ? near_type : 1);
+        else if (k.user) user_storage_word(p, user_block, k, 1);
+        else storage_word(p, uninit_block, 1);
+      }
+      storage_label(p, e.name());
+      count_group(p, e.sy_struct_size);
+      for (std::size_t i = 0; i < e.sy_dim_count && i < max_dimensions; ++i) count_group(p, e.sy_dims[i]);
+      emit_word(p.io, no_operation);
+    }
+  }
+  const Options& o = p.opt;
+  if (d.extern_flag) {
+    if (!d.banked_decl_flag && o.internal_flag && !d.const_flag) {
+      e.sy_link_flags |= link_flag::external_internal;
+    } else {
+      e.sy_link_flags |= link_flag::external_data;
+      if (d.banked_decl_flag || (o.large_data_flag && !o.internal_flag)) e.sy_place_flags |= place_flag::banked;
+    }
+  } else if (!d.static_flag) {
+    emit_record(p.io, formats::CodeSet::primary, global);
+    emit_text(p.io, stored_name(e.name()));
+  }
+  return 0;
+}
+
+// The frame offset of a structure object, or of a pointer to one, inside a function.
+void structure_local(Parser& p, symbol_entry& e) {
+  DeclState& d = p.decl;
+  const Placement k = placement(p);
+  const auto& st = ps::state();
+  const bool parameter = p.sym.param_decl_flag;
+  const int mask = st.alignment_masks[ps::row_member];
+  if (d.pointer_decl_flag) {
+    const std::uint32_t size = (k.B || k.K || (k.D && !k.I)) ? st.type_sizes[ps::row_banked_ptr]
+                               : (k.I && !k.C)               ? st.type_sizes[ps::row_near_ptr]
+                                                             : st.type_sizes[ps::row_far_ptr];
+    if (parameter) {
+      e.sy_offset = d.arg_offset;
+      d.arg_offset += static_cast<std::int32_t>(size);
+      e.sy_struct_flags |= struct_flag::argument;
+      e.sy_kind = static_cast<std::uint8_t>(e.sy_kind & ~kind::array);
+    } else {
+      while ((d.frame_offset & mask) != 0) --d.frame_offset;
+      d.frame_offset -= static_cast<std::int32_t>(size * (e.sy_dim_count != 0 ? d.array_element_count : 1));
+      e.sy_offset = d.frame_offset;
+    }
+  } else {
+    const std::uint32_t size = evaluate_text(p, d.text_buffer + ";");
+    while ((d.frame_offset & mask) != 0) --d.frame_offset;
+    d.frame_offset -= static_cast<std::int32_t>(size);
+    e.sy_offset = d.frame_offset;
+    if (parameter) e.sy_struct_flags |= struct_flag::argument;
+  }
+  e.sy_kind |= kind::frame_local;
+  ++d.block_local_count;
+  d.local_list.push_back(&e);
+}
+
+}  // namespace
+
+int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag_name) {
+  DeclState& d = p.decl;
+  SymbolTable& t = p.sym;
+  const char*& c = p.cursor();
+  if (tag == nullptr) {
+    report(p.diag, msg::undefined_symbol, {tag_name});
+    skip_to_statement_end(p);
+    t.new_symbol = nullptr;
+    end_structure_declaration(p);
+    return 0;
+  }
+  const bool tag_internal = (tag->sy_place_flags & place_flag::internal) != 0;
+  const bool tag_const = (tag->sy_qual_flags & qual_flag::is_const) != 0;
+  const bool I = p.opt.internal_flag;
+  if ((I && !d.const_flag && (!tag_internal || tag_const)) || (I && d.const_flag && tag_internal && !tag_const)) {
+    report(p.diag, msg::internal_external_structure);
+  }
+  const std::string tag_text(stored_name(tag_name));
+  int first_line = 0;
+  bool first = true;
+  p.init.local_initializers.clear();
+  for (;;) {
+    d.struct_info_silent = false;
+    d.pointer_decl_flag = d.function_pointer_flag = false;
+    d.pointer_levels = 0;
+    d.array_element_count = 0;
+    d.text_buffer.clear();
+    clear_name_area(t);
+    if (first) first_line = p.diag.line_number;
+    first = false;
+    p.skip_blanks();
+    while (*c == '*') {
+      ++d.pointer_levels;
+      d.pointer_decl_flag = true;
+      ++c;
+      p.skip_blanks();
+    }
+    if (*c == '(') {
+      d.function_pointer_flag = true;
+      ++c;
+      p.skip_blanks();
+      if (*c == '*') ++c;
+      else report(p.diag, msg::syntax_error);
+      p.skip_blanks();
+      if (*c == '*') {
+        report(p.diag, msg::one_indirection_level);
+        ++c;
+        p.skip_blanks();
+      }
+      d.pointer_levels = 1;
+    }
+    const char* name_start = c;
+    const int name_line = p.diag.line_number;
+    std::string name(1, prefix_c_name);
+    while (*c != '\0' && ctc::sep_chk(*c) == 0) {
+      if (name.size() < symbol_name_size) name += *c;
+      ++c;
+    }
+    if (c == name_start) {
+      report(p.diag, msg::syntax_error);
+      skip_to_line_end(p);
+      end_structure_declaration(p);
+      return 1;
+    }
+    skip_spaces(p);
+    if (*c == '(' && !d.function_pointer_flag) {
+      bool announced = false;
+      if (structure_function(p, *tag, name, name_start, first_line, announced) != 0) {
+        end_structure_declaration(p);
+        return 1;
+      }
+      if (announced) return 0;
+    } else {
+      if (d.static_flag && p.stmt.in_function_flag) name[0] = prefix_static_local;
+      std::string probe = name;
+      const bool hit = lookup_symbol(t, p.diag, probe);
+      symbol_entry* e = hit ? t.found_symbol : nullptr;
+      if (hit && d.function_pointer_flag && !t.param_decl_flag && (e->sy_kind & kind::function) == 0) {
+        report(p.diag, msg::redefinition_of_symbol, {name});
+        e->sy_kind |= kind::function | kind::function_pointer;
+      }
+      if (hit && e->sy_scope_level == t.block_depth && error_count() == 0 && !d.function_pointer_flag) {
+        report(p.diag, msg::multiple_defined_symbol, {name});
+        while (*c != '\n' && *c != '\0') ++c;
+        end_structure_declaration(p);
+        return 0;
+      }
+      if (!hit || e->sy_scope_level != t.block_depth) {
+        t.symbol_staging.set_name(probe);
+        t.new_symbol = nullptr;
+        insert_symbol(t, p.diag);
+        e = t.new_symbol;
+        if (e == nullptr) {
+          end_structure_declaration(p);
+          return 1;
+        }
+      }
+      t.new_symbol = e;
+      const Placement k = placement(p);
+      const bool banked = k.B || k.K || (k.D && !k.I);
+      e->sy_struct_flags |= struct_flag::structure_typed;
+      if (banked) e->sy_place_flags |= place_flag::banked;
+      else if (k.I && !k.C) e->sy_place_flags |= place_flag::internal;
+      if (d.pointer_decl_flag) {
+        e->sy_kind |= kind::pointer;
+        e->sy_value_type = banked ? pointer_class(ps::pk_banked) : (k.I && !k.C) ? pointer_class(ps::pk_near) : pointer_class(ps::pk_far);
+        e->sy_struct_flags |= struct_flag::structure_pointer;
+        e->sy_indirection = static_cast<std::uint8_t>(d.pointer_levels);
+      } else {
+        e->sy_value_type = (k.I && !k.C) ? pointer_class(ps::pk_near) : pointer_class(ps::pk_far);
+      }
+      e->sy_struct_size = tag->sy_struct_size;
+      e->sy_member_count = tag->sy_member_count;
+      e->sy_member_list = tag->sy_member_list;
+      e->sy_member_aux = tag->sy_member_aux;
+      e->sy_struct_tag = tag;
+      if (d.function_pointer_flag) {
+        e->sy_kind |= kind::function | kind::function_pointer;
+        if (d.static_flag) e->sy_link_flags |= link_flag::is_static;
+        e->sy_indirection = static_cast<std::uint8_t>(d.pointer_levels);
+      }
+      t.member_lookup = false;
+      int dims = 0;
+      if (read_dimensions(p, *e, dims) != 0) {
+        end_structure_declaration(p);
+        return 1;
+      }
+      if (dims != 0) {
+        e->sy_indirection = static_cast<std::uint8_t>(d.pointer_levels + dims);
+        e->sy_dim_count = static_cast<std::uint8_t>(dims);
+        e->sy_kind |= kind::array;
+      }
+      d.text_buffer += std::to_string(tag->sy_struct_size);
+      if (d.function_pointer_flag) {
+        if (*c != ')') {
+          report(p.diag, msg::syntax_error);
+        } else {
+          ++c;
+          p.skip_blanks();
+          if (*c != '(') report(p.diag, msg::syntax_error);
+          while (*c != '\0' && *c != ')') {
+            if (*c == '\n') ++p.diag.line_number;
+            ++c;
+          }
+          if (*c == ')') ++c;
+        }
+        e->sy_indirection = static_cast<std::uint8_t>(d.pointer_levels);
+      }
+      const bool data_definition = !p.stmt.in_function_flag || d.static_flag || d.extern_flag;
+      if (data_definition) {
+        if (structure_storage(p, *e, *tag) != 0) {
+          end_structure_declaration(p);
+          return 1;
+        }
+      } else {
+        structure_local(p, *e);
+      }
+      if (d.extern_flag) {
+        for (int i = 1; i < dims; ++i) {
+          if (e->sy_dims[static_cast<std::size_t>(i)] == 0) report(p.diag, msg::illegal_null_dimension);
+        }
+      }
+      for (std::size_t i = static_cast<std::size_t>(dims); i < max_dimensions; ++i) e->sy_dims[i] = 0;
+      if (d.const_flag) e->sy_qual_flags |= qual_flag::is_const;
+      if (d.volatile_flag) e->sy_place_flags |= place_flag::is_volatile;
+      if (p.opt.debug_lines_flag && (e->sy_struct_flags & struct_flag::argument) == 0) {
+        emit_symbol_info(p, *e, tag_text);
+      }
+      p.skip_blanks();
+      if (*c == '=' && !data_definition && !d.param_list_mode) {
+        if (!defer_local_initializer(p, name_start, name_line, d.function_pointer_flag)) {
+          p.init.local_initializers.clear();
+          end_structure_declaration(p);
+          return 1;
+        }
+      }
+    }
+    p.skip_blanks();
+    if (*c == ',' && !d.param_list_mode) {
+      ++c;
+      continue;
+    }
+    if (!d.param_list_mode) {
+      if (*c == ';') {
+        if (p.init.local_initializers.empty()) ++c;
+        else translate_local_initializers(p);
+      } else {
+        report(p.diag, msg::missing_semicolon);
+        p.init.local_initializers.clear();
+        skip_to_line_end(p);
+      }
+    }
+    break;
+  }
+  end_structure_declaration(p);
+  return 0;
+}
+
+}  // namespace vccpa

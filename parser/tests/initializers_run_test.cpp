@@ -1,0 +1,272 @@
+// End-to-end tests of structures and static initializers: the exact record files of structure
+// definitions, structure objects, strings, pooled strings and aggregate initializers, their
+// messages, and the assembly the later passes make of them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "parser/tests/vccpa_run_fixture.h"
+#include "tools/testkit/testkit.h"
+
+namespace {
+
+using testkit::hex_bytes;
+
+using Result = vccpa_testing::RunResult;
+
+class vccpaInitializers : public vccpa_testing::VccpaRun {};
+
+// A text record: its word, the text and the NUL.
+std::string text_record(const std::string& word_hex, const std::string& text) {
+  return hex_bytes(word_hex) + text + std::string(1, '\0');
+}
+
+TEST_F(vccpaInitializers, StructureWithBitFieldsUnderOptionC) {
+  dir_.write("t.c", "any\n");
+  const Result r = run(".filename t.c\nstruct s { int a:3, b:14; char c; };\nstruct s v;\n", {"-C"});
+  EXPECT_EQ(r.run.out, "");
+  EXPECT_EQ(r.run.exit_code, 0);
+  const std::string info = "00 BE 00 4D";
+  const std::string expected =
+      text_record("00 51", "\t\t.filename\tt.c\n") + text_record(info, "\t\t.strname  _s\n") +
+      text_record(info, "\t\t.strdef\t_a,1,v,i,s,0,b,0,3,g,d,d,d,d,00h\n") +
+      text_record(info, "\t\t.strdef\t_b,1,v,i,s,2,b,0,14,g,d,d,d,d,00h\n") +
+      text_record(info, "\t\t.strdef\t_c,1,v,c,s,4,g,d,d,d,d,00h\n") + text_record(info, "\t\t.strend\t_s,5,3\n") +
+      hex_bytes("02 39 01 3C 5F 76 00 00 F0 05 00 00 00 00 B8") + hex_bytes("00 55 5F 76 00") +
+      text_record(info, "\t\t.attrib\t_v,2,s,_s,g,d,d,d,d,00h\n") + hex_bytes("00 51 0A 00 00 CF");
+  EXPECT_EQ(expected.size(), 265u);
+  EXPECT_TRUE(testkit::same_bytes(r.par, expected));
+}
+
+struct Case {
+  const char* what;
+  std::string input;
+  std::vector<std::string> options;
+  std::string par_hex;
+};
+
+// Text bytes as hex, for the tables below.
+std::string hex_of(const std::string& text) { return testkit::to_hex(text + std::string(1, '\0')); }
+
+TEST_F(vccpaInitializers, RecordsOfInitializersAndStructures) {
+  const std::string end = "00 51 0A 00";
+  const Case cases[] = {
+      {"pooled strings and pointer-string elements", "char *p = \"hi\";\nchar *a[2] = {\"x\", \"y\"};\n", {},
+       "01 3E" + hex_of("___STP0") + hex_of("\"hi\",0") + "02 3E" + hex_of("_p") + hex_of("___STP0") + "02 39 02 3E" +
+           hex_of("_a") + hex_of("?PTS1") + "02 3E 00" + hex_of("?PTS2") + "01 3E" + hex_of("?PTS1") +
+           hex_of("\"x\",0") + "01 3E" + hex_of("?PTS2") + hex_of("\"y\",0") + end + "00 55 5F 61 00 00 55 5F 70 00 00 CF"},
+      {"rows filled where the list leaves them short", "int a[2][3] = {{1}, {4, 5}};\n", {},
+       "02 39 02 3E 5F 61 00 31 00 02 3B 00 00 F0 02 00 00 00 00 B8 02 3E 00 34 00 02 3E 00 35 00"
+       "02 3B 00 00 F0 01 00 00 00 00 B8 00 51 0A 00 00 55 5F 61 00 00 CF"},
+      {"structure filled behind its last value", "struct t { char c; int i; long l; };\nstruct t w = {1, 2};\n", {},
+       "02 39 01 3E 5F 77 00 31 00 02 3E 00 32 00 01 3B 00 00 F0 04 00 00 00 00 B8 00 55 5F 77 00 00 51 0A 00 00 CF"},
+      {"a string and the rest of its row", "char s[10] = \"abc\";\n", {},
+       "01 39 01 3E" + hex_of("_s") + hex_of("\"abc\",0") + "01 3B 00 00 F0 06 00 00 00 00 B8" + end +
+           "00 55 5F 73 00 00 CF"},
+      {"an open string size settled by the string, an escape in it", "char t[] = \"a\\tb\";\n", {},
+       "01 39 01 3E" + hex_of("_t") + hex_of("\"a\",09h,\"b\",0") + end + "00 55 5F 74 00 00 CF"},
+      {"escapes at the ends of a string", "char u[] = \"\\nab\\n\";\n", {},
+       "01 39 01 3E" + hex_of("_u") + hex_of("\"\",0ah,\"ab\",0ah,0") + end + "00 55 5F 75 00 00 CF"},
+      {"character constants as elements", "char k[4] = {'A', '\\n', '\\x7f', '\\101'};\n", {},
+       "01 39 01 3E" + hex_of("_k") + hex_of("41h") + "01 3E 00" + hex_of("0ah") + "01 3E 00" + hex_of("07fh") +
+           "01 3E 00" + hex_of("101o") + end + "00 55 5F 6B 00 00 CF"},
+      {"operators, hex and octal numbers", "int v[5] = {1 << 4 | 0x10, 017, 018, 08, 1 + 017};\n", {},
+       "02 39 02 3E" + hex_of("_v") + hex_of("1.SHL.4.OR.010h") + "02 3E 00" + hex_of("17o") + "02 3E 00" +
+           hex_of("18") + "02 3E 00" + hex_of("08") + "02 3E 00" + hex_of("1+17o") + end + "00 55 5F 76 00 00 CF"},
+      {"the address of an element and of a member", "int tbl[4];\nstruct m { char a; int b; } s;\nint *q[2] = {&tbl[2], &s.b};\n",
+       {},
+       "02 39 02 3C" + hex_of("_tbl") + "00 F0 04 00 00 00 00 B8" + "02 39 01 3C" + hex_of("_s") +
+           "00 F0 03 00 00 00 00 B8 00 55 5F 73 00" + "02 39 02 3E" + hex_of("_q") + hex_of("_tbl+4") + "02 3E 00" +
+           hex_of("_s+1") + end + "00 55 5F 71 00 00 55 5F 74 62 6C 00 00 CF"},
+      {"an open first dimension settled by the values", "int a[] = {7, 8, 9};\n", {},
+       "02 39 02 3E" + hex_of("_a") + hex_of("7") + "02 3E 00" + hex_of("8") + "02 3E 00" + hex_of("9") + end +
+           "00 55 5F 61 00 00 CF"},
+      {"a constant array filled in the constant section", "const int c[4] = {1};\n", {},
+       "02 39 02 3D" + hex_of("_c") + hex_of("1") + "02 3A 00 00 F0 03 00 00 00 00 B8" + end + "00 55 5F 63 00 00 CF"},
+      {"a banked constant array filled in the banked constant section", "const int c[4] = {1};\n", {"-b"},
+       "02 39 02 CD" + hex_of("_c") + hex_of("1") + "02 CC 00 00 F0 03 00 00 00 00 B8" + end + "00 55 5F 63 00 00 CF"},
+      {"a second pooled string has its own label", "char *p = \"a\";\nchar *q = \"b\";\n", {},
+       "01 3E" + hex_of("___STP0") + hex_of("\"a\",0") + "02 3E" + hex_of("_p") + hex_of("___STP0") + "01 3E" +
+           hex_of("___STP1") + hex_of("\"b\",0") + "02 3E" + hex_of("_q") + hex_of("___STP1") + end +
+           "00 55 5F 70 00 00 55 5F 71 00 00 CF"},
+      {"an array of structures, each element braced or not",
+       "struct e { char c; int i; };\nstruct e x[3] = {{1, 2}, 3};\n", {},
+       "02 39 02 39 01 3E" + hex_of("_x") + hex_of("1") + "02 3E 00" + hex_of("2") + "02 39 01 3E 00" + hex_of("3") +
+           "01 3B 00 00 F0 02 00 00 00 00 B8" + "01 3B 00 00 F0 01 00 00 00 00 F0 03 00 00 00 00 B8" +
+           "00 55 5F 78 00" + end + "00 CF"},
+      {"a structure with an array member and a nested structure",
+       "struct in { char a; char b; };\nstruct out { int n[2]; struct in i; char z; };\nstruct out o = {{1}, {2}};\n", {},
+       "02 39 02 3E" + hex_of("_o") + hex_of("1") + "02 3B 00 00 F0 01 00 00 00 00 B8" + "02 39 01 3E 00" +
+           hex_of("2") + "01 3B 00 00 F0 01 00 00 00 00 B8" + "01 3B 00 00 F0 01 00 00 00 00 B8" + "00 55 5F 6F 00" +
+           end + "00 CF"},
+      {"bit fields of one unit become one value", "struct f { int a:3, b:4; char c; };\nstruct f g = {5, 2, 7};\n", {},
+       "02 39 02 3E" + hex_of("_g") + hex_of("21") + "01 3E 00" + hex_of("7") + "00 55 5F 67 00" + end + "00 CF"},
+      {"structure pointers with addresses", "struct s { char c; int i; } x[3];\nstruct s *p = &x, *q = &x[2].i;\n", {},
+       "02 39 01 3C" + hex_of("_x") + "00 F0 03 00 00 00 00 F0 03 00 00 00 00 B8 00 55 5F 78 00" + "02 3E" + hex_of("_p") +
+           hex_of("_x") + "00 55 5F 70 00" + "02 3E" + hex_of("_q") + hex_of("_x+7") + "00 55 5F 71 00" + end + "00 CF"},
+      {"objects, pointers and arrays of a structure type",
+       "struct s { int a; char b; };\nstruct s x, *p, a[4];\nstatic struct s y;\nextern struct s z;\n", {},
+       "02 39 01 3C" + hex_of("_x") + "00 F0 03 00 00 00 00 B8 00 55 5F 78 00" + "02 3C" + hex_of("_p") +
+           "00 B8 00 55 5F 70 00" + "02 39 01 3C" + hex_of("_a") + "00 F0 03 00 00 00 00 F0 04 00 00 00 00 B8 00 55 5F 61 00" +
+           "02 39 01 3C" + hex_of("_y") + "00 F0 03 00 00 00 00 B8" + end + "00 57 5F 7A 00 00 CF"},
+      {"a structure pointer under -b", "struct s { int a; };\nstruct s *p;\n", {"-b"},
+       "0A CB" + hex_of("_p") + "00 B8 00 55 5F 70 00" + end + "00 CF"},
+      {"declarators after the closing brace", "struct s { char c; } x, *p;\n", {},
+       "02 39 01 3C" + hex_of("_x") + "00 F0 01 00 00 00 00 B8 00 55 5F 78 00" + "02 3C" + hex_of("_p") +
+           "00 B8 00 55 5F 70 00" + end + "00 CF"},
+      {"a static structure after its definition stays in the file", "static struct s { char c; } x;\n", {},
+       "02 39 01 3C" + hex_of("_x") + "00 F0 01 00 00 00 00 B8" + end + "00 CF"},
+      {"a self-referencing structure and a function returning it",
+       "struct n { int v; struct n *next; };\nstruct n f();\n", {}, end + "00 CF"},
+      {"a union lays its members at offset 0", "union u { int i; char c; long l; } w;\n", {},
+       "02 39 01 3C" + hex_of("_w") + "00 F0 04 00 00 00 00 B8 00 55 5F 77 00" + end + "00 CF"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Result r = run(c.input, c.options);
+    EXPECT_EQ(r.run.out, "");
+    EXPECT_EQ(r.run.exit_code, 0);
+    ASSERT_TRUE(r.par_exists);
+    EXPECT_TRUE(testkit::same_bytes(r.par, hex_bytes(c.par_hex)));
+  }
+}
+
+struct ErrorCase {
+  const char* what;
+  std::string input;
+  std::string first_line;  // after the line header
+};
+
+TEST_F(vccpaInitializers, Messages) {
+  const std::string head = "t.c : Line #     1 : ";
+  const ErrorCase cases[] = {
+      {"the terminating zero does not fit", "char s[3] = \"abc\";\n", "Too Many Array Initializers Due to Trailing 0\n"},
+      {"a string longer than its row", "char s[2] = \"abc\";\n", "Too Many Array Initializers\n"},
+      {"a flat list for two dimensions", "int a[2][2] = {1, 2, 3, 4};\n", "Initialization Braces Must be Nested 2 Levels\n"},
+      {"more values than the array holds", "int a[2] = {1, 2, 3};\n", "Too Many Array Initializers\n"},
+      {"an array list without braces", "int a[2] = 1, 2;\n", "Missing Left Brace\n"},
+      {"an empty inner dimension", "int a[2][] = {{1}};\n", "Illegal Null Dimension\n"},
+      {"an open array with no values", "int a[] = {};\n", "Illegal Null Dimension\n"},
+      {"braces deeper than the dimensions", "int a[2] = {{1}, 2};\n", "Missing Right Brace\n"},
+      {"a logical operator in a value", "int a[1] = {1 && 2};\n", "Syntax Error\n"},
+      {"a single comparison in a value", "int a[1] = {1 < 2};\n", "Syntax Error\n"},
+      {"an unknown name before a member", "int *a[1] = {&nothing.m};\n", "Undefined Symbol -> nothing\n"},
+      {"an index past the dimensions", "int t[2];\nint *a[1] = {&t[1][1]};\n", "Too Many Array Indexes\n"},
+      {"a character constant not closed", "char a[1] = {'ab'};\n", "Ascii Character Syntax Error\n"},
+      {"a line end inside a string", "char s[4] = \"ab\ncd\";\n", "Ascii Character String Syntax Error\n"},
+      {"a member of the structure's own type", "struct n { struct n inner; };\n",
+       "Nested Structure of Same Type Must Be a Pointer\n"},
+      {"a forward-referenced member that is no pointer", "struct a { struct b inner; };\n",
+       "Forward Referenced Structures Must Be Pointers\n"},
+      {"a union inside a structure", "struct a { union u { int i; } x; };\n",
+       "Unions Inside of Structures are Unimplemented\n"},
+      {"an undefined structure type", "struct q w;\n", "Undefined Symbol -> q\n"},
+      {"a structure object defined twice", "struct s { int a; };\nstruct s x;\nstruct s x;\n", "Multiple Defined Symbol -> x\n"},
+      {"an initialised external structure", "struct s { int a; };\nextern struct s x = {1};\n", "Can't Initialize an External\n"},
+      {"an initialised union", "union u { int i; char c; };\nunion u x = {1};\n", "Unions May Not Be Initialized\n"},
+      {"a member name used twice", "struct s { int a; char a; };\n", "Multiple Defined Symbol -> a\n"},
+      {"the input ends inside a member list", "struct s { int a;\n", "Unbalanced Braces\n"},
+      {"text in a member list that declares nothing", "struct s { int a; x; };\n", "Keyword Expected\n"},
+      {"a function value that is no function", "int d;\nint (*f[1])() = {d};\n", "Initialization Value Not a Function\n"},
+      {"a structure object under -i of a constant structure", "const struct s { int a; };\nstruct s x;\n",
+       "Internal/External Structure Mismatch\n"},
+  };
+  for (const ErrorCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const bool internal = std::string(c.what).find("under -i") != std::string::npos;
+    std::string input = ".filename t.c\n" + c.input;
+    const Result r = run(input, internal ? std::vector<std::string>{"-i"} : std::vector<std::string>{});
+    const std::size_t at = r.run.out.find(" : ");
+    ASSERT_NE(at, std::string::npos) << r.run.out;
+    const std::size_t body = r.run.out.find(" : ", at + 3);
+    ASSERT_NE(body, std::string::npos) << r.run.out;
+    const std::string line = r.run.out.substr(body + 3, r.run.out.find('\n') + 1 - (body + 3));
+    EXPECT_EQ(line, c.first_line) << r.run.out;
+    EXPECT_EQ(r.run.exit_code, 1);
+    EXPECT_FALSE(r.par_exists);
+  }
+}
+
+TEST_F(vccpaInitializers, ForwardReferencedStructures) {
+  // A forward reference is completed by a later definition; one never defined is named at the end.
+  const Result defined = run(".filename t.c\nstruct a { struct b *p; };\nstruct b { int x; };\n");
+  EXPECT_EQ(defined.run.exit_code, 0) << defined.run.out;
+  const Result never = run(".filename t.c\nstruct a { struct b *p; };\n");
+  EXPECT_EQ(never.run.out,
+            "t.c : Line #     2 : Forward Referenced Structure Never Defined ->b\nt.c : Errors : 1  Warnings : 0\n");
+  EXPECT_EQ(never.run.exit_code, 1);
+  // Twenty rows: the twenty-first forward tag reuses the last one, and the end names each row once.
+  std::string input = ".filename t.c\nstruct a {";
+  for (int i = 0; i < 21; ++i) input += " struct f" + std::to_string(i) + " *m" + std::to_string(i) + ";";
+  input += " };\n";
+  for (int i = 0; i < 21; ++i) input += "struct f" + std::to_string(i) + " { int x; };\n";
+  const Result many = run(input);
+  EXPECT_EQ(many.run.out,
+            "t.c : Line #     1 : Maximum # of Forward Referenced Structures (20) Exceeded\n"
+            "t.c : Errors : 1  Warnings : 0\n");
+}
+
+TEST_F(vccpaInitializers, LongStringsAreSplitIntoRecords) {
+  const std::string text(450, 'x');
+  const Result r = run("char s[] = \"" + text + "\";\nchar *p = \"" + text + "\";\n");
+  ASSERT_EQ(r.run.exit_code, 0) << r.run.out;
+  // Quoted runs of at most 198 characters, each record's value at most 200 positions.
+  const std::string run198 = "\"" + std::string(198, 'x') + "\"";
+  const std::string tail = "\"" + std::string(54, 'x') + "\",0";
+  const std::string expected = hex_bytes("01 39 01 3E") + "_s" + std::string(1, '\0') + run198 + std::string(1, '\0') +
+                               hex_bytes("01 3E 00") + run198 + std::string(1, '\0') + hex_bytes("01 3E 00") + tail +
+                               std::string(1, '\0') + hex_bytes("01 3E") + "___STP0" + std::string(1, '\0') + run198 +
+                               std::string(1, '\0') + hex_bytes("01 3E 00") + run198 + std::string(1, '\0') +
+                               hex_bytes("01 3E 00") + tail + std::string(1, '\0') + hex_bytes("02 3E") + "_p" +
+                               std::string(1, '\0') + "___STP0" + std::string(1, '\0');
+  EXPECT_TRUE(testkit::same_bytes(r.par.substr(0, expected.size()), expected));
+}
+
+// The later passes turn the records into assembly, which the assembler accepts.
+struct ChainCase {
+  const char* name;  // golden file, or empty when only assembling is checked
+  std::string input;
+  std::vector<std::string> options;
+};
+
+TEST_F(vccpaInitializers, TheChainAssemblesTheRecords) {
+  const ChainCase cases[] = {
+      {"two_dimensional_char_array", "char buf[10][4];\n", {}},
+      {"mixed_declarations", "int n = 0x10;\nconst char c = 65;\nstatic int s;\nextern int e;\n", {}},
+      {"banked_by_default", "int x;\n", {"-b"}},
+      {"pooled_and_pointer_strings", "char *p = \"hi\";\nchar *a[2] = {\"x\", \"y\"};\n", {}},
+      {"aggregate_fill_blocks", "int a[2][3] = {{1}, {4, 5}};\n", {}},
+      {"", ".filename t.c\nstruct s { int a:3, b:14; char c; };\nstruct s v;\n", {"-C"}},
+      {"", "struct t { char c; int i; long l; };\nstruct t w = {1, 2};\n", {}},
+      {"", "char s[10] = \"a\\tbc\\n\";\nchar *m[3] = {\"x\\001\", 0};\nint v[3] = {1 << 4 | 0x10, 017, 'A'};\n", {}},
+      {"", "struct e { char c; int i; };\nstruct e x[3] = {{1, 2}, 3};\nstruct e *px = &x;\n", {}},
+      {"", "const int c[4] = {1};\nchar t[] = \"" + std::string(450, 'y') + "\";\n", {"-b"}},
+  };
+  testkit::RunOptions o;
+  o.cwd = dir_.path();
+  for (const ChainCase& c : cases) {
+    SCOPED_TRACE(c.input);
+    dir_.write("t.c", "any\n");
+    dir_.write("t.m", c.input);
+    std::vector<std::string> args = c.options;
+    args.push_back("t.m");
+    const auto pa = testkit::run(testkit::program("vccpa"), args, o);
+    ASSERT_EQ(pa.exit_code, 0) << pa.out;
+    const auto p1 = testkit::run(testkit::program("vccp1"), {"t.par"}, o);
+    ASSERT_EQ(p1.exit_code, 0) << p1.out;
+    const auto cg = testkit::run(testkit::program("vcccg"), {"t.p1"}, o);
+    ASSERT_EQ(cg.exit_code, 0) << cg.out;
+    if (std::string(c.name).empty() == false) {
+      EXPECT_TRUE(testkit::file_matches(dir_ / "t.asm",
+                                        testkit::source_path(std::string("parser/tests/initializer_golden/") + c.name +
+                                                             ".asm.expected")));
+    }
+    const auto as = testkit::run(testkit::program("vasm"), {"-q", "t.asm"}, o);
+    EXPECT_EQ(as.exit_code, 0) << as.out << as.err;
+    std::filesystem::remove(dir_ / "t.asm");
+    std::filesystem::remove(dir_ / "t.obj");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,326 @@
+// End-to-end tests of function definitions and statements: each fixture .m is compiled by vccpa
+// and its .par compared byte for byte with the record listing beside it (built by pardump), plus
+// the frame records, the messages of the statement keywords and the limits of their stacks.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tools/testkit/testkit.h"
+
+namespace {
+
+using testkit::hex_bytes;
+
+struct Result {
+  testkit::RunResult run;
+  bool m_exists = false;
+  bool par_exists = false;
+  std::string par;
+};
+
+class vccpaStatements : public ::testing::Test {
+ protected:
+  testkit::RunOptions in_dir() const {
+    testkit::RunOptions o;
+    o.cwd = dir_.path();
+    return o;
+  }
+  Result run(const std::string& input, const std::vector<std::string>& options = {}) {
+    dir_.write("t.m", input);
+    std::vector<std::string> args = options;
+    args.push_back("t.m");
+    Result r;
+    r.run = testkit::run(testkit::program("vccpa"), args, in_dir());
+    r.m_exists = dir_.exists("t.m");
+    r.par_exists = dir_.exists("t.par");
+    if (r.par_exists) {
+      r.par = dir_.read("t.par");
+      const auto check = testkit::run(testkit::program("pardump"), {"--check-parser", "t.par"}, in_dir());
+      EXPECT_EQ(check.exit_code, 0) << check.out << check.err;
+      std::filesystem::remove(dir_ / "t.par");
+    }
+    return r;
+  }
+  // The bytes a listing describes.
+  std::string built(const std::filesystem::path& listing) {
+    const auto b = testkit::run(testkit::program("pardump"), {"--build", listing.string(), "e.par"}, in_dir());
+    EXPECT_EQ(b.exit_code, 0) << b.out << b.err;
+    std::string bytes = dir_.read("e.par");
+    std::filesystem::remove(dir_ / "e.par");
+    return bytes;
+  }
+  // The actual records, readably, for a failure message.
+  std::string listing_of(const std::string& par) {
+    dir_.write("a.par", par);
+    const auto d = testkit::run(testkit::program("pardump"), {"a.par"}, in_dir());
+    std::filesystem::remove(dir_ / "a.par");
+    return d.out;
+  }
+  testkit::ScratchDir dir_;
+};
+
+struct GoldenCase {
+  const char* fixture;  // NAME.m and NAME.expected under fixtures/statements
+  std::vector<std::string> options;
+  std::string out;
+};
+
+// The record sequences of every statement form, in one function f(); conditions and expressions
+// write nothing of their own yet.
+TEST_F(vccpaStatements, RecordSequencesOfEachStatement) {
+  const std::string warn = "t.c : Line #     4 : Warning : ";
+  const GoldenCase cases[] = {
+      {"while", {}, ""},
+      {"while_empty_body", {}, ""},
+      {"do_while", {}, ""},
+      {"for", {}, ""},
+      {"for_ever", {}, ""},
+      {"if", {}, ""},
+      {"if_else", {}, ""},
+      {"if_else_braced", {}, ""},
+      {"else_if", {}, ""},
+      {"switch", {}, ""},
+      {"switch_no_default", {}, ""},
+      {"break_continue", {}, ""},
+      {"goto", {}, ""},
+      {"else_after_braced_body", {}, ""},
+      {"switch_as_loop_body", {}, ""},
+      {"params_char_int", {},
+       warn + "'x' Never Used in Function 'f'\n" + warn + "'c' Never Used in Function 'f'\n" +
+           "t.c : Errors : 0  Warnings : 2\n"},
+      {"params_int_char", {},
+       "t.c : Line #     3 : Warning : 'c' Never Used in Function 'f'\n"
+       "t.c : Line #     3 : Warning : 'x' Never Used in Function 'f'\nt.c : Errors : 0  Warnings : 2\n"},
+      {"params_old_style", {},
+       "t.c : Line #     7 : Warning : 's' Never Used in Function 'f'\n"
+       "t.c : Line #     7 : Warning : 'l' Never Used in Function 'f'\n"
+       "t.c : Line #     7 : Warning : 'b' Never Used in Function 'f'\n"
+       "t.c : Line #     7 : Warning : 'a' Never Used in Function 'f'\nt.c : Errors : 0  Warnings : 4\n"},
+      {"three_functions", {}, ""},
+      {"local_and_arg", {}, ""},
+  };
+  const std::filesystem::path dir = testkit::source_path("parser/tests/fixtures/statements");
+  for (const GoldenCase& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    const Result r = run(testkit::read_file(dir / (std::string(c.fixture) + ".m")), c.options);
+    EXPECT_EQ(r.run.out, c.out);
+    EXPECT_EQ(r.run.exit_code, 0);
+    ASSERT_TRUE(r.par_exists);
+    const std::string expected = built(dir / (std::string(c.fixture) + ".expected"));
+    EXPECT_TRUE(testkit::same_bytes(r.par, expected)) << "records written:\n" << listing_of(r.par);
+  }
+}
+
+// The exact bytes of the smallest functions, including both back-patched payloads.
+TEST_F(vccpaStatements, FunctionFramesByteForByte) {
+  const std::string descriptor_tail = "00 00 00 00 00 00 00 00 00 00 00 00 00 00";
+  const std::string header_f = "00 43 5F 66 00 08 02 02 01 10 00 00 " + descriptor_tail + " 01 45 00 47 00 C0 00 00 00 00 00";
+  const std::string frame0 = "00 48 3F 54 53 43 30 00 3F 4C 53 43 30 00 00 BC 3F 42 4F 46 30 00";
+  const std::string exit0 = "02 49 3F 4C 53 43 30 00 3F 54 53 43 30 00";
+  {
+    SCOPED_TRACE("one empty function");
+    const Result r = run("f()\n{\n}\n");
+    EXPECT_EQ(r.run.out, "");
+    EXPECT_EQ(r.run.exit_code, 0);
+    EXPECT_FALSE(r.m_exists);
+    EXPECT_TRUE(testkit::same_bytes(
+        r.par, hex_bytes(header_f + " 00 BB 00 00 00 00 00 00 00 00 00 00 00 00 " + frame0 + " " + exit0 +
+                         " 00 51 0A 00 00 55 5F 66 00 00 CF")));
+  }
+  {
+    SCOPED_TRACE("an int parameter never used");
+    const Result r = run(".filename t.c\nint f(int a) { }\n");
+    EXPECT_EQ(r.run.out, "t.c : Line #     1 : Warning : 'a' Never Used in Function 'f'\nt.c : Errors : 0  Warnings : 1\n");
+    EXPECT_EQ(r.run.exit_code, 0);
+    EXPECT_EQ(r.par.size(), 98u);
+    EXPECT_TRUE(testkit::same_bytes(
+        r.par, hex_bytes(header_f + " 00 BB 02 00 00 00 00 00 00 00 00 00 00 00 " + frame0 + " " + exit0 +
+                         " 00 51 0A 00 00 55 5F 66 00 00 CF")));
+  }
+  {
+    SCOPED_TRACE("a static (void) function keeps its static bit and is not exported");
+    const Result r = run("static int f(void) { }\n");
+    EXPECT_EQ(r.run.out, "");
+    EXPECT_EQ(r.run.exit_code, 0);
+    EXPECT_EQ(r.par.size(), 93u);
+    EXPECT_TRUE(testkit::same_bytes(
+        r.par, hex_bytes("00 43 5F 66 00 08 02 02 01 10 00 10 " + descriptor_tail +
+                         " 01 45 00 47 00 C0 00 00 00 00 00 00 BB 00 00 00 00 00 00 00 00 00 00 00 00 " + frame0 +
+                         " " + exit0 + " 00 51 0A 00 00 CF")));
+  }
+  {
+    SCOPED_TRACE("a prototype alone writes nothing");
+    const Result r = run("int g(int, char *);\n");
+    EXPECT_EQ(r.run.out, "");
+    EXPECT_TRUE(testkit::same_bytes(r.par, hex_bytes("00 51 0A 00 00 CF")));
+  }
+  {
+    SCOPED_TRACE("-ar: no parameter travels in a register cell");
+    const Result r = run("f(char c)\n{\n.arg c\n}\n", {"-ar"});
+    EXPECT_EQ(r.run.out, "");
+    EXPECT_NE(r.par.find(hex_bytes("00 C0 00 00 00 00 00 00 BB 01 00 00 00")), std::string::npos);
+  }
+}
+
+// Under -C: the debug lines of a function with their C source offsets.
+TEST_F(vccpaStatements, DebugLinesCarryCSourceOffsets) {
+  dir_.write("t.c", "\nf()\n{\n}\n");
+  const Result r = run(".filename t.c\n\nf()\n{\n}\n", {"-C"});
+  EXPECT_EQ(r.run.out, "");
+  ASSERT_TRUE(r.par_exists);
+  const std::string nul(1, '\0');
+  EXPECT_NE(r.par.find(std::string("\x00\x94", 2) + "\t\t.f_start  01h,2\n" + nul), std::string::npos) << listing_of(r.par);
+  EXPECT_NE(r.par.find(std::string("\x00\x4D", 2) + "\t\t.attrib\t_f,2,f,d\n" + nul), std::string::npos);
+  EXPECT_NE(r.par.find(std::string("\x00\x95", 2) + "\t\t.f_end\t07h,4\n" + nul), std::string::npos);
+
+  // Statements: start and end offsets, loop tops and bottoms with their nesting levels.
+  const std::string c_text = "f()\n{\n  while (a) {\n    for (;;)\n      x = 1;\n  }\n  goto out;\nout: ;\n}\n";
+  dir_.write("t.c", c_text);
+  const Result s = run(".filename t.c\n" + c_text, {"-C"});
+  EXPECT_EQ(s.run.out, "");
+  const std::string l = listing_of(s.par);
+  for (const char* line : {
+           R"(whi_top_line "\t\t.whi_top  0eh,?BOL0,1,3\n")",  // the '(' of the condition
+           R"(c_start_line "\t\t.c_start  027h,5\n")",         // x
+           R"(c_end_line "\t\t.c_end\t02ch,5\n")",             // its ';'
+           R"(for_bot_line "\t\t.for_bot  2,5\n")",
+           R"(whi_bot_line "\t\t.whi_bot  1,6\n")",
+           R"(c_goto_line "\t\t.c_goto  034h,?out,0,7\n")",  // the first matching character: the o of goto
+           R"(c_end_line "\t\t.f_end\t045h,9\n")",
+       }) {
+    EXPECT_NE(l.find(line), std::string::npos) << line << "\n" << l;
+  }
+  // Inside a macro expansion statements get no start and end lines; loops still do.
+  const Result m = run(".filename t.c\nf()\n{\n.macstart 10,3\n  while (a) x;\n.macend 10,3\n}\n", {"-C"});
+  const std::string ml = listing_of(m.par);
+  EXPECT_NE(ml.find("whi_top_line"), std::string::npos) << ml;
+  const auto count = [&ml](const std::string& text) {
+    std::size_t n = 0;
+    for (std::size_t at = ml.find(text); at != std::string::npos; at = ml.find(text, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count(".c_start "), 1u) << ml;  // the .macstart line's own
+  EXPECT_EQ(count(".c_end\\t"), 1u) << ml;   // the .macend line's own
+}
+
+struct ErrorCase {
+  const char* what;
+  std::string body;  // the statements of f()
+  std::string first_line;
+};
+
+// Misused statement keywords: a message each, no output file, and never a crash.
+TEST_F(vccpaStatements, StatementKeywordMessages) {
+  const ErrorCase cases[] = {
+      {"case outside a switch", "case 1: x;", "Case Not in Switch"},
+      {"default outside a switch", "default: x;", "Case Not in Switch"},
+      {"a second default", "switch (a) { default: x; default: y; }", "Duplicate 'Switch' Case"},
+      {"two equal cases", "switch (a) { case 2: x; case 1+1: y; }", "Duplicate 'Switch' Case"},
+      {"a case without colon", "switch (a) { case 1\n x; }", "Missing Colon on Case Statement"},
+      {"break outside loops", "break;", "Illegal 'break'"},
+      {"continue in a switch only", "switch (a) { case 1: continue; }", "Illegal 'continue'"},
+      {"else without if", "x; else y;", "Unbalanced 'else'"},
+      {"for without parenthesis", "for ;;) x;", "Missing Left Parenthesis"},
+      {"do without while", "do x; y;", "Do Loop 'while' Statement Missing"},
+      {"do-while without ';'", "do x; while (a) y;", "Missing Semi-Colon"},
+      {"if without parenthesis", "if a) x;", "Syntax Error"},
+      {"goto an undefined label", "goto nowhere;", "Undefined Symbol -> nowhere"},
+      {"a label defined twice", "l: x; l: y;", "Redefinition of Symbol -> l"},
+      {"one brace too many", "x; }", "Unbalanced Braces"},
+  };
+  for (const ErrorCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Result r = run(".filename t.c\nf()\n{\n" + c.body + "\n}\n");
+    const std::string first = r.run.out.substr(0, r.run.out.find('\n'));
+    EXPECT_TRUE(first.starts_with("t.c : Line #") && first.ends_with(" : " + c.first_line)) << r.run.out;
+    EXPECT_EQ(r.run.exit_code, 1);
+    EXPECT_FALSE(r.par_exists);
+  }
+  {
+    SCOPED_TRACE("a keyword statement outside a function");
+    const Result r = run(".filename t.c\nwhile (a) x;\n");
+    EXPECT_EQ(r.run.out.substr(0, r.run.out.find('\n')), "t.c : Line #     1 : Unrecognized or Missing Keyword");
+    EXPECT_EQ(r.run.exit_code, 1);
+  }
+  {
+    SCOPED_TRACE("a header without its brace");
+    const Result r = run(".filename t.c\nf()\nx;\n}\n");
+    EXPECT_EQ(r.run.out.substr(0, r.run.out.find('\n')), "t.c : Line #     2 : Missing Left Brace");
+    EXPECT_NE(r.run.out.find("Unbalanced Braces"), std::string::npos);
+    EXPECT_EQ(r.run.exit_code, 1);
+  }
+  {
+    SCOPED_TRACE("-av: a value-returning function without return");
+    const Result r = run(".filename t.c\nint f()\n{\n}\n", {"-av"});
+    EXPECT_EQ(r.run.out, "t.c : Line #     3 : Missing Return Value at End of Function\nt.c : Errors : 1  Warnings : 0\n");
+  }
+}
+
+// Input past the stacks' limits ends with a message, never a crash.
+TEST_F(vccpaStatements, LimitsEndWithAMessage) {
+  std::string nested;
+  for (int i = 0; i < 300; ++i) nested += "{";
+  for (int i = 0; i < 300; ++i) nested += "}";
+  std::string cases = "switch (a) {\n";
+  for (int i = 0; i < 1000; ++i) cases += "case " + std::to_string(i) + ": x;\n";
+  cases += "}";
+  std::string gotos;
+  for (int i = 0; i < 600; ++i) gotos += "goto l" + std::to_string(i) + ";\n";
+  std::string switches;
+  for (int i = 0; i < 160; ++i) switches += "switch (a) {\n";
+  std::string ifs;
+  for (int i = 0; i < 120; ++i) ifs += "if (a)\n";
+  ifs += "x;";
+  const struct {
+    const char* what;
+    std::string body;
+    std::string expected;
+  } limits[] = {
+      {"300 nested blocks", nested, "Internal Limit. Maximum Nesting Exceeded\n"},
+      {"1,000 cases", cases, "Case Stack Overflow\n"},
+      {"600 forward gotos", gotos, "Maximum # of Forward Referenced Labels per Function (500) exceeded -> l500\n"},
+      // The label states of the enclosing statements fill up before 148 switches are open.
+      {"160 nested switches", switches, "Internal Limit. Maximum Nesting Exceeded\n"},
+      {"120 nested statements", ifs, "Internal Limit. Maximum Nesting Exceeded\n"},
+  };
+  for (const auto& c : limits) {
+    SCOPED_TRACE(c.what);
+    const Result r = run(".filename t.c\nf()\n{\n" + c.body + "\n}\n");
+    EXPECT_NE(r.run.out.find(c.expected), std::string::npos) << r.run.out.substr(0, 400);
+    EXPECT_EQ(r.run.exit_code, 1);
+    EXPECT_FALSE(r.par_exists);
+  }
+}
+
+// Prototypes: generated parameter names never meet C names; a dimension list has the
+// declarators' limit.
+TEST_F(vccpaStatements, PrototypeParameters) {
+  {
+    SCOPED_TRACE("a global named like a generated parameter");
+    const Result r = run(".filename t.c\nint g(char);\nint g0000;\nint h(int);\nint h0000;\n");
+    EXPECT_EQ(r.run.out, "");
+    EXPECT_EQ(r.run.exit_code, 0);
+    EXPECT_TRUE(testkit::same_bytes(
+        r.par, hex_bytes("02 39 02 3F 5F 67 30 30 30 30 00 02 39 02 3F 5F 68 30 30 30 30 00 00 51 0A 00"
+                         "00 55 5F 67 30 30 30 30 00 00 55 5F 68 30 30 30 30 00 00 CF")));
+  }
+  {
+    SCOPED_TRACE("eleven dimensions");
+    const Result r = run(".filename t.c\nint g(char [][][][][][][][][][][]);\n");
+    EXPECT_EQ(r.run.out, "t.c : Line #     1 : Maximum Dimension Count Exceeded\nt.c : Errors : 1  Warnings : 0\n");
+  }
+  {
+    SCOPED_TRACE("prototype forms that are accepted");
+    const Result r = run(".filename t.c\nint g(char *fmt, ...), k(int a[10], long (*)(), unsigned, void *p);\nint v(void);\n");
+    EXPECT_EQ(r.run.out, "");
+    EXPECT_EQ(r.run.exit_code, 0);
+  }
+  {
+    SCOPED_TRACE("a bad prototype item");
+    const Result r = run(".filename t.c\nint g(int, 5);\n");
+    EXPECT_EQ(r.run.out.substr(0, r.run.out.find('\n')), "t.c : Line #     1 : Unknown Function Prototype Specification");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,240 @@
+// In-process tests of structure definitions (tags, member lists, forward references, fix-ups),
+// structure locals, character constants, and the translation of initialised locals.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "parser/declarations/keywords.h"
+#include "parser/declarations/symbol_table.h"
+#include "parser/expressions/char_constant.h"
+#include "parser/tests/parser_fixture.h"
+
+namespace vccpa {
+namespace {
+
+using testing_support::ParserOn;
+
+// Run the declarations of the text one statement at a time (keywords only).
+void declare_all(ParserOn& f) {
+  for (;;) {
+    f->skip_blanks();
+    if (*f->cursor() == '\0') return;
+    ASSERT_EQ(match_keyword(*f), 1) << f.rest();
+    f->skip_blanks();
+    if (*f->cursor() == ';') ++f->cursor();
+  }
+}
+
+symbol_entry* find(ParserOn& f, const std::string& name) {
+  f->sym.member_lookup = false;
+  return search_symbol(f->sym, f->diag, name) ? f->sym.found_symbol : nullptr;
+}
+
+symbol_entry* member(ParserOn& f, const symbol_entry& owner, const std::string& name) {
+  f->sym.member_scope = owner.sy_member_list;
+  f->sym.member_lookup = true;
+  return search_symbol(f->sym, f->diag, name) ? f->sym.found_symbol : nullptr;
+}
+
+TEST(vccpaStructures, TagsAndMemberLists) {
+  ParserOn f("struct s { int a; char b; }; struct t { }; struct u { long l; };");
+  declare_all(f);
+  EXPECT_EQ(f.out, "");
+  const symbol_entry* s = find(f, "_s");
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->sy_struct_flags & struct_flag::tag, struct_flag::tag);
+  EXPECT_EQ(s->sy_member_count, 2);
+  EXPECT_EQ(s->sy_struct_size, 3u);
+  const symbol_entry* b = member(f, *s, "_b");
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->sy_offset, 2);
+  // Each list ends with its end entry; the next list begins one entry after it.
+  EXPECT_EQ(s->sy_member_list[2].sy_name[0], member_list_end);
+  const symbol_entry* t = find(f, "_t");
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->sy_member_list, s->sy_member_list + 3);
+  EXPECT_EQ(t->sy_member_list[0].sy_name[0], member_list_end);
+  EXPECT_EQ(t->sy_member_count, 0);
+  EXPECT_EQ(t->sy_struct_size, 0u);
+  const symbol_entry* u = find(f, "_u");
+  ASSERT_NE(u, nullptr);
+  EXPECT_EQ(u->sy_member_list, t->sy_member_list + 1);
+  EXPECT_EQ(f->sym.block_depth, 0);
+  EXPECT_FALSE(f->decl.in_struct_flag);
+}
+
+TEST(vccpaStructures, TheEndEntryOfAListNeedsRoomToo) {
+  // The last member takes the last free entry: the list's end entry has no room left.
+  ParserOn f("struct s { int a; };");
+  member_buffer_of(f->sym);
+  f->sym.member_cursor = member_buffer_entries - 2;
+  ASSERT_EQ(match_keyword(*f), 1);
+  EXPECT_EQ(f.out, "Structure Member Buffer Overflow\n");
+  EXPECT_TRUE(f->io.system_error_flag);
+  EXPECT_EQ(f->sym.member_cursor, member_buffer_entries - 1);
+  EXPECT_EQ(f->sym.member_buffer[member_buffer_entries - 1].sy_name[0], member_list_end);
+  // One entry less in use: the list and its end entry fit.
+  ParserOn g("struct s { int a; };");
+  member_buffer_of(g->sym);
+  g->sym.member_cursor = member_buffer_entries - 3;
+  ASSERT_EQ(match_keyword(*g), 1);
+  EXPECT_EQ(g.out, "");
+  EXPECT_EQ(g->sym.member_cursor, member_buffer_entries - 1);
+}
+
+TEST(vccpaStructures, UnionMembersShareOffsetZero) {
+  ParserOn f("union u { int i; char c; long l; };");
+  declare_all(f);
+  const symbol_entry* u = find(f, "_u");
+  ASSERT_NE(u, nullptr);
+  EXPECT_EQ(u->sy_struct_size, 4u);
+  for (const char* name : {"_i", "_c", "_l"}) EXPECT_EQ(member(f, *u, name)->sy_offset, 0) << name;
+}
+
+TEST(vccpaStructures, MembersOfStructureType) {
+  ParserOn f("struct n { int v; struct n *next; }; struct o { struct n inner[2]; struct x *later; char c; };");
+  declare_all(f);
+  EXPECT_EQ(f.out, "");
+  const symbol_entry* n = find(f, "_n");
+  ASSERT_NE(n, nullptr);
+  const symbol_entry* next = member(f, *n, "_next");
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next->sy_struct_flags & 0x28, 0x28);
+  ASSERT_EQ(f->structs.struct_fixups.size(), 1u);
+  EXPECT_EQ(f->structs.struct_fixups[0].member, next);
+  EXPECT_EQ(f->structs.struct_fixups[0].tag, n);
+  // A defined structure member takes the structure's size; a forward one is a pointer.
+  const symbol_entry* o = find(f, "_o");
+  ASSERT_NE(o, nullptr);
+  const symbol_entry* inner = member(f, *o, "_inner");
+  ASSERT_NE(inner, nullptr);
+  EXPECT_EQ(inner->sy_struct_flags & 0x28, 0x08);
+  EXPECT_EQ(inner->sy_struct_size, 4u);
+  const symbol_entry* later = member(f, *o, "_later");
+  ASSERT_NE(later, nullptr);
+  EXPECT_EQ(later->sy_qual_flags & qual_flag::forward_member, qual_flag::forward_member);
+  EXPECT_EQ(later->sy_forward_row, 0);
+  EXPECT_EQ(later->sy_offset, 8);
+  EXPECT_EQ(member(f, *o, "_c")->sy_offset, 10);
+  EXPECT_EQ(o->sy_struct_size, 11u);
+  EXPECT_EQ(f->structs.forward_struct_count, 1);
+  EXPECT_EQ(f->structs.forward_struct_table[0].name, "_x");
+}
+
+TEST(vccpaStructures, FixUpsStopAtTheirLimit) {
+  std::string text = "struct n {";
+  for (std::size_t i = 0; i < struct_fixup_limit + 1; ++i) text += " struct n *p" + std::to_string(i) + ";";
+  ParserOn f(text + " };");
+  declare_all(f);
+  EXPECT_EQ(f.out, "");
+  EXPECT_EQ(f->structs.struct_fixups.size(), struct_fixup_limit);
+  EXPECT_EQ(find(f, "_n")->sy_member_count, struct_fixup_limit + 1);
+}
+
+TEST(vccpaStructures, PooledStringsInsideAFunction) {
+  ParserOn f("static char *p = \"hi\";");
+  f->stmt.in_function_flag = true;
+  ASSERT_EQ(match_keyword(*f), 1);
+  flush_records(f->io, f->diag);
+  const std::string nul(1, '\0');
+  const std::string records(f->io.output_block.begin(), f->io.output_block.end());
+  EXPECT_EQ(records, std::string("\x01\x3E", 2) + "?STP0" + nul + "\"hi\",0" + nul + std::string("\x02\x3E", 2) + "?p" +
+                         nul + "?STP0" + nul);
+}
+
+TEST(vccpaStructures, StructureLocalsTakeFrameOffsets) {
+  ParserOn f("struct s { int a; char b; }; struct s v, *q, w[2];");
+  // The definition at file level, the objects inside a function.
+  ASSERT_EQ(match_keyword(*f), 1);
+  f->skip_blanks();
+  f->stmt.in_function_flag = true;
+  ASSERT_EQ(match_keyword(*f), 1);
+  EXPECT_EQ(f.out, "");
+  EXPECT_EQ(find(f, "_v")->sy_offset, -3);
+  EXPECT_EQ(find(f, "_q")->sy_offset, -5);
+  EXPECT_EQ(find(f, "_w")->sy_offset, -11);
+  EXPECT_EQ(find(f, "_w")->sy_kind & (kind::array | kind::frame_local), kind::array | kind::frame_local);
+  EXPECT_EQ(f->decl.local_list.size(), 3u);
+}
+
+std::vector<std::string>* assignments = nullptr;
+
+// Stands for the expression parser: records the assignment it is given.
+void record_assignment(Parser& p) {
+  const std::string_view rest = p.io.section_cursor;
+  assignments->emplace_back(rest.substr(0, rest.find(';')));
+}
+
+TEST(vccpaStructures, InitialisedLocalsBecomeTheirOwnAssignments) {
+  struct Row {
+    const char* declaration;
+    std::vector<std::string> expected;
+  };
+  const Row rows[] = {
+      {"char c, *s = t;", {"s = t"}},
+      {"int a = 1, b, c = f(1, 2);", {"a = 1", "c = f(1, 2)"}},
+      {"int (*fp)() = main, x;", {"fp)() = main"}},
+      {"struct s *p, *q = &v;", {"q = &v"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.declaration);
+    std::vector<std::string> texts;
+    assignments = &texts;
+    ParserOn f(std::string("struct s { int a; }; ") + row.declaration + " next");
+    ASSERT_EQ(match_keyword(*f), 1);
+    f->skip_blanks();
+    f->stmt.in_function_flag = true;
+    f->init.local_initializer_hook = record_assignment;
+    ASSERT_EQ(match_keyword(*f), 1);
+    EXPECT_EQ(texts, row.expected);
+    EXPECT_EQ(f.rest(), " next");
+  }
+  // A braced list is no value of an assignment.
+  std::vector<std::string> texts;
+  assignments = &texts;
+  ParserOn g("int x = {1};");
+  g->stmt.in_function_flag = true;
+  g->init.local_initializer_hook = record_assignment;
+  ASSERT_EQ(match_keyword(*g), 1);
+  EXPECT_EQ(g.out, "t.c : Line #     1 : Syntax Error\n");
+  EXPECT_TRUE(texts.empty());
+}
+
+TEST(vccpaCharacterConstants, AssemblerTexts) {
+  struct Row {
+    const char* constant;
+    const char* text;
+    std::size_t length;  // characters consumed
+  };
+  const Row rows[] = {
+      {"'A'", "41h", 3},      {"'a'", "61h", 3},    {"'\\n'", "0ah", 4},   {"'\\t'", "09h", 4},
+      {"'\\r'", "0dh", 4},    {"'\\b'", "08h", 4},  {"'\\f'", "0ch", 4},   {"'\\\\'", "5ch", 4},
+      {"'\\''", "27h", 4},    {"'\\\"'", "22h", 4}, {"'\\x7f'", "07fh", 6}, {"'\\101'", "101o", 6},
+      {"'\\0'", "0o", 4},     {"'\\q'", "'q'", 4},  {"'\xE9'", "0E9h", 3},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.constant);
+    ParserOn f(row.constant);
+    std::string text;
+    const char* end = expression_char_constant_text(*f, f->cursor(), text);
+    EXPECT_EQ(text, row.text);
+    EXPECT_EQ(static_cast<std::size_t>(end - f->cursor()), row.length);
+    EXPECT_EQ(f.out, "");
+  }
+  // Not closed: the message, and the position of the character found.
+  ParserOn f("'ab'");
+  std::string text;
+  const char* end = expression_char_constant_text(*f, f->cursor(), text);
+  EXPECT_EQ(*end, 'b');
+  EXPECT_EQ(f.out, "t.c : Line #     1 : Ascii Character Syntax Error\n");
+  // A continued line gives no text and counts the line.
+  ParserOn g("\\\nx");
+  const char* at = g->cursor();
+  EXPECT_EQ(escape_text(*g, at), "");
+  EXPECT_EQ(*at, 'x');
+  EXPECT_EQ(g->diag.line_number, 2);
+}
+
+}  // namespace
+}  // namespace vccpa

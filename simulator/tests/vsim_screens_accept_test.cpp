@@ -1,0 +1,91 @@
+// vsim's interactive screens run headless from key scripts: recording from the menus, replaying, the editors.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tools/testkit/testkit.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// LDA #$EA / STA $0300 / NOP at 0x200; LDA #$41 at 0x300; the reset vector 0x0200.
+constexpr const char* store_prog = ":06020000A9EA8D0003EAEB\n:02030000A94111\n:02FFFC00000201\n:00000001FF\n";
+
+struct vsim_run {
+  testkit::RunResult run;
+  std::string transcript;
+};
+
+vsim_run run_vsim(const testkit::ScratchDir& dir, const std::vector<std::string>& args, const std::string& keys) {
+  testkit::RunOptions o;
+  o.cwd = dir.path();
+  o.unset_env = {"SIM_ACF", "VSIM_ACF", "PANELS"};
+  o.set_env = {{"PPTERM", "script"},
+               {"TEMP", dir.path().string()},
+               {"PPLOG", (dir / "vsim.log").string()},
+               {"PPKEYS", dir.write("keys.txt", keys).string()}};
+  o.timeout_seconds = 30;
+  vsim_run r;
+  r.run = testkit::run(testkit::program("vsim"), args, o);
+  if (dir.exists("vsim.log")) r.transcript = dir.read("vsim.log");
+  return r;
+}
+
+// The LINE texts of the transcript's list windows, in order.
+std::vector<std::string> listed_lines(const std::string& transcript) {
+  std::vector<std::string> lines;
+  std::size_t pos = 0;
+  while ((pos = transcript.find("\nLINE ", pos)) != std::string::npos) {
+    pos += 6;
+    lines.push_back(transcript.substr(pos, transcript.find('\n', pos) - pos));
+  }
+  return lines;
+}
+
+class VsimScreens : public ::testing::Test {
+ protected:
+  void SetUp() override { dir.write("prog.hex", store_prog); }
+  testkit::ScratchDir dir;
+};
+
+TEST_F(VsimScreens, MenuChoicesRecordedIntoACommandFileAndReplayed) {
+  // Record on, a program breakpoint at 200, Undo 1, record off into rec.scf.
+  const vsim_run r = run_vsim(dir, {"prog"}, "MENU 8 5 MENU 2 1 \"200\" ENTER ENTER MENU 7 1 MENU 8 5 FILE rec.scf");
+  EXPECT_EQ(r.run.exit_code, 0) << r.run.err;
+  ASSERT_TRUE(dir.exists("rec.scf")) << r.transcript;
+  EXPECT_EQ(dir.read("rec.scf"),
+            "sb     200, 0, Program                ; Set Program Breakpoint\n"
+            "undo   1                              ; Undo 1 Instruction\n");
+
+  // Replayed: the breakpoint is set (the undo finds nothing to undo: a key for its message),
+  // and the program breakpoint display lists it.
+  const vsim_run replay = run_vsim(dir, {"-s", "rec.scf", "prog"}, "ESC MENU 4 1");
+  EXPECT_EQ(replay.run.exit_code, 0) << replay.run.err;
+  EXPECT_NE(replay.transcript.find("No More Saved Instructions"), std::string::npos) << replay.transcript;
+  const std::vector<std::string> listed = listed_lines(replay.transcript);
+  ASSERT_FALSE(listed.empty()) << replay.transcript;
+  EXPECT_EQ(listed[0].substr(0, 10), "     0200 ") << listed[0];
+}
+
+TEST_F(VsimScreens, RegistersEditedThroughTheirFields) {
+  const vsim_run r = run_vsim(dir, {"prog"}, "MENU 5 3 \"7f\" ENTER \"05\" ESC");
+  EXPECT_EQ(r.run.exit_code, 0) << r.run.err;
+  const std::size_t edited = r.transcript.find("KEY 2");
+  ASSERT_NE(edited, std::string::npos);
+  EXPECT_NE(r.transcript.find("PUT vsimp.5 \"7f\"", edited), std::string::npos) << r.transcript;
+  EXPECT_NE(r.transcript.find("PUT vsimp.6 \"05\"", edited), std::string::npos);
+}
+
+TEST_F(VsimScreens, AByteEditedInTheHexWindowChangesTheListing) {
+  dir.write("row.scf", "mw Row 1, 300\n");
+  dir.write("list.scf", "dd 300, 300, yes, Labels, after.dis\nexit\n");
+  const vsim_run r = run_vsim(dir, {"-s", "row.scf", "prog"}, "MENU 5 2 \"ea\" ESC MENU 1 1 FILE list.scf");
+  EXPECT_EQ(r.run.exit_code, 0) << r.run.err;
+  ASSERT_TRUE(dir.exists("after.dis")) << r.transcript;
+  EXPECT_NE(dir.read("after.dis").find("NOP"), std::string::npos) << dir.read("after.dis");
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+// Fuzz target: any text evaluated as a C expression over a small C program's symbols, in the mode of redisplays
+// that never writes to the target; the program's memory must come out unchanged.
+#include <unistd.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "simulator/cdebug/expr_evaluator.h"
+#include "simulator/machine/access.h"
+#include "simulator/machine/host.h"
+#include "simulator/machine/paged_memory.h"
+#include "simulator/shell/shell.h"
+
+namespace {
+
+// int g; int a[3][4]; struct point { int x; char y; } s, *p; f(); main() { int x; } and
+// __stack_ptr at 0x00F0, as a symbol file (see the C layer's tests for the annotated form).
+constexpr std::string_view symbol_file_hex =
+    "fc0001000000000002fd"
+    "fb0001742e6300"
+    "0174010000000002"
+    "025f6700048000000000000000000000000200000000000000000000"
+    "025f6100208000040000000000000000000200000300000004000000000000000000000000000000"
+    "065f706f696e7400000000000000000000000000000b00000000000000000000"
+    "025f7800008000080000000000000000000200000000000000000000"
+    "025f7902008000080000000000000000000100000000000000000000"
+    "0000000300000000000000000000000c00000000000000000000"
+    "025f731004800002000000000000000000000000065f706f696e740000000000000000"
+    "025f70200480000300000000000000000000000001065f706f696e740000000000000000"
+    "025f6640028400000000000000000000000000000000000000000000"
+    "055f6d61696e00028400000000000000000000000000000000000000000000"
+    "025f7802000200000000000000000000000200000000000000000000"
+    "fd"
+    "027274000000000002"
+    "0b5f5f737461636b5f707472f0008001000000000000000000000000000000000000000000"
+    "fdff";
+
+std::string bytes_of(std::string_view hex) {
+  std::string out;
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+    out += static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
+  }
+  return out;
+}
+
+struct fuzz_state {
+  vshell::shell s;
+  vcdebug::c_evaluator ev{s.m, s.symbols, s.c_target};
+};
+
+// The data the expressions read: s, p, a[2][3], the frame pointer and main's x.
+constexpr std::array<std::pair<std::uint32_t, std::uint8_t>, 10> data{{
+    {0x0410, 0x34}, {0x0411, 0x12}, {0x0412, 0x41}, {0x0420, 0x10}, {0x0421, 0x04},
+    {0x2016, 0x78}, {0x2017, 0x56}, {0x00F0, 0x00}, {0x00F1, 0x05}, {0x0502, 0x07},
+}};
+
+fuzz_state& state() {
+  static fuzz_state* f = [] {
+    auto* fresh = new fuzz_state;
+    vsim::op_sys_init(fresh->s.m);
+    vsim::init_record_defaults(fresh->s.m);
+    vsim::init_memory_pages(fresh->s.m);
+    const std::string path = "/tmp/vt-fuzz-c-expression-" + std::to_string(::getpid()) + ".sym";
+    if (FILE* file = std::fopen(path.c_str(), "wb")) {
+      const std::string bytes = bytes_of(symbol_file_hex);
+      std::fwrite(bytes.data(), 1, bytes.size(), file);
+      std::fclose(file);
+      vshell::read_shell_symbols(fresh->s, path);
+      std::remove(path.c_str());
+    }
+    for (auto& module : fresh->s.symbols.modules) {
+      for (auto& function : module.functions) fresh->s.symbols.current_function_ptr = function.get();
+    }
+    for (const auto& [address, value] : data) vsim::st_byte(fresh->s.m, address, value);
+    fresh->ev.write_back = false;
+    return fresh;
+  }();
+  return *f;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+  fuzz_state& f = state();
+  const std::string_view text(reinterpret_cast<const char*>(bytes), size);
+  // The global window's and the local window's requests, with address, value, texts and characters.
+  for (std::uint32_t request : {0x7813D00Eu, 0x7813D032u, 0x1013D00Cu}) {
+    f.s.m.message_log.clear();
+    vcdebug::eval(f.ev, text, request);
+    if (f.ev.allocation_node_number > vcdebug::c_evaluator::node_pool_size) __builtin_trap();
+  }
+  for (const auto& [address, value] : data) {
+    if (vsim::gt_byte(f.s.m, address) != value) __builtin_trap();
+  }
+  return 0;
+}

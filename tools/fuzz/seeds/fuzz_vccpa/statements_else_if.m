@@ -1,0 +1,5 @@
+.filename t.c
+f()
+{
+  if (a) x; else if (b) y; else z;
+}

@@ -1,0 +1,10 @@
+.filename t.c
+f()
+{
+  goto end;
+top:
+  x;
+  goto top;
+end:
+  y;
+}

@@ -1,0 +1,8 @@
+.filename t.c
+f(a, b)
+int a;
+char *b;
+{
+  long l;
+  char s[3];
+}
