@@ -441,7 +441,7 @@ int address_of_operator(Parser& p) {
   e.s.sy_base_type = base;
   if (got_temp) e.opnd_state &= static_cast<std::uint8_t>(~opnd::in_oper1);
   else e.opnd_state |= opnd::in_oper1;
-  e.s.sy_indirection = static_cast<std::uint8_t>(e.s.sy_indirection + 1);
+  e.s.sy_indirection = static_cast<std::int8_t>(e.s.sy_indirection + 1);
   if (got_temp) {
     emit_operand_record(p, e);
     dec(p);
@@ -453,7 +453,7 @@ int address_of_operator(Parser& p) {
 int deref_level_operator(Parser& p) {
   ExpressionState& x = p.expr;
   operand_entry& e = x.entry(x.node(x.node(x.current_node).left).operand_no);
-  e.s.sy_indirection = static_cast<std::uint8_t>(e.s.sy_indirection + 1);
+  e.s.sy_indirection = static_cast<std::int8_t>(e.s.sy_indirection + 1);
   return 0;
 }
 

@@ -127,6 +127,9 @@ struct ExpressionState {
   std::int32_t operand_counter = 1;
   operand_view left_view, right_view, third_view;
 
+  // The tree is built and checked but not evaluated: for tests and tools that look at its shape.
+  bool build_tree_only = false;
+
   bool release_temp_flag = false;
   bool return_seen_flag = false;
   bool register_form_flag = false;

@@ -5,6 +5,9 @@
 #include <string>
 
 #include "parser/expressions/assignment.h"
+#include "parser/expressions/increments.h"
+#include "parser/expressions/indexing.h"
+#include "parser/expressions/member_access.h"
 #include "parser/frame/parser.h"
 #include "pass_support/compiler_state.h"
 
@@ -21,19 +24,19 @@ constexpr operator_handler pending = operator_not_yet_translated;
 const std::array<operator_row, operator_rows> operator_table = {{
     {"(", 39, 40, 0, does_nothing},
     {")", 39, 40, 0, nullptr},
-    {"[", 39, 40, 0, pending},
+    {"[", 39, 40, 0, emit_index},
     {"]", 39, 40, 0, nullptr},
-    {".", 39, 40, 0, pending},
-    {"->", 39, 40, 0, pending},
-    {"*", 38, 37, 0, pending},
+    {".", 39, 40, 0, emit_member},
+    {"->", 39, 40, 0, emit_member_ptr},
+    {"*", 38, 37, 0, indirection_operator},
     {"&", 38, 37, 0, address_of_operator},
     {"-", 38, 37, 0, pending},
     {"!", 38, 37, 0, pending},
     {"~", 38, 37, 0, pending},
-    {"++", 38, 37, 0, pending},
-    {"--", 38, 37, 0, pending},
-    {"++", 38, 37, 0, pending},
-    {"--", 38, 37, 0, pending},
+    {"++", 38, 37, 0, pre_increment_operator},
+    {"--", 38, 37, 0, pre_decrement_operator},
+    {"++", 38, 37, 0, post_increment_operator},
+    {"--", 38, 37, 0, post_decrement_operator},
     {"sizeof", 38, 37, 0, pending},
     {"*", 33, 34, 0, pending},
     {"/", 33, 34, 0, pending},

@@ -21,7 +21,7 @@ void declare(vccpa::Parser& p, const char* name, std::uint8_t cls, std::uint8_t 
   s.sy_value_type = cls;
   s.sy_base_type = cls;
   s.sy_kind = kind;
-  s.sy_indirection = levels;
+  s.sy_indirection = static_cast<std::int8_t>(levels);
   if (kind == vccpa::kind::frame_local) s.sy_offset = -2;
   vccpa::insert_symbol(p.sym, p.diag);
 }
