@@ -44,6 +44,12 @@ int member_handler(Parser& p, bool arrow) {
   operand_entry& se = *S.vw_entry;
   operand_entry& me = *M.vw_entry;
   const node_shape sh = shape_of(p);
+  // A member that is no pointer carries its type only as its value type; its address (an array
+  // member, "&", a store target) points at that type.
+  if (me.s.sy_base_type == 0) {
+    me.s.sy_base_type = me.s.sy_value_type;
+    M.vw_base_type = me.s.sy_value_type;
+  }
 
   // Context: as for an index, except for increments without a parent.
   bool store_target = false, discarded = false;
@@ -319,10 +325,6 @@ int member_handler(Parser& p, bool arrow) {
     se.s.sy_dim_count = me.s.sy_dim_count;
     se.opnd_dims_left = me.opnd_dims_left;
     se.opnd_state = u8(opnd::through_pointer | (got ? 0 : opnd::in_oper1));
-    if (bit_field && !member_pointer) {
-      // The store goes to the field's storage unit: the object reached is the member's type.
-      se.s.sy_base_type = me.s.sy_value_type;
-    }
   } else {
     // The member's value.
     if (member_pointer) t = arrow && mbanked && kind_values(kind_of::banked).element_address_class == ps::class_banked_address ? 10 : type_pointer;
