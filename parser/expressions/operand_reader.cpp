@@ -438,6 +438,34 @@ bool colon_follows(const char* c) {
   return *c == ':';
 }
 
+// A member whose structure was named before its definition takes the structure's members and
+// size once it is defined. The member's own forward row names the structure.
+bool complete_forward_member(Parser& p, symbol_entry& member) {
+  const StructState& ss = p.structs;
+  const int row = member.sy_forward_row;
+  if (row < 0 || row >= ss.forward_struct_count || row >= forward_struct_rows) return true;
+  std::string tag = ss.forward_struct_table[static_cast<std::size_t>(row)].name;
+  symbol_entry* const keep_scope = p.sym.member_scope;
+  const bool keep_lookup = p.sym.member_lookup;
+  p.sym.member_lookup = false;
+  const bool found = search_symbol(p.sym, p.diag, tag) && (p.sym.found_symbol->sy_struct_flags & struct_flag::tag) != 0;
+  const symbol_entry* definition = found ? p.sym.found_symbol : nullptr;
+  p.sym.member_lookup = keep_lookup;
+  p.sym.member_scope = keep_scope;
+  p.sym.found_symbol = &member;
+  if (definition == nullptr || definition->sy_member_list == nullptr) {
+    if (!tag.empty() && tag.front() == prefix_c_name) tag.erase(0, 1);
+    report(p.diag, msg::structure_never_defined, {tag});
+    return false;
+  }
+  member.sy_member_list = definition->sy_member_list;
+  member.sy_member_aux = definition->sy_member_aux;
+  member.sy_struct_size = definition->sy_struct_size;
+  member.sy_member_count = definition->sy_member_count;
+  member.sy_qual_flags = static_cast<std::uint8_t>(member.sy_qual_flags & ~qual_flag::forward_member);
+  return true;
+}
+
 // A name operand: lookup, implicit functions, goto labels.
 flow name_operand(Parser& p, std::string name, const char* after) {
   ExpressionState& x = p.expr;
@@ -445,6 +473,7 @@ flow name_operand(Parser& p, std::string name, const char* after) {
   const std::string written = name;
   if (lookup_symbol(p.sym, p.diag, name)) {
     symbol_entry* s = p.sym.found_symbol;
+    if ((s->sy_qual_flags & qual_flag::forward_member) != 0 && !complete_forward_member(p, *s)) return flow::abandon;
     if ((s->sy_qual_flags & qual_flag::goto_label) != 0) report(p.diag, msg::redefinition_of_symbol, {name});
     s->sy_qual_flags |= qual_flag::referenced;
     if (paren_follows(after) && (s->sy_kind & kind::function) == 0) {

@@ -56,6 +56,8 @@ TEST(MemoryAccessGolden, Files) {
       {"member_cases", {}, 0},
       {"member_bit_fields", {}, 0},
       {"member_errors", {}, 1},
+      {"member_forward", {}, 0},
+      {"member_forward_undefined", {}, 1},
       {"increments", {}, 0},
       {"banked_increments", {}, 0},
       {"indirection", {}, 0},
