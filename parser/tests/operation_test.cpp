@@ -27,10 +27,11 @@ struct Name {
   std::uint8_t kind = 0;
   std::uint8_t base_type = 0;
   std::uint8_t indirection = 0;
+  std::uint8_t place = 0;
 };
 
 // char c; int a, b, x, y; unsigned u; long l; double d; unsigned double ud; char *cp;
-// int *p; long *q; all static.
+// int *p; long *q; int bk in a bank; int z in page zero; all static.
 std::vector<Name> names() {
   return {
       {.name = "_c", .value_type = ps::class_char},
@@ -42,12 +43,15 @@ std::vector<Name> names() {
       {.name = "_cp", .kind = vccpa::kind::pointer, .base_type = ps::class_char, .indirection = 1},
       {.name = "_p", .kind = vccpa::kind::pointer, .base_type = ps::class_int, .indirection = 1},
       {.name = "_q", .kind = vccpa::kind::pointer, .base_type = ps::class_long, .indirection = 1},
+      {.name = "_bk", .place = vccpa::place_flag::banked},
+      {.name = "_z", .place = vccpa::place_flag::internal},
   };
 }
 
 // An expression parsed into its tree without evaluating it; then one subtree is evaluated.
 struct Tree {
-  explicit Tree(std::string_view text) : on(text) {
+  explicit Tree(std::string_view text, bool internal = false) : on(text) {
+    on->opt.internal_flag = internal;
     for (const Name& d : names()) {
       vccpa::clear_name_area(on->sym);
       vccpa::symbol_entry& s = on->sym.symbol_staging;
@@ -56,6 +60,7 @@ struct Tree {
       s.sy_base_type = d.base_type != 0 ? d.base_type : d.value_type;
       s.sy_kind = d.kind;
       s.sy_indirection = d.indirection;
+      s.sy_place_flags = d.place;
       vccpa::insert_symbol(on->sym, on->diag);
     }
     on->stmt.in_function_flag = true;
@@ -230,6 +235,36 @@ TEST(Operation, LiteralPointersFoldWithTheirScaling) {
     EXPECT_EQ(t.text_of(root), c.folded);
     EXPECT_EQ(t.on.out, "");
   }
+}
+
+TEST(Operation, BankedAndPageZeroOperandsAreNotNamedByTheRecord) {
+  struct ModeCase {
+    const char* what;
+    const char* text;
+    bool internal;
+    const char* records;
+  };
+  const ModeCase cases[] = {
+      {"a static int is named by the add", "a + b;", false, "op \"_b\" op \"_a\" 4502 4601 6802 4601 4502 4601 4501 0222"},
+      {"a banked one is loaded", "a + bk;", false, "op \"_bk\" op \"_a\" 4502 6902 4601 6802 4601 4502 4601 4501 0202"},
+      {"a banked value moves to __oper2 with its variant", "a - (bk + 1);", false,
+       "op \"1\" op \"_bk\" 4502 4601 6802 4601 4502 4601 4501 0212 "
+       "op \"_bk\" op \"_a\" 4502 4601 75E2 4501 4601 4501 4601 6802 4601 4502 4601 4501 0502"},
+      {"under -i a page-zero int is named", "a + z;", true, "op \"_z\" op \"_a\" 4502 4601 6802 4601 4502 4601 4501 0222"},
+      {"under -i any other is loaded", "a + b;", true, "op \"_b\" op \"_a\" 4502 6902 4601 6802 4601 4502 4601 4501 0202"},
+  };
+  for (const ModeCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Tree t(c.text, c.internal);
+    EXPECT_EQ(t.walk_root(), c.records);
+    EXPECT_EQ(t.on.out, "");
+  }
+  // The banked right operand is marked in its operand record.
+  Tree t("a + bk;");
+  const std::int32_t right = t.on->expr.node(t.on->expr.tree_root).right;
+  const std::int32_t operand = t.on->expr.node(right).operand_no;
+  t.walk_root();
+  EXPECT_NE(t.on->expr.entry(operand).s.sy_struct_flags & vccpa::struct_flag::banked_right_operand, 0);
 }
 
 }  // namespace
