@@ -49,6 +49,8 @@ TEST(ExpressionGolden, Files) {
       {"operation_types_and_loads", 0},
       {"arithmetic_operators", 0},
       {"unary_operators", 0},
+      {"folding", 0},
+      {"folding_errors", 1},
   };
   const auto fixtures = testkit::source_path("parser/tests/fixtures");
   for (const Golden& c : cases) {
