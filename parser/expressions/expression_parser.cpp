@@ -373,7 +373,7 @@ flow finish_expression(Parser& p) {
   x.tree_root = x.node_count;
   if (x.node_count != 0) {
     if (finish_tree(p, x.tree_root) != 0) return flow::abandon;
-    for (std::int32_t n = 1; n < x.node_count; ++n) {
+    for (std::int32_t n = 1; n < x.node_count && !x.skip_evaluation; ++n) {
       if (x.node(n).is_leaf == 0) {
         report(p.diag, msg::syntax_error);
         return flow::abandon;

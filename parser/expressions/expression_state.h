@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "parser/declarations/symbol_entry.h"
+#include "parser/expressions/operation.h"
 
 namespace vccpa {
 
@@ -127,14 +128,13 @@ struct ExpressionState {
   std::int32_t operand_counter = 1;
   operand_view left_view, right_view, third_view;
 
-  // The tree is built and checked but not evaluated: for tests and tools that look at its shape.
-  bool build_tree_only = false;
-
   bool release_temp_flag = false;
   bool return_seen_flag = false;
   bool register_form_flag = false;
   bool in_place_unary_flag = false;
-  std::array<std::int32_t, 12> scale_requests{};
+  std::array<std::int32_t, 12> scale_requests{};  // indexed by the names of namespace scale
+  OperationState operation;
+  bool skip_evaluation = false;  // for tests: the tree is built and checked, not evaluated
 
   tree_node& node(std::int32_t n) { return tree[static_cast<std::size_t>(n)]; }
   operand_entry& entry(std::int32_t n) { return operand_table[static_cast<std::size_t>(n)]; }

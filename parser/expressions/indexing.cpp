@@ -6,6 +6,7 @@
 #include <string>
 
 #include "parser/expressions/element_access.h"
+#include "parser/expressions/operation.h"
 #include "parser/expressions/operands.h"
 #include "parser/expressions/result_placement.h"
 
@@ -545,14 +546,16 @@ int index_handler(Parser& p, elements el) {
   return 0;
 }
 
-// Stand-in until the shared operation emitter lands: the product of the index and the row
-// factor is not translated yet.
-int multiply_by_row_factor(Parser& p, std::int32_t) {
-  char number[16];
-  std::snprintf(number, sizeof number, "%5d", p.diag.line_number);
-  ++ps::state().error_count;
-  print_plain(p.diag, p.diag.source_file_name + " : Line # " + number + " : Operator '*' Not Yet Translated\n");
-  return 1;
+// The index times the row factor (in the scratch slot), as an operation whose left operand is
+// the index; the index node's right child then names the product.
+int multiply_by_row_factor(Parser& p, std::int32_t index_operand) {
+  ExpressionState& x = p.expr;
+  std::int32_t left_no = index_operand;
+  std::int32_t right_no = 0;
+  const int status = emit_operation_on(p, left_no, right_no, oper::mult, 0, 0, 1);
+  // The scratch slot is needed again: a product described there moves to the index's entry.
+  if (left_no != index_operand) x.entry(index_operand) = x.entry(left_no);
+  return status;
 }
 
 }  // namespace
