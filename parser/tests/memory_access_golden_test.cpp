@@ -51,6 +51,7 @@ TEST(MemoryAccessGolden, Files) {
       {"index_examples", {"-mc"}, 0},
       {"index_contexts", {}, 0},
       {"index_structures", {}, 0},
+      {"index_rows", {}, 0},
       {"index_errors", {}, 1},
       {"member_examples", {}, 0},
       {"member_cases", {}, 0},
