@@ -5,6 +5,8 @@
 #include <string>
 
 #include "parser/expressions/assignment.h"
+#include "parser/expressions/calls.h"
+#include "parser/expressions/conditional_cast.h"
 #include "parser/frame/parser.h"
 #include "pass_support/compiler_state.h"
 
@@ -53,8 +55,8 @@ const std::array<operator_row, operator_rows> operator_table = {{
     {"|", 19, 20, 0, pending},
     {"&&", 17, 18, 0, pending},
     {"||", 15, 16, 0, pending},
-    {"?", 14, 13, 0, pending},
-    {":", 12, 11, 0, pending},
+    {"?", 14, 13, 0, handle_question},
+    {":", 12, 11, 0, handle_colon},
     {"=", 10, 9, 1, assign_operator},
     {"+=", 10, 9, 1, pending},
     {"-=", 10, 9, 1, pending},
@@ -66,13 +68,13 @@ const std::array<operator_row, operator_rows> operator_table = {{
     {"&=", 10, 9, 1, pending},
     {"^=", 10, 9, 1, pending},
     {"|=", 10, 9, 1, pending},
-    {",", 8, 7, 0, pending},
-    {"return", 5, 6, 0, pending},
-    {"(cast)", 38, 37, 0, pending},
-    {"(call)", 0, 0, 0, pending},
-    {"switch", 4, 3, 0, pending},
+    {",", 8, 7, 0, comma_operator},
+    {"return", 5, 6, 0, return_operator},
+    {"(cast)", 38, 37, 0, handle_cast},
+    {"(call)", 0, 0, 0, call_operator},
+    {"switch", 4, 3, 0, switch_operator},
     {"(address)", 0, 0, 0, deref_level_operator},
-    {"return", 0, 0, 0, pending},
+    {"return", 0, 0, 0, return_void_operator},
     {"(evaluated)", 0, 0, 0, evaluated_operator},
     {"(not applied)", 0, 0, 0, does_nothing},
     {"&&", 0, 0, 0, pending},

@@ -208,7 +208,7 @@ TEST(Expression, TreeShapes) {
       {"call through a pointer", "(*ip)(x);", "((call) (* _ip) (, _x 0))"},
       {"conditional", "x = c ? a : b;", "(= _x (: (? (!= _c 0) _a) _b))"},
       {"compound assignment", "a += b;", "(= _a (+ _a _b))"},
-      {"postfix increment runs in the target", "x[a++] += 2;", "(= ([ _x (++ _a)) (+ ([ _x _a) 2))"},
+      {"postfix increment runs in the target", "x[a++] += 2;", "(= ([ _x (++ _a)) (+ ([ _x ((evaluated) _a)) 2))"},
       {"prefix increment runs in the copy", "x[++a] += 2;", "(= ([ _x ((evaluated) _a)) (+ ([ _x (++ _a)) 2))"},
       {"logical operands outside conditions", "y = a && !b;", "(= _y (&& (!= _a 0) (== _b 0)))"},
       {"if (x)", "(x)", "(!= _x 0)", true, 0x02},
@@ -224,6 +224,7 @@ TEST(Expression, TreeShapes) {
     Expr e(c.text);
     e.on->stmt.condition_flag = c.condition;
     e.on->stmt.statement_context = c.context;
+    e.on->expr.keep_tree = true;
     e.run();
     EXPECT_EQ(tree_text(*e.on, e.on->expr.tree_root), c.tree);
   }
@@ -355,6 +356,7 @@ TEST(Expression, ResultPlacementFollowsTheTreeShape) {
   for (const PlacementCase& c : cases) {
     SCOPED_TRACE(c.what);
     Expr e(c.text);
+    e.on->expr.keep_tree = true;
     e.run();
     vccpa::Parser& p = *e.on;
     std::int32_t found = 0;

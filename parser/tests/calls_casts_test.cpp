@@ -1,0 +1,170 @@
+// Calls, arguments, return values, switch operands, the comma operator and casts, translated
+// in process: the records of each case, its messages and the operand-number balance.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "parser/tests/named_expression.h"
+
+namespace {
+
+using vccpa::testing_support::Name;
+using vccpa::testing_support::NamedExpression;
+using vccpa::testing_support::operand_balance;
+namespace ps = pass_support;
+
+// int a, b, x; char ch; long l; char *p; int *ip; int loc (frame -2).
+std::vector<Name> names() {
+  return {
+      {"_a"}, {"_b"}, {"_x"},
+      {.name = "_ch", .value_type = ps::class_char},
+      {.name = "_l", .value_type = ps::class_long},
+      {.name = "_p", .kind = vccpa::kind::pointer, .base_type = ps::class_char, .indirection = 1},
+      {.name = "_ip", .kind = vccpa::kind::pointer, .base_type = ps::class_int, .indirection = 1},
+      {.name = "_loc", .kind = vccpa::kind::frame_local, .offset = -2},
+  };
+}
+
+struct Case {
+  const char* what;
+  const char* text;
+  const char* records;
+  const char* out = "";
+};
+
+void check(const Case& c, NamedExpression& e) {
+  const std::string records = e.run();
+  EXPECT_EQ(records, c.records);
+  EXPECT_EQ(e.on.out, c.out);
+  EXPECT_EQ(operand_balance(records), 0);
+}
+
+// g is not declared: each use makes it an int function without parameters.
+TEST(CallsAndCasts, ArgumentsAndCalls) {
+  const Case cases[] = {
+      {"a char argument travels in register cell 1", "g(ch);",
+       "4200 op \"_ch\" 4501 C111 op \"_g\" 4501 4A00 op \"0\" 4501 B9:AC02"},
+      {"an int argument before it takes cell 1 away", "g(a, ch);",
+       "4200 op \"_ch\" 4501 6801 4E01 op \"_a\" 4501 6802 4E02 op \"_g\" 4501 4A00 op \"3\" 4501 B9:AC02"},
+      {"a char literal without prototype is passed as an int", "g(5);",
+       "4200 op \"5\" 4501 6A02 4E02 op \"_g\" 4501 4A00 op \"2\" 4501 B9:AC02"},
+      {"a literal that needs 32 bits stays long", "g(100000);",
+       "4200 op \"100000\" 4501 6A03 4E03 op \"_g\" 4501 4A00 op \"4\" 4501 B9:AC02"},
+      {"a pointer argument", "g(p);", "4200 op \"_p\" 4501 6802 4E02 op \"_g\" 4501 4A00 op \"2\" 4501 B9:AC02"},
+      {"an address argument", "g(&a);",
+       "4200 op \"_a\" 4501 6E02 op \"_a\" 4501 4E02 op \"_g\" 4501 4A00 op \"2\" 4501 B9:AC02"},
+      {"no arguments", "g();", "4200 op \"_g\" 4501 4A00 op \"0\" 4501 B9:AC02"},
+      {"the value used stays in __oper1", "x = g(a);",
+       "4200 op \"_a\" 4501 6802 4E02 op \"_g\" 4501 4A00 op \"2\" 4501 4D02 op \"_g\" op \"_x\" 4501 4501 4601 7102 4501"},
+      {"a parenthesised comma is one argument", "g((a, b));",
+       "4200 op \"_b\" 4501 6802 4E02 op \"_g\" 4501 4A00 op \"2\" 4501 B9:AC02"},
+      {"an argument that is a call", "g(h(a), b);",
+       "4200 op \"_a\" 4501 6802 4E02 op \"_h\" 4501 4A00 op \"2\" 4501 4D02 op \"+0\" 4501 7102 "
+       "op \"_b\" 4501 6802 4E02 op \"+0\" 4501 6802 4E02 op \"_g\" 4501 4A00 op \"4\" 4501 B9:AC02"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NamedExpression e(c.text, names());
+    check(c, e);
+  }
+  {
+    SCOPED_TRACE("-ar: no argument travels in a cell");
+    NamedExpression e("g(ch);", names());
+    e.on->opt.no_register_args_flag = true;
+    check({"", "", "4200 op \"_ch\" 4501 6801 4E01 op \"_g\" 4501 4A00 op \"1\" 4501 B9:AC02"}, e);
+  }
+}
+
+TEST(CallsAndCasts, CommaOperatorYieldsItsRightOperand) {
+  const Case cases[] = {
+      {"x = (a, b) assigns b", "x = (a, b);", "4200 op \"_b\" op \"_x\" 4501 4501 6802 4601 7102 4501"},
+      {"the left operand still runs", "x = (a = 1, b);",
+       "4200 op \"1\" op \"_a\" 4501 4501 4601 4501 7302 4601 4501 op \"_b\" op \"_x\" 4501 4501 6802 4601 7102 4501"},
+      {"a comma statement", "a = 1, b = 2;",
+       "4200 op \"1\" op \"_a\" 4501 4501 4601 4501 7302 4601 4501 op \"2\" op \"_b\" 4501 4501 4601 4501 7302 4601 4501"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NamedExpression e(c.text, names());
+    check(c, e);
+  }
+}
+
+TEST(CallsAndCasts, ReturnValues) {
+  struct ReturnCase {
+    Case c;
+    std::uint8_t function_class;  // the function's return type class, 0 for void
+  };
+  const ReturnCase cases[] = {
+      {{"an int variable", "return a;", "4200 op \"_a\" 4501 6802 4F02 5900 \"?BOF0\""}, ps::class_int},
+      {{"a literal takes the function's type", "return 300;", "4200 op \"44\" 4501 6A01 4F01 5900 \"?BOF0\""},
+       ps::class_char},
+      {{"a floating literal in an int function", "return 2.5;", "4200 op \"2\" 4501 6A02 4F02 5900 \"?BOF0\""},
+       ps::class_int},
+      {{"a long literal in an int function", "return 100000;", "4200 op \"-31072\" 4501 6A02 4F02 5900 \"?BOF0\""},
+       ps::class_int},
+      {{"a char value in an int function is refused", "return ch;", "4200 op \"_ch\" 4501 6801 4F01 5900 \"?BOF0\"",
+        "t.c : Line #     1 : Function Return Value Size Mismatch\n"},
+       ps::class_int},
+      {{"no value in an int function", "return;", "4200 5900 \"?BOF0\"",
+        "t.c : Line #     1 : Function Return Value Size Mismatch\n"},
+       ps::class_int},
+      {{"no value in a void function", "return;", "4200 5900 \"?BOF0\""}, 0},
+  };
+  for (const ReturnCase& r : cases) {
+    SCOPED_TRACE(r.c.what);
+    NamedExpression e(r.c.text, names());
+    e.on->fn.ret_value_class = r.function_class;
+    e.on->fn.returns_void = r.function_class == 0;
+    check(r.c, e);
+    EXPECT_TRUE(e.on->fn.last_was_return);
+  }
+}
+
+TEST(CallsAndCasts, SwitchOperandGoesToOper2AsAnInt) {
+  const Case cases[] = {
+      {"a char is converted", "(ch) {", "4200 op \"_ch\" 4501 6901 8C00 BA00 BF00 5800 \"?PLC0\""},
+      {"an int is loaded", "(a) {", "4200 op \"_a\" 4501 6902 BA00 BF00 5800 \"?PLC0\""},
+      {"a long is converted", "(l) {", "4200 op \"_l\" 4501 6903 8E00 BA00 BF00 5800 \"?PLC0\""},
+      {"a literal", "(3) {", "4200 op \"3\" 4501 6B02 BA00 BF00 5800 \"?PLC0\""},
+      {"a value in __oper1 moves", "(g()) {",
+       "4200 op \"_g\" 4501 4A00 op \"0\" 4501 4D02 op \"_g\" 4501 7502 BA00 BF00 5800 \"?PLC0\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NamedExpression e(c.text, names());
+    e.on->stmt.condition_flag = true;
+    e.on->stmt.statement_context = 0x20;
+    check(c, e);
+    EXPECT_TRUE(e.on->stmt.switch_operand_done);
+  }
+}
+
+TEST(CallsAndCasts, Casts) {
+  const Case cases[] = {
+      {"(int) of a char converts", "x = (int)ch;",
+       "4200 op \"_ch\" 4501 6801 8B00 BA00 op \"_ch\" op \"_x\" 4501 4501 4601 7102 4501"},
+      {"(char) of an int converts", "ch = (char)a;",
+       "4200 op \"_a\" 4501 6802 8300 BA00 op \"_a\" op \"_ch\" 4501 4501 4601 7101 4501"},
+      {"(long) of a literal writes nothing", "l = (long)5;", "4200 op \"5\" op \"_l\" 4501 4501 4601 4501 7303 4601 4501"},
+      {"(char) of a literal reduces its value", "x = (char)300;",
+       "4200 op \"44\" op \"_x\" 4501 4501 4601 4501 7302 4601 4501"},
+      {"a char cast sign-extends", "x = (char)200;", "4200 op \"-56\" op \"_x\" 4501 4501 4601 4501 7302 4601 4501"},
+      {"an unsigned char cast does not", "x = (unsigned char)200;",
+       "4200 op \"200\" op \"_x\" 4501 4501 4601 4501 7302 4601 4501"},
+      {"(int) of a floating literal truncates", "x = (int)2.75;",
+       "4200 op \"2\" op \"_x\" 4501 4501 4601 4501 7302 4601 4501"},
+      {"(int) of a value in __oper1 keeps it there", "x = (int)g();",
+       "4200 op \"_g\" 4501 4A00 op \"0\" 4501 4D02 op \"_g\" 4501 op \"_g\" op \"_x\" 4501 4501 4601 7102 4501"},
+      {"a pointer cast only retypes", "p = (char *)ip;", "4200 op \"_ip\" op \"_p\" 4501 4501 6807 4601 7102 4501"},
+      {"a literal cast to a pointer", "p = (char *)0;", "4200 op \"0\" op \"_p\" 4501 4501 4601 4501 7302 4601 4501"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NamedExpression e(c.text, names());
+    check(c, e);
+  }
+}
+
+}  // namespace
