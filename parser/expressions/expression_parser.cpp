@@ -421,7 +421,8 @@ void parse_expression(Parser& p) {
       lookup_directive(p);
       continue;
     }
-    if (ch == ';' || ch == '{' || ch == '}' || ch == '\0' || x.condition_end) {
+    const bool element_end = x.end_at_comma && ch == ',' && x.paren_depth == 0 && x.bracket_depth == 0;
+    if (ch == ';' || ch == '{' || ch == '}' || ch == '\0' || x.condition_end || element_end) {
       f = finish_expression(p);
       break;
     }

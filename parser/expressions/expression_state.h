@@ -106,6 +106,8 @@ struct ExpressionState {
   bool call_value_ignored = false;
   // Set by tests that look at a parse tree: the tree is built and checked but not evaluated.
   bool keep_tree = false;
+  // Set by an initializer's "sizeof" value: a ',' outside brackets ends the expression.
+  bool end_at_comma = false;
   // One byte per byte of the function's temporaries area: bits 0-6 the size of the temporary
   // there, bit 7 used during this function.
   std::array<std::uint8_t, temp_map_size> temp_map{};

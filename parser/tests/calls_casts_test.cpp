@@ -14,10 +14,12 @@ using vccpa::testing_support::NamedExpression;
 using vccpa::testing_support::operand_balance;
 namespace ps = pass_support;
 
-// int a, b, x; char ch; long l; char *p; int *ip; int loc (frame -2).
+// int a, b, x; char ch; long l; char *p; int *ip; int loc (frame -2); banked int *bp.
 std::vector<Name> names() {
   return {
       {"_a"}, {"_b"}, {"_x"},
+      {.name = "_bp", .value_type = ps::class_banked_address, .kind = vccpa::kind::pointer, .base_type = ps::class_int,
+       .indirection = 1, .place = vccpa::place_flag::banked},
       {.name = "_ch", .value_type = ps::class_char},
       {.name = "_l", .value_type = ps::class_long},
       {.name = "_p", .kind = vccpa::kind::pointer, .base_type = ps::class_char, .indirection = 1},
@@ -159,11 +161,26 @@ TEST(CallsAndCasts, Casts) {
        "4200 op \"_g\" 4501 4A00 op \"0\" 4501 4D02 op \"_g\" 4501 op \"_g\" op \"_x\" 4501 4501 4601 7102 4501"},
       {"a pointer cast only retypes", "p = (char *)ip;", "4200 op \"_ip\" op \"_p\" 4501 4501 6807 4601 7102 4501"},
       {"a literal cast to a pointer", "p = (char *)0;", "4200 op \"0\" op \"_p\" 4501 4501 4601 4501 7302 4601 4501"},
+      {"a cast without a conversion row still loads the value", "x = (int)bp;",
+       "4200 op \"_bp\" 4501 6807 op \"_bp\" op \"_x\" 4501 4501 4601 7102 4501"},
+      {"a banked pointer cannot become a long", "l = (long)bp;",
+       "4200 op \"_bp\" op \"_l\" 4501 4501 4601 7103 4501",
+       "t.c : Line #     1 : Can't Cast a 3 Byte Pointer\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     NamedExpression e(c.text, names());
     check(c, e);
+  }
+}
+
+// A compound assignment copies its target, so a target that calls or assigns would run twice.
+TEST(CallsAndCasts, CompoundAssignmentRefusesATargetThatCallsOrAssigns) {
+  for (const char* text : {"(a = b) += 1;", "g() -= 2;", "(x = g()) *= 2;"}) {
+    SCOPED_TRACE(text);
+    NamedExpression e(text, names());
+    EXPECT_EQ(e.run(), "4200");
+    EXPECT_EQ(e.on.out, "t.c : Line #     1 : Illegal Assignment\n");
   }
 }
 
