@@ -377,7 +377,7 @@ flow finish_expression(Parser& p) {
   x.statement_true_exit = true_exit ? x.plc_label_counter++ : -1;
   if (x.node_count != 0) {
     if (finish_tree(p, x.tree_root) != 0) return flow::abandon;
-    for (std::int32_t n = 1; n < x.node_count && !x.keep_tree; ++n) {
+    for (std::int32_t n = 1; n < x.node_count && !x.skip_evaluation; ++n) {
       if (x.node(n).is_leaf == 0) {
         report(p.diag, msg::syntax_error);
         return flow::abandon;

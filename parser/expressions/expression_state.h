@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "parser/declarations/symbol_entry.h"
+#include "parser/expressions/operation.h"
 
 namespace vccpa {
 
@@ -104,8 +105,6 @@ struct ExpressionState {
   std::int32_t argument_bytes = 0;
   bool varargs_call_flag = false;
   bool call_value_ignored = false;
-  // Set by tests that look at a parse tree: the tree is built and checked but not evaluated.
-  bool keep_tree = false;
   // Set by an initializer's "sizeof" value: a ',' outside brackets ends the expression.
   bool end_at_comma = false;
   // One byte per byte of the function's temporaries area: bits 0-6 the size of the temporary
@@ -146,7 +145,9 @@ struct ExpressionState {
   bool return_seen_flag = false;
   bool register_form_flag = false;
   bool in_place_unary_flag = false;
-  std::array<std::int32_t, 12> scale_requests{};
+  std::array<std::int32_t, 12> scale_requests{};  // indexed by the names of namespace scale
+  OperationState operation;
+  bool skip_evaluation = false;  // for tests: the tree is built and checked, not evaluated
 
   tree_node& node(std::int32_t n) { return tree[static_cast<std::size_t>(n)]; }
   operand_entry& entry(std::int32_t n) { return operand_table[static_cast<std::size_t>(n)]; }

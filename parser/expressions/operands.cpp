@@ -160,8 +160,11 @@ void swap_operands(Parser& p) {
   ExpressionState& x = p.expr;
   tree_node& n = x.node(x.current_node);
   std::swap(x.node(n.left).operand_no, x.node(n.right).operand_no);
-  // Requests come in pairs: (first operand, second operand) for each of the six forms.
-  for (std::size_t i = 0; i + 1 < x.scale_requests.size(); i += 2) std::swap(x.scale_requests[i], x.scale_requests[i + 1]);
+  // The scale requests come in (first operand, second operand) pairs; the unscale requests
+  // after them act on the first operand only.
+  for (int i = 0; i < scale::pairs_end; i += 2) {
+    std::swap(x.scale_requests[static_cast<std::size_t>(i)], x.scale_requests[static_cast<std::size_t>(i + 1)]);
+  }
   load_left_operand(p);
   load_right_operand(p);
 }

@@ -313,7 +313,7 @@ int finish_tree(Parser& p, std::int32_t root) {
       return 1;
     }
   }
-  if (x.keep_tree) return 0;
+  if (x.skip_evaluation) return 0;
   if (x.node(root).op == row::assign) {
     std::int32_t first = root;
     while (x.node(first).op == row::assign) first = x.node(first).right;

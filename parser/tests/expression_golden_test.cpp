@@ -46,6 +46,7 @@ TEST(ExpressionGolden, Files) {
       {"plain_assignment", 0}, {"syntax_error", 1},   {"unassigned_local", 0},
       {"string_literal", 0},   {"local_initializer", 0},
       {"call_with_prototype", 0}, {"comma_value", 0},
+      {"arithmetic_immediate_and_folding", 0},
   };
   const auto fixtures = testkit::source_path("parser/tests/fixtures");
   for (const Golden& c : cases) {

@@ -142,7 +142,6 @@ TEST(Expression, MessagesAndAbandonedStatements) {
       {"bad octal digit", "a = 019;", "4200", "t.c : Line #     1 : Illegal Octal Character\n"},
       {"floating text too wide for the entry", "f = 1e70;", "4200 op \"1e70\" op \"_f\" 4501 4501 4601 4501 7304 4601 4501",
        "t.c : Line #     1 : Illegal Floating Point Operation\n"},
-      {"operator still to be translated", "a = b + c;", "4200", "t.c : Line #     1 : Operator '+' Not Yet Translated\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -154,6 +153,29 @@ TEST(Expression, MessagesAndAbandonedStatements) {
   Expr e("a = (1;\n b = 2;");
   e.run();
   EXPECT_EQ(e.on.rest(), "\n b = 2;");
+}
+
+TEST(Expression, OperatorStillToBeTranslated) {
+  // Which rows are still pending changes as their handlers land: the first candidate whose
+  // row still has the placeholder handler is tried.
+  struct Pending {
+    int row;
+    const char* text;
+    const char* name;
+  };
+  const Pending candidates[] = {
+      {vccpa::row::less, "a = b < c;", "<"},   {vccpa::row::logical_and, "a = b && c;", "&&"},
+      {vccpa::row::comma, "a = (b, c);", ","}, {vccpa::row::pre_inc, "a = ++b;", "++"},
+      {vccpa::row::indirection, "a = *ip;", "*"},
+  };
+  for (const Pending& c : candidates) {
+    if (vccpa::operator_table[static_cast<std::size_t>(c.row)].handler != vccpa::operator_not_yet_translated) continue;
+    Expr e(std::string(c.text) + " after");
+    EXPECT_EQ(e.run(), "4200");
+    EXPECT_EQ(e.on.out, std::string("t.c : Line #     1 : Operator '") + c.name + "' Not Yet Translated\n");
+    return;
+  }
+  GTEST_SKIP() << "every operator is translated";
 }
 
 TEST(Expression, AssignedBitSilencesTheWarning) {
@@ -224,7 +246,7 @@ TEST(Expression, TreeShapes) {
     Expr e(c.text);
     e.on->stmt.condition_flag = c.condition;
     e.on->stmt.statement_context = c.context;
-    e.on->expr.keep_tree = true;
+    e.on->expr.skip_evaluation = true;
     e.run();
     EXPECT_EQ(tree_text(*e.on, e.on->expr.tree_root), c.tree);
   }
@@ -259,7 +281,7 @@ TEST(Expression, LimitsEndWithAMessage) {
   for (int i = 0; i < 199; ++i) sum += " + b";
   Expr many(sum + ";");
   many.run();
-  EXPECT_EQ(many.on.out, "t.c : Line #     1 : Operator '+' Not Yet Translated\n");
+  EXPECT_EQ(many.on.out, "");  // 200 operands are within the limits
 
   for (int i = 0; i < 100; ++i) sum += " + b";
   Expr over(sum + ";");
@@ -356,7 +378,7 @@ TEST(Expression, ResultPlacementFollowsTheTreeShape) {
   for (const PlacementCase& c : cases) {
     SCOPED_TRACE(c.what);
     Expr e(c.text);
-    e.on->expr.keep_tree = true;
+    e.on->expr.skip_evaluation = true;
     e.run();
     vccpa::Parser& p = *e.on;
     std::int32_t found = 0;
