@@ -47,6 +47,8 @@ TEST(ExpressionGolden, Files) {
       {"string_literal", 0},   {"local_initializer", 0},
       {"call_with_prototype", 0}, {"comma_value", 0},
       {"arithmetic_immediate_and_folding", 0},
+      {"or_chain_condition", 0}, {"comparison_value", 0}, {"negate_in_place", 0},
+      {"not_over_value_comparison", 0}, {"negated_chain_in_chain", 0},
   };
   const auto fixtures = testkit::source_path("parser/tests/fixtures");
   for (const Golden& c : cases) {
