@@ -201,6 +201,8 @@ int emit_compare_value(Parser& p, const comparison_codes& codes) {
   e.s.sy_offset = x.temp_offset;
   e.s.sy_kind = kind::temporary;
   e.s.sy_value_type = cls;
+  // The temporary's own text, which a later result held in __oper1 keeps.
+  e.set_text((x.temp_offset >= 0 ? "+" : "") + std::to_string(x.temp_offset));
   emit_operand_record(p, e);
   dec(p);
   primary(p, st_oper1, t);
@@ -307,6 +309,7 @@ int handle_sizeof(Parser& p) {
   e.opnd_literal_type = type;
   e.s.sy_kind = 0;
   e.s.sy_struct_flags = 0;
+  e.s.sy_qual_flags &= static_cast<std::uint8_t>(~qual_flag::sizeof_type);  // a value now, no type
   e.opnd_state = v.vw_state;
   e.s.sy_indirection = 0;
   e.s.sy_dim_count = 0;

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "parser/tests/named_expression.h"
+#include "tools/pardump/pardump.h"
+#include "tools/testkit/testkit.h"
 
 namespace {
 
@@ -182,6 +184,66 @@ TEST(CallsAndCasts, CompoundAssignmentRefusesATargetThatCallsOrAssigns) {
     EXPECT_EQ(e.run(), "4200");
     EXPECT_EQ(e.on.out, "t.c : Line #     1 : Illegal Assignment\n");
   }
+}
+
+// A whole file through vccpa: its messages and its record listing.
+struct FileRun {
+  std::string out;
+  int exit_code = 0;
+  std::string listing;
+};
+
+FileRun compile(const std::string& source) {
+  testkit::ScratchDir dir;
+  dir.write("t.m", ".filename t.c\n" + source);
+  testkit::RunOptions o;
+  o.cwd = dir.path();
+  FileRun r;
+  const testkit::RunResult run = testkit::run(testkit::program("vccpa"), {"t.m"}, o);
+  r.out = run.out;
+  r.exit_code = run.exit_code;
+  if (dir.exists("t.par")) r.listing = testkit::run(testkit::program("pardump"), {"t.par"}, o).out;
+  return r;
+}
+
+TEST(CallsAndCasts, ArgumentCountsAgainstPrototypes) {
+  const struct {
+    const char* what;
+    const char* source;
+    const char* out;
+  } cases[] = {
+      {"too few arguments", "int g(int, int);\nmain()\n{\n  g(1);\n}\n",
+       "t.c : Line #     4 : Incorrect # of Function Arguments\nt.c : Errors : 1  Warnings : 0\n"},
+      {"too many arguments", "int g(int);\nmain()\n{\n  g(1, 2);\n}\n",
+       "t.c : Line #     4 : Incorrect # of Function Arguments\nt.c : Errors : 1  Warnings : 0\n"},
+      {"a list ending in ... takes its fixed parameters and more", "int pf(char *, ...);\nmain()\n{\n  pf(\"x\");\n  pf(\"x\", 1, 2);\n}\n",
+       ""},
+      {"but not fewer", "int pf(char *, int, ...);\nmain()\n{\n  pf(\"x\");\n}\n",
+       "t.c : Line #     4 : Incorrect # of Function Arguments\nt.c : Errors : 1  Warnings : 0\n"},
+      {"a (void) list takes no arguments", "int v(void)\n{\n}\nmain()\n{\n  v(1);\n}\n",
+       "t.c : Line #     6 : Function Declared as 'void' Argument List\nt.c : Errors : 1  Warnings : 0\n"},
+      {"a pointer where an int is expected", "int g(int);\nchar *s;\nmain()\n{\n  g(s);\n}\n",
+       "t.c : Line #     5 : Function Argument #1 Indirection Mismatch\nt.c : Errors : 1  Warnings : 0\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const FileRun r = compile(c.source);
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.exit_code, c.out[0] == 0 ? 0 : 1);
+  }
+}
+
+// An initial value that begins with sizeof is translated by the expression parser; the element
+// ends at its ','.
+TEST(CallsAndCasts, SizeofInInitialValues) {
+  const FileRun r = compile("int t[] = { sizeof(int), sizeof(long) * 2, 7 };\nchar s = sizeof(t);\n");
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.listing.find("define_init_storage mod=0x02 \"_t\" \"2\"\n"
+                           "define_init_storage mod=0x02 \"\" \"8\"\n"
+                           "define_init_storage mod=0x02 \"\" \"7\"\n"
+                           "define_init_storage mod=0x01 \"_s\" \"6\"\n"),
+            std::string::npos)
+      << r.listing;
 }
 
 }  // namespace

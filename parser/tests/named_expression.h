@@ -23,6 +23,7 @@ struct Name {
   std::uint8_t base_type = 0;
   std::uint8_t indirection = 0;
   std::uint8_t place = 0;
+  std::vector<std::uint32_t> dims = {};  // an array's dimensions
 };
 
 struct NamedExpression {
@@ -38,6 +39,9 @@ struct NamedExpression {
       s.sy_indirection = d.indirection;
       s.sy_place_flags = d.place;
       s.sy_link_flags = link_flag::assigned;
+      for (std::size_t i = 0; i < d.dims.size() && i < max_dimensions; ++i) s.sy_dims[i] = d.dims[i];
+      s.sy_dim_count = static_cast<std::uint8_t>(d.dims.size());
+      if (!d.dims.empty()) s.sy_kind |= kind::array;
       insert_symbol(on->sym, on->diag);
     }
     on->stmt.in_function_flag = true;
