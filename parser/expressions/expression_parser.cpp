@@ -11,6 +11,7 @@
 #include "parser/expressions/parse_tree.h"
 #include "parser/frame/parser.h"
 #include "parser/statements/directives.h"
+#include "parser/statements/label_state.h"
 
 namespace vccpa {
 
@@ -371,6 +372,9 @@ flow finish_expression(Parser& p) {
   }
   x.expression_done = true;
   x.tree_root = x.node_count;
+  // A statement condition's true exit takes its "?PLC" number before any "?" inside it does.
+  const bool true_exit = s.condition_flag && (s.statement_context & ~0x4000u) != 0x08;
+  x.statement_true_exit = true_exit ? x.plc_label_counter++ : -1;
   if (x.node_count != 0) {
     if (finish_tree(p, x.tree_root) != 0) return flow::abandon;
     for (std::int32_t n = 1; n < x.node_count && !x.skip_evaluation; ++n) {
@@ -385,8 +389,7 @@ flow finish_expression(Parser& p) {
     emit_word(p.io, 0xBA00);
     emit_word(p.io, 0xBF00);
     emit_word(p.io, 0x5800);
-    emit_text(p.io, "?PLC" + std::to_string(x.plc_label_counter));
-    ++x.plc_label_counter;
+    emit_text(p.io, "?PLC" + std::to_string(x.statement_true_exit));
   }
   return flow::go;
 }
@@ -405,6 +408,9 @@ void abandon_statement(Parser& p) {
 
 void parse_expression(Parser& p) {
   ExpressionState& x = p.expr;
+  // The label states a conditional operator saved are given back if the expression stops
+  // before its ':' is evaluated.
+  const std::size_t label_depth = p.flow.labels.label_state_stack.size();
   start_expression(p);
   flow f = flow::go;
   while (!x.expression_done && f == flow::go) {
@@ -415,13 +421,16 @@ void parse_expression(Parser& p) {
       lookup_directive(p);
       continue;
     }
-    if (ch == ';' || ch == '{' || ch == '}' || ch == '\0' || x.condition_end) {
+    const bool element_end = x.end_at_comma && ch == ',' && x.paren_depth == 0 && x.bracket_depth == 0;
+    if (ch == ';' || ch == '{' || ch == '}' || ch == '\0' || x.condition_end || element_end) {
       f = finish_expression(p);
       break;
     }
     f = next_operator(p) ? handle_operator(p) : read_operand(p);
   }
   if (f == flow::abandon) abandon_statement(p);
+  while (p.flow.labels.label_state_stack.size() >= label_depth + 5) pop_label_group(p);
+  p.fn.last_was_return = x.return_seen_flag;
   p.stmt.condition_end = x.condition_end;
   p.stmt.start_in_paren = false;
 }

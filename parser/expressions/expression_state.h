@@ -94,6 +94,19 @@ struct ExpressionState {
   // --- for the whole pass ---
   std::int32_t plc_label_counter = 0;
   std::int32_t logic_chain_counter = 0;
+  // Conditions and calls: the "?PLC" number of a statement condition's true exit (-1 when the
+  // expression has none), the "?PLC" number each "?" node took when the walk entered it, whether
+  // the tree's root is a statement condition that jumps, the one-bit test member access has
+  // written for the next comparison, and the state of the call being translated.
+  std::int32_t statement_true_exit = -1;
+  std::array<std::int32_t, max_nodes> question_label{};
+  bool condition_root_jumps = false;
+  bool bit_test_done_flag = false;
+  std::int32_t argument_bytes = 0;
+  bool varargs_call_flag = false;
+  bool call_value_ignored = false;
+  // Set by an initializer's "sizeof" value: a ',' outside brackets ends the expression.
+  bool end_at_comma = false;
   // One byte per byte of the function's temporaries area: bits 0-6 the size of the temporary
   // there, bit 7 used during this function.
   std::array<std::uint8_t, temp_map_size> temp_map{};

@@ -552,6 +552,12 @@ flow read_name_or_number(Parser& p) {
     if (literal || text.size() < symbol_name_size) text += *c;
     ++c;
   }
+  if (operator_follows && x.end_at_comma && x.current_row == row::comma && x.paren_depth == 0 &&
+      x.bracket_depth == 0) {
+    // The ',' that ends an initializer's element is left for the initializer.
+    c = x.token_start;
+    operator_follows = false;
+  }
   const char* after = operator_follows ? x.token_start : c;
   flow f = flow::go;
   if (literal) {

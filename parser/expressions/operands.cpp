@@ -88,12 +88,15 @@ void emit_u16(Parser& p, std::uint32_t v) {
   emit_byte(p.io, static_cast<std::uint8_t>(v >> 8 & 0xFF));
 }
 
-void emit_operand(Parser& p, operand_entry& e, std::string_view suffix, bool with_place_rule) {
+void emit_operand(Parser& p, operand_entry& e, std::string_view suffix, bool with_place_rule,
+                  const std::string_view* fixed_text = nullptr) {
   ExpressionState& x = p.expr;
   emit_word(p.io, 0x4300);
   std::string text;
   char number[24];
-  if ((e.s.sy_kind & (kind::frame_local | kind::temporary)) != 0) {
+  if (fixed_text != nullptr) {
+    text = *fixed_text;
+  } else if ((e.s.sy_kind & (kind::frame_local | kind::temporary)) != 0) {
     std::snprintf(number, sizeof number, "%+ld", static_cast<long>(e.s.sy_offset));
     text = number;
     if (x.release_temp_flag && (e.s.sy_kind & kind::temporary) != 0) release_temp(p, e.s.sy_offset);
@@ -131,6 +134,10 @@ void emit_operand_record(Parser& p, operand_entry& e) { emit_operand(p, e, {}, t
 
 void emit_operand_record_suffix(Parser& p, operand_entry& e, std::string_view suffix) {
   emit_operand(p, e, suffix, false);
+}
+
+void emit_operand_record_text(Parser& p, operand_entry& e, std::string_view text) {
+  emit_operand(p, e, {}, true, &text);
 }
 
 void emit_field_records(Parser& p, const operand_entry& e) {

@@ -25,6 +25,8 @@ int type_code_of_class(std::uint8_t cls);
 // The operand record of an entry; with release_temp_flag set a temporary is freed by it.
 void emit_operand_record(Parser& p, operand_entry& e);
 void emit_operand_record_suffix(Parser& p, operand_entry& e, std::string_view suffix);
+// The operand record of an entry with a text of the caller's (a call's argument byte count).
+void emit_operand_record_text(Parser& p, operand_entry& e, std::string_view text);
 // field_start and field_size of a bit-field member.
 void emit_field_records(Parser& p, const operand_entry& e);
 // The warning for a frame local read before anything was assigned to it.

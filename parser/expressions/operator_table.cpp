@@ -9,6 +9,9 @@
 #include "parser/expressions/increments.h"
 #include "parser/expressions/indexing.h"
 #include "parser/expressions/member_access.h"
+#include "parser/expressions/calls.h"
+#include "parser/expressions/conditional_cast.h"
+#include "parser/expressions/conditions.h"
 #include "parser/frame/parser.h"
 #include "pass_support/compiler_state.h"
 
@@ -38,7 +41,7 @@ const std::array<operator_row, operator_rows> operator_table = {{
     {"--", 38, 37, 0, pre_decrement_operator},
     {"++", 38, 37, 0, post_increment_operator},
     {"--", 38, 37, 0, post_decrement_operator},
-    {"sizeof", 38, 37, 0, pending},
+    {"sizeof", 38, 37, 0, handle_sizeof},
     {"*", 33, 34, 0, handle_mult},
     {"/", 33, 34, 0, handle_div},
     {"%", 33, 34, 0, handle_mod},
@@ -46,19 +49,19 @@ const std::array<operator_row, operator_rows> operator_table = {{
     {"-", 31, 32, 0, handle_sub},
     {">>", 29, 30, 0, handle_shift_right},
     {"<<", 29, 30, 0, handle_shift_left},
-    {"<", 27, 28, 0, pending},
-    {">", 27, 28, 0, pending},
-    {"<=", 27, 28, 0, pending},
-    {">=", 27, 28, 0, pending},
-    {"==", 25, 26, 0, pending},
-    {"!=", 25, 26, 0, pending},
+    {"<", 27, 28, 0, handle_less},
+    {">", 27, 28, 0, handle_greater},
+    {"<=", 27, 28, 0, handle_less_equal},
+    {">=", 27, 28, 0, handle_greater_equal},
+    {"==", 25, 26, 0, handle_equal},
+    {"!=", 25, 26, 0, handle_not_equal},
     {"&", 23, 24, 0, handle_bit_and},
     {"^", 21, 22, 0, handle_bit_xor},
     {"|", 19, 20, 0, handle_bit_or},
-    {"&&", 17, 18, 0, pending},
-    {"||", 15, 16, 0, pending},
-    {"?", 14, 13, 0, pending},
-    {":", 12, 11, 0, pending},
+    {"&&", 17, 18, 0, handle_logical_and},
+    {"||", 15, 16, 0, handle_logical_or},
+    {"?", 14, 13, 0, handle_question},
+    {":", 12, 11, 0, handle_colon},
     {"=", 10, 9, 1, assign_operator},
     {"+=", 10, 9, 1, handle_add},
     {"-=", 10, 9, 1, handle_sub},
@@ -70,17 +73,17 @@ const std::array<operator_row, operator_rows> operator_table = {{
     {"&=", 10, 9, 1, handle_bit_and},
     {"^=", 10, 9, 1, handle_bit_xor},
     {"|=", 10, 9, 1, handle_bit_or},
-    {",", 8, 7, 0, pending},
-    {"return", 5, 6, 0, pending},
-    {"(cast)", 38, 37, 0, pending},
-    {"(call)", 0, 0, 0, pending},
-    {"switch", 4, 3, 0, pending},
+    {",", 8, 7, 0, comma_operator},
+    {"return", 5, 6, 0, return_operator},
+    {"(cast)", 38, 37, 0, handle_cast},
+    {"(call)", 0, 0, 0, call_operator},
+    {"switch", 4, 3, 0, switch_operator},
     {"(address)", 0, 0, 0, deref_level_operator},
-    {"return", 0, 0, 0, pending},
+    {"return", 0, 0, 0, return_void_operator},
     {"(evaluated)", 0, 0, 0, evaluated_operator},
     {"(not applied)", 0, 0, 0, does_nothing},
-    {"&&", 0, 0, 0, pending},
-    {"||", 0, 0, 0, pending},
+    {"&&", 0, 0, 0, handle_logical_and},
+    {"||", 0, 0, 0, handle_logical_or},
 }};
 
 int plain_row_of(int compound_row) {

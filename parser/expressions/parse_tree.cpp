@@ -1,6 +1,7 @@
 // Making, rewriting, copying and evaluating the nodes of an expression's parse tree.
 #include "parser/expressions/parse_tree.h"
 
+#include "parser/expressions/conditional_cast.h"
 #include "parser/expressions/operator_table.h"
 #include "parser/frame/parser.h"
 #include "pass_support/compiler_state.h"
@@ -178,7 +179,9 @@ int build_node(Parser& p, int r, std::int32_t extra) {
     }
     std::int32_t f = 0, e = 0, d = 0;
     if (!take(f) || !take(e) || !take(d)) return 1;
-    d = normalize_logical_operand(p, d, true);
+    // The condition of "?" is made a comparison or a chain, as an operand of "&&" is: a "!"
+    // over anything else would leave a value that nothing tests.
+    d = normalize_logical_operand(p, d, false);
     if (d == 0) return 1;
     const std::int32_t m = make_node(p, row::question, d, e, 0);
     if (m == 0) return 1;
@@ -249,6 +252,13 @@ int walk_tree(Parser& p, std::int32_t start) {
   if (is_assignment_row(t.op) && t.right != 0) {
     status = walk_tree(p, t.right);
     if (status == 0) status = walk_tree(p, t.left);
+  } else if (t.op == row::question) {
+    if (!enter_question(p, start)) return 1;
+    status = walk_tree(p, t.left);
+    if (status == 0) {
+      question_condition_done(p, start);
+      status = walk_tree(p, t.right);
+    }
   } else {
     status = walk_tree(p, t.left);
     if (status == 0) status = walk_tree(p, t.right);
@@ -270,7 +280,8 @@ int walk_tree(Parser& p, std::int32_t start) {
 
 int finish_tree(Parser& p, std::int32_t root) {
   ExpressionState& x = p.expr;
-  if (normalized_condition(p)) {
+  x.condition_root_jumps = normalized_condition(p);
+  if (x.condition_root_jumps) {
     const tree_node r = x.node(root);
     const bool test = r.is_leaf == 0 && is_test_row(r.op);
     const bool not_over_test = r.is_leaf == 0 && r.op == row::logical_not && is_test_row(x.node(r.left).op);
