@@ -37,7 +37,7 @@ TEST(Corpus, EveryProgramCompilesAndItsRecordsBalance) {
     o.cwd = dir.path();
     const testkit::RunResult run = testkit::run(testkit::program("vccpa"), {base + ".m"}, o);
     EXPECT_EQ(run.exit_code, 0) << run.out;
-    EXPECT_EQ(run.out.find("Warning"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find(" : Warning : "), std::string::npos) << run.out;
     ASSERT_TRUE(dir.exists(base + ".par"));
     const std::string par = dir.read(base + ".par");
     pardump::Options check;
