@@ -21,8 +21,6 @@ namespace {
 
 int does_nothing(Parser&) { return 0; }
 
-constexpr operator_handler pending = operator_not_yet_translated;
-
 }  // namespace
 
 const std::array<operator_row, operator_rows> operator_table = {{
