@@ -96,7 +96,7 @@ int declare_function(Parser& p, std::string& name, const char* parameters) {
   }
   if (d.pointer_decl_flag) {
     e->sy_kind |= kind::pointer;
-    e->sy_indirection = static_cast<std::uint8_t>(d.pointer_levels);
+    e->sy_indirection = static_cast<std::int8_t>(d.pointer_levels);
     e->sy_value_type = p.opt.internal_flag && !d.const_flag ? pointer_class(ps::pk_near) : pointer_class(ps::pk_far);
     e->sy_base_type = d.base_class;
   } else {
@@ -221,7 +221,7 @@ void type_member(Parser& p, symbol_entry& e) {
   if (d.pointer_decl_flag) {
     e.sy_value_type = pointer_class((struct_place & place_flag::internal) != 0 ? ps::pk_near : ps::pk_far);
     e.sy_base_type = d.base_class;
-    e.sy_indirection = static_cast<std::uint8_t>(d.pointer_levels);
+    e.sy_indirection = static_cast<std::int8_t>(d.pointer_levels);
   } else {
     e.sy_value_type = d.base_class;
   }
@@ -274,7 +274,7 @@ void type_object(Parser& p, symbol_entry& e) {
   }
   if (d.pointer_decl_flag) {
     set_pointer_kind(p, e);
-    e.sy_indirection = static_cast<std::uint8_t>(d.pointer_levels);
+    e.sy_indirection = static_cast<std::int8_t>(d.pointer_levels);
   } else {
     e.sy_value_type = d.base_class;
   }
@@ -457,7 +457,7 @@ int parse_declarators(Parser& p) {
         end_declaration(p);
         return 1;
       }
-      e->sy_indirection = static_cast<std::uint8_t>(d.pointer_levels + dims);
+      e->sy_indirection = static_cast<std::int8_t>(d.pointer_levels + dims);
       e->sy_dim_count = static_cast<std::uint8_t>(dims);
       const bool structure_member =
           d.in_struct_flag && (p.structs.member_tag != nullptr || p.structs.member_forward_row >= 0);

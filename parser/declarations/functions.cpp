@@ -175,7 +175,7 @@ void set_return_type(Parser& p, symbol_entry& f) {
     f.sy_value_type = f.sy_base_type = ps::state().int_class;
   } else if (d.ret_is_pointer) {
     f.sy_kind |= kind::pointer;
-    f.sy_indirection = static_cast<std::uint8_t>(d.ret_levels);
+    f.sy_indirection = static_cast<std::int8_t>(d.ret_levels);
     f.sy_value_type = ptr_class;
     f.sy_base_type = d.ret_class;
   } else {
@@ -463,7 +463,7 @@ struct PrototypeReader {
     static constexpr std::uint8_t classes[] = {0, ps::class_char, ps::class_int, ps::class_long, ps::class_float,
                                                ps::class_double};
     const std::uint8_t type_class = code >= 0 && code <= 5 ? classes[code] : 0;
-    e->sy_indirection = static_cast<std::uint8_t>(levels + dims + (function_pointer ? 1 : 0));
+    e->sy_indirection = static_cast<std::int8_t>(levels + dims + (function_pointer ? 1 : 0));
     e->sy_dim_count = static_cast<std::uint8_t>(dims);
     if (tag != nullptr) {
       e->sy_value_type = banked ? pointer_class(ps::pk_banked)

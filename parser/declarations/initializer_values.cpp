@@ -11,6 +11,7 @@
 #include "parser/declarations/storage_records.h"
 #include "parser/expressions/char_constant.h"
 #include "parser/expressions/constant_expression.h"
+#include "parser/expressions/expression_parser.h"
 #include "parser/frame/parser.h"
 #include "pass_support/compiler_state.h"
 
@@ -158,10 +159,25 @@ record_word string_word(const Placement& k) {
 
 std::string numbered(std::string_view prefix, int n) { return std::string(prefix) + std::to_string(n); }
 
-// The value of a "sizeof" element comes from the expression parser, which is not built yet.
-bool sizeof_value(Parser& p, std::string&) {
-  report(p.diag, msg::syntax_error);
-  return false;
+// A "sizeof" in a value (the cursor on its 's'): the expression parser translates it, up to
+// the ',' or brace that ends the element, and the literal the size became is the value's text.
+bool sizeof_value(Parser& p, std::string& out) {
+  StatementState& s = p.stmt;
+  ExpressionState& x = p.expr;
+  const bool keep = s.keep_operand_numbering;
+  const int errors = pass_support::state().error_count;
+  s.keep_operand_numbering = true;
+  x.end_at_comma = true;
+  parse_expression(p);
+  x.end_at_comma = false;
+  s.keep_operand_numbering = keep;
+  if (pass_support::state().error_count != errors) return false;
+  if (x.tree_root == 0) {
+    report(p.diag, msg::syntax_error);
+    return false;
+  }
+  out += x.entry(x.node(x.tree_root).operand_no).text_view();
+  return true;
 }
 
 // A number token: hex with 'h', octal with 'o' (unless an 8 or 9 is among its digits), decimal
@@ -220,9 +236,13 @@ bool member_offsets(Parser& p, const symbol_entry& owner, std::int32_t& offset) 
 // A name in a value, with the members and indexes that follow it.
 bool name_text(Parser& p, std::string& out) {
   const char*& c = p.cursor();
+  const char* start = c;
   std::string word;
   while (is_name_char(*c)) word += *c++;
-  if (word == "sizeof") return sizeof_value(p, out);
+  if (word == "sizeof") {
+    c = start;
+    return sizeof_value(p, out);
+  }
   // The name as it is stored (and labelled): at most 32 characters with its '_'.
   std::string stored = std::string(1, prefix_c_name) + word.substr(0, symbol_name_size - 1);
   out += stored;

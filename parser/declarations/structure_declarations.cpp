@@ -117,7 +117,7 @@ int structure_function(Parser& p, symbol_entry& tag, std::string& name, const ch
   }
   if (d.pointer_decl_flag) {
     e->sy_kind |= kind::pointer;
-    e->sy_indirection = static_cast<std::uint8_t>(d.pointer_levels);
+    e->sy_indirection = static_cast<std::int8_t>(d.pointer_levels);
     if (k.B || k.K || k.M) e->sy_place_flags |= place_flag::banked;
     e->sy_value_type = k.I && !k.C ? pointer_class(ps::pk_near) : pointer_class(ps::pk_far);
     e->sy_base_type = 0;
@@ -374,7 +374,7 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
         e->sy_kind |= kind::pointer;
         e->sy_value_type = banked ? pointer_class(ps::pk_banked) : (k.I && !k.C) ? pointer_class(ps::pk_near) : pointer_class(ps::pk_far);
         e->sy_struct_flags |= struct_flag::structure_pointer;
-        e->sy_indirection = static_cast<std::uint8_t>(d.pointer_levels);
+        e->sy_indirection = static_cast<std::int8_t>(d.pointer_levels);
       } else {
         e->sy_value_type = (k.I && !k.C) ? pointer_class(ps::pk_near) : pointer_class(ps::pk_far);
       }
@@ -386,7 +386,7 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
       if (d.function_pointer_flag) {
         e->sy_kind |= kind::function | kind::function_pointer;
         if (d.static_flag) e->sy_link_flags |= link_flag::is_static;
-        e->sy_indirection = static_cast<std::uint8_t>(d.pointer_levels);
+        e->sy_indirection = static_cast<std::int8_t>(d.pointer_levels);
       }
       t.member_lookup = false;
       int dims = 0;
@@ -395,7 +395,7 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
         return 1;
       }
       if (dims != 0) {
-        e->sy_indirection = static_cast<std::uint8_t>(d.pointer_levels + dims);
+        e->sy_indirection = static_cast<std::int8_t>(d.pointer_levels + dims);
         e->sy_dim_count = static_cast<std::uint8_t>(dims);
         e->sy_kind |= kind::array;
       }
@@ -413,7 +413,7 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
           }
           if (*c == ')') ++c;
         }
-        e->sy_indirection = static_cast<std::uint8_t>(d.pointer_levels);
+        e->sy_indirection = static_cast<std::int8_t>(d.pointer_levels);
       }
       const bool data_definition = !p.stmt.in_function_flag || d.static_flag || d.extern_flag;
       if (data_definition) {

@@ -107,7 +107,7 @@ struct symbol_entry {
   std::uint16_t sy_field_start = 0;
   std::uint16_t sy_field_width = 0;
   std::uint16_t sy_scope_level = 0;
-  std::uint8_t sy_indirection = 0;
+  std::int8_t sy_indirection = 0;  // signed: indexing and "*" may take it below zero
   std::uint16_t sy_section_mask = 0;
   symbol_entry* sy_struct_tag = nullptr;
 

@@ -9,6 +9,7 @@
 #include "parser/declarations/declaration_state.h"
 #include "parser/declarations/functions.h"
 #include "parser/declarations/symbol_table.h"
+#include "parser/expressions/expression_state.h"
 #include "parser/frame/diagnostics.h"
 #include "parser/frame/options.h"
 #include "parser/frame/pass_io.h"
@@ -65,6 +66,7 @@ struct Parser {
   ControlState flow;   // label states, switch stacks, blocks, label lists
   FunctionState fn;    // the function being defined
   ctc::ctc_state ev;  // the constant evaluator, bound to the section cursor
+  ExpressionState expr;
 
   // Shorthands used everywhere.
   const char*& cursor() { return io.section_cursor; }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "parser/declarations/symbol_info.h"
+#include "parser/expressions/operands.h"
 #include "parser/frame/parser.h"
 #include "parser/statements/debug_lines.h"
 #include "pass_support/compiler_state.h"
@@ -152,7 +153,7 @@ void function_end(Parser& p) {
     formats::RvList rv;
     rv.rows.assign(formats::register_variable_rows, 0);
     rv.argument_size = static_cast<std::uint32_t>(p.decl.arg_offset);
-    rv.temporaries_size = 0;  // leading used bytes of the temporaries map (at most temp_map_size)
+    rv.temporaries_size = static_cast<std::uint32_t>(temporaries_size(p));  // leading used bytes of the map
     rv.locals_size = static_cast<std::uint32_t>(-p.decl.frame_offset);
     if (!io.writer->patch_rv_list(*fn.rv_list_patch_pos, rv)) io.system_error_flag = true;
   }
@@ -201,6 +202,7 @@ void function_body_start(Parser& p) {
   emit_text(io, numbered("?LSC", n));
   p.flow.switches.clear();
   p.stmt.switch_operand_done = false;
+  clear_temps(p);
   std::array<bool, register_cell_count + 1> in_use{};
   const auto mark = [&in_use](std::size_t row) {
     in_use[row] = true;

@@ -66,8 +66,8 @@ struct GoldenCase {
   std::string out;
 };
 
-// The record sequences of every statement form, in one function f(); conditions and expressions
-// write nothing of their own yet.
+// The record sequences of every statement form, in one function f(), with the records of their
+// conditions and expressions.
 TEST_F(vccpaStatements, RecordSequencesOfEachStatement) {
   const std::string warn = "t.c : Line #     4 : Warning : ";
   const GoldenCase cases[] = {
@@ -177,7 +177,7 @@ TEST_F(vccpaStatements, DebugLinesCarryCSourceOffsets) {
   // Statements: start and end offsets, loop tops and bottoms with their nesting levels.
   const std::string c_text = "f()\n{\n  while (a) {\n    for (;;)\n      x = 1;\n  }\n  goto out;\nout: ;\n}\n";
   dir_.write("t.c", c_text);
-  const Result s = run(".filename t.c\n" + c_text, {"-C"});
+  const Result s = run("extern int a, x;\n.filename t.c\n" + c_text, {"-C"});
   EXPECT_EQ(s.run.out, "");
   const std::string l = listing_of(s.par);
   for (const char* line : {
@@ -192,7 +192,7 @@ TEST_F(vccpaStatements, DebugLinesCarryCSourceOffsets) {
     EXPECT_NE(l.find(line), std::string::npos) << line << "\n" << l;
   }
   // Inside a macro expansion statements get no start and end lines; loops still do.
-  const Result m = run(".filename t.c\nf()\n{\n.macstart 10,3\n  while (a) x;\n.macend 10,3\n}\n", {"-C"});
+  const Result m = run("extern int a, x;\n.filename t.c\nf()\n{\n.macstart 10,3\n  while (a) x = 1;\n.macend 10,3\n}\n", {"-C"});
   const std::string ml = listing_of(m.par);
   EXPECT_NE(ml.find("whi_top_line"), std::string::npos) << ml;
   const auto count = [&ml](const std::string& text) {
@@ -213,25 +213,25 @@ struct ErrorCase {
 // Misused statement keywords: a message each, no output file, and never a crash.
 TEST_F(vccpaStatements, StatementKeywordMessages) {
   const ErrorCase cases[] = {
-      {"case outside a switch", "case 1: x;", "Case Not in Switch"},
-      {"default outside a switch", "default: x;", "Case Not in Switch"},
-      {"a second default", "switch (a) { default: x; default: y; }", "Duplicate 'Switch' Case"},
-      {"two equal cases", "switch (a) { case 2: x; case 1+1: y; }", "Duplicate 'Switch' Case"},
-      {"a case without colon", "switch (a) { case 1\n x; }", "Missing Colon on Case Statement"},
+      {"case outside a switch", "case 1: x = 1;", "Case Not in Switch"},
+      {"default outside a switch", "default: x = 1;", "Case Not in Switch"},
+      {"a second default", "switch (a) { default: x = 1; default: y = 1; }", "Duplicate 'Switch' Case"},
+      {"two equal cases", "switch (a) { case 2: x = 1; case 1+1: y = 1; }", "Duplicate 'Switch' Case"},
+      {"a case without colon", "switch (a) { case 1\n x = 1; }", "Missing Colon on Case Statement"},
       {"break outside loops", "break;", "Illegal 'break'"},
       {"continue in a switch only", "switch (a) { case 1: continue; }", "Illegal 'continue'"},
-      {"else without if", "x; else y;", "Unbalanced 'else'"},
-      {"for without parenthesis", "for ;;) x;", "Missing Left Parenthesis"},
-      {"do without while", "do x; y;", "Do Loop 'while' Statement Missing"},
-      {"do-while without ';'", "do x; while (a) y;", "Missing Semi-Colon"},
-      {"if without parenthesis", "if a) x;", "Syntax Error"},
+      {"else without if", "x = 1; else y = 1;", "Unbalanced 'else'"},
+      {"for without parenthesis", "for ;;) x = 1;", "Missing Left Parenthesis"},
+      {"do without while", "do x = 1; y = 1;", "Do Loop 'while' Statement Missing"},
+      {"do-while without ';'", "do x = 1; while (a) y = 1;", "Missing Semi-Colon"},
+      {"if without parenthesis", "if a) x = 1;", "Syntax Error"},
       {"goto an undefined label", "goto nowhere;", "Undefined Symbol -> nowhere"},
-      {"a label defined twice", "l: x; l: y;", "Redefinition of Symbol -> l"},
-      {"one brace too many", "x; }", "Unbalanced Braces"},
+      {"a label defined twice", "l: x = 1; l: y = 1;", "Redefinition of Symbol -> l"},
+      {"one brace too many", "x = 1; }", "Unbalanced Braces"},
   };
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(c.what);
-    const Result r = run(".filename t.c\nf()\n{\n" + c.body + "\n}\n");
+    const Result r = run(".filename t.c\nint a, x, y;\nf()\n{\n" + c.body + "\n}\n");
     const std::string first = r.run.out.substr(0, r.run.out.find('\n'));
     EXPECT_TRUE(first.starts_with("t.c : Line #") && first.ends_with(" : " + c.first_line)) << r.run.out;
     EXPECT_EQ(r.run.exit_code, 1);
@@ -239,7 +239,7 @@ TEST_F(vccpaStatements, StatementKeywordMessages) {
   }
   {
     SCOPED_TRACE("a keyword statement outside a function");
-    const Result r = run(".filename t.c\nwhile (a) x;\n");
+    const Result r = run(".filename t.c\nwhile (a) x = 1;\n");
     EXPECT_EQ(r.run.out.substr(0, r.run.out.find('\n')), "t.c : Line #     1 : Unrecognized or Missing Keyword");
     EXPECT_EQ(r.run.exit_code, 1);
   }
@@ -263,7 +263,7 @@ TEST_F(vccpaStatements, LimitsEndWithAMessage) {
   for (int i = 0; i < 300; ++i) nested += "{";
   for (int i = 0; i < 300; ++i) nested += "}";
   std::string cases = "switch (a) {\n";
-  for (int i = 0; i < 1000; ++i) cases += "case " + std::to_string(i) + ": x;\n";
+  for (int i = 0; i < 1000; ++i) cases += "case " + std::to_string(i) + ": x = 1;\n";
   cases += "}";
   std::string gotos;
   for (int i = 0; i < 600; ++i) gotos += "goto l" + std::to_string(i) + ";\n";
@@ -271,7 +271,7 @@ TEST_F(vccpaStatements, LimitsEndWithAMessage) {
   for (int i = 0; i < 160; ++i) switches += "switch (a) {\n";
   std::string ifs;
   for (int i = 0; i < 120; ++i) ifs += "if (a)\n";
-  ifs += "x;";
+  ifs += "x = 1;";
   const struct {
     const char* what;
     std::string body;
@@ -286,7 +286,7 @@ TEST_F(vccpaStatements, LimitsEndWithAMessage) {
   };
   for (const auto& c : limits) {
     SCOPED_TRACE(c.what);
-    const Result r = run(".filename t.c\nf()\n{\n" + c.body + "\n}\n");
+    const Result r = run(".filename t.c\nint a, x;\nf()\n{\n" + c.body + "\n}\n");
     EXPECT_NE(r.run.out.find(c.expected), std::string::npos) << r.run.out.substr(0, 400);
     EXPECT_EQ(r.run.exit_code, 1);
     EXPECT_FALSE(r.par_exists);

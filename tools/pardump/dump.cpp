@@ -6,6 +6,7 @@
 
 #include "formats/record_reader.h"
 #include "tools/pardump/listing.h"
+#include "tools/pardump/operand_check.h"
 #include "tools/pardump/pardump.h"
 
 namespace pardump {
@@ -32,6 +33,7 @@ int check_records(std::span<const std::uint8_t> data, const std::string& name, c
   RecordReader reader(data, ReaderOptions{options.flavour});
   std::vector<Record> switches;
   std::set<std::size_t> case_lists;
+  OperandBalance balance;
   for (;;) {
     Record r;
     const ReadStatus status = reader.next(r);
@@ -40,6 +42,7 @@ int check_records(std::span<const std::uint8_t> data, const std::string& name, c
     if (options.check_parser && !row.parser_writes)
       return problem(r.offset, std::string(row.name) + " is never written by the parser");
     if (out) *out << format_record(r, options.flavour) << "\n";
+    if (options.check_operands && !balance.take(r)) return problem(balance.problem_offset(), balance.problem());
     if (row.payload == PayloadKind::switch_operation && options.flavour == Flavour::par) switches.push_back(r);
     if (row.payload == PayloadKind::case_list) case_lists.insert(r.offset);
     if (status == ReadStatus::end) break;

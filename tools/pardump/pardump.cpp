@@ -1,11 +1,15 @@
 // Command line of pardump, the developer tool that validates, prints and builds record files.
 //
-//   pardump [--p1] [--check-parser] FILE               validate FILE, print one record per line
+//   pardump [--p1] [--check-parser] [--check-operands] FILE
+//                                                      validate FILE, print one record per line
 //   pardump [--p1] [--check-parser] --build LISTING OUT  build OUT from a listing ("-": stdin)
 //   pardump --help
 //
 // --p1 reads and writes the pre-optimizer's form (switch case lists inline, no case_list
-// records); --check-parser also refuses the codes the parser never writes. Exit status 0 when
+// records); --check-parser also refuses the codes the parser never writes; --check-operands
+// refuses a file whose operand number (reset_operand_number 0, operand and deleted_operand +1,
+// inc_operand_number and dec_operand_number by their modifier) goes below 0 or is not 0 at a
+// reset_operand_number or at end_of_file. Exit status 0 when
 // the file is valid (or was built), 1 otherwise, with the reason on standard error.
 //
 // Listing syntax (what the dump prints and --build reads; one record per line, LF or CR LF):
@@ -49,13 +53,14 @@ namespace pardump {
 namespace {
 
 const char usage[] =
-    "usage: pardump [--p1] [--check-parser] FILE\n"
+    "usage: pardump [--p1] [--check-parser] [--check-operands] FILE\n"
     "       pardump [--p1] [--check-parser] --build LISTING OUT\n"
     "       pardump --help\n"
     "Validates an intermediate record file and prints one record per line, or builds one\n"
     "from a listing in the same syntax (LISTING \"-\" reads standard input).\n"
     "  --p1            the pre-optimizer's form (case lists inline after switch_operation)\n"
-    "  --check-parser  also refuse record codes the parser never writes\n";
+    "  --check-parser  also refuse record codes the parser never writes\n"
+    "  --check-operands  also refuse an unbalanced operand number\n";
 
 }  // namespace
 
@@ -71,6 +76,8 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
       options.flavour = formats::Flavour::p1;
     } else if (a == "--check-parser") {
       options.check_parser = true;
+    } else if (a == "--check-operands") {
+      options.check_operands = true;
     } else if (a == "--build") {
       build = true;
     } else if (a.size() > 1 && a[0] == '-') {

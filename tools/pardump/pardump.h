@@ -17,6 +17,7 @@ inline constexpr std::size_t listing_limit = 16 * 1024 * 1024;
 struct Options {
   formats::Flavour flavour = formats::Flavour::par;
   bool check_parser = false;  // refuse codes the parser never writes
+  bool check_operands = false;  // refuse an unbalanced operand number (OperandBalance)
 };
 
 // Validates the records in data (named name in messages), as a reader of the flavour reads

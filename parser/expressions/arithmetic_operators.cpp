@@ -1,0 +1,174 @@
+// The arithmetic, bitwise and shift operators: the record word, the signedness and the
+// pointer scaling of each, then the common emitter; the unary minus, complement and logical
+// not, with their in-place form at the root of an expression statement.
+#include "parser/expressions/arithmetic_operators.h"
+
+#include "parser/expressions/assignment.h"
+#include "parser/expressions/operands.h"
+#include "parser/expressions/operation.h"
+#include "parser/expressions/operator_table.h"
+#include "parser/expressions/parse_tree.h"
+#include "parser/expressions/unary_operation.h"
+#include "parser/frame/parser.h"
+#include "pass_support/compiler_state.h"
+
+namespace vccpa {
+
+namespace ps = pass_support;
+
+namespace {
+
+bool struct_typed(const operand_view& v) { return (v.vw_struct_flags & struct_flag::structure_typed) != 0; }
+bool near_kind(const operand_view& v) {
+  return (v.vw_place_flags & place_flag::banked) == 0 && (v.vw_place_flags & place_flag::internal) != 0;
+}
+bool is_unsigned(const operand_view& v) { return (v.vw_kind & kind::is_unsigned) != 0; }
+
+void load_both(Parser& p) {
+  load_right_operand(p);
+  load_left_operand(p);
+}
+
+// The scaling of the other operand by the element the pointer operand ptr points to: a
+// pointer element by the pointer's record type, a structure by its size, else by the base
+// type's code (nothing for char). first: the other operand is operand 1.
+void request_scaling(ExpressionState& x, const operand_view& ptr, bool first) {
+  auto& r = x.scale_requests;
+  const bool near = near_kind(ptr);
+  auto set = [&](int plain, int internal, std::int32_t value) {
+    r[static_cast<std::size_t>(near ? internal : plain)] = value;
+  };
+  if (ptr.vw_indirection > 1) {
+    set(first ? scale::oper1 : scale::oper2, first ? scale::internal_oper1 : scale::internal_oper2,
+        pointer_record_type_of(ptr));
+  } else if (struct_typed(ptr)) {
+    set(first ? scale::struct_oper1 : scale::struct_oper2,
+        first ? scale::struct_internal_oper1 : scale::struct_internal_oper2, static_cast<std::int32_t>(ptr.vw_struct_size));
+  } else if (const int code = type_code_of_class(ptr.vw_base_type); code > 1) {
+    set(first ? scale::oper1 : scale::oper2, first ? scale::internal_oper1 : scale::internal_oper2, code);
+  }
+}
+
+// The unscaling of a difference of two pointers to the left operand's element.
+void request_unscaling(ExpressionState& x, const operand_view& left) {
+  auto& r = x.scale_requests;
+  const bool near = near_kind(left);
+  if (left.vw_indirection > 1) {
+    r[near ? scale::unscale_internal_oper1 : scale::unscale_oper1] = pointer_record_type_of(left);
+  } else if (struct_typed(left)) {
+    r[near ? scale::struct_unscale_internal_oper1 : scale::struct_unscale_oper1] =
+        static_cast<std::int32_t>(left.vw_struct_size);
+  } else if (const int code = type_code_of_class(left.vw_base_type); code > 1) {
+    r[near ? scale::unscale_internal_oper1 : scale::unscale_oper1] = code;
+  }
+}
+
+// The in-place form of a unary operator at the root: an assignment of the operation's result
+// back to a copy of its operand.
+int in_place(Parser& p, std::uint16_t in_place_word) {
+  ExpressionState& x = p.expr;
+  const std::int32_t self = x.current_node;
+  const std::int32_t operand = new_operand(p);
+  if (operand == 0) return 1;
+  x.entry(operand) = x.entry(x.node(x.node(self).left).operand_no);
+  const std::int32_t leaf = make_leaf(p, operand);
+  if (leaf == 0) return 1;
+  if (x.node_count + 1 >= max_nodes) {
+    report(p.diag, msg::parser_node_limit);
+    return 1;
+  }
+  const std::int32_t assign = ++x.node_count;
+  x.node(assign) = tree_node{.parent = 0, .left = leaf, .right = self, .op = row::assign, .operand_no = 0, .extra = 0, .is_leaf = 0};
+  x.node(leaf).parent = assign;
+  x.node(self).parent = assign;
+  x.tree_root = assign;
+
+  x.in_place_unary_flag = true;
+  const int status = unary_operation(p, in_place_word, 0, 0);
+  if (status != 0) return status;
+  tree_node& n = x.node(self);
+  n.operand_no = x.node(n.left).operand_no;
+  n.left = n.right = n.op = 0;
+  x.current_node = assign;
+  const int assigned = assign_operator(p);
+  x.current_node = self;
+  return assigned;
+}
+
+// An operand a value can be stored back into: a named variable, or an object reached through
+// a pointer. The in-place form is only taken for these.
+bool assignable(const operand_view& v) {
+  if ((v.vw_state & opnd::through_pointer) != 0) return true;
+  const bool function = (v.vw_kind & kind::function) != 0 && (v.vw_kind & kind::function_pointer) == 0;
+  return v.vw_value_type != value_type::literal && !function && (v.vw_kind & kind::temporary) == 0 &&
+         (v.vw_state & opnd::in_oper1) == 0 && (v.vw_call_flags & opnd::called_function) == 0;
+}
+
+int unary_handler(Parser& p, std::uint16_t word, std::uint16_t in_place_word, int third) {
+  ExpressionState& x = p.expr;
+  if (x.current_node == x.tree_root) {
+    load_left_operand(p);
+    if (assignable(x.left_view)) return in_place(p, in_place_word);
+  }
+  return unary_operation(p, word, 0, third);
+}
+
+}  // namespace
+
+int operands_signed(Parser& p) {
+  load_both(p);
+  return is_unsigned(p.expr.left_view) || is_unsigned(p.expr.right_view) ? 0 : 1;
+}
+
+int handle_mult(Parser& p) { return emit_operation(p, operands_signed(p) != 0 ? oper::mult : oper::uns_mult, 0, 0, 1); }
+int handle_div(Parser& p) { return emit_operation(p, operands_signed(p) != 0 ? oper::div : oper::uns_div, 0, 0, 1); }
+int handle_mod(Parser& p) { return emit_operation(p, operands_signed(p) != 0 ? oper::mod : oper::uns_mod, 0, 0, 0); }
+
+int handle_add(Parser& p) {
+  ExpressionState& x = p.expr;
+  load_both(p);
+  const operand_view& l = x.left_view;
+  const operand_view& r = x.right_view;
+  const bool ls = struct_typed(l), rs = struct_typed(r);
+  const bool lp = l.vw_indirection != 0, rp = r.vw_indirection != 0;
+  if (ls && !rs) request_scaling(x, l, false);
+  else if (rs && !ls) request_scaling(x, r, true);
+  else if (ls && rs) report(p.diag, msg::illegal_pointer_operation);
+  else if (lp && !rp) request_scaling(x, l, false);
+  else if (rp && !lp) request_scaling(x, r, true);
+  else if (lp && rp) report(p.diag, msg::illegal_pointer_operation);
+  return emit_operation(p, oper::add, 1, 0, 1);
+}
+
+int handle_sub(Parser& p) {
+  ExpressionState& x = p.expr;
+  load_both(p);
+  const operand_view& l = x.left_view;
+  const operand_view& r = x.right_view;
+  const bool ls = struct_typed(l), rs = struct_typed(r);
+  const bool lp = l.vw_indirection != 0, rp = r.vw_indirection != 0;
+  if (ls && !rs) request_scaling(x, l, false);
+  else if (rs && !ls) report(p.diag, msg::illegal_pointer_operation);
+  else if (ls && rs) request_unscaling(x, l);
+  else if (lp && !rp) request_scaling(x, l, false);
+  else if (rp && !lp) report(p.diag, msg::illegal_pointer_operation);
+  else if (lp && rp) request_unscaling(x, l);
+  return emit_operation(p, oper::sub, 1, 1, 1);
+}
+
+int handle_shift_right(Parser& p) {
+  load_both(p);
+  const bool either_unsigned = is_unsigned(p.expr.left_view) || is_unsigned(p.expr.right_view);
+  return emit_operation(p, either_unsigned ? oper::u_sr : oper::s_sr, 0, 0, 0);
+}
+
+int handle_shift_left(Parser& p) { return emit_operation(p, oper::sl, 0, 0, 0); }
+int handle_bit_and(Parser& p) { return emit_operation(p, oper::bit_and, 0, 0, 0); }
+int handle_bit_xor(Parser& p) { return emit_operation(p, oper::bit_xor, 0, 0, 0); }
+int handle_bit_or(Parser& p) { return emit_operation(p, oper::bit_or, 0, 0, 0); }
+
+int handle_negate(Parser& p) { return unary_handler(p, unary::neg, unary::neg_equals, 1); }
+int handle_complement(Parser& p) { return unary_handler(p, unary::bit_not, unary::not_equals, 0); }
+int handle_logical_not(Parser& p) { return unary_handler(p, unary::zero_or_one, unary::zero_or_one_equals, 0); }
+
+}  // namespace vccpa

@@ -1,0 +1,462 @@
+// Assignment and address-of: the records that load, convert and store a value, and those that
+// take an object's address.
+#include "parser/expressions/assignment.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "parser/declarations/symbol_table.h"
+#include "parser/expressions/operands.h"
+#include "parser/expressions/result_placement.h"
+#include "parser/frame/parser.h"
+#include "pass_support/compiler_state.h"
+
+namespace vccpa {
+
+namespace ps = pass_support;
+using formats::CodeSet;
+
+namespace {
+
+// Record codes of this handler.
+inline constexpr std::uint8_t ld_oper1 = 0x68, ld_oper2 = 0x69, ld_oper1_immed = 0x6A, ld_oper1_addr = 0x6E,
+                              st_oper1 = 0x71, st_immed = 0x73, st_oper1_oper2_ind = 0x74, move_oper1_oper2 = 0x75;
+inline constexpr std::uint8_t char_oper1_to_int = 0x8B, reg_char_oper1_to_int = 0x7C, reg_transfer_74 = 0x74;
+inline constexpr std::uint8_t insert_field_a4 = 0xA4, field_reserved_a6 = 0xA6;
+inline constexpr std::uint8_t type_pointer = 7, type_banked_pointer = 10;
+
+void primary(Parser& p, std::uint8_t code, std::uint8_t modifier = 0) { emit_record(p.io, CodeSet::primary, code, modifier); }
+void second(Parser& p, std::uint8_t code, std::uint8_t modifier = 0) { emit_record(p.io, CodeSet::second, code, modifier); }
+void dec(Parser& p) { emit_word(p.io, 0x4501); }
+void inc(Parser& p) { emit_word(p.io, 0x4601); }
+
+// Properties of an operand as the handlers read them.
+bool is_reg(const operand_view& v) { return (v.vw_kind & kind::register_variable) != 0; }
+bool is_function(const operand_view& v) { return (v.vw_kind & kind::function) != 0 && (v.vw_kind & kind::function_pointer) == 0; }
+bool is_function_pointer(const operand_view& v) { return (v.vw_kind & kind::function) != 0 && (v.vw_kind & kind::function_pointer) != 0; }
+bool is_temporary(const operand_view& v) { return (v.vw_kind & kind::temporary) != 0; }
+bool is_literal(const operand_view& v) { return v.vw_value_type == value_type::literal; }
+bool is_argument(const operand_view& v) { return (v.vw_struct_flags & struct_flag::argument) != 0; }
+bool is_struct_typed(const operand_view& v) { return (v.vw_struct_flags & struct_flag::structure_typed) != 0; }
+bool is_struct_pointer(const operand_view& v) { return (v.vw_struct_flags & struct_flag::structure_pointer) != 0; }
+bool is_tag(const operand_view& v) { return (v.vw_struct_flags & struct_flag::tag) != 0; }
+bool page_zero(const operand_view& v) { return (v.vw_place_flags & place_flag::internal) != 0; }
+bool banked(const operand_view& v) { return (v.vw_place_flags & place_flag::banked) != 0; }
+bool in_oper1(const operand_view& v) { return (v.vw_state & opnd::in_oper1) != 0; }
+bool through_pointer(const operand_view& v) { return (v.vw_state & opnd::through_pointer) != 0; }
+bool cast_mark(const operand_view& v) { return (v.vw_literal_flags & literal_flag::cast) != 0; }
+
+// An object a value can be stored into: a named variable, or an object reached through a pointer.
+bool is_lvalue(const operand_view& v) {
+  if (through_pointer(v)) return true;
+  return !is_literal(v) && !is_function(v) && !is_temporary(v) && !in_oper1(v) && (v.vw_call_flags & 0x80) == 0;
+}
+
+std::uint8_t pointer_record_type(const operand_view& v) {
+  const auto& kinds = ps::state().pointer_kinds;
+  if (banked(v)) return kinds[ps::pk_banked].pointer_record_type;
+  if (page_zero(v)) return kinds[ps::pk_near].pointer_record_type;
+  return kinds[ps::pk_far].pointer_record_type;
+}
+
+std::uint8_t access_nibble(const operand_view& target) {
+  if (banked(target)) return 0xE0;
+  if (page_zero(target)) return 0xF0;
+  return 0;
+}
+
+std::uint8_t class_of_code(int code) {
+  static constexpr std::uint8_t classes[] = {0, ps::class_char, ps::class_int, ps::class_long, ps::class_float,
+                                             ps::class_double};
+  return code >= 1 && code <= 5 ? classes[code] : 0;
+}
+
+// Primary conversion of __oper1 from type code k to j (1 to 5), 0 for none.
+std::uint8_t conversion_code(int j, int k) {
+  // Rows: target char .. double; columns: value char .. double.
+  static constexpr std::uint8_t table[5][5] = {
+      {0x00, 0x83, 0x85, 0x87, 0x89},
+      {0x8B, 0x00, 0x8D, 0x8F, 0x91},
+      {0x93, 0x95, 0x00, 0x97, 0x99},
+      {0x9B, 0x9D, 0x9F, 0x00, 0xA1},
+      {0xA3, 0xA5, 0xA7, 0xA9, 0x00},
+  };
+  if (j < 1 || j > 5 || k < 1 || k > 5) return 0;
+  return table[j - 1][k - 1];
+}
+
+// The second-set form for a register-variable value.
+std::uint8_t register_conversion_code(int j, int k) {
+  static constexpr std::uint8_t table[5][5] = {
+      {0x00, 0x78, 0x79, 0x7A, 0x7B},
+      {0x7C, 0x00, 0x7D, 0x7E, 0x7F},
+      {0x80, 0x81, 0x00, 0x82, 0x83},
+      {0x84, 0x85, 0x86, 0x00, 0x87},
+      {0x88, 0x89, 0x8A, 0x8B, 0x00},
+  };
+  if (j < 1 || j > 5 || k < 1 || k > 5) return 0;
+  return table[j - 1][k - 1];
+}
+
+// A double as an integer, without undefined conversions.
+std::int64_t truncate_double(double d) {
+  if (std::isnan(d)) return 0;
+  if (d >= 9.2e18) return INT64_MAX;
+  if (d <= -9.2e18) return INT64_MIN;
+  return static_cast<std::int64_t>(d);
+}
+
+// The compile-time conversion of a literal value to type j (1 to 5): its new text, or false
+// when a floating text does not fit the operand's text field.
+bool convert_literal(Parser& p, operand_entry& e, int j) {
+  std::string t(e.text_view());
+  const bool floating = e.opnd_literal_type == ps::class_float || e.opnd_literal_type == ps::class_double;
+  double d = 0;
+  std::int64_t i = 0;
+  if (floating) {
+    d = std::strtod(t.c_str(), nullptr);
+    i = truncate_double(d);
+  } else {
+    i = literal_value(t);
+    d = static_cast<double>(i);
+  }
+  char buf[operand_text_size];
+  int written = 0;
+  switch (j) {
+    case 1: written = std::snprintf(buf, sizeof buf, "%ld", static_cast<long>(static_cast<std::int8_t>(static_cast<std::uint8_t>(i & 0xFF)))); break;
+    case 2: written = std::snprintf(buf, sizeof buf, "%ld", static_cast<long>(static_cast<std::int16_t>(static_cast<std::uint16_t>(i & 0xFFFF)))); break;
+    case 3: written = std::snprintf(buf, sizeof buf, "%ld", static_cast<long>(static_cast<std::int32_t>(static_cast<std::uint32_t>(i)))); break;
+    default: written = std::snprintf(buf, sizeof buf, "%25.20f", d); break;
+  }
+  if (written < 0 || static_cast<std::size_t>(written) >= sizeof buf) {
+    report(p.diag, msg::illegal_floating_point);
+    return false;
+  }
+  e.set_text(buf);
+  return true;
+}
+
+// The assigned bit of a frame local, in its symbol and in the entry.
+void mark_assigned(Parser& p, operand_entry& e) {
+  if ((e.s.sy_kind & kind::frame_local) == 0 || (e.s.sy_kind & kind::temporary) != 0 ||
+      (e.s.sy_struct_flags & struct_flag::argument) != 0 || (e.s.sy_link_flags & link_flag::assigned) != 0) {
+    return;
+  }
+  std::string name(e.s.name());
+  symbol_entry* const keep_scope = p.sym.member_scope;
+  if (lookup_symbol(p.sym, p.diag, name)) p.sym.found_symbol->sy_link_flags |= link_flag::assigned;
+  p.sym.member_scope = keep_scope;
+  e.s.sy_link_flags |= link_flag::assigned;
+}
+
+// A pointer temporary for an address result: false when none could be had.
+bool alloc_pointer_temp(Parser& p, const operand_view& v) {
+  return banked(v) ? alloc_temp_banked_pointer(p) : alloc_temp_far_pointer(p);
+}
+
+}  // namespace
+
+int assign_operator(Parser& p) {
+  ExpressionState& x = p.expr;
+  StatementState& st = p.stmt;
+  const ps::compiler_state& cs = ps::state();
+  load_right_operand(p);
+  operand_view& value = x.right_view;
+  operand_entry& ve = *value.vw_entry;
+  if (is_tag(value)) report(p.diag, msg::structure_definition_not_structure, {ve.s.name()});
+  load_third_operand(p);
+  operand_view& target = x.third_view;
+  operand_entry& te = *target.vw_entry;
+  const bool value_in_acc = in_oper1(value);
+  const bool address_in_acc = !value_in_acc && in_oper1(target);
+  warn_unassigned(p, ve);
+
+  // Checks.
+  if (target.vw_indirection > 0 && value.vw_indirection > 0) {
+    if (page_zero(target) != page_zero(value) && !is_literal(target) && !is_literal(value)) {
+      report(p.diag, msg::internal_external_data);
+    } else if (banked(target) != banked(value) && !is_literal(target) && !is_literal(value) && value.vw_dims_left == 0) {
+      report(p.diag, msg::banked_data_mismatch);
+    }
+  }
+  if (is_function(target) || !is_lvalue(target)) report(p.diag, msg::illegal_assignment);
+  if ((target.vw_qual_flags & qual_flag::is_const) != 0 && target.vw_indirection == 0) {
+    report(p.diag, msg::declared_const, {te.s.name()});
+  }
+  if (is_struct_typed(target) && is_struct_typed(value) && !is_struct_pointer(target) && !is_struct_pointer(value)) {
+    report(p.diag, msg::structure_copy);
+  }
+  if (!st.start_in_paren && is_function_pointer(target) && is_function(value) && value.vw_indirection == 0) {
+    ve.s.sy_indirection = 1;
+    value.vw_indirection = 1;
+  }
+  if ((target.vw_kind & kind::is_unsigned) != 0) {
+    ve.s.sy_kind |= kind::is_unsigned;
+    value.vw_kind |= kind::is_unsigned;
+  }
+  if (is_tag(target)) report(p.diag, msg::structure_definition_not_structure, {te.s.name()});
+
+  // Target type.
+  int j = 0;
+  if (target.vw_indirection > 0) {
+    if (is_struct_typed(target)) {
+      if (value.vw_indirection != target.vw_indirection || !is_struct_typed(value)) {
+        report(p.diag, msg::operands_incompatible);
+      } else if (!cast_mark(value) &&
+                 (value.vw_member_list != target.vw_member_list || value.vw_member_aux != target.vw_member_aux)) {
+        report(p.diag, msg::different_structures);
+      }
+    }
+    j = pointer_record_type(target);
+  } else if (through_pointer(target)) {
+    j = type_code_of_class(target.vw_base_type);
+  } else {
+    j = type_code_of_class(target.vw_value_type);
+  }
+  if (is_function_pointer(target)) j = banked(target) ? type_pointer : cs.pointer_kinds[ps::pk_far].pointer_record_type;
+
+  // Value type; a literal is converted to the target's type here.
+  int k = 0;
+  if (is_literal(value)) {
+    k = type_code_of_class(value.vw_literal_type);
+    if (j >= 1 && j <= 5) {
+      convert_literal(p, ve, j);
+      k = j;
+    }
+  } else {
+    k = type_code_of_class(value.vw_value_type);
+  }
+
+  x.release_temp_flag = true;
+  emit_operand_record(p, ve);
+  x.release_temp_flag = false;
+  emit_operand_record(p, te);
+  dec(p);
+
+  // The target's address.
+  if ((target.vw_indirection > 0 || through_pointer(target)) && !is_reg(target)) {
+    if (is_temporary(target)) primary(p, ld_oper2, type_pointer);
+    else if (address_in_acc) primary(p, move_oper1_oper2, static_cast<std::uint8_t>(type_pointer | access_nibble(target)));
+  }
+  dec(p);
+
+  // The value into __oper1.
+  const bool array_name = value.vw_dim_count != 0 && value.vw_dim_count == value.vw_dims_left;
+  auto load = [&](std::uint8_t code, int type) {
+    if (!value_in_acc) primary(p, code, static_cast<std::uint8_t>(type));
+  };
+  if (array_name || (value.vw_state & opnd::address_value) != 0) {
+    if (!is_literal(value)) {
+      const bool held = is_temporary(value) || is_argument(value);
+      if (is_reg(target)) {
+        if ((value.vw_kind & (kind::frame_local | kind::temporary)) != 0) load(held ? ld_oper1 : ld_oper1_addr, type_pointer);
+        else if (!value_in_acc) value.vw_value_type = value_type::literal;
+      } else {
+        load(held ? ld_oper1 : ld_oper1_addr, type_pointer);
+      }
+    }
+    k = type_pointer;
+  } else if (value.vw_indirection > 0 && !is_literal(value)) {
+    if (is_function(value)) load(ld_oper1_addr, type_pointer);
+    else if ((!is_reg(target) && !is_reg(value)) || (is_reg(target) && !is_reg(value))) load(ld_oper1, type_pointer);
+    k = type_pointer;
+  } else if ((value.vw_kind & kind::function) != 0) {
+    load(is_function_pointer(value) ? ld_oper1 : ld_oper1_addr, type_pointer);
+    k = type_pointer;
+  } else if (is_literal(value)) {
+    // Stored as an immediate.
+  } else if (!is_reg(target)) {
+    if (!is_reg(value)) load(ld_oper1, k);
+  } else if ((through_pointer(target) || value.vw_value_type != target.vw_value_type) && !is_reg(value)) {
+    load(ld_oper1, k);
+  }
+
+  // Conversion of __oper1.
+  const bool bit_field_target = (target.vw_struct_flags & struct_flag::bit_field) != 0;
+  if (!is_literal(value)) {
+    if (j == 1 && k == 1 && bit_field_target) {
+      if (is_reg(value)) {
+        second(p, reg_char_oper1_to_int);
+        value.vw_kind &= static_cast<std::uint8_t>(~kind::register_variable);
+      } else {
+        primary(p, char_oper1_to_int);
+      }
+    } else if (j != k && j != type_pointer && k != type_pointer && j != type_banked_pointer && k != type_banked_pointer) {
+      if (const std::uint8_t code = conversion_code(j, k); code != 0) {
+        if (!is_reg(value)) {
+          primary(p, code);
+        } else if (j >= 4 && k <= 3 && cs.floating_pt_flag == 0) {
+          second(p, reg_transfer_74, static_cast<std::uint8_t>(k));
+          primary(p, code);
+          value.vw_kind &= static_cast<std::uint8_t>(~kind::register_variable);
+        } else if (j == 5 && k == 4 && cs.floating_pt_flag == 0) {
+          primary(p, code);
+        } else {
+          second(p, register_conversion_code(j, k));
+          value.vw_kind &= static_cast<std::uint8_t>(~kind::register_variable);
+        }
+      }
+    }
+  }
+
+  // Pointer checks.
+  if (!is_struct_typed(target) && !is_struct_typed(value) && !is_struct_pointer(target) && !is_struct_pointer(value) &&
+      !cast_mark(value)) {
+    if (target.vw_indirection > 0) {
+      if (value.vw_indirection != target.vw_indirection) report(p.diag, msg::different_indirection_levels);
+      const std::uint8_t pointed = value.vw_indirection > 0 ? value.vw_base_type : value.vw_value_type;
+      if (pointed != target.vw_base_type) report(p.diag, msg::assignment_different_sizes);
+    } else if (value.vw_indirection > 0) {
+      report(p.diag, msg::different_indirection_levels);
+    }
+  }
+
+  // The store.
+  inc(p);
+  const auto t = static_cast<std::uint8_t>(j);
+  const auto tn = static_cast<std::uint8_t>(j | access_nibble(target));
+  const bool literal = is_literal(value);
+  const bool reg_value = is_reg(value);
+  const bool pointer_target = target.vw_indirection > 0 || through_pointer(target);
+  if (pointer_target && is_reg(target) && through_pointer(target)) {
+    if (literal) {
+      dec(p);
+      primary(p, ld_oper1_immed, t);
+      inc(p);
+      second(p, 0x70, tn);
+    } else if (reg_value) {
+      dec(p);
+      second(p, 0x72, tn);
+      inc(p);
+    } else {
+      second(p, 0x70, tn);
+    }
+  } else if (target.vw_indirection > 0 && is_reg(target)) {
+    second(p, literal ? 0x6F : reg_value ? 0x73 : 0x76, tn);
+  } else if (pointer_target && !is_reg(target) && (is_temporary(target) || address_in_acc)) {
+    if (reg_value) {
+      second(p, 0x6E, tn);
+    } else if (bit_field_target) {
+      if (literal) {
+        dec(p);
+        primary(p, ld_oper1_immed, cs.size_constant_type);
+        inc(p);
+      }
+      emit_field_records(p, te);
+      second(p, insert_field_a4);
+    } else if (literal) {
+      dec(p);
+      primary(p, ld_oper1_immed, t);
+      inc(p);
+      primary(p, st_oper1_oper2_ind, tn);
+    } else {
+      primary(p, st_oper1_oper2_ind, tn);
+    }
+  } else if (target.vw_indirection > 0 && !is_reg(target)) {
+    if (reg_value) {
+      second(p, 0x6D, t);
+    } else if (literal) {
+      dec(p);
+      primary(p, st_immed, t);
+      inc(p);
+    } else {
+      primary(p, st_oper1, t);
+    }
+  } else if (is_reg(target)) {
+    const bool same = value.vw_value_type == target.vw_value_type;
+    if (literal) second(p, 0x6F, t);
+    else if (!same) second(p, 0x76, t);
+    else if (reg_value) second(p, 0x73, t);
+    else if (value_in_acc) second(p, 0x76, t);
+    else second(p, 0x6A, t);
+  } else if ((target.vw_place_flags & place_flag::bit_variable) != 0) {
+    if (literal) second(p, field_reserved_a6, literal_value(ve.text_view()) != 0 ? 0x11 : 0x10);
+    else second(p, field_reserved_a6);
+  } else if (reg_value && value.vw_value_type == target.vw_value_type) {
+    second(p, 0x6D, t);
+  } else if (literal) {
+    dec(p);
+    primary(p, st_immed, t);
+    inc(p);
+  } else {
+    primary(p, st_oper1, t);
+  }
+  dec(p);
+  mark_assigned(p, te);
+  return 0;
+}
+
+int address_of_operator(Parser& p) {
+  ExpressionState& x = p.expr;
+  const ps::compiler_state& cs = ps::state();
+  load_left_operand(p);
+  operand_view& v = x.left_view;
+  operand_entry& e = *v.vw_entry;
+  mark_assigned(p, e);
+  const bool function = is_function(v);
+  const bool array = v.vw_indirection != 0 && v.vw_indirection <= v.vw_dims_left;
+  std::uint8_t base = e.s.sy_base_type;
+  bool case_four = false;
+  if (function || array) {
+    if (needs_temporary(p) == 0) return 0;
+    x.release_temp_flag = true;
+    emit_operand_record(p, e);
+    x.release_temp_flag = false;
+    dec(p);
+    if (!in_oper1(v)) primary(p, is_temporary(v) ? ld_oper1 : ld_oper1_addr, type_pointer);
+  } else {
+    case_four = true;
+    // A structure in a temporary is its address already (taken by indexing or member access).
+    if (!is_lvalue(v) && !is_literal(v) && !is_struct_typed(v)) report(p.diag, msg::illegal_address_of);
+    x.release_temp_flag = true;
+    emit_operand_record(p, e);
+    x.release_temp_flag = false;
+    if (is_tag(v)) report(p.diag, msg::structure_definition_not_structure, {e.s.name()});
+    dec(p);
+    int type = 0;
+    if (is_struct_typed(v)) {
+      if (!in_oper1(v)) primary(p, is_temporary(v) ? ld_oper1 : ld_oper1_addr, type_pointer);
+      type = type_pointer;
+    } else if ((v.vw_kind & kind::pointer) != 0) {
+      if (is_reg(v)) report(p.diag, msg::register_address_of);
+      if (!in_oper1(v)) primary(p, ld_oper1_addr, type_pointer);
+      type = type_pointer;
+    } else if (is_literal(v)) {
+      report(p.diag, msg::illegal_address_of);
+    } else {
+      if (is_reg(v)) report(p.diag, msg::register_address_of);
+      type = type_code_of_class(v.vw_value_type);
+      if (!in_oper1(v)) primary(p, ld_oper1_addr, static_cast<std::uint8_t>(type));
+    }
+    if (type != type_pointer && class_of_code(type) != 0) base = class_of_code(type);
+  }
+  const bool temp = needs_temporary(p) != 0;
+  const bool got_temp = temp && alloc_pointer_temp(p, v);
+  e.s.sy_offset = got_temp ? x.temp_offset : 0;
+  if (got_temp) e.s.sy_kind = kind::temporary;
+  if (banked(v)) e.s.sy_value_type = cs.pointer_kinds[ps::pk_banked].pointer_class;
+  else if (case_four && page_zero(v)) e.s.sy_value_type = cs.pointer_kinds[ps::pk_near].pointer_class;
+  else e.s.sy_value_type = cs.pointer_kinds[ps::pk_far].pointer_class;
+  e.s.sy_base_type = base;
+  if (got_temp) e.opnd_state &= static_cast<std::uint8_t>(~opnd::in_oper1);
+  else e.opnd_state |= opnd::in_oper1;
+  e.s.sy_indirection = static_cast<std::int8_t>(e.s.sy_indirection + 1);
+  if (got_temp) {
+    emit_operand_record(p, e);
+    dec(p);
+    primary(p, st_oper1, type_pointer);
+  }
+  return 0;
+}
+
+int deref_level_operator(Parser& p) {
+  ExpressionState& x = p.expr;
+  operand_entry& e = x.entry(x.node(x.node(x.current_node).left).operand_no);
+  e.s.sy_indirection = static_cast<std::int8_t>(e.s.sy_indirection + 1);
+  return 0;
+}
+
+int evaluated_operator(Parser&) { return 0; }
+
+}  // namespace vccpa

@@ -1,0 +1,736 @@
+// Calls: each argument is passed by the comma node that holds it (from the last to the first),
+// then the call record and the result; the return value; the switch operand.
+#include "parser/expressions/calls.h"
+
+#include <string>
+
+#include "parser/declarations/symbol_table.h"
+#include "parser/expressions/control_operands.h"
+#include "parser/expressions/operands.h"
+#include "parser/expressions/operator_table.h"
+#include "parser/expressions/result_placement.h"
+#include "parser/statements/function_frame.h"
+
+namespace vccpa {
+
+using namespace ctl;
+
+namespace {
+
+// Record codes of calls and arguments.
+inline constexpr std::uint8_t function_call = 0x4A, indirect_funct_call = 0x4B, function_return = 0x4D,
+                              function_argument = 0x4E, load_function_return_value = 0x4F;
+inline constexpr std::uint8_t ld_reg_funct_arg = 0xC1, ld_reg_funct_arg_immed = 0xC2, ld_reg_funct_arg_addr = 0xC3,
+                              move_rv_reg_funct_arg = 0xC4, move_oper1_reg_funct_arg = 0xC5;
+inline constexpr std::uint8_t function_return_alt = 0xAC, reg_funct_arg_c3 = 0xC3, reg_funct_arg_c4 = 0xC4,
+                              reg_funct_arg_c5 = 0xC5, reg_funct_arg_c6 = 0xC6, banked_funct_call = 0xC7,
+                              indirect_banked_funct_call = 0xC8, funct_arg_reserved_c9 = 0xC9;
+inline constexpr std::uint8_t third_9e = 0x9E, third_reserved_9f = 0x9F, third_a2 = 0xA2;
+inline constexpr std::uint8_t double_oper1_to_float = 0xA1;
+inline constexpr std::uint8_t near_nibble = 0xF0;
+
+int local_size(std::size_t row) { return ps::state().local_type_sizes[row]; }
+
+// The call node whose argument list the comma node n separates, or 0 when n is a comma
+// operator. A comma separates arguments only on the right spine below its call: the call's
+// right child, or the right child of another argument comma. `number` is the argument's
+// position, 1 for the first.
+std::int32_t argument_call(Parser& p, std::int32_t n, int& number) {
+  ExpressionState& x = p.expr;
+  number = 1;
+  for (std::int32_t m = n;;) {
+    const std::int32_t up = x.node(m).parent;
+    if (up == 0) return 0;
+    const tree_node& parent = x.node(up);
+    if (parent.right != m) return 0;
+    if (parent.op == row::call) return up;
+    if (parent.op != row::comma) return 0;
+    ++number;
+    m = up;
+  }
+}
+
+// The record type of a pointer argument: banked, page-zero data, or the ordinary pointer.
+int argument_pointer_type(const operand_view& v) {
+  if (banked(v)) return banked_kind().address_arith_type;
+  if (page_zero(v) && !is_function(v) && !is_function_pointer(v)) return near_kind().pointer_record_type;
+  return far_kind().pointer_record_type;
+}
+
+// Bytes of the argument area a pointer argument of that kind takes.
+int pointer_argument_size(const operand_view& v) {
+  if (banked(v)) return local_size(ps::row_banked_ptr);
+  if (page_zero(v) && !is_function(v) && !is_function_pointer(v)) return local_size(ps::row_near_ptr);
+  return local_size(ps::row_far_ptr);
+}
+
+// Bytes of the argument area a scalar of record type `type` takes.
+int scalar_argument_size(int type) {
+  switch (type) {
+    case 1: return local_size(ps::row_char);
+    case 2: return local_size(ps::row_int);
+    case 3: return local_size(ps::row_long);
+    case 4: return local_size(ps::row_float);
+    case 5: return local_size(ps::row_double);
+    case type_banked_pointer: return local_size(ps::row_banked_ptr);
+    default: return 0;
+  }
+}
+
+// A type class widened to the record type its frame slot has (0 when there is none).
+int widened_type_of_class(std::uint8_t cls) {
+  switch (cls) {
+    case ps::class_char:
+      switch (local_size(ps::row_char)) {
+        case 1: return 1;
+        case 2: return 2;
+        case 4: return 3;
+        default: return 0;
+      }
+    case ps::class_int:
+      switch (local_size(ps::row_int)) {
+        case 2: return 2;
+        case 4: return 3;
+        default: return 0;
+      }
+    case ps::class_long: return 3;
+    case ps::class_float:
+      switch (local_size(ps::row_float)) {
+        case 4: return 4;
+        case 8: return 5;
+        default: return 0;
+      }
+    case ps::class_double: return 5;
+    default: return 0;
+  }
+}
+
+// The record type a pointer of that size travels as: int, banked pointer or long.
+int pointer_cell_type(int size) {
+  switch (size) {
+    case 2: return 2;
+    case 3: return type_banked_pointer;
+    case 4: return 3;
+    default: return 0;
+  }
+}
+
+// The type class of a pointer-kind literal, by the pointer's size: int, banked, long.
+std::uint8_t pointer_literal_class(int size) {
+  switch (size) {
+    case 2: return ps::class_int;
+    case 3: return ps::class_banked_address;
+    case 4: return ps::class_long;
+    default: return 0;
+  }
+}
+
+// A char or long literal without an 'L' that is not a cast counts as an int.
+std::uint8_t own_literal_class(const operand_view& v) {
+  const std::uint8_t t = v.vw_literal_type;
+  if ((t == ps::class_char || t == ps::class_long) && !cast_mark(v) && !long_mark(v)) return ps::class_int;
+  return t;
+}
+
+// Row scan of the register-cell choice: a row of the type already in use marks the rows it
+// overlaps and the scan goes on; the first free one is taken with its overlaps.
+int take_register_cell(int type, register_cells_in_use& in_use) {
+  const auto mark_overlaps = [&in_use](std::size_t row) {
+    for (int o : register_cell_table[row].rc_overlaps) {
+      if (o == 0) break;
+      in_use[static_cast<std::size_t>(o)] = true;
+    }
+  };
+  for (std::size_t row = 1; row <= register_cell_count; ++row) {
+    const register_cell& rc = register_cell_table[row];
+    if (rc.rc_type != type) continue;
+    mark_overlaps(row);
+    if (in_use[row]) continue;
+    in_use[row] = true;
+    return rc.rc_carries_argument ? static_cast<int>(row) : 0;
+  }
+  return 0;
+}
+
+// A record that names a register cell: its number in the modifier, or through the third-set
+// cell record for cells past 14.
+void cell_record(Parser& p, std::uint8_t code, int cell, int type) {
+  if (cell >= 15) {
+    third(p, third_a2, cell);
+    primary(p, code, 0xF0 | type);
+  } else {
+    primary(p, code, cell << 4 | type);
+  }
+}
+
+// What a call's prototype says about one argument.
+struct parameter_info {
+  bool near_callee = false;
+  const symbol_entry* parameter = nullptr;
+  bool list_counts = false;         // the list is not empty and did not end in "..." here
+  std::array<const symbol_entry*, 256> earlier{};  // parameters of arguments 1 to number-1
+};
+
+parameter_info look_up_parameters(Parser& p, const operand_entry& callee, int number) {
+  ExpressionState& x = p.expr;
+  parameter_info info;
+  std::string name(callee.s.name());
+  symbol_entry* const keep_scope = p.sym.member_scope;
+  const bool member_lookup = p.sym.member_lookup;
+  p.sym.member_lookup = false;
+  const bool found = !name.empty() && lookup_symbol(p.sym, p.diag, name);
+  p.sym.member_scope = keep_scope;
+  p.sym.member_lookup = member_lookup;
+  if (!found) {
+    info.near_callee = p.opt.internal_flag;
+    return info;
+  }
+  const symbol_entry& f = *p.sym.found_symbol;
+  info.near_callee = (f.sy_place_flags & place_flag::near_function) != 0;
+  if ((f.sy_struct_flags & struct_flag::argument) != 0) return info;
+  const symbol_entry* last = nullptr;
+  const symbol_entry* e = f.sy_next_param;
+  for (int k = 1; e != nullptr && k <= number; ++k, e = e->sy_next_param) {
+    last = e;
+    if (k == number) {
+      info.parameter = e;
+      break;
+    }
+    if (k < static_cast<int>(info.earlier.size())) info.earlier[static_cast<std::size_t>(k)] = e;
+  }
+  info.list_counts = f.sy_next_param != nullptr;
+  if (last != nullptr && last->sy_value_type == value_type::ellipsis) {
+    info.parameter = nullptr;
+    info.list_counts = false;
+    x.varargs_call_flag = true;
+  }
+  if ((f.sy_link_flags & link_flag::no_arguments) != 0) {
+    report(p.diag, msg::void_argument_list);
+    info.parameter = nullptr;
+  }
+  return info;
+}
+
+// The register cell an earlier argument reserves: its record type, or 0 for none.
+int earlier_cell_type(const operand_view& v, const symbol_entry* parameter) {
+  if (v.vw_indirection != 0) {
+    if (banked(v)) return pointer_cell_type(local_size(ps::row_banked_ptr));
+    if (page_zero(v) && (v.vw_qual_flags & qual_flag::is_const) == 0) {
+      return local_size(ps::row_near_ptr) == 1 ? 1 : 0;
+    }
+    return pointer_cell_type(local_size(ps::row_far_ptr));
+  }
+  const std::uint8_t cls =
+      parameter != nullptr ? parameter->sy_value_type : is_literal(v) ? own_literal_class(v) : v.vw_value_type;
+  return widened_type_of_class(cls);
+}
+
+// The record type of a scalar parameter, 0 for another kind of parameter.
+int parameter_type(const symbol_entry* parameter) {
+  if (parameter == nullptr) return 0;
+  return code_of_class(parameter->sy_value_type);
+}
+
+// How a scalar argument is passed: its final type and whether a cell took it.
+struct passed {
+  int type = 0;
+  int cell = 0;
+  bool loaded = true;  // false: nothing is loaded (a parameter of another kind)
+};
+
+// A literal's record type before the parameter is looked at (0x40 literals give 10).
+int literal_type(const operand_view& v) {
+  switch (v.vw_literal_type) {
+    case ps::class_char:
+      switch (local_size(ps::row_char)) {
+        case 1: return 1;
+        case 2: return 2;
+        case 4: return 3;
+        default: return 1;
+      }
+    case ps::class_int: return local_size(ps::row_int) == 4 ? 3 : 2;
+    case ps::class_long: return 3;
+    case ps::class_float: return 4;
+    case ps::class_double: return 5;
+    case ps::class_banked_address: return type_banked_pointer;
+    default: return 2;
+  }
+}
+
+passed pass_scalar(Parser& p, operand_view& v, const symbol_entry* parameter, register_cells_in_use& in_use) {
+  passed r;
+  const bool literal = is_literal(v);
+  const bool acc = in_oper1(v);
+  if (literal) {
+    if (cast_mark(v) && v.vw_indirection != 0) {
+      // A constant cast to a pointer travels as its pointer kind's size says.
+      if (banked(v)) v.vw_literal_type = pointer_literal_class(local_size(ps::row_banked_ptr));
+      else if (page_zero(v) && (v.vw_qual_flags & qual_flag::is_const) == 0)
+        v.vw_literal_type = local_size(ps::row_near_ptr) == 1 ? ps::class_char : 0;
+      else v.vw_literal_type = pointer_literal_class(local_size(ps::row_far_ptr));
+      v.vw_literal_flags |= literal_flag::long_mark;
+    }
+    const std::uint8_t t = v.vw_literal_type;
+    if ((t == ps::class_char || t == ps::class_long) && !long_mark(v)) {
+      const std::uint8_t pc = parameter != nullptr ? parameter->sy_value_type : 0;
+      if (pc == ps::class_char || pc == ps::class_int || pc == ps::class_long) v.vw_literal_type = pc;
+      else if (t == ps::class_char) v.vw_literal_type = ps::class_int;
+      // A long literal without a parameter keeps its 32 bits.
+    }
+  }
+  const int h = literal ? literal_type(v) : code_of_class(v.vw_value_type);
+  // Loads a value of type `type` that is not already where it must go.
+  const auto load_own = [&](int type) {
+    if (literal) primary(p, ld_oper1_immed, type);
+    else if (is_reg(v)) second(p, reg_transfer_74, type);
+    else if (!acc) primary(p, ld_oper1, type);
+  };
+  const auto pass_as = [&](int type) {
+    r.type = type;
+    r.cell = choose_register_cell(p, type, in_use);
+    if (r.cell != 0) {
+      if (literal) cell_record(p, ld_reg_funct_arg_immed, r.cell, type);
+      else if (is_reg(v)) cell_record(p, move_rv_reg_funct_arg, r.cell, type);
+      else cell_record(p, acc ? move_oper1_reg_funct_arg : ld_reg_funct_arg, r.cell, type);
+    } else {
+      load_own(type);
+    }
+  };
+  const auto convert_to = [&](int from, int to, int cell_type) {
+    load_own(from);
+    if (const std::uint8_t code = oper1_conversion(to, from); code != 0) primary(p, code);
+    r.type = to;
+    r.cell = choose_register_cell(p, to, in_use);
+    if (r.cell != 0) cell_record(p, move_oper1_reg_funct_arg, r.cell, cell_type);
+  };
+  if (parameter == nullptr || parameter->sy_value_type == value_type::ellipsis) {
+    pass_as(h);
+    return r;
+  }
+  const std::uint8_t pc = parameter->sy_value_type;
+  const int pt = parameter_type(parameter);
+  if (pt != 0) {
+    if (literal && h == type_banked_pointer) {
+      switch (pt) {
+        case 1: convert_to(type_banked_pointer, 1, type_banked_pointer); return r;
+        case 2: pass_as(2); return r;
+        case 3: convert_to(type_banked_pointer, 3, 3); return r;
+        default:
+          r.type = pt;
+          r.loaded = false;
+          return r;
+      }
+    }
+    if (h == pt) pass_as(pt);
+    else convert_to(h, pt, pt);
+    return r;
+  }
+  if (pc == ps::class_banked_address && literal) {
+    if (h == 2 || h == type_banked_pointer) {
+      pass_as(type_banked_pointer);
+    } else {
+      load_own(h);
+      if (const std::uint8_t code = oper1_conversion(2, h); code != 0) primary(p, code);
+      r.type = type_banked_pointer;
+      r.cell = choose_register_cell(p, type_banked_pointer, in_use);
+      if (r.cell != 0) cell_record(p, move_oper1_reg_funct_arg, r.cell, type_banked_pointer);
+    }
+    return r;
+  }
+  // A parameter of any other kind: the argument counts as an int.
+  r.type = 2;
+  if (literal && v.vw_literal_type == far_kind().element_address_class && (v.vw_kind & kind::function) != 0) {
+    r.cell = choose_register_cell(p, 2, in_use);
+    if (r.cell != 0) cell_record(p, ld_reg_funct_arg_immed, r.cell, 2);
+    else primary(p, ld_oper1_immed, 2);
+  } else {
+    r.loaded = false;
+  }
+  return r;
+}
+
+// The checks of one argument against its parameter.
+void check_argument(Parser& p, const operand_view& v, const symbol_entry& parameter, int number, bool function_arg) {
+  const bool param_struct_pointer = (parameter.sy_struct_flags & struct_flag::structure_pointer) != 0;
+  const auto levels = static_cast<std::int8_t>(parameter.sy_indirection);
+  if (is_struct_typed(v)) {
+    if (!param_struct_pointer) report(p.diag, msg::argument_type_mismatch, {number});
+    if (v.vw_member_list != parameter.sy_member_list || v.vw_member_aux != parameter.sy_member_aux) {
+      report(p.diag, msg::argument_structure_mismatch, {number});
+    }
+  } else if (is_address(v) || (is_pointer(v) && !is_literal(v))) {
+    if (levels != v.vw_indirection) {
+      report(p.diag, msg::argument_indirection_mismatch, {number});
+    } else if (param_struct_pointer || parameter.sy_base_type != v.vw_base_type) {
+      report(p.diag, msg::argument_type_mismatch, {number});
+    } else if (((parameter.sy_place_flags ^ v.vw_place_flags) & place_flag::banked) != 0) {
+      report(p.diag, msg::argument_banked_mismatch, {number});
+    }
+  } else if (is_literal(v)) {
+    if (levels > 0) {
+      if (!function_arg && !cast_mark(v) && !long_mark(v)) report(p.diag, msg::argument_indirection_mismatch, {number});
+    } else if (param_struct_pointer) {
+      report(p.diag, msg::argument_type_mismatch, {number});
+    }
+  } else if (levels > 0) {
+    report(p.diag, msg::argument_indirection_mismatch, {number});
+  } else if (param_struct_pointer) {
+    report(p.diag, msg::argument_type_mismatch, {number});
+  }
+}
+
+}  // namespace
+
+int choose_register_cell(Parser& p, int type, register_cells_in_use& in_use) {
+  if (p.opt.no_register_args_flag || p.expr.varargs_call_flag) return 0;
+  switch (type) {
+    case 1:
+      type = local_size(ps::row_char) == 2 ? 2 : local_size(ps::row_char) == 4 ? 3 : type;
+      break;
+    case 2:
+      if (local_size(ps::row_int) == 4) type = 3;
+      break;
+    case 4:
+      if (local_size(ps::row_float) == 8) type = 5;
+      break;
+    default: break;
+  }
+  return take_register_cell(type, in_use);
+}
+
+int comma_operator(Parser& p) {
+  ExpressionState& x = p.expr;
+  const std::int32_t n = x.current_node;
+  int number = 0;
+  const std::int32_t call = argument_call(p, n, number);
+  if (call == 0) {
+    // The comma operator: its value is the right operand's.
+    tree_node& t = x.node(n);
+    if (t.right != 0) x.node(t.left).operand_no = x.node(t.right).operand_no;
+    return 0;
+  }
+  x.varargs_call_flag = false;
+  operand_entry& callee = x.entry(x.node(x.node(call).left).operand_no);
+  const bool near_function = (callee.s.sy_place_flags & place_flag::near_function) != 0;
+  const bool banked_external = (callee.s.sy_place_flags & place_flag::banked) != 0 &&
+                               (callee.s.sy_link_flags & link_flag::extern_function) != 0;
+
+  // The argument's operand record.
+  load_left_operand(p);
+  operand_view& v = x.left_view;
+  operand_entry& e = *v.vw_entry;
+  warn_unassigned(p, e);
+  if (near_function && !is_function(v) && !is_function_pointer(v)) e.opnd_call_flags |= 0x01;
+  x.release_temp_flag = true;
+  emit_operand_record(p, e);
+  x.release_temp_flag = false;
+  dec(p);
+
+  const parameter_info info = look_up_parameters(p, callee, number);
+  const symbol_entry* parameter = info.parameter;
+
+  // The cells the earlier arguments take.
+  register_cells_in_use in_use{};
+  if (!p.opt.no_register_args_flag) {
+    std::vector<std::int32_t> earlier;
+    for (std::int32_t m = x.node(n).parent; m != call; m = x.node(m).parent) earlier.push_back(m);
+    int position = 1;
+    for (auto it = earlier.rbegin(); it != earlier.rend(); ++it, ++position) {
+      operand_view ev;
+      load_view(ev, x.entry(x.node(x.node(*it).left).operand_no));
+      const symbol_entry* ep =
+          position < static_cast<int>(info.earlier.size()) ? info.earlier[static_cast<std::size_t>(position)] : nullptr;
+      if (const int type = earlier_cell_type(ev, ep); type != 0) take_register_cell(type, in_use);
+    }
+  }
+
+  if (p.opt.internal_flag && !page_zero(v)) reset_optimizer(p);
+  const bool function_arg = is_function(v);
+  if (function_arg) {
+    v.vw_value_type = value_type::literal;
+    v.vw_literal_type = far_kind().element_address_class;
+  }
+  if (parameter != nullptr && (parameter->sy_kind & kind::function_pointer) != 0) {
+    if (!function_arg && !is_function_pointer(v)) report(p.diag, msg::argument_type_mismatch, {number});
+    else if (function_arg) ++v.vw_indirection;
+  }
+  if (banked_external) second(p, funct_arg_reserved_c9);
+
+  // The load.
+  const bool acc = in_oper1(v);
+  int type = 0;
+  int cell = 0;
+  int size = 0;
+  bool pointer_kind = true;
+  const int g = argument_pointer_type(v);
+  const auto pass_pointer = [&](std::uint8_t cell_code, std::uint8_t load_code) {
+    type = g;
+    cell = choose_register_cell(p, g, in_use);
+    if (cell != 0) {
+      cell_record(p, acc ? move_oper1_reg_funct_arg : cell_code, cell, g);
+    } else if (!acc) {
+      primary(p, load_code, g);
+    }
+  };
+  const auto pass_register = [&] {
+    type = g;
+    cell = choose_register_cell(p, g, in_use);
+    if (cell != 0) cell_record(p, move_rv_reg_funct_arg, cell, g);
+    else second(p, reg_transfer_74, g);
+  };
+  const bool address = is_address(v);
+  if (is_struct_typed(v)) {
+    if (address) pass_pointer(held_address(v) ? ld_reg_funct_arg : ld_reg_funct_arg_addr, held_address(v) ? ld_oper1 : ld_oper1_addr);
+    else if (!is_temporary(v) && v.vw_indirection == 0) pass_pointer(ld_reg_funct_arg_addr, ld_oper1_addr);
+    else if (is_reg(v)) pass_register();
+    else pass_pointer(ld_reg_funct_arg, ld_oper1);
+  } else if (address) {
+    pass_pointer(held_address(v) ? ld_reg_funct_arg : ld_reg_funct_arg_addr, held_address(v) ? ld_oper1 : ld_oper1_addr);
+  } else if ((is_pointer(v) && !is_literal(v)) || (is_function_pointer(v) && banked(v))) {
+    if (is_reg(v)) pass_register();
+    else pass_pointer(ld_reg_funct_arg, ld_oper1);
+  } else {
+    pointer_kind = false;
+    const passed r = pass_scalar(p, v, parameter, in_use);
+    type = r.type;
+    cell = r.cell;
+  }
+  size = pointer_kind ? pointer_argument_size(v) : scalar_argument_size(type);
+  if (cell == 0) {
+    primary(p, function_argument, (info.near_callee ? near_nibble : 0) | type);
+    x.argument_bytes += size;
+  }
+  if (parameter != nullptr) check_argument(p, v, *parameter, number, function_arg);
+  if (info.list_counts) {
+    operand_entry& f = x.entry(x.node(x.node(call).left).operand_no);
+    f.s.sy_param_count = static_cast<std::uint8_t>(f.s.sy_param_count - 1);
+  }
+  return 0;
+}
+
+int call_operator(Parser& p) {
+  ExpressionState& x = p.expr;
+  const ps::compiler_state& cs = ps::state();
+  x.call_value_ignored = false;
+  load_left_operand(p);
+  operand_view& v = x.left_view;
+  operand_entry& f = *v.vw_entry;
+  if (p.stmt.start_in_paren) {
+    f.s.sy_indirection = static_cast<std::uint8_t>(f.s.sy_indirection - 1);
+    return 0;
+  }
+  if (f.s.sy_next_param != nullptr) {
+    // A list ending in "..." keeps that entry uncounted: only the fixed parameters must be met.
+    const symbol_entry* last = f.s.sy_next_param;
+    while (last->sy_next_param != nullptr) last = last->sy_next_param;
+    const std::uint8_t left_over = last->sy_value_type == value_type::ellipsis ? 1 : 0;
+    if (f.s.sy_param_count != left_over) report(p.diag, msg::argument_count);
+  }
+  const bool near_function = (f.s.sy_place_flags & place_flag::near_function) != 0;
+  x.call_value_ignored = f.s.sy_value_type == 0 || x.node(x.current_node).parent == 0;
+  x.release_temp_flag = true;
+  emit_operand_record(p, f);
+  x.release_temp_flag = false;
+  dec(p);
+  const int nibble = near_function ? near_nibble : 0;
+  if (is_function_pointer(v)) {
+    const int fetch = banked(v) ? 0xE0 : far_kind().element_address_class;
+    if (is_reg(v)) third(p, third_reserved_9f, fetch);
+    else if (!in_oper1(v)) third(p, third_9e, fetch);
+    if (banked(v)) second(p, indirect_banked_funct_call, nibble);
+    else primary(p, indirect_funct_call, nibble);
+  } else if (banked(v)) {
+    second(p, banked_funct_call, nibble);
+  } else {
+    primary(p, function_call, nibble);
+  }
+  emit_operand_record_text(p, f, std::to_string(x.argument_bytes));
+  dec(p);
+
+  if (x.call_value_ignored) {
+    second(p, function_return_alt, nibble | code_of_class(f.s.sy_value_type));
+  } else {
+    const bool t = needs_temporary(p) != 0;
+    int k = 0;
+    bool got = false;
+    if (f.s.sy_indirection != 0 && !is_function_pointer(v)) {
+      k = type_pointer;
+      if (t) got = banked(v) ? alloc_temp_banked_pointer(p) : alloc_temp_far_pointer(p);
+    } else {
+      if (is_function_pointer(v)) f.s.sy_value_type = f.s.sy_base_type;
+      switch (f.s.sy_value_type) {
+        case ps::class_char: k = 1; got = t && alloc_temp_char(p); break;
+        case ps::class_int: k = 2; got = t && alloc_temp_int(p); break;
+        case ps::class_long: k = 3; got = t && alloc_temp_long(p); break;
+        case ps::class_float: k = 4; got = t && alloc_temp_float(p); break;
+        case ps::class_double: k = 5; got = t && alloc_temp_double(p); break;
+        case ps::class_banked_address: k = type_banked_pointer; got = t && alloc_temp_banked(p); break;
+        default: break;
+      }
+      if (is_function_pointer(v)) f.s.sy_indirection = 0;
+    }
+    if (got) f.s.sy_kind |= kind::temporary;
+    f.s.sy_kind &= static_cast<std::uint8_t>(~(kind::function | kind::function_pointer));
+    f.s.sy_struct_flags &= static_cast<std::uint8_t>(~struct_flag::defined_here);
+    f.s.sy_qual_flags &= static_cast<std::uint8_t>(~qual_flag::is_const);
+    if (p.opt.large_data_flag) f.s.sy_place_flags = place_flag::banked;
+    else f.s.sy_place_flags = (f.s.sy_place_flags & place_flag::internal) != 0 ? place_flag::internal : 0;
+    f.opnd_state &= static_cast<std::uint8_t>(~opnd::called_function);
+    if (got) f.opnd_state &= static_cast<std::uint8_t>(~opnd::in_oper1);
+    else f.opnd_state |= opnd::in_oper1;
+    f.opnd_call_flags |= 0x80;
+    f.s.sy_offset = got ? x.temp_offset : 0;
+    primary(p, function_return, nibble | k);
+    if (!got) {
+      if (p.opt.internal_flag && !near_function) second(p, reg_funct_arg_c5, k);
+      else if (!p.opt.internal_flag && near_function) second(p, reg_funct_arg_c6, k);
+    } else {
+      emit_operand_record(p, f);
+      dec(p);
+      if (p.opt.internal_flag) {
+        if (near_function) primary(p, st_oper1, k);
+        else second(p, reg_funct_arg_c3, k);
+      } else if (near_function) {
+        second(p, reg_funct_arg_c4, k);
+      } else {
+        primary(p, st_oper1, k);
+      }
+    }
+  }
+  (void)cs;
+  x.argument_bytes = 0;
+  return 0;
+}
+
+int return_operator(Parser& p) {
+  ExpressionState& x = p.expr;
+  FunctionState& fn = p.fn;
+  load_left_operand(p);
+  operand_view& v = x.left_view;
+  operand_entry& e = *v.vw_entry;
+  const std::uint8_t ret_class = fn.ret_value_class;
+  // A literal takes the function's type before its record is written.
+  if (is_literal(v) && code_of_class(ret_class) != 0) {
+    convert_literal_to(p, e, code_of_class(ret_class), (fn.current_function != nullptr &&
+                                                        (fn.current_function->sy_kind & kind::is_unsigned) != 0));
+  }
+  x.release_temp_flag = true;
+  emit_operand_record(p, e);
+  x.release_temp_flag = false;
+  dec(p);
+  warn_unassigned(p, e);
+  const bool acc = in_oper1(v);
+  int k = 0;
+  bool checked = true;
+  if (is_struct_typed(v) && v.vw_indirection == 0) {
+    report(p.diag, msg::structure_return_value);
+    checked = false;
+  } else if (is_address(v)) {
+    if (!acc) primary(p, held_address(v) ? ld_oper1 : ld_oper1_addr, type_pointer);
+    k = type_pointer;
+  } else if (is_pointer(v) && !is_literal(v)) {
+    if (is_reg(v)) second(p, reg_transfer_74, type_pointer);
+    else if (!acc) primary(p, ld_oper1, type_pointer);
+    k = type_pointer;
+    primary(p, load_function_return_value, k);
+  } else if (is_literal(v)) {
+    k = code_of_class(ret_class);
+    primary(p, ld_oper1_immed, k);
+    primary(p, load_function_return_value, k);
+  } else {
+    if (through_pointer(v)) {
+      k = code_of_class(v.vw_base_type);
+      if (is_reg(v)) {
+        second(p, reg_transfer_6b, k);
+      } else {
+        if (!acc) primary(p, ld_oper1, type_pointer);
+        primary(p, ld_oper1_ind, k);
+      }
+    } else {
+      k = code_of_class(v.vw_value_type);
+      if (is_reg(v)) second(p, reg_transfer_74, k);
+      else if (!acc) primary(p, ld_oper1, k);
+    }
+    const ps::compiler_state& cs = ps::state();
+    if ((is_argument(v) || is_temporary(v)) && cs.local_type_sizes[ps::row_float] == cs.local_type_sizes[ps::row_double] &&
+        k == 5 && ret_class == ps::class_float) {
+      primary(p, double_oper1_to_float);
+      k = 4;
+    }
+    primary(p, load_function_return_value, k);
+  }
+  const symbol_entry* cf = fn.current_function;
+  if (checked) {
+    if (cf != nullptr && cf->sy_indirection != 0) {
+      if (v.vw_indirection == 0) {
+        report(p.diag, msg::return_type_mismatch);
+      } else if ((cf->sy_struct_flags & struct_flag::structure_typed) != 0 ||
+                 (cf->sy_struct_flags & struct_flag::structure_pointer) != 0) {
+        if (!is_struct_typed(v)) report(p.diag, msg::return_size_mismatch);
+        else if (v.vw_member_list != cf->sy_member_list || v.vw_member_aux != cf->sy_member_aux) {
+          report(p.diag, msg::different_structures);
+        }
+      } else if (cf->sy_base_type != v.vw_base_type) {
+        report(p.diag, msg::return_size_mismatch);
+      }
+    } else if (code_of_class(ret_class) != k) {
+      report(p.diag, msg::return_size_mismatch);
+    }
+  }
+  labelled(p, jump, "?BOF", p.stmt.function_number);
+  x.return_seen_flag = true;
+  return 0;
+}
+
+int return_void_operator(Parser& p) {
+  if (p.fn.ret_value_class != 0) report(p.diag, msg::return_size_mismatch);
+  labelled(p, jump, "?BOF", p.stmt.function_number);
+  p.expr.return_seen_flag = true;
+  return 0;
+}
+
+int switch_operator(Parser& p) {
+  ExpressionState& x = p.expr;
+  load_left_operand(p);
+  operand_view& v = x.left_view;
+  operand_entry& e = *v.vw_entry;
+  x.release_temp_flag = true;
+  emit_operand_record(p, e);
+  x.release_temp_flag = false;
+  dec(p);
+  warn_unassigned(p, e);
+  if (is_struct_typed(v)) {
+    report(p.diag, msg::illegal_switch_argument);
+    return 0;
+  }
+  const int s = code_of_class(far_kind().element_address_class);
+  const int nibble = banked(v) ? 0xE0 : p.opt.internal_flag ? 0xF0 : 0;
+  if (v.vw_indirection != 0 && !is_literal(v)) {
+    if (is_reg(v)) second(p, reg_transfer_75, type_pointer);
+    else if (in_oper1(v)) primary(p, move_oper1_oper2, type_pointer | nibble);
+    else primary(p, ld_oper2, type_pointer);
+    return 0;
+  }
+  if (is_literal(v)) {
+    const int k = code_of_class(v.vw_literal_type);
+    if (k >= 1 && k <= 3) {
+      primary(p, ld_oper2_immed, s);
+    } else {
+      primary(p, ld_oper2_immed, 5);
+      if (const std::uint8_t code = oper2_conversion(s, 5); code != 0) primary(p, code);
+    }
+    return 0;
+  }
+  const int k = through_pointer(v) ? code_of_class(v.vw_base_type) : code_of_class(v.vw_value_type);
+  if (is_reg(v)) {
+    if (k != s) second(p, register_oper2_conversion(s, k));
+    else if (k != 1) second(p, reg_transfer_75, k);
+    return 0;
+  }
+  if (in_oper1(v)) primary(p, move_oper1_oper2, k | nibble);
+  else primary(p, ld_oper2, k);
+  if (const std::uint8_t code = oper2_conversion(s, k); code != 0) primary(p, code);
+  return 0;
+}
+
+}  // namespace vccpa

@@ -1,0 +1,491 @@
+// The conditional operator D ? E : F and the cast. The walk has written D's jumps and the "?PLC"
+// label of the '?' before E; the '?' brings E into __oper1 and jumps over F; the ':' writes the
+// two ends where each value is converted to the result type. A cast converts or retypes.
+#include "parser/expressions/conditional_cast.h"
+
+#include "parser/expressions/control_operands.h"
+#include "parser/expressions/operands.h"
+#include "parser/expressions/result_placement.h"
+#include "parser/statements/label_state.h"
+
+namespace vccpa {
+
+using namespace ctl;
+
+namespace {
+
+inline constexpr std::uint8_t st_oper1_code = st_oper1;
+
+// Cast descriptor bytes (the text of the cast node's right operand).
+struct cast_type {
+  int code = 0;       // 1 char, 2 int, 3 long, 4 float, 5 double, 6 short, 8 structure
+  int stars = 0;      // pointer levels
+  bool unsigned_mark = false;
+  int pointer_kind = 0;  // 11 banked, 12 near, 13 far, 0 none
+};
+
+cast_type descriptor(const operand_entry& t) {
+  cast_type d;
+  d.code = static_cast<unsigned char>(t.text[0]);
+  d.stars = static_cast<unsigned char>(t.text[1]);
+  d.unsigned_mark = t.text[2] == 7;
+  d.pointer_kind = static_cast<unsigned char>(t.text[3]);
+  return d;
+}
+
+// The type class of a cast's type code.
+std::uint8_t class_of_cast_code(int code) {
+  switch (code) {
+    case 1: return ps::class_char;
+    case 2: return ps::state().int_class;
+    case 3: return ps::class_long;
+    case 4: return ps::class_float;
+    case 5: return ps::class_double;
+    case 6: return ps::state().short_class;
+    default: return 0;
+  }
+}
+
+// A temporary for a value of type class cls; false when none could be had.
+bool temporary_of_class(Parser& p, std::uint8_t cls) {
+  switch (cls) {
+    case ps::class_char: return alloc_temp_char(p);
+    case ps::class_int: return alloc_temp_int(p);
+    case ps::class_long: return alloc_temp_long(p);
+    case ps::class_float: return alloc_temp_float(p);
+    case ps::class_double: return alloc_temp_double(p);
+    case ps::class_banked_address: return alloc_temp_banked(p);
+    default: return false;
+  }
+}
+
+// The usual arithmetic conversion of two type codes 1 to 5.
+int usual_type(int d, int i) {
+  if (d < 1 || d > 5) return i;
+  if (i < 1 || i > 5) return d;
+  return d > i ? d : i;
+}
+
+// operand(e) with release and dec 1.
+void operand_released(Parser& p, operand_entry& e) {
+  p.expr.release_temp_flag = true;
+  emit_operand_record(p, e);
+  p.expr.release_temp_flag = false;
+  dec(p);
+}
+
+// inc 1, operand(e) without release, dec 1, st_oper1 with type, dec 1.
+void store_result(Parser& p, operand_entry& e, int type) {
+  inc(p);
+  emit_operand_record(p, e);
+  dec(p);
+  primary(p, st_oper1_code, type);
+  dec(p);
+}
+
+// The value of a non-address, non-pointer operand into __oper1 with type code `type`: reached
+// through a pointer, in a register variable, or loaded unless it is there already.
+void load_value(Parser& p, const operand_view& v, int type) {
+  if (through_pointer(v)) {
+    if (is_reg(v)) {
+      second(p, reg_transfer_6b, type);
+    } else {
+      if (!in_oper1(v)) primary(p, ld_oper1, type_pointer);
+      primary(p, ld_oper1_ind, type);
+    }
+  } else if (is_reg(v)) {
+    second(p, reg_transfer_74, type);
+  } else if (!in_oper1(v)) {
+    primary(p, ld_oper1, type);
+  }
+}
+
+// An address into __oper1 unless it is there: a held address is loaded, another by address.
+void load_address(Parser& p, const operand_view& v) {
+  if (!in_oper1(v)) primary(p, held_address(v) ? ld_oper1 : ld_oper1_addr, type_pointer);
+}
+
+}  // namespace
+
+int handle_question(Parser& p) {
+  ExpressionState& x = p.expr;
+  load_left_operand(p);
+  load_right_operand(p);
+  operand_view e = x.right_view;
+  operand_entry& d_entry = *x.left_view.vw_entry;
+  operand_entry& e_entry = *e.vw_entry;
+  const bool temp = needs_temporary(p) != 0;
+  x.register_form_flag = false;
+  operand_released(p, e_entry);
+  d_entry = e_entry;
+
+  int right_type = 0;
+  if (is_address(e)) {
+    right_type = type_pointer;
+    load_address(p, e);
+  } else if (is_pointer(e) && !is_literal(e)) {
+    right_type = type_pointer;
+    if (is_reg(e)) x.register_form_flag = true;
+    else if (!in_oper1(e)) primary(p, ld_oper1, type_pointer);
+  } else if (is_literal(e)) {
+    right_type = code_of_class(e.vw_literal_type);
+    primary(p, ld_oper1_immed, right_type);
+  } else if (through_pointer(e)) {
+    right_type = code_of_class(e.vw_base_type);
+    load_value(p, e, right_type);
+  } else {
+    right_type = code_of_class(e.vw_value_type);
+    load_value(p, e, right_type);
+  }
+
+  std::uint8_t cls = 0;
+  std::uint8_t base = e.vw_base_type;
+  bool got = false;
+  if (right_type >= 1 && right_type <= 5) {
+    cls = class_of_code(right_type);
+    got = temp && temporary_of_class(p, cls);
+  } else {
+    cls = far_kind().pointer_class;
+    got = temp && (banked(e) ? alloc_temp_banked_pointer(p) : alloc_temp_far_pointer(p));
+  }
+  operand_entry& r = d_entry;
+  r.s.sy_offset = got ? x.temp_offset : 0;
+  if (got) r.s.sy_kind |= kind::temporary;
+  else r.s.sy_kind &= static_cast<std::uint8_t>(~kind::temporary);
+  r.s.sy_kind &= static_cast<std::uint8_t>(~kind::register_variable);
+  r.opnd_state = got ? 0 : opnd::in_oper1;
+  if (is_struct_typed(e)) {
+    r.s.sy_struct_flags |= struct_flag::structure_typed;
+    cls = far_kind().element_address_class;
+  }
+  if (x.register_form_flag) r.s.sy_kind |= kind::register_variable;
+  r.s.sy_value_type = cls;
+  r.s.sy_base_type = base;
+  if (got) store_result(p, r, right_type);
+  const LabelStates& l = p.flow.labels;
+  labelled(p, jump, "?TER", l.bottom_label);
+  labelled(p, label, x.node(x.current_node).extra == 1 ? "?MOT" : "?BOL", l.bottom_label);
+  return 0;
+}
+
+int handle_colon(Parser& p) {
+  ExpressionState& x = p.expr;
+  load_left_operand(p);
+  load_right_operand(p);
+  const operand_view r = x.left_view;
+  const operand_view f = x.right_view;
+  operand_entry& re = *r.vw_entry;
+  operand_entry& fe = *f.vw_entry;
+  const bool temp = needs_temporary(p) != 0;
+  const std::int32_t n = p.flow.labels.bottom_label;
+  const std::int32_t m = p.flow.labels.else_label;
+  labelled(p, jump, "?MOT", n);
+
+  if (is_pointer(r) && is_pointer(f) && r.vw_base_type != f.vw_base_type) report(p.diag, msg::pointers_different_sizes);
+  if (is_tag(r)) report(p.diag, msg::structure_definition_not_structure, {re.s.name()});
+  else if (is_tag(f)) report(p.diag, msg::structure_definition_not_structure, {fe.s.name()});
+
+  const int far_pointer = far_kind().pointer_record_type;
+  const auto type_of = [](const operand_view& v) {
+    if (is_address(v) || (is_pointer(v) && !is_literal(v))) return type_pointer;
+    if (is_literal(v)) return code_of_class(v.vw_literal_type);
+    return code_of_class(v.vw_value_type);
+  };
+  const int left_type = type_of(r);
+  int right_type = type_of(f);
+  const int result_type = (left_type == type_pointer || right_type == type_pointer) ? far_pointer
+                                                                                    : usual_type(left_type, right_type);
+
+  // The true value, saved or still in __oper1, converted at "?TER".
+  labelled(p, label, "?TER", n);
+  operand_released(p, re);
+  if (is_address(r)) {
+    load_address(p, r);
+  } else if (is_pointer(r) && !is_literal(r)) {
+    if (is_reg(r)) second(p, reg_transfer_74, type_pointer);
+    else if (!in_oper1(r)) primary(p, ld_oper1, type_pointer);
+  } else if (is_literal(r)) {
+    int type = result_type;
+    if (is_struct_typed(f)) type = page_zero(f) ? near_kind().pointer_record_type : far_pointer;
+    else if (is_pointer(f)) type = far_pointer;
+    primary(p, ld_oper1_immed, type);
+  } else {
+    load_value(p, r, left_type);
+  }
+  if (const std::uint8_t code = oper1_conversion(result_type, left_type); code != 0 && left_type != type_pointer) {
+    primary(p, code);
+  }
+  labelled(p, jump, "?EOI", m);
+  labelled(p, label, "?MOT", n);
+  reset_optimizer(p);
+
+  // The false value.
+  inc(p);
+  operand_released(p, fe);
+  if (is_address(f)) {
+    load_address(p, f);
+  } else if (is_pointer(f) && !is_literal(f)) {
+    right_type = type_pointer;
+    if (is_reg(f)) x.register_form_flag = true;
+    else if (!in_oper1(f)) primary(p, ld_oper1, type_pointer);
+  } else if (is_literal(f)) {
+    const std::uint8_t k = f.vw_literal_type;
+    switch (result_type) {
+      case 2:
+        if (k == ps::class_char || k == ps::class_int) right_type = 2;
+        break;
+      case 3:
+        if (k == ps::class_char || k == ps::class_int || k == ps::class_long) right_type = 3;
+        break;
+      case 4: right_type = 4; break;
+      case 5: right_type = 5; break;
+      default: break;
+    }
+    primary(p, ld_oper1_immed, right_type);
+  } else if (is_reg(f) && !through_pointer(f)) {
+    x.register_form_flag = true;
+  } else {
+    load_value(p, f, right_type);
+  }
+  if (right_type != type_pointer) {
+    if (const std::uint8_t code = oper1_conversion(result_type, right_type); code != 0) {
+      if (!x.register_form_flag) {
+        primary(p, code);
+      } else if ((right_type >= 4 || result_type >= 4) && ps::state().floating_pt_flag == 0) {
+        second(p, reg_transfer_74, right_type);
+        primary(p, code);
+      } else {
+        second(p, register_oper1_conversion(result_type, right_type));
+      }
+      x.register_form_flag = false;
+    }
+  }
+  if (x.register_form_flag) second(p, reg_transfer_74, right_type);
+  reset_optimizer(p);
+  labelled(p, label, "?EOI", m);
+
+  // The result.
+  std::uint8_t cls = class_of_code(result_type);
+  const bool got = temp && temporary_of_class(p, cls);
+  re.s.sy_offset = got ? x.temp_offset : 0;
+  re.s.sy_kind = got ? kind::temporary : 0;
+  re.s.sy_struct_flags = 0;
+  re.opnd_state = got ? 0 : opnd::in_oper1;
+  const operand_view* structure = is_struct_typed(r) ? &r : is_struct_typed(f) ? &f : nullptr;
+  if (structure != nullptr) {
+    re.s.sy_member_list = structure->vw_member_list;
+    re.s.sy_member_aux = structure->vw_member_aux;
+    re.s.sy_struct_flags = struct_flag::structure_typed;
+    cls = far_kind().element_address_class;
+  }
+  if (is_unsigned(r) || is_unsigned(f)) re.s.sy_kind |= kind::is_unsigned;
+  const operand_view* pointer = is_pointer(r) ? &r : is_pointer(f) ? &f : nullptr;
+  if (pointer != nullptr) {
+    re.s.sy_value_type = pointer->vw_value_type;
+    re.s.sy_base_type = pointer->vw_base_type;
+    re.s.sy_indirection = static_cast<std::uint8_t>(pointer->vw_indirection);
+    re.s.sy_dim_count = pointer->vw_dim_count;
+    re.opnd_dims_left = pointer->vw_dims_left;
+  } else {
+    re.s.sy_value_type = re.s.sy_base_type = cls;
+    re.s.sy_indirection = 0;
+    re.s.sy_dim_count = 0;
+    re.opnd_dims_left = 0;
+  }
+  if (got) store_result(p, re, result_type);
+  dec(p);
+
+  // The label state the walk saved when it entered the '?' comes back.
+  pop_label_group(p);
+  x.register_form_flag = false;
+  x.scale_requests.fill(0);
+  return 0;
+}
+
+int handle_cast(Parser& p) {
+  ExpressionState& x = p.expr;
+  const ps::compiler_state& cs = ps::state();
+  load_left_operand(p);
+  load_right_operand(p);
+  operand_view& v = x.left_view;
+  operand_entry& e = *v.vw_entry;
+  const operand_entry& t_entry = *x.right_view.vw_entry;
+  const cast_type t = descriptor(t_entry);
+  const bool structure = t.code == 8;
+  const std::uint8_t target_class = class_of_cast_code(t.code);
+
+  if (is_literal(v)) {
+    e.opnd_literal_flags |= literal_flag::cast;
+    if (t.stars > 0) {
+      e.s.sy_indirection = static_cast<std::uint8_t>(t.stars);
+      if (structure) e.s.sy_struct_flags |= struct_flag::structure_typed;
+      else e.s.sy_base_type = target_class;
+      if (t.pointer_kind == 12) e.s.sy_place_flags |= place_flag::internal;
+      if (t.pointer_kind == 13) e.s.sy_place_flags &= static_cast<std::uint8_t>(~place_flag::internal);
+      if (p.opt.large_data_flag && t.pointer_kind != 12) e.s.sy_place_flags |= place_flag::banked;
+    } else if (!structure && code_of_class(target_class) != 0) {
+      // An arithmetic cast of a constant converts its value.
+      convert_literal_to(p, e, code_of_class(target_class), t.unsigned_mark);
+      if (t.unsigned_mark) e.s.sy_kind |= kind::is_unsigned;
+    }
+    if (structure) e.s.sy_struct_flags |= struct_flag::structure_typed;
+    else e.opnd_literal_type = target_class;
+    e.s.sy_dim_count = 0;
+    e.opnd_dims_left = 0;
+    return 0;
+  }
+
+  const bool acc = in_oper1(v);
+  bool temp = needs_temporary(p) != 0;
+  if (t.pointer_kind != 12 && t.pointer_kind != 13) {
+    if (t.unsigned_mark) e.s.sy_kind |= kind::is_unsigned;
+    else if (t.code != 4 && t.code != 5) e.s.sy_kind &= static_cast<std::uint8_t>(~kind::is_unsigned);
+  }
+  const int own_code = code_of_class(v.vw_value_type);
+
+  // The store of a converted value: into a temporary when one is needed, else left in __oper1.
+  const auto store = [&](std::uint8_t cls, int type) {
+    const bool got = temp && temporary_of_class(p, cls);
+    e.s.sy_offset = got ? x.temp_offset : 0;
+    e.s.sy_kind &= static_cast<std::uint8_t>(~kind::register_variable);
+    if (got) e.s.sy_kind |= kind::temporary;
+    else e.s.sy_kind &= static_cast<std::uint8_t>(~kind::temporary);
+    e.opnd_state = got ? 0 : opnd::in_oper1;
+    e.opnd_literal_flags |= literal_flag::long_mark;
+    e.s.sy_place_flags = v.vw_place_flags;
+    e.s.sy_indirection = 0;
+    e.s.sy_dim_count = 0;
+    e.opnd_dims_left = 0;
+    if (got) {
+      emit_operand_record(p, e);
+      dec(p);
+      primary(p, st_oper1_code, type);
+    }
+  };
+
+  if (t.stars > 0) {
+    if (t.pointer_kind == 12) e.s.sy_place_flags |= place_flag::internal;
+    if (t.pointer_kind == 13) e.s.sy_place_flags &= static_cast<std::uint8_t>(~place_flag::internal);
+    std::uint8_t target = 0;
+    if (banked(v)) {
+      target = t.pointer_kind == 11 ? banked_kind().pointer_class : far_kind().pointer_class;
+      e.s.sy_place_flags &= static_cast<std::uint8_t>(~place_flag::banked);
+      temp = true;
+    } else {
+      target = page_zero(v) ? near_kind().pointer_class : far_kind().pointer_class;
+    }
+    const bool array = (v.vw_kind & kind::array) != 0 && v.vw_indirection != 0;
+    const bool designator = is_function(v) && v.vw_indirection == 0;
+    if (designator) temp = false;
+    std::uint8_t from = v.vw_value_type;
+    if (array || designator) from = target;
+    bool converted = false;
+    const auto row_of = [](std::uint8_t cls) { return cls == ps::class_char ? 1 : cls == ps::class_int ? 2 : cls == ps::class_long ? 3 : 0; };
+    const int from_code = row_of(from);
+    const int to_code = row_of(target);
+    if (from_code != 0 && to_code != 0 && (from_code != to_code || temp)) {
+      operand_released(p, e);
+      const std::uint8_t code = from_code != to_code ? oper1_conversion(to_code, from_code) : 0;
+      if (is_reg(v)) {
+        if (code != 0) second(p, register_oper1_conversion(to_code, from_code));
+        else second(p, reg_transfer_74, own_code);
+      } else if (is_address(v) && !held_address(v)) {
+        if (!acc) primary(p, ld_oper1_addr, type_pointer);
+      } else {
+        if (!acc) primary(p, ld_oper1, banked(v) && from_code == to_code ? type_pointer : from_code);
+        if (code != 0) primary(p, code);
+      }
+      converted = code != 0;
+    }
+    e.s.sy_value_type = target;
+    if (structure) {
+      e.s.sy_member_list = t_entry.s.sy_member_list;
+      e.s.sy_member_aux = t_entry.s.sy_member_aux;
+      e.s.sy_struct_size = t_entry.s.sy_struct_size;
+      e.s.sy_struct_flags |= struct_flag::structure_typed | struct_flag::structure_pointer;
+    } else {
+      e.s.sy_base_type = target_class;
+      e.s.sy_struct_flags &= static_cast<std::uint8_t>(~struct_flag::structure_typed);
+    }
+    const bool not_indexed = v.vw_dim_count != 0 && v.vw_dim_count == static_cast<std::uint8_t>(v.vw_dims_left);
+    if (converted || temp) store(target, code_of_class(target));
+    e.opnd_literal_type = target;
+    e.s.sy_indirection = static_cast<std::uint8_t>(t.stars);
+    if (not_indexed) e.opnd_state |= opnd::address_value;
+    e.s.sy_dim_count = 0;
+    e.opnd_dims_left = 0;
+    e.opnd_literal_flags |= literal_flag::long_mark;
+    return 0;
+  }
+
+  // An arithmetic cast: load, convert, and keep the value in __oper1 or a temporary.
+  const int to = t.code == 6 ? code_of_class(cs.short_class) : t.code == 2 ? code_of_class(cs.int_class) : t.code;
+  const std::uint8_t result_class = class_of_code(to);
+  bool converted = false;
+  if (to >= 1 && to <= 5 && own_code >= 1 && own_code <= 5) {
+    operand_released(p, e);
+    const std::uint8_t code = oper1_conversion(to, own_code);
+    if (code == 0) {
+      if (is_reg(v)) second(p, reg_transfer_74, to);
+      else load_value(p, v, to);
+    } else if (is_reg(v)) {
+      // The register forms to float or double need the floating-point records.
+      const bool floating_form = (to >= 4 && own_code <= 3) || (to == 5 && own_code == 4);
+      if (!floating_form || cs.floating_pt_flag != 0) {
+        second(p, register_oper1_conversion(to, own_code));
+      } else if (to == 5 && own_code == 4) {
+        primary(p, ld_oper1, 4);
+        primary(p, code);
+      } else {
+        second(p, reg_transfer_74, own_code);
+        primary(p, code);
+      }
+    } else {
+      load_value(p, v, own_code);
+      primary(p, code);
+    }
+    converted = code != 0;
+  } else if (to == 3 && v.vw_value_type == ps::class_banked_address) {
+    report(p.diag, msg::three_byte_pointer_cast);
+  } else if (!acc && to >= 1 && to <= 5) {
+    // A value this table has no row for still ends in __oper1, loaded as what it is.
+    operand_released(p, e);
+    if (is_address(v) && !held_address(v)) primary(p, ld_oper1_addr, type_pointer);
+    else if (is_pointer(v)) primary(p, ld_oper1, type_pointer);
+    else primary(p, ld_oper1, v.vw_value_type == ps::class_banked_address ? type_banked_pointer : own_code);
+    e.s.sy_value_type = e.s.sy_base_type = result_class;
+  }
+  e.s.sy_kind &= kind::array | kind::is_unsigned | kind::frame_local | kind::temporary;
+  e.s.sy_struct_flags &= static_cast<std::uint8_t>(~(struct_flag::structure_typed | struct_flag::member |
+                                                      struct_flag::structure_pointer));
+  if (t.pointer_kind == 12) e.s.sy_place_flags |= place_flag::internal;
+  if (t.pointer_kind == 13) e.s.sy_place_flags &= static_cast<std::uint8_t>(~place_flag::internal);
+  if (!converted && !temp) {
+    e.s.sy_indirection = 0;
+    e.s.sy_dim_count = 0;
+    e.opnd_dims_left = 0;
+    e.opnd_state |= opnd::in_oper1;
+    return 0;
+  }
+  e.s.sy_value_type = e.s.sy_base_type = result_class;
+  store(result_class, to);
+  reset_optimizer(p);
+  return 0;
+}
+
+bool enter_question(Parser& p, std::int32_t q) {
+  if (!push_label_group(p)) return false;
+  LabelStates& l = p.flow.labels;
+  l.top_label = l.bottom_label = l.else_label = l.construct_label_counter + 1;
+  l.construct_label_counter += 2;
+  p.stmt.statement_context = context::function_level;
+  ExpressionState& x = p.expr;
+  x.question_label[static_cast<std::size_t>(q)] = x.plc_label_counter++;
+  return true;
+}
+
+void question_condition_done(Parser& p, std::int32_t q) {
+  labelled(p, label, "?PLC", p.expr.question_label[static_cast<std::size_t>(q)]);
+}
+
+}  // namespace vccpa

@@ -1,0 +1,21 @@
+// Handlers of the conditional operator (its '?' and ':' halves) and of the cast.
+#pragma once
+
+#include <cstdint>
+
+namespace vccpa {
+
+struct Parser;
+
+int handle_question(Parser& p);  // '?': the true value into __oper1 (or a temporary)
+int handle_colon(Parser& p);     // ':': both values converted to one result type
+int handle_cast(Parser& p);      // (type) value
+
+// The walk enters the "?" node q: the label state is saved and the conditional operator gets
+// fresh "?BOL"/"?TER"/"?MOT" and "?EOI" numbers and a "?PLC" number of its own. False when the
+// label-state stack is full (after its message).
+bool enter_question(Parser& p, std::int32_t q);
+// The walk has finished the condition of q: its true exit, the "?PLC" label, comes here.
+void question_condition_done(Parser& p, std::int32_t q);
+
+}  // namespace vccpa

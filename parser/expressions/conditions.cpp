@@ -1,0 +1,321 @@
+// Comparisons, logical chains and sizeof. A jumping comparison writes its compare and one
+// conditional jump; where it jumps follows from its place in the chains above it:
+//
+//   the first chain above it that holds it in its left operand (through "!" nodes) is
+//   - none:     jump when false to the false exit "?BOL";
+//   - an and:   jump when false to the start of the right operand of the nearest or-chain
+//               that holds this and-chain in its left operand ("?OCC"), else to "?BOL";
+//   - an or:    jump when true to the start of the right operand of the nearest and-chain that
+//               holds this or-chain in its left operand ("?ACC"), else to the true exit
+//               ("?PLC", or the body "?FLB" of a "for").
+//
+// A chain is an and-chain or an or-chain after De Morgan's rules: an odd number of "!" nodes
+// between it and the condition's root exchanges the two, and the same count exchanges a
+// comparison's jump-when-true and jump-when-false records. A node that is the left operand of a
+// chain writes that chain's label ("?ACC" or "?OCC" with the chain's number) when it is done.
+#include "parser/expressions/conditions.h"
+
+#include <array>
+
+#include "parser/expressions/arithmetic_operators.h"
+#include "parser/expressions/control_operands.h"
+#include "parser/expressions/operands.h"
+#include "parser/expressions/operation.h"
+#include "parser/expressions/operator_table.h"
+#include "parser/statements/label_state.h"
+
+namespace vccpa {
+
+using namespace ctl;
+
+namespace {
+
+// Record codes of one comparison: signed, unsigned and float forms (the float forms are
+// second-set records).
+struct code_triple {
+  std::uint8_t signed_code, unsigned_code, float_code;
+};
+struct comparison_codes {
+  code_triple jump_true, jump_false, set;
+};
+
+// By row, from op_less (23) to op_not_equal (28).
+constexpr std::array<comparison_codes, 6> comparisons = {{
+    {{0x60, 0x5C, 0xAF}, {0x63, 0x5F, 0xB2}, {0xB9, 0xB5, 0xBF}},  // <
+    {{0x62, 0x5E, 0xB1}, {0x61, 0x5D, 0xB0}, {0xBB, 0xB7, 0xC1}},  // >
+    {{0x61, 0x5D, 0xB0}, {0x62, 0x5E, 0xB1}, {0xBA, 0xB6, 0xC0}},  // <=
+    {{0x63, 0x5F, 0xB2}, {0x60, 0x5C, 0xAF}, {0xBC, 0xB8, 0xC2}},  // >=
+    {{0x5A, 0x5A, 0xAD}, {0x5B, 0x5B, 0xAE}, {0xB3, 0xB3, 0xBD}},  // ==
+    {{0x5B, 0x5B, 0xAE}, {0x5A, 0x5A, 0xAD}, {0xB4, 0xB4, 0xBE}},  // !=
+}};
+
+bool chain_row(int r) {
+  return r == row::logical_and || r == row::logical_or || r == row::and_under_not || r == row::or_under_not;
+}
+bool not_row(int r) { return r == row::logical_not || r == row::not_applied; }
+
+// Where a comparison or chain sits: whether it jumps, and the "?" whose condition it belongs
+// to (0: the statement's condition).
+struct place {
+  bool jumps = false;
+  std::int32_t owner = 0;
+};
+
+place place_of(Parser& p, std::int32_t n) {
+  ExpressionState& x = p.expr;
+  for (std::int32_t m = n;;) {
+    const std::int32_t up = x.node(m).parent;
+    if (up == 0) return {x.condition_root_jumps, 0};
+    const tree_node& t = x.node(up);
+    if (t.op == row::question) return {t.left == m, up};
+    if (!chain_row(t.op) && !not_row(t.op)) return {false, 0};
+    m = up;
+  }
+}
+
+// The number of "!" nodes above n, up to the owner of its condition.
+int nots_above(Parser& p, std::int32_t n, std::int32_t owner) {
+  ExpressionState& x = p.expr;
+  int count = 0;
+  for (std::int32_t m = x.node(n).parent; m != 0 && m != owner; m = x.node(m).parent) {
+    if (not_row(x.node(m).op)) ++count;
+  }
+  return count;
+}
+
+// The chain acts as an and-chain (after the "!" nodes above it).
+bool acts_as_and(Parser& p, std::int32_t chain, std::int32_t owner) {
+  const int r = p.expr.node(chain).op;
+  const bool is_and = r == row::logical_and || r == row::and_under_not;
+  return is_and != (nots_above(p, chain, owner) % 2 != 0);
+}
+
+// The nearest chain above n that holds n in its left operand, or 0.
+std::int32_t holding_chain(Parser& p, std::int32_t n, std::int32_t owner) {
+  ExpressionState& x = p.expr;
+  for (std::int32_t m = n;;) {
+    const std::int32_t up = x.node(m).parent;
+    if (up == 0 || up == owner) return 0;
+    const tree_node& t = x.node(up);
+    if (chain_row(t.op) && t.left == m) return up;
+    m = up;
+  }
+}
+
+// The nearest chain above n holding it in its left operand and acting as an and-chain (want_and)
+// or as an or-chain; 0 when there is none.
+std::int32_t holding_chain_of_kind(Parser& p, std::int32_t n, std::int32_t owner, bool want_and) {
+  for (std::int32_t c = holding_chain(p, n, owner); c != 0; c = holding_chain(p, c, owner)) {
+    if (acts_as_and(p, c, owner) == want_and) return c;
+  }
+  return 0;
+}
+
+// The chain label a finished node writes when it is a chain's left operand.
+void chain_label_after(Parser& p, std::int32_t n, std::int32_t owner) {
+  ExpressionState& x = p.expr;
+  std::int32_t m = n;
+  while (x.node(m).parent != 0 && x.node(m).parent != owner && not_row(x.node(x.node(m).parent).op)) {
+    m = x.node(m).parent;
+  }
+  const std::int32_t up = x.node(m).parent;
+  if (up == 0 || up == owner) return;
+  const tree_node& t = x.node(up);
+  if (!chain_row(t.op) || t.left != m) return;
+  labelled(p, label, acts_as_and(p, up, owner) ? "?ACC" : "?OCC", t.extra);
+}
+
+// The "!" nodes on a jumping path are applied here and write nothing.
+void apply_nots(Parser& p, std::int32_t n, std::int32_t owner) {
+  ExpressionState& x = p.expr;
+  for (std::int32_t m = x.node(n).parent; m != 0 && m != owner; m = x.node(m).parent) {
+    if (x.node(m).op == row::logical_not) x.node(m).op = row::not_applied;
+  }
+}
+
+std::uint8_t pick(const code_triple& t, const OperationState& o) {
+  if (o.float_compare_flag) return t.float_code;
+  return o.unsigned_compare_flag ? t.unsigned_code : t.signed_code;
+}
+
+void write_jump(Parser& p, const code_triple& t, std::string_view prefix, std::int32_t number) {
+  const OperationState& o = p.expr.operation;
+  const std::uint8_t code = pick(t, o);
+  if (o.float_compare_flag) second(p, code);
+  else primary(p, code);
+  emit_text(p.io, std::string(prefix) + std::to_string(number));
+}
+
+int emit_conditional_jump(Parser& p, const comparison_codes& codes, std::int32_t owner) {
+  ExpressionState& x = p.expr;
+  const std::int32_t n = x.current_node;
+  x.operation.unsigned_compare_flag = false;
+  x.operation.float_compare_flag = false;
+  int status = 0;
+  if (x.bit_test_done_flag) x.bit_test_done_flag = false;
+  else status = emit_operation(p, oper::compare, 1, 1, 1);
+  const bool negated = nots_above(p, n, owner) % 2 != 0;
+  const code_triple& when_true = negated ? codes.jump_false : codes.jump_true;
+  const code_triple& when_false = negated ? codes.jump_true : codes.jump_false;
+  const LabelStates& l = p.flow.labels;
+  const std::int32_t first = holding_chain(p, n, owner);
+  if (first == 0) {
+    write_jump(p, when_false, "?BOL", l.bottom_label);
+  } else if (acts_as_and(p, first, owner)) {
+    const std::int32_t or_chain = holding_chain_of_kind(p, first, owner, false);
+    if (or_chain != 0) write_jump(p, when_false, "?OCC", x.node(or_chain).extra);
+    else write_jump(p, when_false, "?BOL", l.bottom_label);
+  } else {
+    const std::int32_t and_chain = holding_chain_of_kind(p, first, owner, true);
+    if (and_chain != 0) write_jump(p, when_true, "?ACC", x.node(and_chain).extra);
+    else if (owner != 0) write_jump(p, when_true, "?PLC", x.question_label[static_cast<std::size_t>(owner)]);
+    else if (context::kind(p.stmt.statement_context) == context::for_loop) write_jump(p, when_true, "?FLB", l.top_label);
+    else write_jump(p, when_true, "?PLC", x.statement_true_exit);
+  }
+  chain_label_after(p, n, owner);
+  return status;
+}
+
+int emit_compare_value(Parser& p, const comparison_codes& codes) {
+  ExpressionState& x = p.expr;
+  load_left_operand(p);
+  x.operation.unsigned_compare_flag = false;
+  x.operation.float_compare_flag = false;
+  const int status = emit_operation(p, oper::compare, 1, 1, 1);
+  int t = x.operation.last_result_type;
+  if (t == 4 || t == 5) t = 2;
+  second(p, pick(codes.set, x.operation), t);
+  std::uint8_t cls = ps::class_long;
+  if (t == 1) {
+    cls = ps::class_char;
+    alloc_temp_char(p);
+  } else if (t == 2) {
+    cls = ps::class_int;
+    alloc_temp_int(p);
+  } else {
+    t = 3;
+    alloc_temp_long(p);
+  }
+  operand_entry& e = left_entry(p);
+  e = operand_entry{};
+  e.s.sy_offset = x.temp_offset;
+  e.s.sy_kind = kind::temporary;
+  e.s.sy_value_type = cls;
+  // The temporary's own text, which a later result held in __oper1 keeps.
+  e.set_text((x.temp_offset >= 0 ? "+" : "") + std::to_string(x.temp_offset));
+  emit_operand_record(p, e);
+  dec(p);
+  primary(p, st_oper1, t);
+  return status;
+}
+
+int comparison(Parser& p, int r) {
+  const comparison_codes& codes = comparisons[static_cast<std::size_t>(r - row::less)];
+  const place at = place_of(p, p.expr.current_node);
+  if (!at.jumps) return emit_compare_value(p, codes);
+  apply_nots(p, p.expr.current_node, at.owner);
+  return emit_conditional_jump(p, codes, at.owner);
+}
+
+int logical_chain(Parser& p, bool is_and) {
+  const std::int32_t n = p.expr.current_node;
+  const place at = place_of(p, n);
+  if (!at.jumps) return is_and ? handle_bit_and(p) : handle_bit_or(p);
+  apply_nots(p, n, at.owner);
+  chain_label_after(p, n, at.owner);
+  return 0;
+}
+
+// Bytes of a pointer of the operand's kind.
+std::int64_t pointer_size(const operand_view& v) {
+  const ps::compiler_state& cs = ps::state();
+  if (banked(v)) return cs.type_sizes[ps::row_banked_ptr];
+  if (page_zero(v)) return cs.type_sizes[ps::row_near_ptr];
+  return cs.type_sizes[ps::row_far_ptr];
+}
+
+std::int64_t class_size(std::uint8_t cls) {
+  const ps::compiler_state& cs = ps::state();
+  switch (cls) {
+    case ps::class_char: return cs.type_sizes[ps::row_char];
+    case ps::class_int: return cs.type_sizes[ps::row_int];
+    case ps::class_long: return cs.type_sizes[ps::row_long];
+    case ps::class_float: return cs.type_sizes[ps::row_float];
+    case ps::class_double: return cs.type_sizes[ps::row_double];
+    default: return 0;
+  }
+}
+
+// The product of an operand's dimensions, from the last one back.
+std::int64_t times_dimensions(std::int64_t size, const operand_entry& e) {
+  for (int i = e.s.sy_dim_count - 1; i >= 0; --i) {
+    size = static_cast<std::int64_t>(static_cast<std::int32_t>(
+        static_cast<std::uint32_t>(size) * e.s.sy_dims[static_cast<std::size_t>(i)]));
+  }
+  return size;
+}
+
+}  // namespace
+
+int handle_less(Parser& p) { return comparison(p, row::less); }
+int handle_greater(Parser& p) { return comparison(p, row::greater); }
+int handle_less_equal(Parser& p) { return comparison(p, row::less_equal); }
+int handle_greater_equal(Parser& p) { return comparison(p, row::greater_equal); }
+int handle_equal(Parser& p) { return comparison(p, row::equal); }
+int handle_not_equal(Parser& p) { return comparison(p, row::not_equal); }
+
+int handle_logical_and(Parser& p) {
+  const int r = p.expr.node(p.expr.current_node).op;
+  return logical_chain(p, r == row::logical_and || r == row::and_under_not);
+}
+int handle_logical_or(Parser& p) {
+  const int r = p.expr.node(p.expr.current_node).op;
+  return logical_chain(p, r == row::logical_and || r == row::and_under_not);
+}
+
+int handle_sizeof(Parser& p) {
+  ExpressionState& x = p.expr;
+  const ps::compiler_state& cs = ps::state();
+  load_left_operand(p);
+  const operand_view v = x.left_view;
+  operand_entry& e = *v.vw_entry;
+  if (is_temporary(v)) release_temp(p, e.s.sy_offset);
+  std::int64_t size = 0;
+  bool by_range = true;
+  if ((v.vw_qual_flags & qual_flag::sizeof_type) != 0) {
+    size = v.vw_value_type == ps::class_banked_address ? cs.type_sizes[ps::row_int] : class_size(v.vw_value_type);
+    by_range = false;
+  } else if (is_struct_pointer(v)) {
+    size = times_dimensions(pointer_size(v), e);
+  } else if (is_tag(v) || is_struct_typed(v)) {
+    size = times_dimensions(v.vw_struct_size, e);
+  } else if (v.vw_dim_count != 0) {
+    size = times_dimensions((v.vw_kind & kind::pointer) != 0 ? pointer_size(v) : class_size(v.vw_base_type), e);
+  } else if (is_pointer(v)) {
+    size = pointer_size(v);
+    by_range = false;
+  } else if (is_literal(v)) {
+    size = class_size(v.vw_literal_type);
+    by_range = false;
+  } else {
+    size = class_size(v.vw_value_type);
+    by_range = false;
+  }
+  std::uint8_t type = ps::class_char;
+  if (by_range && !(size >= -static_cast<std::int64_t>(cs.schar_min) && size <= cs.schar_max)) {
+    type = cs.int_class != ps::class_long && size >= cs.int_min && size <= cs.int_max ? ps::class_int : ps::class_long;
+  }
+  e.s.sy_value_type = e.s.sy_base_type = value_type::literal;
+  e.opnd_literal_type = type;
+  e.s.sy_kind = 0;
+  e.s.sy_struct_flags = 0;
+  e.s.sy_qual_flags &= static_cast<std::uint8_t>(~qual_flag::sizeof_type);  // a value now, no type
+  e.opnd_state = v.vw_state;
+  e.s.sy_indirection = 0;
+  e.s.sy_dim_count = 0;
+  e.opnd_dims_left = 0;
+  e.set_text(std::to_string(size));
+  return 0;
+}
+
+}  // namespace vccpa

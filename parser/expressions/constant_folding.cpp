@@ -1,0 +1,135 @@
+// Constant folding of binary operations: 32-bit wrapping integer arithmetic without undefined
+// behaviour, or double precision when either literal is floating.
+#include "parser/expressions/constant_folding.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "parser/expressions/operands.h"
+#include "parser/expressions/operation.h"
+#include "parser/frame/parser.h"
+#include "pass_support/compiler_state.h"
+
+namespace vccpa {
+
+namespace ps = pass_support;
+
+namespace {
+
+bool floating_class(std::uint8_t c) { return c == ps::class_float || c == ps::class_double; }
+bool known_class(std::uint8_t c) { return type_code_of_class(c) != 0; }
+
+// The arithmetic shift of a 32-bit value: sign bits come in.
+std::uint32_t shift_right_arithmetic(std::uint32_t v, unsigned n) {
+  if (n == 0) return v;
+  const std::uint32_t shifted = v >> n;
+  return (v & 0x80000000u) != 0 ? shifted | ~(0xFFFFFFFFu >> n) : shifted;
+}
+
+// The integer operation: true with the result, false after a message or for a word that
+// does not fold.
+bool fold_integers(Parser& p, std::uint16_t word, std::uint32_t a, std::uint32_t b, bool left_unsigned,
+                   std::uint32_t& out) {
+  const auto sa = static_cast<std::int32_t>(a);
+  const auto sb = static_cast<std::int32_t>(b);
+  constexpr std::int32_t int32_min = INT32_MIN;
+  switch (word) {
+    case oper::add: out = a + b; return true;
+    case oper::sub: out = a - b; return true;
+    case oper::mult:
+    case oper::uns_mult: out = a * b; return true;
+    case oper::div:
+    case oper::mod:
+      if (b == 0) {
+        report(p.diag, msg::division_by_zero);
+        return false;
+      }
+      if (sa == int32_min && sb == -1) {
+        out = word == oper::div ? a : 0;  // the one quotient that does not fit wraps
+      } else {
+        out = static_cast<std::uint32_t>(word == oper::div ? sa / sb : sa % sb);
+      }
+      return true;
+    case oper::uns_div:
+    case oper::uns_mod:
+      if (b == 0) {
+        report(p.diag, msg::division_by_zero);
+        return false;
+      }
+      out = word == oper::uns_div ? a / b : a % b;
+      return true;
+    case oper::sl: out = a << (b & 31u); return true;
+    case oper::s_sr: out = shift_right_arithmetic(a, b & 31u); return true;
+    case oper::u_sr:
+      // The shift takes the signedness of the value shifted.
+      out = left_unsigned ? a >> (b & 31u) : shift_right_arithmetic(a, b & 31u);
+      return true;
+    case oper::bit_and: out = a & b; return true;
+    case oper::bit_or: out = a | b; return true;
+    case oper::bit_xor: out = a ^ b; return true;
+    default: return false;
+  }
+}
+
+bool fold_doubles(Parser& p, std::uint16_t word, double a, double b, double& out) {
+  switch (word) {
+    case oper::add: out = a + b; return true;
+    case oper::sub: out = a - b; return true;
+    case oper::mult:
+    case oper::uns_mult: out = a * b; return true;
+    case oper::div:
+    case oper::uns_div:
+      if (b == 0) {
+        report(p.diag, msg::division_by_zero);
+        return false;
+      }
+      out = a / b;
+      return true;
+    case oper::mod:
+    case oper::uns_mod:
+    case oper::sl:
+    case oper::s_sr:
+    case oper::u_sr:
+    case oper::bit_and:
+    case oper::bit_or:
+    case oper::bit_xor: report(p.diag, msg::illegal_floating_point); return false;
+    default: return false;
+  }
+}
+
+double double_value(const operand_entry& e) {
+  if (floating_class(e.opnd_literal_type)) return std::strtod(std::string(e.text_view()).c_str(), nullptr);
+  return static_cast<double>(literal_value(e.text_view()));
+}
+
+}  // namespace
+
+bool fold_constant_operation(Parser& p, std::uint16_t word, operand_entry& left, const operand_entry& right) {
+  const std::uint8_t lt = left.opnd_literal_type, rt = right.opnd_literal_type;
+  if (!known_class(lt) || !known_class(rt)) return false;
+  // The result type is the wider of the two classes.
+  const std::uint8_t result_class = std::max(lt, rt);
+  char text[operand_text_size];
+  if (floating_class(lt) || floating_class(rt)) {
+    double v = 0;
+    if (!fold_doubles(p, word, double_value(left), double_value(right), v)) return false;
+    const int n = std::snprintf(text, sizeof text, "%25.20f", v);
+    if (n < 0 || static_cast<std::size_t>(n) >= sizeof text) {
+      report(p.diag, msg::illegal_floating_point);
+      return false;
+    }
+  } else {
+    std::uint32_t v = 0;
+    const auto a = static_cast<std::uint32_t>(literal_value(left.text_view()));
+    const auto b = static_cast<std::uint32_t>(literal_value(right.text_view()));
+    if (!fold_integers(p, word, a, b, (left.s.sy_kind & kind::is_unsigned) != 0, v)) return false;
+    std::snprintf(text, sizeof text, "%ld", static_cast<long>(static_cast<std::int32_t>(v)));
+  }
+  left.set_text(text);
+  left.opnd_literal_type = result_class;
+  return true;
+}
+
+}  // namespace vccpa

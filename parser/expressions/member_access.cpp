@@ -1,0 +1,396 @@
+// Member access "." and "->": the member's offset is added to the structure's address with the
+// combined element records of indexing; bit fields are extracted, one-bit fields of page-zero
+// structures become bit variables.
+#include "parser/expressions/member_access.h"
+
+#include <cstdio>
+#include <string>
+
+#include "parser/expressions/element_access.h"
+#include "parser/expressions/operands.h"
+#include "parser/expressions/result_placement.h"
+
+namespace vccpa {
+
+using namespace access;
+
+namespace {
+
+std::uint8_t u8(int v) { return static_cast<std::uint8_t>(v); }
+
+enum class form { folded, pointer_constant, acc_constant };
+
+void record(Parser& p, operand_entry& e, bool release) {
+  p.expr.release_temp_flag = release;
+  emit_operand_record(p, e);
+  p.expr.release_temp_flag = false;
+}
+
+// The struct flags of a result that describes the member: its pointer-to-structure and
+// structure-typed bits decide.
+std::uint8_t member_struct_flags(std::uint8_t member_flags) {
+  auto f = static_cast<std::uint8_t>(member_flags & ~(struct_flag::structure_pointer | struct_flag::structure_typed));
+  if ((member_flags & struct_flag::structure_pointer) != 0) return u8(f | 0x28);
+  if ((member_flags & struct_flag::structure_typed) != 0) return u8(f | struct_flag::structure_typed);
+  return f;
+}
+
+int member_handler(Parser& p, bool arrow) {
+  ExpressionState& x = p.expr;
+  load_left_operand(p);
+  load_right_operand(p);
+  operand_view& S = x.left_view;
+  operand_view& M = x.right_view;
+  operand_entry& se = *S.vw_entry;
+  operand_entry& me = *M.vw_entry;
+  const node_shape sh = shape_of(p);
+  // A member that is no pointer carries its type only as its value type; its address (an array
+  // member, "&", a store target) points at that type.
+  if (me.s.sy_base_type == 0) {
+    me.s.sy_base_type = me.s.sy_value_type;
+    M.vw_base_type = me.s.sy_value_type;
+  }
+
+  // Context: as for an index, except for increments without a parent.
+  bool store_target = false, discarded = false;
+  int step_row = 0;
+  if (is_assignment_row(sh.prow) && sh.is_left_of_parent) store_target = true;
+  if (in_place_unary_row(sh.prow) && x.node(sh.parent).parent == 0 && sh.is_left_of_parent) store_target = true;
+  if (increment_row(sh.prow)) {
+    step_row = sh.prow;
+    if (is_assignment_row(sh.gprow) && sh.parent_is_left_of_grandparent) {
+      store_target = true;
+      discarded = true;
+    }
+  }
+  const bool address_of = sh.prow == row::address_of;
+  const bool post = step_row == row::post_inc || step_row == row::post_dec;
+  const bool pre = step_row == row::pre_inc || step_row == row::pre_dec;
+  const bool decrement = decrement_row(step_row);
+
+  // Checks.
+  if (!arrow) {
+    if (S.vw_indirection != 0) {
+      report(p.diag, msg::not_an_array);
+      return 1;
+    }
+    if ((S.vw_struct_flags & struct_flag::structure_typed) == 0) {
+      report(p.diag, msg::not_a_structure);
+      return 1;
+    }
+  } else {
+    const std::uint8_t need = struct_flag::structure_typed | struct_flag::structure_pointer;
+    if ((S.vw_struct_flags & need) != need || S.vw_indirection == 0) {
+      report(p.diag, S.vw_dims_left != 0 ? msg::not_an_array : msg::not_a_structure_pointer);
+      return 1;
+    }
+  }
+
+  const bool structure_in_acc = (S.vw_state & opnd::in_oper1) != 0;
+  const bool structure_temporary = (S.vw_kind & kind::temporary) != 0;
+  const kind_of skind = pointer_kind_of(S.vw_place_flags);
+  const kind_of mkind = pointer_kind_of(M.vw_place_flags);
+  const bool sbanked = skind == kind_of::banked;
+  const bool mbanked = mkind == kind_of::banked;
+  const bool reg_structure = (S.vw_kind & kind::register_variable) != 0;
+  const auto offset = static_cast<std::uint32_t>(me.s.sy_offset);
+  x.entry(0) = operand_entry{};
+
+  // The temporary that parks the member's address until a postfix step.
+  operand_entry parking{};
+  if (post) {
+    alloc_pointer_temp_of(p, skind);
+    parking.s.sy_offset = x.temp_offset;
+    parking.s.sy_kind = kind::temporary;
+    parking.s.sy_value_type = kind_values(skind).pointer_class;
+    parking.s.sy_place_flags = place_of_kind(skind);
+    parking.s.sy_base_type = S.vw_base_type;
+    parking.s.sy_struct_flags = S.vw_struct_flags;
+    parking.s.sy_qual_flags = S.vw_qual_flags;
+    parking.s.sy_link_flags = S.vw_link_flags;
+    inc_n(p, 3);
+    record(p, parking, false);
+    dec_n(p, 4);
+  }
+
+  const bool bit_field = (M.vw_struct_flags & struct_flag::bit_field) != 0;
+  const bool member_array = M.vw_indirection != 0 && M.vw_dims_left != 0;
+
+  // One-bit fields at bit 0 of page-zero structures are bit variables.
+  if (!arrow && bit_field && M.vw_field_start == 0 && M.vw_field_width == 1 && !member_array &&
+      (M.vw_place_flags & place_flag::internal) != 0 && !structure_temporary && !address_of) {
+    const bool on_frame = (S.vw_kind & kind::frame_local) != 0;
+    if (store_target) {
+      char text[operand_text_size];
+      if (on_frame) {
+        std::snprintf(text, sizeof text, "%+ld+%lu", static_cast<long>(se.s.sy_offset), static_cast<unsigned long>(offset));
+        se.s.sy_offset = static_cast<std::int32_t>(se.s.sy_offset + static_cast<std::int32_t>(offset));
+      } else {
+        std::snprintf(text, sizeof text, "%s+%lu", std::string(se.text_view()).c_str(), static_cast<unsigned long>(offset));
+      }
+      se.set_text(text);
+      if (!on_frame) se.s.sy_kind = 0;
+      se.s.sy_value_type = ps::class_char;
+      se.s.sy_base_type = se.s.sy_struct_flags = se.s.sy_qual_flags = 0;
+      se.s.sy_place_flags = u8(se.s.sy_place_flags | place_flag::bit_variable);
+      se.s.sy_indirection = 0;
+      se.s.sy_dim_count = 0;
+      se.opnd_dims_left = 0;
+      se.s.sy_field_start = me.s.sy_field_start;
+      se.s.sy_field_width = me.s.sy_field_width;
+      return 0;
+    }
+    record(p, me, true);
+    record(p, se, true);
+    dec_n(p, 2);
+    second(p, field_reserved_a3, 0);
+    const bool got = needs_temporary(p) != 0 && alloc_temp_char(p);
+    se.s.sy_offset = got ? x.temp_offset : 0;
+    se.s.sy_kind = got ? kind::temporary : 0;
+    se.set_text("");
+    se.s.sy_name.fill('\0');
+    se.s.sy_value_type = ps::class_char;
+    se.s.sy_base_type = se.s.sy_struct_flags = se.s.sy_qual_flags = se.s.sy_place_flags = 0;
+    se.s.sy_indirection = 0;
+    se.s.sy_dim_count = 0;
+    se.opnd_dims_left = 0;
+    se.s.sy_field_start = me.s.sy_field_start;
+    se.s.sy_field_width = me.s.sy_field_width;
+    if (got) {
+      se.opnd_state = 0;
+      record(p, se, false);
+      dec_n(p, 1);
+      primary(p, st_oper1, 1);
+    } else {
+      se.opnd_state = opnd::in_oper1;
+    }
+    return 0;
+  }
+
+  // The form and its operand records.
+  form f = form::pointer_constant;
+  if (structure_in_acc) f = form::acc_constant;
+  else if (!arrow && !structure_temporary) f = form::folded;
+  if (f == form::folded) {
+    if ((M.vw_kind & kind::is_unsigned) != 0) se.s.sy_kind = u8(se.s.sy_kind | kind::is_unsigned);
+    if ((M.vw_kind & kind::function_pointer) != 0 && mbanked) se.s.sy_place_flags = u8(se.s.sy_place_flags | place_flag::banked);
+    char suffix[24];
+    std::snprintf(suffix, sizeof suffix, "+%lu", static_cast<unsigned long>(offset));
+    x.release_temp_flag = true;
+    emit_operand_record_suffix(p, se, suffix);
+    x.release_temp_flag = false;
+    dec_n(p, 1);
+  } else {
+    record(p, me, true);
+    record(p, se, true);
+    dec_n(p, 2);
+  }
+  const bool wrap = f != form::folded;
+  const std::uint8_t saat = kind_values(skind).address_arith_type;
+  auto address = [&](int type) {
+    switch (f) {
+      case form::folded: third(p, element_store_45, u8(type)); break;
+      case form::pointer_constant: third(p, reg_structure && !arrow ? element_load_90 : element_load_47, u8(type)); break;
+      case form::acc_constant: third(p, element_addr_9b, sbanked ? 0xE7 : saat); break;
+    }
+  };
+  auto load = [&](int type) {
+    switch (f) {
+      case form::folded: third(p, element_load_41, u8(type)); break;
+      case form::pointer_constant: third(p, reg_structure ? element_load_92 : element_load_43, u8(type)); break;
+      case form::acc_constant: third(p, element_addr_9a, u8(sbanked ? (0xE0 | type) : type)); break;
+    }
+  };
+  auto step = [&](int modifier) { primary(p, decrement ? dec_oper1_ind : inc_oper1_ind, u8(modifier)); };
+  auto park = [&](int last_dec) {
+    inc_n(p, 3);
+    primary(p, st_oper1, type_pointer);
+    dec_n(p, last_dec);
+  };
+  auto mark_evaluated = [&] { x.node(sh.parent).op = row::evaluated; };
+  // The increment records of a store target (modifier from the structure's base type).
+  auto store_target_steps = [&] {
+    const int ms = type_code_of_class(S.vw_base_type);
+    if (pre) {
+      if (wrap) inc_n(p, 1);
+      step(ms);
+      if (wrap) dec_n(p, 1);
+      mark_evaluated();
+    } else if (post && !discarded) {
+      park(3);
+    }
+  };
+
+  const bool member_pointer = M.vw_indirection > 0 && !member_array;
+  const bool sub_object = member_array || ((M.vw_struct_flags & struct_flag::structure_typed) != 0 &&
+                                           (M.vw_struct_flags & struct_flag::structure_pointer) == 0);
+  const bool function_pointer_member = (M.vw_kind & kind::function_pointer) != 0;
+  const int m = member_pointer ? (type_code_of_class(M.vw_base_type) << 4 | 7) : type_code_of_class(M.vw_value_type);
+  int t = type_pointer;
+  bool got = false;
+  int tail_m = m;
+
+  if (address_of) {
+    address(type_pointer);
+    x.node(sh.parent).op = row::deref_level;
+    got = needs_temporary(p) != 0 && alloc_pointer_temp_of(p, skind);
+    se.s.sy_offset = got ? x.temp_offset : 0;
+    se.set_text("");
+    se.s.sy_name.fill('\0');
+    se.s.sy_kind = u8((se.s.sy_kind & ~(kind::register_variable | kind::temporary)) | (got ? kind::temporary : 0));
+    se.s.sy_value_type = kind_values(skind).pointer_class;
+    se.s.sy_base_type = me.s.sy_base_type;
+    se.s.sy_struct_flags = member_struct_flags(me.s.sy_struct_flags);
+    se.s.sy_member_list = me.s.sy_member_list;
+    se.s.sy_member_aux = me.s.sy_member_aux;
+    se.s.sy_struct_size = me.s.sy_struct_size;
+    se.s.sy_qual_flags = me.s.sy_qual_flags;
+    se.s.sy_indirection = me.s.sy_indirection;
+    se.s.sy_dim_count = me.s.sy_dim_count;
+    se.s.sy_dims = me.s.sy_dims;
+    se.opnd_dims_left = me.opnd_dims_left;
+    se.opnd_state = got ? 0 : opnd::in_oper1;
+  } else if (sub_object) {
+    address(type_pointer);
+    if (step_row != 0) {
+      store_target_steps();
+      tail_m = type_code_of_class(S.vw_base_type);
+    }
+    got = needs_temporary(p) != 0 && alloc_pointer_temp_of(p, mkind);
+    operand_entry result = me;
+    result.s.sy_offset = got ? x.temp_offset : 0;
+    result.set_text("");
+    result.s.sy_name.fill('\0');
+    result.s.sy_kind = u8((result.s.sy_kind & ~(kind::register_variable | kind::temporary)) | (got ? kind::temporary : 0));
+    result.s.sy_value_type = kind_values(mkind).pointer_class;
+    result.opnd_state = got ? 0 : opnd::in_oper1;
+    se = result;
+  } else if (function_pointer_member) {
+    const std::uint8_t cls = kind_values(mkind).element_address_class;
+    if (store_target) address(type_pointer);
+    if (cls == ps::class_long) {
+      got = alloc_temp_long(p);
+      t = 3;
+    } else if (cls == ps::class_banked_address) {
+      got = alloc_temp_banked_pointer(p);
+      t = 10;
+    } else {
+      got = alloc_temp_int(p);
+      t = 2;
+    }
+    if (!store_target) load(t);
+    else t = type_pointer;
+    std::uint8_t place = S.vw_place_flags;
+    if (!arrow) {
+      if (mbanked) place = u8(place | place_flag::banked);
+      else if ((M.vw_place_flags & place_flag::near_function) != 0) place = u8(place | place_flag::near_function);
+    } else if ((M.vw_place_flags & place_flag::near_function) != 0 && !mbanked) {
+      place = u8(place | place_flag::near_function);
+    }
+    se.s.sy_offset = got ? x.temp_offset : 0;
+    se.set_text("");
+    se.s.sy_name.fill('\0');
+    se.s.sy_kind = u8((se.s.sy_kind & ~kind::register_variable) | me.s.sy_kind | kind::temporary);
+    se.s.sy_value_type = me.s.sy_value_type;
+    se.s.sy_base_type = me.s.sy_base_type;
+    se.s.sy_member_list = me.s.sy_member_list;
+    se.s.sy_member_aux = me.s.sy_member_aux;
+    se.s.sy_qual_flags = me.s.sy_qual_flags;
+    se.s.sy_struct_flags = member_struct_flags(me.s.sy_struct_flags);
+    se.s.sy_place_flags = place;
+    se.s.sy_indirection = me.s.sy_indirection;
+    se.s.sy_dim_count = me.s.sy_dim_count;
+    se.opnd_dims_left = me.opnd_dims_left;
+    se.opnd_state = store_target ? opnd::through_pointer : 0;
+    if (arrow && mbanked) se.s.sy_place_flags = u8(se.s.sy_place_flags | place_flag::banked);
+  } else if (store_target) {
+    address(type_pointer);
+    store_target_steps();
+    tail_m = type_code_of_class(S.vw_base_type);
+    got = needs_temporary(p) != 0 && alloc_pointer_temp_of(p, mkind);
+    se.s.sy_offset = got ? x.temp_offset : 0;
+    se.set_text("");
+    se.s.sy_name.fill('\0');
+    se.s.sy_kind = u8((se.s.sy_kind & ~(kind::register_variable | kind::temporary)) | me.s.sy_kind | (got ? kind::temporary : 0));
+    se.s.sy_value_type = kind_values(mkind).pointer_class;
+    se.s.sy_base_type = me.s.sy_base_type;
+    se.s.sy_struct_flags = member_struct_flags(me.s.sy_struct_flags);
+    if (bit_field) se.s.sy_struct_flags = u8(se.s.sy_struct_flags | struct_flag::bit_field);
+    se.s.sy_field_start = me.s.sy_field_start;
+    se.s.sy_field_width = me.s.sy_field_width;
+    se.s.sy_member_list = me.s.sy_member_list;
+    se.s.sy_member_aux = me.s.sy_member_aux;
+    se.s.sy_qual_flags = me.s.sy_qual_flags;
+    se.s.sy_indirection = me.s.sy_indirection;
+    se.s.sy_dim_count = me.s.sy_dim_count;
+    se.opnd_dims_left = me.opnd_dims_left;
+    se.opnd_state = u8(opnd::through_pointer | (got ? 0 : opnd::in_oper1));
+  } else {
+    // The member's value.
+    if (member_pointer) t = arrow && mbanked && kind_values(kind_of::banked).element_address_class == ps::class_banked_address ? 10 : type_pointer;
+    else if (!arrow && M.vw_value_type == ps::class_banked_address) t = 10;
+    else t = type_code_of_class(M.vw_value_type);
+    if (bit_field) {
+      address(type_pointer);
+      emit_field_records(p, me);
+      second(p, extract_field_a0, 0);
+    } else if (!pre && !post) {
+      load(t);
+    } else if (pre) {
+      address(t);
+      if (wrap) inc_n(p, 1);
+      step(m);
+      mark_evaluated();
+      primary(p, ld_oper1_ind, u8(t));
+      if (wrap) dec_n(p, 1);
+    } else {
+      address(t);
+      park(wrap ? 2 : 3);
+      primary(p, ld_oper1_ind, u8(t));
+      if (wrap) dec_n(p, 1);
+    }
+    const bool want = needs_temporary(p) != 0;
+    if (want) got = member_pointer ? alloc_pointer_temp_of(p, mkind) : alloc_temp_of_class(p, M.vw_value_type);
+    se.s.sy_offset = got ? x.temp_offset : 0;
+    se.set_text("");
+    se.s.sy_name.fill('\0');
+    se.s.sy_kind = u8((se.s.sy_kind & ~(kind::register_variable | kind::temporary | kind::array | kind::frame_local)) |
+                      me.s.sy_kind | (got ? kind::temporary : 0));
+    se.s.sy_value_type = me.s.sy_value_type;
+    se.s.sy_base_type = me.s.sy_base_type;
+    se.s.sy_struct_flags = member_struct_flags(me.s.sy_struct_flags);
+    se.s.sy_member_list = me.s.sy_member_list;
+    se.s.sy_member_aux = me.s.sy_member_aux;
+    se.s.sy_struct_size = me.s.sy_struct_size;
+    se.s.sy_qual_flags = me.s.sy_qual_flags;
+    se.s.sy_indirection = me.s.sy_indirection;
+    se.s.sy_dim_count = me.s.sy_dim_count;
+    se.s.sy_dims = me.s.sy_dims;
+    se.opnd_dims_left = me.opnd_dims_left;
+    se.opnd_state = got ? 0 : opnd::in_oper1;
+  }
+  if (got) {
+    record(p, se, false);
+    dec_n(p, 1);
+    if (!discarded) primary(p, st_oper1, u8(t));
+  }
+
+  // The postfix step through the parked address.
+  if (post) {
+    if (!discarded) {
+      inc_n(p, 3);
+      primary(p, ld_oper1, type_pointer);
+    }
+    step(tail_m);
+    if (!discarded) dec_n(p, 3);
+    mark_evaluated();
+  }
+  return 0;
+}
+
+}  // namespace
+
+int emit_member(Parser& p) { return member_handler(p, false); }
+int emit_member_ptr(Parser& p) { return member_handler(p, true); }
+
+}  // namespace vccpa

@@ -1,0 +1,606 @@
+// Reading one operand of an expression: type names after "(", string literals, character
+// constants, numbers and names, each made an operand entry and a leaf of the parse tree.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "parser/ctc_core/ctc_core.h"
+#include "parser/declarations/keywords.h"
+#include "parser/declarations/symbol_table.h"
+#include "parser/expressions/char_constant.h"
+#include "parser/expressions/expression_steps.h"
+#include "parser/expressions/operands.h"
+#include "parser/expressions/operator_table.h"
+#include "parser/expressions/parse_tree.h"
+#include "parser/frame/parser.h"
+#include "parser/statements/function_labels.h"
+#include "pass_support/compiler_state.h"
+
+namespace vccpa {
+
+namespace ps = pass_support;
+
+namespace {
+
+inline constexpr std::size_t string_split_positions = 200;
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+// Type keyword codes.
+namespace type_code {
+inline constexpr int char_ = 1, int_ = 2, long_ = 3, float_ = 4, double_ = 5, short_ = 6, unsigned_ = 7,
+                     struct_ = 8, const_ = 9, banked = 11;
+}
+
+// The leaf of the operand entry just filled (operand_counter's entry).
+flow push_leaf(Parser& p) {
+  ExpressionState& x = p.expr;
+  if (x.operand_counter >= max_operands) {
+    report(p.diag, msg::parser_node_limit);
+    return flow::stop;
+  }
+  const std::int32_t leaf = make_leaf(p, x.operand_counter);
+  if (leaf == 0) return flow::stop;
+  const operand_entry& e = x.entry(x.operand_counter);
+  ++x.operand_counter;
+  if (!push_node(p, leaf)) return flow::stop;
+  x.expect_operand = false;
+  x.operand_read = true;
+  if ((e.s.sy_struct_flags & struct_flag::structure_typed) != 0) p.sym.member_scope = e.s.sy_member_list;
+  return flow::go;
+}
+
+// The entry operand_counter names, cleared.
+operand_entry& fresh_entry(Parser& p) {
+  operand_entry& e = p.expr.entry(p.expr.operand_counter);
+  e = operand_entry{};
+  return e;
+}
+
+// A word followed by a separator at the cursor: stepped over with its blanks.
+bool take_word(Parser& p, std::string_view word) {
+  const char* c = p.cursor();
+  if (!text_starts_with(c, word) || ctc::sep_chk(c[word.size()]) == 0) return false;
+  p.cursor() = c + word.size();
+  p.skip_blanks();
+  return true;
+}
+
+// A type keyword at the cursor: its code (the cursor behind it and its blanks), or 0.
+int type_keyword(Parser& p) {
+  p.kw.type_name_mode = true;
+  const int found = match_keyword(p);
+  p.kw.type_name_mode = false;
+  return found != 0 ? p.kw.type_name_code : 0;
+}
+
+int int_code() { return ps::state().int_class == ps::class_long ? type_code::long_ : type_code::int_; }
+
+int count_stars(Parser& p) {
+  int n = 0;
+  while (p.skip_blanks() == '*') {
+    ++p.cursor();
+    ++n;
+  }
+  return n;
+}
+
+// ")" closing a type name.
+void close_type_name(Parser& p) {
+  if (p.skip_blanks() != ')') {
+    report(p.diag, msg::missing_right_paren);
+    return;
+  }
+  ++p.cursor();
+  --p.expr.paren_depth;
+}
+
+flow read_name_or_number(Parser& p);
+
+// The type of "sizeof(type)".
+flow sizeof_type(Parser& p, int code) {
+  const ps::compiler_state& cs = ps::state();
+  operand_entry& e = fresh_entry(p);
+  if (code == type_code::unsigned_ || code == type_code::const_) {
+    if (code == type_code::unsigned_) e.s.sy_kind |= kind::is_unsigned;
+    const int next = type_keyword(p);
+    code = next != 0 ? next : int_code();
+  }
+  if (code == type_code::struct_) {
+    // The tag is read as a name; the "(" stays open.
+    push_operator(p, row::open_paren, 0);
+    return read_name_or_number(p);
+  }
+  if (p.skip_blanks() == '*') {
+    const std::uint8_t cls = cs.pointer_kinds[p.opt.internal_flag ? ps::pk_near : ps::pk_far].pointer_class;
+    code = cls == ps::class_char ? 1 : cls == ps::class_int ? 2 : cls == ps::class_long ? 3 : cls;
+    count_stars(p);
+  }
+  std::uint8_t cls = 0;
+  switch (code) {
+    case type_code::char_: cls = ps::class_char; break;
+    case type_code::int_: cls = p.opt.large_data_flag ? ps::class_banked_address : cs.int_class; break;
+    case type_code::long_: cls = ps::class_long; break;
+    case type_code::float_: cls = ps::class_float; break;
+    case type_code::double_: cls = ps::class_double; break;
+    case type_code::short_: cls = cs.short_class; break;
+    default: cls = static_cast<std::uint8_t>(code); break;
+  }
+  e.s.sy_value_type = cls;
+  e.s.sy_qual_flags = qual_flag::sizeof_type;
+  close_type_name(p);
+  return push_leaf(p);
+}
+
+// A cast: the type descriptor leaf and an op_cast entry.
+flow cast_type(Parser& p, int code, bool near_kw, bool far_kw) {
+  const ps::compiler_state& cs = ps::state();
+  ExpressionState& x = p.expr;
+  std::uint8_t unsigned_mark = 0;
+  std::uint8_t pointer_kind = 0;
+  if (near_kw) pointer_kind = 12;
+  else if (far_kw) pointer_kind = cs.far_is_banked_flag != 0 ? 11 : 13;
+  else if (p.opt.banked_default_flag || p.decl.banked_decl_flag || p.opt.large_data_flag) pointer_kind = 11;
+  while (code == type_code::unsigned_ || code == type_code::banked || code == type_code::const_) {
+    if (code == type_code::unsigned_) unsigned_mark = 7;
+    if (code == type_code::banked) pointer_kind = 11;
+    const int next = type_keyword(p);
+    code = next != 0 ? next : int_code();
+  }
+  operand_entry& e = fresh_entry(p);
+  int stars = 0;
+  if (code == type_code::struct_) {
+    std::string tag;
+    if (p.opt.underscore_prefix_flag) tag += prefix_c_name;
+    for (const char* c = p.cursor(); ctc::sep_chk(*c) == 0 && *c != '\0'; ++c) tag += *c;
+    p.cursor() += tag.size() - (p.opt.underscore_prefix_flag ? 1 : 0);
+    if (tag.size() > symbol_name_size) tag.resize(symbol_name_size);
+    symbol_entry* found = nullptr;
+    if (lookup_symbol(p.sym, p.diag, tag)) {
+      found = p.sym.found_symbol;
+      if ((found->sy_struct_flags & struct_flag::tag) == 0) {
+        report(p.diag, msg::not_a_structure_definition, {tag});
+        return flow::abandon;
+      }
+    } else {
+      report(p.diag, msg::undefined_symbol, {tag});
+    }
+    if (p.skip_blanks() != '*') {
+      report(p.diag, msg::pointer_required);
+      close_type_name(p);
+      return flow::go;
+    }
+    stars = count_stars(p);
+    if (found != nullptr) {
+      e.s.sy_member_list = found->sy_member_list;
+      e.s.sy_member_aux = found->sy_member_aux;
+      e.s.sy_struct_size = found->sy_struct_size;
+      p.sym.member_scope = found->sy_member_list;
+      p.sym.keep_member_scope = true;
+    }
+  } else {
+    stars = count_stars(p);
+  }
+  e.text[0] = static_cast<char>(code);
+  e.text[1] = static_cast<char>(stars);
+  e.text[2] = static_cast<char>(unsigned_mark);
+  e.text[3] = static_cast<char>(pointer_kind);
+  if (!push_operator(p, row::cast, 0)) return flow::stop;
+  close_type_name(p);
+  const flow f = push_leaf(p);
+  x.expect_operand = true;
+  return f;
+}
+
+// After "(": a type name makes a cast or the type of "sizeof". Returns true when one was read.
+bool type_name(Parser& p, flow& f) {
+  ExpressionState& x = p.expr;
+  const char* start = p.cursor();
+  const bool near_kw = take_word(p, "near");
+  const bool far_kw = take_word(p, "far");
+  const int code = type_keyword(p);
+  if (code == 0) {
+    p.cursor() = start;
+    return false;
+  }
+  if (x.operator_stack.back().row != row::open_paren) {
+    report(p.diag, msg::missing_left_paren);
+    f = flow::abandon;
+    return true;
+  }
+  x.operator_stack.pop_back();
+  f = x.operator_stack.back().row == row::size_of ? sizeof_type(p, code) : cast_type(p, code, near_kw, far_kw);
+  return true;
+}
+
+// The text of a literal string and its symbol "?PLCn".
+flow string_literal(Parser& p) {
+  ExpressionState& x = p.expr;
+  const ps::compiler_state& cs = ps::state();
+  const std::string label = "?PLC" + std::to_string(x.plc_label_counter);
+  emit_word(p.io, 0x4100);
+  emit_text(p.io, label);
+  std::string text = "\"";
+  std::size_t positions = 0;
+  std::uint32_t size = 0;
+  const char*& c = p.cursor();
+  ++c;  // the opening double quote
+  for (;;) {
+    if (*c == '\0') {
+      report(p.diag, msg::ascii_string_syntax);
+      break;
+    }
+    if (*c == '"') {
+      ++c;
+      // Adjacent literals continue the same text.
+      const char* look = c;
+      int lines = 0;
+      while (is_blank(*look)) lines += *look++ == '\n' ? 1 : 0;
+      if (*look == '"') {
+        p.diag.line_number += lines;
+        c = look + 1;
+        continue;
+      }
+      break;
+    }
+    if (*c == '\n') {
+      report(p.diag, msg::ascii_string_syntax);
+      ++p.diag.line_number;
+      ++c;
+      continue;
+    }
+    if (*c == '\\') {
+      const std::string value = escape_text(p, c);
+      if (!value.empty()) {
+        text += "\"," + value + ",\"";
+        positions += 3;
+        ++size;
+      }
+    } else {
+      text += *c++;
+      ++positions;
+      ++size;
+    }
+    if (positions > string_split_positions) {
+      emit_text(p.io, text + "\"");
+      emit_word(p.io, 0x4100);
+      emit_text(p.io, "");
+      text = "\"";
+      positions = 0;
+    }
+  }
+  if (text.back() == '"') text.pop_back();
+  else text += "\",";
+  text += "0";
+  emit_text(p.io, text);
+  ++size;
+
+  clear_name_area(p.sym);
+  symbol_entry& s = p.sym.symbol_staging;
+  s.set_name(label);
+  s.sy_kind = kind::array;
+  s.sy_value_type = cs.pointer_kinds[ps::pk_far].pointer_class;
+  s.sy_base_type = ps::class_char;
+  s.sy_qual_flags = cs.const_strings_flag != 0 ? 0x09 : qual_flag::string_literal;
+  if (p.opt.large_data_flag) s.sy_place_flags = place_flag::banked;
+  s.sy_dims[0] = size;
+  s.sy_dim_count = 1;
+  s.sy_indirection = 1;
+  insert_symbol(p.sym, p.diag);
+  ++x.plc_label_counter;
+  symbol_entry* made = p.sym.new_symbol;
+  if (made == nullptr) return flow::stop;
+  made->sy_qual_flags |= qual_flag::referenced;
+  p.expr.entry(x.operand_counter) = operand_from_symbol(*made);
+  x.call_allowed = true;
+  if (!p.stmt.condition_flag) x.call_deferred = true;
+  return push_leaf(p);
+}
+
+// ---- literal checks: 0 when the text is well formed, else 1 after the message.
+
+int check_text(Parser& p, std::string_view t, bool (*allowed)(char), msg m, bool o_ends = false) {
+  for (char c : t) {
+    if (o_ends && (c == 'o' || c == 'O')) return 0;
+    if (!allowed(c)) {
+      report(p.diag, m);
+      return 1;
+    }
+  }
+  return 0;
+}
+
+bool octal_char(char c) { return (c >= '0' && c <= '7') || c == '+' || c == '-'; }
+bool hex_char(char c) {
+  return is_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F') || c == 'x' || c == 'X' || c == '+' || c == '-';
+}
+bool decimal_char(char c) { return is_digit(c) || c == '+' || c == '-'; }
+bool float_char(char c) { return is_digit(c) || c == '.' || c == 'e' || c == 'E' || c == 'g' || c == 'G' || c == '+' || c == '-'; }
+
+int check_octal_text(Parser& p, std::string_view t) { return check_text(p, t, octal_char, msg::illegal_octal_character, true); }
+int check_hex_text(Parser& p, std::string_view t) { return check_text(p, t, hex_char, msg::illegal_hex_character); }
+int check_decimal_text(Parser& p, std::string_view t) { return check_text(p, t, decimal_char, msg::illegal_decimal_character); }
+int check_float_text(Parser& p, std::string_view t) { return check_text(p, t, float_char, msg::illegal_float_character); }
+
+bool floating_text(std::string_view t) { return t.find_first_of(".eEgG") != std::string_view::npos; }
+
+// The type class of a non-negative unsigned value (hex and octal literals).
+std::uint8_t unsigned_literal_class(std::uint32_t v) {
+  const ps::compiler_state& cs = ps::state();
+  if (v <= static_cast<std::uint32_t>(cs.uchar_max)) return ps::class_char;
+  if (cs.int_class != ps::class_long && v <= static_cast<std::uint32_t>(cs.uint_max)) return ps::class_int;
+  return ps::class_long;
+}
+
+// Type and text of a numeric literal in e.text; false after a check's message.
+bool type_literal(Parser& p, operand_entry& e) {
+  const ps::compiler_state& cs = ps::state();
+  e.s.sy_value_type = value_type::literal;
+  std::string t(e.text_view());
+  if ((e.opnd_literal_flags & literal_flag::character) != 0) {
+    if (!t.empty() && t.back() == 'o' && check_octal_text(p, t) != 0) return false;
+    if (p.opt.internal_flag) e.s.sy_place_flags |= place_flag::internal;
+    return true;
+  }
+  bool is_long = false;
+  if (!t.empty() && (t.back() == 'L' || t.back() == 'l')) {
+    t.pop_back();
+    is_long = true;
+  }
+  auto mark_long = [&] {
+    e.opnd_literal_type = ps::class_long;
+    if (is_long) e.opnd_literal_flags |= literal_flag::long_mark;
+  };
+  if (!t.empty() && t.find_first_not_of("+-~0") == std::string::npos) {
+    if (is_long) mark_long();
+    else e.opnd_literal_type = ps::class_char;
+  } else {
+    if (!t.empty() && t.front() == '+') t.erase(0, 1);
+    const bool negative = !t.empty() && t.front() == '-';
+    const std::size_t start = !t.empty() && (t.front() == '-' || t.front() == '~') ? 1 : 0;
+    const std::string_view d = std::string_view(t).substr(start);
+    if (d.size() >= 2 && d[0] == '0' && (d[1] == 'x' || d[1] == 'X')) {
+      if (check_hex_text(p, t) != 0) return false;
+      std::uint32_t v = 0;
+      for (char c : d.substr(2)) v = v * 16 + static_cast<std::uint32_t>(is_digit(c) ? c - '0' : (c | 0x20) - 'a' + 10);
+      if (negative) v = 0u - v;
+      if (!negative && !is_long) {
+        e.opnd_literal_type = unsigned_literal_class(v);
+        e.s.sy_kind |= kind::is_unsigned;
+      } else {
+        mark_long();
+      }
+      t = std::to_string(static_cast<std::int32_t>(v));
+    } else if (!d.empty() && d[0] == '0' && floating_text(d)) {
+      if (check_float_text(p, t) != 0) return false;
+      e.opnd_literal_type = ps::class_double;
+    } else if (!d.empty() && d[0] == '0') {
+      const std::size_t o = d.find_first_of("oO");
+      if (o != std::string_view::npos) {
+        if (check_octal_text(p, t) != 0) return false;
+        e.opnd_literal_type = unsigned_literal_class(static_cast<std::uint32_t>(literal_value(d.substr(0, o + 1))));
+      } else if (!is_long) {
+        if (check_octal_text(p, t) != 0) return false;
+        std::uint32_t v = 0;
+        for (char c : d.substr(1)) v = v * 8 + static_cast<std::uint32_t>(c - '0');
+        if (negative) v = 0u - v;
+        if (!negative) {
+          e.opnd_literal_type = unsigned_literal_class(v);
+          e.s.sy_kind |= kind::is_unsigned;
+        } else {
+          e.opnd_literal_type = ps::class_long;
+        }
+        t += 'o';
+      } else {
+        if (check_octal_text(p, t) != 0) return false;
+        mark_long();
+        e.s.sy_kind |= kind::is_unsigned;
+        t += 'o';
+      }
+    } else if (floating_text(d)) {
+      if (check_float_text(p, t) != 0) return false;
+      e.opnd_literal_type = ps::class_double;
+    } else if (is_long) {
+      if (check_decimal_text(p, t) != 0) return false;
+      mark_long();
+    } else {
+      if (check_decimal_text(p, t) != 0) return false;
+      const long long v = std::strtoll(t.c_str(), nullptr, 10);
+      if (v >= -static_cast<long long>(cs.schar_min) && v <= cs.schar_max) e.opnd_literal_type = ps::class_char;
+      else if (cs.int_class != ps::class_long && v >= cs.int_min && v <= cs.int_max) e.opnd_literal_type = ps::class_int;
+      else e.opnd_literal_type = ps::class_long;
+    }
+  }
+  if (t.size() >= operand_text_size) {
+    report(p.diag, floating_text(t) ? msg::illegal_float_character : msg::illegal_decimal_character);
+    return false;
+  }
+  e.set_text(t);
+  if (p.opt.internal_flag) e.s.sy_place_flags |= place_flag::internal;
+  return true;
+}
+
+// "(" after the name, with blanks between.
+bool paren_follows(const char* c) {
+  while (is_blank(*c)) ++c;
+  return *c == '(';
+}
+
+// After blanks, TABs, LFs and ")": a "(".
+bool paren_call_follows(const char* c) {
+  while (is_blank(*c) || *c == ')') ++c;
+  return *c == '(';
+}
+
+bool colon_follows(const char* c) {
+  while (*c == ' ' || *c == '\t') ++c;
+  return *c == ':';
+}
+
+// A member whose structure was named before its definition takes the structure's members and
+// size once it is defined. The member's own forward row names the structure.
+bool complete_forward_member(Parser& p, symbol_entry& member) {
+  const StructState& ss = p.structs;
+  const int row = member.sy_forward_row;
+  if (row < 0 || row >= ss.forward_struct_count || row >= forward_struct_rows) return true;
+  std::string tag = ss.forward_struct_table[static_cast<std::size_t>(row)].name;
+  symbol_entry* const keep_scope = p.sym.member_scope;
+  const bool keep_lookup = p.sym.member_lookup;
+  p.sym.member_lookup = false;
+  const bool found = search_symbol(p.sym, p.diag, tag) && (p.sym.found_symbol->sy_struct_flags & struct_flag::tag) != 0;
+  const symbol_entry* definition = found ? p.sym.found_symbol : nullptr;
+  p.sym.member_lookup = keep_lookup;
+  p.sym.member_scope = keep_scope;
+  p.sym.found_symbol = &member;
+  if (definition == nullptr || definition->sy_member_list == nullptr) {
+    if (!tag.empty() && tag.front() == prefix_c_name) tag.erase(0, 1);
+    report(p.diag, msg::structure_never_defined, {tag});
+    return false;
+  }
+  member.sy_member_list = definition->sy_member_list;
+  member.sy_member_aux = definition->sy_member_aux;
+  member.sy_struct_size = definition->sy_struct_size;
+  member.sy_member_count = definition->sy_member_count;
+  member.sy_qual_flags = static_cast<std::uint8_t>(member.sy_qual_flags & ~qual_flag::forward_member);
+  return true;
+}
+
+// A name operand: lookup, implicit functions, goto labels.
+flow name_operand(Parser& p, std::string name, const char* after) {
+  ExpressionState& x = p.expr;
+  if (name.size() > symbol_name_size) name.resize(symbol_name_size);
+  const std::string written = name;
+  if (lookup_symbol(p.sym, p.diag, name)) {
+    symbol_entry* s = p.sym.found_symbol;
+    if ((s->sy_qual_flags & qual_flag::forward_member) != 0 && !complete_forward_member(p, *s)) return flow::abandon;
+    if ((s->sy_qual_flags & qual_flag::goto_label) != 0) report(p.diag, msg::redefinition_of_symbol, {name});
+    s->sy_qual_flags |= qual_flag::referenced;
+    if (paren_follows(after) && (s->sy_kind & kind::function) == 0) {
+      report(p.diag, msg::not_a_function, {name});
+    } else {
+      x.call_allowed = true;
+      if (!(p.stmt.condition_flag && (s->sy_kind & kind::function) == 0)) x.call_deferred = true;
+    }
+    x.entry(x.operand_counter) = operand_from_symbol(*s);
+    return push_leaf(p);
+  }
+  name = written;
+  clear_name_area(p.sym);
+  symbol_entry& st = p.sym.symbol_staging;
+  st.set_name(name);
+  const ps::compiler_state& cs = ps::state();
+  if (paren_follows(after) || paren_call_follows(after)) {
+    const bool direct = paren_follows(after);
+    st.sy_kind = direct ? kind::function : static_cast<std::uint8_t>(kind::function | kind::function_pointer);
+    st.sy_value_type = st.sy_base_type = cs.int_class;
+    st.sy_qual_flags = qual_flag::referenced;
+    if (direct && p.opt.internal_flag) st.sy_place_flags = place_flag::near_function;
+    insert_symbol(p.sym, p.diag);
+    if (p.sym.new_symbol == nullptr) return flow::stop;
+    x.call_allowed = true;
+    if (!direct) {
+      x.call_deferred = true;
+      report(p.diag, msg::undefined_symbol, {name});
+    }
+    x.entry(x.operand_counter) = operand_from_symbol(*p.sym.new_symbol);
+    return push_leaf(p);
+  }
+  if (colon_follows(after) && !x.question_pending) {
+    if (p.flow.function_labels.function_label_list.size() >= max_function_labels) {
+      report(p.diag, msg::label_limit, {static_cast<int>(max_function_labels), name});
+      x.entry(x.operand_counter) = operand_from_symbol(st);
+    } else {
+      st.sy_qual_flags = qual_flag::goto_label;
+      insert_symbol(p.sym, p.diag);
+      if (p.sym.new_symbol == nullptr) return flow::stop;
+      p.flow.function_labels.add_label(p.sym.new_symbol);
+      x.entry(x.operand_counter) = operand_from_symbol(*p.sym.new_symbol);
+    }
+    emit_word(p.io, 0xBA00);
+    return push_leaf(p);
+  }
+  report(p.diag, msg::undefined_symbol, {name});
+  x.entry(x.operand_counter) = operand_from_symbol(st);
+  return push_leaf(p);
+}
+
+// Names and numbers: characters up to an operator, ';', a line end, a blank or the end.
+flow read_name_or_number(Parser& p) {
+  ExpressionState& x = p.expr;
+  const char*& c = p.cursor();
+  const char first = *c;
+  const bool literal = first == '\'' || first == '"' || first == '+' || first == '-' || first == '.' || first == '~' ||
+                       is_digit(first);
+  std::string text;
+  if (!literal && p.opt.underscore_prefix_flag) text += prefix_c_name;
+  text += *c++;
+  x.expect_operand = false;
+  bool operator_follows = false;
+  for (;;) {
+    const char ch = *c;
+    if (ch == '\0' || ch == ';' || ch == '\n' || ch == ' ' || ch == '\t') break;
+    if (next_operator(p)) {
+      if (literal && x.current_row == row::member) {
+        c = x.token_start;
+      } else {
+        operator_follows = true;
+        break;
+      }
+    }
+    // Names keep 32 characters; the rest of the token is stepped over.
+    if (literal || text.size() < symbol_name_size) text += *c;
+    ++c;
+  }
+  if (operator_follows && x.end_at_comma && x.current_row == row::comma && x.paren_depth == 0 &&
+      x.bracket_depth == 0) {
+    // The ',' that ends an initializer's element is left for the initializer.
+    c = x.token_start;
+    operator_follows = false;
+  }
+  const char* after = operator_follows ? x.token_start : c;
+  flow f = flow::go;
+  if (literal) {
+    operand_entry& e = fresh_entry(p);
+    e.set_text(text.substr(0, operand_text_size - 1));
+    if (text.size() >= operand_text_size) {
+      report(p.diag, floating_text(text) ? msg::illegal_float_character : msg::illegal_decimal_character);
+      f = flow::abandon;
+    } else if (!type_literal(p, e)) {
+      f = flow::abandon;
+    } else {
+      f = push_leaf(p);
+    }
+  } else {
+    f = name_operand(p, text, after);
+  }
+  if (f == flow::go && operator_follows) f = handle_operator(p);
+  return f;
+}
+
+}  // namespace
+
+flow read_operand(Parser& p) {
+  ExpressionState& x = p.expr;
+  const char c = *p.cursor();
+  if (x.after_open_paren) {
+    flow f = flow::go;
+    if (type_name(p, f)) return f;
+  }
+  if (c == '"') return string_literal(p);
+  if (c == '\'') {
+    std::string text;
+    p.cursor() = expression_char_constant_text(p, p.cursor(), text);
+    operand_entry& e = fresh_entry(p);
+    e.set_text(text);
+    if (p.opt.internal_flag) e.s.sy_place_flags = place_flag::internal;
+    e.opnd_literal_flags = literal_flag::character;
+    e.opnd_literal_type = ps::class_char;
+    x.expect_operand = false;
+    if (!type_literal(p, e)) return flow::abandon;
+    return push_leaf(p);
+  }
+  return read_name_or_number(p);
+}
+
+}  // namespace vccpa

@@ -1,0 +1,270 @@
+// Operand entries, their views and records, and the temporaries map of the function's frame.
+#include "parser/expressions/operands.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "parser/frame/parser.h"
+#include "pass_support/compiler_state.h"
+
+namespace vccpa {
+
+namespace ps = pass_support;
+
+std::string_view operand_entry::text_view() const {
+  const std::string_view all(text.data(), text.size());
+  return all.substr(0, all.find('\0'));
+}
+
+void operand_entry::set_text(std::string_view t) {
+  text.fill('\0');
+  t = t.substr(0, std::min(t.size(), text.size() - 1));
+  std::copy(t.begin(), t.end(), text.begin());
+}
+
+operand_entry operand_from_symbol(const symbol_entry& e) {
+  operand_entry o;
+  o.s = e;
+  o.set_text(e.name());
+  o.opnd_dims_left = static_cast<std::int8_t>(e.sy_dim_count);
+  return o;
+}
+
+int type_code_of_class(std::uint8_t cls) {
+  switch (cls) {
+    case ps::class_char: return 1;
+    case ps::class_int: return 2;
+    case ps::class_long: return 3;
+    case ps::class_float: return 4;
+    case ps::class_double: return 5;
+    default: return 0;
+  }
+}
+
+void load_view(operand_view& v, operand_entry& e) {
+  v.vw_entry = &e;
+  v.vw_kind = e.s.sy_kind;
+  v.vw_value_type = e.s.sy_value_type;
+  v.vw_base_type = e.s.sy_base_type;
+  v.vw_struct_flags = e.s.sy_struct_flags;
+  v.vw_qual_flags = e.s.sy_qual_flags;
+  v.vw_place_flags = e.s.sy_place_flags;
+  v.vw_link_flags = e.s.sy_link_flags;
+  v.vw_state = e.opnd_state;
+  v.vw_call_flags = e.opnd_call_flags;
+  v.vw_literal_flags = e.opnd_literal_flags;
+  v.vw_literal_type = e.opnd_literal_type;
+  v.vw_member_list = e.s.sy_member_list;
+  v.vw_member_aux = e.s.sy_member_aux;
+  v.vw_struct_size = e.s.sy_struct_size;
+  v.vw_field_start = e.s.sy_field_start;
+  v.vw_field_width = e.s.sy_field_width;
+  if (const int code = type_code_of_class(e.s.sy_value_type); code != 0) v.vw_type_code = code;
+  v.vw_indirection = static_cast<std::int8_t>(e.s.sy_indirection);
+  v.vw_dim_count = e.s.sy_dim_count;
+  v.vw_dims_left = e.opnd_dims_left;
+}
+
+void load_left_operand(Parser& p) {
+  ExpressionState& x = p.expr;
+  load_view(x.left_view, x.entry(x.node(x.node(x.current_node).left).operand_no));
+}
+
+void load_right_operand(Parser& p) {
+  ExpressionState& x = p.expr;
+  load_view(x.right_view, x.entry(x.node(x.node(x.current_node).right).operand_no));
+}
+
+void load_third_operand(Parser& p) {
+  ExpressionState& x = p.expr;
+  load_view(x.third_view, x.entry(x.node(x.node(x.current_node).left).operand_no));
+}
+
+namespace {
+
+void emit_u16(Parser& p, std::uint32_t v) {
+  emit_byte(p.io, static_cast<std::uint8_t>(v & 0xFF));
+  emit_byte(p.io, static_cast<std::uint8_t>(v >> 8 & 0xFF));
+}
+
+void emit_operand(Parser& p, operand_entry& e, std::string_view suffix, bool with_place_rule,
+                  const std::string_view* fixed_text = nullptr) {
+  ExpressionState& x = p.expr;
+  emit_word(p.io, 0x4300);
+  std::string text;
+  char number[24];
+  if (fixed_text != nullptr) {
+    text = *fixed_text;
+  } else if ((e.s.sy_kind & (kind::frame_local | kind::temporary)) != 0) {
+    std::snprintf(number, sizeof number, "%+ld", static_cast<long>(e.s.sy_offset));
+    text = number;
+    if (x.release_temp_flag && (e.s.sy_kind & kind::temporary) != 0) release_temp(p, e.s.sy_offset);
+  } else if ((e.s.sy_struct_flags & struct_flag::member) != 0) {
+    std::snprintf(number, sizeof number, "%ld", static_cast<long>(e.s.sy_offset));
+    text = number;
+  } else {
+    text = e.text_view();
+  }
+  text += suffix;
+  emit_text(p.io, text);
+  std::uint8_t place = e.s.sy_place_flags;
+  if ((e.s.sy_kind & kind::temporary) != 0) {
+    e.s.sy_struct_flags &= static_cast<std::uint8_t>(~struct_flag::argument);
+    if (with_place_rule && ps::state().banked_flag != 0 && (e.s.sy_kind & kind::function_pointer) == 0 &&
+        e.s.sy_indirection == 0 && (place & place_flag::banked) != 0) {
+      place &= static_cast<std::uint8_t>(~place_flag::banked);
+    }
+  }
+  for (std::uint8_t b : {e.s.sy_kind, e.s.sy_value_type, e.s.sy_base_type, e.s.sy_struct_flags, e.s.sy_qual_flags,
+                         place, e.s.sy_link_flags, e.opnd_state, e.opnd_call_flags, e.opnd_literal_flags,
+                         e.opnd_literal_type}) {
+    emit_byte(p.io, b);
+  }
+  emit_u16(p, e.s.sy_struct_size & 0xFFFF);
+  emit_u16(p, e.s.sy_struct_size >> 16);
+  emit_u16(p, e.s.sy_field_start);
+  emit_u16(p, e.s.sy_field_width);
+  emit_u16(p, e.s.sy_section_mask);
+}
+
+}  // namespace
+
+void emit_operand_record(Parser& p, operand_entry& e) { emit_operand(p, e, {}, true); }
+
+void emit_operand_record_suffix(Parser& p, operand_entry& e, std::string_view suffix) {
+  emit_operand(p, e, suffix, false);
+}
+
+void emit_operand_record_text(Parser& p, operand_entry& e, std::string_view text) {
+  emit_operand(p, e, {}, true, &text);
+}
+
+void emit_field_records(Parser& p, const operand_entry& e) {
+  emit_record(p.io, formats::CodeSet::second, 0xA7);
+  emit_text(p.io, std::to_string(e.s.sy_field_start));
+  emit_record(p.io, formats::CodeSet::second, 0xA8);
+  emit_text(p.io, std::to_string(e.s.sy_field_width));
+}
+
+void warn_unassigned(Parser& p, const operand_entry& e) {
+  if ((e.opnd_state & opnd::in_oper1) != 0 || (e.s.sy_kind & kind::temporary) != 0 || e.s.sy_dim_count != 0 ||
+      (e.s.sy_struct_flags & struct_flag::argument) != 0 || (e.s.sy_kind & kind::frame_local) == 0 ||
+      (e.s.sy_link_flags & link_flag::assigned) != 0) {
+    return;
+  }
+  report(p.diag, msg::not_assigned, {e.s.name()});
+}
+
+void swap_operands(Parser& p) {
+  ExpressionState& x = p.expr;
+  tree_node& n = x.node(x.current_node);
+  std::swap(x.node(n.left).operand_no, x.node(n.right).operand_no);
+  // The scale requests come in (first operand, second operand) pairs; the unscale requests
+  // after them act on the first operand only.
+  for (int i = 0; i < scale::pairs_end; i += 2) {
+    std::swap(x.scale_requests[static_cast<std::size_t>(i)], x.scale_requests[static_cast<std::size_t>(i + 1)]);
+  }
+  load_left_operand(p);
+  load_right_operand(p);
+}
+
+bool alloc_temp(Parser& p, int size) {
+  ExpressionState& x = p.expr;
+  auto& map = x.temp_map;
+  if (size <= 0) return false;
+  for (int offset = 0;; offset += size) {
+    if (offset + size > static_cast<int>(temp_map_size)) {
+      report(p.diag, msg::too_many_temporaries);
+      x.temp_offset = 0;
+      return false;
+    }
+    const auto first = map.begin() + offset;
+    const bool taken = std::any_of(first, first + size, [](std::uint8_t b) { return (b & 0x7F) != 0; });
+    if (taken) {
+      if (size > 1) std::for_each(first, first + size, [](std::uint8_t& b) { b |= 0x80; });
+      continue;
+    }
+    std::fill(first, first + size, static_cast<std::uint8_t>(size | 0x80));
+    x.temp_offset = offset;
+    return true;
+  }
+}
+
+bool alloc_temp_char(Parser& p) { return alloc_temp(p, ps::state().type_sizes[ps::row_char]); }
+bool alloc_temp_int(Parser& p) { return alloc_temp(p, ps::state().type_sizes[ps::row_int]); }
+bool alloc_temp_banked(Parser& p) { return alloc_temp(p, ps::state().type_sizes[ps::row_banked_ptr]); }
+bool alloc_temp_long(Parser& p) { return alloc_temp(p, ps::state().type_sizes[ps::row_long]); }
+bool alloc_temp_float(Parser& p) { return alloc_temp(p, ps::state().type_sizes[ps::row_float]); }
+bool alloc_temp_double(Parser& p) { return alloc_temp(p, ps::state().type_sizes[ps::row_double]); }
+
+namespace {
+
+bool alloc_temp_of_pointer_class(Parser& p, std::uint8_t cls) {
+  switch (cls) {
+    case ps::class_char: return alloc_temp_char(p);
+    case ps::class_int: return alloc_temp_int(p);
+    case ps::class_long: return alloc_temp_long(p);
+    case ps::class_banked_address: return alloc_temp_banked(p);
+    default: return false;
+  }
+}
+
+}  // namespace
+
+bool alloc_temp_far_pointer(Parser& p) {
+  const std::uint8_t cls = ps::state().pointer_kinds[ps::pk_far].pointer_class;
+  if (cls == ps::class_banked_address) return false;
+  return alloc_temp_of_pointer_class(p, cls);
+}
+
+bool alloc_temp_banked_pointer(Parser& p) {
+  return alloc_temp_of_pointer_class(p, ps::state().pointer_kinds[ps::pk_banked].pointer_class);
+}
+
+void release_temp(Parser& p, std::int32_t offset) {
+  auto& map = p.expr.temp_map;
+  if (offset < 0 || offset >= static_cast<std::int32_t>(temp_map_size)) return;
+  const int size = map[static_cast<std::size_t>(offset)] & 0x7F;
+  if (size == 0 || offset + size > static_cast<int>(temp_map_size)) return;
+  std::fill(map.begin() + offset, map.begin() + offset + size, static_cast<std::uint8_t>(0x80));
+}
+
+void clear_temps(Parser& p) { p.expr.temp_map.fill(0); }
+
+int temporaries_size(const Parser& p) {
+  const auto& map = p.expr.temp_map;
+  return static_cast<int>(std::find(map.begin(), map.end(), 0) - map.begin());
+}
+
+std::int32_t literal_value(std::string_view t) {
+  bool negative = false;
+  if (!t.empty() && (t.front() == '-' || t.front() == '+')) {
+    negative = t.front() == '-';
+    t.remove_prefix(1);
+  }
+  std::uint32_t v = 0;
+  if (t.size() >= 3 && t.front() == '\'' && t.back() == '\'') {
+    v = static_cast<unsigned char>(t[1]);
+  } else if (!t.empty() && (t.back() == 'h' || t.back() == 'H')) {
+    for (char c : t.substr(0, t.size() - 1)) {
+      const int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+      if (d < 0) break;
+      v = v * 16 + static_cast<std::uint32_t>(d);
+    }
+  } else if (!t.empty() && (t.back() == 'o' || t.back() == 'O')) {
+    for (char c : t.substr(0, t.size() - 1)) {
+      if (c < '0' || c > '7') break;
+      v = v * 8 + static_cast<std::uint32_t>(c - '0');
+    }
+  } else {
+    for (char c : t) {
+      if (c < '0' || c > '9') break;
+      v = v * 10 + static_cast<std::uint32_t>(c - '0');
+    }
+  }
+  if (negative) v = 0u - v;
+  return static_cast<std::int32_t>(v);
+}
+
+}  // namespace vccpa

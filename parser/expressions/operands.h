@@ -1,0 +1,58 @@
+// Operand entries: the operand views, the operand records, the temporaries of the frame.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "parser/expressions/expression_state.h"
+
+namespace vccpa {
+
+struct Parser;
+
+// An entry made from a symbol: its fields, its name as text, the operand bytes zero and the
+// array levels still to index set to its dimension count.
+operand_entry operand_from_symbol(const symbol_entry& e);
+
+void load_left_operand(Parser& p);   // left_view from the left child of current_node
+void load_right_operand(Parser& p);  // right_view from the right child
+void load_third_operand(Parser& p);  // third_view from the left child again
+void load_view(operand_view& v, operand_entry& e);
+
+// The type code of a type class: 1, 2, 4, 8, 16 give 1 to 5; else 0.
+int type_code_of_class(std::uint8_t cls);
+
+// The operand record of an entry; with release_temp_flag set a temporary is freed by it.
+void emit_operand_record(Parser& p, operand_entry& e);
+void emit_operand_record_suffix(Parser& p, operand_entry& e, std::string_view suffix);
+// The operand record of an entry with a text of the caller's (a call's argument byte count).
+void emit_operand_record_text(Parser& p, operand_entry& e, std::string_view text);
+// field_start and field_size of a bit-field member.
+void emit_field_records(Parser& p, const operand_entry& e);
+// The warning for a frame local read before anything was assigned to it.
+void warn_unassigned(Parser& p, const operand_entry& e);
+// Exchange the two operands of current_node (and their pending scale requests).
+void swap_operands(Parser& p);
+
+// Temporaries: the offset goes to temp_offset; false after "Too Many Temporaries".
+bool alloc_temp(Parser& p, int size);
+bool alloc_temp_char(Parser& p);
+bool alloc_temp_int(Parser& p);
+bool alloc_temp_banked(Parser& p);
+bool alloc_temp_long(Parser& p);
+bool alloc_temp_float(Parser& p);
+bool alloc_temp_double(Parser& p);
+bool alloc_temp_far_pointer(Parser& p);
+bool alloc_temp_banked_pointer(Parser& p);
+// Free the temporary at offset (its size from the map); offsets outside the map are ignored.
+void release_temp(Parser& p, std::int32_t offset);
+// A function starts: the whole temporaries map is emptied.
+void clear_temps(Parser& p);
+// The bytes of the temporaries area the current function needs: the leading used bytes.
+int temporaries_size(const Parser& p);
+
+// The literal value of an operand text: a trailing 'h' reads hexadecimal, a trailing 'o' octal,
+// a quoted character its code, anything else decimal; an optional sign. Wraps to 32 bits.
+std::int32_t literal_value(std::string_view text);
+
+}  // namespace vccpa

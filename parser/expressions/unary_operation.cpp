@@ -1,0 +1,181 @@
+// Unary minus, complement and logical not: the operand's load, the unary record and the
+// result in __oper1 or a temporary; a literal operand is folded into a new literal instead.
+#include "parser/expressions/unary_operation.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "parser/expressions/operands.h"
+#include "parser/expressions/operation.h"
+#include "parser/expressions/result_placement.h"
+#include "parser/frame/parser.h"
+#include "pass_support/compiler_state.h"
+
+namespace vccpa {
+
+namespace ps = pass_support;
+using formats::CodeSet;
+
+namespace {
+
+inline constexpr std::uint8_t ld_oper1 = 0x68, ld_oper1_ind = 0x6C, ld_oper1_addr = 0x6E, st_oper1 = 0x71;
+// Second set.
+inline constexpr std::uint8_t reg_transfer_6b = 0x6B, reg_transfer_6d = 0x6D, reg_transfer_74 = 0x74;
+
+void primary(Parser& p, std::uint8_t code, int modifier) {
+  emit_record(p.io, CodeSet::primary, code, static_cast<std::uint8_t>(modifier));
+}
+void second(Parser& p, std::uint8_t code, int modifier) {
+  emit_record(p.io, CodeSet::second, code, static_cast<std::uint8_t>(modifier));
+}
+
+// The second-set register form of a unary record word.
+std::uint8_t register_form_code(std::uint16_t word) {
+  switch (word) {
+    case unary::neg: return 0x5E;
+    case unary::neg_equals: return 0x5F;
+    case unary::bit_not: return 0x60;
+    case unary::not_equals: return 0x61;
+    case unary::zero_or_one: return 0x62;
+    default: return 0x63;
+  }
+}
+
+// The literal operand folded: its text replaced by the result.
+void fold_literal(Parser& p, std::uint16_t word, operand_entry& e) {
+  const bool negate = word == unary::neg || word == unary::neg_equals;
+  const bool complement = word == unary::bit_not || word == unary::not_equals;
+  char text[operand_text_size];
+  if (e.opnd_literal_type == ps::class_float || e.opnd_literal_type == ps::class_double) {
+    const double d = std::strtod(std::string(e.text_view()).c_str(), nullptr);
+    if (complement) {
+      report(p.diag, msg::illegal_floating_point);
+      return;
+    }
+    if (negate) {
+      const int n = std::snprintf(text, sizeof text, "%25.20f", -d);
+      if (n < 0 || static_cast<std::size_t>(n) >= sizeof text) {
+        report(p.diag, msg::illegal_floating_point);
+        return;
+      }
+    } else {
+      // The logical not of a floating value is the integer 0 or 1.
+      std::snprintf(text, sizeof text, "%xh", d == 0 ? 1u : 0u);
+      e.opnd_literal_type = ps::class_char;
+    }
+    e.set_text(text);
+    return;
+  }
+  const auto v = static_cast<std::uint32_t>(literal_value(e.text_view()));
+  if (negate) std::snprintf(text, sizeof text, "%ld", static_cast<long>(static_cast<std::int32_t>(0u - v)));
+  else if (complement) std::snprintf(text, sizeof text, "%lxh", static_cast<unsigned long>(~v));
+  else std::snprintf(text, sizeof text, "%xh", v == 0 ? 1u : 0u);
+  e.set_text(text);
+}
+
+}  // namespace
+
+int unary_operation(Parser& p, std::uint16_t word, int pointer_flag, int /*unused*/) {
+  ExpressionState& x = p.expr;
+  const ps::compiler_state& cs = ps::state();
+  load_left_operand(p);
+  operand_view& v = x.left_view;
+  operand_entry& e = *v.vw_entry;
+  auto finish = [&] {
+    x.in_place_unary_flag = false;
+    x.register_form_flag = false;
+    return 0;
+  };
+  const bool in1 = (v.vw_state & opnd::in_oper1) != 0;
+  const bool reg = (v.vw_kind & kind::register_variable) != 0;
+  warn_unassigned(p, e);
+  x.release_temp_flag = !x.in_place_unary_flag;
+  if (pointer_flag == 0 && v.vw_indirection != 0) report(p.diag, msg::illegal_pointer_operation);
+  if ((v.vw_struct_flags & struct_flag::tag) != 0) report(p.diag, msg::structure_definition_not_structure, {e.s.name()});
+
+  // The load.
+  int k = 0;
+  if (operand_is_address(v)) {
+    emit_operand_record(p, e);
+    emit_word(p.io, 0x4501);
+    if (!in1) primary(p, operand_is_held(v) ? ld_oper1 : ld_oper1_addr, type_pointer_code);
+    k = type_pointer_code;
+  } else if (v.vw_indirection != 0 && (v.vw_value_type & value_type::literal) == 0) {
+    emit_operand_record(p, e);
+    emit_word(p.io, 0x4501);
+    k = type_pointer_code;
+    if (reg) x.register_form_flag = true;
+    else if (!in1) primary(p, ld_oper1, type_pointer_code);
+  } else if (v.vw_value_type == value_type::literal) {
+    fold_literal(p, word, e);
+    return finish();
+  } else {
+    emit_operand_record(p, e);
+    emit_word(p.io, 0x4501);
+    if ((v.vw_state & opnd::through_pointer) != 0) {
+      const int base = type_code_of_class(v.vw_base_type);
+      k = base != 0 ? base : v.vw_type_code;
+      if (reg) {
+        second(p, reg_transfer_6b, k);
+      } else {
+        if (!in1) primary(p, ld_oper1, type_pointer_code);
+        primary(p, ld_oper1_ind, k);
+      }
+    } else {
+      k = v.vw_type_code;
+      if (reg) second(p, reg_transfer_74, k);
+      else if (!in1) primary(p, ld_oper1, k);
+    }
+  }
+
+  // Where the result goes.
+  const bool t = needs_temporary(p) != 0;
+  if (!t) x.temp_offset = 0;
+  switch (k) {
+    case 1: if (t) alloc_temp_char(p); v.vw_value_type = ps::class_char; break;
+    case 2: if (t) alloc_temp_int(p); v.vw_value_type = ps::class_int; break;
+    case 3: if (t) alloc_temp_long(p); v.vw_value_type = ps::class_long; break;
+    case 4: if (t) alloc_temp_float(p); v.vw_value_type = ps::class_float; break;
+    case 5: if (t) alloc_temp_double(p); v.vw_value_type = ps::class_double; break;
+    case type_pointer_code:
+      if (t) alloc_temp_far_pointer(p);
+      v.vw_value_type = cs.pointer_kinds[ps::pk_far].pointer_class;
+      break;
+    default: break;
+  }
+
+  // The entry becomes the result.
+  e.s.sy_offset = t ? x.temp_offset : 0;
+  e.s.sy_kind = static_cast<std::uint8_t>((t ? kind::temporary : 0) | (v.vw_kind & kind::is_unsigned) |
+                                          (x.register_form_flag ? kind::register_variable : 0));
+  e.s.sy_struct_flags = v.vw_struct_flags;
+  if ((v.vw_struct_flags & struct_flag::structure_typed) != 0) {
+    v.vw_value_type = cs.pointer_kinds[ps::pk_far].element_address_class;
+  }
+  e.opnd_state = t ? 0 : opnd::in_oper1;
+  e.s.sy_value_type = v.vw_value_type;
+  if (t) {
+    emit_word(p.io, 0x4601);
+    x.release_temp_flag = false;
+    emit_operand_record(p, e);
+    emit_word(p.io, 0x4502);
+  }
+
+  // The operation, and the store into the temporary.
+  if (x.register_form_flag) {
+    second(p, register_form_code(word), k);
+  } else {
+    v.vw_kind &= static_cast<std::uint8_t>(~kind::register_variable);
+    emit_word(p.io, static_cast<std::uint16_t>(word | static_cast<unsigned>(k)));
+  }
+  if (t) {
+    emit_word(p.io, 0x4601);
+    if ((v.vw_kind & kind::register_variable) != 0) second(p, reg_transfer_6d, k);
+    else primary(p, st_oper1, k);
+    emit_word(p.io, 0x4501);
+  }
+  return finish();
+}
+
+}  // namespace vccpa

@@ -1,0 +1,249 @@
+// Calls, arguments, return values, switch operands, the comma operator and casts, translated
+// in process: the records of each case, its messages and the operand-number balance.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "parser/tests/named_expression.h"
+#include "tools/pardump/pardump.h"
+#include "tools/testkit/testkit.h"
+
+namespace {
+
+using vccpa::testing_support::Name;
+using vccpa::testing_support::NamedExpression;
+using vccpa::testing_support::operand_balance;
+namespace ps = pass_support;
+
+// int a, b, x; char ch; long l; char *p; int *ip; int loc (frame -2); banked int *bp.
+std::vector<Name> names() {
+  return {
+      {"_a"}, {"_b"}, {"_x"},
+      {.name = "_bp", .value_type = ps::class_banked_address, .kind = vccpa::kind::pointer, .base_type = ps::class_int,
+       .indirection = 1, .place = vccpa::place_flag::banked},
+      {.name = "_ch", .value_type = ps::class_char},
+      {.name = "_l", .value_type = ps::class_long},
+      {.name = "_p", .kind = vccpa::kind::pointer, .base_type = ps::class_char, .indirection = 1},
+      {.name = "_ip", .kind = vccpa::kind::pointer, .base_type = ps::class_int, .indirection = 1},
+      {.name = "_loc", .kind = vccpa::kind::frame_local, .offset = -2},
+  };
+}
+
+struct Case {
+  const char* what;
+  const char* text;
+  const char* records;
+  const char* out = "";
+};
+
+void check(const Case& c, NamedExpression& e) {
+  const std::string records = e.run();
+  EXPECT_EQ(records, c.records);
+  EXPECT_EQ(e.on.out, c.out);
+  EXPECT_EQ(operand_balance(records), 0);
+}
+
+// g is not declared: each use makes it an int function without parameters.
+TEST(CallsAndCasts, ArgumentsAndCalls) {
+  const Case cases[] = {
+      {"a char argument travels in register cell 1", "g(ch);",
+       "4200 op \"_ch\" 4501 C111 op \"_g\" 4501 4A00 op \"0\" 4501 B9:AC02"},
+      {"an int argument before it takes cell 1 away", "g(a, ch);",
+       "4200 op \"_ch\" 4501 6801 4E01 op \"_a\" 4501 6802 4E02 op \"_g\" 4501 4A00 op \"3\" 4501 B9:AC02"},
+      {"a char literal without prototype is passed as an int", "g(5);",
+       "4200 op \"5\" 4501 6A02 4E02 op \"_g\" 4501 4A00 op \"2\" 4501 B9:AC02"},
+      {"a literal that needs 32 bits stays long", "g(100000);",
+       "4200 op \"100000\" 4501 6A03 4E03 op \"_g\" 4501 4A00 op \"4\" 4501 B9:AC02"},
+      {"a pointer argument", "g(p);", "4200 op \"_p\" 4501 6802 4E02 op \"_g\" 4501 4A00 op \"2\" 4501 B9:AC02"},
+      {"an address argument", "g(&a);",
+       "4200 op \"_a\" 4501 6E02 op \"_a\" 4501 4E02 op \"_g\" 4501 4A00 op \"2\" 4501 B9:AC02"},
+      {"no arguments", "g();", "4200 op \"_g\" 4501 4A00 op \"0\" 4501 B9:AC02"},
+      {"the value used stays in __oper1", "x = g(a);",
+       "4200 op \"_a\" 4501 6802 4E02 op \"_g\" 4501 4A00 op \"2\" 4501 4D02 op \"_g\" op \"_x\" 4501 4501 4601 7102 4501"},
+      {"a parenthesised comma is one argument", "g((a, b));",
+       "4200 op \"_b\" 4501 6802 4E02 op \"_g\" 4501 4A00 op \"2\" 4501 B9:AC02"},
+      {"an argument that is a call", "g(h(a), b);",
+       "4200 op \"_a\" 4501 6802 4E02 op \"_h\" 4501 4A00 op \"2\" 4501 4D02 op \"+0\" 4501 7102 "
+       "op \"_b\" 4501 6802 4E02 op \"+0\" 4501 6802 4E02 op \"_g\" 4501 4A00 op \"4\" 4501 B9:AC02"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NamedExpression e(c.text, names());
+    check(c, e);
+  }
+  {
+    SCOPED_TRACE("-ar: no argument travels in a cell");
+    NamedExpression e("g(ch);", names());
+    e.on->opt.no_register_args_flag = true;
+    check({"", "", "4200 op \"_ch\" 4501 6801 4E01 op \"_g\" 4501 4A00 op \"1\" 4501 B9:AC02"}, e);
+  }
+}
+
+TEST(CallsAndCasts, CommaOperatorYieldsItsRightOperand) {
+  const Case cases[] = {
+      {"x = (a, b) assigns b", "x = (a, b);", "4200 op \"_b\" op \"_x\" 4501 4501 6802 4601 7102 4501"},
+      {"the left operand still runs", "x = (a = 1, b);",
+       "4200 op \"1\" op \"_a\" 4501 4501 4601 4501 7302 4601 4501 op \"_b\" op \"_x\" 4501 4501 6802 4601 7102 4501"},
+      {"a comma statement", "a = 1, b = 2;",
+       "4200 op \"1\" op \"_a\" 4501 4501 4601 4501 7302 4601 4501 op \"2\" op \"_b\" 4501 4501 4601 4501 7302 4601 4501"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NamedExpression e(c.text, names());
+    check(c, e);
+  }
+}
+
+TEST(CallsAndCasts, ReturnValues) {
+  struct ReturnCase {
+    Case c;
+    std::uint8_t function_class;  // the function's return type class, 0 for void
+  };
+  const ReturnCase cases[] = {
+      {{"an int variable", "return a;", "4200 op \"_a\" 4501 6802 4F02 5900 \"?BOF0\""}, ps::class_int},
+      {{"a literal takes the function's type", "return 300;", "4200 op \"44\" 4501 6A01 4F01 5900 \"?BOF0\""},
+       ps::class_char},
+      {{"a floating literal in an int function", "return 2.5;", "4200 op \"2\" 4501 6A02 4F02 5900 \"?BOF0\""},
+       ps::class_int},
+      {{"a long literal in an int function", "return 100000;", "4200 op \"-31072\" 4501 6A02 4F02 5900 \"?BOF0\""},
+       ps::class_int},
+      {{"a char value in an int function is refused", "return ch;", "4200 op \"_ch\" 4501 6801 4F01 5900 \"?BOF0\"",
+        "t.c : Line #     1 : Function Return Value Size Mismatch\n"},
+       ps::class_int},
+      {{"no value in an int function", "return;", "4200 5900 \"?BOF0\"",
+        "t.c : Line #     1 : Function Return Value Size Mismatch\n"},
+       ps::class_int},
+      {{"no value in a void function", "return;", "4200 5900 \"?BOF0\""}, 0},
+  };
+  for (const ReturnCase& r : cases) {
+    SCOPED_TRACE(r.c.what);
+    NamedExpression e(r.c.text, names());
+    e.on->fn.ret_value_class = r.function_class;
+    e.on->fn.returns_void = r.function_class == 0;
+    check(r.c, e);
+    EXPECT_TRUE(e.on->fn.last_was_return);
+  }
+}
+
+TEST(CallsAndCasts, SwitchOperandGoesToOper2AsAnInt) {
+  const Case cases[] = {
+      {"a char is converted", "(ch) {", "4200 op \"_ch\" 4501 6901 8C00 BA00 BF00 5800 \"?PLC0\""},
+      {"an int is loaded", "(a) {", "4200 op \"_a\" 4501 6902 BA00 BF00 5800 \"?PLC0\""},
+      {"a long is converted", "(l) {", "4200 op \"_l\" 4501 6903 8E00 BA00 BF00 5800 \"?PLC0\""},
+      {"a literal", "(3) {", "4200 op \"3\" 4501 6B02 BA00 BF00 5800 \"?PLC0\""},
+      {"a value in __oper1 moves", "(g()) {",
+       "4200 op \"_g\" 4501 4A00 op \"0\" 4501 4D02 op \"_g\" 4501 7502 BA00 BF00 5800 \"?PLC0\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NamedExpression e(c.text, names());
+    e.on->stmt.condition_flag = true;
+    e.on->stmt.statement_context = 0x20;
+    check(c, e);
+    EXPECT_TRUE(e.on->stmt.switch_operand_done);
+  }
+}
+
+TEST(CallsAndCasts, Casts) {
+  const Case cases[] = {
+      {"(int) of a char converts", "x = (int)ch;",
+       "4200 op \"_ch\" 4501 6801 8B00 BA00 op \"_ch\" op \"_x\" 4501 4501 4601 7102 4501"},
+      {"(char) of an int converts", "ch = (char)a;",
+       "4200 op \"_a\" 4501 6802 8300 BA00 op \"_a\" op \"_ch\" 4501 4501 4601 7101 4501"},
+      {"(long) of a literal writes nothing", "l = (long)5;", "4200 op \"5\" op \"_l\" 4501 4501 4601 4501 7303 4601 4501"},
+      {"(char) of a literal reduces its value", "x = (char)300;",
+       "4200 op \"44\" op \"_x\" 4501 4501 4601 4501 7302 4601 4501"},
+      {"a char cast sign-extends", "x = (char)200;", "4200 op \"-56\" op \"_x\" 4501 4501 4601 4501 7302 4601 4501"},
+      {"an unsigned char cast does not", "x = (unsigned char)200;",
+       "4200 op \"200\" op \"_x\" 4501 4501 4601 4501 7302 4601 4501"},
+      {"(int) of a floating literal truncates", "x = (int)2.75;",
+       "4200 op \"2\" op \"_x\" 4501 4501 4601 4501 7302 4601 4501"},
+      {"(int) of a value in __oper1 keeps it there", "x = (int)g();",
+       "4200 op \"_g\" 4501 4A00 op \"0\" 4501 4D02 op \"_g\" 4501 op \"_g\" op \"_x\" 4501 4501 4601 7102 4501"},
+      {"a pointer cast only retypes", "p = (char *)ip;", "4200 op \"_ip\" op \"_p\" 4501 4501 6807 4601 7102 4501"},
+      {"a literal cast to a pointer", "p = (char *)0;", "4200 op \"0\" op \"_p\" 4501 4501 4601 4501 7302 4601 4501"},
+      {"a cast without a conversion row still loads the value", "x = (int)bp;",
+       "4200 op \"_bp\" 4501 6807 op \"_bp\" op \"_x\" 4501 4501 4601 7102 4501"},
+      {"a banked pointer cannot become a long", "l = (long)bp;",
+       "4200 op \"_bp\" op \"_l\" 4501 4501 4601 7103 4501",
+       "t.c : Line #     1 : Can't Cast a 3 Byte Pointer\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NamedExpression e(c.text, names());
+    check(c, e);
+  }
+}
+
+// A compound assignment copies its target, so a target that calls or assigns would run twice.
+TEST(CallsAndCasts, CompoundAssignmentRefusesATargetThatCallsOrAssigns) {
+  for (const char* text : {"(a = b) += 1;", "g() -= 2;", "(x = g()) *= 2;"}) {
+    SCOPED_TRACE(text);
+    NamedExpression e(text, names());
+    EXPECT_EQ(e.run(), "4200");
+    EXPECT_EQ(e.on.out, "t.c : Line #     1 : Illegal Assignment\n");
+  }
+}
+
+// A whole file through vccpa: its messages and its record listing.
+struct FileRun {
+  std::string out;
+  int exit_code = 0;
+  std::string listing;
+};
+
+FileRun compile(const std::string& source) {
+  testkit::ScratchDir dir;
+  dir.write("t.m", ".filename t.c\n" + source);
+  testkit::RunOptions o;
+  o.cwd = dir.path();
+  FileRun r;
+  const testkit::RunResult run = testkit::run(testkit::program("vccpa"), {"t.m"}, o);
+  r.out = run.out;
+  r.exit_code = run.exit_code;
+  if (dir.exists("t.par")) r.listing = testkit::run(testkit::program("pardump"), {"t.par"}, o).out;
+  return r;
+}
+
+TEST(CallsAndCasts, ArgumentCountsAgainstPrototypes) {
+  const struct {
+    const char* what;
+    const char* source;
+    const char* out;
+  } cases[] = {
+      {"too few arguments", "int g(int, int);\nmain()\n{\n  g(1);\n}\n",
+       "t.c : Line #     4 : Incorrect # of Function Arguments\nt.c : Errors : 1  Warnings : 0\n"},
+      {"too many arguments", "int g(int);\nmain()\n{\n  g(1, 2);\n}\n",
+       "t.c : Line #     4 : Incorrect # of Function Arguments\nt.c : Errors : 1  Warnings : 0\n"},
+      {"a list ending in ... takes its fixed parameters and more", "int pf(char *, ...);\nmain()\n{\n  pf(\"x\");\n  pf(\"x\", 1, 2);\n}\n",
+       ""},
+      {"but not fewer", "int pf(char *, int, ...);\nmain()\n{\n  pf(\"x\");\n}\n",
+       "t.c : Line #     4 : Incorrect # of Function Arguments\nt.c : Errors : 1  Warnings : 0\n"},
+      {"a (void) list takes no arguments", "int v(void)\n{\n}\nmain()\n{\n  v(1);\n}\n",
+       "t.c : Line #     6 : Function Declared as 'void' Argument List\nt.c : Errors : 1  Warnings : 0\n"},
+      {"a pointer where an int is expected", "int g(int);\nchar *s;\nmain()\n{\n  g(s);\n}\n",
+       "t.c : Line #     5 : Function Argument #1 Indirection Mismatch\nt.c : Errors : 1  Warnings : 0\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const FileRun r = compile(c.source);
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.exit_code, c.out[0] == 0 ? 0 : 1);
+  }
+}
+
+// An initial value that begins with sizeof is translated by the expression parser; the element
+// ends at its ','.
+TEST(CallsAndCasts, SizeofInInitialValues) {
+  const FileRun r = compile("int t[] = { sizeof(int), sizeof(long) * 2, 7 };\nchar s = sizeof(t);\n");
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.listing.find("define_init_storage mod=0x02 \"_t\" \"2\"\n"
+                           "define_init_storage mod=0x02 \"\" \"8\"\n"
+                           "define_init_storage mod=0x02 \"\" \"7\"\n"
+                           "define_init_storage mod=0x01 \"_s\" \"6\"\n"),
+            std::string::npos)
+      << r.listing;
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+// Comparisons, logical chains, the conditional operator and sizeof, translated in process: the
+// records of each case, where the jumps of a condition go, and the value forms.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "parser/tests/named_expression.h"
+
+namespace {
+
+using vccpa::testing_support::Name;
+using vccpa::testing_support::NamedExpression;
+using vccpa::testing_support::operand_balance;
+namespace ps = pass_support;
+
+// int a, b, x, y; long l; unsigned u; char *p; long la[100]; char big[300][300]; char ch.
+std::vector<Name> names() {
+  return {
+      {"_a"}, {"_b"}, {"_x"}, {"_y"},
+      {.name = "_l", .value_type = ps::class_long},
+      {.name = "_u", .kind = vccpa::kind::is_unsigned},
+      {.name = "_p", .kind = vccpa::kind::pointer, .base_type = ps::class_char, .indirection = 1},
+      {.name = "_la", .value_type = ps::class_long, .indirection = 1, .dims = {100}},
+      {.name = "_big", .value_type = ps::class_char, .indirection = 2, .dims = {300, 300}},
+      {.name = "_ch", .value_type = ps::class_char},
+  };
+}
+
+// The compare of int v with the literal 0, as every "(v != 0)" of a condition writes it.
+std::string compare_zero(const std::string& v) {
+  return "op \"0\" op \"" + v + "\" 4502 6B02 4601 6802 4601 4502 4601 4501 0102";
+}
+
+struct Case {
+  const char* what;
+  const char* text;
+  const char* records;
+};
+
+TEST(Conditions, ConditionalOperatorLabelsAndConversions) {
+  const std::string head = "4200 " + compare_zero("_a") + " 5A00 \"?BOL1\" 5800 \"?PLC0\" ";
+  const struct {
+    const char* what;
+    const char* text;
+    std::string records;
+  } cases[] = {
+      {"x = a ? 1 : 2", "x = a ? 1 : 2;",
+       head + "op \"1\" 4501 6A01 5900 \"?TER1\" 5800 \"?BOL1\" 5900 \"?MOT1\" 5800 \"?TER1\" op \"1\" 4501 5900 \"?EOI1\" "
+              "5800 \"?MOT1\" BA00 4601 op \"2\" 4501 6A01 BA00 5800 \"?EOI1\" 4501 op \"1\" op \"_x\" 4501 4501 8B00 4601 7102 4501"},
+      {"an int true value converted to the long false value's type", "l = a ? b : l;",
+       head + "op \"_b\" 4501 6802 5900 \"?TER1\" 5800 \"?BOL1\" 5900 \"?MOT1\" 5800 \"?TER1\" op \"_b\" 4501 9500 5900 \"?EOI1\" "
+              "5800 \"?MOT1\" BA00 4601 op \"_l\" 4501 6803 BA00 5800 \"?EOI1\" 4501 op \"_b\" op \"_l\" 4501 4501 4601 7103 4501"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    NamedExpression e(c.text, names());
+    const std::size_t depth = e.on->flow.labels.label_state_stack.size();
+    const std::string records = e.run();
+    EXPECT_EQ(records, c.records);
+    EXPECT_EQ(e.on.out, "");
+    EXPECT_EQ(operand_balance(records), 0);
+    EXPECT_EQ(e.on->flow.labels.label_state_stack.size(), depth);
+  }
+}
+
+// The true exits of the condition of a '?' come before the true value's records; a statement's
+// own true exit keeps its number apart from the '?' inside it.
+TEST(Conditions, TrueExitsOfConditionalOperators) {
+  {
+    SCOPED_TRACE("an or-chain as the condition of a '?'");
+    NamedExpression e("x = (a || b) ? a + 1 : 0;", names());
+    const std::string r = e.run();
+    const std::size_t jump = r.find("5B00 \"?PLC0\"");
+    const std::size_t label = r.find("5800 \"?PLC0\"");
+    const std::size_t add = r.find("0212");
+    ASSERT_NE(jump, std::string::npos) << r;
+    EXPECT_LT(jump, label) << r;
+    EXPECT_LT(label, add) << r;
+    EXPECT_EQ(e.on.out, "");
+  }
+  {
+    SCOPED_TRACE("a '?' inside a statement condition");
+    NamedExpression e("(a < b || (x ? b : a)) y = 1;", names());
+    e.on->stmt.condition_flag = true;
+    e.on->stmt.statement_context = 0x02;
+    const std::string r = e.run();
+    EXPECT_NE(r.find("6000 \"?PLC0\""), std::string::npos) << r;
+    EXPECT_NE(r.find("5800 \"?PLC1\""), std::string::npos) << r;
+    EXPECT_EQ(r.find("5800 \"?PLC0\""), r.find("BA00 BF00 5800 \"?PLC0\"") + 10) << r;
+    EXPECT_EQ(r.find("5800 \"?PLC0\""), r.rfind("5800 \"?PLC0\"")) << r;
+    EXPECT_EQ(e.on->expr.plc_label_counter, 2);
+  }
+}
+
+TEST(Conditions, JumpCodesAndTargets) {
+  const struct {
+    const char* what;
+    const char* text;
+    std::uint32_t context;
+    const char* expected;  // a piece of the records
+  } cases[] = {
+      {"an unsigned order comparison jumps unsigned", "(u < a) x = 1;", 0x02, "0102 5F00 \"?BOL0\""},
+      {"a pointer comparison jumps unsigned", "(p > p) x = 1;", 0x02, "0102 5D00 \"?BOL0\""},
+      {"== is the same signed or not", "(u == a) x = 1;", 0x02, "0102 5B00 \"?BOL0\""},
+      {"an early true exit of a for test goes to the body", "a < b || x < b;", 0x08, "0102 6000 \"?FLB0\""},
+      {"!(a < b): the not is applied", "(!(a < b)) x = 1;", 0x02, "0102 6000 \"?BOL0\" BA00 BF00 5800 \"?PLC0\""},
+      {"a negated and-chain acts as an or-chain", "(!(a < b && x < y)) y = 1;", 0x02,
+       "0102 6300 \"?PLC0\" 5800 \"?OCC0\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    NamedExpression e(c.text, names());
+    e.on->stmt.condition_flag = true;
+    e.on->stmt.statement_context = c.context;
+    if (c.context == 0x08) e.on->stmt.for_phase = 2;
+    const std::string r = e.run();
+    EXPECT_NE(r.find(c.expected), std::string::npos) << r;
+    EXPECT_EQ(e.on.out, "");
+  }
+}
+
+TEST(Conditions, ComparisonValues) {
+  const Case cases[] = {
+      {"an int comparison as a value", "x = a < b;",
+       "4200 op \"_b\" op \"_a\" 4502 6902 4601 6802 4601 4502 4601 4501 0102 B9:B902 op \"+0\" 4501 7102 "
+       "op \"+0\" op \"_x\" 4501 4501 6802 4601 7102 4501"},
+      {"a long comparison sets a long", "x = l < b;",
+       "4200 op \"_b\" op \"_l\" 4502 6902 9600 4601 6803 4601 4502 4601 4501 0103 B9:B903 op \"+0\" 4501 7103 "
+       "op \"+0\" op \"_x\" 4501 4501 6803 8D00 4601 7102 4501"},
+      {"&& as a value ands two comparison values", "x = a && b;",
+       "4200 op \"0\" op \"_a\" 4502 6B02 4601 6802 4601 4502 4601 4501 0102 B9:B402 op \"+0\" 4501 7102 "
+       "op \"0\" op \"_b\" 4502 6B02 4601 6802 4601 4502 4601 4501 0102 B9:B402 op \"+2\" 4501 7102 "
+       "op \"+2\" op \"+0\" 4502 4601 6802 4601 4502 4601 4501 1A32 op \"+0\" op \"_x\" 4501 4501 4601 7102 4501"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NamedExpression e(c.text, names());
+    const std::string r = e.run();
+    EXPECT_EQ(r, c.records);
+    EXPECT_EQ(e.on.out, "");
+    EXPECT_EQ(operand_balance(r), 0);
+  }
+}
+
+TEST(Conditions, SizeofGivesALiteral) {
+  const Case cases[] = {
+      {"sizeof(int) is 2", "x = sizeof(int);", "4200 op \"2\" op \"_x\" 4501 4501 4601 4501 7302 4601 4501"},
+      {"sizeof of 100 longs is 400", "x = sizeof(la);", "4200 op \"400\" op \"_x\" 4501 4501 4601 4501 7302 4601 4501"},
+      {"sizeof of 300 by 300 chars is a long", "l = sizeof(big);",
+       "4200 op \"90000\" op \"_l\" 4501 4501 4601 4501 7303 4601 4501"},
+      {"sizeof of a pointer", "x = sizeof p;", "4200 op \"2\" op \"_x\" 4501 4501 4601 4501 7302 4601 4501"},
+      {"sizeof of a long variable", "x = sizeof(l) * 2;", "4200 op \"8\" op \"_x\" 4501 4501 4601 4501 7302 4601 4501"},
+      {"sizeof of sizeof", "x = sizeof(sizeof(long));", "4200 op \"1\" op \"_x\" 4501 4501 4601 4501 7302 4601 4501"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NamedExpression e(c.text, names());
+    EXPECT_EQ(e.run(), c.records);
+    EXPECT_EQ(e.on.out, "");
+  }
+}
+
+}  // namespace

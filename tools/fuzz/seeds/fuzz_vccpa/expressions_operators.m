@@ -1,0 +1,51 @@
+.filename operators.c
+int a, b, c, r, v[4];
+unsigned int u;
+char ch, *s;
+long l;
+struct pair { int first, second; } pr, *pp;
+int pick(int x, int y);
+main()
+{
+    a = 1;
+    b = 2;
+    c = 3;
+    u = 4;
+    l = 5;
+    ch = 'a';
+    s = "text";
+    pp = &pr;
+    r = a + b - c;
+    r = a * b / c % 7;
+    r = a << 2 >> 1;
+    u = u >> 1;
+    r = a & b | c ^ 5;
+    r = -a;
+    r = ~b;
+    r = !c;
+    r = a < b;
+    r = a <= b && b >= c;
+    r = a == b || b != c;
+    r = a > 0 ? a : -a;
+    r = (char)a;
+    l = (long)a * l;
+    r = sizeof(int);
+    r = sizeof v;
+    r = (a, b);
+    a += 1;
+    a -= 2;
+    a *= 3;
+    a /= 4;
+    a %= 5;
+    a <<= 1;
+    a >>= 1;
+    a &= 7;
+    a ^= 3;
+    a |= 8;
+    r = pick(a, b);
+    r = v[a] + pr.first + pp->second;
+    r = *s;
+    ch = s[1];
+    r = ++a + b--;
+    l = l + ch;
+}
