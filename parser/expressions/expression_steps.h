@@ -1,8 +1,7 @@
 // The steps the expression parser and its operand reader share.
 #pragma once
 
-#include <cstddef>
-#include <string_view>
+#include "parser/frame/cursor_text.h"
 
 namespace vccpa {
 
@@ -24,13 +23,5 @@ flow handle_operator(Parser& p);
 flow read_operand(Parser& p);
 // Push an operator entry: false after the limit message.
 bool push_operator(Parser& p, int row, int extra);
-
-// The text at c begins with word (the text's NUL ends the comparison; no length is taken).
-inline bool text_starts_with(const char* c, std::string_view word) {
-  for (std::size_t i = 0; i < word.size(); ++i) {
-    if (c[i] != word[i]) return false;
-  }
-  return true;
-}
 
 }  // namespace vccpa
