@@ -49,6 +49,11 @@ TEST(ExpressionGolden, Files) {
       {"arithmetic_immediate_and_folding", 0},
       {"or_chain_condition", 0}, {"comparison_value", 0}, {"negate_in_place", 0},
       {"not_over_value_comparison", 0}, {"negated_chain_in_chain", 0},
+      {"operation_types_and_loads", 0},
+      {"arithmetic_operators", 0},
+      {"unary_operators", 0},
+      {"folding", 0},
+      {"folding_errors", 1},
   };
   const auto fixtures = testkit::source_path("parser/tests/fixtures");
   for (const Golden& c : cases) {

@@ -1,0 +1,270 @@
+// Binary and unary operations in process: comparisons through the common emitter, records
+// written beside an error (which a golden file cannot show, as errors remove the record
+// file), literal folds and pointer scaling of literals.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "parser/declarations/symbol_table.h"
+#include "parser/expressions/expression_parser.h"
+#include "parser/expressions/operation.h"
+#include "parser/expressions/operator_table.h"
+#include "parser/expressions/parse_tree.h"
+#include "parser/tests/expression_records.h"
+#include "parser/tests/parser_fixture.h"
+#include "pass_support/compiler_state.h"
+
+namespace {
+
+using vccpa::testing_support::ParserOn;
+using vccpa::testing_support::records_text;
+namespace ps = pass_support;
+
+struct Name {
+  std::string name;
+  std::uint8_t value_type = ps::class_int;
+  std::uint8_t kind = 0;
+  std::uint8_t base_type = 0;
+  std::uint8_t indirection = 0;
+  std::uint8_t place = 0;
+};
+
+// char c; int a, b, x, y; unsigned u; long l; double d; unsigned double ud; char *cp;
+// int *p; long *q; int bk in a bank; int z in page zero; all static.
+std::vector<Name> names() {
+  return {
+      {.name = "_c", .value_type = ps::class_char},
+      {"_a"}, {"_b"}, {"_x"}, {"_y"},
+      {.name = "_u", .kind = vccpa::kind::is_unsigned},
+      {.name = "_l", .value_type = ps::class_long},
+      {.name = "_d", .value_type = ps::class_double},
+      {.name = "_ud", .value_type = ps::class_double, .kind = vccpa::kind::is_unsigned},
+      {.name = "_cp", .kind = vccpa::kind::pointer, .base_type = ps::class_char, .indirection = 1},
+      {.name = "_p", .kind = vccpa::kind::pointer, .base_type = ps::class_int, .indirection = 1},
+      {.name = "_q", .kind = vccpa::kind::pointer, .base_type = ps::class_long, .indirection = 1},
+      {.name = "_bk", .place = vccpa::place_flag::banked},
+      {.name = "_z", .place = vccpa::place_flag::internal},
+  };
+}
+
+// An expression parsed into its tree without evaluating it; then one subtree is evaluated.
+struct Tree {
+  explicit Tree(std::string_view text, bool internal = false) : on(text) {
+    on->opt.internal_flag = internal;
+    for (const Name& d : names()) {
+      vccpa::clear_name_area(on->sym);
+      vccpa::symbol_entry& s = on->sym.symbol_staging;
+      s.set_name(d.name);
+      s.sy_value_type = d.value_type;
+      s.sy_base_type = d.base_type != 0 ? d.base_type : d.value_type;
+      s.sy_kind = d.kind;
+      s.sy_indirection = d.indirection;
+      s.sy_place_flags = d.place;
+      vccpa::insert_symbol(on->sym, on->diag);
+    }
+    on->stmt.in_function_flag = true;
+    on->diag.line_number = 1;
+    on->expr.skip_evaluation = true;
+    vccpa::parse_expression(*on);
+    on->expr.skip_evaluation = false;
+    on->io.code_buffer.clear();
+  }
+  // The first node of a row.
+  std::int32_t find(int row) {
+    for (std::int32_t n = 1; n <= on->expr.node_count; ++n) {
+      if (on->expr.node(n).op == row) return n;
+    }
+    return 0;
+  }
+  // The records of evaluating the subtree at n.
+  std::string walk(std::int32_t n) {
+    vccpa::walk_tree(*on, n);
+    return records_text(on->io.code_buffer);
+  }
+  std::string walk_root() { return walk(on->expr.tree_root); }
+  // The text of the operand a node was evaluated into.
+  std::string text_of(std::int32_t n) { return std::string(on->expr.entry(on->expr.node(n).operand_no).text_view()); }
+  ParserOn on;
+};
+
+struct Case {
+  const char* what;
+  const char* text;
+  const char* records;
+  const char* out = "";
+};
+
+// The comparison row's handler is not this module's: the common emitter is called on the
+// comparison node directly.
+std::string compare(Tree& t) {
+  const std::int32_t root = t.on->expr.tree_root;
+  t.walk(t.on->expr.node(root).left);
+  t.walk(t.on->expr.node(root).right);
+  t.on->expr.current_node = root;
+  vccpa::emit_operation(*t.on, vccpa::oper::compare, 1, 1, 1);
+  return records_text(t.on->io.code_buffer);
+}
+
+TEST(Operation, ComparisonRecordsAndFlags) {
+  struct CompareCase {
+    const char* what;
+    const char* text;
+    const char* records;
+    bool unsigned_compare;
+  };
+  const CompareCase cases[] = {
+      // A char compared with the literal 0 needs no compare record.
+      {"char with 0", "c == 0;", "op \"0\" op \"_c\" 4502 4601 6801 4601 4502 4601 4501", false},
+      {"char with 1", "c == 1;", "op \"1\" op \"_c\" 4502 4601 6801 4601 4502 4601 4501 0111", false},
+      // An int compare keeps no mode: the right operand is loaded.
+      {"two ints", "a < b;", "op \"_b\" op \"_a\" 4502 6902 4601 6802 4601 4502 4601 4501 0102", false},
+      {"an unsigned operand", "a < u;", "op \"_u\" op \"_a\" 4502 6902 4601 6802 4601 4502 4601 4501 0102", true},
+      {"a double, even unsigned", "d < ud;", "op \"_ud\" op \"_d\" 4502 6905 4601 6805 4601 4502 4601 4501 0105", false},
+      {"pointers", "p == p;", "op \"_p\" op \"_p\" 4502 6907 4601 6807 4601 4502 4601 4501 0102", true},
+      {"two literals are not folded", "1 < 2;", "op \"2\" op \"1\" 4502 4601 6A01 4601 4502 4601 4501 0111", false},
+  };
+  for (const CompareCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Tree t(c.text);
+    EXPECT_EQ(compare(t), c.records);
+    EXPECT_EQ(t.on->expr.operation.unsigned_compare_flag, c.unsigned_compare);
+    EXPECT_EQ(t.on.out, "");
+  }
+}
+
+TEST(Operation, RecordsAreWrittenBesideTheirErrors) {
+  const Case cases[] = {
+      {"a pointer multiplied", "x = p * 2;",
+       "op \"2\" op \"_p\" 4502 6B02 4601 6807 4601 4502 4601 4501 0802",
+       "t.c : Line #     1 : Illegal Operation on Pointers\n"},
+      {"a floating remainder", "x = a % 1.5;",
+       "op \"1.5\" op \"_a\" 4502 6B05 4601 6802 4601 4502 4601 A500 4501 1405",
+       // once for each accumulator converted to the floating type
+       "t.c : Line #     1 : Illegal Floating Point Operation\nt.c : Line #     1 : Illegal Floating Point Operation\n"},
+      {"pointers to different sizes", "x = p - q;",
+       "op \"_q\" op \"_p\" 4502 6907 4601 6807 4601 4502 4601 4501 0502 AF02",
+       "t.c : Line #     1 : Pointers Point to Different Sizes\n"},
+      {"a literal minus a pointer", "x = 1 - p;",
+       "op \"_p\" op \"1\" 4502 6907 4601 6A02 4601 4502 4601 4501 0502",
+       "t.c : Line #     1 : Illegal Operation on Pointers\n"},
+      {"two pointers added", "x = p + p;",
+       "op \"_p\" op \"_p\" 4502 6907 4601 6807 4601 4502 4601 4501 0202",
+       "t.c : Line #     1 : Illegal Operation on Pointers\n"},
+      {"a negated pointer", "x = -p;", "op \"_p\" 4501 6807 2C07", "t.c : Line #     1 : Illegal Operation on Pointers\n"},
+      {"a pointer under not", "x = !p;", "op \"_p\" 4501 6807 3207", "t.c : Line #     1 : Illegal Operation on Pointers\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Tree t(c.text);
+    EXPECT_EQ(t.walk(t.on->expr.node(t.on->expr.tree_root).right), c.records);
+    EXPECT_EQ(t.on.out, c.out);
+  }
+}
+
+TEST(Operation, UnaryOperatorsFoldLiterals) {
+  struct Fold {
+    const char* text;
+    int row;
+    const char* folded;
+    const char* out = "";
+  };
+  const Fold cases[] = {
+      {"x = -(5);", vccpa::row::negate, "-5"},
+      {"x = ~(0);", vccpa::row::complement, "ffffffffh"},
+      {"x = !(0);", vccpa::row::logical_not, "1h"},
+      {"x = !(7);", vccpa::row::logical_not, "0h"},
+      {"x = -('A');", vccpa::row::negate, "-65"},
+      {"x = ~(017);", vccpa::row::complement, "fffffff0h"},
+      {"x = -(0x80000000);", vccpa::row::negate, "-2147483648"},
+      {"d = -(1.5);", vccpa::row::negate, "  -1.50000000000000000000"},
+      {"x = !(1.5);", vccpa::row::logical_not, "0h"},
+      {"x = !(0.0);", vccpa::row::logical_not, "1h"},
+      {"x = ~(1.5);", vccpa::row::complement, "1.5", "t.c : Line #     1 : Illegal Floating Point Operation\n"},
+  };
+  for (const Fold& c : cases) {
+    SCOPED_TRACE(c.text);
+    Tree t(c.text);
+    const std::int32_t n = t.find(c.row);
+    ASSERT_NE(n, 0);
+    EXPECT_EQ(t.walk(n), "");
+    EXPECT_EQ(t.text_of(n), c.folded);
+    EXPECT_EQ(t.on.out, c.out);
+  }
+}
+
+TEST(Operation, LiteralPointersFoldWithTheirScaling) {
+  // A literal with pointer levels (as a cast makes it) added to or subtracted from literals.
+  struct Scaled {
+    const char* what;
+    const char* text;
+    const char* left;
+    std::uint8_t left_base;
+    const char* right;
+    bool right_pointer;
+    const char* folded;
+  };
+  const Scaled cases[] = {
+      {"int pointer plus 1", "a + 1;", "4096", ps::class_int, "1", false, "4098"},
+      {"long pointer plus 3", "a + 3;", "4096", ps::class_long, "3", false, "4108"},
+      {"double pointer minus 1", "a - 1;", "4096", ps::class_double, "1", false, "4088"},
+      {"char pointer plus 1", "a + 1;", "4096", ps::class_char, "1", false, "4097"},
+      {"difference of int pointers", "a - b;", "4100", ps::class_int, "4096", true, "2"},
+      {"difference of long pointers", "a - b;", "4096", ps::class_long, "4100", true, "-1"},
+  };
+  for (const Scaled& c : cases) {
+    SCOPED_TRACE(c.what);
+    Tree t(c.text);
+    vccpa::ExpressionState& x = t.on->expr;
+    const std::int32_t root = x.tree_root;
+    auto make = [&](std::int32_t node, const char* text, bool pointer, std::uint8_t base) {
+      vccpa::operand_entry& e = x.entry(x.node(node).operand_no);
+      e = vccpa::operand_entry{};
+      e.set_text(text);
+      e.s.sy_value_type = vccpa::value_type::literal;
+      e.opnd_literal_type = ps::class_int;
+      if (pointer) {
+        e.s.sy_indirection = 1;
+        e.s.sy_base_type = base;
+        e.opnd_literal_flags = vccpa::literal_flag::cast;
+      }
+    };
+    make(x.node(root).left, c.left, true, c.left_base);
+    make(x.node(root).right, c.right, c.right_pointer, c.left_base);
+    EXPECT_EQ(t.walk_root(), "");
+    EXPECT_EQ(t.text_of(root), c.folded);
+    EXPECT_EQ(t.on.out, "");
+  }
+}
+
+TEST(Operation, BankedAndPageZeroOperandsAreNotNamedByTheRecord) {
+  struct ModeCase {
+    const char* what;
+    const char* text;
+    bool internal;
+    const char* records;
+  };
+  const ModeCase cases[] = {
+      {"a static int is named by the add", "a + b;", false, "op \"_b\" op \"_a\" 4502 4601 6802 4601 4502 4601 4501 0222"},
+      {"a banked one is loaded", "a + bk;", false, "op \"_bk\" op \"_a\" 4502 6902 4601 6802 4601 4502 4601 4501 0202"},
+      {"a banked value moves to __oper2 with its variant", "a - (bk + 1);", false,
+       "op \"1\" op \"_bk\" 4502 4601 6802 4601 4502 4601 4501 0212 "
+       "op \"_bk\" op \"_a\" 4502 4601 75E2 4501 4601 4501 4601 6802 4601 4502 4601 4501 0502"},
+      {"under -i a page-zero int is named", "a + z;", true, "op \"_z\" op \"_a\" 4502 4601 6802 4601 4502 4601 4501 0222"},
+      {"under -i any other is loaded", "a + b;", true, "op \"_b\" op \"_a\" 4502 6902 4601 6802 4601 4502 4601 4501 0202"},
+  };
+  for (const ModeCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Tree t(c.text, c.internal);
+    EXPECT_EQ(t.walk_root(), c.records);
+    EXPECT_EQ(t.on.out, "");
+  }
+  // The banked right operand is marked in its operand record.
+  Tree t("a + bk;");
+  const std::int32_t right = t.on->expr.node(t.on->expr.tree_root).right;
+  const std::int32_t operand = t.on->expr.node(right).operand_no;
+  t.walk_root();
+  EXPECT_NE(t.on->expr.entry(operand).s.sy_struct_flags & vccpa::struct_flag::banked_right_operand, 0);
+}
+
+}  // namespace
