@@ -31,7 +31,7 @@ struct Name {
 };
 
 // char c; int a, b, x, y; unsigned u; long l; double d; unsigned double ud; char *cp;
-// int *p; long *q; int bk in a bank; int z in page zero; all static.
+// int *p; long *q; int bk in a bank; int z in page zero; all static; register int r, *rp.
 std::vector<Name> names() {
   return {
       {.name = "_c", .value_type = ps::class_char},
@@ -45,6 +45,9 @@ std::vector<Name> names() {
       {.name = "_q", .kind = vccpa::kind::pointer, .base_type = ps::class_long, .indirection = 1},
       {.name = "_bk", .place = vccpa::place_flag::banked},
       {.name = "_z", .place = vccpa::place_flag::internal},
+      {.name = "_r", .kind = vccpa::kind::register_variable},
+      {.name = "_rp", .kind = vccpa::kind::pointer | vccpa::kind::register_variable, .base_type = ps::class_int,
+       .indirection = 1},
   };
 }
 
@@ -265,6 +268,23 @@ TEST(Operation, BankedAndPageZeroOperandsAreNotNamedByTheRecord) {
   const std::int32_t operand = t.on->expr.node(right).operand_no;
   t.walk_root();
   EXPECT_NE(t.on->expr.entry(operand).s.sy_struct_flags & vccpa::struct_flag::banked_right_operand, 0);
+}
+
+TEST(Operation, RegisterVariablesTakeTheirTransfers) {
+  // This target never gives a variable a register; the forms are reachable through entries
+  // that say so.
+  const Case cases[] = {
+      {"a register right operand", "a + r;", "op \"_r\" op \"_a\" 4502 B9:7502 4601 6802 4601 4502 4601 4501 0202"},
+      {"a register left operand", "r + 1;", "op \"1\" op \"_r\" 4502 4601 B9:7402 4601 4502 4601 4501 0212"},
+      {"a register pointer operated on in its register", "1 + rp;",
+       "op \"_rp\" op \"1\" 4502 4601 6A02 4601 4502 4601 4501 AB02 B9:4202"},
+      {"a negated register", "-r + a;", "op \"_r\" 4501 B9:7402 2C02 op \"_a\" op \"_r\" 4502 4601 4601 4502 4601 4501 0222"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Tree t(c.text);
+    EXPECT_EQ(t.walk_root(), c.records);
+  }
 }
 
 }  // namespace
