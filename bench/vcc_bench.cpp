@@ -1,12 +1,14 @@
-// Compiler chain benchmark: writes a large generated C file (initialised globals, then
+// Compiler chain benchmark: writes a large generated C program (initialised globals, then
 // functions with ten locals each), times vccpa, vccp1, vcccg and vasm on it one pass at a time,
-// then the same on a file twice as large to show how the time grows, and cc65 with ca65 on the
-// same C when they are on PATH. While vccpa cannot yet translate the functions, the chain runs
-// on the globals part alone and says so.
+// then the same on a program twice as large to show how the time grows, and cc65 with ca65 on
+// the same C when they are on PATH. A module's program section holds at most 64 KB of code, so
+// the functions are spread over files of functions_per_file each, as a real program's are; the
+// first file also holds the globals.
 // Usage: vcc_bench BINDIR WORKDIR [FUNCTIONS [GLOBALS]]
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -47,11 +49,31 @@ void function(std::ofstream& out, long i, long globals) {
   out << "  return l1 + l2 + (int)l7 + c5 + v8[2];\n}\n\n";
 }
 
-void generate(const fs::path& path, long functions, long globals) {
-  std::ofstream out(path, std::ios::binary);
-  for (long i = 0; i < globals; ++i) global(out, i);
-  out << "\n";
-  for (long i = 0; i < functions; ++i) function(out, i, globals);
+constexpr long functions_per_file = 40;
+
+// Writes part0.m, part1.m, ... and returns their names without extension. Later parts declare
+// the globals their functions store into and the function each first one calls.
+std::vector<std::string> generate(const fs::path& dir, long functions, long globals) {
+  std::vector<std::string> names;
+  long next = 0;
+  do {
+    const std::string name = "part" + std::to_string(names.size());
+    std::ofstream out(dir / (name + ".m"), std::ios::binary);
+    const long end = std::min(functions, next + functions_per_file);
+    if (names.empty()) {
+      for (long i = 0; i < globals; ++i) global(out, i);
+    } else {
+      for (long i = next; i < end; ++i) {
+        if (globals > 0) out << "extern int g" << (i * 6) % globals / 6 * 6 << ";\n";
+      }
+      out << "int f" << next - 1 << "(int a, int b);\n";
+    }
+    out << "\n";
+    for (long i = next; i < end; ++i) function(out, i, globals);
+    names.push_back(name);
+    next = end;
+  } while (next < functions);
+  return names;
 }
 
 double cpu_seconds_of_children() {
@@ -91,23 +113,31 @@ struct ChainTimes {
   double vccpa = -1, vccp1 = -1, vcccg = -1, vasm = -1;
   double total() const { return vccpa + vccp1 + vcccg + vasm; }
   bool ok() const { return vccpa >= 0 && vccp1 >= 0 && vcccg >= 0 && vasm >= 0; }
+  void add(const ChainTimes& t) {
+    vccpa = std::max(vccpa, 0.0) + t.vccpa;
+    vccp1 = std::max(vccp1, 0.0) + t.vccp1;
+    vcccg = std::max(vcccg, 0.0) + t.vcccg;
+    vasm = std::max(vasm, 0.0) + t.vasm;
+  }
 };
 
-// Times each pass on NAME.m in dir; each pass's output is kept as the next pass's input.
+// Times each pass on NAME.m in dir; each pass's output is kept as the next pass's input. A
+// failing pass leaves its messages in NAME.out.
 ChainTimes time_chain(const fs::path& bin, const fs::path& dir, const std::string& name) {
   const std::string cd = "cd " + quoted(dir.string()) + " && ";
+  const std::string messages = " > " + name + ".out 2>&1";
   auto tool = [&](const char* program) { return quoted((bin / program).string()); };
   auto at = [&](const std::string& file) { return dir / file; };
   ChainTimes t;
-  t.vccpa = best_of(cd + tool("vccpa") + " -K " + name + ".m > vccpa.out");
+  t.vccpa = best_of(cd + tool("vccpa") + " -K " + name + ".m" + messages);
   if (t.vccpa < 0) return t;
   fs::rename(at(name + ".par"), at(name + ".par.kept"));
-  t.vccp1 = best_of(cd + tool("vccp1") + " " + name + ".par > /dev/null", at(name + ".par.kept"), at(name + ".par"));
+  t.vccp1 = best_of(cd + tool("vccp1") + " " + name + ".par" + messages, at(name + ".par.kept"), at(name + ".par"));
   if (t.vccp1 < 0) return t;
   fs::rename(at(name + ".p1"), at(name + ".p1.kept"));
-  t.vcccg = best_of(cd + tool("vcccg") + " " + name + ".p1 > /dev/null", at(name + ".p1.kept"), at(name + ".p1"));
+  t.vcccg = best_of(cd + tool("vcccg") + " " + name + ".p1" + messages, at(name + ".p1.kept"), at(name + ".p1"));
   if (t.vcccg < 0) return t;
-  t.vasm = best_of(cd + tool("vasm") + " -q -ns " + name + ".asm > /dev/null");
+  t.vasm = best_of(cd + tool("vasm") + " -q -ns " + name + ".asm" + messages);
   return t;
 }
 
@@ -121,50 +151,52 @@ long count_lines(const fs::path& path) {
 
 struct Measure {
   ChainTimes chain;
-  bool globals_only = false;
   double cc65 = -1, ca65 = -1;
 };
 
-// Writes the C file (the whole file, and the globals part alone), runs the chain on the whole
-// file or, when vccpa refuses it, on the globals part, and cc65/ca65 on the same C.
+// Writes the program's files, runs the chain on each and cc65/ca65 on the same C; the times
+// are the sums over the files.
 Measure measure(const fs::path& bin, const fs::path& dir, long functions, long globals, bool have_cc65) {
   Measure m;
-  generate(dir / "full.m", functions, globals);
-  generate(dir / "globals.m", 0, globals);
-  std::printf("\n%ld functions with 10 locals, %ld initialised globals: %ld lines of C\n", functions, globals,
-              count_lines(dir / "full.m"));
-  std::string name = "full";
-  m.chain = time_chain(bin, dir, name);
-  if (!m.chain.ok()) {
-    std::printf("  vccpa does not translate the whole file yet (%ld lines of messages); timing the globals part\n",
-                count_lines(dir / "vccpa.out"));
-    name = "globals";
-    m.globals_only = true;
-    m.chain = time_chain(bin, dir, name);
-    if (!m.chain.ok()) {
-      std::puts("  the chain failed on the globals part too");
+  const std::vector<std::string> names = generate(dir, functions, globals);
+  long lines = 0, par = 0, p1 = 0, asm_lines = 0, obj = 0;
+  for (const std::string& name : names) lines += count_lines(dir / (name + ".m"));
+  std::printf("\n%ld functions with 10 locals, %ld initialised globals: %ld lines of C in %zu files\n", functions,
+              globals, lines, names.size());
+  for (const std::string& name : names) {
+    const ChainTimes t = time_chain(bin, dir, name);
+    if (!t.ok()) {
+      std::printf("  the chain failed on %s.m (messages in %s)\n", name.c_str(), (dir / (name + ".out")).c_str());
+      m.chain = t;
       return m;
     }
+    m.chain.add(t);
+    par += static_cast<long>(fs::file_size(dir / (name + ".par.kept")));
+    p1 += static_cast<long>(fs::file_size(dir / (name + ".p1.kept")));
+    asm_lines += count_lines(dir / (name + ".asm"));
+    obj += static_cast<long>(fs::file_size(dir / (name + ".obj")));
   }
   const auto& c = m.chain;
-  std::printf("  %s.m: %ld lines, %s.par %ld bytes, %s.p1 %ld bytes, %s.asm %ld lines, %s.obj %ld bytes\n",
-              name.c_str(), count_lines(dir / (name + ".m")), name.c_str(),
-              static_cast<long>(fs::file_size(dir / (name + ".par.kept"))), name.c_str(),
-              static_cast<long>(fs::file_size(dir / (name + ".p1.kept"))), name.c_str(),
-              count_lines(dir / (name + ".asm")), name.c_str(), static_cast<long>(fs::file_size(dir / (name + ".obj"))));
+  std::printf("  .par %ld bytes, .p1 %ld bytes, .asm %ld lines, .obj %ld bytes\n", par, p1, asm_lines, obj);
   std::printf("  vccpa %.3f s, vccp1 %.3f s, vcccg %.3f s, vasm %.3f s: %.3f s (processor time, best of %d each)\n", c.vccpa, c.vccp1,
               c.vcccg, c.vasm, c.total(), runs);
   if (have_cc65) {
-    fs::copy_file(dir / (name + ".m"), dir / (name + ".c"), fs::copy_options::overwrite_existing);
     const std::string cd = "cd " + quoted(dir.string()) + " && ";
-    m.cc65 = best_of(cd + "cc65 -o " + name + ".s " + name + ".c > cc65.out 2>&1");
-    if (m.cc65 >= 0) m.ca65 = best_of(cd + "ca65 -o " + name + ".o " + name + ".s > /dev/null 2>&1");
-    if (m.cc65 < 0 || m.ca65 < 0) {
-      std::puts("  cc65/ca65 failed on the same C (see cc65.out)");
-    } else {
-      std::printf("  cc65 %.3f s, ca65 %.3f s: %.3f s; ours / theirs = %.2f\n", m.cc65, m.ca65, m.cc65 + m.ca65,
-                  c.total() / (m.cc65 + m.ca65));
+    m.cc65 = m.ca65 = 0;
+    for (const std::string& name : names) {
+      fs::copy_file(dir / (name + ".m"), dir / (name + ".c"), fs::copy_options::overwrite_existing);
+      const double cc = best_of(cd + "cc65 -o " + name + ".s " + name + ".c > cc65.out 2>&1");
+      const double ca = cc < 0 ? -1 : best_of(cd + "ca65 -o " + name + ".o " + name + ".s > /dev/null 2>&1");
+      if (cc < 0 || ca < 0) {
+        std::printf("  cc65/ca65 failed on %s.c (see cc65.out)\n", name.c_str());
+        m.cc65 = m.ca65 = -1;
+        return m;
+      }
+      m.cc65 += cc;
+      m.ca65 += ca;
     }
+    std::printf("  cc65 %.3f s, ca65 %.3f s: %.3f s; ours / theirs = %.2f\n", m.cc65, m.ca65, m.cc65 + m.ca65,
+                c.total() / (m.cc65 + m.ca65));
   }
   return m;
 }
