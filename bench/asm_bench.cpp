@@ -1,6 +1,7 @@
 // Assembler benchmark: writes a large generated source (many labels, implied instructions,
 // instructions with operands, expressions, forward references, comments) in a syntax vasm and
-// ca65 both accept, then times vasm on it, and ca65 when it is on PATH.
+// ca65 both accept but for the spelling of ORG, then times vasm on it, and ca65 when it is on
+// PATH.
 // Usage: asm_bench VASM WORKDIR [LINES [LABELS]]
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,9 +20,8 @@ constexpr const char* ops[] = {"NOP", "CLC", "SEC", "INX", "DEX", "INY", "DEY", 
                                "TXA", "TAY", "TYA", "PHA", "PLA", "CLD", "SED", "CLV"};
 
 // An instruction with an operand: immediate, zero page and absolute forms, indexed and
-// indirect forms, expressions, backward and forward label references, a short branch. The
-// generated code outgrows 64 KB, so labels are referenced through the byte selectors '<' and
-// '>', whose fields hold any address.
+// indirect forms, expressions, backward and forward label references, a short branch. Labels
+// are referenced through the byte selectors '<' and '>', whose fields hold any address.
 void operand_line(std::ofstream& out, long i, long label, long labels) {
   const long back = label > 0 ? label - 1 : 0;
   const long ahead = label < labels ? label : back;  // the next label still to come
@@ -40,11 +40,16 @@ void operand_line(std::ofstream& out, long i, long label, long labels) {
   out << "  ; operand " << i << "\n";
 }
 
-void generate(const std::string& path, long lines, long labels) {
+// The generated code outgrows the 64 KB a location counter reaches: every so many lines it
+// starts again from 0, with each assembler's spelling of ORG.
+constexpr long lines_per_origin = 20000;
+
+void generate(const std::string& path, long lines, long labels, const char* origin) {
   std::ofstream out(path, std::ios::binary);
   const long every = labels > 0 ? lines / labels : lines + 1;
   long label = 0;
   for (long i = 0; i < lines; ++i) {
+    if (i > 0 && i % lines_per_origin == 0) out << "        " << origin << "     $0000\n";
     if (every > 0 && i % every == 0 && label < labels) {
       out << "L" << label++ << ":   " << ops[i % 16] << "\n";
     } else if (i % 7 == 3) {
@@ -89,7 +94,8 @@ int main(int argc, char** argv) {
   const long labels = argc > 4 ? std::atol(argv[4]) : 20000;
   std::filesystem::create_directories(dir);
   const std::string src = (dir / "big.asm").string();
-  generate(src, lines, labels);
+  generate(src, lines, labels, "ORG");
+  generate((dir / "big.s").string(), lines, labels, ".org");
   std::printf("source: %s, %ld lines, %ld labels\n", src.c_str(), lines, labels);
 
   const std::string cd = "cd '" + dir.string() + "' && ";
@@ -103,7 +109,7 @@ int main(int argc, char** argv) {
   if (td >= 0) std::printf("vasm with disk listing: %.3f s (best of 3)\n", td);
 
   if (std::system("command -v ca65 > /dev/null 2>&1") == 0) {
-    const double tc = best_of(cd + "ca65 -o big.o big.asm", 3);
+    const double tc = best_of(cd + "ca65 -o big.o big.s", 3);
     if (tc > 0) std::printf("ca65: %.3f s (best of 3); vasm / ca65 = %.2f\n", tc, tv / tc);
   } else {
     std::puts("ca65 not on PATH: no comparison");
