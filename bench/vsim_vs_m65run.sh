@@ -46,8 +46,13 @@ od -An -v -tu1 sieve.bin | tr -s ' ' '\n' | grep -v '^$' | awk -v base="$load" -
     print ":00000001FF\r"
   }' > sieve.hex
 
-now() { date +%s.%N; }
-elapsed() { awk -v a="$1" -v b="$2" 'BEGIN { print b - a }'; }
+# The processor time (user and system) of a command's processes, in seconds: wall time on a
+# shared virtual machine varies by half between runs, processor time much less.
+cpu_seconds() {
+  ( "$@" >/dev/null; times ) | tail -1 | awk '{
+    split($1, u, "m"); split($2, s, "m"); sub("s", "", u[2]); sub("s", "", s[2])
+    print u[1] * 60 + u[2] + s[1] * 60 + s[2] }'
+}
 
 run_vsim() {
   printf 'mk 0, 0\nmp %x\nmr SP, ff\nus %s\ngo\n' "$reset" "$1" > go.scf
@@ -57,12 +62,11 @@ run_m65run() {
   printf 'chip 6502\nstackcheck off\nundo %s\nload sieve.bin %x\nreg pc=%x s=ff\nrun until=fff9\nregs\n' \
     "$1" "$load" "$reset" | "$m65run"
 }
-best() {  # the best of three wall times of a command
+best() {  # the best of five processor times of a command
   local best_time=""
-  for _ in 1 2 3; do
-    local start stop t
-    start=$(now); "$@" >/dev/null; stop=$(now)
-    t=$(elapsed "$start" "$stop")
+  for _ in 1 2 3 4 5; do
+    local t
+    t=$(cpu_seconds "$@")
     if [ -z "$best_time" ] || awk -v a="$t" -v b="$best_time" 'BEGIN { exit !(a < b) }'; then best_time=$t; fi
   done
   echo "$best_time"

@@ -74,7 +74,7 @@ void run_to_main(shell& s) {
   limits.until = static_cast<std::uint16_t>(main_symbol->sym_value);
   limits.poll_every = poll_interval;
   limits.poll = [&s](vsim::machine& mm) {
-    update_cycle_field(s);
+    update_running_cycle_field(s);
     vsim::check_for_signal(mm);
     if (!mm.flags.signal_flag) return false;
     mm.flags.signal_flag = 0;
@@ -152,7 +152,7 @@ void step_instruction(shell& s) {
       if (m.flags.update_execution_screen_flag) {
         update_asm_execution_screen(s);
       } else if (++count % poll_interval == 0) {
-        update_cycle_field(s);
+        update_running_cycle_field(s);
         vsim::check_for_signal(m);
         if (m.flags.signal_flag) {
           m.flags.signal_flag = 0;

@@ -48,7 +48,7 @@ int asm_go_command(shell& s) {
   } else {
     limits.poll_every = poll_interval;
     limits.poll = [&s](vsim::machine& mm) {
-      update_cycle_field(s);
+      update_running_cycle_field(s);
       return user_break(mm);
     };
   }

@@ -1,6 +1,7 @@
 // Filling the assembly screen's fields from the processor and simulator records.
 #include "simulator/shell/screen_fields.h"
 
+#include <chrono>
 #include <cstdio>
 
 #include "simulator/machine/access.h"
@@ -78,6 +79,14 @@ void update_asm_status_fields(shell& s) {
 void update_cycle_field(shell& s) {
   if (!s.pnl.loaded) return;
   put_shown(s, fields::cycles, cycles_text(s.m.sim_state.cycles));
+}
+
+void update_running_cycle_field(shell& s) {
+  if (!s.pnl.loaded) return;
+  const auto now = std::chrono::steady_clock::now();
+  if (now < s.next_cycle_display) return;
+  s.next_cycle_display = now + std::chrono::milliseconds(40);
+  update_cycle_field(s);
 }
 
 void update_interrupt_field(shell& s, const std::string& text) {

@@ -17,6 +17,9 @@ void update_register_fields(shell& s);
 void update_flag_fields(shell& s);
 void update_asm_status_fields(shell& s);
 void update_cycle_field(shell& s);
+// The cycle field while a program runs: at most every 40 ms, which the eye cannot tell from
+// every poll (showing it at each poll took a tenth of a GO's time).
+void update_running_cycle_field(shell& s);
 void update_interrupt_field(shell& s, const std::string& text);
 void update_asm_code_field(shell& s, std::uint32_t address);
 void update_hex_window_fields(shell& s);

@@ -1,6 +1,7 @@
 // The debugger shell's state: one record holding the machine, the symbol tables, the evaluator and the C target.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,8 @@ struct shell {
   std::vector<std::string> listing;
   // The screen, its windows and menus (set up when a screen is started).
   screens ui;
+  // When a running program's cycle count is next shown (see update_running_cycle_field).
+  std::chrono::steady_clock::time_point next_cycle_display{};
 };
 
 // Installs the machine's get_symbol hook over the tables: the name of the symbol of that
