@@ -20,10 +20,12 @@ run_one() {
   name=$(basename "$fuzzer")
   corpus=build-fuzz/corpus/$name
   mkdir -p "$corpus"
-  # Seeds: the target's own small inputs, and for the assembler the test fixtures.
+  # Seeds: the target's own small inputs, for the assembler its test fixtures and for the parser
+  # the C corpus.
   local seeds=()
   [ -d "tools/fuzz/seeds/$name" ] && seeds+=("tools/fuzz/seeds/$name")
   [ "$name" = fuzz_vasm_source ] && seeds+=(assembler/tests/fixtures)
+  [ "$name" = fuzz_vccpa ] && seeds+=(driver/tests/fixtures/corpus)
   # A dictionary of the format's words, when the target has one.
   local dict=()
   [ -f "tools/fuzz/dicts/$name.dict" ] && dict+=("-dict=tools/fuzz/dicts/$name.dict")
