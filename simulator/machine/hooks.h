@@ -97,6 +97,8 @@ struct machine_hooks {
   std::function<int(machine&, std::uint32_t address, std::uint8_t value)> stb_port;
   std::function<void(machine&, std::uint32_t address)> port_unwrite;
   std::function<void(machine&, std::uint32_t address)> port_unread;
+  // Whether the last byte written (output) or read at the port can still be taken back; unset: yes.
+  std::function<bool(const machine&, std::uint32_t address, bool output)> port_undo_possible;
 
   // Debugger shell side. The undo and breakpoint hooks run around every instruction; unset
   // (the headless default) they do nothing, answer 0 and cost the run loop one test each.

@@ -104,6 +104,9 @@ void install_port_hooks(machine& m, port_table& ports) {
   };
   m.hooks.port_unwrite = [&ports](machine& mm, std::uint32_t address) { port_unwrite(mm, ports, address); };
   m.hooks.port_unread = [&ports](machine& mm, std::uint32_t address) { port_unread(mm, ports, address); };
+  m.hooks.port_undo_possible = [&ports](const machine& mm, std::uint32_t address, bool output) {
+    return port_undo_possible(mm, ports, address, output);
+  };
   m.flags.redirect_input_index = -1;
   m.flags.redirect_output_index = -1;
 }
@@ -131,6 +134,7 @@ void init_port_buffer(port_buffer& buffer) {
   buffer.port_ring_in = 0;
   buffer.port_ring_out = 0;
   buffer.port_console = 0;
+  buffer.port_ring_undoable = 0;
   buffer.port_file_offset = 0;
   buffer.port_binary = 0;
 }
@@ -242,6 +246,8 @@ int rdb_port(machine& m, port_table& ports, std::uint32_t address) {
     }
     byte = b->port_ring[static_cast<std::size_t>(b->port_ring_out)];
     b->port_ring_out = (b->port_ring_out + 1) % port_ring_size;
+    // One slot stays free between the two indices, so 49 delivered bytes can be given back.
+    if (b->port_ring_undoable < port_ring_size - 1) ++b->port_ring_undoable;
   } else if (index >= 0 && index == m.flags.redirect_input_index) {
     if (!get_input_port_console_char(m, ports, address, byte)) return 0;
   } else {
@@ -309,8 +315,19 @@ void port_unwrite(machine& m, port_table& ports, std::uint32_t address) {
 
 void port_unread(machine& m, port_table& ports, std::uint32_t address) {
   port_buffer* b = find_buffer(ports.pdata_in, gt_port_index(m, address & m.target.address_mask));
-  if (!b) return;
+  if (!b || b->port_console || b->port_ring_undoable == 0) return;
+  --b->port_ring_undoable;
   b->port_ring_out = (b->port_ring_out + port_ring_size - 1) % port_ring_size;
+}
+
+bool port_undo_possible(const machine& m, const port_table& ports, std::uint32_t address, bool output) {
+  const std::int64_t index = gt_port_index(m, address & m.target.address_mask);
+  if (output) {
+    const port_buffer* b = find_buffer(ports.pdata_out, index);
+    return !b || b->port_console || b->port_ring_in != b->port_ring_out;
+  }
+  const port_buffer* b = find_buffer(ports.pdata_in, index);
+  return !b || b->port_console || b->port_ring_undoable > 0;
 }
 
 int assign_port_input(machine& m, port_table& ports, std::uint32_t address, const std::string& name, bool binary) {
