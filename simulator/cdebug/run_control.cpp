@@ -1,9 +1,12 @@
 // C run control: entering and leaving C mode, statement steps, goes, statement undo and the call stack.
 #include "simulator/cdebug/run_control.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "screenkit/keys.h"
 #include "simulator/cdebug/dcf_file.h"
@@ -637,12 +640,52 @@ int c_go_command(c_session& c) {
   return 0;
 }
 
+namespace {
+
+// The C state at the statement an undo starts from (the call stack, the current function and
+// the local lists), kept before the undo first crosses a function boundary, so that an undo
+// that runs out of history can go back to it.
+struct undo_start_state {
+  bool kept = false;
+  const vshell::function_record* current = nullptr;
+  std::vector<const vshell::function_record*> stack;  // entries 0 to the index
+  std::uint32_t after_each_instruction_code = 0;
+  std::vector<local_variable_list> local_lists;
+
+  void keep(const c_session& c) {
+    if (kept) return;
+    kept = true;
+    const run_control_state& r = c.run;
+    current = r.current_function_ptr;
+    stack.assign(r.function_call_stack.begin(), r.function_call_stack.begin() + r.function_call_stack_index + 1);
+    after_each_instruction_code = r.after_each_instruction_code;
+    for (const auto& l : c.vars.local_lists) local_lists.push_back(*l);
+  }
+
+  void restore(c_session& c) const {
+    if (!kept) return;
+    run_control_state& r = c.run;
+    std::copy(stack.begin(), stack.end(), r.function_call_stack.begin());
+    r.function_call_stack_index = static_cast<std::uint32_t>(stack.size() - 1);
+    r.after_each_instruction_code = after_each_instruction_code;
+    c.vars.local_lists.clear();
+    for (const local_variable_list& l : local_lists) c.vars.local_lists.push_back(std::make_unique<local_variable_list>(l));
+    set_current_function(c, current);
+    file_from_function(c);
+    update_function_name(c);
+  }
+};
+
+}  // namespace
+
 int c_undo(c_session& c) {
   vsim::machine& m = c.m;
   run_control_state& r = c.run;
   const std::uint32_t start = pc(c);
   follow_pc(c);
+  undo_start_state at_start;
   auto crossing = [&](const vsim::dcf_fields& d) {
+    if (is_function_start_step(d.dcf_code) || is_return_undo(d.dcf_code)) at_start.keep(c);
     if (is_function_start_step(d.dcf_code)) {
       // Undoing out of the function's start: back in its caller.
       call(c.hooks.unallocate_local_variables);
@@ -664,7 +707,10 @@ int c_undo(c_session& c) {
   };
   auto undo_one = [&] { return c.hooks.undo ? c.hooks.undo() : 1; };
   crossing(r.dcf);
-  if (undo_one() != 0) return 1;
+  if (undo_one() != 0) {
+    at_start.restore(c);  // nothing was undone
+    return 1;
+  }
   follow_pc(c);
   while (!is_statement_start(r.dcf.dcf_code, 1)) {
     crossing(r.dcf);
@@ -688,6 +734,8 @@ int c_undo(c_session& c) {
           break;
         }
       }
+      // Back where the undo began: the call stack and the local lists as they were there.
+      if (pc(c) == start) at_start.restore(c);
       follow_pc(c);
       return 1;
     }

@@ -214,6 +214,29 @@ TEST_F(cdebug_run, UndoWithoutHistory) {
   EXPECT_EQ(messages(), std::vector<std::string>{"No More Saved Instructions"});
 }
 
+// An undo of more statements than the history holds stops at the first that fails, with the
+// call stack as it was at that statement: a step into f and out again stays in C mode.
+TEST_F(cdebug_run, UndoPastTheHistoryKeepsTheCallStack) {
+  enter();
+  pass({key_enter});
+  pass({key_enter});
+  int undone = 0;
+  while (undone < 5 && c_undo(*c) == 0) ++undone;
+  EXPECT_EQ(undone, 2);
+  EXPECT_EQ(vsim::gt_pc(s.m), 0x0200);
+  EXPECT_EQ(function(), "main");
+  EXPECT_EQ(depth(), 1u);
+  EXPECT_EQ(c->vars.local_lists.size(), 2u) << "main's local list is kept";
+  EXPECT_EQ(s.m.flags.quit_c_flag, 0);
+  for (std::uint16_t at : {0x0201, 0x020B, 0x0240, 0x0241, 0x0216}) {
+    pass({key_enter});
+    ASSERT_EQ(vsim::gt_pc(s.m), at);
+  }
+  EXPECT_EQ(function(), "main");
+  EXPECT_EQ(depth(), 1u);
+  EXPECT_EQ(s.m.flags.quit_c_flag, 0);
+}
+
 class cdebug_run_loop : public cdebug_run {
  protected:
   void SetUp() override {
