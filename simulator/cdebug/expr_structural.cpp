@@ -336,6 +336,8 @@ int oper_left_bracket(c_evaluator& e) {
     a.node_address = a.node_int_value;
   } else {
     describe_at(e, a.node_symbol, a.node_int_value, storage::local, 0);
+    // An element of an array of pointers is a pointer, read and shown as one.
+    if (a.node_cur_dims == 0) e.result_symbol_structure.sym_ptr_levels = static_cast<std::uint8_t>(a.node_cur_ptr_levels);
     read_object(e, a, passed_on(e, request::value | request::texts | request::characters));
     if (!at_root(op)) a.node_class = node_class::value;
   }

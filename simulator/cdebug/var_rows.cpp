@@ -33,12 +33,18 @@ bool signed_by_storage(const symbol_record& sym) {
   return (sym.sym_storage & storage::unsigned_value) == 0 && (sym.sym_storage & 0x7F) != 0;
 }
 
-// "  (...)" with the value a pointer points at, read through the global accessors.
+// "  (...)" with the value a pointer points at, read through the global accessors: the object
+// at the pointer's value as the row shows it (a pointer whose address is one byte holds one
+// byte, as the evaluator reads it); a pointer to a pointer points at a pointer.
 std::string pointer_target(c_session& c, const symbol_record& sym, bool local) {
   vsim::machine& m = c.m;
-  const std::uint32_t at = local && (sym.sym_storage & storage::local) != 0
-                               ? vsim::get_local_ptr(m, c.sh.c_target, sym.sym_value)
-                               : vsim::get_global_ptr(m, sym.sym_value);
+  std::uint32_t at = local && (sym.sym_storage & storage::local) != 0
+                         ? vsim::get_local_ptr(m, c.sh.c_target, sym.sym_value)
+                         : vsim::get_global_ptr(m, sym.sym_value);
+  if (sym.sym_attr1 & 0x01) at &= 0xFF;
+  if (sym.sym_ptr_levels > 1) {
+    return "  (" + vcdebug::address_text(vsim::get_global_ptr(m, at), false, m.target.program_address_size) + ")";
+  }
   switch (sym.sym_type) {
     case 1: {
       const std::uint8_t v = vsim::get_global_char(m, at);
@@ -69,7 +75,8 @@ std::string element_run(c_session& c, int room) {
   const std::uint32_t kind = ecb.ecb_result_kind;
   constexpr std::uint32_t values = value_kind::signed_char | value_kind::unsigned_char | value_kind::signed_int |
                                    value_kind::unsigned_int | value_kind::signed_long | value_kind::unsigned_long |
-                                   value_kind::float_value | value_kind::double_value;
+                                   value_kind::float_value | value_kind::double_value | value_kind::pointer |
+                                   value_kind::byte_pointer;
   if ((kind & values) == 0 && (kind & (value_kind::address | value_kind::byte_address))) {
     const std::uint32_t a = ecb.ecb_address;
     std::string t;

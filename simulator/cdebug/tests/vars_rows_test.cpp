@@ -7,6 +7,7 @@ namespace cdebug::testing {
 namespace {
 
 using cdebug_vars_rows = vars_test;
+namespace type_flag = vshell::type_flag;
 
 TEST_F(cdebug_vars_rows, RaCommandLines) {
   enter();
@@ -123,6 +124,56 @@ TEST_F(cdebug_vars_rows, RowFormatsOfPointersStructuresAndAddresses) {
     EXPECT_EQ(update_global_display_field(*c, 4, 17), 0);
     EXPECT_EQ(shown(17), ptr.row);
   }
+}
+
+// Pointers shown where they are elements, targets or one byte wide: char *parr[3] at 0x0430,
+// char **pp at 0x0436 and a pointer zp in page zero (at 0x0050, one byte wide) show pointer
+// values, and each pointer is followed to the one place its value names.
+TEST_F(cdebug_vars_rows, PointerElementsTargetsAndOneBytePointers) {
+  enter();
+  auto add = [&](const char* name, std::uint32_t address, std::uint8_t attr1, std::uint8_t flags, std::uint8_t type,
+                 std::uint8_t levels, std::uint32_t dim) {
+    vshell::symbol_fields f;
+    f.name = name;
+    f.value = address;
+    f.attributes[0] = vshell::storage::global;
+    f.attributes[1] = attr1;
+    f.attributes[2] = flags;
+    f.attributes[12] = type;
+    f.ptr_levels = levels;
+    if (dim != 0) {
+      f.dims = 1;
+      f.dim_list[0] = dim;
+    }
+    ASSERT_NE(vshell::add_symbol(s.m, s.symbols, f), nullptr);
+  };
+  add("parr", 0x0430, 0, type_flag::pointer | type_flag::array, 1, 1, 3);
+  add("pp", 0x0436, 0, type_flag::pointer, 1, 2, 0);
+  add("zp", 0x0050, 0x01, type_flag::pointer, 2, 1, 0);
+  for (std::uint32_t i = 0; i < 3; ++i) vsim::st_word(s.m, 0x0430 + 2 * i, 0x0640 + i);
+  vsim::st_byte(s.m, 0x0640, 'A');
+  vsim::st_word(s.m, 0x0436, 0x0440);
+  vsim::st_word(s.m, 0x0440, 0x0640);
+  vsim::st_word(s.m, 0x0050, 0x1234);
+  vsim::st_word(s.m, 0x0034, 0x0099);
+  vsim::st_word(s.m, 0x1234, 0x7777);
+  struct row_case {
+    const char* typed;
+    const char* row;
+  };
+  const row_case rows[] = {
+      {"parr", "parr[0] = 0x0640  0x0641  0x0642"},
+      {"parr[1]", "parr[1] = 0x0641  0x0642  0x0440"},  // as many as the row holds
+      {"pp", "pp = 0x0440  (0x0640)"},
+      {"zp", "zp = 0x34  (0x0099)"},
+      {"*zp", "*zp = 0x0099"},
+  };
+  for (const row_case& r : rows) {
+    SCOPED_TRACE(r.typed);
+    EXPECT_EQ(line(cf_display_c_global, std::string(r.typed) + ", Row: 1"), 0);
+    EXPECT_EQ(shown(13), r.row);
+  }
+  EXPECT_TRUE(messages().empty());
 }
 
 TEST_F(cdebug_vars_rows, RedisplaysNeverWriteTheProgram) {

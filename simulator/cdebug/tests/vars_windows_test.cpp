@@ -1,4 +1,8 @@
 // Tests of the row editor, the variable list and structure windows with value editing, and the array window.
+#include <cstdio>
+#include <iterator>
+#include <map>
+
 #include "simulator/cdebug/array_window.h"
 #include "simulator/cdebug/row_editor.h"
 #include "simulator/cdebug/tests/vars_fixture.h"
@@ -162,6 +166,54 @@ TEST_F(cdebug_vars_lists, StructureWindowLines) {
   EXPECT_EQ(lines[4].substr(86), "     0000");
   EXPECT_EQ(lines[5].substr(34, 9), "     0412");
   EXPECT_EQ(lines[5].substr(86), "     0002");
+}
+
+// Pointer members show their pointer values, whatever they point at:
+// struct pm { char *cp; long *lp; float *fp; double *dp; int *ip; struct pm *next; } at 0x0440.
+TEST_F(cdebug_vars_lists, StructureWindowShowsPointerMembersAsPointers) {
+  enter();
+  vsim::machine& m = s.m;
+  vshell::structure_template* pm = vshell::add_structure_template(m, s.symbols, "pm");
+  ASSERT_NE(pm, nullptr);
+  struct member {
+    const char* name;
+    std::uint8_t type;  // 0 with the structure flag: a structure pointer
+    std::uint16_t value;
+  };
+  const member members[] = {{"cp", 1, 0x0640}, {"lp", 3, 0x0608}, {"fp", 4, 0x0610},
+                            {"dp", 5, 0x0618}, {"ip", 2, 0x0620}, {"next", 0, 0x0440}};
+  std::uint32_t offset = 0;
+  for (const member& mb : members) {
+    vshell::symbol_fields f;
+    f.name = mb.name;
+    f.value = offset;
+    f.attributes[2] = static_cast<std::uint8_t>(vshell::type_flag::member | vshell::type_flag::pointer |
+                                                (mb.type == 0 ? vshell::type_flag::structure : 0));
+    f.attributes[12] = mb.type;
+    f.ptr_levels = 1;
+    f.tag = "_pm";
+    ASSERT_NE(vshell::add_structure_member(m, s.symbols, f), nullptr);
+    vsim::st_word(m, 0x0440 + offset, mb.value);
+    offset += 2;
+  }
+  pm->tmpl_size = offset;
+  for (std::uint32_t a = 0x0600; a < 0x0640; ++a) vsim::st_byte(m, a, static_cast<std::uint8_t>(a));
+  c->vars.expanded_display_name = " pmv.";
+  bool failed = true;
+  const std::vector<std::string> lines = structure_lines(*c, *pm, 0x0440, failed);
+  EXPECT_FALSE(failed);
+  ASSERT_EQ(lines.size(), 4 + std::size(members));
+  std::map<std::string, std::string> contents;
+  for (std::size_t i = 4; i < lines.size(); ++i) {
+    const std::string name = lines[i].substr(1, lines[i].find(' ', 1) - 1);
+    const std::string value = lines[i].substr(43, 16);
+    contents[name] = value.substr(value.find_first_not_of(' '));
+  }
+  for (const member& mb : members) {
+    char expected[8];
+    std::snprintf(expected, sizeof expected, "0x%04x", mb.value);
+    EXPECT_EQ(contents[mb.name], expected) << mb.name;
+  }
 }
 
 TEST_F(cdebug_vars_lists, ModifyEditsAValueInPlace) {
