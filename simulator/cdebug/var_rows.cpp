@@ -368,15 +368,22 @@ bool check_for_blank_field(const c_session& c, int field) {
   return t.find_first_not_of(' ') == std::string::npos;
 }
 
-int row_width(const c_session& c, int field) { return is_local_field(field) ? c.vars.local_width : c.vars.global_width; }
+int row_width(const c_session& c, int field) {
+  const bool local = is_local_field(field);
+  const int line = field - (local ? cp_field::first_local_row : cp_field::first_global_row);
+  if (line < 0 || line >= watch_rows) return 0;
+  const var_state::line_split& split = c.vars.splits[static_cast<std::size_t>(line)];
+  return local ? split.local_width : split.global_width;
+}
 
 void apply_split(c_session& c) {
   if (!c.screen || !c.cp_panel) return;
   for (int r = 0; r < watch_rows; ++r) {
+    const var_state::line_split& split = c.vars.splits[static_cast<std::size_t>(r)];
     const int local = cp_field::first_local_row + r;
     const int global = cp_field::first_global_row + r;
-    if (const screenkit::Field* f = c.cp_panel->field(local)) c.screen->set_geometry(*c.cp_panel, local, f->col, c.vars.local_width);
-    c.screen->set_geometry(*c.cp_panel, global, c.vars.global_col, c.vars.global_width);
+    if (const screenkit::Field* f = c.cp_panel->field(local)) c.screen->set_geometry(*c.cp_panel, local, f->col, split.local_width);
+    c.screen->set_geometry(*c.cp_panel, global, split.global_col, split.global_width);
   }
 }
 

@@ -84,10 +84,13 @@ struct var_state {
   bool last_line_blank = false;
   bool evaluation_failed = false;  // an expression typed in this edit did not evaluate
 
-  // The split of the watch lines.
-  int global_col = 41;
-  int global_width = 38;
-  int local_width = 38;
+  // The split of each watch line: the global row's column and width and the local row's width.
+  struct line_split {
+    int global_col = 41;
+    int global_width = 38;
+    int local_width = 38;
+  };
+  std::array<line_split, watch_rows> splits{};
 
   // The list windows.
   list_kind kind = list_kind::display;

@@ -41,8 +41,10 @@ TEST_F(cdebug_vars_rows, RaCommandLines) {
     EXPECT_EQ(e.vd_flags & r.flags, r.flags);
   }
   // The split never moved: a width without a row part is not seen.
-  EXPECT_EQ(c->vars.global_col, 41);
-  EXPECT_EQ(c->vars.global_width, 38);
+  for (const var_state::line_split& split : c->vars.splits) {
+    EXPECT_EQ(split.global_col, 41);
+    EXPECT_EQ(split.global_width, 38);
+  }
   // Entry 5 moved the window: rows show entries 1 to 5.
   EXPECT_EQ(c->vars.global_variable_display_index, 1);
   EXPECT_EQ(shown(13), "g = 0x0000");
@@ -58,22 +60,29 @@ TEST_F(cdebug_vars_rows, RowFiveOnAnEmptyTableAndWidths) {
   EXPECT_EQ(shown(17), "g = 0x0000");
   EXPECT_EQ(shown(13), "");
 
+  // Each width sets the split of its own line only.
   struct width {
     const char* rest;
-    int col, global_width, local_width;
+    int line, col, global_width, local_width;
   };
-  const width widths[] = {{"g, Row: 1, Width: MAX", 4, 75, 1}, {"g, row:2,width:min", 77, 1, 75},
-                          {"g, Row : 3, Width : 3/4 ; rest", 19, 60, 16}, {"g, Row: 1, Width: 1/4", 54, 25, 51},
-                          {"g, Row: 1, Width: DEF", 41, 38, 38}};
+  const width widths[] = {{"g, Row: 1, Width: MAX", 0, 4, 75, 1}, {"g, row:2,width:min", 1, 77, 1, 75},
+                          {"g, Row : 3, Width : 3/4 ; rest", 2, 19, 60, 16}, {"g, Row: 1, Width: 1/4", 0, 54, 25, 51},
+                          {"g, Row: 1, Width: DEF", 0, 41, 38, 38}};
   for (const width& w : widths) {
     SCOPED_TRACE(w.rest);
     EXPECT_EQ(line(cf_display_c_global, w.rest), 0);
-    EXPECT_EQ(c->vars.global_col, w.col);
-    EXPECT_EQ(c->vars.global_width, w.global_width);
-    EXPECT_EQ(c->vars.local_width, w.local_width);
-    EXPECT_EQ(cp.field(13)->col, w.col);
-    EXPECT_EQ(cp.field(8)->width, w.local_width);
+    const var_state::line_split& split = c->vars.splits[static_cast<std::size_t>(w.line)];
+    EXPECT_EQ(split.global_col, w.col);
+    EXPECT_EQ(split.global_width, w.global_width);
+    EXPECT_EQ(split.local_width, w.local_width);
+    EXPECT_EQ(cp.field(13 + w.line)->col, w.col);
+    EXPECT_EQ(cp.field(13 + w.line)->width, w.global_width);
+    EXPECT_EQ(cp.field(8 + w.line)->width, w.local_width);
   }
+  EXPECT_EQ(cp.field(9)->width, 75) << "line 2 keeps its own split";
+  EXPECT_EQ(cp.field(10)->width, 16) << "line 3 keeps its own split";
+  EXPECT_EQ(cp.field(11)->width, 38);
+  EXPECT_EQ(cp.field(16)->col, 41);
   EXPECT_EQ(line(cf_display_c_global, "g, Row: 1, Width: HALF"), 1);
   EXPECT_EQ(messages(), std::vector<std::string>{"Unknown Width Specification"});
 
@@ -223,12 +232,18 @@ TEST_F(cdebug_vars_rows, LaCommandLines) {
   enter();
   pass({screenkit::key::enter});
   EXPECT_EQ(line(cf_display_c_local, "x, Width: MIN"), 0);  // no row part: the width is not seen
-  EXPECT_EQ(c->vars.local_width, 38);
+  EXPECT_EQ(c->vars.splits[1].local_width, 38);
   EXPECT_EQ(current_local_list(*c).lv_entries[1].vd_text, "x");
   EXPECT_EQ(line(cf_display_c_local, "x, Row: 2, Width: MIN"), 0);
-  EXPECT_EQ(c->vars.local_width, 1);
-  EXPECT_EQ(c->vars.global_col, 4);
-  EXPECT_EQ(c->vars.global_width, 75);
+  EXPECT_EQ(c->vars.splits[1].local_width, 1);
+  EXPECT_EQ(c->vars.splits[1].global_col, 4);
+  EXPECT_EQ(c->vars.splits[1].global_width, 75);
+  // The other lines keep theirs: each local field is as wide as its own line gives.
+  for (int other : {0, 2, 3, 4}) {
+    EXPECT_EQ(c->vars.splits[static_cast<std::size_t>(other)].local_width, 38) << other;
+    EXPECT_EQ(cp.field(8 + other)->width, 38) << other;
+  }
+  EXPECT_EQ(cp.field(9)->width, 1);
   EXPECT_EQ(line(cf_display_c_local, "g"), 1);
   EXPECT_EQ(messages(), std::vector<std::string>{"Unexpected Global Symbol : g"});
 }

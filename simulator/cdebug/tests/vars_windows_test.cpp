@@ -114,9 +114,12 @@ TEST_F(cdebug_vars_editor, LocalRowTypedAndWidthMode) {
   const local_variable_list& l = current_local_list(*c);
   EXPECT_EQ(l.lv_entries[1].vd_text, "x + 1");
   EXPECT_EQ(shown(9), "x + 1 = 1");
-  EXPECT_EQ(c->vars.local_width, 40);
-  EXPECT_EQ(c->vars.global_col, 43);
-  EXPECT_EQ(c->vars.global_width, 36);
+  EXPECT_EQ(c->vars.splits[1].local_width, 40);
+  EXPECT_EQ(c->vars.splits[1].global_col, 43);
+  EXPECT_EQ(c->vars.splits[1].global_width, 36);
+  // The other lines keep the default split.
+  EXPECT_EQ(c->vars.splits[0].local_width, 38);
+  EXPECT_EQ(c->vars.splits[2].global_col, 41);
 }
 
 TEST_F(cdebug_vars_lists, GlobalListLines) {
