@@ -5,6 +5,7 @@
 
 #include "screenkit/screen.h"
 #include "simulator/cdebug/c_text.h"
+#include "simulator/cdebug/expr_lexer.h"
 #include "simulator/cdebug/expr_walk.h"
 #include "simulator/cdebug/run_control.h"
 #include "simulator/cdebug/value_texts.h"
@@ -335,16 +336,62 @@ void clear_local_variables(c_session& c) {
   put_cp_field(c, cp_field::first_local_row + 2, "");
 }
 
+namespace {
+
+// The names an expression looks up: its identifiers but the member names after '.' and '->'.
+class looked_up_names : public vcdebug::token_sink {
+ public:
+  std::vector<std::string> names;
+
+  int store(vcdebug::token t, std::string_view text) override {
+    if (t == vcdebug::token::identifier && !after_member_operator_) names.emplace_back(text);
+    after_member_operator_ = t == vcdebug::token::decimal_point || t == vcdebug::token::minus_right_arrow;
+    return 0;
+  }
+  void restart_parser() override {}
+  void raise(int) override {}
+  void fail() override {}
+
+ private:
+  bool after_member_operator_ = false;
+};
+
+// Whether every name a global row's expression looks up is still a global or a file static.
+bool names_still_known(c_session& c, const std::string& text) {
+  looked_up_names sink;
+  std::size_t pos = 0;
+  vcdebug::scan_begin(c.ev.scan);
+  vcdebug::scan_text(c.ev.scan, sink, text, pos);
+  const vshell::symbol_tables& t = c.sh.symbols;
+  for (const std::string& name : sink.names) {
+    if (vshell::find_symbol(t, name) != nullptr) continue;
+    bool file_static = false;
+    for (std::uint32_t module = 0; module < t.modules.size() && !file_static; ++module) {
+      for (const auto& sym : vshell::module_statics(t, module)) file_static = file_static || sym->sym_name == vshell::stored_name(name);
+    }
+    if (!file_static) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void variable_windows_new_symbols(c_session& c) {
   c.vars.local_lists.clear();
   c.vars.local_lists.push_back(std::make_unique<local_variable_list>());
   for (variable_display_entry& e : c.vars.global_variable_display) {
-    if (!e.vd_active || !e.vd_symbol) continue;
+    if (!e.vd_active) continue;
     if (e.vd_flags & vd_flag::evaluated) {
-      // Evaluated again at every redisplay; only the index stepper reads the copy.
-      e.vd_symbol->sym_template = nullptr;
+      // Evaluated again at every redisplay (only the index stepper reads the copy); a row
+      // whose names the new program no longer has is dropped.
+      if (!names_still_known(c, e.vd_text)) {
+        e.clear();
+      } else if (e.vd_symbol) {
+        e.vd_symbol->sym_template = nullptr;
+      }
       continue;
     }
+    if (!e.vd_symbol) continue;
     const symbol_record* sym = (e.vd_flags & vd_flag::file_static) ? vshell::find_file_static(c.sh.symbols, e.vd_text)
                                                                    : vshell::find_symbol(c.sh.symbols, e.vd_text);
     if (sym == nullptr) {

@@ -304,5 +304,43 @@ TEST_F(cdebug_vars_rows, NewSymbolsDropTheLocalListsAndFindGlobalsAgain) {
   EXPECT_EQ(update_local_variable_display(*c), 0);  // the root list shows nothing
 }
 
+// Evaluated rows are kept when the new program still has every name they look up (member
+// names are no lookups), and dropped when one has gone, so no row fails at every redisplay.
+TEST_F(cdebug_vars_rows, NewSymbolsDropEvaluatedRowsWhoseNamesHaveGone) {
+  enter();
+  for (const char* typed : {"p->x", "g + s.y", "a[1][2]", "g * 2"}) EXPECT_EQ(line(cf_display_c_global, typed), 0) << typed;
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(global(i).vd_flags & vd_flag::evaluated) << i;
+  // The new program has g and the structure s, no p and no a.
+  vshell::clr_table(s.symbols);
+  ASSERT_NE(vshell::add_structure_template(s.m, s.symbols, "point"), nullptr);
+  vshell::symbol_fields y;
+  y.name = "y";
+  y.attributes[2] = type_flag::member;
+  y.attributes[12] = 1;
+  ASSERT_NE(vshell::add_structure_member(s.m, s.symbols, y), nullptr);
+  vshell::symbol_fields g;
+  g.name = "g";
+  g.value = 0x0400;
+  g.attributes[0] = vshell::storage::global;
+  g.attributes[12] = 2;
+  ASSERT_NE(vshell::add_symbol(s.m, s.symbols, g), nullptr);
+  vshell::symbol_fields st;
+  st.name = "s";
+  st.value = 0x0410;
+  st.attributes[0] = vshell::storage::global;
+  st.attributes[2] = type_flag::structure;
+  st.tag = "_point";
+  ASSERT_NE(vshell::add_symbol(s.m, s.symbols, st), nullptr);
+  variable_windows_new_symbols(*c);
+  EXPECT_FALSE(global(0).vd_active) << "p is gone";
+  EXPECT_TRUE(global(1).vd_active) << "y is a member name";
+  EXPECT_FALSE(global(2).vd_active) << "a is gone";
+  EXPECT_TRUE(global(3).vd_active);
+  s.m.message_log.clear();
+  EXPECT_EQ(update_global_variables(*c), 0);
+  EXPECT_EQ(shown(13), "");
+  EXPECT_EQ(shown(16), "g * 2 = 0");
+}
+
 }  // namespace
 }  // namespace cdebug::testing
