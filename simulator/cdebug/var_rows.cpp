@@ -327,6 +327,12 @@ void unallocate_local_variables(c_session& c) {
   const vshell::function_record* f = c.run.current_function_ptr;
   if (f == nullptr || c.vars.local_lists.size() <= 1) return;
   if (c.vars.local_lists.back()->lv_function_address != f->func_address) return;
+  // A function that called itself shares its list with the activation it returns to: the list
+  // goes with the last of them, so no row reads another function's frame.
+  const run_control_state& r = c.run;
+  const vshell::function_record* caller =
+      r.function_call_stack_index >= 1 ? r.function_call_stack[r.function_call_stack_index] : nullptr;
+  if (caller != nullptr && caller->func_address == f->func_address) return;
   c.vars.local_lists.pop_back();
 }
 

@@ -283,12 +283,49 @@ TEST_F(cdebug_vars_rows, ListOfAFunctionWithLocalsAndAStatic) {
   EXPECT_EQ(update_local_variable_display(*c), 0);
   EXPECT_EQ(shown(8), "i = -1");
   EXPECT_EQ(shown(10), "n = 9");
-  // A recursive entry keeps the list; the first return releases it.
+  // A recursive entry shares the list; it goes with the return to another function.
   ASSERT_EQ(allocate_local_variables(*c), 0);
   EXPECT_EQ(c->vars.local_lists.size(), lists + 1);
   unallocate_local_variables(*c);
   EXPECT_EQ(c->vars.local_lists.size(), lists);
   EXPECT_TRUE(messages().empty());
+}
+
+// h calls itself twice from main: the three activations share h's list, and the returns to
+// h keep it, so the outer activations show h's locals; the return to main gives main's back.
+TEST_F(cdebug_vars_rows, RecursionKeepsTheSharedListUntilTheLastReturn) {
+  enter();
+  pass({screenkit::key::enter});
+  vsim::machine& m = s.m;
+  vshell::function_record* h = vshell::add_funct_symbol(m, s.symbols, "h", 0x0280, {0x04, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0);
+  ASSERT_NE(h, nullptr);
+  vshell::symbol_fields i;
+  i.name = "i";
+  i.value = 4;
+  i.attributes[0] = vshell::storage::local;
+  i.attributes[12] = 2;
+  ASSERT_NE(vshell::add_local_symbol(m, s.symbols, *h, i), nullptr);
+  run_control_state& r = c->run;
+  const std::size_t lists = c->vars.local_lists.size();
+  const local_variable_list* main_list = &current_local_list(*c);
+  // main calls h, h calls h, h calls h: each entry pushes its caller.
+  for (int depth = 0; depth < 3; ++depth) {
+    r.function_call_stack[++r.function_call_stack_index] = r.current_function_ptr;
+    set_current_function(*c, h);
+    ASSERT_EQ(allocate_local_variables(*c), 0);
+  }
+  EXPECT_EQ(c->vars.local_lists.size(), lists + 1);
+  // The returns, as run control makes them: the list first, then back in the caller.
+  for (int depth = 3; depth > 0; --depth) {
+    SCOPED_TRACE(depth);
+    unallocate_local_variables(*c);
+    set_current_function(*c, r.function_call_stack[r.function_call_stack_index--]);
+    const local_variable_list& now = current_local_list(*c);
+    EXPECT_EQ(now.lv_function_address, r.current_function_ptr->func_address);
+    EXPECT_EQ(now.lv_entries[0].vd_text, depth > 1 ? "i" : "x");
+  }
+  EXPECT_EQ(&current_local_list(*c), main_list);
+  EXPECT_EQ(c->vars.local_lists.size(), lists);
 }
 
 TEST_F(cdebug_vars_rows, NewSymbolsDropTheLocalListsAndFindGlobalsAgain) {
