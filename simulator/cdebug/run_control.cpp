@@ -52,6 +52,8 @@ constexpr int running_message_after = 2000;
 constexpr std::uint32_t step_break_after = 15000;
 constexpr int break_poll_count = 4096;
 constexpr int max_keys_drained = 4096;
+// A go polls for a break at least this often, however short its statements.
+constexpr std::uint32_t go_poll_interval = 4096;
 
 template <typename F, typename... A>
 void call(const F& f, A&&... args) {
@@ -153,7 +155,9 @@ void statement_highlight(c_session& c, run_counts& n, int running_at) {
 }
 
 // Runs to a statement start (function ends counting). On entering C mode a stopped machine
-// does not end the run unless the stop was an error; ESC ends it. False when it did not get there.
+// does not end the run unless the stop was an error; a break ends it (ESC, Ctrl-C, or headless
+// the end of the keys, so a program with no statement does not run for ever). False when it
+// did not get there.
 bool run_to_statement(c_session& c, bool entering) {
   vsim::machine& m = c.m;
   int since_poll = 0;
@@ -164,7 +168,7 @@ bool run_to_statement(c_session& c, bool entering) {
   while (!is_statement_start(record_of(c, pc(c)).dcf_code, 0)) {
     if (++since_poll == esc_poll_interval) {
       since_poll = 0;
-      if (poll_c_key(c) == screenkit::key::esc) {
+      if (vsim::poll_user_break(m)) {
         m.flags.quit_c_flag = 1;
         arrived = false;
         break;
@@ -384,7 +388,7 @@ int c_single_step(c_session& c) {
           do {
             if (!guarded_instruction(c)) break;
             vsim::after_each_instruction_check(m);
-            if (user_break(c) || (++polls % esc_poll_interval == 0 && poll_c_key(c) == screenkit::key::esc)) {
+            if (user_break(c) || (++polls % esc_poll_interval == 0 && vsim::poll_user_break(m))) {
               m.flags.signal_flag = 0;
               broke = true;
               break;
@@ -477,6 +481,7 @@ int c_go_command(c_session& c) {
   int poll_interval = 10;
   int since_poll = 0;
   int forced_polls = 0;
+  std::uint32_t instructions = 0;  // of the whole go: the break poll does not start over at each statement
   bool arrival_first = (record_of(c, pc(c)).dcf_flags & flag::any_call) != 0;
 
   auto refresh_windows = [&] {
@@ -559,6 +564,8 @@ int c_go_command(c_session& c) {
         }
         ++n.highlight;
         if (n.highlight & 0x1000) vsim::check_for_signal(m);
+        // The go's own poll; a break found is taken at the statement's end.
+        if (++instructions % go_poll_interval == 0 && vsim::poll_user_break(m)) m.flags.signal_flag = 1;
       } else {
         follow_pc(c);
       }

@@ -90,6 +90,21 @@ void append_typed(port_table& ports, std::string_view text) {
   }
 }
 
+// No key could be had for port input: the run stops with the reading instruction not done, at
+// its start, so that a later run reads again.
+int no_keyboard_byte(machine& m) {
+  m.flags.cmd_state = 1;
+  if (m.exec.executing) m.p_state.reg_pc = static_cast<std::uint16_t>(m.flags.begin_prog_counter);
+  return 0;
+}
+
+// ESC typed for port input: the byte 27, kept in the line.
+int get_escape(port_table& ports, std::uint8_t& byte) {
+  byte = 27;
+  append_typed(ports, "\x1b");
+  return 1;
+}
+
 std::string shown_history(const port_table& ports) {
   const std::string& line = ports.keyboard_line;
   return line.size() > port_history_shown ? line.substr(line.size() - port_history_shown) : line;
@@ -186,16 +201,16 @@ int fill_port_buffer(machine& m, port_buffer& buffer) {
 
 int get_input_port_console_char(machine& m, port_table& ports, std::uint32_t address, std::uint8_t& byte) {
   const int key = m.hooks.port_console(m, address, shown_history(ports));
-  if (key == no_key) {
-    m.flags.cmd_state = 1;
-    return 0;
-  }
+  if (key == no_key) return no_keyboard_byte(m);
   if (key == '\\') {
     for (;;) {
       const int hi = m.hooks.port_console(m, address, shown_history(ports) + "\\");
       if (hi == no_key) break;
+      // ESC leaves the two-digit entry and is the byte typed, as it is without the backslash.
+      if (hi == port_key_esc) return get_escape(ports, byte);
       const int lo = m.hooks.port_console(m, address, shown_history(ports) + "\\" + static_cast<char>(hi));
       if (lo == no_key) break;
+      if (lo == port_key_esc) return get_escape(ports, byte);
       if (is_hex_key(hi) && is_hex_key(lo)) {
         byte = static_cast<std::uint8_t>((to_hex(hi) << 4) | to_hex(lo));
         append_typed(ports, std::string{'\\', static_cast<char>(hi), static_cast<char>(lo)});
@@ -205,13 +220,11 @@ int get_input_port_console_char(machine& m, port_table& ports, std::uint32_t add
       press_any_key_to_continue(m);
       remove_message(m);
     }
-    m.flags.cmd_state = 1;
-    return 0;
+    return no_keyboard_byte(m);
   }
   switch (key) {
     case port_key_esc:
-      byte = 27;
-      append_typed(ports, "\x1b");
+      get_escape(ports, byte);
       break;
     case 3:
     case 27:

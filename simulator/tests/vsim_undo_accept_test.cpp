@@ -111,7 +111,7 @@ TEST(VsimUndo, PortReadsAreGivenBackOrTheUndoStops) {
     bool refused;
     const char* keys;  // the refusal's message waits for a key
   };
-  for (const port_case c : {port_case{245, false, "MENU 6"}, port_case{250, true, "ESC MENU 6"}}) {
+  for (const port_case c : {port_case{245, false, "MENU 6"}, port_case{250, true, "ENTER MENU 6"}}) {
     SCOPED_TRACE(c.undone);
     testkit::ScratchDir dir;
     dir.write("prog.hex", prog);

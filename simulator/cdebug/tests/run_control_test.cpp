@@ -267,6 +267,20 @@ TEST_F(cdebug_run_loop, InterruptSignalStopsAGo) {
   std::signal(SIGINT, SIG_DFL);
 }
 
+// Headless, a go round a one-statement loop ends when the key script has run out, as at ESC,
+// although every instruction starts the statement again.
+TEST_F(cdebug_run_loop, TheEndOfTheKeysStopsAGoOnAOneStatementLoop) {
+  enter();
+  s.m.hooks.keys_ended = [this](vsim::machine&) { return screen.keys_ended(); };
+  int checks = 0;
+  s.m.hooks.check_prog_break = [&checks](vsim::machine&) { return ++checks >= 200000 ? 1 : 0; };  // a runaway stop
+  c_go_command(*c);
+  EXPECT_EQ(c->run.after_each_instruction_code, stop::user_break);
+  EXPECT_LT(checks, 10000);
+  EXPECT_EQ(vsim::gt_pc(s.m), 0x0241);
+  EXPECT_EQ(s.m.flags.signal_flag, 0);
+}
+
 // With the execution display the go polls the keys at statement starts; ESC stops it.
 TEST_F(cdebug_run_loop, EscapeStopsAGoWithTheExecutionDisplay) {
   c->options.execution_display_flag = 1;

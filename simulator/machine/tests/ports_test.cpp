@@ -168,6 +168,24 @@ TEST_F(machine_periphery_Ports, KeyboardInput) {
   EXPECT_EQ(m.flags.cmd_state, 1);
 }
 
+// ESC among a backslash's two digits leaves them and is the byte typed; no key among them
+// fails the read instead of asking again for ever.
+TEST_F(machine_periphery_Ports, KeyboardEscapeAndTheEndOfKeysInsideTheDigits) {
+  std::deque<int> keys = {'\\', port_key_esc, '\\', '4', port_key_esc, '\\', '4'};
+  m.hooks.port_console = [&](machine&, std::uint32_t, std::string_view) {
+    if (keys.empty()) return no_key;
+    const int key = keys.front();
+    keys.pop_front();
+    return key;
+  };
+  ASSERT_EQ(redirect_port_input(m, ports, 0x8000), 0);
+  EXPECT_EQ(read_port(0x8000, 2), (bytes{27, 27}));
+  EXPECT_EQ(ports.keyboard_line, "\x1b\x1b");
+  EXPECT_EQ(read_byte(m, 0x8000), 0);
+  EXPECT_EQ(m.flags.cmd_state, 1);
+  EXPECT_TRUE(keys.empty());
+}
+
 TEST_F(machine_periphery_Ports, KeyboardLineKeepsItsLast259Characters) {
   m.hooks.port_console = [](machine&, std::uint32_t, std::string_view history) {
     EXPECT_LE(history.size(), port_history_shown);
