@@ -112,6 +112,14 @@ std::string shown_history(const port_table& ports) {
 
 }  // namespace
 
+bool port_command_address(machine& m, std::uint32_t address) {
+  if (address > 0xFFFF) {
+    error332(m, address);
+    return false;
+  }
+  return chk_io_addr2(m, address) != 0;
+}
+
 void install_port_hooks(machine& m, port_table& ports) {
   m.hooks.rdb_port = [&ports](machine& mm, std::uint32_t address) { return rdb_port(mm, ports, address); };
   m.hooks.stb_port = [&ports](machine& mm, std::uint32_t address, std::uint8_t value) {
@@ -344,7 +352,7 @@ bool port_undo_possible(const machine& m, const port_table& ports, std::uint32_t
 }
 
 int assign_port_input(machine& m, port_table& ports, std::uint32_t address, const std::string& name, bool binary) {
-  if (!chk_io_addr2(m, address)) return 1;
+  if (!port_command_address(m, address)) return 1;
   const std::int64_t index = gt_port_index(m, address);
   port_buffer* b = port_allocate(ports.pdata_in, index);
   if (!b) {
@@ -362,11 +370,7 @@ int assign_port_input(machine& m, port_table& ports, std::uint32_t address, cons
 }
 
 int assign_port_output(machine& m, port_table& ports, std::uint32_t address, const std::string& name) {
-  if (address > 0xFFFF) {
-    error332(m, address);
-    return 1;
-  }
-  if (!chk_io_addr2(m, address)) return 1;
+  if (!port_command_address(m, address)) return 1;
   if (m.flags.redirect_output_index >= 0 || ports.port_red_fp) {
     if (ports.port_red_fp) {
       std::fputc('\n', ports.port_red_fp);
@@ -398,7 +402,7 @@ int assign_port_output(machine& m, port_table& ports, std::uint32_t address, con
 }
 
 int redirect_port_input(machine& m, port_table& ports, std::uint32_t address) {
-  if (!chk_io_addr2(m, address)) return 1;
+  if (!port_command_address(m, address)) return 1;
   if (port_buffer* old = find_buffer(ports.pdata_in, m.flags.redirect_input_index)) old->port_console = 0;
   const std::int64_t index = gt_port_index(m, address);
   port_buffer* b = port_allocate(ports.pdata_in, index);

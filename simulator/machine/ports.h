@@ -88,6 +88,10 @@ void port_unread(machine& m, port_table& ports, std::uint32_t address);
 // Keyboard and random input can always be undone (the next read asks again).
 bool port_undo_possible(const machine& m, const port_table& ports, std::uint32_t address, bool output);
 
+// A port address the port commands accept: within 16 bits (error 332 "Address Too Large"
+// otherwise: the port tables hold no more) and inside the I/O window (errors 328, 313).
+bool port_command_address(machine& m, std::uint32_t address);
+
 // What the port commands do once their operands are evaluated; each returns 0 when done and
 // 1 on failure (with its error shown).
 // FI: the port reads the file, text or binary; the first block is read at once.

@@ -36,8 +36,7 @@ std::string upper(std::string t) {
 
 // A port address in the I/O window (errors 328, 313 shown otherwise).
 bool port_operand(shell& s, operand_reader& in, std::uint32_t& port) {
-  if (!in.number(hex, port)) return false;
-  return vsim::chk_io_addr2(s.m, port) != 0;
+  return in.number(hex, port) && vsim::port_command_address(s.m, port);
 }
 
 int message_and_fail(shell& s, const std::string& text) {
