@@ -369,13 +369,16 @@ bool names_still_known(c_session& c, const std::string& text) {
   vcdebug::scan_begin(c.ev.scan);
   vcdebug::scan_text(c.ev.scan, sink, text, pos);
   const vshell::symbol_tables& t = c.sh.symbols;
-  for (const std::string& name : sink.names) {
-    if (vshell::find_symbol(t, name) != nullptr) continue;
-    bool file_static = false;
-    for (std::uint32_t module = 0; module < t.modules.size() && !file_static; ++module) {
-      for (const auto& sym : vshell::module_statics(t, module)) file_static = file_static || sym->sym_name == vshell::stored_name(name);
+  auto file_static = [&t](std::string_view name) {
+    for (std::uint32_t module = 0; module < t.modules.size(); ++module) {
+      for (const auto& sym : vshell::module_statics(t, module)) {
+        if (sym->sym_name == vshell::stored_name(name)) return true;
+      }
     }
-    if (!file_static) return false;
+    return false;
+  };
+  for (const std::string& name : sink.names) {
+    if (vshell::find_symbol(t, name) == nullptr && !file_static(name)) return false;
   }
   return true;
 }
