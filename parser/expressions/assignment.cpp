@@ -127,7 +127,11 @@ bool convert_literal(Parser& p, operand_entry& e, int j) {
     case 1: written = std::snprintf(buf, sizeof buf, "%ld", static_cast<long>(static_cast<std::int8_t>(static_cast<std::uint8_t>(i & 0xFF)))); break;
     case 2: written = std::snprintf(buf, sizeof buf, "%ld", static_cast<long>(static_cast<std::int16_t>(static_cast<std::uint16_t>(i & 0xFFFF)))); break;
     case 3: written = std::snprintf(buf, sizeof buf, "%ld", static_cast<long>(static_cast<std::int32_t>(static_cast<std::uint32_t>(i)))); break;
-    default: written = std::snprintf(buf, sizeof buf, "%25.20f", d); break;
+    default: {
+      std::string text;
+      written = floating_literal_text(d, text) ? std::snprintf(buf, sizeof buf, "%s", text.c_str()) : -1;
+      break;
+    }
   }
   if (written < 0 || static_cast<std::size_t>(written) >= sizeof buf) {
     report(p.diag, msg::illegal_floating_point);

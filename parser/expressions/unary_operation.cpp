@@ -54,7 +54,8 @@ void fold_literal(Parser& p, std::uint16_t word, operand_entry& e) {
       return;
     }
     if (negate) {
-      const int n = std::snprintf(text, sizeof text, "%25.20f", -d);
+      std::string negated;
+      const int n = floating_literal_text(-d, negated) ? std::snprintf(text, sizeof text, "%s", negated.c_str()) : -1;
       if (n < 0 || static_cast<std::size_t>(n) >= sizeof text) {
         report(p.diag, msg::illegal_floating_point);
         return;

@@ -180,7 +180,7 @@ TEST(Operation, UnaryOperatorsFoldLiterals) {
       {"x = -('A');", vccpa::row::negate, "-65"},
       {"x = ~(017);", vccpa::row::complement, "fffffff0h"},
       {"x = -(0x80000000);", vccpa::row::negate, "-2147483648"},
-      {"d = -(1.5);", vccpa::row::negate, "  -1.50000000000000000000"},
+      {"d = -(1.5);", vccpa::row::negate, "-1.5"},
       {"x = !(1.5);", vccpa::row::logical_not, "0h"},
       {"x = !(0.0);", vccpa::row::logical_not, "1h"},
       {"x = ~(1.5);", vccpa::row::complement, "1.5", "t.c : Line #     1 : Illegal Floating Point Operation\n"},
