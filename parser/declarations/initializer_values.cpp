@@ -469,6 +469,12 @@ int element_initializer(Parser& p, const element_kind& ek) {
   const Placement k = placement(p);
   skip_white(p);
   const char*& c = p.cursor();
+  if (*c == ',' || *c == '}' || *c == ';' || *c == '\0') {
+    // An element with no value ("{1,,2}").
+    report(p.diag, msg::syntax_error);
+    skip_initializer(p);
+    return -1;
+  }
   const bool banked_data = k.B || k.K || (k.D && !k.I);
   std::string value;
   bool ok = true;

@@ -33,8 +33,9 @@ int levels(const symbol_entry& e) {
   return e.sy_indirection - e.sy_dim_count;
 }
 
+// A pointer to a function is described as a pointer to its return type: its storage is a pointer.
 std::string type_field(const symbol_entry& e, std::string_view tag, bool as_pointer) {
-  if ((e.sy_kind & kind::pointer) != 0 || as_pointer) {
+  if ((e.sy_kind & (kind::pointer | kind::function_pointer)) != 0 || as_pointer) {
     if ((e.sy_struct_flags & struct_flag::structure_pointer) != 0) {
       return "ps" + std::to_string(levels(e)) + "," + std::string(stored_name(tag));
     }

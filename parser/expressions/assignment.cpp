@@ -304,9 +304,12 @@ int assign_operator(Parser& p) {
     }
   }
 
-  // Pointer checks.
+  // Pointer checks. An integer literal 0 is the null pointer constant, valid for any pointer.
+  const bool null_pointer = is_literal(value) && value.vw_indirection == 0 &&
+                            ve.opnd_literal_type != ps::class_float && ve.opnd_literal_type != ps::class_double &&
+                            literal_value(ve.text_view()) == 0;
   if (!is_struct_typed(target) && !is_struct_typed(value) && !is_struct_pointer(target) && !is_struct_pointer(value) &&
-      !cast_mark(value)) {
+      !cast_mark(value) && !(null_pointer && target.vw_indirection > 0)) {
     if (target.vw_indirection > 0) {
       if (value.vw_indirection != target.vw_indirection) report(p.diag, msg::different_indirection_levels);
       const std::uint8_t pointed = value.vw_indirection > 0 ? value.vw_base_type : value.vw_value_type;
@@ -422,6 +425,8 @@ int address_of_operator(Parser& p) {
     if (is_struct_typed(v)) {
       if (!in_oper1(v)) primary(p, is_temporary(v) ? ld_oper1 : ld_oper1_addr, type_pointer);
       type = type_pointer;
+      // The address of a structure is a pointer to it ("(&s)->m").
+      e.s.sy_struct_flags |= struct_flag::structure_pointer;
     } else if ((v.vw_kind & kind::pointer) != 0) {
       if (is_reg(v)) report(p.diag, msg::register_address_of);
       if (!in_oper1(v)) primary(p, ld_oper1_addr, type_pointer);

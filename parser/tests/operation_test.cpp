@@ -155,7 +155,8 @@ TEST(Operation, RecordsAreWrittenBesideTheirErrors) {
        "op \"_p\" op \"_p\" 4502 6907 4601 6807 4601 4502 4601 4501 0202",
        "t.c : Line #     1 : Illegal Operation on Pointers\n"},
       {"a negated pointer", "x = -p;", "op \"_p\" 4501 6807 2C07", "t.c : Line #     1 : Illegal Operation on Pointers\n"},
-      {"a pointer under not", "x = !p;", "op \"_p\" 4501 6807 3207", "t.c : Line #     1 : Illegal Operation on Pointers\n"},
+      // Valid C: the truth value of a pointer is an int, and no error.
+      {"a pointer under not", "x = !p;", "op \"_p\" 4501 6807 3207", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
