@@ -582,6 +582,12 @@ bool Evaluation::operand() {
   } else {
     ++end;
     while (!ends_token(s_[end])) {
+      // Only '.', '*' and the operator characters can start an operator; the others are
+      // stepped over without the operator search.
+      if (s_[end] != '.' && s_[end] != '*' && !char_row(s_[end]).has_value()) {
+        ++end;
+        continue;
+      }
       const std::size_t saved = p_;
       const bool saved_expecting = expecting_operand_;
       p_ = end;
