@@ -201,10 +201,15 @@ int assign_operator(Parser& p) {
   }
   if (is_tag(target)) report(p.diag, msg::structure_definition_not_structure, {te.s.name()});
 
+  // An integer literal 0 is the null pointer constant, valid for any pointer.
+  const bool null_pointer = target.vw_indirection > 0 && is_literal(value) && value.vw_indirection == 0 &&
+                            ve.opnd_literal_type != ps::class_float && ve.opnd_literal_type != ps::class_double &&
+                            literal_value(ve.text_view()) == 0;
+
   // Target type.
   int j = 0;
   if (target.vw_indirection > 0) {
-    if (is_struct_typed(target)) {
+    if (is_struct_typed(target) && !null_pointer) {
       if (value.vw_indirection != target.vw_indirection || !is_struct_typed(value)) {
         report(p.diag, msg::operands_incompatible);
       } else if (!cast_mark(value) &&
@@ -304,12 +309,9 @@ int assign_operator(Parser& p) {
     }
   }
 
-  // Pointer checks. An integer literal 0 is the null pointer constant, valid for any pointer.
-  const bool null_pointer = is_literal(value) && value.vw_indirection == 0 &&
-                            ve.opnd_literal_type != ps::class_float && ve.opnd_literal_type != ps::class_double &&
-                            literal_value(ve.text_view()) == 0;
+  // Pointer checks.
   if (!is_struct_typed(target) && !is_struct_typed(value) && !is_struct_pointer(target) && !is_struct_pointer(value) &&
-      !cast_mark(value) && !(null_pointer && target.vw_indirection > 0)) {
+      !cast_mark(value) && !null_pointer) {
     if (target.vw_indirection > 0) {
       if (value.vw_indirection != target.vw_indirection) report(p.diag, msg::different_indirection_levels);
       const std::uint8_t pointed = value.vw_indirection > 0 ? value.vw_base_type : value.vw_value_type;

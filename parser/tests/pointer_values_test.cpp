@@ -14,22 +14,23 @@ using vccpa_testing::Listed;
 
 const std::string declarations =
     "struct in { int a; int b; };\nstruct s { int m; struct in inner; int n; };\nstruct s sv, sa[3];\n"
-    "int *gp;\nchar *cp;\nint x, i;\nint *ip;\n";
+    "int *gp;\nchar *cp;\nint x, i;\nint *ip;\nstruct s *sp;\nint (*fp)();\n";
 
 Listed body(const std::string& statements) { return listed_run(declarations + "main()\n{\n" + statements + "}\n"); }
 
 TEST(PointerValues, ZeroIsTheNullPointerConstant) {
-  const Listed l = body("  gp = 0;\n  cp = 0L;\n  cp = '\\0';\n");
+  const Listed l = body("  gp = 0;\n  cp = 0L;\n  cp = '\\0';\n  sp = 0;\n  fp = 0;\n");
   EXPECT_EQ(l.exit_code, 0);
   EXPECT_EQ(l.out, "");
   EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"0\"", "operand \"_gp\"", "st_immed mod=0x02", "operand \"0\"",
                                              "operand \"_cp\"", "st_immed mod=0x02", "operand \"0\"", "operand \"_cp\"",
-                                             "st_immed mod=0x02"}));
+                                             "st_immed mod=0x02", "operand \"0\"", "operand \"_sp\"", "st_immed mod=0x02",
+                                             "operand \"0\"", "operand \"_fp\"", "st_immed mod=0x02"}));
   // Any other number is still no pointer.
   const Listed other = body("  gp = 5;\n");
   EXPECT_EQ(other.out,
-            " : Line #    10 : Operands Have Different Levels of Indirection\n"
-            " : Line #    10 : Operands of '=' Point to Different Sizes\n : Errors : 2  Warnings : 0\n");
+            " : Line #    12 : Operands Have Different Levels of Indirection\n"
+            " : Line #    12 : Operands of '=' Point to Different Sizes\n : Errors : 2  Warnings : 0\n");
 }
 
 TEST(PointerValues, TheTruthValueOfAPointerIsAnInt) {
