@@ -144,15 +144,18 @@ void function_pointer_value(Parser& p, const Placement& k, const symbol_entry& e
 void scalar_value(Parser& p, const Placement& k, const symbol_entry& e) {
   const std::uint8_t t = p.decl.base_type;
   std::string text = collect_initializer(p, true) + " ";
-  // A floating value is one literal (with its sign), written as it stands.
+  // A floating value is written as it stands; one that begins as a number must be one
+  // well-formed literal (with its sign).
   std::string_view number(text);
   number.remove_suffix(1);
   if (!number.empty() && (number.front() == '-' || number.front() == '+')) number.remove_prefix(1);
   while (!number.empty() && (number.back() == 'l' || number.back() == 'L')) number.remove_suffix(1);
-  const bool floating = text.find('.') != std::string::npos ||
-                        (!number.empty() && number.front() >= '0' && number.front() <= '9' &&
-                         form_of_number(number) == number_form::floating);
-  if (floating && !number_well_formed(number, number_form::floating)) report(p.diag, msg::illegal_float_character);
+  const bool numeric = !number.empty() && ((number.front() >= '0' && number.front() <= '9') || number.front() == '.');
+  const bool floating =
+      text.find('.') != std::string::npos || (numeric && form_of_number(number) == number_form::floating);
+  if (floating && numeric && !number_well_formed(number, number_form::floating)) {
+    report(p.diag, msg::illegal_float_character);
+  }
   const std::string value = floating ? text : decimal(evaluate_text(p, text));
   const bool banked = floating ? k.banked_data() : k.banked_data_const_excepted();
   if (banked) {
