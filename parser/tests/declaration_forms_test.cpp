@@ -38,6 +38,15 @@ TEST(DeclarationForms, AnArrayParameterOfStructuresIsAPointer) {
                                              "operand \"6\"", "element_load_47 mod=0x07",
                                              "rv_list args=2 temps=2 locals=0", "operand \"18\"",
                                              "element_load_47 mod=0x07", "operand \"12\""}));
+  // Under -C both are described as pointers to the structure.
+  const Listed c = listed_run(
+      "struct t { int a; long b; };\nint g(struct t ta[], int n)\n{\n  return ta->a + n;\n}\n"
+      "int h(struct t m[][3])\n{\n  return m[1][2].a;\n}\n",
+      {"-C"});
+  EXPECT_EQ(c.out, no_messages);
+  EXPECT_TRUE(has_lines_in_order(
+      c.listing, {"local_info \"\\t\\t.local\\t_ta,3,v,ps1,_t,s,d,d,d,d,0+?LSC0+?TSC0+0,00h\\n\"",
+                  "local_info \"\\t\\t.local\\t_m,7,v,ps2,_t,s,d,d,d,d,0+?LSC1+?TSC1+0,00h\\n\""}));
 }
 
 TEST(DeclarationForms, AFunctionPointerIsDescribedAsAPointerUnderOptionC) {
