@@ -75,7 +75,7 @@ HeldRunResult held_run(const fs::path& program, const std::vector<std::string>& 
   int status = 0;
   for (;;) {
     if (!result.signalled && options.stop && options.stop()) {
-      ::kill(pid, options.signal_number);
+      if (options.signal_number != 0) ::kill(pid, options.signal_number);
       result.signalled = true;
     }
     if (::waitpid(pid, &status, WNOHANG) == pid) break;

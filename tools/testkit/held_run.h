@@ -14,15 +14,15 @@ namespace testkit {
 
 struct HeldRunOptions {
   RunOptions run;             // the directory and the environment; its input, kill and timeout fields are unused
-  int signal_number = SIGTERM;
+  int signal_number = SIGTERM;  // 0: the stop only lets the program go on
   int timeout_seconds = 60;   // then the program is killed (SIGKILL) and timed_out set
   // Asked about every millisecond while the program runs; true sends it the signal, after
-  // which its output is read freely.
+  // which its output is read freely (so that with no signal it goes on to its end).
   std::function<bool()> stop;
 };
 
 struct HeldRunResult {
-  bool signalled = false;  // stop answered true while the program ran, and the signal was sent
+  bool signalled = false;  // stop answered true while the program ran (and the signal was sent)
   int exit_code = -1;      // exit status, or -1 when ended by a signal
   int signal = 0;          // the signal that ended the program, or 0
   bool timed_out = false;

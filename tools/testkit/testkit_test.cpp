@@ -62,7 +62,7 @@ TEST(Testkit, MasksAndComparison) {
 namespace {
 
 // The held program waits in its first write, so the stop comes while the file it made before
-// is there; without a stop it waits there until the timeout kills it.
+// is there; a stop without a signal lets it go on; without a stop it waits until the timeout.
 TEST(HeldRun, StopsTheProgramInItsFirstWrite) {
   testkit::ScratchDir dir;
   testkit::HeldRunOptions o;
@@ -72,6 +72,13 @@ TEST(HeldRun, StopsTheProgramInItsFirstWrite) {
   EXPECT_TRUE(r.signalled);
   EXPECT_EQ(r.signal, SIGTERM);
   EXPECT_TRUE(dir.exists("a.tmp-1"));
+  testkit::HeldRunOptions release = o;
+  release.signal_number = 0;
+  const auto g = testkit::held_run("/bin/sh", {"-c", "rm a.tmp-1; : > b.tmp-1; echo one; rm b.tmp-1; exit 5"}, release);
+  EXPECT_TRUE(g.signalled);
+  EXPECT_EQ(g.exit_code, 5);
+  EXPECT_EQ(g.out, "one\n");
+  EXPECT_FALSE(testkit::has_temporary(dir.path()));
   testkit::HeldRunOptions never;
   never.run.cwd = dir.path();
   never.timeout_seconds = 1;
