@@ -40,11 +40,14 @@ std::string column_text(std::string_view s) {
   return out;
 }
 
-// True when path names the same file as one read in this run (or is named the same).
+// True when path names the open library (read or still to be written) or a file read in this
+// run: the same name, or the same file under another name.
 bool is_a_file_read(const librarian& l, const std::string& path) {
   struct stat target {};
   const bool exists = ::stat(path.c_str(), &target) == 0;
-  for (const std::string& read : l.files_read) {
+  std::vector<std::string> names = l.files_read;
+  names.push_back(l.lib_name);
+  for (const std::string& read : names) {
     if (read == path) return true;
     struct stat st {};
     if (exists && ::stat(read.c_str(), &st) == 0 && st.st_dev == target.st_dev && st.st_ino == target.st_ino)

@@ -55,6 +55,7 @@ TEST(Listing, NeverReplacesTheLibraryOrAnotherFileRead) {
       {"a library named x.lst", "x.lst", "x.lst"},
       {"a library named X.LST", "X.LST", "X.LST"},
       {"an object file named like the listing", "t", "t.lst"},
+      {"a new library named n.lst", "n.lst", "n.lst"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -62,12 +63,20 @@ TEST(Listing, NeverReplacesTheLibraryOrAnotherFileRead) {
     dir.write("gamma.obj", object_image(with_globals({"gamma_pub"})));
     dir.write("t.lst", object_image(with_globals({"t_pub"})));
     const std::string source = std::string(c.kept) == "t.lst" ? "t.lst" : "gamma.obj";
-    ASSERT_EQ(run_vlib(dir, {c.library, "add gamma " + source, "exit"}).run.exit_code, 0);
-    const std::string before = dir.read(c.kept);
+    const bool new_library = std::string(c.kept) == "n.lst";
+    if (!new_library) {
+      ASSERT_EQ(run_vlib(dir, {c.library, "add gamma " + source, "exit"}).run.exit_code, 0);
+    }
+    const std::string before = new_library ? "" : dir.read(c.kept);
     const auto r = run_vlib(dir, {c.library, "add gamma " + source, "list all disk", "exit"});
     EXPECT_EQ(r.run.exit_code, 1);
     EXPECT_EQ(errors_shown(r), std::vector<std::string>{"Error Writing Global Listing File : " + std::string(c.kept)});
-    EXPECT_EQ(dir.read(c.kept), before);
+    // The library is whole: the one from before, or the new one saved at the exit.
+    if (new_library) {
+      EXPECT_EQ(dir.read(c.kept)[0], '\x6B');
+    } else {
+      EXPECT_EQ(dir.read(c.kept), before);
+    }
     for (const auto& f : dir.files()) EXPECT_EQ(f.find(".tmp-"), std::string::npos) << f;
   }
   // Any other name is written as before.
