@@ -41,8 +41,8 @@ class MemorySink final : public RecordSink {
 
 // A record file written through pass_support's atomic writer: the bytes go to a temporary
 // file beside the target, which close() puts in its place and discard() (or the destructor)
-// removes, leaving the target as it was. Unbuffered: every write() is one system write, so a
-// position taken from it is always the file's.
+// removes, leaving the target as it was. The writer gathers small writes; a seek writes what
+// was gathered first, so the bytes always land where the positions say.
 class FileSink final : public RecordSink {
  public:
   FileSink() = default;
