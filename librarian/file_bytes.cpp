@@ -4,9 +4,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
-
 #include "formats/little_endian.h"
 #include "formats/object_module.h"
 #include "pass_support/input_file.h"
@@ -14,13 +11,8 @@
 namespace vlib {
 
 bool read_whole_file(const std::string& path, bytes& out, std::string* reason) {
-  std::string error, why;
-  const auto r = pass_support::read_input_file(path, max_input_file, out, error, &why);
-  if (r == pass_support::input_read::read) return true;
-  if (r == pass_support::input_read::cannot_open && (why == std::strerror(ENOENT) || why == std::strerror(ENOTDIR)))
-    why.clear();
-  if (reason != nullptr) *reason = why;
-  return false;
+  std::string error;
+  return pass_support::read_input_file(path, max_input_file, out, error, reason) == pass_support::input_read::read;
 }
 
 bool readable(const std::string& path) {

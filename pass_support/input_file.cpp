@@ -55,8 +55,9 @@ input_read read_path(const std::string& path, std::size_t max_bytes, Bytes& byte
   // O_NONBLOCK: opening a FIFO does not wait for a writer; it is refused below.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
-    error = "cannot open " + quoted(path) + ": " + std::strerror(errno);
-    give_reason(reason, std::strerror(errno));
+    const int open_error = errno;
+    error = "cannot open " + quoted(path) + ": " + std::strerror(open_error);
+    give_reason(reason, open_error == ENOENT || open_error == ENOTDIR ? "" : std::strerror(open_error));
     return input_read::cannot_open;
   }
   struct stat st {};

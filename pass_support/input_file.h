@@ -17,8 +17,9 @@ enum class input_read { read, cannot_open, failed, too_long };
 // a regular file (a device such as /dev/zero, a FIFO, a socket), cannot be read, or holds more
 // than max_bytes bytes. At most max_bytes + 1 bytes are read, so an endless file ends at once,
 // and the open does not wait for a FIFO's writer. When reason is given it gets the reason
-// alone, for messages of the form "NAME (reason)": the system's text ("No such file or
-// directory", "Is a directory"), "not a regular file" or "longer than N bytes".
+// alone, for messages of the form "NAME (reason)": the system's text ("Is a directory",
+// "Permission denied"), "not a regular file" or "longer than N bytes"; it is empty for a
+// file that does not exist (ENOENT, ENOTDIR), which callers report with their own message.
 input_read read_input_file(const std::string& path, std::size_t max_bytes, std::string& bytes, std::string& error,
                            std::string* reason = nullptr);
 input_read read_input_file(const std::string& path, std::size_t max_bytes, std::vector<std::uint8_t>& bytes,

@@ -2,10 +2,8 @@
 // export records, totals, deletions) and the exit status.
 #include "parser/frame/pass.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <new>
 
 #include "formats/intermediate_record.h"
@@ -45,10 +43,7 @@ struct OutputFile {
 // The input whole; false with the reason when it cannot be read (empty for a missing file).
 bool read_input(const std::string& name, std::string& text, std::string& reason) {
   std::string error;
-  const ps::input_read r = ps::read_input_file(name, input_size_limit, text, error, &reason);
-  if (r == ps::input_read::cannot_open && (reason == std::strerror(ENOENT) || reason == std::strerror(ENOTDIR)))
-    reason.clear();
-  if (r != ps::input_read::read) return false;
+  if (ps::read_input_file(name, input_size_limit, text, error, &reason) != ps::input_read::read) return false;
   // A file made on a system that marks the end of text with ^Z ends with one.
   if (!text.empty() && text.back() == '\x1A') text.pop_back();
   return true;

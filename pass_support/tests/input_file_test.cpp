@@ -45,8 +45,7 @@ TEST(ReadInputFile, RefusesWhatIsNotARegularFileWithoutWaiting) {
       {dir.path().string(), "'" + dir.path().string() + "' is a directory", "Is a directory"},
       {"/dev/zero", "'/dev/zero' is not a regular file", "not a regular file"},
       {fifo, "'" + fifo + "' is not a regular file", "not a regular file"},
-      {missing, "cannot open '" + missing + "': No such file or directory", "No such file or directory",
-       input_read::cannot_open},
+      {missing, "cannot open '" + missing + "': No such file or directory", "", input_read::cannot_open},
       {"/proc/self/mem", "cannot read '/proc/self/mem': Input/output error", "Input/output error"},
       {big, "'" + big + "' is longer than 4 bytes", "longer than 4 bytes", input_read::too_long},
   };
