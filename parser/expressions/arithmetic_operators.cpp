@@ -22,7 +22,6 @@ bool struct_typed(const operand_view& v) { return (v.vw_struct_flags & struct_fl
 bool near_kind(const operand_view& v) {
   return (v.vw_place_flags & place_flag::banked) == 0 && (v.vw_place_flags & place_flag::internal) != 0;
 }
-bool is_unsigned(const operand_view& v) { return (v.vw_kind & kind::is_unsigned) != 0; }
 
 void load_both(Parser& p) {
   load_right_operand(p);
@@ -115,14 +114,11 @@ int unary_handler(Parser& p, std::uint16_t word, std::uint16_t in_place_word, in
 
 }  // namespace
 
-int operands_signed(Parser& p) {
-  load_both(p);
-  return is_unsigned(p.expr.left_view) || is_unsigned(p.expr.right_view) ? 0 : 1;
-}
-
-int handle_mult(Parser& p) { return emit_operation(p, operands_signed(p) != 0 ? oper::mult : oper::uns_mult, 0, 0, 1); }
-int handle_div(Parser& p) { return emit_operation(p, operands_signed(p) != 0 ? oper::div : oper::uns_div, 0, 0, 1); }
-int handle_mod(Parser& p) { return emit_operation(p, operands_signed(p) != 0 ? oper::mod : oper::uns_mod, 0, 0, 0); }
+// Multiply, divide, remainder and the right shift name their signed form; the operation's
+// usual conversions choose the unsigned one where they make it unsigned.
+int handle_mult(Parser& p) { return emit_operation(p, oper::mult, 0, 0, 1); }
+int handle_div(Parser& p) { return emit_operation(p, oper::div, 0, 0, 1); }
+int handle_mod(Parser& p) { return emit_operation(p, oper::mod, 0, 0, 0); }
 
 int handle_add(Parser& p) {
   ExpressionState& x = p.expr;
@@ -156,11 +152,7 @@ int handle_sub(Parser& p) {
   return emit_operation(p, oper::sub, 1, 1, 1);
 }
 
-int handle_shift_right(Parser& p) {
-  load_both(p);
-  const bool either_unsigned = is_unsigned(p.expr.left_view) || is_unsigned(p.expr.right_view);
-  return emit_operation(p, either_unsigned ? oper::u_sr : oper::s_sr, 0, 0, 0);
-}
+int handle_shift_right(Parser& p) { return emit_operation(p, oper::s_sr, 0, 0, 0); }
 
 int handle_shift_left(Parser& p) { return emit_operation(p, oper::sl, 0, 0, 0); }
 int handle_bit_and(Parser& p) { return emit_operation(p, oper::bit_and, 0, 0, 0); }

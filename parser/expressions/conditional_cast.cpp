@@ -337,10 +337,13 @@ int handle_cast(Parser& p) {
 
   const bool acc = in_oper1(v);
   bool temp = needs_temporary(p) != 0;
-  if (t.pointer_kind != 12 && t.pointer_kind != 13) {
+  // The value is converted as what it is (its operand record keeps its own sign); only the
+  // result takes the target's sign.
+  const auto take_target_sign = [&] {
+    if (t.pointer_kind == 12 || t.pointer_kind == 13) return;
     if (t.unsigned_mark) e.s.sy_kind |= kind::is_unsigned;
     else if (t.code != 4 && t.code != 5) e.s.sy_kind &= static_cast<std::uint8_t>(~kind::is_unsigned);
-  }
+  };
   const int own_code = code_of_class(v.vw_value_type);
 
   // The store of a converted value: into a temporary when one is needed, else left in __oper1.
@@ -408,6 +411,7 @@ int handle_cast(Parser& p) {
       e.s.sy_struct_flags &= static_cast<std::uint8_t>(~struct_flag::structure_typed);
     }
     const bool not_indexed = v.vw_dim_count != 0 && v.vw_dim_count == static_cast<std::uint8_t>(v.vw_dims_left);
+    take_target_sign();
     if (converted || temp) store(target, code_of_class(target));
     e.opnd_literal_type = target;
     e.s.sy_indirection = static_cast<std::uint8_t>(t.stars);
@@ -455,6 +459,7 @@ int handle_cast(Parser& p) {
     else primary(p, ld_oper1, v.vw_value_type == ps::class_banked_address ? type_banked_pointer : own_code);
     e.s.sy_value_type = e.s.sy_base_type = result_class;
   }
+  take_target_sign();
   e.s.sy_kind &= kind::array | kind::is_unsigned | kind::frame_local | kind::temporary;
   e.s.sy_struct_flags &= static_cast<std::uint8_t>(~(struct_flag::structure_typed | struct_flag::member |
                                                       struct_flag::structure_pointer));

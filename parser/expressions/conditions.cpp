@@ -182,20 +182,11 @@ int emit_compare_value(Parser& p, const comparison_codes& codes) {
   x.operation.unsigned_compare_flag = false;
   x.operation.float_compare_flag = false;
   const int status = emit_operation(p, oper::compare, 1, 1, 1);
-  int t = x.operation.last_result_type;
-  if (t == 4 || t == 5) t = 2;
+  // A truth value is an int 0 or 1, whatever the type of the comparison.
+  const int t = 2;
   second(p, pick(codes.set, x.operation), t);
-  std::uint8_t cls = ps::class_long;
-  if (t == 1) {
-    cls = ps::class_char;
-    alloc_temp_char(p);
-  } else if (t == 2) {
-    cls = ps::class_int;
-    alloc_temp_int(p);
-  } else {
-    t = 3;
-    alloc_temp_long(p);
-  }
+  const std::uint8_t cls = ps::class_int;
+  alloc_temp_int(p);
   operand_entry& e = left_entry(p);
   e = operand_entry{};
   e.s.sy_offset = x.temp_offset;
@@ -211,6 +202,7 @@ int emit_compare_value(Parser& p, const comparison_codes& codes) {
 
 int comparison(Parser& p, int r) {
   const comparison_codes& codes = comparisons[static_cast<std::size_t>(r - row::less)];
+  p.expr.operation.equality_compare = r == row::equal || r == row::not_equal;
   const place at = place_of(p, p.expr.current_node);
   if (!at.jumps) return emit_compare_value(p, codes);
   apply_nots(p, p.expr.current_node, at.owner);

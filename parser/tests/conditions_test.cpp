@@ -103,6 +103,8 @@ TEST(Conditions, JumpCodesAndTargets) {
       {"an unsigned order comparison jumps unsigned", "(u < a) x = 1;", 0x02, "0102 5F00 \"?BOL0\""},
       {"a pointer comparison jumps unsigned", "(p > p) x = 1;", 0x02, "0102 5D00 \"?BOL0\""},
       {"== is the same signed or not", "(u == a) x = 1;", 0x02, "0102 5B00 \"?BOL0\""},
+      {"a char ordered against 0 keeps its compare", "(ch < 0) x = 1;", 0x02, "4501 0111 6300 \"?BOL0\""},
+      {"a char equal to 0 is tested by its load", "(ch != 0) x = 1;", 0x02, "4601 4501 5A00 \"?BOL0\""},
       {"an early true exit of a for test goes to the body", "a < b || x < b;", 0x08, "0102 6000 \"?FLB0\""},
       {"!(a < b): the not is applied", "(!(a < b)) x = 1;", 0x02, "0102 6000 \"?BOL0\" BA00 BF00 5800 \"?PLC0\""},
       {"a negated and-chain acts as an or-chain", "(!(a < b && x < y)) y = 1;", 0x02,
@@ -125,9 +127,10 @@ TEST(Conditions, ComparisonValues) {
       {"an int comparison as a value", "x = a < b;",
        "4200 op \"_b\" op \"_a\" 4502 6902 4601 6802 4601 4502 4601 4501 0102 B9:B902 op \"+0\" 4501 7102 "
        "op \"+0\" op \"_x\" 4501 4501 6802 4601 7102 4501"},
-      {"a long comparison sets a long", "x = l < b;",
-       "4200 op \"_b\" op \"_l\" 4502 6902 9600 4601 6803 4601 4502 4601 4501 0103 B9:B903 op \"+0\" 4501 7103 "
-       "op \"+0\" op \"_x\" 4501 4501 6803 8D00 4601 7102 4501"},
+      // A truth value is an int, whatever the type compared.
+      {"a long comparison sets an int", "x = l < b;",
+       "4200 op \"_b\" op \"_l\" 4502 6902 9600 4601 6803 4601 4502 4601 4501 0103 B9:B902 op \"+0\" 4501 7102 "
+       "op \"+0\" op \"_x\" 4501 4501 6802 4601 7102 4501"},
       {"&& as a value ands two comparison values", "x = a && b;",
        "4200 op \"0\" op \"_a\" 4502 6B02 4601 6802 4601 4502 4601 4501 0102 B9:B402 op \"+0\" 4501 7102 "
        "op \"0\" op \"_b\" 4502 6B02 4601 6802 4601 4502 4601 4501 0102 B9:B402 op \"+2\" 4501 7102 "
