@@ -233,6 +233,36 @@ TEST(CallsAndCasts, ArgumentCountsAgainstPrototypes) {
   }
 }
 
+// The literal texts stored into _x, in order.
+std::string stored_sizes(const std::string& listing) {
+  std::string sizes, previous;
+  std::size_t at = 0;
+  for (std::size_t end; (end = listing.find('\n', at)) != std::string::npos; at = end + 1) {
+    const std::string line = listing.substr(at, end - at);
+    if (line.rfind("operand \"_x\"", 0) == 0 && previous.rfind("operand \"", 0) == 0) {
+      const std::size_t q = previous.find('"', 9);
+      sizes += (sizes.empty() ? "" : " ") + previous.substr(9, q - 9);
+    }
+    previous = line;
+  }
+  return sizes;
+}
+
+// sizeof counts the dimensions left to index, takes an array parameter as the pointer it is,
+// and the object a structure pointer points to as the structure.
+TEST(CallsAndCasts, SizeofOfElementsRowsParametersAndStructures) {
+  const FileRun r = compile(
+      "struct s { int a; long b; char c; };\nstruct s sv, *sp, sa[3];\nlong la[5];\nint m[3][4];\nchar *pa[4];\n"
+      "int x;\n"
+      "int f(q, r)\nint q[10];\nint r[3][4];\n{\n  x = sizeof(q);\n  x = sizeof(q[0]);\n  x = sizeof(r);\n"
+      "  x = sizeof(r[1]);\n  return 0;\n}\n"
+      "main()\n{\n  x = sizeof(*sp);\n  x = sizeof(sp);\n  x = sizeof(sp->b);\n  x = sizeof(la);\n  x = sizeof(la[0]);\n"
+      "  x = sizeof(m);\n  x = sizeof(m[1]);\n  x = sizeof(m[1][2]);\n  x = sizeof(pa);\n  x = sizeof(pa[1]);\n"
+      "  x = sizeof(*pa[1]);\n  x = sizeof(sa);\n  x = sizeof(sa[1]);\n}\n");
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(stored_sizes(r.listing), "2 2 2 8 7 2 4 20 4 24 8 2 8 2 1 21 7") << r.listing;
+}
+
 // An initial value that begins with sizeof is translated by the expression parser; the element
 // ends at its ','.
 TEST(CallsAndCasts, SizeofInInitialValues) {

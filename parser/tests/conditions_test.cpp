@@ -155,6 +155,17 @@ TEST(Conditions, SizeofGivesALiteral) {
       {"sizeof of a pointer", "x = sizeof p;", "4200 op \"2\" op \"_x\" 4501 4501 4601 4501 7302 4601 4501"},
       {"sizeof of a long variable", "x = sizeof(l) * 2;", "4200 op \"8\" op \"_x\" 4501 4501 4601 4501 7302 4601 4501"},
       {"sizeof of sizeof", "x = sizeof(sizeof(long));", "4200 op \"1\" op \"_x\" 4501 4501 4601 4501 7302 4601 4501"},
+      // Only the dimensions left to index count: an element, a row.
+      {"sizeof of an element", "x = sizeof(la[1]);", "4200 op \"4\" op \"_x\" 4501 4501 4601 4501 7302 4601 4501"},
+      {"sizeof of a row", "x = sizeof(big[1]);", "4200 op \"300\" op \"_x\" 4501 4501 4601 4501 7302 4601 4501"},
+      {"sizeof of an element of a row", "x = sizeof(big[1][2]);",
+       "4200 op \"1\" op \"_x\" 4501 4501 4601 4501 7302 4601 4501"},
+      // The operand of sizeof is not evaluated, and the literal is not a value in __oper1.
+      {"sizeof in a product", "x = a * sizeof(la[0]);",
+       "4200 op \"4\" op \"_a\" 4502 6B02 4601 6802 4601 4502 4601 4501 0802 op \"_a\" op \"_x\" 4501 4501 4601 7102 4501"},
+      {"a value in __oper1 survives a sizeof beside it", "x = (a + b) * sizeof(la[0]);",
+       "4200 op \"_b\" op \"_a\" 4502 4601 6802 4601 4502 4601 4501 0222 op \"4\" op \"_a\" 4502 4601 7502 4501 4601 4501 "
+       "6A02 4601 4601 4502 0802 op \"_a\" op \"_x\" 4501 4501 4601 7102 4501"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
