@@ -324,6 +324,17 @@ void reg_transfer_6a(PassState& s, WindowSlot& slot, std::uint8_t t) {
   }
 }
 
+// A variable stepped in memory (inc, dec): __oper1 is used for the step; an accumulator that
+// held the variable's old value holds it no more, and a long, float or double steps through
+// run-time routines.
+void changed_in_place(PassState& s, std::uint8_t t) {
+  s.oper1.known = false;
+  if (!s.opt_active) return;
+  const Operand* cur = operand_numbered(s, s.operand_number);
+  const bool wide = t == formats::type_long || t == formats::type_float || t == formats::type_double;
+  if (cur == nullptr || wide || same_operand(*cur, s.oper2.desc)) s.oper2.known = false;
+}
+
 // A load that leaves __oper1 holding something the optimiser does not follow.
 void opaque_oper1_load(PassState& s, std::uint8_t t) {
   s.oper1.known = false;
@@ -411,8 +422,19 @@ void primary_record(PassState& s, std::uint8_t code, WindowSlot& slot, SlotRef s
     case record_code("dec_oper2"):
       s.oper2.known = false;
       return;
+    case record_code("inc"):
+    case record_code("dec"):
+      changed_in_place(s, t);
+      return;
     case record_code("inc_oper1_ind"):
+    case record_code("dec_oper1_ind"):
+      // The object __oper1 points to changes: __oper2 may hold its value.
       forget_oper1_by(s, t, ps::state().inc1_ind_keeps_oper1());
+      s.oper2.known = false;
+      return;
+    case record_code("inc_oper2_ind"):
+    case record_code("dec_oper2_ind"):
+      forget_both(s);
       return;
     case record_code("dec_oper1"):
       forget_oper1_by(s, t, ps::state().dec1_keeps_oper1());
@@ -454,6 +476,12 @@ void second_set_record(PassState& s, std::uint8_t code, WindowSlot& slot, std::u
       between(code, record_code("reg_int_oper1_to_char"), record_code("reg_float_oper1_to_double")) ||
       code == record_code("extract_field_a0") ||
       between(code, record_code("extract_field_a2"), record_code("field_reserved_a3"));
+  // A step through a register pointer changes an object in memory that either accumulator
+  // may hold.
+  if (code == record_code("reg_inc_ind") || code == record_code("reg_dec_ind")) {
+    forget_both(s);
+    return;
+  }
   const bool forgets_oper2 =
       code == record_code("reg_transfer_6c") || code == record_code("reg_transfer_75") ||
       between(code, record_code("reg_int_oper2_to_char"), record_code("reg_float_oper2_to_double")) ||
@@ -470,7 +498,8 @@ void second_set_record(PassState& s, std::uint8_t code, WindowSlot& slot, std::u
 }
 
 void third_set_record(PassState& s, std::uint8_t code, std::uint8_t t) {
-  if (code == record_code("st_oper1_low_byte")) {
+  if (code == record_code("st_oper1_low_byte") || code == record_code("banked_ptr_inc") ||
+      code == record_code("banked_ptr_dec")) {
     forget_both(s);
   } else {
     opaque_oper1_load(s, t);  // the element loads and addresses

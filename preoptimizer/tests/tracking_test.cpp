@@ -165,6 +165,43 @@ TEST(Tracking, LoadsStoresMovesAndFolds) {
   }
 }
 
+// A step of an object in memory: an accumulator that held the object's value holds it no
+// more, so the next load of that object stays (and is not turned into a move).
+TEST(Tracking, StepsInMemoryForgetTheValuesTheyChange) {
+  const std::string x_in_oper2 = start + X + "dec_operand_number mod=1\nld_oper2 mod=2\n";
+  const std::string x_in_oper1 = start + X + "dec_operand_number mod=1\nld_oper1 mod=2\n";
+  struct Step {
+    const char* name;
+    std::string par;  // unchanged by the pass
+  };
+  const Step cases[] = {
+      {"inc of the variable oper2 holds", x_in_oper2 + "inc mod=2\nld_oper2 mod=2\n" + end},
+      {"dec of the variable oper2 holds", x_in_oper2 + "dec mod=2\nld_oper2 mod=2\n" + end},
+      {"inc of a long variable", start + X + "dec_operand_number mod=1\nld_oper2 mod=2\ninc_operand_number mod=1\n" + Y +
+                                     "dec_operand_number mod=1\ninc mod=3\ndec_operand_number mod=1\nld_oper2 mod=2\n" + end},
+      {"inc through oper1", x_in_oper2 + "inc_oper1_ind mod=2\nld_oper2 mod=2\n" + end},
+      {"dec through oper1", x_in_oper2 + "dec_oper1_ind mod=2\nld_oper2 mod=2\n" + end},
+      {"inc through oper2", x_in_oper1 + "inc_oper2_ind mod=2\nld_oper1 mod=2\n" + end},
+      {"dec through oper2", x_in_oper1 + "dec_oper2_ind mod=2\nld_oper1 mod=2\n" + end},
+      {"dec through oper2, oper2 reloaded", x_in_oper2 + "dec_oper2_ind mod=2\nld_oper2 mod=2\n" + end},
+      {"a banked pointer stepped through oper1", x_in_oper2 + "banked_ptr_inc\nld_oper2 mod=2\n" + end},
+      {"a step through a register pointer", x_in_oper2 + "reg_inc_ind mod=2\nld_oper2 mod=2\n" + end},
+      {"oper2's value is not moved into oper1 after a step", x_in_oper2 + "inc mod=2\nld_oper1 mod=2\n" + end},
+  };
+  for (const Step& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto run = run_pass(par(c.par));
+    EXPECT_EQ(run.messages, "");
+    EXPECT_TRUE(same_p1(run.out, p1(c.par)));
+  }
+  // A step of another variable leaves oper2's value known: its second load goes.
+  const std::string other = start + X + Y +
+                            "dec_operand_number mod=2\nld_oper2 mod=2\ninc_operand_number mod=1\ninc mod=2\n"
+                            "dec_operand_number mod=1\n";
+  auto run = run_pass(par(other + "ld_oper2 mod=2\n" + end));
+  EXPECT_TRUE(same_p1(run.out, p1(other + end)));
+}
+
 // Floating-point loads into oper2 leave oper1 alone once the file says it has floating point.
 TEST(Tracking, FloatingPointRecordChangesTheLoadRules) {
   const std::string a = "operand \"_a\" sy_value_type=8 sy_base_type=8\n";
