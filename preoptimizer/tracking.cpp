@@ -66,6 +66,13 @@ bool load_keeps_oper1(std::uint8_t t, const Operand& cur) {
   return ps::state().ld2_keeps_oper1()[place_of(cur)][static_cast<std::size_t>(rule_type(t))] != 0;
 }
 
+// The variant nibble of a move that replaces a load: a banked pointer moves with its bank
+// byte (0xE0), as the parser's own moves of banked operands do.
+std::uint8_t banked_pointer_move(const Operand& moved, std::uint8_t t) {
+  const bool pointer = t == formats::type_pointer || t == formats::type_banked_pointer;
+  return pointer && is_banked(moved) ? 0xE0 : 0;
+}
+
 void ld_oper1(PassState& s, WindowSlot& slot, SlotRef self, std::uint8_t t) {
   if (s.opt_active) {
     Operand* cur = operand_numbered(s, s.operand_number);
@@ -78,7 +85,8 @@ void ld_oper1(PassState& s, WindowSlot& slot, SlotRef self, std::uint8_t t) {
       } else if (s.oper2.known && same_operand(*cur, s.oper2.desc)) {
         const bool page_zero =
             is_page_zero(s.oper2.desc) || (s.internal_flag && is_frame(s.oper2.desc) && t != formats::type_pointer);
-        slot.word = word_of(record_code("move_oper2_oper1"), static_cast<std::uint8_t>((page_zero ? 0xF0 : 0) | t));
+        slot.word = word_of(record_code("move_oper2_oper1"),
+                            static_cast<std::uint8_t>((page_zero ? 0xF0 : banked_pointer_move(s.oper2.desc, t)) | t));
         if (is_temporary(s.oper2.desc) && !has_keep_bit(*cur)) {
           delete_store_of(s, s.oper2, s.oper2.desc);
           clear_temporary(s.oper2.desc);
@@ -120,6 +128,7 @@ void ld_oper2(PassState& s, WindowSlot& slot, SlotRef self, std::uint8_t t) {
                    is_banked(s.oper1.desc)) {
           const std::size_t entry = t >= formats::type_pointer ? 3 : static_cast<std::size_t>(t - formats::type_long);
           if (ps::state().move_keeps_oper1[entry] == 0) s.oper1.known = false;
+          high = banked_pointer_move(s.oper1.desc, t);
         }
         slot.word = word_of(record_code("move_oper1_oper2"), static_cast<std::uint8_t>(high | t));
         s.oper2.moved = true;

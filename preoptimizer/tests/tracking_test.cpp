@@ -14,7 +14,8 @@ using vccp1_test::run_pass;
 using vccp1_test::same_p1;
 
 // Operands: static int _x and _y, static char _c, page-zero int _z, frame char -2, frame int -6,
-// int temporaries -4 (with and without the keep bit) and -8, and the constant 5.
+// int temporaries -4 (with and without the keep bit) and -8, the constant 5, and a banked char
+// pointer _b.
 const std::string X = "operand \"_x\" sy_value_type=2 sy_base_type=2\n";
 const std::string Y = "operand \"_y\" sy_value_type=2 sy_base_type=2\n";
 const std::string C = "operand \"_c\" sy_value_type=1 sy_base_type=1\n";
@@ -26,6 +27,7 @@ const std::string T2 = "operand \"-8\" sy_kind=0x20 sy_value_type=2 sy_base_type
 const std::string K = "operand \"-4\" sy_kind=0x20 sy_value_type=2 sy_base_type=2 opnd_literal_flags=4\n";
 const std::string K_loaded = "operand \"-4\" sy_value_type=2 sy_base_type=2 opnd_literal_flags=4\n";
 const std::string five_char = "operand \"5\" sy_value_type=1\n";
+const std::string B = "operand \"_b\" sy_kind=0x40 sy_value_type=0x40 sy_base_type=1 sy_place_flags=0x10\n";
 const std::string five_int = "operand \"5\" sy_value_type=2\n";
 
 const std::string start = "reset_operand_number\n";
@@ -143,6 +145,16 @@ TEST(Tracking, LoadsStoresMovesAndFolds) {
            "dec_operand_number mod=2\nld_oper2 mod=2\ninc_operand_number mod=1\nld_oper2 mod=0x0a\n"
            "dec_operand_number mod=1\nld_oper2 mod=2\n" +
            end},
+      // A banked pointer is three bytes: a load turned into a move keeps the bank byte.
+      {"a banked pointer in oper2 moves to oper1 with its bank byte", false,
+       start + B + "dec_operand_number mod=1\nld_oper2 mod=7\nld_oper1 mod=7\n" + end,
+       start + B + "dec_operand_number mod=1\nld_oper2 mod=7\nmove_oper2_oper1 mod=0xe7\n" + end},
+      {"a banked pointer in oper1 moves to oper2 with its bank byte", false,
+       start + B + "dec_operand_number mod=1\nld_oper1 mod=7\nld_oper2 mod=7\n" + end,
+       start + B + "dec_operand_number mod=1\nld_oper1 mod=7\nmove_oper1_oper2 mod=0xe7\n" + end},
+      {"a three-byte pointer load moves with its bank byte", false,
+       start + B + "dec_operand_number mod=1\nld_oper1 mod=0xea\nld_oper2 mod=0xea\n" + end,
+       start + B + "dec_operand_number mod=1\nld_oper1 mod=0xea\nmove_oper1_oper2 mod=0xea\n" + end},
       {"optimize_off stops the optimiser until optimize_on and the next statement", false,
        start + X +
            "dec_operand_number mod=1\noptimize_off\nld_oper1 mod=2\nld_oper1 mod=2\noptimize_on\n"
