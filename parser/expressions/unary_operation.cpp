@@ -144,7 +144,8 @@ int unary_operation(Parser& p, std::uint16_t word, int pointer_flag, int /*unuse
   }
 
   // A logical not gives an int 0 or 1: a char or long operand's result is converted.
-  const bool truth = word == unary::zero_or_one && (k == 1 || k == 3);
+  const bool logical = word == unary::zero_or_one && k >= 1 && k <= 3;
+  const bool truth = logical && k != 2;
   const int rk = truth ? 2 : k;
 
   // Where the result goes.
@@ -165,7 +166,7 @@ int unary_operation(Parser& p, std::uint16_t word, int pointer_flag, int /*unuse
 
   // The entry becomes the result.
   e.s.sy_offset = t ? x.temp_offset : 0;
-  e.s.sy_kind = static_cast<std::uint8_t>((t ? kind::temporary : 0) | (truth ? 0 : (v.vw_kind & kind::is_unsigned)) |
+  e.s.sy_kind = static_cast<std::uint8_t>((t ? kind::temporary : 0) | (logical ? 0 : (v.vw_kind & kind::is_unsigned)) |
                                           (x.register_form_flag ? kind::register_variable : 0));
   e.s.sy_struct_flags = v.vw_struct_flags;
   if ((v.vw_struct_flags & struct_flag::structure_typed) != 0) {

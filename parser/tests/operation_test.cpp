@@ -171,6 +171,67 @@ TEST(Operation, ComparisonRecordsAndFlags) {
   }
 }
 
+// Multiply, divide, remainder and the right shift take their unsigned form only when the usual
+// arithmetic conversions make the operation unsigned; a right shift asks its left operand alone.
+TEST(Operation, SignedAndUnsignedFormsFollowTheUsualConversions) {
+  struct Form {
+    const char* text;
+    const char* record;  // the operation record
+  };
+  const Form cases[] = {
+      {"x = a / uc;", "0E02"},  {"x = uc / a;", "0E02"},  {"x = u / a;", "1102"},   {"x = a % u;", "1702"},
+      {"x = a * uc;", "0802"},  {"x = uc / uc;", "1101"}, {"x = c / uc;", "0E02"},  {"x = c / c;", "0E01"},
+      {"l = l / u;", "0E03"},   {"l = ul / a;", "1103"},  {"l = l % ul;", "1703"},  {"x = a >> u;", "2602"},
+      {"x = u >> a;", "2902"},  {"x = uc >> c;", "2602"}, {"l = ul >> a;", "2903"}, {"l = l >> u;", "2603"},
+  };
+  for (const Form& c : cases) {
+    SCOPED_TRACE(c.text);
+    Tree t(c.text);
+    const std::string r = t.walk(t.on->expr.node(t.on->expr.tree_root).right);
+    EXPECT_EQ(r.substr(r.size() - 4), c.record) << r;
+    EXPECT_EQ(t.on.out, "");
+  }
+}
+
+// A conversion is written at the number of the operand it converts, whose sign it reads: when
+// the left value is in __oper1 and the operands are exchanged (+), the right one is then in
+// __oper1 and converted at its own number (no inc_operand_number before it); when the right
+// value is in __oper1 (-), it moves to __oper2 and is converted there, at its own number.
+TEST(Operation, ConversionsAreWrittenAtTheirOperand) {
+  const Case cases[] = {
+      {"exchanged", "l = u + (l + l);",
+       "op \"_l\" op \"_l\" 4502 6903 4601 6803 4601 4502 4601 4501 0203 "
+       "op \"_u\" op \"_l\" 4502 4601 7503 4501 4601 4501 6802 4601 4601 4502 9500 0203"},
+      {"moved to __oper2", "l = l - (u | u);",
+       "op \"_u\" op \"_u\" 4502 4601 6802 4601 4502 4601 4501 1D22 "
+       "op \"_u\" op \"_l\" 4502 4601 7502 4501 9600 4601 6803 4601 4502 4601 4501 0503"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Tree t(c.text);
+    EXPECT_EQ(t.walk(t.on->expr.node(t.on->expr.tree_root).right), c.records);
+    EXPECT_EQ(t.on.out, "");
+  }
+}
+
+// A logical not is an int 0 or 1: a char or long result is converted, and it is never unsigned.
+TEST(Operation, LogicalNotGivesAnInt) {
+  const Case cases[] = {
+      {"of a long", "x = !l;", "op \"_l\" 4501 6803 3203 8D00"},
+      {"of a char", "x = !c;", "op \"_c\" 4501 6801 3201 8B00"},
+      {"of an unsigned int", "x = !u;", "op \"_u\" 4501 6802 3202"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Tree t(c.text);
+    const std::int32_t n = t.on->expr.node(t.on->expr.tree_root).right;
+    EXPECT_EQ(t.walk(n), c.records);
+    const vccpa::operand_entry& e = t.on->expr.entry(t.on->expr.node(n).operand_no);
+    EXPECT_EQ(e.s.sy_value_type, ps::class_int);
+    EXPECT_EQ(e.s.sy_kind & vccpa::kind::is_unsigned, 0);
+  }
+}
+
 TEST(Operation, RecordsAreWrittenBesideTheirErrors) {
   const Case cases[] = {
       {"a pointer multiplied", "x = p * 2;",
@@ -219,6 +280,10 @@ TEST(Operation, UnaryOperatorsFoldLiterals) {
       {"x = !(1.5);", vccpa::row::logical_not, "0h"},
       {"x = !(0.0);", vccpa::row::logical_not, "1h"},
       {"x = ~(1.5);", vccpa::row::complement, "1.5", "t.c : Line #     1 : Illegal Floating Point Operation\n"},
+      // An unsigned int stays one, modulo 65536; a truth value is 0 or 1 whatever the operand.
+      {"l = -(0x1234);", vccpa::row::negate, "60876"},
+      {"l = ~(0x1234);", vccpa::row::complement, "60875"},
+      {"l = !(0x1234);", vccpa::row::logical_not, "0h"},
   };
   for (const Fold& c : cases) {
     SCOPED_TRACE(c.text);
