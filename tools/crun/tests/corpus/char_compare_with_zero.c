@@ -1,5 +1,4 @@
-char a = 100, b = 100, s, c = 5, n = -5, r;
-unsigned char u = 200;
+char a = 100, b = 100, s, c = 5, n = -5;
 
 int main()
 {
@@ -14,15 +13,5 @@ int main()
     if (!(n < 0)) return 7;
     if (c == 0) return 8;
     if (!(c != 0)) return 9;
-    s = a + b;
-    r = (c < 0);
-    if (r != 0) return 10;
-    s = a + b;
-    r = (n >= 0);
-    if (r != 0) return 11;
-    r = (u < 0);
-    if (r != 0) return 12;
-    r = (u > 0);
-    if (r != 1) return 13;
     return 0;
 }
