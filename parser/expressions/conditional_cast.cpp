@@ -4,6 +4,7 @@
 #include "parser/expressions/conditional_cast.h"
 
 #include "parser/expressions/control_operands.h"
+#include "parser/expressions/integer_types.h"
 #include "parser/expressions/operands.h"
 #include "parser/expressions/result_placement.h"
 #include "parser/statements/label_state.h"
@@ -193,8 +194,17 @@ int handle_colon(Parser& p) {
   };
   const int left_type = type_of(r);
   int right_type = type_of(f);
-  const int result_type = (left_type == type_pointer || right_type == type_pointer) ? far_pointer
-                                                                                    : usual_type(left_type, right_type);
+  int result_type = (left_type == type_pointer || right_type == type_pointer) ? far_pointer
+                                                                              : usual_type(left_type, right_type);
+  // Two integer values meet by the usual arithmetic conversions of the operations.
+  bool result_unsigned = is_unsigned(r) || is_unsigned(f);
+  const bool integers = left_type >= 1 && left_type <= 3 && right_type >= 1 && right_type <= 3 &&
+                        !is_struct_typed(r) && !is_struct_typed(f);
+  if (integers) {
+    const integer_operation op = usual_integer_conversion(integer_operand_of(r, false), integer_operand_of(f, false), false);
+    result_type = op.type;
+    result_unsigned = op.is_unsigned;
+  }
 
   // The true value, saved or still in __oper1, converted at "?TER".
   labelled(p, label, "?TER", n);
@@ -278,7 +288,7 @@ int handle_colon(Parser& p) {
     re.s.sy_struct_flags = struct_flag::structure_typed;
     cls = far_kind().element_address_class;
   }
-  if (is_unsigned(r) || is_unsigned(f)) re.s.sy_kind |= kind::is_unsigned;
+  if (result_unsigned) re.s.sy_kind |= kind::is_unsigned;
   const operand_view* pointer = is_pointer(r) ? &r : is_pointer(f) ? &f : nullptr;
   if (pointer != nullptr) {
     re.s.sy_value_type = pointer->vw_value_type;

@@ -64,6 +64,28 @@ TEST(Conditions, ConditionalOperatorLabelsAndConversions) {
   }
 }
 
+// The two values of a '?' meet by the usual arithmetic conversions: an unsigned int and a long
+// give a signed long, so the comparison after it is signed (set_if_lt B9, not the unsigned B5);
+// a char and an unsigned int give an unsigned int.
+TEST(Conditions, ConditionalOperatorValuesMeetByTheUsualConversions) {
+  const struct {
+    const char* what;
+    const char* text;
+    const char* piece;
+  } cases[] = {
+      {"unsigned int and long", "x = (a ? u : l) < b;", "0103 B9:B902"},
+      {"char and unsigned int", "x = (a ? ch : u) < b;", "0102 B9:B502"},
+      {"char and int", "x = (a ? ch : b) < b;", "0102 B9:B902"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    NamedExpression e(c.text, names());
+    const std::string records = e.run();
+    EXPECT_NE(records.find(c.piece), std::string::npos) << records;
+    EXPECT_EQ(e.on.out, "");
+  }
+}
+
 // The true exits of the condition of a '?' come before the true value's records; a statement's
 // own true exit keeps its number apart from the '?' inside it.
 TEST(Conditions, TrueExitsOfConditionalOperators) {
