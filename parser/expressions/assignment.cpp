@@ -195,10 +195,8 @@ int assign_operator(Parser& p) {
     ve.s.sy_indirection = 1;
     value.vw_indirection = 1;
   }
-  if ((target.vw_kind & kind::is_unsigned) != 0) {
-    ve.s.sy_kind |= kind::is_unsigned;
-    value.vw_kind |= kind::is_unsigned;
-  }
+  // The value is widened by its own sign, whatever the target's (an unsigned int from a
+  // signed char -1 is 65535, an unsigned long from an int -1 is 0FFFFFFFFh).
   if (is_tag(target)) report(p.diag, msg::structure_definition_not_structure, {te.s.name()});
 
   // An integer literal 0 is the null pointer constant, valid for any pointer.

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "parser/expressions/integer_types.h"
 #include "parser/expressions/operands.h"
 #include "parser/expressions/operation.h"
 #include "parser/frame/parser.h"
@@ -138,13 +139,30 @@ bool fold_constant_operation(Parser& p, std::uint16_t word, operand_entry& left,
       return false;
     }
   } else {
+    // The usual conversions of the two literals choose the signed or unsigned operation and
+    // the sign of the result; an unsigned int result is kept modulo 65536, so that it keeps
+    // its value when it is widened later.
+    const integer_operation op = usual_integer_conversion(integer_operand_of(left), integer_operand_of(right), is_shift(word));
     std::uint32_t v = 0;
-    const auto a = static_cast<std::uint32_t>(literal_value(left.text_view()));
-    const auto b = static_cast<std::uint32_t>(literal_value(right.text_view()));
-    const bool left_unsigned = (left.s.sy_kind & kind::is_unsigned) != 0;
-    if (!fold_integers(p, word, a, b, left_unsigned, v)) return false;
-    std::snprintf(text, sizeof text, "%ld", static_cast<long>(static_cast<std::int32_t>(v)));
-    result_class = std::max(result_class, class_holding(v, left_unsigned));
+    auto a = static_cast<std::uint32_t>(literal_value(left.text_view()));
+    auto b = static_cast<std::uint32_t>(literal_value(right.text_view()));
+    if (op.is_unsigned && op.type == 2) {
+      a &= 0xFFFFu;
+      b &= 0xFFFFu;
+    }
+    if (!fold_integers(p, signed_form(word, op.is_unsigned), a, b, op.is_unsigned, v)) return false;
+    if (op.is_unsigned && op.type == 2) {
+      v &= 0xFFFFu;
+      std::snprintf(text, sizeof text, "%lu", static_cast<unsigned long>(v));
+    } else {
+      std::snprintf(text, sizeof text, "%ld", static_cast<long>(static_cast<std::int32_t>(v)));
+    }
+    left.set_text(text);
+    // The operation's type, or a wider one when the folded value needs it (2 * 100 is an int).
+    left.opnd_literal_type = std::max({result_class, class_of_type_code(op.type), class_holding(v, op.is_unsigned)});
+    if (op.is_unsigned) left.s.sy_kind |= kind::is_unsigned;
+    else left.s.sy_kind &= static_cast<std::uint8_t>(~kind::is_unsigned);
+    return true;
   }
   left.set_text(text);
   left.opnd_literal_type = result_class;

@@ -141,6 +141,56 @@ TEST(ConstantFolding, LiteralFormsAndResultTypes) {
   }
 }
 
+// Two integer literals fold as the same operation does at run time: the usual arithmetic
+// conversions choose the sign (a hexadecimal literal from 100h to 0FFFFh is an unsigned int,
+// one up to 0FFh an unsigned char that is promoted), and an unsigned int result keeps its
+// mark and its value modulo 65536, so that it widens right later.
+TEST(ConstantFolding, SignOfTheResultFollowsTheUsualConversions) {
+  struct Case {
+    const char* what;
+    std::uint16_t word;
+    vccpa::operand_entry left, right;
+    const char* text;
+    std::uint8_t cls;
+    bool is_unsigned;
+  };
+  const Case cases[] = {
+      {"signed minus unsigned int", oper::sub, literal("1", ps::class_char), literal("4660", ps::class_int, true), "60877",
+       ps::class_int, true},
+      {"signed divided by unsigned int", oper::div, literal("-2", ps::class_char), literal("256", ps::class_int, true), "255",
+       ps::class_int, true},
+      {"an unsigned int halved", oper::div, literal("65535", ps::class_int, true), literal("2", ps::class_char), "32767",
+       ps::class_int, true},
+      {"an unsigned int shifted right", oper::s_sr, literal("32768", ps::class_int, true), literal("4", ps::class_char), "2048",
+       ps::class_int, true},
+      {"a shift takes the left operand's sign", oper::s_sr, literal("-16", ps::class_char), literal("2", ps::class_int, true),
+       "-4", ps::class_int, false},
+      {"an unsigned char literal is promoted", oper::div, literal("-10", ps::class_char), literal("2", ps::class_char, true),
+       "-5", ps::class_char, false},
+      {"a signed and an unsigned char meet as ints", oper::sub, literal("-1", ps::class_char),
+       literal("200", ps::class_char, true), "-201", ps::class_int, false},
+      {"two unsigned chars take the type their sum needs", oper::add, literal("128", ps::class_char, true),
+       literal("144", ps::class_char, true), "272", ps::class_int, true},
+      {"two unsigned chars whose sum fits stay an unsigned char", oper::add, literal("100", ps::class_char, true),
+       literal("144", ps::class_char, true), "244", ps::class_char, true},
+      {"an unsigned int converts to long", oper::div, literal("-70000", ps::class_long), literal("65535", ps::class_int, true),
+       "-1", ps::class_long, false},
+      {"decimal literals are signed", oper::div, literal("-7", ps::class_char), literal("2", ps::class_char), "-3",
+       ps::class_char, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ParserOn on("");
+    on->diag.line_number = 1;
+    vccpa::operand_entry l = c.left;
+    EXPECT_TRUE(vccpa::fold_constant_operation(*on, c.word, l, c.right));
+    EXPECT_EQ(std::string(l.text_view()), c.text);
+    EXPECT_EQ(l.opnd_literal_type, c.cls);
+    EXPECT_EQ((l.s.sy_kind & vccpa::kind::is_unsigned) != 0, c.is_unsigned);
+    EXPECT_EQ(on.out, "");
+  }
+}
+
 TEST(ConstantFolding, ErrorsLeaveTheLeftLiteral) {
   const std::string zero = "t.c : Line #     1 : Attempted Division by 0\n";
   const std::string floating = "t.c : Line #     1 : Illegal Floating Point Operation\n";
