@@ -7,6 +7,7 @@
 #include <string>
 
 #include "parser/declarations/symbol_table.h"
+#include "parser/expressions/element_access.h"
 #include "parser/expressions/operands.h"
 #include "parser/expressions/result_placement.h"
 #include "parser/frame/parser.h"
@@ -153,6 +154,50 @@ void mark_assigned(Parser& p, operand_entry& e) {
 // A pointer temporary for an address result: false when none could be had.
 bool alloc_pointer_temp(Parser& p, const operand_view& v) {
   return banked(v) ? alloc_temp_banked_pointer(p) : alloc_temp_far_pointer(p);
+}
+
+// The value of an assignment inside a larger expression: what was stored, typed by the target.
+// A variable target describes it already (it is read again); a target written through
+// __oper2 is replaced by the literal stored, or by the value the store left in __oper1, kept in
+// a temporary when another subtree is evaluated before the value is used.
+void leave_stored_value(Parser& p, operand_entry& te, const operand_entry& ve, const operand_view& target, int j,
+                        bool literal) {
+  ExpressionState& x = p.expr;
+  const bool bit_field = (target.vw_struct_flags & struct_flag::bit_field) != 0;
+  const bool is_unsigned = (target.vw_kind & kind::is_unsigned) != 0;
+  if (literal && target.vw_indirection == 0 && j >= 1 && j <= 3) {
+    std::int64_t v = literal_value(ve.text_view());
+    int width = j == 1 ? 8 : j == 2 ? 16 : 32;
+    if (bit_field && target.vw_field_width > 0 && target.vw_field_width < width) width = target.vw_field_width;
+    const std::uint64_t mask = (std::uint64_t{1} << width) - 1;
+    v = static_cast<std::int64_t>(static_cast<std::uint64_t>(v) & mask);
+    if (!is_unsigned && (v >> (width - 1)) != 0) v -= static_cast<std::int64_t>(mask) + 1;
+    // An unsigned long keeps the signed text of its 32 bits.
+    if (width == 32) v = static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
+    te = ve;
+    te.set_text(std::to_string(v));
+    te.opnd_literal_type = class_of_code(j);
+    te.s.sy_kind = static_cast<std::uint8_t>(is_unsigned ? kind::is_unsigned : 0);
+    return;
+  }
+  if (bit_field) return;
+  const bool pointer = target.vw_indirection > 0;
+  const bool temp = needs_temporary(p) != 0;
+  const std::uint8_t cls = pointer ? te.s.sy_value_type : te.s.sy_base_type;
+  const bool got = temp && (pointer ? alloc_pointer_temp(p, target) : access::alloc_temp_of_class(p, cls));
+  te.s.sy_offset = got ? x.temp_offset : 0;
+  te.s.sy_kind = static_cast<std::uint8_t>((got ? kind::temporary : 0) | (is_unsigned ? kind::is_unsigned : 0));
+  te.s.sy_value_type = cls;
+  te.s.sy_base_type = pointer ? te.s.sy_base_type : cls;
+  te.s.sy_struct_flags = static_cast<std::uint8_t>(te.s.sy_struct_flags & ~(struct_flag::member | struct_flag::bit_field));
+  te.s.sy_dim_count = 0;
+  te.opnd_dims_left = 0;
+  te.opnd_state = got ? 0 : opnd::in_oper1;
+  if (got) {
+    emit_operand_record(p, te);
+    dec(p);
+    primary(p, st_oper1, static_cast<std::uint8_t>(pointer ? type_pointer : j));
+  }
 }
 
 }  // namespace
@@ -319,6 +364,7 @@ int assign_operator(Parser& p) {
   const bool literal = is_literal(value);
   const bool reg_value = is_reg(value);
   const bool pointer_target = target.vw_indirection > 0 || through_pointer(target);
+  bool stored_through_oper2 = false;
   if (pointer_target && is_reg(target) && through_pointer(target)) {
     if (literal) {
       dec(p);
@@ -335,6 +381,7 @@ int assign_operator(Parser& p) {
   } else if (target.vw_indirection > 0 && is_reg(target)) {
     second(p, literal ? 0x6F : reg_value ? 0x73 : 0x76, tn);
   } else if (pointer_target && !is_reg(target) && (is_temporary(target) || address_in_acc)) {
+    stored_through_oper2 = true;
     if (reg_value) {
       second(p, 0x6E, tn);
     } else if (bit_field_target) {
@@ -384,6 +431,9 @@ int assign_operator(Parser& p) {
   }
   dec(p);
   mark_assigned(p, te);
+  if (stored_through_oper2 && !reg_value && x.node(x.current_node).parent != 0) {
+    leave_stored_value(p, te, ve, target, j, literal);
+  }
   return 0;
 }
 

@@ -63,6 +63,7 @@ TEST(MemoryAccessGolden, Files) {
       {"banked_increments", {}, 0},
       {"indirection", {}, 0},
       {"increment_errors", {}, 1},
+      {"chained_assignment", {}, 0},
   };
   const auto fixtures = testkit::source_path("parser/tests/fixtures/memory");
   for (const Golden& c : cases) {
