@@ -64,6 +64,7 @@ TEST(MemoryAccessGolden, Files) {
       {"indirection", {}, 0},
       {"increment_errors", {}, 1},
       {"chained_assignment", {}, 0},
+      {"in_place_through_pointer", {}, 0},
   };
   const auto fixtures = testkit::source_path("parser/tests/fixtures/memory");
   for (const Golden& c : cases) {
