@@ -99,6 +99,7 @@ TEST_F(vccpaStatements, RecordSequencesOfEachStatement) {
        "t.c : Line #     7 : Warning : 'a' Never Used in Function 'f'\nt.c : Errors : 0  Warnings : 4\n"},
       {"three_functions", {}, ""},
       {"local_and_arg", {}, ""},
+      {"structure_pointer_return", {}, ""},
   };
   const std::filesystem::path dir = testkit::source_path("parser/tests/fixtures/statements");
   for (const GoldenCase& c : cases) {
