@@ -703,7 +703,12 @@ int switch_operator(Parser& p) {
     report(p.diag, msg::illegal_switch_argument);
     return 0;
   }
-  const int s = code_of_class(far_kind().element_address_class);
+  // A long operand stays a long (its address in __oper2) and its switch compares 32 bits.
+  const bool long_operand =
+      v.vw_indirection == 0 && (is_literal(v) ? v.vw_literal_type
+                                              : through_pointer(v) ? v.vw_base_type : v.vw_value_type) == ps::class_long;
+  p.flow.switches.operand_long = long_operand;
+  const int s = long_operand ? code_of_class(ps::class_long) : code_of_class(far_kind().element_address_class);
   const int nibble = banked(v) ? 0xE0 : p.opt.internal_flag ? 0xF0 : 0;
   if (v.vw_indirection != 0 && !is_literal(v)) {
     if (is_reg(v)) second(p, reg_transfer_75, type_pointer);

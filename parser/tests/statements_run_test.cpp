@@ -82,6 +82,7 @@ TEST_F(vccpaStatements, RecordSequencesOfEachStatement) {
       {"else_if", {}, ""},
       {"switch", {}, ""},
       {"switch_no_default", {}, ""},
+      {"switch_long", {}, ""},
       {"break_continue", {}, ""},
       {"goto", {}, ""},
       {"else_after_braced_body", {}, ""},
