@@ -18,6 +18,9 @@ namespace {
 
 std::uint8_t u8(int v) { return static_cast<std::uint8_t>(v); }
 
+inline constexpr std::uint8_t insert_field_a4 = 0xA4;  // second set
+inline constexpr int type_int = 2;
+
 bool immediate_pointer_add_allowed() {
   return ps::state().oper2_allowed(ps::oper2_operator::add, ps::mode_immediate, ps::t_pointer) != 0;
 }
@@ -109,10 +112,12 @@ int member_handler(Parser& p, bool arrow) {
                               (M.vw_struct_flags & struct_flag::structure_pointer) != 0 && !sbanked && !mbanked &&
                               !reg_structure && (M.vw_kind & kind::function_pointer) == 0 &&
                               immediate_pointer_add_allowed();
+  // A step of a bit field: the field is read, stepped and inserted again.
+  const bool field_step = (pre || post) && !store_target && bit_field && !member_array && !sbanked && !reg_structure;
 
   // The temporary that parks the member's address until a postfix step.
   operand_entry parking{};
-  if (post && !structure_step) {
+  if (post && !structure_step && !field_step) {
     alloc_pointer_temp_of(p, skind);
     parking.s.sy_offset = x.temp_offset;
     parking.s.sy_kind = kind::temporary;
@@ -341,6 +346,65 @@ int member_handler(Parser& p, bool arrow) {
     if (member_pointer) t = arrow && mbanked && kind_values(kind_of::banked).element_address_class == ps::class_banked_address ? 10 : type_pointer;
     else if (!arrow && M.vw_value_type == ps::class_banked_address) t = 10;
     else t = type_code_of_class(M.vw_value_type);
+    if (field_step) {
+      // The unit's address is kept in a pointer temporary that is read more than once: its
+      // operand carries the in-place mark, which keeps the pre-optimizer from deleting its store.
+      const bool value_wanted = !(post && sh.grandparent == 0);
+      const std::uint8_t is_unsigned = M.vw_kind & kind::is_unsigned;
+      address(type_pointer);
+      operand_entry unit{};
+      alloc_pointer_temp_of(p, skind);
+      unit.s.sy_offset = x.temp_offset;
+      unit.s.sy_kind = u8(kind::temporary | is_unsigned);
+      unit.s.sy_value_type = kind_values(skind).pointer_class;
+      unit.opnd_literal_flags = literal_flag::in_place_left;
+      record(p, unit, false);
+      dec_n(p, 1);
+      primary(p, st_oper1, type_pointer);
+      auto extract = [&] {
+        emit_field_records(p, me);
+        second(p, extract_field_a0, 0);
+      };
+      extract();
+      operand_entry old_value{};
+      if (post && value_wanted) {
+        got = alloc_temp_int(p);
+        old_value.s.sy_offset = x.temp_offset;
+        old_value.s.sy_kind = u8(kind::temporary | is_unsigned);
+        old_value.s.sy_value_type = ps::class_int;
+        record(p, old_value, false);
+        dec_n(p, 1);
+        primary(p, st_oper1, type_int);
+      }
+      primary(p, decrement ? dec_oper1 : inc_oper1, type_int);
+      record(p, unit, false);
+      dec_n(p, 1);
+      primary(p, ld_oper2, type_pointer);
+      emit_field_records(p, me);
+      second(p, insert_field_a4, 0);
+      mark_evaluated();
+      if (!value_wanted) return 0;
+      if (pre) {
+        // The new value as the field holds it (cut to its width).
+        record(p, unit, false);
+        dec_n(p, 1);
+        primary(p, ld_oper1, type_pointer);
+        extract();
+        got = needs_temporary(p) != 0 && alloc_temp_int(p);
+      }
+      se = operand_entry{};
+      se.s.sy_offset = post ? old_value.s.sy_offset : got ? x.temp_offset : 0;
+      se.s.sy_kind = u8(is_unsigned | (post || got ? kind::temporary : 0));
+      se.s.sy_value_type = ps::class_int;
+      se.s.sy_base_type = ps::class_int;
+      se.opnd_state = post || got ? 0 : opnd::in_oper1;
+      if (pre && got) {
+        record(p, se, false);
+        dec_n(p, 1);
+        primary(p, st_oper1, type_int);
+      }
+      return 0;
+    }
     if (structure_step) {
       // The step is the structure's size: the pointer is read through the member's address,
       // the size added and the sum stored back; a postfix step keeps the old value first.

@@ -66,6 +66,7 @@ TEST(MemoryAccessGolden, Files) {
       {"chained_assignment", {}, 0},
       {"in_place_through_pointer", {}, 0},
       {"member_structure_pointer_steps", {}, 0},
+      {"member_bit_field_steps", {}, 0},
   };
   const auto fixtures = testkit::source_path("parser/tests/fixtures/memory");
   for (const Golden& c : cases) {

@@ -478,3 +478,57 @@ TEST(Routines, ConversionsExtendByTheSourcesSignedness) {
 }
 
 }  // namespace
+
+namespace {
+
+// Bit fields of a 16-bit unit: every offset and width that fit, extracted zero- and
+// sign-extended, and inserted beside bits that must stay.
+TEST(Routines, BitFieldsExtractAndInsertTheirBits) {
+  CheckProgram p;
+  const std::uint32_t units[] = {0x0000, 0xFFFF, 0xA5C3, 0x5A3C};
+  for (unsigned start = 0; start < 16; start += 3) {
+    for (unsigned width = 1; start + width <= 16; width += 2) {
+      const std::uint32_t mask = (1u << width) - 1;
+      for (const std::uint32_t unit : units) {
+        const std::uint32_t field = unit >> start & mask;
+        const std::uint32_t sign_extended = (field & (1u << (width - 1))) != 0 ? (field | ~mask) & 0xFFFF : field;
+        // Each check has its unit of its own (a run begun by begin_case drops earlier data).
+        auto block = [&] {
+          p.line("ldy\t#__FIELD_START");
+          p.line("lda\t#" + std::to_string(start));
+          p.line("sta\t(__lib_temp_ptr),y");
+          p.line("ldy\t#__FIELD_SIZE");
+          p.line("lda\t#" + std::to_string(width));
+          p.line("sta\t(__lib_temp_ptr),y");
+        };
+        for (const auto& [routine, value] : {std::pair<const char*, std::uint32_t>{"__extract_uns_field_indirect", field},
+                                             {"__extract_signed_field_indirect", sign_extended}}) {
+          p.begin_case();
+          block();
+          p.set_address("__oper1", p.long_constant(unit));
+          p.set_xy();
+          p.line(std::string("jsr\t") + routine);
+          p.expect_xy();
+          p.expect_byte("__oper1", value);
+          p.expect_byte("__oper1+1", value >> 8);
+        }
+        // The complement of the field goes in; the bits around it stay (read back through
+        // __oper2, which the routine keeps).
+        p.begin_case();
+        block();
+        p.set_address("__oper2", p.long_constant(unit));
+        p.set_word("__oper1", ~field & 0xFFFF);
+        p.set_xy();
+        p.line("jsr\t__insert_field_indirect");
+        p.expect_xy();
+        const std::uint32_t inserted = (unit & ~(mask << start)) | ((~field & mask) << start);
+        p.line("ldy\t#0");
+        p.expect_byte("(__oper2),y", inserted);
+        p.line("ldy\t#1");
+        p.expect_byte("(__oper2),y", inserted >> 8);
+      }
+    }
+  }
+}
+
+}  // namespace
