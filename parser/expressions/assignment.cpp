@@ -24,7 +24,8 @@ namespace {
 inline constexpr std::uint8_t ld_oper1 = 0x68, ld_oper2 = 0x69, ld_oper1_immed = 0x6A, ld_oper1_addr = 0x6E,
                               st_oper1 = 0x71, st_immed = 0x73, st_oper1_oper2_ind = 0x74, move_oper1_oper2 = 0x75;
 inline constexpr std::uint8_t char_oper1_to_int = 0x8B, reg_char_oper1_to_int = 0x7C, reg_transfer_74 = 0x74;
-inline constexpr std::uint8_t insert_field_a4 = 0xA4, field_reserved_a6 = 0xA6;
+inline constexpr std::uint8_t insert_field_a4 = 0xA4, field_reserved_a6 = 0xA6, extract_field_a0 = 0xA0;
+inline constexpr std::uint8_t st_oper2 = 0x72;
 inline constexpr std::uint8_t type_pointer = 7, type_banked_pointer = 10;
 
 void primary(Parser& p, std::uint8_t code, std::uint8_t modifier = 0) { emit_record(p.io, CodeSet::primary, code, modifier); }
@@ -161,7 +162,7 @@ bool alloc_pointer_temp(Parser& p, const operand_view& v) {
 // __oper2 is replaced by the literal stored, or by the value the store left in __oper1, kept in
 // a temporary when another subtree is evaluated before the value is used.
 void leave_stored_value(Parser& p, operand_entry& te, const operand_entry& ve, const operand_view& target, int j,
-                        bool literal) {
+                        bool literal, bool field_read_back) {
   ExpressionState& x = p.expr;
   const bool bit_field = (target.vw_struct_flags & struct_flag::bit_field) != 0;
   const bool is_unsigned = (target.vw_kind & kind::is_unsigned) != 0;
@@ -180,10 +181,12 @@ void leave_stored_value(Parser& p, operand_entry& te, const operand_entry& ve, c
     te.s.sy_kind = static_cast<std::uint8_t>(is_unsigned ? kind::is_unsigned : 0);
     return;
   }
-  if (bit_field) return;
+  if (bit_field && !field_read_back) return;
   const bool pointer = target.vw_indirection > 0;
   const bool temp = needs_temporary(p) != 0;
-  const std::uint8_t cls = pointer ? te.s.sy_value_type : te.s.sy_base_type;
+  // A field read back is an int in __oper1.
+  const std::uint8_t cls = bit_field ? ps::class_int : pointer ? te.s.sy_value_type : te.s.sy_base_type;
+  if (bit_field) j = 2;
   const bool got = temp && (pointer ? alloc_pointer_temp(p, target) : access::alloc_temp_of_class(p, cls));
   te.s.sy_offset = got ? x.temp_offset : 0;
   te.s.sy_kind = static_cast<std::uint8_t>((got ? kind::temporary : 0) | (is_unsigned ? kind::is_unsigned : 0));
@@ -365,6 +368,7 @@ int assign_operator(Parser& p) {
   const bool reg_value = is_reg(value);
   const bool pointer_target = target.vw_indirection > 0 || through_pointer(target);
   bool stored_through_oper2 = false;
+  bool field_read_back = false;
   if (pointer_target && is_reg(target) && through_pointer(target)) {
     if (literal) {
       dec(p);
@@ -390,8 +394,30 @@ int assign_operator(Parser& p) {
         primary(p, ld_oper1_immed, cs.size_constant_type);
         inc(p);
       }
+      // A value used further is the field as stored (cut to its width): the unit's address is
+      // kept to read the field back.
+      operand_entry unit{};
+      const bool read_back = !literal && !banked(target) && x.node(x.current_node).parent != 0 &&
+                             alloc_temp_far_pointer(p);
+      if (read_back) {
+        unit.s.sy_offset = x.temp_offset;
+        unit.s.sy_kind = static_cast<std::uint8_t>(kind::temporary | (target.vw_kind & kind::is_unsigned));
+        unit.s.sy_value_type = cs.pointer_kinds[ps::pk_far].pointer_class;
+        unit.opnd_literal_flags = literal_flag::in_place_left;
+        emit_operand_record(p, unit);
+        dec(p);
+        primary(p, st_oper2, type_pointer);
+      }
       emit_field_records(p, te);
       second(p, insert_field_a4);
+      if (read_back) {
+        emit_operand_record(p, unit);
+        dec(p);
+        primary(p, ld_oper1, type_pointer);
+        emit_field_records(p, te);
+        second(p, extract_field_a0);
+        field_read_back = true;
+      }
     } else if (literal) {
       dec(p);
       primary(p, ld_oper1_immed, t);
@@ -432,7 +458,7 @@ int assign_operator(Parser& p) {
   dec(p);
   mark_assigned(p, te);
   if (stored_through_oper2 && !reg_value && x.node(x.current_node).parent != 0) {
-    leave_stored_value(p, te, ve, target, j, literal);
+    leave_stored_value(p, te, ve, target, j, literal, field_read_back);
   }
   return 0;
 }

@@ -1,5 +1,6 @@
 /* Chained assignment whose inner target is an element, an object reached through a pointer
-   or a structure member: the outer target gets the value stored, typed by the inner target. */
+   or a structure member (a bit field too): the outer target gets the value stored, typed by
+   the inner target. */
 char ca[5];
 unsigned char uca[3];
 int ia[5];
@@ -8,6 +9,7 @@ long la[4];
 long l;
 char *cp;
 struct pair { int x; int y; long l; } s;
+struct bits { int a : 3; unsigned h : 4; unsigned t : 9; int z; } b, *bp;
 
 int main()
 {
@@ -55,5 +57,18 @@ int main()
     if (x != 5 || ia[2] != 5) return 17;
     x = (ia[j] = y) + (ia[1] = j);
     if (x != 302 || ia[2] != 300 || ia[1] != 2) return 18;
+    y = 21;
+    b.z = 7;
+    x = b.h = y;
+    if (x != 5 || b.h != 5) return 19;
+    bp = &b;
+    x = bp->a = y;
+    if (x != -3 || b.a != -3) return 20;
+    b.t = b.h = y + 1;
+    if (b.h != 6 || b.t != 6) return 21;
+    x = (b.h = y) + (b.t = 600);
+    if (x != 93 || b.t != 88 || b.h != 5 || b.z != 7) return 22;
+    x = b.h = 31;
+    if (x != 15 || b.h != 15) return 23;
     return 0;
 }
