@@ -101,6 +101,7 @@ TEST_F(vccpaStatements, RecordSequencesOfEachStatement) {
       {"three_functions", {}, ""},
       {"local_and_arg", {}, ""},
       {"structure_pointer_return", {}, ""},
+      {"call_through_prototyped_pointer", {}, ""},
   };
   const std::filesystem::path dir = testkit::source_path("parser/tests/fixtures/statements");
   for (const GoldenCase& c : cases) {
