@@ -225,9 +225,11 @@ int earlier_cell_type(const operand_view& v, const symbol_entry* parameter) {
   return widened_type_of_class(cls);
 }
 
-// The record type of a scalar parameter, 0 for another kind of parameter.
+// The record type of a scalar parameter, 0 for another kind of parameter. A pointer to
+// function is no scalar, whatever its value type (a definition's parameter carries the type
+// the function returns there): a function passed to it travels as an address.
 int parameter_type(const symbol_entry* parameter) {
-  if (parameter == nullptr) return 0;
+  if (parameter == nullptr || (parameter->sy_kind & kind::function_pointer) != 0) return 0;
   return code_of_class(parameter->sy_value_type);
 }
 

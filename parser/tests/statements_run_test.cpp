@@ -102,6 +102,8 @@ TEST_F(vccpaStatements, RecordSequencesOfEachStatement) {
       {"local_and_arg", {}, ""},
       {"structure_pointer_return", {}, ""},
       {"call_through_prototyped_pointer", {}, ""},
+      {"function_passed_by_name", {},
+       "t.c : Line #     5 : Warning : 'fp' Never Used in Function 'apply'\nt.c : Errors : 0  Warnings : 1\n"},
   };
   const std::filesystem::path dir = testkit::source_path("parser/tests/fixtures/statements");
   for (const GoldenCase& c : cases) {
