@@ -25,7 +25,6 @@ inline constexpr std::uint8_t ld_oper1 = 0x68, ld_oper2 = 0x69, ld_oper1_immed =
                               st_oper1 = 0x71, st_immed = 0x73, st_oper1_oper2_ind = 0x74, move_oper1_oper2 = 0x75;
 inline constexpr std::uint8_t char_oper1_to_int = 0x8B, reg_char_oper1_to_int = 0x7C, reg_transfer_74 = 0x74;
 inline constexpr std::uint8_t insert_field_a4 = 0xA4, field_reserved_a6 = 0xA6, extract_field_a0 = 0xA0;
-inline constexpr std::uint8_t st_oper2 = 0x72;
 inline constexpr std::uint8_t type_pointer = 7, type_banked_pointer = 10;
 
 void primary(Parser& p, std::uint8_t code, std::uint8_t modifier = 0) { emit_record(p.io, CodeSet::primary, code, modifier); }
@@ -276,6 +275,27 @@ int assign_operator(Parser& p) {
     k = type_code_of_class(value.vw_value_type);
   }
 
+  // A bit field whose value is used further is read back after the store: the unit's address
+  // is kept, in the target's own temporary or in one of its own, read more than once (the
+  // in-place mark keeps the pre-optimizer from deleting its store).
+  const bool bit_field_target = (target.vw_struct_flags & struct_flag::bit_field) != 0;
+  const bool pointer_target = target.vw_indirection > 0 || through_pointer(target);
+  bool read_back = bit_field_target && !is_literal(value) && !banked(target) && !is_reg(target) && !is_reg(value) &&
+                   pointer_target && (is_temporary(target) || address_in_acc) && x.node(x.current_node).parent != 0;
+  operand_entry unit{};
+  if (read_back && is_temporary(target)) {
+    te.opnd_literal_flags |= literal_flag::in_place_left;
+    unit = te;
+  } else if (read_back && alloc_temp_far_pointer(p)) {
+    // Taken before the value's own temporary is given back, which is still to be read.
+    unit.s.sy_offset = x.temp_offset;
+    unit.s.sy_kind = kind::temporary;
+    unit.s.sy_value_type = cs.pointer_kinds[ps::pk_far].pointer_class;
+    unit.opnd_literal_flags = literal_flag::in_place_left;
+  } else {
+    read_back = false;
+  }
+
   x.release_temp_flag = true;
   emit_operand_record(p, ve);
   x.release_temp_flag = false;
@@ -283,9 +303,17 @@ int assign_operator(Parser& p) {
   dec(p);
 
   // The target's address.
-  if ((target.vw_indirection > 0 || through_pointer(target)) && !is_reg(target)) {
-    if (is_temporary(target)) primary(p, ld_oper2, type_pointer);
-    else if (address_in_acc) primary(p, move_oper1_oper2, static_cast<std::uint8_t>(type_pointer | access_nibble(target)));
+  if (pointer_target && !is_reg(target)) {
+    if (is_temporary(target)) {
+      primary(p, ld_oper2, type_pointer);
+    } else if (address_in_acc) {
+      if (read_back) {
+        emit_operand_record(p, unit);
+        dec(p);
+        primary(p, st_oper1, type_pointer);
+      }
+      primary(p, move_oper1_oper2, static_cast<std::uint8_t>(type_pointer | access_nibble(target)));
+    }
   }
   dec(p);
 
@@ -321,7 +349,6 @@ int assign_operator(Parser& p) {
   }
 
   // Conversion of __oper1.
-  const bool bit_field_target = (target.vw_struct_flags & struct_flag::bit_field) != 0;
   if (!is_literal(value)) {
     if (j == 1 && k == 1 && bit_field_target) {
       if (is_reg(value)) {
@@ -366,7 +393,6 @@ int assign_operator(Parser& p) {
   const auto tn = static_cast<std::uint8_t>(j | access_nibble(target));
   const bool literal = is_literal(value);
   const bool reg_value = is_reg(value);
-  const bool pointer_target = target.vw_indirection > 0 || through_pointer(target);
   bool stored_through_oper2 = false;
   bool field_read_back = false;
   if (pointer_target && is_reg(target) && through_pointer(target)) {
@@ -394,23 +420,12 @@ int assign_operator(Parser& p) {
         primary(p, ld_oper1_immed, cs.size_constant_type);
         inc(p);
       }
-      // A value used further is the field as stored (cut to its width): the unit's address is
-      // kept to read the field back.
-      operand_entry unit{};
-      const bool read_back = !literal && !banked(target) && x.node(x.current_node).parent != 0 &&
-                             alloc_temp_far_pointer(p);
-      if (read_back) {
-        unit.s.sy_offset = x.temp_offset;
-        unit.s.sy_kind = static_cast<std::uint8_t>(kind::temporary | (target.vw_kind & kind::is_unsigned));
-        unit.s.sy_value_type = cs.pointer_kinds[ps::pk_far].pointer_class;
-        unit.opnd_literal_flags = literal_flag::in_place_left;
-        emit_operand_record(p, unit);
-        dec(p);
-        primary(p, st_oper2, type_pointer);
-      }
       emit_field_records(p, te);
       second(p, insert_field_a4);
       if (read_back) {
+        // The field as stored (cut to its width), read through the unit's address; the
+        // extraction is signed or not as the field is.
+        unit.s.sy_kind = static_cast<std::uint8_t>((unit.s.sy_kind & ~kind::is_unsigned) | (target.vw_kind & kind::is_unsigned));
         emit_operand_record(p, unit);
         dec(p);
         primary(p, ld_oper1, type_pointer);
