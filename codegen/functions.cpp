@@ -208,9 +208,11 @@ void handle_banked_funct_call(Generator& g, const Rec&) {
   emit_operand_name(g, f);
   put(g, '\n');
   emit_template_line(g, "stx __addr_reg");
+  // The high byte of the entry's own address ("+1" after the name would be read as the high
+  // byte of the next byte's address, a page off when the entry starts at a page's last byte).
   emit_text_in_program(g, "  ldx #.high.");
   emit_operand_name(g, f);
-  put(g, "+1\n");
+  put(g, '\n');
   emit_template_line(g, "stx __addr_reg+1");
   debug_line(g, ".bf_call");
   emit_call(g, Routine::banked_function_call);

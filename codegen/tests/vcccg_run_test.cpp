@@ -275,7 +275,7 @@ TEST(vcccg_functions, DebugLinesOfCallsReturnsAndSwitches) {
       "_f:\t\t.equal\t$\n?ASC0:\t\t.equal\t0\n?TSC0:\t\t.equal\t0\n?LSC0:\t\t.equal\t0\n"
       "\t\t.f_call\t_f\n\t\tjsr\t_f\n"
       "\t\t.if_call\n\t\tjsr\t__indirect_call\n"
-      "\t\tldx\t#.low.&f\n\t\tstx\t__addr_reg\n\t\tldx\t#.high.&f+1\n\t\tstx\t__addr_reg+1\n\t\t.bf_call\n"
+      "\t\tldx\t#.low.&f\n\t\tstx\t__addr_reg\n\t\tldx\t#.high.&f\n\t\tstx\t__addr_reg+1\n\t\t.bf_call\n"
       "\t\tjsr\t__banked_function_call\n"
       "\t\t.bf_call\n\t\tjsr\t__banked_function_call\n"
       // one case: value 0xFFFF as 65535, no default: the exit label

@@ -102,6 +102,7 @@ TEST_F(vccpaStatements, RecordSequencesOfEachStatement) {
       {"local_and_arg", {}, ""},
       {"structure_pointer_return", {}, ""},
       {"call_through_prototyped_pointer", {}, ""},
+      {"far_object", {}, ""},
       {"function_passed_by_name", {},
        "t.c : Line #     5 : Warning : 'fp' Never Used in Function 'apply'\nt.c : Errors : 0  Warnings : 1\n"},
   };
