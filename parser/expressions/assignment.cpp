@@ -128,7 +128,11 @@ bool convert_literal(Parser& p, operand_entry& e, int j) {
     case 1: written = std::snprintf(buf, sizeof buf, "%ld", static_cast<long>(static_cast<std::int8_t>(static_cast<std::uint8_t>(i & 0xFF)))); break;
     case 2: written = std::snprintf(buf, sizeof buf, "%ld", static_cast<long>(static_cast<std::int16_t>(static_cast<std::uint16_t>(i & 0xFFFF)))); break;
     case 3: written = std::snprintf(buf, sizeof buf, "%ld", static_cast<long>(static_cast<std::int32_t>(static_cast<std::uint32_t>(i)))); break;
-    default: written = std::snprintf(buf, sizeof buf, "%25.20f", d); break;
+    default: {
+      std::string text;
+      written = floating_literal_text(d, text) ? std::snprintf(buf, sizeof buf, "%s", text.c_str()) : -1;
+      break;
+    }
   }
   if (written < 0 || static_cast<std::size_t>(written) >= sizeof buf) {
     report(p.diag, msg::illegal_floating_point);
@@ -244,10 +248,15 @@ int assign_operator(Parser& p) {
   }
   if (is_tag(target)) report(p.diag, msg::structure_definition_not_structure, {te.s.name()});
 
+  // An integer literal 0 is the null pointer constant, valid for any pointer.
+  const bool null_pointer = target.vw_indirection > 0 && is_literal(value) && value.vw_indirection == 0 &&
+                            ve.opnd_literal_type != ps::class_float && ve.opnd_literal_type != ps::class_double &&
+                            literal_value(ve.text_view()) == 0;
+
   // Target type.
   int j = 0;
   if (target.vw_indirection > 0) {
-    if (is_struct_typed(target)) {
+    if (is_struct_typed(target) && !null_pointer) {
       if (value.vw_indirection != target.vw_indirection || !is_struct_typed(value)) {
         report(p.diag, msg::operands_incompatible);
       } else if (!cast_mark(value) &&
@@ -377,7 +386,7 @@ int assign_operator(Parser& p) {
 
   // Pointer checks.
   if (!is_struct_typed(target) && !is_struct_typed(value) && !is_struct_pointer(target) && !is_struct_pointer(value) &&
-      !cast_mark(value)) {
+      !cast_mark(value) && !null_pointer) {
     if (target.vw_indirection > 0) {
       if (value.vw_indirection != target.vw_indirection) report(p.diag, msg::different_indirection_levels);
       const std::uint8_t pointed = value.vw_indirection > 0 ? value.vw_base_type : value.vw_value_type;
@@ -509,6 +518,8 @@ int address_of_operator(Parser& p) {
     if (is_struct_typed(v)) {
       if (!in_oper1(v)) primary(p, is_temporary(v) ? ld_oper1 : ld_oper1_addr, type_pointer);
       type = type_pointer;
+      // The address of a structure is a pointer to it ("(&s)->m").
+      e.s.sy_struct_flags |= struct_flag::structure_pointer;
     } else if ((v.vw_kind & kind::pointer) != 0) {
       if (is_reg(v)) report(p.diag, msg::register_address_of);
       if (!in_oper1(v)) primary(p, ld_oper1_addr, type_pointer);

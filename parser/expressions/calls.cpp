@@ -353,7 +353,10 @@ passed pass_scalar(Parser& p, operand_view& v, const symbol_entry* parameter, re
 
 // The checks of one argument against its parameter.
 void check_argument(Parser& p, const operand_view& v, const symbol_entry& parameter, int number, bool function_arg) {
-  const bool param_struct_pointer = (parameter.sy_struct_flags & struct_flag::structure_pointer) != 0;
+  // An array parameter of structures holds the address of its first row, as a pointer does.
+  const bool param_struct_pointer = (parameter.sy_struct_flags & struct_flag::structure_pointer) != 0 ||
+                                    ((parameter.sy_struct_flags & struct_flag::structure_typed) != 0 &&
+                                     parameter.sy_dim_count != 0);
   const auto levels = static_cast<std::int8_t>(parameter.sy_indirection);
   if (is_struct_typed(v)) {
     if (!param_struct_pointer) report(p.diag, msg::argument_type_mismatch, {number});

@@ -256,6 +256,8 @@ int member_handler(Parser& p, bool arrow) {
     se.s.sy_value_type = kind_values(skind).pointer_class;
     se.s.sy_base_type = me.s.sy_base_type;
     se.s.sy_struct_flags = member_struct_flags(me.s.sy_struct_flags);
+    // The address of a structure member is a pointer to it ("(&s.inner)->m").
+    if ((se.s.sy_struct_flags & struct_flag::structure_typed) != 0) se.s.sy_struct_flags = u8(se.s.sy_struct_flags | struct_flag::structure_pointer);
     se.s.sy_member_list = me.s.sy_member_list;
     se.s.sy_member_aux = me.s.sy_member_aux;
     se.s.sy_struct_size = me.s.sy_struct_size;

@@ -147,6 +147,12 @@ void fold_with_scaling(Parser& p, std::uint16_t word, operand_entry& left, opera
     if (r[static_cast<std::size_t>(i)] != 0) scale_literal(right, r[static_cast<std::size_t>(i)]);
   }
   if (!fold_constant_operation(p, word, left, right)) return;
+  if (word == oper::add && right.s.sy_indirection > 0 && left.s.sy_indirection == 0) {
+    // An integer plus a pointer literal (2 + (int *)0x1000) is a pointer of the right's type.
+    const std::string sum(left.text_view());
+    left = right;
+    left.set_text(sum);
+  }
   std::int64_t divisor = 1;
   if (r[scale::unscale_oper1] != 0) divisor = scale_bytes(r[scale::unscale_oper1]);
   else if (r[scale::unscale_internal_oper1] != 0) divisor = scale_bytes(r[scale::unscale_internal_oper1]);

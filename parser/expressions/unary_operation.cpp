@@ -54,7 +54,8 @@ void fold_literal(Parser& p, std::uint16_t word, operand_entry& e) {
       return;
     }
     if (negate) {
-      const int n = std::snprintf(text, sizeof text, "%25.20f", -d);
+      std::string negated;
+      const int n = floating_literal_text(-d, negated) ? std::snprintf(text, sizeof text, "%s", negated.c_str()) : -1;
       if (n < 0 || static_cast<std::size_t>(n) >= sizeof text) {
         report(p.diag, msg::illegal_floating_point);
         return;
@@ -91,7 +92,10 @@ int unary_operation(Parser& p, std::uint16_t word, int pointer_flag, int /*unuse
   const bool reg = (v.vw_kind & kind::register_variable) != 0;
   warn_unassigned(p, e);
   x.release_temp_flag = !x.in_place_unary_flag;
-  if (pointer_flag == 0 && v.vw_indirection != 0) report(p.diag, msg::illegal_pointer_operation);
+  // "!p" is valid C for a pointer: the int 1 when it is null, else 0.
+  if (pointer_flag == 0 && v.vw_indirection != 0 && word != unary::zero_or_one) {
+    report(p.diag, msg::illegal_pointer_operation);
+  }
   if ((v.vw_struct_flags & struct_flag::tag) != 0) report(p.diag, msg::structure_definition_not_structure, {e.s.name()});
 
   // The load.
@@ -129,10 +133,12 @@ int unary_operation(Parser& p, std::uint16_t word, int pointer_flag, int /*unuse
     }
   }
 
-  // Where the result goes.
+  // Where the result goes. The truth value of a pointer is an int.
+  const bool pointer_truth = word == unary::zero_or_one && k == type_pointer_code;
+  const int result_k = pointer_truth ? 2 : k;
   const bool t = needs_temporary(p) != 0;
   if (!t) x.temp_offset = 0;
-  switch (k) {
+  switch (result_k) {
     case 1: if (t) alloc_temp_char(p); v.vw_value_type = ps::class_char; break;
     case 2: if (t) alloc_temp_int(p); v.vw_value_type = ps::class_int; break;
     case 3: if (t) alloc_temp_long(p); v.vw_value_type = ps::class_long; break;
@@ -155,6 +161,12 @@ int unary_operation(Parser& p, std::uint16_t word, int pointer_flag, int /*unuse
   }
   e.opnd_state = t ? 0 : opnd::in_oper1;
   e.s.sy_value_type = v.vw_value_type;
+  if (pointer_truth) {
+    e.s.sy_base_type = e.s.sy_struct_flags = 0;
+    e.s.sy_indirection = 0;
+    e.s.sy_dim_count = 0;
+    e.opnd_dims_left = 0;
+  }
   if (t) {
     emit_word(p.io, 0x4601);
     x.release_temp_flag = false;
@@ -171,8 +183,8 @@ int unary_operation(Parser& p, std::uint16_t word, int pointer_flag, int /*unuse
   }
   if (t) {
     emit_word(p.io, 0x4601);
-    if ((v.vw_kind & kind::register_variable) != 0) second(p, reg_transfer_6d, k);
-    else primary(p, st_oper1, k);
+    if ((v.vw_kind & kind::register_variable) != 0) second(p, reg_transfer_6d, result_k);
+    else primary(p, st_oper1, result_k);
     emit_word(p.io, 0x4501);
   }
   return finish();

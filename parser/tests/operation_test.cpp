@@ -155,7 +155,8 @@ TEST(Operation, RecordsAreWrittenBesideTheirErrors) {
        "op \"_p\" op \"_p\" 4502 6907 4601 6807 4601 4502 4601 4501 0202",
        "t.c : Line #     1 : Illegal Operation on Pointers\n"},
       {"a negated pointer", "x = -p;", "op \"_p\" 4501 6807 2C07", "t.c : Line #     1 : Illegal Operation on Pointers\n"},
-      {"a pointer under not", "x = !p;", "op \"_p\" 4501 6807 3207", "t.c : Line #     1 : Illegal Operation on Pointers\n"},
+      // Valid C: the truth value of a pointer is an int, and no error.
+      {"a pointer under not", "x = !p;", "op \"_p\" 4501 6807 3207", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -180,7 +181,7 @@ TEST(Operation, UnaryOperatorsFoldLiterals) {
       {"x = -('A');", vccpa::row::negate, "-65"},
       {"x = ~(017);", vccpa::row::complement, "fffffff0h"},
       {"x = -(0x80000000);", vccpa::row::negate, "-2147483648"},
-      {"d = -(1.5);", vccpa::row::negate, "  -1.50000000000000000000"},
+      {"d = -(1.5);", vccpa::row::negate, "-1.5"},
       {"x = !(1.5);", vccpa::row::logical_not, "0h"},
       {"x = !(0.0);", vccpa::row::logical_not, "1h"},
       {"x = ~(1.5);", vccpa::row::complement, "1.5", "t.c : Line #     1 : Illegal Floating Point Operation\n"},
