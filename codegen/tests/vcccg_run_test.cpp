@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "codegen/tests/vcccg_helpers.h"
+#include "tools/testkit/held_run.h"
 #include "tools/testkit/testkit.h"
 
 namespace {
@@ -110,6 +111,41 @@ TEST(vcccg_Failures, OutputInADirectoryWithoutWriteRight) {
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_EQ(r.out, "Code Generator : Can't create output file : ro/t.asm\n");
   EXPECT_TRUE(dir.exists("ro/t.p1"));
+}
+
+// Warnings fill standard output while NAME.asm is written; held there, the pass is stopped by
+// each terminating signal, which removes the temporary output and leaves the old one as it was.
+TEST(vcccg_Failures, ATerminatingSignalRemovesTheTemporaryOutput) {
+  std::string listing;
+  for (int i = 0; i < 200; ++i) listing += "ptr_neg_equals\n";
+  const std::string input = p1(listing + "end_of_file\n");
+  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) {
+    SCOPED_TRACE(signal_number);
+    testkit::ScratchDir dir;
+    dir.write("t.p1", input);
+    dir.write("t.asm", "old");
+    testkit::HeldRunOptions o;
+    o.run.cwd = dir.path();
+    o.signal_number = signal_number;
+    o.stop = [&] { return testkit::has_temporary(dir.path()); };
+    const auto r = testkit::held_run(testkit::program("vcccg"), {"t.p1"}, o);
+    EXPECT_TRUE(r.signalled);
+    EXPECT_EQ(r.signal, signal_number);
+    EXPECT_EQ(dir.files(), (std::vector<std::string>{"t.asm", "t.p1"}));
+    EXPECT_EQ(dir.read("t.asm"), "old");
+  }
+}
+
+// NAME.asm that is a directory is refused at the start, where the output is opened.
+TEST(vcccg_Failures, AnOutputThatIsADirectoryIsRefusedAtTheStart) {
+  testkit::ScratchDir dir;
+  dir.write("t.p1", hex_bytes("00 cf"));
+  testkit::fs::create_directory(dir / "t.asm");
+  const auto r = vcccg(dir, {"t.p1"});
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.out, "Code Generator : Can't create output file : t.asm\n");
+  EXPECT_EQ(dir.files(), std::vector<std::string>{"t.p1"});
+  EXPECT_TRUE(testkit::fs::is_empty(dir / "t.asm"));
 }
 
 TEST(vcccg_OutputName, ExtensionOfTheLastPathComponentOnly) {

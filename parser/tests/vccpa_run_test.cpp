@@ -257,7 +257,7 @@ TEST_F(vccpaRun, InputNamesAndOutputNames) {
     // A directory is no input file.
     std::filesystem::create_directory(dir_ / "d.m");
     const auto r = testkit::run(testkit::program("vccpa"), {"d.m"}, in_dir());
-    EXPECT_EQ(r.out, "Parser : Can't Find Input File : d.m \n");
+    EXPECT_EQ(r.out, "Parser : Can't Find Input File : d.m (Is a directory) \n");
     EXPECT_EQ(r.exit_code, 1);
   }
 }

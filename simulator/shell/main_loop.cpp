@@ -51,9 +51,10 @@ void run_environment_file(shell& s, const char* variable, bool name_in_message) 
     show_and_wait(s, "Can't Find File : " + name);
     return;
   }
-  if (is_directory(name) || !open_command_file(s, name)) {
+  std::string refused;
+  if (is_directory(name) || !open_command_file(s, name, &refused)) {
     show_and_wait(s, std::string("Error reading automatic command file : ") + (name_in_message ? variable : "SIM_ACF"));
-    show_and_wait(s, name + " is a directory.");
+    show_and_wait(s, name + (refused == "not a regular file" ? " is not a regular file." : " is a directory."));
     return;
   }
   run_command_file_to_end(s);
@@ -123,13 +124,23 @@ void run_automatic_command_files(shell& s) {
   run_environment_file(s, "VSIM_ACF", true);
   if (!m.flags.quit_flag && !s.files.code_filename.empty()) {
     const std::string acf = derived_name(vsim::strip_ext(s.files.code_filename), "acf");
-    if (readable(acf) && !is_directory(acf) && open_command_file(s, acf)) run_command_file_to_end(s);
+    std::string refused;
+    if (readable(acf) && !is_directory(acf)) {
+      if (open_command_file(s, acf, &refused)) {
+        run_command_file_to_end(s);
+      } else if (!refused.empty()) {
+        // A device or a FIFO is readable but never a command file: said, not waited for.
+        show_and_wait(s, "Error reading automatic command file : " + acf);
+        show_and_wait(s, acf + " is not a regular file.");
+      }
+    }
   }
   if (!m.flags.quit_flag && !s.files.command_line_scf_file.empty()) {
     const std::string& given = s.files.command_line_scf_file;
     const std::string name = given.find('.') == std::string::npos ? given + ".scf" : given;
-    if (!readable(name) || is_directory(name) || !open_command_file(s, name)) {
-      show_and_wait(s, "Can't Find File : " + name);
+    std::string refused;
+    if (!readable(name) || !open_command_file(s, name, &refused)) {
+      show_and_wait(s, cant_find_file(name, refused));
     } else {
       run_command_file_to_end(s);
     }
