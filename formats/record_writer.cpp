@@ -117,13 +117,13 @@ std::optional<std::uint64_t> RecordWriter::begin_switch(std::uint8_t modifier) {
   return write_placeholder(CodeSet::primary, record_code("switch_operation"), modifier, 4);
 }
 
-bool RecordWriter::end_switch(std::uint64_t payload_offset, const CaseList& cases) {
+bool RecordWriter::end_switch(std::uint64_t payload_offset, const CaseList& cases, bool long_values) {
   const std::uint64_t list_offset = sink_.position();
   if (list_offset > 0xFFFFFFFFu) return fail("case list offset does not fit in 4 bytes");
   Bytes offset;
   put_u32_be(offset, static_cast<std::uint32_t>(list_offset));
   if (!patch(payload_offset, offset)) return false;
-  Record list = make_record(CodeSet::primary, record_code("case_list"));
+  Record list = make_record(CodeSet::primary, record_code("case_list"), long_values ? case_list_long_type : 0);
   list.cases = cases;
   return write(list);
 }

@@ -88,7 +88,8 @@ class RecordWriter {
   // The switch of a .par file: begin_switch writes switch_operation with a zero offset;
   // end_switch fills in the offset of the end of the stream and writes the case_list there.
   std::optional<std::uint64_t> begin_switch(std::uint8_t modifier = 0);
-  bool end_switch(std::uint64_t payload_offset, const CaseList& cases);
+  // A switch on a long (long_values) writes its case_list with the long type in its modifier.
+  bool end_switch(std::uint64_t payload_offset, const CaseList& cases, bool long_values = false);
   // The function frame placeholders.
   std::optional<std::uint64_t> begin_reg_funct_arg_list(std::size_t cells = register_cell_rows);
   bool patch_reg_funct_arg_list(std::uint64_t payload_offset, std::span<const std::uint8_t> cells);

@@ -311,7 +311,7 @@ TEST(vcccg_functions, DebugLinesOfCallsReturnsAndSwitches) {
       "_f:\t\t.equal\t$\n?ASC0:\t\t.equal\t0\n?TSC0:\t\t.equal\t0\n?LSC0:\t\t.equal\t0\n"
       "\t\t.f_call\t_f\n\t\tjsr\t_f\n"
       "\t\t.if_call\n\t\tjsr\t__indirect_call\n"
-      "\t\tldx\t#.low.&f\n\t\tstx\t__addr_reg\n\t\tldx\t#.high.&f+1\n\t\tstx\t__addr_reg+1\n\t\t.bf_call\n"
+      "\t\tldx\t#.low.&f\n\t\tstx\t__addr_reg\n\t\tldx\t#.high.&f\n\t\tstx\t__addr_reg+1\n\t\t.bf_call\n"
       "\t\tjsr\t__banked_function_call\n"
       "\t\t.bf_call\n\t\tjsr\t__banked_function_call\n"
       // one case: value 0xFFFF as 65535, no default: the exit label
@@ -325,8 +325,8 @@ TEST(vcccg_functions, DebugLinesOfCallsReturnsAndSwitches) {
       "\t\tlda\t#.low.?CGL0\n\t\tsta\t__addr_reg\n\t\tlda\t#.high.?CGL0\n\t\tsta\t__addr_reg+1\n\t\t.sw_case ?SWL2\n"
       "\t\tldx\t#.low.4\n\t\tldy\t#.high.4\n\t\tlda\t#.low.?SWL2\n\t\tsta\t__oper1\n\t\tlda\t#.high.?SWL2\n"
       "\t\tsta\t__oper1+1\n\t\tjmp\t__switch_comparison\n\t\t.sw_end\n"
-      // no case at all
-      "\t\t.sw_start\n\t\t.sw_end\n"
+      // no case at all: straight to the exit label
+      "\t\t.sw_start\n\t\t.sw_case ?BOL9\n\t\t.sw_jump\n\t\tjmp\t?BOL9\n\t\t.sw_end\n"
       "?SWL1:\t\t.equal\t$\n?SWL2:\t\t.equal\t$\n?SWL3:\t\t.equal\t$\n?SWL4:\t\t.equal\t$\n?BOL9:\t\t.equal\t$\n"
       "\t\t.f_return\n\t\trts\n"
       "\t\t.extern\t__indirect_call\n\t\t.extern\t__switch_comparison\n\t\t.extern\t__banked_function_call\n";
@@ -336,6 +336,42 @@ TEST(vcccg_functions, DebugLinesOfCallsReturnsAndSwitches) {
   b.erase(0, b.find(start) + start.size());
   b.erase(0, b.find("_f:"));
   EXPECT_EQ(b, expected + end);
+}
+
+// A switch without case labels enters its body at the default label or leaves it at once; a
+// switch on a long (type 3) compares the four bytes at the address in __oper2 with each case.
+TEST(vcccg_functions, SwitchesWithoutCasesAndOnLongs) {
+  struct Case {
+    const char* what;
+    std::string records;
+    std::string code;
+  };
+  const std::string long_case_5 = lines({"ldy #0", "lda (__oper2),y", "eor #5", "sta __oper1", "iny", "lda (__oper2),y",
+                                         "eor #0", "ora __oper1", "sta __oper1", "iny", "lda (__oper2),y", "eor #0",
+                                         "ora __oper1", "sta __oper1", "iny", "lda (__oper2),y", "eor #0", "ora __oper1",
+                                         "bne +3", "jmp ?SWL1"});
+  const Case cases[] = {
+      {"no case, no default: the exit label", "switch_operation flags=0x00 default=4", lines({"jmp ?BOL4"})},
+      {"no case, a default", "switch_operation flags=0x01 default=3", lines({"jmp ?SWL3"})},
+      {"a long value, bytes low first", "switch_operation mod=0x03 flags=0x00 default=2 100000:1 -2:2",
+       lines({"ldy #0", "lda (__oper2),y", "eor #160", "sta __oper1", "iny", "lda (__oper2),y", "eor #134",
+              "ora __oper1", "sta __oper1", "iny", "lda (__oper2),y", "eor #1", "ora __oper1", "sta __oper1", "iny",
+              "lda (__oper2),y", "eor #0", "ora __oper1", "bne +3", "jmp ?SWL1", "ldy #0", "lda (__oper2),y",
+              "eor #254", "sta __oper1", "iny", "lda (__oper2),y", "eor #255", "ora __oper1", "sta __oper1", "iny",
+              "lda (__oper2),y", "eor #255", "ora __oper1", "sta __oper1", "iny", "lda (__oper2),y", "eor #255",
+              "ora __oper1", "bne +3", "jmp ?SWL2", "jmp ?BOL2"})},
+      {"a long value: a chain whatever the count", "switch_operation mod=0x03 flags=0x01 default=9 5:1 5:1 5:1 5:1",
+       long_case_5 + long_case_5 + long_case_5 + long_case_5 + lines({"jmp ?SWL9"})},
+  };
+  // The labels the jumps name, so that the output assembles.
+  const std::string targets = "\nlabel \"?SWL1\"\nlabel \"?SWL2\"\nlabel \"?SWL3\"\nlabel \"?SWL9\"\nlabel \"?BOL2\"\nlabel \"?BOL4\"";
+  const std::string target_lines =
+      "?SWL1:\t\t.equal\t$\n?SWL2:\t\t.equal\t$\n?SWL3:\t\t.equal\t$\n?SWL9:\t\t.equal\t$\n?BOL2:\t\t.equal\t$\n"
+      "?BOL4:\t\t.equal\t$\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(lines_in_function(c.records + targets, 0, 0, 0).code, c.code + target_lines);
+  }
 }
 
 TEST(vcccg_functions, ReturnsOfNothingAndInterruptFunctionsThatExit) {

@@ -3,6 +3,7 @@
 // handed to the data definitions.
 #include "parser/declarations/declarators.h"
 
+#include <cstring>
 #include <string>
 
 #include "parser/declarations/data_definitions.h"
@@ -68,6 +69,18 @@ void skip_parenthesised(Parser& p) {
       break;
     }
   }
+}
+
+// A parameter list that names types: not empty, not "(void)".
+bool prototype_list(const char* c) {
+  while (*c == ' ' || *c == '\t') ++c;
+  if (*c == ')' || *c == '\0' || *c == '\n') return false;
+  if (std::strncmp(c, "void", 4) == 0) {
+    const char* after = c + 4;
+    while (*after == ' ' || *after == '\t') ++after;
+    if (*after == ')') return false;
+  }
+  return true;
 }
 
 // A declared function (the declarator is followed by ';' or ','). 1 when the declaration
@@ -290,7 +303,12 @@ void type_object(Parser& p, symbol_entry& e) {
   }
   e.sy_base_type = d.base_class;
   if (d.unsigned_flag) e.sy_kind |= kind::is_unsigned;
-  if (o.large_code_flag && (o.banked_default_flag || d.banked_decl_flag || (o.large_data_flag && !o.internal_flag))) {
+  // An object of static storage is banked by the rule that places it in the bank table (a far
+  // object is reached through its bank entry, whatever the code model); a frame local only
+  // under the large code model, as before.
+  const bool static_storage = !p.stmt.in_function_flag || d.static_flag || d.extern_flag;
+  if ((o.large_code_flag || (static_storage && !fp)) &&
+      (o.banked_default_flag || d.banked_decl_flag || (o.large_data_flag && !o.internal_flag))) {
     e.sy_place_flags |= place_flag::banked;
   }
 }
@@ -518,6 +536,14 @@ int parse_declarators(Parser& p) {
           if (*c != '(') {
             report(p.diag, msg::syntax_error);
           } else {
+            // The parameter types of a pointer to function object are read as a prototype's,
+            // so that a call through it converts its arguments (a char goes in its register
+            // cell as the function expects).
+            const char* parameters = c + 1;
+            if (prototype_list(parameters) && !d.in_struct_flag && !d.param_list_mode && !t.param_decl_flag &&
+                static_cast<int>(d.func_name_stack.size()) + 1 < max_function_names) {
+              d.func_name_stack.push_back({e, parameters});
+            }
             while (*c != '\0' && *c != ')') {
               if (*c == '\n') ++p.diag.line_number;
               ++c;

@@ -190,6 +190,14 @@ void set_return_type(Parser& p, symbol_entry& f) {
   } else {
     f.sy_value_type = f.sy_base_type = d.ret_class;
   }
+  if (d.func_def_pending && d.struct_ret_pending && d.ret_is_pointer && d.struct_ret_tag != nullptr) {
+    // A pointer to a structure: the structure's identity and size, as its declaration gives them.
+    const symbol_entry& tag = *d.struct_ret_tag;
+    f.sy_struct_flags |= struct_flag::structure_typed | struct_flag::structure_pointer;
+    f.sy_member_list = tag.sy_member_list;
+    f.sy_member_aux = tag.sy_member_aux;
+    f.sy_struct_size = tag.sy_struct_size;
+  }
   if (d.func_def_pending) {
     if (d.ret_unsigned) f.sy_kind |= kind::is_unsigned;
     if (d.ret_static) f.sy_link_flags |= link_flag::is_static;

@@ -20,6 +20,8 @@ namespace ps = pass_support;
 
 namespace {
 
+inline constexpr std::uint8_t st_oper1 = 0x71;
+
 bool struct_typed(const operand_view& v) { return (v.vw_struct_flags & struct_flag::structure_typed) != 0; }
 bool near_kind(const operand_view& v) {
   return (v.vw_place_flags & place_flag::banked) == 0 && (v.vw_place_flags & place_flag::internal) != 0;
@@ -97,6 +99,51 @@ void request_unscaling(ExpressionState& x, const operand_view& left) {
   }
 }
 
+// An object reached through a pointer held in __oper1: loading its value replaces the address,
+// so the address goes to a pointer temporary first, through which the result is stored back.
+// The temporary is read twice (for the value and for the store), so its operand carries the
+// in-place mark that keeps the pre-optimizer from deleting its store. False when nothing
+// was done.
+bool keep_object_address(Parser& p, operand_entry& e) {
+  ExpressionState& x = p.expr;
+  const std::uint8_t through_held = opnd::through_pointer | opnd::in_oper1;
+  if ((e.opnd_state & through_held) != through_held || (e.s.sy_kind & kind::register_variable) != 0) return false;
+  const bool banked = (e.s.sy_place_flags & place_flag::banked) != 0;
+  if (!(banked ? alloc_temp_banked_pointer(p) : alloc_temp_far_pointer(p))) return false;
+  e.s.sy_offset = x.temp_offset;
+  e.s.sy_kind = static_cast<std::uint8_t>(kind::pointer | kind::temporary | (e.s.sy_kind & kind::is_unsigned));
+  e.opnd_state = static_cast<std::uint8_t>(e.opnd_state & ~opnd::in_oper1);
+  e.opnd_literal_flags = static_cast<std::uint8_t>(e.opnd_literal_flags | literal_flag::in_place_left);
+  emit_operand_record(p, e);
+  emit_word(p.io, 0x4501);
+  emit_record(p.io, formats::CodeSet::primary, st_oper1, type_pointer_code);
+  return true;
+}
+
+// The result of the in-place operation into a temporary of its type, so that loading the
+// object's address for the store does not overwrite it (a char result is in A).
+void result_to_temporary(Parser& p, operand_entry& e) {
+  ExpressionState& x = p.expr;
+  if ((e.opnd_state & opnd::in_oper1) == 0 || (e.s.sy_kind & kind::register_variable) != 0) return;
+  const int k = type_code_of_class(e.s.sy_value_type);
+  bool got = false;
+  switch (k) {
+    case 1: got = alloc_temp_char(p); break;
+    case 2: got = alloc_temp_int(p); break;
+    case 3: got = alloc_temp_long(p); break;
+    case 4: got = alloc_temp_float(p); break;
+    case 5: got = alloc_temp_double(p); break;
+    default: break;
+  }
+  if (!got) return;
+  e.s.sy_offset = x.temp_offset;
+  e.s.sy_kind = static_cast<std::uint8_t>(kind::temporary | (e.s.sy_kind & kind::is_unsigned));
+  e.opnd_state = 0;
+  emit_operand_record(p, e);
+  emit_word(p.io, 0x4501);
+  emit_record(p.io, formats::CodeSet::primary, st_oper1, static_cast<std::uint8_t>(k));
+}
+
 // The in-place form of a unary operator at the root: an assignment of the operation's result
 // back to a copy of its operand.
 int in_place(Parser& p, std::uint16_t in_place_word) {
@@ -104,7 +151,9 @@ int in_place(Parser& p, std::uint16_t in_place_word) {
   const std::int32_t self = x.current_node;
   const std::int32_t operand = new_operand(p);
   if (operand == 0) return 1;
-  x.entry(operand) = x.entry(x.node(x.node(self).left).operand_no);
+  operand_entry& object = x.entry(x.node(x.node(self).left).operand_no);
+  const bool address_kept = keep_object_address(p, object);
+  x.entry(operand) = object;
   const std::int32_t leaf = make_leaf(p, operand);
   if (leaf == 0) return 1;
   if (x.node_count + 1 >= max_nodes) {
@@ -122,6 +171,7 @@ int in_place(Parser& p, std::uint16_t in_place_word) {
   if (status != 0) return status;
   tree_node& n = x.node(self);
   n.operand_no = x.node(n.left).operand_no;
+  if (address_kept) result_to_temporary(p, x.entry(n.operand_no));
   n.left = n.right = n.op = 0;
   x.current_node = assign;
   const int assigned = assign_operator(p);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "parser/declarations/symbol_table.h"
+#include "parser/expressions/element_access.h"
 #include "parser/expressions/operands.h"
 #include "parser/expressions/result_placement.h"
 #include "parser/frame/parser.h"
@@ -23,7 +24,7 @@ namespace {
 inline constexpr std::uint8_t ld_oper1 = 0x68, ld_oper2 = 0x69, ld_oper1_immed = 0x6A, ld_oper1_addr = 0x6E,
                               st_oper1 = 0x71, st_immed = 0x73, st_oper1_oper2_ind = 0x74, move_oper1_oper2 = 0x75;
 inline constexpr std::uint8_t char_oper1_to_int = 0x8B, reg_char_oper1_to_int = 0x7C, reg_transfer_74 = 0x74;
-inline constexpr std::uint8_t insert_field_a4 = 0xA4, field_reserved_a6 = 0xA6;
+inline constexpr std::uint8_t insert_field_a4 = 0xA4, field_reserved_a6 = 0xA6, extract_field_a0 = 0xA0;
 inline constexpr std::uint8_t type_pointer = 7, type_banked_pointer = 10;
 
 void primary(Parser& p, std::uint8_t code, std::uint8_t modifier = 0) { emit_record(p.io, CodeSet::primary, code, modifier); }
@@ -159,6 +160,52 @@ bool alloc_pointer_temp(Parser& p, const operand_view& v) {
   return banked(v) ? alloc_temp_banked_pointer(p) : alloc_temp_far_pointer(p);
 }
 
+// The value of an assignment inside a larger expression: what was stored, typed by the target.
+// A variable target describes it already (it is read again); a target written through
+// __oper2 is replaced by the literal stored, or by the value the store left in __oper1, kept in
+// a temporary when another subtree is evaluated before the value is used.
+void leave_stored_value(Parser& p, operand_entry& te, const operand_entry& ve, const operand_view& target, int j,
+                        bool literal, bool field_read_back) {
+  ExpressionState& x = p.expr;
+  const bool bit_field = (target.vw_struct_flags & struct_flag::bit_field) != 0;
+  const bool is_unsigned = (target.vw_kind & kind::is_unsigned) != 0;
+  if (literal && target.vw_indirection == 0 && j >= 1 && j <= 3) {
+    std::int64_t v = literal_value(ve.text_view());
+    int width = j == 1 ? 8 : j == 2 ? 16 : 32;
+    if (bit_field && target.vw_field_width > 0 && target.vw_field_width < width) width = target.vw_field_width;
+    const std::uint64_t mask = (std::uint64_t{1} << width) - 1;
+    v = static_cast<std::int64_t>(static_cast<std::uint64_t>(v) & mask);
+    if (!is_unsigned && (v >> (width - 1)) != 0) v -= static_cast<std::int64_t>(mask) + 1;
+    // An unsigned long keeps the signed text of its 32 bits.
+    if (width == 32) v = static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
+    te = ve;
+    te.set_text(std::to_string(v));
+    te.opnd_literal_type = class_of_code(j);
+    te.s.sy_kind = static_cast<std::uint8_t>(is_unsigned ? kind::is_unsigned : 0);
+    return;
+  }
+  if (bit_field && !field_read_back) return;
+  const bool pointer = target.vw_indirection > 0;
+  const bool temp = needs_temporary(p) != 0;
+  // A field read back is an int in __oper1.
+  const std::uint8_t cls = bit_field ? ps::class_int : pointer ? te.s.sy_value_type : te.s.sy_base_type;
+  if (bit_field) j = 2;
+  const bool got = temp && (pointer ? alloc_pointer_temp(p, target) : access::alloc_temp_of_class(p, cls));
+  te.s.sy_offset = got ? x.temp_offset : 0;
+  te.s.sy_kind = static_cast<std::uint8_t>((got ? kind::temporary : 0) | (is_unsigned ? kind::is_unsigned : 0));
+  te.s.sy_value_type = cls;
+  te.s.sy_base_type = pointer ? te.s.sy_base_type : cls;
+  te.s.sy_struct_flags = static_cast<std::uint8_t>(te.s.sy_struct_flags & ~(struct_flag::member | struct_flag::bit_field));
+  te.s.sy_dim_count = 0;
+  te.opnd_dims_left = 0;
+  te.opnd_state = got ? 0 : opnd::in_oper1;
+  if (got) {
+    emit_operand_record(p, te);
+    dec(p);
+    primary(p, st_oper1, static_cast<std::uint8_t>(pointer ? type_pointer : j));
+  }
+}
+
 }  // namespace
 
 int assign_operator(Parser& p) {
@@ -235,6 +282,27 @@ int assign_operator(Parser& p) {
     k = type_code_of_class(value.vw_value_type);
   }
 
+  // A bit field whose value is used further is read back after the store: the unit's address
+  // is kept, in the target's own temporary or in one of its own, read more than once (the
+  // in-place mark keeps the pre-optimizer from deleting its store).
+  const bool bit_field_target = (target.vw_struct_flags & struct_flag::bit_field) != 0;
+  const bool pointer_target = target.vw_indirection > 0 || through_pointer(target);
+  bool read_back = bit_field_target && !is_literal(value) && !banked(target) && !is_reg(target) && !is_reg(value) &&
+                   pointer_target && (is_temporary(target) || address_in_acc) && x.node(x.current_node).parent != 0;
+  operand_entry unit{};
+  if (read_back && is_temporary(target)) {
+    te.opnd_literal_flags |= literal_flag::in_place_left;
+    unit = te;
+  } else if (read_back && alloc_temp_far_pointer(p)) {
+    // Taken before the value's own temporary is given back, which is still to be read.
+    unit.s.sy_offset = x.temp_offset;
+    unit.s.sy_kind = kind::temporary;
+    unit.s.sy_value_type = cs.pointer_kinds[ps::pk_far].pointer_class;
+    unit.opnd_literal_flags = literal_flag::in_place_left;
+  } else {
+    read_back = false;
+  }
+
   x.release_temp_flag = true;
   emit_operand_record(p, ve);
   x.release_temp_flag = false;
@@ -242,9 +310,17 @@ int assign_operator(Parser& p) {
   dec(p);
 
   // The target's address.
-  if ((target.vw_indirection > 0 || through_pointer(target)) && !is_reg(target)) {
-    if (is_temporary(target)) primary(p, ld_oper2, type_pointer);
-    else if (address_in_acc) primary(p, move_oper1_oper2, static_cast<std::uint8_t>(type_pointer | access_nibble(target)));
+  if (pointer_target && !is_reg(target)) {
+    if (is_temporary(target)) {
+      primary(p, ld_oper2, type_pointer);
+    } else if (address_in_acc) {
+      if (read_back) {
+        emit_operand_record(p, unit);
+        dec(p);
+        primary(p, st_oper1, type_pointer);
+      }
+      primary(p, move_oper1_oper2, static_cast<std::uint8_t>(type_pointer | access_nibble(target)));
+    }
   }
   dec(p);
 
@@ -280,7 +356,6 @@ int assign_operator(Parser& p) {
   }
 
   // Conversion of __oper1.
-  const bool bit_field_target = (target.vw_struct_flags & struct_flag::bit_field) != 0;
   if (!is_literal(value)) {
     if (j == 1 && k == 1 && bit_field_target) {
       if (is_reg(value)) {
@@ -325,7 +400,8 @@ int assign_operator(Parser& p) {
   const auto tn = static_cast<std::uint8_t>(j | access_nibble(target));
   const bool literal = is_literal(value);
   const bool reg_value = is_reg(value);
-  const bool pointer_target = target.vw_indirection > 0 || through_pointer(target);
+  bool stored_through_oper2 = false;
+  bool field_read_back = false;
   if (pointer_target && is_reg(target) && through_pointer(target)) {
     if (literal) {
       dec(p);
@@ -342,6 +418,7 @@ int assign_operator(Parser& p) {
   } else if (target.vw_indirection > 0 && is_reg(target)) {
     second(p, literal ? 0x6F : reg_value ? 0x73 : 0x76, tn);
   } else if (pointer_target && !is_reg(target) && (is_temporary(target) || address_in_acc)) {
+    stored_through_oper2 = true;
     if (reg_value) {
       second(p, 0x6E, tn);
     } else if (bit_field_target) {
@@ -352,6 +429,17 @@ int assign_operator(Parser& p) {
       }
       emit_field_records(p, te);
       second(p, insert_field_a4);
+      if (read_back) {
+        // The field as stored (cut to its width), read through the unit's address; the
+        // extraction is signed or not as the field is.
+        unit.s.sy_kind = static_cast<std::uint8_t>((unit.s.sy_kind & ~kind::is_unsigned) | (target.vw_kind & kind::is_unsigned));
+        emit_operand_record(p, unit);
+        dec(p);
+        primary(p, ld_oper1, type_pointer);
+        emit_field_records(p, te);
+        second(p, extract_field_a0);
+        field_read_back = true;
+      }
     } else if (literal) {
       dec(p);
       primary(p, ld_oper1_immed, t);
@@ -391,6 +479,9 @@ int assign_operator(Parser& p) {
   }
   dec(p);
   mark_assigned(p, te);
+  if (stored_through_oper2 && !reg_value && x.node(x.current_node).parent != 0) {
+    leave_stored_value(p, te, ve, target, j, literal, field_read_back);
+  }
   return 0;
 }
 

@@ -126,12 +126,14 @@ TEST(CallsAndCasts, ReturnValues) {
   }
 }
 
-TEST(CallsAndCasts, SwitchOperandGoesToOper2AsAnInt) {
+// A long operand stays a long: its switch compares all 32 bits (the operand's address in __oper2).
+TEST(CallsAndCasts, SwitchOperandGoesToOper2AsAnIntOrALong) {
   const Case cases[] = {
       {"a char is converted", "(ch) {", "4200 op \"_ch\" 4501 6901 8C00 BA00 BF00 5800 \"?PLC0\""},
       {"an int is loaded", "(a) {", "4200 op \"_a\" 4501 6902 BA00 BF00 5800 \"?PLC0\""},
-      {"a long is converted", "(l) {", "4200 op \"_l\" 4501 6903 8E00 BA00 BF00 5800 \"?PLC0\""},
+      {"a long stays a long", "(l) {", "4200 op \"_l\" 4501 6903 BA00 BF00 5800 \"?PLC0\""},
       {"a literal", "(3) {", "4200 op \"3\" 4501 6B02 BA00 BF00 5800 \"?PLC0\""},
+      {"a long literal stays a long", "(3L) {", "4200 op \"3\" 4501 6B03 BA00 BF00 5800 \"?PLC0\""},
       {"a value in __oper1 moves", "(g()) {",
        "4200 op \"_g\" 4501 4A00 op \"0\" 4501 4D02 op \"_g\" 4501 7502 BA00 BF00 5800 \"?PLC0\""},
   };

@@ -55,7 +55,7 @@ int build_into(std::istream& in, const std::string& listing_name, RecordWriter& 
       continue;
     }
     if (row.payload == PayloadKind::case_list && !open_switches.empty()) {
-      if (!writer.end_switch(open_switches.back().payload_offset, r.cases)) return problem(line, writer.error());
+      if (!writer.end_switch(open_switches.back().payload_offset, r.cases, case_values_long(r.modifier))) return problem(line, writer.error());
       open_switches.pop_back();
       continue;
     }
