@@ -87,6 +87,9 @@ void update_running_cycle_field(shell& s) {
   if (now < s.next_cycle_display) return;
   s.next_cycle_display = now + std::chrono::milliseconds(40);
   update_cycle_field(s);
+  // A run reads no keys, so the terminal is brought up to date here (the screen the run
+  // started from, and its cycle count).
+  s.screen.refresh();
 }
 
 void update_interrupt_field(shell& s, const std::string& text) {
