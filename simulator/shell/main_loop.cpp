@@ -244,6 +244,8 @@ void asm_driver(shell& s) {
   f.display_c_screen_flag = 0;
   redraw_assembly_screen(s, true);
   run_automatic_command_files(s);
+  // What the files asked for is on the screen before the first key is read.
+  if (!f.quit_flag) service_requests(s);
   f.cmd_state = 1;
   if (!f.quit_flag && f.sfile_type == 4 && f.dcf_exists && f.execute_to_main_flag && f.c_file_exists) run_to_main(s);
   while (!f.quit_flag) {

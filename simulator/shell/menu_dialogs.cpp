@@ -645,8 +645,8 @@ int display_disassembly_dialog(shell& s) {
       record_command(s, "dd", operands, to_file ? "Disassemble to a File" : "Display Disassembly");
       return 0;
     }
+    // The command's own form shows a screen listing.
     if (run_with_operands(s, display_disassembly, operands) != 0) continue;
-    if (!to_file && !s.listing.empty()) show_list(s, "Disassembly", s.listing);
     return 0;
   }
   return 0;
