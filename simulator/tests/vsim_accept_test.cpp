@@ -166,6 +166,7 @@ TEST_F(VsimAccept, A6_CommandsThatStopACommandFileAndSomeThatDoNot) {
       {"mh", false, "Unimplemented Command File Operation.  Use Modify Memory."},
       {"mc", false, "Unimplemented Command File Operation.  Use Modify Registers."},
       {"mr Q, 5", false, "Illegal Register : Q"},
+      {"mr a, 100", false, "Number Too Large"},
       {"ot of", false, "Argument Must Be 'Yes' or 'No'"},
       {"os ski", false, "Argument Must Be 'Step' or 'Skip'"},
       {"sc 65C02", false, ""},
