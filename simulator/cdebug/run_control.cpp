@@ -736,11 +736,14 @@ bool c_mode_enter(c_session& c) {
     return false;
   }
   update_function_name(c);
+  // A fresh call stack with the function current at entry at its bottom, wherever in it C
+  // mode starts: only that function's return is the outermost one (its callers are unknown).
+  r.function_call_stack_index = 0;
+  if (!push_function(c, f)) {
+    c_mode_exit(c);
+    return false;
+  }
   if (is_function_start_entry(record_of(c, pc(c)).dcf_code)) {
-    if (!push_function(c, f)) {
-      c_mode_exit(c);
-      return false;
-    }
     file_from_function(c);
     update_function_name(c);
     call(c.hooks.clear_local_variables);

@@ -43,14 +43,29 @@ TEST_F(cdebug_run, EntryAtMain) {
 }
 
 // Enter in the middle of a statement: run on to the next statement start, then find the
-// function below it; entered there, the function is not pushed.
+// function below it, which is the bottom of a fresh call stack: a step into f and out of it
+// stays in C mode, and only main's own return ends it.
 TEST_F(cdebug_run, EntryInsideAStatement) {
+  enter();
+  c_mode_exit(*c);  // left at main's start, which pops main; the program goes on by itself
   vsim::st_pc(s.m, 0x0203);
   ASSERT_TRUE(c_mode_enter(*c));
   EXPECT_EQ(vsim::gt_pc(s.m), 0x020B);
   EXPECT_EQ(function(), "main");
-  EXPECT_EQ(depth(), 0u);
+  EXPECT_EQ(depth(), 1u);
+  EXPECT_EQ(c->run.function_call_stack[1]->func_name, "main");
   EXPECT_EQ(highlight(), range(116, 124));
+  for (std::uint16_t pc : {0x0240, 0x0241, 0x0216}) {
+    SCOPED_TRACE(pc);
+    pass({key_enter});
+    EXPECT_EQ(vsim::gt_pc(s.m), pc);
+    EXPECT_EQ(s.m.flags.quit_c_flag, 0);
+  }
+  EXPECT_EQ(function(), "main");
+  EXPECT_EQ(depth(), 1u);
+  pass({key_enter});
+  EXPECT_EQ(c->run.after_each_instruction_code, stop::outermost_return);
+  EXPECT_EQ(vsim::gt_pc(s.m), 0x030E);
 }
 
 // Outside every function (no function start below): the walk stops and C mode is not entered.
