@@ -520,7 +520,9 @@ std::vector<std::string> global_list_lines(c_session& c, list_kind kind, bool& f
   for (const auto& chain : t.symbol_table) {
     for (const auto& sym : chain) {
       bool listed = false;
-      if (kind == list_kind::display) {
+      if (sym->sym_type == vshell::symbol_kind::operand_address || sym->sym_type == vshell::symbol_kind::byte_value) {
+        // An assembly operand label (its kind byte in sym_type) is no variable.
+      } else if (kind == list_kind::display) {
         listed = (sym->sym_storage & (storage::global | storage::function)) != 0;
       } else {
         listed = (sym->sym_storage & storage::global) != 0 && (sym->sym_storage & storage::function) == 0 &&

@@ -117,6 +117,14 @@ TEST_F(cdebug_vars_editor, LocalRowTypedAndWidthMode) {
 
 TEST_F(cdebug_vars_lists, GlobalListLines) {
   enter();
+  // Assembly operand labels (kinds 8 and 9 in an assembly module's records) are no variables.
+  for (auto [name, kind] : {std::pair{"oplabel", vshell::symbol_kind::operand_address},
+                            std::pair{"bytelabel", vshell::symbol_kind::byte_value}}) {
+    vshell::symbol_fields f{.name = name, .value = 0x0300};
+    f.attributes[0] = vshell::storage::global;
+    f.attributes[12] = static_cast<std::uint8_t>(kind);
+    ASSERT_NE(vshell::add_symbol(s.m, s.symbols, f), nullptr);
+  }
   auto variable = [](const std::string& name, const char* address, const std::string& contents, const std::string& type,
                      const std::string& more) {
     // Names padded to 33, contents right-aligned in 15, types padded to 25 (a longer one as it is).
