@@ -87,6 +87,9 @@ struct machine_hooks {
   std::function<void(machine&, int field)> remove_field;
   std::function<int(machine&)> read_key;                        // waits for one key
   std::function<int(machine&)> poll_key;                        // a waiting key or no_key
+  // True once no key can come any more (a headless key script has run out): a run then stops
+  // at its next poll as at ESC, so a headless run always ends.
+  std::function<bool(machine&)> keys_ended;
   std::function<void(machine&, std::string_view text)> show_interrupt;  // "  NMI", "  IRQ", "  None"
   std::function<int(machine&, std::string_view question)> ask_question;  // answer character
   std::function<int(machine&, std::uint32_t port, std::string_view history)> port_console;  // a character or no_key

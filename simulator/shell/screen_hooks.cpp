@@ -32,6 +32,7 @@ void bind_screen_hooks(shell& s) {
     const int k = s.screen.poll_raw();
     return k < 0 ? vsim::no_key : k;
   };
+  h.keys_ended = [&s](vsim::machine&) { return s.screen.keys_ended(); };
   h.show_interrupt = [&s](vsim::machine&, std::string_view text) { update_interrupt_field(s, std::string(text)); };
   h.ask_question = [&s](vsim::machine& m, std::string_view question) {
     vsim::display_message(m, question);
