@@ -90,7 +90,10 @@ ReadStatus RecordReader::fail(std::size_t offset, ReadError kind, std::string me
 ReadStatus RecordReader::next(Record& out) {
   if (failed_) return ReadStatus::error;
   if (finished_) return ReadStatus::end;
-  Record r;
+  // The record is built in `out`, whose containers keep their capacity when a caller reads
+  // into the same record again.
+  Record& r = out;
+  clear_record(r);
   error_set_ = CodeSet::primary;
   r.offset = cursor_.position();
   std::uint16_t w = 0;
@@ -127,7 +130,6 @@ ReadStatus RecordReader::next(Record& out) {
   r.payload_offset = cursor_.position();
   if (!read_payload(r, *row)) return ReadStatus::error;
   r.end_offset = cursor_.position();
-  out = std::move(r);
   if (out.set == CodeSet::primary && out.code == record_code("end_of_file")) {
     finished_ = true;
     return ReadStatus::end;
@@ -135,7 +137,7 @@ ReadStatus RecordReader::next(Record& out) {
   return ReadStatus::record;
 }
 
-bool RecordReader::read_case_list_body(ByteCursor& c, CaseList& out, std::string_view name) {
+bool RecordReader::read_case_list_body(ByteCursor& c, CaseList& out, std::string_view name, bool long_values) {
   const std::size_t start = c.position();
   auto truncated = [&] {
     fail(start, ReadError::truncated, "truncated case list of " + std::string(name));
@@ -144,12 +146,16 @@ bool RecordReader::read_case_list_body(ByteCursor& c, CaseList& out, std::string
   std::uint16_t n = 0;
   if (!c.word(n)) return truncated();
   // Check the whole length before storing anything, so a bad count cannot make us allocate much.
-  if (c.remaining() < static_cast<std::size_t>(n) * 4 + 3) return truncated();
+  const std::size_t pair_size = long_values ? 6 : 4;
+  if (c.remaining() < static_cast<std::size_t>(n) * pair_size + 3) return truncated();
   out.cases.clear();
   out.cases.reserve(n);
   for (std::uint16_t i = 0; i < n; ++i) {
     CaseEntry e;
-    c.word(e.value);
+    std::uint16_t low = 0, high = 0;
+    c.word(low);
+    if (long_values) c.word(high);
+    e.value = static_cast<std::uint32_t>(high) << 16 | low;
     c.word(e.label);
     out.cases.push_back(e);
   }
@@ -159,20 +165,18 @@ bool RecordReader::read_case_list_body(ByteCursor& c, CaseList& out, std::string
 }
 
 bool RecordReader::read_payload(Record& r, const RecordCode& row) {
-  const std::string name(row.name);
+  const std::string_view name = row.name;
   const std::size_t start = cursor_.position();
   auto truncated = [&] {
-    fail(start, ReadError::truncated, "truncated payload of " + name);
+    fail(start, ReadError::truncated, "truncated payload of " + std::string(name));
     return false;
   };
   auto texts = [&](std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) {
-      std::string t;
-      if (!cursor_.text(t)) {
-        fail(cursor_.position(), ReadError::truncated, "unterminated text in " + name);
+      if (!cursor_.text(r.texts.emplace_back())) {
+        fail(cursor_.position(), ReadError::truncated, "unterminated text in " + std::string(name));
         return false;
       }
-      r.texts.push_back(std::move(t));
     }
     return true;
   };
@@ -197,7 +201,7 @@ bool RecordReader::read_payload(Record& r, const RecordCode& row) {
         cursor_.word(w);
         std::uint32_t count = 0;
         if (!cursor_.u32_le(count)) {
-          fail(group, ReadError::truncated, "truncated dimension group of " + name);
+          fail(group, ReadError::truncated, "truncated dimension group of " + std::string(name));
           return false;
         }
         r.dimensions.push_back(count);
@@ -228,8 +232,8 @@ bool RecordReader::read_payload(Record& r, const RecordCode& row) {
         if (!cursor_.u32_be(r.switch_offset)) return truncated();
         return true;
       }
-      return read_case_list_body(cursor_, r.cases, name);
-    case PayloadKind::case_list: return read_case_list_body(cursor_, r.cases, name);
+      return read_case_list_body(cursor_, r.cases, name, case_values_long(r.modifier));
+    case PayloadKind::case_list: return read_case_list_body(cursor_, r.cases, name, case_values_long(r.modifier));
     case PayloadKind::if_group: return read_if_group(r);
   }
   return truncated();
@@ -272,15 +276,18 @@ bool RecordReader::read_if_group(Record& r) {
   return true;
 }
 
-bool RecordReader::case_list_at(std::size_t offset, CaseList& out) {
+bool RecordReader::case_list_at(std::size_t offset, CaseList& out, bool* long_values) {
   ByteCursor c(data_);
   std::uint16_t w = 0;
-  if (!c.seek(offset) || !c.word(w) || w != static_cast<std::uint16_t>(record_code("case_list") << 8)) {
+  const auto list_word = static_cast<std::uint16_t>(record_code("case_list") << 8);
+  if (!c.seek(offset) || !c.word(w) || (w != list_word && w != (list_word | case_list_long_type))) {
     fail(offset, ReadError::malformed,
          "switch offset " + hex(static_cast<unsigned>(offset), 8) + " does not point at a case_list record");
     return false;
   }
-  return read_case_list_body(c, out, "case_list");
+  const bool wide = w != list_word;
+  if (long_values != nullptr) *long_values = wide;
+  return read_case_list_body(c, out, "case_list", wide);
 }
 
 bool load_file(const std::string& path, std::vector<std::uint8_t>& out, std::string& error) {

@@ -59,15 +59,18 @@ enum class ReadError : std::uint8_t {
 // Reads one record after another. After ReadStatus::end (the end_of_file record, which is also
 // returned in the record) position() is just past it; after ReadStatus::error, error() and
 // error_offset() say what and where, and every later call returns the error again.
+// next() builds the record in `out` (a caller that reads into one record again and again saves
+// the allocations of its containers); after an error `out` may hold part of a record.
 class RecordReader {
  public:
   explicit RecordReader(std::span<const std::uint8_t> data, ReaderOptions options = {});
 
   ReadStatus next(Record& out);
   // Reads the case_list record starting at offset, as a .par reader resolves a switch: the word
-  // there must be the case_list word 0x6700. Does not move the reading position; a failure puts
-  // the reader in its error state like any other read error.
-  bool case_list_at(std::size_t offset, CaseList& out);
+  // there must be the case_list word 0x6700, or 0x6703 for a list of long values (long_values,
+  // when given, says which). Does not move the reading position; a failure puts the reader in its
+  // error state like any other read error.
+  bool case_list_at(std::size_t offset, CaseList& out, bool* long_values = nullptr);
 
   std::size_t position() const { return cursor_.position(); }
   bool finished() const { return finished_; }
@@ -82,7 +85,7 @@ class RecordReader {
  private:
   ReadStatus fail(std::size_t offset, ReadError kind, std::string message);
   bool read_payload(Record& r, const RecordCode& row);
-  bool read_case_list_body(ByteCursor& c, CaseList& out, std::string_view name);
+  bool read_case_list_body(ByteCursor& c, CaseList& out, std::string_view name, bool long_values);
   bool read_if_group(Record& r);
 
   std::span<const std::uint8_t> data_;

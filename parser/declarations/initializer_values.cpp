@@ -12,6 +12,7 @@
 #include "parser/expressions/char_constant.h"
 #include "parser/expressions/constant_expression.h"
 #include "parser/expressions/expression_parser.h"
+#include "parser/expressions/number_literals.h"
 #include "parser/frame/parser.h"
 #include "pass_support/compiler_state.h"
 
@@ -26,8 +27,6 @@ using namespace storage;
 constexpr std::size_t string_record_positions = 200;
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
-bool is_octal(char c) { return c >= '0' && c <= '7'; }
-bool is_hex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
 bool is_name_start(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '$'; }
 bool is_name_char(char c) { return is_name_start(c) || is_digit(c); }
 
@@ -180,28 +179,38 @@ bool sizeof_value(Parser& p, std::string& out) {
   return true;
 }
 
-// A number token: hex with 'h', octal with 'o' (unless an 8 or 9 is among its digits), decimal
-// and floating numbers as written; suffixes L and U dropped.
-void number_text(Parser& p, std::string& out) {
+// A number token: hex with 'h', octal with 'o', decimal and floating numbers as written;
+// suffixes L and U dropped. False after the message of a malformed number ("2.5.7", "0x").
+bool number_text(Parser& p, std::string& out) {
   const char*& c = p.cursor();
-  if (c[0] == '0' && (c[1] == 'x' || c[1] == 'X')) {
-    out += '0';
-    for (c += 2; is_hex(*c); ++c) out += *c;
-    out += 'h';
-  } else if (c[0] == '0' && is_octal(c[1])) {
-    std::string digits;
-    for (++c; is_digit(*c); ++c) digits += *c;
-    out += digits;
-    if (digits.find_first_of("89") == std::string::npos) out += 'o';
-  } else {
-    while (is_digit(*c) || *c == '.') out += *c++;
-    if ((*c == 'e' || *c == 'E') && (is_digit(c[1]) || ((c[1] == '+' || c[1] == '-') && is_digit(c[2])))) {
-      out += *c++;
-      if (*c == '+' || *c == '-') out += *c++;
-      while (is_digit(*c)) out += *c++;
-    }
+  const bool hex = c[0] == '0' && (c[1] == 'x' || c[1] == 'X');
+  // The whole token: letters, digits, points, and the sign of a decimal exponent.
+  std::string token;
+  while (is_name_char(*c) || *c == '.' ||
+         (!hex && (*c == '+' || *c == '-') && !token.empty() && (token.back() == 'e' || token.back() == 'E'))) {
+    token += *c++;
   }
-  while (*c == 'l' || *c == 'L' || *c == 'u' || *c == 'U') ++c;
+  while (!token.empty() && (token.back() == 'l' || token.back() == 'L' || token.back() == 'u' || token.back() == 'U')) {
+    token.pop_back();
+  }
+  const number_form form = form_of_number(token);
+  if (form == number_form::octal && !number_well_formed(token, form) && number_well_formed(token, number_form::decimal)) {
+    // An 8 or a 9 among the digits leaves the number decimal (without its leading 0 when an
+    // octal digit follows it).
+    out += token[1] <= '7' ? token.substr(1) : token;
+    return true;
+  }
+  if (!number_well_formed(token, form)) {
+    report(p.diag, form == number_form::hex        ? msg::illegal_hex_character
+                   : form == number_form::octal    ? msg::illegal_octal_character
+                   : form == number_form::floating ? msg::illegal_float_character
+                                                   : msg::illegal_decimal_character);
+    return false;
+  }
+  if (form == number_form::hex) out += "0" + token.substr(2) + "h";
+  else if (form == number_form::octal && token.size() > 1) out += token.substr(1) + "o";
+  else out += token;
+  return true;
 }
 
 std::string signed_text(std::int32_t v) {
@@ -276,7 +285,7 @@ bool translate_value(Parser& p, bool pointer, std::string& out) {
       continue;
     }
     if (is_digit(k) || (k == '.' && is_digit(c[1]))) {
-      number_text(p, out);
+      if (!number_text(p, out)) return false;
       expect_operand = false;
       continue;
     }
@@ -288,7 +297,7 @@ bool translate_value(Parser& p, bool pointer, std::string& out) {
     if (k == '\'') {
       std::string text;
       c = expression_char_constant_text(p, c, text);
-      out += text;
+      out += !text.empty() && text.front() == '-' ? "(" + text + ")" : text;
       expect_operand = false;
       continue;
     }
@@ -337,10 +346,7 @@ bool translate_value(Parser& p, bool pointer, std::string& out) {
 // A function-pointer value: a number, or the name of a function.
 bool function_value(Parser& p, std::string& out) {
   const char*& c = p.cursor();
-  if (is_digit(*c)) {
-    number_text(p, out);
-    return true;
-  }
+  if (is_digit(*c)) return number_text(p, out);
   if (*c == '&') ++c;
   std::string name(1, prefix_c_name);
   while (*c != '\0' && *c != ';' && *c != ',' && *c != ' ' && *c != '\t' && *c != '\n' && *c != '{' && *c != '}') {
@@ -463,6 +469,12 @@ int element_initializer(Parser& p, const element_kind& ek) {
   const Placement k = placement(p);
   skip_white(p);
   const char*& c = p.cursor();
+  if (*c == ',' || *c == '}' || *c == ';' || *c == '\0') {
+    // An element with no value ("{1,,2}").
+    report(p.diag, msg::syntax_error);
+    skip_initializer(p);
+    return -1;
+  }
   const bool banked_data = k.B || k.K || (k.D && !k.I);
   std::string value;
   bool ok = true;
@@ -471,6 +483,7 @@ int element_initializer(Parser& p, const element_kind& ek) {
     element_word(p, k, banked_data, ek.t);
     object_label(p);
     c = expression_char_constant_text(p, c, value);
+    if (!value.empty() && value.front() == '-') value = "(" + value + ")";
     ok = translate_value(p, ek.pointer, value);
   } else {
     const bool banked = ek.function_pointer ? (k.B || k.K || k.M) : banked_data;

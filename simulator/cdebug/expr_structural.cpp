@@ -54,6 +54,8 @@ void read_object(c_evaluator& e, parse_node& n, std::uint32_t request_bits) {
                       &ecb.ecb_value_text, &ecb.ecb_result_kind},
                      request_bits);
   ecb.ecb_result_symbol = &e.result_symbol_structure;
+  // As an operand of a further operator the object takes part with its own type.
+  n.node_type = type_from_kind(ecb.ecb_result_kind);
   ecb.ecb_int_value = n.node_int_value;
   ecb.ecb_float_value = n.node_float_value;
   ecb.ecb_address = n.node_address;

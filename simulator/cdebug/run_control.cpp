@@ -277,7 +277,10 @@ int c_single_step(c_session& c) {
         vsim::before_each_instruction_check(m);
         std::uint8_t code = record_of(c, pc(c)).dcf_code;
         if (is_function_start_step(code)) r.start_of_function_flag = 1;
-        if (is_return_step(code)) return_processing(c);
+        // A return record at the instruction: its return is processed here, and an RTI there
+        // (a followed handler's) is the same return, not a second one.
+        const bool returned = is_return_step(code);
+        if (returned) return_processing(c);
         for (;;) {
           // Loop skip: the whole loop runs to its exit with called functions skipped.
           if (c.options.skip_loops && is_loop_top(code)) {
@@ -305,13 +308,12 @@ int c_single_step(c_session& c) {
               break;
             }
             if (r.update_filename_rtn_ptr == 1) {
-              if (r.function_update) {
-                // The RTI of a followed C handler: back in the interrupted function.
-                r.update_filename_rtn_ptr = 2;
-                return_processing(c);
-                code = record_of(c, pc(c)).dcf_code;
-                continue;
-              }
+              // The RTI of a followed C handler: back in the interrupted function. Its return
+              // is processed once (here, unless its return record stood at the RTI), and the
+              // address it comes back to is tested like any other: a statement start there
+              // ends the step.
+              if (r.function_update && !returned) return_processing(c);
+              if (r.function_update) r.function_update = 0;
               r.update_filename_rtn_ptr = 0;
             }
           }
@@ -349,12 +351,6 @@ int c_single_step(c_session& c) {
           break;
         }
         if (is_statement_start(r.dcf.dcf_code, 1)) {
-          if (r.update_filename_rtn_ptr == 2) {
-            r.update_filename_rtn_ptr = 0;
-            return_processing(c);
-            next = at::call_test;
-            break;
-          }
           next = at::end;
           break;
         }
@@ -791,11 +787,14 @@ bool c_mode_enter(c_session& c) {
     return false;
   }
   update_function_name(c);
+  // A fresh call stack with the function current at entry at its bottom, wherever in it C
+  // mode starts: only that function's return is the outermost one (its callers are unknown).
+  r.function_call_stack_index = 0;
+  if (!push_function(c, f)) {
+    c_mode_exit(c);
+    return false;
+  }
   if (is_function_start_entry(record_of(c, pc(c)).dcf_code)) {
-    if (!push_function(c, f)) {
-      c_mode_exit(c);
-      return false;
-    }
     file_from_function(c);
     update_function_name(c);
     call(c.hooks.clear_local_variables);

@@ -328,10 +328,11 @@ void unallocate_local_variables(c_session& c) {
   if (f == nullptr || c.vars.local_lists.size() <= 1) return;
   if (c.vars.local_lists.back()->lv_function_address != f->func_address) return;
   // A function that called itself shares its list with the activation it returns to: the list
-  // goes with the last of them, so no row reads another function's frame.
+  // goes with the last of them, so no row reads another function's frame. (The bottom entry of
+  // the call stack is the function C mode was entered in, no caller.)
   const run_control_state& r = c.run;
   const vshell::function_record* caller =
-      r.function_call_stack_index >= 1 ? r.function_call_stack[r.function_call_stack_index] : nullptr;
+      r.function_call_stack_index >= 2 ? r.function_call_stack[r.function_call_stack_index] : nullptr;
   if (caller != nullptr && caller->func_address == f->func_address) return;
   c.vars.local_lists.pop_back();
 }

@@ -100,6 +100,10 @@ struct var_state {
   bool auto_scroll_right = false;
   std::string expanded_display_name = " ";
   int structure_depth = 0;  // structure windows open now
+  // After an index change (F5) the next structure window opened takes the following list
+  // definition of var.pnl; the windows raised so far, given back as each closes.
+  bool increment_structure_field = false;
+  int structure_field_raise = 0;
   // The structure window on screen: its template and address (none in a variable list).
   const vshell::structure_template* current_template_ptr = nullptr;
   std::uint32_t current_member_address = 0;

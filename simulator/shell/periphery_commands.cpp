@@ -192,6 +192,8 @@ std::vector<std::string> bank_location_lines(shell& s) {
   std::vector<std::string> lines;
   char b[160];
   lines.emplace_back(m.sim_state.bank_switching ? "  Bank Switching Enabled: Yes" : "  Bank Switching Enabled: No");
+  // The blank name only while no bank register is in use: register 0 is also A, which a
+  // bank switch on A must name.
   if (m.sim_state.bank_reg == 0 && !m.sim_state.bank_switching) {
     std::snprintf(b, sizeof b, "  Bank Register: %s  Bank Switch Address: %#x", "      ",
                   static_cast<unsigned>(m.sim_state.bank_switch_address));

@@ -37,8 +37,10 @@ TEST(CTerminal, StepsWatchesChangesAValueAndUndoes) {
   t.send("Right");
   t.send_text("g");
   t.send("Enter");
-  t.send("Escape");
   ASSERT_TRUE(t.wait_for("g = 0x0000")) << t.screen();
+  t.send("Escape");
+  // The editor's heading goes once ESC is taken; a key sent sooner could be read with the ESC.
+  ASSERT_TRUE(t.wait_for_gone("Global")) << t.screen();
   // Modify, Global Variables: g is the second line; F4 and a new value.
   t.send("m");
   t.send("g");
@@ -58,6 +60,39 @@ TEST(CTerminal, StepsWatchesChangesAValueAndUndoes) {
   t.send("e");
   t.send("q");
   EXPECT_TRUE(t.wait_for_end()) << t.screen();
+}
+
+// A C go that runs past the end of main goes on as an assembly-level GO (the start-up code
+// loops after main) on the assembly screen, and ESC or Ctrl-C stops it: the menu answers again.
+TEST(CTerminal, AGoPastTheEndOfMainStopsAtEscapeOrCtrlC) {
+  const std::string tmux = testkit::find_tmux();
+  if (tmux.empty()) GTEST_SKIP() << "tmux is not installed";
+  for (const char* stop_key : {"Escape", "C-c"}) {
+    SCOPED_TRACE(stop_key);
+    testkit::ScratchDir dir;
+    dir.write("t.c", cdebug::testing::t_c);
+    dir.write("t.hex", cdebug::testing::t_hex);
+    dir.write("t.sym", cdebug::testing::t_sym());
+    dir.write("t.dcf", cdebug::testing::t_dcf());
+    dir.write("t.acf", "us 500\n");
+    testkit::Tmux t(tmux, "vsim-go-" + std::to_string(::getpid()));
+    const std::string command = "cd '" + dir.path().string() +
+                                "' && env -u PPTERM -u PANELS -u SIM_ACF -u VSIM_ACF TERM=xterm TEMP='" +
+                                dir.path().string() + "' '" + testkit::program("vsim").string() + "' t";
+    ASSERT_TRUE(t.start(command));
+    ASSERT_TRUE(t.wait_for("    g = g + x;")) << t.screen();
+    // Go: past main into the start-up's endless loop, shown on the assembly screen.
+    t.send("g");
+    ASSERT_TRUE(t.wait_for("Version 5.02")) << t.screen();
+    ::usleep(300000);
+    t.send(stop_key);
+    ::usleep(300000);
+    // Stopped: Exit, Exit Simulator is read and ends the session.
+    t.send("e");
+    ASSERT_TRUE(t.wait_for("Exit Simulator")) << t.screen();
+    t.send("e");
+    EXPECT_TRUE(t.wait_for_end()) << t.screen();
+  }
 }
 
 }  // namespace

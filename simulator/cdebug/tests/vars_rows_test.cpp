@@ -379,5 +379,18 @@ TEST_F(cdebug_vars_rows, NewSymbolsDropEvaluatedRowsWhoseNamesHaveGone) {
   EXPECT_EQ(shown(16), "g * 2 = 0");
 }
 
+// A watch row over arithmetic on an element or member shows the computed value, never the
+// array's elements or the operand's own text.
+TEST_F(cdebug_vars_rows, ArithmeticOnElementsAndMembersShowsItsValue) {
+  enter();
+  EXPECT_EQ(line(cf_display_c_global, "a[2][3] + 1, Row: 1"), 0);
+  EXPECT_EQ(line(cf_display_c_global, "s.x + 1, Row: 2"), 0);
+  EXPECT_EQ(line(cf_display_c_global, "-s.x, Row: 3"), 0);
+  EXPECT_EQ(shown(13), "a[2][3] + 1 = 22137");
+  EXPECT_EQ(shown(14), "s.x + 1 = 4661");
+  EXPECT_EQ(shown(15), "-s.x = -4660");
+  EXPECT_EQ(global(0).vd_flags & vd_flag::array, 0u) << "no array to step through";
+}
+
 }  // namespace
 }  // namespace cdebug::testing

@@ -124,6 +124,14 @@ TEST_F(cdebug_vars_editor, LocalRowTypedAndWidthMode) {
 
 TEST_F(cdebug_vars_lists, GlobalListLines) {
   enter();
+  // Assembly operand labels (kinds 8 and 9 in an assembly module's records) are no variables.
+  for (auto [name, kind] : {std::pair{"oplabel", vshell::symbol_kind::operand_address},
+                            std::pair{"bytelabel", vshell::symbol_kind::byte_value}}) {
+    vshell::symbol_fields f{.name = name, .value = 0x0300};
+    f.attributes[0] = vshell::storage::global;
+    f.attributes[12] = static_cast<std::uint8_t>(kind);
+    ASSERT_NE(vshell::add_symbol(s.m, s.symbols, f), nullptr);
+  }
   auto variable = [](const std::string& name, const char* address, const std::string& contents, const std::string& type,
                      const std::string& more) {
     // Names padded to 33, contents right-aligned in 15, types padded to 25 (a longer one as it is).
@@ -285,6 +293,56 @@ TEST_F(cdebug_vars_lists, ArrayOfStructuresChangesItsElementWithF5) {
   EXPECT_EQ(c->vars.expanded_display_name, " ");
 }
 
+// After an index change the next structure window opened takes the following list definition
+// of var.pnl (drawn one step further in); without one, the window of its own depth.
+TEST_F(cdebug_vars_lists, AStructureWindowOpenedAfterAnIndexChangeTakesTheNextDefinition) {
+  enter();
+  // struct holder { struct point pt; int n; } hq[2] at 0x0460.
+  vshell::structure_template* holder = vshell::add_structure_template(s.m, s.symbols, "holder");
+  ASSERT_NE(holder, nullptr);
+  holder->tmpl_size = 5;
+  auto member = std::make_unique<vshell::symbol_record>();
+  member->sym_name = "pt";
+  member->sym_storage = vshell::storage::global;
+  member->sym_type_flags = vshell::type_flag::structure;
+  member->sym_tag = "_point";
+  holder->tmpl_members.push_back(std::move(member));
+  member = std::make_unique<vshell::symbol_record>();
+  member->sym_name = "n";
+  member->sym_value = 3;
+  member->sym_storage = vshell::storage::global;
+  member->sym_type = 2;  // int
+  holder->tmpl_members.push_back(std::move(member));
+  vshell::symbol_fields f{.name = "hq", .value = 0x0460, .tag = "_holder"};
+  f.attributes[0] = vshell::storage::global;
+  f.attributes[2] = vshell::type_flag::structure | vshell::type_flag::array;
+  f.dims = 1;
+  f.dim_list = {2};
+  ASSERT_NE(vshell::add_symbol(s.m, s.symbols, f), nullptr);
+  // Column 3 of row 4: the top left corner of definition 4's frame, the text of definition 3.
+  std::vector<std::string> at_f3;
+  screen.set_key_preproc([&](int k) {
+    if (k == key::f1 + 2) at_f3.push_back(screen.screen_text(4).substr(3, 1));
+    return k;
+  });
+  for (bool change : {false, true}) {
+    SCOPED_TRACE(change);
+    // "mg" lines a, g, hq, p, s: Enter on hq, [F5 to element 1,] Enter on pt (members n, pt).
+    press({key::down, key::down, key::enter});
+    if (change) {
+      press({key::f1 + 4});
+      type(keys, "1");
+      press({key::enter});
+    }
+    press({key::down, key::enter, key::f1 + 2});
+    EXPECT_EQ(modify_global_variables(*c), 0);
+    EXPECT_EQ(messages(), std::vector<std::string>{});
+    EXPECT_EQ(c->vars.structure_field_raise, 0) << "given back";
+  }
+  screen.remove_key_preproc();
+  EXPECT_EQ(at_f3, (std::vector<std::string>{" ", "+"}));
+}
+
 TEST_F(cdebug_vars_editor, RecordingFormOfRa) {
   enter();
   std::vector<std::string> recorded;
@@ -364,6 +422,32 @@ TEST_F(cdebug_vars_array, CellAndIndexEditing) {
   EXPECT_EQ(messages(), std::vector<std::string>{"Maximum Value for Current Dimension is 2"});
   EXPECT_EQ(field(array_field::title), " a [   2] [   3]");
   EXPECT_EQ(field(array_field::address), "2016");
+}
+
+// A title longer than its field: at the first display it has scrolled until its end (the
+// indexes) shows, column by column on a terminal, at once headless.
+TEST_F(cdebug_vars_array, ALongTitleScrollsToItsEnd) {
+  enter();
+  const vshell::symbol_record* a = vshell::find_symbol(s.symbols, "a");
+  ASSERT_NE(a, nullptr);
+  for (bool headless : {true, false}) {
+    SCOPED_TRACE(headless);
+    s.m.hooks.headless = headless;
+    c->vars.expanded_display_name = " " + std::string(70, 'n') + ".";
+    const screenkit::Field* title = cp.field(array_field::title);
+    ASSERT_NE(title, nullptr);
+    int scroll_at_first_key = -1;
+    screen.set_key_preproc([&](int k) {
+      if (scroll_at_first_key < 0) scroll_at_first_key = title->scroll;
+      return k;
+    });
+    press({key::esc});
+    display_global_array(*c, *a, a->sym_value);
+    screen.remove_key_preproc();
+    const int over = static_cast<int>(field(array_field::title).size()) - title->width;
+    ASSERT_GT(over, 0);
+    EXPECT_EQ(scroll_at_first_key, over);
+  }
 }
 
 }  // namespace
