@@ -40,8 +40,12 @@ TEST(Terminal, StepsSetsABreakpointFromTheMenuAndRunsToIt) {
   ASSERT_TRUE(t.wait_for("Version 5.02")) << t.screen();
   EXPECT_EQ(registers(t.screen()).substr(15), "0200") << t.screen();
   // Enter steps over LDA #$41.
+  // The listing shows every address from the start: wait for the program counter itself.
+  auto pc_is = [&t](const char* pc) {
+    return t.wait_until([pc](const std::string& screen) { return registers(screen).substr(15, 4) == pc; });
+  };
   t.send("Enter");
-  ASSERT_TRUE(t.wait_for("0202")) << t.screen();
+  ASSERT_TRUE(pc_is("0202")) << t.screen();
   EXPECT_EQ(registers(t.screen()).substr(0, 2), "41") << t.screen();
   // Set, Program Breakpoint at 205, then Go.
   t.send("s");
@@ -51,7 +55,7 @@ TEST(Terminal, StepsSetsABreakpointFromTheMenuAndRunsToIt) {
   t.send("Enter");
   t.send("Enter");
   t.send("g");
-  ASSERT_TRUE(t.wait_for("0205")) << t.screen();
+  ASSERT_TRUE(pc_is("0205")) << t.screen();
   const std::string regs = registers(t.screen());
   EXPECT_EQ(regs.substr(0, 2), "41") << t.screen();
   EXPECT_EQ(regs.substr(3, 2), "06") << t.screen();

@@ -2,6 +2,7 @@
 // fixed size, keys sent to it, and its screen read back.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ class Tmux {
   // Wait until the screen no longer shows the text (a key has been taken); false after a few
   // seconds. Keys sent before the program has taken the one before may be read together with it.
   bool wait_for_gone(const std::string& text) const;
+  // Wait until `holds` is true of the screen; false after a few seconds.
+  bool wait_until(const std::function<bool(const std::string& screen)>& holds) const;
   bool alive() const { return run({"has-session", "-t", "main"}).exit_code == 0; }
   // Wait until the session has ended; false after a few seconds.
   bool wait_for_end() const;
