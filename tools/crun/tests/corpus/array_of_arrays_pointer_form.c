@@ -1,0 +1,10 @@
+/* known fault: *(*(m + 1) + 2) loads a pointer from the row instead of stepping one row */
+int m[3][4];
+
+int main()
+{
+    m[1][2] = 7;
+    if (*(*(m + 1) + 2) != 7) return 1;
+    if (*(m[1] + 2) != 7) return 2;
+    return 0;
+}

@@ -1,0 +1,10 @@
+/* known fault: a signed char against an unsigned char is compared as unsigned chars */
+char sc = -56;
+unsigned char uc = 200;
+
+int main()
+{
+    if (!(sc < uc)) return 1;
+    if (sc == uc) return 2;
+    return 0;
+}

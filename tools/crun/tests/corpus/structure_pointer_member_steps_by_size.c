@@ -1,0 +1,22 @@
+/* known fault: a pointer-to-structure member steps by 2 or 1 instead of the structure's size */
+struct t {
+    int a;
+    long b;
+    char c;
+};
+struct s {
+    char k;
+    struct t *tp;
+};
+struct t ta[4];
+struct s g;
+
+int main()
+{
+    g.tp = ta;
+    g.tp++;
+    if (g.tp != &ta[1]) return 1;
+    g.tp += 1;
+    if (g.tp != &ta[2]) return 2;
+    return 0;
+}
