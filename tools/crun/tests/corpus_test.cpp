@@ -43,6 +43,8 @@ TEST_P(RunCorpus, ReturnsZeroBothWays) {
   for (const bool optimise : {true, false}) {
     crun::Options options;
     options.optimise = optimise;
+    // The longest program runs some 300,000 instructions: a hang ends soon.
+    options.max_instructions = 5'000'000;
     const crun::Result r = crun::run_file(file.string(), options);
     const std::string line = std::string(optimise ? "as compiled: " : "with -1: ") + crun::describe(r);
     outcomes += line + "\n";

@@ -24,6 +24,7 @@ TEST_P(RandomSeeds, EveryProgramIsRightBothWays) {
     for (const bool optimise : {true, false}) {
       crun::Options options;
       options.optimise = optimise;
+      options.max_instructions = 5'000'000;
       const crun::Result r = crun::run_preprocessed(p.preprocessed, "random", options);
       EXPECT_EQ(r.outcome, crun::Outcome::right)
           << "seed " << seed << (optimise ? "" : " with -1") << ": " << crun::describe(r)
