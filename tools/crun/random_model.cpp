@@ -1,6 +1,8 @@
 // The dialect's integer arithmetic on the host.
 #include "tools/crun/random_model.h"
 
+#include <algorithm>
+
 namespace crun::random {
 
 std::string type_name(CType t) {
@@ -54,43 +56,60 @@ const char* op_text(Op op) {
 bool is_compare(Op op) { return op >= Op::lt; }
 bool is_shift(Op op) { return op == Op::shl || op == Op::shr; }
 
+Value decimal_literal(std::int64_t v, bool long_suffix) {
+  const CType t = decimal_literal_type(v, long_suffix);
+  return Value{t, cut(v, t), true};
+}
+
+Value hex_literal(std::int64_t v) {
+  const CType t = hex_literal_type(v);
+  return Value{t, cut(v, t), true};
+}
+
 namespace {
 
-// C's usual arithmetic conversions with a 16-bit int, chars promoted first.
-CType usual(CType a, CType b) {
-  if (a.bytes == 1) a = t_int;
-  if (b.bytes == 1) b = t_int;
-  if (a == t_ulong || b == t_ulong) return t_ulong;
-  if (a == t_long || b == t_long) return t_long;
-  if (a == t_uint || b == t_uint) return t_uint;
-  return t_int;
+enum class Sign { neither, is_signed, is_unsigned };
+
+// How an operand's signedness counts in an operation of the given width in bytes.
+Sign sign_at(const Value& a, int width) {
+  if (a.literal && width == 1) {
+    if (a.v >= 0 && a.v <= 0x7F) return Sign::neither;
+    return a.type.is_unsigned ? Sign::is_unsigned : Sign::is_signed;
+  }
+  return a.type.is_unsigned && a.type.bytes == width ? Sign::is_unsigned : Sign::is_signed;
 }
 
 }  // namespace
 
-CType operation_type(Op op, CType a, CType b) {
-  if (is_shift(op)) return a;
-  if (a.bytes == 1 && b.bytes == 1) {
-    if (is_compare(op)) return a.is_unsigned == b.is_unsigned ? a : t_int;
-    return CType{1, a.is_unsigned || b.is_unsigned};
+CType operation_type(Op op, const Value& a, const Value& b) {
+  const bool shift = is_shift(op);
+  int width = shift ? (a.type.bytes == 1 && b.type.bytes == 1 ? 1 : std::max(a.type.bytes, 2))
+                    : std::max(a.type.bytes, b.type.bytes);
+  if (width == 1) {
+    const Sign x = sign_at(a, 1), y = sign_at(b, 1);
+    if ((x == Sign::is_signed && y == Sign::is_unsigned) || (x == Sign::is_unsigned && y == Sign::is_signed)) width = 2;
   }
-  return usual(a, b);
+  const Sign x = sign_at(a, width), y = shift ? Sign::neither : sign_at(b, width);
+  bool is_unsigned = x == Sign::is_unsigned || y == Sign::is_unsigned;
+  // A hexadecimal literal from 0 to 0x7F that meets no signed operand.
+  if (width == 1 && !is_unsigned && x != Sign::is_signed && y != Sign::is_signed) {
+    is_unsigned = (a.literal && a.type.is_unsigned) || (!shift && b.literal && b.type.is_unsigned);
+  }
+  return CType{width, is_unsigned};
 }
 
 bool binary(Op op, const Value& a, const Value& b, Value& result) {
-  const CType t = operation_type(op, a.type, b.type);
+  const CType t = operation_type(op, a, b);
+  // The operands as the operation holds them.
+  const std::int64_t x = cut(a.v, t);
   if (is_shift(op)) {
     if (b.v < 0 || b.v >= t.bytes * 8) return false;
-    // The left value is exact, so a right shift of a negative one is arithmetic and of an
-    // unsigned one logical; a left shift is cut to the width.
-    result = make(t, op == Op::shl ? static_cast<std::int64_t>(static_cast<std::uint64_t>(a.v) << b.v) : a.v >> b.v);
+    // A right shift of a negative value is arithmetic, of an unsigned one logical; a left
+    // shift is cut to the width.
+    result = make(t, op == Op::shl ? static_cast<std::int64_t>(static_cast<std::uint64_t>(x) << b.v) : x >> b.v);
     return true;
   }
-  // Operands as the operation sees them: a char of a char operation keeps its true value (C's
-  // promotion), anything else is converted to the operation's type.
-  const bool char_operation = a.type.bytes == 1 && b.type.bytes == 1;
-  const std::int64_t x = char_operation ? a.v : cut(a.v, t);
-  const std::int64_t y = char_operation ? b.v : cut(b.v, t);
+  const std::int64_t y = cut(b.v, t);
   std::int64_t r = 0;
   switch (op) {
     case Op::add: r = x + y; break;
@@ -126,7 +145,7 @@ Value unary(Unary op, const Value& a) {
   switch (op) {
     case Unary::neg: return make(a.type, -a.v);
     case Unary::bnot: return make(a.type, ~a.v);
-    case Unary::lnot: return make(a.type, a.v == 0 ? 1 : 0);
+    case Unary::lnot: return make(t_int, a.v == 0 ? 1 : 0);
   }
   return a;
 }

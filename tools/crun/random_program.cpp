@@ -117,7 +117,7 @@ class Generator {
       const std::int64_t v = rng_.chance(70) ? rng_.below(256) : rng_.below(65536);
       char buffer[16];
       std::snprintf(buffer, sizeof buffer, "0x%llX", static_cast<unsigned long long>(v));
-      return {buffer, make(hex_literal_type(v), v), true};
+      return {buffer, hex_literal(v), true};
     }
     std::int64_t v = 0;
     bool long_suffix = false;
@@ -131,10 +131,9 @@ class Generator {
         long_suffix = true;
         break;
     }
-    const CType t = decimal_literal_type(v, long_suffix);
     std::string text = std::to_string(v) + (long_suffix ? "L" : "");
     if (v < 0) text = "(" + text + ")";
-    return {text, make(t, v), true};
+    return {text, decimal_literal(v, long_suffix), true};
   }
 
   Expr variable_operand() {
@@ -171,17 +170,17 @@ class Generator {
       }
       const Variable& pick = *counts[static_cast<std::size_t>(rng_.below(static_cast<int>(counts.size())))];
       Value r;
-      binary(Op::band, pick.value, make(ct, width - 1), r);
+      binary(Op::band, pick.value, count_unsigned ? hex_literal(width - 1) : decimal_literal(width - 1), r);
       return {"(" + pick.name + " & " + text_of(width - 1) + ")", r};
     }
     const int n = rng_.below(width);
-    return {text_of(n), make(ct, n), true};
+    return {text_of(n), count_unsigned ? hex_literal(n) : decimal_literal(n), true};
   }
 
   // Whether an operation may take a computed char as an operand.
   bool computed_chars_allowed(Op op, const Expr& a, const Expr& b) const {
     if (options_.computed_char_in_wider_operation) return true;
-    const int width = operation_type(op, a.value.type, b.value.type).bytes;
+    const int width = operation_type(op, a.value, b.value).bytes;
     return width == 1 || !((a.computed && a.value.type.bytes == 1) || (b.computed && b.value.type.bytes == 1));
   }
 
@@ -244,11 +243,11 @@ class Generator {
       Expr a = expression(depth);
       const std::optional<bool> same =
           options_.mixed_signedness ? std::nullopt : std::optional<bool>(a.value.type.is_unsigned);
-      Expr b = rng_.chance(25) ? Expr{"0", make(t_char, 0), true} : expression(depth, same);
+      Expr b = rng_.chance(25) ? Expr{"0", decimal_literal(0), true} : expression(depth, same);
       if (!options_.mixed_signedness && b.value.type.is_unsigned != a.value.type.is_unsigned) continue;
       if (a.constant && b.constant) continue;
       if (!computed_chars_allowed(op, a, b)) continue;
-      if (!options_.char_compared_with_zero && operation_type(op, a.value.type, b.value.type).bytes == 1 &&
+      if (!options_.char_compared_with_zero && operation_type(op, a.value, b.value).bytes == 1 &&
           (b.text == "0" || a.text == "0")) {
         continue;
       }
@@ -256,7 +255,7 @@ class Generator {
       if (!binary(op, a.value, b.value, r)) continue;
       return {a.text + " " + op_text(op) + " " + b.text, r};
     }
-    return {"1", make(t_char, 1)};
+    return {"1", decimal_literal(1), true};
   }
 
   std::string check(std::size_t index) {

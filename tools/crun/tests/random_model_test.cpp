@@ -39,31 +39,60 @@ TEST(RandomModel, LiteralsTakeTheDialectsTypes) {
   EXPECT_EQ(hex_literal_type(0x10000), t_ulong);
 }
 
+TEST(RandomModel, LiteralsAreMarkedAsSuch) {
+  EXPECT_EQ(decimal_literal(5).type, t_char);
+  EXPECT_TRUE(decimal_literal(5).literal);
+  EXPECT_EQ(decimal_literal(5, true).type, t_long);
+  EXPECT_EQ(hex_literal(0x1D).type, t_uchar);
+  EXPECT_EQ(hex_literal(0xFFFF).v, 65535);
+  EXPECT_TRUE(hex_literal(0x1D).literal);
+  EXPECT_FALSE(make(t_uchar, 0x1D).literal);
+}
+
+// The type table, against the compiler's documented rules (parser/expressions/integer_types.h).
 TEST(RandomModel, OperationTypes) {
+  const Value c{t_char, 1}, uc{t_uchar, 1}, i{t_int, 1}, ui{t_uint, 1}, l{t_long, 1}, ul{t_ulong, 1};
   struct Case {
+    const char* what;
     Op op;
-    CType a, b, type;
+    Value a, b;
+    CType type;
   };
   const std::vector<Case> cases = {
-      {Op::add, t_char, t_char, t_char},  // char op char stays char
-      {Op::add, t_uchar, t_char, t_uchar},  // ... unsigned when either is
-      {Op::div, t_uchar, t_uchar, t_uchar},
-      {Op::add, t_uchar, t_int, t_int},    // a char promotes to int
-      {Op::add, t_uint, t_int, t_uint},
-      {Op::add, t_uint, t_long, t_long},   // long holds every unsigned int
-      {Op::add, t_ulong, t_long, t_ulong},
-      {Op::add, t_char, t_ulong, t_ulong},
-      {Op::shl, t_int, t_uchar, t_int},    // a shift takes its left operand's type
-      {Op::shr, t_char, t_long, t_char},
-      {Op::shr, t_uint, t_char, t_uint},
-      {Op::lt, t_uchar, t_char, t_int},    // chars of mixed signedness compare as ints
-      {Op::lt, t_uchar, t_uchar, t_uchar},
-      {Op::lt, t_int, t_uint, t_uint},
+      {"char op char stays char", Op::add, c, c, t_char},
+      {"two unsigned chars", Op::div, uc, uc, t_uchar},
+      {"a signed and an unsigned char go to int", Op::add, uc, c, t_int},
+      {"an unsigned char promotes to int", Op::add, uc, i, t_int},
+      {"int against unsigned int", Op::add, ui, i, t_uint},
+      {"long holds every unsigned int", Op::add, ui, l, t_long},
+      {"unsigned long wins", Op::add, ul, l, t_ulong},
+      {"a char against an unsigned long", Op::add, c, ul, t_ulong},
+      {"a shift takes its left operand's type", Op::shl, i, uc, t_int},
+      {"... its sign alone", Op::shr, ui, c, t_uint},
+      {"... and at least int beside a wider count", Op::shr, c, l, t_int},
+      {"... and int for chars of mixed signedness", Op::shl, uc, c, t_int},
+      {"two unsigned char shift", Op::shr, uc, uc, t_uchar},
+      {"chars of mixed signedness compare as ints", Op::lt, uc, c, t_int},
+      {"unsigned chars compare as such", Op::lt, uc, uc, t_uchar},
+      {"int against unsigned int compares unsigned", Op::lt, i, ui, t_uint},
+      // Literals: at char width one from 0 to 127 counts as neither sign.
+      {"an unsigned char and a small decimal literal", Op::add, uc, decimal_literal(5), t_uchar},
+      {"a char and a small hexadecimal literal", Op::add, c, hex_literal(0x05), t_char},
+      {"a char and a hexadecimal literal above 0x7F", Op::add, c, hex_literal(0x80), t_int},
+      {"an unsigned char and a negative literal", Op::add, uc, decimal_literal(-5), t_int},
+      {"a small hexadecimal literal meeting no signed operand", Op::bor, hex_literal(0x51), uc, t_uchar},
+      {"a small hexadecimal literal shifted", Op::shl, hex_literal(0x1D), uc, t_uchar},
+      {"... by a signed count", Op::shl, hex_literal(0x1D), c, t_uchar},
+      {"a small decimal literal shifted", Op::shl, decimal_literal(29), uc, t_char},
+      {"a char shifted by a literal", Op::shl, c, hex_literal(3), t_char},
+      {"an int and an unsigned int literal", Op::add, i, hex_literal(0x1234), t_uint},
+      {"a long and an unsigned int literal", Op::add, l, hex_literal(0x1234), t_long},
+      {"an unsigned int and a small hexadecimal literal", Op::add, ui, hex_literal(0x12), t_uint},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(operation_type(c.op, c.a, c.b), c.type)
-        << type_name(c.a) << " " << op_text(c.op) << " " << type_name(c.b) << " gave "
-        << type_name(operation_type(c.op, c.a, c.b));
+  for (const Case& k : cases) {
+    EXPECT_EQ(operation_type(k.op, k.a, k.b), k.type)
+        << k.what << ": " << type_name(k.a.type) << " " << op_text(k.op) << " " << type_name(k.b.type) << " gave "
+        << type_name(operation_type(k.op, k.a, k.b));
   }
 }
 
@@ -76,11 +105,20 @@ TEST(RandomModel, HandComputedOperations) {
   };
   const std::vector<Case> cases = {
       {"char wraps", Op::add, {t_char, 127}, {t_char, 1}, {t_char, -128}},
-      {"unsigned char wraps", Op::add, {t_uchar, 200}, {t_char, 100}, {t_uchar, 44}},
-      {"mixed chars divide as C's promoted ints", Op::div, {t_uchar, 200}, {t_char, -1}, {t_uchar, 56}},
+      {"unsigned char wraps", Op::add, {t_uchar, 200}, decimal_literal(100), {t_uchar, 44}},
+      {"mixed chars add as ints", Op::add, {t_uchar, 200}, {t_char, 100}, {t_int, 300}},
+      {"mixed chars divide as ints", Op::div, {t_uchar, 200}, {t_char, -1}, {t_int, -200}},
       {"unsigned chars divide unsigned", Op::div, {t_uchar, 200}, {t_uchar, 3}, {t_uchar, 66}},
       {"signed chars divide toward zero", Op::div, {t_char, -7}, {t_char, 2}, {t_char, -3}},
       {"char times char stays char", Op::mul, {t_char, 16}, {t_char, 16}, {t_char, 0}},
+      {"a signed char and a small hexadecimal literal stay signed", Op::add, {t_char, -10}, hex_literal(5),
+       {t_char, -5}},
+      {"an unsigned char and a negative literal go to int", Op::add, {t_uchar, 2}, decimal_literal(-5), {t_int, -3}},
+      {"a small hexadecimal literal shifted is an unsigned char", Op::shl, hex_literal(0x1D), {t_uchar, 3},
+       {t_uchar, 232}},
+      {"a small decimal literal shifted is a signed char", Op::shl, decimal_literal(29), {t_uchar, 3}, {t_char, -24}},
+      {"an unsigned char remainder by a hexadecimal or", Op::mod, {t_uchar, 235}, {t_uchar, 0xF9}, {t_uchar, 235}},
+      {"an unsigned char shifted by a signed count is an int", Op::shl, {t_uchar, 200}, {t_char, 1}, {t_int, 400}},
       {"int product wraps", Op::mul, {t_int, 300}, {t_int, 300}, {t_int, 24464}},
       {"long product wraps", Op::mul, {t_long, 70000}, {t_long, 70000}, {t_long, 605032704}},
       {"int modulo takes the dividend's sign", Op::mod, {t_int, -7}, {t_int, 2}, {t_int, -1}},
@@ -92,7 +130,7 @@ TEST(RandomModel, HandComputedOperations) {
       {"signed right shift is arithmetic", Op::shr, {t_int, -16}, {t_uint, 2}, {t_int, -4}},
       {"unsigned right shift is logical", Op::shr, {t_uint, 65520}, {t_char, 2}, {t_uint, 16380}},
       {"left shift wraps", Op::shl, {t_int, 16384}, {t_char, 2}, {t_int, 0}},
-      {"char left shift stays char", Op::shl, {t_uchar, 0xB9}, {t_char, 3}, {t_uchar, 200}},
+      {"char left shift stays char", Op::shl, {t_uchar, 0xB9}, hex_literal(3), {t_uchar, 200}},
       {"long left shift to the sign", Op::shl, {t_long, 1}, {t_char, 31}, {t_long, -2147483648LL}},
       {"signed char right shift", Op::shr, {t_char, -128}, {t_char, 7}, {t_char, -1}},
       {"int and", Op::band, {t_int, 0x1234}, {t_uchar, 0xFF}, {t_int, 0x34}},
@@ -102,6 +140,7 @@ TEST(RandomModel, HandComputedOperations) {
       {"long against unsigned int compares signed", Op::lt, {t_long, -100}, {t_uint, 3}, {t_int, 1}},
       {"unsigned long against int compares unsigned", Op::gt, {t_ulong, 1}, {t_int, -1}, {t_int, 0}},
       {"equal after conversion", Op::eq, {t_uint, 65535}, {t_int, -1}, {t_int, 1}},
+      {"a compare is an int", Op::lt, {t_long, 1}, {t_long, 2}, {t_int, 1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -122,14 +161,23 @@ TEST(RandomModel, UndefinedOperationsAreRefused) {
   EXPECT_TRUE(binary(Op::shl, {t_long, 1}, {t_char, 31}, r));
 }
 
-TEST(RandomModel, UnaryOperatorsKeepTheType) {
+// Minus and complement keep their operand's type (a char stays char); a logical not is an int.
+TEST(RandomModel, UnaryOperators) {
   EXPECT_EQ(unary(Unary::neg, {t_char, -128}).v, -128);
   EXPECT_EQ(unary(Unary::neg, {t_uchar, 200}).v, 56);
+  EXPECT_EQ(unary(Unary::neg, {t_uchar, 200}).type, t_uchar);
   EXPECT_EQ(unary(Unary::bnot, {t_uint, 0}).v, 65535);
   EXPECT_EQ(unary(Unary::bnot, {t_int, 0}).v, -1);
+  EXPECT_EQ(unary(Unary::bnot, {t_uchar, 0}).v, 255);
   EXPECT_EQ(unary(Unary::lnot, {t_long, 0}).v, 1);
-  EXPECT_EQ(unary(Unary::lnot, {t_long, 0}).type, t_long);
+  EXPECT_EQ(unary(Unary::lnot, {t_long, 0}).type, t_int);
   EXPECT_EQ(unary(Unary::lnot, {t_uchar, 7}).v, 0);
+  EXPECT_EQ(unary(Unary::lnot, {t_ulong, 7}).type, t_int);
+  // !ul - ui: an int 0 less an unsigned int is an unsigned int (not an unsigned long).
+  Value r;
+  ASSERT_TRUE(binary(Op::sub, unary(Unary::lnot, {t_ulong, 3}), {t_uint, 4748}, r));
+  EXPECT_EQ(r.type, t_uint);
+  EXPECT_EQ(r.v, 65536 - 4748);
 }
 
 TEST(RandomModel, ConversionsWidenByTheValuesSignedness) {
