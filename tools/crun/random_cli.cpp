@@ -14,11 +14,13 @@ namespace crun::random {
 namespace {
 
 constexpr const char* usage =
-    "usage: crandom [-a] [-f CONSTRUCT]... [-p] [-k DIR] FIRST [COUNT]\n"
+    "usage: crandom [-a] [-f CONSTRUCT]... [-n] [-p] [-k DIR] FIRST [COUNT]\n"
     "  runs the random programs of seeds FIRST to FIRST+COUNT-1 (COUNT 1 by default), each as\n"
     "  compiled and with -1, and names the seeds whose program does not return 0\n"
     "  -a      every construct, also those left out of the CI seeds for faults known today\n"
     "  -f CONSTRUCT  one of those constructs (-f list names them)\n"
+    "  -n      negative control: each program's first check expects a wrong value, so every\n"
+    "          seed must fail\n"
     "  -p      print the program of seed FIRST and stop\n"
     "  -k DIR  write each failing program to DIR/random_SEED.c\n";
 
@@ -27,6 +29,17 @@ bool parse_number(const std::string& text, std::uint64_t& value) {
   char* end = nullptr;
   value = std::strtoull(text.c_str(), &end, 10);
   return end != nullptr && *end == '\0';
+}
+
+// The options that give the same program again, as crandom's flags.
+std::string flags_of(const GenOptions& options) {
+  const GenOptions defaults;
+  std::string flags;
+  for (const Construct& c : constructs) {
+    if (options.*c.flag && !(defaults.*c.flag)) flags += std::string(" -f ") + c.name;
+  }
+  if (options.wrong_first_check) flags += " -n";
+  return flags;
 }
 
 }  // namespace
@@ -40,7 +53,11 @@ int run_random_command_line(const std::vector<std::string>& args, std::ostream& 
     const std::string& a = args[i];
     std::uint64_t n = 0;
     if (a == "-a") {
+      const bool wrong = options.wrong_first_check;
       options = GenOptions::everything();
+      options.wrong_first_check = wrong;
+    } else if (a == "-n") {
+      options.wrong_first_check = true;
     } else if (a == "-f" && i + 1 < args.size()) {
       const std::string name = args[++i];
       bool found = false;
@@ -100,7 +117,7 @@ int run_random_command_line(const std::vector<std::string>& args, std::ostream& 
     out << "seed " << seed << ":" << report << "\n";
     if (!keep_dir.empty()) {
       std::ofstream file(keep_dir + "/random_" + std::to_string(seed) + ".c");
-      file << "/* random program, seed " << seed << (options.mixed_signedness ? " (crandom -a)" : "") << " */\n"
+      file << "/* random program, seed " << seed << " (crandom" << flags_of(options) << " -p " << seed << ") */\n"
            << p.source;
     }
   }

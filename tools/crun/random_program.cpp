@@ -264,7 +264,8 @@ class Generator {
     // A char is checked against 0 as an int unless comparing a char with 0 is wanted.
     const std::string checked =
         v.value.type.bytes == 1 && v.value.v == 0 && !options_.char_compared_with_zero ? "(int)" + v.name : v.name;
-    return "    if (" + checked + " != " + literal_text(v.value) + ") return " + std::to_string(checks_) + ";\n";
+    const Value expected = options_.wrong_first_check && checks_ == 1 ? make(v.value.type, v.value.v + 1) : v.value;
+    return "    if (" + checked + " != " + literal_text(expected) + ") return " + std::to_string(checks_) + ";\n";
   }
 
   // A comment with every variable's value before a statement (cpp drops it; it helps a reader

@@ -11,19 +11,22 @@
 
 namespace crun::random {
 
-// Constructs the generator may use. The defaults leave out those that meet faults known in the
-// compiler today; all of them on is what a search for new faults runs.
+// Constructs the generator may use. A construct that meets a fault known in the compiler is
+// turned off by default (so that the CI seeds stay clean) until the fault is mended; all of
+// them on is what a search for new faults runs. None is off today.
 struct GenOptions {
   // An operation whose two operands differ in signedness (uc + 1, i / uc, l < u, ...).
-  bool mixed_signedness = false;
+  bool mixed_signedness = true;
   // A cast or a store that widens a value to a type of the other signedness (u = c).
-  bool widening_across_signedness = false;
-  // A char compared with the literal 0, or tested as a condition: the compare is left out
-  // and the jump reads flags that what came before left.
-  bool char_compared_with_zero = false;
-  // A char computed by an operation (so held in A) as an operand of a wider operation: the
-  // load of the other operand overwrites A.
-  bool computed_char_in_wider_operation = false;
+  bool widening_across_signedness = true;
+  // A char compared with the literal 0, or tested as a condition (no compare record: the jump
+  // reads the flags of the char's load).
+  bool char_compared_with_zero = true;
+  // A char computed by an operation (so held in A) as an operand of a wider operation.
+  bool computed_char_in_wider_operation = true;
+  // A negative control of the harness: the program's first check expects a wrong value, so
+  // every program must fail.
+  bool wrong_first_check = false;
   int statements = 14;
   int depth = 3;
 

@@ -1,6 +1,6 @@
 // The random expression tester on its fixed seeds (1 to 300, in ten shards so that they run in
-// parallel): every program must be right as compiled and with -1. The constructs that meet
-// faults known today are left out (random_program.h); crandom -a runs them by hand.
+// parallel): every program must be right as compiled and with -1. A construct that meets a
+// fault known today is left out (random_program.h; none is now); crandom -a runs them by hand.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -51,12 +51,16 @@ TEST(Crandom, CommandLine) {
   r = testkit::run(testkit::program("crandom"), {}, o);
   EXPECT_EQ(r.exit_code, 2);
   EXPECT_NE(r.err.find("usage: crandom"), std::string::npos);
-  // A failing program is kept: with every construct, some of the first seeds meet a known fault.
-  r = testkit::run(testkit::program("crandom"), {"-a", "-k", "kept", "1", "5"}, o);
+  // The negative control fails every seed at its first check, both ways; the failing
+  // programs are kept, each saying how to print it again.
+  r = testkit::run(testkit::program("crandom"), {"-n", "-k", "kept", "1", "2"}, o);
   EXPECT_EQ(r.exit_code, 1) << r.out;
-  std::error_code ec;
-  EXPECT_FALSE(std::filesystem::is_empty(dir.path() / "kept", ec)) << r.out;
-  EXPECT_FALSE(ec) << r.out;
+  EXPECT_EQ(r.out,
+            "seed 1: as compiled: wrong (returned 1) with -1: wrong (returned 1)\n"
+            "seed 2: as compiled: wrong (returned 1) with -1: wrong (returned 1)\n"
+            "2 of 2 seeds failed\n");
+  const std::string kept = testkit::read_file(dir.path() / "kept" / "random_2.c");
+  EXPECT_EQ(kept.rfind("/* random program, seed 2 (crandom -n -p 2) */\n", 0), 0u) << kept;
 }
 
 }  // namespace
