@@ -165,6 +165,9 @@ Handled dispatch(PassState& s, const formats::Record& r) {
                r.word());
     return Handled::fail;
   }
+  track_flag_readers(s, r.set, r.code,
+                     family == Family::operand || family == Family::inc_operand_number ||
+                         family == Family::dec_operand_number || family == Family::deleted_operand);
   WindowSlot& slot = take_slot(s, r.set, r.word());
   const Handled result = handle(s, family, slot, r);
   if (result == Handled::fail) return result;

@@ -116,6 +116,12 @@ struct PassState {
   Accumulator oper1;
   Accumulator oper2;
 
+  // The char load of __oper1 that the record before (operand numbering aside) deleted, with
+  // the store of a temporary deleted with it: a jump or set that reads the flags right after
+  // it needs the load back, since only the load sets them from the value.
+  SlotRef dropped_char_load;
+  SlotRef dropped_store;
+
   bool in_eof = false;
 };
 

@@ -57,9 +57,12 @@ void set_type_bit(Operand& o, std::uint8_t t) {
 
 void clear_temporary(Operand& o) { o.d.sy_kind = static_cast<std::uint8_t>(o.d.sy_kind & ~temporary_bit); }
 
-// Deletes the store that put `value` into the accumulator, while that store is still in its slot.
-void delete_store_of(PassState& s, Accumulator& a, const Operand& value) {
-  if (same_operand(a.stored, value)) delete_slot(s, a.store_slot);
+// Deletes the store that put `value` into the accumulator, while that store is still in its
+// slot; the reference to the store deleted, or none.
+SlotRef delete_store_of(PassState& s, Accumulator& a, const Operand& value) {
+  if (!same_operand(a.stored, value) || !holds(s, a.store_slot)) return {};
+  delete_slot(s, a.store_slot);
+  return a.store_slot;
 }
 
 bool load_keeps_oper1(std::uint8_t t, const Operand& cur) {
@@ -81,7 +84,12 @@ void ld_oper1(PassState& s, WindowSlot& slot, SlotRef self, std::uint8_t t) {
     } else {
       if (s.oper1.known && same_operand(*cur, s.oper1.desc)) {
         delete_slot(s, self);
-        if (is_temporary(*cur) && !has_keep_bit(*cur)) delete_store_of(s, s.oper1, *cur);
+        SlotRef store;
+        if (is_temporary(*cur) && !has_keep_bit(*cur)) store = delete_store_of(s, s.oper1, *cur);
+        if (t == formats::type_char) {
+          s.dropped_char_load = self;
+          s.dropped_store = store;
+        }
       } else if (s.oper2.known && same_operand(*cur, s.oper2.desc)) {
         const bool page_zero =
             is_page_zero(s.oper2.desc) || (s.internal_flag && is_frame(s.oper2.desc) && t != formats::type_pointer);
@@ -545,6 +553,18 @@ void track_reset(PassState& s) {
     if (!has_keep_bit(s.oper1.desc)) delete_store_of(s, s.oper1, s.oper1.desc);
   }
   if (s.oper2.known && !s.oper2.loaded && is_temporary(s.oper2.desc)) s.oper2.known = false;
+}
+
+void track_flag_readers(PassState& s, CodeSet set, std::uint8_t code, bool numbering) {
+  const bool reads_flags =
+      (set == CodeSet::primary && between(code, record_code("jump_if_equal"), record_code("jump_if_ge"))) ||
+      (set == CodeSet::second && between(code, record_code("float_jump_if_equal"), record_code("float_jump_if_ge"))) ||
+      (set == CodeSet::second && between(code, record_code("set_if_equal"), record_code("float_set_if_ge")));
+  if (reads_flags && holds(s, s.dropped_char_load)) {
+    restore_slot(s, s.dropped_char_load);
+    restore_slot(s, s.dropped_store);
+  }
+  if (!numbering) s.dropped_char_load = s.dropped_store = SlotRef{};
 }
 
 void track_record(PassState& s, CodeSet set, std::uint8_t code, WindowSlot& slot) {

@@ -19,6 +19,10 @@ Operand* operand_numbered(PassState& s, long number);
 
 // The optimiser's part of a reset_operand_number record (after the number is 0 again).
 void track_reset(PassState& s);
+// Before each record's handler: a jump or set that reads the flags right after a deleted char
+// load of __oper1 (numbering: the record only moves the operand numbering) takes the deletion
+// back; any other record ends the chance.
+void track_flag_readers(PassState& s, formats::CodeSet set, std::uint8_t code, bool numbering);
 // A record of the tracked family in the slot at op_index (before op_index moves on).
 void track_record(PassState& s, formats::CodeSet set, std::uint8_t code, WindowSlot& slot);
 

@@ -62,6 +62,10 @@ void delete_slot(PassState& s, SlotRef ref) {
   if (holds(s, ref)) s.slots[ref.index].deleted = true;
 }
 
+void restore_slot(PassState& s, SlotRef ref) {
+  if (holds(s, ref)) s.slots[ref.index].deleted = false;
+}
+
 void forget_both(PassState& s) {
   s.oper1.known = false;
   s.oper2.known = false;

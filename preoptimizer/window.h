@@ -17,6 +17,8 @@ SlotRef ref_to(const PassState& s, std::size_t index);
 bool holds(const PassState& s, SlotRef ref);
 // Marks the referenced record deleted; nothing when the slot has been reused since.
 void delete_slot(PassState& s, SlotRef ref);
+// Takes a deletion back; nothing when the slot has been reused since.
+void restore_slot(PassState& s, SlotRef ref);
 void forget_both(PassState& s);
 
 // Raw payloads: begin_raw makes the slot a raw slot starting at the ring position; each byte

@@ -476,15 +476,12 @@ struct PrototypeReader {
       std::string name = read_name(p, prefix_c_name);
       skip_spaces(p);
       std::string probe = name;
-      if (!lookup_symbol(p.sym, p.diag, probe)) {
-        report(p.diag, msg::undefined_symbol, {name});
+      if (!lookup_tag(p.sym, p.diag, probe)) {
+        report(p.diag, lookup_symbol(p.sym, p.diag, probe) ? msg::not_a_structure_definition : msg::undefined_symbol,
+               {name});
         return false;
       }
       tag = p.sym.found_symbol;
-      if ((tag->sy_struct_flags & struct_flag::tag) == 0) {
-        report(p.diag, msg::not_a_structure_definition, {name});
-        return false;
-      }
     }
     int levels = 0;
     int dims = 0;

@@ -273,9 +273,7 @@ void kw_struct(Parser& p, int) {
     std::string probe = name;
     const bool saved_lookup = t.member_lookup;
     t.member_lookup = false;
-    if (lookup_symbol(t, p.diag, probe) && (t.found_symbol->sy_struct_flags & struct_flag::tag) != 0) {
-      tag = t.found_symbol;
-    }
+    if (lookup_tag(t, p.diag, probe)) tag = t.found_symbol;
     t.member_lookup = saved_lookup;
   }
   if (d.in_struct_flag) {
@@ -299,9 +297,7 @@ void report_undefined_forward_structures(Parser& p) {
   const StructState& ss = p.structs;
   for (int i = 0; i < ss.forward_struct_count && i < forward_struct_rows; ++i) {
     std::string name = ss.forward_struct_table[static_cast<std::size_t>(i)].name;
-    p.sym.member_lookup = false;
-    const bool found = search_symbol(p.sym, p.diag, name) &&
-                       (p.sym.found_symbol->sy_struct_flags & struct_flag::tag) != 0;
+    const bool found = lookup_tag(p.sym, p.diag, name);
     if (!found) report(p.diag, msg::forward_structure_undefined, {name});
   }
 }

@@ -80,9 +80,10 @@ bool member_search(SymbolTable& t, Diagnostics& d, std::string_view name) {
   return false;
 }
 
-bool table_search(SymbolTable& t, std::string_view name) {
-  // The newest match is the result: search from the list's end. A name that begins with the
-  // retired mark can only match retired entries, which are listed under their old names.
+bool table_search(SymbolTable& t, std::string_view name, bool tag) {
+  // The newest match of the kind asked for is the result: search from the list's end. A name
+  // that begins with the retired mark can only match retired entries, which are listed under
+  // their old names.
   const bool retired_name = !name.empty() && name.front() == retired_mark;
   const std::vector<symbol_entry*>* list = nullptr;
   if (retired_name) {
@@ -94,6 +95,11 @@ bool table_search(SymbolTable& t, std::string_view name) {
   }
   const auto& chain = *list;
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    if (((*it)->sy_struct_flags & struct_flag::tag) != 0 && !retired_name) {
+      if (!tag) continue;
+    } else if (tag) {
+      continue;
+    }
     if (names_match((*it)->name(), name)) {
       t.found_symbol = *it;
       return true;
@@ -107,8 +113,10 @@ bool table_search(SymbolTable& t, std::string_view name) {
 bool search_symbol(SymbolTable& t, Diagnostics& d, std::string_view name) {
   t.found_symbol = nullptr;
   const bool in_members = t.member_lookup;
+  const bool tag = t.tag_lookup;
   t.member_lookup = false;
-  const bool found = in_members ? member_search(t, d, name) : table_search(t, name);
+  t.tag_lookup = false;
+  const bool found = in_members ? member_search(t, d, name) : table_search(t, name, tag);
   if (!found) return false;
   const symbol_entry& e = *t.found_symbol;
   if ((e.sy_struct_flags & (struct_flag::tag | struct_flag::structure_typed)) != 0) {
@@ -129,6 +137,12 @@ bool lookup_symbol(SymbolTable& t, Diagnostics& d, std::string& name) {
   if (search_symbol(t, d, name)) return true;
   name[0] = first;
   return false;
+}
+
+bool lookup_tag(SymbolTable& t, Diagnostics& d, std::string_view name) {
+  t.member_lookup = false;
+  t.tag_lookup = true;
+  return search_symbol(t, d, name);
 }
 
 void retire_symbol(symbol_entry& e) { e.sy_name[0] = retired_mark; }

@@ -49,6 +49,7 @@ struct SymbolTable {
   symbol_entry* current_struct = nullptr;
   symbol_entry* member_scope = nullptr;  // the member list member lookups search
   bool member_lookup = false;            // the next search looks in member_scope
+  bool tag_lookup = false;               // the next table search looks for a structure tag
   bool keep_member_scope = false;
   int block_depth = 0;
   bool param_decl_flag = false;
@@ -69,11 +70,15 @@ void clear_name_area(SymbolTable& t);
 // whose first character is not '$', '?', a letter or '_' is refused with its message.
 void insert_symbol(SymbolTable& t, Diagnostics& d);
 // Search the table (or, with member_lookup, the member list of member_scope); found_symbol
-// holds the result. Table search: the newest match; member search: the first.
+// holds the result. Table search: the newest match of the name's own kind, as C keeps
+// structure tags apart from other names: a tag with tag_lookup, else anything but a tag;
+// member search: the first.
 bool search_symbol(SymbolTable& t, Diagnostics& d, std::string_view name);
 // search_symbol, retried after a failed table search with '?' as the first character; the
 // '?' then stays in the caller's name.
 bool lookup_symbol(SymbolTable& t, Diagnostics& d, std::string& name);
+// search_symbol of a structure tag.
+bool lookup_tag(SymbolTable& t, Diagnostics& d, std::string_view name);
 // Mark an entry out of scope.
 void retire_symbol(symbol_entry& e);
 

@@ -26,8 +26,15 @@ integer_operation usual_integer_conversion(const integer_operand& left, const in
                        (l == signedness::is_signed && r == signedness::is_unsigned);
     if (mixed) op.type = 2;
   }
-  op.is_unsigned = signedness_at(left, op.type) == signedness::is_unsigned ||
-                   (!shift && signedness_at(right, op.type) == signedness::is_unsigned);
+  const signedness l = signedness_at(left, op.type);
+  const signedness r = shift ? signedness::neutral : signedness_at(right, op.type);
+  op.is_unsigned = l == signedness::is_unsigned || r == signedness::is_unsigned;
+  // A hexadecimal or octal literal from 0 to 7Fh is an unsigned char that fits either sign:
+  // it decides nothing against a signed operand, but with none it makes the operation
+  // unsigned (0x1D << n is an unsigned char, as 0xE8 is).
+  if (op.type == 1 && !op.is_unsigned && l != signedness::is_signed && r != signedness::is_signed) {
+    op.is_unsigned = (left.literal && left.marked) || (!shift && right.literal && right.marked);
+  }
   return op;
 }
 

@@ -9,7 +9,9 @@
 // a signed long; for a shift only the left operand counts. Literals: a hexadecimal or octal
 // literal is unsigned (0 to 0FFh an unsigned char, 100h to 0FFFFh an unsigned int, beyond an
 // unsigned long); at char width a literal from 0 to 127 fits either signedness and counts as
-// neither, and a negative literal is signed.
+// neither, and a negative literal is signed. Such a literal decides nothing against a signed
+// operand, but a hexadecimal or octal one makes a char operation unsigned when no operand is
+// signed (0x1D << n is an unsigned char; for a shift, when the left operand is that literal).
 #pragma once
 
 #include <cstdint>

@@ -97,7 +97,7 @@ void close_type_name(Parser& p) {
   --p.expr.paren_depth;
 }
 
-flow read_name_or_number(Parser& p);
+flow read_name_or_number(Parser& p, bool tag = false);
 
 // The type of "sizeof(type)".
 flow sizeof_type(Parser& p, int code) {
@@ -111,7 +111,7 @@ flow sizeof_type(Parser& p, int code) {
   if (code == type_code::struct_) {
     // The tag is read as a name; the "(" stays open.
     push_operator(p, row::open_paren, 0);
-    return read_name_or_number(p);
+    return read_name_or_number(p, true);
   }
   if (p.skip_blanks() == '*') {
     const std::uint8_t cls = cs.pointer_kinds[p.opt.internal_flag ? ps::pk_near : ps::pk_far].pointer_class;
@@ -158,12 +158,11 @@ flow cast_type(Parser& p, int code, bool near_kw, bool far_kw) {
     p.cursor() += tag.size() - (p.opt.underscore_prefix_flag ? 1 : 0);
     if (tag.size() > symbol_name_size) tag.resize(symbol_name_size);
     symbol_entry* found = nullptr;
-    if (lookup_symbol(p.sym, p.diag, tag)) {
+    if (lookup_tag(p.sym, p.diag, tag)) {
       found = p.sym.found_symbol;
-      if ((found->sy_struct_flags & struct_flag::tag) == 0) {
-        report(p.diag, msg::not_a_structure_definition, {tag});
-        return flow::abandon;
-      }
+    } else if (lookup_symbol(p.sym, p.diag, tag)) {
+      report(p.diag, msg::not_a_structure_definition, {tag});
+      return flow::abandon;
     } else {
       report(p.diag, msg::undefined_symbol, {tag});
     }
@@ -453,8 +452,7 @@ bool complete_forward_member(Parser& p, symbol_entry& member) {
   std::string tag = ss.forward_struct_table[static_cast<std::size_t>(row)].name;
   symbol_entry* const keep_scope = p.sym.member_scope;
   const bool keep_lookup = p.sym.member_lookup;
-  p.sym.member_lookup = false;
-  const bool found = search_symbol(p.sym, p.diag, tag) && (p.sym.found_symbol->sy_struct_flags & struct_flag::tag) != 0;
+  const bool found = lookup_tag(p.sym, p.diag, tag);
   const symbol_entry* definition = found ? p.sym.found_symbol : nullptr;
   p.sym.member_lookup = keep_lookup;
   p.sym.member_scope = keep_scope;
@@ -472,12 +470,15 @@ bool complete_forward_member(Parser& p, symbol_entry& member) {
   return true;
 }
 
-// A name operand: lookup, implicit functions, goto labels.
-flow name_operand(Parser& p, std::string name, const char* after) {
+// A name operand: lookup, implicit functions, goto labels. tag: the name follows "struct"
+// (sizeof(struct s)), so a structure tag of that name comes first.
+flow name_operand(Parser& p, std::string name, const char* after, bool tag) {
   ExpressionState& x = p.expr;
   if (name.size() > symbol_name_size) name.resize(symbol_name_size);
   const std::string written = name;
-  if (lookup_symbol(p.sym, p.diag, name)) {
+  // A structure tag named as an object is found too, for the messages that say what it is.
+  if ((tag && lookup_tag(p.sym, p.diag, written)) || lookup_symbol(p.sym, p.diag, name) ||
+      (!tag && lookup_tag(p.sym, p.diag, written))) {
     symbol_entry* s = p.sym.found_symbol;
     if ((s->sy_qual_flags & qual_flag::forward_member) != 0 && !complete_forward_member(p, *s)) return flow::abandon;
     if ((s->sy_qual_flags & qual_flag::goto_label) != 0) report(p.diag, msg::redefinition_of_symbol, {name});
@@ -532,7 +533,7 @@ flow name_operand(Parser& p, std::string name, const char* after) {
 }
 
 // Names and numbers: characters up to an operator, ';', a line end, a blank or the end.
-flow read_name_or_number(Parser& p) {
+flow read_name_or_number(Parser& p, bool tag) {
   ExpressionState& x = p.expr;
   const char*& c = p.cursor();
   const char first = *c;
@@ -578,7 +579,7 @@ flow read_name_or_number(Parser& p) {
       f = push_leaf(p);
     }
   } else {
-    f = name_operand(p, text, after);
+    f = name_operand(p, text, after, tag);
   }
   if (f == flow::go && operator_follows) f = handle_operator(p);
   return f;

@@ -183,6 +183,10 @@ TEST(Operation, SignedAndUnsignedFormsFollowTheUsualConversions) {
       {"x = a * uc;", "0802"},  {"x = uc / uc;", "1101"}, {"x = c / uc;", "0E02"},  {"x = c / c;", "0E01"},
       {"l = l / u;", "0E03"},   {"l = ul / a;", "1103"},  {"l = l % ul;", "1703"},  {"x = a >> u;", "2602"},
       {"x = u >> a;", "2902"},  {"x = uc >> c;", "2602"}, {"l = ul >> a;", "2903"}, {"l = l >> u;", "2603"},
+      // A hexadecimal literal from 0 to 7Fh fits either sign, but with no signed operand (for a
+      // shift: on the left) it makes a char operation unsigned; a decimal one does not.
+      {"x = 0x1D >> c;", "2901"}, {"x = 29 >> uc;", "2601"}, {"x = (0x1D << c) / 3;", "1101"},
+      {"x = (c << 1) / 0x03;", "0E01"}, {"x = (uc << 1) / 0x03;", "1101"}, {"x = 0x03 % (0x1D << c);", "1701"},
   };
   for (const Form& c : cases) {
     SCOPED_TRACE(c.text);

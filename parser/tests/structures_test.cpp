@@ -26,7 +26,9 @@ void declare_all(ParserOn& f) {
   }
 }
 
+// The structure tag of the name, else the object.
 symbol_entry* find(ParserOn& f, const std::string& name) {
+  if (lookup_tag(f->sym, f->diag, name)) return f->sym.found_symbol;
   f->sym.member_lookup = false;
   return search_symbol(f->sym, f->diag, name) ? f->sym.found_symbol : nullptr;
 }
@@ -120,6 +122,30 @@ TEST(vccpaStructures, MembersOfStructureType) {
   EXPECT_EQ(o->sy_struct_size, 11u);
   EXPECT_EQ(f->structs.forward_struct_count, 1);
   EXPECT_EQ(f->structs.forward_struct_table[0].name, "_x");
+}
+
+// A structure tag and an object of the same name are two names, as C keeps tags apart: the
+// object is declared (no "Multiple Defined Symbol"), and a later "struct s" finds the tag.
+TEST(vccpaStructures, ATagAndAnObjectMayShareTheirName) {
+  ParserOn f("struct s { int a; char b; } s; struct s *p; int n; struct n { long l; }; struct n m;");
+  declare_all(f);
+  EXPECT_EQ(f.out, "");
+  const symbol_entry* tag = find(f, "_s");
+  ASSERT_NE(tag, nullptr);
+  EXPECT_EQ(tag->sy_struct_flags & struct_flag::tag, struct_flag::tag);
+  f->sym.member_lookup = false;
+  ASSERT_TRUE(search_symbol(f->sym, f->diag, "_s"));
+  const symbol_entry* object = f->sym.found_symbol;
+  EXPECT_NE(object, tag);
+  EXPECT_EQ(object->sy_struct_flags & struct_flag::structure_typed, struct_flag::structure_typed);
+  EXPECT_EQ(object->sy_member_list, tag->sy_member_list);
+  EXPECT_EQ(find(f, "_p")->sy_struct_tag, tag);
+  const symbol_entry* n = find(f, "_n");
+  ASSERT_NE(n, nullptr);
+  EXPECT_EQ(find(f, "_m")->sy_struct_tag, n);
+  EXPECT_EQ(find(f, "_m")->sy_struct_size, 4u);
+  ASSERT_TRUE(search_symbol(f->sym, f->diag, "_n"));
+  EXPECT_EQ(f->sym.found_symbol->sy_value_type, pass_support::class_int);
 }
 
 TEST(vccpaStructures, FixUpsStopAtTheirLimit) {

@@ -164,7 +164,7 @@ TEST_F(vccpaSymbols, MemberScopeFollowsStructureTypedNames) {
   tag.sy_member_list = &t.member_buffer[0];
   insert("_plain");
   std::string name = "_s";
-  ASSERT_TRUE(lookup_symbol(t, d, name));
+  ASSERT_TRUE(lookup_tag(t, d, name));
   EXPECT_EQ(t.member_scope, &t.member_buffer[0]);
   // The first plain name forgets the list; later ones leave it.
   t.keep_member_scope = false;
@@ -175,6 +175,37 @@ TEST_F(vccpaSymbols, MemberScopeFollowsStructureTypedNames) {
   t.member_scope = &t.member_buffer[0];
   ASSERT_TRUE(lookup_symbol(t, d, name));
   EXPECT_EQ(t.member_scope, &t.member_buffer[0]);
+}
+
+// C keeps structure tags apart from other names: a tag and an object of one name at one
+// level are both found, each by its own lookup, the newest of its kind first.
+TEST_F(vccpaSymbols, TagsAndOtherNamesAreKeptApart) {
+  symbol_entry& outer_tag = insert("_s");
+  outer_tag.sy_struct_flags = struct_flag::tag;
+  symbol_entry& object = insert("_s");
+  t.block_depth = 1;
+  symbol_entry& inner_tag = insert("_s");
+  inner_tag.sy_struct_flags = struct_flag::tag;
+  std::string name = "_s";
+  ASSERT_TRUE(lookup_symbol(t, d, name));
+  EXPECT_EQ(t.found_symbol, &object);
+  ASSERT_TRUE(lookup_tag(t, d, name));
+  EXPECT_EQ(t.found_symbol, &inner_tag);
+  retire_symbol(inner_tag);
+  ASSERT_TRUE(lookup_tag(t, d, name));
+  EXPECT_EQ(t.found_symbol, &outer_tag);
+  EXPECT_FALSE(t.tag_lookup);  // cleared by the search
+  // A static local of the name is found by the retry, never a tag.
+  retire_symbol(object);
+  symbol_entry& local = insert("?s");
+  ASSERT_TRUE(lookup_symbol(t, d, name));
+  EXPECT_EQ(t.found_symbol, &local);
+  retire_symbol(local);
+  name = "_s";
+  EXPECT_FALSE(lookup_symbol(t, d, name));
+  EXPECT_EQ(name, "_s");
+  EXPECT_FALSE(lookup_tag(t, d, "_t"));
+  EXPECT_EQ(out, "");
 }
 
 TEST_F(vccpaSymbols, MemberBufferStartsWithAnEmptyListAndEndsWithItsMark) {

@@ -214,6 +214,48 @@ TEST(Tracking, StepsInMemoryForgetTheValuesTheyChange) {
   EXPECT_TRUE(same_p1(run.out, p1(other + end)));
 }
 
+// A char compared with 0 by == or != has no compare record: the jump or set reads the flags
+// its load sets. That load stays (with the store of a temporary deleted with it), though
+// __oper1 holds the value; any other record between them, or a wider load, lets it go.
+TEST(Tracking, ACharLoadWhoseFlagsAJumpReadsStays) {
+  const std::string TC = "operand \"-3\" sy_kind=0x20 sy_value_type=1 sy_base_type=1\n";
+  const std::string store_frame = start + F + "dec_operand_number mod=1\nst_oper1 mod=1\n";
+  const std::string reload = "ld_oper1 mod=1\ninc_operand_number mod=1\ndec_operand_number mod=1\n";
+  const std::string store_temp = start + TC + "dec_operand_number mod=1\nst_oper1 mod=1\n";
+  struct Flags {
+    const char* name;
+    std::string par;  // unchanged by the pass
+  };
+  const Flags kept[] = {
+      {"a frame char stored, then jump_if_equal", store_frame + reload + "jump_if_equal \"?L1\"\n" + end},
+      {"then jump_if_not_equal", store_frame + reload + "jump_if_not_equal \"?L1\"\n" + end},
+      {"a static char, then set_if_equal", start + C + "dec_operand_number mod=1\nst_oper1 mod=1\n" + reload +
+                                                 "set_if_equal mod=1\n" + end},
+      {"a temporary keeps its store too", store_temp + reload + "jump_if_equal \"?L1\"\n" + end},
+  };
+  for (const Flags& c : kept) {
+    SCOPED_TRACE(c.name);
+    auto run = run_pass(par(c.par));
+    EXPECT_EQ(run.messages, "");
+    EXPECT_TRUE(same_p1(run.out, p1(c.par)));
+  }
+  const Case dropped[] = {
+      {"a compare between", false, store_frame + reload + "oper_compare mod=1\njump_if_equal \"?L1\"\n" + end,
+       store_frame + "inc_operand_number mod=1\ndec_operand_number mod=1\noper_compare mod=1\njump_if_equal \"?L1\"\n" + end},
+      {"an int load", false,
+       start + G + "dec_operand_number mod=1\nst_oper1 mod=2\nld_oper1 mod=2\njump_if_equal \"?L1\"\n" + end,
+       start + G + "dec_operand_number mod=1\nst_oper1 mod=2\njump_if_equal \"?L1\"\n" + end},
+      {"a temporary with no reader", false, store_temp + reload + end,
+       start + TC + "dec_operand_number mod=1\ninc_operand_number mod=1\ndec_operand_number mod=1\n" + end},
+  };
+  for (const Case& c : dropped) {
+    SCOPED_TRACE(c.name);
+    auto run = run_pass(par(c.par));
+    EXPECT_EQ(run.messages, "");
+    EXPECT_TRUE(same_p1(run.out, p1(c.p1)));
+  }
+}
+
 // Floating-point loads into oper2 leave oper1 alone once the file says it has floating point.
 TEST(Tracking, FloatingPointRecordChangesTheLoadRules) {
   const std::string a = "operand \"_a\" sy_value_type=8 sy_base_type=8\n";

@@ -1,9 +1,6 @@
 // The command line of crun: options, the run, the outcome line.
 #include "tools/crun/cli.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <iostream>
 
 #include "tools/crun/crun.h"

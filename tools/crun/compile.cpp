@@ -92,7 +92,7 @@ Compilation compile(const std::string& m_text, const std::string& work_dir, cons
   {
     auto parser = std::make_unique<vccpa::Parser>();
     parser->console.capture = &c.messages;
-    const int status = vccpa::run_vccpa(*parser, {"-K", m_path});
+    const int status = vccpa::run_vccpa(*parser, {"-S", "-K", m_path});
     if (status != 0) {
       c.step = "vccpa";
       return c;

@@ -1,4 +1,5 @@
-// The compiler chain in this process, as `vcc -S` runs it on a pre-processed file: the parser,
+// The compiler chain in this process, as `vcc -S` runs it on a pre-processed file (the source
+// lines go into the .asm as comments): the parser,
 // the pre-optimizer (without optimisation for `vcc -1`) and the code generator. A C file is
 // pre-processed first with the host's `cpp -P`.
 #pragma once

@@ -16,6 +16,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The programs the build saw (the test list is made from these).
+const std::vector<std::string> built_programs = {
+#include "corpus_names.inc"
+};
+
+// The programs in the folder now.
 std::vector<std::string> corpus_programs() {
   std::vector<std::string> names;
   std::error_code ec;
@@ -37,6 +43,8 @@ TEST_P(RunCorpus, ReturnsZeroBothWays) {
   for (const bool optimise : {true, false}) {
     crun::Options options;
     options.optimise = optimise;
+    // The longest program runs some 300,000 instructions: a hang ends soon.
+    options.max_instructions = 5'000'000;
     const crun::Result r = crun::run_file(file.string(), options);
     const std::string line = std::string(optimise ? "as compiled: " : "with -1: ") + crun::describe(r);
     outcomes += line + "\n";
@@ -63,11 +71,12 @@ std::string test_name(const testing::TestParamInfo<std::string>& info) {
   return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Program, RunCorpus, testing::ValuesIn(corpus_programs()), test_name);
+INSTANTIATE_TEST_SUITE_P(Program, RunCorpus, testing::ValuesIn(built_programs), test_name);
 
 TEST(RunCorpusFiles, ThereAreProgramsAndEachHasMain) {
   const std::vector<std::string> names = corpus_programs();
   ASSERT_FALSE(names.empty());
+  EXPECT_EQ(names, built_programs) << "the corpus changed since the last build: rebuild";
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
     const std::string source = testkit::read_file(testkit::source_path("tools/crun/tests/corpus") / (name + ".c"));

@@ -2,10 +2,13 @@
 // command line's output and exit status.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
+#include "codegen/runtime_routines.h"
 #include "tools/crun/crun.h"
+#include "tools/crun/runtime.h"
 #include "tools/testkit/testkit.h"
 
 namespace {
@@ -80,6 +83,37 @@ TEST(Crun, UnbalancedStacksAreWrongEvenWhenMainReturnsZero) {
                                   "\t\tpla\n\t\tpla\n\t\tjmp\t__crun_done\n\t\t.end\n",
                          {});
   EXPECT_NE(r.outcome, crun::Outcome::right) << crun::describe(r);
+}
+
+// Every integer run-time routine the code generator can name is in the harness. The
+// floating-point, banked-memory, bit-field and interrupt ones may be left out (some are there,
+// for the programs that need them).
+TEST(Crun, TheHarnessHasEveryIntegerRoutine) {
+  const std::set<std::string> names = crun::runtime_names();
+  for (std::size_t i = 0; i < codegen::routine_count; ++i) {
+    const std::string name(codegen::routine_name(static_cast<codegen::Routine>(i)));
+    bool may_be_left_out = false;
+    for (const char* part : {"float", "double", "bank", "FIELD", "field", "ptr3", "interrupt"}) {
+      may_be_left_out = may_be_left_out || name.find(part) != std::string::npos;
+    }
+    if (!may_be_left_out) {
+      EXPECT_EQ(names.count(name), 1u) << name;
+    }
+  }
+}
+
+// The image is built from the reservation records too: a .ds before a value keeps the value
+// at its own address.
+TEST(Crun, ReservationsKeepTheAddressesAfterThem) {
+  const std::string text =
+      "program:\t.section\nconst_data:\t.section\ninit_data:\t.section\nuninit_data:\t.section\n"
+      "bank_table:\t.section\n\t\t.program\n\t\t.llchar\t\t?\n"
+      "_main:\t\tlda\t#0\n\t\tsta\t__oper1\n\t\tsta\t__oper1+1\n"
+      "\t\tlda\t_v\n\t\tcmp\t#7\n\t\tbeq\t?value\n\t\tinc\t__oper1\n"
+      "?value:\t\tlda\t_pad\n\t\tora\t_pad+4\n\t\tbeq\t?zero\n\t\tinc\t__oper1+1\n?zero:\t\trts\n"
+      "\t\t.init_data\n_pad:\t\t.ds\t5\n_v:\t\t.word\t7\n\t\t.end\n";
+  const crun::Result r = crun::run_assembly(text, {});
+  EXPECT_EQ(r.outcome, crun::Outcome::right) << crun::describe(r);
 }
 
 TEST(Crun, KnownFaultMarkIsTheFirstLine) {

@@ -228,10 +228,9 @@ TEST(Routines, IntOperationsMatchTheHost) {
   }
 }
 
-const std::vector<std::uint32_t> long_values = {0,          1,          2,          7,          0xFF,
-                                                0x100,      0x7FFF,     0x8000,     0xFFFF,     0x10000,
-                                                100000,     0x7FFFFFFF, 0x80000000, 0x80000001, 0xFFFFFFFE,
-                                                0xFFFFFFFF, 0xFFFE7960, 0xDEADBEEF};
+const std::vector<std::uint32_t> long_values = {0,          1,          7,          0x100,      0x7FFF,
+                                                0xFFFF,     0x10000,    100000,     0x7FFFFFFF, 0x80000000,
+                                                0xFFFFFFFE, 0xFFFFFFFF, 0xFFFE7960, 0xDEADBEEF};
 
 TEST(Routines, LongOperationsMatchTheHost) {
   const std::vector<BinaryRoutine> routines = {

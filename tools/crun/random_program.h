@@ -1,0 +1,66 @@
+// Random expression programs for the differential test: a seed gives a C program of
+// assignments, compound assignments, increments and if-else over char, int and long globals
+// and locals, signed and unsigned, with expressions of + - * / % << >> & | ^ ~ ! - and the
+// comparisons, casts and literals. Every statement is followed by checks of what it changed
+// against the model's values (random_model.h), each returning its own number, so main returns
+// 0 when the compiled code computes what the model does.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace crun::random {
+
+// Constructs the generator may use. A construct that meets a fault known in the compiler is
+// turned off by default (so that the CI seeds stay clean) until the fault is mended; all of
+// them on is what a search for new faults runs. None is off today.
+struct GenOptions {
+  // An operation whose two operands differ in signedness (uc + 1, i / uc, l < u, ...).
+  bool mixed_signedness = true;
+  // A cast or a store that widens a value to a type of the other signedness (u = c).
+  bool widening_across_signedness = true;
+  // A char compared with the literal 0, or tested as a condition (no compare record: the jump
+  // reads the flags of the char's load).
+  bool char_compared_with_zero = true;
+  // A char computed by an operation (so held in A) as an operand of a wider operation.
+  bool computed_char_in_wider_operation = true;
+  // A negative control of the harness: the program's first check expects a wrong value, so
+  // every program must fail.
+  bool wrong_first_check = false;
+  int statements = 14;
+  int depth = 3;
+
+  static GenOptions everything();
+};
+
+// The constructs by name, for the command line (-f NAME).
+struct Construct {
+  const char* name;
+  bool GenOptions::*flag;
+  const char* what;
+};
+
+inline constexpr Construct constructs[] = {
+    {"mixed_signedness", &GenOptions::mixed_signedness, "operations on operands of mixed signedness"},
+    {"widening_across_signedness", &GenOptions::widening_across_signedness,
+     "casts and stores that widen to the other signedness"},
+    {"char_compared_with_zero", &GenOptions::char_compared_with_zero, "a char compared with 0 or tested"},
+    {"computed_char_in_wider_operation", &GenOptions::computed_char_in_wider_operation,
+     "a char result as an operand of a wider operation"},
+};
+
+inline GenOptions GenOptions::everything() {
+  GenOptions o;
+  for (const Construct& c : constructs) o.*c.flag = true;
+  return o;
+}
+
+struct GeneratedProgram {
+  std::string source;        // C, with a comment of the variables' values before each statement
+  std::string preprocessed;  // the same without the comments, as `cpp -P` gives it
+  int checks = 0;
+};
+
+GeneratedProgram generate(std::uint64_t seed, const GenOptions& options);
+
+}  // namespace crun::random

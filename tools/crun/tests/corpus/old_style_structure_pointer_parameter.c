@@ -1,0 +1,20 @@
+/* known fault: an old-style parameter declared as a structure pointer is refused */
+struct s {
+    int a;
+};
+struct s v;
+int k;
+
+void f(p)
+struct s *p;
+{
+    k = p->a;
+}
+
+int main()
+{
+    v.a = 6;
+    f(&v);
+    if (k != 6) return 1;
+    return 0;
+}

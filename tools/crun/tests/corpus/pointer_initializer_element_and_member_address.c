@@ -1,0 +1,15 @@
+/* known fault: &tbl[2] and &s.b as initializers give assembly that does not assemble */
+int tbl[4];
+struct s {
+    char a;
+    char b;
+} sv;
+int *ip = &tbl[2];
+char *cp = &sv.b;
+
+int main()
+{
+    if (ip != &tbl[2]) return 1;
+    if (cp != &sv.b) return 2;
+    return 0;
+}

@@ -1,0 +1,11 @@
+int f(int x[10])
+{
+    return sizeof(x);
+}
+
+int main()
+{
+    int a[10];
+    if (f(a) != 2) return 1;
+    return 0;
+}
