@@ -276,7 +276,6 @@ int handle_sizeof(Parser& p) {
   operand_entry& e = *v.vw_entry;
   if (is_temporary(v)) release_temp(p, e.s.sy_offset);
   std::int64_t size = 0;
-  bool by_range = true;
   // The array levels not yet indexed; the elements are pointers when pointer levels remain
   // beyond them. An array parameter is a pointer.
   const int left = std::max<int>(v.vw_dims_left, 0);
@@ -285,31 +284,25 @@ int handle_sizeof(Parser& p) {
                                left == v.vw_dim_count;
   if ((v.vw_qual_flags & qual_flag::sizeof_type) != 0) {
     size = v.vw_value_type == ps::class_banked_address ? cs.type_sizes[ps::row_int] : class_size(v.vw_value_type);
-    by_range = false;
   } else if (array_parameter) {
     size = pointer_size(v);
-    by_range = false;
   } else if (is_tag(v) || is_struct_typed(v) || is_struct_pointer(v)) {
     size = times_dimensions(pointer_elements ? pointer_size(v) : v.vw_struct_size, e, left);
   } else if (v.vw_dim_count != 0) {
     size = times_dimensions(pointer_elements ? pointer_size(v) : class_size(v.vw_base_type), e, left);
   } else if (is_pointer(v)) {
     size = pointer_size(v);
-    by_range = false;
   } else if (is_literal(v)) {
     size = class_size(v.vw_literal_type);
-    by_range = false;
   } else {
     size = class_size(v.vw_value_type);
-    by_range = false;
   }
-  std::uint8_t type = ps::class_char;
-  if (by_range && !(size >= -static_cast<std::int64_t>(cs.schar_min) && size <= cs.schar_max)) {
-    type = cs.int_class != ps::class_long && size >= cs.int_min && size <= cs.int_max ? ps::class_int : ps::class_long;
-  }
+  // The literal is C's size_t: an unsigned int (an unsigned long past 65535), so that
+  // i < sizeof(x) compares unsigned and c * sizeof(long) is not cut to a char.
+  const std::uint8_t type = cs.int_class != ps::class_long && size <= 0xFFFF ? ps::class_int : ps::class_long;
   e.s.sy_value_type = e.s.sy_base_type = value_type::literal;
   e.opnd_literal_type = type;
-  e.s.sy_kind = 0;
+  e.s.sy_kind = kind::is_unsigned;
   e.s.sy_struct_flags = 0;
   e.s.sy_qual_flags &= static_cast<std::uint8_t>(~qual_flag::sizeof_type);  // a value now, no type
   e.opnd_state = 0;  // a literal: nothing of it is in __oper1

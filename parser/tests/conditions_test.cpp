@@ -176,7 +176,8 @@ TEST(Conditions, SizeofGivesALiteral) {
        "4200 op \"90000\" op \"_l\" 4501 4501 4601 4501 7303 4601 4501"},
       {"sizeof of a pointer", "x = sizeof p;", "4200 op \"2\" op \"_x\" 4501 4501 4601 4501 7302 4601 4501"},
       {"sizeof of a long variable", "x = sizeof(l) * 2;", "4200 op \"8\" op \"_x\" 4501 4501 4601 4501 7302 4601 4501"},
-      {"sizeof of sizeof", "x = sizeof(sizeof(long));", "4200 op \"1\" op \"_x\" 4501 4501 4601 4501 7302 4601 4501"},
+      {"sizeof of sizeof is the size of an unsigned int", "x = sizeof(sizeof(long));",
+       "4200 op \"2\" op \"_x\" 4501 4501 4601 4501 7302 4601 4501"},
       // Only the dimensions left to index count: an element, a row.
       {"sizeof of an element", "x = sizeof(la[1]);", "4200 op \"4\" op \"_x\" 4501 4501 4601 4501 7302 4601 4501"},
       {"sizeof of a row", "x = sizeof(big[1]);", "4200 op \"300\" op \"_x\" 4501 4501 4601 4501 7302 4601 4501"},
@@ -184,10 +185,20 @@ TEST(Conditions, SizeofGivesALiteral) {
        "4200 op \"1\" op \"_x\" 4501 4501 4601 4501 7302 4601 4501"},
       // The operand of sizeof is not evaluated, and the literal is not a value in __oper1.
       {"sizeof in a product", "x = a * sizeof(la[0]);",
-       "4200 op \"4\" op \"_a\" 4502 6B02 4601 6802 4601 4502 4601 4501 0802 op \"_a\" op \"_x\" 4501 4501 4601 7102 4501"},
+       "4200 op \"4\" op \"_a\" 4502 6B02 4601 6802 4601 4502 4601 4501 0B02 op \"_a\" op \"_x\" 4501 4501 4601 7102 4501"},
       {"a value in __oper1 survives a sizeof beside it", "x = (a + b) * sizeof(la[0]);",
        "4200 op \"_b\" op \"_a\" 4502 4601 6802 4601 4502 4601 4501 0222 op \"4\" op \"_a\" 4502 4601 7502 4501 4601 4501 "
-       "6A02 4601 4601 4502 0802 op \"_a\" op \"_x\" 4501 4501 4601 7102 4501"},
+       "6A02 4601 4601 4502 0B02 op \"_a\" op \"_x\" 4501 4501 4601 7102 4501"},
+      // The literal is an unsigned int, as C's size_t: a division and a comparison by it are
+      // unsigned (oper_uns_div 11, set_if_ult B5), a char times it is an int product.
+      {"an int divided by sizeof divides unsigned", "x = a / sizeof(long);",
+       "4200 op \"4\" op \"_a\" 4502 6B02 4601 6802 4601 4502 4601 4501 1102 op \"_a\" op \"_x\" 4501 4501 4601 7102 4501"},
+      {"a char times sizeof is widened to an int product", "x = ch * sizeof(long);",
+       "4200 op \"4\" op \"_ch\" 4502 6B02 4601 6801 4601 4502 4601 8B00 4501 0B02 op \"_ch\" op \"_x\" 4501 4501 4601 "
+       "7102 4501"},
+      {"an int compared with sizeof compares unsigned", "x = a < sizeof(long);",
+       "4200 op \"4\" op \"_a\" 4502 6B02 4601 6802 4601 4502 4601 4501 0102 B9:B502 op \"+0\" 4501 7102 "
+       "op \"+0\" op \"_x\" 4501 4501 6802 4601 7102 4501"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
