@@ -109,9 +109,16 @@ flow sizeof_type(Parser& p, int code) {
     code = next != 0 ? next : int_code();
   }
   if (code == type_code::struct_) {
-    // The tag is read as a name; the "(" stays open.
-    push_operator(p, row::open_paren, 0);
-    return read_name_or_number(p, true);
+    // A pointer to a structure is a pointer's size, whatever the tag names.
+    const char* tag_start = p.cursor();
+    while (ctc::sep_chk(*p.cursor()) == 0 && *p.cursor() != '\0') ++p.cursor();
+    const bool pointer = p.cursor() != tag_start && p.skip_blanks() == '*';
+    if (!pointer) {
+      // The tag is read as a name; the "(" stays open.
+      p.cursor() = tag_start;
+      push_operator(p, row::open_paren, 0);
+      return read_name_or_number(p, true);
+    }
   }
   if (p.skip_blanks() == '*') {
     const std::uint8_t cls = cs.pointer_kinds[p.opt.internal_flag ? ps::pk_near : ps::pk_far].pointer_class;

@@ -265,6 +265,16 @@ TEST(CallsAndCasts, SizeofOfElementsRowsParametersAndStructures) {
   EXPECT_EQ(stored_sizes(r.listing), "2 2 2 8 7 2 4 20 4 24 8 2 8 2 1 21 7") << r.listing;
 }
 
+// sizeof of a pointer type to a structure is a pointer's size, the tag defined or not.
+TEST(CallsAndCasts, SizeofOfAStructurePointerType) {
+  const FileRun r = compile(
+      "struct s { int a; long b; char c; };\nint x;\n"
+      "main()\n{\n  x = sizeof(struct s *);\n  x = sizeof(struct s) + sizeof(struct s **);\n"
+      "  x = sizeof( struct s*);\n  x = sizeof(struct elsewhere *);\n}\n");
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(stored_sizes(r.listing), "2 9 2 2") << r.listing;
+}
+
 // The listing's operand records cut to their text and kind byte, the byte that carries the
 // unsigned mark (sy_kind 0x04) a conversion's sign is read from.
 std::string with_kinds(const std::string& listing) {
