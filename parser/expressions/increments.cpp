@@ -333,6 +333,13 @@ int indirection_operator(Parser& p) {
   warn_unassigned(p, e);
   const node_shape sh = shape_of(p);
 
+  // &*E is E, as C says: neither operator reads or writes anything, so &*p is the pointer p
+  // and &(*a) the array's address.
+  if (sh.prow == row::address_of) {
+    x.node(sh.parent).op = row::evaluated;
+    return 0;
+  }
+
   // What the parent asks of the object.
   bool step_pending = false, pre_step_pending = false, decrement_step = false, step_at_root = false;
   bool member_pending = false, store_target = false;

@@ -61,6 +61,16 @@ TEST(PointerValues, TheAddressOfAStructureTakesArrow) {
                                             }));
 }
 
+// &*E is E: the records of &*gp are those of gp, whatever the parentheses and levels.
+TEST(PointerValues, TheAddressOfAnIndirectionIsThePointer) {
+  const Listed l = body("  ip = &*gp;\n  ip = &(*gp);\n  x = *&*gp;\n  sp = &*sp;\n  gp = &*(ip + 1);\n");
+  const Listed plain = body("  ip = gp;\n  ip = gp;\n  x = *gp;\n  sp = sp;\n  gp = (ip + 1);\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_EQ(l.listing, plain.listing);
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"_gp\"", "operand \"_ip\"", "ld_oper1 mod=0x07"}));
+}
+
 TEST(PointerValues, AnIntegerPlusAPointerLiteralIsAPointer) {
   // The integer is scaled by the element (2 + (int *)0x1000 is 0x1004) and the sum keeps the type.
   const Listed l = body("  ip = 2 + (int *)0x1000;\n  ip = (int *)0x1000 + 2;\n");
