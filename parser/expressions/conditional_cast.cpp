@@ -118,6 +118,8 @@ int handle_question(Parser& p) {
   const bool temp = needs_temporary(p) != 0;
   x.register_form_flag = false;
   operand_released(p, e_entry);
+  x.question_true_value[static_cast<std::size_t>(x.current_node)] =
+      is_literal(e) ? integer_operand_of(e_entry) : integer_operand{};
   d_entry = e_entry;
 
   int right_type = 0;
@@ -201,7 +203,9 @@ int handle_colon(Parser& p) {
   const bool integers = left_type >= 1 && left_type <= 3 && right_type >= 1 && right_type <= 3 &&
                         !is_struct_typed(r) && !is_struct_typed(f);
   if (integers) {
-    const integer_operation op = usual_integer_conversion(integer_operand_of(r, false), integer_operand_of(f, false), false);
+    const integer_operand& true_literal = x.question_true_value[static_cast<std::size_t>(x.node(x.current_node).left)];
+    const integer_operation op = usual_integer_conversion(true_literal.literal ? true_literal : integer_operand_of(r, false),
+                                                          integer_operand_of(f, false), false);
     result_type = op.type;
     result_unsigned = op.is_unsigned;
   }

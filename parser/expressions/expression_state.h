@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "parser/declarations/symbol_entry.h"
+#include "parser/expressions/integer_types.h"
 #include "parser/expressions/operation.h"
 
 namespace vccpa {
@@ -100,6 +101,10 @@ struct ExpressionState {
   // written for the next comparison, and the state of the call being translated.
   std::int32_t statement_true_exit = -1;
   std::array<std::int32_t, max_nodes> question_label{};
+  // The true value of each "?" node as the usual conversions of its ":" see it: loaded by the
+  // "?", a literal there still counts as the literal it was (c ? 57 : 0x18 is an unsigned char,
+  // as c ? 0x18 : 57 is).
+  std::array<integer_operand, max_nodes> question_true_value{};
   bool condition_root_jumps = false;
   bool bit_test_done_flag = false;
   std::int32_t argument_bytes = 0;

@@ -66,7 +66,7 @@ TEST(Conditions, ConditionalOperatorLabelsAndConversions) {
 
 // The two values of a '?' meet by the usual arithmetic conversions: an unsigned int and a long
 // give a signed long, so the comparison after it is signed (set_if_lt B9, not the unsigned B5);
-// a char and an unsigned int give an unsigned int.
+// a char and an unsigned int give an unsigned int; char against char stays char.
 TEST(Conditions, ConditionalOperatorValuesMeetByTheUsualConversions) {
   const struct {
     const char* what;
@@ -76,6 +76,11 @@ TEST(Conditions, ConditionalOperatorValuesMeetByTheUsualConversions) {
       {"unsigned int and long", "x = (a ? u : l) < b;", "0103 B9:B902"},
       {"char and unsigned int", "x = (a ? ch : u) < b;", "0102 B9:B502"},
       {"char and int", "x = (a ? ch : b) < b;", "0102 B9:B902"},
+      // Two small literals are an unsigned char when one is hexadecimal, whichever side it is
+      // on: the true value is loaded by the '?', yet counts as the literal it was.
+      {"a small hexadecimal false value", "x = (a ? 57 : 0x18) < 0x20;", "0111 B9:B502"},
+      {"a small hexadecimal true value", "x = (a ? 0x18 : 57) < 0x20;", "0111 B9:B502"},
+      {"two small decimal values", "x = (a ? 57 : 24) < 0x20;", "0111 B9:B902"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
