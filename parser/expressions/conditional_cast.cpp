@@ -203,9 +203,10 @@ int handle_colon(Parser& p) {
   const bool integers = left_type >= 1 && left_type <= 3 && right_type >= 1 && right_type <= 3 &&
                         !is_struct_typed(r) && !is_struct_typed(f);
   if (integers) {
-    const integer_operand& true_literal = x.question_true_value[static_cast<std::size_t>(x.node(x.current_node).left)];
-    const integer_operation op = usual_integer_conversion(true_literal.literal ? true_literal : integer_operand_of(r, false),
-                                                          integer_operand_of(f, false), false);
+    const std::int32_t question = x.node(x.current_node).left;
+    const integer_operand& true_literal = x.question_true_value[static_cast<std::size_t>(question)];
+    const integer_operand left = true_literal.literal ? true_literal : integer_operand_of(r, false);
+    const integer_operation op = usual_integer_conversion(left, integer_operand_of(f, false), false);
     result_type = op.type;
     result_unsigned = op.is_unsigned;
   }
