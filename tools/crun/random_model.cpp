@@ -152,4 +152,24 @@ Value unary(Unary op, const Value& a) {
 
 Value convert(const Value& a, CType t) { return make(t, a.v); }
 
+std::vector<Value> chained_assignment(const Value& e, const std::vector<CType>& targets) {
+  std::vector<Value> values(targets.size());
+  Value passed = e;
+  for (std::size_t i = targets.size(); i-- > 0;) {
+    passed = convert(passed, targets[i]);
+    values[i] = passed;
+  }
+  return values;
+}
+
+CType conditional_type(const Value& x, const Value& y) { return operation_type(Op::add, x, y); }
+
+Value conditional(const Value& c, const Value& x, const Value& y) {
+  return convert(c.v != 0 ? x : y, conditional_type(x, y));
+}
+
+int size_of(CType t) { return t.bytes; }
+
+Value size_literal(int bytes) { return Value{t_uint, bytes, true}; }
+
 }  // namespace crun::random

@@ -22,11 +22,19 @@
 //   an unsigned char); a negative literal is signed;
 // - a comparison compares the values as the operation's type holds them and, like !, gives an
 //   int 0 or 1; - and ~ keep their operand's type (a char stays char);
-// - a conversion (cast or assignment) cuts or widens the value by its own signedness.
+// - a conversion (cast or assignment) cuts or widens the value by its own signedness; a
+//   chained assignment a = b = e passes on b's value, e converted to b's type, which is then
+//   converted to a's;
+// - c ? x : y takes the type an operation on x and y takes (the usual arithmetic conversions,
+//   char against char staying char), whichever value it yields;
+// - sizeof is a literal of C's size_t, an unsigned int (at char width never "neither sign":
+//   it is an int); char 1, int 2, long 4, a pointer 2, an array or a structure the sum of its
+//   elements or members (no padding).
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace crun::random {
 
@@ -82,5 +90,20 @@ Value unary(Unary op, const Value& a);
 
 // A conversion to t (a cast, or the store of an assignment).
 Value convert(const Value& a, CType t);
+
+// The value a chained assignment t[0] = t[1] = ... = e leaves in each target, outermost
+// first: each target takes the value of the one inside it, converted to its own type.
+std::vector<Value> chained_assignment(const Value& e, const std::vector<CType>& targets);
+
+// The type of c ? x : y, and its value (x's when c is not zero, else y's, converted).
+CType conditional_type(const Value& x, const Value& y);
+Value conditional(const Value& c, const Value& x, const Value& y);
+
+// The bytes of an object of an integer type, and of a pointer.
+int size_of(CType t);
+inline constexpr int pointer_size = 2;
+
+// The literal sizeof yields for an object of the given bytes.
+Value size_literal(int bytes);
 
 }  // namespace crun::random

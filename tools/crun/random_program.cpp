@@ -2,76 +2,63 @@
 // it is written, so the program's checks hold the values the dialect gives.
 #include "tools/crun/random_program.h"
 
-#include <array>
+#include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "tools/crun/random_model.h"
+#include "tools/crun/random_objects.h"
 
 namespace crun::random {
 
 namespace {
 
-// A small generator with the same sequence on every host (splitmix64).
-class Rng {
- public:
-  explicit Rng(std::uint64_t seed) : state_(seed) {}
-  std::uint64_t next() {
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-  }
-  // 0 to n - 1.
-  int below(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
-  bool chance(int percent) { return below(100) < percent; }
-
- private:
-  std::uint64_t state_;
-};
-
-struct Variable {
-  std::string name;
-  Value value;
-};
-
 struct Expr {
   std::string text;
   Value value;
-  bool constant = false;  // made of literals only: the parser folds it
-  bool computed = false;  // the value of an operator (not a variable or a literal)
+  bool constant = false;  // made of literals only (sizeof included): the parser folds it
+  bool computed = false;  // the value of an operator (not an object or a literal)
 };
 
-constexpr std::array<CType, 6> all_types = {t_char, t_uchar, t_int, t_uint, t_long, t_ulong};
+ObjectChoice choice_of(const GenOptions& o) {
+  ObjectChoice c;
+  c.elements = o.array_elements;
+  c.pointers = o.pointers;
+  c.members = o.structure_members;
+  return c;
+}
 
 class Generator {
  public:
-  Generator(std::uint64_t seed, const GenOptions& options) : rng_(seed), options_(options) {}
+  Generator(std::uint64_t seed, const GenOptions& options)
+      : rng_(seed), options_(options), objects_(rng_, choice_of(options)) {}
 
   GeneratedProgram run() {
-    std::string globals;
-    for (const CType t : all_types) {
-      Variable v{"g_" + short_name(t), random_value(t)};
-      globals += type_name(t) + " " + v.name + " = " + literal_text(v.value) + ";\n";
-      vars_.push_back(v);
+    const std::string globals = objects_.file_level();
+    std::string body = objects_.local_declarations();
+    // The locals get their first values; only the scalar ones are checked at once (a value
+    // read later is checked through what it computes).
+    for (std::size_t o = 0; o < objects_.objects.size(); ++o) {
+      const Object& object = objects_.objects[o];
+      if (objects_.is_global(object.name)) continue;
+      body += "    " + object.name + " = " + literal_text(object.value) + ";\n";
+      if (o < objects_.scalar_count) body += check(o);
     }
-    std::string body;
-    for (const CType t : all_types) {
-      body += "    " + type_name(t) + " l_" + short_name(t) + ";\n";
+    for (const IndexVariable& k : objects_.indexes) {
+      if (!objects_.is_global(k.name)) body += "    " + k.name + " = " + std::to_string(k.value) + ";\n";
     }
-    for (const CType t : all_types) {
-      Variable v{"l_" + short_name(t), random_value(t)};
-      body += "    " + v.name + " = " + literal_text(v.value) + ";\n";
-      vars_.push_back(v);
-      body += check(vars_.size() - 1);
-    }
+    for (std::size_t p = 0; p < objects_.pointers.size(); ++p) body += aim(p, objects_.pointers[p].aim);
     std::string commented = body;
     for (int i = 0; i < options_.statements; ++i) {
-      const std::string values = state_comment();
+      touched_.clear();
+      const std::vector<Object> before = objects_.objects;
+      const std::string pointers_before = pointer_comment();
       const std::string s = statement();
+      if (s.empty()) continue;
       body += s;
-      if (!s.empty()) commented += values + s;
+      commented += state_comment(before, pointers_before) + s;
     }
     GeneratedProgram p;
     p.source = globals + "\nint main()\n{\n" + commented + "    return 0;\n}\n";
@@ -81,34 +68,6 @@ class Generator {
   }
 
  private:
-  static std::string short_name(CType t) {
-    return std::string(t.is_unsigned ? "u" : "") + (t.bytes == 1 ? "c" : t.bytes == 2 ? "i" : "l");
-  }
-
-  Value random_value(CType t) {
-    // Mostly small values and the edges, where the faults live.
-    static constexpr std::int64_t edges[] = {0, 1, 2, 127, 128, 255, 256, -1, -128, 32767, 32768, 65535, 65536};
-    std::int64_t v = 0;
-    switch (rng_.below(3)) {
-      case 0: v = edges[rng_.below(static_cast<int>(std::size(edges)))]; break;
-      case 1: v = rng_.below(41) - 20; break;
-      default: v = static_cast<std::int64_t>(rng_.next()); break;
-    }
-    return make(t, v);
-  }
-
-  // The text of a literal whose value is v's and whose type, read by the dialect's literal
-  // rules, is v's type or one the equality check treats alike (same width after conversion).
-  static std::string literal_text(const Value& v) {
-    if (v.type.bytes == 4) {
-      const std::int64_t s = cut(v.v, t_long);
-      if (s == -2147483648LL) return "(-2147483647L - 1L)";
-      return std::to_string(s) + "L";
-    }
-    if (v.type.bytes == 2) return std::to_string(cut(v.v, t_int));
-    return std::to_string(v.v);
-  }
-
   // A literal operand of the expression: decimal (signed) or hexadecimal (unsigned) text with
   // the type the dialect gives it.
   Expr literal(std::optional<bool> want_unsigned) {
@@ -136,16 +95,21 @@ class Generator {
     return {text, decimal_literal(v, long_suffix), true};
   }
 
-  Expr variable_operand() {
-    const Variable& v = vars_[static_cast<std::size_t>(rng_.below(static_cast<int>(vars_.size())))];
-    return {v.name, v.value};
+  // An object read by one of its forms.
+  Expr object_operand(std::size_t object) {
+    touched_.insert(object);
+    return {objects_.reach(rng_, object), objects_.objects[object].value};
   }
 
   Expr leaf(std::optional<bool> want_unsigned) {
+    if (options_.sizeof_operands && rng_.chance(8) && want_unsigned.value_or(true)) {
+      const ProgramObjects::SizeofForm f = objects_.size_of(rng_);
+      return {f.text, size_literal(f.size), true};
+    }
     if (rng_.chance(55)) {
       for (int tries = 0; tries < 8; ++tries) {
-        Expr e = variable_operand();
-        if (!want_unsigned || e.value.type.is_unsigned == *want_unsigned) return e;
+        const std::size_t o = objects_.pick(rng_);
+        if (!want_unsigned || objects_.objects[o].value.type.is_unsigned == *want_unsigned) return object_operand(o);
       }
     }
     return literal(want_unsigned);
@@ -164,14 +128,11 @@ class Generator {
       return std::string(buffer);
     };
     if (rng_.chance(50)) {
-      std::vector<const Variable*> counts;
-      for (const Variable& v : vars_) {
-        if (v.value.type == ct) counts.push_back(&v);
-      }
-      const Variable& pick = *counts[static_cast<std::size_t>(rng_.below(static_cast<int>(counts.size())))];
+      const std::size_t pick = objects_.pick_of_type(rng_, ct);
+      const Expr count = object_operand(pick);
       Value r;
-      binary(Op::band, pick.value, count_unsigned ? hex_literal(width - 1) : decimal_literal(width - 1), r);
-      return {"(" + pick.name + " & " + text_of(width - 1) + ")", r};
+      binary(Op::band, count.value, count_unsigned ? hex_literal(width - 1) : decimal_literal(width - 1), r);
+      return {"(" + count.text + " & " + text_of(width - 1) + ")", r};
     }
     const int n = rng_.below(width);
     return {text_of(n), count_unsigned ? hex_literal(n) : decimal_literal(n), true};
@@ -186,6 +147,23 @@ class Generator {
 
   bool widening_allowed(CType from, CType to) const {
     return options_.widening_across_signedness || from.bytes >= to.bytes || from.is_unsigned == to.is_unsigned;
+  }
+
+  std::optional<bool> same_sign_as(const Expr& a) const {
+    return options_.mixed_signedness ? std::nullopt : std::optional<bool>(a.value.type.is_unsigned);
+  }
+
+  // c ? x : y: a condition that is no constant, and two values of any types.
+  std::optional<Expr> conditional_expression(int depth, std::optional<bool> want_unsigned) {
+    Expr c = rng_.chance(60) ? comparison(depth - 1) : expression(depth - 1);
+    if (c.constant || !condition_allowed(c)) return std::nullopt;
+    Expr x = expression(depth - 1);
+    Expr y = expression(depth - 1, same_sign_as(x));
+    if (!options_.mixed_signedness && x.value.type.is_unsigned != y.value.type.is_unsigned) return std::nullopt;
+    if (!computed_chars_allowed(Op::add, x, y)) return std::nullopt;
+    const Value r = conditional(c.value, x.value, y.value);
+    if (want_unsigned && r.type.is_unsigned != *want_unsigned) return std::nullopt;
+    return Expr{"(" + c.text + " ? " + x.text + " : " + y.text + ")", r, false, true};
   }
 
   // An expression of at most the given depth; when want_unsigned is set its type has that
@@ -210,6 +188,10 @@ class Generator {
         if (a.constant || !widening_allowed(a.value.type, t)) continue;
         return {"(" + type_name(t) + ")(" + a.text + ")", convert(a.value, t), false, true};
       }
+      if (kind < 30 && options_.conditional_operator) {
+        if (std::optional<Expr> e = conditional_expression(depth, want_unsigned)) return *e;
+        continue;
+      }
       static constexpr Op ops[] = {Op::add, Op::sub, Op::mul, Op::div, Op::mod, Op::band, Op::bor, Op::bxor, Op::shl,
                                    Op::shr, Op::add, Op::sub, Op::band, Op::bor};
       const Op op = ops[rng_.below(static_cast<int>(std::size(ops)))];
@@ -218,9 +200,7 @@ class Generator {
       if (is_shift(op)) {
         b = shift_count(a.value.type);
       } else {
-        const std::optional<bool> same =
-            options_.mixed_signedness ? std::nullopt : std::optional<bool>(a.value.type.is_unsigned);
-        b = expression(depth - 1, same);
+        b = expression(depth - 1, same_sign_as(a));
         if (!options_.mixed_signedness && b.value.type.is_unsigned != a.value.type.is_unsigned) continue;
       }
       // Two constants fold to a literal of the type its value needs, which the model leaves
@@ -235,15 +215,17 @@ class Generator {
     return leaf(want_unsigned);
   }
 
+  // A char value tested as a condition reads the flags of its load, which only the construct
+  // allows.
+  bool condition_allowed(const Expr& c) const { return options_.char_compared_with_zero || c.value.type.bytes != 1; }
+
   // A comparison for a condition.
   Expr comparison(int depth) {
     static constexpr Op ops[] = {Op::lt, Op::le, Op::gt, Op::ge, Op::eq, Op::ne};
     for (int tries = 0; tries < 20; ++tries) {
       const Op op = ops[rng_.below(6)];
       Expr a = expression(depth);
-      const std::optional<bool> same =
-          options_.mixed_signedness ? std::nullopt : std::optional<bool>(a.value.type.is_unsigned);
-      Expr b = rng_.chance(25) ? Expr{"0", decimal_literal(0), true} : expression(depth, same);
+      Expr b = rng_.chance(25) ? Expr{"0", decimal_literal(0), true} : expression(depth, same_sign_as(a));
       if (!options_.mixed_signedness && b.value.type.is_unsigned != a.value.type.is_unsigned) continue;
       if (a.constant && b.constant) continue;
       if (!computed_chars_allowed(op, a, b)) continue;
@@ -259,108 +241,178 @@ class Generator {
   }
 
   std::string check(std::size_t index) {
-    const Variable& v = vars_[index];
+    const Object& o = objects_.objects[index];
     ++checks_;
     // A char is checked against 0 as an int unless comparing a char with 0 is wanted.
     const std::string checked =
-        v.value.type.bytes == 1 && v.value.v == 0 && !options_.char_compared_with_zero ? "(int)" + v.name : v.name;
-    const Value expected = options_.wrong_first_check && checks_ == 1 ? make(v.value.type, v.value.v + 1) : v.value;
+        o.value.type.bytes == 1 && o.value.v == 0 && !options_.char_compared_with_zero ? "(int)" + o.name : o.name;
+    const Value expected = options_.wrong_first_check && checks_ == 1 ? make(o.value.type, o.value.v + 1) : o.value;
     return "    if (" + checked + " != " + literal_text(expected) + ") return " + std::to_string(checks_) + ";\n";
   }
 
-  // A comment with every variable's value before a statement (cpp drops it; it helps a reader
-  // of a failing program).
-  std::string state_comment() const {
-    std::string text = "    /*";
-    for (const Variable& v : vars_) text += " " + v.name + "=" + std::to_string(v.value.v);
-    return text + " */\n";
+  // The plain address of what a pointer aims at.
+  std::string aimed_address(const Pointer& p) const {
+    return "&" + (p.to_structure ? objects_.structures[p.aim].name : objects_.objects[p.aim].name);
   }
 
-  std::size_t pick_variable() { return static_cast<std::size_t>(rng_.below(static_cast<int>(vars_.size()))); }
+  // Pointer p aimed at target (an object, or a structure for a structure pointer), and the
+  // check of the address it holds.
+  std::string aim(std::size_t p, std::size_t target) {
+    Pointer& pointer = objects_.pointers[p];
+    const std::string address =
+        pointer.to_structure ? objects_.structure_address(rng_, target) : objects_.address_of(rng_, target);
+    pointer.aim = target;
+    pointer.aimed = true;
+    ++checks_;
+    return "    " + pointer.name + " = " + address + ";\n    if (" + pointer.name + " != " + aimed_address(pointer) +
+           ") return " + std::to_string(checks_) + ";\n";
+  }
 
-  // An assignment to a variable; its text without the indent and ';'. Empty when none fits.
-  std::string assignment(std::size_t target) {
-    Variable& v = vars_[target];
+  // The values, before a statement, of the objects it reads or writes, and where the pointers
+  // aim (cpp drops the comment; it helps a reader of a failing program).
+  std::string state_comment(const std::vector<Object>& before, const std::string& pointers) const {
+    std::string text = "    /*";
+    for (const std::size_t o : touched_) text += " " + before[o].name + "=" + std::to_string(before[o].value.v);
+    return text + pointers + " */\n";
+  }
+
+  std::string pointer_comment() const {
+    std::string text;
+    for (const Pointer& p : objects_.pointers) text += " " + p.name + "=" + aimed_address(p);
+    return text;
+  }
+
+  // Up to three distinct targets for an assignment, the first one given.
+  std::vector<std::size_t> targets(std::size_t first) {
+    std::vector<std::size_t> list = {first};
+    if (!options_.chained_assignment || !rng_.chance(35)) return list;
+    const int count = rng_.chance(75) ? 2 : 3;
+    for (int tries = 0; tries < 10 && static_cast<int>(list.size()) < count; ++tries) {
+      const std::size_t o = objects_.pick(rng_);
+      if (std::find(list.begin(), list.end(), o) == list.end()) list.push_back(o);
+    }
+    return list;
+  }
+
+  // An assignment (a chained one when the construct allows) whose outermost target is given;
+  // its text without the indent and ';', the targets it changed added to changed. Empty when
+  // none fits.
+  std::string assignment(std::size_t first, std::vector<std::size_t>& changed) {
+    const std::vector<std::size_t> list = targets(first);
+    std::vector<CType> types;
+    for (const std::size_t t : list) types.push_back(objects_.objects[t].value.type);
+    // Now and then a signed value narrower than an unsigned innermost target.
+    const bool widen_signed =
+        options_.widening_across_signedness && types.back().is_unsigned && types.back().bytes > 1 && rng_.chance(20);
     for (int tries = 0; tries < 20; ++tries) {
-      Expr e = expression(options_.depth);
-      if (!widening_allowed(e.value.type, v.value.type)) continue;
-      v.value = convert(e.value, v.value.type);
-      return v.name + " = " + e.text;
+      Expr e = expression(options_.depth, widen_signed ? std::optional<bool>(false) : std::nullopt);
+      if (widen_signed && e.value.type.bytes >= types.back().bytes) continue;
+      bool allowed = widening_allowed(e.value.type, types.back());
+      for (std::size_t i = 0; i + 1 < types.size(); ++i) allowed = allowed && widening_allowed(types[i + 1], types[i]);
+      if (!allowed) continue;
+      std::string text;
+      for (const std::size_t t : list) {
+        touched_.insert(t);
+        text += objects_.reach(rng_, t) + " = ";
+      }
+      const std::vector<Value> values = chained_assignment(e.value, types);
+      for (std::size_t i = 0; i < list.size(); ++i) {
+        objects_.objects[list[i]].value = values[i];
+        changed.push_back(list[i]);
+      }
+      return text + e.text;
     }
     return {};
   }
 
   std::string compound(std::size_t target) {
-    Variable& v = vars_[target];
+    Object& o = objects_.objects[target];
     static constexpr Op ops[] = {Op::add, Op::sub, Op::mul, Op::div, Op::mod, Op::band, Op::bor, Op::bxor, Op::shl, Op::shr};
     for (int tries = 0; tries < 20; ++tries) {
       const Op op = ops[rng_.below(static_cast<int>(std::size(ops)))];
       Expr e;
       if (is_shift(op)) {
-        e = shift_count(v.value.type);
+        e = shift_count(o.value.type);
       } else {
         e = expression(options_.depth - 1, options_.mixed_signedness ? std::nullopt
-                                                                     : std::optional<bool>(v.value.type.is_unsigned));
-        if (!options_.mixed_signedness && e.value.type.is_unsigned != v.value.type.is_unsigned) continue;
+                                                                     : std::optional<bool>(o.value.type.is_unsigned));
+        if (!options_.mixed_signedness && e.value.type.is_unsigned != o.value.type.is_unsigned) continue;
       }
       Value r;
-      if (!binary(op, v.value, e.value, r)) continue;
-      v.value = convert(r, v.value.type);
-      return v.name + " " + op_text(op) + "= " + e.text;
+      if (!binary(op, o.value, e.value, r)) continue;
+      o.value = convert(r, o.value.type);
+      touched_.insert(target);
+      return objects_.reach(rng_, target) + " " + op_text(op) + "= " + e.text;
     }
     return {};
   }
 
+  std::string checks_of(const std::vector<std::size_t>& changed) {
+    std::string text;
+    std::set<std::size_t> done;
+    for (const std::size_t o : changed) {
+      if (done.insert(o).second) text += check(o);
+    }
+    return text;
+  }
+
   std::string statement() {
     const int kind = rng_.below(100);
-    if (kind < 45) {
-      const std::size_t t = pick_variable();
-      const std::string s = assignment(t);
+    if (kind < 40) {
+      std::vector<std::size_t> changed;
+      const std::string s = assignment(objects_.pick(rng_), changed);
       if (s.empty()) return {};
-      const std::string line = "    " + s + ";\n";
-      return line + check(t);
+      return "    " + s + ";\n" + checks_of(changed);
     }
-    if (kind < 65) {
-      const std::size_t t = pick_variable();
+    if (kind < 60) {
+      const std::size_t t = objects_.pick(rng_);
       const std::string s = compound(t);
       if (s.empty()) return {};
-      const std::string line = "    " + s + ";\n";
-      return line + check(t);
+      return "    " + s + ";\n" + check(t);
     }
-    if (kind < 80) {
-      const std::size_t t = pick_variable();
-      Variable& v = vars_[t];
+    if (kind < 72) {
+      const std::size_t t = objects_.pick(rng_);
+      Object& o = objects_.objects[t];
       const bool up = rng_.chance(50);
-      v.value = make(v.value.type, v.value.v + (up ? 1 : -1));
+      o.value = make(o.value.type, o.value.v + (up ? 1 : -1));
+      touched_.insert(t);
       const std::string op = up ? "++" : "--";
-      const std::string line = "    " + (rng_.chance(50) ? op + v.name : v.name + op) + ";\n";
-      return line + check(t);
+      std::string target = objects_.reach(rng_, t);
+      const bool prefix = rng_.chance(50);
+      if (!prefix && target.front() == '*') target = "(" + target + ")";
+      return "    " + (prefix ? op + target : target + op) + ";\n" + check(t);
+    }
+    if (kind < 78 && !objects_.pointers.empty()) {
+      const std::size_t p = static_cast<std::size_t>(rng_.below(static_cast<int>(objects_.pointers.size())));
+      const Pointer& pointer = objects_.pointers[p];
+      const std::size_t target =
+          pointer.to_structure ? static_cast<std::size_t>(rng_.below(static_cast<int>(objects_.structures.size())))
+                               : objects_.pick_of_type(rng_, pointer.type);
+      return aim(p, target);
     }
     // if (condition) assignment; else assignment;
     Expr cond = rng_.chance(70) ? comparison(options_.depth - 1) : expression(options_.depth - 1);
-    if (!options_.char_compared_with_zero && cond.value.type.bytes == 1) cond = comparison(options_.depth - 1);
-    const std::size_t a = pick_variable();
-    const std::size_t b = pick_variable();
+    if (!condition_allowed(cond)) cond = comparison(options_.depth - 1);
     // Both branches are generated from the same state; only the taken one changes it.
-    const std::vector<Variable> before = vars_;
-    const std::string then_text = assignment(a);
-    const std::vector<Variable> after_then = vars_;
-    vars_ = before;
-    const std::string else_text = assignment(b);
+    const std::vector<Object> before = objects_.objects;
+    std::vector<std::size_t> changed;
+    const std::string then_text = assignment(objects_.pick(rng_), changed);
+    const std::vector<Object> after_then = objects_.objects;
+    objects_.objects = before;
+    const std::string else_text = assignment(objects_.pick(rng_), changed);
     if (then_text.empty() || else_text.empty()) {
-      vars_ = before;
+      objects_.objects = before;
       return {};
     }
-    if (cond.value.v != 0) vars_ = after_then;
-    std::string text = "    if (" + cond.text + ")\n        " + then_text + ";\n    else\n        " + else_text + ";\n";
-    text += check(a);
-    text += check(b);
-    return text;
+    if (cond.value.v != 0) objects_.objects = after_then;
+    return "    if (" + cond.text + ")\n        " + then_text + ";\n    else\n        " + else_text + ";\n" +
+           checks_of(changed);
   }
 
   Rng rng_;
   GenOptions options_;
-  std::vector<Variable> vars_;
+  ProgramObjects objects_;
+  std::set<std::size_t> touched_;  // the objects the statement being written reads or writes
   int checks_ = 0;
 };
 

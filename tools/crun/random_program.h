@@ -1,7 +1,9 @@
 // Random expression programs for the differential test: a seed gives a C program of
-// assignments, compound assignments, increments and if-else over char, int and long globals
-// and locals, signed and unsigned, with expressions of + - * / % << >> & | ^ ~ ! - and the
-// comparisons, casts and literals. Every statement is followed by checks of what it changed
+// assignments (also chained), compound assignments, increments, if-else and pointer aims over
+// char, int and long objects, signed and unsigned: global and local variables, elements of
+// global and local arrays, members of structures, reached plainly, by index variables and
+// through pointers; with expressions of + - * / % << >> & | ^ ~ ! - ?: and the comparisons,
+// casts, literals and sizeof. Every statement is followed by checks of what it changed
 // against the model's values (random_model.h), each returning its own number, so main returns
 // 0 when the compiled code computes what the model does.
 #pragma once
@@ -24,6 +26,20 @@ struct GenOptions {
   bool char_compared_with_zero = true;
   // A char computed by an operation (so held in A) as an operand of a wider operation.
   bool computed_char_in_wider_operation = true;
+  // Elements of global and local arrays, and of a matrix, by constant, variable and computed
+  // indexes (g_ai[2], l_al[g_k], g_m[l_kc][1], g_aui[g_k + 1]).
+  bool array_elements = true;
+  // Pointers aimed at variables, elements and members (statements that aim them, with a check
+  // of the address), and the objects reached through them: *p, p[d], p->m, (*p).m.
+  bool pointers = true;
+  // Members of a structure of every type, in a global, a local and an array of structures.
+  bool structure_members = true;
+  // a = b = e and a = b = c = e, over targets of mixed types and any of the forms above.
+  bool chained_assignment = true;
+  // sizeof of a type, a variable, an array, an element, a row, *p or a member, as an operand.
+  bool sizeof_operands = true;
+  // c ? x : y with operands of mixed types.
+  bool conditional_operator = true;
   // A negative control of the harness: the program's first check expects a wrong value, so
   // every program must fail.
   bool wrong_first_check = false;
@@ -47,6 +63,12 @@ inline constexpr Construct constructs[] = {
     {"char_compared_with_zero", &GenOptions::char_compared_with_zero, "a char compared with 0 or tested"},
     {"computed_char_in_wider_operation", &GenOptions::computed_char_in_wider_operation,
      "a char result as an operand of a wider operation"},
+    {"array_elements", &GenOptions::array_elements, "elements of global and local arrays and a matrix"},
+    {"pointers", &GenOptions::pointers, "pointers aimed at objects, and *p, p[d], p->m"},
+    {"structure_members", &GenOptions::structure_members, "members of structures: s.m, a[k].m, p->m"},
+    {"chained_assignment", &GenOptions::chained_assignment, "a = b = e over targets of mixed types"},
+    {"sizeof_operands", &GenOptions::sizeof_operands, "sizeof of types and objects inside expressions"},
+    {"conditional_operator", &GenOptions::conditional_operator, "c ? x : y with operands of mixed types"},
 };
 
 inline GenOptions GenOptions::everything() {

@@ -2,6 +2,7 @@
 // program per seed, its comments only in the commented text.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,105 @@ TEST(RandomModel, ConversionsWidenByTheValuesSignedness) {
   EXPECT_EQ(convert({t_int, 300}, t_char).v, 44);
 }
 
+// Each target takes the value of the one inside it converted to its own type: the value passed
+// on is the inner target's, not the expression's.
+TEST(RandomModel, ChainedAssignments) {
+  struct Case {
+    const char* what;
+    Value e;
+    std::vector<CType> targets;  // outermost first
+    std::vector<std::int64_t> values;
+  };
+  const std::vector<Case> cases = {
+      {"one target", {t_int, 300}, {t_char}, {44}},
+      {"a long through a char", {t_int, 300}, {t_long, t_char}, {44, 44}},
+      {"an unsigned long through an int", decimal_literal(-1), {t_ulong, t_int}, {4294967295LL, -1}},
+      {"an unsigned int through an unsigned char", decimal_literal(-1), {t_uint, t_uchar}, {255, 255}},
+      {"a long through an unsigned int", decimal_literal(-1), {t_long, t_uint}, {65535, 65535}},
+      {"a char through a long", {t_long, 70000}, {t_char, t_long}, {112, 70000}},
+      {"three targets", {t_int, -3}, {t_uchar, t_int, t_char}, {253, -3, -3}},
+      {"an unsigned char widened to a signed long", {t_int, 200}, {t_long, t_uchar}, {200, 200}},
+      {"a signed char widened to an unsigned long", {t_int, 200}, {t_ulong, t_char}, {4294967240LL, -56}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<Value> r = chained_assignment(c.e, c.targets);
+    ASSERT_EQ(r.size(), c.values.size());
+    for (std::size_t i = 0; i < r.size(); ++i) {
+      EXPECT_EQ(r[i].type, c.targets[i]);
+      EXPECT_EQ(r[i].v, c.values[i]) << "target " << i;
+    }
+  }
+}
+
+// c ? x : y takes the type an operation on x and y takes, and converts the value it yields.
+TEST(RandomModel, ConditionalOperator) {
+  const Value c{t_char, -1}, uc{t_uchar, 200}, i{t_int, -1}, ui{t_uint, 65535}, l{t_long, -5}, ul{t_ulong, 7};
+  struct Case {
+    const char* what;
+    Value x, y;
+    CType type;
+    std::int64_t when_true, when_false;
+  };
+  const std::vector<Case> cases = {
+      {"char and unsigned char go to int", c, uc, t_int, -1, 200},
+      {"two unsigned chars stay one", uc, {t_uchar, 3}, t_uchar, 200, 3},
+      {"char and char stay char", c, {t_char, 5}, t_char, -1, 5},
+      {"int and unsigned long", i, ul, t_ulong, 4294967295LL, 7},
+      {"unsigned int and long: long holds it", ui, l, t_long, 65535, -5},
+      {"int and unsigned int", i, ui, t_uint, 65535, 65535},
+      {"unsigned char and int", uc, i, t_int, 200, -1},
+      {"a small decimal and a small hexadecimal literal", decimal_literal(57), hex_literal(0x18), t_uchar, 57, 24},
+      {"... the other way round", hex_literal(0x18), decimal_literal(57), t_uchar, 24, 57},
+      {"two small decimal literals", decimal_literal(57), decimal_literal(24), t_char, 57, 24},
+      {"a negative literal and an unsigned char", decimal_literal(-1), uc, t_int, -1, 200},
+      {"an unsigned char and a small literal", uc, decimal_literal(5), t_uchar, 200, 5},
+      {"a signed char and a small hexadecimal literal", c, hex_literal(0x05), t_char, -1, 5},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    EXPECT_EQ(conditional_type(k.x, k.y), k.type) << type_name(conditional_type(k.x, k.y));
+    const Value t = conditional(decimal_literal(1), k.x, k.y), f = conditional({t_long, 0}, k.x, k.y);
+    EXPECT_EQ(t.type, k.type);
+    EXPECT_EQ(t.v, k.when_true);
+    EXPECT_EQ(f.v, k.when_false);
+  }
+}
+
+// sizeof is an unsigned int literal (C's size_t): a negative int meets it unsigned, a char is
+// widened to it, a long holds it.
+TEST(RandomModel, SizeofIsAnUnsignedInt) {
+  EXPECT_EQ(size_of(t_char), 1);
+  EXPECT_EQ(size_of(t_uint), 2);
+  EXPECT_EQ(size_of(t_ulong), 4);
+  EXPECT_EQ(pointer_size, 2);
+  EXPECT_EQ(size_literal(4).type, t_uint);
+  EXPECT_TRUE(size_literal(4).literal);
+  struct Case {
+    const char* what;
+    Op op;
+    Value a, b;
+    Value expected;
+  };
+  const std::vector<Case> cases = {
+      {"-1 < sizeof(int) is false", Op::lt, {t_int, -1}, size_literal(2), {t_int, 0}},
+      {"a char times sizeof(long) is no char", Op::mul, {t_char, 100}, size_literal(4), {t_uint, 400}},
+      {"an int divided by sizeof divides unsigned", Op::div, {t_int, -1}, size_literal(4), {t_uint, 16383}},
+      {"an int less sizeof is unsigned", Op::sub, {t_int, -1}, size_literal(2), {t_uint, 65533}},
+      {"a long holds it: signed", Op::lt, {t_long, -1}, size_literal(1), {t_int, 1}},
+      {"an unsigned char and sizeof", Op::add, {t_uchar, 255}, size_literal(14), {t_uint, 269}},
+      {"sizeof shifted", Op::shl, size_literal(4), {t_char, 14}, {t_uint, 0}},
+      {"an unsigned long and sizeof", Op::sub, size_literal(1), {t_ulong, 2}, {t_ulong, 4294967295LL}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Value r;
+    ASSERT_TRUE(binary(c.op, c.a, c.b, r));
+    EXPECT_EQ(r.type, c.expected.type) << type_name(r.type);
+    EXPECT_EQ(r.v, c.expected.v);
+  }
+}
+
 TEST(RandomProgram, OneProgramPerSeed) {
   const GeneratedProgram a = generate(7, {});
   const GeneratedProgram b = generate(7, {});
@@ -208,6 +308,62 @@ TEST(RandomProgram, OneProgramPerSeed) {
   }
   EXPECT_EQ(stripped, a.preprocessed);
   EXPECT_EQ(a.preprocessed.find("/*"), std::string::npos);
+}
+
+// Each construct shows in the programs when on (in some of twenty seeds) and never when off.
+TEST(RandomProgram, ConstructsFollowTheirFlags) {
+  const auto chained = [](const std::string& text) {
+    std::size_t at = 0;
+    for (std::size_t end; (end = text.find('\n', at)) != std::string::npos; at = end + 1) {
+      const std::string line = text.substr(at, end - at);
+      const std::size_t first = line.find(" = ");
+      if (first != std::string::npos && line.find(" = ", first + 1) != std::string::npos) return true;
+    }
+    return false;
+  };
+  const auto has = [](const char* mark) {
+    return [mark](const std::string& text) { return text.find(mark) != std::string::npos; };
+  };
+  const auto arrays = [](const std::string& text) {
+    return text.find("g_ai[") != std::string::npos || text.find("_m[") != std::string::npos;
+  };
+  const auto pointers = [](const std::string& text) {
+    return text.find("l_pi") != std::string::npos || text.find("g_ps") != std::string::npos;
+  };
+  struct Case {
+    bool GenOptions::*flag;
+    std::function<bool(const std::string&)> shows;
+  };
+  const std::vector<Case> cases = {
+      {&GenOptions::array_elements, arrays},
+      {&GenOptions::pointers, pointers},
+      {&GenOptions::structure_members, has("struct st")},
+      {&GenOptions::chained_assignment, chained},
+      {&GenOptions::sizeof_operands, has("sizeof")},
+      {&GenOptions::conditional_operator, has(" ? ")},
+  };
+  for (const Case& c : cases) {
+    const char* name = "?";
+    for (const Construct& k : constructs) {
+      if (k.flag == c.flag) name = k.name;
+    }
+    SCOPED_TRACE(name);
+    GenOptions off = GenOptions::everything();
+    off.*c.flag = false;
+    bool shown = false;
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+      shown = shown || c.shows(generate(seed, GenOptions::everything()).preprocessed);
+      EXPECT_FALSE(c.shows(generate(seed, off).preprocessed)) << "seed " << seed;
+    }
+    EXPECT_TRUE(shown);
+  }
+  // With none of them, the program has only scalar variables.
+  GenOptions none;
+  for (const Case& c : cases) none.*c.flag = false;
+  const std::string plain = generate(3, none).preprocessed;
+  for (const char* mark : {"[", "struct", "->", "&g_", "&l_", "sizeof", "?"}) {
+    EXPECT_EQ(plain.find(mark), std::string::npos) << mark << "\n" << plain;
+  }
 }
 
 }  // namespace
