@@ -14,11 +14,12 @@ namespace crun::random {
 namespace {
 
 constexpr const char* usage =
-    "usage: crandom [-a] [-f CONSTRUCT]... [-n] [-p] [-k DIR] FIRST [COUNT]\n"
+    "usage: crandom [-a] [-f CONSTRUCT]... [-x CONSTRUCT]... [-n] [-p] [-k DIR] FIRST [COUNT]\n"
     "  runs the random programs of seeds FIRST to FIRST+COUNT-1 (COUNT 1 by default), each as\n"
     "  compiled and with -1, and names the seeds whose program does not return 0\n"
     "  -a      every construct, also those left out of the CI seeds for faults known today\n"
     "  -f CONSTRUCT  one of those constructs (-f list names them)\n"
+    "  -x CONSTRUCT  leave a construct out (a fault found by a seed shows whether it needs it)\n"
     "  -n      negative control: each program's first check expects a wrong value, so every\n"
     "          seed must fail\n"
     "  -p      print the program of seed FIRST and stop\n"
@@ -37,6 +38,7 @@ std::string flags_of(const GenOptions& options) {
   std::string flags;
   for (const Construct& c : constructs) {
     if (options.*c.flag && !(defaults.*c.flag)) flags += std::string(" -f ") + c.name;
+    if (!(options.*c.flag) && defaults.*c.flag) flags += std::string(" -x ") + c.name;
   }
   if (options.wrong_first_check) flags += " -n";
   return flags;
@@ -58,12 +60,12 @@ int run_random_command_line(const std::vector<std::string>& args, std::ostream& 
       options.wrong_first_check = wrong;
     } else if (a == "-n") {
       options.wrong_first_check = true;
-    } else if (a == "-f" && i + 1 < args.size()) {
+    } else if ((a == "-f" || a == "-x") && i + 1 < args.size()) {
       const std::string name = args[++i];
       bool found = false;
       for (const Construct& c : constructs) {
         if (name == c.name) {
-          options.*c.flag = true;
+          options.*c.flag = a == "-f";
           found = true;
         }
       }

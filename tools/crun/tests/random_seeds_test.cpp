@@ -61,6 +61,19 @@ TEST(Crandom, CommandLine) {
             "2 of 2 seeds failed\n");
   const std::string kept = testkit::read_file(dir.path() / "kept" / "random_2.c");
   EXPECT_EQ(kept.rfind("/* random program, seed 2 (crandom -n -p 2) */\n", 0), 0u) << kept;
+  // A construct left out is named in the line that prints the program again, and the program
+  // is the generator's without it.
+  r = testkit::run(testkit::program("crandom"), {"-n", "-x", "sizeof_operands", "-k", "kept", "4"}, o);
+  EXPECT_EQ(r.exit_code, 1) << r.out;
+  const std::string without = testkit::read_file(dir.path() / "kept" / "random_4.c");
+  EXPECT_EQ(without.rfind("/* random program, seed 4 (crandom -x sizeof_operands -n -p 4) */\n", 0), 0u) << without;
+  crun::random::GenOptions options;
+  options.sizeof_operands = false;
+  options.wrong_first_check = true;
+  EXPECT_NE(without.find(crun::random::generate(4, options).source), std::string::npos);
+  r = testkit::run(testkit::program("crandom"), {"-x", "nothing", "1"}, o);
+  EXPECT_EQ(r.exit_code, 2);
+  EXPECT_NE(r.err.find("crandom: no construct nothing"), std::string::npos);
 }
 
 }  // namespace
