@@ -1,10 +1,13 @@
 // Joining the generated text with the runtime, line by line. The generated lines keep their
 // order, so every '?' label keeps the scope its function gave it; the sections keep their own
-// contents apart, so data lines never land between code lines.
+// contents apart, so data lines never land between code lines. Of the runtime, only the files
+// the program needs are joined.
 #include "tools/crun/module.h"
 
+#include <algorithm>
 #include <cctype>
 #include <set>
+#include <span>
 #include <sstream>
 
 #include "tools/crun/layout.h"
@@ -59,6 +62,42 @@ void double_underscore_names(const std::string& line, std::set<std::string>& nam
       at = end;
     }
   }
+}
+
+// The start-up and the runtime files the program needs: each file that defines a name it uses
+// or declares external, and in turn the files those use. The files keep their order; leaving
+// the others out keeps the assembler's work to what runs.
+std::string needed_runtime(const std::set<std::string>& names) {
+  const std::span<const RuntimeFile> files = runtime_files();
+  std::vector<std::set<std::string>> defines(files.size()), uses(files.size());
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const std::string text(files[i].text);
+    defines[i] = labels_defined(text);
+    for (const std::string& line : split_lines(text)) double_underscore_names(line, uses[i]);
+  }
+  std::vector<bool> needed(files.size(), false);
+  std::set<std::string> wanted = names;
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      if (needed[i]) continue;
+      const bool start_up = i == 0;
+      const bool defines_one = std::any_of(wanted.begin(), wanted.end(),
+                                           [&](const std::string& name) { return defines[i].count(name) != 0; });
+      if (start_up || defines_one) {
+        needed[i] = true;
+        wanted.insert(uses[i].begin(), uses[i].end());
+        grew = true;
+      }
+    }
+  }
+  std::string text;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (!needed[i]) continue;
+    text += files[i].text;
+    if (!text.empty() && text.back() != '\n') text += '\n';
+  }
+  return text;
 }
 
 }  // namespace
@@ -121,7 +160,9 @@ JoinedModule join_with_runtime(const std::string& generated) {
     if (runtime.count(name) == 0 && defined.count(name) == 0 && externals.count(name) == 0) out.lacking.push_back(name);
   }
   if (defined.count("_main") == 0) out.undefined.push_back("_main");
-  out.text = body + runtime_text() + "\n\t\t.end\n";
+  std::set<std::string> names = used;
+  names.insert(externals.begin(), externals.end());
+  out.text = body + needed_runtime(names) + "\n\t\t.end\n";
   return out;
 }
 

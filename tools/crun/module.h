@@ -1,6 +1,6 @@
 // The module a test run assembles: the code generator's output with the layout's prelude
 // after its header, its own declarations of the runtime's names left out, and the start-up
-// and run-time routines after it.
+// and the run-time files it needs after it.
 #pragma once
 
 #include <string>

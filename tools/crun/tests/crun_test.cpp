@@ -8,6 +8,7 @@
 
 #include "codegen/runtime_routines.h"
 #include "tools/crun/crun.h"
+#include "tools/crun/module.h"
 #include "tools/crun/runtime.h"
 #include "tools/testkit/testkit.h"
 
@@ -100,6 +101,32 @@ TEST(Crun, TheHarnessHasEveryIntegerRoutine) {
       EXPECT_EQ(names.count(name), 1u) << name;
     }
   }
+}
+
+// Only the runtime files a program needs are joined: the start-up always, a file when the
+// program names one of its routines, and the files that file's routines use in turn.
+TEST(Crun, OnlyTheRuntimeFilesTheProgramNeedsAreJoined) {
+  const std::string header =
+      "program:\t.section\nconst_data:\t.section\ninit_data:\t.section\nuninit_data:\t.section\n"
+      "bank_table:\t.section\n\t\t.program\n\t\t.llchar\t\t?\n";
+  const auto defines = [](const crun::JoinedModule& m, const char* label) {
+    return m.text.find("\n" + std::string(label) + ":") != std::string::npos;
+  };
+  const crun::JoinedModule plain =
+      crun::join_with_runtime(header + "_main:\t\tlda\t#0\n\t\tsta\t__oper1\n\t\tsta\t__oper1+1\n\t\trts\n\t\t.end\n");
+  EXPECT_TRUE(plain.lacking.empty());
+  EXPECT_TRUE(defines(plain, "__crun_entry"));
+  EXPECT_FALSE(defines(plain, "__add_long"));
+  EXPECT_FALSE(defines(plain, "__cmp_int"));
+  // An argument pusher, and the register save its file borrows from the long routines.
+  const std::string call = header +
+                           "_main:\t\tjsr\t__store_int_funct_arg\n\t\tlda\t#0\n\t\tsta\t__oper1\n"
+                           "\t\tsta\t__oper1+1\n\t\trts\n\t\t.extern\t__store_int_funct_arg\n\t\t.end\n";
+  const crun::JoinedModule pushes = crun::join_with_runtime(call);
+  EXPECT_TRUE(defines(pushes, "__store_int_funct_arg"));
+  EXPECT_TRUE(defines(pushes, "__crun_save_all"));
+  EXPECT_FALSE(defines(pushes, "__banked_function_call"));
+  EXPECT_FALSE(defines(pushes, "__cmp_int"));
 }
 
 // The image is built from the reservation records too: a .ds before a value keeps the value
