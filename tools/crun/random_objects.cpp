@@ -45,6 +45,7 @@ ProgramObjects::ProgramObjects(Rng& rng, const ObjectChoice& choice) : choice_(c
     Object o;
     o.name = name;
     o.value = random_value(rng, t);
+    o.known = scalar_count == 0 || is_global(name);
     objects.push_back(o);
     return objects.size() - 1;
   };
@@ -54,18 +55,17 @@ ProgramObjects::ProgramObjects(Rng& rng, const ObjectChoice& choice) : choice_(c
   scalar_count = objects.size();
 
   if (choice_.elements) {
-    for (const char* scope : {"g_", "l_"}) {
-      for (const CType t : all_types) {
-        Array a{.name = scope + std::string("a") + short_name(t), .type = t};
-        for (int i = 0; i < a.length; ++i) {
-          const std::size_t o = add(a.name + index_suffix(i), t);
-          objects[o].kind = ObjectKind::element;
-          objects[o].array = static_cast<int>(arrays.size());
-          objects[o].index = i;
-          a.elements.push_back(o);
-        }
-        arrays.push_back(a);
+    // One array of each type, global or local.
+    for (const CType t : all_types) {
+      Array a{.name = (rng.chance(50) ? "g_a" : "l_a") + short_name(t), .type = t};
+      for (int i = 0; i < a.length; ++i) {
+        const std::size_t o = add(a.name + index_suffix(i), t);
+        objects[o].kind = ObjectKind::element;
+        objects[o].array = static_cast<int>(arrays.size());
+        objects[o].index = i;
+        a.elements.push_back(o);
       }
+      arrays.push_back(a);
     }
     // The matrix: of a random type, global or local.
     Array m{.name = rng.chance(50) ? "g_m" : "l_m",
@@ -126,7 +126,7 @@ ProgramObjects::ProgramObjects(Rng& rng, const ObjectChoice& choice) : choice_(c
                         {"g_pui", t_uint}, {"g_pl", t_long},   {"l_pul", t_ulong}};
     for (const auto& row : pointer_rows) {
       Pointer p{.name = row.name, .type = row.type};
-      p.aim = pick_of_type(rng, row.type);
+      p.aim = pick_of_type(rng, row.type, false);
       pointers.push_back(p);
     }
     if (choice_.members) {
@@ -220,17 +220,19 @@ std::string ProgramObjects::local_declarations() const {
   return text;
 }
 
-std::size_t ProgramObjects::pick(Rng& rng) const {
-  if (objects.size() == scalar_count || rng.chance(45)) {
-    return static_cast<std::size_t>(rng.below(static_cast<int>(scalar_count)));
+std::size_t ProgramObjects::pick(Rng& rng, bool to_read) const {
+  for (int tries = 0; tries < 4 && objects.size() > scalar_count && !rng.chance(45); ++tries) {
+    const std::size_t o =
+        scalar_count + static_cast<std::size_t>(rng.below(static_cast<int>(objects.size() - scalar_count)));
+    if (!to_read || objects[o].known) return o;
   }
-  return scalar_count + static_cast<std::size_t>(rng.below(static_cast<int>(objects.size() - scalar_count)));
+  return static_cast<std::size_t>(rng.below(static_cast<int>(scalar_count)));
 }
 
-std::size_t ProgramObjects::pick_of_type(Rng& rng, CType t) const {
+std::size_t ProgramObjects::pick_of_type(Rng& rng, CType t, bool to_read) const {
   std::vector<std::size_t> of_type;
   for (std::size_t o = 0; o < objects.size(); ++o) {
-    if (objects[o].value.type == t) of_type.push_back(o);
+    if (objects[o].value.type == t && (!to_read || objects[o].known)) of_type.push_back(o);
   }
   return rng.pick(of_type);
 }

@@ -51,6 +51,9 @@ struct Object {
   int column = -1;     // ... the matrix's column
   int structure = -1;  // a member: its structure (ProgramObjects::structures)
   std::string member;  // ... the member's name
+  // The object holds a value the model knows: an element or member of a local array or
+  // structure has none until a statement stores one, and is read only after.
+  bool known = true;
 };
 
 struct Array {
@@ -108,10 +111,10 @@ class ProgramObjects {
   std::vector<IndexVariable> indexes;
   std::size_t scalar_count = 0;  // objects 0 to scalar_count - 1 are the scalar variables
 
-  // A random object, scalars more often than the rest; of type t when given (none of that
-  // type: the last scalar of it, which always exists).
-  std::size_t pick(Rng& rng) const;
-  std::size_t pick_of_type(Rng& rng, CType t) const;
+  // A random object, scalars more often than the rest, one whose value is known when it is to
+  // be read; of type t (a scalar of every type is always known).
+  std::size_t pick(Rng& rng, bool to_read) const;
+  std::size_t pick_of_type(Rng& rng, CType t, bool to_read) const;
 
   // One of the forms that reach the object now; plain: no pointer, no variable index.
   std::string reach(Rng& rng, std::size_t object) const;

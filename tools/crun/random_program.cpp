@@ -38,18 +38,19 @@ class Generator {
   GeneratedProgram run() {
     const std::string globals = objects_.file_level();
     std::string body = objects_.local_declarations();
-    // The locals get their first values; only the scalar ones are checked at once (a value
-    // read later is checked through what it computes).
-    for (std::size_t o = 0; o < objects_.objects.size(); ++o) {
+    // The scalar locals get their first values; the elements and members of local arrays and
+    // structures get theirs from the statements that store into them.
+    for (std::size_t o = 0; o < objects_.scalar_count; ++o) {
       const Object& object = objects_.objects[o];
       if (objects_.is_global(object.name)) continue;
       body += "    " + object.name + " = " + literal_text(object.value) + ";\n";
-      if (o < objects_.scalar_count) body += check(o);
+      body += check(o);
     }
     for (const IndexVariable& k : objects_.indexes) {
       if (!objects_.is_global(k.name)) body += "    " + k.name + " = " + std::to_string(k.value) + ";\n";
     }
-    for (std::size_t p = 0; p < objects_.pointers.size(); ++p) body += aim(p, objects_.pointers[p].aim);
+    // The pointers' first aims (checked through what is read and stored through them).
+    for (std::size_t p = 0; p < objects_.pointers.size(); ++p) body += aim(p, objects_.pointers[p].aim, false);
     std::string commented = body;
     for (int i = 0; i < options_.statements; ++i) {
       touched_.clear();
@@ -108,7 +109,7 @@ class Generator {
     }
     if (rng_.chance(55)) {
       for (int tries = 0; tries < 8; ++tries) {
-        const std::size_t o = objects_.pick(rng_);
+        const std::size_t o = objects_.pick(rng_, true);
         if (!want_unsigned || objects_.objects[o].value.type.is_unsigned == *want_unsigned) return object_operand(o);
       }
     }
@@ -128,7 +129,7 @@ class Generator {
       return std::string(buffer);
     };
     if (rng_.chance(50)) {
-      const std::size_t pick = objects_.pick_of_type(rng_, ct);
+      const std::size_t pick = objects_.pick_of_type(rng_, ct, true);
       const Expr count = object_operand(pick);
       Value r;
       binary(Op::band, count.value, count_unsigned ? hex_literal(width - 1) : decimal_literal(width - 1), r);
@@ -153,9 +154,10 @@ class Generator {
     return options_.mixed_signedness ? std::nullopt : std::optional<bool>(a.value.type.is_unsigned);
   }
 
-  // c ? x : y: a condition that is no constant, and two values of any types.
+  // c ? x : y: a condition that is no constant (a level lower, so that the whole is no
+  // bigger than an operation's tree), and two values of any types.
   std::optional<Expr> conditional_expression(int depth, std::optional<bool> want_unsigned) {
-    Expr c = rng_.chance(60) ? comparison(depth - 1) : expression(depth - 1);
+    Expr c = rng_.chance(60) ? comparison(depth - 2) : expression(depth - 2);
     if (c.constant || !condition_allowed(c)) return std::nullopt;
     Expr x = expression(depth - 1);
     Expr y = expression(depth - 1, same_sign_as(x));
@@ -255,24 +257,28 @@ class Generator {
     return "&" + (p.to_structure ? objects_.structures[p.aim].name : objects_.objects[p.aim].name);
   }
 
-  // Pointer p aimed at target (an object, or a structure for a structure pointer), and the
-  // check of the address it holds.
-  std::string aim(std::size_t p, std::size_t target) {
+  // Pointer p aimed at target (an object, or a structure for a structure pointer), and when
+  // checked the check of the address it holds.
+  std::string aim(std::size_t p, std::size_t target, bool checked) {
     Pointer& pointer = objects_.pointers[p];
     const std::string address =
         pointer.to_structure ? objects_.structure_address(rng_, target) : objects_.address_of(rng_, target);
     pointer.aim = target;
     pointer.aimed = true;
+    const std::string text = "    " + pointer.name + " = " + address + ";\n";
+    if (!checked) return text;
     ++checks_;
-    return "    " + pointer.name + " = " + address + ";\n    if (" + pointer.name + " != " + aimed_address(pointer) +
-           ") return " + std::to_string(checks_) + ";\n";
+    return text + "    if (" + pointer.name + " != " + aimed_address(pointer) + ") return " + std::to_string(checks_) +
+           ";\n";
   }
 
   // The values, before a statement, of the objects it reads or writes, and where the pointers
   // aim (cpp drops the comment; it helps a reader of a failing program).
   std::string state_comment(const std::vector<Object>& before, const std::string& pointers) const {
     std::string text = "    /*";
-    for (const std::size_t o : touched_) text += " " + before[o].name + "=" + std::to_string(before[o].value.v);
+    for (const std::size_t o : touched_) {
+      text += " " + before[o].name + "=" + (before[o].known ? std::to_string(before[o].value.v) : "?");
+    }
     return text + pointers + " */\n";
   }
 
@@ -288,7 +294,7 @@ class Generator {
     if (!options_.chained_assignment || !rng_.chance(35)) return list;
     const int count = rng_.chance(75) ? 2 : 3;
     for (int tries = 0; tries < 10 && static_cast<int>(list.size()) < count; ++tries) {
-      const std::size_t o = objects_.pick(rng_);
+      const std::size_t o = objects_.pick(rng_, false);
       if (std::find(list.begin(), list.end(), o) == list.end()) list.push_back(o);
     }
     return list;
@@ -318,6 +324,7 @@ class Generator {
       const std::vector<Value> values = chained_assignment(e.value, types);
       for (std::size_t i = 0; i < list.size(); ++i) {
         objects_.objects[list[i]].value = values[i];
+        objects_.objects[list[i]].known = true;
         changed.push_back(list[i]);
       }
       return text + e.text;
@@ -347,11 +354,13 @@ class Generator {
     return {};
   }
 
+  // The checks of the objects a statement may have changed (the targets of both branches of an
+  // if-else), but of none that still holds no value.
   std::string checks_of(const std::vector<std::size_t>& changed) {
     std::string text;
     std::set<std::size_t> done;
     for (const std::size_t o : changed) {
-      if (done.insert(o).second) text += check(o);
+      if (objects_.objects[o].known && done.insert(o).second) text += check(o);
     }
     return text;
   }
@@ -360,18 +369,18 @@ class Generator {
     const int kind = rng_.below(100);
     if (kind < 40) {
       std::vector<std::size_t> changed;
-      const std::string s = assignment(objects_.pick(rng_), changed);
+      const std::string s = assignment(objects_.pick(rng_, false), changed);
       if (s.empty()) return {};
       return "    " + s + ";\n" + checks_of(changed);
     }
     if (kind < 60) {
-      const std::size_t t = objects_.pick(rng_);
+      const std::size_t t = objects_.pick(rng_, true);
       const std::string s = compound(t);
       if (s.empty()) return {};
       return "    " + s + ";\n" + check(t);
     }
     if (kind < 72) {
-      const std::size_t t = objects_.pick(rng_);
+      const std::size_t t = objects_.pick(rng_, true);
       Object& o = objects_.objects[t];
       const bool up = rng_.chance(50);
       o.value = make(o.value.type, o.value.v + (up ? 1 : -1));
@@ -387,8 +396,8 @@ class Generator {
       const Pointer& pointer = objects_.pointers[p];
       const std::size_t target =
           pointer.to_structure ? static_cast<std::size_t>(rng_.below(static_cast<int>(objects_.structures.size())))
-                               : objects_.pick_of_type(rng_, pointer.type);
-      return aim(p, target);
+                               : objects_.pick_of_type(rng_, pointer.type, false);
+      return aim(p, target, true);
     }
     // if (condition) assignment; else assignment;
     Expr cond = rng_.chance(70) ? comparison(options_.depth - 1) : expression(options_.depth - 1);
@@ -396,10 +405,10 @@ class Generator {
     // Both branches are generated from the same state; only the taken one changes it.
     const std::vector<Object> before = objects_.objects;
     std::vector<std::size_t> changed;
-    const std::string then_text = assignment(objects_.pick(rng_), changed);
+    const std::string then_text = assignment(objects_.pick(rng_, false), changed);
     const std::vector<Object> after_then = objects_.objects;
     objects_.objects = before;
-    const std::string else_text = assignment(objects_.pick(rng_), changed);
+    const std::string else_text = assignment(objects_.pick(rng_, false), changed);
     if (then_text.empty() || else_text.empty()) {
       objects_.objects = before;
       return {};

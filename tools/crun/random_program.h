@@ -43,7 +43,7 @@ struct GenOptions {
   // A negative control of the harness: the program's first check expects a wrong value, so
   // every program must fail.
   bool wrong_first_check = false;
-  int statements = 14;
+  int statements = 12;
   int depth = 3;
 
   static GenOptions everything();
