@@ -116,7 +116,8 @@ class ProgramObjects {
   std::size_t pick(Rng& rng, bool to_read) const;
   std::size_t pick_of_type(Rng& rng, CType t, bool to_read) const;
 
-  // One of the forms that reach the object now; plain: no pointer, no variable index.
+  // One of the forms that reach the object now: its name, an index variable or a computed
+  // index for an element, a pointer aimed at it or at an element beside it, p->m.
   std::string reach(Rng& rng, std::size_t object) const;
   // The text of the object's address for a pointer's assignment (&g_i, &g_ai[g_k], g_ai + 1,
   // &g_as[1], g_as, ...), for a pointer to a scalar or a structure pointer.
