@@ -3,6 +3,7 @@
 // the frame records, the messages of the statement keywords and the limits of their stacks.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,12 @@ TEST_F(vccpaStatements, RecordSequencesOfEachStatement) {
       {"goto", {}, ""},
       {"else_after_braced_body", {}, ""},
       {"switch_as_loop_body", {}, ""},
+      // Unbraced nests: a do statement, an empty else and an else of the outer if end their
+      // single-statement parents; a switch may have one unbraced statement as its body.
+      {"do_while_as_if_body", {}, ""},
+      {"empty_else_in_loop", {}, ""},
+      {"else_of_outer_if", {}, ""},
+      {"switch_unbraced", {}, ""},
       {"params_char_int", {},
        warn + "'x' Never Used in Function 'f'\n" + warn + "'c' Never Used in Function 'f'\n" +
            "t.c : Errors : 0  Warnings : 2\n"},
@@ -109,6 +116,82 @@ TEST_F(vccpaStatements, RecordSequencesOfEachStatement) {
     ASSERT_TRUE(r.par_exists);
     const std::string expected = built(dir / (std::string(c.fixture) + ".expected"));
     EXPECT_TRUE(testkit::same_bytes(r.par, expected)) << "records written:\n" << listing_of(r.par);
+  }
+}
+
+// The control flow of a function as one line: labels ("?X:"), jumps ("jmp ?X", conditional ones
+// "jif ?X"), if groups ("ifnn ?BOLn", with " else" when an else follows), switch records and case
+// lists, and the constant of each assignment ("=N", constants other than 0).
+std::string control_flow(const std::string& listing) {
+  std::string out;
+  std::istringstream in(listing);
+  std::string line;
+  const auto add = [&out](const std::string& item) { out += (out.empty() ? "" : " | ") + item; };
+  const auto quoted = [](const std::string& l) {
+    const auto a = l.find('"');
+    return l.substr(a + 1, l.find('"', a + 1) - a - 1);
+  };
+  while (std::getline(in, line)) {
+    if (line.starts_with("label ")) add(quoted(line) + ":");
+    else if (line.starts_with("jump ")) add("jmp " + quoted(line));
+    else if (line.starts_with("jump_if_")) add("jif " + quoted(line));
+    else if (line.starts_with("if_else_is_not_next ")) add("ifnn " + quoted(line) + (line.ends_with(" else_is_next") ? " else" : ""));
+    else if (line.starts_with("switch_operation")) add("switch");
+    else if (line.starts_with("case_list ")) add("cases " + line.substr(10));
+    else if (line.starts_with("operand \"") && line.find("opnd_literal_type") != std::string::npos && quoted(line) != "0") {
+      add("=" + quoted(line));
+    }
+  }
+  return out;
+}
+
+// Unbraced nests of every statement kind: a statement that ends closes the single-statement
+// statements around it, whatever its kind, and an else goes to the nearest if without one.
+TEST_F(vccpaStatements, UnbracedNestsCloseTheirParents) {
+  const struct {
+    const char* body;
+    const char* flow;
+  } cases[] = {
+      {"while (a) do x = 1; while (b); y = 7;",
+       "?TOL0: | jif ?BOL0 | ?PLC0: | ?TOL1: | =1 | ?DCL1: | jif ?BOL1 | ?PLC1: | jmp ?TOL1 | ?BOL1: | jmp ?TOL0 | ?BOL0: | =7"},
+      {"do do x = 1; while (a); while (b); y = 7;",
+       "?TOL0: | ?TOL1: | =1 | ?DCL1: | jif ?BOL1 | ?PLC0: | jmp ?TOL1 | ?BOL1: | ?DCL0: | jif ?BOL0 | ?PLC1: | jmp ?TOL0 | "
+       "?BOL0: | =7"},
+      {"do ; while (a); y = 7;", "?TOL0: | ?DCL0: | jif ?BOL0 | ?PLC0: | jmp ?TOL0 | ?BOL0: | =7"},
+      {"for (;;) do ; while (a); y = 7;",
+       "?FLC0: | jmp ?FLB0 | ?FLA0: | jmp ?FLC0 | ?FLB0: | ?TOL1: | ?DCL1: | jif ?BOL1 | ?PLC0: | jmp ?TOL1 | ?BOL1: | "
+       "jmp ?FLA0 | ?BOL0: | =7"},
+      {"if (a) do { x = 1; } while (b); else y = 2;",
+       "jif ?BOL0 | ?PLC0: | ?TOL1: | =1 | ?DCL1: | jif ?BOL1 | ?PLC1: | jmp ?TOL1 | ?BOL1: | ifnn ?BOL0 else | jmp ?EOI0 | "
+       "?BOL0: | =2 | ?EOI0:"},
+      {"if (a) do x = 1; while (b); else do y = 2; while (a); x = 3;",
+       "jif ?BOL0 | ?PLC0: | ?TOL1: | =1 | ?DCL1: | jif ?BOL1 | ?PLC1: | jmp ?TOL1 | ?BOL1: | ifnn ?BOL0 else | jmp ?EOI0 | "
+       "?BOL0: | ?TOL2: | =2 | ?DCL2: | jif ?BOL2 | ?PLC2: | jmp ?TOL2 | ?BOL2: | ?EOI0: | =3"},
+      {"while (b) { if (x) if (b) x = 1; else ; }",
+       "?TOL0: | jif ?BOL0 | ?PLC0: | jif ?BOL1 | ?PLC1: | jif ?BOL2 | ?PLC2: | =1 | ifnn ?BOL2 else | jmp ?EOI2 | ?BOL2: | "
+       "?EOI2: | ifnn ?BOL1 | jmp ?TOL0 | ?BOL0:"},
+      {"if (a) while (b) x = 1; else y = 2;",
+       "jif ?BOL0 | ?PLC0: | ?TOL1: | jif ?BOL1 | ?PLC1: | =1 | jmp ?TOL1 | ?BOL1: | ifnn ?BOL0 else | jmp ?EOI0 | ?BOL0: | =2 | "
+       "?EOI0:"},
+      {"if (a)\n  if (b)\n    x = 1;\n  else\n    x = 2;\nelse\n  x = 3;",
+       "jif ?BOL0 | ?PLC0: | jif ?BOL1 | ?PLC1: | =1 | ifnn ?BOL1 else | jmp ?EOI1 | ?BOL1: | =2 | ?EOI1: | ifnn ?BOL0 else | "
+       "jmp ?EOI0 | ?BOL0: | =3 | ?EOI0:"},
+      {"if (a) x = 1; else ; y = 2;", "jif ?BOL0 | ?PLC0: | =1 | ifnn ?BOL0 else | jmp ?EOI0 | ?BOL0: | ?EOI0: | =2"},
+      {"switch (x) case 1: ;", "?PLC0: | switch | ?SWL0: | ?BOL0: | cases flags=0x00 default=0 1:0"},
+      {"switch (x) default: { y = 2; } y = 3;", "?PLC0: | switch | ?SWL0: | =2 | ?BOL0: | cases flags=0x01 default=0 | =3"},
+      {"while (a) switch (x) case 1: break; y = 3;",
+       "?TOL0: | jif ?BOL0 | ?PLC0: | ?PLC1: | switch | ?SWL0: | jmp ?BOL1 | ?BOL1: | cases flags=0x00 default=1 1:0 | jmp ?TOL0 | "
+       "?BOL0: | =3"},
+      {"switch (x) { case 1: ; case 2: y = 2; }",
+       "?PLC0: | switch | ?SWL0: | ?SWL1: | =2 | ?BOL0: | cases flags=0x00 default=0 1:0 2:1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.body);
+    const Result r = run(".filename t.c\nint a, b, x, y;\nf()\n{\n" + std::string(c.body) + "\n}\n");
+    EXPECT_EQ(r.run.out, "");
+    EXPECT_EQ(r.run.exit_code, 0);
+    ASSERT_TRUE(r.par_exists);
+    EXPECT_EQ(control_flow(listing_of(r.par)), c.flow);
   }
 }
 
@@ -228,12 +311,20 @@ TEST_F(vccpaStatements, StatementKeywordMessages) {
       {"goto an undefined label", "goto nowhere;", "Undefined Symbol -> nowhere"},
       {"a label defined twice", "l: x = 1; l: y = 1;", "Redefinition of Symbol -> l"},
       {"one brace too many", "x = 1; }", "Unbalanced Braces"},
+      {"a ')' too many after the for clauses", "for (x = 0; x < 3; x++)) y = 1;", "Syntax Error"},
   };
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(c.what);
     const Result r = run(".filename t.c\nint a, x, y;\nf()\n{\n" + c.body + "\n}\n");
     const std::string first = r.run.out.substr(0, r.run.out.find('\n'));
     EXPECT_TRUE(first.starts_with("t.c : Line #") && first.ends_with(" : " + c.first_line)) << r.run.out;
+    EXPECT_EQ(r.run.exit_code, 1);
+    EXPECT_FALSE(r.par_exists);
+  }
+  for (const char* open : {"x = 1;", "if (x) {", "while (x) {\n  x = 1;", "{ {"}) {
+    SCOPED_TRACE(std::string("the file ends inside the function: ") + open);
+    const Result r = run(".filename t.c\nint x;\nf()\n{\n" + std::string(open) + "\n");
+    EXPECT_NE(r.run.out.find(" : Unbalanced Braces\n"), std::string::npos) << r.run.out;
     EXPECT_EQ(r.run.exit_code, 1);
     EXPECT_FALSE(r.par_exists);
   }
