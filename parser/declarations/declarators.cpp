@@ -112,7 +112,7 @@ int declare_function(Parser& p, std::string& name, const char* parameters) {
   d.func_name_stack.push_back({e, parameters});
   if (static_cast<int>(d.func_name_stack.size()) >= max_function_names) {
     report(p.diag, msg::nested_function_names, {max_function_names});
-    p.io.system_error_flag = true;
+    stop_pass(p.io, p.diag, "");
     return 1;
   }
   d.interrupt_flag = false;
@@ -198,8 +198,7 @@ symbol_entry* add_member(Parser& p, const std::string& name) {
   t.member_lookup = false;
   // The entry and the end entry after it must both fit before the buffer's end mark.
   if (t.member_cursor + 1 >= member_buffer_entries) {
-    print_plain(p.diag, "Structure Member Buffer Overflow\n");
-    p.io.system_error_flag = true;
+    stop_pass(p.io, p.diag, "Structure Member Buffer Overflow\n");
     return nullptr;
   }
   t.symbol_staging.set_name(name);

@@ -132,7 +132,7 @@ int structure_function(Parser& p, symbol_entry& tag, std::string& name, const ch
   d.func_name_stack.push_back({e, parameters});
   if (static_cast<int>(d.func_name_stack.size()) >= max_function_names) {
     report(p.diag, msg::nested_function_names, {max_function_names});
-    p.io.system_error_flag = true;
+    stop_pass(p.io, p.diag, "");
     return 1;
   }
   return 0;

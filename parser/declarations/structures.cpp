@@ -81,8 +81,7 @@ bool declaration_keyword_at(Parser& p) {
 }
 
 void member_buffer_overflow(Parser& p) {
-  print_plain(p.diag, "Structure Member Buffer Overflow\n");
-  p.io.system_error_flag = true;
+  stop_pass(p.io, p.diag, "Structure Member Buffer Overflow\n");
 }
 
 // The member declarations up to the '}' that closes the definition, each one a statement of

@@ -47,8 +47,7 @@ void braced_case_block(Parser& p) {
     return;
   }
   if (p.flow.block_stack.size() >= block_stack_entries) {
-    print_plain(p.diag, "Internal Limit. Maximum Nesting Exceeded\n");
-    p.io.system_error_flag = true;
+    stop_pass(p.io, p.diag, "Internal Limit. Maximum Nesting Exceeded\n");
     return;
   }
   if (!push_label_group(p)) return;
@@ -179,8 +178,7 @@ void switch_record(Parser& p) {
   PassIO& io = p.io;
   SwitchStacks& sw = p.flow.switches;
   if (sw.switch_flag_stack.size() >= max_open_switches) {
-    print_plain(p.diag, "Switch Flag Stack Overflow\n");
-    io.system_error_flag = true;
+    stop_pass(io, p.diag, "Switch Flag Stack Overflow\n");
     return;
   }
   io.source_text_end = p.cursor();
@@ -223,8 +221,7 @@ void kw_case(Parser& p, int) {
     return;
   }
   if (sw.case_stack.size() >= max_open_cases) {
-    print_plain(p.diag, "Case Stack Overflow\n");
-    p.io.system_error_flag = true;
+    stop_pass(p.io, p.diag, "Case Stack Overflow\n");
     return;
   }
   const std::int32_t count = sw.case_count_stack.back();

@@ -246,8 +246,7 @@ void switch_end(Parser& p) {
 // A '{' inside a function: a new block.
 void block_start(Parser& p) {
   if (p.flow.block_stack.size() >= block_stack_entries) {
-    print_plain(p.diag, "Internal Limit. Maximum Nesting Exceeded\n");
-    p.io.system_error_flag = true;
+    stop_pass(p.io, p.diag, "Internal Limit. Maximum Nesting Exceeded\n");
     return;
   }
   p.flow.block_stack.push_back(p.decl.block_local_count);

@@ -151,8 +151,7 @@ TEST_F(vccpaDeclarations, FiftyPendingFunctionNamesEndThePass) {
   input += ";\n";
   const Result r = run(input);
   EXPECT_EQ(r.run.out,
-            "t.c : Line #     1 : Maximum # of Nested Function Names (50) Exceeded\n"
-            "\nSystem Error.  Disk May Be Full\n\n");
+            "t.c : Line #     1 : Maximum # of Nested Function Names (50) Exceeded\n");
   EXPECT_EQ(r.run.exit_code, 1);
   EXPECT_FALSE(r.par_exists);
   // 49 are accepted.

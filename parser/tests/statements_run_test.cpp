@@ -358,6 +358,8 @@ TEST_F(vccpaStatements, LimitsEndWithAMessage) {
   cases += "}";
   std::string gotos;
   for (int i = 0; i < 600; ++i) gotos += "goto l" + std::to_string(i) + ";\n";
+  std::string labels;
+  for (int i = 0; i < 501; ++i) labels += "l" + std::to_string(i) + ": ;\n";
   std::string switches;
   for (int i = 0; i < 160; ++i) switches += "switch (a) {\n";
   std::string ifs;
@@ -371,6 +373,7 @@ TEST_F(vccpaStatements, LimitsEndWithAMessage) {
       {"300 nested blocks", nested, "Internal Limit. Maximum Nesting Exceeded\n"},
       {"1,000 cases", cases, "Case Stack Overflow\n"},
       {"600 forward gotos", gotos, "Maximum # of Forward Referenced Labels per Function (500) exceeded -> l500\n"},
+      {"501 labels", labels, "Maximum # of Labels per Function (500) exceeded -> l500\n"},
       // The label states of the enclosing statements fill up before 148 switches are open.
       {"160 nested switches", switches, "Internal Limit. Maximum Nesting Exceeded\n"},
       {"120 nested statements", ifs, "Internal Limit. Maximum Nesting Exceeded\n"},
@@ -379,6 +382,8 @@ TEST_F(vccpaStatements, LimitsEndWithAMessage) {
     SCOPED_TRACE(c.what);
     const Result r = run(".filename t.c\nint a, x;\nf()\n{\n" + c.body + "\n}\n");
     EXPECT_NE(r.run.out.find(c.expected), std::string::npos) << r.run.out.substr(0, 400);
+    // Nothing was written that failed.
+    EXPECT_EQ(r.run.out.find("Disk May Be Full"), std::string::npos) << r.run.out.substr(0, 400);
     EXPECT_EQ(r.run.exit_code, 1);
     EXPECT_FALSE(r.par_exists);
   }
