@@ -150,7 +150,9 @@ symbol_entry* object_entry(Parser& p, std::string& name) {
   SymbolTable& t = p.sym;
   if (d.static_flag && p.stmt.in_function_flag) name[0] = prefix_static_local;
   t.symbol_staging.set_name(name);
-  const bool hit = lookup_symbol(t, p.diag, name);
+  // The name as declared: a static local of an enclosing block is another object, which this
+  // declaration hides (the lookup of expressions would find it under its '?' form).
+  const bool hit = search_symbol(t, p.diag, name);
   symbol_entry* found = hit ? t.found_symbol : nullptr;
   const bool fp = d.function_pointer_flag;
   if (hit && fp && t.param_decl_flag) {

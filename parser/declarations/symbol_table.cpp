@@ -80,7 +80,14 @@ bool member_search(SymbolTable& t, Diagnostics& d, std::string_view name) {
   return false;
 }
 
+symbol_entry* newest_match(SymbolTable& t, std::string_view name);
+
 bool table_search(SymbolTable& t, std::string_view name) {
+  t.found_symbol = newest_match(t, name);
+  return t.found_symbol != nullptr;
+}
+
+symbol_entry* newest_match(SymbolTable& t, std::string_view name) {
   // The newest match is the result: search from the list's end. A name that begins with the
   // retired mark can only match retired entries, which are listed under their old names.
   const bool retired_name = !name.empty() && name.front() == retired_mark;
@@ -89,17 +96,14 @@ bool table_search(SymbolTable& t, std::string_view name) {
     list = &t.symbol_hash[symbol_hash(name)];
   } else {
     const auto found = t.by_name.find(compared_part(name));
-    if (found == t.by_name.end()) return false;
+    if (found == t.by_name.end()) return nullptr;
     list = &found->second;
   }
   const auto& chain = *list;
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    if (names_match((*it)->name(), name)) {
-      t.found_symbol = *it;
-      return true;
-    }
+    if (names_match((*it)->name(), name)) return *it;
   }
-  return false;
+  return nullptr;
 }
 
 }  // namespace
@@ -122,6 +126,19 @@ bool search_symbol(SymbolTable& t, Diagnostics& d, std::string_view name) {
 
 bool lookup_symbol(SymbolTable& t, Diagnostics& d, std::string& name) {
   const bool in_members = t.member_lookup;
+  if (!in_members && !name.empty() && name[0] == prefix_c_name) {
+    // A static local hides every declaration of its name in the blocks around it, as an
+    // automatic one does: of the two forms, the one declared in the innermost block is taken.
+    std::string local = name;
+    local[0] = prefix_static_local;
+    const symbol_entry* s = newest_match(t, local);
+    const symbol_entry* c = newest_match(t, name);
+    if (s != nullptr && (s->sy_qual_flags & qual_flag::string_literal) == 0 &&
+        (c == nullptr || s->sy_scope_level >= c->sy_scope_level)) {
+      name = local;
+      return search_symbol(t, d, name);
+    }
+  }
   if (search_symbol(t, d, name)) return true;
   if (in_members || name.empty()) return false;
   const char first = name[0];

@@ -195,6 +195,43 @@ TEST_F(vccpaStatements, UnbracedNestsCloseTheirParents) {
   }
 }
 
+// A static local is the object its name means inside its block, also when a global, a
+// parameter or an outer local has the name; an inner declaration hides it in turn.
+TEST_F(vccpaStatements, StaticLocalHidesOuterNames) {
+  const struct {
+    const char* what;
+    std::string text;
+    std::vector<std::string> stores;  // the operand named by each assignment, in order
+  } cases[] = {
+      {"a global", "int n;\nf()\n{\n  static int n;\n  n = 1;\n}\n", {"?n"}},
+      {"an outer local", "f()\n{\n  int n;\n  n = 1;\n  {\n    static int n;\n    n = 2;\n  }\n  n = 3;\n}\n",
+       {"-2", "?n", "-2"}},
+      {"an inner local hides it", "f()\n{\n  static int n;\n  n = 1;\n  {\n    int n;\n    n = 2;\n  }\n  n = 3;\n}\n",
+       {"?n", "-2", "?n"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Result r = run(".filename t.c\n" + c.text);
+    EXPECT_EQ(r.run.out, "");
+    ASSERT_TRUE(r.par_exists);
+    // The operand before each st_immed's literal is the stored object.
+    std::vector<std::string> stores;
+    std::istringstream in(listing_of(r.par));
+    std::string line, last_name;
+    bool literal = false;
+    while (std::getline(in, line)) {
+      if (!line.starts_with("operand \"")) {
+        if (line.starts_with("reset_operand_number")) literal = false;
+        continue;
+      }
+      const std::string text = line.substr(9, line.find('"', 9) - 9);
+      if (line.find("opnd_literal_type") != std::string::npos) literal = true;
+      else if (literal) stores.push_back(text), literal = false;
+    }
+    EXPECT_EQ(stores, c.stores);
+  }
+}
+
 // The exact bytes of the smallest functions, including both back-patched payloads.
 TEST_F(vccpaStatements, FunctionFramesByteForByte) {
   const std::string descriptor_tail = "00 00 00 00 00 00 00 00 00 00 00 00 00 00";
