@@ -15,7 +15,6 @@ namespace vccpa {
 struct Parser;
 
 inline constexpr int forward_struct_rows = 20;
-inline constexpr std::size_t struct_fixup_limit = 500;
 
 // A structure named by a member before its definition.
 struct forward_struct_row {
@@ -23,17 +22,9 @@ struct forward_struct_row {
   int line = 0;      // where it was first used
 };
 
-// A member whose type is the structure that contains it: its size is the structure's once
-// the definition has closed.
-struct struct_fixup {
-  symbol_entry* tag = nullptr;
-  symbol_entry* member = nullptr;
-};
-
 struct StructState {
   std::array<forward_struct_row, forward_struct_rows> forward_struct_table;
   int forward_struct_count = 0;
-  std::vector<struct_fixup> struct_fixups;  // at most struct_fixup_limit
 
   // A member of structure type is being declared: its size, and the tag's name for the
   // symbol information lines.

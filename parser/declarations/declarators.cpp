@@ -252,10 +252,8 @@ void type_structure_member(Parser& p, symbol_entry& e) {
     e.sy_member_list = tag.sy_member_list;
     e.sy_member_aux = tag.sy_member_aux;
     e.sy_struct_size = tag.sy_struct_size;
+    // A member of the structure's own type takes the final size at the close of the definition.
     e.sy_struct_tag = ss.member_tag;
-    if (ss.member_tag == p.sym.current_struct && ss.struct_fixups.size() < struct_fixup_limit) {
-      ss.struct_fixups.push_back({ss.member_tag, &e});
-    }
   } else {
     if (e.sy_indirection != 0) e.sy_struct_flags |= struct_flag::structure_pointer;
     e.sy_qual_flags |= qual_flag::forward_member;

@@ -232,6 +232,28 @@ TEST_F(vccpaStatements, StaticLocalHidesOuterNames) {
   }
 }
 
+// A member that points to its own structure steps by the structure's size once the
+// definition is closed, in pointer arithmetic and in indexing.
+TEST_F(vccpaStatements, OwnTypeMemberStepsByTheStructureSize) {
+  const Result r = run(
+      ".filename t.c\nstruct n { int v; struct n *next; };\nstruct n *p;\nint k;\n"
+      "f()\n{\n  p = p->next + 1;\n  k = p->next[1].v;\n}\n");
+  EXPECT_EQ(r.run.out, "");
+  ASSERT_TRUE(r.par_exists);
+  // The literal operands of each statement: the step, 1 times the size 4.
+  std::vector<std::vector<std::string>> literals;
+  std::istringstream in(listing_of(r.par));
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line == "reset_operand_number") literals.emplace_back();
+    else if (!literals.empty() && line.starts_with("operand \"") && line.find("opnd_literal_type") != std::string::npos) {
+      literals.back().push_back(line.substr(9, line.find('"', 9) - 9));
+    }
+  }
+  const std::vector<std::vector<std::string>> expected = {{"4"}, {"4"}};
+  EXPECT_EQ(literals, expected) << listing_of(r.par);
+}
+
 // The exact bytes of the smallest functions, including both back-patched payloads.
 TEST_F(vccpaStatements, FunctionFramesByteForByte) {
   const std::string descriptor_tail = "00 00 00 00 00 00 00 00 00 00 00 00 00 00";
