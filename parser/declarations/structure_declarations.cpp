@@ -349,13 +349,15 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
         report(p.diag, msg::redefinition_of_symbol, {name});
         e->sy_kind |= kind::function | kind::function_pointer;
       }
-      if (hit && e->sy_scope_level == t.block_depth && error_count() == 0 && !d.function_pointer_flag) {
+      // An old-style parameter declaration types the parameter the header entered.
+      const bool parameter = hit && t.param_decl_flag && e->sy_scope_level != 0;
+      if (hit && !parameter && e->sy_scope_level == t.block_depth && error_count() == 0 && !d.function_pointer_flag) {
         report(p.diag, msg::multiple_defined_symbol, {name});
         while (*c != '\n' && *c != '\0') ++c;
         end_structure_declaration(p);
         return 0;
       }
-      if (!hit || e->sy_scope_level != t.block_depth) {
+      if (!parameter && (!hit || e->sy_scope_level != t.block_depth)) {
         t.symbol_staging.set_name(probe);
         t.new_symbol = nullptr;
         insert_symbol(t, p.diag);

@@ -254,6 +254,30 @@ TEST_F(vccpaStatements, OwnTypeMemberStepsByTheStructureSize) {
   EXPECT_EQ(literals, expected) << listing_of(r.par);
 }
 
+// An old-style parameter declaration gives the records of the prototype form, for structure
+// pointers as for the other types.
+TEST_F(vccpaStatements, OldStyleParametersAsPrototypes) {
+  const struct {
+    const char* old_style;
+    const char* prototype;
+  } cases[] = {
+      {"f(p)\nstruct s *p;\n{ k = p->b; }\n", "f(struct s *p)\n{ k = p->b; }\n"},
+      {"f(q, r)\nstruct s *q;\nint r;\n{ k = q[1].a + r; }\n", "f(struct s *q, int r)\n{ k = q[1].a + r; }\n"},
+      {"f(c, q)\nchar c;\nstruct s *q;\n{ k = q->a + c; }\n", "f(char c, struct s *q)\n{ k = q->a + c; }\n"},
+      {"f(p)\nchar *p;\n{ k = *p; }\n", "f(char *p)\n{ k = *p; }\n"},
+  };
+  const std::string head = ".filename t.c\nint k;\nstruct s { int a; int b; };\n";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.old_style);
+    const Result o = run(head + c.old_style);
+    EXPECT_EQ(o.run.out, "");
+    const Result n = run(head + c.prototype);
+    EXPECT_EQ(n.run.out, "");
+    ASSERT_TRUE(o.par_exists && n.par_exists);
+    EXPECT_EQ(listing_of(o.par), listing_of(n.par));
+  }
+}
+
 // The exact bytes of the smallest functions, including both back-patched payloads.
 TEST_F(vccpaStatements, FunctionFramesByteForByte) {
   const std::string descriptor_tail = "00 00 00 00 00 00 00 00 00 00 00 00 00 00";
