@@ -9,6 +9,7 @@
 #include "parser/declarations/aggregate_initializers.h"
 #include "parser/declarations/initializer_values.h"
 #include "parser/declarations/storage_records.h"
+#include "parser/declarations/tentative_definitions.h"
 #include "parser/expressions/constant_expression.h"
 #include "parser/frame/parser.h"
 #include "pass_support/compiler_state.h"
@@ -322,6 +323,7 @@ std::uint32_t evaluate_text(Parser& p, const std::string& text) {
 int define_object(Parser& p) {
   symbol_entry& e = *p.sym.new_symbol;
   const Placement k = placement(p);
+  p.decl.storage_skipped = false;
   if (p.decl.in_struct_flag) return lay_out_member(p, k, e);
   if (p.decl.extern_flag) {
     if (!at_initializer(p)) return 0;
@@ -330,6 +332,11 @@ int define_object(Parser& p) {
     return 1;
   }
   const bool initialized = at_initializer(p);
+  p.decl.storage_skipped = !p.stmt.in_function_flag && storage_given_elsewhere(p, e, initialized);
+  if (p.decl.storage_skipped) {
+    if (initialized) skip_initializer(p);
+    return 0;
+  }
   if (initialized) {
     ++p.cursor();
     p.skip_blanks();

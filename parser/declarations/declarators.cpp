@@ -9,6 +9,7 @@
 #include "parser/declarations/initializer_values.h"
 #include "parser/declarations/keywords.h"
 #include "parser/declarations/symbol_info.h"
+#include "parser/declarations/tentative_definitions.h"
 #include "parser/expressions/constant_expression.h"
 #include "parser/expressions/expression_parser.h"
 #include "parser/frame/cursor_text.h"
@@ -155,6 +156,8 @@ symbol_entry* object_entry(Parser& p, std::string& name) {
   const bool hit = search_symbol(t, p.diag, name);
   symbol_entry* found = hit ? t.found_symbol : nullptr;
   const bool fp = d.function_pointer_flag;
+  // An extern declaration (in a block too) of an object this file defines is that object.
+  if (hit && d.extern_flag && !fp && found->sy_scope_level == 0 && storage_written(p, *found)) return found;
   if (hit && fp && t.param_decl_flag) {
     set_near_function(p, *found);
   } else if (hit && fp) {
@@ -164,7 +167,10 @@ symbol_entry* object_entry(Parser& p, std::string& name) {
     }
     if (return_type_of(*found) != d.base_class) report(p.diag, msg::return_type_redefinition);
   }
-  if (hit && !t.param_decl_flag && !fp && found->sy_link_flags == 0) report(p.diag, msg::hides_function_argument);
+  // (File-level objects have no arguments to hide; a static one has no link flags either.)
+  if (hit && !t.param_decl_flag && !fp && found->sy_link_flags == 0 && p.stmt.in_function_flag) {
+    report(p.diag, msg::hides_function_argument);
+  }
   if (hit && !fp && !t.param_decl_flag && found->sy_scope_level == t.block_depth) {
     if (return_type_of(*found) != d.base_class) {
       // The rest of the declarator completes an entry outside the table.
@@ -496,7 +502,8 @@ int parse_declarators(Parser& p) {
       if (!p.stmt.in_function_flag && !member && !d.static_flag && !d.extern_flag) {
         e->sy_link_flags |= link_flag::public_definition;
       }
-      if (d.extern_flag && !member) {
+      const bool defined_here = !member && storage_written(p, *e);
+      if (d.extern_flag && !member && !defined_here) {
         if (!d.banked_decl_flag && o.internal_flag && !d.const_flag) {
           e->sy_link_flags |= link_flag::external_internal;
         } else {
@@ -528,10 +535,14 @@ int parse_declarators(Parser& p) {
         }
       }
       for (std::size_t i = static_cast<std::size_t>(dims); i < max_dimensions; ++i) e->sy_dims[i] = 0;
-      if (p.opt.debug_lines_flag && !d.struct_info_silent && (e->sy_struct_flags & struct_flag::argument) == 0) {
+      // A repeated definition that wrote no storage has its information line at the one that did.
+      const bool storage_skipped = to_object && !member && d.storage_skipped;
+      d.storage_skipped = false;
+      if (p.opt.debug_lines_flag && !d.struct_info_silent && !storage_skipped &&
+          (e->sy_struct_flags & struct_flag::argument) == 0) {
         emit_symbol_info(p, *e, structure_member ? std::string_view(p.structs.member_tag_name) : e->name());
       }
-      if (d.extern_flag && !member && (e->sy_place_flags & place_flag::banked) == 0 && !d.const_flag &&
+      if (d.extern_flag && !member && !defined_here && (e->sy_place_flags & place_flag::banked) == 0 && !d.const_flag &&
           o.internal_flag) {
         e->sy_link_flags |= link_flag::external_internal;
         emit_record(p.io, formats::CodeSet::primary, internal_external_data);

@@ -12,6 +12,7 @@
 #include "parser/declarations/storage_records.h"
 #include "parser/declarations/structures.h"
 #include "parser/declarations/symbol_info.h"
+#include "parser/declarations/tentative_definitions.h"
 #include "parser/frame/parser.h"
 #include "pass_support/compiler_state.h"
 
@@ -154,6 +155,7 @@ int structure_storage(Parser& p, symbol_entry& e, symbol_entry& tag) {
     return 1;
   }
   if (!d.extern_flag) {
+    if (!p.stmt.in_function_flag) note_storage_written(p, e);
     if (*c == '=') {
       if ((tag.sy_qual_flags & qual_flag::is_const) != 0) d.const_flag = true;
       if (is_union_tag(p, &tag)) report(p.diag, msg::union_initialized);
