@@ -51,6 +51,14 @@ class vccpaStatements : public ::testing::Test {
     std::filesystem::remove(dir_ / "e.par");
     return bytes;
   }
+  // The pre-processed form of a C text: its lines with LF ends.
+  static std::string c_text_of(const std::string& c) {
+    std::string m;
+    for (const char k : c) {
+      if (k != '\r') m += k;
+    }
+    return m;
+  }
   // The actual records, readably, for a failure message.
   std::string listing_of(const std::string& par) {
     dir_.write("a.par", par);
@@ -368,6 +376,46 @@ TEST_F(vccpaStatements, DebugLinesCarryCSourceOffsets) {
   };
   EXPECT_EQ(count(".c_start "), 1u) << ml;  // the .macstart line's own
   EXPECT_EQ(count(".c_end\\t"), 1u) << ml;   // the .macend line's own
+}
+
+// Under -C a C file with CR LF line ends gives the offsets of the same file with LF ends, moved
+// by the CR of every line before: for each debug line at line L, its offset plus L - 1.
+TEST_F(vccpaStatements, DebugOffsetsOfACrLfFile) {
+  std::string c_text = "int a, x;\nf()\n{\n";
+  for (int i = 0; i < 40; ++i) {
+    c_text += "  x = " + std::to_string(i) + ";\n  while (a) {\n    if (x) x = 1; else a = 2;\n  }\n";
+  }
+  c_text += "}\n";
+  std::string crlf;
+  for (const char k : c_text) crlf += k == '\n' ? std::string("\r\n") : std::string(1, k);
+  const auto offsets = [this](const std::string& c_file) {
+    dir_.write("t.c", c_file);
+    const Result r = run(".filename t.c\n" + c_text_of(c_file), {"-C"});
+    EXPECT_EQ(r.run.out, "");
+    // (offset, line) of every line with an offset, in order.
+    std::vector<std::pair<unsigned long, unsigned long>> out;
+    std::istringstream in(listing_of(r.par));
+    std::string line;
+    while (std::getline(in, line)) {
+      const auto h = line.find("h,");
+      const auto z = line.find(" 0");
+      if (!line.starts_with("c_") && !line.starts_with("whi_top") && !line.starts_with("if_top")) continue;
+      if (h == std::string::npos || z == std::string::npos || z > h) continue;
+      const unsigned long offset = std::stoul(line.substr(z + 2, h - z - 2), nullptr, 16);
+      const unsigned long l = std::stoul(line.substr(line.rfind(',') + 1));
+      out.emplace_back(offset, l);
+    }
+    return out;
+  };
+  const auto lf = offsets(c_text);
+  const auto cr = offsets(crlf);
+  ASSERT_EQ(lf.size(), cr.size());
+  EXPECT_GT(lf.size(), 150u);
+  for (std::size_t i = 0; i < lf.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(cr[i].second, lf[i].second);
+    EXPECT_EQ(cr[i].first, lf[i].first + lf[i].second - 1);
+  }
 }
 
 struct ErrorCase {
