@@ -276,6 +276,7 @@ class Evaluation {
   std::size_t quote_free_start_ = 0;  // the quote tests count quotes from here
   const char* cursor_ptr_ = nullptr;  // bound to the core's cursor
   const char* start_ptr_ = nullptr;   // bound to the core's expression start
+  bool text_has_quote_ = true;        // a quote stands somewhere after the expression's start
 
   bool expecting_operand_ = true;
   int paren_depth_ = 0;
@@ -331,6 +332,8 @@ class Evaluation {
 };
 
 bool Evaluation::outside_quotes(char c, int (*test)(ctc::ctc_state&, char)) {
+  // With no quote in the rest of the line every character is outside quotes.
+  if (!text_has_quote_) return true;
   cursor_ptr_ = s_.data() + p_;
   start_ptr_ = s_.data() + std::max(start_, quote_free_start_);
   return test(core_, c) != 0;
@@ -582,6 +585,12 @@ bool Evaluation::operand() {
   } else {
     ++end;
     while (!ends_token(s_[end])) {
+      // Only '.', '*' and the operator characters can start an operator; the others are
+      // stepped over without the operator search.
+      if (s_[end] != '.' && s_[end] != '*' && !char_row(s_[end]).has_value()) {
+        ++end;
+        continue;
+      }
       const std::size_t saved = p_;
       const bool saved_expecting = expecting_operand_;
       p_ = end;
@@ -621,6 +630,8 @@ bool Evaluation::run(ExprResult& out) {
   ctc::ctc_push(core_, bottom_word);
   ctc::ctc_push(core_, bottom_word);
   quote_free_start_ = start_;
+  text_has_quote_ = std::any_of(s_.begin() + static_cast<std::ptrdiff_t>(std::min(start_, s_.size())), s_.end(),
+                                [](char ch) { return ch == '\'' || ch == '"'; });
   bool failed = false;
 
   for (;;) {

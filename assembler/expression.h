@@ -2,6 +2,7 @@
 // the evaluator fill, and the result of one evaluation.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -58,15 +59,22 @@ struct OperandSlot {
 inline constexpr int operand_slots = 11;
 
 struct OperandTables {
+  // Slots are changed only through current(); elsewhere they are read, or set back to their
+  // defaults. `touched` is the highest slot current() has handed out since the last reset, so a
+  // line's reset clears only what the line used.
   std::array<OperandSlot, operand_slots + 1> slot{};  // 1-based, slot 0 unused
   int operand_index = 1;
   bool suppress_lookup = false;  // symbol look-ups give 0 with no effect
+  std::size_t touched = operand_slots;
 
   OperandSlot& current() {
-    return slot[static_cast<std::size_t>(operand_index < 1 ? 1 : operand_index > operand_slots ? operand_slots : operand_index)];
+    const auto i = static_cast<std::size_t>(operand_index < 1 ? 1 : operand_index > operand_slots ? operand_slots : operand_index);
+    if (i > touched) touched = i;
+    return slot[i];
   }
   void reset() {
-    slot.fill(OperandSlot{});
+    std::fill(slot.begin() + 1, slot.begin() + static_cast<std::ptrdiff_t>(touched) + 1, OperandSlot{});
+    touched = 0;
     operand_index = 1;
     suppress_lookup = false;
   }

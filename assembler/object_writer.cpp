@@ -77,7 +77,8 @@ void flush_object_buffer(Assembler& a) { write_out(a); }
 
 void write_object_records(Assembler& a) {
   LineRecords& l = a.obj.line;
-  Bytes out;
+  Bytes& out = a.obj.line_out;
+  out.clear();
   append(out, l.section_select);
   if (l.comment_flag) {
     out.push_back(objfmt::rec_comment);

@@ -125,7 +125,7 @@ SymbolEntry* find_local(SymbolTable& t, const std::string& key) {
   for (std::size_t i = t.scope_start + 1; i < t.local_table.size(); ++i) {
     SymbolEntry* s = t.local_table[i].label;
     if (s == nullptr) break;
-    if (s->name() == key) return s;
+    if (s->name_view() == key) return s;
   }
   return nullptr;
 }

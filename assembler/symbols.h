@@ -32,6 +32,13 @@ struct SymbolEntry {
   bool local = false;
 
   std::string name() const { return rec.name_text(); }
+  // The name as it stands in the record (up to its first NUL), without a copy.
+  std::string_view name_view() const {
+    const char* p = reinterpret_cast<const char*>(rec.name.data());
+    std::size_t n = 0;
+    while (n < rec.name.size() && p[n] != '\0') ++n;
+    return {p, n};
+  }
   std::uint8_t kind() const { return rec.kind(); }
 };
 

@@ -133,13 +133,29 @@ AsmValue value_shr(const AsmValue& v, unsigned n) {
   return r;
 }
 
+namespace {
+
+// A value below 2^56 (the top three bytes zero), as its low 64 bits: numbers being scanned
+// take the 64-bit fast paths below while they are that small.
+bool small_value(const AsmValue& v) { return v.b[7] == 0 && v.b[8] == 0 && v.b[9] == 0; }
+
+AsmValue from_u64(std::uint64_t u) {
+  AsmValue r;
+  for (std::size_t i = 0; i < 8; ++i) r.b[i] = static_cast<std::uint8_t>(u >> (8 * i));
+  return r;
+}
+
+}  // namespace
+
 AsmValue value_shift_add(const AsmValue& v, unsigned bits, unsigned digit) {
+  if (bits <= 4 && digit < 16 && small_value(v)) return from_u64((v.low64() << bits) + digit);
   AsmValue r = value_shl(v, bits);
   r.add(digit);
   return r;
 }
 
 AsmValue value_times10_add(const AsmValue& v, unsigned digit) {
+  if (digit < 10 && small_value(v)) return from_u64(v.low64() * 10 + digit);
   AsmValue r = value_add(value_shl(v, 1), value_shl(v, 3));
   r.add(digit);
   return r;

@@ -36,6 +36,12 @@ function(vt_program name)
   add_executable(${name} ${A_SOURCES} ${A_UNPARSED_ARGUMENTS})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE vt_options ${A_LIBS})
+  # Each compiler pass is a short process started once per file: with the C++ run-time linked
+  # in, the dynamic loader has far fewer symbols to bind at start. Sanitizer and fuzzer builds
+  # keep the shared run-time their interceptors expect.
+  if(NOT VT_SANITIZE AND NOT VT_FUZZ)
+    target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc -Wl,-O1,--as-needed)
+  endif()
 endfunction()
 
 # vt_gtest(NAME SOURCES... [LIBS libs...] [DEPENDS targets...])

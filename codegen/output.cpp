@@ -14,15 +14,14 @@ namespace {
 constexpr std::size_t file_block_size = 64 * 1024;
 
 void put_blanks_as_tabs(Generator& g, std::string_view text) {
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == ' ') {
-      put(g, text.substr(start, i - start));
-      put(g, '\t');
-      start = i + 1;
-    }
+  for (;;) {
+    const std::size_t blank = text.find(' ');
+    if (blank == std::string_view::npos) break;
+    put(g, text.substr(0, blank));
+    put(g, '\t');
+    text.remove_prefix(blank + 1);
   }
-  put(g, text.substr(start));
+  put(g, text);
 }
 
 bool is_empty_template(std::string_view text) { return text.empty() || text.front() == '\n'; }
@@ -42,10 +41,13 @@ void write_block(Generator& g) {
 void put(Generator& g, std::string_view bytes) {
   g.out.line_put += bytes.size();
   const std::size_t room = line_buffer_limit + 1 - std::min(g.out.line.size(), line_buffer_limit + 1);
-  g.out.line.append(bytes.substr(0, std::min(room, bytes.size())));
+  g.out.line.append(bytes.data(), std::min(room, bytes.size()));
 }
 
-void put(Generator& g, char c) { put(g, std::string_view(&c, 1)); }
+void put(Generator& g, char c) {
+  ++g.out.line_put;
+  if (g.out.line.size() <= line_buffer_limit) g.out.line.push_back(c);
+}
 
 void put_number(Generator& g, long value) {
   char buffer[24];
@@ -135,12 +137,16 @@ void emit_label_line(Generator& g, std::string_view label) {
 
 void flush_line_buffer(Generator& g) {
   const bool crlf = pass_support::state().crlf_flag != 0;
-  char previous = g.out.block.empty() ? '\0' : g.out.block.back();
-  for (const char c : g.out.line) {
-    // A CR goes before every LF that does not already follow one.
-    if (crlf && c == '\n' && previous != '\r') g.out.block.push_back('\r');
-    g.out.block.push_back(c);
-    previous = c;
+  if (!crlf) {
+    g.out.block.append(g.out.line);
+  } else {
+    char previous = g.out.block.empty() ? '\0' : g.out.block.back();
+    for (const char c : g.out.line) {
+      // A CR goes before every LF that does not already follow one.
+      if (c == '\n' && previous != '\r') g.out.block.push_back('\r');
+      g.out.block.push_back(c);
+      previous = c;
+    }
   }
   if (g.out.line_put > line_buffer_limit) {
     say(msg::output_overflow);

@@ -477,12 +477,28 @@ inline constexpr std::array record_codes = std::to_array<RecordCode>({
     {CodeSet::third, 0xD9, 1, "external_alias", PayloadKind::text, true},
 });
 
+namespace detail {
+// For each (set, code) pair, 1 + the index of the row holding it, or 0: built once at compile
+// time, so that reading a record costs one table look-up instead of a scan of the catalogue.
+inline constexpr auto record_code_index = [] {
+  std::array<std::uint16_t, 3 * 256> index{};
+  for (std::size_t i = 0; i < record_codes.size(); ++i) {
+    const RecordCode& row = record_codes[i];
+    for (unsigned c = row.code; c < row.code + row.count && c < 256; ++c) {
+      std::uint16_t& slot = index[static_cast<std::size_t>(row.set) * 256 + c];
+      if (slot == 0) slot = static_cast<std::uint16_t>(i + 1);  // the first row wins, as a scan would
+    }
+  }
+  return index;
+}();
+}  // namespace detail
+
 // The row holding (set, code), or nullptr when the code is not used.
 constexpr const RecordCode* find_record_code(CodeSet set, std::uint8_t code) {
-  for (const RecordCode& row : record_codes) {
-    if (row.set == set && code >= row.code && code - row.code < row.count) return &row;
-  }
-  return nullptr;
+  const std::size_t set_index = static_cast<std::size_t>(set);
+  if (set_index >= 3) return nullptr;
+  const std::uint16_t slot = detail::record_code_index[set_index * 256 + code];
+  return slot == 0 ? nullptr : &record_codes[slot - 1];
 }
 
 // The row named name (a family row by its name without section number), or nullptr.

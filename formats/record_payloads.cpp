@@ -48,6 +48,27 @@ unsigned Record::section_number() const {
   return r != nullptr && r->count > 1 ? static_cast<unsigned>(code - r->code) : 0;
 }
 
+void clear_record(Record& r) {
+  r.set = CodeSet::primary;
+  r.code = 0;
+  r.modifier = 0;
+  r.texts.clear();
+  r.operand = OperandDescriptor{};
+  r.dimensions.clear();
+  r.section_flag = 0;
+  r.rv.rows.clear();
+  r.rv.argument_size = r.rv.temporaries_size = r.rv.locals_size = 0;
+  r.reg_cells.clear();
+  r.switch_offset = 0;
+  r.cases.cases.clear();
+  r.cases.flags = 0;
+  r.cases.default_label = 0;
+  r.if_group.label.clear();
+  r.if_group.pass_texts.clear();
+  r.if_group.else_is_next = false;
+  r.offset = r.payload_offset = r.end_offset = 0;
+}
+
 Record make_record(CodeSet set, std::uint8_t code, std::uint8_t modifier) {
   Record r;
   r.set = set;

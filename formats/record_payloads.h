@@ -114,6 +114,10 @@ struct Record {
   std::uint16_t word() const { return static_cast<std::uint16_t>(code << 8 | modifier); }
 };
 
+// Sets every field of r as a default Record has it, keeping the containers' capacity (so a
+// reader can reuse one record without allocating). A field added to Record is cleared here too.
+void clear_record(Record& r);
+
 // A record of the given set and code with no payload fields set.
 Record make_record(CodeSet set, std::uint8_t code, std::uint8_t modifier = 0);
 // A record by catalogue name (family rows: section gives N); throws std::invalid_argument for

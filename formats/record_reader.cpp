@@ -90,7 +90,10 @@ ReadStatus RecordReader::fail(std::size_t offset, ReadError kind, std::string me
 ReadStatus RecordReader::next(Record& out) {
   if (failed_) return ReadStatus::error;
   if (finished_) return ReadStatus::end;
-  Record r;
+  // The record is built in `out`, whose containers keep their capacity when a caller reads
+  // into the same record again.
+  Record& r = out;
+  clear_record(r);
   error_set_ = CodeSet::primary;
   r.offset = cursor_.position();
   std::uint16_t w = 0;
@@ -127,7 +130,6 @@ ReadStatus RecordReader::next(Record& out) {
   r.payload_offset = cursor_.position();
   if (!read_payload(r, *row)) return ReadStatus::error;
   r.end_offset = cursor_.position();
-  out = std::move(r);
   if (out.set == CodeSet::primary && out.code == record_code("end_of_file")) {
     finished_ = true;
     return ReadStatus::end;
@@ -159,20 +161,18 @@ bool RecordReader::read_case_list_body(ByteCursor& c, CaseList& out, std::string
 }
 
 bool RecordReader::read_payload(Record& r, const RecordCode& row) {
-  const std::string name(row.name);
+  const std::string_view name = row.name;
   const std::size_t start = cursor_.position();
   auto truncated = [&] {
-    fail(start, ReadError::truncated, "truncated payload of " + name);
+    fail(start, ReadError::truncated, "truncated payload of " + std::string(name));
     return false;
   };
   auto texts = [&](std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) {
-      std::string t;
-      if (!cursor_.text(t)) {
-        fail(cursor_.position(), ReadError::truncated, "unterminated text in " + name);
+      if (!cursor_.text(r.texts.emplace_back())) {
+        fail(cursor_.position(), ReadError::truncated, "unterminated text in " + std::string(name));
         return false;
       }
-      r.texts.push_back(std::move(t));
     }
     return true;
   };
@@ -197,7 +197,7 @@ bool RecordReader::read_payload(Record& r, const RecordCode& row) {
         cursor_.word(w);
         std::uint32_t count = 0;
         if (!cursor_.u32_le(count)) {
-          fail(group, ReadError::truncated, "truncated dimension group of " + name);
+          fail(group, ReadError::truncated, "truncated dimension group of " + std::string(name));
           return false;
         }
         r.dimensions.push_back(count);

@@ -59,6 +59,8 @@ enum class ReadError : std::uint8_t {
 // Reads one record after another. After ReadStatus::end (the end_of_file record, which is also
 // returned in the record) position() is just past it; after ReadStatus::error, error() and
 // error_offset() say what and where, and every later call returns the error again.
+// next() builds the record in `out` (a caller that reads into one record again and again saves
+// the allocations of its containers); after an error `out` may hold part of a record.
 class RecordReader {
  public:
   explicit RecordReader(std::span<const std::uint8_t> data, ReaderOptions options = {});

@@ -52,7 +52,7 @@ class output {
     return ok_;
   }
   bool ok() const { return ok_; }
-  int fd() const { return file_.fd(); }
+  int fd() { return file_.fd(); }
 
  private:
   pass_support::atomic_file_writer& file_;

@@ -24,6 +24,9 @@ mode_t new_file_permission(const std::string& target) {
 
 std::string errno_text() { return std::strerror(errno); }
 
+// Appended bytes are written to the file in blocks of this size.
+constexpr std::size_t write_block_size = 64 * 1024;
+
 }  // namespace
 
 atomic_file_writer::~atomic_file_writer() { abandon(); }
@@ -59,16 +62,28 @@ bool atomic_file_writer::write(std::string_view bytes) {
     return false;
   }
   if (failed_) return false;
-  while (!bytes.empty()) {
+  pending_.append(bytes);
+  if (pending_.size() >= write_block_size) write_pending();
+  return !failed_;
+}
+
+void atomic_file_writer::write_pending() {
+  std::string_view bytes = pending_;
+  while (!bytes.empty() && !failed_) {
     const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
     if (n < 0) {
       if (errno == EINTR) continue;
       fail("can't write " + temp_ + ": " + errno_text());
-      return false;
+      break;
     }
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
-  return true;
+  pending_.clear();
+}
+
+int atomic_file_writer::fd() {
+  if (fd_ >= 0 && !pending_.empty()) write_pending();
+  return fd_;
 }
 
 bool atomic_file_writer::commit() {
@@ -76,6 +91,7 @@ bool atomic_file_writer::commit() {
     fail("commit of a file that is not open");
     return false;
   }
+  if (!pending_.empty()) write_pending();
   if (!failed_ && ::fsync(fd_) != 0) fail("can't flush " + temp_ + ": " + errno_text());
   const int fd = fd_;
   fd_ = -1;
@@ -93,6 +109,7 @@ bool atomic_file_writer::commit() {
 }
 
 void atomic_file_writer::abandon() {
+  pending_.clear();
   if (fd_ >= 0) {
     ::close(fd_);
     fd_ = -1;

@@ -34,10 +34,12 @@ class atomic_file_writer {
   // Start writing; false (with error()) when the temporary file cannot be created.
   bool open(const std::string& target);
   bool is_open() const { return fd_ >= 0; }
-  // Append bytes; false after any write failure (the failure is kept until commit).
+  // Append bytes; false after any write failure (the failure is kept until commit). The bytes
+  // are gathered and written in large blocks.
   bool write(std::string_view bytes);
-  // The descriptor of the temporary file (for seeking back and patching); -1 when closed.
-  int fd() const { return fd_; }
+  // The descriptor of the temporary file (for seeking back and patching), with every byte
+  // appended so far written to it; -1 when closed.
+  int fd();
   const std::string& temp_path() const { return temp_; }
   const std::string& target() const { return target_; }
   // Flush, close and rename over the target. False, with the temporary removed and the
@@ -50,8 +52,10 @@ class atomic_file_writer {
 
  private:
   void fail(const std::string& what);
+  void write_pending();
 
   int fd_ = -1;
+  std::string pending_;  // appended, not yet written
   bool failed_ = false;
   std::string target_;
   std::string temp_;

@@ -1,6 +1,9 @@
 // Staging one slot's bytes and writing the output in 1024-byte blocks.
 #include "preoptimizer/output.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "formats/little_endian.h"
 #include "preoptimizer/messages.h"
 
@@ -34,7 +37,17 @@ void Output::put_block_byte(std::uint8_t b) {
 
 void Output::flush_stage() {
   const std::size_t kept = staged_ < stage_size ? staged_ : stage_size;
-  for (std::size_t i = 0; i < kept && !write_error_; ++i) put_block_byte(stage_[i]);
+  // As put_block_byte byte by byte, a block-sized piece at a time.
+  for (std::size_t i = 0; i < kept && !write_error_;) {
+    const std::size_t n = std::min(kept - i, block_size - block_fill_);
+    std::memcpy(block_.data() + block_fill_, stage_.data() + i, n);
+    block_fill_ += n;
+    i += n;
+    if (block_fill_ == block_size) {
+      block_fill_ = 0;
+      if (!write_error_ && !sink_.write(block_.data(), block_size)) write_error_ = true;
+    }
+  }
   if (staged_ > stage_size) {
     print(messages_, Message::output_overflow);
     write_error_ = true;

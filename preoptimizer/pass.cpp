@@ -83,8 +83,8 @@ PassOutcome run_records(std::span<const std::uint8_t> input, const PassOptions& 
   ps::init_globals();
   PassState s(input, options, sink, messages);
 
+  formats::Record r;  // read into again and again: its containers keep their capacity
   while (!s.in_eof) {
-    formats::Record r;
     if (s.reader.next(r) == formats::ReadStatus::error) {
       if (!reader_stopped(s)) return {1, false};
       break;

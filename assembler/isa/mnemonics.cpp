@@ -179,13 +179,34 @@ constexpr auto index_4 = sorted_index(table_4);
 static_assert(names_unique(table_2, index_2) && names_unique(table_3, index_3) &&
               names_unique(table_4, index_4));
 
+// A name of at most four characters as one number; among names of one length the numbers
+// sort as the names do.
+constexpr std::uint32_t packed_name(std::string_view name) {
+  std::uint32_t key = 0;
+  for (char c : name) key = key << 8 | static_cast<unsigned char>(c);
+  return key;
+}
+
+// The packed names of the rows in index order, for a search that compares numbers.
 template <std::size_t N>
-const MnemonicRow* search(const std::array<MnemonicRow, N>& rows,
-                          const std::array<std::uint8_t, N>& index, std::string_view name) {
-  auto it = std::lower_bound(index.begin(), index.end(), name,
-                             [&rows](std::uint8_t row, std::string_view key) { return rows[row].name < key; });
-  if (it == index.end() || rows[*it].name != name) return nullptr;
-  return &rows[*it];
+constexpr std::array<std::uint32_t, N> packed_keys(const std::array<MnemonicRow, N>& rows,
+                                                   const std::array<std::uint8_t, N>& index) {
+  std::array<std::uint32_t, N> keys{};
+  for (std::size_t i = 0; i < N; ++i) keys[i] = packed_name(rows[index[i]].name);
+  return keys;
+}
+
+constexpr auto keys_2 = packed_keys(table_2, index_2);
+constexpr auto keys_3 = packed_keys(table_3, index_3);
+constexpr auto keys_4 = packed_keys(table_4, index_4);
+
+template <std::size_t N>
+const MnemonicRow* search(const std::array<MnemonicRow, N>& rows, const std::array<std::uint8_t, N>& index,
+                          const std::array<std::uint32_t, N>& keys, std::string_view name) {
+  const std::uint32_t key = packed_name(name);
+  const auto it = std::lower_bound(keys.begin(), keys.end(), key);
+  if (it == keys.end() || *it != key) return nullptr;
+  return &rows[index[static_cast<std::size_t>(it - keys.begin())]];
 }
 
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
@@ -213,9 +234,9 @@ const MnemonicRow* find_mnemonic(std::string_view field, Syntax syntax) {
   const std::string_view name(buf.data(), field.size());
   const MnemonicRow* row = nullptr;
   switch (name.size()) {
-    case 2: row = search(table_2, index_2, name); break;
-    case 3: row = search(table_3, index_3, name); break;
-    default: row = search(table_4, index_4, name); break;
+    case 2: row = search(table_2, index_2, keys_2, name); break;
+    case 3: row = search(table_3, index_3, keys_3, name); break;
+    default: row = search(table_4, index_4, keys_4, name); break;
   }
   if (row != nullptr && syntax == Syntax::mos6502 && row->group == Group::bit_set &&
       row->syntax == SyntaxFlag::tavrin_only) {

@@ -361,5 +361,30 @@ TEST(ValueArithmetic, DivisionAndShifts) {
   EXPECT_EQ(value_mul(AsmValue::from_int(-3), AsmValue::from_int(7)), AsmValue::from_int(-21));
 }
 
+// Numbers are scanned a digit at a time; while they are small the scan takes a 64-bit path,
+// which must give what the 80-bit shifts and additions give, on both sides of its limit.
+TEST(ValueArithmetic, DigitStepsMatchTheWideArithmetic) {
+  const AsmValue starts[] = {
+      AsmValue::from_int(0), AsmValue::from_int(9), AsmValue::from_int(0x0FFFFFFFFFFFFF),
+      AsmValue::from_int(0x00FFFFFFFFFFFFFF), AsmValue::from_int(0x0100000000000000),
+      AsmValue::from_int(0x7FFFFFFFFFFFFFFF), AsmValue::from_int(-1), AsmValue::from_int(-12345),
+  };
+  for (const AsmValue& v : starts) {
+    for (unsigned d : {0u, 1u, 7u, 9u}) {
+      AsmValue wide10 = value_add(value_shl(v, 1), value_shl(v, 3));
+      wide10.add(d);
+      EXPECT_EQ(value_times10_add(v, d), wide10) << v.low64() << " * 10 + " << d;
+    }
+    for (unsigned bits : {1u, 3u, 4u}) {
+      for (unsigned d : {0u, 1u, 15u}) {
+        if (d >= (1u << bits)) continue;
+        AsmValue wide = value_shl(v, bits);
+        wide.add(d);
+        EXPECT_EQ(value_shift_add(v, bits, d), wide) << v.low64() << " << " << bits << " + " << d;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vasm

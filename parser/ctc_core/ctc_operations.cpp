@@ -86,10 +86,23 @@ void negate(operand_value& v) {
 operand_value multiply(ctc_state& st, const operand_value& x, const operand_value& y) {
   std::uint8_t* w = st.store.data();
   st.store.fill(0);
-  std::copy(y.begin(), y.end(), w + mul_multiplicand);
-  for (std::size_t bit = 0; bit < 8 * operand_size; ++bit) {
-    if ((x[bit / 8] >> (bit % 8)) & 1u) add_into(w + mul_product, w + mul_multiplicand, wide);
-    shift_left1(w + mul_multiplicand, wide);
+  // Byte by byte (schoolbook); the work area ends as the shift-and-add method leaves it: the
+  // multiplicand shifted up by the multiplier's width, and the whole product beside it.
+  std::copy(y.begin(), y.end(), w + mul_multiplicand + operand_size);
+  std::uint8_t* product = w + mul_product;
+  for (std::size_t i = 0; i < operand_size; ++i) {
+    if (x[i] == 0) continue;
+    unsigned carry = 0;
+    for (std::size_t j = 0; j < operand_size; ++j) {
+      const unsigned t = product[i + j] + static_cast<unsigned>(x[i]) * y[j] + carry;
+      product[i + j] = static_cast<std::uint8_t>(t);
+      carry = t >> 8;
+    }
+    for (std::size_t k = i + operand_size; carry != 0 && k < wide; ++k) {
+      const unsigned t = product[k] + carry;
+      product[k] = static_cast<std::uint8_t>(t);
+      carry = t >> 8;
+    }
   }
   operand_value r{};
   std::copy_n(w + mul_product, operand_size, r.begin());

@@ -37,8 +37,10 @@ TEST(CTerminal, StepsWatchesChangesAValueAndUndoes) {
   t.send("Right");
   t.send_text("g");
   t.send("Enter");
-  t.send("Escape");
   ASSERT_TRUE(t.wait_for("g = 0x0000")) << t.screen();
+  t.send("Escape");
+  // The editor's heading goes once ESC is taken; a key sent sooner could be read with the ESC.
+  ASSERT_TRUE(t.wait_for_gone("Global")) << t.screen();
   // Modify, Global Variables: g is the second line; F4 and a new value.
   t.send("m");
   t.send("g");

@@ -42,6 +42,14 @@ bool Tmux::wait_for(const std::string& text) const {
   return false;
 }
 
+bool Tmux::wait_for_gone(const std::string& text) const {
+  for (int i = 0; i < 100; ++i) {
+    if (screen().find(text) == std::string::npos) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
+
 bool Tmux::wait_for_end() const {
   for (int i = 0; i < 100; ++i) {
     if (!alive()) return true;

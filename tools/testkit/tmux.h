@@ -29,6 +29,9 @@ class Tmux {
   std::string screen() const { return run({"capture-pane", "-p", "-t", "main"}).out; }
   // Wait until the screen shows the text; false after a few seconds.
   bool wait_for(const std::string& text) const;
+  // Wait until the screen no longer shows the text (a key has been taken); false after a few
+  // seconds. Keys sent before the program has taken the one before may be read together with it.
+  bool wait_for_gone(const std::string& text) const;
   bool alive() const { return run({"has-session", "-t", "main"}).exit_code == 0; }
   // Wait until the session has ended; false after a few seconds.
   bool wait_for_end() const;

@@ -1,0 +1,77 @@
+// The command line of crun: options, the run, the outcome line.
+#include "tools/crun/cli.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <iostream>
+
+#include "tools/crun/crun.h"
+
+namespace crun {
+
+namespace {
+
+constexpr const char* usage =
+    "usage: crun [-1] [-v] FILE.c|FILE.m\n"
+    "  -1  the pre-optimizer without optimisation (as vcc -1)\n"
+    "  -v  keep the work files (FILE.m, .par, .asm, the joined module) in FILE.crun/ and show\n"
+    "      the passes' messages\n"
+    "Exit status 0 when main returned 0.\n";
+
+}  // namespace
+
+int run_command_line(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  Options options;
+  bool verbose = false;
+  std::string file;
+  for (const std::string& a : args) {
+    if (a == "-1") {
+      options.optimise = false;
+    } else if (a == "-v") {
+      verbose = true;
+    } else if (a == "-h" || a == "--help") {
+      out << usage;
+      return 0;
+    } else if (!a.empty() && a[0] == '-') {
+      err << "crun: unknown option " << a << "\n" << usage;
+      return 2;
+    } else if (file.empty()) {
+      file = a;
+    } else {
+      err << "crun: one file at a time\n" << usage;
+      return 2;
+    }
+  }
+  if (file.empty()) {
+    err << usage;
+    return 2;
+  }
+  if (verbose) {
+    const std::size_t dot = file.rfind('.');
+    const std::size_t slash = file.rfind('/');
+    options.keep_dir = (dot != std::string::npos && (slash == std::string::npos || dot > slash) ? file.substr(0, dot) : file) +
+                       ".crun";
+    out << "crun: work files in " << options.keep_dir << "\n";
+  }
+  const Result r = run_file(file, options);
+  std::string line = describe(r);
+  if (!verbose && (r.outcome == Outcome::did_not_compile || r.outcome == Outcome::did_not_assemble)) {
+    // The passes' messages can be long: the first lines say enough; -v shows them all.
+    std::size_t at = 0;
+    for (int lines = 0; lines < 12 && at != std::string::npos; ++lines) at = line.find('\n', at + 1);
+    if (at != std::string::npos) line = line.substr(0, at) + "\n(more with -v)";
+  }
+  out << file << ": " << line << "\n";
+  if (verbose) out << "cycles: " << r.cycles << "\n";
+  return r.outcome == Outcome::right ? 0 : 1;
+}
+
+int crun_main(int argc, char** argv) {
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  std::ios::sync_with_stdio(false);
+  return run_command_line(args, std::cout, std::cerr);
+}
+
+}  // namespace crun

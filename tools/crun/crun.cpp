@@ -1,0 +1,197 @@
+// The run of one program: a work directory, the compiler chain, the joined module, the image
+// and the machine, each step's failure turned into its outcome.
+#include "tools/crun/crun.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "tools/crun/compile.h"
+#include "tools/crun/image.h"
+#include "tools/crun/layout.h"
+#include "tools/crun/machine_run.h"
+#include "tools/crun/module.h"
+
+namespace crun {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The directory the work files go to: the one asked for (kept), or a fresh temporary one
+// (removed when the run ends).
+class WorkDir {
+ public:
+  explicit WorkDir(const std::string& keep) {
+    if (!keep.empty()) {
+      std::error_code ec;
+      fs::create_directories(keep, ec);
+      if (!ec && fs::is_directory(keep)) path_ = keep;
+      return;
+    }
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/crun-XXXXXX";
+    if (::mkdtemp(pattern.data()) != nullptr) {
+      path_ = pattern;
+      remove_ = true;
+    }
+  }
+  ~WorkDir() {
+    if (remove_) {
+      std::error_code ec;
+      fs::remove_all(path_, ec);
+    }
+  }
+  WorkDir(const WorkDir&) = delete;
+  WorkDir& operator=(const WorkDir&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+  bool remove_ = false;
+};
+
+Result failure(Outcome outcome, std::string detail) {
+  Result r;
+  r.outcome = outcome;
+  r.detail = std::move(detail);
+  return r;
+}
+
+std::string joined(const std::vector<std::string>& names) {
+  std::string out;
+  for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
+  return out;
+}
+
+std::string hex4(unsigned value) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "$%04X", value);
+  return buffer;
+}
+
+Result run_joined(const std::string& generated, const std::string& base, const std::string& work_dir,
+                  const Options& options) {
+  const JoinedModule module = join_with_runtime(generated);
+  if (!module.problem.empty()) return failure(Outcome::did_not_assemble, module.problem);
+  if (!module.lacking.empty()) return failure(Outcome::lacks_routine, joined(module.lacking));
+  if (!module.undefined.empty()) {
+    return failure(Outcome::did_not_assemble, "nothing defines " + joined(module.undefined));
+  }
+  std::string object, messages;
+  if (!assemble(module.text, work_dir, base + "_run", object, messages)) {
+    return failure(Outcome::did_not_assemble, messages);
+  }
+  auto image = std::make_unique<MemoryImage>();
+  std::string error;
+  if (!build_image(std::vector<std::uint8_t>(object.begin(), object.end()), *image, error)) {
+    return failure(Outcome::did_not_assemble, error);
+  }
+  const MachineRun run = run_image(*image, options.max_instructions);
+  Result r;
+  r.cycles = run.cycles;
+  switch (run.stop) {
+    case MachineStop::finished: {
+      r.value = static_cast<std::int16_t>(run.result);
+      if (r.value != 0) {
+        r.outcome = Outcome::wrong;
+      } else if (run.final_sp != c_stack_top) {
+        r.outcome = Outcome::wrong;
+        r.detail = "main returned 0 but left __stack_ptr at " + hex4(run.final_sp) + ", not " + hex4(c_stack_top);
+      } else if (run.final_s != 0xFF) {
+        r.outcome = Outcome::wrong;
+        r.detail = "main returned 0 but left the hardware stack pointer at " + hex4(run.final_s);
+      } else {
+        r.outcome = Outcome::right;
+      }
+      break;
+    }
+    case MachineStop::trapped:
+      r.outcome = Outcome::crashed;
+      r.detail = "an interrupt vector was taken (BRK?), return address " + hex4(run.return_address);
+      break;
+    case MachineStop::error:
+      r.outcome = Outcome::crashed;
+      r.detail = run.error_text + " at " + hex4(run.pc);
+      break;
+    case MachineStop::capped:
+      r.outcome = Outcome::hung;
+      r.detail = "no end after " + std::to_string(options.max_instructions) + " instructions, PC " + hex4(run.pc);
+      break;
+  }
+  return r;
+}
+
+std::string file_stem(const std::string& path) {
+  std::string stem = fs::path(path).stem().string();
+  return stem.empty() ? "program" : stem;
+}
+
+}  // namespace
+
+Result run_preprocessed(const std::string& m_text, const std::string& base, const Options& options) {
+  WorkDir dir(options.keep_dir);
+  if (dir.path().empty()) return failure(Outcome::not_run, "cannot make a work directory");
+  const Compilation c = compile(m_text, dir.path(), base, options.optimise);
+  if (!c.ok) return failure(Outcome::did_not_compile, c.step + ":\n" + c.messages);
+  return run_joined(c.assembly, base, dir.path(), options);
+}
+
+Result run_file(const std::string& path, const Options& options) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return failure(Outcome::not_run, "cannot read " + path);
+  const std::string base = file_stem(path);
+  if (fs::path(path).extension() == ".m") {
+    std::ostringstream text;
+    text << in.rdbuf();
+    return run_preprocessed(text.str(), base, options);
+  }
+  WorkDir dir(options.keep_dir);
+  if (dir.path().empty()) return failure(Outcome::not_run, "cannot make a work directory");
+  std::string m_text, error;
+  if (!preprocess(path, dir.path(), m_text, error)) return failure(Outcome::did_not_compile, error);
+  const Compilation c = compile(m_text, dir.path(), base, options.optimise);
+  if (!c.ok) return failure(Outcome::did_not_compile, c.step + ":\n" + c.messages);
+  return run_joined(c.assembly, base, dir.path(), options);
+}
+
+Result run_assembly(const std::string& generated, const Options& options) {
+  WorkDir dir(options.keep_dir);
+  if (dir.path().empty()) return failure(Outcome::not_run, "cannot make a work directory");
+  return run_joined(generated, "program", dir.path(), options);
+}
+
+std::string describe(const Result& r) {
+  auto with = [&r](const char* text) { return r.detail.empty() ? std::string(text) : text + (": " + r.detail); };
+  switch (r.outcome) {
+    case Outcome::right: return "right";
+    case Outcome::wrong:
+      return r.detail.empty() ? "wrong (returned " + std::to_string(r.value) + ")" : "wrong (" + r.detail + ")";
+    case Outcome::hung: return "hung (" + r.detail + ")";
+    case Outcome::crashed: return "crashed (" + r.detail + ")";
+    case Outcome::did_not_compile: return with("did not compile");
+    case Outcome::did_not_assemble: return with("did not assemble");
+    case Outcome::lacks_routine: return "names a routine the harness lacks: " + r.detail;
+    case Outcome::not_run: return with("not run");
+  }
+  return "?";
+}
+
+std::optional<std::string> known_fault(const std::string& source) {
+  static constexpr std::string_view mark = "/* known fault:";
+  const std::string first = source.substr(0, source.find('\n'));
+  if (first.rfind(mark, 0) != 0) return std::nullopt;
+  const std::size_t end = first.find("*/");
+  if (end == std::string::npos) return std::nullopt;
+  std::string why = first.substr(mark.size(), end - mark.size());
+  while (!why.empty() && why.front() == ' ') why.erase(0, 1);
+  while (!why.empty() && why.back() == ' ') why.pop_back();
+  return why;
+}
+
+}  // namespace crun

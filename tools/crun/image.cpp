@@ -1,0 +1,163 @@
+// Assembly in process and the walk over the object module's records.
+#include "tools/crun/image.h"
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+
+#include "assembler/context.h"
+#include "assembler/driver.h"
+#include "formats/little_endian.h"
+#include "formats/object_module.h"
+#include "tools/crun/layout.h"
+#include "tools/crun/stdout_capture.h"
+
+namespace crun {
+
+namespace {
+
+std::string hex4(std::uint32_t value) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "$%04X", static_cast<unsigned>(value));
+  return buffer;
+}
+
+// The low 32 bits of a 10-byte value, least significant byte first.
+std::uint32_t low32(const std::uint8_t* value) {
+  return static_cast<std::uint32_t>(value[0]) | static_cast<std::uint32_t>(value[1]) << 8 |
+         static_cast<std::uint32_t>(value[2]) << 16 | static_cast<std::uint32_t>(value[3]) << 24;
+}
+
+const Region* region_of(const std::string& section) {
+  for (const Region& r : regions) {
+    if (r.section == section) return &r;
+  }
+  return nullptr;
+}
+
+// Where the stream is: the section selected and each section's next address.
+struct StreamPlace {
+  std::vector<std::string> names;  // section names by number
+  unsigned section = 0;
+  std::map<unsigned, std::uint32_t> next;
+};
+
+bool place_byte(MemoryImage& image, const StreamPlace& at, std::uint32_t address, std::uint8_t byte,
+                std::string& error) {
+  const std::string name = at.section < at.names.size() ? at.names[at.section] : "?";
+  const Region* r = region_of(name);
+  if (r == nullptr || address < r->low || address >= r->end) {
+    error = "section " + name + " reaches " + hex4(address) + ", outside the test layout" +
+            (r ? " (" + hex4(r->low) + " to " + hex4(r->end - 1) + ")" : std::string(" (it has no region)"));
+    return false;
+  }
+  if (image.filled[address]) {
+    error = "two records fill " + hex4(address);
+    return false;
+  }
+  image.bytes[address] = byte;
+  image.filled[address] = true;
+  return true;
+}
+
+}  // namespace
+
+bool assemble(const std::string& text, const std::string& work_dir, const std::string& base, std::string& object,
+              std::string& messages) {
+  const std::string source = work_dir + "/" + base + ".asm";
+  {
+    std::ofstream out(source, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out.flush()) {
+      messages = "cannot write " + source;
+      return false;
+    }
+  }
+  const std::string object_path = work_dir + "/" + base + ".obj";
+  std::remove(object_path.c_str());
+  int status = 1;
+  {
+    StdoutCapture capture(work_dir);
+    auto assembler = std::make_unique<vasm::Assembler>();
+    status = vasm::assemble_file(*assembler, {"-q", "-ns", "-n", source});
+    messages = capture.take();
+  }
+  std::ifstream in(object_path, std::ios::binary);
+  if (status != 0 || !in) return false;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  object = bytes.str();
+  return true;
+}
+
+bool build_image(const std::vector<std::uint8_t>& f, MemoryImage& image, std::string& error) {
+  if (f.size() < objfmt::header_size + 2) {
+    error = "object module too short";
+    return false;
+  }
+  const objfmt::module_header h = objfmt::module_header::decode(f.data());
+  if (h.obj_magic != objfmt::magic_object || h.sect_ptr + 2 > f.size()) {
+    error = "not an object module";
+    return false;
+  }
+  StreamPlace at;
+  std::size_t p = h.sect_ptr;
+  const unsigned count = formats::get_u16_le(&f[p]);
+  p += 2;
+  for (unsigned i = 0; i < count; ++i) {
+    if (p + objfmt::section_record_size > f.size()) {
+      error = "section records cut short";
+      return false;
+    }
+    at.names.push_back(objfmt::section_record::decode(&f[p]).name_text());
+    p += objfmt::section_record_size;
+  }
+  const unsigned seg_half = h.lib_seg_size / 2u;
+  const unsigned addr_half = h.lib_addr_size / 2u;
+  for (;;) {
+    if (p >= f.size()) {
+      error = "record stream cut short";
+      return false;
+    }
+    const std::size_t n = objfmt::record_length(&f[p], f.size() - p, seg_half, addr_half);
+    if (n == 0) {
+      error = "unknown record in the stream";
+      return false;
+    }
+    const std::uint8_t* r = &f[p];
+    switch (r[0]) {
+      case objfmt::rec_section:
+        at.section = formats::get_u16_le(r + 1);
+        break;
+      case objfmt::rec_origin:
+        at.next[at.section] = low32(r + 3);
+        break;
+      case objfmt::rec_code:
+        for (std::size_t i = 2; i < n; ++i) {
+          if (!place_byte(image, at, at.next[at.section]++, r[i], error)) return false;
+        }
+        break;
+      case objfmt::rec_ds: {
+        // The counter after the reservation: the bytes up to it are reserved, and zero.
+        const std::uint32_t end = low32(r + 3);
+        for (std::uint32_t a = at.next[at.section]; a < end; ++a) {
+          if (!place_byte(image, at, a, 0, error)) return false;
+        }
+        at.next[at.section] = end;
+        break;
+      }
+      case objfmt::rec_reloc:
+      case objfmt::rec_extref:
+        error = "the module is not absolute: a relocation or external reference is left";
+        return false;
+      default:
+        break;
+    }
+    p += n;
+    if (r[0] == objfmt::rec_end_code) return true;
+  }
+}
+
+}  // namespace crun

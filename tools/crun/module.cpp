@@ -1,0 +1,128 @@
+// Joining the generated text with the runtime, line by line. The generated lines keep their
+// order, so every '?' label keeps the scope its function gave it; the sections keep their own
+// contents apart, so data lines never land between code lines.
+#include "tools/crun/module.h"
+
+#include <cctype>
+#include <set>
+#include <sstream>
+
+#include "tools/crun/layout.h"
+#include "tools/crun/runtime.h"
+
+namespace crun {
+
+namespace {
+
+std::vector<std::string> split_lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// The blank-separated words of a line, up to a comment.
+std::vector<std::string> words(const std::string& line) {
+  std::vector<std::string> out;
+  std::string word;
+  for (const char c : line) {
+    if (c == ';') break;
+    if (c == ' ' || c == '\t' || c == ',') {
+      if (!word.empty()) out.push_back(word);
+      word.clear();
+    } else {
+      word += c;
+    }
+  }
+  if (!word.empty()) out.push_back(word);
+  return out;
+}
+
+bool is_name_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
+
+// The names a code line's operand field uses that start with "__".
+void double_underscore_names(const std::string& line, std::set<std::string>& names) {
+  if (line.empty() || line[0] == ';') return;
+  std::size_t at = 0;
+  // Skip the label field: a name at the start of the line is a definition.
+  while (at < line.size() && line[at] != ' ' && line[at] != '\t') ++at;
+  for (; at < line.size(); ++at) {
+    if (line[at] == ';') break;
+    if (line[at] == '_' && at + 1 < line.size() && line[at + 1] == '_' && (at == 0 || !is_name_char(line[at - 1]))) {
+      std::size_t end = at;
+      while (end < line.size() && is_name_char(line[end])) ++end;
+      names.insert(line.substr(at, end - at));
+      at = end;
+    }
+  }
+}
+
+}  // namespace
+
+JoinedModule join_with_runtime(const std::string& generated) {
+  JoinedModule out;
+  const std::set<std::string> runtime = runtime_names();
+  const std::vector<std::string> lines = split_lines(generated);
+  std::set<std::string> defined = labels_defined(generated);
+  std::set<std::string> used;
+  std::set<std::string> externals;
+  bool prelude_placed = false;
+  bool ended = false;
+  std::string body;
+  for (const std::string& line : lines) {
+    const std::vector<std::string> w = words(line);
+    if (ended) {
+      if (!w.empty()) {
+        out.problem = "text after .end: " + line;
+        return out;
+      }
+      continue;
+    }
+    if (w.size() == 1 && (w[0] == ".end" || w[0] == ".END")) {
+      ended = true;
+      continue;
+    }
+    if (!w.empty() && (w[0] == ".extern" || w[0] == ".EXTERN")) {
+      // ".extern [page0] name": the runtime's names are defined in this module instead.
+      for (std::size_t i = 1; i < w.size(); ++i) {
+        if (w[i] == "page0" || w[i] == "PAGE0") continue;
+        externals.insert(w[i]);
+      }
+      continue;
+    }
+    double_underscore_names(line, used);
+    body += line + "\n";
+    if (!prelude_placed && w.size() == 1 && w[0] == ".program") {
+      body += prelude();
+      prelude_placed = true;
+    }
+  }
+  if (!prelude_placed) {
+    out.problem = "the generated text never selects the program section";
+    return out;
+  }
+  if (!ended) {
+    out.problem = "the generated text has no .end line";
+    return out;
+  }
+  for (const std::string& name : externals) {
+    if (runtime.count(name) != 0) continue;
+    if (name.rfind("__", 0) == 0) {
+      out.lacking.push_back(name);
+    } else {
+      out.undefined.push_back(name);
+    }
+  }
+  for (const std::string& name : used) {
+    if (runtime.count(name) == 0 && defined.count(name) == 0 && externals.count(name) == 0) out.lacking.push_back(name);
+  }
+  if (defined.count("_main") == 0) out.undefined.push_back("_main");
+  out.text = body + runtime_text() + "\n\t\t.end\n";
+  return out;
+}
+
+}  // namespace crun

@@ -1,0 +1,21 @@
+// The module a test run assembles: the code generator's output with the layout's prelude
+// after its header, its own declarations of the runtime's names left out, and the start-up
+// and run-time routines after it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace crun {
+
+struct JoinedModule {
+  std::string text;                    // the whole source, ending with .end
+  std::vector<std::string> lacking;    // run-time routine names ("__...") nothing defines
+  std::vector<std::string> undefined;  // other names the program uses but nothing defines
+  std::string problem;                 // set when the output does not have the expected shape
+};
+
+// Joins generated assembly (a whole NAME.asm) with the runtime.
+JoinedModule join_with_runtime(const std::string& generated);
+
+}  // namespace crun

@@ -1,0 +1,19 @@
+/* known fault: the parser refuses the literal 0 assigned to a pointer (a null pointer constant) */
+struct node {
+    int value;
+    struct node *next;
+};
+
+int *ip;
+struct node *np;
+int (*fp)();
+
+int main()
+{
+    ip = 0;
+    np = 0;
+    fp = 0;
+    if (ip != 0) return 1;
+    if (np != 0) return 2;
+    return 0;
+}
