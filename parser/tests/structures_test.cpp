@@ -225,6 +225,8 @@ TEST(vccpaCharacterConstants, AssemblerTexts) {
       {"'\\r'", "0dh", 4},    {"'\\b'", "08h", 4},  {"'\\f'", "0ch", 4},   {"'\\\\'", "5ch", 4},
       {"'\\''", "27h", 4},    {"'\\\"'", "22h", 4}, {"'\\x7f'", "07fh", 6}, {"'\\101'", "101o", 6},
       {"'\\0'", "0o", 4},     {"'\\q'", "'q'", 4},  {"'\xE9'", "0E9h", 3},
+      // C89's bell and vertical tab.
+      {"'\\a'", "07h", 4},    {"'\\v'", "0bh", 4},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.constant);
