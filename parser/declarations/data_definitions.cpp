@@ -89,29 +89,17 @@ void reserved_scalar(Parser& p, const Placement& k, const symbol_entry& e) {
   label(p, e);
 }
 
-void pointer_value(Parser& p, const Placement& k, const symbol_entry& e) {
-  const char*& c = p.cursor();
+// The value of a pointer object, read as a C expression (an address in elements of the pointed-to
+// type, members and indexes as byte offsets); under -i an address takes its low byte. False
+// after a reported error (the initializer skipped).
+bool pointer_value(Parser& p, const Placement& k, const symbol_entry& e) {
   std::string value;
-  const char first = *c;
-  const bool name_first = !(first == '\'' || first == '"' || first == '-' || first == '+' || first == '(' ||
-                            first == '~' || first == '.' || (first >= '0' && first <= '9'));
-  if (name_first) {
-    if (k.I) value += ".low.";
-    value += prefix_c_name;
+  if (!address_value_text(p, value)) {
+    skip_initializer(p);
+    return false;
   }
-  if (first == '0') {
-    value += '0';
-    value += decimal(evaluate_text(p, collect_initializer(p, true)));
-  } else {
-    while (*c != '\0' && *c != ' ' && *c != '\t' && *c != ';' && *c != ',' && *c != '\n') {
-      if (*c != '&') value += *c;
-      ++c;
-    }
-    const std::string rest = collect_initializer(p, true);
-    if (!rest.empty()) {
-      value += rest[0];
-      value += decimal(evaluate_text(p, rest.substr(1)));
-    }
+  if (k.I && !value.empty() && (value[0] == prefix_c_name || value[0] == prefix_static_local)) {
+    value = ".low." + value;
   }
   if (k.banked_data_const_excepted()) word(p, define_banked_init_storage, banked_pointer_type);
   else if (k.C) word(p, define_const_storage, k.near_or_far());
@@ -119,6 +107,7 @@ void pointer_value(Parser& p, const Placement& k, const symbol_entry& e) {
   else word(p, define_init_storage, k.near_or_far());
   label(p, e);
   emit_text(p.io, value);
+  return true;
 }
 
 void function_pointer_value(Parser& p, const Placement& k, const symbol_entry& e) {
@@ -350,7 +339,7 @@ int define_object(Parser& p) {
       end_object(p);
       if (strings < 0) return 1;
     } else if (k.P) {
-      pointer_value(p, k, e);
+      if (!pointer_value(p, k, e)) return 1;
     } else if (k.F) {
       function_pointer_value(p, k, e);
     } else {
