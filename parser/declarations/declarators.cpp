@@ -8,6 +8,7 @@
 #include "parser/declarations/data_definitions.h"
 #include "parser/declarations/initializer_values.h"
 #include "parser/declarations/keywords.h"
+#include "parser/declarations/storage_records.h"
 #include "parser/declarations/symbol_info.h"
 #include "parser/declarations/tentative_definitions.h"
 #include "parser/expressions/constant_expression.h"
@@ -503,14 +504,7 @@ int parse_declarators(Parser& p) {
         e->sy_link_flags |= link_flag::public_definition;
       }
       const bool defined_here = !member && storage_written(p, *e);
-      if (d.extern_flag && !member && !defined_here) {
-        if (!d.banked_decl_flag && o.internal_flag && !d.const_flag) {
-          e->sy_link_flags |= link_flag::external_internal;
-        } else {
-          e->sy_link_flags |= link_flag::external_data;
-          if (d.banked_decl_flag || (o.large_data_flag && !o.internal_flag)) e->sy_place_flags |= place_flag::banked;
-        }
-      }
+      if (d.extern_flag && !member && !defined_here) mark_external(p, *e);
       if (d.pointer_decl_flag) e->sy_kind |= kind::pointer;
       if (d.const_flag) e->sy_qual_flags |= qual_flag::is_const;
       if (d.volatile_flag) e->sy_place_flags |= place_flag::is_volatile;

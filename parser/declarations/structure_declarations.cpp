@@ -168,11 +168,7 @@ int structure_storage(Parser& p, symbol_entry& e, symbol_entry& tag) {
         r = array_initializer(p, e);
       } else if (pointer) {
         // One value: the address the pointer starts with.
-        const bool banked = k.B || k.K || (k.D && !k.I);
-        if (banked) storage_word(p, k.C ? define_banked_const_storage : define_banked_init_storage, banked_pointer_type);
-        else if (k.C) storage_word(p, define_const_storage, k.near_or_far());
-        else if (k.user) user_storage_word(p, user_define, k, k.near_or_far());
-        else storage_word(p, define_init_storage, k.near_or_far());
+        pointer_value_word(p, k, k.B || k.K || (k.D && !k.I), true);
         object_label(p);
         std::string value;
         const bool ok = address_value_text(p, value);
@@ -192,15 +188,11 @@ int structure_storage(Parser& p, symbol_entry& e, symbol_entry& tag) {
       end_object(p);
       if (r < 0) return 1;
     } else if (pointer) {
+      // The block of the pointer (no align record before it).
       const Placement k = placement(p);
-      const bool banked = k.B || k.K || (k.D && !k.I);
-      if (banked) storage_word(p, banked_uninit_block, banked_pointer_type);
-      else if (k.C) storage_word(p, const_block, k.near_or_far());
-      else if (k.user) user_storage_word(p, user_block, k, k.near_or_far());
-      else storage_word(p, uninit_block, k.near_or_far());
+      write_block_word(p, k, pointer_block(k, k.B || k.K || (k.D && !k.I)));
       storage_label(p, e.name());
-      for (std::size_t i = 0; i < e.sy_dim_count && i < max_dimensions; ++i) count_group(p, e.sy_dims[i]);
-      emit_word(p.io, no_operation);
+      dimension_groups(p, e);
     } else {
       const Placement k = placement(p);
       const bool banked = k.B || k.K || (k.D && !k.I);
@@ -215,18 +207,11 @@ int structure_storage(Parser& p, symbol_entry& e, symbol_entry& tag) {
       }
       storage_label(p, e.name());
       count_group(p, e.sy_struct_size);
-      for (std::size_t i = 0; i < e.sy_dim_count && i < max_dimensions; ++i) count_group(p, e.sy_dims[i]);
-      emit_word(p.io, no_operation);
+      dimension_groups(p, e);
     }
   }
-  const Options& o = p.opt;
   if (d.extern_flag) {
-    if (!d.banked_decl_flag && o.internal_flag && !d.const_flag) {
-      e.sy_link_flags |= link_flag::external_internal;
-    } else {
-      e.sy_link_flags |= link_flag::external_data;
-      if (d.banked_decl_flag || (o.large_data_flag && !o.internal_flag)) e.sy_place_flags |= place_flag::banked;
-    }
+    mark_external(p, e);
   } else if (!d.static_flag) {
     emit_record(p.io, formats::CodeSet::primary, global);
     emit_text(p.io, stored_name(e.name()));
