@@ -15,6 +15,9 @@ namespace vccpa {
 struct Parser;
 
 inline constexpr int forward_struct_rows = 20;
+// Structure initializers nested deeper than this stand for a structure that contains itself
+// (declared so after its error): the initializer is refused instead of recursing without end.
+inline constexpr int max_struct_nesting = 64;
 
 // A structure named by a member before its definition.
 struct forward_struct_row {
@@ -64,6 +67,7 @@ struct InitState {
   std::uint32_t pad_total = 0;
   std::uint32_t init_offset = 0;      // bytes reached in the current structure initializer
   bool in_struct_initializer = false;
+  int struct_nesting = 0;             // structure initializers open inside one another
 
   int string_pool_count = 0;          // next ___STP / ?STP number, for the whole file
   int pointer_string_count = 0;       // last ?PTS number, for the whole file

@@ -74,6 +74,12 @@ std::uint32_t int_size() { return ps::state().type_sizes[ps::row_int]; }
 
 std::string decimal(std::int64_t v) { return std::to_string(v); }
 
+// Arithmetic that wraps instead of overflowing (the data keeps the low bytes anyway).
+std::int64_t wrap(std::uint64_t v) { return static_cast<std::int64_t>(v); }
+std::int64_t add64(std::int64_t a, std::int64_t b) { return wrap(static_cast<std::uint64_t>(a) + static_cast<std::uint64_t>(b)); }
+std::int64_t sub64(std::int64_t a, std::int64_t b) { return wrap(static_cast<std::uint64_t>(a) - static_cast<std::uint64_t>(b)); }
+std::int64_t mul64(std::int64_t a, std::int64_t b) { return wrap(static_cast<std::uint64_t>(a) * static_cast<std::uint64_t>(b)); }
+
 // The designation of an object or member entry.
 designation designation_of(const symbol_entry& e) {
   designation d;
@@ -184,15 +190,17 @@ class reader {
     const std::int64_t b = r.number;
     int asm_index = none;
     std::int64_t n = 0;
-    if (op == "+") n = a + b, asm_index = add;
-    else if (op == "-") n = a - b, asm_index = sub;
-    else if (op == "*") n = a * b, asm_index = mul;
+    if (op == "+") n = add64(a, b), asm_index = add;
+    else if (op == "-") n = sub64(a, b), asm_index = sub;
+    else if (op == "*") n = mul64(a, b), asm_index = mul;
     else if (op == "/" || op == "%") {
       if (b == 0) {
         report(p_.diag, msg::division_by_zero);
         return false;
       }
-      n = op == "/" ? a / b : a % b;
+      // (The one quotient that does not fit wraps.)
+      if (b == -1) n = op == "/" ? sub64(0, a) : 0;
+      else n = op == "/" ? a / b : a % b;
       asm_index = op == "/" ? div : mod;
     } else if (op == "<<") n = static_cast<std::int64_t>(static_cast<std::uint64_t>(a) << (b & 63)), asm_index = shl;
     else if (op == ">>") n = a >> (b & 63), asm_index = shr;
@@ -225,20 +233,21 @@ class reader {
   bool address_arithmetic(std::string_view op, value& l, const value& r) {
     if (op == "+" && l.constant()) {
       value a = r;
-      a.offset += l.number * a.step;
+      a.offset = add64(a.offset, mul64(l.number, a.step));
       a.designator = false;
       a.size = far_pointer_size();
       l = a;
       return true;
     }
     if ((op == "+" || op == "-") && l.address() && r.constant()) {
-      l.offset += (op == "+" ? 1 : -1) * r.number * l.step;
+      const std::int64_t by = mul64(r.number, l.step);
+      l.offset = op == "+" ? add64(l.offset, by) : sub64(l.offset, by);
       l.designator = false;
       l.size = far_pointer_size();
       return true;
     }
     if (op == "-" && l.address() && r.address() && l.label == r.label && l.step == r.step && l.step != 0) {
-      l = constant_of((l.offset - r.offset) / l.step);
+      l = constant_of(sub64(l.offset, r.offset) / l.step);
       return true;
     }
     return pointer_error();
@@ -360,7 +369,7 @@ class reader {
         return true;
       }
       const std::string inner = v.top == none ? v.text : "(" + v.text + ")";
-      v.number = -v.number;
+      v.number = sub64(0, v.number);
       v.text = v.computed ? decimal(v.number) : "-" + inner;
       v.top = none;
       return true;
@@ -469,7 +478,7 @@ class reader {
           report(p_.diag, msg::too_many_array_indexes);
           return false;
         }
-        v.offset += index.number * v.step;
+        v.offset = add64(v.offset, mul64(index.number, v.step));
         v.place.dims.erase(v.place.dims.begin());
         settle(v);
         continue;
@@ -493,7 +502,7 @@ class reader {
           return false;
         }
         const symbol_entry& m = *p_.sym.found_symbol;
-        v.offset += m.sy_offset;
+        v.offset = add64(v.offset, m.sy_offset);
         v.place = designation_of(m);
         settle(v);
         continue;
@@ -532,7 +541,7 @@ class reader {
     std::int64_t n = 0;
     for (std::size_t i = 0; i + (base == 10 ? 0 : 1) < t.size(); ++i) {
       const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(t[i])));
-      n = n * base + (is_digit(c) ? c - '0' : c - 'A' + 10);
+      n = add64(mul64(n, base), is_digit(c) ? c - '0' : c - 'A' + 10);
     }
     return n;
   }
@@ -548,14 +557,14 @@ class reader {
       std::string digits;
       for (c_ += 2; is_hex(*c_); ++c_) digits += *c_;
       out += digits + 'h';
-      for (const char d : digits) v.number = v.number * 16 + text_value(std::string(1, d) + "h");
+      for (const char d : digits) v.number = add64(mul64(v.number, 16), text_value(std::string(1, d) + "h"));
     } else if (c_[0] == '0' && c_[1] >= '0' && c_[1] <= '7') {
       std::string digits;
       for (++c_; is_digit(*c_); ++c_) digits += *c_;
       const bool octal = digits.find_first_of("89") == std::string::npos;
       out += digits;
       if (octal) out += 'o';
-      for (const char d : digits) v.number = v.number * (octal ? 8 : 10) + (d - '0');
+      for (const char d : digits) v.number = add64(mul64(v.number, octal ? 8 : 10), d - '0');
     } else {
       bool floating = false;
       while (is_digit(*c_) || *c_ == '.') {
@@ -572,7 +581,7 @@ class reader {
         v.kind = initializer_value::form::floating;
         v.size = class_size(ps::class_double);
       } else {
-        for (const char d : out) v.number = v.number * 10 + (d - '0');
+        for (const char d : out) v.number = add64(mul64(v.number, 10), d - '0');
       }
     }
     while (*c_ == 'l' || *c_ == 'L' || *c_ == 'u' || *c_ == 'U') {
