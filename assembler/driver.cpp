@@ -181,7 +181,6 @@ int close_down(Assembler& a) {
     }
     a.obj.file.reset();
   }
-  cleanup_clear(cleanup_object);
   close_listing(a, a.pass.stop_request != -1);
   a.pass.exit_status = (failed || a.pass.fatal) ? 1 : 0;
   return a.pass.exit_status;
@@ -309,7 +308,6 @@ int finish_run(Assembler& a) {
     if (write_pack_file(a, pack_name_for(a.sw.object_name))) {
       a.obj.file->abandon();
       a.obj.file.reset();
-      cleanup_clear(cleanup_object);
     } else {
       // The object stays; the run fails.
       a.pass.exit_status = close_down(a);

@@ -86,7 +86,6 @@ void operator_stop(Assembler& a) {
   a.pass.stop_request = -1;
   a.pass.fatal = true;
   if (a.obj.file) a.obj.file->abandon();
-  cleanup_clear(cleanup_object);
   close_listing(a, false);
   a.sw.quiet_flag = true;
 }

@@ -43,15 +43,9 @@ int delete_file(const std::string& name);
 void console_write(Assembler& a, const std::string& text);
 void console_flush(Assembler& a);
 
-// Files this run created, removed when a terminating signal arrives (the process then exits 1):
-// pass_support's signal clean-up, one slot per output.
-using pass_support::cleanup_clear;
-using pass_support::open_registered;
+// The temporaries of this run's outputs (every atomic_file_writer's) are removed when a
+// terminating signal arrives; the process then exits 1.
 void install_signal_cleanup();
-inline constexpr int cleanup_object = 0;
-inline constexpr int cleanup_listing = 1;
-inline constexpr int cleanup_pack = 2;
-inline constexpr int cleanup_printer = 3;
 
 // Open an existing regular file for reading (not a directory); -1 when it cannot be opened or
 // its name is empty or longer than max_length.

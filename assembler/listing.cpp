@@ -60,7 +60,7 @@ bool open_printer(Assembler& a) {
     return false;
   }
   auto file = std::make_unique<pass_support::atomic_file_writer>();
-  if (!open_registered(*file, l.printer_name, cleanup_printer)) {
+  if (!file->open(l.printer_name)) {
     listing_failure(a, "Create Printer", l.printer_name, file->error());
     return false;
   }
@@ -150,7 +150,7 @@ bool create_disk_listing(Assembler& a) {
     return false;
   }
   l.disk = std::make_unique<pass_support::atomic_file_writer>();
-  if (!open_registered(*l.disk, l.listing_name, cleanup_listing)) {
+  if (!l.disk->open(l.listing_name)) {
     l.disk_error = l.disk->error();
     l.disk.reset();
     return false;
@@ -173,13 +173,11 @@ void close_listing(Assembler& a, bool keep) {
     }
     l.disk.reset();
   }
-  cleanup_clear(cleanup_listing);
   if (l.printer) {
     if (keep && !l.printer->commit()) listing_failure(a, "Write Printer", l.printer->target(), l.printer->error());
     if (!keep) l.printer->abandon();
     l.printer.reset();
   }
-  cleanup_clear(cleanup_printer);
 }
 
 void page_header(Assembler& a) {

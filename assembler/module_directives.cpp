@@ -238,7 +238,7 @@ bool write_pack_file(Assembler& a, const std::string& pak_name) {
   bool ok = in >= 0 && !same_file(pak_name, a.sw.input_name);
   if (ok) {
     pass_support::atomic_file_writer pak;
-    ok = open_registered(pak, pak_name, cleanup_pack);
+    ok = pak.open(pak_name);
     if (ok) {
       std::vector<char> buffer(16384);
       off_t at = 0;
@@ -258,7 +258,6 @@ bool write_pack_file(Assembler& a, const std::string& pak_name) {
       }
       if (ok) ok = pak.commit();
       else pak.abandon();
-      cleanup_clear(cleanup_pack);
     }
   }
   if (!ok) console_write(a, "Rename File Error\n");

@@ -176,7 +176,7 @@ bool create_object(Assembler& a, const std::string& name) {
     return false;
   }
   a.obj.file = std::make_unique<pass_support::atomic_file_writer>();
-  if (!open_registered(*a.obj.file, name, cleanup_object)) {
+  if (!a.obj.file->open(name)) {
     a.obj.create_error = a.obj.file->error();
     a.obj.file.reset();
     return false;

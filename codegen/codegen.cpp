@@ -13,6 +13,7 @@
 #include "codegen/sections.h"
 #include "pass_support/compiler_state.h"
 #include "pass_support/files.h"
+#include "pass_support/signal_cleanup.h"
 
 namespace codegen {
 
@@ -144,6 +145,8 @@ int translate(const std::vector<std::string>& args, std::span<const std::uint8_t
 }
 
 int vcccg_main(int argc, char** argv) {
+  // A terminating signal removes the half-written NAME.asm and ends the pass by that signal.
+  pass_support::install_signal_cleanup({});
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
   return run(args);

@@ -238,7 +238,8 @@ void member(Generator& g, unsigned t, bool read) {
     if (v != 0) add_constant(g, kt);
     return;
   }
-  if (v <= (t == type_char ? 255 : 253)) {
+  // Y reaches only 0 to 255 above the pointer: a negative offset takes the address form.
+  if (v >= 0 && v <= (t == type_char ? 255 : 253)) {
     op_frame(b) ? load_ptr_addr_reg_frame(g, b) : load_ptr_addr_reg_static(g, b);
     instruction(g, "ldy #", kt);
     read_into_oper1(g, "__addr_reg", t);
@@ -290,7 +291,7 @@ void at_pointer_plus_constant(Generator& g, const Rec& r, unsigned t) {
     return;
   }
   const bool three = t == type_banked_pointer;
-  if (v <= (t == type_char ? 255 : 253)) {
+  if (v >= 0 && v <= (t == type_char ? 255 : 253)) {
     instruction(g, "ldy #", kt, three ? "+2" : "");
   } else {
     add_constant(g, kt);

@@ -208,9 +208,11 @@ void handle_banked_funct_call(Generator& g, const Rec&) {
   emit_operand_name(g, f);
   put(g, '\n');
   emit_template_line(g, "stx __addr_reg");
+  // The high byte of the entry's own address ("+1" after the name would be read as the high
+  // byte of the next byte's address, a page off when the entry starts at a page's last byte).
   emit_text_in_program(g, "  ldx #.high.");
   emit_operand_name(g, f);
-  put(g, "+1\n");
+  put(g, '\n');
   emit_template_line(g, "stx __addr_reg+1");
   debug_line(g, ".bf_call");
   emit_call(g, Routine::banked_function_call);
@@ -263,9 +265,34 @@ void handle_switch_operation(Generator& g, const Rec& r) {
   const std::string default_target = (r.cases.flags & formats::case_flag_has_default)
                                          ? case_label("?SWL", r.cases.default_label)
                                          : case_label("?BOL", r.cases.default_label);
-  debug_line(g, ".sw_start");
-  if (cases.empty()) {
+  auto jump_to_default = [&] {
+    sw_case_line(g, default_target);
+    debug_line(g, ".sw_jump");
+    write_text_line(g, "  jmp ", default_target);
     debug_line(g, ".sw_end");
+  };
+  debug_line(g, ".sw_start");
+  if (formats::case_values_long(r.modifier)) {
+    // A long value: __oper2 holds its address; each case compares its four bytes.
+    for (const formats::CaseEntry& c : cases) {
+      sw_case_line(g, case_label("?SWL", c.label));
+      for (unsigned i = 0; i < 4; ++i) {
+        emit_template_line(g, i == 0 ? "ldy #0" : "iny");
+        emit_template_line(g, "lda (__oper2),y");
+        write_number_line(g, "  eor #", static_cast<long>(c.value >> (8 * i) & 0xFF));
+        if (i != 0) emit_template_line(g, "ora __oper1");
+        if (i != 3) emit_template_line(g, "sta __oper1");
+      }
+      emit_template_line(g, "bne +3");
+      debug_line(g, ".sw_jump");
+      write_text_line(g, "  jmp ", case_label("?SWL", c.label));
+    }
+    jump_to_default();
+    return;
+  }
+  if (cases.empty()) {
+    // No case label: the body is entered at the default, else left at once.
+    jump_to_default();
     return;
   }
   if (cases.size() <= 3) {
@@ -282,10 +309,7 @@ void handle_switch_operation(Generator& g, const Rec& r) {
       debug_line(g, ".sw_jump");
       write_text_line(g, "  jmp ", case_label("?SWL", c.label));
     }
-    sw_case_line(g, default_target);
-    debug_line(g, ".sw_jump");
-    write_text_line(g, "  jmp ", default_target);
-    debug_line(g, ".sw_end");
+    jump_to_default();
     return;
   }
   // Value table and label table in const_data, then the call of the table search.

@@ -134,5 +134,8 @@ inline const OperandSlot& next_operand(const Generator& g) { return operand_at(g
 
 // The text read as "%ld" reads it: leading blanks, a sign, decimal digits; 0 when there are none.
 long decimal_value(std::string_view text);
+// The sum of every signed decimal term of a frame offset text: the parser folds a constant
+// index into the offset ("-256+252" is -4). Reading stops at the first term that is no number.
+long offset_sum(std::string_view text);
 
 }  // namespace codegen

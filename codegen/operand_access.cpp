@@ -45,7 +45,7 @@ void instruction(Generator& g, std::string_view mnemonic_and_blank, std::string_
 FrameOffset store_frame_offset(const Generator& g, const OperandSlot& o) {
   FrameOffset f;
   f.text = text_form(o) + g.fn.lsc_suffix;
-  f.sum = decimal_value(o.text) + g.fn.locals_size;
+  f.sum = offset_sum(o.text) + g.fn.locals_size;
   if (op_param(o)) {
     f.text += g.fn.tsc_suffix;
     f.sum += g.fn.temps_size;

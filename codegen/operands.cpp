@@ -30,6 +30,27 @@ long decimal_value(std::string_view text) {
   return static_cast<long>(negative ? -value : value);
 }
 
+long offset_sum(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  long long sum = 0;
+  while (i < text.size()) {
+    bool negative = false;
+    if (text[i] == '+' || text[i] == '-') negative = text[i++] == '-';
+    if (i >= text.size() || text[i] < '0' || text[i] > '9') break;
+    long long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+      value = value * 10 + (text[i] - '0');
+      if (value > 0xFFFFFFFFLL) value = 0xFFFFFFFFLL;  // far past any frame or size
+    }
+    sum += negative ? -value : value;
+    if (sum > 0xFFFFFFFFLL) sum = 0xFFFFFFFFLL;
+    if (sum < -0xFFFFFFFFLL) sum = -0xFFFFFFFFLL;
+    if (i < text.size() && text[i] != '+' && text[i] != '-') break;
+  }
+  return static_cast<long>(sum);
+}
+
 void handle_reset_operand_number(Generator& g, const Rec&) { g.operand_number = 0; }
 
 void handle_operand(Generator& g, const Rec& r) {

@@ -40,7 +40,7 @@ std::string frame_text(const Generator& g, const OperandSlot& o) {
 }
 
 long frame_sum(const Generator& g, const OperandSlot& o) {
-  return decimal_value(o.text) + g.fn.locals_size + (op_param(o) ? g.fn.temps_size : 0);
+  return offset_sum(o.text) + g.fn.locals_size + (op_param(o) ? g.fn.temps_size : 0);
 }
 
 void line_with(Generator& g, std::string_view start, std::string_view text) {

@@ -20,11 +20,12 @@ void put_record_word(Bytes& out, CodeSet set, std::uint8_t code, std::uint8_t mo
   put_u16_le(out, static_cast<std::uint16_t>(code << 8 | modifier));
 }
 
-bool put_case_list_body(Bytes& out, const CaseList& cases) {
+bool put_case_list_body(Bytes& out, const CaseList& cases, bool long_values) {
   if (cases.cases.size() > 0xFFFF) return false;
   put_u16_le(out, static_cast<std::uint16_t>(cases.cases.size()));
   for (const CaseEntry& c : cases.cases) {
-    put_u16_le(out, c.value);
+    put_u16_le(out, static_cast<std::uint16_t>(c.value & 0xFFFF));
+    if (long_values) put_u16_le(out, static_cast<std::uint16_t>(c.value >> 16));
     put_u16_le(out, c.label);
   }
   put_byte(out, cases.flags);
@@ -93,9 +94,9 @@ std::string encode_payload(const Record& r, const RecordCode& row, Flavour flavo
         put_u32_be(out, r.switch_offset);
         return "";
       }
-      return put_case_list_body(out, r.cases) ? "" : "too many cases in one switch";
+      return put_case_list_body(out, r.cases, case_values_long(r.modifier)) ? "" : "too many cases in one switch";
     case PayloadKind::case_list:
-      return put_case_list_body(out, r.cases) ? "" : "too many cases in one switch";
+      return put_case_list_body(out, r.cases, case_values_long(r.modifier)) ? "" : "too many cases in one switch";
     case PayloadKind::if_group:
       put_u16_le(out, static_cast<std::uint16_t>(record_code("label") << 8));
       if (!put_text(out, r.if_group.label)) return "the label of an if group holds a NUL byte";

@@ -18,9 +18,9 @@ void put_byte(Bytes& out, std::uint8_t b);
 bool put_text(Bytes& out, std::string_view text);
 // The escape word for second and third set codes, then the record word.
 void put_record_word(Bytes& out, CodeSet set, std::uint8_t code, std::uint8_t modifier);
-// Count, pairs, flag byte, default word (the case list without its record word). False when
-// there are more than 0xFFFF cases.
-bool put_case_list_body(Bytes& out, const CaseList& cases);
+// Count, pairs, flag byte, default word (the case list without its record word); with
+// long_values each value takes two words. False when there are more than 0xFFFF cases.
+bool put_case_list_body(Bytes& out, const CaseList& cases, bool long_values = false);
 
 // Appends the whole record (escape, word, payload) as the flavour lays it out. Returns "" on
 // success, else why it cannot be written (out is then unchanged). An if_else_is_not_next record

@@ -44,7 +44,7 @@ OperandDescriptor decode_operand_descriptor(const std::uint8_t* bytes);
 
 // One case of a switch: its 16-bit value and the number of its ?SWL label.
 struct CaseEntry {
-  std::uint16_t value = 0;
+  std::uint32_t value = 0;  // 16 bits, or 32 in the list of a switch on a long
   std::uint16_t label = 0;
   bool operator==(const CaseEntry&) const = default;
 };
@@ -57,6 +57,10 @@ struct CaseList {
   bool operator==(const CaseList&) const = default;
 };
 inline constexpr std::uint8_t case_flag_has_default = 0x01;
+// The switch_operation and case_list records of a switch on a long carry type 3 (long) in their
+// modifier; each case value is then two words (low word first) instead of one.
+inline constexpr std::uint8_t case_list_long_type = 3;
+inline constexpr bool case_values_long(std::uint8_t modifier) { return (modifier & 0x0F) == case_list_long_type; }
 
 // Payload of rv_list: one word per register-variable row, then the three frame sizes.
 struct RvList {

@@ -137,7 +137,7 @@ ReadStatus RecordReader::next(Record& out) {
   return ReadStatus::record;
 }
 
-bool RecordReader::read_case_list_body(ByteCursor& c, CaseList& out, std::string_view name) {
+bool RecordReader::read_case_list_body(ByteCursor& c, CaseList& out, std::string_view name, bool long_values) {
   const std::size_t start = c.position();
   auto truncated = [&] {
     fail(start, ReadError::truncated, "truncated case list of " + std::string(name));
@@ -146,12 +146,16 @@ bool RecordReader::read_case_list_body(ByteCursor& c, CaseList& out, std::string
   std::uint16_t n = 0;
   if (!c.word(n)) return truncated();
   // Check the whole length before storing anything, so a bad count cannot make us allocate much.
-  if (c.remaining() < static_cast<std::size_t>(n) * 4 + 3) return truncated();
+  const std::size_t pair_size = long_values ? 6 : 4;
+  if (c.remaining() < static_cast<std::size_t>(n) * pair_size + 3) return truncated();
   out.cases.clear();
   out.cases.reserve(n);
   for (std::uint16_t i = 0; i < n; ++i) {
     CaseEntry e;
-    c.word(e.value);
+    std::uint16_t low = 0, high = 0;
+    c.word(low);
+    if (long_values) c.word(high);
+    e.value = static_cast<std::uint32_t>(high) << 16 | low;
     c.word(e.label);
     out.cases.push_back(e);
   }
@@ -228,8 +232,8 @@ bool RecordReader::read_payload(Record& r, const RecordCode& row) {
         if (!cursor_.u32_be(r.switch_offset)) return truncated();
         return true;
       }
-      return read_case_list_body(cursor_, r.cases, name);
-    case PayloadKind::case_list: return read_case_list_body(cursor_, r.cases, name);
+      return read_case_list_body(cursor_, r.cases, name, case_values_long(r.modifier));
+    case PayloadKind::case_list: return read_case_list_body(cursor_, r.cases, name, case_values_long(r.modifier));
     case PayloadKind::if_group: return read_if_group(r);
   }
   return truncated();
@@ -272,15 +276,18 @@ bool RecordReader::read_if_group(Record& r) {
   return true;
 }
 
-bool RecordReader::case_list_at(std::size_t offset, CaseList& out) {
+bool RecordReader::case_list_at(std::size_t offset, CaseList& out, bool* long_values) {
   ByteCursor c(data_);
   std::uint16_t w = 0;
-  if (!c.seek(offset) || !c.word(w) || w != static_cast<std::uint16_t>(record_code("case_list") << 8)) {
+  const auto list_word = static_cast<std::uint16_t>(record_code("case_list") << 8);
+  if (!c.seek(offset) || !c.word(w) || (w != list_word && w != (list_word | case_list_long_type))) {
     fail(offset, ReadError::malformed,
          "switch offset " + hex(static_cast<unsigned>(offset), 8) + " does not point at a case_list record");
     return false;
   }
-  return read_case_list_body(c, out, "case_list");
+  const bool wide = w != list_word;
+  if (long_values != nullptr) *long_values = wide;
+  return read_case_list_body(c, out, "case_list", wide);
 }
 
 bool load_file(const std::string& path, std::vector<std::uint8_t>& out, std::string& error) {

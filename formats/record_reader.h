@@ -67,9 +67,10 @@ class RecordReader {
 
   ReadStatus next(Record& out);
   // Reads the case_list record starting at offset, as a .par reader resolves a switch: the word
-  // there must be the case_list word 0x6700. Does not move the reading position; a failure puts
-  // the reader in its error state like any other read error.
-  bool case_list_at(std::size_t offset, CaseList& out);
+  // there must be the case_list word 0x6700, or 0x6703 for a list of long values (long_values,
+  // when given, says which). Does not move the reading position; a failure puts the reader in its
+  // error state like any other read error.
+  bool case_list_at(std::size_t offset, CaseList& out, bool* long_values = nullptr);
 
   std::size_t position() const { return cursor_.position(); }
   bool finished() const { return finished_; }
@@ -84,7 +85,7 @@ class RecordReader {
  private:
   ReadStatus fail(std::size_t offset, ReadError kind, std::string message);
   bool read_payload(Record& r, const RecordCode& row);
-  bool read_case_list_body(ByteCursor& c, CaseList& out, std::string_view name);
+  bool read_case_list_body(ByteCursor& c, CaseList& out, std::string_view name, bool long_values);
   bool read_if_group(Record& r);
 
   std::span<const std::uint8_t> data_;

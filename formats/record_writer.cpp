@@ -1,7 +1,6 @@
 // Record writer over memory and file sinks, and the back-patch procedure.
 #include "formats/record_writer.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -25,46 +24,34 @@ bool MemorySink::seek(std::uint64_t offset) {
   return true;
 }
 
-FileSink::~FileSink() {
-  if (fd_ >= 0) ::close(fd_);
-}
-
 bool FileSink::open(const std::string& path) {
-  if (fd_ >= 0) close();
-  fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd_ < 0) {
-    error_ = "cannot create " + path + ": " + std::strerror(errno);
+  pos_ = size_ = 0;
+  if (!file_.open(path)) {
+    error_ = "cannot create " + path + ": " + file_.error();
     return false;
   }
-  pos_ = size_ = 0;
   return true;
 }
 
 bool FileSink::close() {
-  if (fd_ < 0) return true;
-  const int rc = ::close(fd_);
-  fd_ = -1;
-  if (rc != 0) {
-    error_ = std::string("cannot close the output file: ") + std::strerror(errno);
+  if (!file_.is_open()) return true;
+  if (!file_.commit()) {
+    error_ = "cannot write the output file: " + file_.error();
     return false;
   }
   return true;
 }
 
+void FileSink::discard() { file_.abandon(); }
+
 bool FileSink::write(std::span<const std::uint8_t> bytes) {
-  if (fd_ < 0) {
+  if (!file_.is_open()) {
     error_ = "the output file is not open";
     return false;
   }
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      error_ = std::string("write failed: ") + (n < 0 ? std::strerror(errno) : "nothing written");
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
+  if (!file_.write(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) {
+    error_ = "write failed: " + file_.error();
+    return false;
   }
   pos_ += bytes.size();
   if (pos_ > size_) size_ = pos_;
@@ -72,11 +59,11 @@ bool FileSink::write(std::span<const std::uint8_t> bytes) {
 }
 
 bool FileSink::seek(std::uint64_t offset) {
-  if (fd_ < 0 || offset > size_) {
+  if (!file_.is_open() || offset > size_) {
     error_ = "seek past the end of the written data";
     return false;
   }
-  if (::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) < 0) {
+  if (::lseek(file_.fd(), static_cast<off_t>(offset), SEEK_SET) < 0) {
     error_ = std::string("seek failed: ") + std::strerror(errno);
     return false;
   }
@@ -130,13 +117,13 @@ std::optional<std::uint64_t> RecordWriter::begin_switch(std::uint8_t modifier) {
   return write_placeholder(CodeSet::primary, record_code("switch_operation"), modifier, 4);
 }
 
-bool RecordWriter::end_switch(std::uint64_t payload_offset, const CaseList& cases) {
+bool RecordWriter::end_switch(std::uint64_t payload_offset, const CaseList& cases, bool long_values) {
   const std::uint64_t list_offset = sink_.position();
   if (list_offset > 0xFFFFFFFFu) return fail("case list offset does not fit in 4 bytes");
   Bytes offset;
   put_u32_be(offset, static_cast<std::uint32_t>(list_offset));
   if (!patch(payload_offset, offset)) return false;
-  Record list = make_record(CodeSet::primary, record_code("case_list"));
+  Record list = make_record(CodeSet::primary, record_code("case_list"), long_values ? case_list_long_type : 0);
   list.cases = cases;
   return write(list);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "formats/record_encoding.h"
+#include "pass_support/host.h"
 
 namespace formats {
 
@@ -38,17 +39,22 @@ class MemorySink final : public RecordSink {
   std::string error_;
 };
 
-// A file opened for writing (created or truncated). Unbuffered: every write() is one system
-// write, so a position taken from it is always the file's.
+// A record file written through pass_support's atomic writer: the bytes go to a temporary
+// file beside the target, which close() puts in its place and discard() (or the destructor)
+// removes, leaving the target as it was. The writer gathers small writes; a seek writes what
+// was gathered first, so the bytes always land where the positions say.
 class FileSink final : public RecordSink {
  public:
   FileSink() = default;
-  ~FileSink() override;
   FileSink(const FileSink&) = delete;
   FileSink& operator=(const FileSink&) = delete;
 
+  // False, with error(), when the temporary cannot be made or the target is a directory.
   bool open(const std::string& path);
+  // Flushes the file and renames it over the target; false (the temporary removed, the
+  // target untouched) when that fails or a write failed.
   bool close();
+  void discard();
   bool write(std::span<const std::uint8_t> bytes) override;
   std::uint64_t position() const override { return pos_; }
   std::uint64_t size() const override { return size_; }
@@ -56,7 +62,7 @@ class FileSink final : public RecordSink {
   const std::string& error() const override { return error_; }
 
  private:
-  int fd_ = -1;
+  pass_support::atomic_file_writer file_;
   std::uint64_t pos_ = 0;
   std::uint64_t size_ = 0;
   std::string error_;
@@ -82,7 +88,8 @@ class RecordWriter {
   // The switch of a .par file: begin_switch writes switch_operation with a zero offset;
   // end_switch fills in the offset of the end of the stream and writes the case_list there.
   std::optional<std::uint64_t> begin_switch(std::uint8_t modifier = 0);
-  bool end_switch(std::uint64_t payload_offset, const CaseList& cases);
+  // A switch on a long (long_values) writes its case_list with the long type in its modifier.
+  bool end_switch(std::uint64_t payload_offset, const CaseList& cases, bool long_values = false);
   // The function frame placeholders.
   std::optional<std::uint64_t> begin_reg_funct_arg_list(std::size_t cells = register_cell_rows);
   bool patch_reg_funct_arg_list(std::uint64_t payload_offset, std::span<const std::uint8_t> cells);

@@ -47,7 +47,7 @@ constexpr part_number part_numbers[] = {
 };
 
 void refuse_message(librarian& l) {
-  if (l.reader.command_line_mode) ++l.numbered_errors;
+  count_error(l);
   l.io.error(no_library);
 }
 

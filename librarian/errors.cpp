@@ -49,8 +49,12 @@ std::string_view error_text(err e) {
   return {};
 }
 
+void count_error(librarian& l) {
+  if (l.reader.command_line_mode || l.from_arguments) ++l.numbered_errors;
+}
+
 void raise(librarian& l, err e, std::string_view argument) {
-  if (l.reader.command_line_mode) ++l.numbered_errors;
+  count_error(l);
   l.io.error(std::string(error_text(e)) + std::string(argument));
 }
 

@@ -6,33 +6,24 @@
 
 #include "formats/little_endian.h"
 #include "formats/object_module.h"
+#include "pass_support/input_file.h"
 
 namespace vlib {
 
-bool read_whole_file(const std::string& path, bytes& out) {
-  out.clear();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  std::uint8_t buf[65536];
-  bool ok = true;
-  while (true) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0) {
-      ok = false;
-      break;
-    }
-    if (n == 0) break;
-    out.insert(out.end(), buf, buf + n);
-  }
-  ::close(fd);
-  return ok;
+bool read_whole_file(const std::string& path, bytes& out, std::string* reason) {
+  std::string error;
+  return pass_support::read_input_file(path, max_input_file, out, error, reason) == pass_support::input_read::read;
 }
 
 bool readable(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return false;
   ::close(fd);
   return true;
+}
+
+std::string with_reason(const std::string& name, const std::string& reason) {
+  return reason.empty() ? name : name + " (" + reason + ")";
 }
 
 bool inside(const bytes& b, std::uint64_t pos, std::uint64_t length) {

@@ -384,10 +384,12 @@ void rd_library(librarian& l) {
   l.modify_flag = false;
   l.io.message("Reading Library : " + l.lib_name);
   bytes b;
-  if (!read_whole_file(l.lib_name, b)) {
-    raise(l, err::cannot_open_file, l.lib_name);
+  std::string reason;
+  if (!read_whole_file(l.lib_name, b, &reason)) {
+    raise(l, err::cannot_open_file, with_reason(l.lib_name, reason));
     l.corrupt_flag = true;
   } else {
+    l.files_read.push_back(l.lib_name);
     library_reader{l, b}.read();
   }
   l.directory.cur_dir = l.directory.empty() ? -1 : 0;

@@ -1,6 +1,8 @@
 // The status panel, the global listing and the directory window's lines, with module dates.
 #include "librarian/listings.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -23,11 +25,35 @@ constexpr const char* month_names[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 constexpr std::size_t sorting_notice_lines = 200;
 constexpr int file_column = 14;
+constexpr std::size_t text_column = 33;  // the module name's and the first global's columns
 
 std::string padded(std::string_view s, std::size_t width) {
   std::string out(s);
   if (out.size() < width) out.resize(width, ' ');
   return out;
+}
+
+// A text in its column of the global list, with at least one blank before the next column.
+std::string column_text(std::string_view s) {
+  std::string out = padded(s, text_column);
+  if (s.size() >= text_column) out += ' ';
+  return out;
+}
+
+// True when path names the open library (read or still to be written) or a file read in this
+// run: the same name, or the same file under another name.
+bool is_a_file_read(const librarian& l, const std::string& path) {
+  struct stat target {};
+  const bool exists = ::stat(path.c_str(), &target) == 0;
+  std::vector<std::string> names = l.files_read;
+  names.push_back(l.lib_name);
+  for (const std::string& read : names) {
+    if (read == path) return true;
+    struct stat st {};
+    if (exists && ::stat(read.c_str(), &st) == 0 && st.st_dev == target.st_dev && st.st_ino == target.st_ino)
+      return true;
+  }
+  return false;
 }
 
 // Two BCD digits, a leading zero shown as a blank.
@@ -54,11 +80,14 @@ struct record_files {
   }
 
   // Each changed file is replaced whole, never left half-written. A file that cannot be
-  // written keeps its records as they were (the listing is sorted all the same).
+  // written, and a library read as corrupt (which is never written), keep their records as
+  // they were: the listing is sorted all the same, in memory.
   void write_back(librarian& l) {
     for (auto& [path, e] : files) {
       if (!e.changed) continue;
-      if (!pass_support::write_file_atomic(path, std::string_view(reinterpret_cast<const char*>(e.data.data()), e.data.size()))) {
+      const bool corrupt_library = l.corrupt_flag && path == l.lib_name;
+      if (corrupt_library ||
+          !pass_support::write_file_atomic(path, std::string_view(reinterpret_cast<const char*>(e.data.data()), e.data.size()))) {
         for (auto& node : l.directory.nodes) {
           const std::string& holder = node.dn_in_object ? l.slots[node.dn_slot].file_name : l.lib_name;
           if (holder == path) node.dn_flags &= static_cast<std::uint16_t>(~dn_flag::sorted);
@@ -106,7 +135,7 @@ void display_globals(librarian& l, bool to_disk) {
     dir_node& node = l.directory.nodes[i];
     const module_slot& s = l.slots[node.dn_slot];
     if (to_disk) lines.emplace_back(" ");
-    std::string line = " " + padded(node.dn_name, 33);
+    std::string line = " " + column_text(node.dn_name);
     const std::string holder = node.dn_in_object ? s.file_name : l.lib_name;
     record_files::entry* f = files.get(holder);
     if (!f) {
@@ -130,12 +159,12 @@ void display_globals(librarian& l, bool to_disk) {
     const std::string origin = node.origin_text();
     const std::string column = padded(origin.empty() ? l.lib_name : origin, file_column);
     if (s.num_globals == 0) {
-      lines.push_back(line + "This Module Has No Global Symbols" + column);
+      lines.push_back(line + column_text("This Module Has No Global Symbols") + column);
       continue;
     }
     for (std::uint32_t g = 0; g < s.num_globals; ++g) {
       const std::string name = record_name(records + std::size_t{g} * objfmt::symbol_record_size);
-      if (g == 0) lines.push_back(line + padded(name, 33) + column);
+      if (g == 0) lines.push_back(line + column_text(name) + column);
       else lines.push_back(std::string(34, ' ') + name);
       if (++global_lines > sorting_notice_lines && !sorting_shown) {
         l.io.message("Sorting Globals");
@@ -146,11 +175,22 @@ void display_globals(librarian& l, bool to_disk) {
   files.write_back(l);
   if (sorting_shown) l.io.remove_message();
   if (to_disk) {
+    // A library named *.lst has its own name as its listing's: no listing replaces the library
+    // or another file read in the run.
     const std::string lst_file = listing_name(l.lib_name);
     std::string why;
-    if (screenkit::write_lines(lines, lst_file, why)) l.io.timed_message("Global Listing Filename is '" + lst_file + "'", 3);
-    else raise(l, err::error_writing_listing, lst_file);
+    if (!is_a_file_read(l, lst_file) && screenkit::write_lines(lines, lst_file, why))
+      l.io.timed_message("Global Listing Filename is '" + lst_file + "'", 3);
+    else
+      raise(l, err::error_writing_listing, lst_file);
   } else {
+    // The window holds so many lines; the last one then says how many more the disk listing has.
+    const std::size_t room = static_cast<std::size_t>(screenkit::max_list_lines);
+    if (lines.size() > room) {
+      const std::size_t hidden = lines.size() - (room - 1);
+      lines.resize(room - 1);
+      lines.push_back(" " + std::to_string(hidden) + " More Lines Not Shown.  List To Disk To See Them All.");
+    }
     l.io.show_globals(lines);
   }
   l.all_flag = false;

@@ -75,8 +75,9 @@ void add_dialog(session& s, bool replacing) {
     }
     if (!readable(file)) file = replace_extension(file, "obj");
     bytes b;
-    if (!readable(file) || !read_whole_file(file, b)) {
-      raise(l, err::cannot_open_file, file);
+    std::string reason;
+    if (!readable(file) || !read_whole_file(file, b, &reason)) {
+      raise(l, err::cannot_open_file, with_reason(file, reason));
       continue;
     }
     if (b.empty()) {

@@ -221,10 +221,12 @@ void enter_from_file(librarian& l, bool replacing) {
   l.modify_flag = true;
   l.pack_flag = false;
   bytes b;
-  if (!read_whole_file(l.tmp_file, b)) {
-    raise(l, err::cannot_open_file, l.tmp_file);
+  std::string reason;
+  if (!read_whole_file(l.tmp_file, b, &reason)) {
+    raise(l, err::cannot_open_file, with_reason(l.tmp_file, reason));
     return;
   }
+  l.files_read.push_back(l.tmp_file);
   if (b.empty()) {
     raise(l, err::read_error, l.tmp_file);
     return;

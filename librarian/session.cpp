@@ -9,6 +9,7 @@
 #include "librarian/command_line.h"
 #include "librarian/commands.h"
 #include "librarian/listings.h"
+#include "pass_support/signal_cleanup.h"
 
 namespace vlib {
 namespace {
@@ -112,7 +113,9 @@ void display_directory(session& s) {
 
 void run_librarian(session& s, const std::vector<std::string>& args) {
   librarian& l = s.l;
+  l.from_arguments = true;
   if (!args.empty() && !args[0].empty()) open_library(l, args[0]);  // "" opens no library
+  l.from_arguments = false;
   l.reader.arguments.assign(args.size() > 1 ? args.begin() + 1 : args.end(), args.end());
   l.reader.command_line_mode = !l.reader.arguments.empty();
   l.all_flag = false;
@@ -124,7 +127,9 @@ void run_librarian(session& s, const std::vector<std::string>& args) {
     l.update_directory_display = false;
     l.cmdbuf = *line;
     l.oper_ptr = 0;
+    l.from_arguments = true;
     cmd_lookup(l);
+    l.from_arguments = false;
     if (!l.update_directory_display && l.directory.empty() && !l.quit_flag) key_to_menu(s, s.screen.get_key());
     if (!l.quit_flag) display_directory(s);
   }
@@ -139,6 +144,9 @@ void run_librarian(session& s, const std::vector<std::string>& args) {
 }
 
 int run_vlib(const std::vector<std::string>& argv) {
+  // A terminating signal removes the temporary of a library or listing being written and ends
+  // vlib by that signal (on a terminal, SIGINT is the BREAK key instead).
+  pass_support::install_signal_cleanup({});
   session s;
   if (s.screen.start(kit_options) != 0) {
     for (const char* line : screenkit::start_failure_lines) std::fputs(line, stdout);

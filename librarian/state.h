@@ -74,8 +74,12 @@ struct librarian {
   bool update_directory_display = false;
   std::uint32_t current_time = 0;
 
+  // The libraries and object files read in this run: no listing is written over one of them.
+  std::vector<std::string> files_read;
+
   // Outcome of the run.
-  int numbered_errors = 0;    // numbered errors raised while command lines ran
+  bool from_arguments = false;  // the library or a command line of the program's arguments is being handled
+  int numbered_errors = 0;      // numbered errors raised by the program's arguments
   bool save_failed = false;
 };
 

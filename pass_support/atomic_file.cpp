@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "pass_support/host.h"
+#include "pass_support/signal_cleanup.h"
 
 namespace pass_support {
 
@@ -23,6 +24,11 @@ mode_t new_file_permission(const std::string& target) {
 }
 
 std::string errno_text() { return std::strerror(errno); }
+
+bool is_directory(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
 
 // Appended bytes are written to the file in blocks of this size.
 constexpr std::size_t write_block_size = 64 * 1024;
@@ -41,15 +47,24 @@ bool atomic_file_writer::open(const std::string& target) {
   failed_ = false;
   error_.clear();
   target_ = target;
+  if (is_directory(target)) {
+    fail("can't create " + target + ": " + std::strerror(EISDIR));
+    return false;
+  }
   std::string pattern = target + ".tmp-XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
-  fd_ = ::mkostemp(name.data(), O_CLOEXEC);
-  if (fd_ < 0) {
-    fail("can't create a temporary file for " + target + ": " + errno_text());
-    return false;
+  {
+    // No signal may come between the creation and the registration.
+    const terminating_signals_held held;
+    fd_ = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd_ < 0) {
+      fail("can't create a temporary file for " + target + ": " + errno_text());
+      return false;
+    }
+    temp_ = name.data();
+    cleanup_slot_ = cleanup_register(temp_);
   }
-  temp_ = name.data();
   if (::fchmod(fd_, new_file_permission(target)) != 0) {
     fail("can't set the permission of " + temp_ + ": " + errno_text());
   }
@@ -101,10 +116,10 @@ bool atomic_file_writer::commit() {
   }
   if (failed_) {
     ::unlink(temp_.c_str());
-    temp_.clear();
+    forget_temp();
     return false;
   }
-  temp_.clear();
+  forget_temp();
   return true;
 }
 
@@ -116,8 +131,15 @@ void atomic_file_writer::abandon() {
   }
   if (!temp_.empty()) {
     ::unlink(temp_.c_str());
-    temp_.clear();
+    forget_temp();
   }
+}
+
+void atomic_file_writer::forget_temp() {
+  // After the rename or the removal: a signal in between only removes a name already gone.
+  cleanup_clear(cleanup_slot_);
+  cleanup_slot_ = -1;
+  temp_.clear();
 }
 
 bool write_file_atomic(const std::string& path, std::string_view bytes, std::string* error) {

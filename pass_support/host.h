@@ -22,7 +22,9 @@ std::tm host_now_tm();
 // file beside the target ("<target>.tmp-XXXXXX"), and commit() renames it over the target.
 // The new file gets the permission of the file it replaces, or 0666 less the umask.
 // abandon(), a failed commit() and the destructor of an uncommitted writer remove the
-// temporary file and leave the target as it was.
+// temporary file and leave the target as it was. While it exists the temporary file is
+// registered with signal_cleanup.h, so a terminating signal removes it once the program has
+// installed the handlers.
 class atomic_file_writer {
  public:
   atomic_file_writer() = default;
@@ -31,7 +33,8 @@ class atomic_file_writer {
   atomic_file_writer(const atomic_file_writer&) = delete;
   atomic_file_writer& operator=(const atomic_file_writer&) = delete;
 
-  // Start writing; false (with error()) when the temporary file cannot be created.
+  // Start writing; false (with error()) when the temporary file cannot be created, or when
+  // the target is a directory (the final rename could never replace it).
   bool open(const std::string& target);
   bool is_open() const { return fd_ >= 0; }
   // Append bytes; false after any write failure (the failure is kept until commit). The bytes
@@ -53,9 +56,11 @@ class atomic_file_writer {
  private:
   void fail(const std::string& what);
   void write_pending();
+  void forget_temp();
 
   int fd_ = -1;
-  std::string pending_;  // appended, not yet written
+  int cleanup_slot_ = -1;  // the temporary's slot in the signal clean-up, or -1
+  std::string pending_;    // appended, not yet written
   bool failed_ = false;
   std::string target_;
   std::string temp_;

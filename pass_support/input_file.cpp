@@ -14,9 +14,15 @@ namespace {
 
 std::string quoted(const std::string& name) { return "'" + name + "'"; }
 
+// The reason alone, when the caller asked for it.
+void give_reason(std::string* reason, const std::string& text) {
+  if (reason != nullptr) *reason = text;
+}
+
 // Reads until the end or one byte past max_bytes.
 template <typename Bytes>
-input_read read_bounded(int fd, const std::string& name, std::size_t max_bytes, Bytes& bytes, std::string& error) {
+input_read read_bounded(int fd, const std::string& name, std::size_t max_bytes, Bytes& bytes, std::string& error,
+                        std::string* reason = nullptr) {
   bytes.clear();
   char buffer[64 * 1024];
   for (;;) {
@@ -25,6 +31,7 @@ input_read read_bounded(int fd, const std::string& name, std::size_t max_bytes, 
     if (n < 0) {
       if (errno == EINTR) continue;
       error = "cannot read " + quoted(name) + ": " + std::strerror(errno);
+      give_reason(reason, std::strerror(errno));
       bytes.clear();
       return input_read::failed;
     }
@@ -34,6 +41,7 @@ input_read read_bounded(int fd, const std::string& name, std::size_t max_bytes, 
     std::memcpy(bytes.data() + old_size, buffer, static_cast<std::size_t>(n));
     if (bytes.size() > max_bytes) {
       error = quoted(name) + " is longer than " + std::to_string(max_bytes) + " bytes";
+      give_reason(reason, "longer than " + std::to_string(max_bytes) + " bytes");
       bytes.clear();
       return input_read::too_long;
     }
@@ -41,26 +49,32 @@ input_read read_bounded(int fd, const std::string& name, std::size_t max_bytes, 
 }
 
 template <typename Bytes>
-input_read read_path(const std::string& path, std::size_t max_bytes, Bytes& bytes, std::string& error) {
+input_read read_path(const std::string& path, std::size_t max_bytes, Bytes& bytes, std::string& error,
+                     std::string* reason) {
   bytes.clear();
   // O_NONBLOCK: opening a FIFO does not wait for a writer; it is refused below.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
-    error = "cannot open " + quoted(path) + ": " + std::strerror(errno);
+    const int open_error = errno;
+    error = "cannot open " + quoted(path) + ": " + std::strerror(open_error);
+    give_reason(reason, open_error == ENOENT || open_error == ENOTDIR ? "" : std::strerror(open_error));
     return input_read::cannot_open;
   }
   struct stat st {};
   input_read result = input_read::failed;
   if (::fstat(fd, &st) != 0) {
     error = "cannot read " + quoted(path) + ": " + std::strerror(errno);
+    give_reason(reason, std::strerror(errno));
   } else if (S_ISDIR(st.st_mode)) {
     error = quoted(path) + " is a directory";
+    give_reason(reason, std::strerror(EISDIR));
   } else if (!S_ISREG(st.st_mode)) {
     error = quoted(path) + " is not a regular file";
+    give_reason(reason, "not a regular file");
   } else {
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    result = read_bounded(fd, path, max_bytes, bytes, error);
+    result = read_bounded(fd, path, max_bytes, bytes, error, reason);
   }
   ::close(fd);
   return result;
@@ -68,13 +82,14 @@ input_read read_path(const std::string& path, std::size_t max_bytes, Bytes& byte
 
 }  // namespace
 
-input_read read_input_file(const std::string& path, std::size_t max_bytes, std::string& bytes, std::string& error) {
-  return read_path(path, max_bytes, bytes, error);
+input_read read_input_file(const std::string& path, std::size_t max_bytes, std::string& bytes, std::string& error,
+                           std::string* reason) {
+  return read_path(path, max_bytes, bytes, error, reason);
 }
 
 input_read read_input_file(const std::string& path, std::size_t max_bytes, std::vector<std::uint8_t>& bytes,
-                           std::string& error) {
-  return read_path(path, max_bytes, bytes, error);
+                           std::string& error, std::string* reason) {
+  return read_path(path, max_bytes, bytes, error, reason);
 }
 
 input_read read_input_descriptor(int fd, const std::string& name, std::size_t max_bytes, std::string& bytes,

@@ -16,10 +16,14 @@ enum class input_read { read, cannot_open, failed, too_long };
 // that names the file and the reason in error (and bytes empty), when the file cannot be opened, is a directory, is not
 // a regular file (a device such as /dev/zero, a FIFO, a socket), cannot be read, or holds more
 // than max_bytes bytes. At most max_bytes + 1 bytes are read, so an endless file ends at once,
-// and the open does not wait for a FIFO's writer.
-input_read read_input_file(const std::string& path, std::size_t max_bytes, std::string& bytes, std::string& error);
+// and the open does not wait for a FIFO's writer. When reason is given it gets the reason
+// alone, for messages of the form "NAME (reason)": the system's text ("Is a directory",
+// "Permission denied"), "not a regular file" or "longer than N bytes"; it is empty for a
+// file that does not exist (ENOENT, ENOTDIR), which callers report with their own message.
+input_read read_input_file(const std::string& path, std::size_t max_bytes, std::string& bytes, std::string& error,
+                           std::string* reason = nullptr);
 input_read read_input_file(const std::string& path, std::size_t max_bytes, std::vector<std::uint8_t>& bytes,
-                           std::string& error);
+                           std::string& error, std::string* reason = nullptr);
 
 // The same for a descriptor already open (standard input, which may be a pipe or a device):
 // every kind of file but a directory is read, up to the same bound. name is used in messages.

@@ -1,13 +1,12 @@
 // The temporary output files registered for removal by the handlers of the terminating signals.
 #include "pass_support/signal_cleanup.h"
 
-#include <signal.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cstring>
-
-#include "pass_support/host.h"
 
 namespace pass_support {
 
@@ -15,18 +14,23 @@ namespace {
 
 constexpr std::array<int, 5> terminating_signals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
 
+// A slot is free, being filled (its path not yet whole) or holding a path the handler removes.
+enum slot_state : int { free_slot = 0, filling = 1, registered = 2 };
+
 // The one piece of process-wide state: a signal handler can reach nothing else. Fixed buffers,
-// since a handler may not allocate; a slot's path is written only while its flag is clear.
+// since a handler may not allocate; a slot's path is written only while the slot is claimed
+// for filling, and the handler reads only registered slots.
 constexpr std::size_t path_size = 4096;
 char registered_paths[signal_cleanup_slots][path_size];
-volatile sig_atomic_t registered[signal_cleanup_slots];
-volatile sig_atomic_t end_with_status_1 = 0;
+std::atomic<int> slot_states[signal_cleanup_slots];
+std::atomic<int> end_with_status_1{0};
+static_assert(std::atomic<int>::is_always_lock_free, "the signal handler reads the slots");
 
 extern "C" void remove_registered_and_end(int signal_number) {
   for (int i = 0; i < signal_cleanup_slots; ++i) {
-    if (registered[i]) ::unlink(registered_paths[i]);
+    if (slot_states[i].load() == registered) ::unlink(registered_paths[i]);
   }
-  if (end_with_status_1) ::_exit(1);
+  if (end_with_status_1.load() != 0) ::_exit(1);
   ::signal(signal_number, SIG_DFL);
   ::raise(signal_number);
 }
@@ -41,7 +45,7 @@ sigset_t terminating_set() {
 }  // namespace
 
 void install_signal_cleanup(const signal_cleanup_rules& rules) {
-  end_with_status_1 = rules.end_with_status_1 ? 1 : 0;
+  end_with_status_1.store(rules.end_with_status_1 ? 1 : 0);
   struct sigaction action {};
   action.sa_handler = remove_registered_and_end;
   action.sa_mask = terminating_set();
@@ -52,31 +56,28 @@ void install_signal_cleanup(const signal_cleanup_rules& rules) {
   }
 }
 
-void cleanup_register(int slot, const std::string& path) {
-  if (slot < 0 || slot >= signal_cleanup_slots) return;
-  registered[slot] = 0;
-  if (path.size() >= path_size) return;
-  std::memcpy(registered_paths[slot], path.c_str(), path.size() + 1);
-  registered[slot] = 1;
-}
-
-bool open_registered(atomic_file_writer& writer, const std::string& target, int slot) {
-  const sigset_t held = terminating_set();
-  sigset_t saved;
-  ::sigprocmask(SIG_BLOCK, &held, &saved);
-  const bool opened = writer.open(target);
-  if (opened) cleanup_register(slot, writer.temp_path());
-  ::sigprocmask(SIG_SETMASK, &saved, nullptr);
-  return opened;
+int cleanup_register(const std::string& path) {
+  if (path.size() >= path_size) return -1;
+  for (int i = 0; i < signal_cleanup_slots; ++i) {
+    int expected = free_slot;
+    if (!slot_states[i].compare_exchange_strong(expected, filling)) continue;
+    std::memcpy(registered_paths[i], path.c_str(), path.size() + 1);
+    slot_states[i].store(registered);
+    return i;
+  }
+  return -1;
 }
 
 void cleanup_clear(int slot) {
   if (slot < 0 || slot >= signal_cleanup_slots) return;
-  const sigset_t held = terminating_set();
-  sigset_t saved;
-  ::sigprocmask(SIG_BLOCK, &held, &saved);
-  registered[slot] = 0;
-  ::sigprocmask(SIG_SETMASK, &saved, nullptr);
+  slot_states[slot].store(free_slot);
 }
+
+terminating_signals_held::terminating_signals_held() {
+  const sigset_t held = terminating_set();
+  ::pthread_sigmask(SIG_BLOCK, &held, &saved_);
+}
+
+terminating_signals_held::~terminating_signals_held() { ::pthread_sigmask(SIG_SETMASK, &saved_, nullptr); }
 
 }  // namespace pass_support

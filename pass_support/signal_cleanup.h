@@ -1,11 +1,11 @@
 // Removing this run's half-written output files when a terminating signal ends the process.
 #pragma once
 
+#include <signal.h>
+
 #include <string>
 
 namespace pass_support {
-
-class atomic_file_writer;
 
 // The signals whose default action ends the process without a core dump being the point of
 // it: SIGINT, SIGTERM, SIGHUP, SIGQUIT and SIGPIPE.
@@ -14,22 +14,36 @@ struct signal_cleanup_rules {
   bool keep_ignored = true;        // a signal the process ignores (nohup, a background job) stays ignored
 };
 
-// Room for the temporary files of one run, each in its own slot.
-inline constexpr int signal_cleanup_slots = 4;
+// Room for the temporary files registered at one time. A temporary made while every slot is
+// taken is written as usual, but a signal does not remove it.
+inline constexpr int signal_cleanup_slots = 32;
 
 // Installs the handlers: from then on a terminating signal removes every registered file and
-// ends the process as the rules say. Called once, before the first file is registered.
+// ends the process as the rules say. Every temporary file of an atomic_file_writer is
+// registered from its creation until its commit or abandon, so a program that writes through
+// the writer only has to call this once at its start. Without the call nothing is removed.
 void install_signal_cleanup(const signal_cleanup_rules& rules);
 
-// Opens the writer for target with the terminating signals held back until its temporary file
-// is registered in slot, so that no signal can leave an unregistered file behind. False, with
-// the writer's error, when the temporary file cannot be created.
-bool open_registered(atomic_file_writer& writer, const std::string& target, int slot);
+// Registers a path for removal; the slot that holds it, or -1 when no slot is free or the
+// path is too long for the handler's buffer. Call it with the terminating signals held back
+// (terminating_signals_held) from before the file is created, so that no signal can come
+// between the creation and the registration.
+int cleanup_register(const std::string& path);
 
-// Registers a path for removal in slot (a path too long for the handler's buffer is not kept).
-void cleanup_register(int slot, const std::string& path);
-
-// Forgets the file of slot (after its commit or abandon).
+// Forgets the file of slot (after its commit or removal); -1 does nothing.
 void cleanup_clear(int slot);
+
+// Holds the terminating signals back in this thread for its lifetime; one that arrives
+// meanwhile is delivered when it ends.
+class terminating_signals_held {
+ public:
+  terminating_signals_held();
+  ~terminating_signals_held();
+  terminating_signals_held(const terminating_signals_held&) = delete;
+  terminating_signals_held& operator=(const terminating_signals_held&) = delete;
+
+ private:
+  sigset_t saved_;
+};
 
 }  // namespace pass_support

@@ -14,10 +14,11 @@ namespace {
 // message (with its own wording) follows once.
 void report_case_list_end(PassState& s, std::size_t offset) {
   const std::size_t avail = s.input.size() - offset - 2;  // bytes after the case_list word
+  const bool long_values = formats::case_values_long(s.input[offset]);
   bool words_after_end = true;
   if (avail >= 2) {
     const std::size_t n = formats::get_u16_le(&s.input[offset + 2]);
-    words_after_end = avail < 2 + 4 * n + 1;  // the end comes before the label word
+    words_after_end = avail < 2 + (long_values ? 6 : 4) * n + 1;  // the end comes before the label word
   }
   print(s.messages, Message::unexpected_case_end);
   if (words_after_end) print(s.messages, Message::unexpected_case_end_again);
@@ -27,7 +28,8 @@ void report_case_list_end(PassState& s, std::size_t offset) {
 
 bool inline_case_list(PassState& s, WindowSlot& slot, const formats::Record& r) {
   formats::CaseList list;
-  if (!s.reader.case_list_at(r.switch_offset, list)) {
+  bool long_values = false;
+  if (!s.reader.case_list_at(r.switch_offset, list, &long_values)) {
     if (s.reader.error_kind() == formats::ReadError::truncated) {
       report_case_list_end(s, r.switch_offset);
     } else {
@@ -38,7 +40,8 @@ bool inline_case_list(PassState& s, WindowSlot& slot, const formats::Record& r) 
   begin_raw(s, slot);
   ring_put_word(s, slot, static_cast<std::uint16_t>(list.cases.size()));
   for (const formats::CaseEntry& c : list.cases) {
-    ring_put_word(s, slot, c.value);
+    ring_put_word(s, slot, static_cast<std::uint16_t>(c.value & 0xFFFF));
+    if (long_values) ring_put_word(s, slot, static_cast<std::uint16_t>(c.value >> 16));
     ring_put_word(s, slot, c.label);
   }
   ring_put_byte(s, slot, list.flags);

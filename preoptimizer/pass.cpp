@@ -8,6 +8,7 @@
 #include "pass_support/compiler_state.h"
 #include "pass_support/files.h"
 #include "pass_support/host.h"
+#include "pass_support/signal_cleanup.h"
 #include "preoptimizer/dispatch.h"
 #include "preoptimizer/files.h"
 #include "preoptimizer/messages.h"
@@ -109,6 +110,8 @@ PassOutcome run_records(std::span<const std::uint8_t> input, const PassOptions& 
 }
 
 int run_vccp1(const std::vector<std::string>& args, std::ostream& out) {
+  // A terminating signal removes the half-written NAME.p1 and ends the pass by that signal.
+  ps::install_signal_cleanup({});
   PassOptions options;
   const std::string* input_name = nullptr;
   for (const std::string& a : args) {

@@ -24,6 +24,7 @@ PassOutcome run_records(std::span<const std::uint8_t> input, const PassOptions& 
                         std::ostream& messages);
 
 // The program: args without the program name. Messages go to out. Returns the exit status.
+// Installs the signal clean-up of the output's temporary file first.
 int run_vccp1(const std::vector<std::string>& args, std::ostream& out);
 
 }  // namespace vccp1

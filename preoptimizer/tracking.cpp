@@ -66,6 +66,13 @@ bool load_keeps_oper1(std::uint8_t t, const Operand& cur) {
   return ps::state().ld2_keeps_oper1()[place_of(cur)][static_cast<std::size_t>(rule_type(t))] != 0;
 }
 
+// The variant nibble of a move that replaces a load: a banked pointer moves with its bank
+// byte (0xE0), as the parser's own moves of banked operands do.
+std::uint8_t banked_pointer_move(const Operand& moved, std::uint8_t t) {
+  const bool pointer = t == formats::type_pointer || t == formats::type_banked_pointer;
+  return pointer && is_banked(moved) ? 0xE0 : 0;
+}
+
 void ld_oper1(PassState& s, WindowSlot& slot, SlotRef self, std::uint8_t t) {
   if (s.opt_active) {
     Operand* cur = operand_numbered(s, s.operand_number);
@@ -78,7 +85,8 @@ void ld_oper1(PassState& s, WindowSlot& slot, SlotRef self, std::uint8_t t) {
       } else if (s.oper2.known && same_operand(*cur, s.oper2.desc)) {
         const bool page_zero =
             is_page_zero(s.oper2.desc) || (s.internal_flag && is_frame(s.oper2.desc) && t != formats::type_pointer);
-        slot.word = word_of(record_code("move_oper2_oper1"), static_cast<std::uint8_t>((page_zero ? 0xF0 : 0) | t));
+        slot.word = word_of(record_code("move_oper2_oper1"),
+                            static_cast<std::uint8_t>((page_zero ? 0xF0 : banked_pointer_move(s.oper2.desc, t)) | t));
         if (is_temporary(s.oper2.desc) && !has_keep_bit(*cur)) {
           delete_store_of(s, s.oper2, s.oper2.desc);
           clear_temporary(s.oper2.desc);
@@ -120,6 +128,7 @@ void ld_oper2(PassState& s, WindowSlot& slot, SlotRef self, std::uint8_t t) {
                    is_banked(s.oper1.desc)) {
           const std::size_t entry = t >= formats::type_pointer ? 3 : static_cast<std::size_t>(t - formats::type_long);
           if (ps::state().move_keeps_oper1[entry] == 0) s.oper1.known = false;
+          high = banked_pointer_move(s.oper1.desc, t);
         }
         slot.word = word_of(record_code("move_oper1_oper2"), static_cast<std::uint8_t>(high | t));
         s.oper2.moved = true;
@@ -324,6 +333,17 @@ void reg_transfer_6a(PassState& s, WindowSlot& slot, std::uint8_t t) {
   }
 }
 
+// A variable stepped in memory (inc, dec): __oper1 is used for the step; an accumulator that
+// held the variable's old value holds it no more, and a long, float or double steps through
+// run-time routines.
+void changed_in_place(PassState& s, std::uint8_t t) {
+  s.oper1.known = false;
+  if (!s.opt_active) return;
+  const Operand* cur = operand_numbered(s, s.operand_number);
+  const bool wide = t == formats::type_long || t == formats::type_float || t == formats::type_double;
+  if (cur == nullptr || wide || same_operand(*cur, s.oper2.desc)) s.oper2.known = false;
+}
+
 // A load that leaves __oper1 holding something the optimiser does not follow.
 void opaque_oper1_load(PassState& s, std::uint8_t t) {
   s.oper1.known = false;
@@ -411,8 +431,19 @@ void primary_record(PassState& s, std::uint8_t code, WindowSlot& slot, SlotRef s
     case record_code("dec_oper2"):
       s.oper2.known = false;
       return;
+    case record_code("inc"):
+    case record_code("dec"):
+      changed_in_place(s, t);
+      return;
     case record_code("inc_oper1_ind"):
+    case record_code("dec_oper1_ind"):
+      // The object __oper1 points to changes: __oper2 may hold its value.
       forget_oper1_by(s, t, ps::state().inc1_ind_keeps_oper1());
+      s.oper2.known = false;
+      return;
+    case record_code("inc_oper2_ind"):
+    case record_code("dec_oper2_ind"):
+      forget_both(s);
       return;
     case record_code("dec_oper1"):
       forget_oper1_by(s, t, ps::state().dec1_keeps_oper1());
@@ -454,6 +485,12 @@ void second_set_record(PassState& s, std::uint8_t code, WindowSlot& slot, std::u
       between(code, record_code("reg_int_oper1_to_char"), record_code("reg_float_oper1_to_double")) ||
       code == record_code("extract_field_a0") ||
       between(code, record_code("extract_field_a2"), record_code("field_reserved_a3"));
+  // A step through a register pointer changes an object in memory that either accumulator
+  // may hold.
+  if (code == record_code("reg_inc_ind") || code == record_code("reg_dec_ind")) {
+    forget_both(s);
+    return;
+  }
   const bool forgets_oper2 =
       code == record_code("reg_transfer_6c") || code == record_code("reg_transfer_75") ||
       between(code, record_code("reg_int_oper2_to_char"), record_code("reg_float_oper2_to_double")) ||
@@ -470,7 +507,8 @@ void second_set_record(PassState& s, std::uint8_t code, WindowSlot& slot, std::u
 }
 
 void third_set_record(PassState& s, std::uint8_t code, std::uint8_t t) {
-  if (code == record_code("st_oper1_low_byte")) {
+  if (code == record_code("st_oper1_low_byte") || code == record_code("banked_ptr_inc") ||
+      code == record_code("banked_ptr_dec")) {
     forget_both(s);
   } else {
     opaque_oper1_load(s, t);  // the element loads and addresses

@@ -31,6 +31,8 @@ class Backend {
   virtual bool key_available() = 0;
   // A raw, non-blocking console read: 27 ESC, 3 Ctrl-C, another byte, or -1 for none.
   virtual int poll_raw() = 0;
+  // True when no key can come any more (a key script has run out); a terminal never ends.
+  virtual bool keys_ended() const { return false; }
   virtual void pause(double seconds) = 0;
   // One transcript line (headless only).
   virtual void log(std::string_view) {}

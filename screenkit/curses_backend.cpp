@@ -164,6 +164,8 @@ int CursesBackend::escape_sequence() {
   if (seq.empty()) return key::esc;
   for (const auto& s : seq_table)
     if (seq == s.seq) return s.kit;
+  // ESC and then a key typed soon after it (no sequence): the key is read next, not lost.
+  if (seq.size() == 1 && seq[0] != '[' && seq[0] != 'O') ungetch(static_cast<unsigned char>(seq[0]));
   return key::esc;
 }
 

@@ -206,6 +206,9 @@ int Screen::read_one(Panel& p, Field& f) {
   ed.limit = std::max(f.edit_limit(), 1);
   ed.cursor = 0;
   ed.scroll = 0;
+  // A text that fills its field is overtyped in place (a register's two digits); a shorter one
+  // is replaced by the first character typed, so nothing typed is glued onto it.
+  ed.replace_on_type = !ed.text.empty() && static_cast<int>(ed.text.size()) < ed.limit;
   ed.settle();
   auto sync = [&] {
     f.lines[0] = ed.text;

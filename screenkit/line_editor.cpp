@@ -20,6 +20,11 @@ void LineEditor::settle() {
 
 LineEditor::Result LineEditor::key(int k) {
   settle();
+  if (replace_on_type && key::is_printable(k)) {
+    text.clear();
+    cursor = scroll = 0;
+  }
+  replace_on_type = false;
   const int size = static_cast<int>(text.size());
   const auto at = static_cast<std::size_t>(cursor);
   Result r = Result::handled;

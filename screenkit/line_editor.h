@@ -12,6 +12,9 @@ struct LineEditor {
   int cursor = 0;      // position in text, 0..size (never past limit - 1 when full)
   int scroll = 0;      // first text column shown
   bool insert = true;
+  // The first character typed replaces the whole text (a field that opens with text it does
+  // not fill); any other editing key first keeps the text for editing.
+  bool replace_on_type = false;
 
   enum class Result { handled, refused, exit };
   // Apply one key. Character keys must already have passed the character check.

@@ -82,6 +82,8 @@ bool Screen::key_available() { return backend_ && backend_->key_available(); }
 
 int Screen::poll_raw() { return backend_ ? backend_->poll_raw() : -1; }
 
+bool Screen::keys_ended() const { return !backend_ || backend_->keys_ended(); }
+
 void Screen::pause(double seconds) {
   if (backend_) {
     refresh();

@@ -100,7 +100,10 @@ class Screen {
   // Keys.
   int get_key();
   bool key_available();
+  // A running program's non-blocking poll of the console (see Backend::poll_raw).
   int poll_raw();
+  // True when no key can come any more: a run should stop as at ESC.
+  bool keys_ended() const;
   void set_key_preproc(KeyPreproc f) { preproc_ = std::move(f); }
   void remove_key_preproc() { preproc_ = nullptr; }
   void set_key_insert(KeyInsert f) { insert_ = std::move(f); }

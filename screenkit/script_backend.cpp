@@ -1,6 +1,7 @@
 // Headless backend: serves scripted keys and writes the transcript, never waiting or sleeping.
 #include "screenkit/script_backend.h"
 
+#include <utility>
 
 #include "pass_support/input_file.h"
 #include "screenkit/keys.h"
@@ -57,8 +58,29 @@ int ScriptBackend::get_key() {
 
 int ScriptBackend::poll_raw() {
   ++polls_;
-  if (script_.break_after_polls > 0 && polls_ == script_.break_after_polls) return 27;
-  return -1;
+  // A caller may drain every waiting key in one poll: after a key, the next read reports none,
+  // so each poll takes at most one scripted key.
+  if (std::exchange(just_polled_key_, false)) return -1;
+  int raw = -1;
+  if (script_.break_after_polls > 0 && polls_ == script_.break_after_polls) {
+    raw = 27;
+  } else if (!script_.events.empty()) {
+    // ESC or BREAK next in the script is typed while the program runs; other keys wait for
+    // the run's end.
+    const int k = script_.events.front().key;
+    if (key::is_escape(k) || k == key::brk) {
+      script_.events.pop_front();
+      log("POLL " + std::to_string(k));
+      raw = k == key::brk ? 3 : 27;
+    }
+  }
+  just_polled_key_ = raw >= 0;
+  return raw;
+}
+
+bool ScriptBackend::keys_ended() const {
+  // A script with a runaway stop of its own lets runs go on until that poll.
+  return script_.events.empty() && (script_.break_after_polls == 0 || polls_ >= script_.break_after_polls);
 }
 
 void ScriptBackend::log(std::string_view line) {

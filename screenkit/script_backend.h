@@ -27,7 +27,13 @@ class ScriptBackend : public Backend {
   void present(const CellGrid&, int, int, bool) override {}
   int get_key() override;
   bool key_available() override { return !script_.events.empty(); }
+  // A running program's poll: ESC (27) or Ctrl-C (3) when ESC or BREAK is next in the script
+  // (taken from it), otherwise none (-1): other keys are left for the next read.
+  // BREAK-AFTER-POLLS n reports ESC at the n-th poll. At most one key per drain: after a key
+  // the next poll reports none.
   int poll_raw() override;
+  // No scripted key is left (and no BREAK-AFTER-POLLS stop is still to come).
+  bool keys_ended() const override;
   void pause(double) override {}
   void log(std::string_view line) override;
   std::vector<int> take_menu_path() override;
@@ -45,6 +51,7 @@ class ScriptBackend : public Backend {
   KeyScript script_;
   std::vector<int> pending_path_;
   long polls_ = 0;
+  bool just_polled_key_ = false;
   std::string memory_log_;
   bool keep_in_memory_ = true;
 };

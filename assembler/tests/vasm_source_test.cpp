@@ -237,9 +237,36 @@ TEST(BadInput, OutputsNeverReplaceInputsAndFailuresAreReported) {
   std::filesystem::create_directory(dir.path() / "main.prn");
   r = vasm(dir, {"-q", "-ns", "main.asm", "-p"});
   EXPECT_EQ(r.exit_code, 1);
-  EXPECT_NE(r.out.find("Can't Write Printer Listing File : main.prn ("), std::string::npos) << r.out;
+  // Refused where it is opened, with the real cause, not when the finished file is renamed.
+  EXPECT_NE(r.out.find("Can't Create Printer Listing File : main.prn (can't create main.prn: Is a directory)\n"),
+            std::string::npos) << r.out;
   EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "main.prn"));
   for (const std::string& f : dir.files()) EXPECT_EQ(f.find(".tmp-"), std::string::npos) << f;
+}
+
+// An output that is a directory is refused at the start with its cause, before any source line.
+TEST(BadInput, OutputsThatAreDirectoriesAreRefusedAtTheStart) {
+  struct Case {
+    const char* output;
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"main.obj", {"-q", "-ns", "main.asm"}, "Can't Create Object File \n\nSystem Error.  Is a directory\n"},
+      {"main.lst", {"-q", "-ns", "main.asm", "-d"},
+       "Can't Create Disk Listing File\n\nSystem Error.  can't create main.lst: Is a directory\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.output);
+    ScratchDir dir;
+    dir.write("main.asm", "        NOP\n");
+    std::filesystem::create_directory(dir.path() / c.output);
+    const auto r = vasm(dir, c.args);
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path() / c.output));
+    EXPECT_EQ(dir.files(), std::vector<std::string>{"main.asm"});
+  }
 }
 
 }  // namespace

@@ -179,7 +179,19 @@ TEST(vcccg_elements, RemainingBaseKinds) {
        lines({"clc", "lda __oper1", "adc #.low.2", "sta __oper1", "lda __oper1+1", "adc #.high.2", "sta __oper1+1",
               "jsr __banked_oper1_int_load"})},
       {"0x9B with 6", 0, 0, 0, "operand \"6\"\ndec_operand_number mod=1\nelement_addr_9b mod=5",
-       lines({"clc", "lda __oper1", "adc #.low.6", "sta __oper1", "lda __oper1+1", "adc #.high.6", "sta __oper1+1"})},
+       lines({"clc", "lda __oper1", "adc #.low.6", "sta __oper1", "lda __oper1+1", "adc #.high.6", "sta __oper1+1"})},      // Y only reaches upwards from the pointer: an element below it is reached through the sum.
+      {"0x43 int at -2 through __oper1", 0, 0, 0, with("\"-2\"", "\"_p\"", "element_load_43 mod=2"),
+       lines({"lda _p", "sta __oper1", "lda _p+1", "sta __oper1+1", "clc", "lda __oper1", "adc #.low.-2", "sta __oper1",
+              "lda __oper1+1", "adc #.high.-2", "sta __oper1+1", "ldy #0"}) + int_read},
+      {"0x43 char at -1 through __oper1", 0, 0, 0, with("\"-1\"", "\"_p\"", "element_load_43 mod=1"),
+       lines({"lda _p", "sta __oper1", "lda _p+1", "sta __oper1+1", "clc", "lda __oper1", "adc #.low.-1", "sta __oper1",
+              "lda __oper1+1", "adc #.high.-1", "sta __oper1+1", "ldy #0", "lda (__oper1),y"})},
+      {"0x9A char at -1: through the sum", 0, 0, 0, "operand \"-1\"\ndec_operand_number mod=1\nelement_addr_9a mod=1",
+       lines({"clc", "lda __oper1", "adc #.low.-1", "sta __oper1", "lda __oper1+1", "adc #.high.-1", "sta __oper1+1",
+              "ldy #0", "lda (__oper1),y"})},
+      {"0x9A int at -2: through the sum", 0, 0, 0, "operand \"-2\"\ndec_operand_number mod=1\nelement_addr_9a mod=2",
+       lines({"clc", "lda __oper1", "adc #.low.-2", "sta __oper1", "lda __oper1+1", "adc #.high.-2", "sta __oper1+1",
+              "ldy #0"}) + int_read},
   };
   for (const RecordCase& c : cases) EXPECT_EQ(lines_in_function(c.records, c.fn, c.locals, c.temps).code, c.code) << c.what;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "codegen/tests/vcccg_helpers.h"
+#include "tools/testkit/held_run.h"
 #include "tools/testkit/testkit.h"
 
 namespace {
@@ -110,6 +111,41 @@ TEST(vcccg_Failures, OutputInADirectoryWithoutWriteRight) {
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_EQ(r.out, "Code Generator : Can't create output file : ro/t.asm\n");
   EXPECT_TRUE(dir.exists("ro/t.p1"));
+}
+
+// Warnings fill standard output while NAME.asm is written; held there, the pass is stopped by
+// each terminating signal, which removes the temporary output and leaves the old one as it was.
+TEST(vcccg_Failures, ATerminatingSignalRemovesTheTemporaryOutput) {
+  std::string listing;
+  for (int i = 0; i < 200; ++i) listing += "ptr_neg_equals\n";
+  const std::string input = p1(listing + "end_of_file\n");
+  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) {
+    SCOPED_TRACE(signal_number);
+    testkit::ScratchDir dir;
+    dir.write("t.p1", input);
+    dir.write("t.asm", "old");
+    testkit::HeldRunOptions o;
+    o.run.cwd = dir.path();
+    o.signal_number = signal_number;
+    o.stop = [&] { return testkit::has_temporary(dir.path()); };
+    const auto r = testkit::held_run(testkit::program("vcccg"), {"t.p1"}, o);
+    EXPECT_TRUE(r.signalled);
+    EXPECT_EQ(r.signal, signal_number);
+    EXPECT_EQ(dir.files(), (std::vector<std::string>{"t.asm", "t.p1"}));
+    EXPECT_EQ(dir.read("t.asm"), "old");
+  }
+}
+
+// NAME.asm that is a directory is refused at the start, where the output is opened.
+TEST(vcccg_Failures, AnOutputThatIsADirectoryIsRefusedAtTheStart) {
+  testkit::ScratchDir dir;
+  dir.write("t.p1", hex_bytes("00 cf"));
+  testkit::fs::create_directory(dir / "t.asm");
+  const auto r = vcccg(dir, {"t.p1"});
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.out, "Code Generator : Can't create output file : t.asm\n");
+  EXPECT_EQ(dir.files(), std::vector<std::string>{"t.p1"});
+  EXPECT_TRUE(testkit::fs::is_empty(dir / "t.asm"));
 }
 
 TEST(vcccg_OutputName, ExtensionOfTheLastPathComponentOnly) {
@@ -275,7 +311,7 @@ TEST(vcccg_functions, DebugLinesOfCallsReturnsAndSwitches) {
       "_f:\t\t.equal\t$\n?ASC0:\t\t.equal\t0\n?TSC0:\t\t.equal\t0\n?LSC0:\t\t.equal\t0\n"
       "\t\t.f_call\t_f\n\t\tjsr\t_f\n"
       "\t\t.if_call\n\t\tjsr\t__indirect_call\n"
-      "\t\tldx\t#.low.&f\n\t\tstx\t__addr_reg\n\t\tldx\t#.high.&f+1\n\t\tstx\t__addr_reg+1\n\t\t.bf_call\n"
+      "\t\tldx\t#.low.&f\n\t\tstx\t__addr_reg\n\t\tldx\t#.high.&f\n\t\tstx\t__addr_reg+1\n\t\t.bf_call\n"
       "\t\tjsr\t__banked_function_call\n"
       "\t\t.bf_call\n\t\tjsr\t__banked_function_call\n"
       // one case: value 0xFFFF as 65535, no default: the exit label
@@ -289,8 +325,8 @@ TEST(vcccg_functions, DebugLinesOfCallsReturnsAndSwitches) {
       "\t\tlda\t#.low.?CGL0\n\t\tsta\t__addr_reg\n\t\tlda\t#.high.?CGL0\n\t\tsta\t__addr_reg+1\n\t\t.sw_case ?SWL2\n"
       "\t\tldx\t#.low.4\n\t\tldy\t#.high.4\n\t\tlda\t#.low.?SWL2\n\t\tsta\t__oper1\n\t\tlda\t#.high.?SWL2\n"
       "\t\tsta\t__oper1+1\n\t\tjmp\t__switch_comparison\n\t\t.sw_end\n"
-      // no case at all
-      "\t\t.sw_start\n\t\t.sw_end\n"
+      // no case at all: straight to the exit label
+      "\t\t.sw_start\n\t\t.sw_case ?BOL9\n\t\t.sw_jump\n\t\tjmp\t?BOL9\n\t\t.sw_end\n"
       "?SWL1:\t\t.equal\t$\n?SWL2:\t\t.equal\t$\n?SWL3:\t\t.equal\t$\n?SWL4:\t\t.equal\t$\n?BOL9:\t\t.equal\t$\n"
       "\t\t.f_return\n\t\trts\n"
       "\t\t.extern\t__indirect_call\n\t\t.extern\t__switch_comparison\n\t\t.extern\t__banked_function_call\n";
@@ -300,6 +336,42 @@ TEST(vcccg_functions, DebugLinesOfCallsReturnsAndSwitches) {
   b.erase(0, b.find(start) + start.size());
   b.erase(0, b.find("_f:"));
   EXPECT_EQ(b, expected + end);
+}
+
+// A switch without case labels enters its body at the default label or leaves it at once; a
+// switch on a long (type 3) compares the four bytes at the address in __oper2 with each case.
+TEST(vcccg_functions, SwitchesWithoutCasesAndOnLongs) {
+  struct Case {
+    const char* what;
+    std::string records;
+    std::string code;
+  };
+  const std::string long_case_5 = lines({"ldy #0", "lda (__oper2),y", "eor #5", "sta __oper1", "iny", "lda (__oper2),y",
+                                         "eor #0", "ora __oper1", "sta __oper1", "iny", "lda (__oper2),y", "eor #0",
+                                         "ora __oper1", "sta __oper1", "iny", "lda (__oper2),y", "eor #0", "ora __oper1",
+                                         "bne +3", "jmp ?SWL1"});
+  const Case cases[] = {
+      {"no case, no default: the exit label", "switch_operation flags=0x00 default=4", lines({"jmp ?BOL4"})},
+      {"no case, a default", "switch_operation flags=0x01 default=3", lines({"jmp ?SWL3"})},
+      {"a long value, bytes low first", "switch_operation mod=0x03 flags=0x00 default=2 100000:1 -2:2",
+       lines({"ldy #0", "lda (__oper2),y", "eor #160", "sta __oper1", "iny", "lda (__oper2),y", "eor #134",
+              "ora __oper1", "sta __oper1", "iny", "lda (__oper2),y", "eor #1", "ora __oper1", "sta __oper1", "iny",
+              "lda (__oper2),y", "eor #0", "ora __oper1", "bne +3", "jmp ?SWL1", "ldy #0", "lda (__oper2),y",
+              "eor #254", "sta __oper1", "iny", "lda (__oper2),y", "eor #255", "ora __oper1", "sta __oper1", "iny",
+              "lda (__oper2),y", "eor #255", "ora __oper1", "sta __oper1", "iny", "lda (__oper2),y", "eor #255",
+              "ora __oper1", "bne +3", "jmp ?SWL2", "jmp ?BOL2"})},
+      {"a long value: a chain whatever the count", "switch_operation mod=0x03 flags=0x01 default=9 5:1 5:1 5:1 5:1",
+       long_case_5 + long_case_5 + long_case_5 + long_case_5 + lines({"jmp ?SWL9"})},
+  };
+  // The labels the jumps name, so that the output assembles.
+  const std::string targets = "\nlabel \"?SWL1\"\nlabel \"?SWL2\"\nlabel \"?SWL3\"\nlabel \"?SWL9\"\nlabel \"?BOL2\"\nlabel \"?BOL4\"";
+  const std::string target_lines =
+      "?SWL1:\t\t.equal\t$\n?SWL2:\t\t.equal\t$\n?SWL3:\t\t.equal\t$\n?SWL9:\t\t.equal\t$\n?BOL2:\t\t.equal\t$\n"
+      "?BOL4:\t\t.equal\t$\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(lines_in_function(c.records + targets, 0, 0, 0).code, c.code + target_lines);
+  }
 }
 
 TEST(vcccg_functions, ReturnsOfNothingAndInterruptFunctionsThatExit) {

@@ -292,3 +292,29 @@ TEST(vcccg_value_run, LoadsAndStoresMoveTheValue) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace vcccg_test;
+
+// A banked call hands __banked_function_call the address of the function's bank entry in
+// __addr_reg: the entry's own address, also when the entry starts at the last byte of a page.
+TEST(vcccg_banked_call, EntryAddressInAddrReg) {
+  const auto t = translate("operand \"_f\" sy_place_flags=0x10\ndec_operand_number mod=1\nbanked_funct_call\nend_of_file\n");
+  ASSERT_EQ(t.status, 0);
+  // The routine is a label just before the loop the run stops at (not an external here).
+  std::string lines = body(t.text);
+  lines.erase(lines.find("\t\t.extern"));
+  lines += "__banked_function_call:\n";
+  for (const unsigned entry : {0x12FFu, 0x1200u, 0x12FEu}) {
+    SCOPED_TRACE(entry);
+    char equate[32];
+    std::snprintf(equate, sizeof equate, "&f\t\tequ\t$%04X\n", entry);
+    std::string problem;
+    const auto states = run_lines(equate, lines, {""}, 0x86, 2, problem);
+    ASSERT_EQ(problem, "") << lines;
+    EXPECT_EQ(states.at(0).word(0), entry) << lines;
+  }
+}
+
+}  // namespace

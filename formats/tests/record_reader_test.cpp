@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/record_encoding.h"
 #include "formats/record_reader.h"
 #include "tools/testkit/testkit.h"
 
@@ -118,6 +119,30 @@ TEST(RecordReader, IfGroupIsOneRecord) {
   ASSERT_EQ(plain.size(), 3u);
   EXPECT_EQ(plain[0].if_group, (IfGroup{"L", {}, false}));
   EXPECT_EQ(plain[1].modifier, 1);
+}
+
+// The case list of a switch on a long (type 3 in the modifier): each value is two words, low
+// word first, in the .par case_list and in the .p1 switch alike.
+TEST(RecordReader, LongSwitchValuesTakeTwoWords) {
+  const CaseList expected{{{100000, 5}, {0xFFFFFFFF, 6}}, 0, 7};
+  auto p1 = read_all(hex("03 66 02 00 a0 86 01 00 05 00 ff ff ff ff 06 00 00 07 00 00 cf"), Flavour::p1);
+  ASSERT_EQ(p1.size(), 2u);
+  EXPECT_EQ(p1[0].cases, expected);
+  auto data = hex("03 66 00 00 00 06  03 67 02 00 a0 86 01 00 05 00 ff ff ff ff 06 00 00 07 00  00 cf");
+  RecordReader reader(data);
+  Record sw;
+  ASSERT_EQ(reader.next(sw), ReadStatus::record);
+  CaseList list;
+  bool long_values = false;
+  ASSERT_TRUE(reader.case_list_at(sw.switch_offset, list, &long_values)) << reader.error();
+  EXPECT_TRUE(long_values);
+  EXPECT_EQ(list, expected);
+  Record cases;
+  ASSERT_EQ(reader.next(cases), ReadStatus::record);
+  EXPECT_EQ(cases.cases, expected);
+  Bytes written;
+  ASSERT_TRUE(put_case_list_body(written, expected, true));
+  EXPECT_EQ(written, hex("02 00 a0 86 01 00 05 00 ff ff ff ff 06 00 00 07 00"));
 }
 
 TEST(RecordReader, FlavourDecidesTheSwitchPayload) {

@@ -11,6 +11,7 @@
 #include "parser/declarations/storage_records.h"
 #include "parser/declarations/tentative_definitions.h"
 #include "parser/expressions/constant_expression.h"
+#include "parser/expressions/number_literals.h"
 #include "parser/frame/parser.h"
 #include "pass_support/compiler_state.h"
 
@@ -130,7 +131,18 @@ void function_pointer_value(Parser& p, const Placement& k, const symbol_entry& e
 void scalar_value(Parser& p, const Placement& k, const symbol_entry& e) {
   const std::uint8_t t = p.decl.base_type;
   std::string text = collect_initializer(p, true) + " ";
-  const bool floating = text.find('.') != std::string::npos;
+  // A floating value is written as it stands; one that begins as a number must be one
+  // well-formed literal (with its sign).
+  std::string_view number(text);
+  number.remove_suffix(1);
+  if (!number.empty() && (number.front() == '-' || number.front() == '+')) number.remove_prefix(1);
+  while (!number.empty() && (number.back() == 'l' || number.back() == 'L')) number.remove_suffix(1);
+  const bool numeric = !number.empty() && ((number.front() >= '0' && number.front() <= '9') || number.front() == '.');
+  const bool floating =
+      text.find('.') != std::string::npos || (numeric && form_of_number(number) == number_form::floating);
+  if (floating && numeric && !number_well_formed(number, number_form::floating)) {
+    report(p.diag, msg::illegal_float_character);
+  }
   const std::string value = floating ? text : decimal(evaluate_text(p, text));
   const bool banked = floating ? k.banked_data() : k.banked_data_const_excepted();
   if (banked) {

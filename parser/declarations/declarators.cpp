@@ -3,6 +3,7 @@
 // handed to the data definitions.
 #include "parser/declarations/declarators.h"
 
+#include <cstring>
 #include <string>
 
 #include "parser/declarations/data_definitions.h"
@@ -70,6 +71,18 @@ void skip_parenthesised(Parser& p) {
       break;
     }
   }
+}
+
+// A parameter list that names types: not empty, not "(void)".
+bool prototype_list(const char* c) {
+  while (*c == ' ' || *c == '\t') ++c;
+  if (*c == ')' || *c == '\0' || *c == '\n') return false;
+  if (std::strncmp(c, "void", 4) == 0) {
+    const char* after = c + 4;
+    while (*after == ' ' || *after == '\t') ++after;
+    if (*after == ')') return false;
+  }
+  return true;
 }
 
 // A declared function (the declarator is followed by ';' or ','). 1 when the declaration
@@ -168,12 +181,15 @@ symbol_entry* object_entry(Parser& p, std::string& name) {
     }
     if (return_type_of(*found) != d.base_class) report(p.diag, msg::return_type_redefinition);
   }
+  const bool same_level = hit && !fp && !t.param_decl_flag && found->sy_scope_level == t.block_depth;
+  // A structure object declared again with another type (these declarators declare no structure).
+  const bool was_structure = same_level && (found->sy_struct_flags & struct_flag::structure_typed) != 0;
   // (File-level objects have no arguments to hide; a static one has no link flags either.)
-  if (hit && !t.param_decl_flag && !fp && found->sy_link_flags == 0 && p.stmt.in_function_flag) {
+  if (hit && !t.param_decl_flag && !fp && found->sy_link_flags == 0 && !was_structure && p.stmt.in_function_flag) {
     report(p.diag, msg::hides_function_argument);
   }
-  if (hit && !fp && !t.param_decl_flag && found->sy_scope_level == t.block_depth) {
-    if (return_type_of(*found) != d.base_class) {
+  if (same_level) {
+    if (return_type_of(*found) != d.base_class || was_structure) {
       // The rest of the declarator completes an entry outside the table.
       report(p.diag, msg::redefinition_of_symbol, {name});
       d.scratch_entry = t.symbol_staging;
@@ -237,6 +253,7 @@ void type_member(Parser& p, symbol_entry& e) {
     ++e.sy_indirection;
     e.sy_kind |= kind::function | kind::function_pointer;
     e.sy_value_type = pointer_class(ps::pk_far);
+    e.sy_base_type = d.base_class;  // the return type, as for a function pointer object
     if (d.static_flag) e.sy_link_flags |= link_flag::is_static;
   }
   if (d.unsigned_flag) e.sy_kind |= kind::is_unsigned;
@@ -290,10 +307,28 @@ void type_object(Parser& p, symbol_entry& e) {
   }
   e.sy_base_type = d.base_class;
   if (d.unsigned_flag) e.sy_kind |= kind::is_unsigned;
-  if (o.large_code_flag && (o.banked_default_flag || d.banked_decl_flag || (o.large_data_flag && !o.internal_flag))) {
+  // An object of static storage is banked by the rule that places it in the bank table (a far
+  // object is reached through its bank entry, whatever the code model); a frame local only
+  // under the large code model, as before.
+  const bool static_storage = !p.stmt.in_function_flag || d.static_flag || d.extern_flag;
+  if ((o.large_code_flag || (static_storage && !fp)) &&
+      (o.banked_default_flag || d.banked_decl_flag || (o.large_data_flag && !o.internal_flag))) {
     e.sy_place_flags |= place_flag::banked;
   }
 }
+
+// The value just evaluated lies from 1 to 65535: a dimension of an object that fits the 16-bit
+// address space (the evaluator's value is wider than 32 bits, so larger values are seen).
+bool dimension_in_range(const Parser& p) {
+  const auto& v = p.ev.store;
+  for (std::size_t i = 2; i < ctc::compared_bytes; ++i) {
+    if (v[i] != 0) return false;
+  }
+  return (v[0] | v[1]) != 0;
+}
+
+// The largest object: its size must be a 16-bit number.
+constexpr std::uint64_t largest_object = 0xFFFF;
 
 // The dimensions after the name; 1 when the declaration must be abandoned.
 int dimensions_of(Parser& p, symbol_entry& e, int& dims) {
@@ -318,10 +353,18 @@ int dimensions_of(Parser& p, symbol_entry& e, int& dims) {
     if (empty) {
       d.text_buffer += "0*";
     } else {
-      d.text_buffer += text + "*";
       ++c;
+      const int errors = error_count();
       evaluate_constant_expression(p);
       value = constant_value(p);
+      if (error_count() == errors && !dimension_in_range(p)) {
+        // Reported, and read as 1 so that the rest of the declaration is read as written.
+        report(p.diag, msg::array_size);
+        value = 1;
+        d.text_buffer += "1*";
+      } else {
+        d.text_buffer += text + "*";
+      }
     }
     c = close + 1;
     d.dim_empty[static_cast<std::size_t>(dims)] = empty;
@@ -331,6 +374,24 @@ int dimensions_of(Parser& p, symbol_entry& e, int& dims) {
     skip_spaces(p);
   }
   return 0;
+}
+
+// The size of one element of the array being declared: a pointer, a structure, or the type.
+std::uint32_t element_size(const Parser& p, const symbol_entry& e) {
+  const DeclState& d = p.decl;
+  const auto& sizes = ps::state().type_sizes;
+  if (d.pointer_decl_flag || d.function_pointer_flag) {
+    return (e.sy_place_flags & place_flag::banked) != 0 ? sizes[ps::row_banked_ptr] : sizes[ps::row_far_ptr];
+  }
+  if ((e.sy_struct_flags & struct_flag::structure_typed) != 0) return e.sy_struct_size;
+  switch (d.base_class) {
+    case ps::class_char: return sizes[ps::row_char];
+    case ps::class_int: return sizes[ps::row_int];
+    case ps::class_long: return sizes[ps::row_long];
+    case ps::class_float: return sizes[ps::row_float];
+    case ps::class_double: return sizes[ps::row_double];
+    default: return 1;
+  }
 }
 
 // The declaration's end: the specifiers are cleared.
@@ -368,6 +429,7 @@ int parse_declarators(Parser& p) {
       d.pointer_decl_flag = true;
       ++c;
       p.skip_blanks();
+      skip_pointer_qualifiers(p);
     }
     if (*c == '(') {
       d.pointer_decl_flag = false;
@@ -468,6 +530,7 @@ int parse_declarators(Parser& p) {
       const bool structure_member =
           d.in_struct_flag && (p.structs.member_tag != nullptr || p.structs.member_forward_row >= 0);
       if (structure_member) type_structure_member(p, *e);
+      if (dims != 0) array_fits(p, *e, dims, element_size(p, *e));
       if (fp) {
         if (*c != ')') {
           report(p.diag, msg::syntax_error);
@@ -477,6 +540,14 @@ int parse_declarators(Parser& p) {
           if (*c != '(') {
             report(p.diag, msg::syntax_error);
           } else {
+            // The parameter types of a pointer to function object are read as a prototype's,
+            // so that a call through it converts its arguments (a char goes in its register
+            // cell as the function expects).
+            const char* parameters = c + 1;
+            if (prototype_list(parameters) && !d.in_struct_flag && !d.param_list_mode && !t.param_decl_flag &&
+                static_cast<int>(d.func_name_stack.size()) + 1 < max_function_names) {
+              d.func_name_stack.push_back({e, parameters});
+            }
             while (*c != '\0' && *c != ')') {
               if (*c == '\n') ++p.diag.line_number;
               ++c;
@@ -579,6 +650,31 @@ int parse_declarators(Parser& p) {
 }
 
 int read_dimensions(Parser& p, symbol_entry& e, int& dims) { return dimensions_of(p, e, dims); }
+
+void skip_pointer_qualifiers(Parser& p) {
+  for (;;) {
+    const char* c = p.cursor();
+    std::size_t n = 0;
+    if (text_starts_with(c, "const") && ctc::sep_chk(c[5]) == 1) n = 5;
+    else if (text_starts_with(c, "volatile") && ctc::sep_chk(c[8]) == 1) n = 8;
+    if (n == 0) return;
+    p.cursor() = c + n;
+    p.skip_blanks();
+  }
+}
+
+bool array_fits(Parser& p, const symbol_entry& e, int dims, std::uint32_t element_size) {
+  std::uint64_t bytes = element_size;
+  for (int i = 0; i < dims && static_cast<std::size_t>(i) < max_dimensions; ++i) {
+    const std::uint32_t n = e.sy_dims[static_cast<std::size_t>(i)];
+    bytes *= n == 0 ? 1 : n;
+    if (bytes > largest_object) {
+      report(p.diag, msg::array_size);
+      return false;
+    }
+  }
+  return true;
+}
 
 bool defer_local_initializer(Parser& p, const char* name, int line, bool function_pointer) {
   const char*& c = p.cursor();

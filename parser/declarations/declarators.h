@@ -1,6 +1,8 @@
 // The declarator list of a declaration: names, pointers, arrays and function declarators.
 #pragma once
 
+#include <cstdint>
+
 namespace vccpa {
 
 struct Parser;
@@ -13,6 +15,15 @@ int parse_declarators(Parser& p);
 // The dimensions after a declared name, into the entry and the declaration's text_buffer
 // ("dim*" each); `dims` counts them. 1 when the declaration must be abandoned.
 int read_dimensions(Parser& p, symbol_entry& e, int& dims);
+
+// The words "const" and "volatile" after a pointer's star: they qualify the pointer itself,
+// which changes no code here, and are stepped over with their blanks ("char * const *pp").
+void skip_pointer_qualifiers(Parser& p);
+
+// Whether an array of `dims` dimensions (an empty one counts 1) of elements of `element_size`
+// bytes fits the 16-bit address space; "Illegal Array Size" when it does not (the declaration
+// is read on).
+bool array_fits(Parser& p, const symbol_entry& e, int dims, std::uint32_t element_size);
 
 // An initialised local declarator, the cursor on its '=': remembered with its name (after the
 // stars) and line, its initializer stepped over up to the ',' or ';' that ends it. False when

@@ -2,9 +2,7 @@
 // parameter lists of definitions, and the parameter lists of prototypes.
 #include "parser/declarations/functions.h"
 
-#include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "formats/little_endian.h"
@@ -66,6 +64,17 @@ std::string read_name(Parser& p, char prefix) {
     ++c;
   }
   return name;
+}
+
+// The word at the cursor as a message shows it: a stored name (its '_' in front) of the
+// characters up to a blank, a line end, ',', ';' or ')', at most 31 of them.
+std::string word_at_cursor(const Parser& p) {
+  std::string word(1, prefix_c_name);
+  for (const char* c = p.io.section_cursor; *c != '\0' && std::string_view(" \t\n,;)").find(*c) == std::string_view::npos; ++c) {
+    if (word.size() == symbol_name_size) break;
+    word += *c;
+  }
+  return word;
 }
 
 // "(*" [name] ")" blanks "()" at the cursor: a function-pointer parameter; consumed when found.
@@ -181,6 +190,14 @@ void set_return_type(Parser& p, symbol_entry& f) {
   } else {
     f.sy_value_type = f.sy_base_type = d.ret_class;
   }
+  if (d.func_def_pending && d.struct_ret_pending && d.ret_is_pointer && d.struct_ret_tag != nullptr) {
+    // A pointer to a structure: the structure's identity and size, as its declaration gives them.
+    const symbol_entry& tag = *d.struct_ret_tag;
+    f.sy_struct_flags |= struct_flag::structure_typed | struct_flag::structure_pointer;
+    f.sy_member_list = tag.sy_member_list;
+    f.sy_member_aux = tag.sy_member_aux;
+    f.sy_struct_size = tag.sy_struct_size;
+  }
   if (d.func_def_pending) {
     if (d.ret_unsigned) f.sy_kind |= kind::is_unsigned;
     if (d.ret_static) f.sy_link_flags |= link_flag::is_static;
@@ -223,6 +240,8 @@ void parse_definition_params(Parser& p, symbol_entry& f, const char* list, int l
       c = item;
     }
     d.banked_decl_flag = false;
+    // "volatile" only sets its flag: the type keyword after it declares the parameter.
+    while (take_word(p, "volatile")) d.volatile_flag = true;
     if (take_word(p, "near")) {
       d.near_decl_flag = true;
       p.opt.internal_flag = true;
@@ -236,7 +255,7 @@ void parse_definition_params(Parser& p, symbol_entry& f, const char* list, int l
       if (d.banked_decl_flag && t.new_symbol == nullptr) {
         // banked, paged or far alone: a type keyword must follow.
         if (match_keyword(p) == 0) {
-          report(p.diag, msg::argument_type_not_specified, {std::string(c, c + std::min<std::size_t>(32, std::strlen(c)))});
+          report(p.diag, msg::argument_type_not_specified, {word_at_cursor(p)});
         }
       }
       symbol_entry* e = t.new_symbol;
@@ -353,7 +372,17 @@ struct PrototypeReader {
     if (e != nullptr) e->sy_value_type = value_type::ellipsis;
   }
 
-  // The words void, near and far before a type.
+  // A type name at the cursor: a type keyword, or "signed" (a type keyword may follow it, as
+  // after "unsigned").
+  bool read_type_name() {
+    if (take_word(p, "signed")) {
+      p.kw.type_name_code = 14;
+      return true;
+    }
+    return match_keyword(p) == 1;
+  }
+
+  // The words void, near, far, register and volatile before a type.
   void skip_qualifier_words(bool& near, bool& far) {
     for (;;) {
       // "void *" is a pointer to void (read as the type void); a lone void is skipped.
@@ -363,7 +392,7 @@ struct PrototypeReader {
         while (*k == ' ' || *k == '\t') ++k;
         if (*k == '*') return;
       }
-      if (take_word(p, "void")) continue;
+      if (take_word(p, "void") || take_word(p, "register") || take_word(p, "volatile")) continue;
       if (take_word(p, "near")) {
         near = true;
         continue;
@@ -383,6 +412,7 @@ struct PrototypeReader {
       ++levels;
       ++c;
       p.skip_blanks();
+      skip_pointer_qualifiers(p);
     }
     if (*c != '(' && *c != '[' && ctc::sep_chk(*c) == 0) {
       read_name(p, prefix_c_name);
@@ -415,8 +445,10 @@ struct PrototypeReader {
     bool is_const = false;
     while (code == 11 || code == 9) {
       (code == 11 ? banked : is_const) = true;
-      if (match_keyword(p) == 0) {
-        report(p.diag, msg::argument_type_not_specified, {std::string(p.cursor(), p.cursor() + std::min<std::size_t>(32, std::strlen(p.cursor())))});
+      while (take_word(p, "volatile")) {
+      }
+      if (!read_type_name()) {
+        report(p.diag, msg::argument_type_not_specified, {word_at_cursor(p)});
         code = 2;
         break;
       }
@@ -525,7 +557,7 @@ struct PrototypeReader {
       p.kw.type_name_code = p.opt.large_code_flag ? 11 : 2;
     } else {
       skip_qualifier_words(near, far);
-      if (match_keyword(p) == 0) return true;  // no type: no parameters
+      if (!read_type_name()) return true;  // no type: no parameters
     }
     for (;;) {
       if (!parameter(f, previous, near, far, function_pointer)) return true;
@@ -543,7 +575,7 @@ struct PrototypeReader {
         if (*c == '(' && take_function_pointer(p)) {
           function_pointer = true;
           p.kw.type_name_code = p.opt.large_code_flag ? 11 : 2;
-        } else if (match_keyword(p) == 0) {
+        } else if (!read_type_name()) {
           report(p.diag, msg::unknown_prototype);
           return true;
         }
@@ -625,6 +657,7 @@ void parse_function_header(Parser& p) {
   skip_spaces(p);
   f->sy_param_count = static_cast<std::uint8_t>(commas);
   set_return_type(p, *f);
+  if (d.func_def_pending && d.struct_ret_pending && !d.ret_is_pointer) report(p.diag, msg::structure_return_value);
   fn.current_function = f;
   d.func_name_stack.clear();
   d.func_name_stack.push_back({f, list});
@@ -662,7 +695,7 @@ void parse_function_header(Parser& p) {
     parse_definition_params(p, *f, list, list_line);
     t.found_symbol = f;
   }
-  d.func_def_pending = false;
+  d.func_def_pending = d.struct_ret_pending = false;
   d.ret_unsigned = d.ret_static = d.ret_banked = false;
   d.extern_flag = false;
   if (d.near_decl_flag) p.opt.internal_flag = p.opt.internal_default;

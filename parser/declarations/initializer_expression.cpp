@@ -12,6 +12,7 @@
 
 #include "parser/expressions/char_constant.h"
 #include "parser/expressions/constant_expression.h"
+#include "parser/expressions/number_literals.h"
 #include "parser/frame/parser.h"
 #include "pass_support/compiler_state.h"
 
@@ -22,7 +23,6 @@ namespace {
 namespace ps = pass_support;
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
-bool is_hex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
 bool is_name_start(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '$'; }
 bool is_name_char(char c) { return is_name_start(c) || is_digit(c); }
 
@@ -520,8 +520,9 @@ class reader {
       std::string text;
       c_ = expression_char_constant_text(p_, c_, text);
       v = value{};
-      v.text = text;
       v.number = text_value(text);
+      // A negative code (a char is signed) keeps its sign with it.
+      v.text = !text.empty() && text.front() == '-' ? "(" + text + ")" : text;
       v.size = int_size();
       return true;
     }
@@ -537,6 +538,7 @@ class reader {
   static std::int64_t text_value(const std::string& t) {
     if (t.size() >= 3 && t.front() == '\'') return static_cast<unsigned char>(t[1]);
     if (t.empty()) return 0;
+    if (t.front() == '-') return sub64(0, text_value(t.substr(1)));
     const int base = t.back() == 'h' ? 16 : t.back() == 'o' ? 8 : 10;
     std::int64_t n = 0;
     for (std::size_t i = 0; i + (base == 10 ? 0 : 1) < t.size(); ++i) {
@@ -546,49 +548,22 @@ class reader {
     return n;
   }
 
-  // A number: hexadecimal with 'h', octal with 'o' (unless an 8 or 9 is among its digits),
-  // decimal and floating numbers as written; the suffixes L and U dropped.
+  // A number, as number_text writes it ("010h", "17o", "12", "2.5"), and its value.
   bool number(value& v) {
     v = value{};
     v.size = int_size();
-    std::string& out = v.text;
-    if (c_[0] == '0' && (c_[1] == 'x' || c_[1] == 'X')) {
-      out += '0';
-      std::string digits;
-      for (c_ += 2; is_hex(*c_); ++c_) digits += *c_;
-      out += digits + 'h';
-      for (const char d : digits) v.number = add64(mul64(v.number, 16), text_value(std::string(1, d) + "h"));
-    } else if (c_[0] == '0' && c_[1] >= '0' && c_[1] <= '7') {
-      std::string digits;
-      for (++c_; is_digit(*c_); ++c_) digits += *c_;
-      const bool octal = digits.find_first_of("89") == std::string::npos;
-      out += digits;
-      if (octal) out += 'o';
-      for (const char d : digits) v.number = add64(mul64(v.number, octal ? 8 : 10), d - '0');
-    } else {
-      bool floating = false;
-      while (is_digit(*c_) || *c_ == '.') {
-        floating = floating || *c_ == '.';
-        out += *c_++;
-      }
-      if ((*c_ == 'e' || *c_ == 'E') && (is_digit(c_[1]) || ((c_[1] == '+' || c_[1] == '-') && is_digit(c_[2])))) {
-        floating = true;
-        out += *c_++;
-        if (*c_ == '+' || *c_ == '-') out += *c_++;
-        while (is_digit(*c_)) out += *c_++;
-      }
-      if (floating) {
-        v.kind = initializer_value::form::floating;
-        v.size = class_size(ps::class_double);
-      } else {
-        for (const char d : out) v.number = add64(mul64(v.number, 10), d - '0');
-      }
+    const char* start = c_;
+    if (!number_text(p_, v.text)) return false;
+    for (const char* k = start; k < c_; ++k) {
+      if (*k == 'l' || *k == 'L') v.size = class_size(ps::class_long);
     }
-    while (*c_ == 'l' || *c_ == 'L' || *c_ == 'u' || *c_ == 'U') {
-      if (*c_ == 'l' || *c_ == 'L') v.size = class_size(ps::class_long);
-      ++c_;
+    const std::string& t = v.text;
+    if (t.back() != 'h' && t.back() != 'o' && t.find_first_of(".eE") != std::string::npos) {
+      v.kind = initializer_value::form::floating;
+      v.size = class_size(ps::class_double);
+      return true;
     }
-    if (is_name_char(*c_)) return syntax_error();
+    v.number = text_value(t);
     return true;
   }
 
@@ -626,6 +601,40 @@ class reader {
 };
 
 }  // namespace
+
+// A number token: hex with 'h', octal with 'o', decimal and floating numbers as written;
+// suffixes L and U dropped. False after the message of a malformed number ("2.5.7", "0x").
+bool number_text(Parser& p, std::string& out) {
+  const char*& c = p.cursor();
+  const bool hex = c[0] == '0' && (c[1] == 'x' || c[1] == 'X');
+  // The whole token: letters, digits, points, and the sign of a decimal exponent.
+  std::string token;
+  while (is_name_char(*c) || *c == '.' ||
+         (!hex && (*c == '+' || *c == '-') && !token.empty() && (token.back() == 'e' || token.back() == 'E'))) {
+    token += *c++;
+  }
+  while (!token.empty() && (token.back() == 'l' || token.back() == 'L' || token.back() == 'u' || token.back() == 'U')) {
+    token.pop_back();
+  }
+  const number_form form = form_of_number(token);
+  if (form == number_form::octal && !number_well_formed(token, form) && number_well_formed(token, number_form::decimal)) {
+    // An 8 or a 9 among the digits leaves the number decimal (without its leading 0 when an
+    // octal digit follows it).
+    out += token[1] <= '7' ? token.substr(1) : token;
+    return true;
+  }
+  if (!number_well_formed(token, form)) {
+    report(p.diag, form == number_form::hex        ? msg::illegal_hex_character
+                   : form == number_form::octal    ? msg::illegal_octal_character
+                   : form == number_form::floating ? msg::illegal_float_character
+                                                   : msg::illegal_decimal_character);
+    return false;
+  }
+  if (form == number_form::hex) out += "0" + token.substr(2) + "h";
+  else if (form == number_form::octal && token.size() > 1) out += token.substr(1) + "o";
+  else out += token;
+  return true;
+}
 
 bool translate_initializer(Parser& p, initializer_value& out) {
   const int errors = error_count();

@@ -31,4 +31,9 @@ struct initializer_value {
 // name (or its address) is its label. False after a reported error.
 bool translate_initializer(Parser& p, initializer_value& out);
 
+// A number at the cursor as the assembler writes it: hex with 'h', octal with 'o', decimal and
+// floating numbers as written; suffixes L and U dropped. False after the message of a
+// malformed number ("2.5.7", "0x").
+bool number_text(Parser& p, std::string& out);
+
 }  // namespace vccpa

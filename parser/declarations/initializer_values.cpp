@@ -12,7 +12,6 @@
 #include "parser/declarations/storage_records.h"
 #include "parser/expressions/char_constant.h"
 #include "parser/expressions/constant_expression.h"
-#include "parser/expressions/expression_parser.h"
 #include "parser/frame/parser.h"
 #include "pass_support/compiler_state.h"
 
@@ -27,8 +26,6 @@ using namespace storage;
 constexpr std::size_t string_record_positions = 200;
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
-bool is_octal(char c) { return c >= '0' && c <= '7'; }
-bool is_hex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
 
 void skip_white(Parser& p) { p.skip_blanks(); }
 
@@ -158,37 +155,11 @@ record_word string_word(const Placement& k) {
 
 std::string numbered(std::string_view prefix, int n) { return std::string(prefix) + std::to_string(n); }
 
-// A number token: hex with 'h', octal with 'o' (unless an 8 or 9 is among its digits), decimal
-// and floating numbers as written; suffixes L and U dropped.
-void number_text(Parser& p, std::string& out) {
-  const char*& c = p.cursor();
-  if (c[0] == '0' && (c[1] == 'x' || c[1] == 'X')) {
-    out += '0';
-    for (c += 2; is_hex(*c); ++c) out += *c;
-    out += 'h';
-  } else if (c[0] == '0' && is_octal(c[1])) {
-    std::string digits;
-    for (++c; is_digit(*c); ++c) digits += *c;
-    out += digits;
-    if (digits.find_first_of("89") == std::string::npos) out += 'o';
-  } else {
-    while (is_digit(*c) || *c == '.') out += *c++;
-    if ((*c == 'e' || *c == 'E') && (is_digit(c[1]) || ((c[1] == '+' || c[1] == '-') && is_digit(c[2])))) {
-      out += *c++;
-      if (*c == '+' || *c == '-') out += *c++;
-      while (is_digit(*c)) out += *c++;
-    }
-  }
-  while (*c == 'l' || *c == 'L' || *c == 'u' || *c == 'U') ++c;
-}
 
 // A function-pointer value: a number, or the name of a function.
 bool function_value(Parser& p, std::string& out) {
   const char*& c = p.cursor();
-  if (is_digit(*c)) {
-    number_text(p, out);
-    return true;
-  }
+  if (is_digit(*c)) return number_text(p, out);
   if (*c == '&') ++c;
   std::string name(1, prefix_c_name);
   while (*c != '\0' && *c != ';' && *c != ',' && *c != ' ' && *c != '\t' && *c != '\n' && *c != '{' && *c != '}') {
@@ -331,6 +302,12 @@ int element_initializer(Parser& p, const element_kind& ek) {
   const Placement k = placement(p);
   skip_white(p);
   const char*& c = p.cursor();
+  if (*c == ',' || *c == '}' || *c == ';' || *c == '\0') {
+    // An element with no value ("{1,,2}").
+    report(p.diag, msg::syntax_error);
+    skip_initializer(p);
+    return -1;
+  }
   const bool banked_data = k.B || k.K || (k.D && !k.I);
   std::string value;
   bool ok = true;

@@ -4,6 +4,7 @@
 
 #include "parser/declarations/declarators.h"
 #include "parser/declarations/structures.h"
+#include "parser/frame/cursor_text.h"
 #include "parser/frame/parser.h"
 #include "parser/statements/statement_keywords.h"
 #include "pass_support/compiler_state.h"
@@ -50,8 +51,16 @@ void skip_int_word(Parser& p) {
   }
 }
 
-// A following keyword, or the declarators with the implicit int.
+// A following keyword, or the declarators with the implicit int. A "volatile" between them
+// only sets its flag, so that the keyword after it still continues this declaration.
 void continue_declaration(Parser& p) {
+  for (;;) {
+    const char* c = p.cursor();
+    if (!text_starts_with(c, "volatile") || ctc::sep_chk(c[8]) == 0) break;
+    p.decl.volatile_flag = true;
+    p.cursor() = c + 8;
+    p.skip_blanks();
+  }
   if (match_keyword(p) == 0) parse_declarators(p);
 }
 

@@ -130,6 +130,7 @@ int structure_function(Parser& p, symbol_entry& tag, std::string& name, const ch
   }
   e->sy_member_list = tag.sy_member_list;
   e->sy_member_aux = tag.sy_member_aux;
+  e->sy_struct_size = tag.sy_struct_size;
   d.func_name_stack.push_back({e, parameters});
   if (static_cast<int>(d.func_name_stack.size()) >= max_function_names) {
     report(p.diag, msg::nested_function_names, {max_function_names});
@@ -240,6 +241,14 @@ void structure_local(Parser& p, symbol_entry& e) {
       d.frame_offset -= static_cast<std::int32_t>(size * (e.sy_dim_count != 0 ? d.array_element_count : 1));
       e.sy_offset = d.frame_offset;
     }
+  } else if (parameter && e.sy_dim_count != 0) {
+    // An array parameter of several dimensions: the argument is the address of its first row.
+    const std::uint32_t size = (k.B || k.K || (k.D && !k.I)) ? st.type_sizes[ps::row_banked_ptr]
+                               : (k.I && !k.C)               ? st.type_sizes[ps::row_near_ptr]
+                                                             : st.type_sizes[ps::row_far_ptr];
+    e.sy_offset = d.arg_offset;
+    d.arg_offset += static_cast<std::int32_t>(size);
+    e.sy_struct_flags |= struct_flag::argument;
   } else {
     const std::uint32_t size = evaluate_text(p, d.text_buffer + ";");
     while ((d.frame_offset & mask) != 0) --d.frame_offset;
@@ -290,6 +299,7 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
       d.pointer_decl_flag = true;
       ++c;
       p.skip_blanks();
+      skip_pointer_qualifiers(p);
     }
     if (*c == '(') {
       d.function_pointer_flag = true;
@@ -384,10 +394,26 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
         end_structure_declaration(p);
         return 1;
       }
+      const std::uint32_t element = d.pointer_decl_flag || d.function_pointer_flag
+                                        ? ps::state().type_sizes[banked ? ps::row_banked_ptr : ps::row_far_ptr]
+                                        : tag->sy_struct_size;
+      if (dims != 0) array_fits(p, *e, dims, element);
+      if (dims == 1 && t.param_decl_flag && !d.function_pointer_flag) {
+        // A parameter written as an array of structures is a pointer to its first element.
+        dims = 0;
+        e->sy_dims[0] = 0;
+        d.text_buffer.clear();
+        d.pointer_decl_flag = true;
+        ++d.pointer_levels;
+        e->sy_kind |= kind::pointer;
+        e->sy_value_type = banked ? pointer_class(ps::pk_banked) : (k.I && !k.C) ? pointer_class(ps::pk_near) : pointer_class(ps::pk_far);
+        e->sy_struct_flags |= struct_flag::structure_pointer;
+        e->sy_indirection = static_cast<std::int8_t>(d.pointer_levels);
+      }
       if (dims != 0) {
         e->sy_indirection = static_cast<std::int8_t>(d.pointer_levels + dims);
         e->sy_dim_count = static_cast<std::uint8_t>(dims);
-        e->sy_kind |= kind::array;
+        if (!t.param_decl_flag) e->sy_kind |= kind::array;
       }
       d.text_buffer += std::to_string(tag->sy_struct_size);
       if (d.function_pointer_flag) {

@@ -33,9 +33,11 @@ int levels(const symbol_entry& e) {
   return e.sy_indirection - e.sy_dim_count;
 }
 
+// A pointer to a function is described as a pointer to its return type: its storage is a pointer.
 std::string type_field(const symbol_entry& e, std::string_view tag, bool as_pointer) {
-  if ((e.sy_kind & kind::pointer) != 0 || as_pointer) {
-    if ((e.sy_struct_flags & struct_flag::structure_pointer) != 0) {
+  if ((e.sy_kind & (kind::pointer | kind::function_pointer)) != 0 || as_pointer) {
+    if ((e.sy_struct_flags & struct_flag::structure_pointer) != 0 ||
+        (as_pointer && (e.sy_struct_flags & struct_flag::structure_typed) != 0)) {
       return "ps" + std::to_string(levels(e)) + "," + std::string(stored_name(tag));
     }
     return "p" + type_letter(e.sy_base_type) + std::to_string(levels(e));
@@ -88,11 +90,12 @@ void emit_symbol_info(Parser& p, const symbol_entry& e, std::string_view tag) {
   const std::string sign = (e.sy_kind & kind::is_unsigned) != 0 ? "u" : "s";
   if ((e.sy_kind & kind::frame_local) != 0 || static_local) {
     std::string text = "\t\t.local\t" + name + "," + line + ",";
-    if (structure_object(e)) {
+    // An argument array (structures too) holds the address of its first row: a pointer.
+    const bool argument_array = is_argument(e) && e.sy_dim_count != 0;
+    if (structure_object(e) && !argument_array) {
       text += "s," + std::string(stored_name(tag)) + ",";
     } else {
       const char storage = static_local ? 'l' : (e.sy_kind & kind::register_variable) != 0 ? 'r' : 'v';
-      const bool argument_array = is_argument(e) && e.sy_dim_count != 0;
       text += std::string(1, storage) + "," + type_field(e, tag, argument_array) + "," + sign + ",";
     }
     text += place_const(e) + ",";

@@ -3,6 +3,8 @@
 // not, with their in-place form at the root of an expression statement.
 #include "parser/expressions/arithmetic_operators.h"
 
+#include <algorithm>
+
 #include "parser/expressions/assignment.h"
 #include "parser/expressions/operands.h"
 #include "parser/expressions/operation.h"
@@ -18,27 +20,59 @@ namespace ps = pass_support;
 
 namespace {
 
+inline constexpr std::uint8_t st_oper1 = 0x71;
+
 bool struct_typed(const operand_view& v) { return (v.vw_struct_flags & struct_flag::structure_typed) != 0; }
 bool near_kind(const operand_view& v) {
   return (v.vw_place_flags & place_flag::banked) == 0 && (v.vw_place_flags & place_flag::internal) != 0;
 }
-bool is_unsigned(const operand_view& v) { return (v.vw_kind & kind::is_unsigned) != 0; }
 
 void load_both(Parser& p) {
   load_right_operand(p);
   load_left_operand(p);
 }
 
-// The scaling of the other operand by the element the pointer operand ptr points to: a
-// pointer element by the pointer's record type, a structure by its size, else by the base
-// type's code (nothing for char). first: the other operand is operand 1.
+// The bytes of one row of an array of arrays: the element of an array operand with more than
+// one dimension left to index is itself an array (of the dimensions after the first left).
+// 0 when the element is no array.
+std::int64_t row_bytes(const operand_view& v) {
+  if (v.vw_dims_left <= 1 || v.vw_entry == nullptr) return 0;
+  const symbol_entry& s = v.vw_entry->s;
+  const auto& sizes = ps::state().type_sizes;
+  std::int64_t bytes = 0;
+  if (v.vw_indirection > v.vw_dims_left) {
+    bytes = sizes[(v.vw_place_flags & place_flag::banked) != 0 ? ps::row_banked_ptr : ps::row_far_ptr];
+  } else if (struct_typed(v)) {
+    bytes = v.vw_struct_size;
+  } else {
+    switch (type_code_of_class(v.vw_base_type)) {
+      case 1: bytes = sizes[ps::row_char]; break;
+      case 2: bytes = sizes[ps::row_int]; break;
+      case 3: bytes = sizes[ps::row_long]; break;
+      case 4: bytes = sizes[ps::row_float]; break;
+      case 5: bytes = sizes[ps::row_double]; break;
+      default: return 0;
+    }
+  }
+  const int count = std::min<int>(s.sy_dim_count, static_cast<int>(max_dimensions));
+  for (int i = std::max(0, count - (v.vw_dims_left - 1)); i < count; ++i) bytes *= s.sy_dims[static_cast<std::size_t>(i)];
+  return bytes;
+}
+
+// The scaling of the other operand by the element the pointer operand ptr points to: a row of
+// an array of arrays by its bytes, a pointer element by the pointer's record type, a structure
+// by its size, else by the base type's code (nothing for char). first: the other operand is
+// operand 1.
 void request_scaling(ExpressionState& x, const operand_view& ptr, bool first) {
   auto& r = x.scale_requests;
   const bool near = near_kind(ptr);
   auto set = [&](int plain, int internal, std::int32_t value) {
     r[static_cast<std::size_t>(near ? internal : plain)] = value;
   };
-  if (ptr.vw_indirection > 1) {
+  if (const std::int64_t row = row_bytes(ptr); row > 0) {
+    set(first ? scale::struct_oper1 : scale::struct_oper2,
+        first ? scale::struct_internal_oper1 : scale::struct_internal_oper2, static_cast<std::int32_t>(row));
+  } else if (ptr.vw_indirection > 1) {
     set(first ? scale::oper1 : scale::oper2, first ? scale::internal_oper1 : scale::internal_oper2,
         pointer_record_type_of(ptr));
   } else if (struct_typed(ptr)) {
@@ -53,7 +87,9 @@ void request_scaling(ExpressionState& x, const operand_view& ptr, bool first) {
 void request_unscaling(ExpressionState& x, const operand_view& left) {
   auto& r = x.scale_requests;
   const bool near = near_kind(left);
-  if (left.vw_indirection > 1) {
+  if (const std::int64_t row = row_bytes(left); row > 0) {
+    r[near ? scale::struct_unscale_internal_oper1 : scale::struct_unscale_oper1] = static_cast<std::int32_t>(row);
+  } else if (left.vw_indirection > 1) {
     r[near ? scale::unscale_internal_oper1 : scale::unscale_oper1] = pointer_record_type_of(left);
   } else if (struct_typed(left)) {
     r[near ? scale::struct_unscale_internal_oper1 : scale::struct_unscale_oper1] =
@@ -63,6 +99,51 @@ void request_unscaling(ExpressionState& x, const operand_view& left) {
   }
 }
 
+// An object reached through a pointer held in __oper1: loading its value replaces the address,
+// so the address goes to a pointer temporary first, through which the result is stored back.
+// The temporary is read twice (for the value and for the store), so its operand carries the
+// in-place mark that keeps the pre-optimizer from deleting its store. False when nothing
+// was done.
+bool keep_object_address(Parser& p, operand_entry& e) {
+  ExpressionState& x = p.expr;
+  const std::uint8_t through_held = opnd::through_pointer | opnd::in_oper1;
+  if ((e.opnd_state & through_held) != through_held || (e.s.sy_kind & kind::register_variable) != 0) return false;
+  const bool banked = (e.s.sy_place_flags & place_flag::banked) != 0;
+  if (!(banked ? alloc_temp_banked_pointer(p) : alloc_temp_far_pointer(p))) return false;
+  e.s.sy_offset = x.temp_offset;
+  e.s.sy_kind = static_cast<std::uint8_t>(kind::pointer | kind::temporary | (e.s.sy_kind & kind::is_unsigned));
+  e.opnd_state = static_cast<std::uint8_t>(e.opnd_state & ~opnd::in_oper1);
+  e.opnd_literal_flags = static_cast<std::uint8_t>(e.opnd_literal_flags | literal_flag::in_place_left);
+  emit_operand_record(p, e);
+  emit_word(p.io, 0x4501);
+  emit_record(p.io, formats::CodeSet::primary, st_oper1, type_pointer_code);
+  return true;
+}
+
+// The result of the in-place operation into a temporary of its type, so that loading the
+// object's address for the store does not overwrite it (a char result is in A).
+void result_to_temporary(Parser& p, operand_entry& e) {
+  ExpressionState& x = p.expr;
+  if ((e.opnd_state & opnd::in_oper1) == 0 || (e.s.sy_kind & kind::register_variable) != 0) return;
+  const int k = type_code_of_class(e.s.sy_value_type);
+  bool got = false;
+  switch (k) {
+    case 1: got = alloc_temp_char(p); break;
+    case 2: got = alloc_temp_int(p); break;
+    case 3: got = alloc_temp_long(p); break;
+    case 4: got = alloc_temp_float(p); break;
+    case 5: got = alloc_temp_double(p); break;
+    default: break;
+  }
+  if (!got) return;
+  e.s.sy_offset = x.temp_offset;
+  e.s.sy_kind = static_cast<std::uint8_t>(kind::temporary | (e.s.sy_kind & kind::is_unsigned));
+  e.opnd_state = 0;
+  emit_operand_record(p, e);
+  emit_word(p.io, 0x4501);
+  emit_record(p.io, formats::CodeSet::primary, st_oper1, static_cast<std::uint8_t>(k));
+}
+
 // The in-place form of a unary operator at the root: an assignment of the operation's result
 // back to a copy of its operand.
 int in_place(Parser& p, std::uint16_t in_place_word) {
@@ -70,7 +151,9 @@ int in_place(Parser& p, std::uint16_t in_place_word) {
   const std::int32_t self = x.current_node;
   const std::int32_t operand = new_operand(p);
   if (operand == 0) return 1;
-  x.entry(operand) = x.entry(x.node(x.node(self).left).operand_no);
+  operand_entry& object = x.entry(x.node(x.node(self).left).operand_no);
+  const bool address_kept = keep_object_address(p, object);
+  x.entry(operand) = object;
   const std::int32_t leaf = make_leaf(p, operand);
   if (leaf == 0) return 1;
   if (x.node_count + 1 >= max_nodes) {
@@ -88,6 +171,7 @@ int in_place(Parser& p, std::uint16_t in_place_word) {
   if (status != 0) return status;
   tree_node& n = x.node(self);
   n.operand_no = x.node(n.left).operand_no;
+  if (address_kept) result_to_temporary(p, x.entry(n.operand_no));
   n.left = n.right = n.op = 0;
   x.current_node = assign;
   const int assigned = assign_operator(p);
@@ -115,14 +199,11 @@ int unary_handler(Parser& p, std::uint16_t word, std::uint16_t in_place_word, in
 
 }  // namespace
 
-int operands_signed(Parser& p) {
-  load_both(p);
-  return is_unsigned(p.expr.left_view) || is_unsigned(p.expr.right_view) ? 0 : 1;
-}
-
-int handle_mult(Parser& p) { return emit_operation(p, operands_signed(p) != 0 ? oper::mult : oper::uns_mult, 0, 0, 1); }
-int handle_div(Parser& p) { return emit_operation(p, operands_signed(p) != 0 ? oper::div : oper::uns_div, 0, 0, 1); }
-int handle_mod(Parser& p) { return emit_operation(p, operands_signed(p) != 0 ? oper::mod : oper::uns_mod, 0, 0, 0); }
+// Multiply, divide, remainder and the right shift name their signed form; the operation's
+// usual conversions choose the unsigned one where they make it unsigned.
+int handle_mult(Parser& p) { return emit_operation(p, oper::mult, 0, 0, 1); }
+int handle_div(Parser& p) { return emit_operation(p, oper::div, 0, 0, 1); }
+int handle_mod(Parser& p) { return emit_operation(p, oper::mod, 0, 0, 0); }
 
 int handle_add(Parser& p) {
   ExpressionState& x = p.expr;
@@ -156,11 +237,7 @@ int handle_sub(Parser& p) {
   return emit_operation(p, oper::sub, 1, 1, 1);
 }
 
-int handle_shift_right(Parser& p) {
-  load_both(p);
-  const bool either_unsigned = is_unsigned(p.expr.left_view) || is_unsigned(p.expr.right_view);
-  return emit_operation(p, either_unsigned ? oper::u_sr : oper::s_sr, 0, 0, 0);
-}
+int handle_shift_right(Parser& p) { return emit_operation(p, oper::s_sr, 0, 0, 0); }
 
 int handle_shift_left(Parser& p) { return emit_operation(p, oper::sl, 0, 0, 0); }
 int handle_bit_and(Parser& p) { return emit_operation(p, oper::bit_and, 0, 0, 0); }

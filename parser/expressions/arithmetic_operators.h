@@ -24,7 +24,4 @@ int handle_negate(Parser& p);
 int handle_complement(Parser& p);
 int handle_logical_not(Parser& p);
 
-// 1 when neither operand of current_node is unsigned (loads both views).
-int operands_signed(Parser& p);
-
 }  // namespace vccpa

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "parser/declarations/symbol_table.h"
+#include "parser/expressions/element_access.h"
 #include "parser/expressions/operands.h"
 #include "parser/expressions/result_placement.h"
 #include "parser/frame/parser.h"
@@ -23,7 +24,7 @@ namespace {
 inline constexpr std::uint8_t ld_oper1 = 0x68, ld_oper2 = 0x69, ld_oper1_immed = 0x6A, ld_oper1_addr = 0x6E,
                               st_oper1 = 0x71, st_immed = 0x73, st_oper1_oper2_ind = 0x74, move_oper1_oper2 = 0x75;
 inline constexpr std::uint8_t char_oper1_to_int = 0x8B, reg_char_oper1_to_int = 0x7C, reg_transfer_74 = 0x74;
-inline constexpr std::uint8_t insert_field_a4 = 0xA4, field_reserved_a6 = 0xA6;
+inline constexpr std::uint8_t insert_field_a4 = 0xA4, field_reserved_a6 = 0xA6, extract_field_a0 = 0xA0;
 inline constexpr std::uint8_t type_pointer = 7, type_banked_pointer = 10;
 
 void primary(Parser& p, std::uint8_t code, std::uint8_t modifier = 0) { emit_record(p.io, CodeSet::primary, code, modifier); }
@@ -127,7 +128,11 @@ bool convert_literal(Parser& p, operand_entry& e, int j) {
     case 1: written = std::snprintf(buf, sizeof buf, "%ld", static_cast<long>(static_cast<std::int8_t>(static_cast<std::uint8_t>(i & 0xFF)))); break;
     case 2: written = std::snprintf(buf, sizeof buf, "%ld", static_cast<long>(static_cast<std::int16_t>(static_cast<std::uint16_t>(i & 0xFFFF)))); break;
     case 3: written = std::snprintf(buf, sizeof buf, "%ld", static_cast<long>(static_cast<std::int32_t>(static_cast<std::uint32_t>(i)))); break;
-    default: written = std::snprintf(buf, sizeof buf, "%25.20f", d); break;
+    default: {
+      std::string text;
+      written = floating_literal_text(d, text) ? std::snprintf(buf, sizeof buf, "%s", text.c_str()) : -1;
+      break;
+    }
   }
   if (written < 0 || static_cast<std::size_t>(written) >= sizeof buf) {
     report(p.diag, msg::illegal_floating_point);
@@ -153,6 +158,52 @@ void mark_assigned(Parser& p, operand_entry& e) {
 // A pointer temporary for an address result: false when none could be had.
 bool alloc_pointer_temp(Parser& p, const operand_view& v) {
   return banked(v) ? alloc_temp_banked_pointer(p) : alloc_temp_far_pointer(p);
+}
+
+// The value of an assignment inside a larger expression: what was stored, typed by the target.
+// A variable target describes it already (it is read again); a target written through
+// __oper2 is replaced by the literal stored, or by the value the store left in __oper1, kept in
+// a temporary when another subtree is evaluated before the value is used.
+void leave_stored_value(Parser& p, operand_entry& te, const operand_entry& ve, const operand_view& target, int j,
+                        bool literal, bool field_read_back) {
+  ExpressionState& x = p.expr;
+  const bool bit_field = (target.vw_struct_flags & struct_flag::bit_field) != 0;
+  const bool is_unsigned = (target.vw_kind & kind::is_unsigned) != 0;
+  if (literal && target.vw_indirection == 0 && j >= 1 && j <= 3) {
+    std::int64_t v = literal_value(ve.text_view());
+    int width = j == 1 ? 8 : j == 2 ? 16 : 32;
+    if (bit_field && target.vw_field_width > 0 && target.vw_field_width < width) width = target.vw_field_width;
+    const std::uint64_t mask = (std::uint64_t{1} << width) - 1;
+    v = static_cast<std::int64_t>(static_cast<std::uint64_t>(v) & mask);
+    if (!is_unsigned && (v >> (width - 1)) != 0) v -= static_cast<std::int64_t>(mask) + 1;
+    // An unsigned long keeps the signed text of its 32 bits.
+    if (width == 32) v = static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
+    te = ve;
+    te.set_text(std::to_string(v));
+    te.opnd_literal_type = class_of_code(j);
+    te.s.sy_kind = static_cast<std::uint8_t>(is_unsigned ? kind::is_unsigned : 0);
+    return;
+  }
+  if (bit_field && !field_read_back) return;
+  const bool pointer = target.vw_indirection > 0;
+  const bool temp = needs_temporary(p) != 0;
+  // A field read back is an int in __oper1.
+  const std::uint8_t cls = bit_field ? ps::class_int : pointer ? te.s.sy_value_type : te.s.sy_base_type;
+  if (bit_field) j = 2;
+  const bool got = temp && (pointer ? alloc_pointer_temp(p, target) : access::alloc_temp_of_class(p, cls));
+  te.s.sy_offset = got ? x.temp_offset : 0;
+  te.s.sy_kind = static_cast<std::uint8_t>((got ? kind::temporary : 0) | (is_unsigned ? kind::is_unsigned : 0));
+  te.s.sy_value_type = cls;
+  te.s.sy_base_type = pointer ? te.s.sy_base_type : cls;
+  te.s.sy_struct_flags = static_cast<std::uint8_t>(te.s.sy_struct_flags & ~(struct_flag::member | struct_flag::bit_field));
+  te.s.sy_dim_count = 0;
+  te.opnd_dims_left = 0;
+  te.opnd_state = got ? 0 : opnd::in_oper1;
+  if (got) {
+    emit_operand_record(p, te);
+    dec(p);
+    primary(p, st_oper1, static_cast<std::uint8_t>(pointer ? type_pointer : j));
+  }
 }
 
 }  // namespace
@@ -191,16 +242,19 @@ int assign_operator(Parser& p) {
     ve.s.sy_indirection = 1;
     value.vw_indirection = 1;
   }
-  if ((target.vw_kind & kind::is_unsigned) != 0) {
-    ve.s.sy_kind |= kind::is_unsigned;
-    value.vw_kind |= kind::is_unsigned;
-  }
+  // The value is widened by its own sign, whatever the target's (an unsigned int from a
+  // signed char -1 is 65535, an unsigned long from an int -1 is 0FFFFFFFFh).
   if (is_tag(target)) report(p.diag, msg::structure_definition_not_structure, {te.s.name()});
+
+  // An integer literal 0 is the null pointer constant, valid for any pointer.
+  const bool null_pointer = target.vw_indirection > 0 && is_literal(value) && value.vw_indirection == 0 &&
+                            ve.opnd_literal_type != ps::class_float && ve.opnd_literal_type != ps::class_double &&
+                            literal_value(ve.text_view()) == 0;
 
   // Target type.
   int j = 0;
   if (target.vw_indirection > 0) {
-    if (is_struct_typed(target)) {
+    if (is_struct_typed(target) && !null_pointer) {
       if (value.vw_indirection != target.vw_indirection || !is_struct_typed(value)) {
         report(p.diag, msg::operands_incompatible);
       } else if (!cast_mark(value) &&
@@ -228,6 +282,27 @@ int assign_operator(Parser& p) {
     k = type_code_of_class(value.vw_value_type);
   }
 
+  // A bit field whose value is used further is read back after the store: the unit's address
+  // is kept, in the target's own temporary or in one of its own, read more than once (the
+  // in-place mark keeps the pre-optimizer from deleting its store).
+  const bool bit_field_target = (target.vw_struct_flags & struct_flag::bit_field) != 0;
+  const bool pointer_target = target.vw_indirection > 0 || through_pointer(target);
+  bool read_back = bit_field_target && !is_literal(value) && !banked(target) && !is_reg(target) && !is_reg(value) &&
+                   pointer_target && (is_temporary(target) || address_in_acc) && x.node(x.current_node).parent != 0;
+  operand_entry unit{};
+  if (read_back && is_temporary(target)) {
+    te.opnd_literal_flags |= literal_flag::in_place_left;
+    unit = te;
+  } else if (read_back && alloc_temp_far_pointer(p)) {
+    // Taken before the value's own temporary is given back, which is still to be read.
+    unit.s.sy_offset = x.temp_offset;
+    unit.s.sy_kind = kind::temporary;
+    unit.s.sy_value_type = cs.pointer_kinds[ps::pk_far].pointer_class;
+    unit.opnd_literal_flags = literal_flag::in_place_left;
+  } else {
+    read_back = false;
+  }
+
   x.release_temp_flag = true;
   emit_operand_record(p, ve);
   x.release_temp_flag = false;
@@ -235,9 +310,17 @@ int assign_operator(Parser& p) {
   dec(p);
 
   // The target's address.
-  if ((target.vw_indirection > 0 || through_pointer(target)) && !is_reg(target)) {
-    if (is_temporary(target)) primary(p, ld_oper2, type_pointer);
-    else if (address_in_acc) primary(p, move_oper1_oper2, static_cast<std::uint8_t>(type_pointer | access_nibble(target)));
+  if (pointer_target && !is_reg(target)) {
+    if (is_temporary(target)) {
+      primary(p, ld_oper2, type_pointer);
+    } else if (address_in_acc) {
+      if (read_back) {
+        emit_operand_record(p, unit);
+        dec(p);
+        primary(p, st_oper1, type_pointer);
+      }
+      primary(p, move_oper1_oper2, static_cast<std::uint8_t>(type_pointer | access_nibble(target)));
+    }
   }
   dec(p);
 
@@ -273,7 +356,6 @@ int assign_operator(Parser& p) {
   }
 
   // Conversion of __oper1.
-  const bool bit_field_target = (target.vw_struct_flags & struct_flag::bit_field) != 0;
   if (!is_literal(value)) {
     if (j == 1 && k == 1 && bit_field_target) {
       if (is_reg(value)) {
@@ -302,7 +384,7 @@ int assign_operator(Parser& p) {
 
   // Pointer checks.
   if (!is_struct_typed(target) && !is_struct_typed(value) && !is_struct_pointer(target) && !is_struct_pointer(value) &&
-      !cast_mark(value)) {
+      !cast_mark(value) && !null_pointer) {
     if (target.vw_indirection > 0) {
       if (value.vw_indirection != target.vw_indirection) report(p.diag, msg::different_indirection_levels);
       const std::uint8_t pointed = value.vw_indirection > 0 ? value.vw_base_type : value.vw_value_type;
@@ -318,7 +400,8 @@ int assign_operator(Parser& p) {
   const auto tn = static_cast<std::uint8_t>(j | access_nibble(target));
   const bool literal = is_literal(value);
   const bool reg_value = is_reg(value);
-  const bool pointer_target = target.vw_indirection > 0 || through_pointer(target);
+  bool stored_through_oper2 = false;
+  bool field_read_back = false;
   if (pointer_target && is_reg(target) && through_pointer(target)) {
     if (literal) {
       dec(p);
@@ -335,6 +418,7 @@ int assign_operator(Parser& p) {
   } else if (target.vw_indirection > 0 && is_reg(target)) {
     second(p, literal ? 0x6F : reg_value ? 0x73 : 0x76, tn);
   } else if (pointer_target && !is_reg(target) && (is_temporary(target) || address_in_acc)) {
+    stored_through_oper2 = true;
     if (reg_value) {
       second(p, 0x6E, tn);
     } else if (bit_field_target) {
@@ -345,6 +429,17 @@ int assign_operator(Parser& p) {
       }
       emit_field_records(p, te);
       second(p, insert_field_a4);
+      if (read_back) {
+        // The field as stored (cut to its width), read through the unit's address; the
+        // extraction is signed or not as the field is.
+        unit.s.sy_kind = static_cast<std::uint8_t>((unit.s.sy_kind & ~kind::is_unsigned) | (target.vw_kind & kind::is_unsigned));
+        emit_operand_record(p, unit);
+        dec(p);
+        primary(p, ld_oper1, type_pointer);
+        emit_field_records(p, te);
+        second(p, extract_field_a0);
+        field_read_back = true;
+      }
     } else if (literal) {
       dec(p);
       primary(p, ld_oper1_immed, t);
@@ -384,6 +479,9 @@ int assign_operator(Parser& p) {
   }
   dec(p);
   mark_assigned(p, te);
+  if (stored_through_oper2 && !reg_value && x.node(x.current_node).parent != 0) {
+    leave_stored_value(p, te, ve, target, j, literal, field_read_back);
+  }
   return 0;
 }
 
@@ -418,6 +516,8 @@ int address_of_operator(Parser& p) {
     if (is_struct_typed(v)) {
       if (!in_oper1(v)) primary(p, is_temporary(v) ? ld_oper1 : ld_oper1_addr, type_pointer);
       type = type_pointer;
+      // The address of a structure is a pointer to it ("(&s)->m").
+      e.s.sy_struct_flags |= struct_flag::structure_pointer;
     } else if ((v.vw_kind & kind::pointer) != 0) {
       if (is_reg(v)) report(p.diag, msg::register_address_of);
       if (!in_oper1(v)) primary(p, ld_oper1_addr, type_pointer);

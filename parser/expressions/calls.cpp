@@ -225,9 +225,11 @@ int earlier_cell_type(const operand_view& v, const symbol_entry* parameter) {
   return widened_type_of_class(cls);
 }
 
-// The record type of a scalar parameter, 0 for another kind of parameter.
+// The record type of a scalar parameter, 0 for another kind of parameter. A pointer to
+// function is no scalar, whatever its value type (a definition's parameter carries the type
+// the function returns there): a function passed to it travels as an address.
 int parameter_type(const symbol_entry* parameter) {
-  if (parameter == nullptr) return 0;
+  if (parameter == nullptr || (parameter->sy_kind & kind::function_pointer) != 0) return 0;
   return code_of_class(parameter->sy_value_type);
 }
 
@@ -351,7 +353,10 @@ passed pass_scalar(Parser& p, operand_view& v, const symbol_entry* parameter, re
 
 // The checks of one argument against its parameter.
 void check_argument(Parser& p, const operand_view& v, const symbol_entry& parameter, int number, bool function_arg) {
-  const bool param_struct_pointer = (parameter.sy_struct_flags & struct_flag::structure_pointer) != 0;
+  // An array parameter of structures holds the address of its first row, as a pointer does.
+  const bool param_struct_pointer = (parameter.sy_struct_flags & struct_flag::structure_pointer) != 0 ||
+                                    ((parameter.sy_struct_flags & struct_flag::structure_typed) != 0 &&
+                                     parameter.sy_dim_count != 0);
   const auto levels = static_cast<std::int8_t>(parameter.sy_indirection);
   if (is_struct_typed(v)) {
     if (!param_struct_pointer) report(p.diag, msg::argument_type_mismatch, {number});
@@ -703,7 +708,12 @@ int switch_operator(Parser& p) {
     report(p.diag, msg::illegal_switch_argument);
     return 0;
   }
-  const int s = code_of_class(far_kind().element_address_class);
+  // A long operand stays a long (its address in __oper2) and its switch compares 32 bits.
+  const bool long_operand =
+      v.vw_indirection == 0 && (is_literal(v) ? v.vw_literal_type
+                                              : through_pointer(v) ? v.vw_base_type : v.vw_value_type) == ps::class_long;
+  p.flow.switches.operand_long = long_operand;
+  const int s = long_operand ? code_of_class(ps::class_long) : code_of_class(far_kind().element_address_class);
   const int nibble = banked(v) ? 0xE0 : p.opt.internal_flag ? 0xF0 : 0;
   if (v.vw_indirection != 0 && !is_literal(v)) {
     if (is_reg(v)) second(p, reg_transfer_75, type_pointer);

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "parser/expressions/operands.h"
 #include "parser/frame/parser.h"
 
 namespace vccpa {
@@ -17,6 +18,11 @@ std::string code_text(unsigned char code) {
   char buf[8];
   std::snprintf(buf, sizeof buf, code >= 0xA0 ? "0%02Xh" : "%02Xh", code);
   return buf;
+}
+
+// The value a (signed) char holding the low byte of the code has.
+std::int32_t as_char(std::int32_t code) {
+  return static_cast<std::int8_t>(static_cast<std::uint8_t>(static_cast<std::uint32_t>(code) & 0xFF));
 }
 
 }  // namespace
@@ -70,7 +76,28 @@ const char* expression_char_constant_text(Parser& p, const char* pos, std::strin
     report(p.diag, msg::ascii_character_syntax);
     return pos;
   }
+  if (!text.empty()) {
+    const std::int32_t code = literal_value(text);
+    if (code < 0 || code > 127) text = std::to_string(as_char(code));
+  }
   return pos + 1;
+}
+
+bool char_constant_value(Parser& p, std::string_view token, std::int32_t& value) {
+  if (token.size() < 3 || token.front() != '\'' || token.back() != '\'') return false;
+  const std::string inner(token.substr(1, token.size() - 2));
+  std::string text;
+  if (inner.front() == '\\') {
+    const char* pos = inner.c_str();
+    text = escape_text(p, pos);
+    if (*pos != '\0' || text.empty()) return false;
+  } else if (inner.size() == 1) {
+    text = code_text(static_cast<unsigned char>(inner.front()));
+  } else {
+    return false;
+  }
+  value = as_char(literal_value(text));
+  return true;
 }
 
 }  // namespace vccpa

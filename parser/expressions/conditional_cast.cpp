@@ -4,6 +4,7 @@
 #include "parser/expressions/conditional_cast.h"
 
 #include "parser/expressions/control_operands.h"
+#include "parser/expressions/integer_types.h"
 #include "parser/expressions/operands.h"
 #include "parser/expressions/result_placement.h"
 #include "parser/statements/label_state.h"
@@ -193,8 +194,17 @@ int handle_colon(Parser& p) {
   };
   const int left_type = type_of(r);
   int right_type = type_of(f);
-  const int result_type = (left_type == type_pointer || right_type == type_pointer) ? far_pointer
-                                                                                    : usual_type(left_type, right_type);
+  int result_type = (left_type == type_pointer || right_type == type_pointer) ? far_pointer
+                                                                              : usual_type(left_type, right_type);
+  // Two integer values meet by the usual arithmetic conversions of the operations.
+  bool result_unsigned = is_unsigned(r) || is_unsigned(f);
+  const bool integers = left_type >= 1 && left_type <= 3 && right_type >= 1 && right_type <= 3 &&
+                        !is_struct_typed(r) && !is_struct_typed(f);
+  if (integers) {
+    const integer_operation op = usual_integer_conversion(integer_operand_of(r, false), integer_operand_of(f, false), false);
+    result_type = op.type;
+    result_unsigned = op.is_unsigned;
+  }
 
   // The true value, saved or still in __oper1, converted at "?TER".
   labelled(p, label, "?TER", n);
@@ -278,7 +288,7 @@ int handle_colon(Parser& p) {
     re.s.sy_struct_flags = struct_flag::structure_typed;
     cls = far_kind().element_address_class;
   }
-  if (is_unsigned(r) || is_unsigned(f)) re.s.sy_kind |= kind::is_unsigned;
+  if (result_unsigned) re.s.sy_kind |= kind::is_unsigned;
   const operand_view* pointer = is_pointer(r) ? &r : is_pointer(f) ? &f : nullptr;
   if (pointer != nullptr) {
     re.s.sy_value_type = pointer->vw_value_type;
@@ -337,10 +347,13 @@ int handle_cast(Parser& p) {
 
   const bool acc = in_oper1(v);
   bool temp = needs_temporary(p) != 0;
-  if (t.pointer_kind != 12 && t.pointer_kind != 13) {
+  // The value is converted as what it is (its operand record keeps its own sign); only the
+  // result takes the target's sign.
+  const auto take_target_sign = [&] {
+    if (t.pointer_kind == 12 || t.pointer_kind == 13) return;
     if (t.unsigned_mark) e.s.sy_kind |= kind::is_unsigned;
     else if (t.code != 4 && t.code != 5) e.s.sy_kind &= static_cast<std::uint8_t>(~kind::is_unsigned);
-  }
+  };
   const int own_code = code_of_class(v.vw_value_type);
 
   // The store of a converted value: into a temporary when one is needed, else left in __oper1.
@@ -408,6 +421,7 @@ int handle_cast(Parser& p) {
       e.s.sy_struct_flags &= static_cast<std::uint8_t>(~struct_flag::structure_typed);
     }
     const bool not_indexed = v.vw_dim_count != 0 && v.vw_dim_count == static_cast<std::uint8_t>(v.vw_dims_left);
+    take_target_sign();
     if (converted || temp) store(target, code_of_class(target));
     e.opnd_literal_type = target;
     e.s.sy_indirection = static_cast<std::uint8_t>(t.stars);
@@ -455,6 +469,7 @@ int handle_cast(Parser& p) {
     else primary(p, ld_oper1, v.vw_value_type == ps::class_banked_address ? type_banked_pointer : own_code);
     e.s.sy_value_type = e.s.sy_base_type = result_class;
   }
+  take_target_sign();
   e.s.sy_kind &= kind::array | kind::is_unsigned | kind::frame_local | kind::temporary;
   e.s.sy_struct_flags &= static_cast<std::uint8_t>(~(struct_flag::structure_typed | struct_flag::member |
                                                       struct_flag::structure_pointer));

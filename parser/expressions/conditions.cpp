@@ -15,6 +15,7 @@
 // chain writes that chain's label ("?ACC" or "?OCC" with the chain's number) when it is done.
 #include "parser/expressions/conditions.h"
 
+#include <algorithm>
 #include <array>
 
 #include "parser/expressions/arithmetic_operators.h"
@@ -182,20 +183,11 @@ int emit_compare_value(Parser& p, const comparison_codes& codes) {
   x.operation.unsigned_compare_flag = false;
   x.operation.float_compare_flag = false;
   const int status = emit_operation(p, oper::compare, 1, 1, 1);
-  int t = x.operation.last_result_type;
-  if (t == 4 || t == 5) t = 2;
+  // A truth value is an int 0 or 1, whatever the type of the comparison.
+  const int t = 2;
   second(p, pick(codes.set, x.operation), t);
-  std::uint8_t cls = ps::class_long;
-  if (t == 1) {
-    cls = ps::class_char;
-    alloc_temp_char(p);
-  } else if (t == 2) {
-    cls = ps::class_int;
-    alloc_temp_int(p);
-  } else {
-    t = 3;
-    alloc_temp_long(p);
-  }
+  const std::uint8_t cls = ps::class_int;
+  alloc_temp_int(p);
   operand_entry& e = left_entry(p);
   e = operand_entry{};
   e.s.sy_offset = x.temp_offset;
@@ -211,6 +203,7 @@ int emit_compare_value(Parser& p, const comparison_codes& codes) {
 
 int comparison(Parser& p, int r) {
   const comparison_codes& codes = comparisons[static_cast<std::size_t>(r - row::less)];
+  p.expr.operation.equality_compare = r == row::equal || r == row::not_equal;
   const place at = place_of(p, p.expr.current_node);
   if (!at.jumps) return emit_compare_value(p, codes);
   apply_nots(p, p.expr.current_node, at.owner);
@@ -246,9 +239,11 @@ std::int64_t class_size(std::uint8_t cls) {
   }
 }
 
-// The product of an operand's dimensions, from the last one back.
-std::int64_t times_dimensions(std::int64_t size, const operand_entry& e) {
-  for (int i = e.s.sy_dim_count - 1; i >= 0; --i) {
+// The product of the dimensions an operand has left to index (the last ones), from the last
+// one back: an element has none left, a row of a two-dimensional array one.
+std::int64_t times_dimensions(std::int64_t size, const operand_entry& e, int left) {
+  const int first = std::max(0, e.s.sy_dim_count - left);
+  for (int i = e.s.sy_dim_count - 1; i >= first; --i) {
     size = static_cast<std::int64_t>(static_cast<std::int32_t>(
         static_cast<std::uint32_t>(size) * e.s.sy_dims[static_cast<std::size_t>(i)]));
   }
@@ -282,15 +277,22 @@ int handle_sizeof(Parser& p) {
   if (is_temporary(v)) release_temp(p, e.s.sy_offset);
   std::int64_t size = 0;
   bool by_range = true;
+  // The array levels not yet indexed; the elements are pointers when pointer levels remain
+  // beyond them. An array parameter is a pointer.
+  const int left = std::max<int>(v.vw_dims_left, 0);
+  const bool pointer_elements = v.vw_indirection > left;
+  const bool array_parameter = (v.vw_struct_flags & struct_flag::argument) != 0 && v.vw_dim_count != 0 &&
+                               left == v.vw_dim_count;
   if ((v.vw_qual_flags & qual_flag::sizeof_type) != 0) {
     size = v.vw_value_type == ps::class_banked_address ? cs.type_sizes[ps::row_int] : class_size(v.vw_value_type);
     by_range = false;
-  } else if (is_struct_pointer(v)) {
-    size = times_dimensions(pointer_size(v), e);
-  } else if (is_tag(v) || is_struct_typed(v)) {
-    size = times_dimensions(v.vw_struct_size, e);
+  } else if (array_parameter) {
+    size = pointer_size(v);
+    by_range = false;
+  } else if (is_tag(v) || is_struct_typed(v) || is_struct_pointer(v)) {
+    size = times_dimensions(pointer_elements ? pointer_size(v) : v.vw_struct_size, e, left);
   } else if (v.vw_dim_count != 0) {
-    size = times_dimensions((v.vw_kind & kind::pointer) != 0 ? pointer_size(v) : class_size(v.vw_base_type), e);
+    size = times_dimensions(pointer_elements ? pointer_size(v) : class_size(v.vw_base_type), e, left);
   } else if (is_pointer(v)) {
     size = pointer_size(v);
     by_range = false;
@@ -310,7 +312,7 @@ int handle_sizeof(Parser& p) {
   e.s.sy_kind = 0;
   e.s.sy_struct_flags = 0;
   e.s.sy_qual_flags &= static_cast<std::uint8_t>(~qual_flag::sizeof_type);  // a value now, no type
-  e.opnd_state = v.vw_state;
+  e.opnd_state = 0;  // a literal: nothing of it is in __oper1
   e.s.sy_indirection = 0;
   e.s.sy_dim_count = 0;
   e.opnd_dims_left = 0;

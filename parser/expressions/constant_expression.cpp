@@ -2,10 +2,12 @@
 // operators, literal values and the values and sizes of names.
 #include "parser/expressions/constant_expression.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <string_view>
 
+#include "parser/expressions/char_constant.h"
 #include "parser/frame/parser.h"
 #include "pass_support/compiler_state.h"
 
@@ -148,6 +150,9 @@ outcome evaluate(Parser& p) {
     const char k = *c;
     if (is_digit(k) || is_letter(k) || k == '"' || k == '$' || k == '\'' || k == '_') {
       if (!read_token(p)) return outcome::syntax_error;
+      // The token was read whole: the quotes of a constant before the cursor must not make an
+      // operator after it look quoted ('b'-'a').
+      ev.operfield = c;
       if (stc_dec(p) != 0) return outcome::aborted;
       if (const ctc_step s = ctc::ctc_operand(ev); s != ctc_step::done) return failed(s);
       operand_expected = false;
@@ -303,6 +308,14 @@ int stc_dec(Parser& p) {
 int decim(Parser& p) {
   ctc::ctc_state& ev = p.ev;
   const char first = ev.operbuf[ev.dataptr];
+  // A one-character constant has the value of a (signed) char holding it; longer quoted
+  // constants are read by the core.
+  if (std::int32_t code = 0; first == '\'' && char_constant_value(p, token_text(ev).substr(ev.dataptr), code)) {
+    ctc::ctc_clear_store(ev);
+    put_u32(ev, 0, static_cast<std::uint32_t>(code));
+    if (code < 0) std::fill(ev.store.begin() + 4, ev.store.begin() + ctc::compared_bytes, std::uint8_t{0xFF});
+    return 0;
+  }
   if (first == '\'' || first == '"') return ctc::ascii(ev);
   if (first == '0' && (ev.operbuf[ev.dataptr + 1] == 'x' || ev.operbuf[ev.dataptr + 1] == 'X')) return hex(p);
   if (first == '0') return octal(p);
@@ -313,6 +326,9 @@ int decimal(Parser& p) { return read_digits(p, 10); }
 int octal(Parser& p) { return read_digits(p, 8); }
 int hex(Parser& p) {
   p.ev.dataptr += 2;
+  // "0x" without a digit is no number.
+  const char next = p.ev.dataptr < p.ev.operbuf_len ? p.ev.operbuf[p.ev.dataptr] : ' ';
+  if (next == ' ' || next == 'L' || next == 'l') return bad_literal(p);
   return read_digits(p, 16);
 }
 

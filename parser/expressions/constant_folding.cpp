@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "parser/expressions/integer_types.h"
 #include "parser/expressions/operands.h"
 #include "parser/expressions/operation.h"
 #include "parser/frame/parser.h"
@@ -99,6 +100,22 @@ bool fold_doubles(Parser& p, std::uint16_t word, double a, double b, double& out
   }
 }
 
+// The narrowest class that holds a folded integer value, as the literal reader types a number
+// (an unsigned literal by the unsigned ranges).
+std::uint8_t class_holding(std::uint32_t v, bool is_unsigned) {
+  const ps::compiler_state& cs = ps::state();
+  const bool int_is_short = cs.int_class != ps::class_long;
+  if (is_unsigned) {
+    if (v <= static_cast<std::uint32_t>(cs.uchar_max)) return ps::class_char;
+    if (int_is_short && v <= static_cast<std::uint32_t>(cs.uint_max)) return ps::class_int;
+    return ps::class_long;
+  }
+  const auto sv = static_cast<long long>(static_cast<std::int32_t>(v));
+  if (sv >= -static_cast<long long>(cs.schar_min) && sv <= cs.schar_max) return ps::class_char;
+  if (int_is_short && sv >= cs.int_min && sv <= cs.int_max) return ps::class_int;
+  return ps::class_long;
+}
+
 double double_value(const operand_entry& e) {
   if (floating_class(e.opnd_literal_type)) return std::strtod(std::string(e.text_view()).c_str(), nullptr);
   return static_cast<double>(literal_value(e.text_view()));
@@ -109,23 +126,43 @@ double double_value(const operand_entry& e) {
 bool fold_constant_operation(Parser& p, std::uint16_t word, operand_entry& left, const operand_entry& right) {
   const std::uint8_t lt = left.opnd_literal_type, rt = right.opnd_literal_type;
   if (!known_class(lt) || !known_class(rt)) return false;
-  // The result type is the wider of the two classes.
-  const std::uint8_t result_class = std::max(lt, rt);
+  // The result type is the wider of the two classes, or wider still when the value needs it.
+  std::uint8_t result_class = std::max(lt, rt);
   char text[operand_text_size];
   if (floating_class(lt) || floating_class(rt)) {
     double v = 0;
     if (!fold_doubles(p, word, double_value(left), double_value(right), v)) return false;
-    const int n = std::snprintf(text, sizeof text, "%25.20f", v);
+    std::string folded;
+    const int n = floating_literal_text(v, folded) ? std::snprintf(text, sizeof text, "%s", folded.c_str()) : -1;
     if (n < 0 || static_cast<std::size_t>(n) >= sizeof text) {
       report(p.diag, msg::illegal_floating_point);
       return false;
     }
   } else {
+    // The usual conversions of the two literals choose the signed or unsigned operation and
+    // the sign of the result; an unsigned int result is kept modulo 65536, so that it keeps
+    // its value when it is widened later.
+    const integer_operation op = usual_integer_conversion(integer_operand_of(left), integer_operand_of(right), is_shift(word));
     std::uint32_t v = 0;
-    const auto a = static_cast<std::uint32_t>(literal_value(left.text_view()));
-    const auto b = static_cast<std::uint32_t>(literal_value(right.text_view()));
-    if (!fold_integers(p, word, a, b, (left.s.sy_kind & kind::is_unsigned) != 0, v)) return false;
-    std::snprintf(text, sizeof text, "%ld", static_cast<long>(static_cast<std::int32_t>(v)));
+    auto a = static_cast<std::uint32_t>(literal_value(left.text_view()));
+    auto b = static_cast<std::uint32_t>(literal_value(right.text_view()));
+    if (op.is_unsigned && op.type == 2) {
+      a &= 0xFFFFu;
+      b &= 0xFFFFu;
+    }
+    if (!fold_integers(p, signed_form(word, op.is_unsigned), a, b, op.is_unsigned, v)) return false;
+    if (op.is_unsigned && op.type == 2) {
+      v &= 0xFFFFu;
+      std::snprintf(text, sizeof text, "%lu", static_cast<unsigned long>(v));
+    } else {
+      std::snprintf(text, sizeof text, "%ld", static_cast<long>(static_cast<std::int32_t>(v)));
+    }
+    left.set_text(text);
+    // The operation's type, or a wider one when the folded value needs it (2 * 100 is an int).
+    left.opnd_literal_type = std::max({result_class, class_of_type_code(op.type), class_holding(v, op.is_unsigned)});
+    if (op.is_unsigned) left.s.sy_kind |= kind::is_unsigned;
+    else left.s.sy_kind &= static_cast<std::uint8_t>(~kind::is_unsigned);
+    return true;
   }
   left.set_text(text);
   left.opnd_literal_type = result_class;

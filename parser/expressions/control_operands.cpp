@@ -44,7 +44,11 @@ bool convert_literal_to(Parser& p, operand_entry& e, int code, bool unsigned_res
                                 : std::snprintf(buf, sizeof buf, "%ld", static_cast<long>(static_cast<std::int32_t>(low)));
       break;
     case 4:
-    case 5: written = std::snprintf(buf, sizeof buf, "%25.20f", d); break;
+    case 5: {
+      std::string text;
+      written = floating_literal_text(d, text) ? std::snprintf(buf, sizeof buf, "%s", text.c_str()) : -1;
+      break;
+    }
     default: return true;
   }
   if (written < 0 || static_cast<std::size_t>(written) >= sizeof buf) {

@@ -511,6 +511,10 @@ int index_handler(Parser& p, elements el) {
   out.s.sy_qual_flags = j.saved.s.sy_qual_flags;
   out.s.sy_place_flags = j.saved.s.sy_place_flags;
   if (scalar) out.s.sy_struct_flags = 0;
+  // The address of a structure element is a pointer to it ("(&a[i])->m").
+  if (res == result::address_of && (out.s.sy_struct_flags & struct_flag::structure_typed) != 0) {
+    out.s.sy_struct_flags = static_cast<std::uint8_t>(out.s.sy_struct_flags | struct_flag::structure_pointer);
+  }
   if (res == result::store_target) {
     out.opnd_state = static_cast<std::uint8_t>(opnd::through_pointer | (got ? 0 : opnd::in_oper1));
   } else if (!scalar) {

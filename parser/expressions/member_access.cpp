@@ -18,6 +18,13 @@ namespace {
 
 std::uint8_t u8(int v) { return static_cast<std::uint8_t>(v); }
 
+inline constexpr std::uint8_t insert_field_a4 = 0xA4;  // second set
+inline constexpr int type_int = 2;
+
+bool immediate_pointer_add_allowed() {
+  return ps::state().oper2_allowed(ps::oper2_operator::add, ps::mode_immediate, ps::t_pointer) != 0;
+}
+
 enum class form { folded, pointer_constant, acc_constant };
 
 void record(Parser& p, operand_entry& e, bool release) {
@@ -45,8 +52,9 @@ int member_handler(Parser& p, bool arrow) {
   operand_entry& me = *M.vw_entry;
   const node_shape sh = shape_of(p);
   // A member that is no pointer carries its type only as its value type; its address (an array
-  // member, "&", a store target) points at that type.
-  if (me.s.sy_base_type == 0) {
+  // member, "&", a store target) points at that type. A structure or a pointer to one keeps base
+  // type 0, as structure variables do, so that it compares with them.
+  if (me.s.sy_base_type == 0 && (me.s.sy_struct_flags & struct_flag::structure_typed) == 0) {
     me.s.sy_base_type = me.s.sy_value_type;
     M.vw_base_type = me.s.sy_value_type;
   }
@@ -96,9 +104,20 @@ int member_handler(Parser& p, bool arrow) {
   const auto offset = static_cast<std::uint32_t>(me.s.sy_offset);
   x.entry(0) = operand_entry{};
 
+  const bool bit_field = (M.vw_struct_flags & struct_flag::bit_field) != 0;
+  const bool member_array = M.vw_indirection != 0 && M.vw_dims_left != 0;
+  const bool member_pointer = M.vw_indirection > 0 && !member_array;
+  // A step of a member that points to a structure: by the structure's size.
+  const bool structure_step = (pre || post) && !store_target && member_pointer && M.vw_indirection == 1 &&
+                              (M.vw_struct_flags & struct_flag::structure_pointer) != 0 && !sbanked && !mbanked &&
+                              !reg_structure && (M.vw_kind & kind::function_pointer) == 0 &&
+                              immediate_pointer_add_allowed();
+  // A step of a bit field: the field is read, stepped and inserted again.
+  const bool field_step = (pre || post) && !store_target && bit_field && !member_array && !sbanked && !reg_structure;
+
   // The temporary that parks the member's address until a postfix step.
   operand_entry parking{};
-  if (post) {
+  if (post && !structure_step && !field_step) {
     alloc_pointer_temp_of(p, skind);
     parking.s.sy_offset = x.temp_offset;
     parking.s.sy_kind = kind::temporary;
@@ -112,9 +131,6 @@ int member_handler(Parser& p, bool arrow) {
     record(p, parking, false);
     dec_n(p, 4);
   }
-
-  const bool bit_field = (M.vw_struct_flags & struct_flag::bit_field) != 0;
-  const bool member_array = M.vw_indirection != 0 && M.vw_dims_left != 0;
 
   // One-bit fields at bit 0 of page-zero structures are bit variables.
   if (!arrow && bit_field && M.vw_field_start == 0 && M.vw_field_width == 1 && !member_array &&
@@ -221,7 +237,6 @@ int member_handler(Parser& p, bool arrow) {
     }
   };
 
-  const bool member_pointer = M.vw_indirection > 0 && !member_array;
   const bool sub_object = member_array || ((M.vw_struct_flags & struct_flag::structure_typed) != 0 &&
                                            (M.vw_struct_flags & struct_flag::structure_pointer) == 0);
   const bool function_pointer_member = (M.vw_kind & kind::function_pointer) != 0;
@@ -241,6 +256,8 @@ int member_handler(Parser& p, bool arrow) {
     se.s.sy_value_type = kind_values(skind).pointer_class;
     se.s.sy_base_type = me.s.sy_base_type;
     se.s.sy_struct_flags = member_struct_flags(me.s.sy_struct_flags);
+    // The address of a structure member is a pointer to it ("(&s.inner)->m").
+    if ((se.s.sy_struct_flags & struct_flag::structure_typed) != 0) se.s.sy_struct_flags = u8(se.s.sy_struct_flags | struct_flag::structure_pointer);
     se.s.sy_member_list = me.s.sy_member_list;
     se.s.sy_member_aux = me.s.sy_member_aux;
     se.s.sy_struct_size = me.s.sy_struct_size;
@@ -320,6 +337,7 @@ int member_handler(Parser& p, bool arrow) {
     se.s.sy_field_width = me.s.sy_field_width;
     se.s.sy_member_list = me.s.sy_member_list;
     se.s.sy_member_aux = me.s.sy_member_aux;
+    se.s.sy_struct_size = me.s.sy_struct_size;
     se.s.sy_qual_flags = me.s.sy_qual_flags;
     se.s.sy_indirection = me.s.sy_indirection;
     se.s.sy_dim_count = me.s.sy_dim_count;
@@ -330,6 +348,115 @@ int member_handler(Parser& p, bool arrow) {
     if (member_pointer) t = arrow && mbanked && kind_values(kind_of::banked).element_address_class == ps::class_banked_address ? 10 : type_pointer;
     else if (!arrow && M.vw_value_type == ps::class_banked_address) t = 10;
     else t = type_code_of_class(M.vw_value_type);
+    if (field_step) {
+      // The unit's address is kept in a pointer temporary that is read more than once: its
+      // operand carries the in-place mark, which keeps the pre-optimizer from deleting its store.
+      const bool value_wanted = !(post && sh.grandparent == 0);
+      const std::uint8_t is_unsigned = M.vw_kind & kind::is_unsigned;
+      address(type_pointer);
+      operand_entry unit{};
+      alloc_pointer_temp_of(p, skind);
+      unit.s.sy_offset = x.temp_offset;
+      unit.s.sy_kind = u8(kind::temporary | is_unsigned);
+      unit.s.sy_value_type = kind_values(skind).pointer_class;
+      unit.opnd_literal_flags = literal_flag::in_place_left;
+      record(p, unit, false);
+      dec_n(p, 1);
+      primary(p, st_oper1, type_pointer);
+      auto extract = [&] {
+        emit_field_records(p, me);
+        second(p, extract_field_a0, 0);
+      };
+      extract();
+      operand_entry old_value{};
+      if (post && value_wanted) {
+        got = alloc_temp_int(p);
+        old_value.s.sy_offset = x.temp_offset;
+        old_value.s.sy_kind = u8(kind::temporary | is_unsigned);
+        old_value.s.sy_value_type = ps::class_int;
+        record(p, old_value, false);
+        dec_n(p, 1);
+        primary(p, st_oper1, type_int);
+      }
+      primary(p, decrement ? dec_oper1 : inc_oper1, type_int);
+      record(p, unit, false);
+      dec_n(p, 1);
+      primary(p, ld_oper2, type_pointer);
+      emit_field_records(p, me);
+      second(p, insert_field_a4, 0);
+      mark_evaluated();
+      if (!value_wanted) return 0;
+      if (pre) {
+        // The new value as the field holds it (cut to its width).
+        record(p, unit, false);
+        dec_n(p, 1);
+        primary(p, ld_oper1, type_pointer);
+        extract();
+        got = needs_temporary(p) != 0 && alloc_temp_int(p);
+      }
+      se = operand_entry{};
+      se.s.sy_offset = post ? old_value.s.sy_offset : got ? x.temp_offset : 0;
+      se.s.sy_kind = u8(is_unsigned | (post || got ? kind::temporary : 0));
+      se.s.sy_value_type = ps::class_int;
+      se.s.sy_base_type = ps::class_int;
+      se.opnd_state = post || got ? 0 : opnd::in_oper1;
+      if (pre && got) {
+        record(p, se, false);
+        dec_n(p, 1);
+        primary(p, st_oper1, type_int);
+      }
+      return 0;
+    }
+    if (structure_step) {
+      // The step is the structure's size: the pointer is read through the member's address,
+      // the size added and the sum stored back; a postfix step keeps the old value first.
+      const bool value_wanted = !(post && sh.grandparent == 0);
+      address(type_pointer);
+      primary(p, move_oper1_oper2, type_pointer);
+      primary(p, ld_oper1_oper2_ind, type_pointer);
+      if (post && value_wanted) {
+        got = alloc_pointer_temp_of(p, mkind);
+        operand_entry& old_value = x.entry(0);
+        old_value = operand_entry{};
+        old_value.s.sy_offset = got ? x.temp_offset : 0;
+        old_value.s.sy_kind = kind::temporary;
+        old_value.s.sy_value_type = kind_values(mkind).pointer_class;
+        record(p, old_value, false);
+        dec_n(p, 1);
+        primary(p, st_oper1, type_pointer);
+      }
+      operand_entry& size = x.entry(0);
+      make_size_literal(size, me.s.sy_struct_size, false);
+      emit_operand_record(p, size);
+      dec_n(p, 1);
+      primary(p, decrement ? oper_sub : oper_add, u8(0x10 | kind_values(mkind).address_arith_type));
+      primary(p, st_oper1_oper2_ind, kind_values(mkind).pointer_record_type);
+      mark_evaluated();
+      if (!value_wanted) return 0;
+      if (pre) got = needs_temporary(p) != 0 && alloc_pointer_temp_of(p, mkind);
+      se.s.sy_offset = got ? x.temp_offset : 0;
+      se.set_text("");
+      se.s.sy_name.fill('\0');
+      se.s.sy_kind = u8((se.s.sy_kind & ~(kind::register_variable | kind::temporary | kind::array | kind::frame_local)) |
+                        me.s.sy_kind | (got ? kind::temporary : 0));
+      se.s.sy_value_type = me.s.sy_value_type;
+      se.s.sy_base_type = me.s.sy_base_type;
+      se.s.sy_struct_flags = member_struct_flags(me.s.sy_struct_flags);
+      se.s.sy_member_list = me.s.sy_member_list;
+      se.s.sy_member_aux = me.s.sy_member_aux;
+      se.s.sy_struct_size = me.s.sy_struct_size;
+      se.s.sy_qual_flags = me.s.sy_qual_flags;
+      se.s.sy_indirection = me.s.sy_indirection;
+      se.s.sy_dim_count = 0;
+      se.opnd_dims_left = 0;
+      se.opnd_state = got ? 0 : opnd::in_oper1;
+      if (pre && got) {
+        record(p, se, false);
+        dec_n(p, 1);
+        primary(p, st_oper1, type_pointer);
+      }
+      return 0;
+    }
     if (bit_field) {
       address(type_pointer);
       emit_field_records(p, me);

@@ -159,9 +159,11 @@ void load_second_operand(Parser& p, std::uint16_t word, int floating_flag) {
   if (!o.left_in_oper1 && !o.right_in_oper1) {
     load_into_oper2(p, word, c, t, floating_flag);
   } else if (o.left_in_oper1 && !o.swapped_in) {
-    primary(p, save_oper1_from_oper2_ld, o.result_type);
+    // The pair names what __oper1 holds now: the left value, not yet converted (a char is
+    // kept in the A register, which the load of __oper2 may use).
+    primary(p, save_oper1_from_oper2_ld, o.left_type);
     load_into_oper2(p, word, c, t, floating_flag);
-    primary(p, restore_oper1_from_oper2_ld, o.result_type);
+    primary(p, restore_oper1_from_oper2_ld, o.left_type);
   } else if (o.left_in_oper1) {
     // The left value moves to __oper2 and the right operand is loaded into __oper1.
     const bool forced = operand_is_pointer(l) || struct_typed(l) || operand_is_constant(l);
@@ -181,13 +183,15 @@ void load_second_operand(Parser& p, std::uint16_t word, int floating_flag) {
       case right_class::register_value: second(p, reg_transfer_74, t); break;
     }
     o.left_type = t;
+    o.exchanged = true;
   } else {
-    // The right value moves from __oper1 to __oper2, where its scale requests already point.
+    // The right value moves from __oper1 to __oper2, where its scale requests already point;
+    // its conversion is written at its own operand number.
     emit_word(p.io, 0x4601);
     primary(p, move_oper1_oper2, move_variant(p, r, operand_is_constant(r)) | t);
     emit_word(p.io, 0x4501);
     o.right_type = t;
-    emit_oper2_conversion(p, floating_flag, true);
+    emit_oper2_conversion(p, floating_flag, false);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "parser/declarations/symbol_table.h"
 #include "parser/expressions/char_constant.h"
 #include "parser/expressions/expression_steps.h"
+#include "parser/expressions/number_literals.h"
 #include "parser/expressions/operands.h"
 #include "parser/expressions/operator_table.h"
 #include "parser/expressions/parse_tree.h"
@@ -312,16 +313,21 @@ int check_text(Parser& p, std::string_view t, bool (*allowed)(char), msg m, bool
 }
 
 bool octal_char(char c) { return (c >= '0' && c <= '7') || c == '+' || c == '-'; }
-bool hex_char(char c) {
-  return is_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F') || c == 'x' || c == 'X' || c == '+' || c == '-';
-}
-bool decimal_char(char c) { return is_digit(c) || c == '+' || c == '-'; }
-bool float_char(char c) { return is_digit(c) || c == '.' || c == 'e' || c == 'E' || c == 'g' || c == 'G' || c == '+' || c == '-'; }
 
 int check_octal_text(Parser& p, std::string_view t) { return check_text(p, t, octal_char, msg::illegal_octal_character, true); }
-int check_hex_text(Parser& p, std::string_view t) { return check_text(p, t, hex_char, msg::illegal_hex_character); }
-int check_decimal_text(Parser& p, std::string_view t) { return check_text(p, t, decimal_char, msg::illegal_decimal_character); }
-int check_float_text(Parser& p, std::string_view t) { return check_text(p, t, float_char, msg::illegal_float_character); }
+
+// 0 when the digits (sign and suffix removed) are a complete literal of their form, else 1
+// after the form's message.
+int check_number(Parser& p, std::string_view digits, number_form form) {
+  if (number_well_formed(digits, form)) return 0;
+  switch (form) {
+    case number_form::hex: report(p.diag, msg::illegal_hex_character); break;
+    case number_form::octal: report(p.diag, msg::illegal_octal_character); break;
+    case number_form::decimal: report(p.diag, msg::illegal_decimal_character); break;
+    case number_form::floating: report(p.diag, msg::illegal_float_character); break;
+  }
+  return 1;
+}
 
 bool floating_text(std::string_view t) { return t.find_first_of(".eEgG") != std::string_view::npos; }
 
@@ -361,7 +367,7 @@ bool type_literal(Parser& p, operand_entry& e) {
     const std::size_t start = !t.empty() && (t.front() == '-' || t.front() == '~') ? 1 : 0;
     const std::string_view d = std::string_view(t).substr(start);
     if (d.size() >= 2 && d[0] == '0' && (d[1] == 'x' || d[1] == 'X')) {
-      if (check_hex_text(p, t) != 0) return false;
+      if (check_number(p, d, number_form::hex) != 0) return false;
       std::uint32_t v = 0;
       for (char c : d.substr(2)) v = v * 16 + static_cast<std::uint32_t>(is_digit(c) ? c - '0' : (c | 0x20) - 'a' + 10);
       if (negative) v = 0u - v;
@@ -373,7 +379,7 @@ bool type_literal(Parser& p, operand_entry& e) {
       }
       t = std::to_string(static_cast<std::int32_t>(v));
     } else if (!d.empty() && d[0] == '0' && floating_text(d)) {
-      if (check_float_text(p, t) != 0) return false;
+      if (check_number(p, d, number_form::floating) != 0) return false;
       e.opnd_literal_type = ps::class_double;
     } else if (!d.empty() && d[0] == '0') {
       const std::size_t o = d.find_first_of("oO");
@@ -381,7 +387,7 @@ bool type_literal(Parser& p, operand_entry& e) {
         if (check_octal_text(p, t) != 0) return false;
         e.opnd_literal_type = unsigned_literal_class(static_cast<std::uint32_t>(literal_value(d.substr(0, o + 1))));
       } else if (!is_long) {
-        if (check_octal_text(p, t) != 0) return false;
+        if (check_number(p, d, number_form::octal) != 0) return false;
         std::uint32_t v = 0;
         for (char c : d.substr(1)) v = v * 8 + static_cast<std::uint32_t>(c - '0');
         if (negative) v = 0u - v;
@@ -393,19 +399,19 @@ bool type_literal(Parser& p, operand_entry& e) {
         }
         t += 'o';
       } else {
-        if (check_octal_text(p, t) != 0) return false;
+        if (check_number(p, d, number_form::octal) != 0) return false;
         mark_long();
         e.s.sy_kind |= kind::is_unsigned;
         t += 'o';
       }
     } else if (floating_text(d)) {
-      if (check_float_text(p, t) != 0) return false;
+      if (check_number(p, d, number_form::floating) != 0) return false;
       e.opnd_literal_type = ps::class_double;
     } else if (is_long) {
-      if (check_decimal_text(p, t) != 0) return false;
+      if (check_number(p, d, number_form::decimal) != 0) return false;
       mark_long();
     } else {
-      if (check_decimal_text(p, t) != 0) return false;
+      if (check_number(p, d, number_form::decimal) != 0) return false;
       const long long v = std::strtoll(t.c_str(), nullptr, 10);
       if (v >= -static_cast<long long>(cs.schar_min) && v <= cs.schar_max) e.opnd_literal_type = ps::class_char;
       else if (cs.int_class != ps::class_long && v >= cs.int_min && v <= cs.int_max) e.opnd_literal_type = ps::class_int;

@@ -2,6 +2,8 @@
 #include "parser/expressions/operands.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -265,6 +267,15 @@ std::int32_t literal_value(std::string_view t) {
   }
   if (negative) v = 0u - v;
   return static_cast<std::int32_t>(v);
+}
+
+bool floating_literal_text(double d, std::string& text) {
+  if (!std::isfinite(d)) return false;
+  char buf[64];
+  const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, d);
+  text.assign(buf, r.ptr);
+  if (text.find_first_of(".eE") == std::string::npos) text += ".0";
+  return true;
 }
 
 }  // namespace vccpa

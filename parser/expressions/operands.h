@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "parser/expressions/expression_state.h"
@@ -54,5 +55,10 @@ int temporaries_size(const Parser& p);
 // The literal value of an operand text: a trailing 'h' reads hexadecimal, a trailing 'o' octal,
 // a quoted character its code, anything else decimal; an optional sign. Wraps to 32 bits.
 std::int32_t literal_value(std::string_view text);
+
+// The text of a floating value that reads back as the same double: its shortest such form, with
+// ".0" added where the digits alone would read as an integer ("200.0", "1e-25", "0.1"). False
+// for a value out of range (infinite or not a number).
+bool floating_literal_text(double d, std::string& text);
 
 }  // namespace vccpa

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "parser/expressions/constant_folding.h"
+#include "parser/expressions/integer_types.h"
 #include "parser/expressions/operands.h"
 #include "parser/expressions/result_placement.h"
 #include "parser/frame/parser.h"
@@ -147,6 +148,12 @@ void fold_with_scaling(Parser& p, std::uint16_t word, operand_entry& left, opera
     if (r[static_cast<std::size_t>(i)] != 0) scale_literal(right, r[static_cast<std::size_t>(i)]);
   }
   if (!fold_constant_operation(p, word, left, right)) return;
+  if (word == oper::add && right.s.sy_indirection > 0 && left.s.sy_indirection == 0) {
+    // An integer plus a pointer literal (2 + (int *)0x1000) is a pointer of the right's type.
+    const std::string sum(left.text_view());
+    left = right;
+    left.set_text(sum);
+  }
   std::int64_t divisor = 1;
   if (r[scale::unscale_oper1] != 0) divisor = scale_bytes(r[scale::unscale_oper1]);
   else if (r[scale::unscale_internal_oper1] != 0) divisor = scale_bytes(r[scale::unscale_internal_oper1]);
@@ -172,7 +179,7 @@ void emit_struct_scale(Parser& p, std::uint8_t code, std::int32_t bytes) {
 }
 
 // Steps 10 to 12: the operand types, the mode and the operation's type.
-void operand_types(Parser& p, OperationState& o) {
+void operand_types(Parser& p, OperationState& o, std::uint16_t word) {
   ExpressionState& x = p.expr;
   const operand_view& l = x.left_view;
   const operand_view& r = x.right_view;
@@ -226,6 +233,22 @@ void operand_types(Parser& p, OperationState& o) {
   }
 
   o.result_type = fixed_result >= 0 ? fixed_result : usual_conversion(o.left_type, o.right_type, lptr, rptr);
+
+  // Two integer values: the usual arithmetic conversions decide the type and the sign; a
+  // literal is loaded at the operation's type.
+  const bool plain = !operand_is_address(l) && !operand_is_pointer(l) && !struct_typed(l) && !operand_is_address(r) &&
+                     !operand_is_pointer(r) && !struct_typed(r);
+  const integer_operand li = integer_operand_of(l, true), ri = integer_operand_of(r, false);
+  if (plain && li.code != 0 && ri.code != 0) {
+    const integer_operation op = usual_integer_conversion(li, ri, is_shift(word));
+    o.result_type = op.type;
+    o.operation_unsigned = op.is_unsigned;
+    o.left_type = operand_is_constant(l) ? op.type : li.code;
+    o.right_type = operand_is_constant(r) ? op.type : ri.code;
+    return;
+  }
+  // Otherwise either operand's unsigned mark makes it unsigned.
+  o.operation_unsigned = is_unsigned(l) || is_unsigned(r);
 }
 
 // Step 19: the left entry becomes the result; true when a temporary holds it.
@@ -289,10 +312,12 @@ bool result_operand(Parser& p, OperationState& o) {
     o.result_class = cs.pointer_kinds[banked(r) ? ps::pk_banked : ps::pk_far].element_address_class;
     r.vw_value_type = o.result_class;
   }
-  if (is_unsigned(l) || is_unsigned(r)) {
-    e.s.sy_kind |= kind::is_unsigned;
-    o.unsigned_compare_flag = true;
-  }
+  // An arithmetic result is unsigned when the operation is; a pointer moved by an integer
+  // keeps the pointer's mark; the difference of two pointers is a signed int.
+  bool result_unsigned = o.operation_unsigned;
+  if (lp != rp) result_unsigned = is_unsigned(lp ? l : r);
+  else if (lp) result_unsigned = false;
+  if (result_unsigned) e.s.sy_kind |= kind::is_unsigned;
   if (lp && !rp) {
     e.s.sy_value_type = l.vw_value_type;
     e.s.sy_base_type = l.vw_base_type;
@@ -331,7 +356,9 @@ void operation_record(Parser& p, const OperationState& o, std::uint16_t word) {
     const std::uint8_t target = ps::state().target_id;
     const bool char_target = target == 7 || target == 8 || target == 13 || target == 14 || target == 16 || target == 20;
     const operand_view& r = x.right_view;
-    if (char_target && word == oper::compare && o.mode == ps::mode_immediate && o.result_type == 1 &&
+    // Only == and != read the flags of the load alone; the ordered relations need the carry
+    // and overflow of a compare.
+    if (char_target && word == oper::compare && o.equality_compare && o.mode == ps::mode_immediate && o.result_type == 1 &&
         operand_is_constant(r) && r.vw_entry->text[0] == '0' && (x.left_view.vw_call_flags & opnd::called_function) == 0) {
       return;  // a char compared with the literal 0 needs no compare record
     }
@@ -379,7 +406,10 @@ int oper2_mode_allowed(Parser& p, std::uint16_t word, bool right_in_oper1, unsig
   const operand_view& r = x.right_view;
   if (p.opt.internal_flag && ((l.vw_qual_flags | r.vw_qual_flags) & qual_flag::is_const) != 0) mode = 0;
   if (banked(r) && (r.vw_link_flags & link_flag::external_data) != 0) mode = 0;
-  if (right_in_oper1 || o.left_type != o.right_type || o.left_type < 1 || o.left_type > 3) return 0;
+  if (right_in_oper1 || o.left_type != o.right_type || o.left_type != o.result_type || o.left_type < 1 ||
+      o.left_type > 3) {
+    return 0;
+  }
   ps::oper2_operator op{};
   switch (word) {
     case oper::compare: op = ps::oper2_operator::compare; break;
@@ -407,7 +437,8 @@ int emit_operation_on(Parser& p, std::int32_t& left_no, std::int32_t& right_no, 
   OperationState& o = x.operation;
   auto& req = x.scale_requests;
   o.unsigned_compare_flag = false;
-  o.left_in_oper1 = o.right_in_oper1 = o.swapped_in = o.mode_kept = false;
+  o.left_in_oper1 = o.right_in_oper1 = o.swapped_in = o.mode_kept = o.exchanged = false;
+  o.operation_unsigned = false;
   o.mode = 0;
   o.left_type = o.right_type = o.result_type = 0;
 
@@ -493,8 +524,9 @@ int emit_operation_on(Parser& p, std::int32_t& left_no, std::int32_t& right_no, 
   }
   if (tag(l)) report(p.diag, msg::structure_definition_not_structure, {l.vw_entry->s.name()});
 
-  // 10-12. Types and mode.
-  operand_types(p, o);
+  // 10-12. Types and mode; the signed or unsigned form of the operation.
+  operand_types(p, o, word);
+  word = signed_form(word, o.operation_unsigned);
 
   // 13. Literals are reduced to the width of a char or int operation.
   if (lc && (o.left_type == 1 || o.left_type == 2) && (o.result_type == 1 || o.result_type == 2)) {
@@ -534,21 +566,23 @@ int emit_operation_on(Parser& p, std::int32_t& left_no, std::int32_t& right_no, 
   if (word == oper::compare) {
     dec(p, 2);
     if (ps::state().floating_pt_flag != 0 && (o.result_type == 4 || o.result_type == 5)) o.float_compare_flag = true;
-    if (is_unsigned(l) || is_unsigned(r)) {
-      l.vw_entry->s.sy_kind |= kind::is_unsigned;
-      const std::uint8_t floating = ps::class_float | ps::class_double;
-      if (((l.vw_value_type | r.vw_value_type) & floating) == 0) o.unsigned_compare_flag = true;
-    }
+    const std::uint8_t floating = ps::class_float | ps::class_double;
+    if (o.operation_unsigned && ((l.vw_value_type | r.vw_value_type) & floating) == 0) o.unsigned_compare_flag = true;
     if (lp || rp) o.unsigned_compare_flag = true;
   } else {
     temp = result_operand(p, o);
     dec(p, temp ? 3 : 2);
   }
 
-  // 20. __oper1 to the operation's type.
-  inc(p, 1);
-  emit_oper1_conversion(p, floating_flag);
-  dec(p, 1);
+  // 20. __oper1 to the operation's type, at the number of the operand it holds: the right
+  // one when the two were exchanged on their way into the accumulators.
+  if (o.exchanged) {
+    emit_oper1_conversion(p, floating_flag);
+  } else {
+    inc(p, 1);
+    emit_oper1_conversion(p, floating_flag);
+    dec(p, 1);
+  }
 
   // 21. Scaling before the operation.
   for (const auto& [request, code] : {std::pair{scale::oper2, 0xAC}, std::pair{scale::internal_oper2, 0xB2},

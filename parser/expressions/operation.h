@@ -47,12 +47,17 @@ struct OperationState {
   std::uint8_t result_class = 0;
   bool unsigned_compare_flag = false;
   bool float_compare_flag = false;
+  // Set by a comparison before it calls emit_operation: == or != (a char compared with the
+  // literal 0 then needs no compare record, the flags of its load answering).
+  bool equality_compare = false;
 
   bool left_in_oper1 = false;   // the left value is in __oper1 already
   bool right_in_oper1 = false;  // the right value is, and the operator does not commute
   bool swapped_in = false;      // the operator commutes and one value is in __oper1
   unsigned mode = 0;            // operand-2 mode: 0, 0x10 immediate, 0x20 static, 0x30 stack
   bool mode_kept = false;       // the operation record names operand 2 by its mode
+  bool operation_unsigned = false;  // the usual conversions make the operation unsigned
+  bool exchanged = false;       // the right operand was loaded into __oper1, the left moved to __oper2
 };
 
 // The operation of current_node on its two children; the status is the expression status.

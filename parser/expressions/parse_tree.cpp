@@ -1,6 +1,8 @@
 // Making, rewriting, copying and evaluating the nodes of an expression's parse tree.
 #include "parser/expressions/parse_tree.h"
 
+#include <algorithm>
+
 #include "parser/expressions/conditional_cast.h"
 #include "parser/expressions/operator_table.h"
 #include "parser/frame/parser.h"
@@ -248,6 +250,7 @@ int walk_tree(Parser& p, std::int32_t start) {
   if (start == 0) return 0;
   const tree_node t = x.node(start);
   if (t.is_leaf != 0) return 0;
+  const std::size_t code_mark = p.io.code_buffer.size();
   int status = 0;
   if (is_assignment_row(t.op) && t.right != 0) {
     status = walk_tree(p, t.right);
@@ -272,6 +275,10 @@ int walk_tree(Parser& p, std::int32_t start) {
   x.current_node = start;
   status = call_operator_handler(p, n.op);
   if (status != 0) return status;  // the rest of the tree stays unevaluated
+  // The operand of sizeof is not evaluated: the records its subtree wrote (which would load
+  // it into __oper1 over a value held there) are taken back. They are balanced in the
+  // operand numbers, as every subtree's are.
+  if (t.op == row::size_of) p.io.code_buffer.resize(std::min(p.io.code_buffer.size(), code_mark));
   tree_node& done = x.node(start);
   done.operand_no = x.node(done.left).operand_no;
   done.left = done.right = done.op = 0;

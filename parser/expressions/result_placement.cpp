@@ -44,6 +44,8 @@ int needs_temporary(Parser& p) {
     return is_assignment_row(prow) && x.node(parent.left).operand_no == 0 ? 1 : 0;
   }
   if (parent.right == 0 || x.node(parent.right).operand_no != 0) return 0;
+  // A sizeof leaves no records behind, so nothing it does can reach __oper1.
+  if (x.node(parent.right).op == row::size_of) return 0;
   return 1;
 }
 

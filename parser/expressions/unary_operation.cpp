@@ -20,6 +20,7 @@ using formats::CodeSet;
 namespace {
 
 inline constexpr std::uint8_t ld_oper1 = 0x68, ld_oper1_ind = 0x6C, ld_oper1_addr = 0x6E, st_oper1 = 0x71;
+inline constexpr std::uint8_t char_oper1_to_int = 0x8B, long_oper1_to_int = 0x8D;
 // Second set.
 inline constexpr std::uint8_t reg_transfer_6b = 0x6B, reg_transfer_6d = 0x6D, reg_transfer_74 = 0x74;
 
@@ -54,7 +55,8 @@ void fold_literal(Parser& p, std::uint16_t word, operand_entry& e) {
       return;
     }
     if (negate) {
-      const int n = std::snprintf(text, sizeof text, "%25.20f", -d);
+      std::string negated;
+      const int n = floating_literal_text(-d, negated) ? std::snprintf(text, sizeof text, "%s", negated.c_str()) : -1;
       if (n < 0 || static_cast<std::size_t>(n) >= sizeof text) {
         report(p.diag, msg::illegal_floating_point);
         return;
@@ -68,9 +70,22 @@ void fold_literal(Parser& p, std::uint16_t word, operand_entry& e) {
     return;
   }
   const auto v = static_cast<std::uint32_t>(literal_value(e.text_view()));
-  if (negate) std::snprintf(text, sizeof text, "%ld", static_cast<long>(static_cast<std::int32_t>(0u - v)));
-  else if (complement) std::snprintf(text, sizeof text, "%lxh", static_cast<unsigned long>(~v));
-  else std::snprintf(text, sizeof text, "%xh", v == 0 ? 1u : 0u);
+  const bool marked = (e.s.sy_kind & kind::is_unsigned) != 0;
+  if (!negate && !complement) {
+    // A truth value: a signed int 0 or 1.
+    std::snprintf(text, sizeof text, "%xh", v == 0 ? 1u : 0u);
+    e.opnd_literal_type = ps::class_char;
+    e.s.sy_kind &= static_cast<std::uint8_t>(~kind::is_unsigned);
+  } else if (marked && e.opnd_literal_type == ps::class_int) {
+    // An unsigned int stays unsigned: the result is taken modulo 65536.
+    const std::uint32_t r = negate ? 0u - v : ~v;
+    std::snprintf(text, sizeof text, "%lu", static_cast<unsigned long>(r & 0xFFFFu));
+  } else {
+    if (negate) std::snprintf(text, sizeof text, "%ld", static_cast<long>(static_cast<std::int32_t>(0u - v)));
+    else std::snprintf(text, sizeof text, "%lxh", static_cast<unsigned long>(~v));
+    // An unsigned char is promoted to a signed int first.
+    if (e.opnd_literal_type == ps::class_char) e.s.sy_kind &= static_cast<std::uint8_t>(~kind::is_unsigned);
+  }
   e.set_text(text);
 }
 
@@ -91,7 +106,10 @@ int unary_operation(Parser& p, std::uint16_t word, int pointer_flag, int /*unuse
   const bool reg = (v.vw_kind & kind::register_variable) != 0;
   warn_unassigned(p, e);
   x.release_temp_flag = !x.in_place_unary_flag;
-  if (pointer_flag == 0 && v.vw_indirection != 0) report(p.diag, msg::illegal_pointer_operation);
+  // "!p" is valid C for a pointer: the int 1 when it is null, else 0.
+  if (pointer_flag == 0 && v.vw_indirection != 0 && word != unary::zero_or_one) {
+    report(p.diag, msg::illegal_pointer_operation);
+  }
   if ((v.vw_struct_flags & struct_flag::tag) != 0) report(p.diag, msg::structure_definition_not_structure, {e.s.name()});
 
   // The load.
@@ -129,10 +147,15 @@ int unary_operation(Parser& p, std::uint16_t word, int pointer_flag, int /*unuse
     }
   }
 
-  // Where the result goes.
+  // Where the result goes. A logical not gives an int 0 or 1: a char or long operand's result
+  // is converted, and the truth value of a pointer is an int as it stands.
+  const bool pointer_truth = word == unary::zero_or_one && k == type_pointer_code;
+  const bool logical = word == unary::zero_or_one && k >= 1 && k <= 3;
+  const bool truth = logical && k != 2;
+  const int rk = (truth || pointer_truth) ? 2 : k;
   const bool t = needs_temporary(p) != 0;
   if (!t) x.temp_offset = 0;
-  switch (k) {
+  switch (rk) {
     case 1: if (t) alloc_temp_char(p); v.vw_value_type = ps::class_char; break;
     case 2: if (t) alloc_temp_int(p); v.vw_value_type = ps::class_int; break;
     case 3: if (t) alloc_temp_long(p); v.vw_value_type = ps::class_long; break;
@@ -147,7 +170,7 @@ int unary_operation(Parser& p, std::uint16_t word, int pointer_flag, int /*unuse
 
   // The entry becomes the result.
   e.s.sy_offset = t ? x.temp_offset : 0;
-  e.s.sy_kind = static_cast<std::uint8_t>((t ? kind::temporary : 0) | (v.vw_kind & kind::is_unsigned) |
+  e.s.sy_kind = static_cast<std::uint8_t>((t ? kind::temporary : 0) | (logical ? 0 : (v.vw_kind & kind::is_unsigned)) |
                                           (x.register_form_flag ? kind::register_variable : 0));
   e.s.sy_struct_flags = v.vw_struct_flags;
   if ((v.vw_struct_flags & struct_flag::structure_typed) != 0) {
@@ -155,6 +178,13 @@ int unary_operation(Parser& p, std::uint16_t word, int pointer_flag, int /*unuse
   }
   e.opnd_state = t ? 0 : opnd::in_oper1;
   e.s.sy_value_type = v.vw_value_type;
+  if (pointer_truth) {
+    e.s.sy_base_type = e.s.sy_struct_flags = 0;
+    e.s.sy_indirection = 0;
+    e.s.sy_dim_count = 0;
+    e.opnd_dims_left = 0;
+  }
+  if (truth) e.s.sy_base_type = v.vw_value_type;
   if (t) {
     emit_word(p.io, 0x4601);
     x.release_temp_flag = false;
@@ -169,10 +199,11 @@ int unary_operation(Parser& p, std::uint16_t word, int pointer_flag, int /*unuse
     v.vw_kind &= static_cast<std::uint8_t>(~kind::register_variable);
     emit_word(p.io, static_cast<std::uint16_t>(word | static_cast<unsigned>(k)));
   }
+  if (truth) primary(p, k == 1 ? char_oper1_to_int : long_oper1_to_int, 0);
   if (t) {
     emit_word(p.io, 0x4601);
-    if ((v.vw_kind & kind::register_variable) != 0) second(p, reg_transfer_6d, k);
-    else primary(p, st_oper1, k);
+    if ((v.vw_kind & kind::register_variable) != 0) second(p, reg_transfer_6d, rk);
+    else primary(p, st_oper1, rk);
     emit_word(p.io, 0x4501);
   }
   return finish();

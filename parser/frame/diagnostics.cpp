@@ -122,6 +122,7 @@ constexpr std::array<message_row, message_count> catalogue{{
     // an argument in an inner block is valid C and must not fail the compilation.
     warn(msg::hides_function_argument, "Declaration Hides Function Argument\n"),
     err(msg::reserved_keyword, "Illegal Use of Reserved Keyword -> %s\n"),
+    err(msg::array_size, "Illegal Array Size\n"),
     warn(msg::never_used, "'%s' Never Used in Function '%s'\n"),
     warn(msg::not_assigned, "'%s' Hasn't Been Assigned a Value\n"),
     warn(msg::declared_const, "'%s' Declared as 'const'\n"),

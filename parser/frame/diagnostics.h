@@ -121,6 +121,7 @@ enum class msg : std::uint8_t {
   three_byte_pointer_cast,
   hides_function_argument,
   reserved_keyword,
+  array_size,  // a dimension below 1, or an object larger than the address space
   // warnings
   never_used,
   not_assigned,

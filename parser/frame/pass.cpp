@@ -2,9 +2,6 @@
 // export records, totals, deletions) and the exit status.
 #include "parser/frame/pass.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -16,6 +13,8 @@
 #include "parser/statements/statement_loop.h"
 #include "pass_support/compiler_state.h"
 #include "pass_support/files.h"
+#include "pass_support/input_file.h"
+#include "pass_support/signal_cleanup.h"
 
 namespace vccpa {
 
@@ -27,51 +26,32 @@ using formats::CodeSet;
 constexpr std::uint8_t pass_through = 0x51;
 constexpr std::uint8_t end_of_file = 0xCF;
 
-// Where the record file is written until the pass ends well: a temporary file beside it.
+// The largest input read: far more than any pre-processed source of this target.
+constexpr std::size_t input_size_limit = std::size_t{1} << 30;
+
+// Where the record file is written until the pass ends well: a temporary file beside it, which
+// a terminating signal removes.
 struct OutputFile {
   std::string target;
-  std::string temp;
   formats::FileSink* sink = nullptr;
 
   void discard() {
-    if (sink != nullptr) sink->close();
-    if (!temp.empty()) ::unlink(temp.c_str());
-    temp.clear();
+    if (sink != nullptr) sink->discard();
   }
 };
 
-bool read_input(const std::string& name, std::string& text) {
-  const int fd = ps::file_open_read(name);
-  if (fd < 0) return false;
-  char block[4096];
-  bool ok = true;
-  for (;;) {
-    const ssize_t n = ::read(fd, block, sizeof block);
-    if (n < 0) {
-      ok = false;
-      break;
-    }
-    if (n == 0) break;
-    text.append(block, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
+// The input whole; false with the reason when it cannot be read (empty for a missing file).
+bool read_input(const std::string& name, std::string& text, std::string& reason) {
+  std::string error;
+  if (ps::read_input_file(name, input_size_limit, text, error, &reason) != ps::input_read::read) return false;
   // A file made on a system that marks the end of text with ^Z ends with one.
-  if (ok && !text.empty() && text.back() == '\x1A') text.pop_back();
-  return ok;
+  if (!text.empty() && text.back() == '\x1A') text.pop_back();
+  return true;
 }
 
 bool open_output(Parser& p, OutputFile& out) {
-  std::string pattern = out.target + ".tmp-XXXXXX";
-  const int fd = ::mkstemp(pattern.data());
-  if (fd < 0) return false;
-  ::close(fd);
-  out.temp = pattern;
   auto sink = std::make_unique<formats::FileSink>();
-  if (!sink->open(out.temp)) {
-    ::unlink(out.temp.c_str());
-    out.temp.clear();
-    return false;
-  }
+  if (!sink->open(out.target)) return false;
   out.sink = sink.get();
   p.io.sink = std::move(sink);
   p.io.writer = std::make_unique<formats::RecordWriter>(*p.io.sink, formats::Flavour::par);
@@ -110,20 +90,19 @@ int end_of_pass(Parser& p, OutputFile& out) {
   if (io.system_error_flag) return fatal_end(p, out, stop_message(io));
   emit_record(io, CodeSet::primary, end_of_file);
   flush_output(io, p.diag);
-  if (io.system_error_flag || (out.sink != nullptr && !out.sink->close())) {
-    return fatal_end(p, out, "\nSystem Error.  Disk May Be Full\n\n");
-  }
+  if (io.system_error_flag) return fatal_end(p, out, "\nSystem Error.  Disk May Be Full\n\n");
   close_source(p.dir.tracker);
-  if (!p.opt.keep_input) ps::del_file(p.io.input_name);
   ps::add_error_count();
   if (error_count() != 0) {
+    // Counted errors: neither the output nor (without -K) the input is kept.
     out.discard();
     ps::del_file(out.target);
-  } else if (std::rename(out.temp.c_str(), out.target.c_str()) != 0) {
+  } else if (out.sink != nullptr && !out.sink->close()) {
+    // The output could not be put in place: the input stays.
     return fatal_end(p, out, "\nSystem Error.  Disk May Be Full\n\n");
-  } else {
-    out.temp.clear();
   }
+  // The input goes only once the output is in place (or the errors say there is none).
+  if (!p.opt.keep_input) ps::del_file(p.io.input_name);
   return ps::final_exit_status();
 }
 
@@ -141,8 +120,11 @@ int run(Parser& p, const std::vector<std::string>& args, OutputFile& out) {
   }
   p.opt = cl.options;
   p.io.input_name = cl.input_name;
-  if (!read_input(cl.input_name, p.io.input_text)) {
-    print_plain(p.diag, "Parser : Can't Find Input File : " + cl.input_name + " \n");
+  std::string reason;
+  if (!read_input(cl.input_name, p.io.input_text, reason)) {
+    // A file that is there but cannot be read (a directory, a device) is named with the reason.
+    const std::string why = reason.empty() ? "" : " (" + reason + ")";
+    print_plain(p.diag, "Parser : Can't Find Input File : " + cl.input_name + why + " \n");
     return 1;
   }
   out.target = output_name_for(cl.input_name);
@@ -178,6 +160,8 @@ int run_vccpa(Parser& p, const std::vector<std::string>& args) {
 int vccpa_main(int argc, char** argv) {
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  // A terminating signal removes the half-written record file and ends the pass by that signal.
+  ps::install_signal_cleanup({});
   auto p = std::make_unique<Parser>();
   return run_vccpa(*p, args);
 }

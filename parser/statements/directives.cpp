@@ -135,6 +135,7 @@ void var_names(Parser& p, bool arguments) {
       if (name.size() < symbol_name_size) name += *c;
       ++c;
     }
+    if (name.size() == 1) return;  // no (further) name on the line: nothing to write
     p.sym.symbol_staging.set_name(name);
     if (!lookup_symbol(p.sym, p.diag, name)) {
       report(p.diag, msg::undefined_symbol, {name});
@@ -164,7 +165,7 @@ void var_names(Parser& p, bool arguments) {
     while (*k == ' ' || *k == '\t') ++k;
     if (*k != ',') return;
     ++k;
-    p.skip_blanks();
+    while (*k == ' ' || *k == '\t') ++k;
   }
 }
 
@@ -298,8 +299,11 @@ int lookup_directive(Parser& p) {
     if (k < row.name.size()) continue;
     const char after = c[k];
     if (!(after == ' ' || after == '\t' || after == '\n' || after == ';')) continue;
-    p.cursor() = c + k;
-    p.skip_blanks();
+    // The operand is read from the directive's own line only: blanks and TABs are skipped, a
+    // line end is left for the handler (a bare ".line" must not take the next line).
+    const char* operand = c + k;
+    while (*operand == ' ' || *operand == '\t') ++operand;
+    p.cursor() = operand;
     row.handler(p);
     return 1;
   }

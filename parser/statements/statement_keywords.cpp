@@ -185,14 +185,16 @@ void switch_record(Parser& p) {
   flush_output(io, p.diag);
   io.source_text_start = io.source_text_end;
   std::uint64_t offset = 0;
+  const bool long_operand = sw.operand_long;
+  sw.operand_long = false;
   if (error_count() == 0 && !io.system_error_flag && io.writer != nullptr) {
-    const auto at = io.writer->begin_switch();
+    const auto at = io.writer->begin_switch(long_operand ? formats::case_list_long_type : 0);
     if (at) offset = *at;
     else io.system_error_flag = true;
   }
   sw.switch_offset_stack.push_back(offset);
   sw.case_count_stack.push_back(0);
-  sw.switch_flag_stack.push_back(0);
+  sw.switch_flag_stack.push_back(long_operand ? switch_flag_long : 0);
 }
 
 void kw_case(Parser& p, int) {
@@ -206,14 +208,16 @@ void kw_case(Parser& p, int) {
   std::string text;
   while (*c != '\0' && *c != '\n' && !(*c == ':' && c[1] != '\'')) text += *c++;
   std::int32_t value = 0;
+  SwitchStacks& sw = p.flow.switches;
   if (*c != ':') {
     report(p.diag, msg::missing_case_colon);
   } else {
     ++c;
     const std::uint32_t v = evaluate_text(p, text + " ");
-    value = static_cast<std::int16_t>(static_cast<std::uint16_t>(v & 0xFFFF));
+    // A long switch compares all 32 bits of its constants; the others their low 16 bits.
+    const bool long_switch = switch_open(p) && (sw.switch_flag_stack.back() & switch_flag_long) != 0;
+    value = long_switch ? static_cast<std::int32_t>(v) : static_cast<std::int16_t>(static_cast<std::uint16_t>(v & 0xFFFF));
   }
-  SwitchStacks& sw = p.flow.switches;
   if (!switch_open(p)) {
     // No switch: the label only, no stack is touched.
     case_label(p);

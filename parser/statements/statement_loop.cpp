@@ -216,16 +216,19 @@ void switch_end(Parser& p) {
   formats::CaseList list;
   std::uint64_t offset = 0;
   bool have_switch = !sw.case_count_stack.empty();
+  bool long_switch = false;
   if (have_switch) {
     const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(sw.case_count_stack.back()), sw.case_stack.size());
+    long_switch = !sw.switch_flag_stack.empty() && (sw.switch_flag_stack.back() & switch_flag_long) != 0;
     sw.case_count_stack.pop_back();
     for (std::size_t i = sw.case_stack.size() - n; i < sw.case_stack.size(); ++i) {
-      list.cases.push_back({static_cast<std::uint16_t>(sw.case_stack[i].value), static_cast<std::uint16_t>(sw.case_stack[i].label)});
+      const auto value = static_cast<std::uint32_t>(sw.case_stack[i].value);
+      list.cases.push_back({long_switch ? value : value & 0xFFFF, static_cast<std::uint16_t>(sw.case_stack[i].label)});
     }
     sw.case_stack.resize(sw.case_stack.size() - n);
     offset = sw.switch_offset_stack.back();
     sw.switch_offset_stack.pop_back();
-    list.flags = sw.switch_flag_stack.back();
+    list.flags = static_cast<std::uint8_t>(sw.switch_flag_stack.back() & ~switch_flag_long);
     sw.switch_flag_stack.pop_back();
     if ((list.flags & formats::case_flag_has_default) != 0 && !sw.default_label_stack.empty()) {
       list.default_label = static_cast<std::uint16_t>(sw.default_label_stack.back());
@@ -238,7 +241,7 @@ void switch_end(Parser& p) {
   flush_output(io, p.diag);
   io.source_text_start = io.source_text_end;
   if (have_switch && error_count() == 0 && !io.system_error_flag && io.writer != nullptr) {
-    if (!io.writer->end_switch(offset, list)) io.system_error_flag = true;
+    if (!io.writer->end_switch(offset, list, long_switch)) io.system_error_flag = true;
   }
   write_ba_bf(p);
 }

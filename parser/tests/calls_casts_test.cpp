@@ -126,12 +126,14 @@ TEST(CallsAndCasts, ReturnValues) {
   }
 }
 
-TEST(CallsAndCasts, SwitchOperandGoesToOper2AsAnInt) {
+// A long operand stays a long: its switch compares all 32 bits (the operand's address in __oper2).
+TEST(CallsAndCasts, SwitchOperandGoesToOper2AsAnIntOrALong) {
   const Case cases[] = {
       {"a char is converted", "(ch) {", "4200 op \"_ch\" 4501 6901 8C00 BA00 BF00 5800 \"?PLC0\""},
       {"an int is loaded", "(a) {", "4200 op \"_a\" 4501 6902 BA00 BF00 5800 \"?PLC0\""},
-      {"a long is converted", "(l) {", "4200 op \"_l\" 4501 6903 8E00 BA00 BF00 5800 \"?PLC0\""},
+      {"a long stays a long", "(l) {", "4200 op \"_l\" 4501 6903 BA00 BF00 5800 \"?PLC0\""},
       {"a literal", "(3) {", "4200 op \"3\" 4501 6B02 BA00 BF00 5800 \"?PLC0\""},
+      {"a long literal stays a long", "(3L) {", "4200 op \"3\" 4501 6B03 BA00 BF00 5800 \"?PLC0\""},
       {"a value in __oper1 moves", "(g()) {",
        "4200 op \"_g\" 4501 4A00 op \"0\" 4501 4D02 op \"_g\" 4501 7502 BA00 BF00 5800 \"?PLC0\""},
   };
@@ -230,6 +232,86 @@ TEST(CallsAndCasts, ArgumentCountsAgainstPrototypes) {
     const FileRun r = compile(c.source);
     EXPECT_EQ(r.out, c.out);
     EXPECT_EQ(r.exit_code, c.out[0] == 0 ? 0 : 1);
+  }
+}
+
+// The literal texts stored into _x, in order.
+std::string stored_sizes(const std::string& listing) {
+  std::string sizes, previous;
+  std::size_t at = 0;
+  for (std::size_t end; (end = listing.find('\n', at)) != std::string::npos; at = end + 1) {
+    const std::string line = listing.substr(at, end - at);
+    if (line.rfind("operand \"_x\"", 0) == 0 && previous.rfind("operand \"", 0) == 0) {
+      const std::size_t q = previous.find('"', 9);
+      sizes += (sizes.empty() ? "" : " ") + previous.substr(9, q - 9);
+    }
+    previous = line;
+  }
+  return sizes;
+}
+
+// sizeof counts the dimensions left to index, takes an array parameter as the pointer it is,
+// and the object a structure pointer points to as the structure.
+TEST(CallsAndCasts, SizeofOfElementsRowsParametersAndStructures) {
+  const FileRun r = compile(
+      "struct s { int a; long b; char c; };\nstruct s sv, *sp, sa[3];\nlong la[5];\nint m[3][4];\nchar *pa[4];\n"
+      "int x;\n"
+      "int f(q, r)\nint q[10];\nint r[3][4];\n{\n  x = sizeof(q);\n  x = sizeof(q[0]);\n  x = sizeof(r);\n"
+      "  x = sizeof(r[1]);\n  return 0;\n}\n"
+      "main()\n{\n  x = sizeof(*sp);\n  x = sizeof(sp);\n  x = sizeof(sp->b);\n  x = sizeof(la);\n  x = sizeof(la[0]);\n"
+      "  x = sizeof(m);\n  x = sizeof(m[1]);\n  x = sizeof(m[1][2]);\n  x = sizeof(pa);\n  x = sizeof(pa[1]);\n"
+      "  x = sizeof(*pa[1]);\n  x = sizeof(sa);\n  x = sizeof(sa[1]);\n}\n");
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(stored_sizes(r.listing), "2 2 2 8 7 2 4 20 4 24 8 2 8 2 1 21 7") << r.listing;
+}
+
+// The listing's operand records cut to their text and kind byte, the byte that carries the
+// unsigned mark (sy_kind 0x04) a conversion's sign is read from.
+std::string with_kinds(const std::string& listing) {
+  std::string out;
+  std::size_t at = 0;
+  for (std::size_t end; (end = listing.find('\n', at)) != std::string::npos; at = end + 1) {
+    std::string line = listing.substr(at, end - at);
+    if (line.rfind("operand \"", 0) == 0) {
+      const std::size_t q = line.find('"', 9);
+      const std::string kind = line.compare(q + 1, 9, " sy_kind=") == 0 ? line.substr(q + 1, 13) : "";
+      line = line.substr(0, q + 1) + kind;
+    }
+    out += line + "\n";
+  }
+  return out;
+}
+
+// A conversion reads the sign of the operand record in front of it: a cast's and an
+// assignment's value keeps its own sign there; only the result takes the target's.
+TEST(CallsAndCasts, CastsAndAssignmentsWidenByTheValuesOwnSign) {
+  const std::string declarations = "unsigned char uc;\nchar ch;\nint x;\nunsigned u;\nunsigned long ul;\nlong l;\n";
+  const struct {
+    const char* what;
+    const char* statement;
+    const char* records;
+  } cases[] = {
+      {"(int) of an unsigned char zero-extends", "x = (int)uc;",
+       "operand \"_uc\" sy_kind=0x04\ndec_operand_number mod=0x01\nld_oper1 mod=0x01\nchar_oper1_to_int\n"
+       "reset_optimizer_operation\noperand \"_uc\"\noperand \"_x\"\n"},
+      {"(unsigned) of a signed char sign-extends", "u = (unsigned)ch;",
+       "operand \"_ch\"\ndec_operand_number mod=0x01\nld_oper1 mod=0x01\nchar_oper1_to_int\n"
+       "reset_optimizer_operation\noperand \"_ch\" sy_kind=0x04\noperand \"_u\" sy_kind=0x04\n"},
+      {"(long) of an (unsigned) int zero-extends", "l = (long)(unsigned)x;",
+       "operand \"_x\"\ndec_operand_number mod=0x01\nld_oper1 mod=0x02\noperand \"_x\" sy_kind=0x04\n"
+       "dec_operand_number mod=0x01\nint_oper1_to_long\n"},
+      {"a signed char stored into an unsigned int", "u = ch;",
+       "operand \"_ch\"\noperand \"_u\" sy_kind=0x04\ndec_operand_number mod=0x01\ndec_operand_number mod=0x01\n"
+       "ld_oper1 mod=0x01\nchar_oper1_to_int\n"},
+      {"an int stored into an unsigned long", "ul = x;",
+       "operand \"_x\"\noperand \"_ul\" sy_kind=0x04\ndec_operand_number mod=0x01\ndec_operand_number mod=0x01\n"
+       "ld_oper1 mod=0x02\nint_oper1_to_long\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const FileRun r = compile(declarations + "main()\n{\n  " + c.statement + "\n}\n");
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(with_kinds(r.listing).find(c.records), std::string::npos) << with_kinds(r.listing);
   }
 }
 

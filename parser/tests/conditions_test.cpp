@@ -64,6 +64,28 @@ TEST(Conditions, ConditionalOperatorLabelsAndConversions) {
   }
 }
 
+// The two values of a '?' meet by the usual arithmetic conversions: an unsigned int and a long
+// give a signed long, so the comparison after it is signed (set_if_lt B9, not the unsigned B5);
+// a char and an unsigned int give an unsigned int.
+TEST(Conditions, ConditionalOperatorValuesMeetByTheUsualConversions) {
+  const struct {
+    const char* what;
+    const char* text;
+    const char* piece;
+  } cases[] = {
+      {"unsigned int and long", "x = (a ? u : l) < b;", "0103 B9:B902"},
+      {"char and unsigned int", "x = (a ? ch : u) < b;", "0102 B9:B502"},
+      {"char and int", "x = (a ? ch : b) < b;", "0102 B9:B902"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    NamedExpression e(c.text, names());
+    const std::string records = e.run();
+    EXPECT_NE(records.find(c.piece), std::string::npos) << records;
+    EXPECT_EQ(e.on.out, "");
+  }
+}
+
 // The true exits of the condition of a '?' come before the true value's records; a statement's
 // own true exit keeps its number apart from the '?' inside it.
 TEST(Conditions, TrueExitsOfConditionalOperators) {
@@ -103,6 +125,8 @@ TEST(Conditions, JumpCodesAndTargets) {
       {"an unsigned order comparison jumps unsigned", "(u < a) x = 1;", 0x02, "0102 5F00 \"?BOL0\""},
       {"a pointer comparison jumps unsigned", "(p > p) x = 1;", 0x02, "0102 5D00 \"?BOL0\""},
       {"== is the same signed or not", "(u == a) x = 1;", 0x02, "0102 5B00 \"?BOL0\""},
+      {"a char ordered against 0 keeps its compare", "(ch < 0) x = 1;", 0x02, "4501 0111 6300 \"?BOL0\""},
+      {"a char equal to 0 is tested by its load", "(ch != 0) x = 1;", 0x02, "4601 4501 5A00 \"?BOL0\""},
       {"an early true exit of a for test goes to the body", "a < b || x < b;", 0x08, "0102 6000 \"?FLB0\""},
       {"!(a < b): the not is applied", "(!(a < b)) x = 1;", 0x02, "0102 6000 \"?BOL0\" BA00 BF00 5800 \"?PLC0\""},
       {"a negated and-chain acts as an or-chain", "(!(a < b && x < y)) y = 1;", 0x02,
@@ -125,9 +149,10 @@ TEST(Conditions, ComparisonValues) {
       {"an int comparison as a value", "x = a < b;",
        "4200 op \"_b\" op \"_a\" 4502 6902 4601 6802 4601 4502 4601 4501 0102 B9:B902 op \"+0\" 4501 7102 "
        "op \"+0\" op \"_x\" 4501 4501 6802 4601 7102 4501"},
-      {"a long comparison sets a long", "x = l < b;",
-       "4200 op \"_b\" op \"_l\" 4502 6902 9600 4601 6803 4601 4502 4601 4501 0103 B9:B903 op \"+0\" 4501 7103 "
-       "op \"+0\" op \"_x\" 4501 4501 6803 8D00 4601 7102 4501"},
+      // A truth value is an int, whatever the type compared.
+      {"a long comparison sets an int", "x = l < b;",
+       "4200 op \"_b\" op \"_l\" 4502 6902 9600 4601 6803 4601 4502 4601 4501 0103 B9:B902 op \"+0\" 4501 7102 "
+       "op \"+0\" op \"_x\" 4501 4501 6802 4601 7102 4501"},
       {"&& as a value ands two comparison values", "x = a && b;",
        "4200 op \"0\" op \"_a\" 4502 6B02 4601 6802 4601 4502 4601 4501 0102 B9:B402 op \"+0\" 4501 7102 "
        "op \"0\" op \"_b\" 4502 6B02 4601 6802 4601 4502 4601 4501 0102 B9:B402 op \"+2\" 4501 7102 "
@@ -152,6 +177,17 @@ TEST(Conditions, SizeofGivesALiteral) {
       {"sizeof of a pointer", "x = sizeof p;", "4200 op \"2\" op \"_x\" 4501 4501 4601 4501 7302 4601 4501"},
       {"sizeof of a long variable", "x = sizeof(l) * 2;", "4200 op \"8\" op \"_x\" 4501 4501 4601 4501 7302 4601 4501"},
       {"sizeof of sizeof", "x = sizeof(sizeof(long));", "4200 op \"1\" op \"_x\" 4501 4501 4601 4501 7302 4601 4501"},
+      // Only the dimensions left to index count: an element, a row.
+      {"sizeof of an element", "x = sizeof(la[1]);", "4200 op \"4\" op \"_x\" 4501 4501 4601 4501 7302 4601 4501"},
+      {"sizeof of a row", "x = sizeof(big[1]);", "4200 op \"300\" op \"_x\" 4501 4501 4601 4501 7302 4601 4501"},
+      {"sizeof of an element of a row", "x = sizeof(big[1][2]);",
+       "4200 op \"1\" op \"_x\" 4501 4501 4601 4501 7302 4601 4501"},
+      // The operand of sizeof is not evaluated, and the literal is not a value in __oper1.
+      {"sizeof in a product", "x = a * sizeof(la[0]);",
+       "4200 op \"4\" op \"_a\" 4502 6B02 4601 6802 4601 4502 4601 4501 0802 op \"_a\" op \"_x\" 4501 4501 4601 7102 4501"},
+      {"a value in __oper1 survives a sizeof beside it", "x = (a + b) * sizeof(la[0]);",
+       "4200 op \"_b\" op \"_a\" 4502 4601 6802 4601 4502 4601 4501 0222 op \"4\" op \"_a\" 4502 4601 7502 4501 4601 4501 "
+       "6A02 4601 4601 4502 0802 op \"_a\" op \"_x\" 4501 4501 4601 7102 4501"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

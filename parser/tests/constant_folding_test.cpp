@@ -94,10 +94,18 @@ TEST(ConstantFolding, LiteralFormsAndResultTypes) {
       {"octal text", oper::add, literal("017o", ps::class_char), literal("1", ps::class_char), "16", ps::class_char},
       {"hexadecimal text", oper::add, literal("41h", ps::class_char), literal("1", ps::class_char), "66", ps::class_char},
       {"quoted character", oper::add, literal("'A'", ps::class_char), literal("1", ps::class_char), "66", ps::class_char},
-      {"not reduced to its type", oper::mult, literal("1000", ps::class_int), literal("1000", ps::class_int), "1000000",
+      {"a result past int takes long", oper::mult, literal("1000", ps::class_int), literal("1000", ps::class_int),
+       "1000000", ps::class_long},
+      {"a result past char takes int", oper::add, literal("100", ps::class_char), literal("100", ps::class_char), "200",
        ps::class_int},
-      {"char results are not reduced either", oper::add, literal("100", ps::class_char), literal("100", ps::class_char),
-       "200", ps::class_char},
+      {"a negative result past char takes int", oper::mult, literal("-2", ps::class_char),
+       literal("100", ps::class_char), "-200", ps::class_int},
+      {"an unsigned result past 255 takes int", oper::add, literal("255", ps::class_char, true),
+       literal("1", ps::class_char, true), "256", ps::class_int},
+      {"an unsigned result up to 255 stays char", oper::add, literal("200", ps::class_char, true),
+       literal("55", ps::class_char, true), "255", ps::class_char},
+      {"a wider class is kept for a small value", oper::sub, literal("300", ps::class_int), literal("299", ps::class_int),
+       "1", ps::class_int},
       {"division truncates toward zero", oper::div, literal("7", ps::class_char), literal("-2", ps::class_char), "-3",
        ps::class_char},
       {"remainder takes the sign of the left", oper::mod, literal("7", ps::class_char), literal("-2", ps::class_char), "1",
@@ -109,13 +117,19 @@ TEST(ConstantFolding, LiteralFormsAndResultTypes) {
       {"char and long", oper::add, literal("1", ps::class_char), literal("70000", ps::class_long), "70001", ps::class_long},
       {"long and int", oper::sub, literal("70000", ps::class_long), literal("1000", ps::class_int), "69000", ps::class_long},
       {"double on the left", oper::add, literal("1.5", ps::class_double), literal("1", ps::class_char),
-       "   2.50000000000000000000", ps::class_double},
+       "2.5", ps::class_double},
       {"float on the right", oper::mult, literal("3", ps::class_int), literal("0.5", ps::class_float),
-       "   1.50000000000000000000", ps::class_float},
+       "1.5", ps::class_float},
       {"float and double", oper::sub, literal("2.5", ps::class_float), literal("1.0", ps::class_double),
-       "   1.50000000000000000000", ps::class_double},
+       "1.5", ps::class_double},
       {"floating division", oper::div, literal("3.0", ps::class_double), literal("2", ps::class_char),
-       "   1.50000000000000000000", ps::class_double},
+       "1.5", ps::class_double},
+      {"a small result keeps every digit", oper::mult, literal("1.234567890123e-12", ps::class_double),
+       literal("1", ps::class_char), "1.234567890123e-12", ps::class_double},
+      {"a tiny result is no zero", oper::mult, literal("7e-21", ps::class_double), literal("1", ps::class_char),
+       "7e-21", ps::class_double},
+      {"an integral result keeps a point", oper::mult, literal("2.5", ps::class_double), literal("80", ps::class_char),
+       "200.0", ps::class_double},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -124,6 +138,56 @@ TEST(ConstantFolding, LiteralFormsAndResultTypes) {
     EXPECT_EQ(f.text, c.text);
     EXPECT_EQ(f.cls, c.cls);
     EXPECT_EQ(f.out, "");
+  }
+}
+
+// Two integer literals fold as the same operation does at run time: the usual arithmetic
+// conversions choose the sign (a hexadecimal literal from 100h to 0FFFFh is an unsigned int,
+// one up to 0FFh an unsigned char that is promoted), and an unsigned int result keeps its
+// mark and its value modulo 65536, so that it widens right later.
+TEST(ConstantFolding, SignOfTheResultFollowsTheUsualConversions) {
+  struct Case {
+    const char* what;
+    std::uint16_t word;
+    vccpa::operand_entry left, right;
+    const char* text;
+    std::uint8_t cls;
+    bool is_unsigned;
+  };
+  const Case cases[] = {
+      {"signed minus unsigned int", oper::sub, literal("1", ps::class_char), literal("4660", ps::class_int, true), "60877",
+       ps::class_int, true},
+      {"signed divided by unsigned int", oper::div, literal("-2", ps::class_char), literal("256", ps::class_int, true), "255",
+       ps::class_int, true},
+      {"an unsigned int halved", oper::div, literal("65535", ps::class_int, true), literal("2", ps::class_char), "32767",
+       ps::class_int, true},
+      {"an unsigned int shifted right", oper::s_sr, literal("32768", ps::class_int, true), literal("4", ps::class_char), "2048",
+       ps::class_int, true},
+      {"a shift takes the left operand's sign", oper::s_sr, literal("-16", ps::class_char), literal("2", ps::class_int, true),
+       "-4", ps::class_int, false},
+      {"an unsigned char literal is promoted", oper::div, literal("-10", ps::class_char), literal("2", ps::class_char, true),
+       "-5", ps::class_char, false},
+      {"a signed and an unsigned char meet as ints", oper::sub, literal("-1", ps::class_char),
+       literal("200", ps::class_char, true), "-201", ps::class_int, false},
+      {"two unsigned chars take the type their sum needs", oper::add, literal("128", ps::class_char, true),
+       literal("144", ps::class_char, true), "272", ps::class_int, true},
+      {"two unsigned chars whose sum fits stay an unsigned char", oper::add, literal("100", ps::class_char, true),
+       literal("144", ps::class_char, true), "244", ps::class_char, true},
+      {"an unsigned int converts to long", oper::div, literal("-70000", ps::class_long), literal("65535", ps::class_int, true),
+       "-1", ps::class_long, false},
+      {"decimal literals are signed", oper::div, literal("-7", ps::class_char), literal("2", ps::class_char), "-3",
+       ps::class_char, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ParserOn on("");
+    on->diag.line_number = 1;
+    vccpa::operand_entry l = c.left;
+    EXPECT_TRUE(vccpa::fold_constant_operation(*on, c.word, l, c.right));
+    EXPECT_EQ(std::string(l.text_view()), c.text);
+    EXPECT_EQ(l.opnd_literal_type, c.cls);
+    EXPECT_EQ((l.s.sy_kind & vccpa::kind::is_unsigned) != 0, c.is_unsigned);
+    EXPECT_EQ(on.out, "");
   }
 }
 
@@ -145,8 +209,8 @@ TEST(ConstantFolding, ErrorsLeaveTheLeftLiteral) {
       {"floating remainder", oper::mod, literal("2.0", ps::class_double), literal("1", ps::class_char), floating},
       {"floating shift", oper::sl, literal("2", ps::class_char), literal("1.0", ps::class_double), floating},
       {"floating and", oper::bit_and, literal("2.0", ps::class_float), literal("1", ps::class_char), floating},
-      {"floating result too wide for the text", oper::mult, literal("1e40", ps::class_double),
-       literal("1e40", ps::class_double), floating},
+      {"floating result out of range", oper::mult, literal("1e300", ps::class_double),
+       literal("1e300", ps::class_double), floating},
       {"a comparison is never folded", oper::compare, literal("1", ps::class_char), literal("2", ps::class_char), ""},
       {"a literal type outside the table", oper::add, literal("1", 0), literal("2", ps::class_char), ""},
   };

@@ -117,6 +117,7 @@ constexpr std::array<std::string_view, message_count> documented_texts{{
     "Can't Cast a 3 Byte Pointer\n",
     "Declaration Hides Function Argument\n",
     "Illegal Use of Reserved Keyword -> %s\n",
+    "Illegal Array Size\n",
     "'%s' Never Used in Function '%s'\n",
     "'%s' Hasn't Been Assigned a Value\n",
     "'%s' Declared as 'const'\n",

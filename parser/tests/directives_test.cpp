@@ -1,12 +1,15 @@
-// In-process tests of the directive lines that need symbols or state: .local and .arg, the
-// section attributes of .sname, the mode flags, and the lookup's matching rule.
+// Tests of the directive lines that need symbols or state: .local and .arg, the section
+// attributes of .sname, the mode flags, the lookup's matching rule, and directives without
+// their operand.
 #include "parser/statements/directives.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "parser/tests/parser_fixture.h"
+#include "parser/tests/record_listing.h"
 
 namespace vccpa {
 namespace {
@@ -106,6 +109,35 @@ TEST(vccpaDirectives, LineWithoutANumberKeepsTheCount) {
   // Both LFs are counted when the blanks are skipped, then one is taken off: the next line is 8.
   EXPECT_EQ(p->diag.line_number, 8);
   EXPECT_EQ(p.rest(), "");
+}
+
+TEST(vccpaDirectives, AnOperandIsReadFromTheDirectivesOwnLineOnly) {
+  // A directive written without its operand leaves the next line to the statements.
+  for (std::string_view bare : {"line", "macstart", "macend", "endinc", "filename", "local", "arg", "optimize",
+                                "line \t", "local i,"}) {
+    SCOPED_TRACE(bare);
+    ParserOn p(std::string(bare) + "\n  x = 5;\n");
+    add(*p, "_i", -2, kind::frame_local, 0);
+    ASSERT_EQ(lookup_directive(*p), 1);
+    EXPECT_EQ(p.out, "");
+    const std::string rest(p.rest());
+    EXPECT_EQ(rest.substr(std::min(rest.size(), rest.find_first_not_of(" \t\n"))), "x = 5;\n");
+  }
+  ParserOn s("sname\n  x = 5;\n");
+  ASSERT_EQ(lookup_directive(*s), 1);
+  EXPECT_EQ(s.out, "t.c : Line #     1 : Illegal Section Name\n");
+  EXPECT_EQ(s.rest(), "\n  x = 5;\n");
+}
+
+TEST(vccpaDirectives, ABareDirectiveKeepsTheStatementAfterIt) {
+  for (std::string_view bare : {".line", ".macstart", ".macend", ".endinc", ".filename", ".local", ".arg"}) {
+    SCOPED_TRACE(bare);
+    const vccpa_testing::Listed l =
+        vccpa_testing::listed_run("int x;\nf(i)\nint i;\n{\n  int j;\n" + std::string(bare) + "\n  x = 5;\n  j = i;\n}\n");
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out, "");
+    EXPECT_TRUE(vccpa_testing::has_lines_in_order(l.listing, {"operand \"5\"", "operand \"_x\"", "st_immed mod=0x02"}));
+  }
 }
 
 }  // namespace

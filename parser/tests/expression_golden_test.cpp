@@ -54,6 +54,7 @@ TEST(ExpressionGolden, Files) {
       {"folding_errors", 1},
       {"or_chain_condition", 0}, {"comparison_value", 0}, {"negate_in_place", 0},
       {"not_over_value_comparison", 0}, {"negated_chain_in_chain", 0},
+      {"array_rows", 0},
   };
   const auto fixtures = testkit::source_path("parser/tests/fixtures");
   for (const Golden& c : cases) {

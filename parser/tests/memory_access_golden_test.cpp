@@ -63,6 +63,10 @@ TEST(MemoryAccessGolden, Files) {
       {"banked_increments", {}, 0},
       {"indirection", {}, 0},
       {"increment_errors", {}, 1},
+      {"chained_assignment", {}, 0},
+      {"in_place_through_pointer", {}, 0},
+      {"member_structure_pointer_steps", {}, 0},
+      {"member_bit_field_steps", {}, 0},
   };
   const auto fixtures = testkit::source_path("parser/tests/fixtures/memory");
   for (const Golden& c : cases) {

@@ -30,11 +30,14 @@ struct Name {
   std::uint8_t place = 0;
 };
 
-// char c; int a, b, x, y; unsigned u; long l; double d; unsigned double ud; char *cp;
+// char c; unsigned char uc; unsigned long ul; int a, b, x, y; unsigned u; long l; double d;
+// unsigned double ud; char *cp;
 // int *p; long *q; int bk in a bank; int z in page zero; all static; register int r, *rp.
 std::vector<Name> names() {
   return {
       {.name = "_c", .value_type = ps::class_char},
+      {.name = "_uc", .value_type = ps::class_char, .kind = vccpa::kind::is_unsigned},
+      {.name = "_ul", .value_type = ps::class_long, .kind = vccpa::kind::is_unsigned},
       {"_a"}, {"_b"}, {"_x"}, {"_y"},
       {.name = "_u", .kind = vccpa::kind::is_unsigned},
       {.name = "_l", .value_type = ps::class_long},
@@ -100,11 +103,12 @@ struct Case {
 
 // The comparison row's handler is not this module's: the common emitter is called on the
 // comparison node directly.
-std::string compare(Tree& t) {
+std::string compare(Tree& t, bool equality) {
   const std::int32_t root = t.on->expr.tree_root;
   t.walk(t.on->expr.node(root).left);
   t.walk(t.on->expr.node(root).right);
   t.on->expr.current_node = root;
+  t.on->expr.operation.equality_compare = equality;
   vccpa::emit_operation(*t.on, vccpa::oper::compare, 1, 1, 1);
   return records_text(t.on->io.code_buffer);
 }
@@ -115,24 +119,116 @@ TEST(Operation, ComparisonRecordsAndFlags) {
     const char* text;
     const char* records;
     bool unsigned_compare;
+    bool equality = false;  // == or !=
   };
   const CompareCase cases[] = {
-      // A char compared with the literal 0 needs no compare record.
-      {"char with 0", "c == 0;", "op \"0\" op \"_c\" 4502 4601 6801 4601 4502 4601 4501", false},
-      {"char with 1", "c == 1;", "op \"1\" op \"_c\" 4502 4601 6801 4601 4502 4601 4501 0111", false},
+      // A char compared with the literal 0 by == or != needs no compare record: the flags of
+      // its load answer. An ordered relation needs the carry and overflow of the compare.
+      {"char with 0", "c == 0;", "op \"0\" op \"_c\" 4502 4601 6801 4601 4502 4601 4501", false, true},
+      {"char with 0, ordered", "c < 0;", "op \"0\" op \"_c\" 4502 4601 6801 4601 4502 4601 4501 0111", false},
+      {"unsigned char with 0, ordered", "uc >= 0;", "op \"0\" op \"_uc\" 4502 4601 6801 4601 4502 4601 4501 0111", true},
+      {"char with 1", "c == 1;", "op \"1\" op \"_c\" 4502 4601 6801 4601 4502 4601 4501 0111", false, true},
       // An int compare keeps no mode: the right operand is loaded.
       {"two ints", "a < b;", "op \"_b\" op \"_a\" 4502 6902 4601 6802 4601 4502 4601 4501 0102", false},
       {"an unsigned operand", "a < u;", "op \"_u\" op \"_a\" 4502 6902 4601 6802 4601 4502 4601 4501 0102", true},
       {"a double, even unsigned", "d < ud;", "op \"_ud\" op \"_d\" 4502 6905 4601 6805 4601 4502 4601 4501 0105", false},
-      {"pointers", "p == p;", "op \"_p\" op \"_p\" 4502 6907 4601 6807 4601 4502 4601 4501 0102", true},
+      {"pointers", "p == p;", "op \"_p\" op \"_p\" 4502 6907 4601 6807 4601 4502 4601 4501 0102", true, true},
       {"two literals are not folded", "1 < 2;", "op \"2\" op \"1\" 4502 4601 6A01 4601 4502 4601 4501 0111", false},
+      // The usual arithmetic conversions: two unsigned chars stay char; a signed and an
+      // unsigned char both go to int, each widened by its own sign; an unsigned char is
+      // promoted to a signed int; an unsigned int converts to a signed long.
+      {"two unsigned chars", "uc < uc;", "op \"_uc\" op \"_uc\" 4502 4601 6801 4601 4502 4601 4501 0121", true},
+      {"a signed and an unsigned char", "c < uc;",
+       "op \"_uc\" op \"_c\" 4502 6901 8C00 4601 6801 4601 4502 4601 8B00 4501 0102", false},
+      {"an int and an unsigned char", "a < uc;",
+       "op \"_uc\" op \"_a\" 4502 6901 8C00 4601 6802 4601 4502 4601 4501 0102", false},
+      {"a long and an unsigned int", "l < u;",
+       "op \"_u\" op \"_l\" 4502 6902 9600 4601 6803 4601 4502 4601 4501 0103", false},
+      {"an unsigned long and an int", "ul < a;",
+       "op \"_a\" op \"_ul\" 4502 6902 9600 4601 6803 4601 4502 4601 4501 0103", true},
+      {"an unsigned char and a literal above 127", "uc != 200;",
+       "op \"200\" op \"_uc\" 4502 6B02 4601 6801 4601 4502 4601 8B00 4501 0102", false, true},
+      {"an unsigned char and a negative literal", "uc == -1;",
+       "op \"65535\" op \"_uc\" 4502 6B02 4601 6801 4601 4502 4601 8B00 4501 0102", false, true},
+      {"a char and an unsigned hexadecimal literal above 7Fh", "c == 0xFF;",
+       "op \"255\" op \"_c\" 4502 6B02 4601 6801 4601 4502 4601 8B00 4501 0102", false, true},
+      {"a char and a small hexadecimal literal", "c < 0x10;",
+       "op \"16\" op \"_c\" 4502 4601 6801 4601 4502 4601 4501 0111", false},
+      {"an int and an unsigned int literal", "a < 0x100;",
+       "op \"256\" op \"_a\" 4502 6B02 4601 6802 4601 4502 4601 4501 0102", true},
+      // The char loaded through the pointer is in A: it is kept there (save and restore as a
+      // char) while the literal is loaded, and only then widened.
+      {"an object through a pointer and a wider literal", "*cp != 200;",
+       "op \"_cp\" 4501 BE:4901 op \"200\" op \"_cp\" 4502 C601 6B02 C701 4601 4601 4502 4601 8B00 4501 0102", false,
+       true},
   };
   for (const CompareCase& c : cases) {
     SCOPED_TRACE(c.what);
     Tree t(c.text);
-    EXPECT_EQ(compare(t), c.records);
+    EXPECT_EQ(compare(t, c.equality), c.records);
     EXPECT_EQ(t.on->expr.operation.unsigned_compare_flag, c.unsigned_compare);
     EXPECT_EQ(t.on.out, "");
+  }
+}
+
+// Multiply, divide, remainder and the right shift take their unsigned form only when the usual
+// arithmetic conversions make the operation unsigned; a right shift asks its left operand alone.
+TEST(Operation, SignedAndUnsignedFormsFollowTheUsualConversions) {
+  struct Form {
+    const char* text;
+    const char* record;  // the operation record
+  };
+  const Form cases[] = {
+      {"x = a / uc;", "0E02"},  {"x = uc / a;", "0E02"},  {"x = u / a;", "1102"},   {"x = a % u;", "1702"},
+      {"x = a * uc;", "0802"},  {"x = uc / uc;", "1101"}, {"x = c / uc;", "0E02"},  {"x = c / c;", "0E01"},
+      {"l = l / u;", "0E03"},   {"l = ul / a;", "1103"},  {"l = l % ul;", "1703"},  {"x = a >> u;", "2602"},
+      {"x = u >> a;", "2902"},  {"x = uc >> c;", "2602"}, {"l = ul >> a;", "2903"}, {"l = l >> u;", "2603"},
+  };
+  for (const Form& c : cases) {
+    SCOPED_TRACE(c.text);
+    Tree t(c.text);
+    const std::string r = t.walk(t.on->expr.node(t.on->expr.tree_root).right);
+    EXPECT_EQ(r.substr(r.size() - 4), c.record) << r;
+    EXPECT_EQ(t.on.out, "");
+  }
+}
+
+// A conversion is written at the number of the operand it converts, whose sign it reads: when
+// the left value is in __oper1 and the operands are exchanged (+), the right one is then in
+// __oper1 and converted at its own number (no inc_operand_number before it); when the right
+// value is in __oper1 (-), it moves to __oper2 and is converted there, at its own number.
+TEST(Operation, ConversionsAreWrittenAtTheirOperand) {
+  const Case cases[] = {
+      {"exchanged", "l = u + (l + l);",
+       "op \"_l\" op \"_l\" 4502 6903 4601 6803 4601 4502 4601 4501 0203 "
+       "op \"_u\" op \"_l\" 4502 4601 7503 4501 4601 4501 6802 4601 4601 4502 9500 0203"},
+      {"moved to __oper2", "l = l - (u | u);",
+       "op \"_u\" op \"_u\" 4502 4601 6802 4601 4502 4601 4501 1D22 "
+       "op \"_u\" op \"_l\" 4502 4601 7502 4501 9600 4601 6803 4601 4502 4601 4501 0503"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Tree t(c.text);
+    EXPECT_EQ(t.walk(t.on->expr.node(t.on->expr.tree_root).right), c.records);
+    EXPECT_EQ(t.on.out, "");
+  }
+}
+
+// A logical not is an int 0 or 1: a char or long result is converted, and it is never unsigned.
+TEST(Operation, LogicalNotGivesAnInt) {
+  const Case cases[] = {
+      {"of a long", "x = !l;", "op \"_l\" 4501 6803 3203 8D00"},
+      {"of a char", "x = !c;", "op \"_c\" 4501 6801 3201 8B00"},
+      {"of an unsigned int", "x = !u;", "op \"_u\" 4501 6802 3202"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Tree t(c.text);
+    const std::int32_t n = t.on->expr.node(t.on->expr.tree_root).right;
+    EXPECT_EQ(t.walk(n), c.records);
+    const vccpa::operand_entry& e = t.on->expr.entry(t.on->expr.node(n).operand_no);
+    EXPECT_EQ(e.s.sy_value_type, ps::class_int);
+    EXPECT_EQ(e.s.sy_kind & vccpa::kind::is_unsigned, 0);
   }
 }
 
@@ -155,7 +251,8 @@ TEST(Operation, RecordsAreWrittenBesideTheirErrors) {
        "op \"_p\" op \"_p\" 4502 6907 4601 6807 4601 4502 4601 4501 0202",
        "t.c : Line #     1 : Illegal Operation on Pointers\n"},
       {"a negated pointer", "x = -p;", "op \"_p\" 4501 6807 2C07", "t.c : Line #     1 : Illegal Operation on Pointers\n"},
-      {"a pointer under not", "x = !p;", "op \"_p\" 4501 6807 3207", "t.c : Line #     1 : Illegal Operation on Pointers\n"},
+      // Valid C: the truth value of a pointer is an int, and no error.
+      {"a pointer under not", "x = !p;", "op \"_p\" 4501 6807 3207", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -180,10 +277,14 @@ TEST(Operation, UnaryOperatorsFoldLiterals) {
       {"x = -('A');", vccpa::row::negate, "-65"},
       {"x = ~(017);", vccpa::row::complement, "fffffff0h"},
       {"x = -(0x80000000);", vccpa::row::negate, "-2147483648"},
-      {"d = -(1.5);", vccpa::row::negate, "  -1.50000000000000000000"},
+      {"d = -(1.5);", vccpa::row::negate, "-1.5"},
       {"x = !(1.5);", vccpa::row::logical_not, "0h"},
       {"x = !(0.0);", vccpa::row::logical_not, "1h"},
       {"x = ~(1.5);", vccpa::row::complement, "1.5", "t.c : Line #     1 : Illegal Floating Point Operation\n"},
+      // An unsigned int stays one, modulo 65536; a truth value is 0 or 1 whatever the operand.
+      {"l = -(0x1234);", vccpa::row::negate, "60876"},
+      {"l = ~(0x1234);", vccpa::row::complement, "60875"},
+      {"l = !(0x1234);", vccpa::row::logical_not, "0h"},
   };
   for (const Fold& c : cases) {
     SCOPED_TRACE(c.text);
@@ -252,7 +353,7 @@ TEST(Operation, BankedAndPageZeroOperandsAreNotNamedByTheRecord) {
       {"a banked one is loaded", "a + bk;", false, "op \"_bk\" op \"_a\" 4502 6902 4601 6802 4601 4502 4601 4501 0202"},
       {"a banked value moves to __oper2 with its variant", "a - (bk + 1);", false,
        "op \"1\" op \"_bk\" 4502 4601 6802 4601 4502 4601 4501 0212 "
-       "op \"_bk\" op \"_a\" 4502 4601 75E2 4501 4601 4501 4601 6802 4601 4502 4601 4501 0502"},
+       "op \"_bk\" op \"_a\" 4502 4601 75E2 4501 4601 6802 4601 4502 4601 4501 0502"},
       {"under -i a page-zero int is named", "a + z;", true, "op \"_z\" op \"_a\" 4502 4601 6802 4601 4502 4601 4501 0222"},
       {"under -i any other is loaded", "a + b;", true, "op \"_b\" op \"_a\" 4502 6902 4601 6802 4601 4502 4601 4501 0202"},
   };

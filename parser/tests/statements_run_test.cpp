@@ -91,6 +91,7 @@ TEST_F(vccpaStatements, RecordSequencesOfEachStatement) {
       {"else_if", {}, ""},
       {"switch", {}, ""},
       {"switch_no_default", {}, ""},
+      {"switch_long", {}, ""},
       {"break_continue", {}, ""},
       {"goto", {}, ""},
       {"else_after_braced_body", {}, ""},
@@ -114,6 +115,11 @@ TEST_F(vccpaStatements, RecordSequencesOfEachStatement) {
        "t.c : Line #     7 : Warning : 'a' Never Used in Function 'f'\nt.c : Errors : 0  Warnings : 4\n"},
       {"three_functions", {}, ""},
       {"local_and_arg", {}, ""},
+      {"structure_pointer_return", {}, ""},
+      {"call_through_prototyped_pointer", {}, ""},
+      {"far_object", {}, ""},
+      {"function_passed_by_name", {},
+       "t.c : Line #     5 : Warning : 'fp' Never Used in Function 'apply'\nt.c : Errors : 0  Warnings : 1\n"},
   };
   const std::filesystem::path dir = testkit::source_path("parser/tests/fixtures/statements");
   for (const GoldenCase& c : cases) {

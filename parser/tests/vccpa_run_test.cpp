@@ -100,8 +100,8 @@ TEST_F(vccpaRun, RecordFilesOfDirectivesAndInlineAssembly) {
       {"-S writes the directive's source as a comment first", ".optimize off\n", {"-S"},
        "00 51 3B 2E 6F 70 74 69 6D 69 7A 65 20 6F 66 66 0A 3B 0A 00 00 B9 00 AA 00 51 0A 00 00 CF"},
       {"an assembly line under -S has no source record", ".asm\n nop\n.endasm\n", {"-S"},
-       "00 51 3B 2E 61 73 6D 0A 3B 20 0A 00 00 BA 00 BA 00 51 09 09 6E 6F 70 0A 00"
-       "00 51 3B 2E 65 6E 64 61 73 6D 0A 3B 0A 00 00 BA 00 51 0A 00 00 CF"},
+       "00 51 3B 2E 61 73 6D 0A 00 00 BA 00 BA 00 51 09 09 6E 6F 70 0A 00"
+       "00 51 3B 2E 65 6E 64 61 73 6D 0A 00 00 BA 00 51 0A 00 00 CF"},
   };
   for (const GoodCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -257,7 +257,7 @@ TEST_F(vccpaRun, InputNamesAndOutputNames) {
     // A directory is no input file.
     std::filesystem::create_directory(dir_ / "d.m");
     const auto r = testkit::run(testkit::program("vccpa"), {"d.m"}, in_dir());
-    EXPECT_EQ(r.out, "Parser : Can't Find Input File : d.m \n");
+    EXPECT_EQ(r.out, "Parser : Can't Find Input File : d.m (Is a directory) \n");
     EXPECT_EQ(r.exit_code, 1);
   }
 }

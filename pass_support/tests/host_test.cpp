@@ -101,6 +101,22 @@ TEST(AtomicWrite, FailureLeavesTheOldFileIntact) {
   EXPECT_EQ(dir.files(), std::vector<std::string>{"keep.asm"});
 }
 
+TEST(AtomicWriter, ATargetThatIsADirectoryIsRefusedWhenOpened) {
+  testkit::ScratchDir dir;
+  std::filesystem::create_directory(dir / "t.asm");
+  std::filesystem::create_directory_symlink("t.asm", dir / "link.asm");
+  atomic_file_writer w;
+  EXPECT_FALSE(w.open((dir / "t.asm").string()));
+  EXPECT_EQ(w.error(), "can't create " + (dir / "t.asm").string() + ": Is a directory");
+  EXPECT_FALSE(w.is_open());
+  EXPECT_TRUE(std::filesystem::is_empty(dir / "t.asm"));
+  // A link to a directory is replaced by the file, as a link to a file is.
+  ASSERT_TRUE(w.open((dir / "link.asm").string())) << w.error();
+  ASSERT_TRUE(w.write("x") && w.commit()) << w.error();
+  EXPECT_EQ(dir.read("link.asm"), "x");
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "t.asm"));
+}
+
 TEST(AtomicWriter, StreamingCommitAbandonAndDestruction) {
   testkit::ScratchDir dir;
   dir.write("t.lst", "old");

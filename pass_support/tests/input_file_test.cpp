@@ -36,21 +36,26 @@ TEST(ReadInputFile, RefusesWhatIsNotARegularFileWithoutWaiting) {
   struct Case {
     std::string path;
     std::string error;
+    std::string reason;  // the reason alone
     input_read result = input_read::failed;
   };
   const std::string missing = (dir / "missing").string();
+  const std::string big = dir.write("big", "12345").string();
   const Case cases[] = {
-      {dir.path().string(), "'" + dir.path().string() + "' is a directory"},
-      {"/dev/zero", "'/dev/zero' is not a regular file"},
-      {fifo, "'" + fifo + "' is not a regular file"},
-      {missing, "cannot open '" + missing + "': No such file or directory", input_read::cannot_open},
-      {"/proc/self/mem", "cannot read '/proc/self/mem': Input/output error"},
+      {dir.path().string(), "'" + dir.path().string() + "' is a directory", "Is a directory"},
+      {"/dev/zero", "'/dev/zero' is not a regular file", "not a regular file"},
+      {fifo, "'" + fifo + "' is not a regular file", "not a regular file"},
+      {missing, "cannot open '" + missing + "': No such file or directory", "", input_read::cannot_open},
+      {"/proc/self/mem", "cannot read '/proc/self/mem': Input/output error", "Input/output error"},
+      {big, "'" + big + "' is longer than 4 bytes", "longer than 4 bytes", input_read::too_long},
   };
   for (const Case& c : cases) {
     std::string bytes = "old";
     std::string error;
-    EXPECT_EQ(read_input_file(c.path, 1 << 20, bytes, error), c.result) << c.path;
+    std::string reason;
+    EXPECT_EQ(read_input_file(c.path, c.path == big ? 4 : 1 << 20, bytes, error, &reason), c.result) << c.path;
     EXPECT_EQ(error, c.error);
+    EXPECT_EQ(reason, c.reason);
     EXPECT_TRUE(bytes.empty()) << c.path;
   }
 }

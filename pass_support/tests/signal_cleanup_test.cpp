@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "pass_support/host.h"
 #include "tools/testkit/testkit.h"
@@ -25,8 +28,8 @@ TEST(SignalCleanup, EachTerminatingSignalRemovesTheTemporaries) {
       auto body = [&] {
         pass_support::install_signal_cleanup({.end_with_status_1 = status_1, .keep_ignored = true});
         pass_support::atomic_file_writer writer, second;
-        if (!pass_support::open_registered(writer, target, 0)) std::_Exit(3);
-        if (!pass_support::open_registered(second, listing, 3)) std::_Exit(3);
+        if (!writer.open(target)) std::_Exit(3);
+        if (!second.open(listing)) std::_Exit(3);
         writer.write("half");
         std::raise(signal_number);
         std::_Exit(4);
@@ -54,7 +57,7 @@ TEST(SignalCleanup, AnIgnoredSignalStaysIgnoredOnlyWhenTheRulesSaySo) {
           std::signal(SIGHUP, SIG_IGN);
           pass_support::install_signal_cleanup({.end_with_status_1 = true, .keep_ignored = keep_ignored});
           pass_support::atomic_file_writer writer;
-          if (!pass_support::open_registered(writer, target, 1)) std::_Exit(3);
+          if (!writer.open(target)) std::_Exit(3);
           std::raise(SIGHUP);
           std::_Exit(writer.write("done") && writer.commit() ? 5 : 6);
         },
@@ -63,15 +66,42 @@ TEST(SignalCleanup, AnIgnoredSignalStaysIgnoredOnlyWhenTheRulesSaySo) {
   }
 }
 
-TEST(SignalCleanup, AfterTheCommitNothingIsRemoved) {
+TEST(SignalCleanup, OnlyTheTemporariesOfWritersStillOpenAreRemoved) {
+  // The child forks from here, so it writes into this test's scratch directory.
+  GTEST_FLAG_SET(death_test_style, "fast");
   testkit::ScratchDir dir;
-  const std::string target = (dir / "o.par").string();
-  pass_support::atomic_file_writer writer;
-  ASSERT_TRUE(pass_support::open_registered(writer, target, 0)) << writer.error();
-  ASSERT_TRUE(writer.write("new") && writer.commit()) << writer.error();
-  pass_support::cleanup_clear(0);
-  EXPECT_EQ(dir.files(), std::vector<std::string>{"o.par"});
-  EXPECT_EQ(dir.read("o.par"), "new");
+  dir.write("kept.par", "old");
+  auto body = [&] {
+        pass_support::install_signal_cleanup({.end_with_status_1 = true});
+        // Many more writers than slots come and go: each gives its slot back.
+        for (int i = 0; i < 3 * pass_support::signal_cleanup_slots; ++i) {
+          pass_support::atomic_file_writer w;
+          if (!w.open((dir / ("done" + std::to_string(i % 2))).string()) || !w.write("x")) std::_Exit(3);
+          if (i % 2 == 0 && !w.commit()) std::_Exit(3);
+        }
+        pass_support::atomic_file_writer committed, abandoned, open;
+        if (!committed.open((dir / "new.par").string()) || !committed.write("new") || !committed.commit()) std::_Exit(3);
+        if (!abandoned.open((dir / "gone.par").string())) std::_Exit(3);
+        abandoned.abandon();
+        if (!open.open((dir / "kept.par").string()) || !open.write("half")) std::_Exit(3);
+        std::raise(SIGTERM);
+        std::_Exit(4);
+  };
+  EXPECT_EXIT(body(), ::testing::ExitedWithCode(1), "");
+  EXPECT_EQ(dir.files(), (std::vector<std::string>{"done0", "kept.par", "new.par"}));
+  EXPECT_EQ(dir.read("kept.par"), "old");
+  EXPECT_EQ(dir.read("new.par"), "new");
+}
+
+TEST(SignalCleanup, WritersBeyondTheSlotsStillWrite) {
+  testkit::ScratchDir dir;
+  std::vector<std::unique_ptr<pass_support::atomic_file_writer>> writers;
+  for (int i = 0; i < pass_support::signal_cleanup_slots + 3; ++i) {
+    writers.push_back(std::make_unique<pass_support::atomic_file_writer>());
+    ASSERT_TRUE(writers.back()->open((dir / ("f" + std::to_string(i))).string())) << writers.back()->error();
+  }
+  for (auto& w : writers) ASSERT_TRUE(w->write("ok") && w->commit()) << w->error();
+  EXPECT_EQ(dir.files().size(), static_cast<std::size_t>(pass_support::signal_cleanup_slots + 3));
 }
 
 }  // namespace

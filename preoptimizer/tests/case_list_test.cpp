@@ -26,6 +26,9 @@ TEST(CaseLists, MovedBehindTheirSwitches) {
        "switch_operation mod=2 flags=1 default=4 1:1 -5:2 300:3\nlabel \"?SWL1\"\nend_of_file\n"},
       {"no cases", "switch_operation offset=auto\ncase_list flags=0 default=9\nend_of_file\n",
        "switch_operation flags=0 default=9\nend_of_file\n"},
+      {"a switch on a long: values of two words",
+       "switch_operation mod=3 offset=auto\nlabel \"?SWL1\"\ncase_list mod=3 flags=0 default=4 100000:1 -1:2\nend_of_file\n",
+       "switch_operation mod=3 flags=0 default=4 100000:1 -1:2\nlabel \"?SWL1\"\nend_of_file\n"},
       {"a switch nested in another's body",
        "switch_operation offset=auto\nlabel \"?SWL1\"\nswitch_operation offset=auto\nlabel \"?SWL3\"\n"
        "case_list flags=0 default=4 7:3\nlabel \"?BOL4\"\ncase_list flags=1 default=2 1:1\nend_of_file\n",
@@ -68,6 +71,7 @@ TEST(CaseLists, MissingOrCutShort) {
       {"00 66 00 00 00 06 00 67 02 00 01 00", end + again},  // in the pairs
       {"00 66 00 00 00 06 00 67 00 00", end + again},        // no flags byte
       {"00 66 00 00 00 06 00 67 00 00 01 05", end},          // in the label word
+      {"03 66 00 00 00 06 03 67 01 00 05 00 00 00 01", end + again},  // a long value's pairs are 6 bytes
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bytes);

@@ -2,11 +2,15 @@
 // are kept, and the worked examples of the pass on hand-made .par files.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
+#include <ostream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
 #include "preoptimizer/files.h"
+#include "preoptimizer/pass.h"
 #include "preoptimizer/tests/vccp1_test_support.h"
 #include "tools/testkit/testkit.h"
 
@@ -218,6 +222,61 @@ TEST(Vccp1Program, FullDiskKeepsTheInput) {
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_EQ(r.out, "\nPhase 1 Pre-Optimizer : System Error.  Disk May Be Full\n\n");
   EXPECT_EQ(dir.files(), std::vector<std::string>{"t.par"});
+}
+
+// NAME.p1 that is a directory is refused at the start, where the output is opened; the input stays.
+TEST(Vccp1Program, AnOutputThatIsADirectoryIsRefusedAtTheStart) {
+  testkit::ScratchDir dir;
+  dir.write("t.par", hex_bytes(compare_with_constant));
+  std::filesystem::create_directory(dir / "t.p1");
+  auto r = vccp1(dir, {"t.par"});
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.out, "Phase 1 Pre-Optimizer : Can't create output file : t.p1\n");
+  EXPECT_EQ(dir.files(), std::vector<std::string>{"t.par"});
+  EXPECT_TRUE(std::filesystem::is_empty(dir / "t.p1"));
+}
+
+// Messages that raise a signal as they are printed: the pass is stopped in the middle of its
+// run, while its output is a temporary file.
+class signal_on_message : public std::streambuf {
+ public:
+  explicit signal_on_message(int signal_number) : signal_number_(signal_number) {}
+
+ protected:
+  int overflow(int c) override {
+    std::raise(signal_number_);
+    return c;
+  }
+  std::streamsize xsputn(const char*, std::streamsize n) override {
+    std::raise(signal_number_);
+    return n;
+  }
+
+ private:
+  int signal_number_;
+};
+
+TEST(Vccp1Program, ATerminatingSignalRemovesTheTemporaryOutput) {
+  // The child forks from here, so it writes into this test's scratch directory.
+  GTEST_FLAG_SET(death_test_style, "fast");
+  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) {
+    SCOPED_TRACE(signal_number);
+    testkit::ScratchDir dir;
+    // No end record: the pass says so while it writes t.p1.
+    dir.write("t.par", hex_bytes("00 51 0a 00"));
+    dir.write("t.p1", "old");
+    const std::string input = (dir / "t.par").string();
+    auto body = [&] {
+      for (const int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) std::signal(s, SIG_DFL);
+      signal_on_message buffer(signal_number);
+      std::ostream messages(&buffer);
+      vccp1::run_vccp1({input}, messages);
+      std::_Exit(0);
+    };
+    EXPECT_EXIT(body(), ::testing::KilledBySignal(signal_number), "");
+    EXPECT_EQ(dir.files(), (std::vector<std::string>{"t.p1", "t.par"}));
+    EXPECT_EQ(dir.read("t.p1"), "old");
+  }
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ using vccp1_test::run_pass;
 using vccp1_test::same_p1;
 
 // Operands: static int _x and _y, static char _c, page-zero int _z, frame char -2, frame int -6,
-// int temporaries -4 (with and without the keep bit) and -8, and the constant 5.
+// int temporaries -4 (with and without the keep bit) and -8, the constant 5, and a banked char
+// pointer _b.
 const std::string X = "operand \"_x\" sy_value_type=2 sy_base_type=2\n";
 const std::string Y = "operand \"_y\" sy_value_type=2 sy_base_type=2\n";
 const std::string C = "operand \"_c\" sy_value_type=1 sy_base_type=1\n";
@@ -26,6 +27,7 @@ const std::string T2 = "operand \"-8\" sy_kind=0x20 sy_value_type=2 sy_base_type
 const std::string K = "operand \"-4\" sy_kind=0x20 sy_value_type=2 sy_base_type=2 opnd_literal_flags=4\n";
 const std::string K_loaded = "operand \"-4\" sy_value_type=2 sy_base_type=2 opnd_literal_flags=4\n";
 const std::string five_char = "operand \"5\" sy_value_type=1\n";
+const std::string B = "operand \"_b\" sy_kind=0x40 sy_value_type=0x40 sy_base_type=1 sy_place_flags=0x10\n";
 const std::string five_int = "operand \"5\" sy_value_type=2\n";
 
 const std::string start = "reset_operand_number\n";
@@ -143,6 +145,16 @@ TEST(Tracking, LoadsStoresMovesAndFolds) {
            "dec_operand_number mod=2\nld_oper2 mod=2\ninc_operand_number mod=1\nld_oper2 mod=0x0a\n"
            "dec_operand_number mod=1\nld_oper2 mod=2\n" +
            end},
+      // A banked pointer is three bytes: a load turned into a move keeps the bank byte.
+      {"a banked pointer in oper2 moves to oper1 with its bank byte", false,
+       start + B + "dec_operand_number mod=1\nld_oper2 mod=7\nld_oper1 mod=7\n" + end,
+       start + B + "dec_operand_number mod=1\nld_oper2 mod=7\nmove_oper2_oper1 mod=0xe7\n" + end},
+      {"a banked pointer in oper1 moves to oper2 with its bank byte", false,
+       start + B + "dec_operand_number mod=1\nld_oper1 mod=7\nld_oper2 mod=7\n" + end,
+       start + B + "dec_operand_number mod=1\nld_oper1 mod=7\nmove_oper1_oper2 mod=0xe7\n" + end},
+      {"a three-byte pointer load moves with its bank byte", false,
+       start + B + "dec_operand_number mod=1\nld_oper1 mod=0xea\nld_oper2 mod=0xea\n" + end,
+       start + B + "dec_operand_number mod=1\nld_oper1 mod=0xea\nmove_oper1_oper2 mod=0xea\n" + end},
       {"optimize_off stops the optimiser until optimize_on and the next statement", false,
        start + X +
            "dec_operand_number mod=1\noptimize_off\nld_oper1 mod=2\nld_oper1 mod=2\noptimize_on\n"
@@ -163,6 +175,43 @@ TEST(Tracking, LoadsStoresMovesAndFolds) {
     EXPECT_EQ(run.messages, "");
     EXPECT_TRUE(same_p1(run.out, p1(c.p1)));
   }
+}
+
+// A step of an object in memory: an accumulator that held the object's value holds it no
+// more, so the next load of that object stays (and is not turned into a move).
+TEST(Tracking, StepsInMemoryForgetTheValuesTheyChange) {
+  const std::string x_in_oper2 = start + X + "dec_operand_number mod=1\nld_oper2 mod=2\n";
+  const std::string x_in_oper1 = start + X + "dec_operand_number mod=1\nld_oper1 mod=2\n";
+  struct Step {
+    const char* name;
+    std::string par;  // unchanged by the pass
+  };
+  const Step cases[] = {
+      {"inc of the variable oper2 holds", x_in_oper2 + "inc mod=2\nld_oper2 mod=2\n" + end},
+      {"dec of the variable oper2 holds", x_in_oper2 + "dec mod=2\nld_oper2 mod=2\n" + end},
+      {"inc of a long variable", start + X + "dec_operand_number mod=1\nld_oper2 mod=2\ninc_operand_number mod=1\n" + Y +
+                                     "dec_operand_number mod=1\ninc mod=3\ndec_operand_number mod=1\nld_oper2 mod=2\n" + end},
+      {"inc through oper1", x_in_oper2 + "inc_oper1_ind mod=2\nld_oper2 mod=2\n" + end},
+      {"dec through oper1", x_in_oper2 + "dec_oper1_ind mod=2\nld_oper2 mod=2\n" + end},
+      {"inc through oper2", x_in_oper1 + "inc_oper2_ind mod=2\nld_oper1 mod=2\n" + end},
+      {"dec through oper2", x_in_oper1 + "dec_oper2_ind mod=2\nld_oper1 mod=2\n" + end},
+      {"dec through oper2, oper2 reloaded", x_in_oper2 + "dec_oper2_ind mod=2\nld_oper2 mod=2\n" + end},
+      {"a banked pointer stepped through oper1", x_in_oper2 + "banked_ptr_inc\nld_oper2 mod=2\n" + end},
+      {"a step through a register pointer", x_in_oper2 + "reg_inc_ind mod=2\nld_oper2 mod=2\n" + end},
+      {"oper2's value is not moved into oper1 after a step", x_in_oper2 + "inc mod=2\nld_oper1 mod=2\n" + end},
+  };
+  for (const Step& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto run = run_pass(par(c.par));
+    EXPECT_EQ(run.messages, "");
+    EXPECT_TRUE(same_p1(run.out, p1(c.par)));
+  }
+  // A step of another variable leaves oper2's value known: its second load goes.
+  const std::string other = start + X + Y +
+                            "dec_operand_number mod=2\nld_oper2 mod=2\ninc_operand_number mod=1\ninc mod=2\n"
+                            "dec_operand_number mod=1\n";
+  auto run = run_pass(par(other + "ld_oper2 mod=2\n" + end));
+  EXPECT_TRUE(same_p1(run.out, p1(other + end)));
 }
 
 // Floating-point loads into oper2 leave oper1 alone once the file says it has floating point.

@@ -102,6 +102,35 @@ TEST_F(Fields, ReadFieldEditsAndReportsTheEndingKey) {
   }
 }
 
+// A field that opens with text: what is typed replaces a text shorter than the field (never
+// glued before or after it), an editing key first keeps the text, a full field is overtyped.
+TEST_F(Fields, AFieldThatOpensWithTextIsReplacedByTheFirstKeyTyped) {
+  struct Case {
+    const char* what;
+    int field;
+    const char* start;
+    const char* script;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"a preset value", 8, "0", "\"1000\" ENTER", "1000"},
+      {"a text asked again after an error", 8, "zz", "\"200\" ENTER", "200"},
+      {"END first: typing appends", 8, "20", "END \"0\" ENTER", "200"},
+      {"DEL first: the rest is kept", 8, "x200", "DEL ENTER", "200"},
+      {"Enter alone keeps the text", 8, "41", "ENTER", "41"},
+      {"RIGHT first: typing inserts", 8, "13", "RIGHT \"2\" ENTER", "123"},
+      {"a full field is overtyped in place", 5, "11", "\"4\" ENTER", "41"},
+      {"a refused character replaces nothing", 6, "1", "\"z\" ENTER", "1"},
+  };
+  for (const auto& c : cases) {
+    Panel p = panel(form_panel);
+    screen.put(p, c.field, c.start);
+    keys(c.script);
+    screen.read_field(p, c.field);
+    EXPECT_EQ(screen.get(p, c.field), c.text) << c.what;
+  }
+}
+
 TEST_F(Fields, ReadFieldShowsTheTextWhileEditing) {
   Panel p = panel(form_panel);
   screen.put(p, 5, "0");
@@ -157,7 +186,7 @@ TEST_F(Fields, FormFollowsTheArrowHook) {
   p.current_field = 5;
   keys("\"a\" DOWN \"b\" ENTER \"c\" ESC");
   EXPECT_EQ(screen.read_form(p, regs), key::esc);
-  EXPECT_EQ(screen.get(p, 5), "ca") << "each read starts at the first column";
+  EXPECT_EQ(screen.get(p, 5), "c") << "a text shorter than its field is replaced by the first key typed";
   EXPECT_EQ(screen.get(p, 7), "b");
   EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{{5, key::down}, {7, key::enter}}))
       << "the hook sees Enter as key 1 and is not called for ESC";
@@ -216,6 +245,33 @@ TEST_F(Fields, KeyHooksAndWaitsAfterTheScriptEnds) {
   EXPECT_EQ(screen.get_key(), key::end_of_input) << "and again: any-key waits go on";
   screen.pause(3);  // returns at once headless
   EXPECT_EQ(screen.poll_raw(), -1);
+  EXPECT_TRUE(screen.keys_ended()) << "a run stops at its next poll";
+}
+
+// A running program's polls: ESC or BREAK next in the script stop it (one key a poll), other
+// keys wait for the run's end, and the script's end is reported once BREAK-AFTER-POLLS is past.
+TEST_F(Fields, PollsTakeOnlyABreakKeyFromTheScript) {
+  keys("ENTER ESC ESC BREAK");
+  EXPECT_EQ(screen.poll_raw(), -1) << "Enter waits for the next read";
+  EXPECT_FALSE(screen.keys_ended());
+  EXPECT_EQ(screen.get_key(), key::enter);
+  EXPECT_EQ(screen.poll_raw(), 27);
+  EXPECT_EQ(screen.poll_raw(), -1) << "a drain takes one key: the second ESC waits";
+  EXPECT_EQ(screen.poll_raw(), 27);
+  EXPECT_EQ(screen.poll_raw(), -1);
+  EXPECT_EQ(screen.poll_raw(), 3) << "BREAK is Ctrl-C";
+  EXPECT_TRUE(screen.keys_ended());
+  EXPECT_EQ(screen.get_key(), key::end_of_input);
+  EXPECT_NE(backend->transcript().find("POLL 2\n"), std::string::npos);
+
+  ScriptBackend b;
+  std::string error;
+  ASSERT_TRUE(b.push_script("BREAK-AFTER-POLLS 3", error)) << error;
+  EXPECT_FALSE(b.keys_ended()) << "the script's own runaway stop is still to come";
+  EXPECT_EQ(b.poll_raw(), -1);
+  EXPECT_EQ(b.poll_raw(), -1);
+  EXPECT_EQ(b.poll_raw(), 27);
+  EXPECT_TRUE(b.keys_ended());
 }
 
 TEST_F(Fields, GeometryAndAttributeChangesRedrawAShownField) {

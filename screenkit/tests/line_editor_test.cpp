@@ -49,6 +49,28 @@ TEST(LineEditor, EditingKeys) {
   }
 }
 
+TEST(LineEditor, ReplaceOnTypeGivesWayToTheFirstKey) {
+  struct Case {
+    const char* what;
+    std::vector<int> keys;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {"a character replaces the text", typed("7"), "7"},
+      {"and the following ones append", typed("1234"), "1234"},
+      {"an editing key first keeps the text", {key::end, key::ch('7')}, "007"},
+      {"DEL first", {key::del, key::ch('7')}, "70"},
+  };
+  for (const auto& c : cases) {
+    LineEditor ed;
+    ed.text = "00";
+    ed.width = ed.limit = 10;
+    ed.replace_on_type = true;
+    for (int k : c.keys) ed.key(k);
+    EXPECT_EQ(ed.text, c.text) << c.what;
+  }
+}
+
 TEST(LineEditor, CursorAtLastColumnOfFullField) {
   LineEditor ed;
   ed.width = ed.limit = 3;

@@ -17,6 +17,9 @@ namespace {
 namespace key = screenkit::key;
 using vcdebug::c_format;
 
+// The pause between two columns of the title's first scroll, in seconds.
+constexpr double title_scroll_step = 0.01;
+
 struct element_layout {
   int bytes, cells, chars, grid, cursor;
 };
@@ -382,13 +385,15 @@ void display_global_array(c_session& c, const vshell::symbol_record& sym, std::u
   }
   if (v.base_type == 1) show_cp_field(c, array_field::ascii, true);
   draw(c, v);
-  // A title longer than its field shows its end (the indexes) at first.
+  // A title longer than its field scrolls left a column at a time until its end (the indexes)
+  // shows; headless it shows the end at once.
   if (has_panel(c)) {
     if (screenkit::Field* f = c.cp_panel->field(array_field::title)) {
       const int over = static_cast<int>(array_title(c, v).size()) - f->width;
-      if (over > 0) {
-        f->scroll = over;
+      for (int step = c.m.hooks.headless ? std::max(over, 1) : 1; step <= over; ++step) {
+        f->scroll = step;
         c.screen->draw_field(*c.cp_panel, *f, false);
+        if (step < over) c.screen->pause(title_scroll_step);
       }
     }
   }

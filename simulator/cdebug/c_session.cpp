@@ -6,6 +6,7 @@
 #include "screenkit/screen.h"
 #include "simulator/cdebug/var_windows.h"
 #include "simulator/machine/errors.h"
+#include "simulator/machine/host.h"
 
 namespace cdebug {
 
@@ -49,7 +50,8 @@ void message_and_wait(c_session& c, const std::string& text) {
 int poll_c_key(c_session& c) {
   if (!c.m.hooks.poll_key) return vsim::no_key;
   const int key = c.m.hooks.poll_key(c.m);
-  return key == 27 ? screenkit::key::esc : key;
+  if (key == vsim::no_key && vsim::keys_ended(c.m)) return screenkit::key::esc;
+  return key == 27 || key == 3 ? screenkit::key::esc : key;
 }
 
 int read_c_key(c_session& c) {

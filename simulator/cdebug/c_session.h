@@ -228,7 +228,9 @@ void show_cp_field(c_session& c, int field, bool shown);
 // A message box with a key wait.
 void message_and_wait(c_session& c, const std::string& text);
 
-// Keys: a waiting key (kit code) or vsim::no_key; and one key, waiting for it.
+// Keys: a running program's poll, a waiting key (kit code) or vsim::no_key; ESC for ESC or
+// Ctrl-C and, once no key can come any more (vsim::keys_ended), always ESC, so every run that
+// polls here ends headless. And one key, waiting for it.
 int poll_c_key(c_session& c);
 int read_c_key(c_session& c);
 

@@ -21,21 +21,6 @@ bool is_float_type(std::uint8_t t) { return t == type_code::float_ || t == type_
 bool has_levels(const parse_node& n) { return n.node_cur_ptr_levels != 0 || n.node_cur_dims != 0; }
 bool at_root(const parse_node& op) { return op.node_parent == nullptr; }
 
-// The type code of a value read, by its value kind.
-std::uint8_t type_from_kind(std::uint32_t kind) {
-  switch (kind & 0xFF) {
-    case value_kind::signed_char: return type_code::char_;
-    case value_kind::unsigned_char: return type_code::uchar;
-    case value_kind::signed_int: return type_code::int_;
-    case value_kind::unsigned_int: return type_code::uint;
-    case value_kind::signed_long: return type_code::long_;
-    case value_kind::unsigned_long: return type_code::ulong;
-    case value_kind::float_value: return type_code::float_;
-    case value_kind::double_value: return type_code::double_;
-    default: return type_code::none;
-  }
-}
-
 // A floating value truncated toward zero into 32 bits (NaN gives 0).
 std::uint32_t truncated(double v) {
   if (std::isnan(v)) return 0;
@@ -144,13 +129,9 @@ int scale_by(c_evaluator& e, const parse_node& by, std::uint32_t& v) {
   const symbol_record* sym = by.node_symbol;
   if (sym == nullptr) return 0;
   if (sym->sym_type_flags & type_flag::structure) {
-    const vshell::structure_template* tmpl = symbol_template(e, *sym);
-    if (tmpl == nullptr) {
-      undefined_template_message(e, *sym);
-      e.eval_error = true;
-      return 1;
-    }
-    v *= tmpl->tmpl_size;
+    std::uint32_t size = 0;
+    if (!structure_step(e, *sym, size)) return 1;
+    v *= size;
   } else if (!plain_pointer_kind(*sym)) {
     v *= 2;
   }
@@ -203,24 +184,12 @@ int pointer_subtraction(c_evaluator& e, parse_node& left, parse_node& right) {
   const bool structure = sym != nullptr && (sym->sym_type_flags & type_flag::structure);
   const bool plain = sym == nullptr || plain_pointer_kind(*sym);
   std::uint32_t size = 1;
-  if (structure) {
-    const vshell::structure_template* tmpl = symbol_template(e, *sym);
-    if (tmpl == nullptr) {
-      undefined_template_message(e, *sym);
-      e.eval_error = true;
-      return 1;
-    }
-    size = tmpl->tmpl_size;
-  }
+  if (structure && !structure_step(e, *sym, size)) return 1;
   if (has_levels(right)) {
     // The distance between two pointers, in elements: a plain number.
     const std::uint32_t difference = left.node_address - right.node_address;
     left.node_address = difference;
     if (structure) {
-      if (size == 0) {
-        fail_with(e, 344);
-        return 1;
-      }
       left.node_int_value = difference / size;
       left.node_type = plain ? type_code::int_ : type_code::uchar;
     } else if (!plain) {
@@ -369,6 +338,8 @@ int binary_operator(c_evaluator& e, int op_row) {
   left.node_kind = operand_kind;
 
   eval_control_block& ecb = e.eval_control;
+  // A computed result is no object of the program: no element, member or array to show.
+  ecb.ecb_result_symbol = nullptr;
   if (at_root(op) && (ecb.ecb_request & request::texts)) {
     if (pointer_rules && has_levels(left)) {
       const bool one_byte = left.node_symbol != nullptr && (left.node_symbol->sym_attr1 & 0x01);
@@ -446,12 +417,19 @@ int unary_operator(c_evaluator& e, unary_op op) {
     return 1;
   }
   parse_node& operand = *node.node_left;
+  eval_control_block& ecb = e.eval_control;
   switch (operand.node_class) {
     case node_class::value:
+      // A constant, or an element, member or pointed-to object already read: computed in
+      // place, and at the root its text is the result's (not the operand's as it was read).
       if (operand.node_type != type_code::none &&
           apply_unary(e, op, operand, is_float_type(operand.node_type)) != 0) {
         return 1;
       }
+      if (operand.node_type == type_code::uchar) operand.node_int_value &= 0xFF;
+      if (operand.node_type == type_code::uint) operand.node_int_value &= 0xFFFF;
+      ecb.ecb_result_symbol = nullptr;
+      if (at_root(node) && (ecb.ecb_request & request::texts)) ecb.ecb_output_text = value_text(operand);
       break;
     case node_class::identifier: {
       if (fetch_identifier(e, operand, false) != 0) return 1;
@@ -585,6 +563,35 @@ int run_operator_routine(c_evaluator& e, parse_node& node) {
   show_message(e, "Operation '" + std::string(r.text) + "' Not Implemented");
   e.eval_error = true;
   return 1;
+}
+
+std::uint8_t type_from_kind(std::uint32_t kind) {
+  switch (kind & 0xFF) {
+    case value_kind::signed_char: return type_code::char_;
+    case value_kind::unsigned_char: return type_code::uchar;
+    case value_kind::signed_int: return type_code::int_;
+    case value_kind::unsigned_int: return type_code::uint;
+    case value_kind::signed_long: return type_code::long_;
+    case value_kind::unsigned_long: return type_code::ulong;
+    case value_kind::float_value: return type_code::float_;
+    case value_kind::double_value: return type_code::double_;
+    default: return type_code::none;
+  }
+}
+
+bool structure_step(c_evaluator& e, const symbol_record& sym, std::uint32_t& size) {
+  const vshell::structure_template* tmpl = symbol_template(e, sym);
+  if (tmpl == nullptr) {
+    undefined_template_message(e, sym);
+    e.eval_error = true;
+    return false;
+  }
+  if (tmpl->tmpl_size == 0) {
+    fail_with(e, 344);
+    return false;
+  }
+  size = tmpl->tmpl_size;
+  return true;
 }
 
 bool plain_pointer_kind(const symbol_record& sym) {

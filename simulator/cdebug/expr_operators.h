@@ -70,6 +70,11 @@ bool plain_pointer_kind(const symbol_record& sym);
 void take_place(parse_node& op, parse_node& result);
 // Clears the structural status bits named, then sets one.
 void update_status(c_evaluator& e, std::uint32_t cleared, std::uint32_t set);
+// The type code of a value read, by its value kind (none for an address or no value).
+std::uint8_t type_from_kind(std::uint32_t kind);
+// The size a structure's elements step by, from its template; false after the message
+// (an unknown template, or a size of 0, which pointer arithmetic cannot step by: error 344).
+bool structure_step(c_evaluator& e, const symbol_record& sym, std::uint32_t& size);
 // The node is an operand.
 inline bool is_operand(const parse_node* n) { return n != nullptr && n->node_kind == operand_kind; }
 

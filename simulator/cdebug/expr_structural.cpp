@@ -54,6 +54,8 @@ void read_object(c_evaluator& e, parse_node& n, std::uint32_t request_bits) {
                       &ecb.ecb_value_text, &ecb.ecb_result_kind},
                      request_bits);
   ecb.ecb_result_symbol = &e.result_symbol_structure;
+  // As an operand of a further operator the object takes part with its own type.
+  n.node_type = type_from_kind(ecb.ecb_result_kind);
   ecb.ecb_int_value = n.node_int_value;
   ecb.ecb_float_value = n.node_float_value;
   ecb.ecb_address = n.node_address;
@@ -336,6 +338,8 @@ int oper_left_bracket(c_evaluator& e) {
     a.node_address = a.node_int_value;
   } else {
     describe_at(e, a.node_symbol, a.node_int_value, storage::local, 0);
+    // An element of an array of pointers is a pointer, read and shown as one.
+    if (a.node_cur_dims == 0) e.result_symbol_structure.sym_ptr_levels = static_cast<std::uint8_t>(a.node_cur_ptr_levels);
     read_object(e, a, passed_on(e, request::value | request::texts | request::characters));
     if (!at_root(op)) a.node_class = node_class::value;
   }

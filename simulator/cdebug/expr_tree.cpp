@@ -13,6 +13,7 @@ namespace {
 
 // The message of an expression that needs more nodes or stack than the evaluator has.
 constexpr int too_complex_number = 345;
+constexpr int number_too_large = 102;  // a constant past 32 bits
 constexpr std::string_view too_complex_text = "Expression Too Complex";
 // "Illegal Expression ->" and the text stay within this many characters.
 constexpr std::size_t illegal_expression_length = 200;
@@ -74,18 +75,21 @@ constexpr std::array<operator_store, 18> operator_stores{{
     {token::comma, row::comma, false, row::comma, false},
 }};
 
-// Decimal text to a signed 32-bit value, octal and hexadecimal to unsigned; past the range
-// they stay at the largest value. False when the text holds no digit.
-bool convert_integer(std::string_view text, int base, std::uint32_t& value) {
-  if (text.empty()) return false;
+enum class conversion { done, no_number, too_large };
+
+// Decimal text to a signed 32-bit value, octal and hexadecimal to unsigned. A value past the
+// range is refused (too_large), never cut or wrapped into some other address.
+conversion convert_integer(std::string_view text, int base, std::uint32_t& value) {
+  if (text.empty()) return conversion::no_number;
   const std::string s(text);
   char* end = nullptr;
   errno = 0;
   const unsigned long long v = std::strtoull(s.c_str(), &end, base);
-  if (end == s.c_str() || *end != '\0') return false;
+  if (end == s.c_str() || *end != '\0') return conversion::no_number;
   const unsigned long long limit = base == 10 ? 0x7FFFFFFFull : 0xFFFFFFFFull;
-  value = static_cast<std::uint32_t>((errno == ERANGE || v > limit) ? limit : v);
-  return true;
+  if (errno == ERANGE || v > limit) return conversion::too_large;
+  value = static_cast<std::uint32_t>(v);
+  return conversion::done;
 }
 
 // The parser: the token stores the scanner calls, the operator stack and the node builders.
@@ -208,7 +212,16 @@ class tree_builder final : public token_sink {
 
   int store_number(std::string_view text, int base) {
     std::uint32_t v = 0;
-    if (text.size() >= parse_node::name_size || !convert_integer(text, base, v)) return bad_number();
+    if (text.size() >= parse_node::name_size) return bad_number();
+    switch (convert_integer(text, base, v)) {
+      case conversion::done: break;
+      case conversion::no_number: return bad_number();
+      case conversion::too_large:
+        vsim::error(e_.m, number_too_large);
+        e_.scan.quit_parsing_input_file = true;
+        e_.eval_error = true;
+        return 1;
+    }
     std::uint8_t type = type_code::long_;
     if (base == 10) {
       const auto s = static_cast<std::int32_t>(v);

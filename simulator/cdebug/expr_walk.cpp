@@ -222,14 +222,12 @@ int scale_index(c_evaluator& e, const parse_node& left, std::uint32_t& index, in
   }
   if (sym->sym_ptr_levels > 0 && remaining_levels > 0) {
     if (!plain_pointer_kind(*sym)) index *= 2;
+  } else if (sym->sym_ptr_levels > 0 && sym->sym_dims > 0 && left.node_cur_dims == 0) {
+    index *= 2;  // the elements of an array of pointers are pointers
   } else if (sym->sym_type_flags & type_flag::structure) {
-    const vshell::structure_template* tmpl = symbol_template(e, *sym);
-    if (tmpl == nullptr) {
-      undefined_template_message(e, *sym);
-      e.eval_error = true;
-      return 1;
-    }
-    index *= tmpl->tmpl_size;
+    std::uint32_t size = 0;
+    if (!structure_step(e, *sym, size)) return 1;
+    index *= size;
   } else {
     switch (base_type) {
       case type_code::int_: index *= 2; break;

@@ -257,7 +257,7 @@ int move_mode(c_session& c, side& sd, int r) {
 
 // Width mode (F5) and the default split (F6).
 void width_mode(c_session& c, const side& sd, int r) {
-  var_state& v = c.vars;
+  var_state::line_split& v = c.vars.splits[static_cast<std::size_t>(r)];
   const int field = sd.first_field + r;
   while (true) {
     set_row_attr(c, field, 2);
@@ -283,11 +283,8 @@ void width_mode(c_session& c, const side& sd, int r) {
   }
 }
 
-void default_split(c_session& c) {
-  var_state& v = c.vars;
-  v.global_col = 41;
-  v.global_width = 38;
-  v.local_width = 38;
+void default_split(c_session& c, int r) {
+  c.vars.splits[static_cast<std::size_t>(r)] = var_state::line_split{};
   apply_split(c);
   update_global_variables(c);
   update_local_variable_display(c);
@@ -358,7 +355,7 @@ int process_field(c_session& c, side& sd, int r) {
       return key::left;
     }
     if (k == key::f6) {
-      default_split(c);
+      default_split(c, r);
       return key::left;
     }
     std::string text = c.screen->get(*c.cp_panel, field);

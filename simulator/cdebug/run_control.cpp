@@ -1,9 +1,12 @@
 // C run control: entering and leaving C mode, statement steps, goes, statement undo and the call stack.
 #include "simulator/cdebug/run_control.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "screenkit/keys.h"
 #include "simulator/cdebug/dcf_file.h"
@@ -49,6 +52,8 @@ constexpr int running_message_after = 2000;
 constexpr std::uint32_t step_break_after = 15000;
 constexpr int break_poll_count = 4096;
 constexpr int max_keys_drained = 4096;
+// A go polls for a break at least this often, however short its statements.
+constexpr std::uint32_t go_poll_interval = 4096;
 
 template <typename F, typename... A>
 void call(const F& f, A&&... args) {
@@ -150,7 +155,9 @@ void statement_highlight(c_session& c, run_counts& n, int running_at) {
 }
 
 // Runs to a statement start (function ends counting). On entering C mode a stopped machine
-// does not end the run unless the stop was an error; ESC ends it. False when it did not get there.
+// does not end the run unless the stop was an error; a break ends it (ESC, Ctrl-C, or headless
+// the end of the keys, so a program with no statement does not run for ever). False when it
+// did not get there.
 bool run_to_statement(c_session& c, bool entering) {
   vsim::machine& m = c.m;
   int since_poll = 0;
@@ -161,7 +168,7 @@ bool run_to_statement(c_session& c, bool entering) {
   while (!is_statement_start(record_of(c, pc(c)).dcf_code, 0)) {
     if (++since_poll == esc_poll_interval) {
       since_poll = 0;
-      if (poll_c_key(c) == screenkit::key::esc) {
+      if (vsim::poll_user_break(m)) {
         m.flags.quit_c_flag = 1;
         arrived = false;
         break;
@@ -270,7 +277,10 @@ int c_single_step(c_session& c) {
         vsim::before_each_instruction_check(m);
         std::uint8_t code = record_of(c, pc(c)).dcf_code;
         if (is_function_start_step(code)) r.start_of_function_flag = 1;
-        if (is_return_step(code)) return_processing(c);
+        // A return record at the instruction: its return is processed here, and an RTI there
+        // (a followed handler's) is the same return, not a second one.
+        const bool returned = is_return_step(code);
+        if (returned) return_processing(c);
         for (;;) {
           // Loop skip: the whole loop runs to its exit with called functions skipped.
           if (c.options.skip_loops && is_loop_top(code)) {
@@ -298,13 +308,12 @@ int c_single_step(c_session& c) {
               break;
             }
             if (r.update_filename_rtn_ptr == 1) {
-              if (r.function_update) {
-                // The RTI of a followed C handler: back in the interrupted function.
-                r.update_filename_rtn_ptr = 2;
-                return_processing(c);
-                code = record_of(c, pc(c)).dcf_code;
-                continue;
-              }
+              // The RTI of a followed C handler: back in the interrupted function. Its return
+              // is processed once (here, unless its return record stood at the RTI), and the
+              // address it comes back to is tested like any other: a statement start there
+              // ends the step.
+              if (r.function_update && !returned) return_processing(c);
+              if (r.function_update) r.function_update = 0;
               r.update_filename_rtn_ptr = 0;
             }
           }
@@ -342,12 +351,6 @@ int c_single_step(c_session& c) {
           break;
         }
         if (is_statement_start(r.dcf.dcf_code, 1)) {
-          if (r.update_filename_rtn_ptr == 2) {
-            r.update_filename_rtn_ptr = 0;
-            return_processing(c);
-            next = at::call_test;
-            break;
-          }
           next = at::end;
           break;
         }
@@ -381,7 +384,7 @@ int c_single_step(c_session& c) {
           do {
             if (!guarded_instruction(c)) break;
             vsim::after_each_instruction_check(m);
-            if (user_break(c) || (++polls % esc_poll_interval == 0 && poll_c_key(c) == screenkit::key::esc)) {
+            if (user_break(c) || (++polls % esc_poll_interval == 0 && vsim::poll_user_break(m))) {
               m.flags.signal_flag = 0;
               broke = true;
               break;
@@ -474,6 +477,7 @@ int c_go_command(c_session& c) {
   int poll_interval = 10;
   int since_poll = 0;
   int forced_polls = 0;
+  std::uint32_t instructions = 0;  // of the whole go: the break poll does not start over at each statement
   bool arrival_first = (record_of(c, pc(c)).dcf_flags & flag::any_call) != 0;
 
   auto refresh_windows = [&] {
@@ -556,6 +560,8 @@ int c_go_command(c_session& c) {
         }
         ++n.highlight;
         if (n.highlight & 0x1000) vsim::check_for_signal(m);
+        // The go's own poll; a break found is taken at the statement's end.
+        if (++instructions % go_poll_interval == 0 && vsim::poll_user_break(m)) m.flags.signal_flag = 1;
       } else {
         follow_pc(c);
       }
@@ -637,12 +643,52 @@ int c_go_command(c_session& c) {
   return 0;
 }
 
+namespace {
+
+// The C state at the statement an undo starts from (the call stack, the current function and
+// the local lists), kept before the undo first crosses a function boundary, so that an undo
+// that runs out of history can go back to it.
+struct undo_start_state {
+  bool kept = false;
+  const vshell::function_record* current = nullptr;
+  std::vector<const vshell::function_record*> stack;  // entries 0 to the index
+  std::uint32_t after_each_instruction_code = 0;
+  std::vector<local_variable_list> local_lists;
+
+  void keep(const c_session& c) {
+    if (kept) return;
+    kept = true;
+    const run_control_state& r = c.run;
+    current = r.current_function_ptr;
+    stack.assign(r.function_call_stack.begin(), r.function_call_stack.begin() + r.function_call_stack_index + 1);
+    after_each_instruction_code = r.after_each_instruction_code;
+    for (const auto& l : c.vars.local_lists) local_lists.push_back(*l);
+  }
+
+  void restore(c_session& c) const {
+    if (!kept) return;
+    run_control_state& r = c.run;
+    std::copy(stack.begin(), stack.end(), r.function_call_stack.begin());
+    r.function_call_stack_index = static_cast<std::uint32_t>(stack.size() - 1);
+    r.after_each_instruction_code = after_each_instruction_code;
+    c.vars.local_lists.clear();
+    for (const local_variable_list& l : local_lists) c.vars.local_lists.push_back(std::make_unique<local_variable_list>(l));
+    set_current_function(c, current);
+    file_from_function(c);
+    update_function_name(c);
+  }
+};
+
+}  // namespace
+
 int c_undo(c_session& c) {
   vsim::machine& m = c.m;
   run_control_state& r = c.run;
   const std::uint32_t start = pc(c);
   follow_pc(c);
+  undo_start_state at_start;
   auto crossing = [&](const vsim::dcf_fields& d) {
+    if (is_function_start_step(d.dcf_code) || is_return_undo(d.dcf_code)) at_start.keep(c);
     if (is_function_start_step(d.dcf_code)) {
       // Undoing out of the function's start: back in its caller.
       call(c.hooks.unallocate_local_variables);
@@ -664,7 +710,10 @@ int c_undo(c_session& c) {
   };
   auto undo_one = [&] { return c.hooks.undo ? c.hooks.undo() : 1; };
   crossing(r.dcf);
-  if (undo_one() != 0) return 1;
+  if (undo_one() != 0) {
+    at_start.restore(c);  // nothing was undone
+    return 1;
+  }
   follow_pc(c);
   while (!is_statement_start(r.dcf.dcf_code, 1)) {
     crossing(r.dcf);
@@ -688,6 +737,8 @@ int c_undo(c_session& c) {
           break;
         }
       }
+      // Back where the undo began: the call stack and the local lists as they were there.
+      if (pc(c) == start) at_start.restore(c);
       follow_pc(c);
       return 1;
     }
@@ -736,11 +787,14 @@ bool c_mode_enter(c_session& c) {
     return false;
   }
   update_function_name(c);
+  // A fresh call stack with the function current at entry at its bottom, wherever in it C
+  // mode starts: only that function's return is the outermost one (its callers are unknown).
+  r.function_call_stack_index = 0;
+  if (!push_function(c, f)) {
+    c_mode_exit(c);
+    return false;
+  }
   if (is_function_start_entry(record_of(c, pc(c)).dcf_code)) {
-    if (!push_function(c, f)) {
-      c_mode_exit(c);
-      return false;
-    }
     file_from_function(c);
     update_function_name(c);
     call(c.hooks.clear_local_variables);

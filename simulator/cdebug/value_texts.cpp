@@ -151,15 +151,12 @@ std::string convert_variable_value(c_evaluator& e, const symbol_record& sym) {
 
 std::string convert_structure_member_value(c_evaluator& e, const symbol_record& member, std::uint32_t base) {
   const place at{e, false, base + member.sym_value};
-  const std::uint8_t both = type_flag::structure | type_flag::pointer;
-  if (member.sym_type == type_code::none) {
-    if ((member.sym_type_flags & both) == both) {
-      if (member.sym_attr1 & 0x01) return c_format("0x%02x", static_cast<unsigned>(at.get_char()));
-      if (e.m.target.program_address_size == 4) return c_format("0x%04lx", static_cast<unsigned long>(at.get_int()));
-      return c_format("%lx", static_cast<unsigned long>(at.get_long()));
-    }
-    return (member.sym_type_flags & type_flag::structure) ? " " : "";
+  // A pointer member of any type shows its value as a pointer variable does.
+  if (member.sym_type_flags & type_flag::pointer) {
+    return address_text(vsim::get_global_ptr(e.m, at.value), (member.sym_attr1 & 0x01) != 0,
+                        e.m.target.program_address_size);
   }
+  if (member.sym_type == type_code::none) return (member.sym_type_flags & type_flag::structure) ? " " : "";
   return base_type_text(member, at);
 }
 

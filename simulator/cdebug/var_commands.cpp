@@ -140,9 +140,7 @@ int display_expression_command(c_session& c, bool global) {
         message_and_wait(c, "Unknown Width Specification");
         return 1;
       }
-      v.global_col = chosen->global_col;
-      v.global_width = chosen->global_width;
-      v.local_width = chosen->local_width;
+      v.splits[static_cast<std::size_t>(row)] = {chosen->global_col, chosen->global_width, chosen->local_width};
       apply_split(c);
       if (chosen->rest_of_line) {
         while (*q != '\0' && *q != ';' && *q != '\n') ++q;

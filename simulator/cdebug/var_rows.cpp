@@ -5,6 +5,7 @@
 
 #include "screenkit/screen.h"
 #include "simulator/cdebug/c_text.h"
+#include "simulator/cdebug/expr_lexer.h"
 #include "simulator/cdebug/expr_walk.h"
 #include "simulator/cdebug/run_control.h"
 #include "simulator/cdebug/value_texts.h"
@@ -33,12 +34,18 @@ bool signed_by_storage(const symbol_record& sym) {
   return (sym.sym_storage & storage::unsigned_value) == 0 && (sym.sym_storage & 0x7F) != 0;
 }
 
-// "  (...)" with the value a pointer points at, read through the global accessors.
+// "  (...)" with the value a pointer points at, read through the global accessors: the object
+// at the pointer's value as the row shows it (a pointer whose address is one byte holds one
+// byte, as the evaluator reads it); a pointer to a pointer points at a pointer.
 std::string pointer_target(c_session& c, const symbol_record& sym, bool local) {
   vsim::machine& m = c.m;
-  const std::uint32_t at = local && (sym.sym_storage & storage::local) != 0
-                               ? vsim::get_local_ptr(m, c.sh.c_target, sym.sym_value)
-                               : vsim::get_global_ptr(m, sym.sym_value);
+  std::uint32_t at = local && (sym.sym_storage & storage::local) != 0
+                         ? vsim::get_local_ptr(m, c.sh.c_target, sym.sym_value)
+                         : vsim::get_global_ptr(m, sym.sym_value);
+  if (sym.sym_attr1 & 0x01) at &= 0xFF;
+  if (sym.sym_ptr_levels > 1) {
+    return "  (" + vcdebug::address_text(vsim::get_global_ptr(m, at), false, m.target.program_address_size) + ")";
+  }
   switch (sym.sym_type) {
     case 1: {
       const std::uint8_t v = vsim::get_global_char(m, at);
@@ -69,7 +76,8 @@ std::string element_run(c_session& c, int room) {
   const std::uint32_t kind = ecb.ecb_result_kind;
   constexpr std::uint32_t values = value_kind::signed_char | value_kind::unsigned_char | value_kind::signed_int |
                                    value_kind::unsigned_int | value_kind::signed_long | value_kind::unsigned_long |
-                                   value_kind::float_value | value_kind::double_value;
+                                   value_kind::float_value | value_kind::double_value | value_kind::pointer |
+                                   value_kind::byte_pointer;
   if ((kind & values) == 0 && (kind & (value_kind::address | value_kind::byte_address))) {
     const std::uint32_t a = ecb.ecb_address;
     std::string t;
@@ -319,6 +327,13 @@ void unallocate_local_variables(c_session& c) {
   const vshell::function_record* f = c.run.current_function_ptr;
   if (f == nullptr || c.vars.local_lists.size() <= 1) return;
   if (c.vars.local_lists.back()->lv_function_address != f->func_address) return;
+  // A function that called itself shares its list with the activation it returns to: the list
+  // goes with the last of them, so no row reads another function's frame. (The bottom entry of
+  // the call stack is the function C mode was entered in, no caller.)
+  const run_control_state& r = c.run;
+  const vshell::function_record* caller =
+      r.function_call_stack_index >= 2 ? r.function_call_stack[r.function_call_stack_index] : nullptr;
+  if (caller != nullptr && caller->func_address == f->func_address) return;
   c.vars.local_lists.pop_back();
 }
 
@@ -328,16 +343,65 @@ void clear_local_variables(c_session& c) {
   put_cp_field(c, cp_field::first_local_row + 2, "");
 }
 
+namespace {
+
+// The names an expression looks up: its identifiers but the member names after '.' and '->'.
+class looked_up_names : public vcdebug::token_sink {
+ public:
+  std::vector<std::string> names;
+
+  int store(vcdebug::token t, std::string_view text) override {
+    if (t == vcdebug::token::identifier && !after_member_operator_) names.emplace_back(text);
+    after_member_operator_ = t == vcdebug::token::decimal_point || t == vcdebug::token::minus_right_arrow;
+    return 0;
+  }
+  void restart_parser() override {}
+  void raise(int) override {}
+  void fail() override {}
+
+ private:
+  bool after_member_operator_ = false;
+};
+
+// Whether every name a global row's expression looks up is still a global or a file static.
+bool names_still_known(c_session& c, const std::string& text) {
+  looked_up_names sink;
+  std::size_t pos = 0;
+  vcdebug::scan_begin(c.ev.scan);
+  vcdebug::scan_text(c.ev.scan, sink, text, pos);
+  const vshell::symbol_tables& t = c.sh.symbols;
+  auto file_static = [&t](std::string_view name) {
+    for (std::uint32_t module = 0; module < t.modules.size(); ++module) {
+      for (const auto& sym : vshell::module_statics(t, module)) {
+        if (sym->sym_name == vshell::stored_name(name)) return true;
+      }
+    }
+    return false;
+  };
+  for (const std::string& name : sink.names) {
+    if (vshell::find_symbol(t, name) == nullptr && !file_static(name)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void variable_windows_new_symbols(c_session& c) {
   c.vars.local_lists.clear();
   c.vars.local_lists.push_back(std::make_unique<local_variable_list>());
   for (variable_display_entry& e : c.vars.global_variable_display) {
-    if (!e.vd_active || !e.vd_symbol) continue;
+    if (!e.vd_active) continue;
     if (e.vd_flags & vd_flag::evaluated) {
-      // Evaluated again at every redisplay; only the index stepper reads the copy.
-      e.vd_symbol->sym_template = nullptr;
+      // Evaluated again at every redisplay (only the index stepper reads the copy); a row
+      // whose names the new program no longer has is dropped.
+      if (!names_still_known(c, e.vd_text)) {
+        e.clear();
+      } else if (e.vd_symbol) {
+        e.vd_symbol->sym_template = nullptr;
+      }
       continue;
     }
+    if (!e.vd_symbol) continue;
     const symbol_record* sym = (e.vd_flags & vd_flag::file_static) ? vshell::find_file_static(c.sh.symbols, e.vd_text)
                                                                    : vshell::find_symbol(c.sh.symbols, e.vd_text);
     if (sym == nullptr) {
@@ -361,15 +425,22 @@ bool check_for_blank_field(const c_session& c, int field) {
   return t.find_first_not_of(' ') == std::string::npos;
 }
 
-int row_width(const c_session& c, int field) { return is_local_field(field) ? c.vars.local_width : c.vars.global_width; }
+int row_width(const c_session& c, int field) {
+  const bool local = is_local_field(field);
+  const int line = field - (local ? cp_field::first_local_row : cp_field::first_global_row);
+  if (line < 0 || line >= watch_rows) return 0;
+  const var_state::line_split& split = c.vars.splits[static_cast<std::size_t>(line)];
+  return local ? split.local_width : split.global_width;
+}
 
 void apply_split(c_session& c) {
   if (!c.screen || !c.cp_panel) return;
   for (int r = 0; r < watch_rows; ++r) {
+    const var_state::line_split& split = c.vars.splits[static_cast<std::size_t>(r)];
     const int local = cp_field::first_local_row + r;
     const int global = cp_field::first_global_row + r;
-    if (const screenkit::Field* f = c.cp_panel->field(local)) c.screen->set_geometry(*c.cp_panel, local, f->col, c.vars.local_width);
-    c.screen->set_geometry(*c.cp_panel, global, c.vars.global_col, c.vars.global_width);
+    if (const screenkit::Field* f = c.cp_panel->field(local)) c.screen->set_geometry(*c.cp_panel, local, f->col, split.local_width);
+    c.screen->set_geometry(*c.cp_panel, global, split.global_col, split.global_width);
   }
 }
 

@@ -61,7 +61,7 @@ void variable_windows_new_symbols(c_session& c);
 std::string row_text(const c_session& c, int field);
 bool check_for_blank_field(const c_session& c, int field);
 int row_width(const c_session& c, int field);
-// Puts the split of var_state on the row fields.
+// Puts the split of each watch line of var_state on its two row fields.
 void apply_split(c_session& c);
 void set_row_attr(c_session& c, int field, int attr);
 void restore_row_attr(c_session& c, int field);

@@ -84,10 +84,13 @@ struct var_state {
   bool last_line_blank = false;
   bool evaluation_failed = false;  // an expression typed in this edit did not evaluate
 
-  // The split of the watch lines.
-  int global_col = 41;
-  int global_width = 38;
-  int local_width = 38;
+  // The split of each watch line: the global row's column and width and the local row's width.
+  struct line_split {
+    int global_col = 41;
+    int global_width = 38;
+    int local_width = 38;
+  };
+  std::array<line_split, watch_rows> splits{};
 
   // The list windows.
   list_kind kind = list_kind::display;
@@ -97,6 +100,10 @@ struct var_state {
   bool auto_scroll_right = false;
   std::string expanded_display_name = " ";
   int structure_depth = 0;  // structure windows open now
+  // After an index change (F5) the next structure window opened takes the following list
+  // definition of var.pnl; the windows raised so far, given back as each closes.
+  bool increment_structure_field = false;
+  int structure_field_raise = 0;
   // The structure window on screen: its template and address (none in a variable list).
   const vshell::structure_template* current_template_ptr = nullptr;
   std::uint32_t current_member_address = 0;

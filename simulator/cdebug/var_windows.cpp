@@ -143,6 +143,9 @@ bool display_structures(c_session& c, const symbol_record& sym, const vshell::st
     return false;
   }
   const std::size_t path_length = v.expanded_display_name.size();
+  const int raised = v.increment_structure_field ? 1 : 0;
+  v.structure_field_raise += raised;
+  v.increment_structure_field = false;
   const vshell::structure_template* saved_template = v.current_template_ptr;
   const std::uint32_t saved_address = v.current_member_address;
   const bool saved_active = v.f5_index_modify_active;
@@ -174,11 +177,14 @@ bool display_structures(c_session& c, const symbol_record& sym, const vshell::st
     std::vector<std::string> lines = structure_lines(c, tmpl, at, failed);
     if (failed) break;
     ++v.structure_depth;
-    run_list(c, lines, base + v.structure_depth - 1, 4);
+    run_list(c, lines, base + std::min(v.structure_depth - 1 + v.structure_field_raise, var_list::levels - 1), 4);
     --v.structure_depth;
     if (!v.f5_array_index_modified || v.exit_variable_display) break;
     index = v.f5_modify_array_index_value;
+    v.increment_structure_field = true;
   }
+  v.increment_structure_field = false;
+  v.structure_field_raise -= raised;
   v.current_template_ptr = saved_template;
   v.current_member_address = saved_address;
   v.f5_index_modify_active = saved_active;
@@ -415,6 +421,8 @@ void reset_list_state(c_session& c, list_kind kind, bool locals) {
   v.auto_scroll_left = v.auto_scroll_right = false;
   v.expanded_display_name = " ";
   v.structure_depth = 0;
+  v.increment_structure_field = false;
+  v.structure_field_raise = 0;
   v.current_template_ptr = nullptr;
   v.current_member_address = 0;
 }
@@ -520,7 +528,9 @@ std::vector<std::string> global_list_lines(c_session& c, list_kind kind, bool& f
   for (const auto& chain : t.symbol_table) {
     for (const auto& sym : chain) {
       bool listed = false;
-      if (kind == list_kind::display) {
+      if (sym->sym_type == vshell::symbol_kind::operand_address || sym->sym_type == vshell::symbol_kind::byte_value) {
+        // An assembly operand label (its kind byte in sym_type) is no variable.
+      } else if (kind == list_kind::display) {
         listed = (sym->sym_storage & (storage::global | storage::function)) != 0;
       } else {
         listed = (sym->sym_storage & storage::global) != 0 && (sym->sym_storage & storage::function) == 0 &&

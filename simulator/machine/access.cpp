@@ -263,6 +263,17 @@ std::uint16_t push_byte(machine& m, std::uint32_t sp, std::uint32_t value) {
   return static_cast<std::uint16_t>(((sp - 1) & 0xFF) + page);
 }
 
+void note_stack_pushes(machine& m, std::uint32_t sp, int n) {
+  if (!m.hooks.add_undo.installed()) return;  // only the undo hook keeps them
+  execution_state& e = m.exec;
+  const std::uint32_t page = stack_page(m);
+  for (int i = 0; i < n && e.extra_push_count < static_cast<int>(e.extra_pushes.size()); ++i) {
+    const std::uint32_t address = ((sp - static_cast<std::uint32_t>(i)) & 0xFF) + page;
+    e.extra_pushes[static_cast<std::size_t>(e.extra_push_count++)] = {static_cast<std::uint16_t>(address),
+                                                                       gt_byte(m, address)};
+  }
+}
+
 std::uint16_t pop_word(machine& m, std::uint32_t sp) {
   const std::uint32_t page = stack_page(m);
   const std::uint32_t first = ((sp + 1) & 0xFF) + page;
@@ -301,6 +312,13 @@ void undo_dest(machine& m) {
     case 6: case 7: case 8: st_word(m, p.undo_dest_addr, p.undo_old_value); break;
     default: break;
   }
+}
+
+bool undo_possible(const machine& m, const processor_state& entry) {
+  const auto& possible = m.hooks.port_undo_possible;
+  if (!possible) return true;
+  if (entry.undo_dest_kind == undo_port && !possible(m, entry.undo_dest_addr, true)) return false;
+  return entry.undo_src_kind != undo_port || possible(m, entry.undo_src_addr, false);
 }
 
 void undo_src(machine& m) {

@@ -283,9 +283,16 @@ std::uint16_t push_word(machine& m, std::uint32_t sp, std::uint32_t value);
 std::uint16_t push_byte(machine& m, std::uint32_t sp, std::uint32_t value);
 std::uint16_t pop_word(machine& m, std::uint32_t sp);
 std::uint16_t pop_byte(machine& m, std::uint32_t sp);
+// Notes the bytes that n pushes from sp will overwrite (sp, then downwards within the stack
+// page) in exec.extra_pushes, for the undo of pushes that the instruction's undo record does not
+// hold; nothing while no undo hook is installed.
+void note_stack_pushes(machine& m, std::uint32_t sp, int n);
 
 // Undo of the current instruction's write and port read.
 void undo_dest(machine& m);
 void undo_src(machine& m);
+// Whether an undo entry's port write and port read can still be taken back (the port hook's
+// answer; true when it has no port byte).
+bool undo_possible(const machine& m, const processor_state& entry);
 
 }  // namespace vsim

@@ -15,6 +15,15 @@ bool same_range(const bank_entry& row, std::uint32_t start, std::uint32_t end, s
          static_cast<std::uint32_t>(row.bank_end) == end && row.bank_space == space;
 }
 
+// Every page of the row's range, the last one included, maps the bank.
+void map_range(machine& m, const bank_entry& row, std::uint32_t bank) {
+  const std::uint32_t first = (static_cast<std::uint32_t>(row.bank_start) >> 8) & 0xFF;
+  const std::uint32_t last = (static_cast<std::uint32_t>(row.bank_end) >> 8) & 0xFF;
+  for (std::uint32_t page = first; page <= last; ++page) {
+    m.memory.bank_address_byte[page] = static_cast<std::uint8_t>(bank);
+  }
+}
+
 }  // namespace
 
 int define_bank(machine& m, bank_table& banks, std::int32_t number, std::uint32_t start, std::uint32_t end,
@@ -73,13 +82,15 @@ void switch_bank(machine& m, const bank_table& banks) {
     m.flags.cmd_state = 1;
     return;
   }
-  // The bank just mapped: undo maps it back when it steps over the switch.
-  m.p_state.current_bank = static_cast<std::uint16_t>(b);
   const std::uint32_t first = (static_cast<std::uint32_t>(row.bank_start) >> 8) & 0xFF;
-  const std::uint32_t last = (static_cast<std::uint32_t>(row.bank_end) >> 8) & 0xFF;
-  for (std::uint32_t page = first; page <= last; ++page) {
-    m.memory.bank_address_byte[page] = static_cast<std::uint8_t>(b);
-  }
+  // The bank mapped and the one it replaces: undo maps the range back when it steps over the switch.
+  m.p_state.current_bank = static_cast<std::uint16_t>((m.memory.bank_address_byte[first] << 8) | b);
+  map_range(m, row, b);
+}
+
+void unswitch_bank(machine& m, const bank_table& banks, std::uint16_t after) {
+  const bank_entry& row = banks.bank_tbl[after & 0xFF];
+  if (row.bank_defined) map_range(m, row, after >> 8);
 }
 
 void bank_switch_check(machine& m, const bank_table& banks) {

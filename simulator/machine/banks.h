@@ -19,8 +19,13 @@ int define_bank(machine& m, bank_table& banks, std::int32_t number, std::uint32_
 int define_bank_reg(machine& m, std::uint32_t address);
 
 // Maps the bank whose number is the low byte of the bank register into its range. An undefined
-// bank raises error 254 and stops the run, leaving the mapping as it was.
+// bank raises error 254 and stops the run, leaving the mapping as it was. current_bank then
+// holds the bank mapped in its low byte and the bank the range held before in its high byte.
 void switch_bank(machine& m, const bank_table& banks);
+
+// Takes back the switch that left current_bank as `after`: its range holds again the bank it
+// held before the switch.
+void unswitch_bank(machine& m, const bank_table& banks, std::uint16_t after);
 
 // The bank part of the after-instruction check: a pending switch is made, then a switch is
 // made pending when the program counter is at the bank switch address, so the switch takes

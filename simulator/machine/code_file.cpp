@@ -113,6 +113,9 @@ int read_intel_hex(record_reader& r) {
     const std::uint32_t value = (static_cast<std::uint32_t>(data[0]) << 8) | data[1];
     switch (type) {
       case 0x00:
+        // A record that runs past the end of its 64 KiB is refused, as an S-record past the
+        // address range is.
+        if (address + count > 0x10000) return 0;
         if (!r.store((static_cast<std::uint64_t>(segment) << 16) | address, data.data(), count)) return 0;
         break;
       case 0x02:

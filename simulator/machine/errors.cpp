@@ -27,7 +27,7 @@ constexpr std::array<error_message, 90> error_table{{
     {112, "Cannot Open Code File : ", false, error_argument::text},
     {113, "Cannot Open Symbol File", false, error_argument::none},
     {114, "Error Reading Symbol File", false, error_argument::none},
-    {115, "Multiple Defined Symbol", false, error_argument::text},
+    {115, "Multiple Defined Symbol : ", false, error_argument::text},
     {116, "Error Reading Code File", false, error_argument::none},
     {117, "Illegal Opcode", true, error_argument::none},
     {121, "No More Saved Instructions", false, error_argument::none},

@@ -174,6 +174,7 @@ template <bool Quiet>
   const simulator_state& s = m.sim_state;
   const std::uint32_t cycles = s.cycles;
   const std::uint32_t prev_cycles = s.prev_cycles;
+  if (!Quiet) m.exec.extra_push_count = 0;
   if (!Quiet && m.hooks.sav_undo.installed()) {
     p.start_cycles = cycles;
     p.start_prev_cycles = prev_cycles;

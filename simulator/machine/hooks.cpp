@@ -18,6 +18,7 @@ machine_hooks headless_hooks() {
   h.remove_field = [](machine&, int) {};
   h.read_key = [](machine&) { return key_enter; };
   h.poll_key = [](machine&) { return no_key; };
+  h.keys_ended = [](machine&) { return false; };
   h.show_interrupt = [](machine&, std::string_view) {};
   h.ask_question = [](machine&, std::string_view) { return static_cast<int>('N'); };
   h.port_console = [](machine&, std::uint32_t, std::string_view) { return no_key; };

@@ -87,6 +87,9 @@ struct machine_hooks {
   std::function<void(machine&, int field)> remove_field;
   std::function<int(machine&)> read_key;                        // waits for one key
   std::function<int(machine&)> poll_key;                        // a waiting key or no_key
+  // True once no key can come any more (a headless key script has run out): a run then stops
+  // at its next poll as at ESC, so a headless run always ends.
+  std::function<bool(machine&)> keys_ended;
   std::function<void(machine&, std::string_view text)> show_interrupt;  // "  NMI", "  IRQ", "  None"
   std::function<int(machine&, std::string_view question)> ask_question;  // answer character
   std::function<int(machine&, std::uint32_t port, std::string_view history)> port_console;  // a character or no_key
@@ -97,6 +100,8 @@ struct machine_hooks {
   std::function<int(machine&, std::uint32_t address, std::uint8_t value)> stb_port;
   std::function<void(machine&, std::uint32_t address)> port_unwrite;
   std::function<void(machine&, std::uint32_t address)> port_unread;
+  // Whether the last byte written (output) or read at the port can still be taken back; unset: yes.
+  std::function<bool(const machine&, std::uint32_t address, bool output)> port_undo_possible;
 
   // Debugger shell side. The undo and breakpoint hooks run around every instruction; unset
   // (the headless default) they do nothing, answer 0 and cost the run loop one test each.

@@ -191,6 +191,17 @@ void check_for_signal(machine& m) {
   take_interrupt_signal(m);
 }
 
+bool keys_ended(machine& m) { return m.hooks.keys_ended && m.hooks.keys_ended(m); }
+
+bool poll_user_break(machine& m) {
+  check_for_signal(m);
+  if (m.flags.signal_flag) {
+    m.flags.signal_flag = 0;
+    return true;
+  }
+  return keys_ended(m);
+}
+
 void host_sleep(machine& m, unsigned seconds) {
   if (m.hooks.headless || seconds == 0) return;
   std::this_thread::sleep_for(std::chrono::seconds(seconds));

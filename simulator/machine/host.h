@@ -69,6 +69,14 @@ bool take_interrupt_signal(machine& m);
 // Consumes every waiting key: the last one decides signal_flag (ESC or Ctrl-C set it, others
 // clear it); with no key signal_flag keeps its value. A pending interrupt signal sets it.
 void check_for_signal(machine& m);
+// The break poll of every run (GO, the run to main, a step over, the C level's runs): polls
+// the keys as check_for_signal does and answers true, with signal_flag cleared, when the run
+// is to stop: ESC or Ctrl-C typed (headless: ESC or BREAK next in the key script), SIGINT, or
+// no key able to come any more (keys_ended: the key script has run out), which stops a run
+// as ESC does. Polls that are no runs (undo, fill) call check_for_signal alone.
+bool poll_user_break(machine& m);
+// keys_ended of the hook table: true when a run's poll is to stop it for want of keys.
+bool keys_ended(machine& m);
 // A timed wait of whole seconds (none when headless). Named so as not to clash with POSIX sleep.
 void host_sleep(machine& m, unsigned seconds);
 

@@ -36,12 +36,14 @@ struct undo_fields {
   }
 };
 
-// Pushes a return address and a status byte (BRK, WAI); the undo record keeps the word.
+// Pushes a return address and a status byte (BRK, WAI); the undo record keeps the word, the
+// status byte's old value is noted beside it.
 // False after a refused push; else the new stack pointer is in after.
 bool push_return_state(machine& m, std::uint32_t return_address, std::uint8_t status, std::uint16_t& after) {
   const std::uint16_t after_word = push_word(m, sp(m), return_address);
   if (m.flags.abort_instr) return false;
   const undo_fields word_record(m.p_state);
+  note_stack_pushes(m, after_word, 1);
   after = push_byte(m, after_word, status);
   word_record.restore(m.p_state);
   return !m.flags.abort_instr;

@@ -38,9 +38,10 @@ void enter_interrupt(machine& m, bool nmi) {
     p.wai_flag = 0;  // WAI has pushed the return state already
     s.cycles += 8;
   } else {
-    // The pushes do not replace the instruction's undo record: undoing the instruction
-    // restores SP, and the pushed bytes lie below it.
+    // The pushes do not replace the instruction's undo record: the bytes they overwrite are
+    // noted beside it, so that undoing the instruction restores them with SP.
     const std::uint16_t old_value = p.undo_old_value, dest_kind = p.undo_dest_kind, dest_addr = p.undo_dest_addr;
+    note_stack_pushes(m, sp, 3);
     const std::uint16_t after_word = push_word(m, sp, p.reg_pc);
     const std::uint16_t after = m.flags.abort_instr ? after_word : push_byte(m, after_word, pushed_p_interrupt(p.reg_p));
     p.undo_old_value = old_value;

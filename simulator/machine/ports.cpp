@@ -90,12 +90,35 @@ void append_typed(port_table& ports, std::string_view text) {
   }
 }
 
+// No key could be had for port input: the run stops with the reading instruction not done, at
+// its start, so that a later run reads again.
+int no_keyboard_byte(machine& m) {
+  m.flags.cmd_state = 1;
+  if (m.exec.executing) m.p_state.reg_pc = static_cast<std::uint16_t>(m.flags.begin_prog_counter);
+  return 0;
+}
+
+// ESC typed for port input: the byte 27, kept in the line.
+int get_escape(port_table& ports, std::uint8_t& byte) {
+  byte = 27;
+  append_typed(ports, "\x1b");
+  return 1;
+}
+
 std::string shown_history(const port_table& ports) {
   const std::string& line = ports.keyboard_line;
   return line.size() > port_history_shown ? line.substr(line.size() - port_history_shown) : line;
 }
 
 }  // namespace
+
+bool port_command_address(machine& m, std::uint32_t address) {
+  if (address > 0xFFFF) {
+    error332(m, address);
+    return false;
+  }
+  return chk_io_addr2(m, address) != 0;
+}
 
 void install_port_hooks(machine& m, port_table& ports) {
   m.hooks.rdb_port = [&ports](machine& mm, std::uint32_t address) { return rdb_port(mm, ports, address); };
@@ -104,6 +127,9 @@ void install_port_hooks(machine& m, port_table& ports) {
   };
   m.hooks.port_unwrite = [&ports](machine& mm, std::uint32_t address) { port_unwrite(mm, ports, address); };
   m.hooks.port_unread = [&ports](machine& mm, std::uint32_t address) { port_unread(mm, ports, address); };
+  m.hooks.port_undo_possible = [&ports](const machine& mm, std::uint32_t address, bool output) {
+    return port_undo_possible(mm, ports, address, output);
+  };
   m.flags.redirect_input_index = -1;
   m.flags.redirect_output_index = -1;
 }
@@ -131,6 +157,7 @@ void init_port_buffer(port_buffer& buffer) {
   buffer.port_ring_in = 0;
   buffer.port_ring_out = 0;
   buffer.port_console = 0;
+  buffer.port_ring_undoable = 0;
   buffer.port_file_offset = 0;
   buffer.port_binary = 0;
 }
@@ -182,16 +209,16 @@ int fill_port_buffer(machine& m, port_buffer& buffer) {
 
 int get_input_port_console_char(machine& m, port_table& ports, std::uint32_t address, std::uint8_t& byte) {
   const int key = m.hooks.port_console(m, address, shown_history(ports));
-  if (key == no_key) {
-    m.flags.cmd_state = 1;
-    return 0;
-  }
+  if (key == no_key) return no_keyboard_byte(m);
   if (key == '\\') {
     for (;;) {
       const int hi = m.hooks.port_console(m, address, shown_history(ports) + "\\");
       if (hi == no_key) break;
+      // ESC leaves the two-digit entry and is the byte typed, as it is without the backslash.
+      if (hi == port_key_esc) return get_escape(ports, byte);
       const int lo = m.hooks.port_console(m, address, shown_history(ports) + "\\" + static_cast<char>(hi));
       if (lo == no_key) break;
+      if (lo == port_key_esc) return get_escape(ports, byte);
       if (is_hex_key(hi) && is_hex_key(lo)) {
         byte = static_cast<std::uint8_t>((to_hex(hi) << 4) | to_hex(lo));
         append_typed(ports, std::string{'\\', static_cast<char>(hi), static_cast<char>(lo)});
@@ -201,13 +228,11 @@ int get_input_port_console_char(machine& m, port_table& ports, std::uint32_t add
       press_any_key_to_continue(m);
       remove_message(m);
     }
-    m.flags.cmd_state = 1;
-    return 0;
+    return no_keyboard_byte(m);
   }
   switch (key) {
     case port_key_esc:
-      byte = 27;
-      append_typed(ports, "\x1b");
+      get_escape(ports, byte);
       break;
     case 3:
     case 27:
@@ -242,6 +267,8 @@ int rdb_port(machine& m, port_table& ports, std::uint32_t address) {
     }
     byte = b->port_ring[static_cast<std::size_t>(b->port_ring_out)];
     b->port_ring_out = (b->port_ring_out + 1) % port_ring_size;
+    // One slot stays free between the two indices, so 49 delivered bytes can be given back.
+    if (b->port_ring_undoable < port_ring_size - 1) ++b->port_ring_undoable;
   } else if (index >= 0 && index == m.flags.redirect_input_index) {
     if (!get_input_port_console_char(m, ports, address, byte)) return 0;
   } else {
@@ -309,12 +336,23 @@ void port_unwrite(machine& m, port_table& ports, std::uint32_t address) {
 
 void port_unread(machine& m, port_table& ports, std::uint32_t address) {
   port_buffer* b = find_buffer(ports.pdata_in, gt_port_index(m, address & m.target.address_mask));
-  if (!b) return;
+  if (!b || b->port_console || b->port_ring_undoable == 0) return;
+  --b->port_ring_undoable;
   b->port_ring_out = (b->port_ring_out + port_ring_size - 1) % port_ring_size;
 }
 
+bool port_undo_possible(const machine& m, const port_table& ports, std::uint32_t address, bool output) {
+  const std::int64_t index = gt_port_index(m, address & m.target.address_mask);
+  if (output) {
+    const port_buffer* b = find_buffer(ports.pdata_out, index);
+    return !b || b->port_console || b->port_ring_in != b->port_ring_out;
+  }
+  const port_buffer* b = find_buffer(ports.pdata_in, index);
+  return !b || b->port_console || b->port_ring_undoable > 0;
+}
+
 int assign_port_input(machine& m, port_table& ports, std::uint32_t address, const std::string& name, bool binary) {
-  if (!chk_io_addr2(m, address)) return 1;
+  if (!port_command_address(m, address)) return 1;
   const std::int64_t index = gt_port_index(m, address);
   port_buffer* b = port_allocate(ports.pdata_in, index);
   if (!b) {
@@ -332,11 +370,7 @@ int assign_port_input(machine& m, port_table& ports, std::uint32_t address, cons
 }
 
 int assign_port_output(machine& m, port_table& ports, std::uint32_t address, const std::string& name) {
-  if (address > 0xFFFF) {
-    error332(m, address);
-    return 1;
-  }
-  if (!chk_io_addr2(m, address)) return 1;
+  if (!port_command_address(m, address)) return 1;
   if (m.flags.redirect_output_index >= 0 || ports.port_red_fp) {
     if (ports.port_red_fp) {
       std::fputc('\n', ports.port_red_fp);
@@ -368,7 +402,7 @@ int assign_port_output(machine& m, port_table& ports, std::uint32_t address, con
 }
 
 int redirect_port_input(machine& m, port_table& ports, std::uint32_t address) {
-  if (!chk_io_addr2(m, address)) return 1;
+  if (!port_command_address(m, address)) return 1;
   if (port_buffer* old = find_buffer(ports.pdata_in, m.flags.redirect_input_index)) old->port_console = 0;
   const std::int64_t index = gt_port_index(m, address);
   port_buffer* b = port_allocate(ports.pdata_in, index);

@@ -28,6 +28,7 @@ struct port_buffer {
   std::int32_t port_ring_in = 0;      // ring write index
   std::int32_t port_ring_out = 0;     // ring read index
   std::int32_t port_console = 0;      // input: read from the keyboard; output: goes to the redirect file
+  std::int32_t port_ring_undoable = 0;  // input: bytes delivered from the ring that undo can give back
   std::int64_t port_file_offset = 0;  // where the next input block starts
   std::string port_file_name;
   std::array<std::uint8_t, port_ring_size> port_ring{};
@@ -82,6 +83,14 @@ int get_input_port_console_char(machine& m, port_table& ports, std::uint32_t add
 // input port is given back, so the next read delivers it again.
 void port_unwrite(machine& m, port_table& ports, std::uint32_t address);
 void port_unread(machine& m, port_table& ports, std::uint32_t address);
+// Whether undo can still take back the last byte written to an output port (output) or give
+// back the last byte read from an input file: the ring keeps 49 bytes, older ones are gone.
+// Keyboard and random input can always be undone (the next read asks again).
+bool port_undo_possible(const machine& m, const port_table& ports, std::uint32_t address, bool output);
+
+// A port address the port commands accept: within 16 bits (error 332 "Address Too Large"
+// otherwise: the port tables hold no more) and inside the I/O window (errors 328, 313).
+bool port_command_address(machine& m, std::uint32_t address);
 
 // What the port commands do once their operands are evaluated; each returns 0 when done and
 // 1 on failure (with its error shown).

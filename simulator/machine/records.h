@@ -196,6 +196,16 @@ struct execution_state {
   // display) while it executes; the batched run loop then works out again what the next
   // instruction may skip, since the hook may have changed anything.
   bool outside_called = false;
+  // Stack bytes an instruction pushes beside its undo record (the status byte of BRK and WAI,
+  // the three bytes of an interrupt entry after it): their addresses and the bytes they held
+  // before, in the order pushed. Cleared as each instruction starts on the ordinary path; the
+  // undo hook keeps them with the instruction's entry.
+  struct stack_push {
+    std::uint16_t address = 0;
+    std::uint8_t old_value = 0;
+  };
+  std::array<stack_push, 8> extra_pushes{};
+  int extra_push_count = 0;
 };
 
 // Run, request and screen flags that the layers hand to each other.

@@ -1,9 +1,12 @@
 // The command-file runner: lines read one by one, comments skipped, mnemonics looked up and their handlers run.
 #include "simulator/shell/command_file.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "simulator/machine/errors.h"
+#include "simulator/machine/host.h"
 #include "simulator/shell/shell.h"
 
 namespace vshell {
@@ -110,9 +113,16 @@ std::string recorded_line(std::string_view mnemonic, std::string_view operands, 
   return line;
 }
 
-bool open_command_file(shell& s, const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "r");
-  if (f == nullptr) return false;
+bool open_command_file(shell& s, const std::string& path, std::string* refused) {
+  std::string why;
+  const int fd = vsim::open_regular_input(path, why);
+  if (refused != nullptr) *refused = why;
+  if (fd < 0) return false;
+  std::FILE* f = ::fdopen(fd, "r");
+  if (f == nullptr) {
+    ::close(fd);
+    return false;
+  }
   s.cmd.cmd_fp.reset(f);
   s.cmd.path = path;
   s.cmd.buffer.clear();
@@ -121,6 +131,10 @@ bool open_command_file(shell& s, const std::string& path) {
   s.cmd.switch_asm_c_modes_flag = false;
   s.m.flags.cmd_file = 1;
   return true;
+}
+
+std::string cant_find_file(const std::string& path, const std::string& refused) {
+  return "Can't Find File : " + path + (refused.empty() ? "" : " (" + refused + ")");
 }
 
 void close_command_file(shell& s) {

@@ -74,8 +74,12 @@ const command_entry* find_command(std::span<const command_entry> specific, std::
 // The line the recorder writes: "%-6s %-30s ; %s\n", nothing cut.
 std::string recorded_line(std::string_view mnemonic, std::string_view operands, std::string_view comment);
 
-// Opens a command file for the runner; false when it cannot be opened.
-bool open_command_file(shell& s, const std::string& path);
+// Opens a command file for the runner; false when it cannot be opened. Only a regular file is
+// opened (a FIFO is not waited for, an endless device never read): for a directory, a device
+// or a FIFO *refused (when given) is then "a directory" or "not a regular file", else empty.
+bool open_command_file(shell& s, const std::string& path, std::string* refused = nullptr);
+// "Can't Find File : NAME", with the refusal in parentheses when there is one.
+std::string cant_find_file(const std::string& path, const std::string& refused);
 // Closes the file (if any), clears cmd_file and stops: cmd_state 1.
 void close_command_file(shell& s);
 // Runs the open command file until its end, a failing or unknown command, or a mode

@@ -51,12 +51,34 @@ void run_environment_file(shell& s, const char* variable, bool name_in_message) 
     show_and_wait(s, "Can't Find File : " + name);
     return;
   }
-  if (is_directory(name) || !open_command_file(s, name)) {
+  std::string refused;
+  if (is_directory(name) || !open_command_file(s, name, &refused)) {
     show_and_wait(s, std::string("Error reading automatic command file : ") + (name_in_message ? variable : "SIM_ACF"));
-    show_and_wait(s, name + " is a directory.");
+    show_and_wait(s, name + (refused == "not a regular file" ? " is not a regular file." : " is a directory."));
     return;
   }
   run_command_file_to_end(s);
+}
+
+// Back from the C level: the assembly screen, and a program the C level left running (a C go
+// past the end of main) goes on as an assembly-level GO, which ESC, Ctrl-C and SIGINT stop.
+void continue_after_c_level(shell& s) {
+  redraw_assembly_screen(s, true);
+  if (s.m.flags.cmd_state == 0) {
+    s.screen.refresh();
+    asm_go_command(s);
+    redraw_assembly_screen(s, false);
+  }
+}
+
+void enter_c_level(shell& s) {
+  vsim::machine& m = s.m;
+  m.flags.display_c_screen_flag = 0;
+  m.flags.c_mode_flag = 1;
+  s.c_layer.c_driver(s);
+  m.flags.c_mode_flag = 0;
+  if (m.flags.quit_flag) return;
+  continue_after_c_level(s);
 }
 
 // The run to main of a C program: guarded instructions until PC is main's address.
@@ -75,10 +97,7 @@ void run_to_main(shell& s) {
   limits.poll_every = poll_interval;
   limits.poll = [&s](vsim::machine& mm) {
     update_running_cycle_field(s);
-    vsim::check_for_signal(mm);
-    if (!mm.flags.signal_flag) return false;
-    mm.flags.signal_flag = 0;
-    return true;
+    return vsim::poll_user_break(mm);
   };
   const vsim::run_result r = vsim::run_instructions(m, limits);
   m.flags.cmd_state = 1;
@@ -89,19 +108,9 @@ void run_to_main(shell& s) {
   redraw_assembly_screen(s, false);
   m.flags.c_mode_flag = 1;
   s.c_layer.c_driver(s);
-  if (m.flags.quit_flag) return;
-  redraw_assembly_screen(s, false);
-}
-
-void enter_c_level(shell& s) {
-  vsim::machine& m = s.m;
-  m.flags.display_c_screen_flag = 0;
-  m.flags.c_mode_flag = 1;
-  s.c_layer.c_driver(s);
   m.flags.c_mode_flag = 0;
   if (m.flags.quit_flag) return;
-  if (m.flags.cmd_state == 0) asm_go_command(s);
-  m.flags.update_entire_screen_flag = 1;
+  continue_after_c_level(s);
 }
 
 }  // namespace
@@ -123,13 +132,23 @@ void run_automatic_command_files(shell& s) {
   run_environment_file(s, "VSIM_ACF", true);
   if (!m.flags.quit_flag && !s.files.code_filename.empty()) {
     const std::string acf = derived_name(vsim::strip_ext(s.files.code_filename), "acf");
-    if (readable(acf) && !is_directory(acf) && open_command_file(s, acf)) run_command_file_to_end(s);
+    std::string refused;
+    if (readable(acf) && !is_directory(acf)) {
+      if (open_command_file(s, acf, &refused)) {
+        run_command_file_to_end(s);
+      } else if (!refused.empty()) {
+        // A device or a FIFO is readable but never a command file: said, not waited for.
+        show_and_wait(s, "Error reading automatic command file : " + acf);
+        show_and_wait(s, acf + " is not a regular file.");
+      }
+    }
   }
   if (!m.flags.quit_flag && !s.files.command_line_scf_file.empty()) {
     const std::string& given = s.files.command_line_scf_file;
     const std::string name = given.find('.') == std::string::npos ? given + ".scf" : given;
-    if (!readable(name) || is_directory(name) || !open_command_file(s, name)) {
-      show_and_wait(s, "Can't Find File : " + name);
+    std::string refused;
+    if (!readable(name) || !open_command_file(s, name, &refused)) {
+      show_and_wait(s, cant_find_file(name, refused));
     } else {
       run_command_file_to_end(s);
     }
@@ -150,14 +169,12 @@ void step_instruction(shell& s) {
       if (!vsim::execute_instruction(m) || m.flags.cmd_state != 0) break;
       if (m.p_state.reg_pc == (m.sim_state.step_stop_address & 0xFFFF)) break;
       if (m.flags.update_execution_screen_flag) {
+        // As GO with the display: a poll after every refresh, so an endless subroutine stops.
         update_asm_execution_screen(s);
+        if (vsim::poll_user_break(m)) break;
       } else if (++count % poll_interval == 0) {
         update_running_cycle_field(s);
-        vsim::check_for_signal(m);
-        if (m.flags.signal_flag) {
-          m.flags.signal_flag = 0;
-          break;
-        }
+        if (vsim::poll_user_break(m)) break;
       }
     }
     m.sim_state.step_inhibit = 0;
@@ -238,6 +255,8 @@ void asm_driver(shell& s) {
   f.display_c_screen_flag = 0;
   redraw_assembly_screen(s, true);
   run_automatic_command_files(s);
+  // What the files asked for is on the screen before the first key is read.
+  if (!f.quit_flag) service_requests(s);
   f.cmd_state = 1;
   if (!f.quit_flag && f.sfile_type == 4 && f.dcf_exists && f.execute_to_main_flag && f.c_file_exists) run_to_main(s);
   while (!f.quit_flag) {
@@ -263,7 +282,9 @@ void asm_driver(shell& s) {
       if (f.quit_flag) break;
       service_requests(s);
     } else {
-      if (!vsim::execute_instruction(m)) f.cmd_state = 1;
+      // Left running: a GO, so that the run polls for its break keys.
+      asm_go_command(s);
+      service_requests(s);
     }
   }
 }

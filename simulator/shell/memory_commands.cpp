@@ -15,6 +15,7 @@
 #include "simulator/shell/command_operands.h"
 #include "simulator/shell/memory_spaces.h"
 #include "simulator/shell/shell.h"
+#include "simulator/shell/windows.h"
 
 namespace vshell {
 
@@ -216,11 +217,13 @@ int display_disassembly(shell& s) {
     vsim::host_sleep(m, 4);
     vsim::remove_message2(m);
   } else {
-    // The screen listing: its lines for the list window, and the file gone.
+    // The screen listing: its lines shown in the list window, and the file gone.
     s.listing.clear();
     std::ifstream listing(path);
     for (std::string line; std::getline(listing, line);) s.listing.push_back(line);
     std::remove(path.c_str());
+    vsim::remove_message(m);
+    show_text_window(s, "Disassembly", s.listing);
   }
   vsim::remove_message(m);
   return result;

@@ -305,40 +305,6 @@ int fill_memory_dialog(shell& s) {
   return 0;
 }
 
-int modify_memory_dialog(shell& s) {
-  std::vector<dialog_field> f{{"Address", "", 10, {}, false}};
-  if (run_dialog(s.ui, "Modify Memory", f) != dialog_end::accepted) return 0;
-  std::uint32_t address = 0;
-  const std::string typed = trimmed(f[0].value);
-  if (!recording(s)) {
-    while (!eval_address(s, f[0].value, address))
-      if (run_dialog(s.ui, "Modify Memory", f) != dialog_end::accepted) return 0;
-  }
-  // One byte after another: Enter stores and goes on, up or left goes back one, ESC ends.
-  for (long k = 0;;) {
-    char title[80];
-    if (recording(s)) std::snprintf(title, sizeof title, "%.49s + %ld", typed.c_str(), k);
-    else std::snprintf(title, sizeof title, "Modify Memory at %04lx", static_cast<unsigned long>((address + k) & 0xFFFF));
-    char current[8];
-    std::snprintf(current, sizeof current, "%02x", vsim::gt_byte(s.m, static_cast<std::uint32_t>(address + k)));
-    std::vector<dialog_field> cell{{"Value", recording(s) ? "" : current, 10, {}, false}};
-    if (run_dialog(s.ui, title, cell) != dialog_end::accepted) break;
-    const std::string value = trimmed(cell[0].value);
-    if (recording(s)) {
-      if (!value.empty())
-        record_command(s, "mm", typed + " + " + std::to_string(k) + ", " + value + ", Program", "Modify Memory");
-      ++k;
-      continue;
-    }
-    std::uint32_t v = 0;
-    if (!eval(s, value, hex, v)) continue;
-    vsim::st_byte(s.m, static_cast<std::uint32_t>(address + k), v & 0xFF);
-    ++k;
-  }
-  s.m.flags.update_hex_window = 1;
-  return 0;
-}
-
 int set_interrupt_delay_dialog(shell& s) {
   const std::string name = s.options.int_chosen == 2 ? "NMI" : "IRQ";
   std::vector<dialog_field> f{{"Delay in Cycles", "", 12, {}, false}};
@@ -679,8 +645,8 @@ int display_disassembly_dialog(shell& s) {
       record_command(s, "dd", operands, to_file ? "Disassemble to a File" : "Display Disassembly");
       return 0;
     }
+    // The command's own form shows a screen listing.
     if (run_with_operands(s, display_disassembly, operands) != 0) continue;
-    if (!to_file && !s.listing.empty()) show_list(s, "Disassembly", s.listing);
     return 0;
   }
   return 0;

@@ -27,7 +27,10 @@ int display_breaks(shell& s, int table);
 int modify_program_counter_dialog(shell& s);
 int set_screen_update_address_dialog(shell& s);
 int clear_screen_update_address_menu(shell& s);
-// Memory: fill (MF) and modify (MM, one byte after another until ESC).
+// Memory: fill (MF) and modify (MM: ten cells from the address - 4 with the fifth edited; Enter
+// stores the low byte of the value and moves on, left or up goes back one, right or down on
+// one, ESC ends; while recording, one row per offset, an arrow asking it again or skipping it).
+// Modify Memory is in memory_dialog.cpp.
 int fill_memory_dialog(shell& s);
 int modify_memory_dialog(shell& s);
 // Interrupt delays (SI, CI on ui.int_chosen), the cycle counter (CZ), the chip (SC).

@@ -102,7 +102,6 @@ int select_bank_switching_dialog(shell& s) {
 }
 
 int select_bank_address_dialog(shell& s) {
-  s.ui.define_bank_flag = true;
   std::vector<dialog_field> f{{"Bank Number", "", 6, {}, false},
                               {"Start Address", "", 10, {}, false},
                               {"End Address", "", 10, {}, false},
@@ -117,6 +116,9 @@ int select_bank_address_dialog(shell& s) {
       return 0;
     }
     if (run_with_operands(s, select_bank_address, operands) != 0) continue;
+    // A bank was defined: the initial-bank check runs when the banks pull-down closes. A
+    // dialog left with ESC arms nothing, so the pull-down can always be closed.
+    s.ui.define_bank_flag = true;
     return 0;
   }
   return 1;

@@ -58,7 +58,8 @@ int command_file_item(shell& s) {
   screenkit::FileSelect box;
   box.pattern = "*.scf";
   if (screenkit::file_select(*s.ui.screen, box) != screenkit::Pick::chosen) return 1;
-  if (!open_command_file(s, box.chosen)) wait_message(s, "Can't Find File : " + box.chosen);
+  std::string refused;
+  if (!open_command_file(s, box.chosen, &refused)) wait_message(s, cant_find_file(box.chosen, refused));
   return 1;
 }
 

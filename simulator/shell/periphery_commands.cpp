@@ -36,8 +36,7 @@ std::string upper(std::string t) {
 
 // A port address in the I/O window (errors 328, 313 shown otherwise).
 bool port_operand(shell& s, operand_reader& in, std::uint32_t& port) {
-  if (!in.number(hex, port)) return false;
-  return vsim::chk_io_addr2(s.m, port) != 0;
+  return in.number(hex, port) && vsim::port_command_address(s.m, port);
 }
 
 int message_and_fail(shell& s, const std::string& text) {
@@ -193,6 +192,8 @@ std::vector<std::string> bank_location_lines(shell& s) {
   std::vector<std::string> lines;
   char b[160];
   lines.emplace_back(m.sim_state.bank_switching ? "  Bank Switching Enabled: Yes" : "  Bank Switching Enabled: No");
+  // The blank name only while no bank register is in use: register 0 is also A, which a
+  // bank switch on A must name.
   if (m.sim_state.bank_reg == 0 && !m.sim_state.bank_switching) {
     std::snprintf(b, sizeof b, "  Bank Register: %s  Bank Switch Address: %#x", "      ",
                   static_cast<unsigned>(m.sim_state.bank_switch_address));

@@ -22,14 +22,6 @@ constexpr int hex = stc_flags::hexadecimal;
 constexpr int illegal_memory_address = 108;
 constexpr std::uint32_t poll_interval = 1000;
 
-// The keyboard poll of a run: ESC or Ctrl-C ends it.
-bool user_break(vsim::machine& m) {
-  vsim::check_for_signal(m);
-  if (!m.flags.signal_flag) return false;
-  m.flags.signal_flag = 0;
-  return true;
-}
-
 }  // namespace
 
 int asm_go_command(shell& s) {
@@ -39,17 +31,17 @@ int asm_go_command(shell& s) {
   m.flags.cmd_state = 0;
   vsim::run_limits limits;
   if (m.flags.update_execution_screen_flag) {
-    // The execution display: a refresh after every instruction, and no keyboard poll.
+    // The execution display: a refresh and a keyboard poll after every instruction.
     limits.poll_every = 1;
-    limits.poll = [&s](vsim::machine&) {
+    limits.poll = [&s](vsim::machine& mm) {
       update_asm_execution_screen(s);
-      return false;
+      return vsim::poll_user_break(mm);
     };
   } else {
     limits.poll_every = poll_interval;
     limits.poll = [&s](vsim::machine& mm) {
       update_running_cycle_field(s);
-      return user_break(mm);
+      return vsim::poll_user_break(mm);
     };
   }
   const std::uint32_t shown = m.latch.shown_count;

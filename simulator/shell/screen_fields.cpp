@@ -7,6 +7,7 @@
 #include "simulator/machine/access.h"
 #include "simulator/machine/disassembler.h"
 #include "simulator/machine/host.h"
+#include "simulator/shell/display_windows.h"
 #include "simulator/shell/panel_fields.h"
 #include "simulator/shell/shell.h"
 #include "simulator/shell/source_window.h"
@@ -87,6 +88,9 @@ void update_running_cycle_field(shell& s) {
   if (now < s.next_cycle_display) return;
   s.next_cycle_display = now + std::chrono::milliseconds(40);
   update_cycle_field(s);
+  // A run reads no keys, so the terminal is brought up to date here (the screen the run
+  // started from, and its cycle count).
+  s.screen.refresh();
 }
 
 void update_interrupt_field(shell& s, const std::string& text) {
@@ -116,6 +120,11 @@ void update_hex_window_fields(shell& s) {
   const std::uint8_t translation = m.flags.bank_translation;
   m.flags.bank_translation = 0;
   const int digits = m.target.program_address_size >= 6 ? 6 : 4;
+  for (int r = 0; r < 8; ++r) {
+    // The address fields take the width of the addresses, widening to the left.
+    if (const screenkit::Field* f = p.field(fields::hex_address + r); f && f->width != digits)
+      s.screen.set_geometry(p, fields::hex_address + r, f->col + (f->width - digits) / 2, digits);
+  }
   for (int r = 0; r < 8; ++r) {
     // A shown number-conversion row covers the hex row of its number.
     const number_row& covering = s.ui.numbers[static_cast<std::size_t>(r + 1)];
@@ -160,6 +169,7 @@ void redraw_assembly_screen(shell& s, bool full) {
   update_asm_code_field(s, s.m.p_state.reg_pc);
   update_hex_window_fields(s);
   if (s.m.flags.record_commands_flag) s.screen.show(s.pnl.prompt_pcb, fields::recording);
+  update_number_window_fields(s);
 }
 
 }  // namespace vshell

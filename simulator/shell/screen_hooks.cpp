@@ -32,6 +32,7 @@ void bind_screen_hooks(shell& s) {
     const int k = s.screen.poll_raw();
     return k < 0 ? vsim::no_key : k;
   };
+  h.keys_ended = [&s](vsim::machine&) { return s.screen.keys_ended(); };
   h.show_interrupt = [&s](vsim::machine&, std::string_view text) { update_interrupt_field(s, std::string(text)); };
   h.ask_question = [&s](vsim::machine& m, std::string_view question) {
     vsim::display_message(m, question);
@@ -46,6 +47,8 @@ void bind_screen_hooks(shell& s) {
     vsim::display_message(m, std::string(b) + std::string(history));
     const int k = s.screen.get_key();
     vsim::remove_message(m);
+    // No one is left to type: the read fails and the run stops, as ESC stops a run.
+    if (k == key::end_of_input) return vsim::no_key;
     if (key::is_escape(k) || k == key::brk) return vsim::port_key_esc;
     if (k == key::enter || k == key::field_enter) return vsim::port_key_enter;
     const int c = key::char_of(k);

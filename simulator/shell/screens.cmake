@@ -8,6 +8,7 @@ target_sources(vsim_shell PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/display_windows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/source_window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/menu_dialogs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/memory_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/menu_forms.cpp
   ${CMAKE_CURRENT_LIST_DIR}/menus.cpp)
 target_link_libraries(vsim_shell PUBLIC screenkit)

@@ -271,12 +271,10 @@ int scroll_assembly_display(shell& s, int k) {
   std::uint32_t leave_start = saved_start;
   int leave_row = saved_row;
   w.program_counter = vsim::gt_pc(s.m);
+  // The mode opens on the current line; the keys read after it move the highlight.
   ssf_display_assembly_source(s, w.program_counter, true);
-  bool first = true;
   while (true) {
-    // The key that started the mode moves at once.
-    const int key_now = first ? k : s.ui.screen->get_key();
-    first = false;
+    const int key_now = s.ui.screen->get_key();
     if (key::is_escape(key_now) || key_now == key::brk) break;
     const dcf_fields here = dcf_at(s.m, w.program_counter);
     if (key_now == key::left || key_now == key::right) {

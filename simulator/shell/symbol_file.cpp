@@ -57,10 +57,11 @@ struct reader {
     return true;
   }
 
-  // A name of n bytes, kept to the tables' 32 characters.
+  // A name of n bytes, kept to the tables' 32 characters and the leading '_' a C name loses
+  // when it is entered.
   bool name(std::size_t n, std::string& text) {
     text.clear();
-    return bytes(n, &text, symbol_name_length);
+    return bytes(n, &text, symbol_name_length + 1);
   }
 
   // A number of `count` bytes, low byte first or high byte first.
@@ -211,7 +212,7 @@ int read_record_fields(reader& r, std::uint8_t length, std::uint8_t code, high_l
       std::uint8_t tag_length;
       if (!r.get(tag_length)) return r.fail(here);
       if (tag_length > tag_limit) return r.bad_table(here);
-      if (!r.bytes(tag_length, &rec.tag, symbol_name_length)) return r.fail(here);
+      if (!r.bytes(tag_length, &rec.tag, symbol_name_length + 1)) return r.fail(here);
     }
     if (flags & type_flag::array) {
       std::array<std::uint32_t, dimension_slots> read{};

@@ -12,11 +12,25 @@ namespace vshell {
 
 namespace {
 
-// The name an insert stores: one leading '_' dropped in a C module, then cut.
-std::string_view insert_name(const symbol_tables& t, std::string_view name) {
-  name = stored_name(name);
-  if (t.mod_type == 1 && !name.empty() && name.front() == '_') name.remove_prefix(1);
+// The name up to a NUL.
+std::string_view up_to_nul(std::string_view name) {
+  if (auto nul = name.find('\0'); nul != std::string_view::npos) name = name.substr(0, nul);
   return name;
+}
+
+// The name an insert stores: one leading '_' dropped in a C module, then cut, so that a C
+// name keeps its 32 significant characters.
+std::string_view insert_name(const symbol_tables& t, std::string_view name) {
+  name = up_to_nul(name);
+  if (t.mod_type == 1 && !name.empty() && name.front() == '_') name.remove_prefix(1);
+  return stored_name(name);
+}
+
+// A structure tag as kept: its first character (the '_' the template's name lost) and the 32
+// characters that name the template.
+std::string_view stored_tag(std::string_view tag) {
+  tag = up_to_nul(tag);
+  return tag.substr(0, std::min(tag.size(), symbol_name_length + 1));
 }
 
 std::uint8_t name_hash(std::string_view name) { return objfmt::symbol_hash(name); }
@@ -32,7 +46,7 @@ std::unique_ptr<symbol_record> make_record(const symbol_tables& t, const symbol_
   r->sym_type = f.attributes[12];
   r->sym_ptr_levels = f.ptr_levels;
   r->sym_dims = f.dims;
-  if (r->sym_type_flags & type_flag::structure) r->sym_tag = std::string(stored_name(f.tag));
+  if (r->sym_type_flags & type_flag::structure) r->sym_tag = std::string(stored_tag(f.tag));
   if (r->sym_type_flags & type_flag::array) r->sym_dim_list = f.dim_list;
   r->bit_field = f.bit_field;
   return r;
@@ -95,9 +109,9 @@ const symbol_record* get_symbol(const symbol_tables& t, std::uint32_t value, int
 }
 
 const structure_template* find_structure_template(const symbol_tables& t, std::string_view tag) {
-  tag = stored_name(tag);
+  tag = up_to_nul(tag);
   if (tag.empty()) return nullptr;
-  tag.remove_prefix(1);
+  tag = stored_name(tag.substr(1));
   for (const auto& tmpl : t.struct_template_table[name_hash(tag)]) {
     if (tmpl->tmpl_name == tag) return tmpl.get();
   }

@@ -72,7 +72,7 @@ struct symbol_record {
   std::uint8_t sym_ptr_levels = 0;
   std::uint8_t sym_dims = 0;
   std::optional<dimension_list> sym_dim_list;  // only with type_flag::array
-  std::optional<std::string> sym_tag;          // only with type_flag::structure, at most 32 characters
+  std::optional<std::string> sym_tag;          // only with type_flag::structure: '_' and at most 32 characters
   std::array<std::uint16_t, 2> bit_field{};    // members only
   // The template sym_tag names, cached by the C layer; cleared with the tables.
   mutable const structure_template* sym_template = nullptr;

@@ -25,6 +25,7 @@ constexpr int code_file_needed = 324;
 // Offsets of the entry's "after" fields in the image.
 constexpr std::size_t step_stop_offset = 29;
 constexpr std::size_t after_words_offset = 41;
+constexpr std::size_t spare_offset = 51;
 
 void put16(vsim::processor_state::image& e, std::size_t at, std::uint16_t v) {
   e[at] = static_cast<std::uint8_t>(v & 0xFF);
@@ -115,19 +116,67 @@ int nothing_to_undo(shell& s) {
   return 1;
 }
 
-// Undo's bank step: a pending switch is cancelled; at the bank switch address the bank
-// mapped before the restore is mapped again and the switch made pending.
-void restore_bank(shell& s, std::uint16_t bank_before) {
+// The entry the next undo restores, read without moving the ring; false when there is none or
+// it cannot be read (the undo itself then reports it).
+bool peek_previous_entry(shell& s, vsim::processor_state::image& entry) {
+  const vsim::simulator_state& st = s.m.sim_state;
+  const undo_state& u = s.undo;
+  if (u.indx > 0) {
+    entry = u.queue[static_cast<std::size_t>(u.indx - 1)];
+    return true;
+  }
+  if (!file_mode(s.m)) {
+    if (!st.undo_wrapped) return false;
+    entry = u.queue[undo_queue_entries - 1];
+    return true;
+  }
+  std::int64_t pos = st.undo_file_pos - undo_block_size;
+  if (pos < 0) {
+    if (!st.undo_wrapped) return false;
+    pos = file_length(s) - undo_block_size;
+  }
+  std::FILE* f = s.undo.fp.get();
+  const std::int64_t last = pos + (undo_queue_entries - 1) * static_cast<std::int64_t>(entry.size());
+  return pos >= 0 && f != nullptr && ::fseeko(f, static_cast<off_t>(last), SEEK_SET) == 0 &&
+         std::fread(entry.data(), 1, entry.size(), f) == entry.size();
+}
+
+// Undo's bank step: a pending switch is cancelled. At the bank switch address the switch made
+// after the instruction there (current_bank changed from the entry's, `switched` is what it
+// left) is taken back, so the range holds the bank it held before, and the switch is made pending.
+void restore_bank(shell& s, std::uint16_t switched) {
   vsim::machine& m = s.m;
   if (!m.sim_state.bank_switching) return;
   m.flags.bank_switch_flag = 0;
   if (m.p_state.reg_pc != (m.sim_state.bank_switch_address & 0xFFFF)) return;
-  const int reg = static_cast<int>(m.sim_state.bank_reg);
-  const std::uint32_t kept = vsim::gt_regval(m, reg);
-  vsim::st_regval(m, reg, bank_before & 0xFF);
-  vsim::switch_bank(m, m.banks);
-  vsim::st_regval(m, reg, kept);
+  if (switched != m.p_state.current_bank) vsim::unswitch_bank(m, m.banks, switched);
   m.flags.bank_switch_flag = 1;
+}
+
+// The periodic interrupts are the user's settings, which undo leaves as they are; a period set
+// since the entry counts from the cycle count the undo goes back to.
+void keep_interrupt_settings(vsim::processor_state& p, const vsim::processor_state& now) {
+  p.nmi_timer_enable = now.nmi_timer_enable;
+  if (p.irq_delay != now.irq_delay) {
+    p.irq_delay = now.irq_delay;
+    p.irq_stamp = p.start_cycles;
+  }
+  if (p.nmi_delay != now.nmi_delay) {
+    p.nmi_delay = now.nmi_delay;
+    p.nmi_stamp = p.start_cycles;
+  }
+}
+
+// The stack bytes the undone instruction pushed beside its undo record get their old values
+// back, the last pushed first.
+void restore_pushed_bytes(shell& s) {
+  vsim::processor_state& p = s.m.p_state;
+  if (p.undo_spare != pushed_bytes_mark) return;
+  p.undo_spare = 0;
+  if (s.undo.pushes.empty()) return;
+  const auto& pushed = s.undo.pushes.back();
+  for (auto b = pushed.rbegin(); b != pushed.rend(); ++b) vsim::st_byte(s.m, b->address, b->old_value);
+  s.undo.pushes.pop_back();
 }
 
 }  // namespace
@@ -173,6 +222,13 @@ void add_undo(shell& s) {
   const std::uint16_t after[] = {p.undo_old_value, p.undo_dest_kind, p.undo_dest_addr,
                                  p.undo_src_kind,  p.undo_src_addr,  p.undo_spare};
   for (std::size_t i = 0; i < 6; ++i) put16(e, after_words_offset + 2 * i, after[i]);
+  const vsim::execution_state& x = m.exec;
+  if (x.extra_push_count > 0) {
+    put16(e, spare_offset, pushed_bytes_mark);
+    u.pushes.emplace_back(x.extra_pushes.begin(), x.extra_pushes.begin() + x.extra_push_count);
+    // No more entries than the ring holds can be undone.
+    if (u.pushes.size() > static_cast<std::size_t>(st.undo_limit) + undo_queue_entries) u.pushes.pop_front();
+  }
   ++u.indx;
   ++st.undo_count;
   bool block_written = false;
@@ -206,8 +262,13 @@ int undo(shell& s) {
   vsim::settle_undo_entries(m.hooks.undo_entries);
   if (st.undo_limit == 0) return nothing_to_undo(s);
   if (!u.fp) open_undo_file(s);
-  // Nothing is undone beyond the entries really saved.
+  // Nothing is undone beyond the entries really saved, nor past a port byte that can no longer
+  // be taken back.
   if (u.sav_cnt <= 0) return nothing_to_undo(s);
+  vsim::processor_state::image next;
+  if (peek_previous_entry(s, next) && !vsim::undo_possible(m, vsim::processor_state::from_image(next))) {
+    return nothing_to_undo(s);
+  }
   if (st.trace_on && !st.trace_in_undo) {
     vsim::trace_undo_beg(m);
     st.trace_in_undo = 1;
@@ -244,15 +305,17 @@ int undo(shell& s) {
       u.indx = undo_queue_entries - 1;
     }
   }
-  const std::uint16_t bank_before = m.p_state.current_bank;
+  const vsim::processor_state now = m.p_state;
   m.p_state = vsim::processor_state::from_image(u.queue[static_cast<std::size_t>(u.indx)]);
-  restore_bank(s, bank_before);
+  keep_interrupt_settings(m.p_state, now);
+  restore_bank(s, now.current_bank);
   if (u.sav_cnt > 0) --u.sav_cnt;
   if (st.undo_count > 0) --st.undo_count;
   st.cycles = m.p_state.start_cycles;
   st.prev_cycles = m.p_state.start_prev_cycles;
   st.step_inhibit = m.p_state.undo_step_inhibit;
   st.step_stop_address = m.p_state.undo_step_stop;
+  restore_pushed_bytes(s);
   vsim::undo_dest(m);
   vsim::undo_src(m);
   vsim::shared_flags& f = m.flags;
@@ -273,6 +336,7 @@ void reset_undo_counters(shell& s) {
   st.undo_file_pos = 0;
   s.undo.indx = 0;
   s.undo.sav_cnt = 0;
+  s.undo.pushes.clear();
 }
 
 void close_undo_file(shell& s) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,7 +30,13 @@ struct undo_state {
   std::unique_ptr<std::FILE, file_closer> fp;
   std::string open_name;  // the name the open undo file was created under
   bool refused = false;   // it could not be created; not tried again until undo is set anew
+  // Stack bytes pushed beside the entries' undo records (interrupt entries, the status byte of
+  // BRK and WAI), one item for each entry whose spare word is pushed_bytes_mark, newest last.
+  std::deque<std::vector<vsim::execution_state::stack_push>> pushes;
 };
+
+// The spare word of an entry whose instruction pushed stack bytes kept in undo_state::pushes.
+inline constexpr std::uint16_t pushed_bytes_mark = 1;
 
 // The undo count rounded up to a multiple of 500 (0 stays 0), kept within 32 bits.
 std::uint32_t rounded_undo_limit(std::uint64_t count);

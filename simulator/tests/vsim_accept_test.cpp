@@ -30,9 +30,11 @@ vsim_run run_vsim(const testkit::ScratchDir& dir, const std::vector<std::string>
                   const fs::path& program = testkit::program("vsim")) {
   testkit::RunOptions o;
   o.cwd = dir.path();
-  o.unset_env = {"SIM_ACF", "VSIM_ACF", "PANELS", "PPKEYS"};
+  o.unset_env = {"SIM_ACF", "VSIM_ACF", "PANELS"};
   o.set_env = {{"PPTERM", "script"}, {"TEMP", dir.path().string()}, {"PPLOG", (dir / "vsim.log").string()}};
-  if (!keys.empty()) o.set_env["PPKEYS"] = dir.write("keys.txt", keys).string();
+  // Unsetting wins over setting: PPKEYS is either given or taken away.
+  if (keys.empty()) o.unset_env.push_back("PPKEYS");
+  else o.set_env["PPKEYS"] = dir.write("keys.txt", keys).string();
   o.timeout_seconds = 30;
   vsim_run r;
   r.run = testkit::run(program, args, o);
@@ -164,6 +166,7 @@ TEST_F(VsimAccept, A6_CommandsThatStopACommandFileAndSomeThatDoNot) {
       {"mh", false, "Unimplemented Command File Operation.  Use Modify Memory."},
       {"mc", false, "Unimplemented Command File Operation.  Use Modify Registers."},
       {"mr Q, 5", false, "Illegal Register : Q"},
+      {"mr a, 100", false, "Number Too Large"},
       {"ot of", false, "Argument Must Be 'Yes' or 'No'"},
       {"os ski", false, "Argument Must Be 'Step' or 'Skip'"},
       {"sc 65C02", false, ""},
@@ -239,6 +242,36 @@ TEST_F(VsimAccept, A9_ASymbolFileFailureKeepsTheCode) {
     EXPECT_EQ(normalised(d.read("t.dis")), "L00300: LDA #41h\nL00302: ASL A\nL00303: NOP\n\n") << sym;
     EXPECT_EQ(r.transcript.find("Error Reading Symbol File") != std::string::npos, std::string(sym) == "FE") << sym;
   }
+}
+
+// Windows a command file opens or fills: a number row and DU before the first key, a screen
+// listing, a missing file for FA, the hex window over six-digit addresses.
+TEST_F(VsimAccept, A10_DisplayWindowsFromACommandFile) {
+  dir.write("prog.hex", store_prog);
+  dir.write("dn.scf", "mm 2000, ff\nmm 2001, ff\ndn 2000, Row 3, 16 Bits, Signed\ndu\n");
+  const vsim_run dn = run_vsim(dir, {"-s", "dn.scf", "prog"}, "ESC");
+  const std::size_t first_key = dn.transcript.find("\nKEY ");
+  const std::size_t row = dn.transcript.find("PUT vsimp.262 \" 2000 :  ff ff  =  -1\"");
+  ASSERT_NE(row, std::string::npos) << dn.transcript;
+  EXPECT_LT(row, first_key) << "shown before a key is read";
+
+  dir.write("dd.scf", "dd 200, 205, no\nfa nosuch.txt\n");
+  const vsim_run dd = run_vsim(dir, {"-s", "dd.scf", "prog"});
+  EXPECT_NE(dd.transcript.find("LIST 4\nLINE  0200        LDA   #eah\nLINE  0202        STA   300h\n"
+                               "LINE  0205        NOP   \n"),
+            std::string::npos)
+      << dd.transcript;
+  EXPECT_NE(dd.transcript.find("MSG \"                Can't Open File : nosuch.txt\""), std::string::npos);
+
+  // S28 records: addresses of six digits; Modify Hex Window Addresses left at once moves nothing.
+  dir.write("p.s28", "S206002000A9EA46\nS20600FFFC0020DE\nS804000000FB\n");
+  dir.write("row.scf", "mw Row 1, 2000\n");
+  const vsim_run wide = run_vsim(dir, {"-s", "row.scf", "p.s28"}, "MENU 5 1 ESC");
+  EXPECT_EQ(wide.run.exit_code, 0) << wide.run.err;
+  const std::size_t edited = wide.transcript.find("\nKEY 65537");
+  ASSERT_NE(edited, std::string::npos);
+  EXPECT_NE(wide.transcript.find("\n14||002000 a9 ea 00", edited), std::string::npos) << wide.transcript;
+  EXPECT_NE(wide.transcript.find("\n15||000010 00 00", edited), std::string::npos);
 }
 
 }  // namespace

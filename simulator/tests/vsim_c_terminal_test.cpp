@@ -62,4 +62,37 @@ TEST(CTerminal, StepsWatchesChangesAValueAndUndoes) {
   EXPECT_TRUE(t.wait_for_end()) << t.screen();
 }
 
+// A C go that runs past the end of main goes on as an assembly-level GO (the start-up code
+// loops after main) on the assembly screen, and ESC or Ctrl-C stops it: the menu answers again.
+TEST(CTerminal, AGoPastTheEndOfMainStopsAtEscapeOrCtrlC) {
+  const std::string tmux = testkit::find_tmux();
+  if (tmux.empty()) GTEST_SKIP() << "tmux is not installed";
+  for (const char* stop_key : {"Escape", "C-c"}) {
+    SCOPED_TRACE(stop_key);
+    testkit::ScratchDir dir;
+    dir.write("t.c", cdebug::testing::t_c);
+    dir.write("t.hex", cdebug::testing::t_hex);
+    dir.write("t.sym", cdebug::testing::t_sym());
+    dir.write("t.dcf", cdebug::testing::t_dcf());
+    dir.write("t.acf", "us 500\n");
+    testkit::Tmux t(tmux, "vsim-go-" + std::to_string(::getpid()));
+    const std::string command = "cd '" + dir.path().string() +
+                                "' && env -u PPTERM -u PANELS -u SIM_ACF -u VSIM_ACF TERM=xterm TEMP='" +
+                                dir.path().string() + "' '" + testkit::program("vsim").string() + "' t";
+    ASSERT_TRUE(t.start(command));
+    ASSERT_TRUE(t.wait_for("    g = g + x;")) << t.screen();
+    // Go: past main into the start-up's endless loop, shown on the assembly screen.
+    t.send("g");
+    ASSERT_TRUE(t.wait_for("Version 5.02")) << t.screen();
+    ::usleep(300000);
+    t.send(stop_key);
+    ::usleep(300000);
+    // Stopped: Exit, Exit Simulator is read and ends the session.
+    t.send("e");
+    ASSERT_TRUE(t.wait_for("Exit Simulator")) << t.screen();
+    t.send("e");
+    EXPECT_TRUE(t.wait_for_end()) << t.screen();
+  }
+}
+
 }  // namespace

@@ -88,4 +88,12 @@ TEST_F(VsimScreens, AByteEditedInTheHexWindowChangesTheListing) {
   EXPECT_NE(dir.read("after.dis").find("NOP"), std::string::npos) << dir.read("after.dis");
 }
 
+TEST_F(VsimScreens, ModifyMemoryFromTheMenuStoresTheByteTyped) {
+  dir.write("row.scf", "mw Row 1, 2000\n");
+  const vsim_run r = run_vsim(dir, {"-s", "row.scf", "prog"}, "MENU 5 5 \"2000\" ENTER \"7\" ENTER DOWN \"1234\" ENTER ESC");
+  EXPECT_EQ(r.run.exit_code, 0) << r.run.err;
+  EXPECT_NE(r.transcript.find("PUT vsimp.34 \"07\""), std::string::npos) << r.transcript;
+  EXPECT_NE(r.transcript.find("PUT vsimp.36 \"34\""), std::string::npos) << "2002: down moved on past 2001";
+}
+
 }  // namespace

@@ -62,4 +62,27 @@ TEST(Terminal, StepsSetsABreakpointFromTheMenuAndRunsToIt) {
   EXPECT_TRUE(t.wait_for_end()) << t.screen();
 }
 
+// A key typed right after ESC (both in the terminal's input at once) is read after the ESC,
+// not swallowed as part of an escape sequence.
+TEST(Terminal, AKeyRightAfterEscapeIsNotLost) {
+  const std::string tmux = testkit::find_tmux();
+  if (tmux.empty()) GTEST_SKIP() << "tmux is not installed";
+  testkit::ScratchDir dir;
+  dir.write("prog.hex", prog);
+  testkit::Tmux t(tmux, "vsim-esc-" + std::to_string(::getpid()));
+  const std::string command = "cd '" + dir.path().string() +
+                              "' && env -u PPTERM -u PANELS -u SIM_ACF -u VSIM_ACF TERM=xterm TEMP='" +
+                              dir.path().string() + "' '" + testkit::program("vsim").string() + "' prog";
+  ASSERT_TRUE(t.start(command));
+  ASSERT_TRUE(t.wait_for("Version 5.02")) << t.screen();
+  t.run({"send-keys", "-t", "main", "Escape", "s"});
+  t.send("p");
+  EXPECT_TRUE(t.wait_for("Set Program Breakpoint")) << t.screen();
+  t.send("Escape");
+  ::usleep(200000);
+  t.send("e");
+  t.send("e");
+  EXPECT_TRUE(t.wait_for_end()) << t.screen();
+}
+
 }  // namespace

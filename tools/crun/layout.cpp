@@ -28,6 +28,9 @@ std::string prelude() {
   text += equate("__crun_c_stack_top", c_stack_top);
   // A long return value lies at the start of the library's temporary area.
   text += equate("__FUNCTION_RET_ADDR", 0);
+  // The bit-field parameter block follows it.
+  text += equate("__FIELD_START", 8);
+  text += equate("__FIELD_SIZE", 9);
   for (const Region& r : regions) {
     if (r.section.rfind("crun_", 0) == 0) continue;  // the start-up's sections set their own
     char origin[16];

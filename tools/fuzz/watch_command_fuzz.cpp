@@ -82,7 +82,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     if (f.s.cmd.pos > f.s.cmd.buffer.size()) __builtin_trap();
   }
   const cdebug::var_state& v = c.vars;
-  if (v.global_col < 1 || v.global_col + v.global_width > 79 || v.local_width < 1 || v.local_width > 75) __builtin_trap();
+  for (const cdebug::var_state::line_split& s : v.splits) {
+    if (s.global_col < 1 || s.global_col + s.global_width > 79 || s.local_width < 1 || s.local_width > 75) __builtin_trap();
+  }
   check_table(v.global_variable_display);
   check_table(cdebug::current_local_list(c).lv_entries);
   // A full table would refuse every later line: start each input from empty tables.

@@ -55,7 +55,7 @@ int build_into(std::istream& in, const std::string& listing_name, RecordWriter& 
       continue;
     }
     if (row.payload == PayloadKind::case_list && !open_switches.empty()) {
-      if (!writer.end_switch(open_switches.back().payload_offset, r.cases)) return problem(line, writer.error());
+      if (!writer.end_switch(open_switches.back().payload_offset, r.cases, case_values_long(r.modifier))) return problem(line, writer.error());
       open_switches.pop_back();
       continue;
     }
@@ -110,14 +110,13 @@ int build_file(const std::string& listing_path, const std::string& out_path, con
   // A terminating signal removes the half-written file and ends pardump by that signal.
   pass_support::install_signal_cleanup({});
   pass_support::atomic_file_writer file;
-  if (!pass_support::open_registered(file, out_path, 0)) {
+  if (!file.open(out_path)) {
     err << "pardump: " << file.error() << "\n";
     return 1;
   }
   const Bytes& bytes = sink.bytes();
   const bool written =
       file.write(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())) && file.commit();
-  pass_support::cleanup_clear(0);
   if (!written) {
     err << "pardump: " << file.error() << "\n";
     return 1;

@@ -17,10 +17,12 @@ std::string hex(unsigned value, int digits) {
   return buf;
 }
 
-void add_case_list(std::string& out, const CaseList& list) {
+void add_case_list(std::string& out, const CaseList& list, bool long_values) {
   out += " flags=" + hex(list.flags, 2) + " default=" + std::to_string(list.default_label);
   for (const CaseEntry& c : list.cases) {
-    out += ' ' + std::to_string(static_cast<std::int16_t>(c.value)) + ':' + std::to_string(c.label);
+    const long value = long_values ? static_cast<std::int32_t>(c.value)
+                                   : static_cast<std::int16_t>(static_cast<std::uint16_t>(c.value));
+    out += ' ' + std::to_string(value) + ':' + std::to_string(c.label);
   }
 }
 
@@ -99,10 +101,10 @@ std::string format_record(const Record& r, Flavour flavour) {
       if (flavour == Flavour::par) {
         out += " offset=" + hex(r.switch_offset, 8);
       } else {
-        add_case_list(out, r.cases);
+        add_case_list(out, r.cases, case_values_long(r.modifier));
       }
       break;
-    case PayloadKind::case_list: add_case_list(out, r.cases); break;
+    case PayloadKind::case_list: add_case_list(out, r.cases, case_values_long(r.modifier)); break;
     case PayloadKind::if_group:
       out += ' ' + quote_text(r.if_group.label);
       for (const std::string& t : r.if_group.pass_texts) out += ' ' + quote_text(t);

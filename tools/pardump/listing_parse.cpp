@@ -115,7 +115,7 @@ class LineParser {
   std::string& error_;
 };
 
-bool parse_case_list(LineParser& p, CaseList& list) {
+bool parse_case_list(LineParser& p, CaseList& list, bool long_values) {
   bool flags = false, def = false;
   while (p.more()) {
     std::string key, value;
@@ -132,10 +132,13 @@ bool parse_case_list(LineParser& p, CaseList& list) {
     } else if (value.empty() && key.find(':') != std::string::npos) {
       const std::size_t colon = key.find(':');
       long long label = 0;
-      if (!p.number(key.substr(0, colon), -32768, 0xFFFF, v, "case value") ||
+      const long long low = long_values ? -2147483648LL : -32768;
+      const long long high = long_values ? 0xFFFFFFFFLL : 0xFFFF;
+      if (!p.number(key.substr(0, colon), low, high, v, "case value") ||
           !p.number(key.substr(colon + 1), 0, 0xFFFF, label, "case label"))
         return false;
-      list.cases.push_back({static_cast<std::uint16_t>(v), static_cast<std::uint16_t>(label)});
+      list.cases.push_back({static_cast<std::uint32_t>(v) & static_cast<std::uint32_t>(high),
+                            static_cast<std::uint16_t>(label)});
     } else {
       return p.fail("unexpected '" + key + "' in a case list (flags=, default=, VALUE:LABEL)");
     }
@@ -247,7 +250,7 @@ bool parse_payload(LineParser& p, const RecordCode& row, Flavour flavour, Listin
         return p.fail("reg_funct_arg_list needs " + std::to_string(register_cell_rows) + " register cell bytes");
       return true;
     case PayloadKind::switch_operation:
-      if (flavour == Flavour::p1) return parse_case_list(p, r.cases);
+      if (flavour == Flavour::p1) return parse_case_list(p, r.cases, case_values_long(r.modifier));
       if (!p.word(key, value) || key != "offset") return p.fail("expected offset=NUMBER or offset=auto");
       if (value == "auto") {
         out.auto_offset = true;
@@ -256,7 +259,7 @@ bool parse_payload(LineParser& p, const RecordCode& row, Flavour flavour, Listin
       if (!p.number(value, 0, 0xFFFFFFFF, v, "offset")) return false;
       r.switch_offset = static_cast<std::uint32_t>(v);
       return true;
-    case PayloadKind::case_list: return parse_case_list(p, r.cases);
+    case PayloadKind::case_list: return parse_case_list(p, r.cases, case_values_long(r.modifier));
     case PayloadKind::if_group:
       if (!p.text(r.if_group.label, "the ?BOL label")) return false;
       while (p.peek_quoted()) {

@@ -36,7 +36,8 @@
 //     reg_funct_arg_list   N N N N N             (one byte per register cell)
 //     switch_operation     .par: offset=N, or offset=auto (filled in with the offset of the
 //                          case_list that closes it, inner switches first); .p1: a case list
-//     case_list            flags=N default=N VALUE:LABEL ...   (VALUE may be negative)
+//     case_list            flags=N default=N VALUE:LABEL ...   (VALUE may be negative; with
+//                          mod=0x03, a switch on a long, each VALUE is 32 bits)
 //     if_else_is_not_next  "?BOLn" "pass text" ... [else_is_next]   (the whole if group)
 //
 // Example:

@@ -97,9 +97,7 @@ std::vector<std::string> ScratchDir::files() const {
   return names;
 }
 
-RunResult run(const fs::path& prog, const std::vector<std::string>& args, const RunOptions& options,
-              const std::optional<std::string>& argv0) {
-  // Environment of the child.
+std::vector<std::string> child_environment(const RunOptions& options) {
   std::map<std::string, std::string> env;
   if (!options.clear_env) {
     for (char** e = environ; *e; ++e) {
@@ -113,6 +111,12 @@ RunResult run(const fs::path& prog, const std::vector<std::string>& args, const 
   for (const auto& k : options.unset_env) env.erase(k);
   std::vector<std::string> env_strings;
   for (const auto& [k, v] : env) env_strings.push_back(k + "=" + v);
+  return env_strings;
+}
+
+RunResult run(const fs::path& prog, const std::vector<std::string>& args, const RunOptions& options,
+              const std::optional<std::string>& argv0) {
+  std::vector<std::string> env_strings = child_environment(options);
   std::vector<char*> envp;
   for (auto& s : env_strings) envp.push_back(s.data());
   envp.push_back(nullptr);

@@ -70,6 +70,10 @@ struct RunResult {
   std::string err;         // everything written on standard error
 };
 
+// The environment run() gives a child, as NAME=VALUE texts: the test's own (unless clear_env),
+// SOURCE_DATE_EPOCH set to fixed_epoch, then set_env and unset_env applied.
+std::vector<std::string> child_environment(const RunOptions& options);
+
 // Run program with args (argv[0] is the program path unless argv0 is given) and wait for it.
 // SOURCE_DATE_EPOCH is set to fixed_epoch unless options set or unset it.
 RunResult run(const fs::path& program, const std::vector<std::string>& args,

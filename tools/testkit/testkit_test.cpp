@@ -1,5 +1,6 @@
 // Checks of the harness itself: process runs, environment, input, masks and comparison.
 #include "tools/testkit/testkit.h"
+#include "tools/testkit/held_run.h"
 
 #include <chrono>
 #include <csignal>
@@ -54,6 +55,37 @@ TEST(Testkit, MasksAndComparison) {
   auto r = testkit::same_bytes("abc\n", "abd\n");
   EXPECT_FALSE(r);
   EXPECT_NE(std::string(r.message()).find("differ at byte 2"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The held program waits in its first write, so the stop comes while the file it made before
+// is there; a stop without a signal lets it go on; without a stop it waits until the timeout.
+TEST(HeldRun, StopsTheProgramInItsFirstWrite) {
+  testkit::ScratchDir dir;
+  testkit::HeldRunOptions o;
+  o.run.cwd = dir.path();
+  o.stop = [&] { return testkit::has_temporary(dir.path()); };
+  const auto r = testkit::held_run("/bin/sh", {"-c", ": > a.tmp-1; echo one; rm a.tmp-1; exit 5"}, o);
+  EXPECT_TRUE(r.signalled);
+  EXPECT_EQ(r.signal, SIGTERM);
+  EXPECT_TRUE(dir.exists("a.tmp-1"));
+  testkit::HeldRunOptions release = o;
+  release.signal_number = 0;
+  const auto g = testkit::held_run("/bin/sh", {"-c", "rm a.tmp-1; : > b.tmp-1; echo one; rm b.tmp-1; exit 5"}, release);
+  EXPECT_TRUE(g.signalled);
+  EXPECT_EQ(g.exit_code, 5);
+  EXPECT_EQ(g.out, "one\n");
+  EXPECT_FALSE(testkit::has_temporary(dir.path()));
+  testkit::HeldRunOptions never;
+  never.run.cwd = dir.path();
+  never.timeout_seconds = 1;
+  const auto t = testkit::held_run("/bin/sh", {"-c", "echo one; exit 5"}, never);
+  EXPECT_FALSE(t.signalled);
+  EXPECT_TRUE(t.timed_out);
+  EXPECT_EQ(t.signal, SIGKILL);
 }
 
 }  // namespace

@@ -92,6 +92,38 @@ TEST_F(cdebug_eval_operators, VariablesOfTheProgram) {
   EXPECT_EQ(run("x * 2 + g", local_request | request::globals), "0 '19'");
 }
 
+// An element, a member or a dereferenced object inside a larger expression takes part with its
+// own value and type; the result is a plain value (no element or member left to show).
+TEST_F(cdebug_eval_operators, ObjectsFoundByStructuralOperatorsTakePartInArithmetic) {
+  poke(0x0400, "05 00");
+  struct object_case {
+    std::string_view text;
+    std::string_view result;
+  };
+  const object_case cases[] = {
+      {"s.x + 1", "0 '4661'"},
+      {"g + s.x", "0 '4665'"},
+      {"p->x * 2", "0 '9320'"},
+      {"g + *&g", "0 '10'"},
+      {"a[2][3] + 1", "0 '22137'"},
+      {"s.y - 1", "0 '0x40'"},
+      {"2 * a[2][3] - a[2][3]", "0 '22136'"},
+      {"-s.x", "0 '-4660'"},
+      {"~s.y", "0 '0xbe'"},
+      {"!a[2][3]", "0 '0'"},
+      {"!!p->y", "0 '0x01'"},
+      {"-*&g", "0 '-5'"},
+      {"-5", "0 '-5'"},
+  };
+  for (const object_case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(run(c.text, global_request), c.result);
+    EXPECT_EQ(ev.eval_control.ecb_result_symbol, nullptr) << "a computed value";
+    EXPECT_EQ(ev.eval_control.ecb_status & (status::array_element | status::member | status::dereferenced), 0u);
+  }
+  EXPECT_EQ(word_at(0x0410), 0x1234u) << "a computed member is never written back";
+}
+
 TEST_F(cdebug_eval_operators, IntegerTypesFollowCsRules) {
   add_variable("uc", 0x0600, 0x81, 0, type_code::char_);  // unsigned char
   add_variable("sc", 0x0601, 0x88, 0, type_code::char_);  // signed char
@@ -156,12 +188,16 @@ TEST_F(cdebug_eval_operators, PointerArithmetic) {
       {"&g + 1", "0 '401'"},
       {"up + 1", "1 '' | Undefined Structure Template ->'_nope' | Undefined Structure Template ->'_nope'"},
       {"e0 - e1", "1 '' | Illegal Pointer Arithmetic"},
-      {"e0 + 1", "0 '0x0000'"},
+      // A structure of size 0 has no step: no pointer arithmetic or index over it.
+      {"e0 + 1", "1 '' | Illegal Pointer Arithmetic"},
+      {"e0 - 1", "1 '' | Illegal Pointer Arithmetic"},
+      {"1 + e0", "1 '' | Illegal Pointer Arithmetic"},
   };
   for (const pointer_case& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(run(c.text, request::texts), c.result);
   }
+  EXPECT_EQ(run("e0[1]", global_request), "1 '' | Illegal Pointer Arithmetic");
 }
 
 TEST_F(cdebug_eval_operators, UnaryOperatorsAtTheRootWriteBack) {

@@ -78,7 +78,9 @@ TEST_F(cdebug_eval_tree, ConstantsAndTheirTypes) {
       {"200", 0, 200, type_code::int_},
       {"32767", 0, 32767, type_code::int_},
       {"100000", 0, 100000, type_code::long_},
-      {"99999999999", 0, 0x7FFFFFFF, type_code::long_},
+      {"2147483647", 0, 0x7FFFFFFF, type_code::long_},
+      {"0xFFFFFFFF", 0, 0xFFFFFFFF, type_code::long_},
+      {"037777777777", 0, 0xFFFFFFFF, type_code::long_},
       {"0xFF", 0, 0xFF, type_code::char_},
       {"0x100", 0, 0x100, type_code::int_},
       {"0x10000", 0, 0x10000, type_code::long_},
@@ -144,6 +146,13 @@ TEST_F(cdebug_eval_tree, MalformedExpressionsFailWithTheirMessages) {
       {"1 #", "1 '' | Unexpected End of Input File"},
       {"0x1.", "1 '' | Illegal Hex Number | Syntax Error"},
       {"12abc", "0 '00' | Syntax Error | Syntax Error | Syntax Error"},
+      // A constant past 32 bits (past 31 in decimal) names no address at all.
+      {"4294967296", "1 '' | Number Too Large"},
+      {"2147483648", "1 '' | Number Too Large"},
+      {"99999999999 + 1", "1 '' | Number Too Large"},
+      {"0x100000000", "1 '' | Number Too Large"},
+      {"0x123456789abcdef0123456789abcdef012", "1 '' | Number Too Large"},
+      {"040000000000", "1 '' | Number Too Large"},
   };
   for (const failure_case& c : cases) {
     SCOPED_TRACE(c.text);

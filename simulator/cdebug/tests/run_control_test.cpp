@@ -43,14 +43,29 @@ TEST_F(cdebug_run, EntryAtMain) {
 }
 
 // Enter in the middle of a statement: run on to the next statement start, then find the
-// function below it; entered there, the function is not pushed.
+// function below it, which is the bottom of a fresh call stack: a step into f and out of it
+// stays in C mode, and only main's own return ends it.
 TEST_F(cdebug_run, EntryInsideAStatement) {
+  enter();
+  c_mode_exit(*c);  // left at main's start, which pops main; the program goes on by itself
   vsim::st_pc(s.m, 0x0203);
   ASSERT_TRUE(c_mode_enter(*c));
   EXPECT_EQ(vsim::gt_pc(s.m), 0x020B);
   EXPECT_EQ(function(), "main");
-  EXPECT_EQ(depth(), 0u);
+  EXPECT_EQ(depth(), 1u);
+  EXPECT_EQ(c->run.function_call_stack[1]->func_name, "main");
   EXPECT_EQ(highlight(), range(116, 124));
+  for (std::uint16_t pc : {0x0240, 0x0241, 0x0216}) {
+    SCOPED_TRACE(pc);
+    pass({key_enter});
+    EXPECT_EQ(vsim::gt_pc(s.m), pc);
+    EXPECT_EQ(s.m.flags.quit_c_flag, 0);
+  }
+  EXPECT_EQ(function(), "main");
+  EXPECT_EQ(depth(), 1u);
+  pass({key_enter});
+  EXPECT_EQ(c->run.after_each_instruction_code, stop::outermost_return);
+  EXPECT_EQ(vsim::gt_pc(s.m), 0x030E);
 }
 
 // Outside every function (no function start below): the walk stops and C mode is not entered.
@@ -214,6 +229,29 @@ TEST_F(cdebug_run, UndoWithoutHistory) {
   EXPECT_EQ(messages(), std::vector<std::string>{"No More Saved Instructions"});
 }
 
+// An undo of more statements than the history holds stops at the first that fails, with the
+// call stack as it was at that statement: a step into f and out again stays in C mode.
+TEST_F(cdebug_run, UndoPastTheHistoryKeepsTheCallStack) {
+  enter();
+  pass({key_enter});
+  pass({key_enter});
+  int undone = 0;
+  while (undone < 5 && c_undo(*c) == 0) ++undone;
+  EXPECT_EQ(undone, 2);
+  EXPECT_EQ(vsim::gt_pc(s.m), 0x0200);
+  EXPECT_EQ(function(), "main");
+  EXPECT_EQ(depth(), 1u);
+  EXPECT_EQ(c->vars.local_lists.size(), 2u) << "main's local list is kept";
+  EXPECT_EQ(s.m.flags.quit_c_flag, 0);
+  for (std::uint16_t at : {0x0201, 0x020B, 0x0240, 0x0241, 0x0216}) {
+    pass({key_enter});
+    ASSERT_EQ(vsim::gt_pc(s.m), at);
+  }
+  EXPECT_EQ(function(), "main");
+  EXPECT_EQ(depth(), 1u);
+  EXPECT_EQ(s.m.flags.quit_c_flag, 0);
+}
+
 class cdebug_run_loop : public cdebug_run {
  protected:
   void SetUp() override {
@@ -242,6 +280,20 @@ TEST_F(cdebug_run_loop, InterruptSignalStopsAGo) {
   EXPECT_GE(checks, 5000);
   EXPECT_LT(checks, 5010);
   std::signal(SIGINT, SIG_DFL);
+}
+
+// Headless, a go round a one-statement loop ends when the key script has run out, as at ESC,
+// although every instruction starts the statement again.
+TEST_F(cdebug_run_loop, TheEndOfTheKeysStopsAGoOnAOneStatementLoop) {
+  enter();
+  s.m.hooks.keys_ended = [this](vsim::machine&) { return screen.keys_ended(); };
+  int checks = 0;
+  s.m.hooks.check_prog_break = [&checks](vsim::machine&) { return ++checks >= 200000 ? 1 : 0; };  // a runaway stop
+  c_go_command(*c);
+  EXPECT_EQ(c->run.after_each_instruction_code, stop::user_break);
+  EXPECT_LT(checks, 10000);
+  EXPECT_EQ(vsim::gt_pc(s.m), 0x0241);
+  EXPECT_EQ(s.m.flags.signal_flag, 0);
 }
 
 // With the execution display the go polls the keys at statement starts; ESC stops it.
@@ -323,6 +375,40 @@ TEST_F(cdebug_run, StepFollowsAnInterruptIntoACHandler) {
   EXPECT_EQ(c->run.function_update, 1);
   EXPECT_EQ(c->run.update_filename_ptr, 0);
   EXPECT_EQ(highlight(), range(59, 60));
+}
+
+// A followed handler's return is processed once, whether its RTI stands on its return record
+// or on no record: the step comes back to main with main on the call stack, still in C mode,
+// and the next step goes on in main.
+TEST_F(cdebug_run, TheReturnOfAFollowedHandlerIsProcessedOnce) {
+  vsim::st_byte(s.m, 0xFFFE, 0x40);
+  vsim::st_byte(s.m, 0xFFFF, 0x02);  // IRQ vector: f
+  vsim::st_byte(s.m, 0x0243, 0x40);  // f ends with RTI, where its return record is
+  for (bool record_at_rti : {true, false}) {
+    SCOPED_TRACE(record_at_rti);
+    if (!record_at_rti) {
+      ASSERT_TRUE(vsim::store_dcf(s.m, 0x0243, vsim::dcf_fields{}));
+    }
+    vsim::st_pc(s.m, 0x0200);
+    enter();
+    s.m.p_state.irq_pending = 1;
+    pass({key_enter});
+    ASSERT_EQ(function(), "f");
+    ASSERT_EQ(depth(), 2u);
+    pass({key_enter});  // f's statement
+    pass({key_enter});  // its return: the RTI, back at the interrupted statement's start
+    EXPECT_EQ(vsim::gt_pc(s.m), 0x0201);
+    EXPECT_EQ(s.m.flags.quit_c_flag, 0);
+    EXPECT_NE(c->run.after_each_instruction_code, stop::outermost_return);
+    EXPECT_EQ(function(), "main");
+    EXPECT_EQ(depth(), 1u);
+    EXPECT_EQ(c->run.function_call_stack[1]->func_name, "main");
+    pass({key_enter});
+    EXPECT_EQ(vsim::gt_pc(s.m), 0x020B) << "the next step runs x = 7;";
+    EXPECT_EQ(s.m.flags.quit_c_flag, 0);
+    EXPECT_EQ(depth(), 1u);
+    c_mode_exit(*c);
+  }
 }
 
 // A while loop at 0x0603 (DEX; BNE back) whose exit is 0x0606: stepped round by round, or

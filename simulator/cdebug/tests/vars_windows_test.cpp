@@ -1,4 +1,8 @@
 // Tests of the row editor, the variable list and structure windows with value editing, and the array window.
+#include <cstdio>
+#include <iterator>
+#include <map>
+
 #include "simulator/cdebug/array_window.h"
 #include "simulator/cdebug/row_editor.h"
 #include "simulator/cdebug/tests/vars_fixture.h"
@@ -110,13 +114,24 @@ TEST_F(cdebug_vars_editor, LocalRowTypedAndWidthMode) {
   const local_variable_list& l = current_local_list(*c);
   EXPECT_EQ(l.lv_entries[1].vd_text, "x + 1");
   EXPECT_EQ(shown(9), "x + 1 = 1");
-  EXPECT_EQ(c->vars.local_width, 40);
-  EXPECT_EQ(c->vars.global_col, 43);
-  EXPECT_EQ(c->vars.global_width, 36);
+  EXPECT_EQ(c->vars.splits[1].local_width, 40);
+  EXPECT_EQ(c->vars.splits[1].global_col, 43);
+  EXPECT_EQ(c->vars.splits[1].global_width, 36);
+  // The other lines keep the default split.
+  EXPECT_EQ(c->vars.splits[0].local_width, 38);
+  EXPECT_EQ(c->vars.splits[2].global_col, 41);
 }
 
 TEST_F(cdebug_vars_lists, GlobalListLines) {
   enter();
+  // Assembly operand labels (kinds 8 and 9 in an assembly module's records) are no variables.
+  for (auto [name, kind] : {std::pair{"oplabel", vshell::symbol_kind::operand_address},
+                            std::pair{"bytelabel", vshell::symbol_kind::byte_value}}) {
+    vshell::symbol_fields f{.name = name, .value = 0x0300};
+    f.attributes[0] = vshell::storage::global;
+    f.attributes[12] = static_cast<std::uint8_t>(kind);
+    ASSERT_NE(vshell::add_symbol(s.m, s.symbols, f), nullptr);
+  }
   auto variable = [](const std::string& name, const char* address, const std::string& contents, const std::string& type,
                      const std::string& more) {
     // Names padded to 33, contents right-aligned in 15, types padded to 25 (a longer one as it is).
@@ -162,6 +177,54 @@ TEST_F(cdebug_vars_lists, StructureWindowLines) {
   EXPECT_EQ(lines[4].substr(86), "     0000");
   EXPECT_EQ(lines[5].substr(34, 9), "     0412");
   EXPECT_EQ(lines[5].substr(86), "     0002");
+}
+
+// Pointer members show their pointer values, whatever they point at:
+// struct pm { char *cp; long *lp; float *fp; double *dp; int *ip; struct pm *next; } at 0x0440.
+TEST_F(cdebug_vars_lists, StructureWindowShowsPointerMembersAsPointers) {
+  enter();
+  vsim::machine& m = s.m;
+  vshell::structure_template* pm = vshell::add_structure_template(m, s.symbols, "pm");
+  ASSERT_NE(pm, nullptr);
+  struct member {
+    const char* name;
+    std::uint8_t type;  // 0 with the structure flag: a structure pointer
+    std::uint16_t value;
+  };
+  const member members[] = {{"cp", 1, 0x0640}, {"lp", 3, 0x0608}, {"fp", 4, 0x0610},
+                            {"dp", 5, 0x0618}, {"ip", 2, 0x0620}, {"next", 0, 0x0440}};
+  std::uint32_t offset = 0;
+  for (const member& mb : members) {
+    vshell::symbol_fields f;
+    f.name = mb.name;
+    f.value = offset;
+    f.attributes[2] = static_cast<std::uint8_t>(vshell::type_flag::member | vshell::type_flag::pointer |
+                                                (mb.type == 0 ? vshell::type_flag::structure : 0));
+    f.attributes[12] = mb.type;
+    f.ptr_levels = 1;
+    f.tag = "_pm";
+    ASSERT_NE(vshell::add_structure_member(m, s.symbols, f), nullptr);
+    vsim::st_word(m, 0x0440 + offset, mb.value);
+    offset += 2;
+  }
+  pm->tmpl_size = offset;
+  for (std::uint32_t a = 0x0600; a < 0x0640; ++a) vsim::st_byte(m, a, static_cast<std::uint8_t>(a));
+  c->vars.expanded_display_name = " pmv.";
+  bool failed = true;
+  const std::vector<std::string> lines = structure_lines(*c, *pm, 0x0440, failed);
+  EXPECT_FALSE(failed);
+  ASSERT_EQ(lines.size(), 4 + std::size(members));
+  std::map<std::string, std::string> contents;
+  for (std::size_t i = 4; i < lines.size(); ++i) {
+    const std::string name = lines[i].substr(1, lines[i].find(' ', 1) - 1);
+    const std::string value = lines[i].substr(43, 16);
+    contents[name] = value.substr(value.find_first_not_of(' '));
+  }
+  for (const member& mb : members) {
+    char expected[8];
+    std::snprintf(expected, sizeof expected, "0x%04x", mb.value);
+    EXPECT_EQ(contents[mb.name], expected) << mb.name;
+  }
 }
 
 TEST_F(cdebug_vars_lists, ModifyEditsAValueInPlace) {
@@ -228,6 +291,56 @@ TEST_F(cdebug_vars_lists, ArrayOfStructuresChangesItsElementWithF5) {
   EXPECT_TRUE(messages().empty());
   EXPECT_TRUE(c->vars.exit_variable_display);
   EXPECT_EQ(c->vars.expanded_display_name, " ");
+}
+
+// After an index change the next structure window opened takes the following list definition
+// of var.pnl (drawn one step further in); without one, the window of its own depth.
+TEST_F(cdebug_vars_lists, AStructureWindowOpenedAfterAnIndexChangeTakesTheNextDefinition) {
+  enter();
+  // struct holder { struct point pt; int n; } hq[2] at 0x0460.
+  vshell::structure_template* holder = vshell::add_structure_template(s.m, s.symbols, "holder");
+  ASSERT_NE(holder, nullptr);
+  holder->tmpl_size = 5;
+  auto member = std::make_unique<vshell::symbol_record>();
+  member->sym_name = "pt";
+  member->sym_storage = vshell::storage::global;
+  member->sym_type_flags = vshell::type_flag::structure;
+  member->sym_tag = "_point";
+  holder->tmpl_members.push_back(std::move(member));
+  member = std::make_unique<vshell::symbol_record>();
+  member->sym_name = "n";
+  member->sym_value = 3;
+  member->sym_storage = vshell::storage::global;
+  member->sym_type = 2;  // int
+  holder->tmpl_members.push_back(std::move(member));
+  vshell::symbol_fields f{.name = "hq", .value = 0x0460, .tag = "_holder"};
+  f.attributes[0] = vshell::storage::global;
+  f.attributes[2] = vshell::type_flag::structure | vshell::type_flag::array;
+  f.dims = 1;
+  f.dim_list = {2};
+  ASSERT_NE(vshell::add_symbol(s.m, s.symbols, f), nullptr);
+  // Column 3 of row 4: the top left corner of definition 4's frame, the text of definition 3.
+  std::vector<std::string> at_f3;
+  screen.set_key_preproc([&](int k) {
+    if (k == key::f1 + 2) at_f3.push_back(screen.screen_text(4).substr(3, 1));
+    return k;
+  });
+  for (bool change : {false, true}) {
+    SCOPED_TRACE(change);
+    // "mg" lines a, g, hq, p, s: Enter on hq, [F5 to element 1,] Enter on pt (members n, pt).
+    press({key::down, key::down, key::enter});
+    if (change) {
+      press({key::f1 + 4});
+      type(keys, "1");
+      press({key::enter});
+    }
+    press({key::down, key::enter, key::f1 + 2});
+    EXPECT_EQ(modify_global_variables(*c), 0);
+    EXPECT_EQ(messages(), std::vector<std::string>{});
+    EXPECT_EQ(c->vars.structure_field_raise, 0) << "given back";
+  }
+  screen.remove_key_preproc();
+  EXPECT_EQ(at_f3, (std::vector<std::string>{" ", "+"}));
 }
 
 TEST_F(cdebug_vars_editor, RecordingFormOfRa) {
@@ -309,6 +422,32 @@ TEST_F(cdebug_vars_array, CellAndIndexEditing) {
   EXPECT_EQ(messages(), std::vector<std::string>{"Maximum Value for Current Dimension is 2"});
   EXPECT_EQ(field(array_field::title), " a [   2] [   3]");
   EXPECT_EQ(field(array_field::address), "2016");
+}
+
+// A title longer than its field: at the first display it has scrolled until its end (the
+// indexes) shows, column by column on a terminal, at once headless.
+TEST_F(cdebug_vars_array, ALongTitleScrollsToItsEnd) {
+  enter();
+  const vshell::symbol_record* a = vshell::find_symbol(s.symbols, "a");
+  ASSERT_NE(a, nullptr);
+  for (bool headless : {true, false}) {
+    SCOPED_TRACE(headless);
+    s.m.hooks.headless = headless;
+    c->vars.expanded_display_name = " " + std::string(70, 'n') + ".";
+    const screenkit::Field* title = cp.field(array_field::title);
+    ASSERT_NE(title, nullptr);
+    int scroll_at_first_key = -1;
+    screen.set_key_preproc([&](int k) {
+      if (scroll_at_first_key < 0) scroll_at_first_key = title->scroll;
+      return k;
+    });
+    press({key::esc});
+    display_global_array(*c, *a, a->sym_value);
+    screen.remove_key_preproc();
+    const int over = static_cast<int>(field(array_field::title).size()) - title->width;
+    ASSERT_GT(over, 0);
+    EXPECT_EQ(scroll_at_first_key, over);
+  }
 }
 
 }  // namespace

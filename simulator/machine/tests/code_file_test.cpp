@@ -172,7 +172,8 @@ TEST_F(machine_periphery_CodeFileLoad, MalformedRecordsLoadNothingPastTheFault) 
   const format formats[] = {
       {"Intel hex", code_intel_hex, intel_record(0, 0x200, {1}), intel_record(0, 0x210, {2}) + "\n:00000001FF",
        {{"bad checksum", bad_sum(ih)}, {"short record", short_rec(ih)}, {"odd digit count", odd(ih)},
-        {"beyond the mask", intel_record(2, 0, {0x01, 0x00}) + "\n" + intel_record(0, 0x208, {3})}}},
+        {"beyond the mask", intel_record(2, 0, {0x01, 0x00}) + "\n" + intel_record(0, 0x208, {3})},
+        {"past the end of its 64 KiB", intel_record(0, 0xFFFF, {3, 3})}}},
       {"S19", code_s19, s_record(1, 0x200, 2, {1}), s_record(1, 0x210, 2, {2}) + "\n" + s_record(9, 0, 2, {}),
        {{"bad checksum", bad_sum(s1)}, {"short record", short_rec(s1)}, {"odd digit count", odd(s1)},
         {"beyond the mask", s_record(1, 0xFFFF, 2, {3, 3})}}},

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <csignal>
 #include <deque>
+#include <utility>
 
 #include <unistd.h>
 
@@ -91,6 +92,30 @@ TEST_F(machine_foundation, TheLastWaitingKeyDecidesTheSignalFlag) {
     check_for_signal(m);
     EXPECT_EQ(m.flags.signal_flag, c.after);
     EXPECT_TRUE(waiting.empty());  // every waiting key is consumed
+  }
+}
+
+TEST_F(machine_foundation, ARunsBreakPollStopsAtABreakKeyAndWhenNoKeyCanCome) {
+  struct poll_case {
+    const char* what;
+    int waiting;  // what the key poll reports
+    bool ended;   // keys_ended
+    bool stops;
+  };
+  const poll_case cases[] = {
+      {"no key", no_key, false, false},
+      {"ESC", 27, false, true},
+      {"Ctrl-C", 3, false, true},
+      {"another key", 'a', false, false},
+      {"the keys have run out", no_key, true, true},
+  };
+  for (const poll_case& c : cases) {
+    bool given = false;
+    m.hooks.poll_key = [&](machine&) { return std::exchange(given, true) ? no_key : c.waiting; };
+    m.hooks.keys_ended = [&](machine&) { return c.ended; };
+    m.flags.signal_flag = 0;
+    EXPECT_EQ(poll_user_break(m), c.stops) << c.what;
+    EXPECT_EQ(m.flags.signal_flag, 0) << c.what << ": the break is taken";
   }
 }
 

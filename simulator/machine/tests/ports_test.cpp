@@ -107,6 +107,42 @@ TEST_F(machine_periphery_Ports, UndoOfAReadDeliversTheSameByteAgain) {
   EXPECT_EQ(read_port(0x8000, 2), (bytes{0x22, 0x33}));
 }
 
+// The ring gives back at most 49 bytes of a file, and takes back at most 49 written bytes;
+// undo asks before it takes back a port byte.
+TEST_F(machine_periphery_Ports, UndoOfPortBytesIsPossibleWithinTheRing) {
+  std::string input;
+  for (int i = 0; i < 100; ++i) input += static_cast<char>(i);
+  dir.write("in.bin", input);
+  ASSERT_EQ(assign_port_input(m, ports, 0x8000, (dir / "in.bin").string(), true), 0);
+  processor_state read_entry;
+  read_entry.undo_src_kind = undo_port;
+  read_entry.undo_src_addr = 0x8000;
+  processor_state write_entry;
+  write_entry.undo_dest_kind = undo_port;
+  write_entry.undo_dest_addr = 0x8001;
+  EXPECT_FALSE(undo_possible(m, read_entry)) << "nothing read yet";
+  read_port(0x8000, 60);
+  for (int i = 0; i < 49; ++i) {
+    ASSERT_TRUE(undo_possible(m, read_entry)) << i;
+    port_unread(m, ports, 0x8000);
+  }
+  EXPECT_FALSE(undo_possible(m, read_entry)) << "the 50th byte back is gone";
+  EXPECT_EQ(read_port(0x8000, 2), (bytes{11, 12}));
+  EXPECT_TRUE(undo_possible(m, read_entry));
+
+  for (int i = 0; i < 60; ++i) ASSERT_EQ(write_byte(m, 0x8001, static_cast<std::uint32_t>(i)), 1);
+  for (int i = 0; i < 49; ++i) {
+    ASSERT_TRUE(undo_possible(m, write_entry)) << i;
+    port_unwrite(m, ports, 0x8001);
+  }
+  EXPECT_FALSE(undo_possible(m, write_entry)) << "the 50th byte has left the ring";
+
+  // Keyboard bytes are read again after an undo.
+  ASSERT_EQ(redirect_port_input(m, ports, 0x8002), 0);
+  read_entry.undo_src_addr = 0x8002;
+  EXPECT_TRUE(undo_possible(m, read_entry));
+}
+
 TEST_F(machine_periphery_Ports, KeyboardInput) {
   std::deque<int> keys = {'A', '\\', '4', '1', '\\', 'G', '1', '4', '2', port_key_esc, port_key_enter, 3, 'z'};
   std::vector<std::string> histories;
@@ -130,6 +166,24 @@ TEST_F(machine_periphery_Ports, KeyboardInput) {
   // With no one at the keyboard the read fails and the run stops.
   EXPECT_EQ(read_byte(m, 0x8005), 0);
   EXPECT_EQ(m.flags.cmd_state, 1);
+}
+
+// ESC among a backslash's two digits leaves them and is the byte typed; no key among them
+// fails the read instead of asking again for ever.
+TEST_F(machine_periphery_Ports, KeyboardEscapeAndTheEndOfKeysInsideTheDigits) {
+  std::deque<int> keys = {'\\', port_key_esc, '\\', '4', port_key_esc, '\\', '4'};
+  m.hooks.port_console = [&](machine&, std::uint32_t, std::string_view) {
+    if (keys.empty()) return no_key;
+    const int key = keys.front();
+    keys.pop_front();
+    return key;
+  };
+  ASSERT_EQ(redirect_port_input(m, ports, 0x8000), 0);
+  EXPECT_EQ(read_port(0x8000, 2), (bytes{27, 27}));
+  EXPECT_EQ(ports.keyboard_line, "\x1b\x1b");
+  EXPECT_EQ(read_byte(m, 0x8000), 0);
+  EXPECT_EQ(m.flags.cmd_state, 1);
+  EXPECT_TRUE(keys.empty());
 }
 
 TEST_F(machine_periphery_Ports, KeyboardLineKeepsItsLast259Characters) {

@@ -315,7 +315,7 @@ TEST_F(run_path, after_instruction_check_switches_the_machines_banks) {
     if (r.error.empty()) {
       EXPECT_TRUE(errors.empty());
       EXPECT_EQ(m->p_state.reg_a, r.expected);
-      EXPECT_EQ(m->p_state.current_bank, r.x);
+      EXPECT_EQ(m->p_state.current_bank, 0x0100 | r.x) << "the bank mapped, and bank 1 the range held before";
     } else {
       ASSERT_FALSE(errors.empty());
       EXPECT_EQ(errors.back(), r.error);

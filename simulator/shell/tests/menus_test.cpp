@@ -149,3 +149,78 @@ TEST_F(menus, DisassemblyDialogToAFile) {
 
 }  // namespace
 }  // namespace vshell::testing
+
+namespace vshell::testing {
+namespace {
+
+// Modify Memory shows ten cells around the address and edits the fifth: Enter stores the low
+// byte of what was typed (never glued to the byte shown) and moves on, the arrows step.
+TEST_F(menus, ModifyMemoryEditsTheFifthOfTenCells) {
+  struct memory_case {
+    const char* name;
+    const char* keys;  // after the address
+    std::vector<std::uint8_t> bytes;  // 2000 on
+  };
+  const memory_case cases[] = {
+      {"one digit over the byte shown", "\"7\" ENTER ESC", {0x07, 0x00}},
+      {"a value of 1234h stores 34h", "\"1234\" ENTER ESC", {0x34, 0x00}},
+      {"down and right move on, up and left back",
+       "DOWN \"b\" ENTER RIGHT \"d\" ENTER UP UP LEFT \"a\" ENTER ESC", {0x11, 0x0a, 0x00, 0x0d}},
+      {"Enter alone stores the byte shown", "ENTER \"e\" ENTER ESC", {0x11, 0x0e}},
+      {"a value that does not evaluate changes nothing", "\"zz\" ENTER ESC", {0x11, 0x00}},
+  };
+  for (const memory_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (std::uint32_t a = 0x2000; a < 0x2008; ++a) vsim::st_byte(s.m, a, 0);
+    vsim::st_byte(s.m, 0x2000, 0x11);
+    run(std::string("MENU 5 5 \"2000\" ENTER ") + c.keys);
+    for (std::size_t i = 0; i < c.bytes.size(); ++i)
+      EXPECT_EQ(vsim::gt_byte(s.m, 0x2000 + static_cast<std::uint32_t>(i)), c.bytes[i]) << i;
+  }
+  // The cells: labels from the address - 4, the bytes under them.
+  vsim::st_byte(s.m, 0x2000, 0xa9);
+  run("MENU 5 5 \"2000\" ENTER");
+  const std::string& t = backend->transcript();
+  const std::size_t shown = t.rfind("PUT memory.2 ");
+  ASSERT_NE(shown, std::string::npos) << t;
+  EXPECT_EQ(t.substr(shown, 19), "PUT memory.2 \"1ffc\"");
+  EXPECT_NE(t.find("PUT memory.11 \"2005\"", shown), std::string::npos);
+  EXPECT_NE(t.find("PUT memory.16 \"a9\"", shown), std::string::npos) << "the fifth byte is the address";
+  EXPECT_EQ(s.m.flags.update_hex_window, 1);
+}
+
+// Recording: one row per offset; the arrows ask an offset again or skip it.
+TEST_F(menus, ModifyMemoryRecordsOneLinePerOffset) {
+  s.m.flags.record_commands_flag = 1;
+  run("MENU 5 5 \"start\" ENTER \"12\" ENTER DOWN RIGHT \"34\" ENTER UP \"56\" ENTER ENTER LEFT ESC");
+  EXPECT_EQ(s.ui.recorded, (std::vector<std::string>{
+                               "mm     start + 0, 12, Program         ; Modify Memory\n",
+                               "mm     start + 3, 34, Program         ; Modify Memory\n",
+                               "mm     start + 4, 56, Program         ; Modify Memory\n",
+                           })) << "an empty row is passed over";
+  EXPECT_EQ(vsim::gt_byte(s.m, 0), 0) << "recording stores nothing";
+}
+
+// Fields opened with a preset text: what is typed replaces it.
+TEST_F(menus, PresetFieldsAreReplacedByWhatIsTyped) {
+  s.files.code_filename = (dir / "prog.hex").string();
+  s.m.flags.record_commands_flag = 1;
+  run("MENU 7 12 \"1000\" ENTER "                  // undo instruction count, preset 0
+      "MENU 2 1 \"300\" ENTER \"3\" ENTER "         // pass count, preset 0
+      "MENU 3 1 \"300\" ENTER");                   // clear breakpoint, preset ALL
+  EXPECT_EQ(s.ui.recorded, (std::vector<std::string>{
+                               "us     1000                           ; Set Undo Instruction Count\n",
+                               "sb     300, 3, Program                ; Set Program Breakpoint\n",
+                               "cb     300                            ; Clear Program Breakpoint\n",
+                           }));
+  s.ui.recorded.clear();
+  s.m.flags.record_commands_flag = 0;
+  run("MENU 7 12 \"1000\" ENTER");
+  EXPECT_EQ(s.m.sim_state.undo_limit, 1000u);
+  // A dialog asked again after an error: the corrected address replaces the wrong one.
+  run("MENU 5 4 \"zz\" ENTER ENTER \"4000\" ENTER");
+  EXPECT_EQ(s.m.p_state.reg_pc, 0x4000);
+}
+
+}  // namespace
+}  // namespace vshell::testing

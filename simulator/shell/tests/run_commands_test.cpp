@@ -6,6 +6,7 @@
 
 #include "simulator/machine/access.h"
 #include "simulator/machine/paged_memory.h"
+#include "simulator/shell/periphery_commands.h"
 #include "simulator/shell/tests/shell_fixture.h"
 
 namespace vshell::testing {
@@ -121,6 +122,28 @@ TEST_F(run_commands, IoWindowAndOutputErrors) {
   EXPECT_EQ(s.m.sim_state.io_limits_defined, 1);
   EXPECT_EQ(run("mi 0, 0\n"), 0);
   EXPECT_EQ(s.m.sim_state.io_limits_defined, 0);
+}
+
+// The bank display's register line: the name left blank only while no bank register was set
+// (switching off, register 0); a bank register A in use is named.
+TEST_F(run_commands, BankHeaderNamesTheRegisterInUse) {
+  struct header_case {
+    const char* name;
+    std::uint32_t reg;
+    std::uint8_t switching;
+    const char* line;
+  };
+  const header_case cases[] = {
+      {"never set", 0, 0, "  Bank Register:         Bank Switch Address: 0x400"},
+      {"A in use", 0, 1, "  Bank Register: A  Bank Switch Address: 400h"},
+      {"X, switching cleared", 1, 0, "  Bank Register: X  Bank Switch Address: 400h"},
+  };
+  for (const header_case& c : cases) {
+    s.m.sim_state.bank_reg = c.reg;
+    s.m.sim_state.bank_switching = c.switching;
+    s.m.sim_state.bank_switch_address = 0x400;
+    EXPECT_EQ(bank_location_lines(s).at(1), c.line) << c.name;
+  }
 }
 
 }  // namespace

@@ -126,23 +126,35 @@ TEST_F(source_window, MessagesForNoSourceLineAndAMissingFile) {
 
 TEST_F(source_window, ScrollModeMovesSetsBreakpointsAndThePc) {
   EXPECT_EQ(first_row(0x204), 2);
-  keys("DOWN \"b\" ESC");
+  keys("DOWN DOWN \"b\" ESC");
   EXPECT_EQ(scroll_assembly_display(s, key::down), 1);
   EXPECT_EQ(s.breaks.prog_break[0].break_used, 1);
   EXPECT_EQ(s.breaks.prog_break[0].break_address, 0x207u) << "two moves down from 0x204";
   EXPECT_EQ(vsim::gt_pc(s.m), 0x204);
   EXPECT_EQ(s.ui.asm_source.highlighted_row, 2) << "the window is back at the program counter";
 
-  keys("\"B\" \"C\" \"P\"");
+  keys("UP \"B\" \"C\" \"P\"");
   scroll_assembly_display(s, key::up);  // 0x204 up: 0x202, set, clear, then the program counter
   EXPECT_EQ(s.breaks.prog_break[1].break_used, 0) << "set and cleared again";
   EXPECT_EQ(vsim::gt_pc(s.m), 0x202);
   EXPECT_TRUE(messages().empty());
 }
 
+// The key that opens scroll mode shows the current line first; it does not move the highlight.
+TEST_F(source_window, ScrollModeOpensOnTheCurrentLine) {
+  EXPECT_EQ(first_row(0x204), 2);
+  for (int opening : {key::down, key::up}) {
+    keys("\"b\" ESC");
+    scroll_assembly_display(s, opening);
+    EXPECT_EQ(s.ui.asm_source.program_counter, 0x204u);
+    EXPECT_EQ(s.breaks.prog_break[0].break_address, 0x204u) << "the breakpoint goes to the current line";
+  }
+  EXPECT_EQ(s.breaks.prog_break[1].break_used, 0);
+}
+
 TEST_F(source_window, ScrollModeEnds) {
   EXPECT_EQ(first_row(0x202), 3);
-  keys("\"c\" UP UP \"p\"");
+  keys("DOWN \"c\" UP UP \"p\"");
   scroll_assembly_display(s, key::down);  // 0x204, then c (none there), up 0x202, up 0x200, p
   EXPECT_EQ(messages(), (std::vector<std::string>{"No Breakpoint At This Statement"}));
   EXPECT_EQ(vsim::gt_pc(s.m), 0x200);

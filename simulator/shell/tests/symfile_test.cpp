@@ -291,10 +291,37 @@ TEST_F(symfile, GlobalFunctionOverAKnownNameIsReportedAndReadingGoesOn) {
                               record4("START", 0x0300, storage::function | storage::global, 0, 0) +
                               record4("LATER", 0x0400, storage::global, 0, 0);
   ASSERT_EQ(load_symbols(table4(records)), 1);
-  EXPECT_EQ(messages(), std::vector<std::string>{"Multiple Defined SymbolSTART"});
+  EXPECT_EQ(messages(), std::vector<std::string>{"Multiple Defined Symbol : START"});
   EXPECT_EQ(value_of("START"), 0x0200u);
   ASSERT_NE(search_for_addr(t, 0x0300), nullptr);  // the function record stays
   EXPECT_EQ(value_of("LATER"), 0x0400u);
+}
+
+// A C name keeps 32 significant characters once its leading '_' is dropped, and a structure
+// tag of that length still finds its template.
+TEST_F(symfile, LongCNamesKeepTheirThirtyTwoCharacters) {
+  const std::string forty = "abcdefghijklmnopqrstuvwxyz0123456789ABCD";
+  const std::string records = record4("_" + forty, 0x0000, 0, 0, 0x0B) +          // template begins
+                              record4("_m", 0x0000, 0, type_flag::member, 6) +     // member m at 0
+                              hex_bytes("00 0000 02 00 00 000000000000000000 0C 0000 0000000000000000") +  // size 2
+                              record4("_" + forty, 0x0400, storage::global, 0, 6) +  // int at 0x0400
+                              // a tag of 35 characters, the most a file may give
+                              record4("_s" + forty, 0x0410, storage::global, type_flag::structure, 0x0A,
+                                      "\x23_" + forty.substr(0, 34));
+  // One C module (type 1) holding the records.
+  const std::string table = hex_bytes("FC 0001 00000000 0001 FD  01 41  01  00000000  02") + records + hex_bytes("FD FF");
+  ASSERT_EQ(load_symbols(table), 1);
+  EXPECT_TRUE(messages().empty());
+  const symbol_record* x = find_symbol(t, forty);  // looked up by its first 32 characters
+  ASSERT_NE(x, nullptr);
+  EXPECT_EQ(x->sym_name, forty.substr(0, 32));
+  EXPECT_EQ(x->sym_value, 0x0400u);
+  const symbol_record* var = find_symbol(t, "s" + forty.substr(0, 31));
+  ASSERT_NE(var, nullptr);
+  ASSERT_TRUE(var->sym_tag.has_value());
+  const structure_template* tmpl = find_structure_template(t, *var->sym_tag);
+  ASSERT_NE(tmpl, nullptr);
+  EXPECT_EQ(tmpl->tmpl_name, forty.substr(0, 32));
 }
 
 TEST_F(symfile, ReadingTwiceKeepsEachRecordOnce) {
@@ -409,7 +436,8 @@ TEST_F(symfile, MalformedHighLevelTablesFailCleanly) {
 }
 
 TEST_F(symfile, LimitsThatAreKeptWithinTheTables) {
-  // Names, tags and source names up to their limits load; names are cut to 32 characters.
+  // Names, tags and source names up to their limits load; names are cut to 32 characters, tags
+  // to their first character and the 32 that name the template.
   std::string names = record4(std::string(252, 'L'), 0x10, storage::global, 0, 6) +
                       record4("p", 0x20, storage::global, type_flag::structure, 10, "\x23" + std::string(35, 't'));
   std::string file = hex_bytes("FC 0001 00000000 0001 FD FB 0001") + std::string(98, 'n') + hex_bytes("00") +
@@ -417,7 +445,7 @@ TEST_F(symfile, LimitsThatAreKeptWithinTheTables) {
   ASSERT_EQ(load_symbols(file), 1);
   EXPECT_TRUE(messages().empty());
   EXPECT_EQ(value_of(std::string(32, 'L')), 0x10u);
-  EXPECT_EQ(*find_symbol(t, "p")->sym_tag, std::string(32, 't'));
+  EXPECT_EQ(*find_symbol(t, "p")->sym_tag, std::string(33, 't'));
   EXPECT_EQ(t.source_filenames.at(0).size(), 98u);
   // A file number past the source-file table is kept; looking it up finds nothing.
   EXPECT_EQ(source_file_name(t, 5), nullptr);

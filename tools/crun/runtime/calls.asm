@@ -55,6 +55,15 @@ __store_long:	jsr	__crun_save_all
 		bpl	?byte
 		jmp	__crun_restore_all
 
+; __store_double: the double at (__oper2) copied to (__oper1).
+__store_double:	jsr	__crun_save_all
+		ldy	#7
+?byte:		lda	(__oper2),y
+		sta	(__oper1),y
+		dey
+		bpl	?byte
+		jmp	__crun_restore_all
+
 ; __store_long_oper2_indirect: the long at (__oper1) copied to (__oper2).
 __store_long_oper2_indirect:	jsr	__crun_save_all
 		ldy	#3

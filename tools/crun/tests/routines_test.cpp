@@ -69,6 +69,13 @@ class CheckProgram {
     data_ += label + ":\t.long\t" + std::to_string(value) + "\n";
     return label;
   }
+  // A line of init_data with a new label of its own (a bank entry, a little routine); returns
+  // the label.
+  std::string data_line(const std::string& text) {
+    const std::string label = "_k" + std::to_string(constants_++);
+    data_ += label + ":\t" + text + "\n";
+    return label;
+  }
   void set_address(const std::string& cell, const std::string& label) {
     line("lda\t#.low." + label);
     line("sta\t" + cell);
@@ -474,6 +481,153 @@ TEST(Routines, ConversionsExtendByTheSourcesSignedness) {
     p.expect_byte("a", 0x33);
     p.expect_byte("__oper2", l);
     p.expect_byte("__oper2+1", l >> 8);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Bit fields of a 16-bit unit: every offset and width that fit, extracted zero- and
+// sign-extended, and inserted beside bits that must stay.
+TEST(Routines, BitFieldsExtractAndInsertTheirBits) {
+  CheckProgram p;
+  const std::uint32_t units[] = {0x0000, 0xFFFF, 0xA5C3, 0x5A3C};
+  for (unsigned start = 0; start < 16; start += 3) {
+    for (unsigned width = 1; start + width <= 16; width += 2) {
+      const std::uint32_t mask = (1u << width) - 1;
+      for (const std::uint32_t unit : units) {
+        const std::uint32_t field = unit >> start & mask;
+        const std::uint32_t sign_extended = (field & (1u << (width - 1))) != 0 ? (field | ~mask) & 0xFFFF : field;
+        // Each check has its unit of its own (a run begun by begin_case drops earlier data).
+        auto block = [&] {
+          p.line("ldy\t#__FIELD_START");
+          p.line("lda\t#" + std::to_string(start));
+          p.line("sta\t(__lib_temp_ptr),y");
+          p.line("ldy\t#__FIELD_SIZE");
+          p.line("lda\t#" + std::to_string(width));
+          p.line("sta\t(__lib_temp_ptr),y");
+        };
+        for (const auto& [routine, value] : {std::pair<const char*, std::uint32_t>{"__extract_uns_field_indirect", field},
+                                             {"__extract_signed_field_indirect", sign_extended}}) {
+          p.begin_case();
+          block();
+          p.set_address("__oper1", p.long_constant(unit));
+          p.set_xy();
+          p.line(std::string("jsr\t") + routine);
+          p.expect_xy();
+          p.expect_byte("__oper1", value);
+          p.expect_byte("__oper1+1", value >> 8);
+        }
+        // The complement of the field goes in; the bits around it stay (read back through
+        // __oper2, which the routine keeps).
+        p.begin_case();
+        block();
+        p.set_address("__oper2", p.long_constant(unit));
+        p.set_word("__oper1", ~field & 0xFFFF);
+        p.set_xy();
+        p.line("jsr\t__insert_field_indirect");
+        p.expect_xy();
+        const std::uint32_t inserted = (unit & ~(mask << start)) | ((~field & mask) << start);
+        p.line("ldy\t#0");
+        p.expect_byte("(__oper2),y", inserted);
+        p.line("ldy\t#1");
+        p.expect_byte("(__oper2),y", inserted >> 8);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The banked routines on the single bank of the test machine: loads and stores through a bank
+// entry (an object's 24-bit address) and at a far address, and the call through a function's
+// entry, which passes A, X and Y on.
+TEST(Routines, BankedDataAndCallsThroughTheirEntries) {
+  CheckProgram p;
+  auto object = [&p] { return p.long_constant(0x8877AA55); };  // bytes 55 AA 77 88
+  auto entry = [&p](const std::string& label) { return p.data_line(".bankaddr\t" + label); };
+  {
+    p.begin_case();
+    const std::string e = entry(object());
+    p.set_address("__oper1", e);
+    p.set_xy();
+    p.line("jsr\t__ind_banked_oper1_char_load");
+    p.expect_xy();
+    p.expect_byte("a", 0x55);
+    p.set_address("__oper2", e);
+    p.line("lda\t#$33");
+    p.line("jsr\t__ind_banked_oper2_char_load");
+    p.expect_byte("a", 0x33);
+    p.expect_byte("__oper2", 0x55);
+  }
+  for (const char* routine : {"__ind_banked_oper1_int_load", "__ind_banked_oper1_ptr_load"}) {
+    p.begin_case();
+    p.set_address("__oper1", entry(object()));
+    p.set_xy();
+    p.line(std::string("jsr\t") + routine);
+    p.expect_xy();
+    p.expect_byte("__oper1", 0x55);
+    p.expect_byte("__oper1+1", 0xAA);
+    if (std::string(routine).ends_with("ptr_load")) p.expect_byte("__oper1_high8", 0x77);
+  }
+  {
+    p.begin_case();
+    p.set_address("__oper2", entry(object()));
+    p.line("jsr\t__ind_banked_oper2_int_load");
+    p.expect_byte("__oper2", 0x55);
+    p.expect_byte("__oper2+1", 0xAA);
+    p.set_address("__oper1", object());
+    p.line("jsr\t__banked_oper1_int_load");
+    p.expect_byte("__oper1", 0x55);
+    p.expect_byte("__oper1+1", 0xAA);
+  }
+  {
+    // Stores through the entry: the int, then a char over its low byte, then a pointer.
+    p.begin_case();
+    const std::string k = object();
+    p.set_address("__oper2", entry(k));
+    p.set_word("__oper1", 0x1234);
+    p.set_xy();
+    p.line("jsr\t__ind_banked_int_store");
+    p.expect_xy();
+    p.set_address("__crun_t", k);
+    p.line("ldy\t#0");
+    p.expect_byte("(__crun_t),y", 0x34);
+    p.line("ldy\t#1");
+    p.expect_byte("(__crun_t),y", 0x12);
+    p.line("lda\t#$99");
+    p.line("jsr\t__ind_banked_char_store");
+    p.expect_byte("a", 0x99);
+    p.line("ldy\t#0");
+    p.expect_byte("(__crun_t),y", 0x99);
+    p.line("ldy\t#1");
+    p.expect_byte("(__crun_t),y", 0x12);
+    p.set_word("__oper1", 0x5678);
+    p.line("lda\t#$42");
+    p.line("sta\t__oper1_high8");
+    p.line("jsr\t__ind_banked_ptr_store");
+    p.line("ldy\t#2");
+    p.expect_byte("(__crun_t),y", 0x42);
+    p.line("ldy\t#3");
+    p.expect_byte("(__crun_t),y", 0x88);
+  }
+  {
+    // The call: the routine keeps A, X and Y in __crun_q, __crun_q+1 and __crun_q+2, which
+    // show that they reached it unchanged.
+    p.begin_case();
+    const std::string routine = p.data_line("sta\t__crun_q\n\t\tstx\t__crun_q+1\n\t\tsty\t__crun_q+2\n\t\trts");
+    p.set_address("__addr_reg", entry(routine));
+    p.line("lda\t#0");
+    p.line("sta\t__crun_q");
+    p.set_xy();
+    p.line("lda\t#$3C");
+    p.line("jsr\t__banked_function_call");
+    p.expect_byte("__crun_q", 0x3C);
+    p.expect_byte("__crun_q+1", 0x5A);
+    p.expect_byte("__crun_q+2", 0xA5);
   }
 }
 

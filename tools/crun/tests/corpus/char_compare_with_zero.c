@@ -1,4 +1,3 @@
-/* known fault: an ordered compare of a char with 0 tests flags no compare has set */
 char a = 100, b = 100, s, c = 5, n = -5;
 
 int main()

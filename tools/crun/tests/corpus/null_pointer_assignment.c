@@ -1,4 +1,4 @@
-/* known fault: the parser refuses the literal 0 assigned to a pointer (a null pointer constant) */
+/* The literal 0 assigned to a pointer of any kind is the null pointer constant. */
 struct node {
     int value;
     struct node *next;

@@ -1,0 +1,166 @@
+// Declaration forms through vccpa: array parameters of structures, the debug description of
+// function pointers, array sizes, structure return values, redefinitions, the words signed,
+// register and volatile in parameter lists, qualifiers after a star, and empty initializer
+// elements.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "parser/tests/record_listing.h"
+
+namespace {
+
+using vccpa_testing::has_lines_in_order;
+using vccpa_testing::listed_run;
+using vccpa_testing::Listed;
+
+const std::string no_messages;
+
+// The standard output of a run with one message per listed line, and the totals line.
+std::string messages(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& line : lines) out += " : " + line + "\n";
+  return out + " : Errors : " + std::to_string(lines.size()) + "  Warnings : 0\n";
+}
+
+TEST(DeclarationForms, AnArrayParameterOfStructuresIsAPointer) {
+  const Listed l = listed_run(
+      "struct t { int a; long b; };\nstruct t arr[3];\nstruct t grid[2][3];\n"
+      "int g(struct t ta[], int n)\n{\n  return ta->a + ta[1].a + (*ta).a + n;\n}\n"
+      "int h(struct t m[][3])\n{\n  return m[1][2].a;\n}\n"
+      "main()\n{\n  g(arr, 1);\n  g(&arr[1], 2);\n  h(grid);\n}\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, no_messages);
+  // Each array parameter is one pointer argument: g takes 2 + 2 bytes and reads ta->a through
+  // it; h takes 2 and steps a row of 3 structures (18 bytes), then 2 structures (12).
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"rv_list args=4 temps=2 locals=0", "element_load_43 mod=0x02",
+                                             "operand \"6\"", "element_load_47 mod=0x07",
+                                             "rv_list args=2 temps=2 locals=0", "operand \"18\"",
+                                             "element_load_47 mod=0x07", "operand \"12\""}));
+  // Under -C both are described as pointers to the structure.
+  const Listed c = listed_run(
+      "struct t { int a; long b; };\nint g(struct t ta[], int n)\n{\n  return ta->a + n;\n}\n"
+      "int h(struct t m[][3])\n{\n  return m[1][2].a;\n}\n",
+      {"-C"});
+  EXPECT_EQ(c.out, no_messages);
+  EXPECT_TRUE(has_lines_in_order(
+      c.listing, {"local_info \"\\t\\t.local\\t_ta,3,v,ps1,_t,s,d,d,d,d,0+?LSC0+?TSC0+0,00h\\n\"",
+                  "local_info \"\\t\\t.local\\t_m,7,v,ps2,_t,s,d,d,d,d,0+?LSC1+?TSC1+0,00h\\n\""}));
+}
+
+TEST(DeclarationForms, AFunctionPointerIsDescribedAsAPointerUnderOptionC) {
+  const Listed l = listed_run(
+      "long (*gfl)();\nint (*tbl[3])();\nstruct s { int x; long (*mf)(); };\nstruct s sv;\n"
+      "long lf()\n{\n  return 1L;\n}\nmain()\n{\n  long (*lfl)();\n  lfl = lf;\n  sv.mf = lf;\n  gfl = sv.mf;\n}\n",
+      {"-C"});
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, no_messages);
+  EXPECT_TRUE(has_lines_in_order(l.listing, {
+                                                "symbol_info \"\\t\\t.attrib\\t_gfl,1,v,pl1,s,g,d,d,d,d,00h\\n\"",
+                                                "symbol_info \"\\t\\t.attrib\\t_tbl,2,v,pi1,s,g,d,d,d,d,03h,00h\\n\"",
+                                                "symbol_info \"\\t\\t.strdef\\t_mf,3,v,pl1,s,2,g,d,d,d,d,00h\\n\"",
+                                                "local_info \"\\t\\t.local\\t_lfl,11,v,pl1,s,d,d,d,d,-2+?LSC1+0,00h\\n\"",
+                                            }));
+}
+
+TEST(DeclarationForms, AnArrayMustHaveElementsAndFitTheAddressSpace) {
+  struct Case {
+    const char* declaration;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"char a[-2];", true},
+      {"char a[0];", true},
+      {"int a[99999999999];", true},
+      {"int b[70000];", true},
+      {"int b[40000];", true},
+      {"int m[300][200];", true},
+      {"char *pa[40000];", true},
+      {"struct s { int x; }; struct s sa[40000];", true},
+      {"struct s { char m[-1]; };", true},
+      {"char c[65535];", false},
+      {"int m[300][100];", false},
+      {"struct s { int x; }; struct s sa[20000];", false},
+      {"extern char e[];", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.declaration);
+    const Listed l = listed_run(std::string(c.declaration) + "\n");
+    EXPECT_EQ(l.exit_code, c.refused ? 1 : 0);
+    EXPECT_EQ(l.out, c.refused ? messages({"Line #     1 : Illegal Array Size"}) : no_messages);
+  }
+  // A local array with a negative dimension is refused before any frame slot is given out.
+  const Listed l = listed_run("main()\n{\n  char a[-2];\n  int x, y;\n  x = 1;\n  y = 2;\n}\n");
+  EXPECT_EQ(l.out, messages({"Line #     3 : Illegal Array Size"}));
+}
+
+TEST(DeclarationForms, AStructureReturnedByValueIsRefusedAtTheHeader) {
+  const Listed l = listed_run(
+      "struct s { int a; };\nstruct s g;\nstruct s h()\n{\n}\nstruct s *hp()\n{\n  return &g;\n}\n"
+      "int k()\n{\n  return 1;\n}\n");
+  EXPECT_EQ(l.out, messages({"Line #     3 : Structures Not Allowed as Function Return Values"}));
+}
+
+TEST(DeclarationForms, AStructureDeclaredAgainAsAnIntIsARedefinition) {
+  const Listed l = listed_run(
+      "struct s { int a; };\nstruct s x;\nint x;\nmain()\n{\n  struct s v;\n  int v;\n  v.a = 1;\n}\n");
+  EXPECT_EQ(l.out, messages({"Line #     3 : Redefinition of Symbol -> x", "Line #     7 : Redefinition of Symbol -> v"}));
+}
+
+TEST(DeclarationForms, SignedRegisterAndVolatileInParameterLists) {
+  const std::string declarations =
+      "int g(int, signed char);\nint h(signed char, int);\nint m(register int, volatile char *, signed, unsigned);\n"
+      "int d(signed char c, register int r, volatile int v, const volatile int w)\n{\n  return c + r + v + w;\n}\n";
+  // Every parameter is entered: right counts pass, wrong counts are reported.
+  const Listed good = listed_run(declarations + "main()\n{\n  g(1, 2);\n  h(1, 2);\n  m(1, \"a\", 2, 3);\n  d(1, 2, 3, 4);\n}\n");
+  EXPECT_EQ(good.exit_code, 0);
+  EXPECT_EQ(good.out, no_messages);
+  const Listed bad = listed_run(declarations + "main()\n{\n  g(1);\n  h(1, 2, 3);\n  m(1);\n  d(1);\n}\n");
+  EXPECT_EQ(bad.out, messages({"Line #    10 : Incorrect # of Function Arguments",
+                               "Line #    11 : Incorrect # of Function Arguments",
+                               "Line #    12 : Incorrect # of Function Arguments",
+                               "Line #    13 : Incorrect # of Function Arguments"}));
+}
+
+TEST(DeclarationForms, AParameterWithoutATypeIsNamedByTheWordAtTheCursor) {
+  // One line per message, whatever text follows on later lines. (The name left without its type
+  // then stands where a declarator's text was expected.)
+  const Listed l = listed_run("int f(banked x, int y)\n{\n  return y;\n}\nint g(int, const *p,\n  int z);\n");
+  EXPECT_EQ(l.out, messages({"Line #     1 : Argument Type Not Specified ->x", "Line #     1 : Syntax Error",
+                             "Line #     6 : Argument Type Not Specified ->*p"}));
+}
+
+TEST(DeclarationForms, AnInitializerElementMustHaveAValue) {
+  const char* const refused[] = {"int a[3] = {1,,2};", "int a[3] = {,1};", "int b[2][2] = {{1,},{,2}};",
+                                 "struct s { int x; int y; } v = {1,,};"};
+  for (const char* declaration : refused) {
+    SCOPED_TRACE(declaration);
+    const Listed l = listed_run(std::string(declaration) + "\n");
+    EXPECT_EQ(l.out, messages({"Line #     1 : Syntax Error"}));
+    EXPECT_EQ(l.listing, "");
+  }
+  // A ',' before the closing brace is no empty element.
+  const Listed l = listed_run("int a[3] = {1, 2,};\n");
+  EXPECT_EQ(l.out, no_messages);
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"define_init_storage mod=0x02 \"_a\" \"1\"",
+                                             "define_init_storage mod=0x02 \"\" \"2\""}));
+}
+
+TEST(DeclarationForms, QualifiersAfterAStarQualifyThePointer) {
+  const Listed l = listed_run(
+      "struct s { int a; };\nstruct s sv;\nchar * const *pp;\nstruct s *const p = &sv;\nchar * volatile vp;\n"
+      "int f(char * const *q, struct s * const r);\n"
+      "main()\n{\n  char * const lp = 0;\n  struct s * const * lpp;\n  pp = &lp;\n  lpp = &p;\n  sv.a = (*lpp)->a;\n}\n",
+      {"-C"});
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, no_messages);
+  EXPECT_TRUE(has_lines_in_order(l.listing, {
+                                                "symbol_info \"\\t\\t.attrib\\t_pp,3,v,pc2,s,g,f,d,f,d,00h\\n\"",
+                                                "define_init_storage mod=0x02 \"_p\" \"_sv\"",
+                                                "symbol_info \"\\t\\t.attrib\\t_p,4,v,ps1,_s,s,g,d,d,d,d,00h\\n\"",
+                                                "symbol_info \"\\t\\t.attrib\\t_vp,5,v,pc1,s,g,f,d,f,d,00h\\n\"",
+                                            }));
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+// Pointer values through vccpa: the null pointer constant, the truth value of a pointer, the
+// address of a structure used with "->", and an integer added to a pointer literal.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "parser/tests/record_listing.h"
+
+namespace {
+
+using vccpa_testing::has_lines_in_order;
+using vccpa_testing::listed_run;
+using vccpa_testing::Listed;
+
+const std::string declarations =
+    "struct in { int a; int b; };\nstruct s { int m; struct in inner; int n; };\nstruct s sv, sa[3];\n"
+    "int *gp;\nchar *cp;\nint x, i;\nint *ip;\nstruct s *sp;\nint (*fp)();\n";
+
+Listed body(const std::string& statements) { return listed_run(declarations + "main()\n{\n" + statements + "}\n"); }
+
+TEST(PointerValues, ZeroIsTheNullPointerConstant) {
+  const Listed l = body("  gp = 0;\n  cp = 0L;\n  cp = '\\0';\n  sp = 0;\n  fp = 0;\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"0\"", "operand \"_gp\"", "st_immed mod=0x02", "operand \"0\"",
+                                             "operand \"_cp\"", "st_immed mod=0x02", "operand \"0\"", "operand \"_cp\"",
+                                             "st_immed mod=0x02", "operand \"0\"", "operand \"_sp\"", "st_immed mod=0x02",
+                                             "operand \"0\"", "operand \"_fp\"", "st_immed mod=0x02"}));
+  // Any other number is still no pointer.
+  const Listed other = body("  gp = 5;\n");
+  EXPECT_EQ(other.out,
+            " : Line #    12 : Operands Have Different Levels of Indirection\n"
+            " : Line #    12 : Operands of '=' Point to Different Sizes\n : Errors : 2  Warnings : 0\n");
+}
+
+TEST(PointerValues, TheTruthValueOfAPointerIsAnInt) {
+  const Listed l = body("  x = !gp;\n  x = !gp + 1;\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  // The pointer is loaded and tested as a pointer; the result is stored as an int, and an int
+  // is added to it.
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"_gp\"", "ld_oper1 mod=0x07", "unary_zero_or_one mod=0x07",
+                                             "operand \"_x\"", "st_oper1 mod=0x02", "unary_zero_or_one mod=0x07",
+                                             "oper_add mod=0x12", "st_oper1 mod=0x02"}));
+}
+
+TEST(PointerValues, TheAddressOfAStructureTakesArrow) {
+  const Listed l = body("  x = (&sv)->n;\n  x = (&sa[i])->n;\n  x = (&sv.inner)->b;\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {
+                                                // (&sv)->n: sv's address, then the member at offset 6
+                                                "operand \"_sv\"", "ld_oper1_addr mod=0x07", "operand \"6\"",
+                                                "element_addr_9a mod=0x02",
+                                                // (&sa[i])->n: i scaled by the structure's 8 bytes
+                                                "operand \"8\"", "struct_scale_oper1", "element_load_46 mod=0x07",
+                                                "operand \"6\"", "element_load_43 mod=0x02",
+                                                // (&sv.inner)->b: the member structure at _sv+2, b at 2
+                                                "operand \"_sv+2\"", "element_store_45 mod=0x07", "operand \"2\"",
+                                                "element_load_43 mod=0x02",
+                                            }));
+}
+
+TEST(PointerValues, AnIntegerPlusAPointerLiteralIsAPointer) {
+  // The integer is scaled by the element (2 + (int *)0x1000 is 0x1004) and the sum keeps the type.
+  const Listed l = body("  ip = 2 + (int *)0x1000;\n  ip = (int *)0x1000 + 2;\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"4100\"", "operand \"_ip\"", "st_immed mod=0x02",
+                                             "operand \"4100\"", "operand \"_ip\"", "st_immed mod=0x02"}));
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+// vsim's runs end headless: a scripted ESC or the end of the key script stops the run to main, GO and the
+// assembly-level run that goes on after a C go has left main.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "simulator/cdebug/tests/fixture.h"
+#include "tools/testkit/testkit.h"
+
+namespace {
+
+struct vsim_run {
+  testkit::RunResult run;
+  std::string transcript;
+};
+
+vsim_run run_vsim(const testkit::ScratchDir& dir, const std::vector<std::string>& args, const std::string& keys) {
+  testkit::RunOptions o;
+  o.cwd = dir.path();
+  o.unset_env = {"SIM_ACF", "VSIM_ACF", "PANELS"};
+  o.set_env = {{"PPTERM", "script"},
+               {"TEMP", dir.path().string()},
+               {"PPLOG", (dir / "vsim.log").string()},
+               {"PPKEYS", dir.write("keys.txt", keys).string()}};
+  o.timeout_seconds = 20;
+  vsim_run r;
+  r.run = testkit::run(testkit::program("vsim"), args, o);
+  if (dir.exists("vsim.log")) r.transcript = dir.read("vsim.log");
+  return r;
+}
+
+// The last text the transcript puts into a field ("panel.field"), or "-" when none.
+std::string last_put(const std::string& transcript, const std::string& field) {
+  const std::string tag = "\nPUT " + field + " \"";
+  const std::size_t at = transcript.rfind(tag);
+  if (at == std::string::npos) return "-";
+  const std::size_t from = at + tag.size();
+  return transcript.substr(from, transcript.find('"', from) - from);
+}
+
+// The fixture's C program; with `looping` its reset vector points at the start-up's endless
+// loop at 0x030E, so the run to main never gets there.
+void write_program(const testkit::ScratchDir& dir, bool looping) {
+  std::string hex = cdebug::testing::t_hex;
+  if (looping) {
+    const std::string vector = ":02FFFC00000300\n";
+    hex.replace(hex.find(vector), vector.size(), ":02FFFC000E03F2\n");
+  }
+  dir.write("t.c", cdebug::testing::t_c);
+  dir.write("t.hex", hex);
+  dir.write("t.sym", cdebug::testing::t_sym());
+  dir.write("t.dcf", cdebug::testing::t_dcf());
+  dir.write("t.acf", "us 500\n");
+}
+
+TEST(VsimHeadlessRuns, EndlessRunsStopAtAScriptedEscOrTheEndOfTheKeys) {
+  struct run_case {
+    const char* name;
+    bool looping;
+    std::vector<std::string> args;
+    const char* keys;
+    const char* pc;        // where the assembly screen shows the program stopped
+    bool escape_polled;    // the scripted ESC was taken by the run's poll
+  };
+  const run_case cases[] = {
+      {"the run to main, ESC", true, {"t"}, "ESC", "030e", true},
+      {"the run to main, no keys", true, {"t"}, "", "030e", false},
+      {"GO from a command file, no keys", true, {"-m", "-s", "go.scf", "t"}, "", "030e", false},
+      {"GO from the menu, ESC", true, {"-m", "t"}, "MENU 6 ESC", "030e", true},
+      {"a C go past the end of main, ESC", false, {"t"}, "MENU 6 ESC", "030e", true},
+      {"a C go past the end of main, no keys", false, {"t"}, "MENU 6", "030e", false},
+  };
+  for (const run_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testkit::ScratchDir dir;
+    write_program(dir, c.looping);
+    dir.write("go.scf", "go\n");
+    const vsim_run r = run_vsim(dir, c.args, c.keys);
+    ASSERT_FALSE(r.run.timed_out) << "the run never ended";
+    EXPECT_EQ(r.run.exit_code, 0) << r.run.err;
+    EXPECT_EQ(last_put(r.transcript, "vsimp.3"), c.pc);
+    EXPECT_EQ(r.transcript.find("\nPOLL 2\n") != std::string::npos, c.escape_polled);
+  }
+}
+
+// A script with a runaway stop of its own lets a long run go on past the end of its keys.
+TEST(VsimHeadlessRuns, BreakAfterPollsLetsALongRunReachItsBreakpoint) {
+  testkit::ScratchDir dir;
+  write_program(dir, true);
+  // 3000 passes of a 2-instruction loop at 0x0400 (DEX / BNE), then the breakpoint after it.
+  dir.write("long.scf", "mm 400, ca\nmm 401, d0\nmm 402, fd\nmm 403, 88\nmm 404, d0\nmm 405, fa\nmm 406, ea\n"
+                        "mr x, 0\nmr y, c\nmp 400\nsb 406\ngo\ndd 406, 406, yes, Labels, end.dis\n");
+  const vsim_run r = run_vsim(dir, {"-m", "-s", "long.scf", "t"}, "BREAK-AFTER-POLLS 1000");
+  EXPECT_EQ(r.run.exit_code, 0) << r.run.err;
+  EXPECT_TRUE(dir.exists("end.dis")) << "GO reached its breakpoint";
+  EXPECT_EQ(last_put(r.transcript, "vsimp.3"), "0406");
+}
+
+}  // namespace

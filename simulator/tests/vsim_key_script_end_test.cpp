@@ -1,0 +1,88 @@
+// vsim run headless: the end of the key script ends the C entry run and keyboard input for a port.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "simulator/cdebug/tests/fixture.h"
+#include "tools/testkit/testkit.h"
+
+namespace {
+
+struct vsim_run {
+  testkit::RunResult run;
+  std::string transcript;
+};
+
+vsim_run run_vsim(const testkit::ScratchDir& dir, const std::vector<std::string>& args, const std::string& keys) {
+  testkit::RunOptions o;
+  o.cwd = dir.path();
+  o.unset_env = {"SIM_ACF", "VSIM_ACF", "PANELS"};
+  o.set_env = {{"PPTERM", "script"},
+               {"TEMP", dir.path().string()},
+               {"PPLOG", (dir / "vsim.log").string()},
+               {"PPKEYS", dir.write("keys.txt", keys).string()}};
+  o.timeout_seconds = 20;
+  vsim_run r;
+  r.run = testkit::run(testkit::program("vsim"), args, o);
+  if (dir.exists("vsim.log")) r.transcript = dir.read("vsim.log");
+  return r;
+}
+
+// The last text the transcript puts into a field ("panel.field"), or "-" when none.
+std::string last_put(const std::string& transcript, const std::string& field) {
+  const std::string tag = "\nPUT " + field + " \"";
+  const std::size_t at = transcript.rfind(tag);
+  if (at == std::string::npos) return "-";
+  const std::size_t from = at + tag.size();
+  return transcript.substr(from, transcript.find('"', from) - from);
+}
+
+// A debug control file with no statement: the run to main reaches main, and the run that
+// looks for a statement start to enter C mode ends with the keys instead of running for ever.
+TEST(VsimKeyScriptEnd, EntryRunWithoutAStatementEnds) {
+  testkit::ScratchDir dir;
+  dir.write("t.c", cdebug::testing::t_c);
+  dir.write("t.hex", cdebug::testing::t_hex);
+  dir.write("t.sym", cdebug::testing::t_sym());
+  dir.write("t.dcf", testkit::hex_bytes("01 00 00 00 00 00 00 00 7f 00 00 00"));
+  const vsim_run r = run_vsim(dir, {"t.hex"}, "");
+  EXPECT_FALSE(r.run.timed_out);
+  EXPECT_EQ(r.run.exit_code, 0) << r.run.err;
+  EXPECT_EQ(r.transcript.find("SHOW cp."), std::string::npos) << "C mode was not entered";
+}
+
+// Keyboard input for a port (FK): the program reads eight bytes into 0x10.. and stops at
+// 0x020F. When the keys run out, also inside a backslash's two digits, the read fails and the
+// run stops there; ESC typed among the digits leaves them and gives ESC's byte.
+TEST(VsimKeyScriptEnd, KeyboardPortInputEndsWithTheKeys) {
+  // LDX #0 / LDA 8000 / STA 10,X / STA 8001 / INX / CPX #8 / BNE -13 / JMP 020F
+  const std::string prog = ":12020000A200AD008095108D0180E8E008D0F34C0F027A\n:02FFFC00000201\n:00000001FF\n";
+  struct input_case {
+    const char* keys;
+    const char* row;  // the bytes at 0x10 to 0x17
+    const char* pc;   // where the run stopped
+  };
+  const input_case cases[] = {
+      {"\"\\\\\"", "00 00 00 00 00 00 00 00", "0202"},
+      {"\"AB\"", "41 42 00 00 00 00 00 00", "0202"},
+      {"\"\\\\4\"", "00 00 00 00 00 00 00 00", "0202"},
+      {"\"\\\\41\" \"\\\\\" ESC \"z\"", "41 1b 7a 00 00 00 00 00", "0202"},
+      {"\"abcdefgh\"", "61 62 63 64 65 66 67 68", "020f"},
+  };
+  for (const input_case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    testkit::ScratchDir dir;
+    dir.write("p.hex", prog);
+    dir.write("e.scf", "mi 8000, 80ff\nfk 8000\nsb 20f\ngo\n");
+    const vsim_run r = run_vsim(dir, {"-s", "e.scf", "p"}, c.keys);
+    ASSERT_FALSE(r.run.timed_out);
+    EXPECT_EQ(r.run.exit_code, 0) << r.run.err;
+    EXPECT_LT(r.transcript.size(), 1000000u);
+    std::string row;
+    for (int i = 0; i < 8; ++i) row += (i ? " " : "") + last_put(r.transcript, "vsimp." + std::to_string(50 + i));
+    EXPECT_EQ(row, c.row);
+    EXPECT_EQ(last_put(r.transcript, "vsimp.3"), c.pc);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+// vsim run headless: the port commands' address limit and the bank definition dialog's initial-bank check.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tools/testkit/testkit.h"
+
+namespace {
+
+// LDA #$EA / STA $0300 / NOP at 0x200.
+constexpr const char* hex_prog = ":06020000A9EA8D0003EAEB\n:02FFFC00000201\n:00000001FF\n";
+
+struct vsim_run {
+  testkit::RunResult run;
+  std::string transcript;
+};
+
+vsim_run run_vsim(const testkit::ScratchDir& dir, const std::vector<std::string>& args, const std::string& keys) {
+  testkit::RunOptions o;
+  o.cwd = dir.path();
+  o.unset_env = {"SIM_ACF", "VSIM_ACF", "PANELS"};
+  o.set_env = {{"PPTERM", "script"},
+               {"TEMP", dir.path().string()},
+               {"PPLOG", (dir / "vsim.log").string()},
+               {"PPKEYS", dir.write("keys.txt", keys).string()}};
+  o.timeout_seconds = 30;
+  vsim_run r;
+  r.run = testkit::run(testkit::program("vsim"), args, o);
+  if (dir.exists("vsim.log")) r.transcript = dir.read("vsim.log");
+  return r;
+}
+
+std::size_t count(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+// A port address above 0xFFFF is refused by FI, FK and FO alike, with "Address Too Large"
+// (its low 16 bits lie in the I/O window).
+TEST(VsimPeriphery, PortCommandsRefuseAddressesAbove16Bits) {
+  for (const char* command : {"fk 18000", "fi in.txt, 18000, A", "fo 18000, out.txt"}) {
+    SCOPED_TRACE(command);
+    testkit::ScratchDir dir;
+    dir.write("p.hex", hex_prog);
+    dir.write("in.txt", "abc");
+    dir.write("p.scf", std::string("mi 8000, 80ff\n") + command + "\nexit\n");
+    const vsim_run r = run_vsim(dir, {"-s", "p.scf", "p.hex"}, "");
+    EXPECT_EQ(r.run.exit_code, 0) << r.run.err;
+    EXPECT_NE(r.transcript.find("Address Too Large :  18000h"), std::string::npos) << r.transcript;
+    EXPECT_EQ(r.transcript.find("Cannot Allocate Port Buffer"), std::string::npos);
+  }
+}
+
+// Error 251 after a bank definition asks for the definition again; ESC there leaves the
+// dialog without arming the check again, so the next ESC closes the pull-down.
+TEST(VsimPeriphery, BankDefinitionCanBeLeftAfterTheInitialBankCheck) {
+  testkit::ScratchDir dir;
+  dir.write("p.hex", hex_prog);
+  // Bank 0 at C000-C0FF, not initial; the check's message; ESC in the dialog; ESC closes.
+  const vsim_run r = run_vsim(dir, {"p.hex"}, "MENU 2 8 2 \"0\" ENTER \"c000\" ENTER \"c0ff\" ENTER ENTER ESC ESC ESC ESC");
+  EXPECT_EQ(r.run.exit_code, 0) << r.run.err;
+  EXPECT_EQ(count(r.transcript, "MSG \"      No Initial Bank Defined for range : c000h, c0ffh\""), 1u) << r.transcript;
+  EXPECT_EQ(count(r.transcript, "SHOW dialog.1"), 2u) << "the dialog is asked again once";
+}
+
+}  // namespace

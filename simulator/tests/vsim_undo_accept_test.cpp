@@ -1,0 +1,178 @@
+// vsim run headless from command files: undo across bank switches, port reads, interrupt settings and interrupt entries.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tools/testkit/testkit.h"
+
+namespace {
+
+// One Intel hex data record.
+std::string hex_record(std::uint32_t address, const std::string& hex) {
+  const std::string data = testkit::hex_bytes(hex);
+  unsigned sum = static_cast<unsigned>(data.size()) + (address >> 8) + (address & 0xFF);
+  char head[16];
+  std::snprintf(head, sizeof head, ":%02X%04X00", static_cast<unsigned>(data.size()), static_cast<unsigned>(address));
+  std::string line = head;
+  for (char c : data) {
+    char b[3];
+    std::snprintf(b, sizeof b, "%02X", static_cast<unsigned char>(c));
+    line += b;
+    sum += static_cast<unsigned char>(c);
+  }
+  char check[4];
+  std::snprintf(check, sizeof check, "%02X\n", (0x100 - (sum & 0xFF)) & 0xFF);
+  return line + check;
+}
+
+// A program at 0x0200 (the reset vector) with more code elsewhere, as Intel hex.
+std::string program(const std::string& main_code, const std::vector<std::pair<std::uint32_t, std::string>>& more = {}) {
+  std::string hex = hex_record(0x0200, main_code);
+  for (const auto& [address, code] : more) hex += hex_record(address, code);
+  return hex + hex_record(0xFFFC, "00 02") + ":00000001FF\n";
+}
+
+struct vsim_run {
+  testkit::RunResult run;
+  std::string transcript;
+};
+
+vsim_run run_vsim(const testkit::ScratchDir& dir, const std::string& commands, const std::string& keys = {}) {
+  dir.write("run.scf", commands);
+  testkit::RunOptions o;
+  o.cwd = dir.path();
+  o.unset_env = {"SIM_ACF", "VSIM_ACF", "PANELS"};
+  o.set_env = {{"PPTERM", "script"}, {"TEMP", dir.path().string()}, {"PPLOG", (dir / "vsim.log").string()},
+               {"PPKEYS", dir.write("keys.txt", keys).string()}};
+  o.timeout_seconds = 30;
+  vsim_run r;
+  r.run = testkit::run(testkit::program("vsim"), {"-s", "run.scf", "prog.hex"}, o);
+  if (dir.exists("vsim.log")) r.transcript = dir.read("vsim.log");
+  return r;
+}
+
+// The last text the transcript puts into a field ("panel.field"), or "-" when none.
+std::string last_put(const std::string& transcript, const std::string& field) {
+  const std::string tag = "\nPUT " + field + " \"";
+  const std::size_t at = transcript.rfind(tag);
+  if (at == std::string::npos) return "-";
+  const std::size_t from = at + tag.size();
+  return transcript.substr(from, transcript.find('"', from) - from);
+}
+
+// The bytes the hex window's row (1 to 8) shows last, as "11 22 ...".
+std::string hex_row(const std::string& transcript, int row) {
+  std::string bytes;
+  for (int c = 0; c < 16; ++c) {
+    if (c > 0) bytes += ' ';
+    bytes += last_put(transcript, "vsimp." + std::to_string(34 + 16 * (row - 1) + c));
+  }
+  return bytes;
+}
+
+// A run after undoing across two bank switches computes what the run without undo does: the
+// undo of the instruction at the bank switch address maps back the bank held before the switch.
+TEST(VsimUndo, UndoAcrossABankSwitchMapsTheBankBeforeIt) {
+  // LDX #FF / TXS / LDA #1 / JSR 0400 (bank 1) / LDA #11 / STA C000 / LDA C000 / STA 0300 /
+  // LDA #0 / JSR 0400 (bank 0) / LDA C000 / STA 0301 / NOP; at 0400 NOP / RTS; C000 (bank 0) holds 22.
+  const std::string prog = program("A2 FF 9A A9 01 20 00 04 A9 11 8D 00 C0 AD 00 C0 8D 00 03 A9 00 20 00 04 AD 00 C0 8D 01 03 EA",
+                                   {{0x0400, "EA 60"}, {0xC000, "22"}});
+  const std::string setup = "mk 0, 0\nmw Row 1, 300\nssb A, 400\nssl 0, C000, C0FF, Initial\nssl 1, C000, C0FF\nus 1\nsb 21e\n";
+  struct bank_case {
+    const char* name;
+    const char* after;
+  };
+  const bank_case cases[] = {
+      {"straight run", "go\nexit\n"},
+      {"back before the second switch", "go\nundo 8\nmm 300, 0\ngo\nexit\n"},
+      {"back before both switches", "go\nundo 16\nmm 300, 0\nmm 301, 0\ngo\nexit\n"},
+  };
+  for (const bank_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testkit::ScratchDir dir;
+    dir.write("prog.hex", prog);
+    const vsim_run r = run_vsim(dir, setup + c.after);
+    ASSERT_EQ(r.run.exit_code, 0) << r.run.err;
+    EXPECT_EQ(hex_row(r.transcript, 1).substr(0, 5), "11 22");
+  }
+}
+
+// Undoing more port reads than the port's ring gives back is refused with message 121 at the
+// first read that cannot be given back; a run after it reads the same bytes again.
+TEST(VsimUndo, PortReadsAreGivenBackOrTheUndoStops) {
+  // LDX #0 / loop: LDA 8000 / STA 0300,X / INX / CPX #60 / BNE loop / NOP: 60 bytes from the port.
+  const std::string prog = program("A2 00 AD 00 80 9D 00 03 E8 E0 3C D0 F5 EA");
+  std::string input;
+  for (int i = 0; i < 100; ++i) input += static_cast<char>(i);
+  struct port_case {
+    int undone;
+    bool refused;
+    const char* keys;  // the refusal's message waits for a key
+  };
+  for (const port_case c : {port_case{245, false, "MENU 6"}, port_case{250, true, "ENTER MENU 6"}}) {
+    SCOPED_TRACE(c.undone);
+    testkit::ScratchDir dir;
+    dir.write("prog.hex", prog);
+    dir.write("in.bin", input);
+    // The command file stops at a failed undo; the menu's Go runs on from there.
+    const vsim_run r = run_vsim(dir,
+                                "mi 8000, 80ff\nfi in.bin, 8000, B\nmw Row 1, 300\nmw Row 2, 310\nmw Row 3, 320\n"
+                                "mw Row 4, 330\nus 1\nsb 20d\ngo\nundo " + std::to_string(c.undone) + "\n",
+                                c.keys);
+    ASSERT_EQ(r.run.exit_code, 0) << r.run.err;
+    EXPECT_EQ(r.transcript.find("No More Saved Instructions") != std::string::npos, c.refused);
+    for (int row = 1; row <= 4; ++row) {
+      std::string expected;
+      for (int i = 0; i < 16; ++i) {
+        const int at = 16 * (row - 1) + i;
+        char b[4];
+        std::snprintf(b, sizeof b, "%s%02x", i ? " " : "", at < 60 ? at : 0);
+        expected += b;
+      }
+      EXPECT_EQ(hex_row(r.transcript, row), expected) << "row " << row;
+    }
+  }
+}
+
+// A periodic interrupt set after a run stays set across an undo, and counts from the cycle
+// count the undo goes back to.
+TEST(VsimUndo, UndoKeepsThePeriodicInterruptSettings) {
+  testkit::ScratchDir dir;
+  dir.write("prog.hex", program("A2 FF 9A EA EA EA"));  // LDX #FF / TXS / NOP ...
+  const vsim_run r = run_vsim(dir, "mk 0, 0\nus 1\nsb 205\ngo\nsi irq, 50\nsi nmi, 70\nci NMI\nundo 1\ndi\nexit\n");
+  ASSERT_EQ(r.run.exit_code, 0) << r.run.err;
+  // Undone back to the NOP at 0204, which started at cycle 6.
+  EXPECT_NE(r.transcript.find("PUT vsimp.186.0 \"       50             56\""), std::string::npos) << r.transcript;
+  EXPECT_NE(r.transcript.find("PUT vsimp.186.1 \"  Not Active\""), std::string::npos);
+}
+
+// Undoing the instruction after which an interrupt was entered, and a BRK, gives the stack
+// bytes they pushed their old values back.
+TEST(VsimUndo, UndoRestoresTheBytesAnInterruptEntryPushed) {
+  struct push_case {
+    const char* name;
+    const char* interrupt;
+    const char* main_code;
+    const char* undone_to;  // the instruction after which the handler was entered
+  };
+  const push_case cases[] = {
+      // LDX #FF / TXS / CLI / NOP / JMP 0204; the IRQ handler NOP / RTI at 0300.
+      {"irq entry", "si irq, 10\n", "A2 FF 9A 58 EA 4C 04 02", "0205"},
+      // LDX #FF / TXS / BRK; the same handler.
+      {"brk", "", "A2 FF 9A 00 EA", "0203"},
+  };
+  for (const push_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testkit::ScratchDir dir;
+    dir.write("prog.hex", program(c.main_code, {{0x0300, "EA 40"}, {0xFFFE, "00 03"}}));
+    const vsim_run r = run_vsim(dir, std::string("mk 0, 0\nmw Row 1, 1f0\nmf 1f8, 1ff, aa\n") + c.interrupt +
+                                         "us 1\nsb 301\ngo\nundo 2\nexit\n");
+    ASSERT_EQ(r.run.exit_code, 0) << r.run.err;
+    EXPECT_EQ(last_put(r.transcript, "vsimp.3"), c.undone_to);
+    EXPECT_EQ(hex_row(r.transcript, 1), "00 00 00 00 00 00 00 00 aa aa aa aa aa aa aa aa");
+  }
+}
+
+}  // namespace
