@@ -106,6 +106,11 @@ struct parse_node {
   std::uint8_t node_cur_ptr_levels = 0;
   std::uint8_t node_dims = 0;
   std::uint8_t node_cur_dims = 0;
+  // Unary '&' levels over a located object that no '*' has taken back yet.
+  std::uint8_t node_address_of_levels = 0;
+  // A pointer was followed to reach the object: it lies where the pointer leads, no part of
+  // the variable (neither one of its elements nor at its one-byte address).
+  bool node_followed = false;
   parse_node* node_left = nullptr;
   parse_node* node_right = nullptr;
   parse_node* node_parent = nullptr;

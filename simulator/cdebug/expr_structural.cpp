@@ -72,6 +72,18 @@ void describe_at(c_evaluator& e, const symbol_record* sym, std::uint32_t address
   r.sym_value = address;
 }
 
+// A description of the object an operand has reached, at an absolute address. One reached
+// through a pointer lies where the pointer leads: no element of the variable's array, and not
+// at the variable's one-byte address.
+void describe_object(c_evaluator& e, const parse_node& n, std::uint32_t address, std::uint8_t flags_cleared) {
+  describe_at(e, n.node_symbol, address, storage::local, flags_cleared);
+  if (!n.node_followed) return;
+  symbol_record& r = e.result_symbol_structure;
+  r.sym_attr1 = static_cast<std::uint8_t>(r.sym_attr1 & ~0x01);
+  r.sym_type_flags = static_cast<std::uint8_t>(r.sym_type_flags & ~type_flag::array);
+  r.sym_dim_list.reset();
+}
+
 // The place of a variable (a local's frame address included).
 std::uint32_t variable_address(c_evaluator& e, const symbol_record& sym) {
   std::uint32_t a = 0;
@@ -91,6 +103,87 @@ std::uint32_t variable_value(c_evaluator& e, const symbol_record& sym, std::uint
     return static_cast<std::uint32_t>(static_cast<std::int64_t>(t));
   }
   return v;
+}
+
+// Where the next '*' or '[' starts from on an operand: an array's address or a pointer's value,
+// with the declared and the not yet consumed counts of that kind of level.
+struct level_start {
+  std::uint32_t base = 0;
+  bool pointer = false;
+  int declared = 0;
+  int remaining = 0;
+};
+
+// The value of the pointer the operand reaches at an address, read as its variable is. Nothing
+// else is touched: a pointer passed on the way is no result.
+std::uint32_t stored_pointer(c_evaluator& e, const parse_node& n, std::uint32_t at) {
+  describe_object(e, n, at, 0);
+  e.result_symbol_structure.sym_ptr_levels = n.node_cur_ptr_levels;
+  std::uint32_t v = 0;
+  get_variable_value(e, e.result_symbol_structure, {.int_value = &v}, request::value);
+  return v;
+}
+
+// The level of a located operand (class 4, 5 or 6) that the next '*' or '[' consumes: an array
+// level while dimensions remain, else a pointer level (array levels come first: the elements
+// of an array of pointers are pointers). A class-5 operand holds its pointer's value; the others
+// hold the address of their object, so a pointer still stored there is read first. An operand
+// with no level left starts from the address it holds.
+level_start located_level(c_evaluator& e, const parse_node& n) {
+  if (n.node_cur_dims != 0) return {n.node_int_value, false, n.node_dims, n.node_cur_dims};
+  if (n.node_cur_ptr_levels != 0) {
+    const std::uint32_t value =
+        n.node_class == node_class::pointer_value ? n.node_int_value : stored_pointer(e, n, n.node_int_value);
+    return {value, true, n.node_ptr_levels, n.node_cur_ptr_levels};
+  }
+  return {n.node_int_value, false, n.node_dims, 0};
+}
+
+// Consumes one level: an array level while dimensions remain (class 6), else a pointer level
+// (class 5), which follows the pointer.
+void consume_level(parse_node& n) {
+  if (n.node_cur_dims != 0) {
+    --n.node_cur_dims;
+    n.node_class = node_class::element_address;
+  } else if (n.node_cur_ptr_levels != 0) {
+    --n.node_cur_ptr_levels;
+    n.node_class = node_class::pointer_value;
+    n.node_followed = true;
+  }
+}
+
+// The object the operand has reached lies at `at`. While array dimensions remain it is a
+// sub-array and stays unread (class 6). Under a unary '&' it stays unread as well (class 4), so
+// that '&' gives its address. A pointer is read, so that a further '*', '[' or pointer arithmetic
+// follows it (class 5, holding the pointer's value): at the root as the result, under a parent
+// quietly. Anything else is read as the request bits ask (class 2 under a parent), its
+// description without the type flags `flags_cleared`.
+void reach_object(c_evaluator& e, const parse_node& op, parse_node& n, std::uint32_t at, std::uint32_t request_bits,
+                  std::uint8_t flags_cleared) {
+  n.node_int_value = at;
+  n.node_address = at;
+  if (n.node_cur_dims != 0) {
+    n.node_class = node_class::element_address;
+    return;
+  }
+  if (parent_is_address_of(op)) {
+    n.node_class = node_class::address;
+    return;
+  }
+  if (n.node_cur_ptr_levels != 0) {
+    if (at_root(op)) {
+      describe_object(e, n, at, 0);
+      e.result_symbol_structure.sym_ptr_levels = n.node_cur_ptr_levels;
+      read_object(e, n, request_bits | request::value);
+    } else {
+      n.node_int_value = stored_pointer(e, n, at);
+    }
+    n.node_class = node_class::pointer_value;
+    return;
+  }
+  describe_object(e, n, at, flags_cleared);
+  read_object(e, n, request_bits);
+  if (!at_root(op)) n.node_class = node_class::value;
 }
 
 }  // namespace
@@ -134,8 +227,9 @@ int oper_address_of(c_evaluator& e) {
     case node_class::address:
     case node_class::element_address: {
       ++n.node_ptr_levels;
+      ++n.node_address_of_levels;
       if (texts) {
-        const bool one_byte = n.node_symbol != nullptr && (n.node_symbol->sym_attr1 & 0x01);
+        const bool one_byte = n.node_symbol != nullptr && (n.node_symbol->sym_attr1 & 0x01) && !n.node_followed;
         ecb.ecb_value_text = address_text(n.node_address, one_byte, e.m.target.program_address_size);
         ecb.ecb_result_kind |= one_byte ? value_kind::byte_address : value_kind::address;
       }
@@ -158,8 +252,7 @@ int oper_pointer(c_evaluator& e) {
   }
   parse_node& n = *op.node_left;
   eval_control_block& ecb = e.eval_control;
-  int count = 0;
-  std::uint32_t value = 0;
+  std::uint32_t at = 0;
   switch (n.node_class) {
     case node_class::identifier: {
       std::uint32_t code = 0;
@@ -169,48 +262,43 @@ int oper_pointer(c_evaluator& e) {
       n.node_cur_dims = n.node_dims;
       ecb.ecb_result_symbol = sym;
       ecb.ecb_status = code;
-      if (sym->sym_ptr_levels > 0) {
-        count = n.node_cur_ptr_levels;
-        value = variable_value(e, *sym);
-      } else if (sym->sym_dims > 0) {
-        count = n.node_cur_dims;
-        value = variable_address(e, *sym);
+      // An array of pointers is an array first: '*' gives its first element.
+      if (sym->sym_dims > 0) {
+        at = variable_address(e, *sym);
+      } else if (sym->sym_ptr_levels > 0) {
+        at = variable_value(e, *sym);
       } else {
         fail_with(e, 341, sym->sym_name);
         return 1;
       }
+      consume_level(n);
       break;
     }
     case node_class::address:
+      if (n.node_address_of_levels != 0) {
+        // '*' takes back an '&': the object itself, at the address the operand holds.
+        --n.node_address_of_levels;
+        --n.node_ptr_levels;
+        at = n.node_int_value;
+        break;
+      }
+      [[fallthrough]];
     case node_class::pointer_value:
     case node_class::element_address:
-      count = n.node_cur_dims;
-      value = n.node_int_value;
+      at = located_level(e, n).base;
+      consume_level(n);
       break;
     case node_class::value:
       // A constant is the address of a one-dimensional array of no known type.
       n.node_dims = n.node_cur_dims = 1;
       n.node_ptr_levels = n.node_cur_ptr_levels = 0;
       n.node_symbol = nullptr;
-      count = 1;
-      value = n.node_int_value;
+      at = n.node_int_value;
+      consume_level(n);
       break;
     default: fail_with(e, 341, n.node_name); return 1;
   }
-  --count;
-  if (n.node_cur_dims != 0) {
-    --n.node_cur_dims;
-    n.node_class = node_class::element_address;
-  } else if (n.node_cur_ptr_levels != 0) {
-    --n.node_cur_ptr_levels;
-    n.node_class = node_class::pointer_value;
-  }
-  n.node_int_value = value;
-  if (count <= 0) {
-    describe_at(e, n.node_symbol, n.node_int_value, storage::local, type_flag::pointer);
-    read_object(e, n, request::value | passed_on(e, request::texts | request::characters));
-    if (!at_root(op)) n.node_class = node_class::value;
-  }
+  reach_object(e, op, n, at, request::value | passed_on(e, request::texts | request::characters), type_flag::pointer);
   take_place(op, n);
   update_status(e, status::array_element | status::member | status::address, status::dereferenced);
   return 0;
@@ -226,11 +314,9 @@ int oper_left_bracket(c_evaluator& e) {
   parse_node& index_node = *op.node_right;
   eval_control_block& ecb = e.eval_control;
 
-  // The array: declared and remaining levels, base address, base type, dimension list.
+  // The array or pointer: where the level starts, its counts, the base type, the dimension list.
   bool array_failed = false;
-  int declared = 0;
-  int remaining = 0;
-  std::uint32_t base = 0;
+  level_start start;
   int base_type = type_code::char_;
   const vshell::dimension_list* dims = nullptr;
   switch (a.node_class) {
@@ -244,13 +330,9 @@ int oper_left_bracket(c_evaluator& e) {
       a.node_cur_ptr_levels = a.node_ptr_levels;
       a.node_cur_dims = a.node_dims;
       if (sym->sym_dims > 0) {
-        declared = a.node_dims;
-        remaining = a.node_cur_dims;
-        base = variable_address(e, *sym);
+        start = {variable_address(e, *sym), false, a.node_dims, a.node_cur_dims};
       } else if (sym->sym_ptr_levels > 0) {
-        declared = a.node_ptr_levels;
-        remaining = a.node_cur_ptr_levels;
-        base = variable_value(e, *sym);
+        start = {variable_value(e, *sym), true, a.node_ptr_levels, a.node_cur_ptr_levels};
       } else {
         fail_with(e, 330, sym->sym_name);
         array_failed = true;
@@ -264,20 +346,20 @@ int oper_left_bracket(c_evaluator& e) {
     }
     case node_class::address:
     case node_class::element_address:
-      declared = a.node_dims;
-      remaining = a.node_cur_dims;
-      base = a.node_int_value;
+    case node_class::pointer_value:
+      // Indexing over an object whose address was taken steps by the object as it stands.
+      start = a.node_address_of_levels != 0 ? level_start{a.node_int_value, false, a.node_dims, a.node_cur_dims}
+                                            : located_level(e, a);
       if (a.node_symbol != nullptr) {
         base_type = a.node_symbol->sym_type;
         if (a.node_symbol->sym_dim_list) dims = &*a.node_symbol->sym_dim_list;
       }
       break;
     case node_class::value:
-      declared = remaining = 1;
+      start = {a.node_int_value, false, 1, 1};
       a.node_dims = a.node_cur_dims = 1;
       a.node_ptr_levels = a.node_cur_ptr_levels = 0;
       a.node_symbol = nullptr;
-      base = a.node_int_value;
       break;
     default:
       fail_with(e, 330, a.node_name);
@@ -312,37 +394,22 @@ int oper_left_bracket(c_evaluator& e) {
     return 1;
   }
 
-  // The index counts whole sub-arrays of the dimensions after its own.
-  if (declared != 0) {
-    if (remaining == 0) {
+  // An array index counts whole sub-arrays of the dimensions after its own; a pointer's
+  // counts single objects.
+  if (start.declared != 0) {
+    if (start.remaining == 0) {
       vsim::error(e.m, 331, a.node_symbol != nullptr ? std::string_view(a.node_symbol->sym_name)
                                                      : std::string_view(a.node_name));
-    } else {
-      for (int i = 0; i <= remaining - 2; ++i) {
+    } else if (!start.pointer) {
+      for (int i = 0; i <= start.remaining - 2; ++i) {
         const std::size_t slot = static_cast<std::size_t>(i);
         index *= (dims != nullptr && slot < dims->size()) ? (*dims)[slot] : 1;
       }
     }
   }
-  if (a.node_cur_dims != 0) {
-    --a.node_cur_dims;
-    a.node_class = node_class::element_address;
-  } else if (a.node_cur_ptr_levels != 0) {
-    --a.node_cur_ptr_levels;
-    a.node_class = node_class::pointer_value;
-  }
-  if (scale_index(e, a, index, base_type, remaining - 1) != 0) return 1;
-  a.node_int_value = base + index;
-
-  if (remaining - 1 > 0 || parent_is_address_of(op)) {
-    a.node_address = a.node_int_value;
-  } else {
-    describe_at(e, a.node_symbol, a.node_int_value, storage::local, 0);
-    // An element of an array of pointers is a pointer, read and shown as one.
-    if (a.node_cur_dims == 0) e.result_symbol_structure.sym_ptr_levels = static_cast<std::uint8_t>(a.node_cur_ptr_levels);
-    read_object(e, a, passed_on(e, request::value | request::texts | request::characters));
-    if (!at_root(op)) a.node_class = node_class::value;
-  }
+  consume_level(a);
+  if (scale_index(e, a, index, base_type, start.remaining - 1) != 0) return 1;
+  reach_object(e, op, a, start.base + index, passed_on(e, request::value | request::texts | request::characters), 0);
   take_place(op, a);
   update_status(e, status::member | status::dereferenced | status::address, status::array_element);
   return 0;
@@ -424,11 +491,16 @@ int structure_member(c_evaluator& e, bool through_pointer) {
   member_node.node_ptr_levels = member_node.node_cur_ptr_levels = member->sym_ptr_levels;
   member_node.node_dims = member_node.node_cur_dims = member->sym_dims;
 
-  if (member->sym_ptr_levels > 0 || member->sym_dims > 0 || parent_is_address_of(op)) {
+  if (member->sym_dims > 0 || parent_is_address_of(op)) {
     take_place(op, member_node);
     ecb.ecb_result_symbol = member;
     ecb.ecb_int_value = address;
     ecb.ecb_address = address;
+  } else if (member->sym_ptr_levels > 0) {
+    // A pointer member is read as a pointer variable is, so that '*', '[' and pointer
+    // arithmetic start from its value (class 5).
+    reach_object(e, op, member_node, address, passed_on(e, request::value | request::texts | request::characters), 0);
+    take_place(op, member_node);
   } else {
     describe_at(e, member, address, 0, 0);
     read_object(e, s, passed_on(e, request::value | request::texts | request::characters));

@@ -167,6 +167,8 @@ class tree_builder final : public token_sink {
     n->node_class = 0;
     n->node_type = 0;
     n->node_ptr_levels = n->node_cur_ptr_levels = n->node_dims = n->node_cur_dims = 0;
+    n->node_address_of_levels = 0;
+    n->node_followed = false;
     n->node_left = n->node_right = n->node_parent = nullptr;
     n->node_number = 0;
     n->node_name.clear();

@@ -222,7 +222,7 @@ int scale_index(c_evaluator& e, const parse_node& left, std::uint32_t& index, in
   }
   if (sym->sym_ptr_levels > 0 && remaining_levels > 0) {
     if (!plain_pointer_kind(*sym)) index *= 2;
-  } else if (sym->sym_ptr_levels > 0 && sym->sym_dims > 0 && left.node_cur_dims == 0) {
+  } else if (sym->sym_ptr_levels > 0 && left.node_cur_dims == 0 && left.node_cur_ptr_levels > 0) {
     index *= 2;  // the elements of an array of pointers are pointers
   } else if (sym->sym_type_flags & type_flag::structure) {
     std::uint32_t size = 0;

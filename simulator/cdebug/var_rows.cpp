@@ -173,7 +173,14 @@ int show_row(c_session& c, variable_display_entry* entry, int field, bool local)
     } else if (part == 0x60000000) {
       text += " = " + element_run(c, room);
     } else {
-      text += " = " + e.eval_control.ecb_output_text;
+      const vcdebug::eval_control_block& ecb = e.eval_control;
+      text += " = " + ecb.ecb_output_text;
+      // A pointer the expression reached (through '*' or as a member) shows where it points,
+      // as a pointer variable's row does.
+      if ((ecb.ecb_status & (vcdebug::status::dereferenced | vcdebug::status::member)) &&
+          ecb.ecb_result_symbol == &e.result_symbol_structure && e.result_symbol_structure.sym_ptr_levels > 0) {
+        text += pointer_target(c, e.result_symbol_structure, false);
+      }
     }
   }
   put_cp_field(c, field, text);

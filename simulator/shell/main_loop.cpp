@@ -42,6 +42,13 @@ bool is_directory(const std::string& path) {
 
 bool readable(const std::string& path) { return ::access(path.c_str(), R_OK) == 0; }
 
+// The two messages of an automatic command file that is no regular file (`shown` names it).
+void refuse_automatic_file(shell& s, const std::string& shown, const std::string& name, const std::string& refused) {
+  show_and_wait(s, "Error reading automatic command file : " + shown);
+  show_and_wait(s, name + (refused == "not a regular file" ? " is not a regular file." : " is a directory."));
+  s.files.startup_command_file_refused = true;
+}
+
 // An automatic file named by an environment variable: its messages name the variable.
 void run_environment_file(shell& s, const char* variable, bool name_in_message) {
   const char* value = std::getenv(variable);
@@ -49,12 +56,12 @@ void run_environment_file(shell& s, const char* variable, bool name_in_message) 
   const std::string name = value;
   if (!readable(name)) {
     show_and_wait(s, "Can't Find File : " + name);
+    s.files.startup_command_file_refused = true;
     return;
   }
   std::string refused;
   if (is_directory(name) || !open_command_file(s, name, &refused)) {
-    show_and_wait(s, std::string("Error reading automatic command file : ") + (name_in_message ? variable : "SIM_ACF"));
-    show_and_wait(s, name + (refused == "not a regular file" ? " is not a regular file." : " is a directory."));
+    refuse_automatic_file(s, name_in_message ? variable : "SIM_ACF", name, refused);
     return;
   }
   run_command_file_to_end(s);
@@ -133,13 +140,13 @@ void run_automatic_command_files(shell& s) {
   if (!m.flags.quit_flag && !s.files.code_filename.empty()) {
     const std::string acf = derived_name(vsim::strip_ext(s.files.code_filename), "acf");
     std::string refused;
-    if (readable(acf) && !is_directory(acf)) {
+    if (readable(acf)) {
       if (open_command_file(s, acf, &refused)) {
         run_command_file_to_end(s);
       } else if (!refused.empty()) {
-        // A device or a FIFO is readable but never a command file: said, not waited for.
-        show_and_wait(s, "Error reading automatic command file : " + acf);
-        show_and_wait(s, acf + " is not a regular file.");
+        // A directory, a device or a FIFO is readable but never a command file: said, not
+        // read for ever or waited for.
+        refuse_automatic_file(s, acf, acf, refused);
       }
     }
   }
@@ -149,6 +156,7 @@ void run_automatic_command_files(shell& s) {
     std::string refused;
     if (!readable(name) || !open_command_file(s, name, &refused)) {
       show_and_wait(s, cant_find_file(name, refused));
+      s.files.startup_command_file_refused = true;
     } else {
       run_command_file_to_end(s);
     }

@@ -27,6 +27,9 @@ struct loaded_files {
   std::string undo_fname;     // the code file's name with .und
   std::string trace_fname;    // the code file's name with .trc
   std::string command_line_scf_file;  // the -s file of the command line
+  // A start-up command file named (-s, SIM_ACF, VSIM_ACF) or found (NAME.acf) could not be
+  // run: the session goes on after the message, and ends with a failing status.
+  bool startup_command_file_refused = false;
 };
 
 // Options of the menus that command files set too.

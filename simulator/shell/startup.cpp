@@ -174,7 +174,7 @@ int run_vsim(shell& s, const std::vector<std::string>& argv) {
   asm_driver(s);
   s.screen.finish();
   vsim::op_sys_cleanup(m);
-  return 0;
+  return s.files.startup_command_file_refused ? startup_failure::command_file : 0;
 }
 
 }  // namespace vshell

@@ -20,6 +20,8 @@ inline constexpr int status_panel = 7;
 inline constexpr int no_memory = 8;
 inline constexpr int var_panel = 10;
 inline constexpr int screen = 11;
+// A start-up command file was missing or refused; the session ran all the same.
+inline constexpr int command_file = 12;
 }  // namespace startup_failure
 
 // The command line's options and the code file: the type, -m, -s, -v; the code file loaded
@@ -31,7 +33,8 @@ void cmd_line_args(shell& s, const std::vector<std::string>& argv);
 int load_panels(shell& s);
 
 // The whole program: 0 after EXIT (or the end of the key script), a failure code when it
-// could not start. The C layer's hooks are taken from s as the caller left them.
+// could not start, or startup_failure::command_file at its end when a start-up command file
+// was missing or refused. The C layer's hooks are taken from s as the caller left them.
 int run_vsim(shell& s, const std::vector<std::string>& argv);
 
 }  // namespace vshell

@@ -1,5 +1,6 @@
 // vsim's start-up command files that are not regular files (an endless device, a FIFO, a
-// directory): refused at once with the reason, where reading them would spin or wait for ever.
+// directory) or are missing: refused at once with the reason, where reading them would spin or
+// wait for ever, and the run ends with a failing status.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -29,32 +30,50 @@ std::vector<std::string> messages_of(const std::string& transcript) {
   return out;
 }
 
+// Every start-up command file that cannot be run is said at once, the session goes on, and
+// the run ends with status 12 (a start-up command file was missing or refused); one that runs,
+// or a NAME.acf that is not there, leaves the status 0.
 TEST(BadInput, VsimRefusesCommandFilesThatAreNotRegularFiles) {
   struct Case {
     const char* what;
     std::vector<std::string> args;
-    const char* sim_acf;  // the value of SIM_ACF, or null
-    const char* acf;      // what prog.acf is: "zero", "fifo" or null for none
+    const char* variable;  // SIM_ACF or VSIM_ACF, or null
+    const char* value;     // its value
+    const char* acf;       // what prog.acf is: "zero", "fifo", "dir", "file" or null for none
     std::vector<std::string> messages;
+    int status;
   };
   const Case cases[] = {
-      {"-s file an endless device", {"-s", "z.scf", "prog"}, nullptr, nullptr,
-       {"Can't Find File : z.scf (not a regular file)"}},
-      {"-s file a FIFO", {"-s", "f.scf", "prog"}, nullptr, nullptr, {"Can't Find File : f.scf (not a regular file)"}},
-      {"-s file a directory", {"-s", "d.scf", "prog"}, nullptr, nullptr, {"Can't Find File : d.scf (a directory)"}},
-      {"the code file's command file an endless device", {"prog"}, nullptr, "zero",
-       {"Error reading automatic command file : prog.acf", "prog.acf is not a regular file."}},
-      {"the code file's command file a FIFO", {"prog"}, nullptr, "fifo",
-       {"Error reading automatic command file : prog.acf", "prog.acf is not a regular file."}},
-      {"SIM_ACF an endless device", {"prog"}, "z.scf", nullptr,
-       {"Error reading automatic command file : SIM_ACF", "z.scf is not a regular file."}},
-      {"SIM_ACF a directory", {"prog"}, "d.scf", nullptr,
-       {"Error reading automatic command file : SIM_ACF", "d.scf is a directory."}},
+      {"-s file an endless device", {"-s", "z.scf", "prog"}, nullptr, nullptr, nullptr,
+       {"Can't Find File : z.scf (not a regular file)"}, 12},
+      {"-s file a FIFO", {"-s", "f.scf", "prog"}, nullptr, nullptr, nullptr,
+       {"Can't Find File : f.scf (not a regular file)"}, 12},
+      {"-s file a directory", {"-s", "d.scf", "prog"}, nullptr, nullptr, nullptr,
+       {"Can't Find File : d.scf (a directory)"}, 12},
+      {"-s file missing", {"-s", "none", "prog"}, nullptr, nullptr, nullptr, {"Can't Find File : none.scf"}, 12},
+      {"-s file a command file", {"-s", "ok", "prog"}, nullptr, nullptr, nullptr, {}, 0},
+      {"the code file's command file an endless device", {"prog"}, nullptr, nullptr, "zero",
+       {"Error reading automatic command file : prog.acf", "prog.acf is not a regular file."}, 12},
+      {"the code file's command file a FIFO", {"prog"}, nullptr, nullptr, "fifo",
+       {"Error reading automatic command file : prog.acf", "prog.acf is not a regular file."}, 12},
+      {"the code file's command file a directory", {"prog"}, nullptr, nullptr, "dir",
+       {"Error reading automatic command file : prog.acf", "prog.acf is a directory."}, 12},
+      {"the code file's command file a command file", {"prog"}, nullptr, nullptr, "file", {}, 0},
+      {"no command file at all", {"prog"}, nullptr, nullptr, nullptr, {}, 0},
+      {"SIM_ACF an endless device", {"prog"}, "SIM_ACF", "z.scf", nullptr,
+       {"Error reading automatic command file : SIM_ACF", "z.scf is not a regular file."}, 12},
+      {"SIM_ACF a directory", {"prog"}, "SIM_ACF", "d.scf", nullptr,
+       {"Error reading automatic command file : SIM_ACF", "d.scf is a directory."}, 12},
+      {"SIM_ACF missing", {"prog"}, "SIM_ACF", "none.scf", nullptr, {"Can't Find File : none.scf"}, 12},
+      {"VSIM_ACF a FIFO", {"prog"}, "VSIM_ACF", "f.scf", nullptr,
+       {"Error reading automatic command file : VSIM_ACF", "f.scf is not a regular file."}, 12},
+      {"VSIM_ACF a command file", {"prog"}, "VSIM_ACF", "ok.scf", nullptr, {}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     testkit::ScratchDir dir;
     dir.write("prog.hex", empty_prog);
+    dir.write("ok.scf", "mm 300, a9\n");
     testkit::fs::create_symlink("/dev/zero", dir / "z.scf");
     ASSERT_EQ(::mkfifo((dir / "f.scf").c_str(), 0600), 0);
     testkit::fs::create_directory(dir / "d.scf");
@@ -63,16 +82,24 @@ TEST(BadInput, VsimRefusesCommandFilesThatAreNotRegularFiles) {
     if (acf == "fifo") {
       ASSERT_EQ(::mkfifo((dir / "prog.acf").c_str(), 0600), 0);
     }
+    if (acf == "dir") testkit::fs::create_directory(dir / "prog.acf");
+    if (acf == "file") dir.write("prog.acf", "mm 300, a9\n");
     testkit::RunOptions o;
     o.cwd = dir.path();
-    o.unset_env = {"VSIM_ACF", "PANELS", "PPKEYS"};
-    if (c.sim_acf == nullptr) o.unset_env.push_back("SIM_ACF");
+    o.unset_env = {"PANELS", "PPKEYS", "SIM_EXIT"};
     o.set_env = {{"PPTERM", "script"}, {"TEMP", dir.path().string()}, {"PPLOG", (dir / "vsim.log").string()}};
-    if (c.sim_acf != nullptr) o.set_env["SIM_ACF"] = c.sim_acf;
+    for (const char* variable : {"SIM_ACF", "VSIM_ACF"}) {
+      if (c.variable != nullptr && std::string(c.variable) == variable) {
+        o.set_env[variable] = c.value;
+      } else {
+        o.unset_env.push_back(variable);
+      }
+    }
     o.timeout_seconds = 20;
     const auto r = testkit::run(testkit::program("vsim"), c.args, o);
     EXPECT_FALSE(r.timed_out);
     EXPECT_EQ(r.signal, 0);
+    EXPECT_EQ(r.exit_code, c.status);
     EXPECT_EQ(messages_of(dir.read("vsim.log")), c.messages);
   }
 }

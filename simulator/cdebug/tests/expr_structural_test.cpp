@@ -132,6 +132,114 @@ TEST_F(cdebug_eval_structural, MembersOfStructuresAndStructurePointers) {
   EXPECT_EQ(ev.eval_control.ecb_status, 0x50008u);
 }
 
+// Pointers to pointers, arrays of pointers and pointer members: each '*' and '[' follows one
+// level, reading the pointer it passes through. char **pp at 0x0436 points at two char
+// pointers at 0x0440 (0x0640, 0x0641) and the text "ABC" at 0x0640; int **ipp at 0x0438 points
+// at 0x0444, which holds 0x0650, where the ints 0x1111 and 0x2222 lie; char *parr[3] at 0x0430
+// holds 0x0640, 0x0641 and 0x0642; struct pm { char *cp; long *lp; } q at 0x0460 holds 0x0641
+// and 0x0660 (the long 0x12345678), qp at 0x0464 points at q; main's local char **lpp sits at
+// frame offset 4 and holds 0x0440.
+TEST_F(cdebug_eval_structural, EachLevelOfAPointerToAPointerIsFollowed) {
+  namespace type_flag = vshell::type_flag;
+  vshell::symbol_fields parr{.name = "parr", .value = 0x0430, .ptr_levels = 1, .dims = 1, .dim_list = {3}};
+  parr.attributes[0] = 0x80;
+  parr.attributes[2] = type_flag::pointer | type_flag::array;
+  parr.attributes[12] = type_code::char_;
+  ASSERT_NE(vshell::add_symbol(s.m, s.symbols, parr), nullptr);
+  add_variable("pp", 0x0436, 0x80, type_flag::pointer, type_code::char_, 2);
+  add_variable("ipp", 0x0438, 0x80, type_flag::pointer, type_code::int_, 2);
+  add_variable("lpp", 4, vshell::storage::local, type_flag::pointer, type_code::char_, 2);
+  vshell::add_structure_template(s.m, s.symbols, "pm")->tmpl_size = 4;
+  const std::pair<std::string_view, std::uint8_t> members[] = {{"cp", type_code::char_}, {"lp", type_code::long_}};
+  std::uint32_t offset = 0;
+  for (const auto& [name, type] : members) {
+    vshell::symbol_fields f{.name = name, .value = offset, .ptr_levels = 1, .tag = "_pm"};
+    f.attributes[0] = 0x80;
+    f.attributes[2] = type_flag::member | type_flag::pointer;
+    f.attributes[12] = type;
+    ASSERT_NE(vshell::add_structure_member(s.m, s.symbols, f), nullptr);
+    offset += 2;
+  }
+  add_point("q", 0x0460, 0x80, "_pm");
+  add_point("qp", 0x0464, 0x80, "_pm", 1, type_flag::structure | type_flag::pointer);
+  poke(0x0430, "40 06 41 06 42 06");
+  poke(0x0436, "40 04 44 04");
+  poke(0x0440, "40 06 41 06 50 06");
+  poke(0x0460, "41 06 60 06 60 04");
+  poke(0x0504, "40 04");
+  poke(0x0640, "41 42 43");
+  poke(0x0650, "11 11 22 22");
+  poke(0x0660, "78 56 34 12");
+  struct level_case {
+    std::string_view text;
+    std::string_view result;
+    std::string_view place;  // the address text of what was read
+    std::uint32_t kind;      // the value part of the result kind
+  };
+  constexpr std::uint32_t pointer = value_kind::pointer;
+  constexpr std::uint32_t uchar = value_kind::unsigned_char;
+  const level_case cases[] = {
+      {"*pp", "0 '0x0640'", "0x0440", pointer},
+      {"**pp", "0 '0x41 - 'A''", "0x0640", uchar},
+      {"pp[0]", "0 '0x0640'", "0x0440", pointer},
+      {"pp[1]", "0 '0x0641'", "0x0442", pointer},
+      {"pp[0][1]", "0 '0x42 - 'B''", "0x0641", uchar},
+      {"pp[1][1]", "0 '0x43 - 'C''", "0x0642", uchar},
+      {"*pp[1]", "0 '0x42 - 'B''", "0x0641", uchar},
+      {"(*pp)[2]", "0 '0x43 - 'C''", "0x0642", uchar},
+      {"*(pp + 1)", "0 '0x0641'", "0x0442", pointer},
+      {"**(pp + 1)", "0 '0x42 - 'B''", "0x0641", uchar},
+      {"*ipp", "0 '0x0650'", "0x0444", pointer},
+      {"**ipp", "0 '0x1111'", "0x0650", value_kind::unsigned_int},
+      {"ipp[0][1]", "0 '0x2222'", "0x0652", value_kind::unsigned_int},
+      {"*parr", "0 '0x0640'", "0x0430", pointer},
+      {"**parr", "0 '0x41 - 'A''", "0x0640", uchar},
+      {"parr[2]", "0 '0x0642'", "0x0434", pointer},
+      {"parr[1][0]", "0 '0x42 - 'B''", "0x0641", uchar},
+      {"parr[1][1]", "0 '0x43 - 'C''", "0x0642", uchar},
+      {"*parr[2]", "0 '0x43 - 'C''", "0x0642", uchar},
+      {"*(parr + 1)", "0 '0x0641'", "0x0432", pointer},
+      {"q.cp", "0 '0x0641'", "0x0460", pointer},
+      {"*q.cp", "0 '0x42 - 'B''", "0x0641", uchar},
+      {"q.cp[1]", "0 '0x43 - 'C''", "0x0642", uchar},
+      {"*q.lp", "0 '0x12345678'", "0x0660", value_kind::unsigned_long},
+      {"q.lp[0]", "0 '0x12345678'", "0x0660", value_kind::unsigned_long},
+      {"qp->cp[0]", "0 '0x42 - 'B''", "0x0641", uchar},
+      {"*qp->lp", "0 '0x12345678'", "0x0660", value_kind::unsigned_long},
+      {"*&q.cp", "0 '0x0641'", "0x0460", pointer},
+  };
+  for (const level_case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(run(c.text, global_request), c.result);
+    EXPECT_EQ(ev.eval_control.ecb_value_text, c.place);
+    EXPECT_EQ(ev.eval_control.ecb_result_kind & 0xFFF & ~(value_kind::address | value_kind::byte_address), c.kind);
+  }
+  // '&' over what a level reached gives its address; '*' takes an '&' back.
+  const level_case addresses[] = {
+      {"&pp[1]", "0 ''", "0x0442", 0},      {"&pp[1][2]", "0 ''", "0x0643", 0},     {"&*pp", "0 ''", "0x0440", 0},
+      {"&**pp", "0 ''", "0x0640", 0},       {"&parr[1][2]", "0 ''", "0x0643", 0},  {"&q.cp[1]", "0 ''", "0x0642", 0},
+      {"*&pp[1]", "0 '0x0641'", "0x0442", 0},
+  };
+  for (const level_case& c : addresses) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(run(c.text, global_request), c.result);
+    EXPECT_EQ(ev.eval_control.ecb_value_text, c.place);
+  }
+  // A pointer to a pointer at a one-byte address holds one byte; the pointer it leads to is a
+  // whole one, as the row that shows zpp follows it.
+  add_variable("zpp", 0x0050, 0x80, type_flag::pointer, type_code::char_, 2, 0, 0x01);
+  poke(0x0050, "34 12");
+  poke(0x0034, "40 06");
+  EXPECT_EQ(run("*zpp", global_request), "0 '0x0640'");
+  EXPECT_EQ(ev.eval_control.ecb_value_text, "0x0034");
+  EXPECT_EQ(run("zpp[0][1]", global_request), "0 '0x42 - 'B''");
+  EXPECT_EQ(ev.eval_control.ecb_value_text, "0x0641");
+  // A local pointer to a pointer: its own value from main's frame, the rest from where it leads.
+  EXPECT_EQ(run("*lpp", local_request), "0 '0x0640'");
+  EXPECT_EQ(run("lpp[0][2]", local_request), "0 '0x43 - 'C''");
+  EXPECT_EQ(ev.eval_control.ecb_value_text, "0x0642");
+}
+
 TEST_F(cdebug_eval_structural, VariableTextsByTypeStorageAndAddressSize) {
   const std::string long_name(32, 'v');
   const std::string longer_name = long_name + "vvvvvvvv";

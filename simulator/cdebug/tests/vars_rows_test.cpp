@@ -137,7 +137,9 @@ TEST_F(cdebug_vars_rows, RowFormatsOfPointersStructuresAndAddresses) {
 
 // Pointers shown where they are elements, targets or one byte wide: char *parr[3] at 0x0430,
 // char **pp at 0x0436 and a pointer zp in page zero (at 0x0050, one byte wide) show pointer
-// values, and each pointer is followed to the one place its value names.
+// values, and each pointer is followed to the one place its value names. A pointer that an
+// expression reaches (through '*' or as the member cp of struct pm q at 0x0460) shows its
+// target as a pointer variable's row does; the levels below it lead on to the text "ABCD".
 TEST_F(cdebug_vars_rows, PointerElementsTargetsAndOneBytePointers) {
   enter();
   auto add = [&](const char* name, std::uint32_t address, std::uint8_t attr1, std::uint8_t flags, std::uint8_t type,
@@ -166,6 +168,19 @@ TEST_F(cdebug_vars_rows, PointerElementsTargetsAndOneBytePointers) {
   vsim::st_word(s.m, 0x0050, 0x1234);
   vsim::st_word(s.m, 0x0034, 0x0099);
   vsim::st_word(s.m, 0x1234, 0x7777);
+  vsim::st_word(s.m, 0x0442, 0x0641);
+  for (std::uint32_t i = 0; i < 4; ++i) vsim::st_byte(s.m, 0x0640 + i, static_cast<std::uint8_t>('A' + i));
+  vshell::add_structure_template(s.m, s.symbols, "pm")->tmpl_size = 2;
+  vshell::symbol_fields member{.name = "cp", .ptr_levels = 1, .tag = "_pm"};
+  member.attributes[0] = vshell::storage::global;
+  member.attributes[2] = type_flag::member | type_flag::pointer;
+  member.attributes[12] = 1;
+  ASSERT_NE(vshell::add_structure_member(s.m, s.symbols, member), nullptr);
+  vshell::symbol_fields q{.name = "q", .value = 0x0460, .tag = "_pm"};
+  q.attributes[0] = vshell::storage::global;
+  q.attributes[2] = type_flag::structure;
+  ASSERT_NE(vshell::add_symbol(s.m, s.symbols, q), nullptr);
+  vsim::st_word(s.m, 0x0460, 0x0641);
   struct row_case {
     const char* typed;
     const char* row;
@@ -176,6 +191,13 @@ TEST_F(cdebug_vars_rows, PointerElementsTargetsAndOneBytePointers) {
       {"pp", "pp = 0x0440  (0x0640)"},
       {"zp", "zp = 0x34  (0x0099)"},
       {"*zp", "*zp = 0x0099"},
+      {"*pp", "*pp = 0x0640  (0x41 - 'A')"},
+      {"**pp", "**pp = 0x41 - 'A'"},
+      {"pp[1][1]", "pp[1][1] = 0x43 0x44 0x00  CD."},
+      {"*parr[2]", "*parr[2] = 0x43 - 'C'"},
+      {"parr[1][0]", "parr[1][0] = 0x42 0x43 0x44  BCD"},
+      {"q.cp", "q.cp = 0x0641  (0x42 - 'B')"},
+      {"*q.cp", "*q.cp = 0x42 - 'B'"},
   };
   for (const row_case& r : rows) {
     SCOPED_TRACE(r.typed);
