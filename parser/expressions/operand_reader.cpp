@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "parser/ctc_core/ctc_core.h"
+#include "ctc_core/ctc_core.h"
 #include "parser/declarations/keywords.h"
 #include "parser/declarations/symbol_table.h"
 #include "parser/expressions/char_constant.h"

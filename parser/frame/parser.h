@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "parser/ctc_core/ctc_core.h"
+#include "ctc_core/ctc_core.h"
 #include "parser/declarations/aggregate_state.h"
 #include "parser/declarations/declaration_state.h"
 #include "parser/declarations/functions.h"

@@ -1,5 +1,5 @@
 // The operand token buffer and the character-constant reader `ascii`.
-#include "parser/ctc_core/ctc_core.h"
+#include "ctc_core/ctc_core.h"
 
 namespace ctc {
 namespace {

@@ -1,5 +1,5 @@
 // The operator tables of the parser and of the simulator's command-argument evaluator.
-#include "parser/ctc_core/ctc_core.h"
+#include "ctc_core/ctc_core.h"
 
 namespace ctc {
 
