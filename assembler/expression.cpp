@@ -8,7 +8,7 @@
 
 #include "assembler/context.h"
 #include "assembler/value_arith.h"
-#include "parser/ctc_core/ctc_core.h"
+#include "ctc_core/ctc_core.h"
 
 namespace vasm {
 

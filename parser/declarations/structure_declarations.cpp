@@ -12,6 +12,7 @@
 #include "parser/declarations/storage_records.h"
 #include "parser/declarations/structures.h"
 #include "parser/declarations/symbol_info.h"
+#include "parser/declarations/tentative_definitions.h"
 #include "parser/frame/parser.h"
 #include "pass_support/compiler_state.h"
 
@@ -133,7 +134,7 @@ int structure_function(Parser& p, symbol_entry& tag, std::string& name, const ch
   d.func_name_stack.push_back({e, parameters});
   if (static_cast<int>(d.func_name_stack.size()) >= max_function_names) {
     report(p.diag, msg::nested_function_names, {max_function_names});
-    p.io.system_error_flag = true;
+    stop_pass(p.io, p.diag, "");
     return 1;
   }
   return 0;
@@ -155,6 +156,7 @@ int structure_storage(Parser& p, symbol_entry& e, symbol_entry& tag) {
     return 1;
   }
   if (!d.extern_flag) {
+    if (!p.stmt.in_function_flag) note_storage_written(p, e);
     if (*c == '=') {
       if ((tag.sy_qual_flags & qual_flag::is_const) != 0) d.const_flag = true;
       if (is_union_tag(p, &tag)) report(p.diag, msg::union_initialized);
@@ -167,11 +169,7 @@ int structure_storage(Parser& p, symbol_entry& e, symbol_entry& tag) {
         r = array_initializer(p, e);
       } else if (pointer) {
         // One value: the address the pointer starts with.
-        const bool banked = k.B || k.K || (k.D && !k.I);
-        if (banked) storage_word(p, k.C ? define_banked_const_storage : define_banked_init_storage, banked_pointer_type);
-        else if (k.C) storage_word(p, define_const_storage, k.near_or_far());
-        else if (k.user) user_storage_word(p, user_define, k, k.near_or_far());
-        else storage_word(p, define_init_storage, k.near_or_far());
+        pointer_value_word(p, k, k.B || k.K || (k.D && !k.I), true);
         object_label(p);
         std::string value;
         const bool ok = address_value_text(p, value);
@@ -191,15 +189,11 @@ int structure_storage(Parser& p, symbol_entry& e, symbol_entry& tag) {
       end_object(p);
       if (r < 0) return 1;
     } else if (pointer) {
+      // The block of the pointer (no align record before it).
       const Placement k = placement(p);
-      const bool banked = k.B || k.K || (k.D && !k.I);
-      if (banked) storage_word(p, banked_uninit_block, banked_pointer_type);
-      else if (k.C) storage_word(p, const_block, k.near_or_far());
-      else if (k.user) user_storage_word(p, user_block, k, k.near_or_far());
-      else storage_word(p, uninit_block, k.near_or_far());
+      write_block_word(p, k, pointer_block(k, k.B || k.K || (k.D && !k.I)));
       storage_label(p, e.name());
-      for (std::size_t i = 0; i < e.sy_dim_count && i < max_dimensions; ++i) count_group(p, e.sy_dims[i]);
-      emit_word(p.io, no_operation);
+      dimension_groups(p, e);
     } else {
       const Placement k = placement(p);
       const bool banked = k.B || k.K || (k.D && !k.I);
@@ -214,18 +208,11 @@ int structure_storage(Parser& p, symbol_entry& e, symbol_entry& tag) {
       }
       storage_label(p, e.name());
       count_group(p, e.sy_struct_size);
-      for (std::size_t i = 0; i < e.sy_dim_count && i < max_dimensions; ++i) count_group(p, e.sy_dims[i]);
-      emit_word(p.io, no_operation);
+      dimension_groups(p, e);
     }
   }
-  const Options& o = p.opt;
   if (d.extern_flag) {
-    if (!d.banked_decl_flag && o.internal_flag && !d.const_flag) {
-      e.sy_link_flags |= link_flag::external_internal;
-    } else {
-      e.sy_link_flags |= link_flag::external_data;
-      if (d.banked_decl_flag || (o.large_data_flag && !o.internal_flag)) e.sy_place_flags |= place_flag::banked;
-    }
+    mark_external(p, e);
   } else if (!d.static_flag) {
     emit_record(p.io, formats::CodeSet::primary, global);
     emit_text(p.io, stored_name(e.name()));
@@ -352,19 +339,22 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
     } else {
       if (d.static_flag && p.stmt.in_function_flag) name[0] = prefix_static_local;
       std::string probe = name;
-      const bool hit = lookup_symbol(t, p.diag, probe);
+      // The name as declared (see object_entry of the declarators).
+      const bool hit = search_symbol(t, p.diag, probe);
       symbol_entry* e = hit ? t.found_symbol : nullptr;
       if (hit && d.function_pointer_flag && !t.param_decl_flag && (e->sy_kind & kind::function) == 0) {
         report(p.diag, msg::redefinition_of_symbol, {name});
         e->sy_kind |= kind::function | kind::function_pointer;
       }
-      if (hit && e->sy_scope_level == t.block_depth && error_count() == 0 && !d.function_pointer_flag) {
+      // An old-style parameter declaration types the parameter the header entered.
+      const bool parameter = hit && t.param_decl_flag && e->sy_scope_level != 0;
+      if (hit && !parameter && e->sy_scope_level == t.block_depth && error_count() == 0 && !d.function_pointer_flag) {
         report(p.diag, msg::multiple_defined_symbol, {name});
         while (*c != '\n' && *c != '\0') ++c;
         end_structure_declaration(p);
         return 0;
       }
-      if (!hit || e->sy_scope_level != t.block_depth) {
+      if (!parameter && (!hit || e->sy_scope_level != t.block_depth)) {
         t.symbol_staging.set_name(probe);
         t.new_symbol = nullptr;
         insert_symbol(t, p.diag);

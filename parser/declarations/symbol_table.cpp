@@ -80,17 +80,24 @@ bool member_search(SymbolTable& t, Diagnostics& d, std::string_view name) {
   return false;
 }
 
+symbol_entry* newest_match(SymbolTable& t, std::string_view name, bool tag);
+
 bool table_search(SymbolTable& t, std::string_view name, bool tag) {
-  // The newest match of the kind asked for is the result: search from the list's end. A name
-  // that begins with the retired mark can only match retired entries, which are listed under
-  // their old names.
+  t.found_symbol = newest_match(t, name, tag);
+  return t.found_symbol != nullptr;
+}
+
+// The newest match of the kind asked for (a structure tag, or any other name) is the result:
+// search from the list's end. A name that begins with the retired mark can only match retired
+// entries, which are listed under their old names.
+symbol_entry* newest_match(SymbolTable& t, std::string_view name, bool tag) {
   const bool retired_name = !name.empty() && name.front() == retired_mark;
   const std::vector<symbol_entry*>* list = nullptr;
   if (retired_name) {
     list = &t.symbol_hash[symbol_hash(name)];
   } else {
     const auto found = t.by_name.find(compared_part(name));
-    if (found == t.by_name.end()) return false;
+    if (found == t.by_name.end()) return nullptr;
     list = &found->second;
   }
   const auto& chain = *list;
@@ -100,12 +107,9 @@ bool table_search(SymbolTable& t, std::string_view name, bool tag) {
     } else if (tag) {
       continue;
     }
-    if (names_match((*it)->name(), name)) {
-      t.found_symbol = *it;
-      return true;
-    }
+    if (names_match((*it)->name(), name)) return *it;
   }
-  return false;
+  return nullptr;
 }
 
 }  // namespace
@@ -130,6 +134,19 @@ bool search_symbol(SymbolTable& t, Diagnostics& d, std::string_view name) {
 
 bool lookup_symbol(SymbolTable& t, Diagnostics& d, std::string& name) {
   const bool in_members = t.member_lookup;
+  if (!in_members && !name.empty() && name[0] == prefix_c_name) {
+    // A static local hides every declaration of its name in the blocks around it, as an
+    // automatic one does: of the two forms, the one declared in the innermost block is taken.
+    std::string local = name;
+    local[0] = prefix_static_local;
+    const symbol_entry* s = newest_match(t, local, t.tag_lookup);
+    const symbol_entry* c = newest_match(t, name, t.tag_lookup);
+    if (s != nullptr && (s->sy_qual_flags & qual_flag::string_literal) == 0 &&
+        (c == nullptr || s->sy_scope_level >= c->sy_scope_level)) {
+      name = local;
+      return search_symbol(t, d, name);
+    }
+  }
   if (search_symbol(t, d, name)) return true;
   if (in_members || name.empty()) return false;
   const char first = name[0];

@@ -75,7 +75,8 @@ void insert_symbol(SymbolTable& t, Diagnostics& d);
 // member search: the first.
 bool search_symbol(SymbolTable& t, Diagnostics& d, std::string_view name);
 // search_symbol, retried after a failed table search with '?' as the first character; the
-// '?' then stays in the caller's name.
+// '?' then stays in the caller's name. A static local ('?') declared in a block at least as
+// deep as the newest '_' entry of the name is taken before it (the innermost declaration wins).
 bool lookup_symbol(SymbolTable& t, Diagnostics& d, std::string& name);
 // search_symbol of a structure tag.
 bool lookup_tag(SymbolTable& t, Diagnostics& d, std::string_view name);

@@ -69,46 +69,6 @@ int read_digits(Parser& p, unsigned base) {
   return 0;
 }
 
-// Size in bytes of a value of a type class.
-std::uint32_t class_size(std::uint8_t type_class) {
-  const auto& sizes = pass_support::state().type_sizes;
-  switch (type_class) {
-    case pass_support::class_char: return sizes[pass_support::row_char];
-    case pass_support::class_int: return sizes[pass_support::row_int];
-    case pass_support::class_long: return sizes[pass_support::row_long];
-    case pass_support::class_float: return sizes[pass_support::row_float];
-    case pass_support::class_double: return sizes[pass_support::row_double];
-    default: return 0;
-  }
-}
-
-std::uint32_t pointer_size(const symbol_entry& e) {
-  const auto& sizes = pass_support::state().type_sizes;
-  if ((e.sy_place_flags & place_flag::banked) != 0) return sizes[pass_support::row_banked_ptr];
-  if ((e.sy_place_flags & place_flag::internal) != 0) return sizes[pass_support::row_near_ptr];
-  return sizes[pass_support::row_far_ptr];
-}
-
-std::uint32_t times_dims(std::uint32_t size, const symbol_entry& e) {
-  const std::size_t n = std::min<std::size_t>(e.sy_dim_count, max_dimensions);
-  for (std::size_t i = 0; i < n; ++i) size *= e.sy_dims[i];
-  return size;
-}
-
-// What sizeof takes of a name.
-std::uint32_t symbol_size(const symbol_entry& e) {
-  if ((e.sy_struct_flags & struct_flag::structure_pointer) != 0) return times_dims(pointer_size(e), e);
-  if ((e.sy_struct_flags & (struct_flag::tag | struct_flag::structure_typed)) != 0) {
-    return times_dims(e.sy_struct_size, e);
-  }
-  if (e.sy_dims[0] != 0) {
-    const std::uint32_t element = (e.sy_kind & kind::pointer) != 0 ? pointer_size(e) : class_size(e.sy_base_type);
-    return times_dims(element, e);
-  }
-  if (e.sy_indirection != 0) return pointer_size(e);
-  return class_size(e.sy_value_type);
-}
-
 // "sizeof", "unsigned", "char", "int" or "long" at the cursor, followed by a separator: its row.
 std::uint32_t type_keyword(const char* c) {
   struct word { std::string_view text; std::uint32_t row; };
@@ -252,6 +212,48 @@ outcome evaluate(Parser& p) {
 
 }  // namespace
 
+// Size in bytes of a value of a type class.
+std::uint32_t class_size(std::uint8_t type_class) {
+  const auto& sizes = pass_support::state().type_sizes;
+  switch (type_class) {
+    case pass_support::class_char: return sizes[pass_support::row_char];
+    case pass_support::class_int: return sizes[pass_support::row_int];
+    case pass_support::class_long: return sizes[pass_support::row_long];
+    case pass_support::class_float: return sizes[pass_support::row_float];
+    case pass_support::class_double: return sizes[pass_support::row_double];
+    default: return 0;
+  }
+}
+
+std::uint32_t pointer_size(const symbol_entry& e) {
+  const auto& sizes = pass_support::state().type_sizes;
+  if ((e.sy_place_flags & place_flag::banked) != 0) return sizes[pass_support::row_banked_ptr];
+  if ((e.sy_place_flags & place_flag::internal) != 0) return sizes[pass_support::row_near_ptr];
+  return sizes[pass_support::row_far_ptr];
+}
+
+namespace {
+std::uint32_t times_dims(std::uint32_t size, const symbol_entry& e) {
+  const std::size_t n = std::min<std::size_t>(e.sy_dim_count, max_dimensions);
+  for (std::size_t i = 0; i < n; ++i) size *= e.sy_dims[i];
+  return size;
+}
+}  // namespace
+
+// What sizeof takes of a name.
+std::uint32_t symbol_size(const symbol_entry& e) {
+  if ((e.sy_struct_flags & struct_flag::structure_pointer) != 0) return times_dims(pointer_size(e), e);
+  if ((e.sy_struct_flags & (struct_flag::tag | struct_flag::structure_typed)) != 0) {
+    return times_dims(e.sy_struct_size, e);
+  }
+  if (e.sy_dims[0] != 0) {
+    const std::uint32_t element = (e.sy_kind & kind::pointer) != 0 ? pointer_size(e) : class_size(e.sy_base_type);
+    return times_dims(element, e);
+  }
+  if (e.sy_indirection != 0) return pointer_size(e);
+  return class_size(e.sy_value_type);
+}
+
 void bind_evaluator(Parser& p) {
   ctc::ctc_bind(p.ev, &p.io.section_cursor, nullptr);
   ctc::ctc_set_table(p.ev, ctc::vccpa_operator_table.data());
@@ -261,6 +263,7 @@ void bind_evaluator(Parser& p) {
   hooks.bad_octal = on_bad_octal;
   hooks.bad_designator = on_bad_designator;
   ctc::ctc_set_hooks(p.ev, hooks);
+  p.ev.c_escapes = true;
 }
 
 int evaluate_constant_expression(Parser& p) {

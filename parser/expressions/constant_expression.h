@@ -7,6 +7,7 @@
 namespace vccpa {
 
 struct Parser;
+struct symbol_entry;
 
 // Bind the evaluator of the record to the section cursor, the parser's operator table and the
 // parser's messages. Called by the Parser constructor.
@@ -18,6 +19,13 @@ void bind_evaluator(Parser& p);
 int evaluate_constant_expression(Parser& p);
 // The low 32 bits of the last result.
 std::uint32_t constant_value(const Parser& p);
+
+// Size in bytes of a value of a type class (char, int, long, float, double; 0 for others).
+std::uint32_t class_size(std::uint8_t type_class);
+// Size of a pointer of the entry's kind (banked, near when internal, else far).
+std::uint32_t pointer_size(const symbol_entry& e);
+// What sizeof takes of a name: the size of the whole object.
+std::uint32_t symbol_size(const symbol_entry& e);
 
 // The value of the token in the evaluator's operbuf (a literal or a name) in store: 0, or 1 to abort.
 int stc_dec(Parser& p);

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "parser/ctc_core/ctc_core.h"
+#include "ctc_core/ctc_core.h"
 #include "parser/expressions/expression_steps.h"
 #include "parser/expressions/operator_table.h"
 #include "parser/expressions/parse_tree.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "parser/ctc_core/ctc_core.h"
+#include "ctc_core/ctc_core.h"
 #include "parser/declarations/keywords.h"
 #include "parser/declarations/symbol_table.h"
 #include "parser/expressions/char_constant.h"
@@ -515,7 +515,9 @@ flow name_operand(Parser& p, std::string name, const char* after, bool tag) {
   }
   if (colon_follows(after) && !x.question_pending) {
     if (p.flow.function_labels.function_label_list.size() >= max_function_labels) {
-      report(p.diag, msg::label_limit, {static_cast<int>(max_function_labels), name});
+      // The C name, as the forward-goto limit prints it.
+      const bool prefixed = p.opt.underscore_prefix_flag && !name.empty() && name.front() == prefix_c_name;
+      report(p.diag, msg::label_limit, {static_cast<int>(max_function_labels), prefixed ? name.substr(1) : name});
       x.entry(x.operand_counter) = operand_from_symbol(st);
     } else {
       st.sy_qual_flags = qual_flag::goto_label;

@@ -33,13 +33,21 @@ void start_condition(Parser& p) {
 // A switch's stacks exist (some switch is open in this function).
 bool switch_open(const Parser& p) { return !p.flow.switches.case_count_stack.empty(); }
 
+// An empty statement (';') at the cursor is the body the keyword just opened or labelled.
+void empty_body(Parser& p) {
+  p.skip_blanks();
+  if (*p.cursor() == ';') p.stmt.statement_ends_flag = true;
+}
+
 // After case or default: a '{' opens a braced case block that keeps the switch's labels.
 void braced_case_block(Parser& p) {
   p.skip_blanks();
-  if (*p.cursor() != '{') return;
+  if (*p.cursor() != '{') {
+    empty_body(p);
+    return;
+  }
   if (p.flow.block_stack.size() >= block_stack_entries) {
-    print_plain(p.diag, "Internal Limit. Maximum Nesting Exceeded\n");
-    p.io.system_error_flag = true;
+    stop_pass(p.io, p.diag, "Internal Limit. Maximum Nesting Exceeded\n");
     return;
   }
   if (!push_label_group(p)) return;
@@ -126,7 +134,8 @@ void kw_while(Parser& p, int) {
   --p.flow.nesting_level;
   p.skip_blanks();
   if (*p.cursor() == ';') {
-    ++p.cursor();
+    // The do statement ends at this ';': the statement loop closes its single-statement parents.
+    s.statement_ends_flag = true;
   } else {
     report(p.diag, msg::missing_semicolon);
     if (p.cursor() == before && *p.cursor() != '\0' && *p.cursor() != '}') ++p.cursor();
@@ -143,6 +152,7 @@ void kw_do(Parser& p, int) {
   ++p.flow.nesting_level;
   write_label(p, "?TOL", p.flow.labels.top_label);
   debug_do_top(p, p.flow.labels.bottom_label);
+  empty_body(p);
 }
 
 void kw_for(Parser& p, int) {
@@ -158,7 +168,9 @@ void kw_for(Parser& p, int) {
 
 void kw_switch(Parser& p, int) {
   if (!in_function(p)) return;
-  if (!open_statement(p, context::switch_statement)) return;
+  // A '{' after the operand clears the single-statement bit, as for the loops; an unbraced
+  // body ends the switch with its one statement.
+  if (!open_statement(p, context::switch_statement | context::single_statement)) return;
   start_condition(p);
 }
 
@@ -166,8 +178,7 @@ void switch_record(Parser& p) {
   PassIO& io = p.io;
   SwitchStacks& sw = p.flow.switches;
   if (sw.switch_flag_stack.size() >= max_open_switches) {
-    print_plain(p.diag, "Switch Flag Stack Overflow\n");
-    io.system_error_flag = true;
+    stop_pass(io, p.diag, "Switch Flag Stack Overflow\n");
     return;
   }
   io.source_text_end = p.cursor();
@@ -214,8 +225,7 @@ void kw_case(Parser& p, int) {
     return;
   }
   if (sw.case_stack.size() >= max_open_cases) {
-    print_plain(p.diag, "Case Stack Overflow\n");
-    p.io.system_error_flag = true;
+    stop_pass(p.io, p.diag, "Case Stack Overflow\n");
     return;
   }
   const std::int32_t count = sw.case_count_stack.back();
@@ -334,15 +344,7 @@ void kw_else(Parser& p, int) {
   if (*c != '{') s.statement_context |= context::single_statement;
   s.condition_end = false;
   write_ba_bf(p);
-  if (*c == ';') {
-    // An empty else is closed at once.
-    write_ba_bf(p);
-    write_label(p, "?EOI", l.else_label);
-    save_as_closed(p);
-    pop_label_group(p);
-    --f.nesting_level;
-    ++c;
-  }
+  empty_body(p);
 }
 
 void kw_goto(Parser& p, int) {

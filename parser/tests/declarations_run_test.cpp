@@ -96,6 +96,48 @@ TEST_F(vccpaDeclarations, StorageAndExportRecords) {
   }
 }
 
+// C's tentative definitions: a file-level object declared more than once has one storage
+// definition, the initialised one when a declaration has an initializer, wherever it stands; an
+// extern declaration of a defined object (in a block too) leaves it defined.
+TEST_F(vccpaDeclarations, RepeatedDefinitionsGiveOneStorage) {
+  const std::string end = " 00 51 0A 00";
+  const Case cases[] = {
+      {"initialised in the same declaration", "int x, x = 3;\n", {}, "02 3E 5F 78 00 33 00" + end + " 00 55 5F 78 00 00 CF"},
+      {"twice without initializer", "int count; int count;\n", {},
+       "02 39 02 3F 5F 63 6F 75 6E 74 00" + end + " 00 55 5F 63 6F 75 6E 74 00 00 CF"},
+      {"initialised two declarations later", "int x;\nint y;\nint x = 4;\n", {},
+       "02 39 02 3F 5F 79 00 02 3E 5F 78 00 34 00" + end + " 00 55 5F 78 00 00 55 5F 79 00 00 CF"},
+      {"initialised first", "int x = 1; int x;\n", {}, "02 3E 5F 78 00 31 00" + end + " 00 55 5F 78 00 00 CF"},
+      {"static, initialised later", "static int s; static int s = 5;\n", {}, "02 3E 5F 73 00 35 00" + end + " 00 CF"},
+      {"declared extern after its definition", "int x; extern int x;\n", {},
+       "02 39 02 3F 5F 78 00" + end + " 00 55 5F 78 00 00 CF"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Result r = run(".filename t.c\n" + c.input, c.options);
+    EXPECT_EQ(r.run.out, "");
+    EXPECT_EQ(r.run.exit_code, 0);
+    ASSERT_TRUE(r.par_exists);
+    EXPECT_TRUE(testkit::same_bytes(r.par, hex_bytes(c.par_hex)));
+  }
+  {
+    SCOPED_TRACE("'x =' inside a string is no initializer of x");
+    const Result r = run(".filename t.c\nint x;\nchar *s = \"x = 1\";\n");
+    EXPECT_EQ(r.run.out, "");
+    ASSERT_TRUE(r.par_exists);
+    EXPECT_TRUE(r.par.starts_with(hex_bytes("02 39 02 3F 5F 78 00")));
+  }
+  {
+    SCOPED_TRACE("an extern declaration in a block, before the definition");
+    const Result r = run(".filename t.c\nint f() { extern int x; x = 1; return x; }\nint x;\n");
+    EXPECT_EQ(r.run.out, "");
+    ASSERT_TRUE(r.par_exists);
+    // No external_data record (00 57) names _x; one global record does.
+    EXPECT_EQ(r.par.find(hex_bytes("00 57 5F 78 00")), std::string::npos);
+    EXPECT_NE(r.par.find(hex_bytes("00 55 5F 78 00")), std::string::npos);
+  }
+}
+
 struct ErrorCase {
   const char* what;
   std::string input;
@@ -121,6 +163,7 @@ TEST_F(vccpaDeclarations, Messages) {
       {"empty inner dimension of an extern array", "extern char d[2][];\n", "Illegal Null Dimension\n"},
       {"banked and internal data", "banked int x;\n", "Internal/External Data Mismatch\n"},
       {"unknown name in a dimension", "char d[n];\n", "Undefined Symbol -> n\n"},
+      {"two initialised definitions", "int x = 1; int x = 2;\n", "Multiple Defined Symbol -> x\n"},
   };
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -151,8 +194,7 @@ TEST_F(vccpaDeclarations, FiftyPendingFunctionNamesEndThePass) {
   input += ";\n";
   const Result r = run(input);
   EXPECT_EQ(r.run.out,
-            "t.c : Line #     1 : Maximum # of Nested Function Names (50) Exceeded\n"
-            "\nSystem Error.  Disk May Be Full\n\n");
+            "t.c : Line #     1 : Maximum # of Nested Function Names (50) Exceeded\n");
   EXPECT_EQ(r.run.exit_code, 1);
   EXPECT_FALSE(r.par_exists);
   // 49 are accepted.
