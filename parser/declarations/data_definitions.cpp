@@ -26,7 +26,7 @@ void word(Parser& p, std::uint8_t code, std::uint8_t type) { storage_word(p, cod
 void user_word(Parser& p, std::uint8_t family, const Placement& k, std::uint8_t type) {
   user_storage_word(p, family, k, type);
 }
-void label(Parser& p, const symbol_entry& e) { storage_label(p, e.name()); }
+void label(Parser& p, const symbol_entry& e) { storage_label(p, e.label()); }
 
 // The initializer text up to its end: a ';', or a ',' outside quotes, parentheses and
 // brackets (so that the next declarator is read), or the section's end. The cursor stops

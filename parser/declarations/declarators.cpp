@@ -209,6 +209,7 @@ symbol_entry* object_entry(Parser& p, std::string& name) {
   t.symbol_staging.set_name(name);
   t.new_symbol = nullptr;
   insert_symbol(t, p.diag);
+  if (t.new_symbol != nullptr && d.static_flag && p.stmt.in_function_flag) number_static_local(t, *t.new_symbol);
   return t.new_symbol;
 }
 

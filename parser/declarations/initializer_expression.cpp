@@ -579,7 +579,7 @@ class reader {
     symbol_entry& e = *p_.sym.found_symbol;
     v = value{};
     v.kind = initializer_value::form::address;
-    v.label = std::string(e.name());
+    v.label = e.label();
     if ((e.sy_kind & kind::function) != 0 && (e.sy_kind & kind::function_pointer) == 0) {
       e.sy_qual_flags |= qual_flag::referenced;
       v.step = 1;

@@ -192,7 +192,7 @@ int structure_storage(Parser& p, symbol_entry& e, symbol_entry& tag) {
       // The block of the pointer (no align record before it).
       const Placement k = placement(p);
       write_block_word(p, k, pointer_block(k, k.B || k.K || (k.D && !k.I)));
-      storage_label(p, e.name());
+      storage_label(p, e.label());
       dimension_groups(p, e);
     } else {
       const Placement k = placement(p);
@@ -206,7 +206,7 @@ int structure_storage(Parser& p, symbol_entry& e, symbol_entry& tag) {
         else if (k.user) user_storage_word(p, user_block, k, 1);
         else storage_word(p, uninit_block, 1);
       }
-      storage_label(p, e.name());
+      storage_label(p, e.label());
       count_group(p, e.sy_struct_size);
       dimension_groups(p, e);
     }
@@ -362,6 +362,12 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
         if (e == nullptr) {
           end_structure_declaration(p);
           return 1;
+        }
+        if (d.static_flag && p.stmt.in_function_flag && !d.extern_flag) {
+          // A static local leaves scope with its block, as an automatic one does.
+          number_static_local(t, *e);
+          d.local_list.push_back(e);
+          ++d.block_local_count;
         }
       }
       t.new_symbol = e;

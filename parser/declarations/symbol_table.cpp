@@ -16,6 +16,14 @@ void symbol_entry::set_name(std::string_view stored) {
   std::copy_n(stored.begin(), std::min(stored.size(), sy_name.size()), sy_name.begin());
 }
 
+std::string symbol_entry::label() const {
+  std::string text(name());
+  if (sy_label_number == 0) return text;
+  const std::string tail = std::string(1, prefix_static_local) + std::to_string(sy_label_number);
+  text.resize(std::min(text.size(), symbol_name_size - tail.size()));
+  return text + tail;
+}
+
 SymbolTable::SymbolTable() = default;
 
 std::vector<symbol_entry>& member_buffer_of(SymbolTable& t) {
@@ -154,6 +162,11 @@ bool lookup_symbol(SymbolTable& t, Diagnostics& d, std::string& name) {
   if (search_symbol(t, d, name)) return true;
   name[0] = first;
   return false;
+}
+
+void number_static_local(SymbolTable& t, symbol_entry& e) {
+  if (t.static_local_names.insert(std::string(e.name())).second) return;
+  e.sy_label_number = ++t.static_label_count;
 }
 
 bool lookup_tag(SymbolTable& t, Diagnostics& d, std::string_view name) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "parser/declarations/symbol_entry.h"
@@ -52,6 +53,10 @@ struct SymbolTable {
   bool tag_lookup = false;               // the next table search looks for a structure tag
   bool keep_member_scope = false;
   int block_depth = 0;
+  // Stored names of the static locals of the function being read (cleared at each function),
+  // and the label numbers given in the file so far.
+  std::unordered_set<std::string> static_local_names;
+  std::uint32_t static_label_count = 0;
   bool param_decl_flag = false;
 };
 
@@ -78,6 +83,9 @@ bool search_symbol(SymbolTable& t, Diagnostics& d, std::string_view name);
 // '?' then stays in the caller's name. A static local ('?') declared in a block at least as
 // deep as the newest '_' entry of the name is taken before it (the innermost declaration wins).
 bool lookup_symbol(SymbolTable& t, Diagnostics& d, std::string& name);
+// A static local just entered: when an earlier static local of the function has its name (one
+// of another block), it gets a label number of its own, so that each has its own storage.
+void number_static_local(SymbolTable& t, symbol_entry& e);
 // search_symbol of a structure tag.
 bool lookup_tag(SymbolTable& t, Diagnostics& d, std::string_view name);
 // Mark an entry out of scope.

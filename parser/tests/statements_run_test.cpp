@@ -246,6 +246,54 @@ TEST_F(vccpaStatements, StaticLocalHidesOuterNames) {
   }
 }
 
+// Static locals of one name in different blocks of a function are different objects: each
+// after the first gets a label of its own, for its storage and for every use; the next function
+// starts again from the plain name.
+TEST_F(vccpaStatements, StaticLocalsOfOneNameHaveTheirOwnLabels) {
+  const struct {
+    const char* what;
+    std::string text;
+    std::vector<std::string> labels;  // the storage records' labels and the objects named, in order
+  } cases[] = {
+      {"sibling blocks", "f()\n{\n  {\n    static int n;\n    n = 1;\n  }\n  {\n    static int n;\n    n = 2;\n  }\n}\n",
+       {"storage ?n", "?n", "storage ?n?1", "?n?1"}},
+      {"a nested block, with an initializer",
+       "f()\n{\n  static int n;\n  n = 1;\n  {\n    static int n = 5;\n    n = 2;\n  }\n  n = 3;\n}\n",
+       {"storage ?n", "?n", "storage ?n?1", "?n?1", "?n"}},
+      {"structures and arrays",
+       "struct s { int a; };\nf()\n{\n  {\n    static struct s v;\n    static char t[2];\n    v.a = 1;\n    t[1] = 1;\n  }\n"
+       "  {\n    static struct s v;\n    static char t[2];\n    v.a = 2;\n    t[1] = 2;\n  }\n}\n",
+       {"storage ?v", "storage ?t", "?v+0", "?t+1", "storage ?v?1", "storage ?t?2", "?v?1+0", "?t?2+1"}},
+      {"another function starts from the name",
+       "f()\n{\n  {\n    static int n;\n    n = 1;\n  }\n  {\n    static int n;\n    n = 2;\n  }\n}\n"
+       "g()\n{\n  static int n;\n  n = 3;\n}\n",
+       {"storage ?n", "?n", "storage ?n?1", "?n?1", "storage ?n", "?n"}},
+      {"a long name keeps 32 characters",
+       "f()\n{\n  {\n    static int abcdefghijklmnopqrstuvwxyz01234;\n    abcdefghijklmnopqrstuvwxyz01234 = 1;\n  }\n"
+       "  {\n    static int abcdefghijklmnopqrstuvwxyz01234;\n    abcdefghijklmnopqrstuvwxyz01234 = 2;\n  }\n}\n",
+       {"storage ?abcdefghijklmnopqrstuvwxyz01234", "?abcdefghijklmnopqrstuvwxyz01234",
+        "storage ?abcdefghijklmnopqrstuvwxyz012?1", "?abcdefghijklmnopqrstuvwxyz012?1"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Result r = run(".filename t.c\n" + c.text);
+    EXPECT_EQ(r.run.exit_code, 0) << r.run.out;
+    ASSERT_TRUE(r.par_exists);
+    std::vector<std::string> labels;
+    std::istringstream in(listing_of(r.par));
+    std::string line;
+    while (std::getline(in, line)) {
+      const std::size_t q = line.find('"');
+      if (q == std::string::npos) continue;
+      const std::string text = line.substr(q + 1, line.find('"', q + 1) - q - 1);
+      const std::string record = line.substr(0, line.find(' '));
+      if (record.starts_with("define_") || record.ends_with("_block")) labels.push_back("storage " + text);
+      else if (line.starts_with("operand \"?") && line.find("opnd_state") == std::string::npos) labels.push_back(text);
+    }
+    EXPECT_EQ(labels, c.labels);
+  }
+}
+
 // A member that points to its own structure steps by the structure's size once the
 // definition is closed, in pointer arithmetic and in indexing.
 TEST_F(vccpaStatements, OwnTypeMemberStepsByTheStructureSize) {
