@@ -255,6 +255,7 @@ flow colon(Parser& p) {
   if (p.opt.underscore_prefix_flag && !name.empty() && name.front() == prefix_c_name) name.remove_prefix(1);
   emit_word(p.io, 0x5800);
   emit_text(p.io, "?" + std::string(name));
+  p.stmt.label_ended = true;
   return flow::stop;
 }
 
@@ -324,6 +325,7 @@ void start_expression(Parser& p) {
   x.operand_counter = 1;
   x.expression_done = false;
   s.switch_operand_done = false;
+  s.label_ended = false;
   x.member_scope_stack.clear();
   if (!s.keep_operand_numbering) emit_word(p.io, 0x4200);
   for (std::uint8_t& b : x.temp_map) b &= 0x80;

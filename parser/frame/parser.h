@@ -49,6 +49,7 @@ struct StatementState {
   bool start_in_paren = false;          // an initializer of a parenthesised declarator
   bool keep_operand_numbering = false;  // set by the initializers around their call
   bool switch_operand_done = false;     // set by the expression parser after a "switch" operand
+  bool label_ended = false;             // set by the expression parser: the text was a goto label
 };
 
 struct Parser {

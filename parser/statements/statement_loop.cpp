@@ -364,6 +364,17 @@ void expression_statement(Parser& p) {
       report(p.diag, msg::syntax_error);
       if (*c != '\0' && *c != '{' && *c != '}') ++c;
     }
+  } else if (s.label_ended) {
+    // A goto label: the statement it labels follows and completes the open statement (the
+    // label may be the unbraced body of an if, else, loop or do). An empty statement or a
+    // braced block is that statement, as after a condition.
+    s.label_ended = false;
+    s.statement_done_flag = false;
+    if (*c == ';') {
+      if (context::kind(s.statement_context) != context::function_level) s.statement_done_flag = true;
+    } else if (*c == '{') {
+      s.statement_context &= ~context::single_statement;
+    }
   } else if (context::kind(s.statement_context) != context::function_level) {
     s.statement_done_flag = true;
   }

@@ -102,6 +102,8 @@ TEST_F(vccpaStatements, RecordSequencesOfEachStatement) {
       {"empty_else_in_loop", {}, ""},
       {"else_of_outer_if", {}, ""},
       {"switch_unbraced", {}, ""},
+      // A labelled statement (an empty one too) is the whole unbraced body of its statement.
+      {"labelled_unbraced_body", {}, ""},
       {"params_char_int", {},
        warn + "'x' Never Used in Function 'f'\n" + warn + "'c' Never Used in Function 'f'\n" +
            "t.c : Errors : 0  Warnings : 2\n"},
