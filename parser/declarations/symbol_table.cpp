@@ -70,6 +70,16 @@ void insert_symbol(SymbolTable& t, Diagnostics& d) {
   t.new_symbol = &node;
 }
 
+symbol_entry* find_member(SymbolTable& t, symbol_entry* list, std::string_view name) {
+  if (list == nullptr) return nullptr;
+  const symbol_entry* end = t.member_buffer.data() + t.member_buffer.size();
+  for (symbol_entry* e = list; e < end; ++e) {
+    if (e->sy_name[0] == member_list_end || e->sy_name[0] == member_buffer_end) break;
+    if (names_match(e->name(), name)) return e;
+  }
+  return nullptr;
+}
+
 namespace {
 
 bool member_search(SymbolTable& t, Diagnostics& d, std::string_view name) {
@@ -77,15 +87,10 @@ bool member_search(SymbolTable& t, Diagnostics& d, std::string_view name) {
     report(d, msg::not_a_structure_member, {name});
     return false;
   }
-  const symbol_entry* end = t.member_buffer.data() + t.member_buffer.size();
-  for (symbol_entry* e = t.member_scope; e < end; ++e) {
-    if (e->sy_name[0] == member_list_end || e->sy_name[0] == member_buffer_end) break;
-    if (names_match(e->name(), name)) {
-      t.found_symbol = e;
-      return true;
-    }
-  }
-  return false;
+  symbol_entry* e = find_member(t, t.member_scope, name);
+  if (e == nullptr) return false;
+  t.found_symbol = e;
+  return true;
 }
 
 symbol_entry* newest_match(SymbolTable& t, std::string_view name, bool tag);

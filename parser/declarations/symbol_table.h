@@ -69,6 +69,9 @@ unsigned symbol_hash(std::string_view name);
 // Names match when they agree up to a common NUL or in their first 32 characters.
 bool names_match(std::string_view a, std::string_view b);
 
+// The first member of the member list `list` (null: none) whose name matches; null when none.
+symbol_entry* find_member(SymbolTable& t, symbol_entry* list, std::string_view name);
+
 // Clear symbol_staging (the work area of every declarator).
 void clear_name_area(SymbolTable& t);
 // Insert a copy of symbol_staging at the end of its chain; new_symbol addresses it. A name

@@ -470,12 +470,30 @@ bool complete_forward_member(Parser& p, symbol_entry& member) {
   return true;
 }
 
+// A member name: the newest structure of the expression gives the member list it is looked up
+// in. When that list lacks the name (a plain name read after the structure, "(q + i)->m", or a
+// member of another structure, "(q + s.k)->m"), the list of another structure operand of the
+// expression that has it is taken; the member access finds the member again in the list of
+// the structure it is applied to.
+void member_scope_with(Parser& p, const std::string& name) {
+  ExpressionState& x = p.expr;
+  if (find_member(p.sym, p.sym.member_scope, name) != nullptr) return;
+  for (std::int32_t n = x.operand_counter - 1; n >= 1; --n) {
+    symbol_entry* list = x.entry(n).s.sy_member_list;
+    if (find_member(p.sym, list, name) != nullptr) {
+      p.sym.member_scope = list;
+      return;
+    }
+  }
+}
+
 // A name operand: lookup, implicit functions, goto labels. tag: the name follows "struct"
 // (sizeof(struct s)), so a structure tag of that name comes first.
 flow name_operand(Parser& p, std::string name, const char* after, bool tag) {
   ExpressionState& x = p.expr;
   if (name.size() > symbol_name_size) name.resize(symbol_name_size);
   const std::string written = name;
+  if (p.sym.member_lookup) member_scope_with(p, name);
   // A structure tag named as an object is found too, for the messages that say what it is.
   if ((tag && lookup_tag(p.sym, p.diag, written)) || lookup_symbol(p.sym, p.diag, name) ||
       (!tag && lookup_tag(p.sym, p.diag, written))) {
