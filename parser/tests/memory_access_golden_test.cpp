@@ -67,6 +67,7 @@ TEST(MemoryAccessGolden, Files) {
       {"in_place_through_pointer", {}, 0},
       {"member_structure_pointer_steps", {}, 0},
       {"member_bit_field_steps", {}, 0},
+      {"structure_pointer_step_through_pointer", {}, 0},
   };
   const auto fixtures = testkit::source_path("parser/tests/fixtures/memory");
   for (const Golden& c : cases) {
