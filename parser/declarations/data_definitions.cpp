@@ -3,6 +3,7 @@
 #include "parser/declarations/data_definitions.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <string>
 
@@ -32,6 +33,7 @@ void label(Parser& p, const symbol_entry& e) { storage_label(p, e.label()); }
 // brackets (so that the next declarator is read), or the section's end. The cursor stops
 // on the character that ended it. Blanks, TABs and LFs are dropped when `drop_blanks`.
 std::string collect_initializer(Parser& p, bool drop_blanks) {
+  const auto name_char = [](char k) { return std::isalnum(static_cast<unsigned char>(k)) != 0 || k == '_' || k == '$'; };
   std::string text;
   const char*& c = p.cursor();
   int depth = 0;
@@ -52,7 +54,11 @@ std::string collect_initializer(Parser& p, bool drop_blanks) {
       quote = 0;
     }
     if (k == '\n') ++p.diag.line_number;
-    if (drop_blanks && quote == 0 && (k == ' ' || k == '\t' || k == '\n')) continue;
+    if (drop_blanks && quote == 0 && (k == ' ' || k == '\t' || k == '\n')) {
+      // Two words stay apart ("struct s", "unsigned int"): one blank between them is kept.
+      if (!text.empty() && name_char(text.back()) && name_char(c[1]) && text.back() != ' ') text += ' ';
+      continue;
+    }
     text += k;
   }
   return text;

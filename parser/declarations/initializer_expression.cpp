@@ -297,65 +297,15 @@ class reader {
   bool additive(value& v) { return level(v, {"+", "-"}, &reader::multiplicative); }
   bool multiplicative(value& v) { return level(v, {"*", "/", "%"}, &reader::unary); }
 
-  enum class type_read { none, type, error };
-
   // A type name in parentheses after the '(' (the cursor on its first word): its size and, for
-  // a pointer type, the size of what it points to. `none` (the cursor back) when no type word
-  // stands there.
-  type_read type_name(std::uint32_t& size, bool& pointer, std::uint32_t& pointee) {
-    const char* start = c_;
-    const int line = p_.diag.line_number;
-    std::uint32_t base = 0;
-    bool any = false;
-    bool is_long = false;
-    for (;;) {
-      blanks();
-      const char* w = c_;
-      std::string word;
-      while (is_name_char(*c_)) word += *c_++;
-      if (word == "unsigned" || word == "signed" || word == "const" || word == "volatile") {
-        any = true;
-        if (base == 0) base = int_size();
-      } else if (word == "char") {
-        any = true, base = class_size(ps::class_char);
-      } else if (word == "short" || word == "int") {
-        any = true;
-        if (!is_long) base = int_size();
-      } else if (word == "long") {
-        any = true, is_long = true, base = class_size(ps::class_long);
-      } else if (word == "float") {
-        any = true, base = class_size(ps::class_float);
-      } else if (word == "double") {
-        any = true, base = class_size(ps::class_double);
-      } else if (word == "void") {
-        any = true, base = 1;
-      } else if (word == "struct" || word == "union") {
-        blanks();
-        std::string tag(1, prefix_c_name);
-        while (is_name_char(*c_)) tag += *c_++;
-        if (tag.size() > symbol_name_size) tag.resize(symbol_name_size);
-        if (!lookup_tag(p_.sym, p_.diag, tag) || (p_.sym.found_symbol->sy_struct_flags & struct_flag::tag) == 0) {
-          report(p_.diag, msg::undefined_symbol, {tag});
-          return type_read::error;
-        }
-        any = true;
-        base = p_.sym.found_symbol->sy_struct_size;
-      } else {
-        c_ = w;
-        break;
-      }
-    }
-    if (!any) {
-      c_ = start;
-      p_.diag.line_number = line;
-      return type_read::none;
-    }
-    int stars = 0;
-    for (blanks(); *c_ == '*'; blanks()) ++c_, ++stars;
-    pointer = stars > 0;
-    pointee = stars > 1 ? far_pointer_size() : base;
-    size = pointer ? far_pointer_size() : base;
-    return type_read::type;
+  // a pointer type, the size of what it points to.
+  type_name_read type_name(std::uint32_t& size, bool& pointer, std::uint32_t& pointee) {
+    type_name_size t;
+    const type_name_read r = read_sized_type_name(p_, c_, t);
+    size = t.size;
+    pointer = t.pointer;
+    pointee = t.pointee;
+    return r;
   }
 
   bool unary(value& v) {
@@ -416,9 +366,9 @@ class reader {
       ++c_;
       std::uint32_t size = 0, pointee = 0;
       bool pointer = false;
-      const type_read t = type_name(size, pointer, pointee);
-      if (t == type_read::error) return false;
-      if (t == type_read::none) return postfix(v, true);
+      const type_name_read t = type_name(size, pointer, pointee);
+      if (t == type_name_read::error) return false;
+      if (t == type_name_read::none) return postfix(v, true);
       if (!take(")")) return syntax_error();
       if (!unary(v)) return false;
       if (v.address() && pointer) {
@@ -438,9 +388,9 @@ class reader {
       ++c_;
       std::uint32_t size = 0, pointee = 0;
       bool pointer = false;
-      const type_read t = type_name(size, pointer, pointee);
-      if (t == type_read::error) return false;
-      if (t == type_read::type) {
+      const type_name_read t = type_name(size, pointer, pointee);
+      if (t == type_name_read::error) return false;
+      if (t == type_name_read::type) {
         if (!take(")")) return syntax_error();
         v = constant_of(size);
         return true;

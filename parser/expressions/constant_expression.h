@@ -27,6 +27,18 @@ std::uint32_t pointer_size(const symbol_entry& e);
 // What sizeof takes of a name: the size of the whole object.
 std::uint32_t symbol_size(const symbol_entry& e);
 
+// What a type name names: its size, and for a pointer type the size of what it points to.
+struct type_name_size {
+  std::uint32_t size = 0;
+  bool pointer = false;
+  std::uint32_t pointee = 0;
+};
+enum class type_name_read { none, type, error };
+// The type name at `c` ("unsigned int", "struct s *", "char **"): its words and the stars after
+// them stepped over, line ends counted. `none`, with `c` and the line where they were, when no
+// type word stands there; `error` after "Undefined Symbol" for a structure tag not defined.
+type_name_read read_sized_type_name(Parser& p, const char*& c, type_name_size& t);
+
 // The value of the token in the evaluator's operbuf (a literal or a name) in store: 0, or 1 to abort.
 int stc_dec(Parser& p);
 // Literal readers over operbuf from dataptr: 0, or 1 after "Undefined Symbol" with the token.

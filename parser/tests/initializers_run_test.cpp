@@ -285,6 +285,10 @@ TEST_F(vccpaInitializers, ConstantValuesAsCExpressions) {
       {"rows of a two-dimensional array", "int m[2][3];\nint *pm = m[1];\nint *pn = &m[1][2];\nint *po = m + 1;\n",
        {"_pm _m+6", "_pn _m+10", "_po _m+6"}},
       {"a static local's address", "f()\n{\n  static int n = 3;\n  static int *p = &n;\n  *p = n;\n}\n", {"?n 3", "?p ?n"}},
+      {"sizeof of type names, in scalars and in dimensions",
+       "struct s { int a; long b; char c[3]; };\nint n = sizeof(struct s);\nint u = sizeof(unsigned int);\n"
+       "long w = sizeof(struct s *) * 3;\nint d[sizeof(struct s) - 7] = {sizeof(struct s), sizeof(long)};\n",
+       {"_n 9", "_u 2", "_w 6", "_d 9", " 4"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
