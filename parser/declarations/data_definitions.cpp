@@ -288,6 +288,21 @@ int lay_out_member(Parser& p, const Placement& k, symbol_entry& e) {
 
 }  // namespace
 
+std::int32_t frame_slot(Parser& p, std::uint32_t size, int mask) {
+  constexpr std::int64_t largest_frame = 0xFFFF;
+  DeclState& d = p.decl;
+  std::int64_t offset = d.frame_offset;
+  while ((offset & mask) != 0) --offset;
+  offset -= size;
+  if (-offset > largest_frame) {
+    if (!d.frame_full) report(p.diag, msg::frame_size);
+    d.frame_full = true;
+    return d.frame_offset;
+  }
+  d.frame_offset = static_cast<std::int32_t>(offset);
+  return d.frame_offset;
+}
+
 std::uint32_t evaluate_text(Parser& p, const std::string& text) {
   const char* saved = p.io.section_cursor;
   const int line = p.diag.line_number;
@@ -378,9 +393,7 @@ int define_local(Parser& p, bool& init_seen, bool& defined) {
       if (k.P) size = pointer_size;
       if (k.F) size = k.banked_code_internal_excepted() ? st.type_sizes[ps::row_banked_ptr] : st.type_sizes[ps::row_far_ptr];
       const int mask = (k.P || k.F) ? st.alignment_masks[ps::row_member] : d.base_align_mask;
-      while ((d.frame_offset & mask) != 0) --d.frame_offset;
-      d.frame_offset -= static_cast<std::int32_t>(size);
-      e.sy_offset = d.frame_offset;
+      e.sy_offset = frame_slot(p, size, mask);
     }
     p.skip_blanks();
     if (*p.cursor() == '=') init_seen = true;
@@ -399,9 +412,7 @@ int define_local(Parser& p, bool& init_seen, bool& defined) {
       std::string text = d.text_buffer;
       if (digit != 0) text += digit;
       const std::uint32_t size = evaluate_text(p, text + ";");
-      while ((d.frame_offset & d.base_align_mask) != 0) --d.frame_offset;
-      d.frame_offset -= static_cast<std::int32_t>(size);
-      e.sy_offset = d.frame_offset;
+      e.sy_offset = frame_slot(p, size, d.base_align_mask);
       p.skip_blanks();
       if (*p.cursor() == '=') report(p.diag, msg::local_array_initialized);
     }

@@ -83,6 +83,7 @@ struct DeclState {
   std::vector<symbol_entry*> local_list;
   int block_local_count = 0;
   std::int32_t frame_offset = 0;
+  bool frame_full = false;  // the function's locals passed 65535 bytes (reported once)
   std::int32_t arg_offset = 0;
 };
 

@@ -679,6 +679,7 @@ void parse_function_header(Parser& p) {
     d.local_list.clear();
     t.static_local_names.clear();
     d.frame_offset = d.arg_offset = 0;
+    d.frame_full = false;
     t.block_depth = 0;
     p.flow.function_labels.clear();
     p.flow.block_stack.clear();

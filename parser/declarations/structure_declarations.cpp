@@ -2,6 +2,7 @@
 // structure, arrays of either, functions returning the structure or a pointer to it, and
 // function pointers; their storage records outside functions and their frame offsets inside.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "parser/declarations/aggregate_initializers.h"
@@ -237,9 +238,8 @@ void structure_local(Parser& p, symbol_entry& e) {
       e.sy_struct_flags |= struct_flag::argument;
       e.sy_kind = static_cast<std::uint8_t>(e.sy_kind & ~kind::array);
     } else {
-      while ((d.frame_offset & mask) != 0) --d.frame_offset;
-      d.frame_offset -= static_cast<std::int32_t>(size * (e.sy_dim_count != 0 ? d.array_element_count : 1));
-      e.sy_offset = d.frame_offset;
+      const std::uint64_t bytes = std::uint64_t{size} * (e.sy_dim_count != 0 ? d.array_element_count : 1);
+      e.sy_offset = frame_slot(p, static_cast<std::uint32_t>(std::min<std::uint64_t>(bytes, UINT32_MAX)), mask);
     }
   } else if (parameter && e.sy_dim_count != 0) {
     // An array parameter of several dimensions: the argument is the address of its first row.
@@ -251,9 +251,7 @@ void structure_local(Parser& p, symbol_entry& e) {
     e.sy_struct_flags |= struct_flag::argument;
   } else {
     const std::uint32_t size = evaluate_text(p, d.text_buffer + ";");
-    while ((d.frame_offset & mask) != 0) --d.frame_offset;
-    d.frame_offset -= static_cast<std::int32_t>(size);
-    e.sy_offset = d.frame_offset;
+    e.sy_offset = frame_slot(p, size, mask);
     if (parameter) e.sy_struct_flags |= struct_flag::argument;
   }
   e.sy_kind |= kind::frame_local;

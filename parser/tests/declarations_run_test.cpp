@@ -2,6 +2,7 @@
 // the export records, and the messages of the declarators and the data definitions.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -186,6 +187,46 @@ TEST_F(vccpaDeclarations, AttribLineUnderOptionCFollowsTheStorageRecords) {
                                hex_bytes("00 BE 00 4D") + "\t\t.attrib\t_buf,1,v,c,u,g,d,d,d,d,0ah,00h\n" + nul +
                                hex_bytes("00 51 0A 00 00 57 5F 65 00 00 55 5F 62 75 66 00 00 CF");
   EXPECT_TRUE(testkit::same_bytes(r.par, expected));
+}
+
+// The locals of a function must fit the 16-bit address space: 65535 bytes are taken, one more
+// is reported once, at the declaration that passes the limit, however many follow.
+TEST_F(vccpaDeclarations, LocalsOfAFunctionFitTheAddressSpace) {
+  const auto function_with = [](const std::string& locals) {
+    return ".filename t.c\nstruct s { long a, b; };\nint x;\nvoid f()\n{\n" + locals + "  x = 1;\n}\n";
+  };
+  const Result fits = run(function_with("  char a[65534];\n  char b;\n  a[0] = b = 1;\n"));
+  EXPECT_EQ(fits.run.exit_code, 0) << fits.run.out;
+  ASSERT_TRUE(fits.par_exists);
+  dir_.write("fits.par", fits.par);
+  testkit::RunOptions o;
+  o.cwd = dir_.path();
+  const auto listing = testkit::run(testkit::program("pardump"), {"fits.par"}, o);
+  EXPECT_NE(listing.out.find("rv_list args=0 temps=0 locals=65535\n"), std::string::npos) << listing.out;
+
+  std::string many;
+  for (int i = 0; i < 33000; ++i) many += "  char m" + std::to_string(i) + "[65535];\n";
+  const struct {
+    const char* what;
+    std::string locals;
+    int line;
+  } cases[] = {
+      {"one byte more", "  char a[65535];\n  char b;\n", 6},
+      {"two arrays", "  int i;\n  char a[40000];\n  long b[8000];\n", 7},
+      {"structure arrays", "  struct s v[5000];\n  struct s w[5000];\n", 6},
+      {"structure pointer arrays", "  struct s *pa[20000];\n  struct s *pb[20000];\n", 6},
+      {"more than the offsets can count", many, 6},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Result r = run(function_with(c.locals));
+    char line[16];
+    std::snprintf(line, sizeof line, "%6d", c.line);
+    EXPECT_EQ(r.run.out, std::string("t.c : Line #") + line +
+                             " : Local Variables Exceed 65535 Bytes\nt.c : Errors : 1  Warnings : 0\n");
+    EXPECT_EQ(r.run.exit_code, 1);
+    EXPECT_FALSE(r.par_exists);
+  }
 }
 
 TEST_F(vccpaDeclarations, FiftyPendingFunctionNamesEndThePass) {
