@@ -156,8 +156,17 @@ int structure_storage(Parser& p, symbol_entry& e, symbol_entry& tag) {
     }
     return 1;
   }
+  d.storage_skipped = false;
+  if (!d.extern_flag && !p.stmt.in_function_flag) {
+    // Storage is written once, by the declaration with the initializer when one has it.
+    const bool initialized = *c == '=';
+    d.storage_skipped = storage_given_elsewhere(p, e, initialized);
+    if (d.storage_skipped) {
+      if (initialized) skip_initializer(p);
+      return 0;
+    }
+  }
   if (!d.extern_flag) {
-    if (!p.stmt.in_function_flag) note_storage_written(p, e);
     if (*c == '=') {
       if ((tag.sy_qual_flags & qual_flag::is_const) != 0) d.const_flag = true;
       if (is_union_tag(p, &tag)) report(p.diag, msg::union_initialized);
@@ -213,7 +222,8 @@ int structure_storage(Parser& p, symbol_entry& e, symbol_entry& tag) {
     }
   }
   if (d.extern_flag) {
-    mark_external(p, e);
+    // An extern declaration of an object this file defines leaves it defined here.
+    if (!storage_written(p, e)) mark_external(p, e);
   } else if (!d.static_flag) {
     emit_record(p.io, formats::CodeSet::primary, global);
     emit_text(p.io, stored_name(e.name()));
@@ -346,7 +356,18 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
       }
       // An old-style parameter declaration types the parameter the header entered.
       const bool parameter = hit && t.param_decl_flag && e->sy_scope_level != 0;
-      if (hit && !parameter && e->sy_scope_level == t.block_depth && error_count() == 0 && !d.function_pointer_flag) {
+      // A file-level object declared again with the same structure type is the same object
+      // (C's tentative definitions, and extern declarations before or after the definition).
+      const bool redeclared = hit && !parameter && !p.stmt.in_function_flag && e->sy_scope_level == 0 &&
+                              !d.function_pointer_flag && (e->sy_kind & kind::function) == 0 &&
+                              (e->sy_struct_flags & struct_flag::structure_typed) != 0 && e->sy_struct_tag == tag &&
+                              ((e->sy_struct_flags & struct_flag::structure_pointer) != 0) == d.pointer_decl_flag;
+      if (redeclared) {
+        e->sy_qual_flags &= static_cast<std::uint8_t>(~qual_flag::declared_in_place);
+        e->sy_link_flags &= static_cast<std::uint8_t>(~(link_flag::external_data | link_flag::external_internal));
+      }
+      if (hit && !parameter && !redeclared && e->sy_scope_level == t.block_depth && error_count() == 0 &&
+          !d.function_pointer_flag) {
         report(p.diag, msg::multiple_defined_symbol, {name});
         while (*c != '\n' && *c != '\0') ++c;
         end_structure_declaration(p);
@@ -452,7 +473,10 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
       for (std::size_t i = static_cast<std::size_t>(dims); i < max_dimensions; ++i) e->sy_dims[i] = 0;
       if (d.const_flag) e->sy_qual_flags |= qual_flag::is_const;
       if (d.volatile_flag) e->sy_place_flags |= place_flag::is_volatile;
-      if (p.opt.debug_lines_flag && (e->sy_struct_flags & struct_flag::argument) == 0) {
+      // A repeated definition that wrote no storage has its information line at the one that did.
+      const bool storage_skipped = data_definition && d.storage_skipped;
+      d.storage_skipped = false;
+      if (p.opt.debug_lines_flag && (e->sy_struct_flags & struct_flag::argument) == 0 && !storage_skipped) {
         emit_symbol_info(p, *e, tag_text);
       }
       p.skip_blanks();

@@ -111,8 +111,6 @@ bool storage_written(const Parser& p, const symbol_entry& e) {
   return p.decl.tentative.defined.contains(std::string(e.name()));
 }
 
-void note_storage_written(Parser& p, const symbol_entry& e) { p.decl.tentative.defined.insert(std::string(e.name())); }
-
 bool storage_given_elsewhere(Parser& p, const symbol_entry& e, bool initialized) {
   TentativeState& s = p.decl.tentative;
   const std::string name(e.name());

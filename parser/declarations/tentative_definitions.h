@@ -34,7 +34,5 @@ bool storage_given_elsewhere(Parser& p, const symbol_entry& e, bool initialized)
 // Whether the storage of a file-level object of e's name has been written: an extern
 // declaration of the name (at file level or in a block) then leaves it defined here.
 bool storage_written(const Parser& p, const symbol_entry& e);
-// Record the storage of a file-level object written by another path (structure objects).
-void note_storage_written(Parser& p, const symbol_entry& e);
 
 }  // namespace vccpa

@@ -189,6 +189,52 @@ TEST_F(vccpaDeclarations, AttribLineUnderOptionCFollowsTheStorageRecords) {
   EXPECT_TRUE(testkit::same_bytes(r.par, expected));
 }
 
+// A structure object declared again at file level with its type is the same object, as for
+// the other types: the file gives the records of the one declaration that defines it (with
+// its initializer when one has it), also with the information lines of -C.
+TEST_F(vccpaDeclarations, RepeatedStructureObjectsAreOneObject) {
+  const std::string types = "struct s { int a; long b; };\nstruct t { char c; };\n";
+  const struct {
+    const char* what;
+    std::string repeated;
+    std::string once;
+  } cases[] = {
+      {"twice without initializer", "struct s x;\nstruct s x;\n", "struct s x;\n\n"},
+      {"initialised later", "struct s x;\nstruct s x = {1, 2L};\n", "\nstruct s x = {1, 2L};\n"},
+      {"initialised first", "struct s x = {1, 2L};\nstruct s x;\n", "struct s x = {1, 2L};\n\n"},
+      {"extern before the definition", "extern struct s x;\nstruct s x;\n", "\nstruct s x;\n"},
+      {"extern after the definition", "struct s x;\nextern struct s x;\n", "struct s x;\n\n"},
+      {"static", "static struct s x;\nstatic struct s x;\n", "static struct s x;\n\n"},
+      {"pointers", "struct s *p;\nstruct s *p;\n", "struct s *p;\n\n"},
+      {"arrays", "struct t a[3];\nstruct t a[3];\n", "struct t a[3];\n\n"},
+  };
+  dir_.write("t.c", "\n");
+  for (const auto& c : cases) {
+    for (const std::vector<std::string>& options : {std::vector<std::string>{}, std::vector<std::string>{"-C"}}) {
+      SCOPED_TRACE(std::string(c.what) + (options.empty() ? "" : " (-C)"));
+      const Result once = run(".filename t.c\n" + types + c.once, options);
+      const Result repeated = run(".filename t.c\n" + types + c.repeated, options);
+      EXPECT_EQ(repeated.run.out, "");
+      EXPECT_EQ(repeated.run.exit_code, 0);
+      ASSERT_TRUE(repeated.par_exists);
+      ASSERT_TRUE(once.par_exists) << once.run.out;
+      EXPECT_TRUE(testkit::same_bytes(repeated.par, once.par));
+    }
+  }
+  // Another type, or a second initializer, is still refused.
+  const ErrorCase refused[] = {
+      {"another structure type", "struct s x; struct t x;\n", "Multiple Defined Symbol -> x\n"},
+      {"two initialised definitions", "struct s x = {1}; struct s x = {2};\n", "Multiple Defined Symbol -> x\n"},
+      {"a pointer and an object", "struct s x; struct s *x;\n", "Multiple Defined Symbol -> x\n"},
+  };
+  for (const ErrorCase& c : refused) {
+    SCOPED_TRACE(c.what);
+    const Result r = run(".filename t.c\n" + types + c.input);
+    EXPECT_EQ(r.run.out, "t.c : Line #     3 : " + c.out + "t.c : Errors : 1  Warnings : 0\n");
+    EXPECT_EQ(r.run.exit_code, 1);
+  }
+}
+
 // The locals of a function must fit the 16-bit address space: 65535 bytes are taken, one more
 // is reported once, at the declaration that passes the limit, however many follow.
 TEST_F(vccpaDeclarations, LocalsOfAFunctionFitTheAddressSpace) {
