@@ -91,6 +91,16 @@ bool enclosing_state(Parser& p, std::uint32_t kinds, std::uint32_t& found, std::
   return false;
 }
 
+// Whether a case or default label stands in the body of a switch: directly, or nested in other
+// statements of it (C lets a case label any statement of the switch body). The label belongs
+// to the innermost open switch.
+bool in_switch(Parser& p) {
+  std::uint32_t found = 0;
+  std::int32_t top = 0;
+  std::int32_t bottom = 0;
+  return enclosing_state(p, context::switch_statement | context::case_block, found, top, bottom);
+}
+
 }  // namespace
 
 void kw_if(Parser& p, int) {
@@ -200,8 +210,7 @@ void switch_record(Parser& p) {
 void kw_case(Parser& p, int) {
   if (!in_function(p)) return;
   write_ba_bf(p);
-  const std::uint32_t k = open_kind(p);
-  if (k != context::switch_statement && k != context::case_block) report(p.diag, msg::case_not_in_switch);
+  if (!in_switch(p)) report(p.diag, msg::case_not_in_switch);
   // The constant's text: up to a ':' (one followed by a quote belongs to a character constant),
   // a LF or the NUL.
   const char*& c = p.cursor();
@@ -245,8 +254,7 @@ void kw_case(Parser& p, int) {
 void kw_default(Parser& p, int) {
   if (!in_function(p)) return;
   write_ba_bf(p);
-  const std::uint32_t k = open_kind(p);
-  if (k != context::switch_statement && k != context::case_block) report(p.diag, msg::case_not_in_switch);
+  if (!in_switch(p)) report(p.diag, msg::case_not_in_switch);
   const char*& c = p.cursor();
   if (*c != ':') report(p.diag, msg::missing_case_colon);
   else ++c;

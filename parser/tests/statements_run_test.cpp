@@ -104,6 +104,8 @@ TEST_F(vccpaStatements, RecordSequencesOfEachStatement) {
       {"switch_unbraced", {}, ""},
       // A labelled statement (an empty one too) is the whole unbraced body of its statement.
       {"labelled_unbraced_body", {}, ""},
+      // A case label nested in another statement of the switch body belongs to the switch.
+      {"case_nested_in_if", {}, ""},
       {"params_char_int", {},
        warn + "'x' Never Used in Function 'f'\n" + warn + "'c' Never Used in Function 'f'\n" +
            "t.c : Errors : 0  Warnings : 2\n"},
