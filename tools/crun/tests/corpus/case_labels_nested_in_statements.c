@@ -19,7 +19,7 @@ int inside_if(int n, int a)
     return x;
 }
 
-int duff(char *to, char *from, int count)
+int unrolled_copy(char *to, char *from, int count)
 {
     int n;
     n = (count + 3) / 4;
@@ -88,7 +88,7 @@ int main()
         src[i] = i + 1;
         dst[i] = 0;
     }
-    duff(dst, src, 7);
+    unrolled_copy(dst, src, 7);
     for (i = 0; i < 7; i++)
         if (dst[i] != i + 1) return 7;
     if (into_loop(0) != 33) return 8;
