@@ -256,20 +256,142 @@ NumberScan scan_number(std::string_view digits, unsigned radix, bool prefixed) {
   }
 }
 
+// The plain sums the code generator writes ("#.LOW.?L12+2", "-4+?LSC3", "__oper1+1"): an
+// optional byte selector ('<', '>', .LOW., .HIGH.), an optional sign, then decimal numbers,
+// '$' hexadecimal numbers, names and the location '*' joined by '+' and '-'. The scan only
+// sorts the tokens; run_plain() takes them through the same steps as run() would.
+enum PlainClass : std::uint8_t {
+  plain_name,   // may stand in a name
+  plain_end,    // ends the expression: blank, TAB, ',', ';', LF, CR, NUL, a closing bracket
+  plain_join,   // '+' '-'
+  plain_other,  // any other operator character, '.', or a quote: not a plain sum
+};
+
+constexpr std::array<std::uint8_t, 256> plain_classes = [] {
+  std::array<std::uint8_t, 256> t{};
+  for (const char c : std::string_view(" \t,;\n\r)]")) t[static_cast<unsigned char>(c)] = plain_end;
+  t[0] = plain_end;
+  t['+'] = plain_join;
+  t['-'] = plain_join;
+  for (const char c : std::string_view("([*/\\!&^=<>~.'\"")) t[static_cast<unsigned char>(c)] = plain_other;
+  return t;
+}();
+
+struct PlainTerm {
+  std::size_t start = 0;
+  std::size_t length = 0;
+  bool name = false;            // else a number
+  bool location = false;        // '*': the name "$"
+  std::uint64_t number = 0;
+};
+
+inline constexpr std::size_t max_plain_terms = 8;
+
+struct PlainSum {
+  std::uint32_t selector_row = 0;  // 0 for none (row 0 is the bracket, never a selector)
+  std::uint32_t sign_row = 0;
+  std::array<PlainTerm, max_plain_terms> terms{};
+  std::array<std::uint32_t, max_plain_terms> joins{};  // the operator row before each term but the first
+  std::size_t count = 0;
+  std::size_t end = 0;
+};
+
+bool is_hex_digit(char c) { return is_digit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+
+// Sorts the tokens of a plain sum at `pos` in text[0, limit), as though an LF stood at limit;
+// false when the text is not one.
+bool scan_plain_sum(const char* text, std::size_t pos, std::size_t limit, PlainSum& sum) {
+  auto at = [&](std::size_t i) { return i < limit ? text[i] : '\n'; };
+  auto kind = [&](std::size_t i) { return plain_classes[static_cast<unsigned char>(at(i))]; };
+  std::size_t i = pos;
+  const char c0 = at(i);
+  if (c0 == '<' || c0 == '>') {
+    if (at(i + 1) == c0) return false;  // a shift
+    sum.selector_row = c0 == '<' ? 27 : 25;
+    ++i;
+  } else if (c0 == '.') {
+    // The word operators' scan: letters and digits up to a '.', ten characters at most.
+    std::size_t j = i + 1;
+    while (j - i < 10 && (is_letter(at(j)) || is_digit(at(j)))) ++j;
+    const std::size_t n = j - i + 1;
+    if (at(j) != '.' || j == i + 1 || n > 6) return false;
+    char word[6];
+    for (std::size_t k = 0; k < n; ++k) word[k] = upcase_char(at(i + k));
+    const std::string_view w(word, n);
+    if (w == ".LOW.") sum.selector_row = 28;
+    else if (w == ".HIGH.") sum.selector_row = 26;
+    else return false;
+    i += n;
+  }
+  if (at(i) == '+' || at(i) == '-') {
+    sum.sign_row = at(i) == '+' ? 30 : 31;
+    ++i;
+  }
+  for (;;) {
+    if (sum.count == max_plain_terms) return false;
+    PlainTerm& t = sum.terms[sum.count];
+    t.start = i;
+    const char c = at(i);
+    if (is_digit(c)) {
+      std::uint64_t v = 0;
+      for (; is_digit(at(i)); ++i) {
+        if (i - t.start == 18) return false;  // past the 64-bit step
+        v = v * 10 + static_cast<unsigned>(at(i) - '0');
+      }
+      t.number = v;
+    } else if (c == '$' && is_hex_digit(at(i + 1))) {
+      std::uint64_t v = 0;
+      for (++i; is_hex_digit(at(i)); ++i) {
+        if (i - t.start > 15) return false;
+        const char u = upcase_char(at(i));
+        v = v << 4 | static_cast<unsigned>(is_digit(u) ? u - '0' : u - 'A' + 10);
+      }
+      t.number = v;
+    } else if (is_letter(c) || c == '_' || c == '?' || c == '$') {
+      for (++i; kind(i) == plain_name; ++i) {
+      }
+      if (c == '$' && i != t.start + 1) return false;  // a '$' number with a bad digit
+      if (upcase_char(at(i - 1)) == 'H') return false;  // perhaps a hexadecimal number
+      t.name = true;
+    } else if (c == '*') {
+      ++i;
+      t.name = true;
+      t.location = true;
+    } else {
+      return false;
+    }
+    t.length = i - t.start;
+    ++sum.count;
+    const std::uint8_t next = kind(i);
+    if (next == plain_end) break;
+    if (next != plain_join) return false;
+    if (sum.count == max_plain_terms) return false;
+    sum.joins[sum.count] = at(i) == '+' ? 1 : 2;
+    ++i;
+  }
+  sum.end = i;
+  return true;
+}
+
 class Evaluation {
  public:
-  Evaluation(Assembler& a, const std::string& text, std::size_t& pos)
-      : a_(a), st_(a.expr), core_(*a.expr.core), set_(a.expr_settings), s_(text), p_(pos),
+  // `text` holds `size` characters and a readable LF or NUL after them.
+  Evaluation(Assembler& a, const char* text, std::size_t size, std::size_t& pos)
+      : a_(a), st_(a.expr), core_(*a.expr.core), set_(a.expr_settings), s_(text), size_(size), p_(pos),
         slot_(a.ops.current()), start_(pos) {}
 
   bool run(ExprResult& out);
+  // A plain sum is evaluated, as run() would, and the result returned; anything else is left
+  // untouched for run(). `limit` ends the text as an LF would.
+  std::optional<bool> run_plain(ExprResult& out, std::size_t limit);
 
   // State the handlers work on.
   Assembler& a_;
   ExprState& st_;
   ctc::ctc_state& core_;
   const ExprSettings& set_;
-  const std::string& s_;
+  const char* s_;
+  std::size_t size_;
   std::size_t& p_;
   OperandSlot& slot_;
   std::size_t start_;
@@ -325,6 +447,8 @@ class Evaluation {
   std::optional<std::uint32_t> find_char_operator(std::size_t& length, bool in_token);
   std::optional<std::uint32_t> find_operator(std::size_t& length, bool in_token = false);
   bool operand();
+  void start_stacks();
+  bool finish(bool failed, ExprResult& out);
   bool char_constant(std::size_t& end, AsmValue& value);
   bool scan_operand(std::string_view token, AsmValue& value);
   bool name_term(std::string_view token, AsmValue& value);
@@ -334,8 +458,8 @@ class Evaluation {
 bool Evaluation::outside_quotes(char c, int (*test)(ctc::ctc_state&, char)) {
   // With no quote in the rest of the line every character is outside quotes.
   if (!text_has_quote_) return true;
-  cursor_ptr_ = s_.data() + p_;
-  start_ptr_ = s_.data() + std::max(start_, quote_free_start_);
+  cursor_ptr_ = s_ + p_;
+  start_ptr_ = s_ + std::max(start_, quote_free_start_);
   return test(core_, c) != 0;
 }
 
@@ -602,7 +726,7 @@ bool Evaluation::operand() {
       if (is_operator) break;
       ++end;
     }
-    const std::string_view token(s_.data() + start, end - start);
+    const std::string_view token(s_ + start, end - start);
     if (a_.isa.syntax == isa::Syntax::tavrin) {
       std::size_t length = 0;
       if (isa::register_name(token, length) != isa::Register::none && length == token.size()) {
@@ -622,15 +746,19 @@ bool Evaluation::operand() {
   return push_value(value);
 }
 
-bool Evaluation::run(ExprResult& out) {
-  ctc::ctc_bind(core_, &cursor_ptr_, &start_ptr_);
+void Evaluation::start_stacks() {
   core_.ptr_atc_stack = core_.atc_stack + core_.atc_words;
   core_.overflow = false;
   st_.values = 0;
   ctc::ctc_push(core_, bottom_word);
   ctc::ctc_push(core_, bottom_word);
+}
+
+bool Evaluation::run(ExprResult& out) {
+  ctc::ctc_bind(core_, &cursor_ptr_, &start_ptr_);
+  start_stacks();
   quote_free_start_ = start_;
-  text_has_quote_ = std::any_of(s_.begin() + static_cast<std::ptrdiff_t>(std::min(start_, s_.size())), s_.end(),
+  text_has_quote_ = std::any_of(s_ + std::min(start_, size_), s_ + size_,
                                 [](char ch) { return ch == '\'' || ch == '"'; });
   bool failed = false;
 
@@ -711,7 +839,10 @@ bool Evaluation::run(ExprResult& out) {
     }
     expecting_operand_ = true;
   }
+  return finish(failed, out);
+}
 
+bool Evaluation::finish(bool failed, ExprResult& out) {
   if (!failed) {
     if (paren_depth_ != 0) {
       raise(a_, Msg::syntax_error);
@@ -737,6 +868,44 @@ bool Evaluation::run(ExprResult& out) {
   slot_.negative = out.negative;
   slot_.complemented = complemented_;
   return !failed;
+}
+
+std::optional<bool> Evaluation::run_plain(ExprResult& out, std::size_t limit) {
+  // The settings that change how names and numbers read, and the register names of the maker's
+  // syntax, leave the text to run().
+  if (!st_.plain_sums || set_.spaces || set_.radix != 0 || set_.cond != CondOperand::none || set_.unresolved ||
+      a_.isa.syntax == isa::Syntax::tavrin || is_hex_digit(a_.sym.local_label_char)) {
+    return std::nullopt;
+  }
+  PlainSum sum;
+  if (!scan_plain_sum(s_, p_, limit, sum)) return std::nullopt;
+  start_stacks();
+  bool failed = (sum.selector_row != 0 && !push_operator(sum.selector_row)) ||
+                (sum.sign_row != 0 && !push_operator(sum.sign_row));
+  for (std::size_t k = 0; k < sum.count && !failed; ++k) {
+    const PlainTerm& t = sum.terms[k];
+    if (k > 0) {
+      p_ = t.start;
+      const std::uint32_t row = sum.joins[k];
+      if (!reduce_while(operator_table[row].input_priority) || !push_operator(row)) {
+        failed = true;
+        break;
+      }
+      expecting_operand_ = true;
+    }
+    p_ = t.start + t.length;
+    term_class_ = 2;
+    AsmValue value;
+    if (t.name) {
+      name_term(t.location ? std::string_view("$") : std::string_view(s_ + t.start, t.length), value);
+    } else {
+      value = AsmValue::from_int(static_cast<std::int64_t>(t.number));
+    }
+    ++term_count_;
+    expecting_operand_ = false;
+    if (!push_value(value)) failed = true;
+  }
+  return finish(failed, out);
 }
 
 // The operand holds a relocatable or external term.
@@ -900,7 +1069,21 @@ bool h_select(Evaluation& e, std::uint8_t operation) {
 }  // namespace
 
 bool eval_expression_text(Assembler& a, const std::string& text, std::size_t& pos, ExprResult& out) {
-  Evaluation e(a, text, pos);
+  Evaluation e(a, text.data(), text.size(), pos);
+  if (const std::optional<bool> done = e.run_plain(out, text.size())) return *done;
+  return e.run(out);
+}
+
+bool eval_expression_field(Assembler& a, std::string_view field, std::size_t& taken, ExprResult& out) {
+  taken = 0;
+  {
+    Evaluation e(a, field.data(), field.size(), taken);
+    if (const std::optional<bool> done = e.run_plain(out, field.size())) return *done;
+  }
+  std::string& text = a.expr.field_text;
+  text.assign(field);
+  text.push_back('\n');
+  Evaluation e(a, text.data(), text.size(), taken);
   return e.run(out);
 }
 

@@ -1,6 +1,8 @@
 // The symbol table: hash lists, look-up with its operand bookkeeping, local-label scopes.
 #include "assembler/symbols.h"
 
+#include <cstring>
+
 #include "assembler/context.h"
 #include "formats/little_endian.h"
 
@@ -20,13 +22,19 @@ void SymbolTable::clear() {
   xref.clear();
 }
 
-std::string symbol_key(const SymbolTable& t, std::string_view name) {
-  std::string key(name.substr(0, std::min<std::size_t>(name.size(), objfmt::name_size)));
-  if (auto nul = key.find('\0'); nul != std::string::npos) key.resize(nul);
-  if (!t.case_sensitive) {
-    for (char& c : key) c = upcase_char(c);
+std::string_view symbol_key(const SymbolTable& t, std::string_view name, SymbolKeyBuffer& buffer) {
+  std::string_view key = name.substr(0, std::min<std::size_t>(name.size(), buffer.size()));
+  if (const void* nul = std::memchr(key.data(), '\0', key.size())) {
+    key = key.substr(0, static_cast<std::size_t>(static_cast<const char*>(nul) - key.data()));
   }
-  return key;
+  if (t.case_sensitive) return key;  // the name itself
+  for (std::size_t i = 0; i < key.size(); ++i) buffer[i] = upcase_char(key[i]);
+  return {buffer.data(), key.size()};
+}
+
+std::string symbol_key(const SymbolTable& t, std::string_view name) {
+  SymbolKeyBuffer buffer;
+  return std::string(symbol_key(t, name, buffer));
 }
 
 bool is_local_name(const SymbolTable& t, std::string_view name) {
@@ -44,7 +52,7 @@ void init_symbol_table(Assembler& a) {
   t.records.push_back(d);
   t.dollar = &t.records.back();
   t.lists[t.dollar->hash_list].push_back(t.dollar);
-  t.by_name.emplace("$", t.dollar);
+  t.by_name.insert(t.dollar->name_view(), t.dollar);
   t.local_table.push_back(LocalSlot{});
 }
 
@@ -70,7 +78,7 @@ SymbolEntry* insert_symbol(Assembler& a, const SymbolEntry& prepared) {
   s->local = false;
   s->hash_list = symbol_hash(s->name());
   t.lists[s->hash_list].push_back(s);
-  t.by_name.emplace(s->name(), s);  // a second definition keeps the first one findable
+  t.by_name.insert(s->name_view(), s);  // a second definition keeps the first one findable
   return s;
 }
 
@@ -120,7 +128,7 @@ void local_label_seen(Assembler& a) { a.sym.after_local_group = true; }
 
 namespace {
 
-SymbolEntry* find_local(SymbolTable& t, const std::string& key) {
+SymbolEntry* find_local(SymbolTable& t, std::string_view key) {
   if (!t.local_lookup) return nullptr;
   for (std::size_t i = t.scope_start + 1; i < t.local_table.size(); ++i) {
     SymbolEntry* s = t.local_table[i].label;
@@ -143,15 +151,11 @@ void put_public_reference(Assembler& a, const SymbolEntry& s) {
 
 int lookup_symbol(Assembler& a, std::string_view name, LookupUse use) {
   SymbolTable& t = a.sym;
-  const std::string key = symbol_key(t, name);
   if (use == LookupUse::operand && a.ops.suppress_lookup) return 0;
+  SymbolKeyBuffer buffer;
+  const std::string_view key = symbol_key(t, name, buffer);
 
-  SymbolEntry* s = nullptr;
-  if (is_local_name(t, key)) {
-    s = find_local(t, key);
-  } else if (auto it = t.by_name.find(key); it != t.by_name.end()) {
-    s = it->second;
-  }
+  SymbolEntry* s = is_local_name(t, key) ? find_local(t, key) : t.by_name.find(key);
   if (s == nullptr) {
     if (use == LookupUse::operand) a.ops.current().undefined = true;
     return 0;
