@@ -278,11 +278,11 @@ constexpr std::array<std::uint8_t, 256> plain_classes = [] {
 }();
 
 struct PlainTerm {
-  std::size_t start = 0;
-  std::size_t length = 0;
-  bool name = false;            // else a number
-  bool location = false;        // '*': the name "$"
-  std::uint64_t number = 0;
+  std::size_t start;
+  std::size_t length;
+  bool name;              // else a number
+  bool location;          // '*': the name "$"
+  std::uint64_t number;
 };
 
 inline constexpr std::size_t max_plain_terms = 8;
@@ -290,8 +290,9 @@ inline constexpr std::size_t max_plain_terms = 8;
 struct PlainSum {
   std::uint32_t selector_row = 0;  // 0 for none (row 0 is the bracket, never a selector)
   std::uint32_t sign_row = 0;
-  std::array<PlainTerm, max_plain_terms> terms{};
-  std::array<std::uint32_t, max_plain_terms> joins{};  // the operator row before each term but the first
+  // Filled up to `count` by the scan.
+  std::array<PlainTerm, max_plain_terms> terms;
+  std::array<std::uint32_t, max_plain_terms> joins;  // the operator row before each term but the first
   std::size_t count = 0;
   std::size_t end = 0;
 };
@@ -330,7 +331,7 @@ bool scan_plain_sum(const char* text, std::size_t pos, std::size_t limit, PlainS
   for (;;) {
     if (sum.count == max_plain_terms) return false;
     PlainTerm& t = sum.terms[sum.count];
-    t.start = i;
+    t = PlainTerm{i, 0, false, false, 0};
     const char c = at(i);
     if (is_digit(c)) {
       std::uint64_t v = 0;
@@ -448,10 +449,13 @@ class Evaluation {
   std::optional<std::uint32_t> find_operator(std::size_t& length, bool in_token = false);
   bool operand();
   void start_stacks();
+  // The end of the text: what is pending is reduced, then the result is made.
   bool finish(bool failed, ExprResult& out);
+  bool finish_result(bool failed, ExprResult& out);
   bool char_constant(std::size_t& end, AsmValue& value);
   bool scan_operand(std::string_view token, AsmValue& value);
-  bool name_term(std::string_view token, AsmValue& value);
+  // `after_minus`: the term follows a binary '-'.
+  bool name_term(std::string_view token, AsmValue& value, bool after_minus);
   void symbol_segment(std::uint16_t segment);
 };
 
@@ -607,7 +611,7 @@ bool Evaluation::char_constant(std::size_t& end, AsmValue& value) {
   return true;
 }
 
-bool Evaluation::name_term(std::string_view token, AsmValue& value) {
+bool Evaluation::name_term(std::string_view token, AsmValue& value, bool after_minus) {
   const bool final_pass = a_.pass.pass_number == 2;
   value = AsmValue{};
   if (lookup_symbol(a_, token) == 1) {
@@ -624,7 +628,6 @@ bool Evaluation::name_term(std::string_view token, AsmValue& value) {
     if (sym == a_.sym.dollar) slot_.names_label = true;
     term_class_ = (external || relocatable) ? 1 : 2;
     if (relocatable) {
-      const bool after_minus = top_row() == row_sub;
       if (after_minus && slot_.reloc_count == 1) slot_.reloc_count = 0;
       else ++slot_.reloc_count;
     }
@@ -695,7 +698,7 @@ bool Evaluation::scan_operand(std::string_view token, AsmValue& value) {
       return true;
     }
   }
-  return name_term(token, value);
+  return name_term(token, value, top_row() == row_sub);
 }
 
 bool Evaluation::operand() {
@@ -854,6 +857,10 @@ bool Evaluation::finish(bool failed, ExprResult& out) {
       failed = true;
     }
   }
+  return finish_result(failed, out);
+}
+
+bool Evaluation::finish_result(bool failed, ExprResult& out) {
   if (reloc_state_ == RelocState::none) reloc_state_ = RelocState::added_only;
   out = ExprResult{};
   if (!failed) out.value = st_.value_stack[0];
@@ -879,15 +886,17 @@ std::optional<bool> Evaluation::run_plain(ExprResult& out, std::size_t limit) {
   }
   PlainSum sum;
   if (!scan_plain_sum(s_, p_, limit, sum)) return std::nullopt;
-  start_stacks();
-  bool failed = (sum.selector_row != 0 && !push_operator(sum.selector_row)) ||
-                (sum.sign_row != 0 && !push_operator(sum.sign_row));
+  // run() pushes the selector and the sign, then reduces at each '+' or '-' what is pending
+  // above the selector (the sign at the first, the previous join after it) and at the end
+  // everything. Those steps, without the operator stack: the handlers see the same values.
+  st_.values = 0;
+  bool failed = false;
   for (std::size_t k = 0; k < sum.count && !failed; ++k) {
     const PlainTerm& t = sum.terms[k];
     if (k > 0) {
       p_ = t.start;
-      const std::uint32_t row = sum.joins[k];
-      if (!reduce_while(operator_table[row].input_priority) || !push_operator(row)) {
+      const std::uint32_t pending = k == 1 ? sum.sign_row : sum.joins[k - 1];
+      if (pending != 0 && !apply(pending)) {
         failed = true;
         break;
       }
@@ -897,7 +906,8 @@ std::optional<bool> Evaluation::run_plain(ExprResult& out, std::size_t limit) {
     term_class_ = 2;
     AsmValue value;
     if (t.name) {
-      name_term(t.location ? std::string_view("$") : std::string_view(s_ + t.start, t.length), value);
+      const bool after_minus = k > 0 && sum.joins[k] == row_sub;
+      name_term(t.location ? std::string_view("$") : std::string_view(s_ + t.start, t.length), value, after_minus);
     } else {
       value = AsmValue::from_int(static_cast<std::int64_t>(t.number));
     }
@@ -905,7 +915,15 @@ std::optional<bool> Evaluation::run_plain(ExprResult& out, std::size_t limit) {
     expecting_operand_ = false;
     if (!push_value(value)) failed = true;
   }
-  return finish(failed, out);
+  if (!failed) {
+    const std::uint32_t last = sum.count == 1 ? sum.sign_row : sum.joins[sum.count - 1];
+    failed = (last != 0 && !apply(last)) || (sum.selector_row != 0 && !apply(sum.selector_row));
+  }
+  if (!failed && st_.values != 1) {
+    raise(a_, Msg::syntax_error);
+    failed = true;
+  }
+  return finish_result(failed, out);
 }
 
 // The operand holds a relocatable or external term.

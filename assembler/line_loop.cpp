@@ -108,7 +108,7 @@ bool parse_label_field(Assembler& a) {
     std::size_t e = q;
     while (!is_separator(s[e]) && s[e] != '*' && s[e] != ':') ++e;
     if (s[e] == ':' && e > q) {
-      l.label = s.substr(q, std::min<std::size_t>(e - q, max_name));
+      l.label.assign(s, q, std::min<std::size_t>(e - q, max_name));
       l.has_label = true;
       l.cursor = e + 1;
     } else {
@@ -118,7 +118,7 @@ bool parse_label_field(Assembler& a) {
   }
   std::size_t e = 0;
   while (!is_blank(s[e]) && s[e] != '\n' && s[e] != ':') ++e;
-  l.label = s.substr(0, std::min<std::size_t>(e, max_name));
+  l.label.assign(s, 0, std::min<std::size_t>(e, max_name));
   l.has_label = true;
   l.cursor = s[e] == ':' ? e + 1 : e;
   return true;
@@ -133,9 +133,10 @@ bool parse_operation(Assembler& a) {
   const std::size_t start = l.cursor;
   std::size_t e = start;
   while (!is_separator(s[e])) ++e;
-  l.operation_as_written = s.substr(start, std::min<std::size_t>(e - start, max_name));
-  l.operation = l.operation_as_written;
-  for (char& ch : l.operation) ch = upcase_char(ch);
+  const std::size_t n = std::min<std::size_t>(e - start, max_name);
+  l.operation_as_written.assign(s, start, n);
+  l.operation.resize(n);
+  for (std::size_t i = 0; i < n; ++i) l.operation[i] = upcase_char(s[start + i]);
   l.after_operation = e;
   l.cursor = e;
   skip_blanks(a);

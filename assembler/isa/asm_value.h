@@ -3,8 +3,11 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 namespace vasm::isa {
 
@@ -17,7 +20,11 @@ struct AsmValue {
   static constexpr AsmValue from_int(std::int64_t v) {
     AsmValue r;
     const auto u = static_cast<std::uint64_t>(v);
-    for (std::size_t i = 0; i < 8; ++i) r.b[i] = static_cast<std::uint8_t>(u >> (8 * i));
+    if (!std::is_constant_evaluated() && std::endian::native == std::endian::little) {
+      std::memcpy(r.b.data(), &u, 8);  // the host's own store of the same bytes
+    } else {
+      for (std::size_t i = 0; i < 8; ++i) r.b[i] = static_cast<std::uint8_t>(u >> (8 * i));
+    }
     const std::uint8_t fill = v < 0 ? 0xFF : 0x00;
     r.b[8] = fill;
     r.b[9] = fill;
@@ -26,7 +33,11 @@ struct AsmValue {
   // The low 64 bits.
   constexpr std::uint64_t low64() const {
     std::uint64_t u = 0;
-    for (std::size_t i = 8; i-- > 0;) u = (u << 8) | b[i];
+    if (!std::is_constant_evaluated() && std::endian::native == std::endian::little) {
+      std::memcpy(&u, b.data(), 8);  // the host's own load of the same bytes
+    } else {
+      for (std::size_t i = 8; i-- > 0;) u = (u << 8) | b[i];
+    }
     return u;
   }
   constexpr unsigned low16() const { return static_cast<unsigned>(b[0] | (b[1] << 8)); }

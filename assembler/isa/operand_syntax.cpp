@@ -44,25 +44,58 @@ std::size_t skip_quoted(std::string_view t, std::size_t i) {
   return std::min(i + 2, t.size());
 }
 
+// The characters the scans below stop at; any other character is stepped over at once.
+enum ScanClass : std::uint8_t {
+  scan_plain,
+  scan_quote,      // ' "
+  scan_open,       // ( [
+  scan_close,      // ) ]
+  scan_separator,  // , blank TAB (and ';' for an expression's end)
+  scan_line_end,   // LF CR
+};
+
+constexpr std::array<std::uint8_t, 256> scan_classes(bool semicolon_ends) {
+  std::array<std::uint8_t, 256> t{};
+  t['\''] = t['"'] = scan_quote;
+  t['('] = t['['] = scan_open;
+  t[')'] = t[']'] = scan_close;
+  t[','] = t[' '] = t['\t'] = scan_separator;
+  if (semicolon_ends) t[';'] = scan_separator;
+  t['\n'] = t['\r'] = scan_line_end;
+  return t;
+}
+
+constexpr auto expression_classes = scan_classes(true);
+constexpr auto bracket_classes = scan_classes(false);
+
+std::uint8_t class_of(const std::array<std::uint8_t, 256>& table, char c) {
+  return table[static_cast<unsigned char>(c)];
+}
+
 // End of an expression starting at `i`: a blank, TAB, ',', ';', line end, or a ')' or ']' that
 // closes no bracket of the expression, outside quotes and brackets.
 std::size_t expression_end(std::string_view t, std::size_t i) {
   int depth = 0;
   while (i < t.size()) {
-    const char c = t[i];
-    if (c == '\'' || c == '"') {
-      i = skip_quoted(t, i);
-      continue;
-    }
-    if (c == '(' || c == '[') {
-      ++depth;
-    } else if (c == ')' || c == ']') {
-      if (depth == 0) return i;
-      --depth;
-    } else if (depth == 0 && (c == ',' || is_operand_end(c))) {
-      return i;
-    } else if (c == '\n' || c == '\r') {
-      return i;
+    switch (class_of(expression_classes, t[i])) {
+      case scan_plain:
+        ++i;
+        continue;
+      case scan_quote:
+        i = skip_quoted(t, i);
+        continue;
+      case scan_open:
+        ++depth;
+        break;
+      case scan_close:
+        if (depth == 0) return i;
+        --depth;
+        break;
+      case scan_separator:
+        if (depth == 0) return i;
+        break;
+      default:
+        return i;  // a line end
     }
     ++i;
   }
@@ -76,18 +109,25 @@ std::size_t matching_paren(std::string_view t, std::size_t open, bool stop_at_co
   std::size_t i = open + 1;
   while (i < t.size()) {
     const char c = t[i];
-    if (c == '\'' || c == '"') {
-      i = skip_quoted(t, i);
-      continue;
-    }
-    if (c == '\n' || c == '\r') return std::string_view::npos;
-    if (c == '(' || c == '[') {
-      ++depth;
-    } else if (c == ')' || c == ']') {
-      if (depth == 0) return c == ')' ? i : std::string_view::npos;
-      --depth;
-    } else if (depth == 0 && stop_at_comma_or_blank && (c == ',' || is_blank(c))) {
-      return i;
+    switch (class_of(bracket_classes, c)) {
+      case scan_plain:
+        ++i;
+        continue;
+      case scan_quote:
+        i = skip_quoted(t, i);
+        continue;
+      case scan_line_end:
+        return std::string_view::npos;
+      case scan_open:
+        ++depth;
+        break;
+      case scan_close:
+        if (depth == 0) return c == ')' ? i : std::string_view::npos;
+        --depth;
+        break;
+      default:  // ',' blank TAB
+        if (depth == 0 && stop_at_comma_or_blank) return i;
+        break;
     }
     ++i;
   }
