@@ -4,6 +4,7 @@
 #include "assembler/expression.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 #include "assembler/context.h"
@@ -299,11 +300,11 @@ struct PlainSum {
 
 bool is_hex_digit(char c) { return is_digit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
 
-// Sorts the tokens of a plain sum at `pos` in text[0, limit), as though an LF stood at limit;
-// false when the text is not one.
-bool scan_plain_sum(const char* text, std::size_t pos, std::size_t limit, PlainSum& sum) {
-  auto at = [&](std::size_t i) { return i < limit ? text[i] : '\n'; };
-  auto kind = [&](std::size_t i) { return plain_classes[static_cast<unsigned char>(at(i))]; };
+// Sorts the tokens of a plain sum at `pos` of a text that ends with an LF; false when the
+// text is not one. Every step stops at the LF.
+bool scan_plain_sum(const char* text, std::size_t pos, PlainSum& sum) {
+  auto at = [text](std::size_t i) { return text[i]; };
+  auto kind = [text](std::size_t i) { return plain_classes[static_cast<unsigned char>(text[i])]; };
   std::size_t i = pos;
   const char c0 = at(i);
   if (c0 == '<' || c0 == '>') {
@@ -383,8 +384,8 @@ class Evaluation {
 
   bool run(ExprResult& out);
   // A plain sum is evaluated, as run() would, and the result returned; anything else is left
-  // untouched for run(). `limit` ends the text as an LF would.
-  std::optional<bool> run_plain(ExprResult& out, std::size_t limit);
+  // untouched for run().
+  std::optional<bool> run_plain(ExprResult& out);
 
   // State the handlers work on.
   Assembler& a_;
@@ -877,7 +878,7 @@ bool Evaluation::finish_result(bool failed, ExprResult& out) {
   return !failed;
 }
 
-std::optional<bool> Evaluation::run_plain(ExprResult& out, std::size_t limit) {
+std::optional<bool> Evaluation::run_plain(ExprResult& out) {
   // The settings that change how names and numbers read, and the register names of the maker's
   // syntax, leave the text to run().
   if (!st_.plain_sums || set_.spaces || set_.radix != 0 || set_.cond != CondOperand::none || set_.unresolved ||
@@ -885,7 +886,7 @@ std::optional<bool> Evaluation::run_plain(ExprResult& out, std::size_t limit) {
     return std::nullopt;
   }
   PlainSum sum;
-  if (!scan_plain_sum(s_, p_, limit, sum)) return std::nullopt;
+  if (!scan_plain_sum(s_, p_, sum)) return std::nullopt;
   // run() pushes the selector and the sign, then reduces at each '+' or '-' what is pending
   // above the selector (the sign at the first, the previous join after it) and at the end
   // everything. Those steps, without the operator stack: the handlers see the same values.
@@ -1088,20 +1089,24 @@ bool h_select(Evaluation& e, std::uint8_t operation) {
 
 bool eval_expression_text(Assembler& a, const std::string& text, std::size_t& pos, ExprResult& out) {
   Evaluation e(a, text.data(), text.size(), pos);
-  if (const std::optional<bool> done = e.run_plain(out, text.size())) return *done;
+  if (const std::optional<bool> done = e.run_plain(out)) return *done;
   return e.run(out);
 }
 
 bool eval_expression_field(Assembler& a, std::string_view field, std::size_t& taken, ExprResult& out) {
   taken = 0;
-  {
-    Evaluation e(a, field.data(), field.size(), taken);
-    if (const std::optional<bool> done = e.run_plain(out, field.size())) return *done;
+  // The field with its LF (and a NUL, as a string has) in a buffer of its own.
+  char small[128];
+  char* text = small;
+  if (field.size() + 2 > sizeof small) {
+    a.expr.field_text.assign(field.size() + 2, '\0');
+    text = a.expr.field_text.data();
   }
-  std::string& text = a.expr.field_text;
-  text.assign(field);
-  text.push_back('\n');
-  Evaluation e(a, text.data(), text.size(), taken);
+  std::memcpy(text, field.data(), field.size());
+  text[field.size()] = '\n';
+  text[field.size() + 1] = '\0';
+  Evaluation e(a, text, field.size() + 1, taken);
+  if (const std::optional<bool> done = e.run_plain(out)) return *done;
   return e.run(out);
 }
 

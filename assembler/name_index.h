@@ -2,8 +2,10 @@
 // over a hash of the name, so a look-up costs one hash and, mostly, one comparison.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -11,22 +13,60 @@ namespace vasm {
 
 struct SymbolEntry;
 
+// A name as records hold it: at most 32 characters, zero-padded to 32 bytes (a name holds no
+// NUL), so two names compare as four words.
+struct NameKey {
+  alignas(8) std::array<char, 32> chars{};
+  std::size_t length = 0;
+
+  std::string_view view() const { return {chars.data(), length}; }
+  std::uint64_t word(std::size_t i) const {
+    std::uint64_t w;
+    std::memcpy(&w, chars.data() + 8 * i, 8);
+    return w;
+  }
+  // Equal to the zero-padded 32 bytes at `padded` (a record's name field).
+  bool matches(const std::uint8_t* padded) const {
+    for (std::size_t i = 0; i < 4; ++i) {
+      std::uint64_t w;
+      std::memcpy(&w, padded + 8 * i, 8);
+      if (w != word(i)) return false;
+    }
+    return true;
+  }
+  std::uint32_t hash() const {
+    std::uint64_t h = 0x9E3779B97F4A7C15ULL;
+    for (std::size_t i = 0; i < 4; ++i) {
+      h = (h ^ word(i)) * 0xFF51AFD7ED558CCDULL;
+      h ^= h >> 32;
+    }
+    return static_cast<std::uint32_t>(h);
+  }
+};
+
 class NameIndex {
  public:
-  // The record stored under `name`, or null.
-  SymbolEntry* find(std::string_view name) const;
-  // Stores `entry` under `name` unless the name is there already (the first one stays). The
-  // characters of `name` are not copied: they must live as long as the index holds them (a
-  // record's own name does).
-  void insert(std::string_view name, SymbolEntry* entry);
+  // The record stored under `key`, or null.
+  SymbolEntry* find(const NameKey& key) const {
+    if (slots_.empty()) return nullptr;
+    const std::uint32_t hash = key.hash();
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+      const Slot& s = slots_[i];
+      if (s.entry == nullptr) return nullptr;
+      if (s.hash == hash && key.matches(s.name)) return s.entry;
+    }
+  }
+  // Stores `entry` under its name `padded` (its record's 32-byte name field, which must live as
+  // long as the index holds it) unless the name is there already: the first one stays.
+  void insert(const std::uint8_t* padded, SymbolEntry* entry);
   void clear();
   std::size_t size() const { return count_; }
 
  private:
   struct Slot {
     std::uint32_t hash = 0;
-    std::uint32_t length = 0;
-    const char* name = nullptr;
+    const std::uint8_t* name = nullptr;
     SymbolEntry* entry = nullptr;  // null: the slot is free
   };
   void grow();
@@ -34,8 +74,5 @@ class NameIndex {
   std::vector<Slot> slots_;  // a power of two long, at most half full
   std::size_t count_ = 0;
 };
-
-// The hash of a name (the index's; nothing outside the run depends on it).
-std::uint32_t name_hash(std::string_view name);
 
 }  // namespace vasm

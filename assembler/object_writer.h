@@ -53,7 +53,6 @@ struct ObjectWriter {
   bool object_created = false;
   std::string create_error;  // why the object file could not be created
   Bytes buffer;                // object_buffer
-  Bytes line_out;              // one line's records, gathered before they join the buffer
   std::uint64_t written = 0;   // bytes of this file written so far (the file offset)
   std::uint64_t module_start = 0;
   LineRecords line;

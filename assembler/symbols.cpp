@@ -1,8 +1,6 @@
 // The symbol table: hash lists, look-up with its operand bookkeeping, local-label scopes.
 #include "assembler/symbols.h"
 
-#include <cstring>
-
 #include "assembler/context.h"
 #include "formats/little_endian.h"
 
@@ -22,20 +20,21 @@ void SymbolTable::clear() {
   xref.clear();
 }
 
-std::string_view symbol_key(const SymbolTable& t, std::string_view name, SymbolKeyBuffer& buffer) {
-  std::string_view key = name.substr(0, std::min<std::size_t>(name.size(), buffer.size()));
-  if (const void* nul = std::memchr(key.data(), '\0', key.size())) {
-    key = key.substr(0, static_cast<std::size_t>(static_cast<const char*>(nul) - key.data()));
+NameKey symbol_name_key(const SymbolTable& t, std::string_view name) {
+  static_assert(sizeof(NameKey::chars) == objfmt::name_size);
+  NameKey key;
+  const std::size_t most = std::min(name.size(), key.chars.size());
+  std::size_t n = 0;
+  if (t.case_sensitive) {
+    for (; n < most && name[n] != '\0'; ++n) key.chars[n] = name[n];
+  } else {
+    for (; n < most && name[n] != '\0'; ++n) key.chars[n] = upcase_char(name[n]);
   }
-  if (t.case_sensitive) return key;  // the name itself
-  for (std::size_t i = 0; i < key.size(); ++i) buffer[i] = upcase_char(key[i]);
-  return {buffer.data(), key.size()};
+  key.length = n;
+  return key;
 }
 
-std::string symbol_key(const SymbolTable& t, std::string_view name) {
-  SymbolKeyBuffer buffer;
-  return std::string(symbol_key(t, name, buffer));
-}
+std::string symbol_key(const SymbolTable& t, std::string_view name) { return std::string(symbol_name_key(t, name).view()); }
 
 bool is_local_name(const SymbolTable& t, std::string_view name) {
   if (name.size() < 2) return false;
@@ -52,7 +51,7 @@ void init_symbol_table(Assembler& a) {
   t.records.push_back(d);
   t.dollar = &t.records.back();
   t.lists[t.dollar->hash_list].push_back(t.dollar);
-  t.by_name.insert(t.dollar->name_view(), t.dollar);
+  t.by_name.insert(t.dollar->rec.name.data(), t.dollar);
   t.local_table.push_back(LocalSlot{});
 }
 
@@ -78,7 +77,7 @@ SymbolEntry* insert_symbol(Assembler& a, const SymbolEntry& prepared) {
   s->local = false;
   s->hash_list = symbol_hash(s->name());
   t.lists[s->hash_list].push_back(s);
-  t.by_name.insert(s->name_view(), s);  // a second definition keeps the first one findable
+  t.by_name.insert(s->rec.name.data(), s);  // a second definition keeps the first one findable
   return s;
 }
 
@@ -128,12 +127,12 @@ void local_label_seen(Assembler& a) { a.sym.after_local_group = true; }
 
 namespace {
 
-SymbolEntry* find_local(SymbolTable& t, std::string_view key) {
+SymbolEntry* find_local(SymbolTable& t, const NameKey& key) {
   if (!t.local_lookup) return nullptr;
   for (std::size_t i = t.scope_start + 1; i < t.local_table.size(); ++i) {
     SymbolEntry* s = t.local_table[i].label;
     if (s == nullptr) break;
-    if (s->name_view() == key) return s;
+    if (key.matches(s->rec.name.data())) return s;
   }
   return nullptr;
 }
@@ -152,10 +151,8 @@ void put_public_reference(Assembler& a, const SymbolEntry& s) {
 int lookup_symbol(Assembler& a, std::string_view name, LookupUse use) {
   SymbolTable& t = a.sym;
   if (use == LookupUse::operand && a.ops.suppress_lookup) return 0;
-  SymbolKeyBuffer buffer;
-  const std::string_view key = symbol_key(t, name, buffer);
-
-  SymbolEntry* s = is_local_name(t, key) ? find_local(t, key) : t.by_name.find(key);
+  const NameKey key = symbol_name_key(t, name);
+  SymbolEntry* s = is_local_name(t, key.view()) ? find_local(t, key) : t.by_name.find(key);
   if (s == nullptr) {
     if (use == LookupUse::operand) a.ops.current().undefined = true;
     return 0;

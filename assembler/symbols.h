@@ -82,9 +82,8 @@ struct SymbolTable {
 using objfmt::symbol_hash;
 // Name cut to 32 characters (and at a NUL) and upper-cased unless names are case-sensitive.
 std::string symbol_key(const SymbolTable& t, std::string_view name);
-// The same without an allocation: a view of `name`, or of `buffer` when it had to change.
-using SymbolKeyBuffer = std::array<char, objfmt::name_size>;
-std::string_view symbol_key(const SymbolTable& t, std::string_view name, SymbolKeyBuffer& buffer);
+// The same as the name index compares it, without an allocation.
+NameKey symbol_name_key(const SymbolTable& t, std::string_view name);
 // A name that starts or ends with the local-label character and has at least two characters.
 bool is_local_name(const SymbolTable& t, std::string_view name);
 
