@@ -2,6 +2,7 @@
 // its bytes counted, its records written and the line listed with its error lines.
 #include "assembler/line_loop.h"
 
+#include <array>
 #include <cstdio>
 
 #include "assembler/context.h"
@@ -14,9 +15,11 @@ namespace vasm {
 char current_char(const Assembler& a) { return a.src.line[a.line.cursor]; }
 
 char skip_blanks(Assembler& a) {
-  const std::string& s = a.src.line;
-  while (s[a.line.cursor] == ' ' || s[a.line.cursor] == '\t') ++a.line.cursor;
-  return s[a.line.cursor];
+  const char* s = a.src.line.data();
+  std::size_t p = a.line.cursor;
+  while (s[p] == ' ' || s[p] == '\t') ++p;
+  a.line.cursor = p;
+  return s[p];
 }
 
 char upcase_char(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
@@ -26,6 +29,29 @@ bool is_separator(char c) { return c == ' ' || c == '\t' || c == ';' || c == '\n
 namespace {
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+// Where the scans of the label and operation fields stop.
+enum FieldStop : std::uint8_t {
+  stop_blank = 1,      // blank, TAB
+  stop_separator = 2,  // blank, TAB, ';', LF
+  stop_label = 4,      // a label indented by blanks ends at a separator, '*' or ':'
+  stop_name = 8,       // a label in column 1 ends at a blank, TAB, LF or ':'
+};
+
+constexpr std::array<std::uint8_t, 256> field_stops = [] {
+  std::array<std::uint8_t, 256> t{};
+  for (const char c : {' ', '\t'}) t[static_cast<unsigned char>(c)] |= stop_blank | stop_name;
+  for (const char c : {' ', '\t', ';', '\n'}) t[static_cast<unsigned char>(c)] |= stop_separator | stop_label;
+  for (const char c : {'*', ':'}) t[static_cast<unsigned char>(c)] |= stop_label;
+  for (const char c : {'\n', ':'}) t[static_cast<unsigned char>(c)] |= stop_name;
+  return t;
+}();
+
+// The first index from `i` whose character is one of `stops`; the line's LF ends every scan.
+std::size_t scan_to(const char* s, std::size_t i, std::uint8_t stops) {
+  while ((field_stops[static_cast<unsigned char>(s[i])] & stops) == 0) ++i;
+  return i;
+}
 
 // The address advances by the bytes of a line; with a segment size the carry out of the
 // address part goes into the segment.
@@ -105,10 +131,10 @@ bool parse_label_field(Assembler& a) {
   if (is_blank(c0)) {
     std::size_t q = 0;
     while (is_blank(s[q])) ++q;
-    std::size_t e = q;
-    while (!is_separator(s[e]) && s[e] != '*' && s[e] != ':') ++e;
+    const std::size_t e = scan_to(s.data(), q, stop_label);
     if (s[e] == ':' && e > q) {
-      l.label.assign(s, q, std::min<std::size_t>(e - q, max_name));
+      l.label.clear();
+      l.label.append(s.data() + q, std::min<std::size_t>(e - q, max_name));
       l.has_label = true;
       l.cursor = e + 1;
     } else {
@@ -116,9 +142,9 @@ bool parse_label_field(Assembler& a) {
     }
     return true;
   }
-  std::size_t e = 0;
-  while (!is_blank(s[e]) && s[e] != '\n' && s[e] != ':') ++e;
-  l.label.assign(s, 0, std::min<std::size_t>(e, max_name));
+  const std::size_t e = scan_to(s.data(), 0, stop_name);
+  l.label.clear();
+  l.label.append(s.data(), std::min<std::size_t>(e, max_name));
   l.has_label = true;
   l.cursor = s[e] == ':' ? e + 1 : e;
   return true;
@@ -131,12 +157,15 @@ bool parse_operation(Assembler& a) {
   const char c = skip_blanks(a);
   if (c == '\n' || c == '*' || c == ';') return false;
   const std::size_t start = l.cursor;
-  std::size_t e = start;
-  while (!is_separator(s[e])) ++e;
+  const std::size_t e = scan_to(s.data(), start, stop_separator);
   const std::size_t n = std::min<std::size_t>(e - start, max_name);
-  l.operation_as_written.assign(s, start, n);
+  l.operation_as_written.clear();
+  l.operation_as_written.append(s.data() + start, n);
   l.operation.resize(n);
-  for (std::size_t i = 0; i < n; ++i) l.operation[i] = upcase_char(s[start + i]);
+  for (std::size_t i = 0; i < n; ++i) {
+    const char ch = s[start + i];
+    l.operation[i] = (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 32) : ch;
+  }
   l.after_operation = e;
   l.cursor = e;
   skip_blanks(a);

@@ -26,6 +26,14 @@ void LineRecords::reset_line() {
   comment_flag = false;
 }
 
+void ObjectBuffer::grow(std::size_t needed) {
+  const std::size_t capacity = std::max({needed, 2 * capacity_, object_buffer_size + 4096});
+  auto bytes = std::make_unique<std::uint8_t[]>(capacity);
+  if (size_ > 0) std::memcpy(bytes.get(), bytes_.get(), size_);
+  bytes_ = std::move(bytes);
+  capacity_ = capacity;
+}
+
 std::uint64_t object_offset(const Assembler& a) { return a.obj.written + a.obj.buffer.size(); }
 
 namespace {
@@ -63,7 +71,7 @@ void put_object_bytes(Assembler& a, const std::uint8_t* p, std::size_t n) {
   while (n > 0) {
     const std::size_t room = object_buffer_size - o.buffer.size();
     const std::size_t take = std::min(room, n);
-    o.buffer.insert(o.buffer.end(), p, p + take);
+    std::memcpy(o.buffer.extend(take), p, take);
     p += take;
     n -= take;
     if (o.buffer.size() >= object_buffer_size) write_out(a);
@@ -82,10 +90,8 @@ void write_object_records(Assembler& a) {
                             (with_origin ? l.origin.size() : 0) + l.ds.size() + l.code.size() + 2 * records +
                             l.reloc_items.size() + l.extref_items.size() + l.linklist.size() + l.debug.size();
   // The records go straight into the object buffer, in their fixed order.
-  Bytes& out = a.obj.buffer;
-  const std::size_t start = out.size();
-  out.resize(start + total);
-  std::uint8_t* p = out.data() + start;
+  ObjectBuffer& out = a.obj.buffer;
+  std::uint8_t* p = out.extend(total);
   auto put = [&p](const std::uint8_t* from, std::size_t n) {
     if (n == 0) return;
     std::memcpy(p, from, n);

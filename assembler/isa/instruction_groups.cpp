@@ -288,7 +288,9 @@ class Assembler {
                               row_.group == Group::jp || row_.group == Group::jr ||
                               row_.group == Group::call;
     if (tavrin_group && ctx_.syntax != Syntax::tavrin) report(Message::illegal_mnemonic_for_syntax);
-    syntax_ = parse_operand(text_, row_.group, ctx_.syntax);
+    // The groups without an operand read nothing of the field.
+    const bool no_operand = row_.group == Group::implied || row_.group == Group::stack_c02 || row_.group == Group::c29;
+    if (!no_operand) syntax_ = parse_operand(text_, row_.group, ctx_.syntax);
     if (syntax_.error) {
       while (next_ < syntax_.error_after) evaluate();
       report(*syntax_.error);
