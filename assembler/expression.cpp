@@ -4,8 +4,10 @@
 #include "assembler/expression.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "assembler/context.h"
 #include "assembler/value_arith.h"
@@ -126,26 +128,26 @@ bool allowed_in_unary_position(std::uint8_t operation) {
   }
 }
 
-// The row a single operator character names in binary position.
+// The row a single operator character names in binary position (none: 0xFF).
+constexpr std::array<std::uint8_t, 256> char_rows = [] {
+  std::array<std::uint8_t, 256> t{};
+  t.fill(0xFF);
+  constexpr std::pair<char, std::uint8_t> rows[] = {
+      {'(', 0}, {'[', 0}, {'+', 1}, {'-', 2}, {'*', 3}, {'/', 4}, {'\\', 6}, {'!', 7}, {'&', 9},
+      {'^', 11}, {'=', 14}, {'>', 16}, {'<', 18}, {')', 29}, {']', 29}, {'~', 32},
+  };
+  for (const auto& [c, row] : rows) t[static_cast<unsigned char>(c)] = row;
+  return t;
+}();
+
 std::optional<std::uint32_t> char_row(char c) {
-  switch (c) {
-    case '(': case '[': return 0;
-    case '+': return 1;
-    case '-': return 2;
-    case '*': return 3;
-    case '/': return 4;
-    case '\\': return 6;
-    case '!': return 7;
-    case '&': return 9;
-    case '^': return 11;
-    case '=': return 14;
-    case '>': return 16;
-    case '<': return 18;
-    case ')': case ']': return 29;
-    case '~': return 32;
-    default: return std::nullopt;
-  }
+  const std::uint8_t row = char_rows[static_cast<unsigned char>(c)];
+  if (row == 0xFF) return std::nullopt;
+  return row;
 }
+
+// Only '.', '*' and the operator characters can start an operator.
+bool may_start_operator(char c) { return c == '.' || char_rows[static_cast<unsigned char>(c)] != 0xFF; }
 
 // The unary row of a character where an operand is expected.
 std::optional<std::uint32_t> unary_char_row(char c) {
@@ -715,7 +717,7 @@ bool Evaluation::operand() {
     while (!ends_token(s_[end])) {
       // Only '.', '*' and the operator characters can start an operator; the others are
       // stepped over without the operator search.
-      if (s_[end] != '.' && s_[end] != '*' && !char_row(s_[end]).has_value()) {
+      if (!may_start_operator(s_[end])) {
         ++end;
         continue;
       }
@@ -762,8 +764,9 @@ bool Evaluation::run(ExprResult& out) {
   ctc::ctc_bind(core_, &cursor_ptr_, &start_ptr_);
   start_stacks();
   quote_free_start_ = start_;
-  text_has_quote_ = std::any_of(s_ + std::min(start_, size_), s_ + size_,
-                                [](char ch) { return ch == '\'' || ch == '"'; });
+  const char* rest = s_ + std::min(start_, size_);
+  const std::size_t rest_size = size_ - std::min(start_, size_);
+  text_has_quote_ = std::memchr(rest, '\'', rest_size) != nullptr || std::memchr(rest, '"', rest_size) != nullptr;
   bool failed = false;
 
   for (;;) {

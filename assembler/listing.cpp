@@ -183,7 +183,7 @@ void close_listing(Assembler& a, bool keep) {
 }
 
 void page_header(Assembler& a) {
-  poll_keyboard(a);
+  if ((a.line.listing_line_count & a.console.poll_mask) == 0) poll_keyboard(a);  // its own first test
   if (a.pass.stop_request == 1) runtime_selection(a);
   if (a.pass.stop_request == -1) return;
   Listing& l = a.lst;

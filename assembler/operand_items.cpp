@@ -40,8 +40,10 @@ struct Item {
   void append_to(Bytes& out) const { out.insert(out.end(), bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(size)); }
 };
 
-// reloc_mark: the bytes [offset, offset + n) are covered by an item.
+// reloc_mark: the bytes [offset, offset + n) are covered by an item. Only a LINKLIST listing
+// reads the marks (a line's own operation cannot switch LINKLIST and put items too).
 void mark(Assembler& a, std::size_t offset, std::size_t n) {
+  if (!a.lst.linklist) return;
   LineRecords& l = a.obj.line;
   if (l.reloc_mark.size() < offset + n) l.reloc_mark.resize(offset + n, 0);
   for (std::size_t i = 0; i < n; ++i) l.reloc_mark[offset + i] = 1;

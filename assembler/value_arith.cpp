@@ -107,16 +107,21 @@ AsmValue value_xor(const AsmValue& x, const AsmValue& y) {
 }
 
 AsmValue value_mul(const AsmValue& x, const AsmValue& y) {
-  AsmValue r;
-  for (std::size_t i = 0; i < n_bytes; ++i) {
-    unsigned carry = 0;
-    for (std::size_t j = 0; i + j < n_bytes; ++j) {
-      const unsigned t = r.b[i + j] + x.b[i] * y.b[j] + carry;
-      r.b[i + j] = static_cast<std::uint8_t>(t);
-      carry = t >> 8;
-    }
-  }
-  return r;
+  // The low 80 bits of (x0 + x1 * 2^64) * (y0 + y1 * 2^64): x0 * y0 in full from 32-bit
+  // halves, and the cross products only as far as they reach below bit 80.
+  const Parts a = parts(x);
+  const Parts b = parts(y);
+  const std::uint64_t a_lo = a.low & 0xFFFFFFFFu;
+  const std::uint64_t a_hi = a.low >> 32;
+  const std::uint64_t b_lo = b.low & 0xFFFFFFFFu;
+  const std::uint64_t b_hi = b.low >> 32;
+  const std::uint64_t ll = a_lo * b_lo;
+  const std::uint64_t lh = a_lo * b_hi;
+  const std::uint64_t hl = a_hi * b_lo;
+  const std::uint64_t mid = (ll >> 32) + (lh & 0xFFFFFFFFu) + (hl & 0xFFFFFFFFu);
+  const std::uint64_t low = (ll & 0xFFFFFFFFu) | (mid << 32);
+  const std::uint64_t high = a_hi * b_hi + (lh >> 32) + (hl >> 32) + (mid >> 32);
+  return from_parts(low, static_cast<unsigned>((high + a.low * b.high + a.high * b.low) & 0xFFFFu));
 }
 
 void value_divmod(const AsmValue& x, const AsmValue& y, AsmValue& quotient, AsmValue& remainder) {

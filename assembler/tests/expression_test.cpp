@@ -434,8 +434,9 @@ TEST(ValueArithmetic, DivisionAndShifts) {
   EXPECT_EQ(value_mul(AsmValue::from_int(-3), AsmValue::from_int(7)), AsmValue::from_int(-21));
 }
 
-// Addition, subtraction and the complement work on a 64-bit and a 16-bit part; they must give
-// what the byte-by-byte carry chain gives, carries and borrows across the parts included.
+// Addition, subtraction, multiplication and the complement work on a 64-bit and a 16-bit part;
+// they must give what the byte-by-byte carry chains give, carries and borrows across the parts
+// included.
 TEST(ValueArithmetic, WordWiseOperationsMatchTheByteChain) {
   auto byte_add = [](const AsmValue& x, const AsmValue& y) {
     AsmValue r;
@@ -456,6 +457,18 @@ TEST(ValueArithmetic, WordWiseOperationsMatchTheByteChain) {
       r.b[i] = static_cast<std::uint8_t>(d + (d < 0 ? 256 : 0));
     }
     borrow = b != 0;
+    return r;
+  };
+  auto byte_mul = [](const AsmValue& x, const AsmValue& y) {
+    AsmValue r;
+    for (std::size_t i = 0; i < r.size(); ++i) {
+      unsigned carry = 0;
+      for (std::size_t j = 0; i + j < r.size(); ++j) {
+        const unsigned t = r.b[i + j] + x.b[i] * y.b[j] + carry;
+        r.b[i + j] = static_cast<std::uint8_t>(t);
+        carry = t >> 8;
+      }
+    }
     return r;
   };
   std::vector<AsmValue> values;
@@ -485,6 +498,7 @@ TEST(ValueArithmetic, WordWiseOperationsMatchTheByteChain) {
     EXPECT_EQ(value_is_zero(x), x == AsmValue{});
     for (const AsmValue& y : values) {
       EXPECT_EQ(value_add(x, y), byte_add(x, y));
+      EXPECT_EQ(value_mul(x, y), byte_mul(x, y));
       bool borrow = false;
       bool byte_borrow = false;
       EXPECT_EQ(value_sub(x, y, borrow), byte_sub(x, y, byte_borrow));
