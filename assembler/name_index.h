@@ -27,20 +27,16 @@ struct NameKey {
   }
   // Equal to the zero-padded 32 bytes at `padded` (a record's name field).
   bool matches(const std::uint8_t* padded) const {
-    for (std::size_t i = 0; i < 4; ++i) {
-      std::uint64_t w;
-      std::memcpy(&w, padded + 8 * i, 8);
-      if (w != word(i)) return false;
-    }
-    return true;
+    std::uint64_t w[4];
+    std::memcpy(w, padded, sizeof w);
+    return ((w[0] ^ word(0)) | (w[1] ^ word(1)) | (w[2] ^ word(2)) | (w[3] ^ word(3))) == 0;
   }
   std::uint32_t hash() const {
-    std::uint64_t h = 0x9E3779B97F4A7C15ULL;
-    for (std::size_t i = 0; i < 4; ++i) {
-      h = (h ^ word(i)) * 0xFF51AFD7ED558CCDULL;
-      h ^= h >> 32;
-    }
-    return static_cast<std::uint32_t>(h);
+    std::uint64_t h = (word(0) ^ 0x9E3779B97F4A7C15ULL) * 0xFF51AFD7ED558CCDULL;
+    h = (h ^ (h >> 32) ^ word(1)) * 0xFF51AFD7ED558CCDULL;
+    h = (h ^ (h >> 32) ^ word(2)) * 0xFF51AFD7ED558CCDULL;
+    h = (h ^ (h >> 32) ^ word(3)) * 0xC4CEB9FE1A85EC53ULL;
+    return static_cast<std::uint32_t>(h ^ (h >> 32));
   }
 };
 

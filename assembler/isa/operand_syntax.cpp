@@ -76,11 +76,10 @@ std::uint8_t class_of(const std::array<std::uint8_t, 256>& table, char c) {
 // closes no bracket of the expression, outside quotes and brackets.
 std::size_t expression_end(std::string_view t, std::size_t i) {
   int depth = 0;
-  while (i < t.size()) {
+  for (;;) {
+    while (i < t.size() && class_of(expression_classes, t[i]) == scan_plain) ++i;
+    if (i >= t.size()) break;
     switch (class_of(expression_classes, t[i])) {
-      case scan_plain:
-        ++i;
-        continue;
       case scan_quote:
         i = skip_quoted(t, i);
         continue;
@@ -107,12 +106,11 @@ std::size_t expression_end(std::string_view t, std::size_t i) {
 std::size_t matching_paren(std::string_view t, std::size_t open, bool stop_at_comma_or_blank) {
   int depth = 0;
   std::size_t i = open + 1;
-  while (i < t.size()) {
+  for (;;) {
+    while (i < t.size() && class_of(bracket_classes, t[i]) == scan_plain) ++i;
+    if (i >= t.size()) break;
     const char c = t[i];
     switch (class_of(bracket_classes, c)) {
-      case scan_plain:
-        ++i;
-        continue;
       case scan_quote:
         i = skip_quoted(t, i);
         continue;
