@@ -263,29 +263,43 @@ NumberScan scan_number(std::string_view digits, unsigned radix, bool prefixed) {
 // optional byte selector ('<', '>', .LOW., .HIGH.), an optional sign, then decimal numbers,
 // '$' hexadecimal numbers, names and the location '*' joined by '+' and '-'. The scan only
 // sorts the tokens; run_plain() takes them through the same steps as run() would.
-enum PlainClass : std::uint8_t {
-  plain_name,   // may stand in a name
-  plain_end,    // ends the expression: blank, TAB, ',', ';', LF, CR, NUL, a closing bracket
-  plain_join,   // '+' '-'
-  plain_other,  // any other operator character, '.', or a quote: not a plain sum
+enum PlainFlag : std::uint8_t {
+  plain_name = 1,        // may stand in a name
+  plain_end = 2,         // ends the expression: blank, TAB, ',', ';', LF, CR, NUL, a closing bracket
+  plain_join = 4,        // '+' '-'
+  plain_digit = 8,       // 0-9
+  plain_hex = 16,        // 0-9 A-F a-f
+  plain_name_start = 32, // a letter, '_', '?' or '$'
 };
+// Any other operator character, '.' or a quote has no flag: not a plain sum.
 
-constexpr std::array<std::uint8_t, 256> plain_classes = [] {
+constexpr std::array<std::uint8_t, 256> plain_flags = [] {
   std::array<std::uint8_t, 256> t{};
+  for (std::size_t c = 0; c < t.size(); ++c) t[c] = plain_name;
   for (const char c : std::string_view(" \t,;\n\r)]")) t[static_cast<unsigned char>(c)] = plain_end;
   t[0] = plain_end;
   t['+'] = plain_join;
   t['-'] = plain_join;
-  for (const char c : std::string_view("([*/\\!&^=<>~.'\"")) t[static_cast<unsigned char>(c)] = plain_other;
+  for (const char c : std::string_view("([*/\\!&^=<>~.'\"")) t[static_cast<unsigned char>(c)] = 0;
+  for (char c = '0'; c <= '9'; ++c) t[static_cast<unsigned char>(c)] |= plain_digit | plain_hex;
+  for (char c = 'A'; c <= 'Z'; ++c) {
+    t[static_cast<unsigned char>(c)] |= plain_name_start;
+    t[static_cast<unsigned char>(c + 32)] |= plain_name_start;
+  }
+  for (char c = 'A'; c <= 'F'; ++c) {
+    t[static_cast<unsigned char>(c)] |= plain_hex;
+    t[static_cast<unsigned char>(c + 32)] |= plain_hex;
+  }
+  for (const char c : {'_', '?', '$'}) t[static_cast<unsigned char>(c)] |= plain_name_start;
   return t;
 }();
 
+enum class PlainKind : std::uint8_t { number, name, location };  // location: '*', the name "$"
+
 struct PlainTerm {
-  std::size_t start;
-  std::size_t length;
-  bool name;              // else a number
-  bool location;          // '*': the name "$"
-  std::uint64_t number;
+  std::uint32_t start;
+  std::uint32_t length;
+  PlainKind kind;
 };
 
 inline constexpr std::size_t max_plain_terms = 8;
@@ -293,84 +307,87 @@ inline constexpr std::size_t max_plain_terms = 8;
 struct PlainSum {
   std::uint32_t selector_row = 0;  // 0 for none (row 0 is the bracket, never a selector)
   std::uint32_t sign_row = 0;
-  // Filled up to `count` by the scan.
-  std::array<PlainTerm, max_plain_terms> terms;
-  std::array<std::uint32_t, max_plain_terms> joins;  // the operator row before each term but the first
   std::size_t count = 0;
   std::size_t end = 0;
+  // Filled up to `count` by the scan.
+  std::array<PlainTerm, max_plain_terms> terms;
+  std::array<std::uint64_t, max_plain_terms> numbers;
+  std::array<std::uint8_t, max_plain_terms> joins;  // the operator row before each term but the first
 };
 
-bool is_hex_digit(char c) { return is_digit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+bool is_hex_digit(char c) { return (plain_flags[static_cast<unsigned char>(c)] & plain_hex) != 0; }
 
 // Sorts the tokens of a plain sum at `pos` of a text that ends with an LF; false when the
 // text is not one. Every step stops at the LF.
 bool scan_plain_sum(const char* text, std::size_t pos, PlainSum& sum) {
-  auto at = [text](std::size_t i) { return text[i]; };
-  auto kind = [text](std::size_t i) { return plain_classes[static_cast<unsigned char>(text[i])]; };
+  auto flags = [text](std::size_t i) { return plain_flags[static_cast<unsigned char>(text[i])]; };
   std::size_t i = pos;
-  const char c0 = at(i);
+  const char c0 = text[i];
   if (c0 == '<' || c0 == '>') {
-    if (at(i + 1) == c0) return false;  // a shift
+    if (text[i + 1] == c0) return false;  // a shift
     sum.selector_row = c0 == '<' ? 27 : 25;
     ++i;
   } else if (c0 == '.') {
     // The word operators' scan: letters and digits up to a '.', ten characters at most.
     std::size_t j = i + 1;
-    while (j - i < 10 && (is_letter(at(j)) || is_digit(at(j)))) ++j;
+    while (j - i < 10 && (is_letter(text[j]) || is_digit(text[j]))) ++j;
     const std::size_t n = j - i + 1;
-    if (at(j) != '.' || j == i + 1 || n > 6) return false;
+    if (text[j] != '.' || j == i + 1 || n > 6) return false;
     char word[6];
-    for (std::size_t k = 0; k < n; ++k) word[k] = upcase_char(at(i + k));
+    for (std::size_t k = 0; k < n; ++k) word[k] = upcase_char(text[i + k]);
     const std::string_view w(word, n);
     if (w == ".LOW.") sum.selector_row = 28;
     else if (w == ".HIGH.") sum.selector_row = 26;
     else return false;
     i += n;
   }
-  if (at(i) == '+' || at(i) == '-') {
-    sum.sign_row = at(i) == '+' ? 30 : 31;
+  if (flags(i) & plain_join) {
+    sum.sign_row = text[i] == '+' ? 30 : 31;
     ++i;
   }
-  for (;;) {
-    if (sum.count == max_plain_terms) return false;
-    PlainTerm& t = sum.terms[sum.count];
-    t = PlainTerm{i, 0, false, false, 0};
-    const char c = at(i);
-    if (is_digit(c)) {
+  for (std::size_t k = 0;; ++k) {
+    if (k == max_plain_terms) return false;
+    PlainTerm& t = sum.terms[k];
+    t.start = static_cast<std::uint32_t>(i);
+    const char c = text[i];
+    const std::uint8_t f = flags(i);
+    if (f & plain_digit) {
       std::uint64_t v = 0;
-      for (; is_digit(at(i)); ++i) {
+      for (; flags(i) & plain_digit; ++i) {
         if (i - t.start == 18) return false;  // past the 64-bit step
-        v = v * 10 + static_cast<unsigned>(at(i) - '0');
+        v = v * 10 + static_cast<unsigned>(text[i] - '0');
       }
-      t.number = v;
-    } else if (c == '$' && is_hex_digit(at(i + 1))) {
+      sum.numbers[k] = v;
+      t.kind = PlainKind::number;
+    } else if (c == '$' && (flags(i + 1) & plain_hex)) {
       std::uint64_t v = 0;
-      for (++i; is_hex_digit(at(i)); ++i) {
+      for (++i; flags(i) & plain_hex; ++i) {
         if (i - t.start > 15) return false;
-        const char u = upcase_char(at(i));
+        const char u = upcase_char(text[i]);
         v = v << 4 | static_cast<unsigned>(is_digit(u) ? u - '0' : u - 'A' + 10);
       }
-      t.number = v;
-    } else if (is_letter(c) || c == '_' || c == '?' || c == '$') {
-      for (++i; kind(i) == plain_name; ++i) {
+      sum.numbers[k] = v;
+      t.kind = PlainKind::number;
+    } else if (f & plain_name_start) {
+      for (++i; flags(i) & plain_name; ++i) {
       }
-      if (c == '$' && i != t.start + 1) return false;  // a '$' number with a bad digit
-      if (upcase_char(at(i - 1)) == 'H') return false;  // perhaps a hexadecimal number
-      t.name = true;
+      if (c == '$' && i != t.start + 1u) return false;  // a '$' number with a bad digit
+      if (upcase_char(text[i - 1]) == 'H') return false;  // perhaps a hexadecimal number
+      t.kind = PlainKind::name;
     } else if (c == '*') {
       ++i;
-      t.name = true;
-      t.location = true;
+      t.kind = PlainKind::location;
     } else {
       return false;
     }
-    t.length = i - t.start;
-    ++sum.count;
-    const std::uint8_t next = kind(i);
-    if (next == plain_end) break;
-    if (next != plain_join) return false;
-    if (sum.count == max_plain_terms) return false;
-    sum.joins[sum.count] = at(i) == '+' ? 1 : 2;
+    t.length = static_cast<std::uint32_t>(i - t.start);
+    const std::uint8_t next = flags(i);
+    if (next & plain_end) {
+      sum.count = k + 1;
+      break;
+    }
+    if (!(next & plain_join) || k + 1 == max_plain_terms) return false;
+    sum.joins[k + 1] = text[i] == '+' ? 1 : 2;
     ++i;
   }
   sum.end = i;
@@ -899,21 +916,33 @@ std::optional<bool> Evaluation::run_plain(ExprResult& out) {
     const PlainTerm& t = sum.terms[k];
     if (k > 0) {
       p_ = t.start;
-      const std::uint32_t pending = k == 1 ? sum.sign_row : sum.joins[k - 1];
-      if (pending != 0 && !apply(pending)) {
-        failed = true;
-        break;
+      // The pending sign goes through apply() (a minus may not take an external); a pending
+      // '+' or '-' has both its values and no such check, so its handler is called at once.
+      if (k == 1) {
+        if (sum.sign_row != 0 && !apply(sum.sign_row)) {
+          failed = true;
+          break;
+        }
+      } else if (sum.joins[k - 1] == row_sub) {
+        h_sub(*this, op_sub);
+      } else {
+        h_add(*this, op_add);
       }
       expecting_operand_ = true;
     }
     p_ = t.start + t.length;
     term_class_ = 2;
     AsmValue value;
-    if (t.name) {
-      const bool after_minus = k > 0 && sum.joins[k] == row_sub;
-      name_term(t.location ? std::string_view("$") : std::string_view(s_ + t.start, t.length), value, after_minus);
-    } else {
-      value = AsmValue::from_int(static_cast<std::int64_t>(t.number));
+    switch (t.kind) {
+      case PlainKind::number:
+        value = AsmValue::from_int(static_cast<std::int64_t>(sum.numbers[k]));
+        break;
+      case PlainKind::name:
+        name_term(std::string_view(s_ + t.start, t.length), value, k > 0 && sum.joins[k] == row_sub);
+        break;
+      case PlainKind::location:
+        name_term("$", value, k > 0 && sum.joins[k] == row_sub);
+        break;
     }
     ++term_count_;
     expecting_operand_ = false;
