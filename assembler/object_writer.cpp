@@ -28,7 +28,7 @@ void LineRecords::reset_line() {
 
 void ObjectBuffer::grow(std::size_t needed) {
   const std::size_t capacity = std::max({needed, 2 * capacity_, object_buffer_size + 4096});
-  auto bytes = std::make_unique<std::uint8_t[]>(capacity);
+  auto bytes = std::make_unique_for_overwrite<std::uint8_t[]>(capacity);  // no fill: only written bytes are read
   if (size_ > 0) std::memcpy(bytes.get(), bytes_.get(), size_);
   bytes_ = std::move(bytes);
   capacity_ = capacity;
