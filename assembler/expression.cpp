@@ -199,6 +199,37 @@ bool ends_number(char c, unsigned radix) {
   }
 }
 
+enum PlainFlag : std::uint8_t {
+  plain_name = 1,        // may stand in a name
+  plain_end = 2,         // ends the expression: blank, TAB, ',', ';', LF, CR, NUL, a closing bracket
+  plain_join = 4,        // '+' '-'
+  plain_digit = 8,       // 0-9
+  plain_hex = 16,        // 0-9 A-F a-f
+  plain_name_start = 32, // a letter, '_', '?' or '$'
+};
+// Any other operator character, '.' or a quote has no flag: not a plain sum.
+
+constexpr std::array<std::uint8_t, 256> plain_flags = [] {
+  std::array<std::uint8_t, 256> t{};
+  for (std::size_t c = 0; c < t.size(); ++c) t[c] = plain_name;
+  for (const char c : std::string_view(" \t,;\n\r)]")) t[static_cast<unsigned char>(c)] = plain_end;
+  t[0] = plain_end;
+  t['+'] = plain_join;
+  t['-'] = plain_join;
+  for (const char c : std::string_view("([*/\\!&^=<>~.'\"")) t[static_cast<unsigned char>(c)] = 0;
+  for (char c = '0'; c <= '9'; ++c) t[static_cast<unsigned char>(c)] |= plain_digit | plain_hex;
+  for (char c = 'A'; c <= 'Z'; ++c) {
+    t[static_cast<unsigned char>(c)] |= plain_name_start;
+    t[static_cast<unsigned char>(c + 32)] |= plain_name_start;
+  }
+  for (char c = 'A'; c <= 'F'; ++c) {
+    t[static_cast<unsigned char>(c)] |= plain_hex;
+    t[static_cast<unsigned char>(c + 32)] |= plain_hex;
+  }
+  for (const char c : {'_', '?', '$'}) t[static_cast<unsigned char>(c)] |= plain_name_start;
+  return t;
+}();
+
 struct NumberScan {
   AsmValue value;
   bool has_segment = false;
@@ -210,6 +241,27 @@ struct NumberScan {
 // of the radix restarts the scan once in the radix the token's last letter names.
 NumberScan scan_number(std::string_view digits, unsigned radix, bool prefixed) {
   NumberScan out;
+  // The usual number, digits of the radix only and below 2^60, as one 64-bit sum: what the
+  // digit-by-digit steps below give it.
+  if ((radix == 10 && digits.size() - 1 < 18) || (radix == 16 && digits.size() - 1 < 15)) {
+    std::uint64_t v = 0;
+    std::size_t i = 0;
+    for (; i < digits.size(); ++i) {
+      const unsigned char c = static_cast<unsigned char>(digits[i]);
+      if (radix == 10) {
+        if (static_cast<unsigned>(c - '0') > 9u) break;
+        v = v * 10 + (c - '0');
+      } else {
+        const std::uint8_t f = plain_flags[c];
+        if (!(f & plain_hex)) break;
+        v = v << 4 | static_cast<unsigned>((f & plain_digit) ? c - '0' : (c | 0x20) - 'a' + 10);
+      }
+    }
+    if (i == digits.size()) {
+      out.value = AsmValue::from_int(static_cast<std::int64_t>(v));
+      return out;
+    }
+  }
   bool restarted = false;
   for (;;) {
     AsmValue v;
@@ -263,37 +315,6 @@ NumberScan scan_number(std::string_view digits, unsigned radix, bool prefixed) {
 // optional byte selector ('<', '>', .LOW., .HIGH.), an optional sign, then decimal numbers,
 // '$' hexadecimal numbers, names and the location '*' joined by '+' and '-'. The scan only
 // sorts the tokens; run_plain() takes them through the same steps as run() would.
-enum PlainFlag : std::uint8_t {
-  plain_name = 1,        // may stand in a name
-  plain_end = 2,         // ends the expression: blank, TAB, ',', ';', LF, CR, NUL, a closing bracket
-  plain_join = 4,        // '+' '-'
-  plain_digit = 8,       // 0-9
-  plain_hex = 16,        // 0-9 A-F a-f
-  plain_name_start = 32, // a letter, '_', '?' or '$'
-};
-// Any other operator character, '.' or a quote has no flag: not a plain sum.
-
-constexpr std::array<std::uint8_t, 256> plain_flags = [] {
-  std::array<std::uint8_t, 256> t{};
-  for (std::size_t c = 0; c < t.size(); ++c) t[c] = plain_name;
-  for (const char c : std::string_view(" \t,;\n\r)]")) t[static_cast<unsigned char>(c)] = plain_end;
-  t[0] = plain_end;
-  t['+'] = plain_join;
-  t['-'] = plain_join;
-  for (const char c : std::string_view("([*/\\!&^=<>~.'\"")) t[static_cast<unsigned char>(c)] = 0;
-  for (char c = '0'; c <= '9'; ++c) t[static_cast<unsigned char>(c)] |= plain_digit | plain_hex;
-  for (char c = 'A'; c <= 'Z'; ++c) {
-    t[static_cast<unsigned char>(c)] |= plain_name_start;
-    t[static_cast<unsigned char>(c + 32)] |= plain_name_start;
-  }
-  for (char c = 'A'; c <= 'F'; ++c) {
-    t[static_cast<unsigned char>(c)] |= plain_hex;
-    t[static_cast<unsigned char>(c + 32)] |= plain_hex;
-  }
-  for (const char c : {'_', '?', '$'}) t[static_cast<unsigned char>(c)] |= plain_name_start;
-  return t;
-}();
-
 enum class PlainKind : std::uint8_t { number, name, location };  // location: '*', the name "$"
 
 struct PlainTerm {
@@ -797,7 +818,8 @@ bool Evaluation::run(ExprResult& out) {
     }
     if (c == '\n' || c == '\r' || c == ';' || c == ',' || c == '\0') break;
     std::size_t length = 0;
-    std::optional<std::uint32_t> row = find_operator(length);
+    // Only '.', '*' and the operator characters can start an operator.
+    std::optional<std::uint32_t> row = may_start_operator(c) ? find_operator(length) : std::nullopt;
     if (!row) {
       if (!operand()) {
         // A register name (Tavrin syntax) ends the expression; anything else failed.

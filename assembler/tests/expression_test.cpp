@@ -228,6 +228,29 @@ TEST_F(Evaluator, EarlierPassesAreQuiet) {
   EXPECT_EQ(division.value, all_ones);
 }
 
+// Numbers of every length up to past 80 bits, decimal and hexadecimal: short ones are summed in
+// 64 bits at once, long ones digit by digit; both must give the value the digits spell, wrapped.
+TEST_F(Evaluator, NumbersOfEveryLength) {
+  const std::string digits = "9876543210123456789098765432101234567890";
+  const std::string hex = "FEDCBA9876543210fedcba0123456789ABCDEFab";
+  for (std::size_t n = 1; n <= 26; ++n) {
+    AsmValue decimal;
+    AsmValue sixteen;
+    for (std::size_t i = 0; i < n; ++i) {
+      decimal = value_add(value_mul(decimal, AsmValue::from_int(10)), AsmValue::from_int(digits[i] - '0'));
+      const char h = hex[i];
+      const int d = h <= '9' ? h - '0' : (h | 0x20) - 'a' + 10;
+      sixteen = value_add(value_mul(sixteen, AsmValue::from_int(16)), AsmValue::from_int(d));
+    }
+    // Alone (a plain sum) and in brackets (the full scan).
+    EXPECT_EQ(eval(digits.substr(0, n)).value, decimal) << n << " decimal digits";
+    EXPECT_EQ(eval("(" + digits.substr(0, n) + ")").value, decimal) << n << " decimal digits";
+    EXPECT_EQ(eval("$" + hex.substr(0, n)).value, sixteen) << n << " hexadecimal digits";
+    EXPECT_EQ(eval("($" + hex.substr(0, n) + ")").value, sixteen) << n << " hexadecimal digits";
+    EXPECT_EQ(eval("0" + hex.substr(0, n) + "H").value, sixteen) << n << " hexadecimal digits with H";
+  }
+}
+
 TEST_F(Evaluator, HexNumberAndSymbolOfTheSameName) {
   label("FFH", 7, -1);
   EXPECT_EQ(eval("FFH").message, "HEX # AND SYMBOL ARE IDENTICAL");
