@@ -14,12 +14,20 @@ namespace vasm {
 
 char current_char(const Assembler& a) { return a.src.line[a.line.cursor]; }
 
-char skip_blanks(Assembler& a) {
-  const char* s = a.src.line.data();
-  std::size_t p = a.line.cursor;
+namespace {
+
+// The first index from `p` of a character other than a blank or TAB in the line.
+std::size_t past_blanks(const std::string& line, std::size_t p) {
+  const char* s = line.data();
   while (s[p] == ' ' || s[p] == '\t') ++p;
-  a.line.cursor = p;
-  return s[p];
+  return p;
+}
+
+}  // namespace
+
+char skip_blanks(Assembler& a) {
+  a.line.cursor = past_blanks(a.src.line, a.line.cursor);
+  return a.src.line[a.line.cursor];
 }
 
 char upcase_char(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
@@ -129,8 +137,7 @@ bool parse_label_field(Assembler& a) {
     return true;
   }
   if (is_blank(c0)) {
-    std::size_t q = 0;
-    while (is_blank(s[q])) ++q;
+    const std::size_t q = past_blanks(s, 0);
     const std::size_t e = scan_to(s.data(), q, stop_label);
     if (s[e] == ':' && e > q) {
       l.label.clear();
@@ -162,9 +169,11 @@ bool parse_operation(Assembler& a) {
   l.operation_as_written.clear();
   l.operation_as_written.append(s.data() + start, n);
   l.operation.resize(n);
+  char* op = l.operation.data();
+  const char* from = s.data() + start;
   for (std::size_t i = 0; i < n; ++i) {
-    const char ch = s[start + i];
-    l.operation[i] = (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 32) : ch;
+    const char ch = from[i];
+    op[i] = (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 32) : ch;
   }
   l.after_operation = e;
   l.cursor = e;
