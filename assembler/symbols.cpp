@@ -75,7 +75,7 @@ SymbolEntry* insert_symbol(Assembler& a, const SymbolEntry& prepared) {
   t.records.push_back(prepared);
   SymbolEntry* s = &t.records.back();
   s->local = false;
-  s->hash_list = symbol_hash(s->name());
+  s->hash_list = symbol_hash(s->name_view());
   t.lists[s->hash_list].push_back(s);
   t.by_name.insert(s->rec.name.data(), s);  // a second definition keeps the first one findable
   return s;
@@ -86,7 +86,7 @@ SymbolEntry* insert_local(Assembler& a, const SymbolEntry& prepared) {
   t.records.push_back(prepared);
   SymbolEntry* s = &t.records.back();
   s->local = true;
-  s->hash_list = symbol_hash(s->name());
+  s->hash_list = symbol_hash(s->name_view());
   LocalSlot slot;
   slot.label = s;
   t.local_table.push_back(slot);
