@@ -165,50 +165,51 @@ Register trailing_register(std::string_view t, std::size_t start, std::size_t en
 
 class Parser {
  public:
-  Parser(std::string_view text, Group group) : c_{text, 0}, group_(group) {}
+  Parser(std::string_view text, Group group, OperandSyntax& out) : c_{text, 0}, group_(group), out_(out) {}
 
-  OperandSyntax parse(Syntax syntax) {
+  // Fills the result the parser was made with.
+  void parse(Syntax syntax) {
     c_.skip_blanks();
     switch (group_) {
       case Group::implied:
       case Group::stack_c02:
       case Group::c29:
-        return out_;
+        return;
       case Group::brk:
         if (!c_.at_end()) expression_list(1);
-        return out_;
+        return;
       case Group::branch:
       case Group::call:
         expression_list(1);
-        return out_;
+        return;
       case Group::bit_set:
       case Group::numbered_bit_branch:
         expression_list(2);
-        return out_;
+        return;
       case Group::numbered_bit_set:
         expression_list(1);
-        return out_;
+        return;
       case Group::bit_branch:
         expression_list(3);
-        return out_;
+        return;
       case Group::jr:
         jr_operand();
-        return out_;
+        return;
       case Group::push:
         push_operand();
-        return out_;
+        return;
       case Group::ld:
       case Group::cp:
       case Group::jp:
         tavrin_operand();
-        return out_;
+        return;
       default:
         if (syntax == Syntax::tavrin) {
           tavrin_operand();
         } else {
           mos6502_operand();
         }
-        return out_;
+        return;
     }
   }
 
@@ -527,7 +528,7 @@ class Parser {
 
   Cursor c_;
   Group group_;
-  OperandSyntax out_;
+  OperandSyntax& out_;
 };
 
 }  // namespace
@@ -576,7 +577,9 @@ std::string join_spaced_operand(std::string_view text) {
 }
 
 OperandSyntax parse_operand(std::string_view text, Group group, Syntax syntax) {
-  return Parser(text, group).parse(syntax);
+  OperandSyntax out;
+  Parser(text, group, out).parse(syntax);
+  return out;
 }
 
 }  // namespace vasm::isa
