@@ -118,8 +118,7 @@ bool take_whole_line(SourceLevel& l, std::string& line) {
   if (lf == nullptr) return false;
   const auto seg = static_cast<std::size_t>(static_cast<const char*>(lf) - start);
   if (seg > max_line_length || (seg > 0 && start[seg - 1] == '\r')) return false;
-  line.clear();
-  line.append(start, seg + 1);
+  line.assign(start, seg + 1);
   l.pos += seg + 1;
   return true;
 }
