@@ -313,9 +313,9 @@ void assemble_lines(Assembler& a) {
 
     // Without segments the address space ends at 0xFFFF: code past it would wrap unseen.
     if (a.obj.seg_size == 0 && !a.obj.line.code.empty()) {
-      AsmValue last = l.line_address;
-      last.add(a.obj.line.code.size() - 1);
-      if (last.low64() > 0xFFFF) raise(a, Msg::too_large);
+      // The low 64 bits of the address of the last byte (a carry above them cannot change them).
+      const std::uint64_t last = l.line_address.low64() + (a.obj.line.code.size() - 1);
+      if (last > 0xFFFF) raise(a, Msg::too_large);
     }
     const bool error = a.latch.line_error_flag;
     if (error) a.pass.error_count += 1;

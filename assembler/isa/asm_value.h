@@ -44,6 +44,21 @@ struct AsmValue {
   constexpr bool negative() const { return (b[value_bytes - 1] & 0x80) != 0; }  // bit 79
   // add_to_value: add n to the low `count` bytes with carry; returns the carry out of them.
   constexpr bool add(std::uint64_t n, int count = value_bytes) {
+    if (!std::is_constant_evaluated() && std::endian::native == std::endian::little &&
+        count == static_cast<int>(value_bytes)) {
+      // The whole value: the low eight bytes and the top two as two words (the host's own
+      // loads and stores of the same bytes), one carry between them.
+      std::uint64_t low;
+      std::uint16_t high;
+      std::memcpy(&low, b.data(), 8);
+      std::memcpy(&high, b.data() + 8, 2);
+      const std::uint64_t sum = low + n;
+      const unsigned top = static_cast<unsigned>(high) + (sum < low ? 1u : 0u);
+      high = static_cast<std::uint16_t>(top);
+      std::memcpy(b.data(), &sum, 8);
+      std::memcpy(b.data() + 8, &high, 2);
+      return top > 0xFFFF;
+    }
     unsigned carry = 0;
     for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
       const unsigned sum = b[i] + static_cast<unsigned>(n & 0xFF) + carry;

@@ -519,6 +519,17 @@ TEST(ValueArithmetic, WordWiseOperationsMatchTheByteChain) {
     EXPECT_EQ(value_not(x), byte_sub(AsmValue{}, byte_add(x, AsmValue::from_int(1)), ignored));
     EXPECT_EQ(value_neg(x), byte_sub(AsmValue{}, x, ignored));
     EXPECT_EQ(value_is_zero(x), x == AsmValue{});
+    for (std::uint64_t n : {0ULL, 1ULL, 0xFFULL, 0xFFFFFFFFFFFFFFFFULL, 0x8000000000000000ULL}) {
+      // add_to_value on the whole value: the byte chain with n zero-extended, and its carry.
+      AsmValue sum = x;
+      const bool carry = sum.add(n);
+      AsmValue wide;
+      for (std::size_t i = 0; i < 8; ++i) wide.b[i] = static_cast<std::uint8_t>(n >> (8 * i));
+      EXPECT_EQ(sum, byte_add(x, wide));
+      unsigned chain = 0;
+      for (std::size_t i = 0; i < x.size(); ++i) chain = (x.b[i] + wide.b[i] + chain) >> 8;
+      EXPECT_EQ(carry, chain != 0);
+    }
     for (const AsmValue& y : values) {
       EXPECT_EQ(value_add(x, y), byte_add(x, y));
       EXPECT_EQ(value_mul(x, y), byte_mul(x, y));
