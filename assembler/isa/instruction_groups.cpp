@@ -208,6 +208,25 @@ constexpr std::array<ModeRule, 3> cp_y_rules{{
     {absolute, R::none, 0xCC, own_opcode, W, any},
 }};
 
+// No table names one mode and index twice, so the first rule that matches is the only one.
+template <std::size_t N>
+constexpr bool one_rule_per_mode(const std::array<ModeRule, N>& rules) {
+  for (std::size_t i = 0; i < N; ++i) {
+    for (std::size_t j = i + 1; j < N; ++j) {
+      if (rules[i].mode == rules[j].mode && rules[i].index == rules[j].index) return false;
+    }
+  }
+  return true;
+}
+static_assert(one_rule_per_mode(alu_rules) && one_rule_per_mode(ldx_rules) && one_rule_per_mode(ldy_rules) &&
+              one_rule_per_mode(cpx_rules) && one_rule_per_mode(stx_rules) && one_rule_per_mode(sty_rules) &&
+              one_rule_per_mode(shift_rules) && one_rule_per_mode(bit_rules) && one_rule_per_mode(jmp_rules) &&
+              one_rule_per_mode(jsr_rules) && one_rule_per_mode(jp_rules) && one_rule_per_mode(stz_rules) &&
+              one_rule_per_mode(tsb_rules) && one_rule_per_mode(ld_a_rules) && one_rule_per_mode(ld_x_rules) &&
+              one_rule_per_mode(ld_y_rules) && one_rule_per_mode(st_a_rules) && one_rule_per_mode(st_x_rules) &&
+              one_rule_per_mode(st_y_rules) && one_rule_per_mode(cp_a_rules) && one_rule_per_mode(cp_x_rules) &&
+              one_rule_per_mode(cp_y_rules));
+
 // `Tavrin` register transfers: LD destination,source.
 struct Transfer {
   Register dest;
@@ -412,13 +431,15 @@ class Assembler {
     const Mode mode = mode_of(v);
     const Register index = (mode == zp_indexed || mode == abs_indexed) ? syntax_.index : R::none;
     const ModeRule* found = nullptr;
-    bool mode_known = false;
     for (const ModeRule& r : rules) {
-      if (r.mode != mode) continue;
-      mode_known = true;
-      if (r.index == index) found = &r;
+      if (r.mode == mode && r.index == index) {
+        found = &r;
+        break;
+      }
     }
     if (found == nullptr) {
+      bool mode_known = false;
+      for (const ModeRule& r : rules) mode_known = mode_known || r.mode == mode;
       report(mode_known ? Message::illegal_register : Message::illegal_addressing_mode);
       return;
     }
