@@ -199,6 +199,7 @@ bool ends_number(char c, unsigned radix) {
   }
 }
 
+// Character classes of the quick scans: plain sums (below) and numbers of one radix.
 enum PlainFlag : std::uint8_t {
   plain_name = 1,        // may stand in a name
   plain_end = 2,         // ends the expression: blank, TAB, ',', ';', LF, CR, NUL, a closing bracket

@@ -116,7 +116,7 @@ struct ExprState {
   std::size_t values = 0;
   std::string string_buffer;             // the characters of the last character constant
   std::vector<std::string> unresolved_names;  // UNRESOLVED: names not found in pass 1
-  std::string field_text;                // an operand field with its LF, for the full evaluator
+  std::string field_text;                // a long operand field with its LF and NUL
   // Plain sums (a byte selector, a sign, numbers and names joined by '+' and '-': what the
   // code generator writes) take a quicker scan to the same steps; tests clear this to compare.
   bool plain_sums = true;
