@@ -1,6 +1,9 @@
 // The symbol table: hash lists, look-up with its operand bookkeeping, local-label scopes.
 #include "assembler/symbols.h"
 
+#include <bit>
+#include <cstring>
+
 #include "assembler/context.h"
 #include "formats/little_endian.h"
 
@@ -23,13 +26,24 @@ void SymbolTable::clear() {
 NameKey symbol_name_key(const SymbolTable& t, std::string_view name) {
   static_assert(sizeof(NameKey::chars) == objfmt::name_size);
   NameKey key;
+  // The characters gather in a word and go to the key eight at a time, so that the word loads
+  // of the hash and the comparison read whole stored words.
   const std::size_t most = std::min(name.size(), key.chars.size());
+  const bool upcase = !t.case_sensitive;
+  auto byte_at = [](std::size_t k) {
+    return std::endian::native == std::endian::little ? 8 * k : 56 - 8 * k;
+  };
+  std::uint64_t word = 0;
   std::size_t n = 0;
-  if (t.case_sensitive) {
-    for (; n < most && name[n] != '\0'; ++n) key.chars[n] = name[n];
-  } else {
-    for (; n < most && name[n] != '\0'; ++n) key.chars[n] = upcase_char(name[n]);
+  for (; n < most && name[n] != '\0'; ++n) {
+    const char c = upcase ? upcase_char(name[n]) : name[n];
+    word |= static_cast<std::uint64_t>(static_cast<unsigned char>(c)) << byte_at(n & 7);
+    if ((n & 7) == 7) {
+      std::memcpy(key.chars.data() + (n & ~std::size_t{7}), &word, 8);
+      word = 0;
+    }
   }
+  if ((n & 7) != 0) std::memcpy(key.chars.data() + (n & ~std::size_t{7}), &word, 8);
   key.length = n;
   return key;
 }
