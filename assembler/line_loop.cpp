@@ -3,7 +3,9 @@
 #include "assembler/line_loop.h"
 
 #include <array>
+#include <bit>
 #include <cstdio>
+#include <cstring>
 
 #include "assembler/context.h"
 #include "assembler/directives.h"
@@ -16,9 +18,25 @@ char current_char(const Assembler& a) { return a.src.line[a.line.cursor]; }
 
 namespace {
 
-// The first index from `p` of a character other than a blank or TAB in the line.
+// The first index from `p` of a character other than a blank or TAB in the line. A run of
+// blanks is stepped over a word of eight at a time where eight more characters follow: per
+// byte, bit 7 of ((b & 0x7F) + 0x7F) | b is set unless b is zero, and the additions cannot carry
+// from byte to byte.
 std::size_t past_blanks(const std::string& line, std::size_t p) {
   const char* s = line.data();
+  if (s[p] != ' ' && s[p] != '\t') return p;
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr std::uint64_t low7 = 0x7F7F7F7F7F7F7F7FULL;
+    while (p + 8 <= line.size()) {
+      std::uint64_t w;
+      std::memcpy(&w, s + p, 8);
+      const std::uint64_t not_blank = ((((w ^ 0x2020202020202020ULL) & low7) + low7) | (w ^ 0x2020202020202020ULL)) &
+                                      ((((w ^ 0x0909090909090909ULL) & low7) + low7) | (w ^ 0x0909090909090909ULL)) &
+                                      ~low7;
+      if (not_blank != 0) return p + static_cast<std::size_t>(std::countr_zero(not_blank) / 8);
+      p += 8;
+    }
+  }
   while (s[p] == ' ' || s[p] == '\t') ++p;
   return p;
 }
