@@ -555,7 +555,10 @@ std::optional<std::uint32_t> Evaluation::find_char_operator(std::size_t& length,
 }
 
 std::optional<std::uint32_t> Evaluation::find_operator(std::size_t& length, bool in_token) {
-  if (auto row = find_word_operator(length)) return row;
+  const char c = s_[p_];
+  if (c == '<' || c == '>' || c == '.') {  // the only characters a word operator starts with
+    if (auto row = find_word_operator(length)) return row;
+  }
   return find_char_operator(length, in_token);
 }
 
