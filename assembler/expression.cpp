@@ -763,6 +763,9 @@ bool Evaluation::operand() {
         ++end;
         continue;
       }
+      // With no quote in the text every operator character is an operator here ('*' and '&'
+      // too, after a token's first character); only a '.' needs the word search.
+      if (!text_has_quote_ && s_[end] != '.') break;
       const std::size_t saved = p_;
       const bool saved_expecting = expecting_operand_;
       p_ = end;
