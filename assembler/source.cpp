@@ -118,7 +118,11 @@ bool take_whole_line(SourceLevel& l, std::string& line) {
   if (lf == nullptr) return false;
   const auto seg = static_cast<std::size_t>(static_cast<const char*>(lf) - start);
   if (seg > max_line_length || (seg > 0 && start[seg - 1] == '\r')) return false;
-  line.assign(start, seg + 1);
+  // The length is read back from memory: knowing it short, the compiler would expand the copy
+  // into a block move that starts slowly, where the library's copy is quick.
+  volatile std::size_t length = seg + 1;
+  line.clear();
+  line.append(start, length);
   l.pos += seg + 1;
   return true;
 }
