@@ -314,7 +314,7 @@ void assemble_lines(Assembler& a) {
     // A line skipped by a false conditional is listed without an address.
     const bool skipped = a.pass.cond_off;
     bool with_address = false;
-    if (comment_block_line(a)) {
+    if (a.mod.comment_mode && comment_block_line(a)) {  // its own first test, before the call
       l.no_list = false;
     } else if (a.mac.macro_defining) {
       store_macro_line(a);
