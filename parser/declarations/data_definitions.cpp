@@ -33,7 +33,9 @@ void label(Parser& p, const symbol_entry& e) { storage_label(p, e.label()); }
 // brackets (so that the next declarator is read), or the section's end. The cursor stops
 // on the character that ended it. Blanks, TABs and LFs are dropped when `drop_blanks`.
 std::string collect_initializer(Parser& p, bool drop_blanks) {
-  const auto name_char = [](char k) { return std::isalnum(static_cast<unsigned char>(k)) != 0 || k == '_' || k == '$'; };
+  const auto name_char = [](char k) {
+    return std::isalnum(static_cast<unsigned char>(k)) != 0 || k == '_' || k == '$';
+  };
   std::string text;
   const char*& c = p.cursor();
   int depth = 0;

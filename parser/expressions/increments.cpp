@@ -555,7 +555,8 @@ int indirection_operator(Parser& p) {
   // The object is itself a pointer.
   operand_view after = v;
   after.vw_indirection = new_levels;
-  if (step_pending && struct_pointer_one_level(after) && !reg && k != kind_of::banked && immediate_pointer_add_allowed()) {
+  if (step_pending && struct_pointer_one_level(after) && !reg && k != kind_of::banked &&
+      immediate_pointer_add_allowed()) {
     return structure_pointer_step(p, e, k, !pre_step_pending && !step_at_root, decrement_step, step_at_root);
   }
   const int t = pointer_step_code(after, true);
