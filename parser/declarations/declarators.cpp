@@ -166,8 +166,9 @@ symbol_entry* object_entry(Parser& p, std::string& name) {
   if (d.static_flag && p.stmt.in_function_flag) name[0] = prefix_static_local;
   t.symbol_staging.set_name(name);
   // The name as declared: a static local of an enclosing block is another object, which this
-  // declaration hides (the lookup of expressions would find it under its '?' form).
-  const bool hit = search_symbol(t, p.diag, name);
+  // declaration hides (the lookup of expressions would find it under its '?' form). A goto
+  // label of the name is no earlier declaration: labels have a name space of their own.
+  const bool hit = search_symbol(t, p.diag, name) && !t.found_symbol->is_goto_label();
   symbol_entry* found = hit ? t.found_symbol : nullptr;
   const bool fp = d.function_pointer_flag;
   // An extern declaration (in a block too) of an object this file defines is that object.

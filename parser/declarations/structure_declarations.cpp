@@ -347,8 +347,8 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
     } else {
       if (d.static_flag && p.stmt.in_function_flag) name[0] = prefix_static_local;
       std::string probe = name;
-      // The name as declared (see object_entry of the declarators).
-      const bool hit = search_symbol(t, p.diag, probe);
+      // The name as declared (see object_entry of the declarators; a goto label is none).
+      const bool hit = search_symbol(t, p.diag, probe) && !t.found_symbol->is_goto_label();
       symbol_entry* e = hit ? t.found_symbol : nullptr;
       if (hit && d.function_pointer_flag && !t.param_decl_flag && (e->sy_kind & kind::function) == 0) {
         report(p.diag, msg::redefinition_of_symbol, {name});

@@ -16,13 +16,15 @@ void symbol_entry::set_name(std::string_view stored) {
   std::copy_n(stored.begin(), std::min(stored.size(), sy_name.size()), sy_name.begin());
 }
 
-std::string symbol_entry::label() const {
-  std::string text(name());
-  if (sy_label_number == 0) return text;
-  const std::string tail = std::string(1, prefix_static_local) + std::to_string(sy_label_number);
+std::string numbered_label(std::string_view name, std::uint32_t number) {
+  std::string text(name);
+  if (number == 0) return text;
+  const std::string tail = std::string(1, prefix_static_local) + std::to_string(number);
   text.resize(std::min(text.size(), symbol_name_size - tail.size()));
   return text + tail;
 }
+
+std::string symbol_entry::label() const { return numbered_label(name(), sy_label_number); }
 
 SymbolTable::SymbolTable() = default;
 
@@ -101,8 +103,11 @@ bool table_search(SymbolTable& t, std::string_view name, bool tag) {
 }
 
 // The newest match of the kind asked for (a structure tag, or any other name) is the result:
-// search from the list's end. A name that begins with the retired mark can only match retired
-// entries, which are listed under their old names.
+// search from the list's end. Goto labels have a name space of their own: a label is the
+// result only when no object, function or other name matches, so that a label never hides an
+// object of its name (a label named as an object is still found, for its message). A name that
+// begins with the retired mark can only match retired entries, which are listed under their
+// old names.
 symbol_entry* newest_match(SymbolTable& t, std::string_view name, bool tag) {
   const bool retired_name = !name.empty() && name.front() == retired_mark;
   const std::vector<symbol_entry*>* list = nullptr;
@@ -114,15 +119,18 @@ symbol_entry* newest_match(SymbolTable& t, std::string_view name, bool tag) {
     list = &found->second;
   }
   const auto& chain = *list;
+  symbol_entry* label = nullptr;
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
     if (((*it)->sy_struct_flags & struct_flag::tag) != 0 && !retired_name) {
       if (!tag) continue;
     } else if (tag) {
       continue;
     }
-    if (names_match((*it)->name(), name)) return *it;
+    if (!names_match((*it)->name(), name)) continue;
+    if (!(*it)->is_goto_label()) return *it;
+    if (label == nullptr) label = *it;
   }
-  return nullptr;
+  return label;
 }
 
 }  // namespace
@@ -155,7 +163,7 @@ bool lookup_symbol(SymbolTable& t, Diagnostics& d, std::string& name) {
     const symbol_entry* s = newest_match(t, local, t.tag_lookup);
     const symbol_entry* c = newest_match(t, name, t.tag_lookup);
     if (s != nullptr && (s->sy_qual_flags & qual_flag::string_literal) == 0 &&
-        (c == nullptr || s->sy_scope_level >= c->sy_scope_level)) {
+        (c == nullptr || c->is_goto_label() || s->sy_scope_level >= c->sy_scope_level)) {
       name = local;
       return search_symbol(t, d, name);
     }
@@ -169,10 +177,12 @@ bool lookup_symbol(SymbolTable& t, Diagnostics& d, std::string& name) {
   return false;
 }
 
-void number_static_local(SymbolTable& t, symbol_entry& e) {
-  if (t.static_local_names.insert(std::string(e.name())).second) return;
-  e.sy_label_number = ++t.static_label_count;
+std::uint32_t claim_function_label(SymbolTable& t, std::string_view label) {
+  if (t.function_label_names.insert(std::string(label)).second) return 0;
+  return ++t.static_label_count;
 }
+
+void number_static_local(SymbolTable& t, symbol_entry& e) { e.sy_label_number = claim_function_label(t, e.name()); }
 
 bool lookup_tag(SymbolTable& t, Diagnostics& d, std::string_view name) {
   t.member_lookup = false;

@@ -53,9 +53,10 @@ struct SymbolTable {
   bool tag_lookup = false;               // the next table search looks for a structure tag
   bool keep_member_scope = false;
   int block_depth = 0;
-  // Stored names of the static locals of the function being read (cleared at each function),
-  // and the label numbers given in the file so far.
-  std::unordered_set<std::string> static_local_names;
+  // The plain labels taken in the function being read (cleared at each function): the stored
+  // names of its static locals and the '?' forms of its goto labels; and the label numbers
+  // given in the file so far.
+  std::unordered_set<std::string> function_label_names;
   std::uint32_t static_label_count = 0;
   bool param_decl_flag = false;
 };
@@ -86,8 +87,16 @@ bool search_symbol(SymbolTable& t, Diagnostics& d, std::string_view name);
 // '?' then stays in the caller's name. A static local ('?') declared in a block at least as
 // deep as the newest '_' entry of the name is taken before it (the innermost declaration wins).
 bool lookup_symbol(SymbolTable& t, Diagnostics& d, std::string& name);
-// A static local just entered: when an earlier static local of the function has its name (one
-// of another block), it gets a label number of its own, so that each has its own storage.
+// The label of a name and its label number: the name itself for 0, else the name cut to leave
+// room for '?' and the number, 32 characters at most. A '?' inside a label comes from no
+// identifier, so it meets no other label.
+std::string numbered_label(std::string_view name, std::uint32_t number);
+// A plain label ('?' and a name) for something of the function being read: 0 when the label is
+// still free (it is taken now), else a new label number for a label of its own.
+std::uint32_t claim_function_label(SymbolTable& t, std::string_view label);
+// A static local just entered: when an earlier static local or goto label of the function has
+// its label (a static of another block, a label of that name), it gets a label number of its
+// own, so that each has its own storage.
 void number_static_local(SymbolTable& t, symbol_entry& e);
 // search_symbol of a structure tag.
 bool lookup_tag(SymbolTable& t, Diagnostics& d, std::string_view name);

@@ -8,6 +8,7 @@
 #include "parser/expressions/expression_parser.h"
 #include "parser/frame/parser.h"
 #include "parser/statements/debug_lines.h"
+#include "parser/statements/goto_labels.h"
 #include "parser/statements/statement_records.h"
 
 namespace vccpa {
@@ -366,15 +367,17 @@ void kw_goto(Parser& p, int) {
     if (name.size() < symbol_name_size) name += *c;
     ++c;
   }
+  FunctionLabels& labels = p.flow.function_labels;
+  const std::string label = goto_label_text(labels, p.sym, name);
   {
     const char* here = c;
     c = name_at;
-    debug_c_goto(p, std::string_view(name).substr(1));
+    debug_c_goto(p, std::string_view(label).substr(1));
     c = here;
   }
-  std::string probe = name;
-  if (!lookup_symbol(p.sym, p.diag, probe)) {
-    std::vector<std::string>& table = p.flow.function_labels.forward_goto_table;
+  // Only a label of the function counts as defined: an object of the name is no label.
+  if (defined_goto_label(labels, name) == nullptr) {
+    std::vector<std::string>& table = labels.forward_goto_table;
     bool listed = false;
     for (const std::string& n : table) listed = listed || names_match(n, name);
     if (!listed) {
@@ -386,7 +389,7 @@ void kw_goto(Parser& p, int) {
     }
   }
   emit_record(p.io, CodeSet::third, goto_jump);
-  emit_text(p.io, "?" + name.substr(1));
+  emit_text(p.io, label);
   debug_c_end(p);
 }
 

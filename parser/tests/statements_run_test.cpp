@@ -59,6 +59,28 @@ class vccpaStatements : public ::testing::Test {
     }
     return m;
   }
+  // From a record file, in order: the labels of the storage records ("storage ?n"), the labels
+  // of '?' operands (static locals, no operation results), and the C goto labels ('?' and a
+  // lowercase letter, apart from the generated families) defined ("label ?n") and jumped to
+  // ("goto ?n").
+  std::vector<std::string> named_labels(const std::string& par) {
+    std::vector<std::string> labels;
+    std::istringstream in(listing_of(par));
+    std::string line;
+    while (std::getline(in, line)) {
+      const std::size_t q = line.find('"');
+      if (q == std::string::npos) continue;
+      const std::string text = line.substr(q + 1, line.find('"', q + 1) - q - 1);
+      const std::string record = line.substr(0, line.find(' '));
+      const bool c_label = text.size() > 1 && text[0] == '?' && text[1] >= 'a' && text[1] <= 'z';
+      if (record.starts_with("define_") || record.ends_with("_block")) labels.push_back("storage " + text);
+      else if (record == "operand" && text.starts_with('?') && line.find("opnd_state") == std::string::npos)
+        labels.push_back(text);
+      else if (record == "label" && c_label) labels.push_back("label " + text);
+      else if (record == "goto_jump") labels.push_back("goto " + text);
+    }
+    return labels;
+  }
   // The actual records, readably, for a failure message.
   std::string listing_of(const std::string& par) {
     dir_.write("a.par", par);
@@ -283,18 +305,92 @@ TEST_F(vccpaStatements, StaticLocalsOfOneNameHaveTheirOwnLabels) {
     const Result r = run(".filename t.c\n" + c.text);
     EXPECT_EQ(r.run.exit_code, 0) << r.run.out;
     ASSERT_TRUE(r.par_exists);
-    std::vector<std::string> labels;
-    std::istringstream in(listing_of(r.par));
-    std::string line;
-    while (std::getline(in, line)) {
-      const std::size_t q = line.find('"');
-      if (q == std::string::npos) continue;
-      const std::string text = line.substr(q + 1, line.find('"', q + 1) - q - 1);
-      const std::string record = line.substr(0, line.find(' '));
-      if (record.starts_with("define_") || record.ends_with("_block")) labels.push_back("storage " + text);
-      else if (line.starts_with("operand \"?") && line.find("opnd_state") == std::string::npos) labels.push_back(text);
+    EXPECT_EQ(named_labels(r.par), c.labels);
+  }
+}
+
+// A goto label and a static local of one name are apart (C keeps labels and objects in name
+// spaces of their own): whichever of the two the function names second gets the numbered label
+// a second static of the name would get, at its every use: the storage and the operands of the
+// static, the label and every goto of the label. A goto names its label before the label is
+// defined. An automatic object of the name changes nothing.
+TEST_F(vccpaStatements, GotoLabelsAndStaticLocalsOfOneName) {
+  const struct {
+    const char* what;
+    std::string text;
+    std::vector<std::string> labels;  // as StaticLocalsOfOneNameHaveTheirOwnLabels, with labels and gotos
+  } cases[] = {
+      {"a static, then a forward goto and its label",
+       "f()\n{\n  static int n;\n  n = 1;\n  goto n;\n  n = 2;\nn:\n  n = 3;\n}\n",
+       {"storage ?n", "?n", "goto ?n?1", "?n", "label ?n?1", "?n"}},
+      {"a static, then a label and a backward goto", "f()\n{\n  static int n;\nn:\n  n = 1;\n  goto n;\n}\n",
+       {"storage ?n", "label ?n?1", "?n", "goto ?n?1"}},
+      {"a forward goto, then a static of the name in a block",
+       "f()\n{\n  goto n;\n  {\n    static int n;\n    n = 1;\n  }\nn:\n  x = 1;\n}\n",
+       {"goto ?n", "storage ?n?1", "?n?1", "label ?n"}},
+      {"a label, then a static of the name and a backward goto",
+       "f()\n{\nn:\n  x = 1;\n  {\n    static int n;\n    n = 1;\n    goto n;\n  }\n}\n",
+       {"label ?n", "storage ?n?1", "?n?1", "goto ?n"}},
+      {"a static of a closed block still labels its storage",
+       "f()\n{\n  {\n    static int n;\n    n = 1;\n  }\n  goto n;\nn:\n  x = 1;\n}\n",
+       {"storage ?n", "?n", "goto ?n?1", "label ?n?1"}},
+      {"the numbers run on through the file; each function starts from the name",
+       "f()\n{\n  {\n    static int n;\n    n = 1;\n  }\nn:\n  x = 1;\n"
+       "  {\n    static int n;\n    n = 2;\n  }\n  goto n;\n}\n"
+       "g()\n{\n  static int n;\n  n = 3;\n  goto n;\nn:\n  x = 2;\n}\n"
+       "h()\n{\n  goto n;\nn:\n  x = 3;\n}\n",
+       {"storage ?n", "?n", "label ?n?1", "storage ?n?2", "?n?2", "goto ?n?1",  // f
+        "storage ?n", "?n", "goto ?n?3", "label ?n?3",                          // g
+        "goto ?n", "label ?n"}},                                                // h
+      {"a long name keeps 32 characters",
+       "f()\n{\n  static int abcdefghijklmnopqrstuvwxyz01234;\n  abcdefghijklmnopqrstuvwxyz01234 = 1;\n"
+       "  goto abcdefghijklmnopqrstuvwxyz01234;\nabcdefghijklmnopqrstuvwxyz01234:\n  x = 1;\n}\n",
+       {"storage ?abcdefghijklmnopqrstuvwxyz01234", "?abcdefghijklmnopqrstuvwxyz01234",
+        "goto ?abcdefghijklmnopqrstuvwxyz012?1", "label ?abcdefghijklmnopqrstuvwxyz012?1"}},
+      {"an automatic object of the name: the label stays plain, the object is not hidden",
+       "f()\n{\n  int n;\n  static int k;\n  n = 1;\n  goto n;\nn:\n  k = n;\n}\n",
+       {"storage ?k", "goto ?n", "label ?n", "?k"}},
+      {"objects declared in a later block beside a label of their name",
+       "struct s { int a; };\nf()\n{\n  {\n    goto n;\n  n:\n    x = 1;\n  }\n"
+       "  {\n    int n;\n    n = 2;\n    x = n;\n  }\n"
+       "  {\n    struct s n;\n    n.a = 3;\n    x = n.a;\n  }\n}\n",
+       {"goto ?n", "label ?n"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Result r = run(".filename t.c\nextern int x;\n" + c.text);
+    EXPECT_EQ(r.run.out, "");
+    EXPECT_EQ(r.run.exit_code, 0);
+    ASSERT_TRUE(r.par_exists);
+    EXPECT_EQ(named_labels(r.par), c.labels) << listing_of(r.par);
+  }
+  // Under -C the goto's debug line names the label it jumps to (checked from the end of its
+  // offset: "h,LABEL,LEVEL,LINE"), and a static local's line its storage label (after its C
+  // name), in both orders.
+  const struct {
+    const char* what;
+    std::string c_text;
+    std::vector<std::string> lines;
+  } debug_cases[] = {
+      {"the static first", "f()\n{\n  static int n;\n  n = 1;\n  goto n;\nn:\n  n = 2;\n}\n",
+       {R"(local_info "\t\t.local\t?n,3,l,i,s,d,d,d,d,?n,00h\n")", R"(h,?n?1,0,5\n")",
+        R"(goto_jump "?n?1")", R"(label "?n?1")"}},
+      {"the goto first", "f()\n{\n  goto n;\n  {\n    static int n;\n    n = 1;\n  }\nn:\n  ;\n}\n",
+       {R"(h,?n,0,3\n")", R"(goto_jump "?n")",
+        R"(local_info "\t\t.local\t?n,5,l,i,s,d,d,d,d,?n?1,00h\n")", R"(label "?n")"}},
+  };
+  for (const auto& c : debug_cases) {
+    SCOPED_TRACE(c.what);
+    dir_.write("t.c", c.c_text);
+    const Result r = run(".filename t.c\n" + c.c_text, {"-C"});
+    EXPECT_EQ(r.run.out, "");
+    const std::string l = listing_of(r.par);
+    std::size_t at = 0;
+    for (const std::string& line : c.lines) {
+      const std::size_t found = l.find(line, at);
+      EXPECT_NE(found, std::string::npos) << line << "\n" << l;
+      if (found != std::string::npos) at = found;
     }
-    EXPECT_EQ(labels, c.labels);
   }
 }
 
@@ -499,6 +595,11 @@ TEST_F(vccpaStatements, StatementKeywordMessages) {
       {"if without parenthesis", "if a) x = 1;", "Syntax Error"},
       {"goto an undefined label", "goto nowhere;", "Undefined Symbol -> nowhere"},
       {"a label defined twice", "l: x = 1; l: y = 1;", "Redefinition of Symbol -> l"},
+      {"goto a label never defined that names an object", "goto x;", "Undefined Symbol -> x"},
+      {"goto a label never defined that names a static local", "static int n; n = 1; goto n;",
+       "Undefined Symbol -> n"},
+      {"a label defined twice beside a static local of its name", "static int n; n = 1; n: x = 1; n: y = 1;",
+       "Redefinition of Symbol -> n"},
       {"one brace too many", "x = 1; }", "Unbalanced Braces"},
       {"a ')' too many after the for clauses", "for (x = 0; x < 3; x++)) y = 1;", "Syntax Error"},
   };
