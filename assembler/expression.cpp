@@ -4,11 +4,14 @@
 #include "assembler/expression.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <optional>
+#include <utility>
 
 #include "assembler/context.h"
 #include "assembler/value_arith.h"
-#include "parser/ctc_core/ctc_core.h"
+#include "ctc_core/ctc_core.h"
 
 namespace vasm {
 
@@ -125,26 +128,26 @@ bool allowed_in_unary_position(std::uint8_t operation) {
   }
 }
 
-// The row a single operator character names in binary position.
+// The row a single operator character names in binary position (none: 0xFF).
+constexpr std::array<std::uint8_t, 256> char_rows = [] {
+  std::array<std::uint8_t, 256> t{};
+  t.fill(0xFF);
+  constexpr std::pair<char, std::uint8_t> rows[] = {
+      {'(', 0}, {'[', 0}, {'+', 1}, {'-', 2}, {'*', 3}, {'/', 4}, {'\\', 6}, {'!', 7}, {'&', 9},
+      {'^', 11}, {'=', 14}, {'>', 16}, {'<', 18}, {')', 29}, {']', 29}, {'~', 32},
+  };
+  for (const auto& [c, row] : rows) t[static_cast<unsigned char>(c)] = row;
+  return t;
+}();
+
 std::optional<std::uint32_t> char_row(char c) {
-  switch (c) {
-    case '(': case '[': return 0;
-    case '+': return 1;
-    case '-': return 2;
-    case '*': return 3;
-    case '/': return 4;
-    case '\\': return 6;
-    case '!': return 7;
-    case '&': return 9;
-    case '^': return 11;
-    case '=': return 14;
-    case '>': return 16;
-    case '<': return 18;
-    case ')': case ']': return 29;
-    case '~': return 32;
-    default: return std::nullopt;
-  }
+  const std::uint8_t row = char_rows[static_cast<unsigned char>(c)];
+  if (row == 0xFF) return std::nullopt;
+  return row;
 }
+
+// Only '.', '*' and the operator characters can start an operator.
+bool may_start_operator(char c) { return c == '.' || char_rows[static_cast<unsigned char>(c)] != 0xFF; }
 
 // The unary row of a character where an operand is expected.
 std::optional<std::uint32_t> unary_char_row(char c) {
@@ -196,6 +199,38 @@ bool ends_number(char c, unsigned radix) {
   }
 }
 
+// Character classes of the quick scans: plain sums (below) and numbers of one radix.
+enum PlainFlag : std::uint8_t {
+  plain_name = 1,        // may stand in a name
+  plain_end = 2,         // ends the expression: blank, TAB, ',', ';', LF, CR, NUL, a closing bracket
+  plain_join = 4,        // '+' '-'
+  plain_digit = 8,       // 0-9
+  plain_hex = 16,        // 0-9 A-F a-f
+  plain_name_start = 32, // a letter, '_', '?' or '$'
+};
+// Any other operator character, '.' or a quote has no flag: not a plain sum.
+
+constexpr std::array<std::uint8_t, 256> plain_flags = [] {
+  std::array<std::uint8_t, 256> t{};
+  for (std::size_t c = 0; c < t.size(); ++c) t[c] = plain_name;
+  for (const char c : std::string_view(" \t,;\n\r)]")) t[static_cast<unsigned char>(c)] = plain_end;
+  t[0] = plain_end;
+  t['+'] = plain_join;
+  t['-'] = plain_join;
+  for (const char c : std::string_view("([*/\\!&^=<>~.'\"")) t[static_cast<unsigned char>(c)] = 0;
+  for (char c = '0'; c <= '9'; ++c) t[static_cast<unsigned char>(c)] |= plain_digit | plain_hex;
+  for (char c = 'A'; c <= 'Z'; ++c) {
+    t[static_cast<unsigned char>(c)] |= plain_name_start;
+    t[static_cast<unsigned char>(c + 32)] |= plain_name_start;
+  }
+  for (char c = 'A'; c <= 'F'; ++c) {
+    t[static_cast<unsigned char>(c)] |= plain_hex;
+    t[static_cast<unsigned char>(c + 32)] |= plain_hex;
+  }
+  for (const char c : {'_', '?', '$'}) t[static_cast<unsigned char>(c)] |= plain_name_start;
+  return t;
+}();
+
 struct NumberScan {
   AsmValue value;
   bool has_segment = false;
@@ -207,6 +242,27 @@ struct NumberScan {
 // of the radix restarts the scan once in the radix the token's last letter names.
 NumberScan scan_number(std::string_view digits, unsigned radix, bool prefixed) {
   NumberScan out;
+  // The usual number, digits of the radix only and below 2^60, as one 64-bit sum: what the
+  // digit-by-digit steps below give it.
+  if ((radix == 10 && digits.size() - 1 < 18) || (radix == 16 && digits.size() - 1 < 15)) {
+    std::uint64_t v = 0;
+    std::size_t i = 0;
+    for (; i < digits.size(); ++i) {
+      const unsigned char c = static_cast<unsigned char>(digits[i]);
+      if (radix == 10) {
+        if (static_cast<unsigned>(c - '0') > 9u) break;
+        v = v * 10 + (c - '0');
+      } else {
+        const std::uint8_t f = plain_flags[c];
+        if (!(f & plain_hex)) break;
+        v = v << 4 | static_cast<unsigned>((f & plain_digit) ? c - '0' : (c | 0x20) - 'a' + 10);
+      }
+    }
+    if (i == digits.size()) {
+      out.value = AsmValue::from_int(static_cast<std::int64_t>(v));
+      return out;
+    }
+  }
   bool restarted = false;
   for (;;) {
     AsmValue v;
@@ -256,20 +312,129 @@ NumberScan scan_number(std::string_view digits, unsigned radix, bool prefixed) {
   }
 }
 
+// The plain sums the code generator writes ("#.LOW.?L12+2", "-4+?LSC3", "__oper1+1"): an
+// optional byte selector ('<', '>', .LOW., .HIGH.), an optional sign, then decimal numbers,
+// '$' hexadecimal numbers, names and the location '*' joined by '+' and '-'. The scan only
+// sorts the tokens; run_plain() takes them through the same steps as run() would.
+enum class PlainKind : std::uint8_t { number, name, location };  // location: '*', the name "$"
+
+struct PlainTerm {
+  std::uint32_t start;
+  std::uint32_t length;
+  PlainKind kind;
+};
+
+inline constexpr std::size_t max_plain_terms = 8;
+
+struct PlainSum {
+  std::uint32_t selector_row = 0;  // 0 for none (row 0 is the bracket, never a selector)
+  std::uint32_t sign_row = 0;
+  std::size_t count = 0;
+  std::size_t end = 0;
+  // Filled up to `count` by the scan.
+  std::array<PlainTerm, max_plain_terms> terms;
+  std::array<std::uint64_t, max_plain_terms> numbers;
+  std::array<std::uint8_t, max_plain_terms> joins;  // the operator row before each term but the first
+};
+
+bool is_hex_digit(char c) { return (plain_flags[static_cast<unsigned char>(c)] & plain_hex) != 0; }
+
+// Sorts the tokens of a plain sum at `pos` of a text that ends with an LF; false when the
+// text is not one. Every step stops at the LF.
+bool scan_plain_sum(const char* text, std::size_t pos, PlainSum& sum) {
+  auto flags = [text](std::size_t i) { return plain_flags[static_cast<unsigned char>(text[i])]; };
+  std::size_t i = pos;
+  const char c0 = text[i];
+  if (c0 == '<' || c0 == '>') {
+    if (text[i + 1] == c0) return false;  // a shift
+    sum.selector_row = c0 == '<' ? 27 : 25;
+    ++i;
+  } else if (c0 == '.') {
+    // The word operators' scan: letters and digits up to a '.', ten characters at most.
+    std::size_t j = i + 1;
+    while (j - i < 10 && (is_letter(text[j]) || is_digit(text[j]))) ++j;
+    const std::size_t n = j - i + 1;
+    if (text[j] != '.' || j == i + 1 || n > 6) return false;
+    char word[6];
+    for (std::size_t k = 0; k < n; ++k) word[k] = upcase_char(text[i + k]);
+    const std::string_view w(word, n);
+    if (w == ".LOW.") sum.selector_row = 28;
+    else if (w == ".HIGH.") sum.selector_row = 26;
+    else return false;
+    i += n;
+  }
+  if (flags(i) & plain_join) {
+    sum.sign_row = text[i] == '+' ? 30 : 31;
+    ++i;
+  }
+  for (std::size_t k = 0;; ++k) {
+    if (k == max_plain_terms) return false;
+    PlainTerm& t = sum.terms[k];
+    t.start = static_cast<std::uint32_t>(i);
+    const char c = text[i];
+    const std::uint8_t f = flags(i);
+    if (f & plain_digit) {
+      std::uint64_t v = 0;
+      for (; flags(i) & plain_digit; ++i) {
+        if (i - t.start == 18) return false;  // past the 64-bit step
+        v = v * 10 + static_cast<unsigned>(text[i] - '0');
+      }
+      sum.numbers[k] = v;
+      t.kind = PlainKind::number;
+    } else if (c == '$' && (flags(i + 1) & plain_hex)) {
+      std::uint64_t v = 0;
+      for (++i; flags(i) & plain_hex; ++i) {
+        if (i - t.start > 15) return false;
+        const char u = upcase_char(text[i]);
+        v = v << 4 | static_cast<unsigned>(is_digit(u) ? u - '0' : u - 'A' + 10);
+      }
+      sum.numbers[k] = v;
+      t.kind = PlainKind::number;
+    } else if (f & plain_name_start) {
+      for (++i; flags(i) & plain_name; ++i) {
+      }
+      if (c == '$' && i != t.start + 1u) return false;  // a '$' number with a bad digit
+      if (upcase_char(text[i - 1]) == 'H') return false;  // perhaps a hexadecimal number
+      t.kind = PlainKind::name;
+    } else if (c == '*') {
+      ++i;
+      t.kind = PlainKind::location;
+    } else {
+      return false;
+    }
+    t.length = static_cast<std::uint32_t>(i - t.start);
+    const std::uint8_t next = flags(i);
+    if (next & plain_end) {
+      sum.count = k + 1;
+      break;
+    }
+    if (!(next & plain_join) || k + 1 == max_plain_terms) return false;
+    sum.joins[k + 1] = text[i] == '+' ? 1 : 2;
+    ++i;
+  }
+  sum.end = i;
+  return true;
+}
+
 class Evaluation {
  public:
-  Evaluation(Assembler& a, const std::string& text, std::size_t& pos)
-      : a_(a), st_(a.expr), core_(*a.expr.core), set_(a.expr_settings), s_(text), p_(pos),
+  // `text` holds `size` characters and a readable LF or NUL after them.
+  Evaluation(Assembler& a, const char* text, std::size_t size, std::size_t& pos)
+      : a_(a), st_(a.expr), core_(*a.expr.core), set_(a.expr_settings), s_(text), size_(size), p_(pos),
         slot_(a.ops.current()), start_(pos) {}
 
   bool run(ExprResult& out);
+  // A plain sum is evaluated, as run() would, and the result returned; anything else is left
+  // untouched for run().
+  std::optional<bool> run_plain(ExprResult& out);
 
   // State the handlers work on.
   Assembler& a_;
   ExprState& st_;
   ctc::ctc_state& core_;
   const ExprSettings& set_;
-  const std::string& s_;
+  const char* s_;
+  std::size_t size_;
   std::size_t& p_;
   OperandSlot& slot_;
   std::size_t start_;
@@ -325,17 +490,22 @@ class Evaluation {
   std::optional<std::uint32_t> find_char_operator(std::size_t& length, bool in_token);
   std::optional<std::uint32_t> find_operator(std::size_t& length, bool in_token = false);
   bool operand();
+  void start_stacks();
+  // The end of the text: what is pending is reduced, then the result is made.
+  bool finish(bool failed, ExprResult& out);
+  bool finish_result(bool failed, ExprResult& out);
   bool char_constant(std::size_t& end, AsmValue& value);
   bool scan_operand(std::string_view token, AsmValue& value);
-  bool name_term(std::string_view token, AsmValue& value);
+  // `after_minus`: the term follows a binary '-'.
+  bool name_term(std::string_view token, AsmValue& value, bool after_minus);
   void symbol_segment(std::uint16_t segment);
 };
 
 bool Evaluation::outside_quotes(char c, int (*test)(ctc::ctc_state&, char)) {
   // With no quote in the rest of the line every character is outside quotes.
   if (!text_has_quote_) return true;
-  cursor_ptr_ = s_.data() + p_;
-  start_ptr_ = s_.data() + std::max(start_, quote_free_start_);
+  cursor_ptr_ = s_ + p_;
+  start_ptr_ = s_ + std::max(start_, quote_free_start_);
   return test(core_, c) != 0;
 }
 
@@ -385,7 +555,10 @@ std::optional<std::uint32_t> Evaluation::find_char_operator(std::size_t& length,
 }
 
 std::optional<std::uint32_t> Evaluation::find_operator(std::size_t& length, bool in_token) {
-  if (auto row = find_word_operator(length)) return row;
+  const char c = s_[p_];
+  if (c == '<' || c == '>' || c == '.') {  // the only characters a word operator starts with
+    if (auto row = find_word_operator(length)) return row;
+  }
   return find_char_operator(length, in_token);
 }
 
@@ -483,7 +656,7 @@ bool Evaluation::char_constant(std::size_t& end, AsmValue& value) {
   return true;
 }
 
-bool Evaluation::name_term(std::string_view token, AsmValue& value) {
+bool Evaluation::name_term(std::string_view token, AsmValue& value, bool after_minus) {
   const bool final_pass = a_.pass.pass_number == 2;
   value = AsmValue{};
   if (lookup_symbol(a_, token) == 1) {
@@ -500,7 +673,6 @@ bool Evaluation::name_term(std::string_view token, AsmValue& value) {
     if (sym == a_.sym.dollar) slot_.names_label = true;
     term_class_ = (external || relocatable) ? 1 : 2;
     if (relocatable) {
-      const bool after_minus = top_row() == row_sub;
       if (after_minus && slot_.reloc_count == 1) slot_.reloc_count = 0;
       else ++slot_.reloc_count;
     }
@@ -571,7 +743,7 @@ bool Evaluation::scan_operand(std::string_view token, AsmValue& value) {
       return true;
     }
   }
-  return name_term(token, value);
+  return name_term(token, value, top_row() == row_sub);
 }
 
 bool Evaluation::operand() {
@@ -587,10 +759,13 @@ bool Evaluation::operand() {
     while (!ends_token(s_[end])) {
       // Only '.', '*' and the operator characters can start an operator; the others are
       // stepped over without the operator search.
-      if (s_[end] != '.' && s_[end] != '*' && !char_row(s_[end]).has_value()) {
+      if (!may_start_operator(s_[end])) {
         ++end;
         continue;
       }
+      // With no quote in the text every operator character is an operator here ('*' and '&'
+      // too, after a token's first character); only a '.' needs the word search.
+      if (!text_has_quote_ && s_[end] != '.') break;
       const std::size_t saved = p_;
       const bool saved_expecting = expecting_operand_;
       p_ = end;
@@ -602,7 +777,7 @@ bool Evaluation::operand() {
       if (is_operator) break;
       ++end;
     }
-    const std::string_view token(s_.data() + start, end - start);
+    const std::string_view token(s_ + start, end - start);
     if (a_.isa.syntax == isa::Syntax::tavrin) {
       std::size_t length = 0;
       if (isa::register_name(token, length) != isa::Register::none && length == token.size()) {
@@ -622,16 +797,21 @@ bool Evaluation::operand() {
   return push_value(value);
 }
 
-bool Evaluation::run(ExprResult& out) {
-  ctc::ctc_bind(core_, &cursor_ptr_, &start_ptr_);
+void Evaluation::start_stacks() {
   core_.ptr_atc_stack = core_.atc_stack + core_.atc_words;
   core_.overflow = false;
   st_.values = 0;
   ctc::ctc_push(core_, bottom_word);
   ctc::ctc_push(core_, bottom_word);
+}
+
+bool Evaluation::run(ExprResult& out) {
+  ctc::ctc_bind(core_, &cursor_ptr_, &start_ptr_);
+  start_stacks();
   quote_free_start_ = start_;
-  text_has_quote_ = std::any_of(s_.begin() + static_cast<std::ptrdiff_t>(std::min(start_, s_.size())), s_.end(),
-                                [](char ch) { return ch == '\'' || ch == '"'; });
+  const char* rest = s_ + std::min(start_, size_);
+  const std::size_t rest_size = size_ - std::min(start_, size_);
+  text_has_quote_ = std::memchr(rest, '\'', rest_size) != nullptr || std::memchr(rest, '"', rest_size) != nullptr;
   bool failed = false;
 
   for (;;) {
@@ -645,7 +825,8 @@ bool Evaluation::run(ExprResult& out) {
     }
     if (c == '\n' || c == '\r' || c == ';' || c == ',' || c == '\0') break;
     std::size_t length = 0;
-    std::optional<std::uint32_t> row = find_operator(length);
+    // Only '.', '*' and the operator characters can start an operator.
+    std::optional<std::uint32_t> row = may_start_operator(c) ? find_operator(length) : std::nullopt;
     if (!row) {
       if (!operand()) {
         // A register name (Tavrin syntax) ends the expression; anything else failed.
@@ -711,7 +892,10 @@ bool Evaluation::run(ExprResult& out) {
     }
     expecting_operand_ = true;
   }
+  return finish(failed, out);
+}
 
+bool Evaluation::finish(bool failed, ExprResult& out) {
   if (!failed) {
     if (paren_depth_ != 0) {
       raise(a_, Msg::syntax_error);
@@ -723,6 +907,10 @@ bool Evaluation::run(ExprResult& out) {
       failed = true;
     }
   }
+  return finish_result(failed, out);
+}
+
+bool Evaluation::finish_result(bool failed, ExprResult& out) {
   if (reloc_state_ == RelocState::none) reloc_state_ = RelocState::added_only;
   out = ExprResult{};
   if (!failed) out.value = st_.value_stack[0];
@@ -737,6 +925,67 @@ bool Evaluation::run(ExprResult& out) {
   slot_.negative = out.negative;
   slot_.complemented = complemented_;
   return !failed;
+}
+
+std::optional<bool> Evaluation::run_plain(ExprResult& out) {
+  // The settings that change how names and numbers read, and the register names of the maker's
+  // syntax, leave the text to run().
+  if (!st_.plain_sums || set_.spaces || set_.radix != 0 || set_.cond != CondOperand::none || set_.unresolved ||
+      a_.isa.syntax == isa::Syntax::tavrin || is_hex_digit(a_.sym.local_label_char)) {
+    return std::nullopt;
+  }
+  PlainSum sum;
+  if (!scan_plain_sum(s_, p_, sum)) return std::nullopt;
+  // run() pushes the selector and the sign, then reduces at each '+' or '-' what is pending
+  // above the selector (the sign at the first, the previous join after it) and at the end
+  // everything. Those steps, without the operator stack: the handlers see the same values.
+  st_.values = 0;
+  bool failed = false;
+  for (std::size_t k = 0; k < sum.count && !failed; ++k) {
+    const PlainTerm& t = sum.terms[k];
+    if (k > 0) {
+      p_ = t.start;
+      // The pending sign goes through apply() (a minus may not take an external); a pending
+      // '+' or '-' has both its values and no such check, so its handler is called at once.
+      if (k == 1) {
+        if (sum.sign_row != 0 && !apply(sum.sign_row)) {
+          failed = true;
+          break;
+        }
+      } else if (sum.joins[k - 1] == row_sub) {
+        h_sub(*this, op_sub);
+      } else {
+        h_add(*this, op_add);
+      }
+      expecting_operand_ = true;
+    }
+    p_ = t.start + t.length;
+    term_class_ = 2;
+    AsmValue value;
+    switch (t.kind) {
+      case PlainKind::number:
+        value = AsmValue::from_int(static_cast<std::int64_t>(sum.numbers[k]));
+        break;
+      case PlainKind::name:
+        name_term(std::string_view(s_ + t.start, t.length), value, k > 0 && sum.joins[k] == row_sub);
+        break;
+      case PlainKind::location:
+        name_term("$", value, k > 0 && sum.joins[k] == row_sub);
+        break;
+    }
+    ++term_count_;
+    expecting_operand_ = false;
+    if (!push_value(value)) failed = true;
+  }
+  if (!failed) {
+    const std::uint32_t last = sum.count == 1 ? sum.sign_row : sum.joins[sum.count - 1];
+    failed = (last != 0 && !apply(last)) || (sum.selector_row != 0 && !apply(sum.selector_row));
+  }
+  if (!failed && st_.values != 1) {
+    raise(a_, Msg::syntax_error);
+    failed = true;
+  }
+  return finish_result(failed, out);
 }
 
 // The operand holds a relocatable or external term.
@@ -900,7 +1149,25 @@ bool h_select(Evaluation& e, std::uint8_t operation) {
 }  // namespace
 
 bool eval_expression_text(Assembler& a, const std::string& text, std::size_t& pos, ExprResult& out) {
-  Evaluation e(a, text, pos);
+  Evaluation e(a, text.data(), text.size(), pos);
+  if (const std::optional<bool> done = e.run_plain(out)) return *done;
+  return e.run(out);
+}
+
+bool eval_expression_field(Assembler& a, std::string_view field, std::size_t& taken, ExprResult& out) {
+  taken = 0;
+  // The field with its LF (and a NUL, as a string has) in a buffer of its own.
+  char small[128];
+  char* text = small;
+  if (field.size() + 2 > sizeof small) {
+    a.expr.field_text.assign(field.size() + 2, '\0');
+    text = a.expr.field_text.data();
+  }
+  std::memcpy(text, field.data(), field.size());
+  text[field.size()] = '\n';
+  text[field.size() + 1] = '\0';
+  Evaluation e(a, text, field.size() + 1, taken);
+  if (const std::optional<bool> done = e.run_plain(out)) return *done;
   return e.run(out);
 }
 

@@ -54,6 +54,8 @@ struct OperandSlot {
   std::uint8_t sel_byte1 = 0;
   std::uint8_t high16_byte0 = 0;
   std::uint8_t high16_byte1 = 0;
+
+  bool operator==(const OperandSlot&) const = default;
 };
 
 inline constexpr int operand_slots = 11;
@@ -114,6 +116,10 @@ struct ExprState {
   std::size_t values = 0;
   std::string string_buffer;             // the characters of the last character constant
   std::vector<std::string> unresolved_names;  // UNRESOLVED: names not found in pass 1
+  std::string field_text;                // a long operand field with its LF and NUL
+  // Plain sums (a byte selector, a sign, numbers and names joined by '+' and '-': what the
+  // code generator writes) take a quicker scan to the same steps; tests clear this to compare.
+  bool plain_sums = true;
 };
 
 struct ExprResult {
@@ -125,6 +131,8 @@ struct ExprResult {
   std::uint16_t external_number = 0;
   bool negative = false;
   bool complemented = false;
+
+  bool operator==(const ExprResult&) const = default;
 };
 
 // Evaluate the expression at the source cursor for operand slot operand_index. Leaves the
@@ -134,5 +142,8 @@ struct ExprResult {
 bool eval_expression(Assembler& a, ExprResult& out);
 // The same on another text (ending with LF) from `pos`, which is left after the expression.
 bool eval_expression_text(Assembler& a, const std::string& text, std::size_t& pos, ExprResult& out);
+// The same on an operand field alone, as though an LF followed it: `taken` is set to the
+// characters the expression took.
+bool eval_expression_field(Assembler& a, std::string_view field, std::size_t& taken, ExprResult& out);
 
 }  // namespace vasm

@@ -8,10 +8,11 @@ namespace vasm {
 
 namespace {
 
-bool operation_is(const Assembler& a, std::string_view word) {
+// The operation word without a leading '.'.
+std::string_view operation_word(const Assembler& a) {
   std::string_view op = a.line.operation;
   if (!op.empty() && op.front() == '.') op.remove_prefix(1);
-  return op == word;
+  return op;
 }
 
 bool legal_first_character(char c) {
@@ -26,7 +27,7 @@ void spin(Assembler& a) {
   console_write(a, s);
 }
 
-SymbolEntry prepare(Assembler& a, const std::string& key) {
+SymbolEntry prepare(Assembler& a, std::string_view key) {
   SymbolEntry e;
   e.rec.set_name(key);
   e.rec.value = a.line.logical_counter.b;
@@ -52,7 +53,7 @@ SymbolEntry prepare(Assembler& a, const std::string& key) {
 }
 
 // SET, VAR, DEFL and SECTION define their label themselves; this finds or makes the record.
-void define_self_defining(Assembler& a, const std::string& key, const SymbolEntry& prepared) {
+void define_self_defining(Assembler& a, std::string_view key, const SymbolEntry& prepared) {
   if (is_local_name(a.sym, key)) {
     raise(a, Msg::illegal_local_label);
     a.line.current_label = a.sym.dollar;
@@ -91,21 +92,22 @@ void define_label(Assembler& a, std::string_view name) {
   if (a.sw.progress_flag) spin(a);
   a.line.current_label = a.sym.dollar;
   if (a.pass.cond_off) return;
-  if (operation_is(a, "MACRO")) return;  // the name belongs to the MACRO directive
+  const std::string_view op = operation_word(a);
+  if (op == "MACRO") return;  // the name belongs to the MACRO directive
 
-  const std::string key = symbol_key(a.sym, name);
+  const NameKey name_key = symbol_name_key(a.sym, name);
+  const std::string_view key = name_key.view();
   SymbolEntry prepared = prepare(a, key);
   if (key == "$") return;
 
-  if (operation_is(a, "VAR") || operation_is(a, "DEFL") || operation_is(a, "SET") ||
-      operation_is(a, "SECTION")) {
+  if (op == "VAR" || op == "DEFL" || op == "SET" || op == "SECTION") {
     define_self_defining(a, key, prepared);
     return;
   }
-  if (operation_is(a, "ENDS")) return;
+  if (op == "ENDS") return;
 
   const bool local = is_local_name(a.sym, key);
-  if (!local && !legal_first_character(key.front())) {
+  if (!local && !legal_first_character(key.empty() ? '\0' : key.front())) {
     raise(a, Msg::illegal_label_1st_character);
     return;
   }

@@ -2,7 +2,10 @@
 // its bytes counted, its records written and the line listed with its error lines.
 #include "assembler/line_loop.h"
 
+#include <array>
+#include <bit>
 #include <cstdio>
+#include <cstring>
 
 #include "assembler/context.h"
 #include "assembler/directives.h"
@@ -13,10 +16,36 @@ namespace vasm {
 
 char current_char(const Assembler& a) { return a.src.line[a.line.cursor]; }
 
+namespace {
+
+// The first index from `p` of a character other than a blank or TAB in the line. A run of
+// blanks is stepped over a word of eight at a time where eight more characters follow: per
+// byte, bit 7 of ((b & 0x7F) + 0x7F) | b is set unless b is zero, and the additions cannot carry
+// from byte to byte.
+std::size_t past_blanks(const std::string& line, std::size_t p) {
+  const char* s = line.data();
+  if (s[p] != ' ' && s[p] != '\t') return p;
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr std::uint64_t low7 = 0x7F7F7F7F7F7F7F7FULL;
+    while (p + 8 <= line.size()) {
+      std::uint64_t w;
+      std::memcpy(&w, s + p, 8);
+      const std::uint64_t not_blank = ((((w ^ 0x2020202020202020ULL) & low7) + low7) | (w ^ 0x2020202020202020ULL)) &
+                                      ((((w ^ 0x0909090909090909ULL) & low7) + low7) | (w ^ 0x0909090909090909ULL)) &
+                                      ~low7;
+      if (not_blank != 0) return p + static_cast<std::size_t>(std::countr_zero(not_blank) / 8);
+      p += 8;
+    }
+  }
+  while (s[p] == ' ' || s[p] == '\t') ++p;
+  return p;
+}
+
+}  // namespace
+
 char skip_blanks(Assembler& a) {
-  const std::string& s = a.src.line;
-  while (s[a.line.cursor] == ' ' || s[a.line.cursor] == '\t') ++a.line.cursor;
-  return s[a.line.cursor];
+  a.line.cursor = past_blanks(a.src.line, a.line.cursor);
+  return a.src.line[a.line.cursor];
 }
 
 char upcase_char(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
@@ -26,6 +55,29 @@ bool is_separator(char c) { return c == ' ' || c == '\t' || c == ';' || c == '\n
 namespace {
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+// Where the scans of the label and operation fields stop.
+enum FieldStop : std::uint8_t {
+  stop_blank = 1,      // blank, TAB
+  stop_separator = 2,  // blank, TAB, ';', LF
+  stop_label = 4,      // a label indented by blanks ends at a separator, '*' or ':'
+  stop_name = 8,       // a label in column 1 ends at a blank, TAB, LF or ':'
+};
+
+constexpr std::array<std::uint8_t, 256> field_stops = [] {
+  std::array<std::uint8_t, 256> t{};
+  for (const char c : {' ', '\t'}) t[static_cast<unsigned char>(c)] |= stop_blank | stop_name;
+  for (const char c : {' ', '\t', ';', '\n'}) t[static_cast<unsigned char>(c)] |= stop_separator | stop_label;
+  for (const char c : {'*', ':'}) t[static_cast<unsigned char>(c)] |= stop_label;
+  for (const char c : {'\n', ':'}) t[static_cast<unsigned char>(c)] |= stop_name;
+  return t;
+}();
+
+// The first index from `i` whose character is one of `stops`; the line's LF ends every scan.
+std::size_t scan_to(const char* s, std::size_t i, std::uint8_t stops) {
+  while ((field_stops[static_cast<unsigned char>(s[i])] & stops) == 0) ++i;
+  return i;
+}
 
 // The address advances by the bytes of a line; with a segment size the carry out of the
 // address part goes into the segment.
@@ -103,12 +155,11 @@ bool parse_label_field(Assembler& a) {
     return true;
   }
   if (is_blank(c0)) {
-    std::size_t q = 0;
-    while (is_blank(s[q])) ++q;
-    std::size_t e = q;
-    while (!is_separator(s[e]) && s[e] != '*' && s[e] != ':') ++e;
+    const std::size_t q = past_blanks(s, 0);
+    const std::size_t e = scan_to(s.data(), q, stop_label);
     if (s[e] == ':' && e > q) {
-      l.label = s.substr(q, std::min<std::size_t>(e - q, max_name));
+      l.label.clear();
+      l.label.append(s.data() + q, std::min<std::size_t>(e - q, max_name));
       l.has_label = true;
       l.cursor = e + 1;
     } else {
@@ -116,9 +167,9 @@ bool parse_label_field(Assembler& a) {
     }
     return true;
   }
-  std::size_t e = 0;
-  while (!is_blank(s[e]) && s[e] != '\n' && s[e] != ':') ++e;
-  l.label = s.substr(0, std::min<std::size_t>(e, max_name));
+  const std::size_t e = scan_to(s.data(), 0, stop_name);
+  l.label.clear();
+  l.label.append(s.data(), std::min<std::size_t>(e, max_name));
   l.has_label = true;
   l.cursor = s[e] == ':' ? e + 1 : e;
   return true;
@@ -131,11 +182,17 @@ bool parse_operation(Assembler& a) {
   const char c = skip_blanks(a);
   if (c == '\n' || c == '*' || c == ';') return false;
   const std::size_t start = l.cursor;
-  std::size_t e = start;
-  while (!is_separator(s[e])) ++e;
-  l.operation_as_written = s.substr(start, std::min<std::size_t>(e - start, max_name));
-  l.operation = l.operation_as_written;
-  for (char& ch : l.operation) ch = upcase_char(ch);
+  const std::size_t e = scan_to(s.data(), start, stop_separator);
+  const std::size_t n = std::min<std::size_t>(e - start, max_name);
+  l.operation_as_written.clear();
+  l.operation_as_written.append(s.data() + start, n);
+  l.operation.resize(n);
+  char* op = l.operation.data();
+  const char* from = s.data() + start;
+  for (std::size_t i = 0; i < n; ++i) {
+    const char ch = from[i];
+    op[i] = (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 32) : ch;
+  }
   l.after_operation = e;
   l.cursor = e;
   skip_blanks(a);
@@ -257,7 +314,7 @@ void assemble_lines(Assembler& a) {
     // A line skipped by a false conditional is listed without an address.
     const bool skipped = a.pass.cond_off;
     bool with_address = false;
-    if (comment_block_line(a)) {
+    if (a.mod.comment_mode && comment_block_line(a)) {  // its own first test, before the call
       l.no_list = false;
     } else if (a.mac.macro_defining) {
       store_macro_line(a);
@@ -274,9 +331,9 @@ void assemble_lines(Assembler& a) {
 
     // Without segments the address space ends at 0xFFFF: code past it would wrap unseen.
     if (a.obj.seg_size == 0 && !a.obj.line.code.empty()) {
-      AsmValue last = l.line_address;
-      last.add(a.obj.line.code.size() - 1);
-      if (last.low64() > 0xFFFF) raise(a, Msg::too_large);
+      // The low 64 bits of the address of the last byte (a carry above them cannot change them).
+      const std::uint64_t last = l.line_address.low64() + (a.obj.line.code.size() - 1);
+      if (last > 0xFFFF) raise(a, Msg::too_large);
     }
     const bool error = a.latch.line_error_flag;
     if (error) a.pass.error_count += 1;

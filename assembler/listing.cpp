@@ -181,7 +181,8 @@ void close_listing(Assembler& a, bool keep) {
 }
 
 void page_header(Assembler& a) {
-  poll_keyboard(a);
+  // poll_keyboard's own first tests, before the call.
+  if (a.console.pollable && (a.line.listing_line_count & a.console.poll_mask) == 0) poll_keyboard(a);
   if (a.pass.stop_request == 1) runtime_selection(a);
   if (a.pass.stop_request == -1) return;
   Listing& l = a.lst;

@@ -21,11 +21,9 @@ class LineOperands : public isa::OperandHost {
 
   isa::Value evaluate(std::string_view expression, int operand_index) override {
     a_.ops.operand_index = operand_index;
-    text_.assign(expression);
-    text_.push_back('\n');
     std::size_t pos = 0;
     ExprResult r;
-    const bool ok = eval_expression_text(a_, text_, pos, r);
+    const bool ok = eval_expression_field(a_, expression, pos, r);
     if (ok && pos != expression.size()) raise(a_, Msg::syntax_error);
     return operand_value(a_, r, operand_index);
   }
@@ -34,7 +32,6 @@ class LineOperands : public isa::OperandHost {
 
  private:
   Assembler& a_;
-  std::string text_;
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <string_view>
 
 #include "assembler/context.h"
@@ -23,6 +24,14 @@ void LineRecords::reset_line() {
   reloc_mark_high = 0;
   force_origin = false;
   comment_flag = false;
+}
+
+void ObjectBuffer::grow(std::size_t needed) {
+  const std::size_t capacity = std::max({needed, 2 * capacity_, object_buffer_size + 4096});
+  auto bytes = std::make_unique_for_overwrite<std::uint8_t[]>(capacity);  // no fill: only written bytes are read
+  if (size_ > 0) std::memcpy(bytes.get(), bytes_.get(), size_);
+  bytes_ = std::move(bytes);
+  capacity_ = capacity;
 }
 
 std::uint64_t object_offset(const Assembler& a) { return a.obj.written + a.obj.buffer.size(); }
@@ -55,8 +64,6 @@ bool write_at(Assembler& a, std::uint64_t offset, const std::uint8_t* p, std::si
   return true;
 }
 
-void append(Bytes& out, const Bytes& in) { out.insert(out.end(), in.begin(), in.end()); }
-
 }  // namespace
 
 void put_object_bytes(Assembler& a, const std::uint8_t* p, std::size_t n) {
@@ -64,7 +71,7 @@ void put_object_bytes(Assembler& a, const std::uint8_t* p, std::size_t n) {
   while (n > 0) {
     const std::size_t room = object_buffer_size - o.buffer.size();
     const std::size_t take = std::min(room, n);
-    o.buffer.insert(o.buffer.end(), p, p + take);
+    std::memcpy(o.buffer.extend(take), p, take);
     p += take;
     n -= take;
     if (o.buffer.size() >= object_buffer_size) write_out(a);
@@ -77,39 +84,50 @@ void flush_object_buffer(Assembler& a) { write_out(a); }
 
 void write_object_records(Assembler& a) {
   LineRecords& l = a.obj.line;
-  Bytes& out = a.obj.line_out;
-  out.clear();
-  append(out, l.section_select);
+  const bool with_origin = !l.code.empty() || l.force_origin;
+  const std::size_t records = (l.code.size() + max_code_record - 1) / max_code_record;
+  const std::size_t total = l.section_select.size() + (l.comment_flag ? l.comment_text.size() + 2 : 0) +
+                            (with_origin ? l.origin.size() : 0) + l.ds.size() + l.code.size() + 2 * records +
+                            l.reloc_items.size() + l.extref_items.size() + l.linklist.size() + l.debug.size();
+  // The records go straight into the object buffer, in their fixed order.
+  ObjectBuffer& out = a.obj.buffer;
+  std::uint8_t* p = out.extend(total);
+  auto put = [&p](const std::uint8_t* from, std::size_t n) {
+    if (n == 0) return;
+    std::memcpy(p, from, n);
+    p += n;
+  };
+  auto put_all = [&put](const Bytes& b) { put(b.data(), b.size()); };
+  put_all(l.section_select);
   if (l.comment_flag) {
-    out.push_back(objfmt::rec_comment);
-    out.insert(out.end(), l.comment_text.begin(), l.comment_text.end());
-    out.push_back(0);
+    *p++ = objfmt::rec_comment;
+    put(reinterpret_cast<const std::uint8_t*>(l.comment_text.data()), l.comment_text.size());
+    *p++ = 0;
   }
-  if (!l.code.empty() || l.force_origin) {
-    append(out, l.origin);
+  if (with_origin) {
+    put_all(l.origin);
     l.origin.clear();
   }
-  append(out, l.ds);
+  put_all(l.ds);
   l.ds.clear();
   // A line's bytes go out in records of at most 255 bytes; its items follow the first.
   for (std::size_t at = 0; at < l.code.size(); at += max_code_record) {
     const std::size_t n = std::min(max_code_record, l.code.size() - at);
-    out.push_back(objfmt::rec_code);
-    out.push_back(static_cast<std::uint8_t>(n));
-    out.insert(out.end(), l.code.begin() + static_cast<std::ptrdiff_t>(at),
-               l.code.begin() + static_cast<std::ptrdiff_t>(at + n));
+    *p++ = objfmt::rec_code;
+    *p++ = static_cast<std::uint8_t>(n);
+    put(l.code.data() + at, n);
     if (at == 0) {
-      append(out, l.reloc_items);
-      append(out, l.extref_items);
+      put_all(l.reloc_items);
+      put_all(l.extref_items);
     }
   }
   if (l.code.empty()) {
-    append(out, l.reloc_items);
-    append(out, l.extref_items);
+    put_all(l.reloc_items);
+    put_all(l.extref_items);
   }
-  append(out, l.linklist);
-  append(out, l.debug);
-  put_object_bytes(a, out);
+  put_all(l.linklist);
+  put_all(l.debug);
+  if (out.size() >= object_buffer_size) write_out(a);
 }
 
 void put_pending_origin(Assembler& a) {

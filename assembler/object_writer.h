@@ -27,6 +27,30 @@ inline constexpr std::size_t ds_buffer_size = 20;
 inline constexpr std::size_t debug_line_size = 266;
 inline constexpr std::size_t max_code_record = 255;
 
+// object_buffer: the bytes waiting to be written, in one block that only grows. Records are
+// put in place, without a copy or a fill first.
+class ObjectBuffer {
+ public:
+  const std::uint8_t* data() const { return bytes_.get(); }
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  void clear() { size_ = 0; }
+  // Room for `n` more bytes at the end: where to write them.
+  std::uint8_t* extend(std::size_t n) {
+    if (n > capacity_ - size_) grow(size_ + n);
+    std::uint8_t* p = bytes_.get() + size_;
+    size_ += n;
+    return p;
+  }
+
+ private:
+  void grow(std::size_t needed);
+
+  std::unique_ptr<std::uint8_t[]> bytes_;
+  std::size_t size_ = 0;
+  std::size_t capacity_ = 0;
+};
+
 // The records one source line produces, written in a fixed order at the start of the next.
 struct LineRecords {
   Bytes code;            // line_code_buffer
@@ -52,8 +76,7 @@ struct ObjectWriter {
   std::string object_name;
   bool object_created = false;
   std::string create_error;  // why the object file could not be created
-  Bytes buffer;                // object_buffer
-  Bytes line_out;              // one line's records, gathered before they join the buffer
+  ObjectBuffer buffer;         // object_buffer
   std::uint64_t written = 0;   // bytes of this file written so far (the file offset)
   std::uint64_t module_start = 0;
   LineRecords line;

@@ -3,6 +3,7 @@
 #include "assembler/operand_items.h"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <string_view>
 
@@ -25,133 +26,152 @@ consteval ItemPair both(std::string_view name) {
   return {objfmt::reloc_item(name), objfmt::extref_item(name)};
 }
 
-void put_bytes(Bytes& out, std::initializer_list<std::uint8_t> bytes) { out.insert(out.end(), bytes); }
+// One item, gathered before it joins its buffer in one step.
+struct Item {
+  std::array<std::uint8_t, 16> bytes;
+  std::size_t size = 0;
 
-// reloc_mark: the bytes [offset, offset + n) are covered by an item.
+  void put(std::initializer_list<std::uint8_t> list) {
+    for (std::uint8_t b : list) bytes[size++] = b;
+  }
+  void put_le(std::uint32_t v, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) bytes[size++] = static_cast<std::uint8_t>(v >> (8 * i));
+  }
+  void append_to(Bytes& out) const { out.insert(out.end(), bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(size)); }
+};
+
+// reloc_mark: the bytes [offset, offset + n) are covered by an item. Only a LINKLIST listing
+// reads the marks (a line's own operation cannot switch LINKLIST and put items too).
 void mark(Assembler& a, std::size_t offset, std::size_t n) {
+  if (!a.lst.linklist) return;
   LineRecords& l = a.obj.line;
   if (l.reloc_mark.size() < offset + n) l.reloc_mark.resize(offset + n, 0);
   for (std::size_t i = 0; i < n; ++i) l.reloc_mark[offset + i] = 1;
   l.reloc_mark_high = std::max(l.reloc_mark_high, offset + n);
 }
 
-void reloc_head(Assembler& a, std::uint8_t code, std::size_t offset, const OperandSlot& s) {
-  Bytes& r = a.obj.line.reloc_items;
-  put_bytes(r, {objfmt::rec_reloc, code, static_cast<std::uint8_t>(offset)});
-  formats::put_u16_le(r, s.section);
+Item reloc_head(std::uint8_t code, std::size_t offset, const OperandSlot& s) {
+  Item it;
+  it.put({objfmt::rec_reloc, code, static_cast<std::uint8_t>(offset)});
+  it.put_le(s.section, 2);
+  return it;
 }
 
-void extref_head(Assembler& a, std::uint8_t code, std::size_t offset, const OperandSlot& s) {
-  Bytes& r = a.obj.line.extref_items;
-  r.push_back(objfmt::rec_extref);
-  formats::put_u16_le(r, s.external_number);
-  formats::put_u32_le(r, a.src.stack.empty() ? 0 : a.src.top().line_counter);
-  put_bytes(r, {static_cast<std::uint8_t>(offset), code});
+Item extref_head(Assembler& a, std::uint8_t code, std::size_t offset, const OperandSlot& s) {
+  Item it;
+  it.put({objfmt::rec_extref});
+  it.put_le(s.external_number, 2);
+  it.put_le(a.src.stack.empty() ? 0 : a.src.top().line_counter, 4);
+  it.put({static_cast<std::uint8_t>(offset), code});
+  return it;
 }
 
 // A byte field through a selector, or a plain byte field outside page zero.
 void put_reloc_byte(Assembler& a, const OperandSlot& s, std::size_t offset, bool zero_page_field) {
-  Bytes& r = a.obj.line.reloc_items;
   mark(a, offset, 1);
   const auto state = static_cast<std::uint8_t>(s.reloc_state);
   const bool no_selector = !s.low && !s.high && !s.seg;
+  Item it;
   if ((s.page0 && !s.high && !s.seg) || (zero_page_field && no_selector)) {
-    reloc_head(a, objfmt::reloc_item("page0_byte"), offset, s);
-    formats::put_u16_le(r, static_cast<std::uint16_t>(a.line.lines_read));
-    r.push_back(state);
+    it = reloc_head(objfmt::reloc_item("page0_byte"), offset, s);
+    it.put_le(static_cast<std::uint16_t>(a.line.lines_read), 2);
+    it.put({state});
   } else if (s.low) {
-    reloc_head(a, objfmt::reloc_item("low_byte"), offset, s);
-    r.push_back(state);
+    it = reloc_head(objfmt::reloc_item("low_byte"), offset, s);
+    it.put({state});
   } else if (s.high) {
-    reloc_head(a, objfmt::reloc_item("high_byte"), offset, s);
-    put_bytes(r, {s.sel_byte0, state});
+    it = reloc_head(objfmt::reloc_item("high_byte"), offset, s);
+    it.put({s.sel_byte0, state});
   } else if (s.seg) {
     const std::uint8_t code = a.obj.seg_size == 0 ? objfmt::reloc_item("seg_byte") : objfmt::reloc_item("seg_byte_sized");
-    reloc_head(a, code, offset, s);
-    put_bytes(r, {s.sel_byte0, s.sel_byte1, state});
+    it = reloc_head(code, offset, s);
+    it.put({s.sel_byte0, s.sel_byte1, state});
   } else {
     raise(a, Msg::operand_not_8bit_relocatable);
+    return;
   }
+  it.append_to(a.obj.line.reloc_items);
 }
 
 void put_extref_byte(Assembler& a, const OperandSlot& s, std::size_t offset, bool zero_page_field) {
-  Bytes& r = a.obj.line.extref_items;
   mark(a, offset, 1);
   const auto state = static_cast<std::uint8_t>(s.reloc_state);
   const bool no_selector = !s.low && !s.high && !s.seg;
+  Item it;
   if ((s.page0 && !s.high && !s.seg) || (zero_page_field && no_selector)) {
-    extref_head(a, objfmt::extref_item("page0_byte"), offset, s);
-    r.push_back(state);
+    it = extref_head(a, objfmt::extref_item("page0_byte"), offset, s);
+    it.put({state});
   } else if (s.low) {
-    extref_head(a, objfmt::extref_item("low_byte"), offset, s);
-    r.push_back(state);
+    it = extref_head(a, objfmt::extref_item("low_byte"), offset, s);
+    it.put({state});
   } else if (s.high) {
-    extref_head(a, objfmt::extref_item("high_byte"), offset, s);
-    put_bytes(r, {s.sel_byte0, state});
+    it = extref_head(a, objfmt::extref_item("high_byte"), offset, s);
+    it.put({s.sel_byte0, state});
   } else if (s.seg) {
-    extref_head(a, objfmt::extref_item("seg_byte"), offset, s);
-    put_bytes(r, {s.sel_byte0, s.sel_byte1, state});
+    it = extref_head(a, objfmt::extref_item("seg_byte"), offset, s);
+    it.put({s.sel_byte0, s.sel_byte1, state});
   } else {
-    extref_head(a, objfmt::extref_item("byte"), offset, s);
-    r.push_back(state);
+    it = extref_head(a, objfmt::extref_item("byte"), offset, s);
+    it.put({state});
   }
+  it.append_to(a.obj.line.extref_items);
 }
 
 // A 16-bit instruction field; record 2 and record 3 differ only in their codes.
 void put_word_item(Assembler& a, const OperandSlot& s, std::size_t offset, bool external) {
-  Bytes& r = external ? a.obj.line.extref_items : a.obj.line.reloc_items;
   mark(a, offset, 2);
   auto head = [&](ItemPair item) {
-    if (external) extref_head(a, item.extref, offset, s);
-    else reloc_head(a, item.reloc, offset, s);
+    return external ? extref_head(a, item.extref, offset, s) : reloc_head(item.reloc, offset, s);
   };
   const auto state = static_cast<std::uint8_t>(s.reloc_state);
+  Item it;
   if (s.low16) {
-    head(both("low16_word"));
-    r.push_back(state);
+    it = head(both("low16_word"));
+    it.put({state});
   } else if (s.high16) {
-    head(both("high16_word"));
-    put_bytes(r, {state, s.high16_byte0, s.high16_byte1});
+    it = head(both("high16_word"));
+    it.put({state, s.high16_byte0, s.high16_byte1});
   } else if (s.high) {
-    head(both("high_word"));
-    put_bytes(r, {state, s.sel_byte0});
+    it = head(both("high_word"));
+    it.put({state, s.sel_byte0});
   } else if (s.seg) {
-    head(both("seg_word"));
-    put_bytes(r, {state, s.sel_byte0, s.sel_byte1});
+    it = head(both("seg_word"));
+    it.put({state, s.sel_byte0, s.sel_byte1});
   } else {
-    head(both("word"));
-    r.push_back(state);
+    it = head(both("word"));
+    it.put({state});
   }
+  it.append_to(external ? a.obj.line.extref_items : a.obj.line.reloc_items);
 }
 
 // A 16-bit data field (DBYTE): '<' and '>' come first, then .LOW16., then .HIGH16. or a
 // segment selector, else the plain code.
 void put_data_word_item(Assembler& a, const OperandSlot& s, std::size_t offset, bool external) {
-  Bytes& r = external ? a.obj.line.extref_items : a.obj.line.reloc_items;
   mark(a, offset, 2);
   auto head = [&](ItemPair item) {
-    if (external) extref_head(a, item.extref, offset, s);
-    else reloc_head(a, item.reloc, offset, s);
+    return external ? extref_head(a, item.extref, offset, s) : reloc_head(item.reloc, offset, s);
   };
   const auto state = static_cast<std::uint8_t>(s.reloc_state);
+  Item it;
   if (s.low) {
-    head(both("low_byte"));
-    r.push_back(state);
+    it = head(both("low_byte"));
+    it.put({state});
   } else if (s.high) {
-    head(both("high_byte"));
-    put_bytes(r, {s.sel_byte0, state});
+    it = head(both("high_byte"));
+    it.put({s.sel_byte0, state});
   } else if (s.low16) {
-    head(both("low16_data"));
+    it = head(both("low16_data"));
   } else if (s.high16) {
-    head(both("high16_data"));
-    put_bytes(r, {s.high16_byte0, s.high16_byte1});
+    it = head(both("high16_data"));
+    it.put({s.high16_byte0, s.high16_byte1});
   } else if (s.seg) {
-    head(both("high16_data"));
-    put_bytes(r, {s.sel_byte0, s.sel_byte1});
+    it = head(both("high16_data"));
+    it.put({s.sel_byte0, s.sel_byte1});
   } else {
-    head(both("data_word"));
-    if (external) r.push_back(state);
+    it = head(both("data_word"));
+    if (external) it.put({state});
   }
+  it.append_to(external ? a.obj.line.extref_items : a.obj.line.reloc_items);
 }
 
 // LONG and BANKADDR: one code each, nothing after it. An external may only be added.
@@ -159,14 +179,14 @@ void put_wide_item(Assembler& a, const OperandSlot& s, std::size_t offset, std::
                    std::uint8_t reloc_code, std::uint8_t extref_code) {
   if (s.external) {
     mark(a, offset, size);
-    extref_head(a, extref_code, offset, s);
+    extref_head(a, extref_code, offset, s).append_to(a.obj.line.extref_items);
     const bool only_added =
         s.reloc_state == RelocState::absolute_subtracted || s.reloc_state == RelocState::added_only;
     if (!only_added) raise(a, Msg::linker_only_adds_to_external);
   }
   if (s.reloc_count != 0) {
     mark(a, offset, size);
-    reloc_head(a, reloc_code, offset, s);
+    reloc_head(reloc_code, offset, s).append_to(a.obj.line.reloc_items);
   }
 }
 

@@ -35,6 +35,16 @@ std::string upper(std::string w) {
   return w;
 }
 
+// The word is PAGE0 in any letter case (without a copy).
+bool is_page0(std::string_view w) {
+  constexpr std::string_view page0 = "PAGE0";
+  if (w.size() != page0.size()) return false;
+  for (std::size_t i = 0; i < w.size(); ++i) {
+    if (upcase_char(w[i]) != page0[i]) return false;
+  }
+  return true;
+}
+
 // Operand n at the cursor, evaluated with no range check; externals refused.
 bool eval_operand_n(Assembler& a, int n, ExprResult& r) {
   a.ops.operand_index = n;
@@ -344,7 +354,7 @@ void global_directive(Assembler& a) {
   for (;;) {
     skip(s, p);
     std::string name = read_word(a);
-    if (upper(name) == "PAGE0") {
+    if (is_page0(name)) {
       page0 = true;
       skip(s, p);
       name = read_word(a);
@@ -384,7 +394,7 @@ void extern_directive(Assembler& a) {
     skip(s, p);
     std::string name = read_word(a);
     bool page0 = false;
-    if (upper(name) == "PAGE0") {
+    if (is_page0(name)) {
       page0 = true;
       skip(s, p);
       name = read_word(a);

@@ -110,6 +110,23 @@ Copy copy_line(SourceLevel& l, std::string& line, std::size_t& total, char& last
   }
 }
 
+// The usual line at once: all of it in the buffer up to its LF, no CR before the LF, not too
+// long. It is taken with its LF as it stands; any other line is left to copy_line.
+bool take_whole_line(SourceLevel& l, std::string& line) {
+  const char* start = l.buffer.data() + l.pos;
+  const void* lf = std::memchr(start, '\n', l.len - l.pos);
+  if (lf == nullptr) return false;
+  const auto seg = static_cast<std::size_t>(static_cast<const char*>(lf) - start);
+  if (seg > max_line_length || (seg > 0 && start[seg - 1] == '\r')) return false;
+  // The length is read back from memory: knowing it short, the compiler would expand the copy
+  // into a block move that starts slowly, where the library's copy is quick.
+  volatile std::size_t length = seg + 1;
+  line.clear();
+  line.append(start, length);
+  l.pos += seg + 1;
+  return true;
+}
+
 // Finish a copied line: a CR right before the LF dropped, the length bounded, LF appended.
 void finish_line(SourceFiles& s, std::string& line, std::size_t total, char last, bool had_lf) {
   // A 26 as the very last byte of a file is the old end-of-file mark, not text.
@@ -230,6 +247,7 @@ bool read_source_line(Assembler& a) {
     std::size_t total = 0;
     char last = 0;
     s.line_offset = l.buffer_offset + l.pos;
+    if (take_whole_line(l, line)) return true;
     const Copy copied = copy_line(l, line, total, last);
     check_read_error(a, l);
     switch (copied) {
@@ -258,6 +276,7 @@ bool read_source_line(Assembler& a) {
   std::size_t total = 0;
   char last = 0;
   s.line_offset = l.buffer_offset + l.pos;
+  if (take_whole_line(l, line)) return true;
   const Copy copied = copy_line(l, line, total, last);
   check_read_error(a, l);
   switch (copied) {

@@ -1,6 +1,9 @@
 // The symbol table: hash lists, look-up with its operand bookkeeping, local-label scopes.
 #include "assembler/symbols.h"
 
+#include <bit>
+#include <cstring>
+
 #include "assembler/context.h"
 #include "formats/little_endian.h"
 
@@ -20,14 +23,32 @@ void SymbolTable::clear() {
   xref.clear();
 }
 
-std::string symbol_key(const SymbolTable& t, std::string_view name) {
-  std::string key(name.substr(0, std::min<std::size_t>(name.size(), objfmt::name_size)));
-  if (auto nul = key.find('\0'); nul != std::string::npos) key.resize(nul);
-  if (!t.case_sensitive) {
-    for (char& c : key) c = upcase_char(c);
+NameKey symbol_name_key(const SymbolTable& t, std::string_view name) {
+  static_assert(sizeof(NameKey::chars) == objfmt::name_size);
+  NameKey key;
+  // The characters gather in a word and go to the key eight at a time, so that the word loads
+  // of the hash and the comparison read whole stored words.
+  const std::size_t most = std::min(name.size(), key.chars.size());
+  const bool upcase = !t.case_sensitive;
+  auto byte_at = [](std::size_t k) {
+    return std::endian::native == std::endian::little ? 8 * k : 56 - 8 * k;
+  };
+  std::uint64_t word = 0;
+  std::size_t n = 0;
+  for (; n < most && name[n] != '\0'; ++n) {
+    const char c = upcase ? upcase_char(name[n]) : name[n];
+    word |= static_cast<std::uint64_t>(static_cast<unsigned char>(c)) << byte_at(n & 7);
+    if ((n & 7) == 7) {
+      std::memcpy(key.chars.data() + (n & ~std::size_t{7}), &word, 8);
+      word = 0;
+    }
   }
+  if ((n & 7) != 0) std::memcpy(key.chars.data() + (n & ~std::size_t{7}), &word, 8);
+  key.length = n;
   return key;
 }
+
+std::string symbol_key(const SymbolTable& t, std::string_view name) { return std::string(symbol_name_key(t, name).view()); }
 
 bool is_local_name(const SymbolTable& t, std::string_view name) {
   if (name.size() < 2) return false;
@@ -44,7 +65,7 @@ void init_symbol_table(Assembler& a) {
   t.records.push_back(d);
   t.dollar = &t.records.back();
   t.lists[t.dollar->hash_list].push_back(t.dollar);
-  t.by_name.emplace("$", t.dollar);
+  t.by_name.insert(t.dollar->rec.name.data(), t.dollar);
   t.local_table.push_back(LocalSlot{});
 }
 
@@ -68,9 +89,9 @@ SymbolEntry* insert_symbol(Assembler& a, const SymbolEntry& prepared) {
   t.records.push_back(prepared);
   SymbolEntry* s = &t.records.back();
   s->local = false;
-  s->hash_list = symbol_hash(s->name());
+  s->hash_list = symbol_hash(s->name_view());
   t.lists[s->hash_list].push_back(s);
-  t.by_name.emplace(s->name(), s);  // a second definition keeps the first one findable
+  t.by_name.insert(s->rec.name.data(), s);  // a second definition keeps the first one findable
   return s;
 }
 
@@ -79,7 +100,7 @@ SymbolEntry* insert_local(Assembler& a, const SymbolEntry& prepared) {
   t.records.push_back(prepared);
   SymbolEntry* s = &t.records.back();
   s->local = true;
-  s->hash_list = symbol_hash(s->name());
+  s->hash_list = symbol_hash(s->name_view());
   LocalSlot slot;
   slot.label = s;
   t.local_table.push_back(slot);
@@ -120,12 +141,12 @@ void local_label_seen(Assembler& a) { a.sym.after_local_group = true; }
 
 namespace {
 
-SymbolEntry* find_local(SymbolTable& t, const std::string& key) {
+SymbolEntry* find_local(SymbolTable& t, const NameKey& key) {
   if (!t.local_lookup) return nullptr;
   for (std::size_t i = t.scope_start + 1; i < t.local_table.size(); ++i) {
     SymbolEntry* s = t.local_table[i].label;
     if (s == nullptr) break;
-    if (s->name_view() == key) return s;
+    if (key.matches(s->rec.name.data())) return s;
   }
   return nullptr;
 }
@@ -143,15 +164,9 @@ void put_public_reference(Assembler& a, const SymbolEntry& s) {
 
 int lookup_symbol(Assembler& a, std::string_view name, LookupUse use) {
   SymbolTable& t = a.sym;
-  const std::string key = symbol_key(t, name);
   if (use == LookupUse::operand && a.ops.suppress_lookup) return 0;
-
-  SymbolEntry* s = nullptr;
-  if (is_local_name(t, key)) {
-    s = find_local(t, key);
-  } else if (auto it = t.by_name.find(key); it != t.by_name.end()) {
-    s = it->second;
-  }
+  const NameKey key = symbol_name_key(t, name);
+  SymbolEntry* s = is_local_name(t, key.view()) ? find_local(t, key) : t.by_name.find(key);
   if (s == nullptr) {
     if (use == LookupUse::operand) a.ops.current().undefined = true;
     return 0;

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "assembler/name_index.h"
 #include "formats/object_module.h"
 #include "formats/symbol_hash.h"
 
@@ -58,7 +59,7 @@ struct XrefEntry {
 struct SymbolTable {
   std::deque<SymbolEntry> records;                      // stable storage of every record
   std::array<std::vector<SymbolEntry*>, 256> lists;     // hash lists, definition order
-  std::unordered_map<std::string, SymbolEntry*> by_name;  // normal names, first definition
+  NameIndex by_name;                                    // normal names, first definition
   SymbolEntry* dollar = nullptr;                        // "$", first record of list 36
   SymbolEntry* found_symbol = nullptr;
 
@@ -79,8 +80,10 @@ struct SymbolTable {
 };
 
 using objfmt::symbol_hash;
-// Name cut to 32 characters and upper-cased unless names are case-sensitive.
+// Name cut to 32 characters (and at a NUL) and upper-cased unless names are case-sensitive.
 std::string symbol_key(const SymbolTable& t, std::string_view name);
+// The same as the name index compares it, without an allocation.
+NameKey symbol_name_key(const SymbolTable& t, std::string_view name);
 // A name that starts or ends with the local-label character and has at least two characters.
 bool is_local_name(const SymbolTable& t, std::string_view name);
 

@@ -1,6 +1,9 @@
 // Wrapping 80-bit arithmetic on the assembler's 10-byte values.
 #include "assembler/value_arith.h"
 
+#include <bit>
+#include <cstring>
+
 namespace vasm {
 
 namespace {
@@ -12,46 +15,78 @@ bool bit(const AsmValue& v, unsigned i) { return (v.b[i / 8] >> (i % 8)) & 1; }
 
 }  // namespace
 
-bool value_is_zero(const AsmValue& v) {
-  for (std::uint8_t c : v.b) {
-    if (c != 0) return false;
+namespace {
+
+// The ten bytes as a 64-bit low part and a 16-bit high part: addition, subtraction and the
+// complement work on the two parts with one carry between them, as the byte-wise chain would.
+struct Parts {
+  std::uint64_t low;
+  std::uint16_t high;
+};
+
+// The host's own loads and stores on a little-endian host; the byte order spelt out elsewhere.
+Parts parts(const AsmValue& v) {
+  std::uint64_t low = 0;
+  std::uint16_t high = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&low, v.b.data(), 8);
+    std::memcpy(&high, v.b.data() + 8, 2);
+  } else {
+    for (std::size_t i = 8; i-- > 0;) low = low << 8 | v.b[i];
+    high = static_cast<std::uint16_t>(v.b[8] | v.b[9] << 8);
   }
-  return true;
+  return {low, high};
+}
+
+AsmValue from_parts(std::uint64_t low, unsigned high) {
+  AsmValue r;
+  const auto h = static_cast<std::uint16_t>(high);
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(r.b.data(), &low, 8);
+    std::memcpy(r.b.data() + 8, &h, 2);
+  } else {
+    for (std::size_t i = 0; i < 8; ++i) r.b[i] = static_cast<std::uint8_t>(low >> (8 * i));
+    r.b[8] = static_cast<std::uint8_t>(h);
+    r.b[9] = static_cast<std::uint8_t>(h >> 8);
+  }
+  return r;
+}
+
+}  // namespace
+
+bool value_is_zero(const AsmValue& v) {
+  const Parts p = parts(v);
+  return p.low == 0 && p.high == 0;
 }
 
 bool value_is_negative(const AsmValue& v) { return (v.b[n_bytes - 1] & 0x80) != 0; }
 
 AsmValue value_add(const AsmValue& x, const AsmValue& y) {
-  AsmValue r;
-  unsigned carry = 0;
-  for (std::size_t i = 0; i < n_bytes; ++i) {
-    const unsigned s = x.b[i] + y.b[i] + carry;
-    r.b[i] = static_cast<std::uint8_t>(s);
-    carry = s >> 8;
-  }
-  return r;
+  const Parts a = parts(x);
+  const Parts b = parts(y);
+  const std::uint64_t low = a.low + b.low;
+  const unsigned carry = low < a.low ? 1 : 0;
+  return from_parts(low, a.high + b.high + carry);
 }
 
 AsmValue value_sub(const AsmValue& x, const AsmValue& y, bool& borrow) {
-  AsmValue r;
-  int b = 0;
-  for (std::size_t i = 0; i < n_bytes; ++i) {
-    int d = static_cast<int>(x.b[i]) - static_cast<int>(y.b[i]) - b;
-    b = d < 0 ? 1 : 0;
-    if (d < 0) d += 256;
-    r.b[i] = static_cast<std::uint8_t>(d);
-  }
-  borrow = b != 0;
-  return r;
+  const Parts a = parts(x);
+  const Parts b = parts(y);
+  const unsigned low_borrow = a.low < b.low ? 1 : 0;
+  const unsigned subtrahend = b.high + low_borrow;
+  borrow = a.high < subtrahend;
+  return from_parts(a.low - b.low, a.high - subtrahend);
 }
 
 AsmValue value_not(const AsmValue& v) {
-  AsmValue r;
-  for (std::size_t i = 0; i < n_bytes; ++i) r.b[i] = static_cast<std::uint8_t>(~v.b[i]);
-  return r;
+  const Parts p = parts(v);
+  return from_parts(~p.low, static_cast<std::uint16_t>(~p.high));
 }
 
-AsmValue value_neg(const AsmValue& v) { return value_add(value_not(v), AsmValue::from_int(1)); }
+AsmValue value_neg(const AsmValue& v) {
+  bool borrow = false;
+  return value_sub(AsmValue{}, v, borrow);
+}
 
 AsmValue value_and(const AsmValue& x, const AsmValue& y) {
   AsmValue r;
@@ -72,16 +107,21 @@ AsmValue value_xor(const AsmValue& x, const AsmValue& y) {
 }
 
 AsmValue value_mul(const AsmValue& x, const AsmValue& y) {
-  AsmValue r;
-  for (std::size_t i = 0; i < n_bytes; ++i) {
-    unsigned carry = 0;
-    for (std::size_t j = 0; i + j < n_bytes; ++j) {
-      const unsigned t = r.b[i + j] + x.b[i] * y.b[j] + carry;
-      r.b[i + j] = static_cast<std::uint8_t>(t);
-      carry = t >> 8;
-    }
-  }
-  return r;
+  // The low 80 bits of (x0 + x1 * 2^64) * (y0 + y1 * 2^64): x0 * y0 in full from 32-bit
+  // halves, and the cross products only as far as they reach below bit 80.
+  const Parts a = parts(x);
+  const Parts b = parts(y);
+  const std::uint64_t a_lo = a.low & 0xFFFFFFFFu;
+  const std::uint64_t a_hi = a.low >> 32;
+  const std::uint64_t b_lo = b.low & 0xFFFFFFFFu;
+  const std::uint64_t b_hi = b.low >> 32;
+  const std::uint64_t ll = a_lo * b_lo;
+  const std::uint64_t lh = a_lo * b_hi;
+  const std::uint64_t hl = a_hi * b_lo;
+  const std::uint64_t mid = (ll >> 32) + (lh & 0xFFFFFFFFu) + (hl & 0xFFFFFFFFu);
+  const std::uint64_t low = (ll & 0xFFFFFFFFu) | (mid << 32);
+  const std::uint64_t high = a_hi * b_hi + (lh >> 32) + (hl >> 32) + (mid >> 32);
+  return from_parts(low, static_cast<unsigned>((high + a.low * b.high + a.high * b.low) & 0xFFFFu));
 }
 
 void value_divmod(const AsmValue& x, const AsmValue& y, AsmValue& quotient, AsmValue& remainder) {

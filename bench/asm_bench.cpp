@@ -1,12 +1,13 @@
 // Assembler benchmark: writes a large generated source (many labels, implied instructions,
-// instructions with operands, expressions, forward references, comments) in a syntax vasm and
-// ca65 both accept but for the spelling of ORG, then times vasm on it, and ca65 when it is on
-// PATH.
+// instructions with operands, expressions, forward references, comments) in a syntax vasm, ca65
+// and 64tass all accept but for the spelling of ORG, then times vasm on it, and ca65 and 64tass
+// when they are on PATH. Times are processor time (user and system) of the child, best of a few
+// runs, so they stay comparable on a machine that other work keeps busy.
 // Usage: asm_bench VASM WORKDIR [LINES [LABELS]]
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -62,13 +63,20 @@ void generate(const std::string& path, long lines, long labels, const char* orig
   }
 }
 
-// Run a command line through the shell; the wall time in seconds, negative on failure.
+double cpu_seconds_of_children() {
+  rusage u{};
+  getrusage(RUSAGE_CHILDREN, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// Run a command line through the shell; the processor time in seconds, negative on failure.
 double timed(const std::string& command) {
-  const auto t0 = std::chrono::steady_clock::now();
+  const double before = cpu_seconds_of_children();
   const int status = std::system(command.c_str());
-  const auto t1 = std::chrono::steady_clock::now();
+  const double after = cpu_seconds_of_children();
   if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1.0;
-  return std::chrono::duration<double>(t1 - t0).count();
+  return after - before;
 }
 
 double best_of(const std::string& command, int runs) {
@@ -79,6 +87,10 @@ double best_of(const std::string& command, int runs) {
     if (best < 0 || t < best) best = t;
   }
   return best;
+}
+
+bool on_path(const char* program) {
+  return std::system(("command -v " + std::string(program) + " > /dev/null 2>&1").c_str()) == 0;
 }
 
 }  // namespace
@@ -96,23 +108,32 @@ int main(int argc, char** argv) {
   const std::string src = (dir / "big.asm").string();
   generate(src, lines, labels, "ORG");
   generate((dir / "big.s").string(), lines, labels, ".org");
+  generate((dir / "big.tass").string(), lines, labels, "* =");
   std::printf("source: %s, %ld lines, %ld labels\n", src.c_str(), lines, labels);
 
+  constexpr int runs = 5;
   const std::string cd = "cd '" + dir.string() + "' && ";
-  const double tv = best_of(cd + "'" + vasm + "' -q -ns big.asm > /dev/null", 3);
+  const double tv = best_of(cd + "'" + vasm + "' -q -ns big.asm > /dev/null", runs);
   if (tv < 0) {
     std::fputs("vasm failed\n", stderr);
     return 1;
   }
-  std::printf("vasm: %.3f s (best of 3)\n", tv);
-  const double td = best_of(cd + "'" + vasm + "' -q -ns big.asm -d > /dev/null", 3);
-  if (td >= 0) std::printf("vasm with disk listing: %.3f s (best of 3)\n", td);
+  std::printf("vasm: %.3f s (processor time, best of %d)\n", tv, runs);
+  const double td = best_of(cd + "'" + vasm + "' -q -ns big.asm -d > /dev/null", runs);
+  if (td >= 0) std::printf("vasm with disk listing: %.3f s\n", td);
 
-  if (std::system("command -v ca65 > /dev/null 2>&1") == 0) {
-    const double tc = best_of(cd + "ca65 -o big.o big.s", 3);
-    if (tc > 0) std::printf("ca65: %.3f s (best of 3); vasm / ca65 = %.2f\n", tc, tv / tc);
+  if (on_path("ca65")) {
+    const double tc = best_of(cd + "ca65 -o big.o big.s", runs);
+    if (tc > 0) std::printf("ca65: %.3f s; vasm / ca65 = %.2f\n", tc, tv / tc);
   } else {
     std::puts("ca65 not on PATH: no comparison");
+  }
+  if (on_path("64tass")) {
+    // A flat binary: each origin's code lands over the one before, as in the other two.
+    const double tt = best_of(cd + "64tass -q --nostart -o big.bin big.tass", runs);
+    if (tt > 0) std::printf("64tass: %.3f s; 64tass / vasm = %.2f (vasm is that many times as fast)\n", tt, tt / tv);
+  } else {
+    std::puts("64tass not on PATH: no comparison");
   }
   return 0;
 }

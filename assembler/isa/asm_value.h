@@ -3,8 +3,11 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 namespace vasm::isa {
 
@@ -17,7 +20,11 @@ struct AsmValue {
   static constexpr AsmValue from_int(std::int64_t v) {
     AsmValue r;
     const auto u = static_cast<std::uint64_t>(v);
-    for (std::size_t i = 0; i < 8; ++i) r.b[i] = static_cast<std::uint8_t>(u >> (8 * i));
+    if (!std::is_constant_evaluated() && std::endian::native == std::endian::little) {
+      std::memcpy(r.b.data(), &u, 8);  // the host's own store of the same bytes
+    } else {
+      for (std::size_t i = 0; i < 8; ++i) r.b[i] = static_cast<std::uint8_t>(u >> (8 * i));
+    }
     const std::uint8_t fill = v < 0 ? 0xFF : 0x00;
     r.b[8] = fill;
     r.b[9] = fill;
@@ -26,13 +33,32 @@ struct AsmValue {
   // The low 64 bits.
   constexpr std::uint64_t low64() const {
     std::uint64_t u = 0;
-    for (std::size_t i = 8; i-- > 0;) u = (u << 8) | b[i];
+    if (!std::is_constant_evaluated() && std::endian::native == std::endian::little) {
+      std::memcpy(&u, b.data(), 8);  // the host's own load of the same bytes
+    } else {
+      for (std::size_t i = 8; i-- > 0;) u = (u << 8) | b[i];
+    }
     return u;
   }
   constexpr unsigned low16() const { return static_cast<unsigned>(b[0] | (b[1] << 8)); }
   constexpr bool negative() const { return (b[value_bytes - 1] & 0x80) != 0; }  // bit 79
   // add_to_value: add n to the low `count` bytes with carry; returns the carry out of them.
   constexpr bool add(std::uint64_t n, int count = value_bytes) {
+    if (!std::is_constant_evaluated() && std::endian::native == std::endian::little &&
+        count == static_cast<int>(value_bytes)) {
+      // The whole value: the low eight bytes and the top two as two words (the host's own
+      // loads and stores of the same bytes), one carry between them.
+      std::uint64_t low;
+      std::uint16_t high;
+      std::memcpy(&low, b.data(), 8);
+      std::memcpy(&high, b.data() + 8, 2);
+      const std::uint64_t sum = low + n;
+      const unsigned top = static_cast<unsigned>(high) + (sum < low ? 1u : 0u);
+      high = static_cast<std::uint16_t>(top);
+      std::memcpy(b.data(), &sum, 8);
+      std::memcpy(b.data() + 8, &high, 2);
+      return top > 0xFFFF;
+    }
     unsigned carry = 0;
     for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
       const unsigned sum = b[i] + static_cast<unsigned>(n & 0xFF) + carry;

@@ -208,6 +208,25 @@ constexpr std::array<ModeRule, 3> cp_y_rules{{
     {absolute, R::none, 0xCC, own_opcode, W, any},
 }};
 
+// No table names one mode and index twice, so the first rule that matches is the only one.
+template <std::size_t N>
+constexpr bool one_rule_per_mode(const std::array<ModeRule, N>& rules) {
+  for (std::size_t i = 0; i < N; ++i) {
+    for (std::size_t j = i + 1; j < N; ++j) {
+      if (rules[i].mode == rules[j].mode && rules[i].index == rules[j].index) return false;
+    }
+  }
+  return true;
+}
+static_assert(one_rule_per_mode(alu_rules) && one_rule_per_mode(ldx_rules) && one_rule_per_mode(ldy_rules) &&
+              one_rule_per_mode(cpx_rules) && one_rule_per_mode(stx_rules) && one_rule_per_mode(sty_rules) &&
+              one_rule_per_mode(shift_rules) && one_rule_per_mode(bit_rules) && one_rule_per_mode(jmp_rules) &&
+              one_rule_per_mode(jsr_rules) && one_rule_per_mode(jp_rules) && one_rule_per_mode(stz_rules) &&
+              one_rule_per_mode(tsb_rules) && one_rule_per_mode(ld_a_rules) && one_rule_per_mode(ld_x_rules) &&
+              one_rule_per_mode(ld_y_rules) && one_rule_per_mode(st_a_rules) && one_rule_per_mode(st_x_rules) &&
+              one_rule_per_mode(st_y_rules) && one_rule_per_mode(cp_a_rules) && one_rule_per_mode(cp_x_rules) &&
+              one_rule_per_mode(cp_y_rules));
+
 // `Tavrin` register transfers: LD destination,source.
 struct Transfer {
   Register dest;
@@ -275,30 +294,39 @@ bool has_bit_operations(const Chip& chip) {
 
 class Assembler {
  public:
+  // The operand is parsed at once (parsing has no effects); the result is built in `out`.
   Assembler(const MnemonicRow& r, std::string_view text, const InstructionContext& ctx,
-            RangeState& range, OperandHost& host)
-      : row_(r), text_(text), ctx_(ctx), range_(range), host_(host) {}
+            RangeState& range, OperandHost& host, Encoding& out)
+      : row_(r), text_(text), ctx_(ctx), range_(range), host_(host), syntax_(parse_for(r, text, ctx)), out_(out) {}
 
-  Encoding run() {
+  void run() {
     if (!exists_on_chip()) {
       out_.not_for_chip = true;
-      return out_;
+      return;
     }
     const bool tavrin_group = row_.group == Group::ld || row_.group == Group::cp ||
                               row_.group == Group::jp || row_.group == Group::jr ||
                               row_.group == Group::call;
     if (tavrin_group && ctx_.syntax != Syntax::tavrin) report(Message::illegal_mnemonic_for_syntax);
-    syntax_ = parse_operand(text_, row_.group, ctx_.syntax);
     if (syntax_.error) {
       while (next_ < syntax_.error_after) evaluate();
       report(*syntax_.error);
-      return finish(Encoding{});
+      out_ = Encoding{};
+    } else {
+      dispatch();
     }
-    dispatch();
-    return finish(out_);
+    if (row_.syntax == SyntaxFlag::mos6502_only && ctx_.syntax == Syntax::tavrin) {
+      report(Message::illegal_mnemonic_for_syntax);
+    }
   }
 
  private:
+  // The groups without an operand read nothing of the field.
+  static OperandSyntax parse_for(const MnemonicRow& r, std::string_view text, const InstructionContext& ctx) {
+    if (r.group == Group::implied || r.group == Group::stack_c02 || r.group == Group::c29) return OperandSyntax{};
+    return parse_operand(text, r.group, ctx.syntax);
+  }
+
   bool exists_on_chip() const {
     switch (row_.group) {
       case Group::branch:
@@ -311,13 +339,6 @@ class Assembler {
       default:
         return true;
     }
-  }
-
-  Encoding finish(const Encoding& e) {
-    if (row_.syntax == SyntaxFlag::mos6502_only && ctx_.syntax == Syntax::tavrin) {
-      report(Message::illegal_mnemonic_for_syntax);
-    }
-    return e;
   }
 
   void report(Message m) {
@@ -377,11 +398,9 @@ class Assembler {
     }
   }
 
-  // Evaluates the address of a memory or immediate form and picks its mode.
-  Mode resolve(Value& v) {
-    const Form form = syntax_.form;
-    v = take(check_for(form));
-    switch (form) {
+  // The mode an evaluated address of the operand's form takes.
+  Mode mode_of(const Value& v) const {
+    switch (syntax_.form) {
       case Form::immediate: return immediate;
       case Form::direct: return direct_is_zero_page(v) ? zero_page : absolute;
       case Form::indexed: return indexed_is_zero_page(v) ? zp_indexed : abs_indexed;
@@ -408,17 +427,19 @@ class Assembler {
       report(syntax_.form == Form::none ? Message::syntax_error : Message::illegal_addressing_mode);
       return;
     }
-    Value v;
-    const Mode mode = resolve(v);
+    const Value v = take(check_for(syntax_.form));
+    const Mode mode = mode_of(v);
     const Register index = (mode == zp_indexed || mode == abs_indexed) ? syntax_.index : R::none;
     const ModeRule* found = nullptr;
-    bool mode_known = false;
     for (const ModeRule& r : rules) {
-      if (r.mode != mode) continue;
-      mode_known = true;
-      if (r.index == index) found = &r;
+      if (r.mode == mode && r.index == index) {
+        found = &r;
+        break;
+      }
     }
     if (found == nullptr) {
+      bool mode_known = false;
+      for (const ModeRule& r : rules) mode_known = mode_known || r.mode == mode;
       report(mode_known ? Message::illegal_register : Message::illegal_addressing_mode);
       return;
     }
@@ -664,9 +685,9 @@ class Assembler {
   const InstructionContext& ctx_;
   RangeState& range_;
   OperandHost& host_;
-  OperandSyntax syntax_;
+  const OperandSyntax syntax_;
   std::size_t next_ = 0;
-  Encoding out_;
+  Encoding& out_;
 };
 
 }  // namespace
@@ -674,11 +695,14 @@ class Assembler {
 Encoding assemble_instruction(const MnemonicRow& row, std::string_view operand,
                               const InstructionContext& context, RangeState& range,
                               OperandHost& host) {
+  Encoding e;
   if (context.spaces) {
     const std::string joined = join_spaced_operand(operand);
-    return Assembler(row, joined, context, range, host).run();
+    Assembler(row, joined, context, range, host, e).run();
+  } else {
+    Assembler(row, operand, context, range, host, e).run();
   }
-  return Assembler(row, operand, context, range, host).run();
+  return e;
 }
 
 }  // namespace vasm::isa

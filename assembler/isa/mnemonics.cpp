@@ -154,59 +154,56 @@ constexpr std::array<MnemonicRow, 39> table_4{{
     {"SMB7", 0xF7, 0x00, T, numbered_bit_set},
 }};
 
-// Row numbers of a table ordered by name, for binary search.
-template <std::size_t N>
-constexpr std::array<std::uint8_t, N> sorted_index(const std::array<MnemonicRow, N>& rows) {
-  std::array<std::uint8_t, N> index{};
-  for (std::size_t i = 0; i < N; ++i) index[i] = static_cast<std::uint8_t>(i);
-  std::sort(index.begin(), index.end(),
-            [&rows](std::uint8_t a, std::uint8_t b) { return rows[a].name < rows[b].name; });
-  return index;
-}
-
-template <std::size_t N>
-constexpr bool names_unique(const std::array<MnemonicRow, N>& rows,
-                            const std::array<std::uint8_t, N>& index) {
-  for (std::size_t i = 1; i < N; ++i) {
-    if (rows[index[i - 1]].name == rows[index[i]].name) return false;
-  }
-  return true;
-}
-
-constexpr auto index_2 = sorted_index(table_2);
-constexpr auto index_3 = sorted_index(table_3);
-constexpr auto index_4 = sorted_index(table_4);
-static_assert(names_unique(table_2, index_2) && names_unique(table_3, index_3) &&
-              names_unique(table_4, index_4));
-
-// A name of at most four characters as one number; among names of one length the numbers
-// sort as the names do.
+// A name of at most four characters as one number; names of different lengths give
+// different numbers.
 constexpr std::uint32_t packed_name(std::string_view name) {
   std::uint32_t key = 0;
   for (char c : name) key = key << 8 | static_cast<unsigned char>(c);
   return key;
 }
 
-// The packed names of the rows in index order, for a search that compares numbers.
+// Every row of the three tables in one open-addressing table of packed names, built at compile
+// time (a name twice stops the build).
+struct MnemonicSlot {
+  std::uint32_t key = 0;  // 0: free
+  std::uint8_t table = 0;  // 2, 3 or 4: the table of the row
+  std::uint8_t index = 0;
+};
+
+inline constexpr std::size_t mnemonic_slots = 512;
+
+constexpr std::size_t mnemonic_slot(std::uint32_t key) { return (key * 0x9E3779B1u) >> 23; }
+
 template <std::size_t N>
-constexpr std::array<std::uint32_t, N> packed_keys(const std::array<MnemonicRow, N>& rows,
-                                                   const std::array<std::uint8_t, N>& index) {
-  std::array<std::uint32_t, N> keys{};
-  for (std::size_t i = 0; i < N; ++i) keys[i] = packed_name(rows[index[i]].name);
-  return keys;
+constexpr void add_rows(std::array<MnemonicSlot, mnemonic_slots>& t, const std::array<MnemonicRow, N>& rows,
+                        std::uint8_t table) {
+  for (std::size_t r = 0; r < N; ++r) {
+    const std::uint32_t key = packed_name(rows[r].name);
+    std::size_t i = mnemonic_slot(key);
+    while (t[i].key != 0) {
+      if (t[i].key == key) throw "a mnemonic stands twice in the tables";
+      i = (i + 1) % mnemonic_slots;
+    }
+    t[i] = MnemonicSlot{key, table, static_cast<std::uint8_t>(r)};
+  }
 }
 
-constexpr auto keys_2 = packed_keys(table_2, index_2);
-constexpr auto keys_3 = packed_keys(table_3, index_3);
-constexpr auto keys_4 = packed_keys(table_4, index_4);
+constexpr std::array<MnemonicSlot, mnemonic_slots> mnemonic_hash = [] {
+  std::array<MnemonicSlot, mnemonic_slots> t{};
+  add_rows(t, table_2, 2);
+  add_rows(t, table_3, 3);
+  add_rows(t, table_4, 4);
+  return t;
+}();
 
-template <std::size_t N>
-const MnemonicRow* search(const std::array<MnemonicRow, N>& rows, const std::array<std::uint8_t, N>& index,
-                          const std::array<std::uint32_t, N>& keys, std::string_view name) {
-  const std::uint32_t key = packed_name(name);
-  const auto it = std::lower_bound(keys.begin(), keys.end(), key);
-  if (it == keys.end() || *it != key) return nullptr;
-  return &rows[index[static_cast<std::size_t>(it - keys.begin())]];
+const MnemonicRow* search(std::uint32_t key) {
+  for (std::size_t i = mnemonic_slot(key);; i = (i + 1) % mnemonic_slots) {
+    const MnemonicSlot& s = mnemonic_hash[i];
+    if (s.key == key) {
+      return s.table == 2 ? &table_2[s.index] : s.table == 3 ? &table_3[s.index] : &table_4[s.index];
+    }
+    if (s.key == 0) return nullptr;
+  }
 }
 
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
@@ -228,16 +225,11 @@ std::span<const MnemonicRow> mnemonic_table_4() { return table_4; }
 
 const MnemonicRow* find_mnemonic(std::string_view field, Syntax syntax) {
   if (field.size() < 2 || field.size() > 4) return nullptr;
-  std::array<char, 4> buf{};
-  for (std::size_t i = 0; i < field.size(); ++i) buf[i] = upper(field[i]);
-  if (buf[0] < 'A' || buf[0] > 'Z') return nullptr;
-  const std::string_view name(buf.data(), field.size());
-  const MnemonicRow* row = nullptr;
-  switch (name.size()) {
-    case 2: row = search(table_2, index_2, keys_2, name); break;
-    case 3: row = search(table_3, index_3, keys_3, name); break;
-    default: row = search(table_4, index_4, keys_4, name); break;
-  }
+  const char first = upper(field[0]);
+  if (first < 'A' || first > 'Z') return nullptr;
+  std::uint32_t key = static_cast<unsigned char>(first);
+  for (std::size_t i = 1; i < field.size(); ++i) key = key << 8 | static_cast<unsigned char>(upper(field[i]));
+  const MnemonicRow* row = search(key);
   if (row != nullptr && syntax == Syntax::mos6502 && row->group == Group::bit_set &&
       row->syntax == SyntaxFlag::tavrin_only) {
     return nullptr;

@@ -44,25 +44,57 @@ std::size_t skip_quoted(std::string_view t, std::size_t i) {
   return std::min(i + 2, t.size());
 }
 
+// The characters the scans below stop at; any other character is stepped over at once.
+enum ScanClass : std::uint8_t {
+  scan_plain,
+  scan_quote,      // ' "
+  scan_open,       // ( [
+  scan_close,      // ) ]
+  scan_separator,  // , blank TAB (and ';' for an expression's end)
+  scan_line_end,   // LF CR
+};
+
+constexpr std::array<std::uint8_t, 256> scan_classes(bool semicolon_ends) {
+  std::array<std::uint8_t, 256> t{};
+  t['\''] = t['"'] = scan_quote;
+  t['('] = t['['] = scan_open;
+  t[')'] = t[']'] = scan_close;
+  t[','] = t[' '] = t['\t'] = scan_separator;
+  if (semicolon_ends) t[';'] = scan_separator;
+  t['\n'] = t['\r'] = scan_line_end;
+  return t;
+}
+
+constexpr auto expression_classes = scan_classes(true);
+constexpr auto bracket_classes = scan_classes(false);
+
+std::uint8_t class_of(const std::array<std::uint8_t, 256>& table, char c) {
+  return table[static_cast<unsigned char>(c)];
+}
+
 // End of an expression starting at `i`: a blank, TAB, ',', ';', line end, or a ')' or ']' that
 // closes no bracket of the expression, outside quotes and brackets.
 std::size_t expression_end(std::string_view t, std::size_t i) {
   int depth = 0;
-  while (i < t.size()) {
-    const char c = t[i];
-    if (c == '\'' || c == '"') {
-      i = skip_quoted(t, i);
-      continue;
-    }
-    if (c == '(' || c == '[') {
-      ++depth;
-    } else if (c == ')' || c == ']') {
-      if (depth == 0) return i;
-      --depth;
-    } else if (depth == 0 && (c == ',' || is_operand_end(c))) {
-      return i;
-    } else if (c == '\n' || c == '\r') {
-      return i;
+  for (;;) {
+    while (i < t.size() && class_of(expression_classes, t[i]) == scan_plain) ++i;
+    if (i >= t.size()) break;
+    switch (class_of(expression_classes, t[i])) {
+      case scan_quote:
+        i = skip_quoted(t, i);
+        continue;
+      case scan_open:
+        ++depth;
+        break;
+      case scan_close:
+        if (depth == 0) return i;
+        --depth;
+        break;
+      case scan_separator:
+        if (depth == 0) return i;
+        break;
+      default:
+        return i;  // a line end
     }
     ++i;
   }
@@ -74,20 +106,26 @@ std::size_t expression_end(std::string_view t, std::size_t i) {
 std::size_t matching_paren(std::string_view t, std::size_t open, bool stop_at_comma_or_blank) {
   int depth = 0;
   std::size_t i = open + 1;
-  while (i < t.size()) {
+  for (;;) {
+    while (i < t.size() && class_of(bracket_classes, t[i]) == scan_plain) ++i;
+    if (i >= t.size()) break;
     const char c = t[i];
-    if (c == '\'' || c == '"') {
-      i = skip_quoted(t, i);
-      continue;
-    }
-    if (c == '\n' || c == '\r') return std::string_view::npos;
-    if (c == '(' || c == '[') {
-      ++depth;
-    } else if (c == ')' || c == ']') {
-      if (depth == 0) return c == ')' ? i : std::string_view::npos;
-      --depth;
-    } else if (depth == 0 && stop_at_comma_or_blank && (c == ',' || is_blank(c))) {
-      return i;
+    switch (class_of(bracket_classes, c)) {
+      case scan_quote:
+        i = skip_quoted(t, i);
+        continue;
+      case scan_line_end:
+        return std::string_view::npos;
+      case scan_open:
+        ++depth;
+        break;
+      case scan_close:
+        if (depth == 0) return c == ')' ? i : std::string_view::npos;
+        --depth;
+        break;
+      default:  // ',' blank TAB
+        if (depth == 0 && stop_at_comma_or_blank) return i;
+        break;
     }
     ++i;
   }
@@ -127,50 +165,51 @@ Register trailing_register(std::string_view t, std::size_t start, std::size_t en
 
 class Parser {
  public:
-  Parser(std::string_view text, Group group) : c_{text, 0}, group_(group) {}
+  Parser(std::string_view text, Group group, OperandSyntax& out) : c_{text, 0}, group_(group), out_(out) {}
 
-  OperandSyntax parse(Syntax syntax) {
+  // Fills the result the parser was made with.
+  void parse(Syntax syntax) {
     c_.skip_blanks();
     switch (group_) {
       case Group::implied:
       case Group::stack_c02:
       case Group::c29:
-        return out_;
+        return;
       case Group::brk:
         if (!c_.at_end()) expression_list(1);
-        return out_;
+        return;
       case Group::branch:
       case Group::call:
         expression_list(1);
-        return out_;
+        return;
       case Group::bit_set:
       case Group::numbered_bit_branch:
         expression_list(2);
-        return out_;
+        return;
       case Group::numbered_bit_set:
         expression_list(1);
-        return out_;
+        return;
       case Group::bit_branch:
         expression_list(3);
-        return out_;
+        return;
       case Group::jr:
         jr_operand();
-        return out_;
+        return;
       case Group::push:
         push_operand();
-        return out_;
+        return;
       case Group::ld:
       case Group::cp:
       case Group::jp:
         tavrin_operand();
-        return out_;
+        return;
       default:
         if (syntax == Syntax::tavrin) {
           tavrin_operand();
         } else {
           mos6502_operand();
         }
-        return out_;
+        return;
     }
   }
 
@@ -489,7 +528,7 @@ class Parser {
 
   Cursor c_;
   Group group_;
-  OperandSyntax out_;
+  OperandSyntax& out_;
 };
 
 }  // namespace
@@ -538,7 +577,9 @@ std::string join_spaced_operand(std::string_view text) {
 }
 
 OperandSyntax parse_operand(std::string_view text, Group group, Syntax syntax) {
-  return Parser(text, group).parse(syntax);
+  OperandSyntax out;
+  Parser(text, group, out).parse(syntax);
+  return out;
 }
 
 }  // namespace vasm::isa

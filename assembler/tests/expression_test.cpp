@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "assembler/context.h"
 #include "assembler/value_arith.h"
@@ -60,6 +61,19 @@ class Evaluator : public ::testing::Test {
     e.value = e.result.value;
     e.message = a.latch.line_error_text;
     e.cursor = a.line.cursor;
+    e.slot = a.ops.slot[1];
+    return e;
+  }
+
+  // The text as an instruction's operand field: on its own, as though an LF followed it.
+  Evaluated eval_field(const std::string& text) {
+    a.latch.clear();
+    a.ops.reset();
+    a.src.line = "\n";
+    Evaluated e;
+    e.ok = eval_expression_field(a, text, e.cursor, e.result);
+    e.value = e.result.value;
+    e.message = a.latch.line_error_text;
     e.slot = a.ops.slot[1];
     return e;
   }
@@ -214,6 +228,29 @@ TEST_F(Evaluator, EarlierPassesAreQuiet) {
   EXPECT_EQ(division.value, all_ones);
 }
 
+// Numbers of every length up to past 80 bits, decimal and hexadecimal: short ones are summed in
+// 64 bits at once, long ones digit by digit; both must give the value the digits spell, wrapped.
+TEST_F(Evaluator, NumbersOfEveryLength) {
+  const std::string digits = "9876543210123456789098765432101234567890";
+  const std::string hex = "FEDCBA9876543210fedcba0123456789ABCDEFab";
+  for (std::size_t n = 1; n <= 26; ++n) {
+    AsmValue decimal;
+    AsmValue sixteen;
+    for (std::size_t i = 0; i < n; ++i) {
+      decimal = value_add(value_mul(decimal, AsmValue::from_int(10)), AsmValue::from_int(digits[i] - '0'));
+      const char h = hex[i];
+      const int d = h <= '9' ? h - '0' : (h | 0x20) - 'a' + 10;
+      sixteen = value_add(value_mul(sixteen, AsmValue::from_int(16)), AsmValue::from_int(d));
+    }
+    // Alone (a plain sum) and in brackets (the full scan).
+    EXPECT_EQ(eval(digits.substr(0, n)).value, decimal) << n << " decimal digits";
+    EXPECT_EQ(eval("(" + digits.substr(0, n) + ")").value, decimal) << n << " decimal digits";
+    EXPECT_EQ(eval("$" + hex.substr(0, n)).value, sixteen) << n << " hexadecimal digits";
+    EXPECT_EQ(eval("($" + hex.substr(0, n) + ")").value, sixteen) << n << " hexadecimal digits";
+    EXPECT_EQ(eval("0" + hex.substr(0, n) + "H").value, sixteen) << n << " hexadecimal digits with H";
+  }
+}
+
 TEST_F(Evaluator, HexNumberAndSymbolOfTheSameName) {
   label("FFH", 7, -1);
   EXPECT_EQ(eval("FFH").message, "HEX # AND SYMBOL ARE IDENTICAL");
@@ -346,6 +383,65 @@ TEST_F(Evaluator, RegisterNameEndsAnExpressionInTheMakersSyntax) {
   EXPECT_EQ(eval("$12+X").message, "UNDEFINED SYMBOL");
 }
 
+// Plain sums (a selector, a sign, numbers and names joined by '+' and '-') take a quicker scan.
+// Every text, plain or only nearly so, must come out of it as out of the full evaluator: value,
+// cursor, message and the operand's bookkeeping, on a line and as an operand field, in both
+// passes.
+TEST_F(Evaluator, PlainSumsComeOutAsTheFullEvaluatorHasThem) {
+  label("REL", 0x1234);
+  label("OTHER", 0x10, 1);
+  label("ABS", 0x99, -1);
+  label("SEG2", 0x20, -1, 2);
+  label("?L1", 0x40);
+  external("EXT", 3);
+  external("EXT2", 4);
+  const std::vector<std::string> selectors = {"", "", "<", ">", ".LOW.", ".high.", "<<", ">>", ".LO.",
+                                              ".HIGH4.", ".low", "<="};
+  const std::vector<std::string> signs = {"", "", "+", "-", "--", "!"};
+  const std::vector<std::string> terms = {
+      "0", "7", "255", "65536", "999999999999999999", "1000000000000000000", "9999999999999999999",
+      "99999999999999999999", "$1F", "$abcdef", "$FFFFFFFFFFFFFFFF",
+      "$123456789ABCDEF", "$123456789ABCDEF0", "$", "*", "REL", "OTHER", "ABS", "SEG2", "EXT",
+      "EXT2", "UNDEF", "?L1", "?L9", "abch", "ABH", "12h", "0FFh", "$g", "$1g", "1x", "_x", "a$b",
+      "a:b", "'A'", "x.y", "%101", "@17", "&x", "(1)", "[REL]", "X"};
+  const std::vector<std::string> joins = {"+", "-", "+", "-", "*", "&", "+-", ".AND."};
+  const std::vector<std::string> ends = {"", "", " ;note", ",X", ")", "\t", ";", "]", "+", " +1", "'"};
+  std::vector<std::string> texts;
+  for (const std::string& s : selectors) {
+    for (const std::string& g : signs) {
+      for (const std::string& t : terms) texts.push_back(s + g + t);
+    }
+  }
+  std::uint64_t seed = 12345;
+  auto pick = [&seed](const std::vector<std::string>& v) -> const std::string& {
+    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    return v[(seed >> 33) % v.size()];
+  };
+  for (int i = 0; i < 3000; ++i) {
+    std::string text = pick(selectors) + pick(signs) + pick(terms);
+    for (int n = static_cast<int>(seed >> 60) % 4; n > 0; --n) text += pick(joins) + pick(terms);
+    texts.push_back(text + pick(ends));
+  }
+  for (int pass : {1, 2}) {
+    a.pass.pass_number = pass;
+    for (const std::string& text : texts) {
+      SCOPED_TRACE("pass " + std::to_string(pass) + ": " + text);
+      for (bool field : {false, true}) {
+        a.expr.plain_sums = true;
+        const Evaluated quick = field ? eval_field(text) : eval(text);
+        a.expr.plain_sums = false;
+        const Evaluated full = field ? eval_field(text) : eval(text);
+        EXPECT_EQ(quick.ok, full.ok);
+        EXPECT_EQ(quick.result, full.result);
+        EXPECT_EQ(quick.message, full.message);
+        EXPECT_EQ(quick.cursor, full.cursor);
+        EXPECT_TRUE(quick.slot == full.slot);
+      }
+    }
+  }
+  a.expr.plain_sums = true;
+}
+
 TEST(ValueArithmetic, DivisionAndShifts) {
   AsmValue q;
   AsmValue r;
@@ -359,6 +455,90 @@ TEST(ValueArithmetic, DivisionAndShifts) {
   EXPECT_EQ(value_shl(AsmValue::from_int(0x81), 9), AsmValue::from_int(0x10200));
   EXPECT_EQ(value_shr(AsmValue::from_int(0x10200), 9), AsmValue::from_int(0x81));
   EXPECT_EQ(value_mul(AsmValue::from_int(-3), AsmValue::from_int(7)), AsmValue::from_int(-21));
+}
+
+// Addition, subtraction, multiplication and the complement work on a 64-bit and a 16-bit part;
+// they must give what the byte-by-byte carry chains give, carries and borrows across the parts
+// included.
+TEST(ValueArithmetic, WordWiseOperationsMatchTheByteChain) {
+  auto byte_add = [](const AsmValue& x, const AsmValue& y) {
+    AsmValue r;
+    unsigned carry = 0;
+    for (std::size_t i = 0; i < r.size(); ++i) {
+      const unsigned s = x.b[i] + y.b[i] + carry;
+      r.b[i] = static_cast<std::uint8_t>(s);
+      carry = s >> 8;
+    }
+    return r;
+  };
+  auto byte_sub = [](const AsmValue& x, const AsmValue& y, bool& borrow) {
+    AsmValue r;
+    int b = 0;
+    for (std::size_t i = 0; i < r.size(); ++i) {
+      const int d = x.b[i] - y.b[i] - b;
+      b = d < 0 ? 1 : 0;
+      r.b[i] = static_cast<std::uint8_t>(d + (d < 0 ? 256 : 0));
+    }
+    borrow = b != 0;
+    return r;
+  };
+  auto byte_mul = [](const AsmValue& x, const AsmValue& y) {
+    AsmValue r;
+    for (std::size_t i = 0; i < r.size(); ++i) {
+      unsigned carry = 0;
+      for (std::size_t j = 0; i + j < r.size(); ++j) {
+        const unsigned t = r.b[i + j] + x.b[i] * y.b[j] + carry;
+        r.b[i + j] = static_cast<std::uint8_t>(t);
+        carry = t >> 8;
+      }
+    }
+    return r;
+  };
+  std::vector<AsmValue> values;
+  for (std::int64_t v : {0LL, 1LL, -1LL, 2LL, 0x7FLL, 0xFFLL, 0x7FFFFFFFFFFFFFFFLL, -0x7FFFFFFFFFFFFFFFLL - 1,
+                         0x123456789ABCDEFLL, -42LL}) {
+    values.push_back(AsmValue::from_int(v));
+  }
+  AsmValue top;  // only the high part set, and the low part all ones
+  top.b[9] = 0x80;
+  values.push_back(top);
+  AsmValue low_ones;
+  for (std::size_t i = 0; i < 8; ++i) low_ones.b[i] = 0xFF;
+  values.push_back(low_ones);
+  std::uint64_t seed = 0x2545F4914F6CDD1DULL;
+  for (int i = 0; i < 40; ++i) {
+    AsmValue v;
+    for (auto& b : v.b) {
+      seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+      b = static_cast<std::uint8_t>(seed >> 56);
+    }
+    values.push_back(v);
+  }
+  for (const AsmValue& x : values) {
+    bool ignored = false;
+    EXPECT_EQ(value_not(x), byte_sub(AsmValue{}, byte_add(x, AsmValue::from_int(1)), ignored));
+    EXPECT_EQ(value_neg(x), byte_sub(AsmValue{}, x, ignored));
+    EXPECT_EQ(value_is_zero(x), x == AsmValue{});
+    for (std::uint64_t n : {0ULL, 1ULL, 0xFFULL, 0xFFFFFFFFFFFFFFFFULL, 0x8000000000000000ULL}) {
+      // add_to_value on the whole value: the byte chain with n zero-extended, and its carry.
+      AsmValue sum = x;
+      const bool carry = sum.add(n);
+      AsmValue wide;
+      for (std::size_t i = 0; i < 8; ++i) wide.b[i] = static_cast<std::uint8_t>(n >> (8 * i));
+      EXPECT_EQ(sum, byte_add(x, wide));
+      unsigned chain = 0;
+      for (std::size_t i = 0; i < x.size(); ++i) chain = (x.b[i] + wide.b[i] + chain) >> 8;
+      EXPECT_EQ(carry, chain != 0);
+    }
+    for (const AsmValue& y : values) {
+      EXPECT_EQ(value_add(x, y), byte_add(x, y));
+      EXPECT_EQ(value_mul(x, y), byte_mul(x, y));
+      bool borrow = false;
+      bool byte_borrow = false;
+      EXPECT_EQ(value_sub(x, y, borrow), byte_sub(x, y, byte_borrow));
+      EXPECT_EQ(borrow, byte_borrow);
+    }
+  }
 }
 
 // Numbers are scanned a digit at a time; while they are small the scan takes a 64-bit path,

@@ -358,6 +358,17 @@ int struct_initializer(Parser& p, symbol_entry& object) {
     ++s.brace_depth;
     ++c;
   }
+  if (s.struct_nesting >= max_struct_nesting) {
+    report(p.diag, msg::syntax_error);
+    return fail(p);
+  }
+  struct nesting {
+    int& depth;
+    explicit nesting(int& d) : depth(d) { ++depth; }
+    ~nesting() { --depth; }
+    nesting(const nesting&) = delete;
+    nesting& operator=(const nesting&) = delete;
+  } level(s.struct_nesting);
   const bool saved_in_struct = s.in_struct_initializer;
   s.in_struct_initializer = true;
   std::int64_t remaining = object.sy_struct_size;

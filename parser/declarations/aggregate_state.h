@@ -15,7 +15,9 @@ namespace vccpa {
 struct Parser;
 
 inline constexpr int forward_struct_rows = 20;
-inline constexpr std::size_t struct_fixup_limit = 500;
+// Structure initializers nested deeper than this stand for a structure that contains itself
+// (declared so after its error): the initializer is refused instead of recursing without end.
+inline constexpr int max_struct_nesting = 64;
 
 // A structure named by a member before its definition.
 struct forward_struct_row {
@@ -23,17 +25,9 @@ struct forward_struct_row {
   int line = 0;      // where it was first used
 };
 
-// A member whose type is the structure that contains it: its size is the structure's once
-// the definition has closed.
-struct struct_fixup {
-  symbol_entry* tag = nullptr;
-  symbol_entry* member = nullptr;
-};
-
 struct StructState {
   std::array<forward_struct_row, forward_struct_rows> forward_struct_table;
   int forward_struct_count = 0;
-  std::vector<struct_fixup> struct_fixups;  // at most struct_fixup_limit
 
   // A member of structure type is being declared: its size, and the tag's name for the
   // symbol information lines.
@@ -73,6 +67,7 @@ struct InitState {
   std::uint32_t pad_total = 0;
   std::uint32_t init_offset = 0;      // bytes reached in the current structure initializer
   bool in_struct_initializer = false;
+  int struct_nesting = 0;             // structure initializers open inside one another
 
   int string_pool_count = 0;          // next ___STP / ?STP number, for the whole file
   int pointer_string_count = 0;       // last ?PTS number, for the whole file

@@ -3,12 +3,14 @@
 #include "parser/declarations/data_definitions.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <string>
 
 #include "parser/declarations/aggregate_initializers.h"
 #include "parser/declarations/initializer_values.h"
 #include "parser/declarations/storage_records.h"
+#include "parser/declarations/tentative_definitions.h"
 #include "parser/expressions/constant_expression.h"
 #include "parser/expressions/number_literals.h"
 #include "parser/frame/parser.h"
@@ -25,12 +27,15 @@ void word(Parser& p, std::uint8_t code, std::uint8_t type) { storage_word(p, cod
 void user_word(Parser& p, std::uint8_t family, const Placement& k, std::uint8_t type) {
   user_storage_word(p, family, k, type);
 }
-void label(Parser& p, const symbol_entry& e) { storage_label(p, e.name()); }
+void label(Parser& p, const symbol_entry& e) { storage_label(p, e.label()); }
 
 // The initializer text up to its end: a ';', or a ',' outside quotes, parentheses and
 // brackets (so that the next declarator is read), or the section's end. The cursor stops
 // on the character that ended it. Blanks, TABs and LFs are dropped when `drop_blanks`.
 std::string collect_initializer(Parser& p, bool drop_blanks) {
+  const auto name_char = [](char k) {
+    return std::isalnum(static_cast<unsigned char>(k)) != 0 || k == '_' || k == '$';
+  };
   std::string text;
   const char*& c = p.cursor();
   int depth = 0;
@@ -51,7 +56,11 @@ std::string collect_initializer(Parser& p, bool drop_blanks) {
       quote = 0;
     }
     if (k == '\n') ++p.diag.line_number;
-    if (drop_blanks && quote == 0 && (k == ' ' || k == '\t' || k == '\n')) continue;
+    if (drop_blanks && quote == 0 && (k == ' ' || k == '\t' || k == '\n')) {
+      // Two words stay apart ("struct s", "unsigned int"): one blank between them is kept.
+      if (!text.empty() && name_char(text.back()) && name_char(c[1]) && text.back() != ' ') text += ' ';
+      continue;
+    }
     text += k;
   }
   return text;
@@ -89,36 +98,22 @@ void reserved_scalar(Parser& p, const Placement& k, const symbol_entry& e) {
   label(p, e);
 }
 
-void pointer_value(Parser& p, const Placement& k, const symbol_entry& e) {
-  const char*& c = p.cursor();
+// The value of a pointer object, read as a C expression (an address in elements of the pointed-to
+// type, members and indexes as byte offsets); under -i an address takes its low byte. False
+// after a reported error (the initializer skipped).
+bool pointer_value(Parser& p, const Placement& k, const symbol_entry& e) {
   std::string value;
-  const char first = *c;
-  const bool name_first = !(first == '\'' || first == '"' || first == '-' || first == '+' || first == '(' ||
-                            first == '~' || first == '.' || (first >= '0' && first <= '9'));
-  if (name_first) {
-    if (k.I) value += ".low.";
-    value += prefix_c_name;
+  if (!address_value_text(p, value)) {
+    skip_initializer(p);
+    return false;
   }
-  if (first == '0') {
-    value += '0';
-    value += decimal(evaluate_text(p, collect_initializer(p, true)));
-  } else {
-    while (*c != '\0' && *c != ' ' && *c != '\t' && *c != ';' && *c != ',' && *c != '\n') {
-      if (*c != '&') value += *c;
-      ++c;
-    }
-    const std::string rest = collect_initializer(p, true);
-    if (!rest.empty()) {
-      value += rest[0];
-      value += decimal(evaluate_text(p, rest.substr(1)));
-    }
+  if (k.I && !value.empty() && (value[0] == prefix_c_name || value[0] == prefix_static_local)) {
+    value = ".low." + value;
   }
-  if (k.banked_data_const_excepted()) word(p, define_banked_init_storage, banked_pointer_type);
-  else if (k.C) word(p, define_const_storage, k.near_or_far());
-  else if (k.user) user_word(p, user_define, k, k.near_or_far());
-  else word(p, define_init_storage, k.near_or_far());
+  pointer_value_word(p, k, k.banked_data_const_excepted(), false);
   label(p, e);
   emit_text(p.io, value);
+  return true;
 }
 
 void function_pointer_value(Parser& p, const Placement& k, const symbol_entry& e) {
@@ -178,10 +173,8 @@ void array_block(Parser& p, const Placement& k, const symbol_entry& e) {
   std::uint8_t t = bt;
   bool third = false;
   if (k.P) {
-    if (k.banked_code() || k.banked_data()) code = banked_uninit_block, t = banked_pointer_type;
-    else if (k.C) code = const_block, t = k.near_or_far();
-    else if (k.user) code = user_block, third = true, t = k.near_or_far();
-    else t = k.near_or_far();
+    const block_word w = pointer_block(k, k.banked_code() || k.banked_data());
+    code = w.code, t = w.type, third = w.user;
   } else if (k.F) {
     if (k.banked_code_internal_excepted()) {
       t = banked_pointer_type;
@@ -204,10 +197,7 @@ void array_block(Parser& p, const Placement& k, const symbol_entry& e) {
   if (third) user_word(p, code, k, t);
   else word(p, code, t);
   label(p, e);
-  for (std::size_t i = 0; i < e.sy_dim_count && i < max_dimensions; ++i) {
-    count_group(p, e.sy_dims[i]);
-  }
-  emit_word(p.io, no_operation);
+  dimension_groups(p, e);
 }
 
 // A string literal, or a brace and a string literal, at the cursor.
@@ -300,25 +290,19 @@ int lay_out_member(Parser& p, const Placement& k, symbol_entry& e) {
 
 }  // namespace
 
-Placement placement(const Parser& p) {
-  const DeclState& d = p.decl;
-  return {.B = p.opt.banked_default_flag, .K = d.banked_decl_flag, .D = p.opt.large_data_flag,
-          .M = p.opt.large_code_flag, .I = p.opt.internal_flag, .C = d.const_flag,
-          .F = d.function_pointer_flag, .P = d.pointer_decl_flag, .user = d.user_section_code != 0,
-          .N = d.user_section_code & 0x7F};
-}
-
-void storage_word(Parser& p, std::uint8_t code, std::uint8_t type) { emit_record(p.io, CodeSet::primary, code, type); }
-
-void user_storage_word(Parser& p, std::uint8_t family, const Placement& k, std::uint8_t type) {
-  emit_record(p.io, CodeSet::third, static_cast<std::uint8_t>(family + k.N), type);
-}
-
-void storage_label(Parser& p, std::string_view name) { emit_text(p.io, stored_name(name)); }
-
-void count_group(Parser& p, std::uint32_t count) {
-  emit_word(p.io, dimension_group);
-  for (int b = 0; b < 4; ++b) emit_byte(p.io, static_cast<std::uint8_t>(count >> (8 * b)));
+std::int32_t frame_slot(Parser& p, std::uint32_t size, int mask) {
+  constexpr std::int64_t largest_frame = 0xFFFF;
+  DeclState& d = p.decl;
+  std::int64_t offset = d.frame_offset;
+  while ((offset & mask) != 0) --offset;
+  offset -= size;
+  if (-offset > largest_frame) {
+    if (!d.frame_full) report(p.diag, msg::frame_size);
+    d.frame_full = true;
+    return d.frame_offset;
+  }
+  d.frame_offset = static_cast<std::int32_t>(offset);
+  return d.frame_offset;
 }
 
 std::uint32_t evaluate_text(Parser& p, const std::string& text) {
@@ -334,6 +318,7 @@ std::uint32_t evaluate_text(Parser& p, const std::string& text) {
 int define_object(Parser& p) {
   symbol_entry& e = *p.sym.new_symbol;
   const Placement k = placement(p);
+  p.decl.storage_skipped = false;
   if (p.decl.in_struct_flag) return lay_out_member(p, k, e);
   if (p.decl.extern_flag) {
     if (!at_initializer(p)) return 0;
@@ -342,6 +327,11 @@ int define_object(Parser& p) {
     return 1;
   }
   const bool initialized = at_initializer(p);
+  p.decl.storage_skipped = !p.stmt.in_function_flag && storage_given_elsewhere(p, e, initialized);
+  if (p.decl.storage_skipped) {
+    if (initialized) skip_initializer(p);
+    return 0;
+  }
   if (initialized) {
     ++p.cursor();
     p.skip_blanks();
@@ -355,7 +345,7 @@ int define_object(Parser& p) {
       end_object(p);
       if (strings < 0) return 1;
     } else if (k.P) {
-      pointer_value(p, k, e);
+      if (!pointer_value(p, k, e)) return 1;
     } else if (k.F) {
       function_pointer_value(p, k, e);
     } else {
@@ -405,9 +395,7 @@ int define_local(Parser& p, bool& init_seen, bool& defined) {
       if (k.P) size = pointer_size;
       if (k.F) size = k.banked_code_internal_excepted() ? st.type_sizes[ps::row_banked_ptr] : st.type_sizes[ps::row_far_ptr];
       const int mask = (k.P || k.F) ? st.alignment_masks[ps::row_member] : d.base_align_mask;
-      while ((d.frame_offset & mask) != 0) --d.frame_offset;
-      d.frame_offset -= static_cast<std::int32_t>(size);
-      e.sy_offset = d.frame_offset;
+      e.sy_offset = frame_slot(p, size, mask);
     }
     p.skip_blanks();
     if (*p.cursor() == '=') init_seen = true;
@@ -426,9 +414,7 @@ int define_local(Parser& p, bool& init_seen, bool& defined) {
       std::string text = d.text_buffer;
       if (digit != 0) text += digit;
       const std::uint32_t size = evaluate_text(p, text + ";");
-      while ((d.frame_offset & d.base_align_mask) != 0) --d.frame_offset;
-      d.frame_offset -= static_cast<std::int32_t>(size);
-      e.sy_offset = d.frame_offset;
+      e.sy_offset = frame_slot(p, size, d.base_align_mask);
       p.skip_blanks();
       if (*p.cursor() == '=') report(p.diag, msg::local_array_initialized);
     }

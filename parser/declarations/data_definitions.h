@@ -22,6 +22,12 @@ int define_local(Parser& p, bool& init_seen, bool& defined);
 // section was named with BANK).
 void mark_user_section(Parser& p, symbol_entry& e);
 
+// The frame offset of a new local of `size` bytes (the offset first aligned by `mask`): the
+// frame grows by it. The locals of a function must fit the 16-bit address space: the first one
+// that passes 65535 bytes is reported ("Local Variables Exceed 65535 Bytes"), and from there the
+// frame grows no further.
+std::int32_t frame_slot(Parser& p, std::uint32_t size, int mask);
+
 // Evaluate a constant expression held in a text of its own; the value's low 32 bits.
 std::uint32_t evaluate_text(Parser& p, const std::string& text);
 

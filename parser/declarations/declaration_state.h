@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "parser/declarations/symbol_entry.h"
+#include "parser/declarations/tentative_definitions.h"
 
 namespace vccpa {
 
@@ -71,6 +72,9 @@ struct DeclState {
   bool param_list_mode = false;
   bool struct_info_silent = false;  // the structure definition writes its members' lines itself  // declarators of a parameter list (no ',' rewriting, no ';')
   symbol_entry scratch_entry;    // completed instead of a refused redefinition
+  // File-level objects declared more than once get one storage definition.
+  TentativeState tentative;
+  bool storage_skipped = false;  // the last define_object wrote no storage (given elsewhere)
 
   // Declared functions whose parameter lists are pending.
   std::vector<pending_function> func_name_stack;
@@ -79,6 +83,7 @@ struct DeclState {
   std::vector<symbol_entry*> local_list;
   int block_local_count = 0;
   std::int32_t frame_offset = 0;
+  bool frame_full = false;  // the function's locals passed 65535 bytes (reported once)
   std::int32_t arg_offset = 0;
 };
 

@@ -9,7 +9,9 @@
 #include "parser/declarations/data_definitions.h"
 #include "parser/declarations/initializer_values.h"
 #include "parser/declarations/keywords.h"
+#include "parser/declarations/storage_records.h"
 #include "parser/declarations/symbol_info.h"
+#include "parser/declarations/tentative_definitions.h"
 #include "parser/expressions/constant_expression.h"
 #include "parser/expressions/expression_parser.h"
 #include "parser/frame/cursor_text.h"
@@ -125,7 +127,7 @@ int declare_function(Parser& p, std::string& name, const char* parameters) {
   d.func_name_stack.push_back({e, parameters});
   if (static_cast<int>(d.func_name_stack.size()) >= max_function_names) {
     report(p.diag, msg::nested_function_names, {max_function_names});
-    p.io.system_error_flag = true;
+    stop_pass(p.io, p.diag, "");
     return 1;
   }
   d.interrupt_flag = false;
@@ -163,9 +165,14 @@ symbol_entry* object_entry(Parser& p, std::string& name) {
   SymbolTable& t = p.sym;
   if (d.static_flag && p.stmt.in_function_flag) name[0] = prefix_static_local;
   t.symbol_staging.set_name(name);
-  const bool hit = lookup_symbol(t, p.diag, name);
+  // The name as declared: a static local of an enclosing block is another object, which this
+  // declaration hides (the lookup of expressions would find it under its '?' form). A goto
+  // label of the name is no earlier declaration: labels have a name space of their own.
+  const bool hit = search_symbol(t, p.diag, name) && !t.found_symbol->is_goto_label();
   symbol_entry* found = hit ? t.found_symbol : nullptr;
   const bool fp = d.function_pointer_flag;
+  // An extern declaration (in a block too) of an object this file defines is that object.
+  if (hit && d.extern_flag && !fp && found->sy_scope_level == 0 && storage_written(p, *found)) return found;
   if (hit && fp && t.param_decl_flag) {
     set_near_function(p, *found);
   } else if (hit && fp) {
@@ -178,7 +185,8 @@ symbol_entry* object_entry(Parser& p, std::string& name) {
   const bool same_level = hit && !fp && !t.param_decl_flag && found->sy_scope_level == t.block_depth;
   // A structure object declared again with another type (these declarators declare no structure).
   const bool was_structure = same_level && (found->sy_struct_flags & struct_flag::structure_typed) != 0;
-  if (hit && !t.param_decl_flag && !fp && found->sy_link_flags == 0 && !was_structure) {
+  // (File-level objects have no arguments to hide; a static one has no link flags either.)
+  if (hit && !t.param_decl_flag && !fp && found->sy_link_flags == 0 && !was_structure && p.stmt.in_function_flag) {
     report(p.diag, msg::hides_function_argument);
   }
   if (same_level) {
@@ -202,6 +210,7 @@ symbol_entry* object_entry(Parser& p, std::string& name) {
   t.symbol_staging.set_name(name);
   t.new_symbol = nullptr;
   insert_symbol(t, p.diag);
+  if (t.new_symbol != nullptr && d.static_flag && p.stmt.in_function_flag) number_static_local(t, *t.new_symbol);
   return t.new_symbol;
 }
 
@@ -216,8 +225,7 @@ symbol_entry* add_member(Parser& p, const std::string& name) {
   t.member_lookup = false;
   // The entry and the end entry after it must both fit before the buffer's end mark.
   if (t.member_cursor + 1 >= member_buffer_entries) {
-    print_plain(p.diag, "Structure Member Buffer Overflow\n");
-    p.io.system_error_flag = true;
+    stop_pass(p.io, p.diag, "Structure Member Buffer Overflow\n");
     return nullptr;
   }
   t.symbol_staging.set_name(name);
@@ -270,10 +278,8 @@ void type_structure_member(Parser& p, symbol_entry& e) {
     e.sy_member_list = tag.sy_member_list;
     e.sy_member_aux = tag.sy_member_aux;
     e.sy_struct_size = tag.sy_struct_size;
+    // A member of the structure's own type takes the final size at the close of the definition.
     e.sy_struct_tag = ss.member_tag;
-    if (ss.member_tag == p.sym.current_struct && ss.struct_fixups.size() < struct_fixup_limit) {
-      ss.struct_fixups.push_back({ss.member_tag, &e});
-    }
   } else {
     if (e.sy_indirection != 0) e.sy_struct_flags |= struct_flag::structure_pointer;
     e.sy_qual_flags |= qual_flag::forward_member;
@@ -570,14 +576,8 @@ int parse_declarators(Parser& p) {
       if (!p.stmt.in_function_flag && !member && !d.static_flag && !d.extern_flag) {
         e->sy_link_flags |= link_flag::public_definition;
       }
-      if (d.extern_flag && !member) {
-        if (!d.banked_decl_flag && o.internal_flag && !d.const_flag) {
-          e->sy_link_flags |= link_flag::external_internal;
-        } else {
-          e->sy_link_flags |= link_flag::external_data;
-          if (d.banked_decl_flag || (o.large_data_flag && !o.internal_flag)) e->sy_place_flags |= place_flag::banked;
-        }
-      }
+      const bool defined_here = !member && storage_written(p, *e);
+      if (d.extern_flag && !member && !defined_here) mark_external(p, *e);
       if (d.pointer_decl_flag) e->sy_kind |= kind::pointer;
       if (d.const_flag) e->sy_qual_flags |= qual_flag::is_const;
       if (d.volatile_flag) e->sy_place_flags |= place_flag::is_volatile;
@@ -602,10 +602,14 @@ int parse_declarators(Parser& p) {
         }
       }
       for (std::size_t i = static_cast<std::size_t>(dims); i < max_dimensions; ++i) e->sy_dims[i] = 0;
-      if (p.opt.debug_lines_flag && !d.struct_info_silent && (e->sy_struct_flags & struct_flag::argument) == 0) {
+      // A repeated definition that wrote no storage has its information line at the one that did.
+      const bool storage_skipped = to_object && !member && d.storage_skipped;
+      d.storage_skipped = false;
+      if (p.opt.debug_lines_flag && !d.struct_info_silent && !storage_skipped &&
+          (e->sy_struct_flags & struct_flag::argument) == 0) {
         emit_symbol_info(p, *e, structure_member ? std::string_view(p.structs.member_tag_name) : e->name());
       }
-      if (d.extern_flag && !member && (e->sy_place_flags & place_flag::banked) == 0 && !d.const_flag &&
+      if (d.extern_flag && !member && !defined_here && (e->sy_place_flags & place_flag::banked) == 0 && !d.const_flag &&
           o.internal_flag) {
         e->sy_link_flags |= link_flag::external_internal;
         emit_record(p.io, formats::CodeSet::primary, internal_external_data);

@@ -677,7 +677,9 @@ void parse_function_header(Parser& p) {
     if (d.interrupt_flag) f->sy_qual_flags |= qual_flag::interrupt;
     d.block_local_count = 0;
     d.local_list.clear();
+    t.function_label_names.clear();
     d.frame_offset = d.arg_offset = 0;
+    d.frame_full = false;
     t.block_depth = 0;
     p.flow.function_labels.clear();
     p.flow.block_stack.clear();

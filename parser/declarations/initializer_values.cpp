@@ -8,11 +8,10 @@
 #include <cstdio>
 
 #include "parser/declarations/data_definitions.h"
+#include "parser/declarations/initializer_expression.h"
 #include "parser/declarations/storage_records.h"
 #include "parser/expressions/char_constant.h"
 #include "parser/expressions/constant_expression.h"
-#include "parser/expressions/expression_parser.h"
-#include "parser/expressions/number_literals.h"
 #include "parser/frame/parser.h"
 #include "pass_support/compiler_state.h"
 
@@ -27,8 +26,6 @@ using namespace storage;
 constexpr std::size_t string_record_positions = 200;
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
-bool is_name_start(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '$'; }
-bool is_name_char(char c) { return is_name_start(c) || is_digit(c); }
 
 void skip_white(Parser& p) { p.skip_blanks(); }
 
@@ -158,190 +155,6 @@ record_word string_word(const Placement& k) {
 
 std::string numbered(std::string_view prefix, int n) { return std::string(prefix) + std::to_string(n); }
 
-// A "sizeof" in a value (the cursor on its 's'): the expression parser translates it, up to
-// the ',' or brace that ends the element, and the literal the size became is the value's text.
-bool sizeof_value(Parser& p, std::string& out) {
-  StatementState& s = p.stmt;
-  ExpressionState& x = p.expr;
-  const bool keep = s.keep_operand_numbering;
-  const int errors = pass_support::state().error_count;
-  s.keep_operand_numbering = true;
-  x.end_at_comma = true;
-  parse_expression(p);
-  x.end_at_comma = false;
-  s.keep_operand_numbering = keep;
-  if (pass_support::state().error_count != errors) return false;
-  if (x.tree_root == 0) {
-    report(p.diag, msg::syntax_error);
-    return false;
-  }
-  out += x.entry(x.node(x.tree_root).operand_no).text_view();
-  return true;
-}
-
-// A number token: hex with 'h', octal with 'o', decimal and floating numbers as written;
-// suffixes L and U dropped. False after the message of a malformed number ("2.5.7", "0x").
-bool number_text(Parser& p, std::string& out) {
-  const char*& c = p.cursor();
-  const bool hex = c[0] == '0' && (c[1] == 'x' || c[1] == 'X');
-  // The whole token: letters, digits, points, and the sign of a decimal exponent.
-  std::string token;
-  while (is_name_char(*c) || *c == '.' ||
-         (!hex && (*c == '+' || *c == '-') && !token.empty() && (token.back() == 'e' || token.back() == 'E'))) {
-    token += *c++;
-  }
-  while (!token.empty() && (token.back() == 'l' || token.back() == 'L' || token.back() == 'u' || token.back() == 'U')) {
-    token.pop_back();
-  }
-  const number_form form = form_of_number(token);
-  if (form == number_form::octal && !number_well_formed(token, form) && number_well_formed(token, number_form::decimal)) {
-    // An 8 or a 9 among the digits leaves the number decimal (without its leading 0 when an
-    // octal digit follows it).
-    out += token[1] <= '7' ? token.substr(1) : token;
-    return true;
-  }
-  if (!number_well_formed(token, form)) {
-    report(p.diag, form == number_form::hex        ? msg::illegal_hex_character
-                   : form == number_form::octal    ? msg::illegal_octal_character
-                   : form == number_form::floating ? msg::illegal_float_character
-                                                   : msg::illegal_decimal_character);
-    return false;
-  }
-  if (form == number_form::hex) out += "0" + token.substr(2) + "h";
-  else if (form == number_form::octal && token.size() > 1) out += token.substr(1) + "o";
-  else out += token;
-  return true;
-}
-
-std::string signed_text(std::int32_t v) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%+d", static_cast<int>(v));
-  return buf;
-}
-
-// The members after a '.' (the cursor is on it) of a structure-typed entry: their offsets.
-bool member_offsets(Parser& p, const symbol_entry& owner, std::int32_t& offset) {
-  const char*& c = p.cursor();
-  const symbol_entry* scope = &owner;
-  while (*c == '.' && !is_digit(c[1])) {
-    ++c;
-    std::string member(1, prefix_c_name);
-    while (is_name_char(*c)) {
-      if (member.size() < symbol_name_size) member += *c;
-      ++c;
-    }
-    p.sym.member_scope = scope->sy_member_list;
-    p.sym.member_lookup = true;
-    if (!search_symbol(p.sym, p.diag, member)) {
-      if (p.sym.member_scope != nullptr) report(p.diag, msg::not_a_structure_member, {member});
-      return false;
-    }
-    scope = p.sym.found_symbol;
-    offset += scope->sy_offset;
-  }
-  return true;
-}
-
-// A name in a value, with the members and indexes that follow it.
-bool name_text(Parser& p, std::string& out) {
-  const char*& c = p.cursor();
-  const char* start = c;
-  std::string word;
-  while (is_name_char(*c)) word += *c++;
-  if (word == "sizeof") {
-    c = start;
-    return sizeof_value(p, out);
-  }
-  // The name as it is stored (and labelled): at most 32 characters with its '_'.
-  std::string stored = std::string(1, prefix_c_name) + word.substr(0, symbol_name_size - 1);
-  out += stored;
-  if (*c != '.' && *c != '[') return true;
-  if (*c == '.' && is_digit(c[1])) return true;
-  std::string probe = stored;
-  if (!lookup_symbol(p.sym, p.diag, probe)) {
-    report(p.diag, msg::undefined_symbol, {stored});
-    return false;
-  }
-  const symbol_entry& e = *p.sym.found_symbol;
-  std::int32_t offset = 0;
-  if (*c == '[' && !index_offset(p, e, offset)) return false;
-  if (*c == '.' && !member_offsets(p, e, offset)) return false;
-  out += signed_text(offset);
-  return true;
-}
-
-// The C expression at the cursor as an assembler expression, up to the ',', ';', '{', '}' or
-// NUL that ends it. Blanks are dropped; names get '_'; the address-of '&' is dropped.
-bool translate_value(Parser& p, bool pointer, std::string& out) {
-  const char*& c = p.cursor();
-  bool expect_operand = true;
-  int depth = 0;
-  for (;;) {
-    const char k = *c;
-    if (k == '\0' || k == ';' || k == '{' || k == '}' || (k == ',' && depth == 0)) return true;
-    if (k == ' ' || k == '\t' || k == '\n' || k == '\f') {
-      if (k == '\n') ++p.diag.line_number;
-      ++c;
-      continue;
-    }
-    if (is_digit(k) || (k == '.' && is_digit(c[1]))) {
-      if (!number_text(p, out)) return false;
-      expect_operand = false;
-      continue;
-    }
-    if (is_name_start(k)) {
-      if (!name_text(p, out)) return false;
-      expect_operand = false;
-      continue;
-    }
-    if (k == '\'') {
-      std::string text;
-      c = expression_char_constant_text(p, c, text);
-      out += !text.empty() && text.front() == '-' ? "(" + text + ")" : text;
-      expect_operand = false;
-      continue;
-    }
-    const char next = c[1];
-    const char* word = nullptr;
-    int length = 1;
-    bool binary = true;
-    switch (k) {
-      case '%': word = ".MOD."; break;
-      case '^': word = ".XOR."; break;
-      case '~': word = ".NOT."; binary = false; break;
-      case '|':
-        if (next == '|') return report(p.diag, msg::syntax_error), false;
-        word = ".OR.";
-        break;
-      case '<':
-      case '>':
-        if (next != k) return report(p.diag, msg::syntax_error), false;
-        word = k == '<' ? ".SHL." : ".SHR.";
-        length = 2;
-        break;
-      case '&':
-        if (next == '&') return report(p.diag, msg::syntax_error), false;
-        if (pointer || expect_operand) {
-          ++c;  // the address of a name: the name itself
-          continue;
-        }
-        word = ".AND.";
-        break;
-      default: break;
-    }
-    if (word != nullptr) {
-      out += word;
-      c += length;
-      expect_operand = binary || expect_operand;
-      continue;
-    }
-    if (k == '(') ++depth;
-    if (k == ')' && depth > 0) --depth;
-    out += k;
-    ++c;
-    expect_operand = k != ')';
-  }
-}
 
 // A function-pointer value: a number, or the name of a function.
 bool function_value(Parser& p, std::string& out) {
@@ -368,9 +181,29 @@ bool function_value(Parser& p, std::string& out) {
   return true;
 }
 
+// An element's value: a constant as the assembler text of its expression, an address as its
+// label and byte offset.
+bool element_value_text(Parser& p, std::string& out) {
+  initializer_value v;
+  if (!translate_initializer(p, v)) return false;
+  out += v.text;
+  return true;
+}
+
 }  // namespace
 
-bool address_value_text(Parser& p, std::string& out) { return translate_value(p, true, out); }
+bool address_value_text(Parser& p, std::string& out) {
+  const bool zero_first = *p.cursor() == '0';
+  initializer_value v;
+  if (!translate_initializer(p, v)) return false;
+  if (v.kind == initializer_value::form::constant) {
+    // A constant written with a leading zero keeps one before its decimal value (0x10 gives 016).
+    out += (zero_first ? "0" : "") + std::to_string(v.value);
+  } else {
+    out += v.text;
+  }
+  return true;
+}
 
 void begin_object(Parser& p, symbol_entry& object) {
   InitState& s = p.init;
@@ -482,15 +315,13 @@ int element_initializer(Parser& p, const element_kind& ek) {
     // A character constant, and whatever expression follows it.
     element_word(p, k, banked_data, ek.t);
     object_label(p);
-    c = expression_char_constant_text(p, c, value);
-    if (!value.empty() && value.front() == '-') value = "(" + value + ")";
-    ok = translate_value(p, ek.pointer, value);
+    ok = element_value_text(p, value);
   } else {
     const bool banked = ek.function_pointer ? (k.B || k.K || k.M) : banked_data;
     element_word(p, k, banked, ek.t);
     object_label(p);
     if (k.I && ek.t == 1 && !k.C) value = ".low.";
-    ok = ek.function_pointer ? function_value(p, value) : translate_value(p, ek.pointer, value);
+    ok = ek.function_pointer ? function_value(p, value) : element_value_text(p, value);
   }
   emit_text(p.io, value);
   if (!ok) {
@@ -652,51 +483,5 @@ int flush_pointer_strings(Parser& p) {
   return 0;
 }
 
-bool index_offset(Parser& p, const symbol_entry& array, std::int32_t& offset) {
-  namespace ps = pass_support;
-  const char*& c = p.cursor();
-  std::size_t dims = 0;
-  while (dims < max_dimensions && array.sy_dims[dims] != 0) ++dims;
-  std::int64_t sum = 0;
-  std::size_t group = 0;
-  while (*c == '[') {
-    ++c;
-    std::string text;
-    while (*c != ']' && *c != '\0' && *c != '\n' && *c != ';' && *c != '{' && *c != '}') text += *c++;
-    if (*c != ']') {
-      report(p.diag, msg::missing_bracket);
-      return false;
-    }
-    ++c;
-    if (group >= dims) {
-      report(p.diag, msg::too_many_array_indexes);
-      return false;
-    }
-    std::int64_t index = static_cast<std::int32_t>(evaluate_text(p, text + " "));
-    for (std::size_t i = group + 1; i < dims; ++i) index *= array.sy_dims[i];
-    sum += index;
-    ++group;
-  }
-  std::int64_t size = 1;
-  const auto& sizes = ps::state().type_sizes;
-  if ((array.sy_struct_flags & struct_flag::structure_typed) != 0 &&
-      (array.sy_struct_flags & struct_flag::structure_pointer) == 0) {
-    size = array.sy_struct_size;
-  } else {
-    switch (array.sy_value_type) {
-      case ps::class_char: size = sizes[ps::row_char]; break;
-      case ps::class_int: size = sizes[ps::row_int]; break;
-      case ps::class_long: size = sizes[ps::row_long]; break;
-      case ps::class_float: size = sizes[ps::row_float]; break;
-      case ps::class_double: size = sizes[ps::row_double]; break;
-      default:
-        if (array.sy_value_type == ps::state().pointer_kinds[ps::pk_banked].pointer_class) size = sizes[ps::row_banked_ptr];
-        else if (array.sy_value_type == ps::state().pointer_kinds[ps::pk_near].pointer_class) size = sizes[ps::row_near_ptr];
-        break;
-    }
-  }
-  offset = static_cast<std::int32_t>(sum * size);
-  return true;
-}
 
 }  // namespace vccpa

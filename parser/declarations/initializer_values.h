@@ -28,8 +28,10 @@ void object_label(Parser& p);
 
 // One element record with a value text already made (the label rule applies).
 void value_element(Parser& p, const element_kind& k, const std::string& value);
-// The text of an address value at the cursor ('&' dropped, names with '_', members and indexes
-// as byte offsets), up to the ',', ';', '{' or '}' that ends it. False after a reported error.
+// The value of a pointer object at the cursor, up to the ',', ';', '{' or '}' that ends it: an
+// address as its label and byte offset ("_tbl+4"), a constant as its decimal value, with a '0'
+// before it when the initializer begins with '0' (0x10 gives 016, 0 gives 00). False after a
+// reported error.
 bool address_value_text(Parser& p, std::string& out);
 // One element record for the value at the cursor. 0, or -1 after an error (the rest of the
 // declaration was skipped). The cursor is left on the ',', '}', ';' that ended the value.
@@ -45,8 +47,6 @@ int pooled_string_initializer(Parser& p);
 int pointer_string_element(Parser& p, std::uint8_t t);
 // Writes the queued '?PTS' strings behind their object. -1 when the queue was empty.
 int flush_pointer_strings(Parser& p);
-// The byte offset named by the index groups at the cursor ('[' after the array's name).
-bool index_offset(Parser& p, const symbol_entry& array, std::int32_t& offset);
 
 // Skip the rest of a failed initializer up to its ';' (not consumed), across the sections its
 // braces end.

@@ -68,5 +68,25 @@ void user_storage_word(Parser& p, std::uint8_t family, const Placement& k, std::
 void storage_label(Parser& p, std::string_view name);
 // One 0xF000 group with a 32-bit count, low byte first.
 void count_group(Parser& p, std::uint32_t count);
+// A count group for each of the object's dimensions, then no_operation: the end of a block.
+void dimension_groups(Parser& p, const symbol_entry& e);
+
+// The record word of a block: a primary-set code, or a user-section family (plus N).
+struct block_word {
+  std::uint8_t code;
+  std::uint8_t type;
+  bool user;
+};
+// The block of a pointer object or pointer array without initializer: banked pointers in the
+// banked block, else the constant, user-section or reserved block of the near or far kind.
+block_word pointer_block(const Placement& k, bool banked);
+void write_block_word(Parser& p, const Placement& k, const block_word& w);
+// The value record word of an initialised pointer object: the banked one (its constant form
+// when `banked_const` and C), else constant, user-section or plain, of the near or far kind.
+void pointer_value_word(Parser& p, const Placement& k, bool banked, bool banked_const);
+
+// The link flags of an extern declaration: external internal data for a non-banked, non-const
+// object under -i, else external data (banked when declared so, or by the large data model).
+void mark_external(const Parser& p, symbol_entry& e);
 
 }  // namespace vccpa

@@ -2,6 +2,7 @@
 // structure, arrays of either, functions returning the structure or a pointer to it, and
 // function pointers; their storage records outside functions and their frame offsets inside.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "parser/declarations/aggregate_initializers.h"
@@ -12,6 +13,7 @@
 #include "parser/declarations/storage_records.h"
 #include "parser/declarations/structures.h"
 #include "parser/declarations/symbol_info.h"
+#include "parser/declarations/tentative_definitions.h"
 #include "parser/frame/parser.h"
 #include "pass_support/compiler_state.h"
 
@@ -133,7 +135,7 @@ int structure_function(Parser& p, symbol_entry& tag, std::string& name, const ch
   d.func_name_stack.push_back({e, parameters});
   if (static_cast<int>(d.func_name_stack.size()) >= max_function_names) {
     report(p.diag, msg::nested_function_names, {max_function_names});
-    p.io.system_error_flag = true;
+    stop_pass(p.io, p.diag, "");
     return 1;
   }
   return 0;
@@ -154,6 +156,16 @@ int structure_storage(Parser& p, symbol_entry& e, symbol_entry& tag) {
     }
     return 1;
   }
+  d.storage_skipped = false;
+  if (!d.extern_flag && !p.stmt.in_function_flag) {
+    // Storage is written once, by the declaration with the initializer when one has it.
+    const bool initialized = *c == '=';
+    d.storage_skipped = storage_given_elsewhere(p, e, initialized);
+    if (d.storage_skipped) {
+      if (initialized) skip_initializer(p);
+      return 0;
+    }
+  }
   if (!d.extern_flag) {
     if (*c == '=') {
       if ((tag.sy_qual_flags & qual_flag::is_const) != 0) d.const_flag = true;
@@ -167,11 +179,7 @@ int structure_storage(Parser& p, symbol_entry& e, symbol_entry& tag) {
         r = array_initializer(p, e);
       } else if (pointer) {
         // One value: the address the pointer starts with.
-        const bool banked = k.B || k.K || (k.D && !k.I);
-        if (banked) storage_word(p, k.C ? define_banked_const_storage : define_banked_init_storage, banked_pointer_type);
-        else if (k.C) storage_word(p, define_const_storage, k.near_or_far());
-        else if (k.user) user_storage_word(p, user_define, k, k.near_or_far());
-        else storage_word(p, define_init_storage, k.near_or_far());
+        pointer_value_word(p, k, k.B || k.K || (k.D && !k.I), true);
         object_label(p);
         std::string value;
         const bool ok = address_value_text(p, value);
@@ -191,15 +199,11 @@ int structure_storage(Parser& p, symbol_entry& e, symbol_entry& tag) {
       end_object(p);
       if (r < 0) return 1;
     } else if (pointer) {
+      // The block of the pointer (no align record before it).
       const Placement k = placement(p);
-      const bool banked = k.B || k.K || (k.D && !k.I);
-      if (banked) storage_word(p, banked_uninit_block, banked_pointer_type);
-      else if (k.C) storage_word(p, const_block, k.near_or_far());
-      else if (k.user) user_storage_word(p, user_block, k, k.near_or_far());
-      else storage_word(p, uninit_block, k.near_or_far());
-      storage_label(p, e.name());
-      for (std::size_t i = 0; i < e.sy_dim_count && i < max_dimensions; ++i) count_group(p, e.sy_dims[i]);
-      emit_word(p.io, no_operation);
+      write_block_word(p, k, pointer_block(k, k.B || k.K || (k.D && !k.I)));
+      storage_label(p, e.label());
+      dimension_groups(p, e);
     } else {
       const Placement k = placement(p);
       const bool banked = k.B || k.K || (k.D && !k.I);
@@ -212,20 +216,14 @@ int structure_storage(Parser& p, symbol_entry& e, symbol_entry& tag) {
         else if (k.user) user_storage_word(p, user_block, k, 1);
         else storage_word(p, uninit_block, 1);
       }
-      storage_label(p, e.name());
+      storage_label(p, e.label());
       count_group(p, e.sy_struct_size);
-      for (std::size_t i = 0; i < e.sy_dim_count && i < max_dimensions; ++i) count_group(p, e.sy_dims[i]);
-      emit_word(p.io, no_operation);
+      dimension_groups(p, e);
     }
   }
-  const Options& o = p.opt;
   if (d.extern_flag) {
-    if (!d.banked_decl_flag && o.internal_flag && !d.const_flag) {
-      e.sy_link_flags |= link_flag::external_internal;
-    } else {
-      e.sy_link_flags |= link_flag::external_data;
-      if (d.banked_decl_flag || (o.large_data_flag && !o.internal_flag)) e.sy_place_flags |= place_flag::banked;
-    }
+    // An extern declaration of an object this file defines leaves it defined here.
+    if (!storage_written(p, e)) mark_external(p, e);
   } else if (!d.static_flag) {
     emit_record(p.io, formats::CodeSet::primary, global);
     emit_text(p.io, stored_name(e.name()));
@@ -250,9 +248,8 @@ void structure_local(Parser& p, symbol_entry& e) {
       e.sy_struct_flags |= struct_flag::argument;
       e.sy_kind = static_cast<std::uint8_t>(e.sy_kind & ~kind::array);
     } else {
-      while ((d.frame_offset & mask) != 0) --d.frame_offset;
-      d.frame_offset -= static_cast<std::int32_t>(size * (e.sy_dim_count != 0 ? d.array_element_count : 1));
-      e.sy_offset = d.frame_offset;
+      const std::uint64_t bytes = std::uint64_t{size} * (e.sy_dim_count != 0 ? d.array_element_count : 1);
+      e.sy_offset = frame_slot(p, static_cast<std::uint32_t>(std::min<std::uint64_t>(bytes, UINT32_MAX)), mask);
     }
   } else if (parameter && e.sy_dim_count != 0) {
     // An array parameter of several dimensions: the argument is the address of its first row.
@@ -264,9 +261,7 @@ void structure_local(Parser& p, symbol_entry& e) {
     e.sy_struct_flags |= struct_flag::argument;
   } else {
     const std::uint32_t size = evaluate_text(p, d.text_buffer + ";");
-    while ((d.frame_offset & mask) != 0) --d.frame_offset;
-    d.frame_offset -= static_cast<std::int32_t>(size);
-    e.sy_offset = d.frame_offset;
+    e.sy_offset = frame_slot(p, size, mask);
     if (parameter) e.sy_struct_flags |= struct_flag::argument;
   }
   e.sy_kind |= kind::frame_local;
@@ -352,19 +347,33 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
     } else {
       if (d.static_flag && p.stmt.in_function_flag) name[0] = prefix_static_local;
       std::string probe = name;
-      const bool hit = lookup_symbol(t, p.diag, probe);
+      // The name as declared (see object_entry of the declarators; a goto label is none).
+      const bool hit = search_symbol(t, p.diag, probe) && !t.found_symbol->is_goto_label();
       symbol_entry* e = hit ? t.found_symbol : nullptr;
       if (hit && d.function_pointer_flag && !t.param_decl_flag && (e->sy_kind & kind::function) == 0) {
         report(p.diag, msg::redefinition_of_symbol, {name});
         e->sy_kind |= kind::function | kind::function_pointer;
       }
-      if (hit && e->sy_scope_level == t.block_depth && error_count() == 0 && !d.function_pointer_flag) {
+      // An old-style parameter declaration types the parameter the header entered.
+      const bool parameter = hit && t.param_decl_flag && e->sy_scope_level != 0;
+      // A file-level object declared again with the same structure type is the same object
+      // (C's tentative definitions, and extern declarations before or after the definition).
+      const bool redeclared = hit && !parameter && !p.stmt.in_function_flag && e->sy_scope_level == 0 &&
+                              !d.function_pointer_flag && (e->sy_kind & kind::function) == 0 &&
+                              (e->sy_struct_flags & struct_flag::structure_typed) != 0 && e->sy_struct_tag == tag &&
+                              ((e->sy_struct_flags & struct_flag::structure_pointer) != 0) == d.pointer_decl_flag;
+      if (redeclared) {
+        e->sy_qual_flags &= static_cast<std::uint8_t>(~qual_flag::declared_in_place);
+        e->sy_link_flags &= static_cast<std::uint8_t>(~(link_flag::external_data | link_flag::external_internal));
+      }
+      if (hit && !parameter && !redeclared && e->sy_scope_level == t.block_depth && error_count() == 0 &&
+          !d.function_pointer_flag) {
         report(p.diag, msg::multiple_defined_symbol, {name});
         while (*c != '\n' && *c != '\0') ++c;
         end_structure_declaration(p);
         return 0;
       }
-      if (!hit || e->sy_scope_level != t.block_depth) {
+      if (!parameter && (!hit || e->sy_scope_level != t.block_depth)) {
         t.symbol_staging.set_name(probe);
         t.new_symbol = nullptr;
         insert_symbol(t, p.diag);
@@ -372,6 +381,12 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
         if (e == nullptr) {
           end_structure_declaration(p);
           return 1;
+        }
+        if (d.static_flag && p.stmt.in_function_flag && !d.extern_flag) {
+          // A static local leaves scope with its block, as an automatic one does.
+          number_static_local(t, *e);
+          d.local_list.push_back(e);
+          ++d.block_local_count;
         }
       }
       t.new_symbol = e;
@@ -458,7 +473,10 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
       for (std::size_t i = static_cast<std::size_t>(dims); i < max_dimensions; ++i) e->sy_dims[i] = 0;
       if (d.const_flag) e->sy_qual_flags |= qual_flag::is_const;
       if (d.volatile_flag) e->sy_place_flags |= place_flag::is_volatile;
-      if (p.opt.debug_lines_flag && (e->sy_struct_flags & struct_flag::argument) == 0) {
+      // A repeated definition that wrote no storage has its information line at the one that did.
+      const bool storage_skipped = data_definition && d.storage_skipped;
+      d.storage_skipped = false;
+      if (p.opt.debug_lines_flag && (e->sy_struct_flags & struct_flag::argument) == 0 && !storage_skipped) {
         emit_symbol_info(p, *e, tag_text);
       }
       p.skip_blanks();

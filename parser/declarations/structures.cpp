@@ -81,8 +81,7 @@ bool declaration_keyword_at(Parser& p) {
 }
 
 void member_buffer_overflow(Parser& p) {
-  print_plain(p.diag, "Structure Member Buffer Overflow\n");
-  p.io.system_error_flag = true;
+  stop_pass(p.io, p.diag, "Structure Member Buffer Overflow\n");
 }
 
 // The member declarations up to the '}' that closes the definition, each one a statement of
@@ -135,6 +134,17 @@ bool member_list(Parser& p) {
   }
 }
 
+// Members of the structure's own type (pointers to it) were declared while its size and member
+// count were still growing: they take the final ones, which their element size is.
+void complete_own_type_members(symbol_entry& tag) {
+  for (symbol_entry* m = tag.sy_member_list; m != nullptr; ++m) {
+    if (m->sy_name[0] == member_list_end || m->sy_name[0] == member_buffer_end) break;
+    if (m->sy_struct_tag != &tag) continue;
+    m->sy_struct_size = tag.sy_struct_size;
+    m->sy_member_count = tag.sy_member_count;
+  }
+}
+
 // The '}' that ends a member list: the list's end entry, the size, and the declarators after it.
 void close_definition(Parser& p, symbol_entry& tag, const Specifiers& outer) {
   DeclState& d = p.decl;
@@ -155,6 +165,7 @@ void close_definition(Parser& p, symbol_entry& tag, const Specifiers& outer) {
   const int mask = ps::state().alignment_masks[ps::row_member];
   while ((d.struct_offset & static_cast<std::uint32_t>(mask)) != 0) ++d.struct_offset;
   tag.sy_struct_size = d.struct_offset;
+  complete_own_type_members(tag);
   if (p.stmt.in_function_flag) {
     // Retired with the block's locals.
     ++d.block_local_count;

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace vccpa {
@@ -110,11 +111,19 @@ struct symbol_entry {
   std::int8_t sy_indirection = 0;  // signed: indexing and "*" may take it below zero
   std::uint16_t sy_section_mask = 0;
   symbol_entry* sy_struct_tag = nullptr;
+  // A static local's own number when an earlier static local or goto label of its function
+  // has its label (0: its storage is labelled with the stored name).
+  std::uint32_t sy_label_number = 0;
 
   // The stored name up to its NUL (at most 32 characters).
   std::string_view name() const;
   void set_name(std::string_view stored);
   bool retired() const { return sy_name[0] == retired_mark; }
+  bool is_goto_label() const { return (sy_qual_flags & qual_flag::goto_label) != 0; }
+  // The assembler label of the object's storage: the stored name, or for a numbered static
+  // local the name (cut to leave room) with '?' and its number, 32 characters at most. A '?'
+  // inside a name comes from no identifier, so it meets no other label of the function.
+  std::string label() const;
 };
 
 }  // namespace vccpa

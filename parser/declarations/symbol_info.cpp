@@ -100,7 +100,7 @@ void emit_symbol_info(Parser& p, const symbol_entry& e, std::string_view tag) {
     }
     text += place_const(e) + ",";
     const int n = p.stmt.function_number;
-    if (static_local) text += name;
+    if (static_local) text += e.label();
     else if (is_argument(e)) text += std::to_string(e.sy_offset) + "+?LSC" + std::to_string(n) + "+?TSC" + std::to_string(n) + "+0";
     else text += std::to_string(e.sy_offset) + "+?LSC" + std::to_string(n) + "+0";
     record(p, local_info, text + dim_list(e) + "\n");

@@ -16,6 +16,16 @@ void symbol_entry::set_name(std::string_view stored) {
   std::copy_n(stored.begin(), std::min(stored.size(), sy_name.size()), sy_name.begin());
 }
 
+std::string numbered_label(std::string_view name, std::uint32_t number) {
+  std::string text(name);
+  if (number == 0) return text;
+  const std::string tail = std::string(1, prefix_static_local) + std::to_string(number);
+  text.resize(std::min(text.size(), symbol_name_size - tail.size()));
+  return text + tail;
+}
+
+std::string symbol_entry::label() const { return numbered_label(name(), sy_label_number); }
+
 SymbolTable::SymbolTable() = default;
 
 std::vector<symbol_entry>& member_buffer_of(SymbolTable& t) {
@@ -62,6 +72,16 @@ void insert_symbol(SymbolTable& t, Diagnostics& d) {
   t.new_symbol = &node;
 }
 
+symbol_entry* find_member(SymbolTable& t, symbol_entry* list, std::string_view name) {
+  if (list == nullptr) return nullptr;
+  const symbol_entry* end = t.member_buffer.data() + t.member_buffer.size();
+  for (symbol_entry* e = list; e < end; ++e) {
+    if (e->sy_name[0] == member_list_end || e->sy_name[0] == member_buffer_end) break;
+    if (names_match(e->name(), name)) return e;
+  }
+  return nullptr;
+}
+
 namespace {
 
 bool member_search(SymbolTable& t, Diagnostics& d, std::string_view name) {
@@ -69,43 +89,48 @@ bool member_search(SymbolTable& t, Diagnostics& d, std::string_view name) {
     report(d, msg::not_a_structure_member, {name});
     return false;
   }
-  const symbol_entry* end = t.member_buffer.data() + t.member_buffer.size();
-  for (symbol_entry* e = t.member_scope; e < end; ++e) {
-    if (e->sy_name[0] == member_list_end || e->sy_name[0] == member_buffer_end) break;
-    if (names_match(e->name(), name)) {
-      t.found_symbol = e;
-      return true;
-    }
-  }
-  return false;
+  symbol_entry* e = find_member(t, t.member_scope, name);
+  if (e == nullptr) return false;
+  t.found_symbol = e;
+  return true;
 }
 
+symbol_entry* newest_match(SymbolTable& t, std::string_view name, bool tag);
+
 bool table_search(SymbolTable& t, std::string_view name, bool tag) {
-  // The newest match of the kind asked for is the result: search from the list's end. A name
-  // that begins with the retired mark can only match retired entries, which are listed under
-  // their old names.
+  t.found_symbol = newest_match(t, name, tag);
+  return t.found_symbol != nullptr;
+}
+
+// The newest match of the kind asked for (a structure tag, or any other name) is the result:
+// search from the list's end. Goto labels have a name space of their own: a label is the
+// result only when no object, function or other name matches, so that a label never hides an
+// object of its name (a label named as an object is still found, for its message). A name that
+// begins with the retired mark can only match retired entries, which are listed under their
+// old names.
+symbol_entry* newest_match(SymbolTable& t, std::string_view name, bool tag) {
   const bool retired_name = !name.empty() && name.front() == retired_mark;
   const std::vector<symbol_entry*>* list = nullptr;
   if (retired_name) {
     list = &t.symbol_hash[symbol_hash(name)];
   } else {
     const auto found = t.by_name.find(compared_part(name));
-    if (found == t.by_name.end()) return false;
+    if (found == t.by_name.end()) return nullptr;
     list = &found->second;
   }
   const auto& chain = *list;
+  symbol_entry* label = nullptr;
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
     if (((*it)->sy_struct_flags & struct_flag::tag) != 0 && !retired_name) {
       if (!tag) continue;
     } else if (tag) {
       continue;
     }
-    if (names_match((*it)->name(), name)) {
-      t.found_symbol = *it;
-      return true;
-    }
+    if (!names_match((*it)->name(), name)) continue;
+    if (!(*it)->is_goto_label()) return *it;
+    if (label == nullptr) label = *it;
   }
-  return false;
+  return label;
 }
 
 }  // namespace
@@ -130,6 +155,19 @@ bool search_symbol(SymbolTable& t, Diagnostics& d, std::string_view name) {
 
 bool lookup_symbol(SymbolTable& t, Diagnostics& d, std::string& name) {
   const bool in_members = t.member_lookup;
+  if (!in_members && !name.empty() && name[0] == prefix_c_name) {
+    // A static local hides every declaration of its name in the blocks around it, as an
+    // automatic one does: of the two forms, the one declared in the innermost block is taken.
+    std::string local = name;
+    local[0] = prefix_static_local;
+    const symbol_entry* s = newest_match(t, local, t.tag_lookup);
+    const symbol_entry* c = newest_match(t, name, t.tag_lookup);
+    if (s != nullptr && (s->sy_qual_flags & qual_flag::string_literal) == 0 &&
+        (c == nullptr || c->is_goto_label() || s->sy_scope_level >= c->sy_scope_level)) {
+      name = local;
+      return search_symbol(t, d, name);
+    }
+  }
   if (search_symbol(t, d, name)) return true;
   if (in_members || name.empty()) return false;
   const char first = name[0];
@@ -138,6 +176,13 @@ bool lookup_symbol(SymbolTable& t, Diagnostics& d, std::string& name) {
   name[0] = first;
   return false;
 }
+
+std::uint32_t claim_function_label(SymbolTable& t, std::string_view label) {
+  if (t.function_label_names.insert(std::string(label)).second) return 0;
+  return ++t.static_label_count;
+}
+
+void number_static_local(SymbolTable& t, symbol_entry& e) { e.sy_label_number = claim_function_label(t, e.name()); }
 
 bool lookup_tag(SymbolTable& t, Diagnostics& d, std::string_view name) {
   t.member_lookup = false;

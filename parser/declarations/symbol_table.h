@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "parser/declarations/symbol_entry.h"
@@ -52,6 +53,11 @@ struct SymbolTable {
   bool tag_lookup = false;               // the next table search looks for a structure tag
   bool keep_member_scope = false;
   int block_depth = 0;
+  // The plain labels taken in the function being read (cleared at each function): the stored
+  // names of its static locals and the '?' forms of its goto labels; and the label numbers
+  // given in the file so far.
+  std::unordered_set<std::string> function_label_names;
+  std::uint32_t static_label_count = 0;
   bool param_decl_flag = false;
 };
 
@@ -64,6 +70,9 @@ unsigned symbol_hash(std::string_view name);
 // Names match when they agree up to a common NUL or in their first 32 characters.
 bool names_match(std::string_view a, std::string_view b);
 
+// The first member of the member list `list` (null: none) whose name matches; null when none.
+symbol_entry* find_member(SymbolTable& t, symbol_entry* list, std::string_view name);
+
 // Clear symbol_staging (the work area of every declarator).
 void clear_name_area(SymbolTable& t);
 // Insert a copy of symbol_staging at the end of its chain; new_symbol addresses it. A name
@@ -75,8 +84,20 @@ void insert_symbol(SymbolTable& t, Diagnostics& d);
 // member search: the first.
 bool search_symbol(SymbolTable& t, Diagnostics& d, std::string_view name);
 // search_symbol, retried after a failed table search with '?' as the first character; the
-// '?' then stays in the caller's name.
+// '?' then stays in the caller's name. A static local ('?') declared in a block at least as
+// deep as the newest '_' entry of the name is taken before it (the innermost declaration wins).
 bool lookup_symbol(SymbolTable& t, Diagnostics& d, std::string& name);
+// The label of a name and its label number: the name itself for 0, else the name cut to leave
+// room for '?' and the number, 32 characters at most. A '?' inside a label comes from no
+// identifier, so it meets no other label.
+std::string numbered_label(std::string_view name, std::uint32_t number);
+// A plain label ('?' and a name) for something of the function being read: 0 when the label is
+// still free (it is taken now), else a new label number for a label of its own.
+std::uint32_t claim_function_label(SymbolTable& t, std::string_view label);
+// A static local just entered: when an earlier static local or goto label of the function has
+// its label (a static of another block, a label of that name), it gets a label number of its
+// own, so that each has its own storage.
+void number_static_local(SymbolTable& t, symbol_entry& e);
 // search_symbol of a structure tag.
 bool lookup_tag(SymbolTable& t, Diagnostics& d, std::string_view name);
 // Mark an entry out of scope.

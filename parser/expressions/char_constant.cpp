@@ -31,6 +31,8 @@ std::string escape_text(Parser& p, const char*& pos) {
   ++pos;  // the backslash
   const char c = *pos;
   switch (c) {
+    case 'a': ++pos; return "07h";
+    case 'v': ++pos; return "0bh";
     case 'n': ++pos; return "0ah";
     case 't': ++pos; return "09h";
     case 'r': ++pos; return "0dh";

@@ -69,46 +69,6 @@ int read_digits(Parser& p, unsigned base) {
   return 0;
 }
 
-// Size in bytes of a value of a type class.
-std::uint32_t class_size(std::uint8_t type_class) {
-  const auto& sizes = pass_support::state().type_sizes;
-  switch (type_class) {
-    case pass_support::class_char: return sizes[pass_support::row_char];
-    case pass_support::class_int: return sizes[pass_support::row_int];
-    case pass_support::class_long: return sizes[pass_support::row_long];
-    case pass_support::class_float: return sizes[pass_support::row_float];
-    case pass_support::class_double: return sizes[pass_support::row_double];
-    default: return 0;
-  }
-}
-
-std::uint32_t pointer_size(const symbol_entry& e) {
-  const auto& sizes = pass_support::state().type_sizes;
-  if ((e.sy_place_flags & place_flag::banked) != 0) return sizes[pass_support::row_banked_ptr];
-  if ((e.sy_place_flags & place_flag::internal) != 0) return sizes[pass_support::row_near_ptr];
-  return sizes[pass_support::row_far_ptr];
-}
-
-std::uint32_t times_dims(std::uint32_t size, const symbol_entry& e) {
-  const std::size_t n = std::min<std::size_t>(e.sy_dim_count, max_dimensions);
-  for (std::size_t i = 0; i < n; ++i) size *= e.sy_dims[i];
-  return size;
-}
-
-// What sizeof takes of a name.
-std::uint32_t symbol_size(const symbol_entry& e) {
-  if ((e.sy_struct_flags & struct_flag::structure_pointer) != 0) return times_dims(pointer_size(e), e);
-  if ((e.sy_struct_flags & (struct_flag::tag | struct_flag::structure_typed)) != 0) {
-    return times_dims(e.sy_struct_size, e);
-  }
-  if (e.sy_dims[0] != 0) {
-    const std::uint32_t element = (e.sy_kind & kind::pointer) != 0 ? pointer_size(e) : class_size(e.sy_base_type);
-    return times_dims(element, e);
-  }
-  if (e.sy_indirection != 0) return pointer_size(e);
-  return class_size(e.sy_value_type);
-}
-
 // "sizeof", "unsigned", "char", "int" or "long" at the cursor, followed by a separator: its row.
 std::uint32_t type_keyword(const char* c) {
   struct word { std::string_view text; std::uint32_t row; };
@@ -167,6 +127,32 @@ bool read_token(Parser& p) {
   return true;
 }
 
+// After "sizeof": a type name in parentheses ("(struct s)", "(unsigned int)", "(char *)") is
+// stepped over and its size put in the size field of store, for sizeof to take; false (the
+// cursor where it was) when no type name stands there.
+bool sized_type_operand(Parser& p) {
+  const char*& c = p.cursor();
+  const char* start = c;
+  const int line = p.diag.line_number;
+  p.skip_blanks();
+  if (*c == '(') {
+    ++c;
+    type_name_size t;
+    if (read_sized_type_name(p, c, t) != type_name_read::none) {
+      p.skip_blanks();
+      if (*c == ')') {
+        ++c;
+        ctc::ctc_clear_store(p.ev);
+        put_u32(p.ev, ctc::size_field, t.size);
+        return true;
+      }
+    }
+  }
+  c = start;
+  p.diag.line_number = line;
+  return false;
+}
+
 // The outcome of one evaluation.
 enum class outcome { value, aborted, syntax_error };
 
@@ -185,6 +171,10 @@ outcome evaluate(Parser& p) {
     if (const std::uint32_t r = type_keyword(c); r != 0) {
       if (const ctc_step s = ctc::ctc_prefix(ev, r); s != ctc_step::done) return failed(s);
       c += r == ctc::row::size_of ? 6 : r == ctc::row::cast_unsigned ? 8 : r == ctc::row::cast_int ? 3 : 4;
+      if (r == ctc::row::size_of && sized_type_operand(p)) {
+        if (const ctc_step s = ctc::ctc_operand(ev); s != ctc_step::done) return failed(s);
+        operand_expected = false;
+      }
       continue;
     }
     const char k = *c;
@@ -252,6 +242,118 @@ outcome evaluate(Parser& p) {
 
 }  // namespace
 
+// Size in bytes of a value of a type class.
+std::uint32_t class_size(std::uint8_t type_class) {
+  const auto& sizes = pass_support::state().type_sizes;
+  switch (type_class) {
+    case pass_support::class_char: return sizes[pass_support::row_char];
+    case pass_support::class_int: return sizes[pass_support::row_int];
+    case pass_support::class_long: return sizes[pass_support::row_long];
+    case pass_support::class_float: return sizes[pass_support::row_float];
+    case pass_support::class_double: return sizes[pass_support::row_double];
+    default: return 0;
+  }
+}
+
+std::uint32_t pointer_size(const symbol_entry& e) {
+  const auto& sizes = pass_support::state().type_sizes;
+  if ((e.sy_place_flags & place_flag::banked) != 0) return sizes[pass_support::row_banked_ptr];
+  if ((e.sy_place_flags & place_flag::internal) != 0) return sizes[pass_support::row_near_ptr];
+  return sizes[pass_support::row_far_ptr];
+}
+
+namespace {
+void skip_type_blanks(Parser& p, const char*& c) {
+  while (*c == ' ' || *c == '\t' || *c == '\n' || *c == '\f' || *c == '\r') {
+    if (*c == '\n') ++p.diag.line_number;
+    ++c;
+  }
+}
+}  // namespace
+
+type_name_read read_sized_type_name(Parser& p, const char*& c, type_name_size& t) {
+  const auto& sizes = pass_support::state().type_sizes;
+  const std::uint32_t int_size = sizes[pass_support::row_int];
+  const char* start = c;
+  const int line = p.diag.line_number;
+  std::uint32_t base = 0;
+  bool any = false;
+  bool is_long = false;
+  const auto name_char = [](char k) { return is_letter(k) || is_digit(k) || k == '_' || k == '$'; };
+  for (;;) {
+    skip_type_blanks(p, c);
+    const char* w = c;
+    std::string word;
+    while (name_char(*c)) word += *c++;
+    if (word == "unsigned" || word == "signed" || word == "const" || word == "volatile") {
+      any = true;
+      if (base == 0) base = int_size;
+    } else if (word == "char") {
+      any = true, base = class_size(pass_support::class_char);
+    } else if (word == "short" || word == "int") {
+      any = true;
+      if (!is_long) base = int_size;
+    } else if (word == "long") {
+      any = true, is_long = true, base = class_size(pass_support::class_long);
+    } else if (word == "float") {
+      any = true, base = class_size(pass_support::class_float);
+    } else if (word == "double") {
+      any = true, base = class_size(pass_support::class_double);
+    } else if (word == "void") {
+      any = true, base = 1;
+    } else if (word == "struct" || word == "union") {
+      skip_type_blanks(p, c);
+      std::string tag(1, prefix_c_name);
+      while (name_char(*c)) tag += *c++;
+      if (tag.size() > symbol_name_size) tag.resize(symbol_name_size);
+      if (!lookup_tag(p.sym, p.diag, tag) || (p.sym.found_symbol->sy_struct_flags & struct_flag::tag) == 0) {
+        report(p.diag, msg::undefined_symbol, {tag});
+        return type_name_read::error;
+      }
+      any = true;
+      base = p.sym.found_symbol->sy_struct_size;
+    } else {
+      c = w;
+      break;
+    }
+  }
+  if (!any) {
+    c = start;
+    p.diag.line_number = line;
+    return type_name_read::none;
+  }
+  int stars = 0;
+  for (skip_type_blanks(p, c); *c == '*'; skip_type_blanks(p, c)) ++c, ++stars;
+  // A pointer named by a type is an ordinary (far) one.
+  const std::uint32_t pointer = sizes[pass_support::row_far_ptr];
+  t.pointer = stars > 0;
+  t.pointee = stars > 1 ? pointer : base;
+  t.size = t.pointer ? pointer : base;
+  return type_name_read::type;
+}
+
+namespace {
+std::uint32_t times_dims(std::uint32_t size, const symbol_entry& e) {
+  const std::size_t n = std::min<std::size_t>(e.sy_dim_count, max_dimensions);
+  for (std::size_t i = 0; i < n; ++i) size *= e.sy_dims[i];
+  return size;
+}
+}  // namespace
+
+// What sizeof takes of a name.
+std::uint32_t symbol_size(const symbol_entry& e) {
+  if ((e.sy_struct_flags & struct_flag::structure_pointer) != 0) return times_dims(pointer_size(e), e);
+  if ((e.sy_struct_flags & (struct_flag::tag | struct_flag::structure_typed)) != 0) {
+    return times_dims(e.sy_struct_size, e);
+  }
+  if (e.sy_dims[0] != 0) {
+    const std::uint32_t element = (e.sy_kind & kind::pointer) != 0 ? pointer_size(e) : class_size(e.sy_base_type);
+    return times_dims(element, e);
+  }
+  if (e.sy_indirection != 0) return pointer_size(e);
+  return class_size(e.sy_value_type);
+}
+
 void bind_evaluator(Parser& p) {
   ctc::ctc_bind(p.ev, &p.io.section_cursor, nullptr);
   ctc::ctc_set_table(p.ev, ctc::vccpa_operator_table.data());
@@ -261,6 +363,7 @@ void bind_evaluator(Parser& p) {
   hooks.bad_octal = on_bad_octal;
   hooks.bad_designator = on_bad_designator;
   ctc::ctc_set_hooks(p.ev, hooks);
+  p.ev.c_escapes = true;
 }
 
 int evaluate_constant_expression(Parser& p) {

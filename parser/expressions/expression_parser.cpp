@@ -5,12 +5,13 @@
 #include <cstdio>
 #include <string>
 
-#include "parser/ctc_core/ctc_core.h"
+#include "ctc_core/ctc_core.h"
 #include "parser/expressions/expression_steps.h"
 #include "parser/expressions/operator_table.h"
 #include "parser/expressions/parse_tree.h"
 #include "parser/frame/parser.h"
 #include "parser/statements/directives.h"
+#include "parser/statements/goto_labels.h"
 #include "parser/statements/label_state.h"
 
 namespace vccpa {
@@ -252,9 +253,13 @@ flow colon(Parser& p) {
   --x.operand_counter;
   const operand_entry& e = x.entry(x.operand_counter);
   std::string_view name = e.text_view();
-  if (p.opt.underscore_prefix_flag && !name.empty() && name.front() == prefix_c_name) name.remove_prefix(1);
   emit_word(p.io, 0x5800);
-  emit_text(p.io, "?" + std::string(name));
+  if (p.opt.underscore_prefix_flag && !name.empty() && name.front() == prefix_c_name) {
+    emit_text(p.io, goto_label_text(p.flow.function_labels, p.sym, name));
+  } else {
+    emit_text(p.io, "?" + std::string(name));
+  }
+  p.stmt.label_ended = true;
   return flow::stop;
 }
 
@@ -324,6 +329,7 @@ void start_expression(Parser& p) {
   x.operand_counter = 1;
   x.expression_done = false;
   s.switch_operand_done = false;
+  s.label_ended = false;
   x.member_scope_stack.clear();
   if (!s.keep_operand_numbering) emit_word(p.io, 0x4200);
   for (std::uint8_t& b : x.temp_map) b &= 0x80;

@@ -181,6 +181,53 @@ bool post_value_unused(Parser& p) {
   return false;
 }
 
+// A step of a pointer to a structure reached through the pointer in __oper1 ("(*pp)++" for
+// "struct t **pp"): the pointer is read through that address, the structure's size added and
+// the sum stored back; a postfix step whose value is read keeps the old value first. The entry
+// becomes the value: the new pointer, or the old one.
+int structure_pointer_step(Parser& p, operand_entry& e, kind_of k, bool post, bool is_decrement, bool at_root) {
+  ExpressionState& x = p.expr;
+  const ps::pointer_kind& kv = kind_values(k);
+  primary(p, move_oper1_oper2, type_pointer);
+  primary(p, ld_oper1_oper2_ind, type_pointer);
+  bool got = false;
+  if (post) {
+    got = alloc_pointer_temp_of(p, k);
+    operand_entry& old_value = x.entry(0);
+    old_value = operand_entry{};
+    old_value.s.sy_offset = got ? x.temp_offset : 0;
+    old_value.s.sy_kind = kind::temporary;
+    old_value.s.sy_value_type = kv.pointer_class;
+    record(p, old_value, false);
+    dec_n(p, 1);
+    primary(p, st_oper1, type_pointer);
+  }
+  operand_entry& size = x.entry(0);
+  make_size_literal(size, e.s.sy_struct_size, false);
+  emit_operand_record(p, size);
+  dec_n(p, 1);
+  primary(p, is_decrement ? oper_sub : oper_add, u8(0x10 | kv.address_arith_type));
+  primary(p, st_oper1_oper2_ind, kv.pointer_record_type);
+  x.node(x.node(x.current_node).parent).op = row::evaluated;
+  if (at_root) return 0;
+  if (!post) got = needs_temporary(p) != 0 && alloc_pointer_temp_of(p, k);
+  e.s.sy_offset = got ? x.temp_offset : 0;
+  e.set_text("");
+  e.s.sy_name.fill('\0');
+  e.s.sy_kind = static_cast<std::uint8_t>(kind::pointer | (got ? kind::temporary : 0));
+  e.s.sy_value_type = kv.pointer_class;
+  e.s.sy_indirection = 1;
+  e.s.sy_dim_count = 0;
+  e.opnd_dims_left = 0;
+  e.opnd_state = got ? 0 : opnd::in_oper1;
+  if (!post && got) {
+    record(p, e, false);
+    dec_n(p, 1);
+    primary(p, st_oper1, type_pointer);
+  }
+  return 0;
+}
+
 int post_step(Parser& p, const step_codes& c, bool is_decrement) {
   if (post_value_unused(p)) return pre_step(p, c, is_decrement);
   ExpressionState& x = p.expr;
@@ -515,6 +562,10 @@ int indirection_operator(Parser& p) {
   // The object is itself a pointer.
   operand_view after = v;
   after.vw_indirection = new_levels;
+  if (step_pending && struct_pointer_one_level(after) && !reg && k != kind_of::banked &&
+      immediate_pointer_add_allowed()) {
+    return structure_pointer_step(p, e, k, !pre_step_pending && !step_at_root, decrement_step, step_at_root);
+  }
   const int t = pointer_step_code(after, true);
   const std::uint8_t step_modifier = u8(t << 4 | 7);
   if (step_pending && (pre_step_pending || step_at_root)) {

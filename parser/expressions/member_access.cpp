@@ -50,6 +50,20 @@ int member_handler(Parser& p, bool arrow) {
   operand_view& M = x.right_view;
   operand_entry& se = *S.vw_entry;
   operand_entry& me = *M.vw_entry;
+  // The member named is the one of the structure it is applied to: the name was looked up
+  // while the expression was read, in the list of a structure read before it. (A member whose
+  // structure type is still to be completed is left as it was read.)
+  if (S.vw_member_list != nullptr && (me.s.sy_struct_flags & struct_flag::member) != 0) {
+    const symbol_entry* own = find_member(p.sym, S.vw_member_list, me.s.name());
+    if (own == nullptr) {
+      report(p.diag, msg::not_a_structure_member, {me.s.name()});
+      return 1;
+    }
+    if ((own->sy_qual_flags & qual_flag::forward_member) == 0) {
+      me = operand_from_symbol(*own);
+      load_right_operand(p);
+    }
+  }
   const node_shape sh = shape_of(p);
   // A member that is no pointer carries its type only as its value type; its address (an array
   // member, "&", a store target) points at that type. A structure or a pointer to one keeps base

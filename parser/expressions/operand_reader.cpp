@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "parser/ctc_core/ctc_core.h"
+#include "ctc_core/ctc_core.h"
 #include "parser/declarations/keywords.h"
 #include "parser/declarations/symbol_table.h"
 #include "parser/expressions/char_constant.h"
@@ -14,7 +14,7 @@
 #include "parser/expressions/operator_table.h"
 #include "parser/expressions/parse_tree.h"
 #include "parser/frame/parser.h"
-#include "parser/statements/function_labels.h"
+#include "parser/statements/goto_labels.h"
 #include "pass_support/compiler_state.h"
 
 namespace vccpa {
@@ -477,12 +477,63 @@ bool complete_forward_member(Parser& p, symbol_entry& member) {
   return true;
 }
 
+// A member name: the newest structure of the expression gives the member list it is looked up
+// in. When that list lacks the name (a plain name read after the structure, "(q + i)->m", or a
+// member of another structure, "(q + s.k)->m"), the list of another structure operand of the
+// expression that has it is taken; the member access finds the member again in the list of
+// the structure it is applied to.
+void member_scope_with(Parser& p, const std::string& name) {
+  ExpressionState& x = p.expr;
+  if (find_member(p.sym, p.sym.member_scope, name) != nullptr) return;
+  for (std::int32_t n = x.operand_counter - 1; n >= 1; --n) {
+    symbol_entry* list = x.entry(n).s.sy_member_list;
+    if (find_member(p.sym, list, name) != nullptr) {
+      p.sym.member_scope = list;
+      return;
+    }
+  }
+}
+
+// A goto label's definition (a name before ':' outside a conditional). Only the function's
+// labels are looked up, as C keeps labels apart from objects: an object of the name is neither
+// taken nor hidden. A label defined again is reported and is the operand again.
+flow label_operand(Parser& p, const std::string& name) {
+  ExpressionState& x = p.expr;
+  if (symbol_entry* s = defined_goto_label(p.flow.function_labels, name)) {
+    report(p.diag, msg::redefinition_of_symbol, {name});
+    s->sy_qual_flags |= qual_flag::referenced;
+    x.call_allowed = true;
+    if (!p.stmt.condition_flag) x.call_deferred = true;
+    x.entry(x.operand_counter) = operand_from_symbol(*s);
+    return push_leaf(p);
+  }
+  clear_name_area(p.sym);
+  symbol_entry& st = p.sym.symbol_staging;
+  st.set_name(name);
+  if (p.flow.function_labels.function_label_list.size() >= max_function_labels) {
+    // The C name, as the forward-goto limit prints it.
+    const bool prefixed = p.opt.underscore_prefix_flag && !name.empty() && name.front() == prefix_c_name;
+    report(p.diag, msg::label_limit, {static_cast<int>(max_function_labels), prefixed ? name.substr(1) : name});
+    x.entry(x.operand_counter) = operand_from_symbol(st);
+  } else {
+    st.sy_qual_flags = qual_flag::goto_label;
+    insert_symbol(p.sym, p.diag);
+    if (p.sym.new_symbol == nullptr) return flow::stop;
+    p.flow.function_labels.add_label(p.sym.new_symbol);
+    x.entry(x.operand_counter) = operand_from_symbol(*p.sym.new_symbol);
+  }
+  emit_word(p.io, 0xBA00);
+  return push_leaf(p);
+}
+
 // A name operand: lookup, implicit functions, goto labels. tag: the name follows "struct"
 // (sizeof(struct s)), so a structure tag of that name comes first.
 flow name_operand(Parser& p, std::string name, const char* after, bool tag) {
   ExpressionState& x = p.expr;
   if (name.size() > symbol_name_size) name.resize(symbol_name_size);
+  if (!tag && !p.sym.member_lookup && colon_follows(after) && !x.question_pending) return label_operand(p, name);
   const std::string written = name;
+  if (p.sym.member_lookup) member_scope_with(p, name);
   // A structure tag named as an object is found too, for the messages that say what it is.
   if ((tag && lookup_tag(p.sym, p.diag, written)) || lookup_symbol(p.sym, p.diag, name) ||
       (!tag && lookup_tag(p.sym, p.diag, written))) {
@@ -518,20 +569,6 @@ flow name_operand(Parser& p, std::string name, const char* after, bool tag) {
       report(p.diag, msg::undefined_symbol, {name});
     }
     x.entry(x.operand_counter) = operand_from_symbol(*p.sym.new_symbol);
-    return push_leaf(p);
-  }
-  if (colon_follows(after) && !x.question_pending) {
-    if (p.flow.function_labels.function_label_list.size() >= max_function_labels) {
-      report(p.diag, msg::label_limit, {static_cast<int>(max_function_labels), name});
-      x.entry(x.operand_counter) = operand_from_symbol(st);
-    } else {
-      st.sy_qual_flags = qual_flag::goto_label;
-      insert_symbol(p.sym, p.diag);
-      if (p.sym.new_symbol == nullptr) return flow::stop;
-      p.flow.function_labels.add_label(p.sym.new_symbol);
-      x.entry(x.operand_counter) = operand_from_symbol(*p.sym.new_symbol);
-    }
-    emit_word(p.io, 0xBA00);
     return push_leaf(p);
   }
   report(p.diag, msg::undefined_symbol, {name});

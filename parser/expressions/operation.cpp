@@ -312,6 +312,14 @@ bool result_operand(Parser& p, OperationState& o) {
     o.result_class = cs.pointer_kinds[banked(r) ? ps::pk_banked : ps::pk_far].element_address_class;
     r.vw_value_type = o.result_class;
   }
+  // A structure pointer (or array) moved by an integer still points to a structure of its
+  // kind: "(q + 1)->m", "(1 + q)->m".
+  if (lp != rp && struct_typed(lp ? l : r)) {
+    const operand_view& sv = lp ? l : r;
+    e.s.sy_struct_flags |= struct_flag::structure_pointer;
+    e.s.sy_struct_size = sv.vw_struct_size;
+    e.s.sy_struct_tag = sv.vw_entry->s.sy_struct_tag;
+  }
   // An arithmetic result is unsigned when the operation is; a pointer moved by an integer
   // keeps the pointer's mark; the difference of two pointers is a signed int.
   bool result_unsigned = o.operation_unsigned;

@@ -123,6 +123,7 @@ constexpr std::array<message_row, message_count> catalogue{{
     warn(msg::hides_function_argument, "Declaration Hides Function Argument\n"),
     err(msg::reserved_keyword, "Illegal Use of Reserved Keyword -> %s\n"),
     err(msg::array_size, "Illegal Array Size\n"),
+    err(msg::frame_size, "Local Variables Exceed 65535 Bytes\n"),
     warn(msg::never_used, "'%s' Never Used in Function '%s'\n"),
     warn(msg::not_assigned, "'%s' Hasn't Been Assigned a Value\n"),
     warn(msg::declared_const, "'%s' Declared as 'const'\n"),

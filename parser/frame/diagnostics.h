@@ -122,6 +122,7 @@ enum class msg : std::uint8_t {
   hides_function_argument,
   reserved_keyword,
   array_size,  // a dimension below 1, or an object larger than the address space
+  frame_size,  // the locals of a function larger than the address space
   // warnings
   never_used,
   not_assigned,

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "parser/declarations/tentative_definitions.h"
 #include "parser/frame/parser.h"
 #include "pass_support/compiler_state.h"
 
@@ -32,11 +33,15 @@ void export_symbol(Parser& p, const symbol_entry& e) {
   const bool banked = ps::state().banked_flag != 0 && (e.sy_place_flags & place_flag::banked) != 0;
   const bool in_place = (e.sy_qual_flags & qual_flag::declared_in_place) != 0;
   const std::string_view name = e.name();
+  // An object declared extern (in a block, before its definition) that this file defines.
+  const bool defined_here = storage_written(p, e);
   if ((e.sy_kind & kind::function) != 0 && (e.sy_qual_flags & qual_flag::referenced) != 0 &&
       (e.sy_link_flags & link_flag::is_static) == 0 && (e.sy_kind & kind::function_pointer) == 0 && !in_place) {
     if ((e.sy_struct_flags & struct_flag::defined_here) != 0) export_name(io, global, CodeSet::primary, name);
     else if (banked) export_name(io, external_alias, CodeSet::third, name);
     else export_name(io, external, CodeSet::primary, name);
+  } else if (defined_here && (e.sy_link_flags & link_flag::public_definition) == 0) {
+    // Its definition's entry exports it.
   } else if ((e.sy_link_flags & link_flag::external_data) != 0 && !in_place &&
              (e.sy_struct_flags & struct_flag::tag) == 0) {
     export_name(io, external_data, CodeSet::primary, name);

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "parser/ctc_core/ctc_core.h"
+#include "ctc_core/ctc_core.h"
 #include "parser/declarations/aggregate_state.h"
 #include "parser/declarations/declaration_state.h"
 #include "parser/declarations/functions.h"
@@ -34,6 +34,10 @@ struct StatementState {
   bool in_function_flag = false;
   int function_number = 0;          // number of the current function's ?LSC and ?TSC labels
   bool jump_statement_flag = false;
+  // Set by a keyword whose statement ends at the ';' at the cursor: an empty body after else,
+  // do, case or default, and the end of a do-while. That ';' then completes the statement
+  // (closing its single-statement parents) as it does after an expression.
+  bool statement_ends_flag = false;
   bool else_allowed_flag = false;
   bool statement_done_flag = false;
   bool do_while_pending_flag = false;
@@ -45,6 +49,7 @@ struct StatementState {
   bool start_in_paren = false;          // an initializer of a parenthesised declarator
   bool keep_operand_numbering = false;  // set by the initializers around their call
   bool switch_operand_done = false;     // set by the expression parser after a "switch" operand
+  bool label_ended = false;             // set by the expression parser: the text was a goto label
 };
 
 struct Parser {

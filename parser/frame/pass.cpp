@@ -67,10 +67,14 @@ int fatal_end(Parser& p, OutputFile& out, std::string_view message) {
   return 1;
 }
 
+// The message of a stopped pass: none when the reason was printed where it arose, else the
+// failed write's.
+std::string_view stop_message(const PassIO& io) { return io.stop_reported ? "" : "\nSystem Error.  Disk May Be Full\n\n"; }
+
 int end_of_pass(Parser& p, OutputFile& out) {
   PassIO& io = p.io;
   if (ps::state().mem_error != 0) return fatal_end(p, out, "\n\nNot Enough Memory\n\n");
-  if (io.system_error_flag) return fatal_end(p, out, "\nSystem Error.  Disk May Be Full\n\n");
+  if (io.system_error_flag) return fatal_end(p, out, stop_message(io));
   if (p.dir.asm_mode_flag) return fatal_end(p, out, "Missing 'endasm' Directive\n");
 
   report_undefined_forward_structures(p);
@@ -83,7 +87,7 @@ int end_of_pass(Parser& p, OutputFile& out) {
   emit_text(io, "\n");
   io.source_records_flag = false;
   emit_exports(p);
-  if (io.system_error_flag) return fatal_end(p, out, "\nSystem Error.  Disk May Be Full\n\n");
+  if (io.system_error_flag) return fatal_end(p, out, stop_message(io));
   emit_record(io, CodeSet::primary, end_of_file);
   flush_output(io, p.diag);
   if (io.system_error_flag) return fatal_end(p, out, "\nSystem Error.  Disk May Be Full\n\n");

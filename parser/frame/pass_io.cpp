@@ -107,10 +107,7 @@ void read_section(PassIO& io, Diagnostics& d) {
   io.section_buffer[n] = '\0';
   io.section_length = n;
   io.section_cursor = io.source_text_start = io.source_text_end = io.section_buffer.data();
-  if (fill.overflow) {
-    print_plain(d, "Section Buffer Overflow\n");
-    io.system_error_flag = true;
-  }
+  if (fill.overflow) stop_pass(io, d, "Section Buffer Overflow\n");
 }
 
 char skip_blanks(PassIO& io, Diagnostics& d) {
@@ -194,8 +191,7 @@ void flush_records(PassIO& io, Diagnostics& d) {
     put_output(io, io.code_buffer);
   }
   if (io.code_overflow) {
-    print_plain(d, "\nParser : Code Buffer Overflow\n");
-    io.system_error_flag = true;
+    stop_pass(io, d, "\nParser : Code Buffer Overflow\n");
     io.code_overflow = false;
   }
   io.code_buffer.clear();
@@ -205,6 +201,12 @@ void flush_output(PassIO& io, Diagnostics& d) {
   if (error_count() != 0) return;
   flush_records(io, d);
   if (!io.system_error_flag) write_block(io);
+}
+
+void stop_pass(PassIO& io, Diagnostics& d, std::string_view message) {
+  if (!message.empty()) print_plain(d, message);
+  io.system_error_flag = true;
+  io.stop_reported = true;
 }
 
 }  // namespace vccpa

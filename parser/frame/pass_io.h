@@ -52,6 +52,9 @@ struct PassIO {
   std::unique_ptr<formats::RecordSink> sink;
   std::unique_ptr<formats::RecordWriter> writer;
   bool system_error_flag = false;
+  // The pass stops for a reason it has already printed (a limit, a missing file); the end of
+  // the pass then adds nothing: "Disk May Be Full" is kept for a write that failed.
+  bool stop_reported = false;
 
   const char* section_start() const { return section_buffer.data(); }
   // A writable pointer to the section character at p (the parse overwrites some in place).
@@ -78,5 +81,8 @@ void emit_record(PassIO& io, formats::CodeSet set, std::uint8_t code, std::uint8
 void flush_records(PassIO& io, Diagnostics& d);
 // flush_records, then write the partly filled output block.
 void flush_output(PassIO& io, Diagnostics& d);
+// Stop the pass for a reason other than a failed write: the message (printed without a header
+// unless empty), then system_error_flag and stop_reported.
+void stop_pass(PassIO& io, Diagnostics& d, std::string_view message);
 
 }  // namespace vccpa

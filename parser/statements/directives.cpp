@@ -74,8 +74,7 @@ void new_source_file(Parser& p, bool include_end) {
   }
   if (!p.opt.debug_lines_flag) return;
   if (!open_source(p.dir.tracker, p.diag.source_file_name)) {
-    print_plain(p.diag, "Parser : Can't Find Input File : " + p.diag.source_file_name + "\n");
-    p.io.system_error_flag = true;
+    stop_pass(p.io, p.diag, "Parser : Can't Find Input File : " + p.diag.source_file_name + "\n");
     return;
   }
   emit_record(p.io, CodeSet::primary, pass_through);

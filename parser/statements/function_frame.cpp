@@ -9,6 +9,7 @@
 #include "parser/expressions/operands.h"
 #include "parser/frame/parser.h"
 #include "parser/statements/debug_lines.h"
+#include "parser/statements/goto_labels.h"
 #include "pass_support/compiler_state.h"
 
 namespace vccpa {
@@ -127,9 +128,7 @@ void function_end(Parser& p) {
   retire_block_locals(p);
   // Goto labels.
   for (const std::string& name : p.flow.function_labels.forward_goto_table) {
-    std::string probe = name;
-    if (lookup_symbol(p.sym, p.diag, probe)) retire_symbol(*p.sym.found_symbol);
-    else report(p.diag, msg::undefined_symbol, {name});
+    if (defined_goto_label(p.flow.function_labels, name) == nullptr) report(p.diag, msg::undefined_symbol, {name});
   }
   for (symbol_entry* e : p.flow.function_labels.function_label_list) retire_symbol(*e);
   p.flow.function_labels.clear();

@@ -9,8 +9,7 @@ namespace {
 
 bool room_for(Parser& p, std::size_t words) {
   if (p.flow.labels.label_state_stack.size() + words <= label_state_words) return true;
-  if (!p.io.system_error_flag) print_plain(p.diag, "Internal Limit. Maximum Nesting Exceeded\n");
-  p.io.system_error_flag = true;
+  stop_pass(p.io, p.diag, p.io.system_error_flag ? "" : "Internal Limit. Maximum Nesting Exceeded\n");
   return false;
 }
 

@@ -17,17 +17,22 @@ struct Walker {
   // The byte at the position; past the end a LF, so that every scan stops there.
   char byte() const { return t.position < size() ? t.text[t.position] : '\n'; }
   bool at_end() const { return t.position >= size(); }
+  // A line ends at a LF, a CR LF pair or a lone CR: the byte at i ends one when it is a LF or
+  // a CR not followed by a LF, so that a CR LF pair counts once.
+  bool line_end_at(std::size_t i) const {
+    const char c = t.text[i];
+    return c == '\n' || (c == '\r' && (i + 1 >= size() || t.text[i + 1] != '\n'));
+  }
   void forward() {
     if (at_end()) return;
-    const char c = t.text[t.position++];
-    if (c == '\n' || c == '\r') ++t.c_line;
+    if (line_end_at(t.position)) ++t.c_line;
+    ++t.position;
   }
   // One byte back; false at the first byte of the file.
   bool backward() {
     if (t.position == 0) return false;
     --t.position;
-    const char c = byte();
-    if (c == '\n' || c == '\r') --t.c_line;
+    if (line_end_at(t.position)) --t.c_line;
     return true;
   }
 };

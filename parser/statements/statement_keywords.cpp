@@ -8,6 +8,7 @@
 #include "parser/expressions/expression_parser.h"
 #include "parser/frame/parser.h"
 #include "parser/statements/debug_lines.h"
+#include "parser/statements/goto_labels.h"
 #include "parser/statements/statement_records.h"
 
 namespace vccpa {
@@ -33,13 +34,21 @@ void start_condition(Parser& p) {
 // A switch's stacks exist (some switch is open in this function).
 bool switch_open(const Parser& p) { return !p.flow.switches.case_count_stack.empty(); }
 
+// An empty statement (';') at the cursor is the body the keyword just opened or labelled.
+void empty_body(Parser& p) {
+  p.skip_blanks();
+  if (*p.cursor() == ';') p.stmt.statement_ends_flag = true;
+}
+
 // After case or default: a '{' opens a braced case block that keeps the switch's labels.
 void braced_case_block(Parser& p) {
   p.skip_blanks();
-  if (*p.cursor() != '{') return;
+  if (*p.cursor() != '{') {
+    empty_body(p);
+    return;
+  }
   if (p.flow.block_stack.size() >= block_stack_entries) {
-    print_plain(p.diag, "Internal Limit. Maximum Nesting Exceeded\n");
-    p.io.system_error_flag = true;
+    stop_pass(p.io, p.diag, "Internal Limit. Maximum Nesting Exceeded\n");
     return;
   }
   if (!push_label_group(p)) return;
@@ -81,6 +90,16 @@ bool enclosing_state(Parser& p, std::uint32_t kinds, std::uint32_t& found, std::
     }
   }
   return false;
+}
+
+// Whether a case or default label stands in the body of a switch: directly, or nested in other
+// statements of it (C lets a case label any statement of the switch body). The label belongs
+// to the innermost open switch.
+bool in_switch(Parser& p) {
+  std::uint32_t found = 0;
+  std::int32_t top = 0;
+  std::int32_t bottom = 0;
+  return enclosing_state(p, context::switch_statement | context::case_block, found, top, bottom);
 }
 
 }  // namespace
@@ -126,7 +145,8 @@ void kw_while(Parser& p, int) {
   --p.flow.nesting_level;
   p.skip_blanks();
   if (*p.cursor() == ';') {
-    ++p.cursor();
+    // The do statement ends at this ';': the statement loop closes its single-statement parents.
+    s.statement_ends_flag = true;
   } else {
     report(p.diag, msg::missing_semicolon);
     if (p.cursor() == before && *p.cursor() != '\0' && *p.cursor() != '}') ++p.cursor();
@@ -143,6 +163,7 @@ void kw_do(Parser& p, int) {
   ++p.flow.nesting_level;
   write_label(p, "?TOL", p.flow.labels.top_label);
   debug_do_top(p, p.flow.labels.bottom_label);
+  empty_body(p);
 }
 
 void kw_for(Parser& p, int) {
@@ -158,7 +179,9 @@ void kw_for(Parser& p, int) {
 
 void kw_switch(Parser& p, int) {
   if (!in_function(p)) return;
-  if (!open_statement(p, context::switch_statement)) return;
+  // A '{' after the operand clears the single-statement bit, as for the loops; an unbraced
+  // body ends the switch with its one statement.
+  if (!open_statement(p, context::switch_statement | context::single_statement)) return;
   start_condition(p);
 }
 
@@ -166,8 +189,7 @@ void switch_record(Parser& p) {
   PassIO& io = p.io;
   SwitchStacks& sw = p.flow.switches;
   if (sw.switch_flag_stack.size() >= max_open_switches) {
-    print_plain(p.diag, "Switch Flag Stack Overflow\n");
-    io.system_error_flag = true;
+    stop_pass(io, p.diag, "Switch Flag Stack Overflow\n");
     return;
   }
   io.source_text_end = p.cursor();
@@ -189,8 +211,7 @@ void switch_record(Parser& p) {
 void kw_case(Parser& p, int) {
   if (!in_function(p)) return;
   write_ba_bf(p);
-  const std::uint32_t k = open_kind(p);
-  if (k != context::switch_statement && k != context::case_block) report(p.diag, msg::case_not_in_switch);
+  if (!in_switch(p)) report(p.diag, msg::case_not_in_switch);
   // The constant's text: up to a ':' (one followed by a quote belongs to a character constant),
   // a LF or the NUL.
   const char*& c = p.cursor();
@@ -214,8 +235,7 @@ void kw_case(Parser& p, int) {
     return;
   }
   if (sw.case_stack.size() >= max_open_cases) {
-    print_plain(p.diag, "Case Stack Overflow\n");
-    p.io.system_error_flag = true;
+    stop_pass(p.io, p.diag, "Case Stack Overflow\n");
     return;
   }
   const std::int32_t count = sw.case_count_stack.back();
@@ -235,8 +255,7 @@ void kw_case(Parser& p, int) {
 void kw_default(Parser& p, int) {
   if (!in_function(p)) return;
   write_ba_bf(p);
-  const std::uint32_t k = open_kind(p);
-  if (k != context::switch_statement && k != context::case_block) report(p.diag, msg::case_not_in_switch);
+  if (!in_switch(p)) report(p.diag, msg::case_not_in_switch);
   const char*& c = p.cursor();
   if (*c != ':') report(p.diag, msg::missing_case_colon);
   else ++c;
@@ -334,15 +353,7 @@ void kw_else(Parser& p, int) {
   if (*c != '{') s.statement_context |= context::single_statement;
   s.condition_end = false;
   write_ba_bf(p);
-  if (*c == ';') {
-    // An empty else is closed at once.
-    write_ba_bf(p);
-    write_label(p, "?EOI", l.else_label);
-    save_as_closed(p);
-    pop_label_group(p);
-    --f.nesting_level;
-    ++c;
-  }
+  empty_body(p);
 }
 
 void kw_goto(Parser& p, int) {
@@ -356,15 +367,17 @@ void kw_goto(Parser& p, int) {
     if (name.size() < symbol_name_size) name += *c;
     ++c;
   }
+  FunctionLabels& labels = p.flow.function_labels;
+  const std::string label = goto_label_text(labels, p.sym, name);
   {
     const char* here = c;
     c = name_at;
-    debug_c_goto(p, std::string_view(name).substr(1));
+    debug_c_goto(p, std::string_view(label).substr(1));
     c = here;
   }
-  std::string probe = name;
-  if (!lookup_symbol(p.sym, p.diag, probe)) {
-    std::vector<std::string>& table = p.flow.function_labels.forward_goto_table;
+  // Only a label of the function counts as defined: an object of the name is no label.
+  if (defined_goto_label(labels, name) == nullptr) {
+    std::vector<std::string>& table = labels.forward_goto_table;
     bool listed = false;
     for (const std::string& n : table) listed = listed || names_match(n, name);
     if (!listed) {
@@ -376,7 +389,7 @@ void kw_goto(Parser& p, int) {
     }
   }
   emit_record(p.io, CodeSet::third, goto_jump);
-  emit_text(p.io, "?" + name.substr(1));
+  emit_text(p.io, label);
   debug_c_end(p);
 }
 

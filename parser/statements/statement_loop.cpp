@@ -26,10 +26,6 @@ namespace {
 constexpr std::uint8_t reset_optimizer_operation = 0xBA;
 constexpr std::uint8_t pass_through = 0x51;
 
-bool must_stop(const Parser& p) {
-  return p.io.system_error_flag || pass_support::state().mem_error != 0 || p.io.input_done_flag;
-}
-
 // One line of inline assembly, passed through as it stands.
 void pass_assembly_line(Parser& p) {
   p.stmt.else_allowed_flag = false;
@@ -117,6 +113,8 @@ bool else_follows(const Parser& p) {
          after == ':' || after == '{' || after == '(' || after == ')' || after == '*';
 }
 
+void switch_end(Parser& p);
+
 // Close the open statement (its state popped, except a do's, which its while ends).
 void close_one(Parser& p) {
   StatementState& s = p.stmt;
@@ -173,28 +171,37 @@ void close_one(Parser& p) {
       s.do_while_pending_flag = true;
       write_ba_bf(p);
       break;
+    case context::switch_statement:
+      // A switch whose body is one statement without braces ends with it.
+      switch_end(p);
+      break;
     default:
       break;
   }
 }
 
 // A complete statement: the open statement closes when this ends its braced body or its single
-// statement, and so on outwards while single statements end here and no else follows.
+// statement, and so on outwards while single statements end here. An else that follows belongs
+// to the nearest if statement without one: the cascade stops at the first if it closed, and goes
+// on through the statements that cannot take it (if (a) if (b) x; else y; else z;).
 void close_statements(Parser& p) {
   StatementState& s = p.stmt;
   const char* c = p.cursor();
   for (int guard = 0; guard < 100000 && !p.io.system_error_flag; ++guard) {
     const std::uint32_t ctx = s.statement_context;
     const std::uint32_t kind = context::kind(ctx);
-    if (kind == context::function_level || kind == context::switch_statement || kind == context::case_block) break;
+    if (kind == context::function_level || kind == context::case_block) break;
     const bool single = (ctx & context::single_statement) != 0;
-    const bool body_end = *c == '}' && p.sym.block_depth - 1 == p.flow.labels.context_depth;
+    // A braced switch ends at its own '}' (the switch end of the statement loop).
+    const bool body_end =
+        kind != context::switch_statement && *c == '}' && p.sym.block_depth - 1 == p.flow.labels.context_depth;
     if (!single && !body_end) break;
     close_one(p);
     if (s.do_while_pending_flag) break;
     const bool now_single = (s.statement_context & context::single_statement) != 0;
     if (!now_single) break;
-    if (else_follows(p)) break;
+    const bool takes_else = kind == context::if_statement || kind == context::else_if;
+    if (takes_else && else_follows(p)) break;
   }
   s.statement_done_flag = false;
 }
@@ -242,8 +249,7 @@ void switch_end(Parser& p) {
 // A '{' inside a function: a new block.
 void block_start(Parser& p) {
   if (p.flow.block_stack.size() >= block_stack_entries) {
-    print_plain(p.diag, "Internal Limit. Maximum Nesting Exceeded\n");
-    p.io.system_error_flag = true;
+    stop_pass(p.io, p.diag, "Internal Limit. Maximum Nesting Exceeded\n");
     return;
   }
   p.flow.block_stack.push_back(p.decl.block_local_count);
@@ -288,13 +294,15 @@ void for_clause(Parser& p) {
       write_ba(p);
       break;
     default:
+      // The expression reads the ')' that ends the clauses; an empty clause leaves it here.
       if (*c != ')') {
         debug_for_adj(p);
         parse_expression(p);
         debug_c_end(p);
         skip_space(p);
+      } else {
+        ++c;
       }
-      if (*c == ')') ++c;
       write_jump(p, "?FLC", l.top_label);
       write_label(p, "?FLB", l.top_label);
       s.condition_flag = false;
@@ -356,6 +364,17 @@ void expression_statement(Parser& p) {
       report(p.diag, msg::syntax_error);
       if (*c != '\0' && *c != '{' && *c != '}') ++c;
     }
+  } else if (s.label_ended) {
+    // A goto label: the statement it labels follows and completes the open statement (the
+    // label may be the unbraced body of an if, else, loop or do). An empty statement or a
+    // braced block is that statement, as after a condition.
+    s.label_ended = false;
+    s.statement_done_flag = false;
+    if (*c == ';') {
+      if (context::kind(s.statement_context) != context::function_level) s.statement_done_flag = true;
+    } else if (*c == '{') {
+      s.statement_context &= ~context::single_statement;
+    }
   } else if (context::kind(s.statement_context) != context::function_level) {
     s.statement_done_flag = true;
   }
@@ -389,6 +408,7 @@ bool statement(Parser& p) {
     return true;
   }
   s.jump_statement_flag = false;
+  s.statement_ends_flag = false;
   const bool keyword = match_keyword(p) == 1;
   if (!keyword && p.decl.in_struct_flag && *c != '}' && *c != ';') {
     report(p.diag, msg::keyword_expected);
@@ -404,7 +424,9 @@ bool statement(Parser& p) {
     parse_prototypes(p);
     return true;
   }
-  if (!s.jump_statement_flag) {
+  // A jump, and a keyword whose statement ends at the ';' at the cursor, complete the statement.
+  const bool statement_ends = s.jump_statement_flag || s.statement_ends_flag;
+  if (!statement_ends) {
     s.else_allowed_flag = false;
     if (keyword) {
       if (s.do_while_pending_flag) {
@@ -449,6 +471,8 @@ bool statement(Parser& p) {
     pop_label_group(p);
     s.statement_done_flag = false;
     block_end(p);
+    // The braced case was the one statement of an unbraced switch.
+    if ((s.statement_context & context::single_statement) != 0 && s.in_function_flag) close_statements(p);
     return true;
   }
   if (s.statement_done_flag && s.statement_context != context::function_level) close_statements(p);
@@ -521,7 +545,8 @@ void parse_statements(Parser& p) {
     p.skip_blanks();
     io.source_text_start = p.cursor();
     for (;;) {
-      if (must_stop(p)) return;
+      if (io.system_error_flag || pass_support::state().mem_error != 0) return;
+      if (io.input_done_flag) break;
       io.source_text_end = p.cursor();
       flush_records(io, p.diag);
       if (io.system_error_flag) return;
@@ -531,7 +556,8 @@ void parse_statements(Parser& p) {
       if (!statement(p)) break;
     }
   }
-  if (p.sym.block_depth != 0 || p.stmt.in_function_flag) report(p.diag, msg::unbalanced_braces);
+  // A file that ends inside a function body (or a block of one) is refused.
+  if ((p.sym.block_depth != 0 || p.stmt.in_function_flag)) report(p.diag, msg::unbalanced_braces);
 }
 
 }  // namespace vccpa

@@ -20,10 +20,13 @@ TEST(vccpaConstantExpression, ValuesOfOperatorsAndLiterals) {
   };
   const Case cases[] = {
       {"2 + 3 * 4", 14},     {"(2 + 3) * 4", 20},    {"2 ** 3 ** 2", 512},  {"8 - 2 - 1", 5},
-      {"1 + 2 << 3", 17},    {"1 << 2 + 3", 7},      {"-5 + 10", 5},        {"010", 8},
+      // C's precedence: the shifts below '+' and '-', '^' above '|'.
+      {"1 + 2 << 3", 24},    {"1 << 2 + 3", 32},     {"1 | 2 ^ 3", 1},      {"2 * 3 << 1", 12},
+      {"-5 + 10", 5},        {"010", 8},
       {"0x1f", 31},          {"0X1FL", 31},          {"12L", 12},           {"4294967296", 0},
       {"3 = 3", 0xFFFFFFFF}, {"100 / 7 / 2", 7},     {"17 % 5", 2},         {"6 & 3 | 8 ^ 1", 11},
       {"0x10 >> 2", 4},      {"~0", 0xFFFFFFFF},     {"!0", 1},             {"!5", 0},
+      {"'\\a'", 7},          {"'\\v'", 11},
       {"'A'", 65},           {"'\\n'", 10},          {"'\\\\'", 92},        {"'\\101'", 65},
       {"'ab'", 0x6162},      {"\"A\"", 65},          {"+7", 7},             {"- -3", 3},
       {"sizeof 5", 5},       {"(unsigned) 7", 7},    {"(char)(long) 300", 300},
@@ -91,7 +94,7 @@ TEST(vccpaConstantExpression, MessagesAndWhatFollowsThem) {
       {"3 == 3", 0, "Syntax Error\n"},
       {"(1 + 2", 0, "Syntax Error\n"},
       {"1 +", 0, "Syntax Error\n"},
-      {"sizeof(int)", 0, "Syntax Error\n"},
+      {"(int)", 0, "Syntax Error\n"},        // a cast with nothing to convert
       {"'ab", 0, "Syntax Error\n"},
       {"\"ab\n\"", 0, "Syntax Error\n"},
       {"* 2", 0, "Syntax Error\n"},
@@ -167,6 +170,44 @@ TEST(vccpaConstantExpression, NamesAndTheirSizes) {
     EXPECT_EQ(constant_value(*p), c.value) << c.text;
   }
   EXPECT_EQ(p.out, "");
+}
+
+// sizeof takes a type name in parentheses: a structure or union by its tag (tags have their own
+// names: an object of the same name does not hide the tag), a basic type, a pointer type.
+TEST(vccpaConstantExpression, SizesOfTypeNames) {
+  ParserOn p("");
+  SymbolTable& t = p->sym;
+  auto add = [&](std::string_view name) -> symbol_entry& {
+    clear_name_area(t);
+    t.symbol_staging.set_name(name);
+    insert_symbol(t, p->diag);
+    return *t.new_symbol;
+  };
+  symbol_entry& tag = add("_s");
+  tag.sy_struct_flags = struct_flag::tag;
+  tag.sy_struct_size = 9;
+  add("_s").sy_value_type = 1;  // a char named s
+  struct Case {
+    std::string_view text;
+    std::uint32_t value;
+  };
+  const Case cases[] = {
+      {"sizeof(struct s)", 9},        {"sizeof ( struct  s ) * 2 + 1", 19}, {"sizeof(union s)", 9},
+      {"sizeof(struct s *)", 2},      {"sizeof(struct s **) + 1", 3},       {"sizeof(char)", 1},
+      {"sizeof(unsigned int)", 2},    {"sizeof(long) * 2", 8},              {"sizeof(unsigned)", 2},
+      {"sizeof(char *)", 2},          {"sizeof(s)", 1},                     {"sizeof s", 1},
+      {"sizeof(\nstruct s\n)", 9},
+  };
+  for (const Case& c : cases) {
+    set_section(p->io, c.text);
+    EXPECT_EQ(evaluate_constant_expression(*p), 0) << c.text;
+    EXPECT_EQ(constant_value(*p), c.value) << c.text;
+  }
+  EXPECT_EQ(p.out, "");
+  p->diag.line_number = 1;
+  set_section(p->io, "sizeof(struct nope)");
+  evaluate_constant_expression(*p);
+  EXPECT_EQ(p.out, "t.c : Line #     1 : Undefined Symbol -> nope\n");
 }
 
 }  // namespace

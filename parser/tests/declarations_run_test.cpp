@@ -2,6 +2,7 @@
 // the export records, and the messages of the declarators and the data definitions.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,48 @@ TEST_F(vccpaDeclarations, StorageAndExportRecords) {
   }
 }
 
+// C's tentative definitions: a file-level object declared more than once has one storage
+// definition, the initialised one when a declaration has an initializer, wherever it stands; an
+// extern declaration of a defined object (in a block too) leaves it defined.
+TEST_F(vccpaDeclarations, RepeatedDefinitionsGiveOneStorage) {
+  const std::string end = " 00 51 0A 00";
+  const Case cases[] = {
+      {"initialised in the same declaration", "int x, x = 3;\n", {}, "02 3E 5F 78 00 33 00" + end + " 00 55 5F 78 00 00 CF"},
+      {"twice without initializer", "int count; int count;\n", {},
+       "02 39 02 3F 5F 63 6F 75 6E 74 00" + end + " 00 55 5F 63 6F 75 6E 74 00 00 CF"},
+      {"initialised two declarations later", "int x;\nint y;\nint x = 4;\n", {},
+       "02 39 02 3F 5F 79 00 02 3E 5F 78 00 34 00" + end + " 00 55 5F 78 00 00 55 5F 79 00 00 CF"},
+      {"initialised first", "int x = 1; int x;\n", {}, "02 3E 5F 78 00 31 00" + end + " 00 55 5F 78 00 00 CF"},
+      {"static, initialised later", "static int s; static int s = 5;\n", {}, "02 3E 5F 73 00 35 00" + end + " 00 CF"},
+      {"declared extern after its definition", "int x; extern int x;\n", {},
+       "02 39 02 3F 5F 78 00" + end + " 00 55 5F 78 00 00 CF"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Result r = run(".filename t.c\n" + c.input, c.options);
+    EXPECT_EQ(r.run.out, "");
+    EXPECT_EQ(r.run.exit_code, 0);
+    ASSERT_TRUE(r.par_exists);
+    EXPECT_TRUE(testkit::same_bytes(r.par, hex_bytes(c.par_hex)));
+  }
+  {
+    SCOPED_TRACE("'x =' inside a string is no initializer of x");
+    const Result r = run(".filename t.c\nint x;\nchar *s = \"x = 1\";\n");
+    EXPECT_EQ(r.run.out, "");
+    ASSERT_TRUE(r.par_exists);
+    EXPECT_TRUE(r.par.starts_with(hex_bytes("02 39 02 3F 5F 78 00")));
+  }
+  {
+    SCOPED_TRACE("an extern declaration in a block, before the definition");
+    const Result r = run(".filename t.c\nint f() { extern int x; x = 1; return x; }\nint x;\n");
+    EXPECT_EQ(r.run.out, "");
+    ASSERT_TRUE(r.par_exists);
+    // No external_data record (00 57) names _x; one global record does.
+    EXPECT_EQ(r.par.find(hex_bytes("00 57 5F 78 00")), std::string::npos);
+    EXPECT_NE(r.par.find(hex_bytes("00 55 5F 78 00")), std::string::npos);
+  }
+}
+
 struct ErrorCase {
   const char* what;
   std::string input;
@@ -121,6 +164,7 @@ TEST_F(vccpaDeclarations, Messages) {
       {"empty inner dimension of an extern array", "extern char d[2][];\n", "Illegal Null Dimension\n"},
       {"banked and internal data", "banked int x;\n", "Internal/External Data Mismatch\n"},
       {"unknown name in a dimension", "char d[n];\n", "Undefined Symbol -> n\n"},
+      {"two initialised definitions", "int x = 1; int x = 2;\n", "Multiple Defined Symbol -> x\n"},
   };
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -145,14 +189,99 @@ TEST_F(vccpaDeclarations, AttribLineUnderOptionCFollowsTheStorageRecords) {
   EXPECT_TRUE(testkit::same_bytes(r.par, expected));
 }
 
+// A structure object declared again at file level with its type is the same object, as for
+// the other types: the file gives the records of the one declaration that defines it (with
+// its initializer when one has it), also with the information lines of -C.
+TEST_F(vccpaDeclarations, RepeatedStructureObjectsAreOneObject) {
+  const std::string types = "struct s { int a; long b; };\nstruct t { char c; };\n";
+  const struct {
+    const char* what;
+    std::string repeated;
+    std::string once;
+  } cases[] = {
+      {"twice without initializer", "struct s x;\nstruct s x;\n", "struct s x;\n\n"},
+      {"initialised later", "struct s x;\nstruct s x = {1, 2L};\n", "\nstruct s x = {1, 2L};\n"},
+      {"initialised first", "struct s x = {1, 2L};\nstruct s x;\n", "struct s x = {1, 2L};\n\n"},
+      {"extern before the definition", "extern struct s x;\nstruct s x;\n", "\nstruct s x;\n"},
+      {"extern after the definition", "struct s x;\nextern struct s x;\n", "struct s x;\n\n"},
+      {"static", "static struct s x;\nstatic struct s x;\n", "static struct s x;\n\n"},
+      {"pointers", "struct s *p;\nstruct s *p;\n", "struct s *p;\n\n"},
+      {"arrays", "struct t a[3];\nstruct t a[3];\n", "struct t a[3];\n\n"},
+  };
+  dir_.write("t.c", "\n");
+  for (const auto& c : cases) {
+    for (const std::vector<std::string>& options : {std::vector<std::string>{}, std::vector<std::string>{"-C"}}) {
+      SCOPED_TRACE(std::string(c.what) + (options.empty() ? "" : " (-C)"));
+      const Result once = run(".filename t.c\n" + types + c.once, options);
+      const Result repeated = run(".filename t.c\n" + types + c.repeated, options);
+      EXPECT_EQ(repeated.run.out, "");
+      EXPECT_EQ(repeated.run.exit_code, 0);
+      ASSERT_TRUE(repeated.par_exists);
+      ASSERT_TRUE(once.par_exists) << once.run.out;
+      EXPECT_TRUE(testkit::same_bytes(repeated.par, once.par));
+    }
+  }
+  // Another type, or a second initializer, is still refused.
+  const ErrorCase refused[] = {
+      {"another structure type", "struct s x; struct t x;\n", "Multiple Defined Symbol -> x\n"},
+      {"two initialised definitions", "struct s x = {1}; struct s x = {2};\n", "Multiple Defined Symbol -> x\n"},
+      {"a pointer and an object", "struct s x; struct s *x;\n", "Multiple Defined Symbol -> x\n"},
+  };
+  for (const ErrorCase& c : refused) {
+    SCOPED_TRACE(c.what);
+    const Result r = run(".filename t.c\n" + types + c.input);
+    EXPECT_EQ(r.run.out, "t.c : Line #     3 : " + c.out + "t.c : Errors : 1  Warnings : 0\n");
+    EXPECT_EQ(r.run.exit_code, 1);
+  }
+}
+
+// The locals of a function must fit the 16-bit address space: 65535 bytes are taken, one more
+// is reported once, at the declaration that passes the limit, however many follow.
+TEST_F(vccpaDeclarations, LocalsOfAFunctionFitTheAddressSpace) {
+  const auto function_with = [](const std::string& locals) {
+    return ".filename t.c\nstruct s { long a, b; };\nint x;\nvoid f()\n{\n" + locals + "  x = 1;\n}\n";
+  };
+  const Result fits = run(function_with("  char a[65534];\n  char b;\n  a[0] = b = 1;\n"));
+  EXPECT_EQ(fits.run.exit_code, 0) << fits.run.out;
+  ASSERT_TRUE(fits.par_exists);
+  dir_.write("fits.par", fits.par);
+  testkit::RunOptions o;
+  o.cwd = dir_.path();
+  const auto listing = testkit::run(testkit::program("pardump"), {"fits.par"}, o);
+  EXPECT_NE(listing.out.find("rv_list args=0 temps=0 locals=65535\n"), std::string::npos) << listing.out;
+
+  std::string many;
+  for (int i = 0; i < 33000; ++i) many += "  char m" + std::to_string(i) + "[65535];\n";
+  const struct {
+    const char* what;
+    std::string locals;
+    int line;
+  } cases[] = {
+      {"one byte more", "  char a[65535];\n  char b;\n", 6},
+      {"two arrays", "  int i;\n  char a[40000];\n  long b[8000];\n", 7},
+      {"structure arrays", "  struct s v[5000];\n  struct s w[5000];\n", 6},
+      {"structure pointer arrays", "  struct s *pa[20000];\n  struct s *pb[20000];\n", 6},
+      {"more than the offsets can count", many, 6},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Result r = run(function_with(c.locals));
+    char line[16];
+    std::snprintf(line, sizeof line, "%6d", c.line);
+    EXPECT_EQ(r.run.out, std::string("t.c : Line #") + line +
+                             " : Local Variables Exceed 65535 Bytes\nt.c : Errors : 1  Warnings : 0\n");
+    EXPECT_EQ(r.run.exit_code, 1);
+    EXPECT_FALSE(r.par_exists);
+  }
+}
+
 TEST_F(vccpaDeclarations, FiftyPendingFunctionNamesEndThePass) {
   std::string input = ".filename t.c\nint f0()";
   for (int i = 1; i < 50; ++i) input += ", f" + std::to_string(i) + "()";
   input += ";\n";
   const Result r = run(input);
   EXPECT_EQ(r.run.out,
-            "t.c : Line #     1 : Maximum # of Nested Function Names (50) Exceeded\n"
-            "\nSystem Error.  Disk May Be Full\n\n");
+            "t.c : Line #     1 : Maximum # of Nested Function Names (50) Exceeded\n");
   EXPECT_EQ(r.run.exit_code, 1);
   EXPECT_FALSE(r.par_exists);
   // 49 are accepted.

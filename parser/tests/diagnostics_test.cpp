@@ -118,6 +118,7 @@ constexpr std::array<std::string_view, message_count> documented_texts{{
     "Declaration Hides Function Argument\n",
     "Illegal Use of Reserved Keyword -> %s\n",
     "Illegal Array Size\n",
+    "Local Variables Exceed 65535 Bytes\n",
     "'%s' Never Used in Function '%s'\n",
     "'%s' Hasn't Been Assigned a Value\n",
     "'%s' Declared as 'const'\n",

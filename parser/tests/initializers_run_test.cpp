@@ -3,6 +3,7 @@
 // messages, and the assembly the later passes make of them.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,8 @@ TEST_F(vccpaInitializers, RecordsOfInitializersAndStructures) {
        "01 39 01 3E" + hex_of("_t") + hex_of("\"a\",09h,\"b\",0") + end + "00 55 5F 74 00 00 CF"},
       {"escapes at the ends of a string", "char u[] = \"\\nab\\n\";\n", {},
        "01 39 01 3E" + hex_of("_u") + hex_of("\"\",0ah,\"ab\",0ah,0") + end + "00 55 5F 75 00 00 CF"},
+      {"bell and vertical tab", "char w[] = \"a\\a\\v\";\n", {},
+       "01 39 01 3E" + hex_of("_w") + hex_of("\"a\",07h,0bh,0") + end + "00 55 5F 77 00 00 CF"},
       {"character constants as elements", "char k[4] = {'A', '\\n', '\\x7f', '\\101'};\n", {},
        "01 39 01 3E" + hex_of("_k") + hex_of("41h") + "01 3E 00" + hex_of("0ah") + "01 3E 00" + hex_of("07fh") +
            "01 3E 00" + hex_of("101o") + end + "00 55 5F 6B 00 00 CF"},
@@ -149,20 +152,26 @@ TEST_F(vccpaInitializers, Messages) {
       {"an empty inner dimension", "int a[2][] = {{1}};\n", "Illegal Null Dimension\n"},
       {"an open array with no values", "int a[] = {};\n", "Illegal Null Dimension\n"},
       {"braces deeper than the dimensions", "int a[2] = {{1}, 2};\n", "Missing Right Brace\n"},
-      {"a logical operator in a value", "int a[1] = {1 && 2};\n", "Syntax Error\n"},
-      {"a single comparison in a value", "int a[1] = {1 < 2};\n", "Syntax Error\n"},
+      {"a pointer in a logical operation", "int t[2];\nint a[1] = {t && 2};\n", "Illegal Operation on Pointers\n"},
+      {"a pointer compared", "int t[2];\nint a[1] = {t < 2};\n", "Illegal Operation on Pointers\n"},
+      {"an operator with no right operand", "int a[1] = {1 <};\n", "Syntax Error\n"},
       {"an unknown name before a member", "int *a[1] = {&nothing.m};\n", "Undefined Symbol -> nothing\n"},
       {"an index past the dimensions", "int t[2];\nint *a[1] = {&t[1][1]};\n", "Too Many Array Indexes\n"},
       {"a character constant not closed", "char a[1] = {'ab'};\n", "Ascii Character Syntax Error\n"},
       {"a line end inside a string", "char s[4] = \"ab\ncd\";\n", "Ascii Character String Syntax Error\n"},
       {"a member of the structure's own type", "struct n { struct n inner; };\n",
        "Nested Structure of Same Type Must Be a Pointer\n"},
+      {"an initialised object of a structure that contains itself", "struct n { struct n inner; int a; };\nstruct n v = {1};\n",
+       "Nested Structure of Same Type Must Be a Pointer\n"},
+      {"the same without braces around a nested value", "struct n { int a; struct n inner; };\nstruct n v = {1, 2, 3};\n",
+       "Nested Structure of Same Type Must Be a Pointer\n"},
       {"a forward-referenced member that is no pointer", "struct a { struct b inner; };\n",
        "Forward Referenced Structures Must Be Pointers\n"},
       {"a union inside a structure", "struct a { union u { int i; } x; };\n",
        "Unions Inside of Structures are Unimplemented\n"},
       {"an undefined structure type", "struct q w;\n", "Undefined Symbol -> q\n"},
-      {"a structure object defined twice", "struct s { int a; };\nstruct s x;\nstruct s x;\n", "Multiple Defined Symbol -> x\n"},
+      {"a structure object defined twice", "struct s { int a; };\nstruct s x = {1};\nstruct s x = {2};\n",
+       "Multiple Defined Symbol -> x\n"},
       {"an initialised external structure", "struct s { int a; };\nextern struct s x = {1};\n", "Can't Initialize an External\n"},
       {"an initialised union", "union u { int i; char c; };\nunion u x = {1};\n", "Unions May Not Be Initialized\n"},
       {"a member name used twice", "struct s { int a; char a; };\n", "Multiple Defined Symbol -> a\n"},
@@ -221,6 +230,75 @@ TEST_F(vccpaInitializers, LongStringsAreSplitIntoRecords) {
                                hex_bytes("01 3E 00") + tail + std::string(1, '\0') + hex_bytes("02 3E") + "_p" +
                                std::string(1, '\0') + "___STP0" + std::string(1, '\0');
   EXPECT_TRUE(testkit::same_bytes(r.par.substr(0, expected.size()), expected));
+}
+
+// The value records of static initializers read as C expressions, one per line: "label value".
+std::vector<std::string> value_records(testkit::ScratchDir& dir, const std::string& par) {
+  dir.write("v.par", par);
+  testkit::RunOptions o;
+  o.cwd = dir.path();
+  const auto d = testkit::run(testkit::program("pardump"), {"v.par"}, o);
+  std::filesystem::remove(dir / "v.par");
+  std::vector<std::string> out;
+  std::istringstream in(d.out);
+  std::string line;
+  while (std::getline(in, line)) {
+    const auto q = line.find(" \"");
+    if (!line.starts_with("define_") || line.find("uninit") != std::string::npos || q == std::string::npos) continue;
+    std::string texts = line.substr(q + 1);
+    // "label" "value" -> label value
+    std::string label = texts.substr(1, texts.find('"', 1) - 1);
+    std::string value = texts.substr(texts.find('"', label.size() + 2) + 1);
+    value.pop_back();
+    out.push_back(label + " " + value);
+  }
+  return out;
+}
+
+// Element and pointer values: sizeof worked out here (no expression records in the data),
+// addresses in elements of the pointed-to type, indexes and members as byte offsets, casts,
+// comparisons and logical operators computed, and C's precedence kept in the assembler text.
+TEST_F(vccpaInitializers, ConstantValuesAsCExpressions) {
+  const struct {
+    const char* what;
+    std::string input;
+    std::vector<std::string> values;
+  } cases[] = {
+      {"sizeof of an element, an expression, a member and a type",
+       "int arr[7];\nint x;\nstruct st { int a; char b; long c; } s;\n"
+       "int n[5] = {sizeof(arr[0]), sizeof(x+1), sizeof(s.b), sizeof(long)*2, sizeof(struct st)};\n",
+       {"_n 2", " 2", " 1", " 8", " 7"}},
+      {"the element count idiom", "int arr[7];\nint n[2] = {sizeof(arr)/sizeof(arr[0]), 1};\n", {"_n 7", " 1"}},
+      {"pointers with + and -",
+       "char b[3];\nchar *p = 1 + b;\nchar *q = b - 1 + 2;\nint x[3];\nint *r = x + 1;\nint *e[2] = {x + 1, 2 + x};\n",
+       {"_p _b+1", "_q _b+1", "_r _x+2", "_e _x+2", " _x+4"}},
+      {"addresses of elements and members, casts",
+       "int tbl[4];\nint *ip = &tbl[2];\nstruct st { int a; char b; int am[3]; } s;\nchar *cp = &s.b;\nint x;\n"
+       "int *v[3] = {&s.am[2], (int *)&x, (int *)0};\n",
+       {"_ip _tbl+4", "_cp _s+2", "_v _s+7", " _x", " 0"}},
+      {"comparisons and logical operators", "int c[6] = {1 == 2, 1 != 2, 3 < 4, 4 <= 3, 2 && 0, 0 || 5};\n",
+       {"_c 0", " 1", " 1", " 0", " 0", " 1"}},
+      {"constant pointers", "char *p = (char *)0x1000;\nchar b[4];\nchar *q = b + sizeof(int);\nchar *z = 0x10;\n",
+       {"_p 4096", "_q _b+2", "_z 016"}},
+      {"C's precedence: parentheses where the assembler would group otherwise",
+       "int y[4] = {1 + 2 << 3, 1 << 2 + 3, 1 | 2 ^ 3, 2 * (3 - 1)};\nint x1 = 1 + 2 << 3;\n",
+       {"_y (1+2).SHL.3", " 1.SHL.(2+3)", " 1.OR.(2.XOR.3)", " 2*(3-1)", "_x1 24"}},
+      {"rows of a two-dimensional array", "int m[2][3];\nint *pm = m[1];\nint *pn = &m[1][2];\nint *po = m + 1;\n",
+       {"_pm _m+6", "_pn _m+10", "_po _m+6"}},
+      {"a static local's address", "f()\n{\n  static int n = 3;\n  static int *p = &n;\n  *p = n;\n}\n", {"?n 3", "?p ?n"}},
+      {"sizeof of type names, in scalars and in dimensions",
+       "struct s { int a; long b; char c[3]; };\nint n = sizeof(struct s);\nint u = sizeof(unsigned int);\n"
+       "long w = sizeof(struct s *) * 3;\nint d[sizeof(struct s) - 7] = {sizeof(struct s), sizeof(long)};\n",
+       {"_n 9", "_u 2", "_w 6", "_d 9", " 4"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Result r = run(c.input);
+    EXPECT_EQ(r.run.out, "");
+    EXPECT_EQ(r.run.exit_code, 0);
+    ASSERT_TRUE(r.par_exists);
+    EXPECT_EQ(value_records(dir_, r.par), c.values);
+  }
 }
 
 // The later passes turn the records into assembly, which the assembler accepts.

@@ -67,6 +67,7 @@ TEST(MemoryAccessGolden, Files) {
       {"in_place_through_pointer", {}, 0},
       {"member_structure_pointer_steps", {}, 0},
       {"member_bit_field_steps", {}, 0},
+      {"structure_pointer_step_through_pointer", {}, 0},
   };
   const auto fixtures = testkit::source_path("parser/tests/fixtures/memory");
   for (const Golden& c : cases) {
@@ -96,6 +97,62 @@ TEST(MemoryAccessGolden, Files) {
     const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(par.data()), par.size());
     EXPECT_EQ(pardump::check_records(bytes, "T.par", check, nullptr, err), 0) << err.str();
     EXPECT_EQ(bodies_listing(par), testkit::read_file(expected_file));
+  }
+}
+
+// A structure pointer moved by an integer still points to its structure: "->" and "*" then "."
+// apply to the result, the step is the structure's size (7) and the member is the one of that
+// structure, whatever structure was read last in the expression.
+TEST(MemoryAccessGolden, MembersThroughMovedStructurePointers) {
+  const std::string head =
+      ".filename t.c\nstruct t { int a; long b; char c; };\nstruct u { char k; int a; };\n"
+      "struct t *q, ta[3];\nstruct u v;\nint k, i;\nlong l;\nmain()\n{\n  ";
+  const struct {
+    const char* statement;
+    std::vector<std::string> members;  // the member offsets of the element records, in order
+    const char* out;
+  } cases[] = {
+      {"k = (q + 1)->a;", {"0"}, ""},
+      {"k = (1 + q)->c;", {"6"}, ""},
+      {"l = (q - 1)->b;", {"2"}, ""},
+      {"k = (q + i)->c;", {"6"}, ""},
+      {"if ((q + i)->a) k = 1;", {"0"}, ""},
+      {"l = (*(q + 1)).b;", {"2"}, ""},
+      {"k = (ta + 1)->c;", {"6"}, ""},
+      {"k = (q + v.a)->a;", {"0"}, ""},
+      {"k = (q + v.a)->k;", {}, "t.c : Line #     9 : Not a Structure Member -> k\nt.c : Errors : 1  Warnings : 0\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.statement);
+    testkit::ScratchDir dir;
+    dir.write("T.m", head + c.statement + "\n}\n");
+    testkit::RunOptions o;
+    o.cwd = dir.path();
+    const testkit::RunResult run = testkit::run(testkit::program("vccpa"), {"T.m"}, o);
+    EXPECT_EQ(run.out, c.out);
+    if (*c.out != '\0') {
+      EXPECT_EQ(run.exit_code, 1);
+      continue;
+    }
+    EXPECT_EQ(run.exit_code, 0);
+    ASSERT_TRUE(dir.exists("T.par"));
+    std::vector<std::string> lines;
+    std::istringstream in(bodies_listing(dir.read("T.par")));
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    // An element record of a member follows its member operand, its structure operand and
+    // one dec_operand_number (a member of a named structure is folded into one operand).
+    std::vector<std::string> members;
+    bool step = false;
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+      step = step || lines[n] == "operand \"7\"";
+      if (lines[n].starts_with("element_") && n >= 3 && lines[n - 3].starts_with("operand") &&
+          lines[n - 2].starts_with("operand")) {
+        members.push_back(lines[n - 3]);
+      }
+    }
+    for (std::string& m : members) m = m.substr(m.find('"') + 1, m.rfind('"') - m.find('"') - 1);
+    EXPECT_EQ(members, c.members);
+    EXPECT_TRUE(step);
   }
 }
 

@@ -31,6 +31,25 @@ TEST(vccpaSourceTracker, StatementStartAndEndOffsets) {
   EXPECT_EQ(track_source(t, track_mode::end, 7, ';'), 0x7Du);
 }
 
+TEST(vccpaSourceTracker, CrLfAndLoneCrEndOneLineEach) {
+  const struct {
+    const char* what;
+    const char* eol;
+  } ends[] = {{"LF", "\n"}, {"CR LF", "\r\n"}, {"CR", "\r"}};
+  for (const auto& e : ends) {
+    SCOPED_TRACE(e.what);
+    const std::string n = e.eol;
+    const std::string c = "int x;" + n + "f()" + n + "{" + n + "  x = 1;" + n + "}" + n;
+    const std::size_t x_at = c.find("x = 1");
+    SourceTracker t = over(c);
+    EXPECT_EQ(track_source(t, track_mode::start, 4, 'x'), x_at);
+    EXPECT_EQ(t.c_line, 4);
+    EXPECT_EQ(track_source(t, track_mode::end, 4, ';'), x_at + 5);
+    EXPECT_EQ(track_source(t, track_mode::start, 5, '}'), c.find('}'));
+    EXPECT_EQ(t.c_line, 5);
+  }
+}
+
 TEST(vccpaSourceTracker, EdgesOfTheFile) {
   {
     SCOPED_TRACE("no C file open: offset 0");

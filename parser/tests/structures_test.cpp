@@ -103,9 +103,10 @@ TEST(vccpaStructures, MembersOfStructureType) {
   const symbol_entry* next = member(f, *n, "_next");
   ASSERT_NE(next, nullptr);
   EXPECT_EQ(next->sy_struct_flags & 0x28, 0x28);
-  ASSERT_EQ(f->structs.struct_fixups.size(), 1u);
-  EXPECT_EQ(f->structs.struct_fixups[0].member, next);
-  EXPECT_EQ(f->structs.struct_fixups[0].tag, n);
+  // A member of the structure's own type has the structure's final size and member count.
+  EXPECT_EQ(next->sy_struct_tag, n);
+  EXPECT_EQ(next->sy_struct_size, 4u);
+  EXPECT_EQ(next->sy_member_count, 2);
   // A defined structure member takes the structure's size; a forward one is a pointer.
   const symbol_entry* o = find(f, "_o");
   ASSERT_NE(o, nullptr);
@@ -148,14 +149,26 @@ TEST(vccpaStructures, ATagAndAnObjectMayShareTheirName) {
   EXPECT_EQ(f->sym.found_symbol->sy_value_type, pass_support::class_int);
 }
 
-TEST(vccpaStructures, FixUpsStopAtTheirLimit) {
-  std::string text = "struct n {";
-  for (std::size_t i = 0; i < struct_fixup_limit + 1; ++i) text += " struct n *p" + std::to_string(i) + ";";
-  ParserOn f(text + " };");
+TEST(vccpaStructures, EveryOwnTypeMemberTakesTheFinalSize) {
+  // More own-type members than the 500 fix-ups a fixed table would hold; the members of
+  // another structure's type keep theirs.
+  constexpr int count = 501;
+  std::string text = "struct m { char a, b, c; }; struct n { struct m *q;";
+  for (int i = 0; i < count; ++i) text += " struct n *p" + std::to_string(i) + ";";
+  ParserOn f(text + " char tail; };");
   declare_all(f);
   EXPECT_EQ(f.out, "");
-  EXPECT_EQ(f->structs.struct_fixups.size(), struct_fixup_limit);
-  EXPECT_EQ(find(f, "_n")->sy_member_count, struct_fixup_limit + 1);
+  const symbol_entry* n = find(f, "_n");
+  ASSERT_NE(n, nullptr);
+  EXPECT_EQ(n->sy_member_count, count + 2);
+  EXPECT_EQ(n->sy_struct_size, 2u * (count + 1) + 1);
+  for (int i = 0; i < count; ++i) {
+    const symbol_entry* p = member(f, *n, "_p" + std::to_string(i));
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->sy_struct_size, n->sy_struct_size) << i;
+    EXPECT_EQ(p->sy_member_count, n->sy_member_count) << i;
+  }
+  EXPECT_EQ(member(f, *n, "_q")->sy_struct_size, 3u);
 }
 
 TEST(vccpaStructures, PooledStringsInsideAFunction) {
@@ -241,6 +254,8 @@ TEST(vccpaCharacterConstants, AssemblerTexts) {
       // A char is signed: codes from 128 up are the negative values of their bytes.
       {"'\xE9'", "-23", 3},    {"'\\377'", "-1", 6}, {"'\\xff'", "-1", 6},  {"'\\200'", "-128", 6},
       {"'\\x80'", "-128", 6},
+      // C89's bell and vertical tab.
+      {"'\\a'", "07h", 4},    {"'\\v'", "0bh", 4},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.constant);

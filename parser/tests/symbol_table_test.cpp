@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "pass_support/compiler_state.h"
 
@@ -90,6 +91,65 @@ TEST_F(vccpaSymbols, StaticLocalFoundByTheRetryLeavesQuestionMarkInTheName) {
   std::string missing = "_m";
   EXPECT_FALSE(lookup_symbol(t, d, missing));
   EXPECT_EQ(missing, "_m");
+  EXPECT_EQ(out, "");
+}
+
+// The innermost declaration of a name wins whether it is static or automatic: a static local
+// hides a global, a parameter or an outer local of its name, and an inner local hides it.
+TEST_F(vccpaSymbols, InnermostOfStaticAndOrdinaryDeclarationsWins) {
+  struct Step {
+    const char* stored;  // inserted at `depth`
+    int depth;
+  };
+  const struct {
+    const char* what;
+    std::vector<Step> declared;
+    std::size_t found;  // index into declared
+    const char* name_after;
+  } cases[] = {
+      {"a static local hides a global", {{"_n", 0}, {"?n", 1}}, 1, "?n"},
+      {"a static local hides a parameter", {{"_n", 1}, {"?n", 2}}, 1, "?n"},
+      {"a static local hides an outer local", {{"_n", 1}, {"?n", 2}}, 1, "?n"},
+      {"an inner local hides a static local", {{"?n", 1}, {"_n", 2}}, 1, "_n"},
+      {"an inner local hides a static local hiding a global", {{"_n", 0}, {"?n", 1}, {"_n", 2}}, 2, "_n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SymbolTable fresh;
+    std::vector<symbol_entry*> entries;
+    for (const Step& s : c.declared) {
+      fresh.block_depth = s.depth;
+      clear_name_area(fresh);
+      fresh.symbol_staging.set_name(s.stored);
+      insert_symbol(fresh, d);
+      entries.push_back(fresh.new_symbol);
+    }
+    std::string name = "_n";
+    ASSERT_TRUE(lookup_symbol(fresh, d, name));
+    EXPECT_EQ(fresh.found_symbol, entries[c.found]);
+    EXPECT_EQ(name, c.name_after);
+    // Once the innermost is retired, the next one out is found again.
+    retire_symbol(*entries[c.found]);
+    name = "_n";
+    ASSERT_TRUE(lookup_symbol(fresh, d, name));
+    EXPECT_NE(fresh.found_symbol, entries[c.found]);
+  }
+  {
+    SCOPED_TRACE("a string literal's generated name is no static local");
+    SymbolTable fresh;
+    clear_name_area(fresh);
+    fresh.symbol_staging.set_name("_PLC0");
+    insert_symbol(fresh, d);
+    symbol_entry* global = fresh.new_symbol;
+    fresh.block_depth = 1;
+    clear_name_area(fresh);
+    fresh.symbol_staging.set_name("?PLC0");
+    fresh.symbol_staging.sy_qual_flags = qual_flag::string_literal;
+    insert_symbol(fresh, d);
+    std::string name = "_PLC0";
+    ASSERT_TRUE(lookup_symbol(fresh, d, name));
+    EXPECT_EQ(fresh.found_symbol, global);
+  }
   EXPECT_EQ(out, "");
 }
 

@@ -191,7 +191,7 @@ TEST_F(vccpaRun, FatalEndsKeepTheInput) {
       {"unknown -i letter", "", {"-i2"}, "\nParser : Unknown Command Line Option : -i2\n\n"},
       {"a lone '-'", "", {"-"}, "\nParser : Unknown Command Line Option : -\n\n"},
       {"C file of .filename missing under -C", ".filename t.c\n", {"-C"},
-       "Parser : Can't Find Input File : t.c\n\nSystem Error.  Disk May Be Full\n\n"},
+       "Parser : Can't Find Input File : t.c\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -213,7 +213,7 @@ TEST_F(vccpaRun, EndincUnderOptionCOpensTheIncludingFileAgain) {
                                              std::string("\x00\x51", 2) + "\t\t.filename\tt.c\n" + nul +
                                              hex_bytes("00 51 0a 00 00 cf")));
   const Outcome missing = run(".filename t.c\n.endinc gone.h\n", {"-C"});
-  EXPECT_EQ(missing.run.out, "Parser : Can't Find Input File : gone.h\n\nSystem Error.  Disk May Be Full\n\n");
+  EXPECT_EQ(missing.run.out, "Parser : Can't Find Input File : gone.h\n");
   EXPECT_EQ(missing.run.exit_code, 1);
   EXPECT_TRUE(missing.m_exists);
 }

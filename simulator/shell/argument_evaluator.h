@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "parser/ctc_core/ctc_core.h"
+#include "ctc_core/ctc_core.h"
 #include "simulator/shell/symbol_tables.h"
 
 namespace vsim {

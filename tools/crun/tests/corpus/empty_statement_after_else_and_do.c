@@ -1,4 +1,4 @@
-/* known fault: an empty statement after else or do is taken as the keyword's own ';' */
+/* An empty statement after else or do is the body, not the keyword's own ';'. */
 int x, y;
 
 int main()
@@ -9,6 +9,7 @@ int main()
     n = 0;
     while (x) if (y) x--; else x--;
     x = 2;
+    y = 1;
     while (x) if (y) x--; else ;
     n = 7;
     if (n != 7) return 1;

@@ -1,4 +1,3 @@
-/* known fault: '\a' and '\v' are read as the letters a and v */
 char s[] = "\a\v";
 
 int main()

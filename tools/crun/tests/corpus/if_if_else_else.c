@@ -1,4 +1,3 @@
-/* known fault: if (a) if (b) s1; else s2; else s3; is refused */
 int main()
 {
     int a, b, x;

@@ -1,4 +1,3 @@
-/* known fault: a cast address, a sizeof product and compares as initializers are refused or mistranslated */
 char *p = (char *)0x1000;
 int sz[1] = {sizeof(long)*2};
 int t[2] = {1 == 2, 1 != 2};

@@ -1,4 +1,3 @@
-/* known fault: in an initializer + binds weaker than << (1 + 2 << 3 gives 17, C gives 24) */
 int x1 = 1 + 2 << 3;
 
 int main()

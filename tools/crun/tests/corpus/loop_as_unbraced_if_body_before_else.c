@@ -1,4 +1,3 @@
-/* known fault: if (a) for (...) s; else t; and if (a) while (...) s; else t; are refused */
 int main()
 {
     int i, x;

@@ -1,4 +1,3 @@
-/* known fault: an old-style parameter declared as a structure pointer is refused */
 struct s {
     int a;
 };

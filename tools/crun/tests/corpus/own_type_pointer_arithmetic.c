@@ -1,4 +1,3 @@
-/* known fault: a structure's pointer to its own type steps by size 0 */
 struct n {
     int v;
     struct n *next;

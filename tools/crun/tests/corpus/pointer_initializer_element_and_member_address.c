@@ -1,4 +1,3 @@
-/* known fault: &tbl[2] and &s.b as initializers give assembly that does not assemble */
 int tbl[4];
 struct s {
     char a;

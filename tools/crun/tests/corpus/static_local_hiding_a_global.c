@@ -1,4 +1,3 @@
-/* known fault: a static local with the name of a global is never used; the global is */
 int n = 100;
 
 int bump(void)

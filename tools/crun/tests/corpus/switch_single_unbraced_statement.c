@@ -1,4 +1,3 @@
-/* known fault: a switch whose body is one unbraced case writes no case list */
 int x = 0;
 
 int main()

@@ -173,6 +173,9 @@ struct ctc_state {
   std::size_t operbuf_len = 0;            // characters before the NUL
   std::size_t dataptr = 0;
   std::uint32_t sentinel = sentinel_word; // bottom pair of the reduction helpers
+  // Character escapes: C's '\a' (7) and '\v' (11) as well as the documented set (the C
+  // parser's constants; other bindings read them as the letters).
+  bool c_escapes = false;
 };
 
 // Bind the caller's cursor and expression-start variables (null: the state's own).

@@ -1,5 +1,5 @@
 // The operand token buffer and the character-constant reader `ascii`.
-#include "parser/ctc_core/ctc_core.h"
+#include "ctc_core/ctc_core.h"
 
 namespace ctc {
 namespace {
@@ -24,7 +24,9 @@ void put32(ctc_state& st, std::uint32_t v) {
   for (std::size_t i = 0; i < 4; ++i) st.store[i] = static_cast<std::uint8_t>(v >> (8 * i));
 }
 
-std::uint8_t escape_value(char c) {
+std::uint8_t escape_value(const ctc_state& st, char c) {
+  if (st.c_escapes && c == 'a') return 7;
+  if (st.c_escapes && c == 'v') return 11;
   switch (c) {
     case '\'': return 39;
     case '\\': return 92;
@@ -98,7 +100,7 @@ int ascii(ctc_state& st) {
       return 0;
     }
     if (e == '\0') return report_bad_designator(st);
-    st.store[0] = escape_value(e);
+    st.store[0] = escape_value(st, e);
     return 0;
   }
 

@@ -1,5 +1,5 @@
 // Quote-aware character tests, the separator test and the operator-table lookups.
-#include "parser/ctc_core/ctc_core.h"
+#include "ctc_core/ctc_core.h"
 
 #include <algorithm>
 #include <string_view>

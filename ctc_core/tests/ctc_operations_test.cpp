@@ -1,6 +1,6 @@
 // Tests of the evaluator's operations on plain 33-byte operands pushed directly.
-#include "parser/ctc_core/ctc_core.h"
-#include "parser/ctc_core/tests/ctc_test_support.h"
+#include "ctc_core/ctc_core.h"
+#include "ctc_core/tests/ctc_test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Helpers shared by the evaluator core's tests: value builders and hook recorders.
 #pragma once
 
-#include "parser/ctc_core/ctc_core.h"
+#include "ctc_core/ctc_core.h"
 
 #include <string>
 #include <vector>

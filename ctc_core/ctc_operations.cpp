@@ -1,5 +1,5 @@
 // The evaluator's operations oper0 .. oper24 on 33-byte values.
-#include "parser/ctc_core/ctc_core.h"
+#include "ctc_core/ctc_core.h"
 
 #include <algorithm>
 

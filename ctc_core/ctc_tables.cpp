@@ -1,5 +1,5 @@
 // The operator tables of the parser and of the simulator's command-argument evaluator.
-#include "parser/ctc_core/ctc_core.h"
+#include "ctc_core/ctc_core.h"
 
 namespace ctc {
 
@@ -8,9 +8,10 @@ namespace {
 constexpr auto blank = row_text("");
 // Four blanks, a point and a blank: never matched by either lookup either.
 constexpr auto dotted = row_text("    .");
-}  // namespace
 
-constexpr std::array<ctc_operator_row, vccpa_table_rows> vccpa_operator_table{{
+// The rows with the priorities of the documented table (the simulator's command arguments keep
+// them).
+constexpr std::array<ctc_operator_row, vccpa_table_rows> documented_rows{{
     {row_text("("), 7, 0, 0, oper0},      //  0
     {row_text("+"), 4, 4, 1, oper1},      //  1
     {row_text("-"), 4, 4, 2, oper2},      //  2
@@ -52,10 +53,46 @@ constexpr std::array<ctc_operator_row, vccpa_table_rows> vccpa_operator_table{{
     {{}, 0, 0, 0, oper22},                // 38 end
 }};
 
+// Priorities of C for the parser: from the tightest, the prefix operators, '**', '*' '/' '%',
+// '+' '-', the shifts, '=' (equality), '&', '^', '|'. The documented table puts the shifts
+// above '+' and '-' and gives '^' the level of '|', which C does not. Each pair is (input,
+// stack); '**' binds from the right.
+struct c_priority {
+  std::size_t row;
+  std::int32_t input, stack;
+};
+constexpr c_priority c_priorities[] = {
+    {0, 20, 0},                                                          // (
+    {1, 10, 10},  {2, 10, 10},                                          // + -
+    {3, 12, 12},  {4, 12, 12},  {24, 12, 12},                           // * / %
+    {5, 15, 14},                                                         // **
+    {6, 20, 16},  {7, 20, 16},  {8, 20, 16},                            // \ ~ and their spare row
+    {9, 6, 6},    {10, 6, 6},                                           // &
+    {11, 4, 4},   {12, 4, 4},                                           // |
+    {13, 5, 5},                                                          // ^
+    {14, 7, 7},   {15, 7, 7},   {16, 7, 7},  {17, 7, 7}, {18, 7, 7}, {19, 7, 7}, {20, 7, 7}, {21, 7, 7},  // =
+    {22, 8, 8},   {23, 8, 8},                                           // >> <<
+    {25, 20, 16}, {26, 20, 16}, {27, 20, 16}, {28, 20, 16},             // prefix > <
+    {30, 20, 16}, {31, 20, 16}, {32, 20, 16}, {33, 20, 16}, {34, 20, 16}, {35, 20, 16}, {36, 20, 16}, {37, 20, 16},
+};
+
+constexpr std::array<ctc_operator_row, vccpa_table_rows> parser_rows() {
+  std::array<ctc_operator_row, vccpa_table_rows> t = documented_rows;
+  for (const c_priority& c : c_priorities) {
+    t[c.row].input_priority = c.input;
+    t[c.row].stack_priority = c.stack;
+  }
+  return t;
+}
+
+}  // namespace
+
+constexpr std::array<ctc_operator_row, vccpa_table_rows> vccpa_operator_table = parser_rows();
+
 namespace {
 constexpr std::array<ctc_operator_row, opertbl_rows> simulator_rows() {
   std::array<ctc_operator_row, opertbl_rows> t{};
-  for (std::size_t i = 0; i + 1 < opertbl_rows; ++i) t[i] = vccpa_operator_table[i];
+  for (std::size_t i = 0; i + 1 < opertbl_rows; ++i) t[i] = documented_rows[i];
   t[opertbl_rows - 1] = {{}, 0, 0, 0, oper22};  // 34 end
   return t;
 }

@@ -1,5 +1,5 @@
 // The reduction rule every driver follows, as reusable steps over the bound table.
-#include "parser/ctc_core/ctc_core.h"
+#include "ctc_core/ctc_core.h"
 
 namespace ctc {
 namespace {

@@ -1,5 +1,5 @@
 // Evaluator state: binding to the caller, the operand stack and the operator stack.
-#include "parser/ctc_core/ctc_core.h"
+#include "ctc_core/ctc_core.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // Tests of the reduction-rule steps through a small driver over the parser's table.
-#include "parser/ctc_core/ctc_core.h"
-#include "parser/ctc_core/tests/ctc_test_support.h"
+#include "ctc_core/ctc_core.h"
+#include "ctc_core/tests/ctc_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -152,17 +152,20 @@ TEST(ReductionRule, ExpressionValues) {
       {"(2 + 3) * 4", 20, '\0'},
       {"2 ** 3 ** 2", 512, '\0'},
       {"8 - 2 - 1", 5, '\0'},
-      {"1 + 2 << 3", 17, '\0'},
-      {"1 << 2 + 3", 7, '\0'},
-      {"1<<4+1", 17, '\0'},
-      {"1+1<<4", 17, '\0'},
+      // The parser's table has C's precedence: the shifts below '+' and '-', '^' above '|'.
+      {"1 + 2 << 3", 24, '\0'},
+      {"1 << 2 + 3", 32, '\0'},
+      {"1<<4+1", 32, '\0'},
+      {"1+1<<4", 32, '\0'},
       {"2 * 3 << 1", 12, '\0'},
       {"-5 + 10", 5, '\0'},
       {"- -5", 5, '\0'},
       {"7 % 3", 1, '\0'},
       {"100 / 7 / 2", 7, '\0'},
       {"6 & 3 | 8", 10, '\0'},
-      {"1 | 2 ^ 3", 0, '\0'},
+      {"1 | 2 ^ 3", 1, '\0'},
+      {"3 ^ 1 | 4", 6, '\0'},
+      {"6 & 3 ^ 1", 3, '\0'},
       {"3 = 3", 0xFFFFFFFF, '\0'},
       {"1 + 2 = 3", 0xFFFFFFFF, '\0'},
       {"2 * 3 = 6", 0xFFFFFFFF, '\0'},
@@ -416,10 +419,23 @@ TEST(Tables, ShapeOfTheParserAndSimulatorTables) {
   for (std::size_t r = 0; r + 1 < opertbl_rows; ++r) {
     SCOPED_TRACE(r);
     EXPECT_EQ(opertbl[r].text, vccpa_operator_table[r].text);
-    EXPECT_EQ(opertbl[r].input_priority, vccpa_operator_table[r].input_priority);
-    EXPECT_EQ(opertbl[r].stack_priority, vccpa_operator_table[r].stack_priority);
     EXPECT_EQ(opertbl[r].operation_number, vccpa_operator_table[r].operation_number);
     EXPECT_EQ(opertbl[r].operation, vccpa_operator_table[r].operation);
+  }
+  // The simulator keeps the documented priorities: the shifts above '+', '^' with '|'.
+  EXPECT_EQ(opertbl[23].input_priority, 5);
+  EXPECT_EQ(opertbl[23].stack_priority, 4);
+  EXPECT_EQ(opertbl[13].stack_priority, opertbl[11].stack_priority);
+  // The parser's follow C, from the tightest: '*', '+', '<<', '&', '^', '|'.
+  const auto level = [](std::size_t r) { return vccpa_operator_table[r].stack_priority; };
+  EXPECT_GT(level(3), level(1));
+  EXPECT_GT(level(1), level(23));
+  EXPECT_EQ(level(23), level(22));
+  EXPECT_GT(level(23), level(9));
+  EXPECT_GT(level(9), level(13));
+  EXPECT_GT(level(13), level(11));
+  for (std::size_t r : {1u, 3u, 9u, 11u, 13u, 22u, 23u, 24u}) {
+    EXPECT_EQ(vccpa_operator_table[r].input_priority, level(r)) << r;  // left to right
   }
   EXPECT_EQ(opertbl[34].operation, oper22);
   // The simulator's evaluator over its own table.

@@ -1,0 +1,41 @@
+// The symbol table's name index: open addressing with linear probing over a word-wise hash.
+#include "assembler/name_index.h"
+
+namespace vasm {
+
+void NameIndex::insert(const std::uint8_t* padded, SymbolEntry* entry) {
+  if ((count_ + 1) * 2 > slots_.size()) grow();
+  NameKey key;
+  std::memcpy(key.chars.data(), padded, key.chars.size());
+  const std::uint32_t hash = key.hash();
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    Slot& s = slots_[i];
+    if (s.entry == nullptr) {
+      s = Slot{hash, padded, entry};
+      ++count_;
+      return;
+    }
+    if (s.hash == hash && key.matches(s.name)) return;
+  }
+}
+
+void NameIndex::clear() {
+  slots_.clear();
+  count_ = 0;
+}
+
+void NameIndex::grow() {
+  std::vector<Slot> old;
+  old.swap(slots_);
+  slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{});
+  const std::size_t mask = slots_.size() - 1;
+  for (const Slot& s : old) {
+    if (s.entry == nullptr) continue;
+    std::size_t i = s.hash & mask;
+    while (slots_[i].entry != nullptr) i = (i + 1) & mask;
+    slots_[i] = s;
+  }
+}
+
+}  // namespace vasm

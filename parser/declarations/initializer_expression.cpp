@@ -1,0 +1,611 @@
+// Constant initializer values as C expressions: a small recursive-descent reader with C's
+// precedence over numbers, character constants, names, indexes, members, casts and sizeof,
+// giving a constant, a label and offset, or a floating text for the assembler.
+#include "parser/declarations/initializer_expression.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+#include "parser/expressions/char_constant.h"
+#include "parser/expressions/constant_expression.h"
+#include "parser/expressions/number_literals.h"
+#include "parser/frame/parser.h"
+#include "pass_support/compiler_state.h"
+
+namespace vccpa {
+
+namespace {
+
+namespace ps = pass_support;
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_name_start(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '$'; }
+bool is_name_char(char c) { return is_name_start(c) || is_digit(c); }
+
+// The assembler's binary operators the text of a constant may use, with the priorities its
+// evaluator gives them (input, stack), to know where the text needs parentheses.
+struct asm_operator {
+  const char* text;
+  int input, stack;
+};
+enum asm_op : int { none = -1, add, sub, mul, div, mod, shl, shr, bit_and, bit_or, bit_xor };
+constexpr asm_operator asm_operators[] = {
+    {"+", 4, 4}, {"-", 4, 4}, {"*", 5, 5}, {"/", 5, 5}, {".MOD.", 5, 5}, {".SHL.", 5, 4},
+    {".SHR.", 5, 4}, {".AND.", 3, 3}, {".OR.", 2, 2}, {".XOR.", 2, 2},
+};
+
+// What an address designates: enough of its type for indexes, members, steps and sizeof.
+struct designation {
+  std::vector<std::uint32_t> dims;      // dimensions still to be indexed
+  std::uint32_t element = 1;            // size of one element after all dimensions
+  const symbol_entry* members = nullptr;  // member list of a structure object
+};
+
+struct value {
+  initializer_value::form kind = initializer_value::form::constant;
+  std::int64_t number = 0;  // constant
+  std::string text;         // constant or floating: the assembler text
+  int top = none;           // constant: the operator at the top of `text` (none: atomic)
+  bool computed = false;    // constant: worked out here (sizeof, comparisons): its text is its value
+  std::uint32_t size = 0;   // what sizeof takes of it
+  // address
+  std::string label;
+  std::int64_t offset = 0;
+  std::int64_t step = 1;      // bytes for + 1
+  bool designator = false;    // names an object (a name, element or member), not a computed pointer
+  designation place;
+
+  bool constant() const { return kind == initializer_value::form::constant; }
+  bool address() const { return kind == initializer_value::form::address; }
+};
+
+std::uint32_t product(const std::vector<std::uint32_t>& dims, std::size_t from) {
+  std::uint32_t n = 1;
+  for (std::size_t i = from; i < dims.size(); ++i) n *= dims[i];
+  return n;
+}
+
+std::uint32_t far_pointer_size() { return ps::state().type_sizes[ps::row_far_ptr]; }
+std::uint32_t int_size() { return ps::state().type_sizes[ps::row_int]; }
+
+std::string decimal(std::int64_t v) { return std::to_string(v); }
+
+// Arithmetic that wraps instead of overflowing (the data keeps the low bytes anyway).
+std::int64_t wrap(std::uint64_t v) { return static_cast<std::int64_t>(v); }
+std::int64_t add64(std::int64_t a, std::int64_t b) { return wrap(static_cast<std::uint64_t>(a) + static_cast<std::uint64_t>(b)); }
+std::int64_t sub64(std::int64_t a, std::int64_t b) { return wrap(static_cast<std::uint64_t>(a) - static_cast<std::uint64_t>(b)); }
+std::int64_t mul64(std::int64_t a, std::int64_t b) { return wrap(static_cast<std::uint64_t>(a) * static_cast<std::uint64_t>(b)); }
+
+// The designation of an object or member entry.
+designation designation_of(const symbol_entry& e) {
+  designation d;
+  const bool struct_pointer = (e.sy_struct_flags & struct_flag::structure_pointer) != 0;
+  if ((e.sy_struct_flags & struct_flag::structure_typed) != 0 && !struct_pointer) {
+    d.element = e.sy_struct_size;
+    d.members = e.sy_member_list;
+  } else if ((e.sy_kind & (kind::pointer | kind::function_pointer)) != 0 || struct_pointer) {
+    d.element = pointer_size(e);
+  } else {
+    d.element = class_size(e.sy_value_type);
+  }
+  for (std::size_t i = 0; i < e.sy_dim_count && i < max_dimensions; ++i) d.dims.push_back(e.sy_dims[i]);
+  return d;
+}
+
+// Size and step of an address from its designation.
+void settle(value& v) {
+  const designation& d = v.place;
+  v.size = d.dims.empty() ? d.element : product(d.dims, 0) * d.element;
+  v.step = d.dims.empty() ? d.element : product(d.dims, 1) * d.element;
+}
+
+class reader {
+ public:
+  explicit reader(Parser& p) : p_(p), c_(p.cursor()) {}
+
+  bool top(value& v) {
+    if (!conditional(v)) return false;
+    blanks();
+    if (!at_end()) return syntax_error();
+    return true;
+  }
+
+ private:
+  Parser& p_;
+  const char*& c_;
+
+  bool syntax_error() {
+    report(p_.diag, msg::syntax_error);
+    return false;
+  }
+  bool pointer_error() {
+    report(p_.diag, msg::illegal_pointer_operation);
+    return false;
+  }
+
+  void blanks() {
+    while (*c_ == ' ' || *c_ == '\t' || *c_ == '\n' || *c_ == '\f' || *c_ == '\r') {
+      if (*c_ == '\n') ++p_.diag.line_number;
+      ++c_;
+    }
+  }
+  bool at_end() const { return *c_ == '\0' || *c_ == ',' || *c_ == ';' || *c_ == '{' || *c_ == '}'; }
+
+  // The operator text at the cursor, when it is `op` (and not the start of a longer one).
+  bool take(std::string_view op) {
+    blanks();
+    if (std::string_view(c_).substr(0, op.size()) != op) return false;
+    const char after = c_[op.size()];
+    if (op.size() == 1) {
+      // '&' is no '&&', '|' no '||', '<' no '<<' or '<=', and so on.
+      if ((op == "&" || op == "|") && after == op[0]) return false;
+      if ((op == "<" || op == ">") && (after == op[0] || after == '=')) return false;
+      if ((op == "!" || op == "=") && after == '=') return false;
+      if ((op == "-" || op == "+") && after == op[0]) return false;
+      if (op == "-" && after == '>') return false;
+    }
+    c_ += op.size();
+    return true;
+  }
+
+  static value constant_of(std::int64_t n) {
+    value v;
+    v.number = n;
+    v.text = decimal(n);
+    v.computed = true;
+    v.size = int_size();
+    return v;
+  }
+
+  // An operand of an assembler operator: in parentheses unless its own operator keeps it together.
+  static std::string operand_text(const value& v, int parent, bool right) {
+    if (v.top == none) return v.text;
+    const asm_operator& o = asm_operators[v.top];
+    const asm_operator& q = asm_operators[parent];
+    const bool grouped = right ? o.input > q.stack : q.input <= o.stack;
+    return grouped ? v.text : "(" + v.text + ")";
+  }
+
+  // A binary operator on two values.
+  bool binary(std::string_view op, value& l, const value& r) {
+    using F = initializer_value::form;
+    if (l.kind == F::floating || r.kind == F::floating) {
+      if (!l.constant() && l.kind != F::floating) return pointer_error();
+      if (!r.constant() && r.kind != F::floating) return pointer_error();
+      static constexpr std::string_view arithmetic[] = {"+", "-", "*", "/"};
+      bool ok = false;
+      for (std::string_view a : arithmetic) ok = ok || a == op;
+      if (!ok) return syntax_error();
+      l.text = l.text + std::string(op) + r.text;
+      l.kind = F::floating;
+      l.top = none;
+      return true;
+    }
+    if (l.address() || r.address()) return address_arithmetic(op, l, r);
+    std::int64_t a = l.number;
+    const std::int64_t b = r.number;
+    int asm_index = none;
+    std::int64_t n = 0;
+    if (op == "+") n = add64(a, b), asm_index = add;
+    else if (op == "-") n = sub64(a, b), asm_index = sub;
+    else if (op == "*") n = mul64(a, b), asm_index = mul;
+    else if (op == "/" || op == "%") {
+      if (b == 0) {
+        report(p_.diag, msg::division_by_zero);
+        return false;
+      }
+      // (The one quotient that does not fit wraps.)
+      if (b == -1) n = op == "/" ? sub64(0, a) : 0;
+      else n = op == "/" ? a / b : a % b;
+      asm_index = op == "/" ? div : mod;
+    } else if (op == "<<") n = static_cast<std::int64_t>(static_cast<std::uint64_t>(a) << (b & 63)), asm_index = shl;
+    else if (op == ">>") n = a >> (b & 63), asm_index = shr;
+    else if (op == "&") n = a & b, asm_index = bit_and;
+    else if (op == "|") n = a | b, asm_index = bit_or;
+    else if (op == "^") n = a ^ b, asm_index = bit_xor;
+    else if (op == "==") n = a == b;
+    else if (op == "!=") n = a != b;
+    else if (op == "<") n = a < b;
+    else if (op == ">") n = a > b;
+    else if (op == "<=") n = a <= b;
+    else if (op == ">=") n = a >= b;
+    else if (op == "&&") n = a != 0 && b != 0;
+    else if (op == "||") n = a != 0 || b != 0;
+    const bool computed = asm_index == none || l.computed || r.computed;
+    const std::uint32_t size = std::max(l.size, r.size);
+    if (computed) {
+      l = constant_of(n);
+      l.size = asm_index == none ? int_size() : size;
+      return true;
+    }
+    l.text = operand_text(l, asm_index, false) + asm_operators[asm_index].text + operand_text(r, asm_index, true);
+    l.number = n;
+    l.top = asm_index;
+    l.size = size;
+    return true;
+  }
+
+  // + and - with an address: the constant counts elements of the pointed-to type.
+  bool address_arithmetic(std::string_view op, value& l, const value& r) {
+    if (op == "+" && l.constant()) {
+      value a = r;
+      a.offset = add64(a.offset, mul64(l.number, a.step));
+      a.designator = false;
+      a.size = far_pointer_size();
+      l = a;
+      return true;
+    }
+    if ((op == "+" || op == "-") && l.address() && r.constant()) {
+      const std::int64_t by = mul64(r.number, l.step);
+      l.offset = op == "+" ? add64(l.offset, by) : sub64(l.offset, by);
+      l.designator = false;
+      l.size = far_pointer_size();
+      return true;
+    }
+    if (op == "-" && l.address() && r.address() && l.label == r.label && l.step == r.step && l.step != 0) {
+      l = constant_of(sub64(l.offset, r.offset) / l.step);
+      return true;
+    }
+    return pointer_error();
+  }
+
+  bool conditional(value& v) {
+    if (!logical_or(v)) return false;
+    if (!take("?")) return true;
+    value a;
+    value b;
+    if (!conditional(a)) return false;
+    if (!take(":")) return syntax_error();
+    if (!conditional(b)) return false;
+    if (!v.constant()) return pointer_error();
+    v = v.number != 0 ? a : b;
+    if (v.constant()) v = constant_of(v.number);
+    return true;
+  }
+
+  // One level of left-associative binary operators.
+  template <typename Next>
+  bool level(value& v, std::initializer_list<std::string_view> ops, Next next) {
+    if (!(this->*next)(v)) return false;
+    for (;;) {
+      std::string_view found;
+      for (std::string_view op : ops) {
+        if (take(op)) {
+          found = op;
+          break;
+        }
+      }
+      if (found.empty()) return true;
+      value r;
+      if (!(this->*next)(r)) return false;
+      if (!binary(found, v, r)) return false;
+    }
+  }
+
+  bool logical_or(value& v) { return level(v, {"||"}, &reader::logical_and); }
+  bool logical_and(value& v) { return level(v, {"&&"}, &reader::bitwise_or); }
+  bool bitwise_or(value& v) { return level(v, {"|"}, &reader::bitwise_xor); }
+  bool bitwise_xor(value& v) { return level(v, {"^"}, &reader::bitwise_and); }
+  bool bitwise_and(value& v) { return level(v, {"&"}, &reader::equality); }
+  bool equality(value& v) { return level(v, {"==", "!="}, &reader::relational); }
+  bool relational(value& v) { return level(v, {"<=", ">=", "<", ">"}, &reader::shift); }
+  bool shift(value& v) { return level(v, {"<<", ">>"}, &reader::additive); }
+  bool additive(value& v) { return level(v, {"+", "-"}, &reader::multiplicative); }
+  bool multiplicative(value& v) { return level(v, {"*", "/", "%"}, &reader::unary); }
+
+  // A type name in parentheses after the '(' (the cursor on its first word): its size and, for
+  // a pointer type, the size of what it points to.
+  type_name_read type_name(std::uint32_t& size, bool& pointer, std::uint32_t& pointee) {
+    type_name_size t;
+    const type_name_read r = read_sized_type_name(p_, c_, t);
+    size = t.size;
+    pointer = t.pointer;
+    pointee = t.pointee;
+    return r;
+  }
+
+  bool unary(value& v) {
+    blanks();
+    if (take("-")) {
+      if (!unary(v)) return false;
+      if (v.address()) return pointer_error();
+      if (v.kind == initializer_value::form::floating) {
+        v.text = "-" + v.text;
+        return true;
+      }
+      const std::string inner = v.top == none ? v.text : "(" + v.text + ")";
+      v.number = sub64(0, v.number);
+      v.text = v.computed ? decimal(v.number) : "-" + inner;
+      v.top = none;
+      return true;
+    }
+    if (take("+")) return unary(v);
+    if (take("~")) {
+      if (!unary(v)) return false;
+      if (!v.constant()) return pointer_error();
+      const std::string inner = v.top == none ? v.text : "(" + v.text + ")";
+      v.number = ~v.number;
+      v.text = v.computed ? decimal(v.number) : ".NOT." + inner;
+      v.top = none;
+      return true;
+    }
+    if (take("!")) {
+      if (!unary(v)) return false;
+      if (v.kind == initializer_value::form::floating) return syntax_error();
+      // An object's address is never null.
+      v = constant_of(v.constant() ? (v.number == 0 ? 1 : 0) : 0);
+      return true;
+    }
+    if (take("&")) {
+      if (!unary(v)) return false;
+      if (!v.address() || !v.designator) {
+        report(p_.diag, msg::illegal_address_of);
+        return false;
+      }
+      // The address of an array is the array's address, stepping by its elements (as the
+      // expressions of this compiler take it); of any other object, the object's.
+      v.designator = false;
+      if (v.place.dims.empty()) v.step = v.size;
+      v.size = far_pointer_size();
+      return true;
+    }
+    if (take("*")) return syntax_error();
+    const char* here = c_;
+    std::string word;
+    while (is_name_char(here[word.size()])) word += here[word.size()];
+    if (word == "sizeof") {
+      c_ += word.size();
+      return size_of(v);
+    }
+    if (*c_ == '(') {
+      // A cast, or an expression in parentheses.
+      ++c_;
+      std::uint32_t size = 0, pointee = 0;
+      bool pointer = false;
+      const type_name_read t = type_name(size, pointer, pointee);
+      if (t == type_name_read::error) return false;
+      if (t == type_name_read::none) return postfix(v, true);
+      if (!take(")")) return syntax_error();
+      if (!unary(v)) return false;
+      if (v.address() && pointer) {
+        v.step = pointee;
+        v.designator = false;
+      }
+      v.size = size;
+      return true;
+    }
+    return postfix(v, false);
+  }
+
+  bool size_of(value& v) {
+    blanks();
+    if (*c_ == '(') {
+      const char* open = c_;
+      ++c_;
+      std::uint32_t size = 0, pointee = 0;
+      bool pointer = false;
+      const type_name_read t = type_name(size, pointer, pointee);
+      if (t == type_name_read::error) return false;
+      if (t == type_name_read::type) {
+        if (!take(")")) return syntax_error();
+        v = constant_of(size);
+        return true;
+      }
+      c_ = open;
+    }
+    value operand;
+    if (!unary(operand)) return false;
+    v = constant_of(operand.address() && !operand.designator ? far_pointer_size() : operand.size);
+    return true;
+  }
+
+  // A primary (or, after an opening parenthesis already read, a parenthesised expression) and
+  // the indexes and members after it.
+  bool postfix(value& v, bool in_parenthesis) {
+    if (in_parenthesis) {
+      if (!conditional(v)) return false;
+      if (!take(")")) return syntax_error();
+    } else if (!primary(v)) {
+      return false;
+    }
+    for (;;) {
+      blanks();
+      if (*c_ == '[') {
+        ++c_;
+        value index;
+        if (!conditional(index)) return false;
+        if (!take("]")) {
+          report(p_.diag, msg::missing_bracket);
+          return false;
+        }
+        if (!index.constant()) return pointer_error();
+        if (!v.address() || !v.designator || v.place.dims.empty()) {
+          report(p_.diag, msg::too_many_array_indexes);
+          return false;
+        }
+        v.offset = add64(v.offset, mul64(index.number, v.step));
+        v.place.dims.erase(v.place.dims.begin());
+        settle(v);
+        continue;
+      }
+      if (*c_ == '.' && !is_digit(c_[1])) {
+        ++c_;
+        blanks();
+        std::string member(1, prefix_c_name);
+        while (is_name_char(*c_)) {
+          if (member.size() < symbol_name_size) member += *c_;
+          ++c_;
+        }
+        if (!v.address() || !v.designator || v.place.members == nullptr || !v.place.dims.empty()) {
+          report(p_.diag, msg::not_a_structure);
+          return false;
+        }
+        p_.sym.member_scope = const_cast<symbol_entry*>(v.place.members);
+        p_.sym.member_lookup = true;
+        if (!search_symbol(p_.sym, p_.diag, member)) {
+          report(p_.diag, msg::not_a_structure_member, {member});
+          return false;
+        }
+        const symbol_entry& m = *p_.sym.found_symbol;
+        v.offset = add64(v.offset, m.sy_offset);
+        v.place = designation_of(m);
+        settle(v);
+        continue;
+      }
+      if (c_[0] == '-' && c_[1] == '>') return syntax_error();
+      return true;
+    }
+  }
+
+  bool primary(value& v) {
+    blanks();
+    const char k = *c_;
+    if (is_digit(k) || (k == '.' && is_digit(c_[1]))) return number(v);
+    if (k == '\'') {
+      std::string text;
+      c_ = expression_char_constant_text(p_, c_, text);
+      v = value{};
+      v.number = text_value(text);
+      // A negative code (a char is signed) keeps its sign with it.
+      v.text = !text.empty() && text.front() == '-' ? "(" + text + ")" : text;
+      v.size = int_size();
+      return true;
+    }
+    if (is_name_start(k)) return name(v);
+    if (k == '(') {
+      ++c_;
+      return postfix(v, true);
+    }
+    return syntax_error();
+  }
+
+  // The value of a character constant's text: "41h", "101o" or a quoted character.
+  static std::int64_t text_value(const std::string& t) {
+    if (t.size() >= 3 && t.front() == '\'') return static_cast<unsigned char>(t[1]);
+    if (t.empty()) return 0;
+    if (t.front() == '-') return sub64(0, text_value(t.substr(1)));
+    const int base = t.back() == 'h' ? 16 : t.back() == 'o' ? 8 : 10;
+    std::int64_t n = 0;
+    for (std::size_t i = 0; i + (base == 10 ? 0 : 1) < t.size(); ++i) {
+      const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(t[i])));
+      n = add64(mul64(n, base), is_digit(c) ? c - '0' : c - 'A' + 10);
+    }
+    return n;
+  }
+
+  // A number, as number_text writes it ("010h", "17o", "12", "2.5"), and its value.
+  bool number(value& v) {
+    v = value{};
+    v.size = int_size();
+    const char* start = c_;
+    if (!number_text(p_, v.text)) return false;
+    for (const char* k = start; k < c_; ++k) {
+      if (*k == 'l' || *k == 'L') v.size = class_size(ps::class_long);
+    }
+    const std::string& t = v.text;
+    if (t.back() != 'h' && t.back() != 'o' && t.find_first_of(".eE") != std::string::npos) {
+      v.kind = initializer_value::form::floating;
+      v.size = class_size(ps::class_double);
+      return true;
+    }
+    v.number = text_value(t);
+    return true;
+  }
+
+  // A name: an object's address, or a function's.
+  bool name(value& v) {
+    std::string word;
+    while (is_name_char(*c_)) word += *c_++;
+    std::string stored = std::string(1, prefix_c_name) + word.substr(0, symbol_name_size - 1);
+    p_.sym.member_lookup = false;
+    if (!lookup_symbol(p_.sym, p_.diag, stored)) {
+      report(p_.diag, msg::undefined_symbol, {stored});
+      return false;
+    }
+    symbol_entry& e = *p_.sym.found_symbol;
+    v = value{};
+    v.kind = initializer_value::form::address;
+    v.label = e.label();
+    if ((e.sy_kind & kind::function) != 0 && (e.sy_kind & kind::function_pointer) == 0) {
+      e.sy_qual_flags |= qual_flag::referenced;
+      v.step = 1;
+      v.size = far_pointer_size();
+      return true;
+    }
+    if ((e.sy_struct_flags & struct_flag::tag) != 0 || (e.sy_kind & kind::frame_local) != 0) {
+      // A structure tag, or an object on the frame, has no address the data can hold.
+      report(p_.diag, msg::illegal_address_of);
+      return false;
+    }
+    e.sy_qual_flags |= qual_flag::referenced;
+    v.designator = true;
+    v.place = designation_of(e);
+    settle(v);
+    return true;
+  }
+};
+
+}  // namespace
+
+// A number token: hex with 'h', octal with 'o', decimal and floating numbers as written;
+// suffixes L and U dropped. False after the message of a malformed number ("2.5.7", "0x").
+bool number_text(Parser& p, std::string& out) {
+  const char*& c = p.cursor();
+  const bool hex = c[0] == '0' && (c[1] == 'x' || c[1] == 'X');
+  // The whole token: letters, digits, points, and the sign of a decimal exponent.
+  std::string token;
+  while (is_name_char(*c) || *c == '.' ||
+         (!hex && (*c == '+' || *c == '-') && !token.empty() && (token.back() == 'e' || token.back() == 'E'))) {
+    token += *c++;
+  }
+  while (!token.empty() && (token.back() == 'l' || token.back() == 'L' || token.back() == 'u' || token.back() == 'U')) {
+    token.pop_back();
+  }
+  const number_form form = form_of_number(token);
+  if (form == number_form::octal && !number_well_formed(token, form) && number_well_formed(token, number_form::decimal)) {
+    // An 8 or a 9 among the digits leaves the number decimal (without its leading 0 when an
+    // octal digit follows it).
+    out += token[1] <= '7' ? token.substr(1) : token;
+    return true;
+  }
+  if (!number_well_formed(token, form)) {
+    report(p.diag, form == number_form::hex        ? msg::illegal_hex_character
+                   : form == number_form::octal    ? msg::illegal_octal_character
+                   : form == number_form::floating ? msg::illegal_float_character
+                                                   : msg::illegal_decimal_character);
+    return false;
+  }
+  if (form == number_form::hex) out += "0" + token.substr(2) + "h";
+  else if (form == number_form::octal && token.size() > 1) out += token.substr(1) + "o";
+  else out += token;
+  return true;
+}
+
+bool translate_initializer(Parser& p, initializer_value& out) {
+  const int errors = error_count();
+  value v;
+  reader r(p);
+  if (!r.top(v) || error_count() != errors) return false;
+  // (A character constant's syntax error is reported without stopping the reader.)
+  out = initializer_value{};
+  out.kind = v.kind;
+  out.value = v.number;
+  if (v.address()) {
+    out.text = v.label;
+    if (v.offset != 0) {
+      char buf[24];
+      std::snprintf(buf, sizeof buf, "%+lld", static_cast<long long>(v.offset));
+      out.text += buf;
+    }
+    out.value = v.offset;
+  } else {
+    out.text = v.text;
+  }
+  return true;
+}
+
+}  // namespace vccpa

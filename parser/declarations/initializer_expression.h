@@ -1,0 +1,39 @@
+// Constant initializer values of static objects, read as C expressions: the value an element
+// or a pointer starts with, as an assembler text the code generator copies into the data.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace vccpa {
+
+struct Parser;
+
+// A translated value.
+struct initializer_value {
+  enum class form {
+    constant,  // an integer, known here
+    address,   // a label plus a byte offset
+    floating,  // a floating-point text, left to the assembler
+  };
+  form kind = form::constant;
+  std::int64_t value = 0;  // constant: the value
+  // constant: an assembler text of the value (numbers as written, the assembler's operators,
+  // parentheses where its precedence would group otherwise); address: the label and the
+  // signed offset ("_tbl+4"); floating: the text.
+  std::string text;
+};
+
+// Translate the value at the cursor, up to the ',' (outside parentheses and brackets), ';', '{',
+// '}' or NUL that ends it; the cursor is left there. The C rules hold: precedence, pointer
+// arithmetic in elements of the pointed-to type, '&', indexes, members, casts, sizeof, and the
+// comparisons and logical operators, which are computed here. A name is looked up; an object's
+// name (or its address) is its label. False after a reported error.
+bool translate_initializer(Parser& p, initializer_value& out);
+
+// A number at the cursor as the assembler writes it: hex with 'h', octal with 'o', decimal and
+// floating numbers as written; suffixes L and U dropped. False after the message of a
+// malformed number ("2.5.7", "0x").
+bool number_text(Parser& p, std::string& out);
+
+}  // namespace vccpa

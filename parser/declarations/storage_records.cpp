@@ -1,0 +1,68 @@
+// The storage records of data objects: record words, labels, count groups, and the record
+// choices that the declarations of ordinary and of structure types share.
+#include "parser/declarations/storage_records.h"
+
+#include "parser/frame/parser.h"
+
+namespace vccpa {
+
+using formats::CodeSet;
+using namespace storage;
+
+Placement placement(const Parser& p) {
+  const DeclState& d = p.decl;
+  return {.B = p.opt.banked_default_flag, .K = d.banked_decl_flag, .D = p.opt.large_data_flag,
+          .M = p.opt.large_code_flag, .I = p.opt.internal_flag, .C = d.const_flag,
+          .F = d.function_pointer_flag, .P = d.pointer_decl_flag, .user = d.user_section_code != 0,
+          .N = d.user_section_code & 0x7F};
+}
+
+void storage_word(Parser& p, std::uint8_t code, std::uint8_t type) { emit_record(p.io, CodeSet::primary, code, type); }
+
+void user_storage_word(Parser& p, std::uint8_t family, const Placement& k, std::uint8_t type) {
+  emit_record(p.io, CodeSet::third, static_cast<std::uint8_t>(family + k.N), type);
+}
+
+void storage_label(Parser& p, std::string_view name) { emit_text(p.io, stored_name(name)); }
+
+void count_group(Parser& p, std::uint32_t count) {
+  emit_word(p.io, dimension_group);
+  for (int b = 0; b < 4; ++b) emit_byte(p.io, static_cast<std::uint8_t>(count >> (8 * b)));
+}
+
+void dimension_groups(Parser& p, const symbol_entry& e) {
+  for (std::size_t i = 0; i < e.sy_dim_count && i < max_dimensions; ++i) count_group(p, e.sy_dims[i]);
+  emit_word(p.io, no_operation);
+}
+
+block_word pointer_block(const Placement& k, bool banked) {
+  if (banked) return {banked_uninit_block, banked_pointer_type, false};
+  if (k.C) return {const_block, k.near_or_far(), false};
+  if (k.user) return {user_block, k.near_or_far(), true};
+  return {uninit_block, k.near_or_far(), false};
+}
+
+void write_block_word(Parser& p, const Placement& k, const block_word& w) {
+  if (w.user) user_storage_word(p, w.code, k, w.type);
+  else storage_word(p, w.code, w.type);
+}
+
+void pointer_value_word(Parser& p, const Placement& k, bool banked, bool banked_const) {
+  if (banked) storage_word(p, banked_const && k.C ? define_banked_const_storage : define_banked_init_storage, banked_pointer_type);
+  else if (k.C) storage_word(p, define_const_storage, k.near_or_far());
+  else if (k.user) user_storage_word(p, user_define, k, k.near_or_far());
+  else storage_word(p, define_init_storage, k.near_or_far());
+}
+
+void mark_external(const Parser& p, symbol_entry& e) {
+  const DeclState& d = p.decl;
+  const Options& o = p.opt;
+  if (!d.banked_decl_flag && o.internal_flag && !d.const_flag) {
+    e.sy_link_flags |= link_flag::external_internal;
+    return;
+  }
+  e.sy_link_flags |= link_flag::external_data;
+  if (d.banked_decl_flag || (o.large_data_flag && !o.internal_flag)) e.sy_place_flags |= place_flag::banked;
+}
+
+}  // namespace vccpa

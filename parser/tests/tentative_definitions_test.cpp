@@ -1,0 +1,42 @@
+// The scan that finds which file-level names some declaration initializes.
+#include "parser/declarations/tentative_definitions.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace vccpa {
+namespace {
+
+std::set<std::string> scan(std::string_view text) {
+  const auto names = initialized_file_names(text);
+  return {names.begin(), names.end()};
+}
+
+TEST(vccpaTentativeDefinitions, FileLevelInitializersOnly) {
+  const struct {
+    const char* what;
+    const char* text;
+    std::set<std::string> names;
+  } cases[] = {
+      {"plain, pointer, array and function pointer declarators",
+       "int a = 1, b;\nchar *p = 0;\nint t[2][3] = {1};\nint (*fp)() = main;\n", {"_a", "_p", "_t", "_fp"}},
+      {"a declarator whose '=' is on the next line", "int a\n  = 1;\n", {"_a"}},
+      {"comparisons are no initializers", "int a = b == c, d = e <= f;\n", {"_a", "_d"}},
+      {"assignments inside function bodies and members of a definition",
+       "struct s { int m; };\nint f()\n{\n  x = 1;\n  { y = 2; }\n}\nint z;\n", {}},
+      {"quotes, character constants and escapes", "char *s = \"u = 1\\\" v = 2\";\nchar c = '=';\n", {"_s", "_c"}},
+      {"directive lines and assembly blocks", ".line 3\n.asm\nq = 4\n.endasm\nint r = 5;\n", {"_r"}},
+      {"numbers are no names", "int h = 0x1f;\n", {"_h"}},
+      {"a name longer than 31 characters keeps 32 with its '_'",
+       "int abcdefghijklmnopqrstuvwxyz0123456789 = 1;\n", {"_abcdefghijklmnopqrstuvwxyz01234"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(scan(c.text), c.names);
+  }
+}
+
+}  // namespace
+}  // namespace vccpa
