@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "simulator/tests/vsim_runs.h"
 #include "tools/testkit/testkit.h"
 
 namespace {
@@ -21,26 +22,8 @@ constexpr const char* counting_prog =  // LDX #$30 / STX $8000 / INX / JMP $0202
 constexpr const char* store_prog =  // LDA #$EA / STA $0300 / NOP at 0x200; LDA #$41 at 0x300
     ":06020000A9EA8D0003EAEB\n:02030000A94111\n:02FFFC00000201\n:00000001FF\n";
 
-struct vsim_run {
-  testkit::RunResult run;
-  std::string transcript;
-};
-
-vsim_run run_vsim(const testkit::ScratchDir& dir, const std::vector<std::string>& args, const std::string& keys = {},
-                  const fs::path& program = testkit::program("vsim")) {
-  testkit::RunOptions o;
-  o.cwd = dir.path();
-  o.unset_env = {"SIM_ACF", "VSIM_ACF", "PANELS"};
-  o.set_env = {{"PPTERM", "script"}, {"TEMP", dir.path().string()}, {"PPLOG", (dir / "vsim.log").string()}};
-  // Unsetting wins over setting: PPKEYS is either given or taken away.
-  if (keys.empty()) o.unset_env.push_back("PPKEYS");
-  else o.set_env["PPKEYS"] = dir.write("keys.txt", keys).string();
-  o.timeout_seconds = 30;
-  vsim_run r;
-  r.run = testkit::run(program, args, o);
-  if (dir.exists("vsim.log")) r.transcript = dir.read("vsim.log");
-  return r;
-}
+using vsim_tests::run_vsim;
+using vsim_tests::vsim_run;
 
 // Each line with runs of blanks made one blank and trailing blanks dropped.
 std::string normalised(const std::string& text) {
@@ -86,7 +69,7 @@ TEST_F(VsimAccept, A1_MissingPanelsStopTheStartWithTheirTexts) {
     for (const auto& e : fs::directory_iterator(testkit::bin_dir().parent_path() / "panels")) {
       if (e.path().filename() != c.missing) fs::copy_file(e.path(), scratch / "panels" / e.path().filename());
     }
-    const vsim_run r = run_vsim(scratch, {}, {}, scratch / "bin" / "vsim");
+    const vsim_run r = run_vsim(scratch, {}, {}, {.program = scratch / "bin" / "vsim"});
     EXPECT_EQ(r.run.exit_code, c.status) << c.missing;
     EXPECT_NE(r.run.out.find(c.printed), std::string::npos) << c.missing << ": " << r.run.out;
     if (c.status == 10) {

@@ -4,45 +4,21 @@
 #include <string>
 #include <vector>
 
-#include "simulator/cdebug/tests/fixture.h"
+#include "simulator/tests/vsim_c_program.h"
+#include "simulator/tests/vsim_runs.h"
 #include "tools/testkit/testkit.h"
 
 namespace {
 
-struct vsim_run {
-  testkit::RunResult run;
-  std::string transcript;
-};
+using vsim_tests::last_put;
+using vsim_tests::vsim_run;
 
 // vsim on the fixture program (it runs to main and shows the C screen) after the command
 // file (undo on by default).
 vsim_run run_vsim(const testkit::ScratchDir& dir, const std::string& keys, const std::string& commands = "us 500\n") {
-  dir.write("t.c", cdebug::testing::t_c);
-  dir.write("t.hex", cdebug::testing::t_hex);
-  dir.write("t.sym", cdebug::testing::t_sym());
-  dir.write("t.dcf", cdebug::testing::t_dcf());
+  vsim_tests::write_c_program(dir);
   dir.write("undo.scf", commands);
-  testkit::RunOptions o;
-  o.cwd = dir.path();
-  o.unset_env = {"SIM_ACF", "VSIM_ACF", "PANELS"};
-  o.set_env = {{"PPTERM", "script"},
-               {"TEMP", dir.path().string()},
-               {"PPLOG", (dir / "vsim.log").string()},
-               {"PPKEYS", dir.write("keys.txt", keys).string()}};
-  o.timeout_seconds = 30;
-  vsim_run r;
-  r.run = testkit::run(testkit::program("vsim"), {"-s", "undo.scf", "t.hex"}, o);
-  if (dir.exists("vsim.log")) r.transcript = dir.read("vsim.log");
-  return r;
-}
-
-// The last text the transcript puts into a field ("panel.field"), or "-" when none.
-std::string last_put(const std::string& transcript, const std::string& field) {
-  const std::string tag = "\nPUT " + field + " \"";
-  const std::size_t at = transcript.rfind(tag);
-  if (at == std::string::npos) return "-";
-  const std::size_t from = at + tag.size();
-  return transcript.substr(from, transcript.find('"', from) - from);
+  return vsim_tests::run_vsim(dir, {"-s", "undo.scf", "t.hex"}, keys);
 }
 
 // Two statements stepped (PC at 0x020B); the undo count asked from the C menu; the

@@ -4,7 +4,10 @@
 
 #include <unistd.h>
 
-#include "simulator/cdebug/tests/fixture.h"
+#include <string>
+
+#include "simulator/tests/vsim_c_program.h"
+#include "simulator/tests/vsim_runs.h"
 #include "tools/testkit/testkit.h"
 #include "tools/testkit/tmux.h"
 
@@ -14,17 +17,11 @@ TEST(CTerminal, StepsWatchesChangesAValueAndUndoes) {
   const std::string tmux = testkit::find_tmux();
   if (tmux.empty()) GTEST_SKIP() << "tmux is not installed";
   testkit::ScratchDir dir;
-  dir.write("t.c", cdebug::testing::t_c);
-  dir.write("t.hex", cdebug::testing::t_hex);
-  dir.write("t.sym", cdebug::testing::t_sym());
-  dir.write("t.dcf", cdebug::testing::t_dcf());
+  vsim_tests::write_c_program(dir);
   // Undo on before the run to main.
   dir.write("t.acf", "us 500\n");
   testkit::Tmux t(tmux, "vsim-c-" + std::to_string(::getpid()));
-  const std::string command = "cd '" + dir.path().string() +
-                              "' && env -u PPTERM -u PANELS -u SIM_ACF -u VSIM_ACF TERM=xterm TEMP='" +
-                              dir.path().string() + "' '" + testkit::program("vsim").string() + "' t";
-  ASSERT_TRUE(t.start(command));
+  ASSERT_TRUE(vsim_tests::start_vsim_in_tmux(t, dir, "t"));
   // The run to main ends in C mode on main's head.
   ASSERT_TRUE(t.wait_for(" main -")) << t.screen();
   ASSERT_TRUE(t.wait_for("    g = g + x;")) << t.screen();
@@ -70,16 +67,10 @@ TEST(CTerminal, AGoPastTheEndOfMainStopsAtEscapeOrCtrlC) {
   for (const char* stop_key : {"Escape", "C-c"}) {
     SCOPED_TRACE(stop_key);
     testkit::ScratchDir dir;
-    dir.write("t.c", cdebug::testing::t_c);
-    dir.write("t.hex", cdebug::testing::t_hex);
-    dir.write("t.sym", cdebug::testing::t_sym());
-    dir.write("t.dcf", cdebug::testing::t_dcf());
+    vsim_tests::write_c_program(dir);
     dir.write("t.acf", "us 500\n");
     testkit::Tmux t(tmux, "vsim-go-" + std::to_string(::getpid()));
-    const std::string command = "cd '" + dir.path().string() +
-                                "' && env -u PPTERM -u PANELS -u SIM_ACF -u VSIM_ACF TERM=xterm TEMP='" +
-                                dir.path().string() + "' '" + testkit::program("vsim").string() + "' t";
-    ASSERT_TRUE(t.start(command));
+    ASSERT_TRUE(vsim_tests::start_vsim_in_tmux(t, dir, "t"));
     ASSERT_TRUE(t.wait_for("    g = g + x;")) << t.screen();
     // Go: past main into the start-up's endless loop, shown on the assembly screen.
     t.send("g");

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "simulator/tests/vsim_runs.h"
 #include "tools/testkit/testkit.h"
 
 namespace {
@@ -84,19 +85,9 @@ TEST(BadInput, VsimRefusesCommandFilesThatAreNotRegularFiles) {
     }
     if (acf == "dir") testkit::fs::create_directory(dir / "prog.acf");
     if (acf == "file") dir.write("prog.acf", "mm 300, a9\n");
-    testkit::RunOptions o;
-    o.cwd = dir.path();
-    o.unset_env = {"PANELS", "PPKEYS", "SIM_EXIT"};
-    o.set_env = {{"PPTERM", "script"}, {"TEMP", dir.path().string()}, {"PPLOG", (dir / "vsim.log").string()}};
-    for (const char* variable : {"SIM_ACF", "VSIM_ACF"}) {
-      if (c.variable != nullptr && std::string(c.variable) == variable) {
-        o.set_env[variable] = c.value;
-      } else {
-        o.unset_env.push_back(variable);
-      }
-    }
-    o.timeout_seconds = 20;
-    const auto r = testkit::run(testkit::program("vsim"), c.args, o);
+    vsim_tests::vsim_run_options o;
+    if (c.variable != nullptr) o.env[c.variable] = c.value;
+    const testkit::RunResult r = vsim_tests::run_vsim(dir, c.args, {}, o).run;
     EXPECT_FALSE(r.timed_out);
     EXPECT_EQ(r.signal, 0);
     EXPECT_EQ(r.exit_code, c.status);

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "simulator/tests/vsim_runs.h"
 #include "tools/testkit/testkit.h"
 
 namespace {
@@ -51,14 +52,9 @@ TEST_P(VsimFunctional, ImageReachesItsSuccessPointAsM65runDoes) {
   dir.write("run.scf", std::string("sc ") + c.chip + "\nmk 0, 0\nmp 400\nsb " + c.stop + "\ngo\ndd " + c.stop + ", " +
                            c.stop + ", yes, Labels, end.dis\nexit\n");
   // The runaway stop: a program caught in a failure loop is broken off at the 300000th poll.
-  dir.write("keys.txt", "BREAK-AFTER-POLLS 300000\n");
-  testkit::RunOptions o;
-  o.cwd = dir.path();
-  o.unset_env = {"SIM_ACF", "VSIM_ACF", "PANELS"};
-  o.set_env = {{"PPTERM", "script"}, {"TEMP", dir.path().string()}, {"PPKEYS", (dir / "keys.txt").string()},
-               {"PPLOG", (dir / "vsim.log").string()}};
-  o.timeout_seconds = 600;
-  const testkit::RunResult r = testkit::run(testkit::program("vsim"), {"-x", "-s", "run.scf", "image.bin"}, o);
+  const std::string keys = "BREAK-AFTER-POLLS 300000\n";
+  const testkit::RunResult r =
+      vsim_tests::run_vsim(dir, {"-x", "-s", "run.scf", "image.bin"}, keys, {.timeout_seconds = 600}).run;
   ASSERT_EQ(r.exit_code, 0) << r.out << r.err;
   ASSERT_TRUE(dir.exists("end.dis")) << "GO did not reach the breakpoint";
   const std::map<int, std::string> regs = last_registers(dir.read("vsim.log"));

@@ -6,38 +6,15 @@
 #include <vector>
 
 #include "simulator/cdebug/tests/fixture.h"
+#include "simulator/tests/vsim_c_program.h"
+#include "simulator/tests/vsim_runs.h"
 #include "tools/testkit/testkit.h"
 
 namespace {
 
-struct vsim_run {
-  testkit::RunResult run;
-  std::string transcript;
-};
-
-vsim_run run_vsim(const testkit::ScratchDir& dir, const std::vector<std::string>& args, const std::string& keys) {
-  testkit::RunOptions o;
-  o.cwd = dir.path();
-  o.unset_env = {"SIM_ACF", "VSIM_ACF", "PANELS"};
-  o.set_env = {{"PPTERM", "script"},
-               {"TEMP", dir.path().string()},
-               {"PPLOG", (dir / "vsim.log").string()},
-               {"PPKEYS", dir.write("keys.txt", keys).string()}};
-  o.timeout_seconds = 20;
-  vsim_run r;
-  r.run = testkit::run(testkit::program("vsim"), args, o);
-  if (dir.exists("vsim.log")) r.transcript = dir.read("vsim.log");
-  return r;
-}
-
-// The last text the transcript puts into a field ("panel.field"), or "-" when none.
-std::string last_put(const std::string& transcript, const std::string& field) {
-  const std::string tag = "\nPUT " + field + " \"";
-  const std::size_t at = transcript.rfind(tag);
-  if (at == std::string::npos) return "-";
-  const std::size_t from = at + tag.size();
-  return transcript.substr(from, transcript.find('"', from) - from);
-}
+using vsim_tests::last_put;
+using vsim_tests::run_vsim;
+using vsim_tests::vsim_run;
 
 // The fixture's C program; with `looping` its reset vector points at the start-up's endless
 // loop at 0x030E, so the run to main never gets there.
@@ -47,10 +24,7 @@ void write_program(const testkit::ScratchDir& dir, bool looping) {
     const std::string vector = ":02FFFC00000300\n";
     hex.replace(hex.find(vector), vector.size(), ":02FFFC000E03F2\n");
   }
-  dir.write("t.c", cdebug::testing::t_c);
-  dir.write("t.hex", hex);
-  dir.write("t.sym", cdebug::testing::t_sym());
-  dir.write("t.dcf", cdebug::testing::t_dcf());
+  vsim_tests::write_c_program(dir, {.hex = hex});
   dir.write("t.acf", "us 500\n");
 }
 

@@ -2,49 +2,23 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
-#include "simulator/cdebug/tests/fixture.h"
+#include "simulator/tests/vsim_c_program.h"
+#include "simulator/tests/vsim_runs.h"
 #include "tools/testkit/testkit.h"
 
 namespace {
 
-struct vsim_run {
-  testkit::RunResult run;
-  std::string transcript;
-};
-
-vsim_run run_vsim(const testkit::ScratchDir& dir, const std::vector<std::string>& args, const std::string& keys) {
-  testkit::RunOptions o;
-  o.cwd = dir.path();
-  o.unset_env = {"SIM_ACF", "VSIM_ACF", "PANELS"};
-  o.set_env = {{"PPTERM", "script"},
-               {"TEMP", dir.path().string()},
-               {"PPLOG", (dir / "vsim.log").string()},
-               {"PPKEYS", dir.write("keys.txt", keys).string()}};
-  o.timeout_seconds = 20;
-  vsim_run r;
-  r.run = testkit::run(testkit::program("vsim"), args, o);
-  if (dir.exists("vsim.log")) r.transcript = dir.read("vsim.log");
-  return r;
-}
-
-// The last text the transcript puts into a field ("panel.field"), or "-" when none.
-std::string last_put(const std::string& transcript, const std::string& field) {
-  const std::string tag = "\nPUT " + field + " \"";
-  const std::size_t at = transcript.rfind(tag);
-  if (at == std::string::npos) return "-";
-  const std::size_t from = at + tag.size();
-  return transcript.substr(from, transcript.find('"', from) - from);
-}
+using vsim_tests::last_put;
+using vsim_tests::run_vsim;
+using vsim_tests::vsim_run;
 
 // A debug control file with no statement: the run to main reaches main, and the run that
 // looks for a statement start to enter C mode ends with the keys instead of running for ever.
 TEST(VsimKeyScriptEnd, EntryRunWithoutAStatementEnds) {
   testkit::ScratchDir dir;
-  dir.write("t.c", cdebug::testing::t_c);
-  dir.write("t.hex", cdebug::testing::t_hex);
-  dir.write("t.sym", cdebug::testing::t_sym());
-  dir.write("t.dcf", testkit::hex_bytes("01 00 00 00 00 00 00 00 7f 00 00 00"));
+  vsim_tests::write_c_program(dir, {.dcf = testkit::hex_bytes("01 00 00 00 00 00 00 00 7f 00 00 00")});
   const vsim_run r = run_vsim(dir, {"t.hex"}, "");
   EXPECT_FALSE(r.run.timed_out);
   EXPECT_EQ(r.run.exit_code, 0) << r.run.err;
@@ -78,9 +52,7 @@ TEST(VsimKeyScriptEnd, KeyboardPortInputEndsWithTheKeys) {
     ASSERT_FALSE(r.run.timed_out);
     EXPECT_EQ(r.run.exit_code, 0) << r.run.err;
     EXPECT_LT(r.transcript.size(), 1000000u);
-    std::string row;
-    for (int i = 0; i < 8; ++i) row += (i ? " " : "") + last_put(r.transcript, "vsimp." + std::to_string(50 + i));
-    EXPECT_EQ(row, c.row);
+    EXPECT_EQ(vsim_tests::hex_row(r.transcript, 2, 8), c.row);
     EXPECT_EQ(last_put(r.transcript, "vsimp.3"), c.pc);
   }
 }

@@ -4,32 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "simulator/tests/vsim_runs.h"
 #include "tools/testkit/testkit.h"
 
 namespace {
 
+using vsim_tests::run_vsim;
+using vsim_tests::vsim_run;
+
 // LDA #$EA / STA $0300 / NOP at 0x200.
 constexpr const char* hex_prog = ":06020000A9EA8D0003EAEB\n:02FFFC00000201\n:00000001FF\n";
-
-struct vsim_run {
-  testkit::RunResult run;
-  std::string transcript;
-};
-
-vsim_run run_vsim(const testkit::ScratchDir& dir, const std::vector<std::string>& args, const std::string& keys) {
-  testkit::RunOptions o;
-  o.cwd = dir.path();
-  o.unset_env = {"SIM_ACF", "VSIM_ACF", "PANELS"};
-  o.set_env = {{"PPTERM", "script"},
-               {"TEMP", dir.path().string()},
-               {"PPLOG", (dir / "vsim.log").string()},
-               {"PPKEYS", dir.write("keys.txt", keys).string()}};
-  o.timeout_seconds = 30;
-  vsim_run r;
-  r.run = testkit::run(testkit::program("vsim"), args, o);
-  if (dir.exists("vsim.log")) r.transcript = dir.read("vsim.log");
-  return r;
-}
 
 std::size_t count(const std::string& text, const std::string& part) {
   std::size_t n = 0;

@@ -1,38 +1,19 @@
 // vsim's interactive screens run headless from key scripts: recording from the menus, replaying, the editors.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "simulator/tests/vsim_runs.h"
 #include "tools/testkit/testkit.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using vsim_tests::run_vsim;
+using vsim_tests::vsim_run;
 
 // LDA #$EA / STA $0300 / NOP at 0x200; LDA #$41 at 0x300; the reset vector 0x0200.
 constexpr const char* store_prog = ":06020000A9EA8D0003EAEB\n:02030000A94111\n:02FFFC00000201\n:00000001FF\n";
-
-struct vsim_run {
-  testkit::RunResult run;
-  std::string transcript;
-};
-
-vsim_run run_vsim(const testkit::ScratchDir& dir, const std::vector<std::string>& args, const std::string& keys) {
-  testkit::RunOptions o;
-  o.cwd = dir.path();
-  o.unset_env = {"SIM_ACF", "VSIM_ACF", "PANELS"};
-  o.set_env = {{"PPTERM", "script"},
-               {"TEMP", dir.path().string()},
-               {"PPLOG", (dir / "vsim.log").string()},
-               {"PPKEYS", dir.write("keys.txt", keys).string()}};
-  o.timeout_seconds = 30;
-  vsim_run r;
-  r.run = testkit::run(testkit::program("vsim"), args, o);
-  if (dir.exists("vsim.log")) r.transcript = dir.read("vsim.log");
-  return r;
-}
 
 // The LINE texts of the transcript's list windows, in order.
 std::vector<std::string> listed_lines(const std::string& transcript) {

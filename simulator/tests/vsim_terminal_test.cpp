@@ -5,6 +5,7 @@
 
 #include <sstream>
 
+#include "simulator/tests/vsim_runs.h"
 #include "tools/testkit/testkit.h"
 #include "tools/testkit/tmux.h"
 
@@ -33,10 +34,7 @@ TEST(Terminal, StepsSetsABreakpointFromTheMenuAndRunsToIt) {
   testkit::ScratchDir dir;
   dir.write("prog.hex", prog);
   testkit::Tmux t(tmux, "vsim-" + std::to_string(::getpid()));
-  const std::string command = "cd '" + dir.path().string() +
-                              "' && env -u PPTERM -u PANELS -u SIM_ACF -u VSIM_ACF TERM=xterm TEMP='" +
-                              dir.path().string() + "' '" + testkit::program("vsim").string() + "' prog";
-  ASSERT_TRUE(t.start(command));
+  ASSERT_TRUE(vsim_tests::start_vsim_in_tmux(t, dir, "prog"));
   ASSERT_TRUE(t.wait_for("Version 5.02")) << t.screen();
   EXPECT_EQ(registers(t.screen()).substr(15), "0200") << t.screen();
   // Enter steps over LDA #$41.
@@ -74,10 +72,7 @@ TEST(Terminal, AKeyRightAfterEscapeIsNotLost) {
   testkit::ScratchDir dir;
   dir.write("prog.hex", prog);
   testkit::Tmux t(tmux, "vsim-esc-" + std::to_string(::getpid()));
-  const std::string command = "cd '" + dir.path().string() +
-                              "' && env -u PPTERM -u PANELS -u SIM_ACF -u VSIM_ACF TERM=xterm TEMP='" +
-                              dir.path().string() + "' '" + testkit::program("vsim").string() + "' prog";
-  ASSERT_TRUE(t.start(command));
+  ASSERT_TRUE(vsim_tests::start_vsim_in_tmux(t, dir, "prog"));
   ASSERT_TRUE(t.wait_for("Version 5.02")) << t.screen();
   t.run({"send-keys", "-t", "main", "Escape", "s"});
   t.send("p");

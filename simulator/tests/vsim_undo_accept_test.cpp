@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "simulator/tests/vsim_runs.h"
 #include "tools/testkit/testkit.h"
 
 namespace {
@@ -34,42 +35,14 @@ std::string program(const std::string& main_code, const std::vector<std::pair<st
   return hex + hex_record(0xFFFC, "00 02") + ":00000001FF\n";
 }
 
-struct vsim_run {
-  testkit::RunResult run;
-  std::string transcript;
-};
+using vsim_tests::hex_row;
+using vsim_tests::last_put;
+using vsim_tests::vsim_run;
 
+// vsim on prog.hex after the command file `commands`.
 vsim_run run_vsim(const testkit::ScratchDir& dir, const std::string& commands, const std::string& keys = {}) {
   dir.write("run.scf", commands);
-  testkit::RunOptions o;
-  o.cwd = dir.path();
-  o.unset_env = {"SIM_ACF", "VSIM_ACF", "PANELS"};
-  o.set_env = {{"PPTERM", "script"}, {"TEMP", dir.path().string()}, {"PPLOG", (dir / "vsim.log").string()},
-               {"PPKEYS", dir.write("keys.txt", keys).string()}};
-  o.timeout_seconds = 30;
-  vsim_run r;
-  r.run = testkit::run(testkit::program("vsim"), {"-s", "run.scf", "prog.hex"}, o);
-  if (dir.exists("vsim.log")) r.transcript = dir.read("vsim.log");
-  return r;
-}
-
-// The last text the transcript puts into a field ("panel.field"), or "-" when none.
-std::string last_put(const std::string& transcript, const std::string& field) {
-  const std::string tag = "\nPUT " + field + " \"";
-  const std::size_t at = transcript.rfind(tag);
-  if (at == std::string::npos) return "-";
-  const std::size_t from = at + tag.size();
-  return transcript.substr(from, transcript.find('"', from) - from);
-}
-
-// The bytes the hex window's row (1 to 8) shows last, as "11 22 ...".
-std::string hex_row(const std::string& transcript, int row) {
-  std::string bytes;
-  for (int c = 0; c < 16; ++c) {
-    if (c > 0) bytes += ' ';
-    bytes += last_put(transcript, "vsimp." + std::to_string(34 + 16 * (row - 1) + c));
-  }
-  return bytes;
+  return vsim_tests::run_vsim(dir, {"-s", "run.scf", "prog.hex"}, keys);
 }
 
 // A run after undoing across two bank switches computes what the run without undo does: the
