@@ -25,10 +25,18 @@ PtyRun run_on_terminal(const ScratchDir& dir, const std::vector<std::string>& ar
   PtyRun result;
   const std::string program = testkit::program("vasm").string();
   const std::string cwd = dir.path().string();
+  // The child starts vasm only once the keys are in the terminal's input, so that a quick
+  // assembly cannot end before its first look at the keyboard finds them.
+  int go[2];
+  if (::pipe(go) != 0) return result;
   int master = -1;
   const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
   if (pid < 0) return result;
   if (pid == 0) {
+    ::close(go[1]);
+    char ready = 0;
+    if (::read(go[0], &ready, 1) != 1) ::_exit(127);
+    ::close(go[0]);
     if (::chdir(cwd.c_str()) != 0) ::_exit(127);
     ::setenv("SOURCE_DATE_EPOCH", "1704164645", 1);
     std::vector<char*> argv;
@@ -38,7 +46,17 @@ PtyRun run_on_terminal(const ScratchDir& dir, const std::vector<std::string>& ar
     ::execv(program.c_str(), argv.data());
     ::_exit(127);
   }
-  if (::write(master, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size())) return result;
+  ::close(go[0]);
+  const bool typed = ::write(master, keys.data(), keys.size()) == static_cast<ssize_t>(keys.size());
+  const char ready = 1;
+  const bool started = ::write(go[1], &ready, 1) == 1;
+  ::close(go[1]);
+  if (!typed || !started) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    ::close(master);
+    return result;
+  }
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   char buffer[4096];
   for (;;) {
