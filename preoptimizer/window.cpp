@@ -31,8 +31,8 @@ void write_slot(PassState& s, const WindowSlot& slot) {
       // lost its end, written as zeros; its output form overflows the stage anyway.
       const std::size_t kept = std::min(slot.raw_length, raw_ring_size);
       const std::size_t first = std::min(kept, raw_ring_size - slot.raw_start);
-      out.emit_bytes(s.raw_ring.data() + slot.raw_start, first);
-      out.emit_bytes(s.raw_ring.data(), kept - first);
+      out.emit_bytes(s.raw_ring.get() + slot.raw_start, first);
+      out.emit_bytes(s.raw_ring.get(), kept - first);
       for (std::size_t i = kept; i < slot.raw_length; ++i) out.emit_byte(0);
       break;
     }
@@ -121,8 +121,8 @@ void ring_put_bytes(PassState& s, WindowSlot& slot, std::span<const std::uint8_t
   const std::size_t room = to_guard == 0 ? raw_ring_size : to_guard;
   if (!s.ring_full_of_current && bytes.size() < room) {
     const std::size_t first = std::min(bytes.size(), raw_ring_size - s.ring_pos);
-    std::memcpy(s.raw_ring.data() + s.ring_pos, bytes.data(), first);
-    std::memcpy(s.raw_ring.data(), bytes.data() + first, bytes.size() - first);
+    std::memcpy(s.raw_ring.get() + s.ring_pos, bytes.data(), first);
+    std::memcpy(s.raw_ring.get(), bytes.data() + first, bytes.size() - first);
     s.ring_pos = (s.ring_pos + bytes.size()) % raw_ring_size;
     s.raw_count += bytes.size();
     return;

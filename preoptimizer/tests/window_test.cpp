@@ -2,6 +2,7 @@
 // references that outlive the record they were taken of.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <random>
 #include <sstream>
@@ -81,6 +82,9 @@ TEST(Window, RingTakesABlockAsItTakesItsBytes) {
   std::ostringstream byte_messages;
   PassState block(input, {}, block_sink, block_messages);
   PassState byte(input, {}, byte_sink, byte_messages);
+  // The rings start unfilled; the same bytes in both, so that they can be compared whole.
+  std::fill_n(block.raw_ring.get(), raw_ring_size, 0x5A);
+  std::fill_n(byte.raw_ring.get(), raw_ring_size, 0x5A);
   std::size_t from = 0;
   for (const std::size_t n : lengths) {
     SCOPED_TRACE(n);
@@ -104,7 +108,7 @@ TEST(Window, RingTakesABlockAsItTakesItsBytes) {
     ASSERT_EQ(block.ring_full_of_current, byte.ring_full_of_current);
     ASSERT_EQ(block.opt_active, byte.opt_active);
     ASSERT_EQ(block.starting_op_index, byte.starting_op_index);
-    ASSERT_TRUE(block.raw_ring == byte.raw_ring);
+    ASSERT_TRUE(std::equal(block.raw_ring.get(), block.raw_ring.get() + raw_ring_size, byte.raw_ring.get()));
   }
   for (PassState* s : {&block, &byte}) {
     flush_window(*s);
