@@ -75,6 +75,15 @@ Msg assembler_message(isa::Message m) {
 bool assemble_mnemonic(Assembler& a, std::string_view operation) {
   const isa::MnemonicRow* row = isa::find_mnemonic(operation, a.isa.syntax);
   if (row == nullptr) return false;
+  const std::string& s = a.src.line;
+  // An instruction without operand in its own syntax: its opcode, as the encoder gives it; the
+  // operand field and its comment are not read.
+  if (row->group == isa::Group::implied &&
+      !(row->syntax == isa::SyntaxFlag::mos6502_only && a.isa.syntax == isa::Syntax::tavrin)) {
+    a.obj.line.code.push_back(row->opcode);
+    a.line.cursor = s.size() - 1;
+    return true;
+  }
   isa::InstructionContext context;
   context.syntax = a.isa.syntax;
   context.chip = a.isa.chip;
@@ -85,7 +94,6 @@ bool assemble_mnemonic(Assembler& a, std::string_view operation) {
   // An earlier pass only counts the bytes, unless it lists its lines.
   context.sizes_only =
       a.isa.sizes_only && a.pass.pass_number != 2 && !a.lst.runtime_listing && !a.lst.list_pass1_switch;
-  const std::string& s = a.src.line;
   const std::string_view operand(s.data() + a.line.operand_start, s.size() - a.line.operand_start);
   LineOperands host(a);
   const isa::Encoding e = isa::assemble_instruction(*row, operand, context, a.isa.range, host);
