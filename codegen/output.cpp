@@ -12,17 +12,19 @@ namespace codegen {
 
 namespace {
 
-// Eight bytes at `from` to `to`, each blank as a TAB: a blank byte becomes a TAB by an
-// exclusive or with 0x29. Per byte, bit 7 of ((t & 0x7F) + 0x7F) | t is clear only where t (the
-// byte xor 0x20) is zero, and the additions cannot carry from byte to byte.
+// The bytes of a word (8 or 4 bytes) from `from` to `to`, each blank as a TAB: a blank byte
+// becomes a TAB by an exclusive or with 0x29. Per byte, bit 7 of ((t & 0x7F) + 0x7F) | t is clear
+// only where t (the byte xor 0x20) is zero, and the additions cannot carry from byte to byte.
+template <typename Word>
 void copy_word_blanks_as_tabs(char* to, const char* from) {
-  constexpr std::uint64_t low7 = 0x7F7F7F7F7F7F7F7FULL;
-  std::uint64_t w;
-  std::memcpy(&w, from, 8);
-  const std::uint64_t t = w ^ 0x2020202020202020ULL;
-  const std::uint64_t blanks = ~(((t & low7) + low7) | t) & ~low7;
-  w ^= (blanks >> 7) * 0x29;
-  std::memcpy(to, &w, 8);
+  constexpr Word low7 = static_cast<Word>(0x7F7F7F7F7F7F7F7FULL);
+  constexpr Word blank = static_cast<Word>(0x2020202020202020ULL);
+  Word w;
+  std::memcpy(&w, from, sizeof w);
+  const Word t = w ^ blank;
+  const Word blanks = static_cast<Word>(~(((t & low7) + low7) | t) & ~low7);
+  w ^= static_cast<Word>((blanks >> 7) * 0x29);
+  std::memcpy(to, &w, sizeof w);
 }
 
 }  // namespace
@@ -30,12 +32,17 @@ void copy_word_blanks_as_tabs(char* to, const char* from) {
 // A word at a time; the last word may overlap the one before it (the bytes it copies again
 // come out the same).
 void copy_blanks_as_tabs(char* to, const char* from, std::size_t n) {
-  if (n < 8) {
+  if (n < 4) {
     for (std::size_t i = 0; i < n; ++i) to[i] = from[i] == ' ' ? '\t' : from[i];
     return;
   }
-  for (std::size_t i = 0; i + 8 < n; i += 8) copy_word_blanks_as_tabs(to + i, from + i);
-  copy_word_blanks_as_tabs(to + n - 8, from + n - 8);
+  if (n < 8) {
+    copy_word_blanks_as_tabs<std::uint32_t>(to, from);
+    copy_word_blanks_as_tabs<std::uint32_t>(to + n - 4, from + n - 4);
+    return;
+  }
+  for (std::size_t i = 0; i + 8 < n; i += 8) copy_word_blanks_as_tabs<std::uint64_t>(to + i, from + i);
+  copy_word_blanks_as_tabs<std::uint64_t>(to + n - 8, from + n - 8);
 }
 
 namespace {
