@@ -77,6 +77,7 @@ class OutputBytes {
   std::string_view view() const { return {bytes_.get(), size_}; }
   char back() const { return bytes_[size_ - 1]; }
   void append(const char* from, std::size_t n) {
+    if (n == 0) return;  // an empty text may have no bytes at all
     if (n > room_ - size_) grow(n);
     std::memcpy(bytes_.get() + size_, from, n);
     size_ += n;
