@@ -1171,6 +1171,18 @@ bool eval_expression_field(Assembler& a, std::string_view field, std::size_t& ta
   return e.run(out);
 }
 
+bool eval_expression_field_in_place(Assembler& a, std::string_view field, std::size_t& taken, ExprResult& out) {
+  // The plain-sum scan looks at a character of this class only through its flag, which an LF
+  // has too: it stops there as it would at the LF of the copy. run_plain leaves anything that
+  // is not a plain sum untouched, for the copy.
+  if (a.expr.plain_sums && plain_flags[static_cast<unsigned char>(field.data()[field.size()])] == plain_end) {
+    taken = 0;
+    Evaluation e(a, field.data(), field.size(), taken);
+    if (const std::optional<bool> done = e.run_plain(out)) return *done;
+  }
+  return eval_expression_field(a, field, taken, out);
+}
+
 bool eval_expression(Assembler& a, ExprResult& out) {
   return eval_expression_text(a, a.src.line, a.line.cursor, out);
 }

@@ -25,6 +25,10 @@ namespace {
 std::size_t past_blanks(const std::string& line, std::size_t p) {
   const char* s = line.data();
   if (s[p] != ' ' && s[p] != '\t') return p;
+  // One or two blanks, mostly TABs: the line's LF comes after a blank at the latest.
+  if (s[p + 1] != ' ' && s[p + 1] != '\t') return p + 1;
+  if (s[p + 2] != ' ' && s[p + 2] != '\t') return p + 2;
+  p += 3;
   if constexpr (std::endian::native == std::endian::little) {
     constexpr std::uint64_t low7 = 0x7F7F7F7F7F7F7F7FULL;
     while (p + 8 <= line.size()) {
@@ -299,7 +303,11 @@ void assemble_lines(Assembler& a) {
     l.lines_read += 1;
     if (!from_macro || a.lst.list_macro_switch) l.listing_line_count += 1;
     a.ops.reset();
-    page_header(a);
+    // page_header's own first tests, before the call: nothing to poll, no stop asked for, no
+    // page full.
+    if (a.console.pollable || a.pass.stop_request != 0 || (a.sw.list_dest != 0 && a.lst.page_lines >= a.lst.page_length)) {
+      page_header(a);
+    }
     if (a.pass.stop_request == -1) break;
     if (!from_macro && a.src.line_too_long) raise(a, Msg::syntax_error);
 

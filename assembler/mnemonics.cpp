@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "assembler/context.h"
@@ -23,7 +24,14 @@ class LineOperands : public isa::OperandHost {
     a_.ops.operand_index = operand_index;
     std::size_t pos = 0;
     ExprResult r;
-    const bool ok = eval_expression_field(a_, expression, pos, r);
+    // A field of the source line (not of a copy made for SPACES) is followed by a readable
+    // character: the line's LF at the latest.
+    const std::string& line = a_.src.line;
+    const auto at = reinterpret_cast<std::uintptr_t>(expression.data());
+    const auto line_at = reinterpret_cast<std::uintptr_t>(line.data());
+    const bool in_line = at >= line_at && at + expression.size() < line_at + line.size();
+    const bool ok = in_line ? eval_expression_field_in_place(a_, expression, pos, r)
+                            : eval_expression_field(a_, expression, pos, r);
     if (ok && pos != expression.size()) raise(a_, Msg::syntax_error);
     return operand_value(a_, r, operand_index);
   }
@@ -67,6 +75,15 @@ Msg assembler_message(isa::Message m) {
 bool assemble_mnemonic(Assembler& a, std::string_view operation) {
   const isa::MnemonicRow* row = isa::find_mnemonic(operation, a.isa.syntax);
   if (row == nullptr) return false;
+  const std::string& s = a.src.line;
+  // An instruction without operand in its own syntax: its opcode, as the encoder gives it; the
+  // operand field and its comment are not read.
+  if (row->group == isa::Group::implied &&
+      !(row->syntax == isa::SyntaxFlag::mos6502_only && a.isa.syntax == isa::Syntax::tavrin)) {
+    a.obj.line.code.push_back(row->opcode);
+    a.line.cursor = s.size() - 1;
+    return true;
+  }
   isa::InstructionContext context;
   context.syntax = a.isa.syntax;
   context.chip = a.isa.chip;
@@ -74,7 +91,9 @@ bool assemble_mnemonic(Assembler& a, std::string_view operation) {
   context.location = a.line.line_address;
   context.section = static_cast<std::uint16_t>(a.sect.current_section);
   context.spaces = a.expr_settings.spaces;
-  const std::string& s = a.src.line;
+  // An earlier pass only counts the bytes, unless it lists its lines.
+  context.sizes_only =
+      a.isa.sizes_only && a.pass.pass_number != 2 && !a.lst.runtime_listing && !a.lst.list_pass1_switch;
   const std::string_view operand(s.data() + a.line.operand_start, s.size() - a.line.operand_start);
   LineOperands host(a);
   const isa::Encoding e = isa::assemble_instruction(*row, operand, context, a.isa.range, host);

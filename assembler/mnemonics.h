@@ -16,6 +16,9 @@ struct InstructionSet {
   isa::Chip chip;                             // kept from the last CHIP directive
   // unsigned_allowed; LONGCHK starts on and is kept across passes and modules.
   isa::RangeState range{.unsigned_allowed = false, .long_check = true};
+  // Earlier passes that list nothing leave unevaluated the operands whose value cannot change
+  // an instruction's size; tests clear this to compare.
+  bool sizes_only = true;
 };
 
 // The line's operation field as an instruction: assembles it into the line's code bytes and

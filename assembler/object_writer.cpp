@@ -334,14 +334,16 @@ void patch_header(Assembler& a) {
 }
 
 void rewrite_externals(Assembler& a) {
+  // The records stand one after another: they are written back with one write.
   const std::uint64_t base = a.obj.module_start + objfmt::header_size + 2;
-  for (std::size_t i = 0; i < a.obj.externals.size(); ++i) {
-    const auto bytes = a.obj.externals[i]->rec.encode();
-    if (!write_at(a, base + i * objfmt::symbol_record_size, bytes.data(), bytes.size())) {
-      a.pass.write_error = true;
-      return;
-    }
+  Bytes records;
+  records.reserve(a.obj.externals.size() * objfmt::symbol_record_size);
+  for (const SymbolEntry* s : a.obj.externals) {
+    const auto bytes = s->rec.encode();
+    static_assert(bytes.size() == objfmt::symbol_record_size);
+    records.insert(records.end(), bytes.begin(), bytes.end());
   }
+  if (!records.empty() && !write_at(a, base, records.data(), records.size())) a.pass.write_error = true;
 }
 
 }  // namespace vasm

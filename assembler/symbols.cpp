@@ -23,7 +23,7 @@ void SymbolTable::clear() {
   xref.clear();
 }
 
-NameKey symbol_name_key(const SymbolTable& t, std::string_view name) {
+NameKey symbol_name_key_bytewise(const SymbolTable& t, std::string_view name) {
   static_assert(sizeof(NameKey::chars) == objfmt::name_size);
   NameKey key;
   // The characters gather in a word and go to the key eight at a time, so that the word loads
@@ -44,6 +44,74 @@ NameKey symbol_name_key(const SymbolTable& t, std::string_view name) {
     }
   }
   if ((n & 7) != 0) std::memcpy(key.chars.data() + (n & ~std::size_t{7}), &word, 8);
+  key.length = n;
+  return key;
+}
+
+namespace {
+
+constexpr std::uint64_t byte_ones = 0x0101010101010101ULL;
+constexpr std::uint64_t byte_highs = 0x8080808080808080ULL;
+
+std::uint64_t load_word(const char* p) {
+  std::uint64_t w;
+  std::memcpy(&w, p, 8);
+  return w;
+}
+
+std::uint64_t load_half(const char* p) {
+  std::uint32_t w;
+  std::memcpy(&w, p, 4);
+  return w;
+}
+
+// Bit 7 of each byte of w that is zero. Per byte, bit 7 of ((b & 0x7F) + 0x7F) | b is clear only
+// where b is zero, and the additions cannot carry from byte to byte.
+std::uint64_t zero_bytes(std::uint64_t w) {
+  return ~(((w & ~byte_highs) + ~byte_highs) | w) & byte_highs;
+}
+
+// w with its bytes 'a' to 'z' in upper case: bit 7 of (b & 0x7F) + 0x1F is set from 'a' on, of
+// (b & 0x7F) + 0x05 from '{' on; a byte with bit 7 set is no letter.
+std::uint64_t upcase_word(std::uint64_t w) {
+  const std::uint64_t low7 = w & ~byte_highs;
+  const std::uint64_t from_a = low7 + (0x80 - 'a') * byte_ones;
+  const std::uint64_t past_z = low7 + (0x80 - 'z' - 1) * byte_ones;
+  return w ^ ((from_a & ~past_z & ~w & byte_highs) >> 2);
+}
+
+}  // namespace
+
+NameKey symbol_name_key(const SymbolTable& t, std::string_view name) {
+  if constexpr (std::endian::native != std::endian::little) return symbol_name_key_bytewise(t, name);
+  // The name's bytes are loaded a word at a time without reading past it: a short last piece is
+  // the end of a word that overlaps the one before, shifted down, so the bytes past the name are
+  // zero. A NUL in the name (it ends the key) is left to the byte-wise form.
+  const std::size_t n = std::min(name.size(), std::size_t{32});
+  if (n < 4) return symbol_name_key_bytewise(t, name);
+  const char* p = name.data();
+  std::uint64_t w[4] = {0, 0, 0, 0};
+  std::uint64_t nul = 0;
+  if (n < 8) {
+    w[0] = load_half(p) | (load_half(p + n - 4) >> (8 * (8 - n))) << 32;
+    nul = zero_bytes(w[0]) & ((std::uint64_t{1} << (8 * n)) - 1);
+  } else {
+    const std::size_t whole = n / 8;
+    for (std::size_t i = 0; i < whole; ++i) {
+      w[i] = load_word(p + 8 * i);
+      nul |= zero_bytes(w[i]);
+    }
+    if (const std::size_t rest = n % 8; rest != 0) {
+      w[whole] = load_word(p + n - 8) >> (8 * (8 - rest));
+      nul |= zero_bytes(w[whole]) & ((std::uint64_t{1} << (8 * rest)) - 1);
+    }
+  }
+  if (nul != 0) return symbol_name_key_bytewise(t, name);
+  if (!t.case_sensitive) {
+    for (std::size_t i = 0; i < 4; ++i) w[i] = upcase_word(w[i]);
+  }
+  NameKey key;
+  std::memcpy(key.chars.data(), w, sizeof w);
   key.length = n;
   return key;
 }

@@ -84,6 +84,8 @@ using objfmt::symbol_hash;
 std::string symbol_key(const SymbolTable& t, std::string_view name);
 // The same as the name index compares it, without an allocation.
 NameKey symbol_name_key(const SymbolTable& t, std::string_view name);
+// The same a character at a time: what symbol_name_key's word-wise steps must give.
+NameKey symbol_name_key_bytewise(const SymbolTable& t, std::string_view name);
 // A name that starts or ends with the local-label character and has at least two characters.
 bool is_local_name(const SymbolTable& t, std::string_view name);
 

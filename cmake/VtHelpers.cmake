@@ -44,6 +44,24 @@ function(vt_program name)
   endif()
 endfunction()
 
+# vt_link_static(NAME): a program started once per file of a user's program (the driver, the
+# compiler passes, the assembler) is linked fully static where the C library allows it, so that
+# it starts without the dynamic loader. Sanitizer and fuzzer builds keep the shared run-time.
+function(vt_link_static name)
+  if(VT_SANITIZE OR VT_FUZZ)
+    return()
+  endif()
+  if(NOT DEFINED VT_STATIC_LINK_WORKS)
+    include(CheckCXXSourceCompiles)
+    set(CMAKE_REQUIRED_LINK_OPTIONS -static)
+    check_cxx_source_compiles("int main() { return 0; }" VT_STATIC_LINK_WORKS)
+    unset(CMAKE_REQUIRED_LINK_OPTIONS)
+  endif()
+  if(VT_STATIC_LINK_WORKS)
+    target_link_options(${name} PRIVATE -static)
+  endif()
+endfunction()
+
 # vt_gtest(NAME SOURCES... [LIBS libs...] [DEPENDS targets...])
 # A GoogleTest executable in build/tests, registered with CTest test by test.
 # DEPENDS names programs the tests run, so they are built first.

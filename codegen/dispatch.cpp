@@ -178,7 +178,7 @@ bool dispatch_record(Generator& g, formats::RecordReader& reader) {
       return false;
     }
   }
-  formats::Record record;
+  formats::Record& record = g.record;
   if (reader.next(record) == formats::ReadStatus::error) {
     // Every code is known by now, so the reader can only have met the end of the data.
     say(msg::unexpected_end);

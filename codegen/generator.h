@@ -2,11 +2,15 @@
 // table, function and switch state, and the used flags of the run-time routines.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "codegen/runtime_routines.h"
@@ -63,15 +67,61 @@ inline bool op_interrupt(const OperandSlot& s) { return (s.desc.sy_qual_flags & 
 inline bool op_banked(const OperandSlot& s) { return (s.desc.sy_place_flags & 0x10) != 0; }
 inline bool op_bank_switch(const OperandSlot& s) { return (s.desc.sy_link_flags & 0x01) != 0; }
 
-// The output file: one record's lines in `line`, moved to `block` after each record and
-// written to the file in large blocks.
+// The bytes of the output: appended at the end, taken back from the end, emptied once written.
+// Its room grows as needed and is kept, so that appending is a copy and a count.
+class OutputBytes {
+ public:
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  const char* data() const { return bytes_.get(); }
+  std::string_view view() const { return {bytes_.get(), size_}; }
+  char back() const { return bytes_[size_ - 1]; }
+  void append(const char* from, std::size_t n) {
+    if (n == 0) return;  // an empty text may have no bytes at all
+    if (n > room_ - size_) grow(n);
+    std::memcpy(bytes_.get() + size_, from, n);
+    size_ += n;
+  }
+  void push_back(char c) {
+    if (room_ == size_) grow(1);
+    bytes_[size_++] = c;
+  }
+  // Room for n more bytes, written through the pointer, then counted with added().
+  char* reserve_more(std::size_t n) {
+    if (n > room_ - size_) grow(n);
+    return bytes_.get() + size_;
+  }
+  void added(std::size_t n) { size_ += n; }
+  void pop_back() { --size_; }
+  void shrink_to(std::size_t n) { size_ = n; }
+  void clear() { size_ = 0; }
+
+ private:
+  void grow(std::size_t n) {
+    const std::size_t room = std::max(size_ + n, std::max<std::size_t>(2 * room_, 64 * 1024 + 2 * line_buffer_limit));
+    std::unique_ptr<char[]> bytes(new char[room]);
+    if (size_ != 0) std::memcpy(bytes.get(), bytes_.get(), size_);
+    bytes_ = std::move(bytes);
+    room_ = room;
+  }
+
+  std::unique_ptr<char[]> bytes_;
+  std::size_t size_ = 0;
+  std::size_t room_ = 0;
+};
+
+// The output file. The lines of one record (the line buffer) are built at the end of `block`,
+// from line_start on; flush_line_buffer() ends them there, and `block` goes to the file in large
+// blocks.
 struct Output {
-  std::string line;               // line_buffer: at most line_buffer_limit + 1 bytes kept
+  OutputBytes block;              // output_buffer, then the line buffer
+  std::size_t line_start = 0;     // line_buffer: at most line_buffer_limit + 1 bytes kept
   std::size_t line_put = 0;       // bytes handlers put into it (may exceed what is kept)
-  std::string block;              // output_buffer
   pass_support::atomic_file_writer* file = nullptr;  // null: nothing is written (tests)
   std::string written;            // with no file: everything flushed, for inspection
   bool write_error = false;
+
+  std::size_t line_kept() const { return block.size() - line_start; }
 };
 
 // Frame state of the current function and the switch of the moment.
@@ -112,6 +162,7 @@ struct Generator {
   bool end_of_input = false;
   bool input_error = false;
   std::uint16_t record_word = 0;
+  formats::Record record;  // the record being handled, read into again for the next one
 
   // Operands.
   std::array<OperandSlot, operand_slot_count> operand_table;

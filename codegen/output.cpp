@@ -1,7 +1,9 @@
 // Output buffers and emission primitives: every line the pass writes goes through here.
 #include "codegen/output.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "codegen/messages.h"
 #include "pass_support/compiler_state.h"
@@ -10,43 +12,75 @@ namespace codegen {
 
 namespace {
 
-// Output is written to the file whenever this much has gathered.
-constexpr std::size_t file_block_size = 64 * 1024;
-
-void put_blanks_as_tabs(Generator& g, std::string_view text) {
-  for (;;) {
-    const std::size_t blank = text.find(' ');
-    if (blank == std::string_view::npos) break;
-    put(g, text.substr(0, blank));
-    put(g, '\t');
-    text.remove_prefix(blank + 1);
-  }
-  put(g, text);
-}
-
-bool is_empty_template(std::string_view text) { return text.empty() || text.front() == '\n'; }
-
-void write_block(Generator& g) {
-  if (g.out.block.empty()) return;
-  if (g.out.file == nullptr) {
-    g.out.written += g.out.block;
-  } else if (!g.out.write_error && !g.out.file->write(g.out.block)) {
-    g.out.write_error = true;
-  }
-  g.out.block.clear();
+// The bytes of a word (8 or 4 bytes) from `from` to `to`, each blank as a TAB: a blank byte
+// becomes a TAB by an exclusive or with 0x29. Per byte, bit 7 of ((t & 0x7F) + 0x7F) | t is clear
+// only where t (the byte xor 0x20) is zero, and the additions cannot carry from byte to byte.
+template <typename Word>
+void copy_word_blanks_as_tabs(char* to, const char* from) {
+  constexpr Word low7 = static_cast<Word>(0x7F7F7F7F7F7F7F7FULL);
+  constexpr Word blank = static_cast<Word>(0x2020202020202020ULL);
+  Word w;
+  std::memcpy(&w, from, sizeof w);
+  const Word t = w ^ blank;
+  const Word blanks = static_cast<Word>(~(((t & low7) + low7) | t) & ~low7);
+  w ^= static_cast<Word>((blanks >> 7) * 0x29);
+  std::memcpy(to, &w, sizeof w);
 }
 
 }  // namespace
 
-void put(Generator& g, std::string_view bytes) {
-  g.out.line_put += bytes.size();
-  const std::size_t room = line_buffer_limit + 1 - std::min(g.out.line.size(), line_buffer_limit + 1);
-  g.out.line.append(bytes.data(), std::min(room, bytes.size()));
+// A word at a time; the last word may overlap the one before it (the bytes it copies again
+// come out the same).
+void copy_blanks_as_tabs(char* to, const char* from, std::size_t n) {
+  if (n < 4) {
+    for (std::size_t i = 0; i < n; ++i) to[i] = from[i] == ' ' ? '\t' : from[i];
+    return;
+  }
+  if (n < 8) {
+    copy_word_blanks_as_tabs<std::uint32_t>(to, from);
+    copy_word_blanks_as_tabs<std::uint32_t>(to + n - 4, from + n - 4);
+    return;
+  }
+  for (std::size_t i = 0; i + 8 < n; i += 8) copy_word_blanks_as_tabs<std::uint64_t>(to + i, from + i);
+  copy_word_blanks_as_tabs<std::uint64_t>(to + n - 8, from + n - 8);
 }
 
-void put(Generator& g, char c) {
-  ++g.out.line_put;
-  if (g.out.line.size() <= line_buffer_limit) g.out.line.push_back(c);
+namespace {
+
+// Output is written to the file whenever this much has gathered.
+constexpr std::size_t file_block_size = 64 * 1024;
+
+// The text with every blank as a TAB, as put() would put it.
+void put_blanks_as_tabs(Generator& g, std::string_view text) {
+  Output& o = g.out;
+  const std::size_t n = std::min(text.size(), line_buffer_limit + 1 - std::min(o.line_kept(), line_buffer_limit + 1));
+  o.line_put += text.size();
+  copy_blanks_as_tabs(o.block.reserve_more(n), text.data(), n);
+  o.block.added(n);
+}
+
+bool is_empty_template(std::string_view text) { return text.empty() || text.front() == '\n'; }
+
+// Writes the output buffer (nothing of a line being built is in it).
+void write_block(Generator& g) {
+  Output& o = g.out;
+  if (o.block.empty()) return;
+  if (o.file == nullptr) {
+    o.written += o.block.view();
+  } else if (!o.write_error && !o.file->write(o.block.view())) {
+    o.write_error = true;
+  }
+  o.block.clear();
+  o.line_start = 0;
+}
+
+}  // namespace
+
+void put_to_limit(Generator& g, std::string_view bytes) {
+  Output& o = g.out;
+  o.line_put += bytes.size();
+  const std::size_t room = line_buffer_limit + 1 - std::min(o.line_kept(), line_buffer_limit + 1);
+  o.block.append(bytes.data(), std::min(room, bytes.size()));
 }
 
 void put_number(Generator& g, long value) {
@@ -136,25 +170,25 @@ void emit_label_line(Generator& g, std::string_view label) {
 }
 
 void flush_line_buffer(Generator& g) {
-  const bool crlf = pass_support::state().crlf_flag != 0;
-  if (!crlf) {
-    g.out.block.append(g.out.line);
-  } else {
-    char previous = g.out.block.empty() ? '\0' : g.out.block.back();
-    for (const char c : g.out.line) {
+  Output& o = g.out;
+  if (pass_support::state().crlf_flag != 0 && o.line_kept() != 0) {
+    const std::string line(o.block.view().substr(o.line_start));
+    o.block.shrink_to(o.line_start);
+    char previous = o.block.empty() ? '\0' : o.block.back();
+    for (const char c : line) {
       // A CR goes before every LF that does not already follow one.
-      if (c == '\n' && previous != '\r') g.out.block.push_back('\r');
-      g.out.block.push_back(c);
+      if (c == '\n' && previous != '\r') o.block.push_back('\r');
+      o.block.push_back(c);
       previous = c;
     }
   }
-  if (g.out.line_put > line_buffer_limit) {
+  if (o.line_put > line_buffer_limit) {
     say(msg::output_overflow);
-    g.out.write_error = true;
+    o.write_error = true;
   }
-  g.out.line.clear();
-  g.out.line_put = 0;
-  if (g.out.block.size() >= file_block_size) write_block(g);
+  o.line_start = o.block.size();
+  o.line_put = 0;
+  if (o.block.size() >= file_block_size) write_block(g);
 }
 
 void flush_output(Generator& g) { write_block(g); }

@@ -2,6 +2,7 @@
 // texts, operand names, the pass's own labels and the section select lines.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "codegen/generator.h"
@@ -9,8 +10,28 @@
 namespace codegen {
 
 // Appends raw bytes to the line buffer (nothing is kept past its limit plus one byte).
-void put(Generator& g, std::string_view bytes);
-void put(Generator& g, char c);
+void put_to_limit(Generator& g, std::string_view bytes);
+inline void put(Generator& g, std::string_view bytes) {
+  Output& o = g.out;
+  if (o.line_kept() + bytes.size() > line_buffer_limit + 1) {
+    put_to_limit(g, bytes);
+    return;
+  }
+  o.line_put += bytes.size();
+  o.block.append(bytes.data(), bytes.size());
+}
+inline void put(Generator& g, char c) {
+  Output& o = g.out;
+  ++o.line_put;
+  if (o.line_kept() <= line_buffer_limit) o.block.push_back(c);
+}
+// Takes back the last byte put into the line buffer.
+inline void unput(Generator& g) {
+  g.out.block.pop_back();
+  g.out.line_put -= 1;
+}
+// Copies n bytes, each blank as a TAB.
+void copy_blanks_as_tabs(char* to, const char* from, std::size_t n);
 // Appends a decimal number.
 void put_number(Generator& g, long value);
 

@@ -246,8 +246,7 @@ void handle_storage(Generator& g, const Rec& r) {
       if (digit != '\0') {
         put(g, digit);
       } else if (!r.dimensions.empty()) {
-        g.out.line.pop_back();  // the last '*' is taken back
-        g.out.line_put -= 1;
+        unput(g);  // the last '*' is taken back
       }
       break;
     }

@@ -5,8 +5,6 @@
 
 namespace formats {
 
-void put_byte(Bytes& out, std::uint8_t b) { out.push_back(b); }
-
 bool put_text(Bytes& out, std::string_view text) {
   if (text.find('\0') != std::string_view::npos) return false;
   out.insert(out.end(), text.begin(), text.end());

@@ -13,7 +13,7 @@ namespace formats {
 
 using Bytes = std::vector<std::uint8_t>;
 
-void put_byte(Bytes& out, std::uint8_t b);
+inline void put_byte(Bytes& out, std::uint8_t b) { out.push_back(b); }
 // Text bytes and a NUL. A text holding a NUL cannot be stored: false, nothing appended.
 bool put_text(Bytes& out, std::string_view text);
 // The escape word for second and third set codes, then the record word.

@@ -87,6 +87,30 @@ ReadStatus RecordReader::fail(std::size_t offset, ReadError kind, std::string me
   return ReadStatus::error;
 }
 
+// The messages of the failures are made apart from the reading, which stays short.
+ReadStatus RecordReader::fail_at(std::size_t offset, ReadError kind, const char* message) {
+  return fail(offset, kind, message);
+}
+
+ReadStatus RecordReader::fail_word(std::size_t offset, const char* what, std::uint16_t word) {
+  return fail(offset, ReadError::unknown_code, what + hex(word, 4) + " has a non-zero modifier");
+}
+
+ReadStatus RecordReader::fail_after_escape(std::size_t offset, CodeSet set) {
+  return fail(offset, ReadError::truncated,
+              "data ends after the " + std::string(code_set_name(set)) + " set escape, before its record word");
+}
+
+ReadStatus RecordReader::fail_unknown_code(std::size_t offset, CodeSet set, std::uint8_t code) {
+  return fail(offset, ReadError::unknown_code,
+              "unknown " + std::string(code_set_name(set)) + " set record code " + hex(code, 2));
+}
+
+bool RecordReader::fail_in_payload(std::size_t offset, const char* what, std::string_view name) {
+  fail(offset, ReadError::truncated, what + std::string(name));
+  return false;
+}
+
 ReadStatus RecordReader::next(Record& out) {
   if (failed_) return ReadStatus::error;
   if (finished_) return ReadStatus::end;
@@ -97,35 +121,27 @@ ReadStatus RecordReader::next(Record& out) {
   error_set_ = CodeSet::primary;
   r.offset = cursor_.position();
   std::uint16_t w = 0;
-  if (cursor_.at_end()) return fail(r.offset, ReadError::end_of_data, "data ends before the end_of_file record");
-  if (!cursor_.word(w)) return fail(r.offset, ReadError::truncated, "data ends inside a record word");
+  if (cursor_.at_end()) return fail_at(r.offset, ReadError::end_of_data, "data ends before the end_of_file record");
+  if (!cursor_.word(w)) return fail_at(r.offset, ReadError::truncated, "data ends inside a record word");
   if ((w >> 8) == (second_set_escape_word >> 8) || (w >> 8) == (third_set_escape_word >> 8)) {
-    if ((w & 0xFF) != 0)
-      return fail(r.offset, ReadError::unknown_code, "escape word " + hex(w, 4) + " has a non-zero modifier");
+    if ((w & 0xFF) != 0) return fail_word(r.offset, "escape word ", w);
     r.set = w == second_set_escape_word ? CodeSet::second : CodeSet::third;
     error_set_ = r.set;
-    if (!cursor_.word(w)) {
-      return fail(cursor_.position(), ReadError::truncated,
-                  "data ends after the " + std::string(code_set_name(r.set)) + " set escape, before its record word");
-    }
+    if (!cursor_.word(w)) return fail_after_escape(cursor_.position(), r.set);
   }
   r.code = static_cast<std::uint8_t>(w >> 8);
   r.modifier = static_cast<std::uint8_t>(w & 0xFF);
   const std::size_t word_offset = cursor_.position() - 2;
   const RecordCode* row = find_record_code(r.set, r.code);
-  if (row == nullptr || row->payload == PayloadKind::escape) {
-    return fail(word_offset, ReadError::unknown_code,
-                "unknown " + std::string(code_set_name(r.set)) + " set record code " + hex(r.code, 2));
-  }
+  if (row == nullptr || row->payload == PayloadKind::escape) return fail_unknown_code(word_offset, r.set, r.code);
   if (r.set == CodeSet::primary) {
     if (r.code == record_code("else_is_next"))
-      return fail(word_offset, ReadError::unknown_code, "else_is_next outside an if_else_is_not_next group");
-    if (r.code == record_code("end_of_file") && r.modifier != 0)
-      return fail(word_offset, ReadError::unknown_code, "end_of_file word " + hex(w, 4) + " has a non-zero modifier");
+      return fail_at(word_offset, ReadError::unknown_code, "else_is_next outside an if_else_is_not_next group");
+    if (r.code == record_code("end_of_file") && r.modifier != 0) return fail_word(word_offset, "end_of_file word ", w);
     if (r.code == record_code("case_list") && options_.flavour == Flavour::p1)
-      return fail(word_offset, ReadError::unknown_code, "case_list record in a .p1 file");
+      return fail_at(word_offset, ReadError::unknown_code, "case_list record in a .p1 file");
     if (r.code == record_code("move_oper2_oper1") && options_.flavour == Flavour::par)
-      return fail(word_offset, ReadError::unknown_code, "move_oper2_oper1 record in a .par file");
+      return fail_at(word_offset, ReadError::unknown_code, "move_oper2_oper1 record in a .par file");
   }
   r.payload_offset = cursor_.position();
   if (!read_payload(r, *row)) return ReadStatus::error;
@@ -167,16 +183,10 @@ bool RecordReader::read_case_list_body(ByteCursor& c, CaseList& out, std::string
 bool RecordReader::read_payload(Record& r, const RecordCode& row) {
   const std::string_view name = row.name;
   const std::size_t start = cursor_.position();
-  auto truncated = [&] {
-    fail(start, ReadError::truncated, "truncated payload of " + std::string(name));
-    return false;
-  };
+  auto truncated = [&] { return fail_in_payload(start, "truncated payload of ", name); };
   auto texts = [&](std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) {
-      if (!cursor_.text(r.texts.emplace_back())) {
-        fail(cursor_.position(), ReadError::truncated, "unterminated text in " + std::string(name));
-        return false;
-      }
+      if (!cursor_.text(r.texts.emplace_back())) return fail_in_payload(cursor_.position(), "unterminated text in ", name);
     }
     return true;
   };
@@ -200,10 +210,7 @@ bool RecordReader::read_payload(Record& r, const RecordCode& row) {
         const std::size_t group = cursor_.position();
         cursor_.word(w);
         std::uint32_t count = 0;
-        if (!cursor_.u32_le(count)) {
-          fail(group, ReadError::truncated, "truncated dimension group of " + std::string(name));
-          return false;
-        }
+        if (!cursor_.u32_le(count)) return fail_in_payload(group, "truncated dimension group of ", name);
         r.dimensions.push_back(count);
       }
       return true;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "formats/record_payloads.h"
@@ -84,6 +85,11 @@ class RecordReader {
 
  private:
   ReadStatus fail(std::size_t offset, ReadError kind, std::string message);
+  [[gnu::cold, gnu::noinline]] ReadStatus fail_at(std::size_t offset, ReadError kind, const char* message);
+  [[gnu::cold, gnu::noinline]] ReadStatus fail_word(std::size_t offset, const char* what, std::uint16_t word);
+  [[gnu::cold, gnu::noinline]] ReadStatus fail_after_escape(std::size_t offset, CodeSet set);
+  [[gnu::cold, gnu::noinline]] ReadStatus fail_unknown_code(std::size_t offset, CodeSet set, std::uint8_t code);
+  [[gnu::cold, gnu::noinline]] bool fail_in_payload(std::size_t offset, const char* what, std::string_view name);
   bool read_payload(Record& r, const RecordCode& row);
   bool read_case_list_body(ByteCursor& c, CaseList& out, std::string_view name, bool long_values);
   bool read_if_group(Record& r);

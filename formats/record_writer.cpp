@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -25,7 +26,8 @@ bool MemorySink::seek(std::uint64_t offset) {
 }
 
 bool FileSink::open(const std::string& path) {
-  pos_ = size_ = 0;
+  pos_ = size_ = kept_start_ = 0;
+  kept_.clear();
   if (!file_.open(path)) {
     error_ = "cannot create " + path + ": " + file_.error();
     return false;
@@ -35,6 +37,10 @@ bool FileSink::open(const std::string& path) {
 
 bool FileSink::close() {
   if (!file_.is_open()) return true;
+  if (!hand_over()) {
+    file_.abandon();
+    return false;
+  }
   if (!file_.commit()) {
     error_ = "cannot write the output file: " + file_.error();
     return false;
@@ -42,29 +48,62 @@ bool FileSink::close() {
   return true;
 }
 
-void FileSink::discard() { file_.abandon(); }
+void FileSink::discard() {
+  kept_.clear();
+  file_.abandon();
+}
+
+bool FileSink::hand_over() {
+  if (kept_.empty()) return true;
+  const bool ok = file_.write(std::string_view(reinterpret_cast<const char*>(kept_.data()), kept_.size()));
+  kept_start_ += kept_.size();
+  kept_.clear();
+  if (!ok) error_ = "write failed: " + file_.error();
+  return ok;
+}
+
+bool FileSink::overwrite_in_file(std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+  // fd() first writes out what the atomic writer has gathered, so the bytes are all there.
+  const int fd = file_.fd();
+  while (!bytes.empty()) {
+    const ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error_ = std::string("write failed: ") + std::strerror(errno);
+      return false;
+    }
+    bytes = bytes.subspan(static_cast<std::size_t>(n));
+    offset += static_cast<std::uint64_t>(n);
+  }
+  return true;
+}
 
 bool FileSink::write(std::span<const std::uint8_t> bytes) {
   if (!file_.is_open()) {
     error_ = "the output file is not open";
     return false;
   }
-  if (!file_.write(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) {
-    error_ = "write failed: " + file_.error();
-    return false;
+  // Bytes over what the file holds (a patch of something handed over already).
+  if (pos_ < kept_start_) {
+    const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(bytes.size(), kept_start_ - pos_));
+    if (!overwrite_in_file(pos_, bytes.first(n))) return false;
+    pos_ += n;
+    bytes = bytes.subspan(n);
   }
+  // Bytes over what is kept, then past the end.
+  const std::size_t at = static_cast<std::size_t>(pos_ - kept_start_);
+  const std::size_t over = std::min(bytes.size(), kept_.size() - std::min(at, kept_.size()));
+  std::copy_n(bytes.begin(), over, kept_.begin() + static_cast<std::ptrdiff_t>(at));
+  kept_.insert(kept_.end(), bytes.begin() + static_cast<std::ptrdiff_t>(over), bytes.end());
   pos_ += bytes.size();
   if (pos_ > size_) size_ = pos_;
+  if (kept_.size() >= buffer_limit && pos_ == size_) return hand_over();
   return true;
 }
 
 bool FileSink::seek(std::uint64_t offset) {
   if (!file_.is_open() || offset > size_) {
     error_ = "seek past the end of the written data";
-    return false;
-  }
-  if (::lseek(file_.fd(), static_cast<off_t>(offset), SEEK_SET) < 0) {
-    error_ = std::string("seek failed: ") + std::strerror(errno);
     return false;
   }
   pos_ = offset;

@@ -41,8 +41,10 @@ class MemorySink final : public RecordSink {
 
 // A record file written through pass_support's atomic writer: the bytes go to a temporary
 // file beside the target, which close() puts in its place and discard() (or the destructor)
-// removes, leaving the target as it was. The writer gathers small writes; a seek writes what
-// was gathered first, so the bytes always land where the positions say.
+// removes, leaving the target as it was. The newest bytes (up to buffer_limit of them) are
+// kept in memory: a seek costs nothing and a patch inside them is made there; a patch of bytes
+// already handed to the file is written at its offset. Either way the bytes land where the
+// positions say.
 class FileSink final : public RecordSink {
  public:
   FileSink() = default;
@@ -61,8 +63,19 @@ class FileSink final : public RecordSink {
   bool seek(std::uint64_t offset) override;
   const std::string& error() const override { return error_; }
 
+  // The most bytes kept in memory before they are handed to the file: the atomic writer's
+  // block, so that a failed write shows as early as it did through the writer alone.
+  static constexpr std::size_t buffer_limit = 64 * 1024;
+
  private:
+  // Hands the kept bytes to the file.
+  bool hand_over();
+  // Writes bytes over what the file already holds at `offset`.
+  bool overwrite_in_file(std::uint64_t offset, std::span<const std::uint8_t> bytes);
+
   pass_support::atomic_file_writer file_;
+  Bytes kept_;                    // the bytes from kept_start_ to size_
+  std::uint64_t kept_start_ = 0;  // what lies before it is in the file
   std::uint64_t pos_ = 0;
   std::uint64_t size_ = 0;
   std::string error_;

@@ -77,13 +77,17 @@ bool atomic_file_writer::write(std::string_view bytes) {
     return false;
   }
   if (failed_) return false;
+  if (pending_.empty() && bytes.size() >= write_block_size) {
+    // A caller's own large block goes to the file as it is, without a copy.
+    write_all(bytes);
+    return !failed_;
+  }
   pending_.append(bytes);
   if (pending_.size() >= write_block_size) write_pending();
   return !failed_;
 }
 
-void atomic_file_writer::write_pending() {
-  std::string_view bytes = pending_;
+void atomic_file_writer::write_all(std::string_view bytes) {
   while (!bytes.empty() && !failed_) {
     const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
     if (n < 0) {
@@ -93,6 +97,10 @@ void atomic_file_writer::write_pending() {
     }
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
+}
+
+void atomic_file_writer::write_pending() {
+  write_all(pending_);
   pending_.clear();
 }
 

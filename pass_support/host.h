@@ -38,7 +38,8 @@ class atomic_file_writer {
   bool open(const std::string& target);
   bool is_open() const { return fd_ >= 0; }
   // Append bytes; false after any write failure (the failure is kept until commit). The bytes
-  // are gathered and written in large blocks.
+  // are gathered and written in large blocks; a block of that size or more that finds nothing
+  // gathered is written at once.
   bool write(std::string_view bytes);
   // The descriptor of the temporary file (for seeking back and patching), with every byte
   // appended so far written to it; -1 when closed.
@@ -56,6 +57,7 @@ class atomic_file_writer {
  private:
   void fail(const std::string& what);
   void write_pending();
+  void write_all(std::string_view bytes);
   void forget_temp();
 
   int fd_ = -1;

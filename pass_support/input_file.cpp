@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 namespace pass_support {
@@ -19,15 +21,21 @@ void give_reason(std::string* reason, const std::string& text) {
   if (reason != nullptr) *reason = text;
 }
 
-// Reads until the end or one byte past max_bytes.
+// Reads until the end or one byte past max_bytes, straight into `bytes`: a regular file's size
+// (`expected`) sizes the buffer at once, so that it is read with one call (and one more that
+// finds the end); another input grows it as it comes.
 template <typename Bytes>
 input_read read_bounded(int fd, const std::string& name, std::size_t max_bytes, Bytes& bytes, std::string& error,
-                        std::string* reason = nullptr) {
+                        std::string* reason = nullptr, std::size_t expected = 0) {
+  constexpr std::size_t first_block = 64 * 1024;
+  // One byte past the bound shows a longer file.
+  const std::size_t most = max_bytes < SIZE_MAX ? max_bytes + 1 : max_bytes;
+  std::size_t filled = 0;
   bytes.clear();
-  char buffer[64 * 1024];
+  bytes.resize(std::min(most, expected > 0 ? expected + 1 : first_block));
   for (;;) {
-    const std::size_t room = max_bytes - bytes.size() + 1;
-    const ssize_t n = ::read(fd, buffer, room < sizeof buffer ? room : sizeof buffer);
+    if (filled == bytes.size()) bytes.resize(std::min(most, filled + std::max(filled, first_block)));
+    const ssize_t n = ::read(fd, bytes.data() + filled, bytes.size() - filled);
     if (n < 0) {
       if (errno == EINTR) continue;
       error = "cannot read " + quoted(name) + ": " + std::strerror(errno);
@@ -35,17 +43,17 @@ input_read read_bounded(int fd, const std::string& name, std::size_t max_bytes, 
       bytes.clear();
       return input_read::failed;
     }
-    if (n == 0) return input_read::read;
-    const std::size_t old_size = bytes.size();
-    bytes.resize(old_size + static_cast<std::size_t>(n));
-    std::memcpy(bytes.data() + old_size, buffer, static_cast<std::size_t>(n));
-    if (bytes.size() > max_bytes) {
+    if (n == 0) break;
+    filled += static_cast<std::size_t>(n);
+    if (filled > max_bytes) {
       error = quoted(name) + " is longer than " + std::to_string(max_bytes) + " bytes";
       give_reason(reason, "longer than " + std::to_string(max_bytes) + " bytes");
       bytes.clear();
       return input_read::too_long;
     }
   }
+  bytes.resize(filled);
+  return input_read::read;
 }
 
 template <typename Bytes>
@@ -74,7 +82,7 @@ input_read read_path(const std::string& path, std::size_t max_bytes, Bytes& byte
   } else {
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    result = read_bounded(fd, path, max_bytes, bytes, error, reason);
+    result = read_bounded(fd, path, max_bytes, bytes, error, reason, static_cast<std::size_t>(st.st_size));
   }
   ::close(fd);
   return result;

@@ -61,8 +61,10 @@ Handled operand(PassState& s, WindowSlot& slot, const formats::Record& r) {
   slot.kind = SlotKind::operand;
   slot.operand.text = r.texts[0];
   slot.operand.d = r.operand;
-  s.operand_list[static_cast<std::size_t>(s.operand_number) % operand_list_size] = {s.operand_number,
-                                                                                    ref_to(s, s.op_index)};
+  // The list grows to the entries written: most functions number few operands.
+  const std::size_t at = static_cast<std::size_t>(s.operand_number) % operand_list_size;
+  if (at >= s.operand_list.size()) s.operand_list.resize(at + 1);
+  s.operand_list[at] = {s.operand_number, ref_to(s, s.op_index)};
   ++s.operand_number;
   return Handled::go_on;
 }

@@ -16,9 +16,9 @@ bool MemorySink::write(const std::uint8_t* bytes, std::size_t count) {
   return taken == count;
 }
 
-void Output::emit_byte(std::uint8_t b) {
-  if (staged_ < stage_size) stage_[staged_] = b;
-  ++staged_;
+void Output::emit_bytes(const std::uint8_t* bytes, std::size_t count) {
+  if (staged_ < stage_size) std::memcpy(stage_.data() + staged_, bytes, std::min(count, stage_size - staged_));
+  staged_ += count;
 }
 
 void Output::emit_word(std::uint16_t w) {

@@ -37,8 +37,13 @@ class Output {
  public:
   Output(BlockSink& sink, std::ostream& messages) : sink_(sink), messages_(messages) {}
 
-  void emit_byte(std::uint8_t b);
+  void emit_byte(std::uint8_t b) {
+    if (staged_ < stage_size) stage_[staged_] = b;
+    ++staged_;
+  }
   void emit_word(std::uint16_t w);  // low byte first
+  // As emit_byte for each of the bytes.
+  void emit_bytes(const std::uint8_t* bytes, std::size_t count);
   // Moves the staged bytes into blocks, writing each full block. A stage that held more than
   // stage_size bytes is an overflow: only stage_size of them are kept, the overflow message is
   // printed and write_error is set.

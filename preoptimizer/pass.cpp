@@ -72,10 +72,7 @@ PassState::PassState(std::span<const std::uint8_t> in, const PassOptions& option
       opt_default(options.optimize),
       internal_flag(options.internal),
       slots(window_slots),
-      raw_ring(raw_ring_size),
-      operand_list(operand_list_size) {
-  for (WindowSlot& slot : slots) slot.operand.text.reserve(op_text_limit + 1);
-}
+      raw_ring(new std::uint8_t[raw_ring_size]) {}
 
 PassOutcome run_records(std::span<const std::uint8_t> input, const PassOptions& options, BlockSink& sink,
                         std::ostream& messages) {

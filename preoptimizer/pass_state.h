@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <ostream>
 #include <span>
 #include <string>
@@ -102,7 +103,8 @@ struct PassState {
   std::size_t starting_op_index = 0;
   bool flush_request = false;
   std::uint64_t next_sequence = 1;
-  std::vector<std::uint8_t> raw_ring;
+  // raw_ring_size bytes, not filled at start: a slot reads only the bytes put for it.
+  std::unique_ptr<std::uint8_t[]> raw_ring;
   std::size_t ring_pos = 0;
   std::size_t ring_guard = 0;
   std::size_t raw_count = 0;
@@ -110,6 +112,8 @@ struct PassState {
 
   // operand numbering
   long operand_number = 0;
+  // Entries by operand number modulo operand_list_size, grown to the highest one written; an
+  // entry past its end was never written.
   std::vector<OperandListEntry> operand_list;
 
   // tracked accumulators

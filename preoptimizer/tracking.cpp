@@ -539,7 +539,9 @@ bool same_operand(const Operand& a, const Operand& b) {
 
 Operand* operand_numbered(PassState& s, long number) {
   if (number < 0) return nullptr;
-  const OperandListEntry& e = s.operand_list[static_cast<std::size_t>(number) % operand_list_size];
+  const std::size_t at = static_cast<std::size_t>(number) % operand_list_size;
+  if (at >= s.operand_list.size()) return nullptr;  // an entry never written
+  const OperandListEntry& e = s.operand_list[at];
   if (e.number != number || !holds(s, e.slot)) return nullptr;
   return &s.slots[e.slot.index].operand;
 }

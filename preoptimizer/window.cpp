@@ -1,6 +1,10 @@
 // Slots, the byte ring and the flush of the record window.
 #include "preoptimizer/window.h"
 
+#include <algorithm>
+#include <cstring>
+#include <string>
+
 #include "formats/little_endian.h"
 
 namespace vccp1 {
@@ -15,16 +19,23 @@ void write_slot(PassState& s, const WindowSlot& slot) {
     case SlotKind::word:
       break;
     case SlotKind::operand: {
-      for (char c : slot.operand.text) out.emit_byte(static_cast<std::uint8_t>(c));
+      const std::string& text = slot.operand.text;
+      out.emit_bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
       out.emit_byte(0);
-      for (std::uint8_t b : formats::encode_operand_descriptor(slot.operand.d)) out.emit_byte(b);
+      const auto descriptor = formats::encode_operand_descriptor(slot.operand.d);
+      out.emit_bytes(descriptor.data(), descriptor.size());
       break;
     }
-    case SlotKind::raw:
-      // A payload longer than the ring lost its end; its output form overflows the stage anyway.
-      for (std::size_t i = 0; i < slot.raw_length; ++i)
-        out.emit_byte(i < raw_ring_size ? s.raw_ring[(slot.raw_start + i) % raw_ring_size] : 0);
+    case SlotKind::raw: {
+      // The payload in the ring, in two pieces where it wraps. A payload longer than the ring
+      // lost its end, written as zeros; its output form overflows the stage anyway.
+      const std::size_t kept = std::min(slot.raw_length, raw_ring_size);
+      const std::size_t first = std::min(kept, raw_ring_size - slot.raw_start);
+      out.emit_bytes(s.raw_ring.get() + slot.raw_start, first);
+      out.emit_bytes(s.raw_ring.get(), kept - first);
+      for (std::size_t i = kept; i < slot.raw_length; ++i) out.emit_byte(0);
       break;
+    }
   }
   out.flush_stage();
 }
@@ -103,6 +114,19 @@ void ring_put_word(PassState& s, WindowSlot& slot, std::uint16_t w) {
 }
 
 void ring_put_bytes(PassState& s, WindowSlot& slot, std::span<const std::uint8_t> bytes) {
+  // Bytes that stop short of the guard go in as a block (two pieces where the ring wraps), as
+  // ring_put_byte would put them one by one; the byte that reaches the guard takes the path
+  // that writes the window out.
+  const std::size_t to_guard = (s.ring_guard + raw_ring_size - s.ring_pos) % raw_ring_size;
+  const std::size_t room = to_guard == 0 ? raw_ring_size : to_guard;
+  if (!s.ring_full_of_current && bytes.size() < room) {
+    const std::size_t first = std::min(bytes.size(), raw_ring_size - s.ring_pos);
+    std::memcpy(s.raw_ring.get() + s.ring_pos, bytes.data(), first);
+    std::memcpy(s.raw_ring.get(), bytes.data() + first, bytes.size() - first);
+    s.ring_pos = (s.ring_pos + bytes.size()) % raw_ring_size;
+    s.raw_count += bytes.size();
+    return;
+  }
   for (std::uint8_t b : bytes) ring_put_byte(s, slot, b);
 }
 

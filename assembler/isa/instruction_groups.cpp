@@ -351,8 +351,22 @@ class Assembler {
     return host_.evaluate(syntax_.expr(text_, i), static_cast<int>(i + 1));
   }
 
+  // The size of the encoding does not depend on the operand's value.
+  bool size_is_fixed() const {
+    switch (syntax_.form) {
+      case Form::immediate: case Form::indexed_indirect: case Form::indirect_indexed: case Form::indirect:
+        return true;
+      default:
+        return row_.group == Group::branch;
+    }
+  }
+
   // The next expression, checked for its field.
   Value take(FieldCheck check) {
+    if (ctx_.sizes_only && size_is_fixed()) {
+      ++next_;
+      return Value{};
+    }
     Value v = evaluate();
     if (!check_field(v, check, range_)) report(Message::too_large);
     return v;

@@ -23,6 +23,10 @@ struct InstructionContext {
   AsmValue location{};               // `logical_counter` at the start of the line
   std::uint16_t section = 0;        // `current_section`
   bool spaces = false;              // SPACES: blanks allowed inside the operand's expressions
+  // An earlier pass that lists nothing: only the size of the encoding counts. An operand whose
+  // form fixes the size (immediate, the indirect forms, a branch target) is then not evaluated:
+  // the field is left zero and nothing about its value is reported.
+  bool sizes_only = false;
 };
 
 // How the line loop treats an operand field for relocation and external items.

@@ -576,7 +576,111 @@ std::string join_spaced_operand(std::string_view text) {
   return out;
 }
 
+namespace {
+
+// The groups whose 6502 operands the parser reads by mos6502_operand().
+bool takes_mos6502_operand(Group group) {
+  switch (group) {
+    case Group::implied: case Group::stack_c02: case Group::c29: case Group::brk: case Group::branch:
+    case Group::call: case Group::bit_set: case Group::numbered_bit_branch: case Group::numbered_bit_set:
+    case Group::bit_branch: case Group::jr: case Group::push: case Group::ld: case Group::cp: case Group::jp:
+      return false;
+    default:
+      return true;
+  }
+}
+
+// The end of an expression from `i` of the forms the quick parse takes: ordinary characters up
+// to an operand end or ','; npos at a quote, a bracket or anything else the full parser treats
+// otherwise.
+std::size_t quick_expression_end(std::string_view t, std::size_t i) {
+  const char* p = t.data();
+  const std::size_t n = t.size();
+  while (i < n && class_of(expression_classes, p[i]) == scan_plain) ++i;
+  if (i == n) return i;
+  const std::uint8_t c = class_of(expression_classes, p[i]);
+  return c == scan_separator || c == scan_line_end ? i : std::string_view::npos;
+}
+
+bool operand_end_at(std::string_view t, std::size_t i) { return i >= t.size() || is_operand_end(t[i]); }
+
+// The index register written at `i` (X or Y) with the operand's end after it, or none.
+Register index_at(std::string_view t, std::size_t i, char after_must_be) {
+  std::size_t len = 0;
+  const Register r = register_name(t.substr(std::min(i, t.size())), len);
+  if (r != Register::x && r != Register::y) return Register::none;
+  i += len;
+  if (after_must_be != '\0') {
+    if (i >= t.size() || t[i] != after_must_be) return Register::none;
+    ++i;
+  }
+  return operand_end_at(t, i) ? r : Register::none;
+}
+
+// The usual 6502 operands at once: none, '#e', 'e', 'e,X', 'e,Y', '(e),Y' and '(e,X)', where e
+// holds no quote and no bracket. What the full parser makes of them; false, with `out`
+// untouched, for anything else (the full parser then reads it).
+bool quick_mos6502_operand(std::string_view t, Group group, OperandSyntax& out) {
+  std::size_t pos = 0;
+  while (pos < t.size() && is_blank(t[pos])) ++pos;
+  if (operand_end_at(t, pos)) return true;  // no operand
+  // A shift or INC/DEC may name the accumulator: the full parser decides.
+  if ((group == Group::shift || group == Group::inc) && upper(t[pos]) == 'A') return false;
+  const char c0 = t[pos];
+  if (c0 == '#') {
+    const std::size_t start = pos + 1;
+    const std::size_t end = quick_expression_end(t, start);
+    if (end == std::string_view::npos || end == start || !operand_end_at(t, end)) return false;
+    out.form = Form::immediate;
+    out.exprs[0] = TextSpan{start, end - start};
+    out.expr_count = 1;
+    return true;
+  }
+  if (c0 == '(') {
+    const std::size_t start = pos + 1;
+    std::size_t stop = start;
+    while (stop < t.size() && class_of(bracket_classes, t[stop]) == scan_plain && t[stop] != ';') ++stop;
+    if (stop == start || stop >= t.size()) return false;
+    if (t[stop] == ',' && index_at(t, stop + 1, ')') == Register::x) {
+      out.form = Form::indexed_indirect;
+      out.index = Register::x;
+    } else if (t[stop] == ')' && stop + 1 < t.size() && t[stop + 1] == ',' && index_at(t, stop + 2, '\0') == Register::y) {
+      out.form = Form::indirect_indexed;
+      out.index = Register::y;
+    } else {
+      return false;
+    }
+    out.exprs[0] = TextSpan{start, stop - start};
+    out.expr_count = 1;
+    return true;
+  }
+  const std::size_t end = quick_expression_end(t, pos);
+  if (end == std::string_view::npos || end == pos) return false;
+  if (end < t.size() && t[end] == ',') {
+    const Register r = index_at(t, end + 1, '\0');
+    if (r == Register::none) return false;
+    out.form = Form::indexed;
+    out.index = r;
+  } else if (operand_end_at(t, end)) {
+    out.form = Form::direct;
+  } else {
+    return false;
+  }
+  out.exprs[0] = TextSpan{pos, end - pos};
+  out.expr_count = 1;
+  return true;
+}
+
+}  // namespace
+
 OperandSyntax parse_operand(std::string_view text, Group group, Syntax syntax) {
+  OperandSyntax out;
+  if (syntax == Syntax::mos6502 && takes_mos6502_operand(group) && quick_mos6502_operand(text, group, out)) return out;
+  Parser(text, group, out).parse(syntax);
+  return out;
+}
+
+OperandSyntax parse_operand_fully(std::string_view text, Group group, Syntax syntax) {
   OperandSyntax out;
   Parser(text, group, out).parse(syntax);
   return out;

@@ -53,6 +53,9 @@ struct OperandSyntax {
 // `group` written in `syntax`. The groups of the `Tavrin` syntax only (LD, CP, JP, JR, CALL)
 // always take `Tavrin` operands.
 OperandSyntax parse_operand(std::string_view text, Group group, Syntax syntax);
+// The same by the full parser alone: parse_operand reads the usual 6502 operands by a quicker
+// scan, which must come to this.
+OperandSyntax parse_operand_fully(std::string_view text, Group group, Syntax syntax);
 
 // The operand field with the blanks that SPACES allows inside expressions taken out: a run of
 // blanks or TABs is dropped where the character before it or after it is an operator, a bracket

@@ -2,6 +2,10 @@
 // names, the message table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
 #include "assembler/directives.h"
 #include "assembler/messages.h"
 #include "assembler/options.h"
@@ -15,6 +19,34 @@ TEST(SymbolHash, SumsCharactersZeroOneThreeFiveSevenNine) {
   // Characters 2, 4, 6, 8 and those after 9 do not count.
   EXPECT_EQ(vasm::symbol_hash("ABXDXFXHXJXXXX"), vasm::symbol_hash("ABCDEFGHIJKLMN"));
   EXPECT_EQ(vasm::symbol_hash("ABCDEFGHIJ"), ('A' + 'B' + 'D' + 'F' + 'H' + 'J') % 256);
+}
+
+// The name key made a word at a time against the one made a character at a time: names of every
+// length up to past 32, with letters, the bytes around 'a' and 'z', bytes with bit 7 set and
+// NULs, with and without case sensitivity.
+TEST(SymbolKey, WordWiseAsCharacterWise) {
+  const char bytes[] = {'a', 'z', 'A', 'Z', '`', '{', '@', '[', '_', '?', '0', '\0', '\xE1', '\xFA', '\x80', '\xFF', ' '};
+  std::uint32_t state = 47;
+  auto next = [&state] {
+    state = state * 1103515245u + 12345u;
+    return state >> 8;
+  };
+  for (const bool case_sensitive : {false, true}) {
+    vasm::SymbolTable t;
+    t.case_sensitive = case_sensitive;
+    for (std::size_t length = 0; length <= 40; ++length) {
+      for (int round = 0; round < 300; ++round) {
+        std::string name(length, 'x');
+        for (char& c : name) c = next() % 4 == 0 ? bytes[next() % sizeof bytes] : static_cast<char>('a' + next() % 26);
+        // Mostly without a NUL, as names are.
+        if (round % 3 != 0) std::replace(name.begin(), name.end(), '\0', 'n');
+        const vasm::NameKey words = vasm::symbol_name_key(t, name);
+        const vasm::NameKey chars = vasm::symbol_name_key_bytewise(t, name);
+        ASSERT_EQ(words.length, chars.length) << name;
+        ASSERT_TRUE(words.chars == chars.chars) << name;
+      }
+    }
+  }
 }
 
 TEST(DirectiveTable, LookupRules) {

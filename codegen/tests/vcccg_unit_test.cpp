@@ -79,6 +79,44 @@ TEST(vcccg_writers, CarriageReturnsOnlyWhereNoneIs) {
   EXPECT_EQ(f.flushed(), "a\r\nb\r\nc\r\n");
 }
 
+// The word-at-a-time copy against the plain one: every length up to a few words, every byte
+// value at every position (blanks, TABs, bytes that differ from a blank in one bit, 0x00, 0xFF).
+TEST(vcccg_writers, BlanksBecomeTabsAWordAtATimeAsOneByOne) {
+  for (std::size_t n = 0; n <= 27; ++n) {
+    for (unsigned value = 0; value < 256; ++value) {
+      std::string from(n, 'x');
+      for (std::size_t i = 0; i < n; ++i) from[i] = static_cast<char>(i % 3 == 0 ? ' ' : 'a' + i);
+      for (std::size_t at = 0; at < n; ++at) {
+        std::string text = from;
+        text[at] = static_cast<char>(value);
+        std::string plain = text;
+        for (char& c : plain) c = c == ' ' ? '\t' : c;
+        std::string copied(n, '?');
+        copy_blanks_as_tabs(copied.data(), text.data(), n);
+        ASSERT_EQ(copied, plain) << "length " << n << ", byte " << value << " at " << at;
+      }
+    }
+  }
+}
+
+// Past its limit the line buffer keeps one byte more and the overflow is reported; a byte
+// taken back is taken from what was kept.
+TEST(vcccg_writers, LineBufferKeepsItsLimitAndOneByte) {
+  Fresh f;
+  put(f.g, std::string(line_buffer_limit - 3, 'a'));
+  emit_text(f.g, "b c d e");
+  put(f.g, 'f');
+  EXPECT_EQ(f.g.out.line_put, line_buffer_limit + 5);
+  unput(f.g);
+  EXPECT_EQ(f.g.out.line_kept(), line_buffer_limit);
+  testing::internal::CaptureStdout();
+  flush_line_buffer(f.g);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "\nCode Generator Output Buffer Overflow\n");
+  EXPECT_TRUE(f.g.out.write_error);
+  put(f.g, "g h");
+  EXPECT_EQ(f.flushed(), std::string(line_buffer_limit - 3, 'a') + "b\tcg h");
+}
+
 TEST(vcccg_trailer, EachUsedRoutineOnceInTrailerOrder) {
   Fresh f;
   for (const Routine r : {Routine::switch_comparison, Routine::div_long, Routine::indirect_call, Routine::mult_int,

@@ -1,6 +1,7 @@
 // Writing records and filling in placeholders by seeking back, in memory and in a real file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,50 @@ TEST(RecordWriter, BackPatchedFieldsInAFile) {
   write_function(w);
   ASSERT_TRUE(sink.close()) << sink.error();
   EXPECT_TRUE(testkit::same_bytes(dir.read("f.par"), testkit::hex_bytes(function_bytes)));
+}
+
+// The file sink keeps its newest bytes in memory: patches of bytes kept there, of bytes already
+// handed to the file, and of a field that straddles the two must land as in memory.
+TEST(RecordWriter, PatchesInAndBeforeTheKeptBytesOfAFile) {
+  constexpr std::size_t limit = FileSink::buffer_limit;
+  const std::size_t total = 3 * limit + 123;
+  struct Patch {
+    std::size_t offset;
+    std::size_t size;
+  };
+  // Written in chunks of 1000 bytes, the kept bytes are handed over at the first chunk that
+  // fills the buffer: the last hand-over before the end is at `handed`.
+  const std::size_t handed = 2 * ((limit + 999) / 1000 * 1000);
+  // Offsets below it are in the file, the last ones are still kept, one field straddles it.
+  const Patch patches[] = {{0, 5}, {limit - 2, 4}, {handed - 2, 4}, {handed - 1, 2}, {total - 7, 7}, {total - 1, 1}};
+  testkit::ScratchDir dir;
+  const std::string path = (dir / "big.par").string();
+  FileSink file;
+  ASSERT_TRUE(file.open(path)) << file.error();
+  MemorySink memory;
+  RecordWriter to_file(file);
+  RecordWriter to_memory(memory);
+  Bytes chunk;
+  for (std::size_t written = 0; written < total; written += chunk.size()) {
+    chunk.assign(std::min<std::size_t>(1000, total - written), 0);
+    for (std::size_t i = 0; i < chunk.size(); ++i) chunk[i] = static_cast<std::uint8_t>((written + i) * 7);
+    ASSERT_TRUE(to_file.write_raw(chunk)) << to_file.error();
+    ASSERT_TRUE(to_memory.write_raw(chunk));
+  }
+  std::uint8_t mark = 0xA0;
+  for (const Patch& p : patches) {
+    const Bytes bytes(p.size, mark++);
+    ASSERT_TRUE(to_file.patch(p.offset, bytes)) << to_file.error();
+    ASSERT_TRUE(to_memory.patch(p.offset, bytes));
+    EXPECT_EQ(file.position(), total);
+  }
+  EXPECT_FALSE(to_file.patch(total - 2, Bytes(3, 0)));
+  const Bytes tail = {1, 2, 3};
+  ASSERT_TRUE(to_file.write_raw(tail));
+  ASSERT_TRUE(to_memory.write_raw(tail));
+  ASSERT_TRUE(file.close()) << file.error();
+  const std::string expected(memory.bytes().begin(), memory.bytes().end());
+  EXPECT_TRUE(testkit::same_bytes(dir.read("big.par"), expected));
 }
 
 TEST(RecordWriter, SecondSetWordAndCaseValueOnDisk) {

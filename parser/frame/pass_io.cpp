@@ -129,14 +129,6 @@ bool room(PassIO& io, std::size_t bytes) {
 }
 }  // namespace
 
-void emit_word(PassIO& io, std::uint16_t word) {
-  if (room(io, 2)) formats::put_u16_le(io.code_buffer, word);
-}
-
-void emit_byte(PassIO& io, std::uint8_t b) {
-  if (room(io, 1)) formats::put_byte(io.code_buffer, b);
-}
-
 void emit_text(PassIO& io, std::string_view text) {
   text = text.substr(0, text.find('\0'));
   if (room(io, text.size() + 1)) formats::put_text(io.code_buffer, text);
@@ -156,10 +148,12 @@ void write_block(PassIO& io) {
   io.output_block.clear();
 }
 
+// The bytes go into the output block, a full block to the file; a failed write drops the rest.
 void put_output(PassIO& io, std::span<const std::uint8_t> bytes) {
-  for (std::uint8_t b : bytes) {
-    if (io.system_error_flag) return;
-    io.output_block.push_back(b);
+  while (!bytes.empty() && !io.system_error_flag) {
+    const std::size_t n = std::min(bytes.size(), output_block_size - io.output_block.size());
+    io.output_block.insert(io.output_block.end(), bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n));
+    bytes = bytes.subspan(n);
     if (io.output_block.size() == output_block_size) write_block(io);
   }
 }

@@ -69,9 +69,23 @@ void read_section(PassIO& io, Diagnostics& d);
 // Step over blanks, TABs and LFs, counting LFs; the character reached.
 char skip_blanks(PassIO& io, Diagnostics& d);
 
-// Record emitters: nothing is written past the code buffer's limit.
-void emit_word(PassIO& io, std::uint16_t word);
-void emit_byte(PassIO& io, std::uint8_t b);
+// Record emitters: nothing is written past the code buffer's limit. The byte and the word are
+// written in place, where the records are built.
+inline void emit_word(PassIO& io, std::uint16_t word) {
+  if (io.code_buffer.size() + 2 > code_buffer_size) {
+    io.code_overflow = true;
+    return;
+  }
+  io.code_buffer.push_back(static_cast<std::uint8_t>(word & 0xFF));
+  io.code_buffer.push_back(static_cast<std::uint8_t>(word >> 8));
+}
+inline void emit_byte(PassIO& io, std::uint8_t b) {
+  if (io.code_buffer.size() + 1 > code_buffer_size) {
+    io.code_overflow = true;
+    return;
+  }
+  io.code_buffer.push_back(b);
+}
 // Text bytes and their NUL; a NUL inside the text ends it.
 void emit_text(PassIO& io, std::string_view text);
 // Escape word and record word of a record of the given set.

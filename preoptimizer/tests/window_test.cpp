@@ -2,9 +2,15 @@
 // references that outlive the record they were taken of.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <random>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "preoptimizer/tests/vccp1_test_support.h"
+#include "preoptimizer/window.h"
 
 namespace {
 
@@ -13,6 +19,7 @@ using vccp1_test::par;
 using vccp1_test::repeat;
 using vccp1_test::run_pass;
 using vccp1_test::same_p1;
+using namespace vccp1;
 
 const std::string X = "operand \"_x\" sy_value_type=2 sy_base_type=2\n";
 const std::string load_x = "reset_operand_number\n" + X + "dec_operand_number mod=1\n";
@@ -48,6 +55,67 @@ TEST(Window, FullRingSwitchesTheOptimiserOff) {
         c.later_loads_deleted ? load_x + ld + text + "end_of_file\n" : load_x + ld + text + ld + ld + "end_of_file\n";
     EXPECT_TRUE(same_p1(run.out, p1(expected)));
   }
+}
+
+// Raw payloads go into the ring as a block where they stop short of the guard: the state and
+// the output stay what putting the bytes one at a time makes of them, for payloads that wrap
+// round the ring, end just before, at or after the guard, or outgrow the ring.
+TEST(Window, RingTakesABlockAsItTakesItsBytes) {
+  std::mt19937 random(47);
+  const std::size_t special[] = {0, 1, raw_ring_size - 1, raw_ring_size, raw_ring_size + 1, 9000};
+  std::vector<std::size_t> lengths;
+  for (int i = 0; i < 400; ++i) {
+    const unsigned pick = random() % 8;
+    lengths.push_back(pick < 6 ? random() % (pick < 3 ? 40 : 12000) : special[random() % std::size(special)]);
+  }
+  // Lengths that end a payload one byte before the guard, at it and one past it.
+  for (std::size_t n : {raw_ring_size - 2, raw_ring_size - 1, raw_ring_size}) {
+    lengths.push_back(100);
+    lengths.push_back(n - 100);
+  }
+  std::vector<std::uint8_t> bytes(3 * raw_ring_size);
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(random());
+  const std::vector<std::uint8_t> input{0x00, 0xCF};
+  MemorySink block_sink;
+  MemorySink byte_sink;
+  std::ostringstream block_messages;
+  std::ostringstream byte_messages;
+  PassState block(input, {}, block_sink, block_messages);
+  PassState byte(input, {}, byte_sink, byte_messages);
+  // The rings start unfilled; the same bytes in both, so that they can be compared whole.
+  std::fill_n(block.raw_ring.get(), raw_ring_size, 0x5A);
+  std::fill_n(byte.raw_ring.get(), raw_ring_size, 0x5A);
+  std::size_t from = 0;
+  for (const std::size_t n : lengths) {
+    SCOPED_TRACE(n);
+    const std::span<const std::uint8_t> payload(bytes.data() + from, n);
+    from = (from + 7919) % raw_ring_size;
+    for (PassState* s : {&block, &byte}) {
+      WindowSlot& slot = take_slot(*s, formats::CodeSet::primary, 0x5100);
+      begin_raw(*s, slot);
+      if (s == &block) {
+        ring_put_bytes(*s, slot, payload);
+      } else {
+        for (const std::uint8_t b : payload) ring_put_byte(*s, slot, b);
+      }
+      end_raw(*s, slot);
+      advance(*s);
+      apply_window_rules(*s);
+    }
+    ASSERT_EQ(block.ring_pos, byte.ring_pos);
+    ASSERT_EQ(block.ring_guard, byte.ring_guard);
+    ASSERT_EQ(block.raw_count, byte.raw_count);
+    ASSERT_EQ(block.ring_full_of_current, byte.ring_full_of_current);
+    ASSERT_EQ(block.opt_active, byte.opt_active);
+    ASSERT_EQ(block.starting_op_index, byte.starting_op_index);
+    ASSERT_TRUE(std::equal(block.raw_ring.get(), block.raw_ring.get() + raw_ring_size, byte.raw_ring.get()));
+  }
+  for (PassState* s : {&block, &byte}) {
+    flush_window(*s);
+    s->output.finish();
+  }
+  EXPECT_TRUE(block_sink.bytes() == byte_sink.bytes());
+  EXPECT_EQ(block_messages.str(), byte_messages.str());
 }
 
 // One slot's output form may take 8192 bytes; one more is an overflow, reported when the slot

@@ -243,6 +243,37 @@ constexpr Form forms[] = {
     {"BBR 3,$12,*", "3F 12 FD", true},
 };
 
+// The line loop takes an instruction of the implied group without the encoder, as its opcode
+// alone; the encoder must give exactly that, on every chip, with any operand field and comment
+// after it, in the 6502 syntax and (unless the row is of the 6502 syntax only) the other one.
+TEST(EncodingTable, ImpliedRowsAreTheirOpcodeAlone) {
+  const Chip chips[] = {{ChipType::mos6502, false}, {ChipType::c02, false}, {ChipType::c02, true},
+                        {ChipType::other650x, false}, {ChipType::c29, false}};
+  for (auto table : {mnemonic_table_2(), mnemonic_table_3(), mnemonic_table_4()}) {
+    for (const MnemonicRow& row : table) {
+      if (row.group != Group::implied) continue;
+      for (const Syntax syntax : {Syntax::mos6502, Syntax::tavrin}) {
+        if (syntax == Syntax::tavrin && row.syntax == SyntaxFlag::mos6502_only) continue;
+        for (const Chip& chip : chips) {
+          for (const char* operand : {"", "#1", "(x", "; comment"}) {
+            testing::LineSettings settings;
+            settings.syntax = syntax;
+            settings.chip = chip;
+            testing::TestHost host;
+            const testing::Assembled a = testing::assemble_line(std::string(row.name) + " " + operand, settings, host);
+            ASSERT_TRUE(a.found) << row.name;
+            EXPECT_FALSE(a.not_for_chip) << row.name;
+            EXPECT_EQ(a.bytes, std::vector<std::uint8_t>{row.opcode}) << row.name;
+            EXPECT_TRUE(a.fields.empty()) << row.name;
+            EXPECT_TRUE(a.messages.empty()) << row.name;
+            EXPECT_TRUE(host.evaluated.empty()) << row.name;
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST(EncodingTable, EveryFormOnR65C02) {
   std::size_t count = 0;
   for (const Form& f : forms) {
