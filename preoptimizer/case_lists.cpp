@@ -37,6 +37,12 @@ bool inline_case_list(PassState& s, WindowSlot& slot, const formats::Record& r) 
     }
     return false;
   }
+  // The .p1 file gives the case values the width the switch record's modifier names: a list of
+  // the other width is not this switch's list (a file that mixes them would be written unreadable).
+  if (long_values != formats::case_values_long(r.modifier)) {
+    print(s.messages, Message::case_list_not_found);
+    return false;
+  }
   begin_raw(s, slot);
   ring_put_word(s, slot, static_cast<std::uint16_t>(list.cases.size()));
   for (const formats::CaseEntry& c : list.cases) {

@@ -72,6 +72,9 @@ TEST(CaseLists, MissingOrCutShort) {
       {"00 66 00 00 00 06 00 67 00 00", end + again},        // no flags byte
       {"00 66 00 00 00 06 00 67 00 00 01 05", end},          // in the label word
       {"03 66 00 00 00 06 03 67 01 00 05 00 00 00 01", end + again},  // a long value's pairs are 6 bytes
+      // A list whose width is not the switch's: a long switch with a short list and the reverse.
+      {"03 66 00 00 00 06 00 67 01 00 05 00 01 00 00 02 00 00 cf", "Phase 1 Pre-Optimizer : Case List Not Found\n"},
+      {"00 66 00 00 00 06 03 67 01 00 05 00 00 00 01 00 00 02 00 00 cf", "Phase 1 Pre-Optimizer : Case List Not Found\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bytes);
