@@ -42,6 +42,24 @@ std::uint8_t member_struct_flags(std::uint8_t member_flags) {
   return f;
 }
 
+// The structure's entry becomes the member's value: no name or text of its own, the member's
+// kind, types, structure description, qualifiers and indirection, and a temporary when `got`.
+// The caller sets the dimensions.
+void take_member_description(operand_entry& se, const operand_entry& me, bool got) {
+  se.set_text("");
+  se.s.sy_name.fill('\0');
+  se.s.sy_kind = u8((se.s.sy_kind & ~(kind::register_variable | kind::temporary | kind::array | kind::frame_local)) |
+                    me.s.sy_kind | (got ? kind::temporary : 0));
+  se.s.sy_value_type = me.s.sy_value_type;
+  se.s.sy_base_type = me.s.sy_base_type;
+  se.s.sy_struct_flags = member_struct_flags(me.s.sy_struct_flags);
+  se.s.sy_member_list = me.s.sy_member_list;
+  se.s.sy_member_aux = me.s.sy_member_aux;
+  se.s.sy_struct_size = me.s.sy_struct_size;
+  se.s.sy_qual_flags = me.s.sy_qual_flags;
+  se.s.sy_indirection = me.s.sy_indirection;
+}
+
 int member_handler(Parser& p, bool arrow) {
   ExpressionState& x = p.expr;
   load_left_operand(p);
@@ -449,18 +467,7 @@ int member_handler(Parser& p, bool arrow) {
       if (!value_wanted) return 0;
       if (pre) got = needs_temporary(p) != 0 && alloc_pointer_temp_of(p, mkind);
       se.s.sy_offset = got ? x.temp_offset : 0;
-      se.set_text("");
-      se.s.sy_name.fill('\0');
-      se.s.sy_kind = u8((se.s.sy_kind & ~(kind::register_variable | kind::temporary | kind::array | kind::frame_local)) |
-                        me.s.sy_kind | (got ? kind::temporary : 0));
-      se.s.sy_value_type = me.s.sy_value_type;
-      se.s.sy_base_type = me.s.sy_base_type;
-      se.s.sy_struct_flags = member_struct_flags(me.s.sy_struct_flags);
-      se.s.sy_member_list = me.s.sy_member_list;
-      se.s.sy_member_aux = me.s.sy_member_aux;
-      se.s.sy_struct_size = me.s.sy_struct_size;
-      se.s.sy_qual_flags = me.s.sy_qual_flags;
-      se.s.sy_indirection = me.s.sy_indirection;
+      take_member_description(se, me, got);
       se.s.sy_dim_count = 0;
       se.opnd_dims_left = 0;
       se.opnd_state = got ? 0 : opnd::in_oper1;
@@ -493,18 +500,7 @@ int member_handler(Parser& p, bool arrow) {
     const bool want = needs_temporary(p) != 0;
     if (want) got = member_pointer ? alloc_pointer_temp_of(p, mkind) : alloc_temp_of_class(p, M.vw_value_type);
     se.s.sy_offset = got ? x.temp_offset : 0;
-    se.set_text("");
-    se.s.sy_name.fill('\0');
-    se.s.sy_kind = u8((se.s.sy_kind & ~(kind::register_variable | kind::temporary | kind::array | kind::frame_local)) |
-                      me.s.sy_kind | (got ? kind::temporary : 0));
-    se.s.sy_value_type = me.s.sy_value_type;
-    se.s.sy_base_type = me.s.sy_base_type;
-    se.s.sy_struct_flags = member_struct_flags(me.s.sy_struct_flags);
-    se.s.sy_member_list = me.s.sy_member_list;
-    se.s.sy_member_aux = me.s.sy_member_aux;
-    se.s.sy_struct_size = me.s.sy_struct_size;
-    se.s.sy_qual_flags = me.s.sy_qual_flags;
-    se.s.sy_indirection = me.s.sy_indirection;
+    take_member_description(se, me, got);
     se.s.sy_dim_count = me.s.sy_dim_count;
     se.s.sy_dims = me.s.sy_dims;
     se.opnd_dims_left = me.opnd_dims_left;
