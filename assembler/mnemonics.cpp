@@ -91,9 +91,10 @@ bool assemble_mnemonic(Assembler& a, std::string_view operation) {
   context.location = a.line.line_address;
   context.section = static_cast<std::uint16_t>(a.sect.current_section);
   context.spaces = a.expr_settings.spaces;
-  // An earlier pass only counts the bytes, unless it lists its lines.
-  context.sizes_only =
-      a.isa.sizes_only && a.pass.pass_number != 2 && !a.lst.runtime_listing && !a.lst.list_pass1_switch;
+  // An earlier pass only counts the bytes, unless it lists its lines or UNRESOLVED wants every
+  // name of pass 1 seen.
+  context.sizes_only = a.isa.sizes_only && a.pass.pass_number != 2 && !a.lst.runtime_listing &&
+                       !a.lst.list_pass1_switch && !a.expr_settings.unresolved;
   const std::string_view operand(s.data() + a.line.operand_start, s.size() - a.line.operand_start);
   LineOperands host(a);
   const isa::Encoding e = isa::assemble_instruction(*row, operand, context, a.isa.range, host);

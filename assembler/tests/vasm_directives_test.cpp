@@ -371,11 +371,15 @@ TEST(Symbols, AbsoluteLabelsNeedNoItems) {
 }
 
 TEST(Symbols, UnresolvedNamesBecomeExternals) {
-  ScratchDir dir;
-  const auto r = assemble(dir, "        UNRESOLVED EXTERNAL\n        JSR     FAR\n");
-  ASSERT_EQ(r.run.exit_code, 0) << r.run.out;
-  EXPECT_EQ(u16_at(r.object, 384), 1u);
-  EXPECT_EQ(r.object.substr(386, 4), std::string("FAR\0", 4));
+  // Every operand form, those whose value cannot change the instruction's size too: the name is
+  // met in pass 1 all the same.
+  for (const char* operand : {"JSR     FAR", "LDA     #FAR", "LDA     (FAR),Y", "LDA     (FAR,X)", "LDX     #<FAR"}) {
+    ScratchDir dir;
+    const auto r = assemble(dir, std::string("        UNRESOLVED EXTERNAL\n        ") + operand + "\n");
+    ASSERT_EQ(r.run.exit_code, 0) << operand << "\n" << r.run.out;
+    EXPECT_EQ(u16_at(r.object, 384), 1u) << operand;
+    EXPECT_EQ(r.object.substr(386, 4), std::string("FAR\0", 4)) << operand;
+  }
 }
 
 TEST(Conditionals, FamiliesAndNesting) {
