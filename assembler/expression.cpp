@@ -1154,7 +1154,10 @@ bool eval_expression_text(Assembler& a, const std::string& text, std::size_t& po
   return e.run(out);
 }
 
-bool eval_expression_field(Assembler& a, std::string_view field, std::size_t& taken, ExprResult& out) {
+namespace {
+
+// eval_expression_field; `try_plain` false when the field is known to be no plain sum.
+bool eval_field_copy(Assembler& a, std::string_view field, std::size_t& taken, ExprResult& out, bool try_plain) {
   taken = 0;
   // The field with its LF (and a NUL, as a string has) in a buffer of its own.
   char small[128];
@@ -1167,20 +1170,29 @@ bool eval_expression_field(Assembler& a, std::string_view field, std::size_t& ta
   text[field.size()] = '\n';
   text[field.size() + 1] = '\0';
   Evaluation e(a, text, field.size() + 1, taken);
-  if (const std::optional<bool> done = e.run_plain(out)) return *done;
+  if (try_plain) {
+    if (const std::optional<bool> done = e.run_plain(out)) return *done;
+  }
   return e.run(out);
+}
+
+}  // namespace
+
+bool eval_expression_field(Assembler& a, std::string_view field, std::size_t& taken, ExprResult& out) {
+  return eval_field_copy(a, field, taken, out, true);
 }
 
 bool eval_expression_field_in_place(Assembler& a, std::string_view field, std::size_t& taken, ExprResult& out) {
   // The plain-sum scan looks at a character of this class only through its flag, which an LF
   // has too: it stops there as it would at the LF of the copy. run_plain leaves anything that
-  // is not a plain sum untouched, for the copy.
+  // is not a plain sum untouched, for the copy, which then is no plain sum either.
   if (a.expr.plain_sums && plain_flags[static_cast<unsigned char>(field.data()[field.size()])] == plain_end) {
     taken = 0;
     Evaluation e(a, field.data(), field.size(), taken);
     if (const std::optional<bool> done = e.run_plain(out)) return *done;
+    return eval_field_copy(a, field, taken, out, false);
   }
-  return eval_expression_field(a, field, taken, out);
+  return eval_field_copy(a, field, taken, out, true);
 }
 
 bool eval_expression(Assembler& a, ExprResult& out) {
