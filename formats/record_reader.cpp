@@ -16,24 +16,6 @@ bool ByteCursor::seek(std::size_t offset) {
   return true;
 }
 
-bool ByteCursor::byte(std::uint8_t& out) {
-  if (remaining() < 1) return false;
-  out = data_[pos_++];
-  return true;
-}
-
-bool ByteCursor::peek_word(std::uint16_t& out) const {
-  if (remaining() < 2) return false;
-  out = static_cast<std::uint16_t>(get_u16_le(data_.data() + pos_));
-  return true;
-}
-
-bool ByteCursor::word(std::uint16_t& out) {
-  if (!peek_word(out)) return false;
-  pos_ += 2;
-  return true;
-}
-
 bool ByteCursor::u32_le(std::uint32_t& out) {
   if (remaining() < 4) return false;
   out = get_u32_le(data_.data() + pos_);
@@ -45,13 +27,6 @@ bool ByteCursor::u32_be(std::uint32_t& out) {
   if (remaining() < 4) return false;
   out = get_u32_be(data_.data() + pos_);
   pos_ += 4;
-  return true;
-}
-
-bool ByteCursor::bytes(std::size_t count, const std::uint8_t*& out) {
-  if (remaining() < count) return false;
-  out = data_.data() + pos_;
-  pos_ += count;
   return true;
 }
 
@@ -144,7 +119,8 @@ ReadStatus RecordReader::next(Record& out) {
       return fail_at(word_offset, ReadError::unknown_code, "move_oper2_oper1 record in a .par file");
   }
   r.payload_offset = cursor_.position();
-  if (!read_payload(r, *row)) return ReadStatus::error;
+  // Most records are a word alone: they skip the payload reader.
+  if (row->payload != PayloadKind::none && !read_payload(r, *row)) return ReadStatus::error;
   r.end_offset = cursor_.position();
   if (out.set == CodeSet::primary && out.code == record_code("end_of_file")) {
     finished_ = true;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "formats/little_endian.h"
 #include "formats/record_payloads.h"
 
 namespace formats {
@@ -25,12 +26,30 @@ class ByteCursor {
   // Moves to offset; false (position unchanged) when it lies past the end.
   bool seek(std::size_t offset);
 
-  bool byte(std::uint8_t& out);
-  bool word(std::uint16_t& out);  // least significant byte first
-  bool peek_word(std::uint16_t& out) const;
+  // The short reads are defined here, so that the record loop does not call out for each.
+  bool byte(std::uint8_t& out) {
+    if (remaining() < 1) return false;
+    out = data_[pos_++];
+    return true;
+  }
+  bool word(std::uint16_t& out) {  // least significant byte first
+    if (!peek_word(out)) return false;
+    pos_ += 2;
+    return true;
+  }
+  bool peek_word(std::uint16_t& out) const {
+    if (remaining() < 2) return false;
+    out = static_cast<std::uint16_t>(get_u16_le(data_.data() + pos_));
+    return true;
+  }
   bool u32_le(std::uint32_t& out);
   bool u32_be(std::uint32_t& out);
-  bool bytes(std::size_t count, const std::uint8_t*& out);
+  bool bytes(std::size_t count, const std::uint8_t*& out) {
+    if (remaining() < count) return false;
+    out = data_.data() + pos_;
+    pos_ += count;
+    return true;
+  }
   // Bytes up to a NUL (the NUL is consumed, not stored); false when no NUL comes before the end.
   bool text(std::string& out);
 
