@@ -38,7 +38,7 @@ void Output::flush_full_stage() {
 }
 
 void Output::finish() {
-  write_blocks();
+  // The whole blocks and the part block after them, in one write.
   if (fill_ > 0 && !write_error_ && !sink_.write(buffer_.get(), fill_)) write_error_ = true;
   fill_ = 0;
 }

@@ -72,7 +72,7 @@ class Output {
     }
     flush_full_stage();
   }
-  // Writes the full blocks and what is left after them.
+  // Writes the full blocks and what is left after them (one write).
   void finish();
 
   bool write_error() const { return write_error_; }
