@@ -122,7 +122,9 @@ ReadStatus RecordReader::next(Record& out) {
   // Most records are a word alone: they skip the payload reader.
   if (row->payload != PayloadKind::none && !read_payload(r, *row)) return ReadStatus::error;
   r.end_offset = cursor_.position();
-  if (out.set == CodeSet::primary && out.code == record_code("end_of_file")) {
+  // The end is known from the row, not from the record's fields read back: those were just
+  // stored a byte and a word at a time, and a wider load of them would wait for both stores.
+  if (row == find_record_code(CodeSet::primary, record_code("end_of_file"))) {
     finished_ = true;
     return ReadStatus::end;
   }
