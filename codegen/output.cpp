@@ -67,7 +67,7 @@ void write_block(Generator& g) {
   if (o.block.empty()) return;
   if (o.file == nullptr) {
     o.written += o.block.view();
-  } else if (!o.write_error && !o.file->write(o.block.view())) {
+  } else if (!o.write_error && !o.file->write_unbuffered(o.block.view())) {
     o.write_error = true;
   }
   o.block.clear();

@@ -54,7 +54,8 @@ class FileSink : public BlockSink {
  public:
   explicit FileSink(ps::atomic_file_writer& file) : file_(file) {}
   bool write(const std::uint8_t* bytes, std::size_t count) override {
-    return file_.write(std::string_view(reinterpret_cast<const char*>(bytes), count));
+    // The output gathers its blocks itself; the file need not gather them again.
+    return file_.write_unbuffered(std::string_view(reinterpret_cast<const char*>(bytes), count));
   }
 
  private:
