@@ -40,6 +40,8 @@ struct OperandDescriptor {
 
 // The 21 descriptor bytes, byte by byte.
 std::array<std::uint8_t, operand_descriptor_size> encode_operand_descriptor(const OperandDescriptor& d);
+// The same into out[0..20], for a writer that puts them straight where they go.
+void encode_operand_descriptor(const OperandDescriptor& d, std::uint8_t* out);
 OperandDescriptor decode_operand_descriptor(const std::uint8_t* bytes);
 
 // One case of a switch: its 16-bit value and the number of its ?SWL label.

@@ -95,27 +95,32 @@ ReadStatus RecordReader::next(Record& out) {
   clear_record(r);
   error_set_ = CodeSet::primary;
   r.offset = cursor_.position();
+  // The set and code are worked with as locals, not read back from the record just stored.
+  CodeSet set = CodeSet::primary;
   std::uint16_t w = 0;
   if (cursor_.at_end()) return fail_at(r.offset, ReadError::end_of_data, "data ends before the end_of_file record");
   if (!cursor_.word(w)) return fail_at(r.offset, ReadError::truncated, "data ends inside a record word");
   if ((w >> 8) == (second_set_escape_word >> 8) || (w >> 8) == (third_set_escape_word >> 8)) {
     if ((w & 0xFF) != 0) return fail_word(r.offset, "escape word ", w);
-    r.set = w == second_set_escape_word ? CodeSet::second : CodeSet::third;
-    error_set_ = r.set;
-    if (!cursor_.word(w)) return fail_after_escape(cursor_.position(), r.set);
+    set = w == second_set_escape_word ? CodeSet::second : CodeSet::third;
+    r.set = set;
+    error_set_ = set;
+    if (!cursor_.word(w)) return fail_after_escape(cursor_.position(), set);
   }
-  r.code = static_cast<std::uint8_t>(w >> 8);
-  r.modifier = static_cast<std::uint8_t>(w & 0xFF);
+  const auto code = static_cast<std::uint8_t>(w >> 8);
+  const auto modifier = static_cast<std::uint8_t>(w & 0xFF);
+  r.code = code;
+  r.modifier = modifier;
   const std::size_t word_offset = cursor_.position() - 2;
-  const RecordCode* row = find_record_code(r.set, r.code);
-  if (row == nullptr || row->payload == PayloadKind::escape) return fail_unknown_code(word_offset, r.set, r.code);
-  if (r.set == CodeSet::primary) {
-    if (r.code == record_code("else_is_next"))
+  const RecordCode* row = find_record_code(set, code);
+  if (row == nullptr || row->payload == PayloadKind::escape) return fail_unknown_code(word_offset, set, code);
+  if (set == CodeSet::primary) {
+    if (code == record_code("else_is_next"))
       return fail_at(word_offset, ReadError::unknown_code, "else_is_next outside an if_else_is_not_next group");
-    if (r.code == record_code("end_of_file") && r.modifier != 0) return fail_word(word_offset, "end_of_file word ", w);
-    if (r.code == record_code("case_list") && options_.flavour == Flavour::p1)
+    if (code == record_code("end_of_file") && modifier != 0) return fail_word(word_offset, "end_of_file word ", w);
+    if (code == record_code("case_list") && options_.flavour == Flavour::p1)
       return fail_at(word_offset, ReadError::unknown_code, "case_list record in a .p1 file");
-    if (r.code == record_code("move_oper2_oper1") && options_.flavour == Flavour::par)
+    if (code == record_code("move_oper2_oper1") && options_.flavour == Flavour::par)
       return fail_at(word_offset, ReadError::unknown_code, "move_oper2_oper1 record in a .par file");
   }
   r.payload_offset = cursor_.position();
