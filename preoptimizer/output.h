@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "formats/little_endian.h"
+#include "formats/record_payloads.h"
 
 namespace vccp1 {
 
@@ -59,6 +60,16 @@ class Output {
   void emit_bytes(const std::uint8_t* bytes, std::size_t count) {
     if (staged_ < stage_size) std::memcpy(&buffer_[fill_ + staged_], bytes, std::min(count, stage_size - staged_));
     staged_ += count;
+  }
+  // The 21 bytes of an operand descriptor, encoded where they are staged.
+  void emit_descriptor(const formats::OperandDescriptor& d) {
+    if (stage_size - std::min(staged_, stage_size) >= formats::operand_descriptor_size) {
+      formats::encode_operand_descriptor(d, &buffer_[fill_ + staged_]);
+      staged_ += formats::operand_descriptor_size;
+    } else {
+      const auto bytes = formats::encode_operand_descriptor(d);
+      emit_bytes(bytes.data(), bytes.size());
+    }
   }
   // Moves the staged bytes into blocks, writing the full blocks when enough have gathered. A
   // stage that held more than stage_size bytes is an overflow: only stage_size of them are

@@ -22,8 +22,7 @@ void write_slot(PassState& s, const WindowSlot& slot) {
       const std::string& text = slot.operand.text;
       out.emit_bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
       out.emit_byte(0);
-      const auto descriptor = formats::encode_operand_descriptor(slot.operand.d);
-      out.emit_bytes(descriptor.data(), descriptor.size());
+      out.emit_descriptor(slot.operand.d);
       break;
     }
     case SlotKind::raw: {
