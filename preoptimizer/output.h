@@ -52,6 +52,11 @@ class Output {
     ++staged_;
   }
   void emit_word(std::uint16_t w) {  // low byte first
+    if (staged_ + 2 <= stage_size) {
+      formats::store_u16_le(&buffer_[fill_ + staged_], w);  // no copy of a variable length
+      staged_ += 2;
+      return;
+    }
     std::uint8_t b[2];
     formats::store_u16_le(b, w);
     emit_bytes(b, 2);

@@ -42,7 +42,7 @@ void write_slot(PassState& s, const WindowSlot& slot) {
 void flush_before(PassState& s, std::size_t keep_from) {
   while (s.starting_op_index != keep_from) {
     write_slot(s, s.slots[s.starting_op_index]);
-    s.starting_op_index = (s.starting_op_index + 1) % window_slots;
+    s.starting_op_index = next_slot_index(s.starting_op_index);
   }
 }
 
@@ -60,7 +60,7 @@ WindowSlot& take_slot(PassState& s, formats::CodeSet set, std::uint16_t word) {
   return slot;
 }
 
-void advance(PassState& s) { s.op_index = (s.op_index + 1) % window_slots; }
+void advance(PassState& s) { s.op_index = next_slot_index(s.op_index); }
 
 SlotRef ref_to(const PassState& s, std::size_t index) { return {index, s.slots[index].sequence}; }
 
