@@ -27,11 +27,27 @@ void copy_word_blanks_as_tabs(char* to, const char* from) {
   std::memcpy(to, &w, sizeof w);
 }
 
+// Sixteen bytes at a time, in the compiler's portable vector form: each lane equal to a blank
+// compares as all ones and keeps 0x29 for the exclusive or.
+using Lanes16 = std::int8_t __attribute__((vector_size(16)));
+
+void copy_16_blanks_as_tabs(char* to, const char* from) {
+  Lanes16 w;
+  std::memcpy(&w, from, sizeof w);
+  w ^= (w == ' ') & 0x29;
+  std::memcpy(to, &w, sizeof w);
+}
+
 }  // namespace
 
 // A word at a time; the last word may overlap the one before it (the bytes it copies again
 // come out the same).
 void copy_blanks_as_tabs(char* to, const char* from, std::size_t n) {
+  if (n >= 16) {
+    for (std::size_t i = 0; i + 16 < n; i += 16) copy_16_blanks_as_tabs(to + i, from + i);
+    copy_16_blanks_as_tabs(to + n - 16, from + n - 16);
+    return;
+  }
   if (n < 4) {
     for (std::size_t i = 0; i < n; ++i) to[i] = from[i] == ' ' ? '\t' : from[i];
     return;
