@@ -30,14 +30,21 @@ bool ByteCursor::u32_be(std::uint32_t& out) {
   return true;
 }
 
-bool ByteCursor::text(std::string& out) {
+bool ByteCursor::text(std::string_view& out) {
   if (remaining() == 0) return false;
   const std::uint8_t* start = data_.data() + pos_;
   const void* nul = std::memchr(start, 0, remaining());
   if (nul == nullptr) return false;
   const std::size_t len = static_cast<std::size_t>(static_cast<const std::uint8_t*>(nul) - start);
-  out.assign(reinterpret_cast<const char*>(start), len);
+  out = std::string_view(reinterpret_cast<const char*>(start), len);
   pos_ += len + 1;
+  return true;
+}
+
+bool ByteCursor::text(std::string& out) {
+  std::string_view view;
+  if (!text(view)) return false;
+  out.assign(view);
   return true;
 }
 
@@ -169,7 +176,13 @@ bool RecordReader::read_payload(Record& r, const RecordCode& row) {
   auto truncated = [&] { return fail_in_payload(start, "truncated payload of ", name); };
   auto texts = [&](std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) {
-      if (!cursor_.text(r.texts.emplace_back())) return fail_in_payload(cursor_.position(), "unterminated text in ", name);
+      // Each text is made from its bytes at once, not made empty and then assigned to.
+      std::string_view text;
+      if (!cursor_.text(text)) {
+        r.texts.emplace_back();
+        return fail_in_payload(cursor_.position(), "unterminated text in ", name);
+      }
+      r.texts.emplace_back(text);
     }
     return true;
   };

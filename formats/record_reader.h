@@ -52,6 +52,8 @@ class ByteCursor {
   }
   // Bytes up to a NUL (the NUL is consumed, not stored); false when no NUL comes before the end.
   bool text(std::string& out);
+  // The same as a view of the data, which a caller can build its string from at once.
+  bool text(std::string_view& out);
 
  private:
   std::span<const std::uint8_t> data_;
