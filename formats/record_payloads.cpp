@@ -58,30 +58,14 @@ unsigned Record::section_number() const {
   return r != nullptr && r->count > 1 ? static_cast<unsigned>(code - r->code) : 0;
 }
 
-void clear_record(Record& r) {
-  r.set = CodeSet::primary;
-  r.code = 0;
-  r.modifier = 0;
-  r.operand = OperandDescriptor{};
-  r.section_flag = 0;
-  r.rv.argument_size = r.rv.temporaries_size = r.rv.locals_size = 0;
-  r.switch_offset = 0;
-  r.cases.flags = 0;
-  r.cases.default_label = 0;
-  r.if_group.else_is_next = false;
-  r.offset = r.payload_offset = r.end_offset = 0;
-  // A reader clears its record before every record, and most records fill none of the
-  // containers: each is looked at before it is cleared.
-  auto clear = [](auto& container) {
-    if (!container.empty()) container.clear();
-  };
-  clear(r.texts);
-  clear(r.dimensions);
-  clear(r.rv.rows);
-  clear(r.reg_cells);
-  clear(r.cases.cases);
-  clear(r.if_group.label);
-  clear(r.if_group.pass_texts);
+void clear_record_containers(Record& r) {
+  r.texts.clear();
+  r.dimensions.clear();
+  r.rv.rows.clear();
+  r.reg_cells.clear();
+  r.cases.cases.clear();
+  r.if_group.label.clear();
+  r.if_group.pass_texts.clear();
 }
 
 Record make_record(CodeSet set, std::uint8_t code, std::uint8_t modifier) {
