@@ -116,13 +116,15 @@ void ring_put_bytes(PassState& s, WindowSlot& slot, std::span<const std::uint8_t
   // Bytes that stop short of the guard go in as a block (two pieces where the ring wraps), as
   // ring_put_byte would put them one by one; the byte that reaches the guard takes the path
   // that writes the window out.
-  const std::size_t to_guard = (s.ring_guard + raw_ring_size - s.ring_pos) % raw_ring_size;
-  const std::size_t room = to_guard == 0 ? raw_ring_size : to_guard;
+  // (Both positions lie in the ring, so the distances need no division.)
+  const std::size_t room = s.ring_guard > s.ring_pos ? s.ring_guard - s.ring_pos
+                                                     : s.ring_guard + raw_ring_size - s.ring_pos;
   if (!s.ring_full_of_current && bytes.size() < room) {
     const std::size_t first = std::min(bytes.size(), raw_ring_size - s.ring_pos);
     std::memcpy(s.raw_ring.get() + s.ring_pos, bytes.data(), first);
-    std::memcpy(s.raw_ring.get(), bytes.data() + first, bytes.size() - first);
-    s.ring_pos = (s.ring_pos + bytes.size()) % raw_ring_size;
+    if (first < bytes.size()) std::memcpy(s.raw_ring.get(), bytes.data() + first, bytes.size() - first);
+    s.ring_pos += bytes.size();
+    if (s.ring_pos >= raw_ring_size) s.ring_pos -= raw_ring_size;
     s.raw_count += bytes.size();
     return;
   }
