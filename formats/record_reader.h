@@ -10,6 +10,7 @@
 
 #include "formats/little_endian.h"
 #include "formats/record_payloads.h"
+#include "pass_support/input_file.h"
 
 namespace formats {
 
@@ -132,5 +133,6 @@ inline constexpr std::size_t record_file_limit = 0xFFFFFFFF;
 // Reads a whole record file into out. False, with a message in error, when it cannot be read,
 // is not a regular file (a directory, a device, a FIFO) or is longer than record_file_limit.
 bool load_file(const std::string& path, std::vector<std::uint8_t>& out, std::string& error);
+bool load_file(const std::string& path, pass_support::input_bytes& out, std::string& error);
 
 }  // namespace formats

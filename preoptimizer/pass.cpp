@@ -133,7 +133,7 @@ int run_vccp1(const std::vector<std::string>& args, std::ostream& out) {
   }
   const std::string& in_name = *input_name;
   try {
-    std::vector<std::uint8_t> input;
+    pass_support::input_bytes input;
     std::string why;
     if (!formats::load_file(in_name, input, why)) {
       print(out, Message::cannot_open_input, in_name);
