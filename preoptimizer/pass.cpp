@@ -72,8 +72,10 @@ PassState::PassState(std::span<const std::uint8_t> in, const PassOptions& option
       opt_active(options.optimize),
       opt_default(options.optimize),
       internal_flag(options.internal),
-      slots(window_slots),
-      raw_ring(new std::uint8_t[raw_ring_size]) {}
+      raw_ring(new std::uint8_t[raw_ring_size]) {
+  // Room for the whole window, its slots made as the records first reach them.
+  slots.reserve(window_slots);
+}
 
 PassOutcome run_records(std::span<const std::uint8_t> input, const PassOptions& options, BlockSink& sink,
                         std::ostream& messages) {

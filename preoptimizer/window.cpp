@@ -49,6 +49,7 @@ void flush_before(PassState& s, std::size_t keep_from) {
 }  // namespace
 
 WindowSlot& take_slot(PassState& s, formats::CodeSet set, std::uint16_t word) {
+  if (s.op_index >= s.slots.size()) s.slots.resize(s.op_index + 1);
   WindowSlot& slot = s.slots[s.op_index];
   slot.deleted = false;
   slot.kind = SlotKind::word;
@@ -65,7 +66,7 @@ void advance(PassState& s) { s.op_index = next_slot_index(s.op_index); }
 SlotRef ref_to(const PassState& s, std::size_t index) { return {index, s.slots[index].sequence}; }
 
 bool holds(const PassState& s, SlotRef ref) {
-  return ref.sequence != 0 && ref.index < window_slots && s.slots[ref.index].sequence == ref.sequence;
+  return ref.sequence != 0 && ref.index < s.slots.size() && s.slots[ref.index].sequence == ref.sequence;
 }
 
 void delete_slot(PassState& s, SlotRef ref) {
