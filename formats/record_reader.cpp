@@ -135,7 +135,7 @@ ReadStatus RecordReader::next(Record& out) {
   if (row->payload != PayloadKind::none && !read_payload(r, *row)) return ReadStatus::error;
   r.end_offset = cursor_.position();
   // The end is known from the row, not from the record's fields read back: those were just
-  // stored a byte and a word at a time, and a wider load of them would wait for both stores.
+  // stored a byte at a time, and a wider load of them would wait for the stores.
   if (row == find_record_code(CodeSet::primary, record_code("end_of_file"))) {
     finished_ = true;
     return ReadStatus::end;

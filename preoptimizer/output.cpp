@@ -1,10 +1,8 @@
 // Staging one slot's bytes and writing the output in 1024-byte blocks, many at a time.
 #include "preoptimizer/output.h"
 
-#include <algorithm>
 #include <cstring>
 
-#include "formats/little_endian.h"
 #include "preoptimizer/messages.h"
 
 namespace vccp1 {
