@@ -174,15 +174,16 @@ bool RecordReader::read_payload(Record& r, const RecordCode& row) {
   const std::string_view name = row.name;
   const std::size_t start = cursor_.position();
   auto truncated = [&] { return fail_in_payload(start, "truncated payload of ", name); };
+  const bool store = options_.store_texts || row.payload == PayloadKind::operand;
   auto texts = [&](std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) {
       // Each text is made from its bytes at once, not made empty and then assigned to.
       std::string_view text;
       if (!cursor_.text(text)) {
-        r.texts.emplace_back();
+        if (store) r.texts.emplace_back();
         return fail_in_payload(cursor_.position(), "unterminated text in ", name);
       }
-      r.texts.emplace_back(text);
+      if (store) r.texts.emplace_back(text);
     }
     return true;
   };

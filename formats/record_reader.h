@@ -65,6 +65,10 @@ struct ReaderOptions {
   Flavour flavour = Flavour::par;
   std::size_t rv_rows = register_variable_rows;  // words in an rv_list before the three sizes
   std::size_t reg_cells = register_cell_rows;    // bytes in a reg_funct_arg_list
+  // false: the texts of text, two_texts, block and section_name payloads are checked and
+  // stepped over but not stored (for a caller that copies such payloads as bytes); an
+  // operand's text is stored all the same.
+  bool store_texts = true;
 };
 
 enum class ReadStatus { record, end, error };

@@ -66,7 +66,8 @@ class FileSink : public BlockSink {
 
 PassState::PassState(std::span<const std::uint8_t> in, const PassOptions& options, BlockSink& sink, std::ostream& out)
     : input(in),
-      reader(in, formats::ReaderOptions{formats::Flavour::par}),
+      // Raw payloads are copied from the input as bytes: their texts need not be stored.
+      reader(in, formats::ReaderOptions{.flavour = formats::Flavour::par, .store_texts = false}),
       messages(out),
       output(sink, out),
       opt_active(options.optimize),
