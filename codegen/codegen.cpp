@@ -84,7 +84,7 @@ int run_files(Generator& g, const std::vector<std::string>& args) {
     say(msg::no_input_file);
     return finish(1);
   }
-  std::vector<std::uint8_t> bytes;
+  pass_support::input_bytes bytes;
   std::string error;
   if (!formats::load_file(input_name, bytes, error)) {
     say(msg::cannot_open_input, input_name);

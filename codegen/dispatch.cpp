@@ -184,7 +184,9 @@ bool dispatch_record(Generator& g, formats::RecordReader& reader) {
     say(msg::unexpected_end);
     return false;
   }
-  g.record_word = record.word();
+  // The word looked at above is the record's word (after its escape): taken from there rather
+  // than read back from the record the reader has just stored it into.
+  g.record_word = word;
   handler(g, record);
   return !g.input_error;
 }

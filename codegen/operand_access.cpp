@@ -35,7 +35,9 @@ std::string name_form(const OperandSlot& o) {
 }
 
 void instruction(Generator& g, std::string_view mnemonic_and_blank, std::string_view operand, std::string_view tail) {
-  emit_text_in_program(g, "  ");
+  // The two leading blanks, put as the TABs they become.
+  ensure_program(g);
+  put(g, "\t\t");
   emit_text(g, mnemonic_and_blank);
   put(g, operand);
   put(g, tail);

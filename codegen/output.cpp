@@ -27,11 +27,27 @@ void copy_word_blanks_as_tabs(char* to, const char* from) {
   std::memcpy(to, &w, sizeof w);
 }
 
+// Sixteen bytes at a time, in the compiler's portable vector form: each lane equal to a blank
+// compares as all ones and keeps 0x29 for the exclusive or.
+using Lanes16 = std::int8_t __attribute__((vector_size(16)));
+
+void copy_16_blanks_as_tabs(char* to, const char* from) {
+  Lanes16 w;
+  std::memcpy(&w, from, sizeof w);
+  w ^= (w == ' ') & 0x29;
+  std::memcpy(to, &w, sizeof w);
+}
+
 }  // namespace
 
 // A word at a time; the last word may overlap the one before it (the bytes it copies again
 // come out the same).
 void copy_blanks_as_tabs(char* to, const char* from, std::size_t n) {
+  if (n >= 16) {
+    for (std::size_t i = 0; i + 16 < n; i += 16) copy_16_blanks_as_tabs(to + i, from + i);
+    copy_16_blanks_as_tabs(to + n - 16, from + n - 16);
+    return;
+  }
   if (n < 4) {
     for (std::size_t i = 0; i < n; ++i) to[i] = from[i] == ' ' ? '\t' : from[i];
     return;
@@ -61,13 +77,14 @@ void put_blanks_as_tabs(Generator& g, std::string_view text) {
 
 bool is_empty_template(std::string_view text) { return text.empty() || text.front() == '\n'; }
 
-// Writes the output buffer (nothing of a line being built is in it).
-void write_block(Generator& g) {
+// Writes the output buffer (nothing of a line being built is in it). Not inline: it is the
+// rare end of flush_line_buffer, which runs for every record.
+[[gnu::noinline]] void write_block(Generator& g) {
   Output& o = g.out;
   if (o.block.empty()) return;
   if (o.file == nullptr) {
     o.written += o.block.view();
-  } else if (!o.write_error && !o.file->write(o.block.view())) {
+  } else if (!o.write_error && !o.file->write_unbuffered(o.block.view())) {
     o.write_error = true;
   }
   o.block.clear();
@@ -169,23 +186,32 @@ void emit_label_line(Generator& g, std::string_view label) {
   put(g, label.size() <= 6 ? ":\t\t.equal\t$\n" : ":\t.equal\t$\n");
 }
 
+namespace {
+
+// A CR goes before every LF of the line being built that does not already follow one. Kept
+// out of flush_line_buffer, which runs for every record, so that its usual path stays short.
+[[gnu::noinline]] void add_carriage_returns(Output& o) {
+  const std::string line(o.block.view().substr(o.line_start));
+  o.block.shrink_to(o.line_start);
+  char previous = o.block.empty() ? '\0' : o.block.back();
+  for (const char c : line) {
+    if (c == '\n' && previous != '\r') o.block.push_back('\r');
+    o.block.push_back(c);
+    previous = c;
+  }
+}
+
+[[gnu::cold, gnu::noinline]] void report_line_overflow(Output& o) {
+  say(msg::output_overflow);
+  o.write_error = true;
+}
+
+}  // namespace
+
 void flush_line_buffer(Generator& g) {
   Output& o = g.out;
-  if (pass_support::state().crlf_flag != 0 && o.line_kept() != 0) {
-    const std::string line(o.block.view().substr(o.line_start));
-    o.block.shrink_to(o.line_start);
-    char previous = o.block.empty() ? '\0' : o.block.back();
-    for (const char c : line) {
-      // A CR goes before every LF that does not already follow one.
-      if (c == '\n' && previous != '\r') o.block.push_back('\r');
-      o.block.push_back(c);
-      previous = c;
-    }
-  }
-  if (o.line_put > line_buffer_limit) {
-    say(msg::output_overflow);
-    o.write_error = true;
-  }
+  if (pass_support::state().crlf_flag != 0 && o.line_kept() != 0) add_carriage_returns(o);
+  if (o.line_put > line_buffer_limit) report_line_overflow(o);
   o.line_start = o.block.size();
   o.line_put = 0;
   if (o.block.size() >= file_block_size) write_block(g);

@@ -8,17 +8,27 @@
 
 namespace formats {
 
-std::array<std::uint8_t, operand_descriptor_size> encode_operand_descriptor(const OperandDescriptor& d) {
-  std::array<std::uint8_t, operand_descriptor_size> b{d.sy_kind,          d.sy_value_type,
-                                                     d.sy_base_type,     d.sy_struct_flags,
-                                                     d.sy_qual_flags,    d.sy_place_flags,
-                                                     d.sy_link_flags,    d.opnd_state,
-                                                     d.opnd_call_flags,  d.opnd_literal_flags,
-                                                     d.opnd_literal_type};
+void encode_operand_descriptor(const OperandDescriptor& d, std::uint8_t* b) {
+  b[0] = d.sy_kind;
+  b[1] = d.sy_value_type;
+  b[2] = d.sy_base_type;
+  b[3] = d.sy_struct_flags;
+  b[4] = d.sy_qual_flags;
+  b[5] = d.sy_place_flags;
+  b[6] = d.sy_link_flags;
+  b[7] = d.opnd_state;
+  b[8] = d.opnd_call_flags;
+  b[9] = d.opnd_literal_flags;
+  b[10] = d.opnd_literal_type;
   store_u32_le(&b[11], d.sy_struct_size);
   store_u16_le(&b[15], d.sy_field_start);
   store_u16_le(&b[17], d.sy_field_width);
   store_u16_le(&b[19], d.sy_section_mask);
+}
+
+std::array<std::uint8_t, operand_descriptor_size> encode_operand_descriptor(const OperandDescriptor& d) {
+  std::array<std::uint8_t, operand_descriptor_size> b;
+  encode_operand_descriptor(d, b.data());
   return b;
 }
 
@@ -48,25 +58,14 @@ unsigned Record::section_number() const {
   return r != nullptr && r->count > 1 ? static_cast<unsigned>(code - r->code) : 0;
 }
 
-void clear_record(Record& r) {
-  r.set = CodeSet::primary;
-  r.code = 0;
-  r.modifier = 0;
+void clear_record_containers(Record& r) {
   r.texts.clear();
-  r.operand = OperandDescriptor{};
   r.dimensions.clear();
-  r.section_flag = 0;
   r.rv.rows.clear();
-  r.rv.argument_size = r.rv.temporaries_size = r.rv.locals_size = 0;
   r.reg_cells.clear();
-  r.switch_offset = 0;
   r.cases.cases.clear();
-  r.cases.flags = 0;
-  r.cases.default_label = 0;
   r.if_group.label.clear();
   r.if_group.pass_texts.clear();
-  r.if_group.else_is_next = false;
-  r.offset = r.payload_offset = r.end_offset = 0;
 }
 
 Record make_record(CodeSet set, std::uint8_t code, std::uint8_t modifier) {

@@ -40,6 +40,8 @@ struct OperandDescriptor {
 
 // The 21 descriptor bytes, byte by byte.
 std::array<std::uint8_t, operand_descriptor_size> encode_operand_descriptor(const OperandDescriptor& d);
+// The same into out[0..20], for a writer that puts them straight where they go.
+void encode_operand_descriptor(const OperandDescriptor& d, std::uint8_t* out);
 OperandDescriptor decode_operand_descriptor(const std::uint8_t* bytes);
 
 // One case of a switch: its 16-bit value and the number of its ?SWL label.
@@ -118,9 +120,29 @@ struct Record {
   std::uint16_t word() const { return static_cast<std::uint16_t>(code << 8 | modifier); }
 };
 
+// Empties every container of r, keeping its capacity.
+void clear_record_containers(Record& r);
+
 // Sets every field of r as a default Record has it, keeping the containers' capacity (so a
 // reader can reuse one record without allocating). A field added to Record is cleared here too.
-void clear_record(Record& r);
+// Inline, and the containers looked at before they are cleared: a reader clears its record
+// before every record, and most records fill none of them.
+inline void clear_record(Record& r) {
+  r.set = CodeSet::primary;
+  r.code = 0;
+  r.modifier = 0;
+  r.operand = OperandDescriptor{};
+  r.section_flag = 0;
+  r.rv.argument_size = r.rv.temporaries_size = r.rv.locals_size = 0;
+  r.switch_offset = 0;
+  r.cases.flags = 0;
+  r.cases.default_label = 0;
+  r.if_group.else_is_next = false;
+  r.offset = r.payload_offset = r.end_offset = 0;
+  if (!r.texts.empty() || !r.dimensions.empty() || !r.rv.rows.empty() || !r.reg_cells.empty() ||
+      !r.cases.cases.empty() || !r.if_group.label.empty() || !r.if_group.pass_texts.empty())
+    clear_record_containers(r);
+}
 
 // A record of the given set and code with no payload fields set.
 Record make_record(CodeSet set, std::uint8_t code, std::uint8_t modifier = 0);

@@ -16,24 +16,6 @@ bool ByteCursor::seek(std::size_t offset) {
   return true;
 }
 
-bool ByteCursor::byte(std::uint8_t& out) {
-  if (remaining() < 1) return false;
-  out = data_[pos_++];
-  return true;
-}
-
-bool ByteCursor::peek_word(std::uint16_t& out) const {
-  if (remaining() < 2) return false;
-  out = static_cast<std::uint16_t>(get_u16_le(data_.data() + pos_));
-  return true;
-}
-
-bool ByteCursor::word(std::uint16_t& out) {
-  if (!peek_word(out)) return false;
-  pos_ += 2;
-  return true;
-}
-
 bool ByteCursor::u32_le(std::uint32_t& out) {
   if (remaining() < 4) return false;
   out = get_u32_le(data_.data() + pos_);
@@ -48,21 +30,21 @@ bool ByteCursor::u32_be(std::uint32_t& out) {
   return true;
 }
 
-bool ByteCursor::bytes(std::size_t count, const std::uint8_t*& out) {
-  if (remaining() < count) return false;
-  out = data_.data() + pos_;
-  pos_ += count;
-  return true;
-}
-
-bool ByteCursor::text(std::string& out) {
+bool ByteCursor::text(std::string_view& out) {
   if (remaining() == 0) return false;
   const std::uint8_t* start = data_.data() + pos_;
   const void* nul = std::memchr(start, 0, remaining());
   if (nul == nullptr) return false;
   const std::size_t len = static_cast<std::size_t>(static_cast<const std::uint8_t*>(nul) - start);
-  out.assign(reinterpret_cast<const char*>(start), len);
+  out = std::string_view(reinterpret_cast<const char*>(start), len);
   pos_ += len + 1;
+  return true;
+}
+
+bool ByteCursor::text(std::string& out) {
+  std::string_view view;
+  if (!text(view)) return false;
+  out.assign(view);
   return true;
 }
 
@@ -120,33 +102,41 @@ ReadStatus RecordReader::next(Record& out) {
   clear_record(r);
   error_set_ = CodeSet::primary;
   r.offset = cursor_.position();
+  // The set and code are worked with as locals, not read back from the record just stored.
+  CodeSet set = CodeSet::primary;
   std::uint16_t w = 0;
   if (cursor_.at_end()) return fail_at(r.offset, ReadError::end_of_data, "data ends before the end_of_file record");
   if (!cursor_.word(w)) return fail_at(r.offset, ReadError::truncated, "data ends inside a record word");
   if ((w >> 8) == (second_set_escape_word >> 8) || (w >> 8) == (third_set_escape_word >> 8)) {
     if ((w & 0xFF) != 0) return fail_word(r.offset, "escape word ", w);
-    r.set = w == second_set_escape_word ? CodeSet::second : CodeSet::third;
-    error_set_ = r.set;
-    if (!cursor_.word(w)) return fail_after_escape(cursor_.position(), r.set);
+    set = w == second_set_escape_word ? CodeSet::second : CodeSet::third;
+    r.set = set;
+    error_set_ = set;
+    if (!cursor_.word(w)) return fail_after_escape(cursor_.position(), set);
   }
-  r.code = static_cast<std::uint8_t>(w >> 8);
-  r.modifier = static_cast<std::uint8_t>(w & 0xFF);
+  const auto code = static_cast<std::uint8_t>(w >> 8);
+  const auto modifier = static_cast<std::uint8_t>(w & 0xFF);
+  r.code = code;
+  r.modifier = modifier;
   const std::size_t word_offset = cursor_.position() - 2;
-  const RecordCode* row = find_record_code(r.set, r.code);
-  if (row == nullptr || row->payload == PayloadKind::escape) return fail_unknown_code(word_offset, r.set, r.code);
-  if (r.set == CodeSet::primary) {
-    if (r.code == record_code("else_is_next"))
+  const RecordCode* row = find_record_code(set, code);
+  if (row == nullptr || row->payload == PayloadKind::escape) return fail_unknown_code(word_offset, set, code);
+  if (set == CodeSet::primary) {
+    if (code == record_code("else_is_next"))
       return fail_at(word_offset, ReadError::unknown_code, "else_is_next outside an if_else_is_not_next group");
-    if (r.code == record_code("end_of_file") && r.modifier != 0) return fail_word(word_offset, "end_of_file word ", w);
-    if (r.code == record_code("case_list") && options_.flavour == Flavour::p1)
+    if (code == record_code("end_of_file") && modifier != 0) return fail_word(word_offset, "end_of_file word ", w);
+    if (code == record_code("case_list") && options_.flavour == Flavour::p1)
       return fail_at(word_offset, ReadError::unknown_code, "case_list record in a .p1 file");
-    if (r.code == record_code("move_oper2_oper1") && options_.flavour == Flavour::par)
+    if (code == record_code("move_oper2_oper1") && options_.flavour == Flavour::par)
       return fail_at(word_offset, ReadError::unknown_code, "move_oper2_oper1 record in a .par file");
   }
   r.payload_offset = cursor_.position();
-  if (!read_payload(r, *row)) return ReadStatus::error;
+  // Most records are a word alone: they skip the payload reader.
+  if (row->payload != PayloadKind::none && !read_payload(r, *row)) return ReadStatus::error;
   r.end_offset = cursor_.position();
-  if (out.set == CodeSet::primary && out.code == record_code("end_of_file")) {
+  // The end is known from the row, not from the record's fields read back: those were just
+  // stored a byte at a time, and a wider load of them would wait for the stores.
+  if (row == find_record_code(CodeSet::primary, record_code("end_of_file"))) {
     finished_ = true;
     return ReadStatus::end;
   }
@@ -184,9 +174,16 @@ bool RecordReader::read_payload(Record& r, const RecordCode& row) {
   const std::string_view name = row.name;
   const std::size_t start = cursor_.position();
   auto truncated = [&] { return fail_in_payload(start, "truncated payload of ", name); };
+  const bool store = options_.store_texts || row.payload == PayloadKind::operand;
   auto texts = [&](std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) {
-      if (!cursor_.text(r.texts.emplace_back())) return fail_in_payload(cursor_.position(), "unterminated text in ", name);
+      // Each text is made from its bytes at once, not made empty and then assigned to.
+      std::string_view text;
+      if (!cursor_.text(text)) {
+        if (store) r.texts.emplace_back();
+        return fail_in_payload(cursor_.position(), "unterminated text in ", name);
+      }
+      if (store) r.texts.emplace_back(text);
     }
     return true;
   };
@@ -298,6 +295,10 @@ bool RecordReader::case_list_at(std::size_t offset, CaseList& out, bool* long_va
 }
 
 bool load_file(const std::string& path, std::vector<std::uint8_t>& out, std::string& error) {
+  return pass_support::read_input_file(path, record_file_limit, out, error) == pass_support::input_read::read;
+}
+
+bool load_file(const std::string& path, pass_support::input_bytes& out, std::string& error) {
   return pass_support::read_input_file(path, record_file_limit, out, error) == pass_support::input_read::read;
 }
 

@@ -8,7 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "formats/little_endian.h"
 #include "formats/record_payloads.h"
+#include "pass_support/input_file.h"
 
 namespace formats {
 
@@ -25,14 +27,34 @@ class ByteCursor {
   // Moves to offset; false (position unchanged) when it lies past the end.
   bool seek(std::size_t offset);
 
-  bool byte(std::uint8_t& out);
-  bool word(std::uint16_t& out);  // least significant byte first
-  bool peek_word(std::uint16_t& out) const;
+  // The short reads are defined here, so that the record loop does not call out for each.
+  bool byte(std::uint8_t& out) {
+    if (remaining() < 1) return false;
+    out = data_[pos_++];
+    return true;
+  }
+  bool word(std::uint16_t& out) {  // least significant byte first
+    if (!peek_word(out)) return false;
+    pos_ += 2;
+    return true;
+  }
+  bool peek_word(std::uint16_t& out) const {
+    if (remaining() < 2) return false;
+    out = static_cast<std::uint16_t>(get_u16_le(data_.data() + pos_));
+    return true;
+  }
   bool u32_le(std::uint32_t& out);
   bool u32_be(std::uint32_t& out);
-  bool bytes(std::size_t count, const std::uint8_t*& out);
+  bool bytes(std::size_t count, const std::uint8_t*& out) {
+    if (remaining() < count) return false;
+    out = data_.data() + pos_;
+    pos_ += count;
+    return true;
+  }
   // Bytes up to a NUL (the NUL is consumed, not stored); false when no NUL comes before the end.
   bool text(std::string& out);
+  // The same as a view of the data, which a caller can build its string from at once.
+  bool text(std::string_view& out);
 
  private:
   std::span<const std::uint8_t> data_;
@@ -43,6 +65,10 @@ struct ReaderOptions {
   Flavour flavour = Flavour::par;
   std::size_t rv_rows = register_variable_rows;  // words in an rv_list before the three sizes
   std::size_t reg_cells = register_cell_rows;    // bytes in a reg_funct_arg_list
+  // false: the texts of text, two_texts, block and section_name payloads are checked and
+  // stepped over but not stored (for a caller that copies such payloads as bytes); an
+  // operand's text is stored all the same.
+  bool store_texts = true;
 };
 
 enum class ReadStatus { record, end, error };
@@ -111,5 +137,6 @@ inline constexpr std::size_t record_file_limit = 0xFFFFFFFF;
 // Reads a whole record file into out. False, with a message in error, when it cannot be read,
 // is not a regular file (a directory, a device, a FIFO) or is longer than record_file_limit.
 bool load_file(const std::string& path, std::vector<std::uint8_t>& out, std::string& error);
+bool load_file(const std::string& path, pass_support::input_bytes& out, std::string& error);
 
 }  // namespace formats

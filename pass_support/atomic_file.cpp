@@ -87,6 +87,17 @@ bool atomic_file_writer::write(std::string_view bytes) {
   return !failed_;
 }
 
+bool atomic_file_writer::write_unbuffered(std::string_view bytes) {
+  if (fd_ < 0) {
+    fail("write to a file that is not open");
+    return false;
+  }
+  if (failed_) return false;
+  if (!pending_.empty()) write_pending();
+  write_all(bytes);
+  return !failed_;
+}
+
 void atomic_file_writer::write_all(std::string_view bytes) {
   while (!bytes.empty() && !failed_) {
     const ssize_t n = ::write(fd_, bytes.data(), bytes.size());

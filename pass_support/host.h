@@ -41,6 +41,9 @@ class atomic_file_writer {
   // are gathered and written in large blocks; a block of that size or more that finds nothing
   // gathered is written at once.
   bool write(std::string_view bytes);
+  // As write, for a caller that gathers large blocks in a buffer of its own: the bytes go to
+  // the file at once (after anything gathered before), without a copy, whatever their size.
+  bool write_unbuffered(std::string_view bytes);
   // The descriptor of the temporary file (for seeking back and patching), with every byte
   // appended so far written to it; -1 when closed.
   int fd();

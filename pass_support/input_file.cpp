@@ -100,6 +100,11 @@ input_read read_input_file(const std::string& path, std::size_t max_bytes, std::
   return read_path(path, max_bytes, bytes, error, reason);
 }
 
+input_read read_input_file(const std::string& path, std::size_t max_bytes, input_bytes& bytes, std::string& error,
+                           std::string* reason) {
+  return read_path(path, max_bytes, bytes, error, reason);
+}
+
 input_read read_input_descriptor(int fd, const std::string& name, std::size_t max_bytes, std::string& bytes,
                                  std::string& error) {
   bytes.clear();

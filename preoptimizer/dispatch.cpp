@@ -157,7 +157,10 @@ Handled dispatch(PassState& s, const formats::Record& r) {
     advance(s);
     if (s.op_index == s.starting_op_index) window_full(s);
   }
-  const Family family = family_of(r.set, r.code);
+  // The code and modifier are read a byte each, as the reader has just stored them: a load of
+  // both at once would wait for the two stores to complete.
+  const std::uint8_t code = r.code;
+  const Family family = family_of(r.set, code);
   if (family == Family::unknown) {
     // The reader refuses every code without a handler; this stays as the last guard.
     print_word(s.messages,
@@ -167,10 +170,10 @@ Handled dispatch(PassState& s, const formats::Record& r) {
                r.word());
     return Handled::fail;
   }
-  track_flag_readers(s, r.set, r.code,
+  track_flag_readers(s, r.set, code,
                      family == Family::operand || family == Family::inc_operand_number ||
                          family == Family::dec_operand_number || family == Family::deleted_operand);
-  WindowSlot& slot = take_slot(s, r.set, r.word());
+  WindowSlot& slot = take_slot(s, r.set, static_cast<std::uint16_t>(code << 8 | r.modifier));
   const Handled result = handle(s, family, slot, r);
   if (result == Handled::fail) return result;
   advance(s);

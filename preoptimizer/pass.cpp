@@ -54,7 +54,8 @@ class FileSink : public BlockSink {
  public:
   explicit FileSink(ps::atomic_file_writer& file) : file_(file) {}
   bool write(const std::uint8_t* bytes, std::size_t count) override {
-    return file_.write(std::string_view(reinterpret_cast<const char*>(bytes), count));
+    // The output gathers its blocks itself; the file need not gather them again.
+    return file_.write_unbuffered(std::string_view(reinterpret_cast<const char*>(bytes), count));
   }
 
  private:
@@ -65,14 +66,17 @@ class FileSink : public BlockSink {
 
 PassState::PassState(std::span<const std::uint8_t> in, const PassOptions& options, BlockSink& sink, std::ostream& out)
     : input(in),
-      reader(in, formats::ReaderOptions{formats::Flavour::par}),
+      // Raw payloads are copied from the input as bytes: their texts need not be stored.
+      reader(in, formats::ReaderOptions{.flavour = formats::Flavour::par, .store_texts = false}),
       messages(out),
       output(sink, out),
       opt_active(options.optimize),
       opt_default(options.optimize),
       internal_flag(options.internal),
-      slots(window_slots),
-      raw_ring(new std::uint8_t[raw_ring_size]) {}
+      raw_ring(new std::uint8_t[raw_ring_size]) {
+  // Room for the whole window, its slots made as the records first reach them.
+  slots.reserve(window_slots);
+}
 
 PassOutcome run_records(std::span<const std::uint8_t> input, const PassOptions& options, BlockSink& sink,
                         std::ostream& messages) {
@@ -132,7 +136,7 @@ int run_vccp1(const std::vector<std::string>& args, std::ostream& out) {
   }
   const std::string& in_name = *input_name;
   try {
-    std::vector<std::uint8_t> input;
+    pass_support::input_bytes input;
     std::string why;
     if (!formats::load_file(in_name, input, why)) {
       print(out, Message::cannot_open_input, in_name);

@@ -97,7 +97,7 @@ struct PassState {
   bool opt_default = true;
   bool internal_flag = false;
 
-  // window
+  // window: slots up to the highest index taken so far (window_slots at most)
   std::vector<WindowSlot> slots;
   std::size_t op_index = 0;
   std::size_t starting_op_index = 0;

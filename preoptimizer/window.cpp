@@ -22,8 +22,7 @@ void write_slot(PassState& s, const WindowSlot& slot) {
       const std::string& text = slot.operand.text;
       out.emit_bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
       out.emit_byte(0);
-      const auto descriptor = formats::encode_operand_descriptor(slot.operand.d);
-      out.emit_bytes(descriptor.data(), descriptor.size());
+      out.emit_descriptor(slot.operand.d);
       break;
     }
     case SlotKind::raw: {
@@ -43,13 +42,14 @@ void write_slot(PassState& s, const WindowSlot& slot) {
 void flush_before(PassState& s, std::size_t keep_from) {
   while (s.starting_op_index != keep_from) {
     write_slot(s, s.slots[s.starting_op_index]);
-    s.starting_op_index = (s.starting_op_index + 1) % window_slots;
+    s.starting_op_index = next_slot_index(s.starting_op_index);
   }
 }
 
 }  // namespace
 
 WindowSlot& take_slot(PassState& s, formats::CodeSet set, std::uint16_t word) {
+  if (s.op_index >= s.slots.size()) s.slots.resize(s.op_index + 1);
   WindowSlot& slot = s.slots[s.op_index];
   slot.deleted = false;
   slot.kind = SlotKind::word;
@@ -61,12 +61,12 @@ WindowSlot& take_slot(PassState& s, formats::CodeSet set, std::uint16_t word) {
   return slot;
 }
 
-void advance(PassState& s) { s.op_index = (s.op_index + 1) % window_slots; }
+void advance(PassState& s) { s.op_index = next_slot_index(s.op_index); }
 
 SlotRef ref_to(const PassState& s, std::size_t index) { return {index, s.slots[index].sequence}; }
 
 bool holds(const PassState& s, SlotRef ref) {
-  return ref.sequence != 0 && ref.index < window_slots && s.slots[ref.index].sequence == ref.sequence;
+  return ref.sequence != 0 && ref.index < s.slots.size() && s.slots[ref.index].sequence == ref.sequence;
 }
 
 void delete_slot(PassState& s, SlotRef ref) {
@@ -117,13 +117,15 @@ void ring_put_bytes(PassState& s, WindowSlot& slot, std::span<const std::uint8_t
   // Bytes that stop short of the guard go in as a block (two pieces where the ring wraps), as
   // ring_put_byte would put them one by one; the byte that reaches the guard takes the path
   // that writes the window out.
-  const std::size_t to_guard = (s.ring_guard + raw_ring_size - s.ring_pos) % raw_ring_size;
-  const std::size_t room = to_guard == 0 ? raw_ring_size : to_guard;
+  // (Both positions lie in the ring, so the distances need no division.)
+  const std::size_t room = s.ring_guard > s.ring_pos ? s.ring_guard - s.ring_pos
+                                                     : s.ring_guard + raw_ring_size - s.ring_pos;
   if (!s.ring_full_of_current && bytes.size() < room) {
     const std::size_t first = std::min(bytes.size(), raw_ring_size - s.ring_pos);
     std::memcpy(s.raw_ring.get() + s.ring_pos, bytes.data(), first);
-    std::memcpy(s.raw_ring.get(), bytes.data() + first, bytes.size() - first);
-    s.ring_pos = (s.ring_pos + bytes.size()) % raw_ring_size;
+    if (first < bytes.size()) std::memcpy(s.raw_ring.get(), bytes.data() + first, bytes.size() - first);
+    s.ring_pos += bytes.size();
+    if (s.ring_pos >= raw_ring_size) s.ring_pos -= raw_ring_size;
     s.raw_count += bytes.size();
     return;
   }

@@ -8,6 +8,9 @@
 
 namespace vccp1 {
 
+// The slot index after index (699 wraps to 0); a compare, not a division, as it is taken for
+// every record.
+inline std::size_t next_slot_index(std::size_t index) { return index + 1 == window_slots ? 0 : index + 1; }
 // The slot at op_index, given the record word (and its set) and a fresh sequence number.
 WindowSlot& take_slot(PassState& s, formats::CodeSet set, std::uint16_t word);
 // Steps op_index on to the next slot (699 wraps to 0).

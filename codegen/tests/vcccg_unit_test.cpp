@@ -79,10 +79,10 @@ TEST(vcccg_writers, CarriageReturnsOnlyWhereNoneIs) {
   EXPECT_EQ(f.flushed(), "a\r\nb\r\nc\r\n");
 }
 
-// The word-at-a-time copy against the plain one: every length up to a few words, every byte
-// value at every position (blanks, TABs, bytes that differ from a blank in one bit, 0x00, 0xFF).
+// The word-at-a-time copy against the plain one: every length up to a few 16-byte pieces, every
+// byte value at every position (blanks, TABs, bytes that differ from a blank in one bit, 0x00, 0xFF).
 TEST(vcccg_writers, BlanksBecomeTabsAWordAtATimeAsOneByOne) {
-  for (std::size_t n = 0; n <= 27; ++n) {
+  for (std::size_t n = 0; n <= 50; ++n) {
     for (unsigned value = 0; value < 256; ++value) {
       std::string from(n, 'x');
       for (std::size_t i = 0; i < n; ++i) from[i] = static_cast<char>(i % 3 == 0 ? ' ' : 'a' + i);

@@ -108,6 +108,43 @@ TEST(RecordReader, OperandAndFramePayloads) {
   EXPECT_EQ(records[3].section_flag, section_page0);
 }
 
+// A reader that does not store texts steps over them as one that does: the same records at
+// the same offsets, the operand's text kept, the others left out, an unterminated text refused.
+TEST(RecordReader, TextsNotStoredAreSteppedOverAlike) {
+  const auto data = hex("02 43 5f 78 00 01 02 03 04 05 06 07 08 09 0a 0b 04 03 02 01 0c 00 0d 00 0e 0f"
+                        "00 51 61 62 00"       // pass_through "ab"
+                        "00 3e 5f 67 00 31 00"  // define_init_storage: two texts
+                        "00 be 03 83 73 65 67 00 01"
+                        "00 3c 5f 61 00 00 f0 02 00 00 00"  // uninit_block: label and one dimension
+                        "00 cf");
+  const std::vector<Record> stored = read_all(data);
+  RecordReader reader(data, ReaderOptions{.store_texts = false});
+  std::vector<Record> bare;
+  for (ReadStatus s = ReadStatus::record; s == ReadStatus::record;) {
+    Record r;
+    s = reader.next(r);
+    ASSERT_NE(s, ReadStatus::error) << reader.error();
+    bare.push_back(r);
+  }
+  ASSERT_EQ(bare.size(), stored.size());
+  for (std::size_t i = 0; i < bare.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(bare[i].word(), stored[i].word());
+    EXPECT_EQ(bare[i].end_offset, stored[i].end_offset);
+    EXPECT_EQ(bare[i].dimensions, stored[i].dimensions);
+    EXPECT_EQ(bare[i].section_flag, stored[i].section_flag);
+    EXPECT_EQ(bare[i].texts, i == 0 ? stored[i].texts : std::vector<std::string>{});
+  }
+  EXPECT_EQ(stored[0].texts, std::vector<std::string>{"_x"});
+  EXPECT_FALSE(stored[1].texts.empty());
+
+  const auto cut = hex("00 51 61 62");
+  RecordReader refusing(cut, ReaderOptions{.store_texts = false});
+  Record r;
+  EXPECT_EQ(refusing.next(r), ReadStatus::error);
+  EXPECT_EQ(refusing.error_kind(), ReadError::truncated);
+}
+
 TEST(RecordReader, IfGroupIsOneRecord) {
   auto with_else = read_all(hex("00 65 00 58 3f 42 4f 4c 31 00 00 51 61 0a 00 00 51 00 00 64 00 59 3f 00 00 cf"));
   ASSERT_EQ(with_else.size(), 3u);

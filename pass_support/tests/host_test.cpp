@@ -155,9 +155,26 @@ TEST(AtomicWriter, SeekBackAndPatchThroughTheDescriptor) {
   EXPECT_EQ(dir.read("p.par"), "ABBA----");
 }
 
+// A caller's own buffer goes to the file at once, after what was gathered before it; later
+// gathered bytes follow it.
+TEST(AtomicWriter, UnbufferedWritesKeepTheirPlaceAmongGatheredOnes) {
+  testkit::ScratchDir dir;
+  atomic_file_writer w((dir / "u.p1").string());
+  ASSERT_TRUE(w.write("gathered "));
+  ASSERT_TRUE(w.write_unbuffered("direct "));
+  struct stat st {};
+  ASSERT_EQ(::stat(w.temp_path().c_str(), &st), 0);
+  EXPECT_EQ(st.st_size, 16);  // both are in the temporary file already
+  ASSERT_TRUE(w.write("tail"));
+  ASSERT_TRUE(w.write_unbuffered(""));
+  ASSERT_TRUE(w.commit()) << w.error();
+  EXPECT_EQ(dir.read("u.p1"), "gathered direct tail");
+}
+
 TEST(AtomicWriter, CommitWithoutOpenFails) {
   atomic_file_writer w;
   EXPECT_FALSE(w.write("x"));
+  EXPECT_FALSE(w.write_unbuffered("x"));
   EXPECT_FALSE(w.commit());
   EXPECT_FALSE(w.error().empty());
 }

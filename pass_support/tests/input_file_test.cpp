@@ -21,6 +21,12 @@ TEST(ReadInputFile, ReadsRegularFilesUpToTheBound) {
   std::vector<std::uint8_t> vec;
   ASSERT_EQ(read_input_file(path, 5, vec, error), input_read::read) << error;
   EXPECT_EQ(vec.size(), 5u);
+  // The buffer that is not cleared before the read holds the file's bytes and nothing more.
+  input_bytes raw(64, 0x5A);
+  ASSERT_EQ(read_input_file(path, 5, raw, error), input_read::read) << error;
+  EXPECT_EQ(std::string(raw.begin(), raw.end()), std::string("ab\0cd", 5));
+  EXPECT_EQ(read_input_file(path, 4, raw, error), input_read::too_long);
+  EXPECT_TRUE(raw.empty());
   EXPECT_EQ(read_input_file(path, 4, bytes, error), input_read::too_long);
   EXPECT_EQ(error, "'" + path + "' is longer than 4 bytes");
   EXPECT_TRUE(bytes.empty());
