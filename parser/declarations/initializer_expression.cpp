@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 #include <string_view>
 #include <vector>
@@ -138,7 +139,9 @@ class reader {
   // The operator text at the cursor, when it is `op` (and not the start of a longer one).
   bool take(std::string_view op) {
     blanks();
-    if (std::string_view(c_).substr(0, op.size()) != op) return false;
+    // Bounded compare: the section text runs on to its end, and measuring it for each operator
+    // tried made a long section of initialisers quadratic.
+    if (std::strncmp(c_, op.data(), op.size()) != 0) return false;
     const char after = c_[op.size()];
     if (op.size() == 1) {
       // '&' is no '&&', '|' no '||', '<' no '<<' or '<=', and so on.

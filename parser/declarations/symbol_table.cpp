@@ -126,7 +126,8 @@ symbol_entry* newest_match(SymbolTable& t, std::string_view name, bool tag) {
     } else if (tag) {
       continue;
     }
-    if (!names_match((*it)->name(), name)) continue;
+    // A list of by_name holds only entries of the name; of those, the retired ones no longer match.
+    if (retired_name ? !names_match((*it)->name(), name) : (*it)->retired()) continue;
     if (!(*it)->is_goto_label()) return *it;
     if (label == nullptr) label = *it;
   }
@@ -190,6 +191,15 @@ bool lookup_tag(SymbolTable& t, Diagnostics& d, std::string_view name) {
   return search_symbol(t, d, name);
 }
 
-void retire_symbol(symbol_entry& e) { e.sy_name[0] = retired_mark; }
+void retire_symbol(SymbolTable& t, symbol_entry& e) {
+  if (e.retired()) return;
+  // Out of its name's list, so that the lists of names every function declares again (its
+  // locals) stay as short as the declarations in scope.
+  if (const auto found = t.by_name.find(compared_part(e.name())); found != t.by_name.end()) {
+    auto& list = found->second;
+    if (const auto it = std::find(list.rbegin(), list.rend(), &e); it != list.rend()) list.erase(std::next(it).base());
+  }
+  e.sy_name[0] = retired_mark;
+}
 
 }  // namespace vccpa

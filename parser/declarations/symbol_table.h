@@ -100,7 +100,7 @@ std::uint32_t claim_function_label(SymbolTable& t, std::string_view label);
 void number_static_local(SymbolTable& t, symbol_entry& e);
 // search_symbol of a structure tag.
 bool lookup_tag(SymbolTable& t, Diagnostics& d, std::string_view name);
-// Mark an entry out of scope.
-void retire_symbol(symbol_entry& e);
+// Mark an entry out of scope; name lookups no longer find it, lookups of its retired name do.
+void retire_symbol(SymbolTable& t, symbol_entry& e);
 
 }  // namespace vccpa

@@ -4,7 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <algorithm>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,6 +87,12 @@ inline void emit_byte(PassIO& io, std::uint8_t b) {
     return;
   }
   io.code_buffer.push_back(b);
+}
+// Bytes in order, as emit_byte one at a time would write them: those that fit.
+inline void emit_bytes(PassIO& io, std::span<const std::uint8_t> bytes) {
+  const std::size_t fit = std::min(bytes.size(), code_buffer_size - std::min(io.code_buffer.size(), code_buffer_size));
+  if (fit < bytes.size()) io.code_overflow = true;
+  io.code_buffer.insert(io.code_buffer.end(), bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(fit));
 }
 // Text bytes and their NUL; a NUL inside the text ends it.
 void emit_text(PassIO& io, std::string_view text);

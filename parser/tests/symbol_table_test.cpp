@@ -66,7 +66,7 @@ TEST_F(vccpaSymbols, NewestMatchWinsAndRetiringUncoversTheOuterEntry) {
   std::string name = "_x";
   ASSERT_TRUE(lookup_symbol(t, d, name));
   EXPECT_EQ(t.found_symbol, &inner);
-  retire_symbol(inner);
+  retire_symbol(t, inner);
   ASSERT_TRUE(lookup_symbol(t, d, name));
   EXPECT_EQ(t.found_symbol, &outer);
   // The chain keeps both, in declaration order.
@@ -129,7 +129,7 @@ TEST_F(vccpaSymbols, InnermostOfStaticAndOrdinaryDeclarationsWins) {
     EXPECT_EQ(fresh.found_symbol, entries[c.found]);
     EXPECT_EQ(name, c.name_after);
     // Once the innermost is retired, the next one out is found again.
-    retire_symbol(*entries[c.found]);
+    retire_symbol(fresh, *entries[c.found]);
     name = "_n";
     ASSERT_TRUE(lookup_symbol(fresh, d, name));
     EXPECT_NE(fresh.found_symbol, entries[c.found]);
@@ -251,16 +251,16 @@ TEST_F(vccpaSymbols, TagsAndOtherNamesAreKeptApart) {
   EXPECT_EQ(t.found_symbol, &object);
   ASSERT_TRUE(lookup_tag(t, d, name));
   EXPECT_EQ(t.found_symbol, &inner_tag);
-  retire_symbol(inner_tag);
+  retire_symbol(t, inner_tag);
   ASSERT_TRUE(lookup_tag(t, d, name));
   EXPECT_EQ(t.found_symbol, &outer_tag);
   EXPECT_FALSE(t.tag_lookup);  // cleared by the search
   // A static local of the name is found by the retry, never a tag.
-  retire_symbol(object);
+  retire_symbol(t, object);
   symbol_entry& local = insert("?s");
   ASSERT_TRUE(lookup_symbol(t, d, name));
   EXPECT_EQ(t.found_symbol, &local);
-  retire_symbol(local);
+  retire_symbol(t, local);
   name = "_s";
   EXPECT_FALSE(lookup_symbol(t, d, name));
   EXPECT_EQ(name, "_s");
