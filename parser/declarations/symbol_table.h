@@ -34,10 +34,18 @@ struct SymbolTable {
   // stays listed and no longer matches.
   struct name_hash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view n) const { return std::hash<std::string_view>{}(n); }
+    // FNV-1a: names are short, and every name read is looked up two or three times.
+    std::size_t operator()(std::string_view n) const {
+      std::uint64_t h = 0xCBF29CE484222325u;
+      for (const char c : n) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001B3u;
+      return static_cast<std::size_t>(h);
+    }
   };
   std::unordered_map<std::string, std::vector<symbol_entry*>, name_hash, std::equal_to<>> by_name;
   symbol_entry symbol_staging;  // the entry under construction
+  // Entries ever entered under a static local's name ('?' first): while there are none, the
+  // lookup of a C name need not look for a static local of the name.
+  std::size_t static_local_names = 0;
 
   // Members of structures, consecutive per structure; a list ends at an entry whose first
   // name byte is member_list_end, the buffer at one with member_buffer_end. Taken at its

@@ -588,6 +588,8 @@ flow read_name_or_number(Parser& p, bool tag) {
   text += *c++;
   x.expect_operand = false;
   bool operator_follows = false;
+  const char* const rest = c;
+  const char* end = nullptr;
   for (;;) {
     const char ch = *c;
     if (ch == '\0' || ch == ';' || ch == '\n' || ch == ' ' || ch == '\t') break;
@@ -596,13 +598,17 @@ flow read_name_or_number(Parser& p, bool tag) {
         c = x.token_start;
       } else {
         operator_follows = true;
+        end = x.token_start;
         break;
       }
     }
-    // Names keep 32 characters; the rest of the token is stepped over.
-    if (literal || text.size() < symbol_name_size) text += *c;
     ++c;
   }
+  if (end == nullptr) end = c;
+  // The token's characters are those stepped over; names keep 32 characters, the rest of the
+  // token is stepped over.
+  const auto stepped = static_cast<std::size_t>(end - rest);
+  text.append(rest, literal ? stepped : std::min(stepped, symbol_name_size - std::min(text.size(), symbol_name_size)));
   if (operator_follows && x.end_at_comma && x.current_row == row::comma && x.paren_depth == 0 &&
       x.bracket_depth == 0) {
     // The ',' that ends an initializer's element is left for the initializer.

@@ -29,7 +29,9 @@ void operand_entry::set_text(std::string_view t) {
 operand_entry operand_from_symbol(const symbol_entry& e) {
   operand_entry o;
   o.s = e;
-  o.set_text(e.label());
+  // Most entries carry no label number: their label is the name, taken without a copy.
+  if (e.sy_label_number == 0) o.set_text(e.name());
+  else o.set_text(e.label());
   o.opnd_dims_left = static_cast<std::int8_t>(e.sy_dim_count);
   return o;
 }

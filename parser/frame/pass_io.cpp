@@ -2,6 +2,7 @@
 #include "parser/frame/pass_io.h"
 
 #include <algorithm>
+#include <cstring>
 #include <span>
 
 #include "formats/little_endian.h"
@@ -43,6 +44,14 @@ struct SectionFill {
     if (n > section_limit) overflow = true;
     return !overflow;
   }
+  // put() of each character of a run that keeps within the limit.
+  void put_run(const char* text, std::size_t count) {
+    while (n + count + 1 > io.section_buffer.size()) {
+      io.section_buffer.resize(std::min(std::max<std::size_t>(io.section_buffer.size() * 2, 4096), section_limit + 2));
+    }
+    std::copy_n(text, count, io.section_buffer.begin() + static_cast<std::ptrdiff_t>(n));
+    n += count;
+  }
 };
 
 }  // namespace
@@ -56,6 +65,12 @@ void read_section(PassIO& io, Diagnostics& d) {
     io.input_done_flag = true;
   } else {
     for (;;) {
+      // A run of characters that end nothing and start no constant is copied in one piece.
+      const std::size_t run = std::min(std::strcspn(in.c_str() + pos, "\r};\"'"), section_limit - std::min(fill.n, section_limit));
+      if (run != 0) {
+        fill.put_run(in.data() + pos, std::min(run, in.size() - pos));
+        pos += std::min(run, in.size() - pos);
+      }
       if (pos >= in.size()) {
         io.end_of_input_flag = true;
         break;
