@@ -106,7 +106,7 @@ void emit_operand(Parser& p, operand_entry& e, std::string_view suffix, bool wit
                   const std::string_view* fixed_text = nullptr) {
   ExpressionState& x = p.expr;
   emit_word(p.io, 0x4300);
-  std::string text;
+  std::string_view text;
   char number[16];
   if (fixed_text != nullptr) {
     text = *fixed_text;
@@ -118,8 +118,7 @@ void emit_operand(Parser& p, operand_entry& e, std::string_view suffix, bool wit
   } else {
     text = e.text_view();
   }
-  text += suffix;
-  emit_text(p.io, text);
+  emit_text(p.io, text, suffix);
   std::uint8_t place = e.s.sy_place_flags;
   if ((e.s.sy_kind & kind::temporary) != 0) {
     e.s.sy_struct_flags &= static_cast<std::uint8_t>(~struct_flag::argument);

@@ -144,9 +144,21 @@ bool room(PassIO& io, std::size_t bytes) {
 }
 }  // namespace
 
-void emit_text(PassIO& io, std::string_view text) {
-  text = text.substr(0, text.find('\0'));
-  if (room(io, text.size() + 1)) formats::put_text(io.code_buffer, text);
+void emit_text(PassIO& io, std::string_view text) { emit_text(io, text, {}); }
+
+void emit_text(PassIO& io, std::string_view text, std::string_view more) {
+  if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+    text = text.substr(0, nul);
+    more = {};
+  } else {
+    more = more.substr(0, more.find('\0'));
+  }
+  if (!room(io, text.size() + more.size() + 1)) return;
+  // The text holds no NUL now: its bytes and the NUL that ends it go in as they are.
+  formats::Bytes& out = io.code_buffer;
+  out.insert(out.end(), text.begin(), text.end());
+  out.insert(out.end(), more.begin(), more.end());
+  out.push_back(0);
 }
 
 void emit_record(PassIO& io, formats::CodeSet set, std::uint8_t code, std::uint8_t modifier) {

@@ -96,6 +96,8 @@ inline void emit_bytes(PassIO& io, std::span<const std::uint8_t> bytes) {
 }
 // Text bytes and their NUL; a NUL inside the text ends it.
 void emit_text(PassIO& io, std::string_view text);
+// emit_text of the two texts joined.
+void emit_text(PassIO& io, std::string_view text, std::string_view more);
 // Escape word and record word of a record of the given set.
 void emit_record(PassIO& io, formats::CodeSet set, std::uint8_t code, std::uint8_t modifier = 0);
 
