@@ -141,7 +141,7 @@ class reader {
     blanks();
     // Bounded compare: the section text runs on to its end, and measuring it for each operator
     // tried made a long section of initialisers quadratic.
-    if (std::strncmp(c_, op.data(), op.size()) != 0) return false;
+    if (*c_ != op.front() || std::strncmp(c_, op.data(), op.size()) != 0) return false;
     const char after = c_[op.size()];
     if (op.size() == 1) {
       // '&' is no '&&', '|' no '||', '<' no '<<' or '<=', and so on.

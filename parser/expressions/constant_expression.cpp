@@ -113,6 +113,13 @@ bool read_token(Parser& p) {
     for (;;) {
       const char k = *c;
       if (k == ']' || k == '\n' || k == ',' || k == ' ' || k == '\t' || k == ';' || k == '\0') break;
+      // Letters, digits and '_' begin no operator of the table below its type-keyword rows and
+      // no multi-character one: they join the token without the lookups.
+      if (is_digit(k) || is_letter(k) || k == '_') {
+        if (ctc::ctc_operbuf_add(ev, k) != 0) return false;
+        ++c;
+        continue;
+      }
       const char* saved = c;
       const int multi = ctc::mloperchk(ev);
       c = saved;

@@ -146,18 +146,26 @@ bool room(PassIO& io, std::size_t bytes) {
 
 void emit_text(PassIO& io, std::string_view text) { emit_text(io, text, {}); }
 
+namespace {
+
+// The text up to its first NUL. (Most texts of records are a few bytes, too short for a
+// library search to pay.)
+std::size_t text_length(std::string_view text) {
+  if (text.size() > 16) return std::min(text.find('\0'), text.size());
+  std::size_t n = 0;
+  while (n < text.size() && text[n] != '\0') ++n;
+  return n;
+}
+
+}  // namespace
+
 void emit_text(PassIO& io, std::string_view text, std::string_view more) {
-  if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
-    text = text.substr(0, nul);
-    more = {};
-  } else {
-    more = more.substr(0, more.find('\0'));
-  }
-  if (!room(io, text.size() + more.size() + 1)) return;
-  // The text holds no NUL now: its bytes and the NUL that ends it go in as they are.
+  const std::size_t first = text_length(text);
+  const std::size_t second = first < text.size() ? 0 : text_length(more);
+  if (!room(io, first + second + 1)) return;
   formats::Bytes& out = io.code_buffer;
-  out.insert(out.end(), text.begin(), text.end());
-  out.insert(out.end(), more.begin(), more.end());
+  out.insert(out.end(), text.begin(), text.begin() + static_cast<std::ptrdiff_t>(first));
+  out.insert(out.end(), more.begin(), more.begin() + static_cast<std::ptrdiff_t>(second));
   out.push_back(0);
 }
 
