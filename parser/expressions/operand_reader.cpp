@@ -1,8 +1,10 @@
 // Reading one operand of an expression: type names after "(", string literals, character
 // constants, numbers and names, each made an operand entry and a leaf of the parse tree.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "ctc_core/ctc_core.h"
 #include "parser/declarations/keywords.h"
@@ -629,7 +631,7 @@ flow read_name_or_number(Parser& p, bool tag) {
       f = push_leaf(p);
     }
   } else {
-    f = name_operand(p, text, after, tag);
+    f = name_operand(p, std::move(text), after, tag);
   }
   if (f == flow::go && operator_follows) f = handle_operator(p);
   return f;
