@@ -40,6 +40,12 @@ int next_operator(Parser& p) {
   const char* c = p.cursor();
   x.token_start = c;
   const char ch = c[0];
+  // Letters (but the 'r' and 's' of "return" and "sizeof"), digits and '_' are no operator:
+  // names and numbers ask at each of their characters.
+  if ((ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z') || ch == '_' ||
+      (ch >= 'a' && ch <= 'z' && ch != 'r' && ch != 's')) {
+    return 0;
+  }
   const char n = ch == '\0' ? '\0' : c[1];
   // The characters before the cursor matter to '+', '-' and '.' only; names and numbers ask for
   // an operator at each of their characters, so they are looked at only then.

@@ -125,15 +125,6 @@ void read_section(PassIO& io, Diagnostics& d) {
   if (fill.overflow) stop_pass(io, d, "Section Buffer Overflow\n");
 }
 
-char skip_blanks(PassIO& io, Diagnostics& d) {
-  const char*& c = io.section_cursor;
-  while (*c == ' ' || *c == '\t' || *c == '\n') {
-    if (*c == '\n') ++d.line_number;
-    ++c;
-  }
-  return *c;
-}
-
 namespace {
 bool room(PassIO& io, std::size_t bytes) {
   if (io.code_buffer.size() + bytes > code_buffer_size) {
@@ -167,12 +158,6 @@ void emit_text(PassIO& io, std::string_view text, std::string_view more) {
   out.insert(out.end(), text.begin(), text.begin() + static_cast<std::ptrdiff_t>(first));
   out.insert(out.end(), more.begin(), more.begin() + static_cast<std::ptrdiff_t>(second));
   out.push_back(0);
-}
-
-void emit_record(PassIO& io, formats::CodeSet set, std::uint8_t code, std::uint8_t modifier) {
-  if (set == formats::CodeSet::second) emit_word(io, formats::second_set_escape_word);
-  if (set == formats::CodeSet::third) emit_word(io, formats::third_set_escape_word);
-  emit_word(io, static_cast<std::uint16_t>(code << 8 | modifier));
 }
 
 namespace {
