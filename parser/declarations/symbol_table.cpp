@@ -117,27 +117,34 @@ bool table_search(SymbolTable& t, std::string_view name, bool tag) {
 // old names.
 symbol_entry* newest_match(SymbolTable& t, std::string_view name, bool tag) {
   const bool retired_name = !name.empty() && name.front() == retired_mark;
-  const std::vector<symbol_entry*>* list = nullptr;
-  if (retired_name) {
-    list = &t.symbol_hash[symbol_hash(name)];
-  } else {
-    const auto found = t.by_name.find(compared_part(name));
-    if (found == t.by_name.end()) return nullptr;
-    list = &found->second;
-  }
-  const auto& chain = *list;
   symbol_entry* label = nullptr;
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    if (((*it)->sy_struct_flags & struct_flag::tag) != 0 && !retired_name) {
-      if (!tag) continue;
+  // Whether e is the result; a goto label is kept as the result of last resort.
+  auto answers = [&](symbol_entry* e) {
+    if ((e->sy_struct_flags & struct_flag::tag) != 0 && !retired_name) {
+      if (!tag) return false;
     } else if (tag) {
-      continue;
+      return false;
     }
     // A list of by_name holds only entries of the name; of those, the retired ones no longer match.
-    if (retired_name ? !names_match((*it)->name(), name) : (*it)->retired()) continue;
-    if (!(*it)->is_goto_label()) return *it;
-    if (label == nullptr) label = *it;
+    if (retired_name ? !names_match(e->name(), name) : e->retired()) return false;
+    if (!e->is_goto_label()) return true;
+    if (label == nullptr) label = e;
+    return false;
+  };
+  if (retired_name) {
+    const auto& chain = t.symbol_hash[symbol_hash(name)];
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+      if (answers(*it)) return *it;
+    }
+    return label;
   }
+  const auto found = t.by_name.find(compared_part(name));
+  if (found == t.by_name.end()) return nullptr;
+  const NameEntries& list = found->second;
+  for (auto it = list.later.rbegin(); it != list.later.rend(); ++it) {
+    if (answers(*it)) return *it;
+  }
+  if (list.first != nullptr && answers(list.first)) return list.first;
   return label;
 }
 
@@ -222,11 +229,21 @@ void retire_symbol(SymbolTable& t, symbol_entry& e) {
   if (e.retired()) return;
   // Out of its name's list, so that the lists of names every function declares again (its
   // locals) stay as short as the declarations in scope.
-  if (const auto found = t.by_name.find(compared_part(e.name())); found != t.by_name.end()) {
-    auto& list = found->second;
-    if (const auto it = std::find(list.rbegin(), list.rend(), &e); it != list.rend()) list.erase(std::next(it).base());
-  }
+  if (const auto found = t.by_name.find(compared_part(e.name())); found != t.by_name.end()) found->second.remove(&e);
   e.sy_name[0] = retired_mark;
+}
+
+void NameEntries::remove(const symbol_entry* e) {
+  if (const auto it = std::find(later.rbegin(), later.rend(), e); it != later.rend()) {
+    later.erase(std::next(it).base());
+  } else if (first == e) {
+    if (later.empty()) {
+      first = nullptr;
+    } else {
+      first = later.front();
+      later.erase(later.begin());
+    }
+  }
 }
 
 }  // namespace vccpa

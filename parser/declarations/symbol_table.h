@@ -21,6 +21,20 @@ inline constexpr std::size_t hash_chains = 32;
 // Entries the member buffer holds, counting the entries that end member lists.
 inline constexpr std::size_t member_buffer_entries = 2000;
 
+// The entries listed under one name, oldest first. Most names have one entry: it is kept in
+// place, so that a name costs no list of its own.
+struct NameEntries {
+  symbol_entry* first = nullptr;
+  std::vector<symbol_entry*> later;
+
+  void push_back(symbol_entry* e) {
+    if (first == nullptr) first = e;
+    else later.push_back(e);
+  }
+  // Takes e out, keeping the order of the others.
+  void remove(const symbol_entry* e);
+};
+
 struct SymbolTable {
   SymbolTable();
   SymbolTable(const SymbolTable&) = delete;
@@ -31,17 +45,8 @@ struct SymbolTable {
   std::array<std::vector<symbol_entry*>, hash_chains> symbol_hash;
   // The same entries by the name they were entered with, each list in insertion order, so that a
   // lookup reads only the entries of its own name however long the chains grow. A retired entry
-  // stays listed and no longer matches.
-  struct name_hash {
-    using is_transparent = void;
-    // FNV-1a: names are short, and every name read is looked up two or three times.
-    std::size_t operator()(std::string_view n) const {
-      std::uint64_t h = 0xCBF29CE484222325u;
-      for (const char c : n) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001B3u;
-      return static_cast<std::size_t>(h);
-    }
-  };
-  std::unordered_map<std::string, std::vector<symbol_entry*>, name_hash, std::equal_to<>> by_name;
+  // leaves its list (retire_symbol).
+  std::unordered_map<std::string, NameEntries, stored_name_hash, std::equal_to<>> by_name;
   symbol_entry symbol_staging;  // the entry under construction
   // Entries ever entered under a static local's name ('?' first): while there are none, the
   // lookup of a C name need not look for a static local of the name.

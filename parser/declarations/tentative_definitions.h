@@ -9,16 +9,14 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "parser/declarations/symbol_entry.h"
+
 namespace vccpa {
 
 struct Parser;
 struct symbol_entry;
 
 // A set of stored names, searched by a name's view without a copy of it.
-struct stored_name_hash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view n) const { return std::hash<std::string_view>{}(n); }
-};
 using StoredNameSet = std::unordered_set<std::string, stored_name_hash, std::equal_to<>>;
 
 struct TentativeState {

@@ -76,7 +76,10 @@ std::uint32_t type_keyword(const char* c) {
                             {"char", ctc::row::cast_char}, {"int", ctc::row::cast_int},
                             {"long", ctc::row::cast_long}};
   for (const word& w : words) {
-    if (std::strncmp(c, w.text.data(), w.text.size()) == 0 && ctc::sep_chk(c[w.text.size()]) == 1) return w.row;
+    if (c[0] == w.text[0] && std::strncmp(c, w.text.data(), w.text.size()) == 0 &&
+        ctc::sep_chk(c[w.text.size()]) == 1) {
+      return w.row;
+    }
   }
   return 0;
 }
