@@ -506,7 +506,7 @@ flow label_operand(Parser& p, const std::string& name) {
     s->sy_qual_flags |= qual_flag::referenced;
     x.call_allowed = true;
     if (!p.stmt.condition_flag) x.call_deferred = true;
-    x.entry(x.operand_counter) = operand_from_symbol(*s);
+    load_operand_from_symbol(x.entry(x.operand_counter), *s);
     return push_leaf(p);
   }
   clear_name_area(p.sym);
@@ -516,13 +516,13 @@ flow label_operand(Parser& p, const std::string& name) {
     // The C name, as the forward-goto limit prints it.
     const bool prefixed = p.opt.underscore_prefix_flag && !name.empty() && name.front() == prefix_c_name;
     report(p.diag, msg::label_limit, {static_cast<int>(max_function_labels), prefixed ? name.substr(1) : name});
-    x.entry(x.operand_counter) = operand_from_symbol(st);
+    load_operand_from_symbol(x.entry(x.operand_counter), st);
   } else {
     st.sy_qual_flags = qual_flag::goto_label;
     insert_symbol(p.sym, p.diag);
     if (p.sym.new_symbol == nullptr) return flow::stop;
     p.flow.function_labels.add_label(p.sym.new_symbol);
-    x.entry(x.operand_counter) = operand_from_symbol(*p.sym.new_symbol);
+    load_operand_from_symbol(x.entry(x.operand_counter), *p.sym.new_symbol);
   }
   emit_word(p.io, 0xBA00);
   return push_leaf(p);
@@ -549,7 +549,7 @@ flow name_operand(Parser& p, std::string name, const char* after, bool tag) {
       x.call_allowed = true;
       if (!(p.stmt.condition_flag && (s->sy_kind & kind::function) == 0)) x.call_deferred = true;
     }
-    x.entry(x.operand_counter) = operand_from_symbol(*s);
+    load_operand_from_symbol(x.entry(x.operand_counter), *s);
     return push_leaf(p);
   }
   name = written;
@@ -570,11 +570,11 @@ flow name_operand(Parser& p, std::string name, const char* after, bool tag) {
       x.call_deferred = true;
       report(p.diag, msg::undefined_symbol, {name});
     }
-    x.entry(x.operand_counter) = operand_from_symbol(*p.sym.new_symbol);
+    load_operand_from_symbol(x.entry(x.operand_counter), *p.sym.new_symbol);
     return push_leaf(p);
   }
   report(p.diag, msg::undefined_symbol, {name});
-  x.entry(x.operand_counter) = operand_from_symbol(st);
+  load_operand_from_symbol(x.entry(x.operand_counter), st);
   return push_leaf(p);
 }
 

@@ -28,12 +28,17 @@ void operand_entry::set_text(std::string_view t) {
 
 operand_entry operand_from_symbol(const symbol_entry& e) {
   operand_entry o;
+  load_operand_from_symbol(o, e);
+  return o;
+}
+
+void load_operand_from_symbol(operand_entry& o, const symbol_entry& e) {
+  o = operand_entry{};
   o.s = e;
   // Most entries carry no label number: their label is the name, taken without a copy.
   if (e.sy_label_number == 0) o.set_text(e.name());
   else o.set_text(e.label());
   o.opnd_dims_left = static_cast<std::int8_t>(e.sy_dim_count);
-  return o;
 }
 
 int type_code_of_class(std::uint8_t cls) {
