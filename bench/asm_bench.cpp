@@ -2,18 +2,16 @@
 // instructions with operands, expressions, forward references, comments) in a syntax vasm, ca65
 // and 64tass all accept but for the spelling of ORG, then times vasm on it, and ca65 and 64tass
 // when they are on PATH. Times are processor time (user and system) of the child, best of a few
-// runs, so they stay comparable on a machine that other work keeps busy.
+// runs, each started without a shell, so they stay comparable on a machine that other work keeps busy.
 // Usage: asm_bench VASM WORKDIR [LINES [LABELS]]
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "bench/child_time.h"
 
 namespace {
 
@@ -63,36 +61,6 @@ void generate(const std::string& path, long lines, long labels, const char* orig
   }
 }
 
-double cpu_seconds_of_children() {
-  rusage u{};
-  getrusage(RUSAGE_CHILDREN, &u);
-  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
-// Run a command line through the shell; the processor time in seconds, negative on failure.
-double timed(const std::string& command) {
-  const double before = cpu_seconds_of_children();
-  const int status = std::system(command.c_str());
-  const double after = cpu_seconds_of_children();
-  if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1.0;
-  return after - before;
-}
-
-double best_of(const std::string& command, int runs) {
-  double best = -1.0;
-  for (int i = 0; i < runs; ++i) {
-    const double t = timed(command);
-    if (t < 0) return t;
-    if (best < 0 || t < best) best = t;
-  }
-  return best;
-}
-
-bool on_path(const char* program) {
-  return std::system(("command -v " + std::string(program) + " > /dev/null 2>&1").c_str()) == 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -112,25 +80,26 @@ int main(int argc, char** argv) {
   std::printf("source: %s, %ld lines, %ld labels\n", src.c_str(), lines, labels);
 
   constexpr int runs = 5;
-  const std::string cd = "cd '" + dir.string() + "' && ";
-  const double tv = best_of(cd + "'" + vasm + "' -q -ns big.asm > /dev/null", runs);
+  using bench::best_of;
+  using bench::Command;
+  const double tv = best_of(Command{{vasm, "-q", "-ns", "big.asm"}, dir}, runs);
   if (tv < 0) {
     std::fputs("vasm failed\n", stderr);
     return 1;
   }
   std::printf("vasm: %.3f s (processor time, best of %d)\n", tv, runs);
-  const double td = best_of(cd + "'" + vasm + "' -q -ns big.asm -d > /dev/null", runs);
+  const double td = best_of(Command{{vasm, "-q", "-ns", "big.asm", "-d"}, dir}, runs);
   if (td >= 0) std::printf("vasm with disk listing: %.3f s\n", td);
 
-  if (on_path("ca65")) {
-    const double tc = best_of(cd + "ca65 -o big.o big.s", runs);
+  if (bench::on_path("ca65")) {
+    const double tc = best_of(Command{{"ca65", "-o", "big.o", "big.s"}, dir}, runs);
     if (tc > 0) std::printf("ca65: %.3f s; vasm / ca65 = %.2f\n", tc, tv / tc);
   } else {
     std::puts("ca65 not on PATH: no comparison");
   }
-  if (on_path("64tass")) {
+  if (bench::on_path("64tass")) {
     // A flat binary: each origin's code lands over the one before, as in the other two.
-    const double tt = best_of(cd + "64tass -q --nostart -o big.bin big.tass", runs);
+    const double tt = best_of(Command{{"64tass", "-q", "--nostart", "-o", "big.bin", "big.tass"}, dir}, runs);
     if (tt > 0) std::printf("64tass: %.3f s; 64tass / vasm = %.2f (vasm is that many times as fast)\n", tt, tt / tv);
   } else {
     std::puts("64tass not on PATH: no comparison");

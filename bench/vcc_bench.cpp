@@ -5,9 +5,6 @@
 // the functions are spread over files of functions_per_file each, as a real program's are; the
 // first file also holds the globals.
 // Usage: vcc_bench BINDIR WORKDIR [FUNCTIONS [GLOBALS]]
-#include <sys/resource.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +12,8 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "bench/child_time.h"
 
 namespace fs = std::filesystem;
 
@@ -76,38 +75,8 @@ std::vector<std::string> generate(const fs::path& dir, long functions, long glob
   return names;
 }
 
-double cpu_seconds_of_children() {
-  rusage u{};
-  getrusage(RUSAGE_CHILDREN, &u);
-  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
-// Runs a command line through the shell; the processor time (user and system) it took, in
-// seconds, negative on failure. Processor time, not wall time: the numbers stay comparable on a
-// machine that other work keeps busy.
-double timed(const std::string& command) {
-  const double before = cpu_seconds_of_children();
-  const int status = std::system(command.c_str());
-  const double after = cpu_seconds_of_children();
-  if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1.0;
-  return after - before;
-}
-
-// The best of a few runs; before each, the input is copied from `from` (the passes delete
-// their input), outside the timed part.
-double best_of(const std::string& command, const fs::path& from = {}, const fs::path& to = {}) {
-  double best = -1.0;
-  for (int i = 0; i < runs; ++i) {
-    if (!from.empty()) fs::copy_file(from, to, fs::copy_options::overwrite_existing);
-    const double t = timed(command);
-    if (t < 0) return t;
-    if (best < 0 || t < best) best = t;
-  }
-  return best;
-}
-
-std::string quoted(const std::string& s) { return "'" + s + "'"; }
+using bench::best_of;
+using bench::Command;
 
 struct ChainTimes {
   double vccpa = -1, vccp1 = -1, vcccg = -1, vasm = -1;
@@ -124,20 +93,22 @@ struct ChainTimes {
 // Times each pass on NAME.m in dir; each pass's output is kept as the next pass's input. A
 // failing pass leaves its messages in NAME.out.
 ChainTimes time_chain(const fs::path& bin, const fs::path& dir, const std::string& name) {
-  const std::string cd = "cd " + quoted(dir.string()) + " && ";
-  const std::string messages = " > " + name + ".out 2>&1";
-  auto tool = [&](const char* program) { return quoted((bin / program).string()); };
+  const std::string messages = (dir / (name + ".out")).string();
+  auto pass = [&](const char* program, std::vector<std::string> args) {
+    args.insert(args.begin(), (bin / program).string());
+    return Command{std::move(args), dir, messages};
+  };
   auto at = [&](const std::string& file) { return dir / file; };
   ChainTimes t;
-  t.vccpa = best_of(cd + tool("vccpa") + " -K " + name + ".m" + messages);
+  t.vccpa = best_of(pass("vccpa", {"-K", name + ".m"}), runs);
   if (t.vccpa < 0) return t;
   fs::rename(at(name + ".par"), at(name + ".par.kept"));
-  t.vccp1 = best_of(cd + tool("vccp1") + " " + name + ".par" + messages, at(name + ".par.kept"), at(name + ".par"));
+  t.vccp1 = best_of(pass("vccp1", {name + ".par"}), runs, at(name + ".par.kept"), at(name + ".par"));
   if (t.vccp1 < 0) return t;
   fs::rename(at(name + ".p1"), at(name + ".p1.kept"));
-  t.vcccg = best_of(cd + tool("vcccg") + " " + name + ".p1" + messages, at(name + ".p1.kept"), at(name + ".p1"));
+  t.vcccg = best_of(pass("vcccg", {name + ".p1"}), runs, at(name + ".p1.kept"), at(name + ".p1"));
   if (t.vcccg < 0) return t;
-  t.vasm = best_of(cd + tool("vasm") + " -q -ns " + name + ".asm" + messages);
+  t.vasm = best_of(pass("vasm", {"-q", "-ns", name + ".asm"}), runs);
   return t;
 }
 
@@ -181,12 +152,12 @@ Measure measure(const fs::path& bin, const fs::path& dir, long functions, long g
   std::printf("  vccpa %.3f s, vccp1 %.3f s, vcccg %.3f s, vasm %.3f s: %.3f s (processor time, best of %d each)\n", c.vccpa, c.vccp1,
               c.vcccg, c.vasm, c.total(), runs);
   if (have_cc65) {
-    const std::string cd = "cd " + quoted(dir.string()) + " && ";
+    const std::string messages = (dir / "cc65.out").string();
     m.cc65 = m.ca65 = 0;
     for (const std::string& name : names) {
       fs::copy_file(dir / (name + ".m"), dir / (name + ".c"), fs::copy_options::overwrite_existing);
-      const double cc = best_of(cd + "cc65 -o " + name + ".s " + name + ".c > cc65.out 2>&1");
-      const double ca = cc < 0 ? -1 : best_of(cd + "ca65 -o " + name + ".o " + name + ".s > /dev/null 2>&1");
+      const double cc = best_of(Command{{"cc65", "-o", name + ".s", name + ".c"}, dir, messages}, runs);
+      const double ca = cc < 0 ? -1 : best_of(Command{{"ca65", "-o", name + ".o", name + ".s"}, dir}, runs);
       if (cc < 0 || ca < 0) {
         std::printf("  cc65/ca65 failed on %s.c (see cc65.out)\n", name.c_str());
         m.cc65 = m.ca65 = -1;
@@ -212,12 +183,12 @@ int main(int argc, char** argv) {
   const fs::path work = fs::absolute(argv[2]);
   const long functions = argc > 3 ? std::atol(argv[3]) : 2000;
   const long globals = argc > 4 ? std::atol(argv[4]) : 10000;
-  const bool have_cc65 = std::system("command -v cc65 > /dev/null 2>&1 && command -v ca65 > /dev/null 2>&1") == 0;
+  const bool have_cc65 = bench::on_path("cc65") && bench::on_path("ca65");
   if (!have_cc65) std::puts("cc65/ca65 not on PATH: no comparison (apt-get install cc65)");
 
   std::vector<Measure> sizes;
   for (const long factor : {1L, 2L}) {
-    const fs::path dir = work / ("x" + std::to_string(factor));
+    const fs::path dir = work / std::string("x").append(std::to_string(factor));
     fs::create_directories(dir);
     sizes.push_back(measure(bin, dir, functions * factor, globals * factor, have_cc65));
     if (!sizes.back().chain.ok()) return 1;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "parser/declarations/aggregate_initializers.h"
+#include "parser/declarations/initializer_expression.h"
 #include "parser/declarations/initializer_values.h"
 #include "parser/declarations/storage_records.h"
 #include "parser/declarations/tentative_definitions.h"
@@ -66,7 +67,6 @@ std::string collect_initializer(Parser& p, bool drop_blanks) {
   return text;
 }
 
-std::string decimal(std::uint32_t v) { return std::to_string(static_cast<std::int32_t>(v)); }
 
 void reserved_scalar(Parser& p, const Placement& k, const symbol_entry& e) {
   const std::uint8_t t = p.decl.base_type;
@@ -151,7 +151,8 @@ void scalar_value(Parser& p, const Placement& k, const symbol_entry& e) {
   if (floating && numeric && !number_well_formed(number, number_form::floating)) {
     report(p.diag, msg::illegal_float_character);
   }
-  const std::string value = floating ? text : decimal(evaluate_text(p, text));
+  const std::string value =
+      floating ? text : std::to_string(fitted_to_element(static_cast<std::int32_t>(evaluate_text(p, text)), t));
   const bool banked = floating ? k.banked_data() : k.banked_data_const_excepted();
   if (banked) {
     word(p, k.C ? define_banked_const_storage : define_banked_init_storage, t);
@@ -240,7 +241,11 @@ int lay_out_member(Parser& p, const Placement& k, symbol_entry& e) {
     p.skip_blanks();
     std::string width_text;
     const char*& c = p.cursor();
-    while (*c != '\0' && ctc::sep_chk(*c) == 0) width_text += *c++;
+    // The width is a constant expression up to the ',' or ';' that ends the member.
+    for (int depth = 0; *c != '\0' && *c != '\n' && *c != ';' && !(*c == ',' && depth == 0); ++c) {
+      depth += *c == '(' ? 1 : *c == ')' ? -1 : 0;
+      width_text += *c;
+    }
     const int width = static_cast<int>(static_cast<std::int32_t>(evaluate_text(p, width_text)));
     const bool internal = (struct_place & place_flag::internal) != 0;
     const int limit = internal ? 0 : st.max_field_width;
@@ -308,11 +313,24 @@ std::int32_t frame_slot(Parser& p, std::uint32_t size, int mask) {
 std::uint32_t evaluate_text(Parser& p, const std::string& text) {
   const char* saved = p.io.section_cursor;
   const int line = p.diag.line_number;
+  // Read by C's rules first (comparisons, "?:", "&&", "||", casts that convert); a value that is
+  // no integer known here (an address, a floating number) is left to the constant calculator.
   p.io.section_cursor = text.c_str();
-  evaluate_constant_expression(p);
+  initializer_value v;
+  const bool read = translate_initializer(p, v);
+  const bool whole = *p.io.section_cursor == '\0' || text.find_first_not_of(" \t\n;", static_cast<std::size_t>(p.io.section_cursor - text.c_str())) == std::string::npos;
+  std::uint32_t result = 0;
+  if (read && whole && v.kind == initializer_value::form::constant) {
+    result = static_cast<std::uint32_t>(v.value);
+  } else if (read) {
+    p.io.section_cursor = text.c_str();
+    p.diag.line_number = line;
+    evaluate_constant_expression(p);
+    result = constant_value(p);
+  }
   p.io.section_cursor = saved;
   p.diag.line_number = line;
-  return constant_value(p);
+  return result;
 }
 
 int define_object(Parser& p) {

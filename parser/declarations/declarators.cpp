@@ -319,15 +319,8 @@ void type_object(Parser& p, symbol_entry& e) {
   }
 }
 
-// The value just evaluated lies from 1 to 65535: a dimension of an object that fits the 16-bit
-// address space (the evaluator's value is wider than 32 bits, so larger values are seen).
-bool dimension_in_range(const Parser& p) {
-  const auto& v = p.ev.store;
-  for (std::size_t i = 2; i < ctc::compared_bytes; ++i) {
-    if (v[i] != 0) return false;
-  }
-  return (v[0] | v[1]) != 0;
-}
+// The largest dimension: 1 to 65535 elements, of an object that fits the 16-bit address space.
+constexpr std::uint32_t largest_dimension = 0xFFFF;
 
 // The largest object: its size must be a 16-bit number.
 constexpr std::uint64_t largest_object = 0xFFFF;
@@ -355,18 +348,15 @@ int dimensions_of(Parser& p, symbol_entry& e, int& dims) {
     if (empty) {
       d.text_buffer += "0*";
     } else {
-      ++c;
       const int errors = error_count();
-      evaluate_constant_expression(p);
-      value = constant_value(p);
-      if (error_count() == errors && !dimension_in_range(p)) {
+      value = evaluate_text(p, text);
+      if (error_count() == errors && (value == 0 || value > largest_dimension)) {
         // Reported, and read as 1 so that the rest of the declaration is read as written.
         report(p.diag, msg::array_size);
         value = 1;
-        d.text_buffer += "1*";
-      } else {
-        d.text_buffer += text + "*";
       }
+      // The value, not the text: "2+1" followed by "*2" would multiply the 1 alone.
+      d.text_buffer += std::to_string(value) + "*";
     }
     c = close + 1;
     d.dim_empty[static_cast<std::size_t>(dims)] = empty;

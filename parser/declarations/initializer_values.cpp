@@ -183,14 +183,23 @@ bool function_value(Parser& p, std::string& out) {
 
 // An element's value: a constant as the assembler text of its expression, an address as its
 // label and byte offset.
-bool element_value_text(Parser& p, std::string& out) {
+bool element_value_text(Parser& p, std::uint8_t t, std::string& out) {
   initializer_value v;
   if (!translate_initializer(p, v)) return false;
-  out += v.text;
+  const bool fits = v.kind != initializer_value::form::constant || fitted_to_element(v.value, t) == v.value;
+  out += fits ? v.text : std::to_string(fitted_to_element(v.value, t));
   return true;
 }
 
 }  // namespace
+
+std::int64_t fitted_to_element(std::int64_t value, std::uint8_t t) {
+  if (t == 1 && (value < -128 || value > 255)) return static_cast<std::int8_t>(static_cast<std::uint8_t>(value & 0xFF));
+  if (t == 2 && (value < -32768 || value > 65535)) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(value & 0xFFFF));
+  }
+  return value;
+}
 
 bool address_value_text(Parser& p, std::string& out) {
   const bool zero_first = *p.cursor() == '0';
@@ -315,13 +324,13 @@ int element_initializer(Parser& p, const element_kind& ek) {
     // A character constant, and whatever expression follows it.
     element_word(p, k, banked_data, ek.t);
     object_label(p);
-    ok = element_value_text(p, value);
+    ok = element_value_text(p, ek.t, value);
   } else {
     const bool banked = ek.function_pointer ? (k.B || k.K || k.M) : banked_data;
     element_word(p, k, banked, ek.t);
     object_label(p);
     if (k.I && ek.t == 1 && !k.C) value = ".low.";
-    ok = ek.function_pointer ? function_value(p, value) : element_value_text(p, value);
+    ok = ek.function_pointer ? function_value(p, value) : element_value_text(p, ek.t, value);
   }
   emit_text(p.io, value);
   if (!ok) {

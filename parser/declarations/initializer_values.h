@@ -33,6 +33,10 @@ void value_element(Parser& p, const element_kind& k, const std::string& value);
 // before it when the initializer begins with '0' (0x10 gives 016, 0 gives 00). False after a
 // reported error.
 bool address_value_text(Parser& p, std::string& out);
+// An integer constant for a char (type 1) or int (type 2) object: outside the object's range
+// (-128 to 255, -32768 to 65535) it is converted to the object's width, as C converts it, so
+// that the assembler gets a value that fits; other types keep the value.
+std::int64_t fitted_to_element(std::int64_t value, std::uint8_t t);
 // One element record for the value at the cursor. 0, or -1 after an error (the rest of the
 // declaration was skipped). The cursor is left on the ',', '}', ';' that ended the value.
 int element_initializer(Parser& p, const element_kind& k);

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "parser/declarations/generated_labels.h"
+
 namespace vccpa {
 
 std::string_view symbol_entry::name() const {
@@ -213,7 +215,9 @@ bool lookup_symbol(SymbolTable& t, Diagnostics& d, std::string& name) {
 }
 
 std::uint32_t claim_function_label(SymbolTable& t, std::string_view label) {
-  if (t.function_label_names.insert(std::string(label)).second) return 0;
+  // A C name shaped like a label the compiler writes (a static "ASC0", a goto label "BOF1")
+  // always gets a number, so that the two never meet.
+  if (t.function_label_names.insert(std::string(label)).second && !has_generated_label_shape(label)) return 0;
   return ++t.static_label_count;
 }
 

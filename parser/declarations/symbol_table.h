@@ -105,7 +105,8 @@ bool lookup_symbol(SymbolTable& t, Diagnostics& d, std::string& name);
 // identifier, so it meets no other label.
 std::string numbered_label(std::string_view name, std::uint32_t number);
 // A plain label ('?' and a name) for something of the function being read: 0 when the label is
-// still free (it is taken now), else a new label number for a label of its own.
+// still free (it is taken now) and is no label the compiler writes, else a new label number for
+// a label of its own.
 std::uint32_t claim_function_label(SymbolTable& t, std::string_view label);
 // A static local just entered: when an earlier static local or goto label of the function has
 // its label (a static of another block, a label of that name), it gets a label number of its

@@ -199,6 +199,7 @@ void leave_stored_value(Parser& p, operand_entry& te, const operand_entry& ve, c
   te.s.sy_dim_count = 0;
   te.opnd_dims_left = 0;
   te.opnd_state = got ? 0 : opnd::in_oper1;
+  x.stored_through_pointer = got ? nullptr : &te;
   if (got) {
     emit_operand_record(p, te);
     dec(p);

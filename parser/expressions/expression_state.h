@@ -107,6 +107,9 @@ struct ExpressionState {
   std::array<integer_operand, max_nodes> question_true_value{};
   bool condition_root_jumps = false;
   bool bit_test_done_flag = false;
+  // The entry whose value an assignment left in __oper1 after storing it through __oper2: the
+  // store's own index load came after the value's, so the flags are not the value's.
+  const operand_entry* stored_through_pointer = nullptr;
   std::int32_t argument_bytes = 0;
   bool varargs_call_flag = false;
   bool call_value_ignored = false;

@@ -339,6 +339,9 @@ int check_number(Parser& p, std::string_view digits, number_form form) {
 
 bool floating_text(std::string_view t) { return t.find_first_of(".eEgG") != std::string_view::npos; }
 
+// The largest long: a long literal beyond it is an unsigned long.
+constexpr std::uint32_t long_max = 0x7FFFFFFF;
+
 // The type class of a non-negative unsigned value (hex and octal literals).
 std::uint8_t unsigned_literal_class(std::uint32_t v) {
   const ps::compiler_state& cs = ps::state();
@@ -384,6 +387,8 @@ bool type_literal(Parser& p, operand_entry& e) {
         e.s.sy_kind |= kind::is_unsigned;
       } else {
         mark_long();
+        // As in C, a long literal beyond a long's range is an unsigned long.
+        if (!negative && v > long_max) e.s.sy_kind |= kind::is_unsigned;
       }
       t = std::to_string(static_cast<std::int32_t>(v));
     } else if (!d.empty() && d[0] == '0' && floating_text(d)) {
@@ -408,8 +413,10 @@ bool type_literal(Parser& p, operand_entry& e) {
         t += 'o';
       } else {
         if (check_number(p, d, number_form::octal) != 0) return false;
+        std::uint32_t v = 0;
+        for (char c : d.substr(1)) v = v * 8 + static_cast<std::uint32_t>(c - '0');
         mark_long();
-        e.s.sy_kind |= kind::is_unsigned;
+        if (!negative && v > long_max) e.s.sy_kind |= kind::is_unsigned;
         t += 'o';
       }
     } else if (floating_text(d)) {
@@ -418,12 +425,14 @@ bool type_literal(Parser& p, operand_entry& e) {
     } else if (is_long) {
       if (check_number(p, d, number_form::decimal) != 0) return false;
       mark_long();
+      if (!negative && std::strtoull(std::string(d).c_str(), nullptr, 10) > long_max) e.s.sy_kind |= kind::is_unsigned;
     } else {
       if (check_number(p, d, number_form::decimal) != 0) return false;
       const long long v = std::strtoll(t.c_str(), nullptr, 10);
       if (v >= -static_cast<long long>(cs.schar_min) && v <= cs.schar_max) e.opnd_literal_type = ps::class_char;
       else if (cs.int_class != ps::class_long && v >= cs.int_min && v <= cs.int_max) e.opnd_literal_type = ps::class_int;
       else e.opnd_literal_type = ps::class_long;
+      if (v > static_cast<long long>(long_max)) e.s.sy_kind |= kind::is_unsigned;
     }
   }
   if (t.size() >= operand_text_size) {

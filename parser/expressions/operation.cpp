@@ -365,9 +365,14 @@ void operation_record(Parser& p, const OperationState& o, std::uint16_t word) {
     const bool char_target = target == 7 || target == 8 || target == 13 || target == 14 || target == 16 || target == 20;
     const operand_view& r = x.right_view;
     // Only == and != read the flags of the load alone; the ordered relations need the carry
-    // and overflow of a compare.
+    // and overflow of a compare. A value a call returned, or one an assignment left in __oper1
+    // after storing it through a pointer (the store's "ldy" came after its load), has no flags
+    // of its own: it keeps its compare.
+    const operand_view& l = x.left_view;
+    const bool stored_value = (l.vw_state & opnd::in_oper1) != 0 && l.vw_entry == x.stored_through_pointer;
     if (char_target && word == oper::compare && o.equality_compare && o.mode == ps::mode_immediate && o.result_type == 1 &&
-        operand_is_constant(r) && r.vw_entry->text[0] == '0' && (x.left_view.vw_call_flags & opnd::called_function) == 0) {
+        operand_is_constant(r) && r.vw_entry->text[0] == '0' && (l.vw_call_flags & opnd::called_function) == 0 &&
+        !stored_value) {
       return;  // a char compared with the literal 0 needs no compare record
     }
     emit_word(p.io, static_cast<std::uint16_t>(word | low));

@@ -216,7 +216,11 @@ void kw_case(Parser& p, int) {
   // a LF or the NUL.
   const char*& c = p.cursor();
   std::string text;
-  while (*c != '\0' && *c != '\n' && !(*c == ':' && c[1] != '\'')) text += *c++;
+  // (A ':' of a "?" inside the constant belongs to it.)
+  for (int questions = 0; *c != '\0' && *c != '\n' && !(*c == ':' && c[1] != '\'' && questions == 0); text += *c++) {
+    if (*c == '?') ++questions;
+    if (*c == ':' && c[1] != '\'') --questions;
+  }
   std::int32_t value = 0;
   SwitchStacks& sw = p.flow.switches;
   if (*c != ':') {

@@ -99,9 +99,9 @@ TEST(LiteralValues, MalformedNumbersAreRefusedWhereverTheyStand) {
     EXPECT_NE(l.out.find(" : " + c.message + "\n"), std::string::npos) << l.out;
     EXPECT_EQ(l.listing, "");
   }
-  // A constant expression takes "0x" alone as a malformed number, as it does "12x".
+  // A dimension reports "0x" alone as the malformed number it is, as the other places do.
   const Listed l = listed_run("char b[0x];\n");
-  EXPECT_EQ(l.out, " : Line #     1 : Undefined Symbol -> 0x\n : Errors : 1  Warnings : 0\n");
+  EXPECT_EQ(l.out, " : Line #     1 : Illegal Hex Character\n : Errors : 1  Warnings : 0\n");
   // Well-formed numbers in the same places pass.
   const Listed good = listed_run(
       "double a[3] = {1.5e-3, .5, 1e10};\ndouble s = 1e-25;\nint h[2] = {0x1F, 017};\n"

@@ -1,7 +1,11 @@
 // Reading a command's operands from the current command-file line.
 #include "simulator/shell/command_operands.h"
 
+#include <utility>
+
+#include "simulator/machine/access.h"
 #include "simulator/machine/errors.h"
+#include "simulator/shell/argument_evaluator.h"
 #include "simulator/shell/command_file.h"
 #include "simulator/shell/memory_spaces.h"
 #include "simulator/shell/shell.h"
@@ -61,6 +65,18 @@ bool operand_reader::space(std::uint8_t& code) {
     return false;
   }
   code = static_cast<std::uint8_t>(decoded);
+  return true;
+}
+
+bool operand_reader::address_range(std::uint32_t& low, std::uint32_t& high, std::uint8_t& space) {
+  vsim::machine& m = s_.m;
+  if (!number(stc_flags::hexadecimal, low)) return false;
+  if (vsim::check_address_size(m, low)) return vsim::error332(m, low), false;
+  if (!comma()) return error5003(m), false;
+  if (!number(stc_flags::hexadecimal, high)) return false;
+  if (vsim::check_address_size(m, high)) return vsim::error332(m, high), false;
+  if (!this->space(space)) return false;
+  if (low > high) std::swap(low, high);
   return true;
 }
 

@@ -28,6 +28,10 @@ class operand_reader {
   // The optional space operand of the memory commands: Program when absent, 0 for a name
   // that is no space (no message).
   int fill_space();
+  // An address range "low,high" in hex and the optional space behind it, low first (the two
+  // are swapped when given the other way round); false after the message of a bad operand or
+  // of an address past the machine's size.
+  bool address_range(std::uint32_t& low, std::uint32_t& high, std::uint8_t& space);
   // The first word of the operand (up to a blank), the rest of the operand skipped.
   std::string word();
 

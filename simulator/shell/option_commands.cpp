@@ -80,15 +80,9 @@ int modify_stack_limits(shell& s) {
   vsim::machine& m = s.m;
   operand_reader in(s);
   std::uint32_t low = 0, high = 0;
-  if (!in.number(hex, low)) return 1;
-  if (vsim::check_address_size(m, low)) return vsim::error332(m, low), 1;
-  if (!in.comma()) return error5003(m), 1;
-  if (!in.number(hex, high)) return 1;
-  if (vsim::check_address_size(m, high)) return vsim::error332(m, high), 1;
-  std::uint8_t space;
-  if (!in.space(space)) return 1;
+  std::uint8_t space = 0;
+  if (!in.address_range(low, high, space)) return 1;
   in.commit();
-  if (low > high) std::swap(low, high);
   vsim::simulator_state& st = m.sim_state;
   const bool off = low == 0 && high == 0;  // both 0: the check is switched off
   if (space >= 2 && space <= 7) {
