@@ -337,7 +337,7 @@ int check_number(Parser& p, std::string_view digits, number_form form) {
   return 1;
 }
 
-bool floating_text(std::string_view t) { return t.find_first_of(".eEgG") != std::string_view::npos; }
+bool floating_text(std::string_view t) { return has_any_of(t, ".eEgG"); }
 
 // The largest long: a long literal beyond it is an unsigned long.
 constexpr std::uint32_t long_max = 0x7FFFFFFF;
