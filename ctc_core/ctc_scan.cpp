@@ -66,8 +66,14 @@ int ztest30b(ctc_state& st, char ch) { return char_test(st, ch, ", \t;\n"); }
 int ztest30a(ctc_state& st, char ch) { return char_test(st, ch, " \t;\n"); }
 
 int sep_chk(char ch) {
-  constexpr std::string_view seps = " \t\n;,{}/[()=:*";
-  return (ch != '\0' && seps.find(ch) != std::string_view::npos) ? 1 : 0;
+  // A switch, not a search of the list: the parser asks at every character of a name.
+  switch (ch) {
+    case ' ': case '\t': case '\n': case ';': case ',': case '{': case '}': case '/':
+    case '[': case '(': case ')': case '=': case ':': case '*':
+      return 1;
+    default:
+      return 0;
+  }
 }
 
 int ctc_operchk(ctc_state& st) {

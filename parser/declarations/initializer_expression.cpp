@@ -4,8 +4,8 @@
 #include "parser/declarations/initializer_expression.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 #include <string_view>
 #include <vector>
@@ -23,7 +23,20 @@ namespace {
 namespace ps = pass_support;
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
-bool is_name_start(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '$'; }
+// The first characters of the binary operators.
+bool binary_operator_start(char c) {
+  switch (c) {
+    case '|': case '&': case '^': case '=': case '!': case '<': case '>': case '+': case '-': case '*': case '/': case '%':
+      return true;
+    default:
+      return false;
+  }
+}
+
+// ASCII tests (what the C library's give in the "C" locale the passes run in), inline.
+bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+bool is_name_start(char c) { return is_letter(c) || c == '_' || c == '$'; }
 bool is_name_char(char c) { return is_name_start(c) || is_digit(c); }
 
 // The assembler's binary operators the text of a constant may use, with the priorities its
@@ -128,7 +141,9 @@ class reader {
   }
 
   void blanks() {
-    while (*c_ == ' ' || *c_ == '\t' || *c_ == '\n' || *c_ == '\f' || *c_ == '\r') {
+    // Every blank is a control character or ' ': most calls end at the first test.
+    while (static_cast<unsigned char>(*c_) <= ' ' &&
+           (*c_ == ' ' || *c_ == '\t' || *c_ == '\n' || *c_ == '\f' || *c_ == '\r')) {
       if (*c_ == '\n') ++p_.diag.line_number;
       ++c_;
     }
@@ -138,7 +153,9 @@ class reader {
   // The operator text at the cursor, when it is `op` (and not the start of a longer one).
   bool take(std::string_view op) {
     blanks();
-    if (std::string_view(c_).substr(0, op.size()) != op) return false;
+    // Bounded compare: the section text runs on to its end, and measuring it for each operator
+    // tried made a long section of initialisers quadratic.
+    if (*c_ != op.front() || std::strncmp(c_, op.data(), op.size()) != 0) return false;
     const char after = c_[op.size()];
     if (op.size() == 1) {
       // '&' is no '&&', '|' no '||', '<' no '<<' or '<=', and so on.
@@ -272,6 +289,10 @@ class reader {
   bool level(value& v, std::initializer_list<std::string_view> ops, Next next) {
     if (!(this->*next)(v)) return false;
     for (;;) {
+      // At a character that begins no binary operator (the end of most values) no level's
+      // operator can follow.
+      blanks();
+      if (!binary_operator_start(*c_)) return true;
       std::string_view found;
       for (std::string_view op : ops) {
         if (take(op)) {
@@ -491,7 +512,7 @@ class reader {
     const int base = t.back() == 'h' ? 16 : t.back() == 'o' ? 8 : 10;
     std::int64_t n = 0;
     for (std::size_t i = 0; i + (base == 10 ? 0 : 1) < t.size(); ++i) {
-      const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(t[i])));
+      const char c = upper(t[i]);
       n = add64(mul64(n, base), is_digit(c) ? c - '0' : c - 'A' + 10);
     }
     return n;
@@ -507,7 +528,7 @@ class reader {
       if (*k == 'l' || *k == 'L') v.size = class_size(ps::class_long);
     }
     const std::string& t = v.text;
-    if (t.back() != 'h' && t.back() != 'o' && t.find_first_of(".eE") != std::string::npos) {
+    if (t.back() != 'h' && t.back() != 'o' && has_any_of(t, ".eE")) {
       v.kind = initializer_value::form::floating;
       v.size = class_size(ps::class_double);
       return true;

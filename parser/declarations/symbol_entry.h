@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,6 +10,17 @@
 namespace vccpa {
 
 inline constexpr std::size_t symbol_name_size = 32;  // significant characters, prefix included
+
+// The hash of stored names in the sets and maps that look names up by their views: FNV-1a, as
+// names are short and are looked up several times each.
+struct stored_name_hash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view n) const {
+    std::uint64_t h = 0xCBF29CE484222325u;
+    for (const char c : n) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001B3u;
+    return static_cast<std::size_t>(h);
+  }
+};
 inline constexpr std::size_t max_dimensions = 10;
 
 // Prefixes of a stored name.

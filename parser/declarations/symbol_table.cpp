@@ -52,7 +52,13 @@ unsigned symbol_hash(std::string_view name) {
 namespace {
 
 // The part of a name lookups compare: up to its first NUL, at most symbol_name_size characters.
-std::string_view compared_part(std::string_view a) { return a.substr(0, std::min(a.find('\0'), symbol_name_size)); }
+// (A plain loop: names are a few characters, too short for a library search to pay.)
+std::string_view compared_part(std::string_view a) {
+  const std::size_t n = std::min(a.size(), symbol_name_size);
+  std::size_t i = 0;
+  while (i < n && a[i] != '\0') ++i;
+  return a.substr(0, i);
+}
 
 }  // namespace
 
@@ -71,6 +77,7 @@ void insert_symbol(SymbolTable& t, Diagnostics& d) {
   symbol_entry& node = t.nodes.emplace_back(t.symbol_staging);
   t.symbol_hash[symbol_hash(node.name())].push_back(&node);
   t.by_name[std::string(compared_part(node.name()))].push_back(&node);
+  if (first == prefix_static_local) ++t.static_local_names;
   t.new_symbol = &node;
 }
 
@@ -112,27 +119,50 @@ bool table_search(SymbolTable& t, std::string_view name, bool tag) {
 // old names.
 symbol_entry* newest_match(SymbolTable& t, std::string_view name, bool tag) {
   const bool retired_name = !name.empty() && name.front() == retired_mark;
-  const std::vector<symbol_entry*>* list = nullptr;
-  if (retired_name) {
-    list = &t.symbol_hash[symbol_hash(name)];
-  } else {
-    const auto found = t.by_name.find(compared_part(name));
-    if (found == t.by_name.end()) return nullptr;
-    list = &found->second;
-  }
-  const auto& chain = *list;
   symbol_entry* label = nullptr;
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    if (((*it)->sy_struct_flags & struct_flag::tag) != 0 && !retired_name) {
-      if (!tag) continue;
+  // Whether e is the result; a goto label is kept as the result of last resort.
+  auto answers = [&](symbol_entry* e) {
+    if ((e->sy_struct_flags & struct_flag::tag) != 0 && !retired_name) {
+      if (!tag) return false;
     } else if (tag) {
-      continue;
+      return false;
     }
-    if (!names_match((*it)->name(), name)) continue;
-    if (!(*it)->is_goto_label()) return *it;
-    if (label == nullptr) label = *it;
+    // A list of by_name holds only entries of the name; of those, the retired ones no longer match.
+    if (retired_name ? !names_match(e->name(), name) : e->retired()) return false;
+    if (!e->is_goto_label()) return true;
+    if (label == nullptr) label = e;
+    return false;
+  };
+  if (retired_name) {
+    const auto& chain = t.symbol_hash[symbol_hash(name)];
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+      if (answers(*it)) return *it;
+    }
+    return label;
   }
+  const auto found = t.by_name.find(compared_part(name));
+  if (found == t.by_name.end()) return nullptr;
+  const NameEntries& list = found->second;
+  for (auto it = list.later.rbegin(); it != list.later.rend(); ++it) {
+    if (answers(*it)) return *it;
+  }
+  if (list.first != nullptr && answers(list.first)) return list.first;
   return label;
+}
+
+}  // namespace
+
+namespace {
+
+// A search found found_symbol: the member scope follows it.
+void follow_found(SymbolTable& t) {
+  const symbol_entry& e = *t.found_symbol;
+  if ((e.sy_struct_flags & (struct_flag::tag | struct_flag::structure_typed)) != 0) {
+    t.member_scope = e.sy_member_list;
+  } else {
+    if (!t.keep_member_scope) t.member_scope = nullptr;
+    t.keep_member_scope = true;
+  }
 }
 
 }  // namespace
@@ -145,13 +175,7 @@ bool search_symbol(SymbolTable& t, Diagnostics& d, std::string_view name) {
   t.tag_lookup = false;
   const bool found = in_members ? member_search(t, d, name) : table_search(t, name, tag);
   if (!found) return false;
-  const symbol_entry& e = *t.found_symbol;
-  if ((e.sy_struct_flags & (struct_flag::tag | struct_flag::structure_typed)) != 0) {
-    t.member_scope = e.sy_member_list;
-  } else {
-    if (!t.keep_member_scope) t.member_scope = nullptr;
-    t.keep_member_scope = true;
-  }
+  follow_found(t);
   return true;
 }
 
@@ -160,17 +184,28 @@ bool lookup_symbol(SymbolTable& t, Diagnostics& d, std::string& name) {
   if (!in_members && !name.empty() && name[0] == prefix_c_name) {
     // A static local hides every declaration of its name in the blocks around it, as an
     // automatic one does: of the two forms, the one declared in the innermost block is taken.
-    std::string local = name;
-    local[0] = prefix_static_local;
-    const symbol_entry* s = newest_match(t, local, t.tag_lookup);
-    const symbol_entry* c = newest_match(t, name, t.tag_lookup);
+    symbol_entry* s = nullptr;
+    if (t.static_local_names != 0) {
+      std::string local = name;
+      local[0] = prefix_static_local;
+      s = newest_match(t, local, t.tag_lookup);
+    }
+    symbol_entry* c = newest_match(t, name, t.tag_lookup);
     if (s != nullptr && (s->sy_qual_flags & qual_flag::string_literal) == 0 &&
         (c == nullptr || c->is_goto_label() || s->sy_scope_level >= c->sy_scope_level)) {
-      name = local;
+      name[0] = prefix_static_local;
       return search_symbol(t, d, name);
     }
+    // The table search of the name itself, whose result c already is.
+    t.found_symbol = c;
+    t.tag_lookup = false;
+    if (c != nullptr) {
+      follow_found(t);
+      return true;
+    }
+  } else if (search_symbol(t, d, name)) {
+    return true;
   }
-  if (search_symbol(t, d, name)) return true;
   if (in_members || name.empty()) return false;
   const char first = name[0];
   name[0] = prefix_static_local;
@@ -194,6 +229,25 @@ bool lookup_tag(SymbolTable& t, Diagnostics& d, std::string_view name) {
   return search_symbol(t, d, name);
 }
 
-void retire_symbol(symbol_entry& e) { e.sy_name[0] = retired_mark; }
+void retire_symbol(SymbolTable& t, symbol_entry& e) {
+  if (e.retired()) return;
+  // Out of its name's list, so that the lists of names every function declares again (its
+  // locals) stay as short as the declarations in scope.
+  if (const auto found = t.by_name.find(compared_part(e.name())); found != t.by_name.end()) found->second.remove(&e);
+  e.sy_name[0] = retired_mark;
+}
+
+void NameEntries::remove(const symbol_entry* e) {
+  if (const auto it = std::find(later.rbegin(), later.rend(), e); it != later.rend()) {
+    later.erase(std::next(it).base());
+  } else if (first == e) {
+    if (later.empty()) {
+      first = nullptr;
+    } else {
+      first = later.front();
+      later.erase(later.begin());
+    }
+  }
+}
 
 }  // namespace vccpa

@@ -21,6 +21,20 @@ inline constexpr std::size_t hash_chains = 32;
 // Entries the member buffer holds, counting the entries that end member lists.
 inline constexpr std::size_t member_buffer_entries = 2000;
 
+// The entries listed under one name, oldest first. Most names have one entry: it is kept in
+// place, so that a name costs no list of its own.
+struct NameEntries {
+  symbol_entry* first = nullptr;
+  std::vector<symbol_entry*> later;
+
+  void push_back(symbol_entry* e) {
+    if (first == nullptr) first = e;
+    else later.push_back(e);
+  }
+  // Takes e out, keeping the order of the others.
+  void remove(const symbol_entry* e);
+};
+
 struct SymbolTable {
   SymbolTable();
   SymbolTable(const SymbolTable&) = delete;
@@ -31,13 +45,12 @@ struct SymbolTable {
   std::array<std::vector<symbol_entry*>, hash_chains> symbol_hash;
   // The same entries by the name they were entered with, each list in insertion order, so that a
   // lookup reads only the entries of its own name however long the chains grow. A retired entry
-  // stays listed and no longer matches.
-  struct name_hash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view n) const { return std::hash<std::string_view>{}(n); }
-  };
-  std::unordered_map<std::string, std::vector<symbol_entry*>, name_hash, std::equal_to<>> by_name;
+  // leaves its list (retire_symbol).
+  std::unordered_map<std::string, NameEntries, stored_name_hash, std::equal_to<>> by_name;
   symbol_entry symbol_staging;  // the entry under construction
+  // Entries ever entered under a static local's name ('?' first): while there are none, the
+  // lookup of a C name need not look for a static local of the name.
+  std::size_t static_local_names = 0;
 
   // Members of structures, consecutive per structure; a list ends at an entry whose first
   // name byte is member_list_end, the buffer at one with member_buffer_end. Taken at its
@@ -101,7 +114,7 @@ std::uint32_t claim_function_label(SymbolTable& t, std::string_view label);
 void number_static_local(SymbolTable& t, symbol_entry& e);
 // search_symbol of a structure tag.
 bool lookup_tag(SymbolTable& t, Diagnostics& d, std::string_view name);
-// Mark an entry out of scope.
-void retire_symbol(symbol_entry& e);
+// Mark an entry out of scope; name lookups no longer find it, lookups of its retired name do.
+void retire_symbol(SymbolTable& t, symbol_entry& e);
 
 }  // namespace vccpa

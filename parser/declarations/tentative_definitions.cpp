@@ -32,8 +32,8 @@ std::string_view line_word(std::string_view t, std::size_t i) {
 
 }  // namespace
 
-std::unordered_set<std::string> initialized_file_names(std::string_view t) {
-  std::unordered_set<std::string> names;
+StoredNameSet initialized_file_names(std::string_view t) {
+  StoredNameSet names;
   int depth = 0;
   bool line_start = true;
   bool assembly = false;
@@ -108,22 +108,22 @@ std::unordered_set<std::string> initialized_file_names(std::string_view t) {
 }
 
 bool storage_written(const Parser& p, const symbol_entry& e) {
-  return p.decl.tentative.defined.contains(std::string(e.name()));
+  return p.decl.tentative.defined.contains(e.name());
 }
 
 bool storage_given_elsewhere(Parser& p, const symbol_entry& e, bool initialized) {
   TentativeState& s = p.decl.tentative;
-  const std::string name(e.name());
+  const std::string_view name = e.name();
   if (s.defined.contains(name)) {
     // An initializer after the storage was written: a second initialized definition.
-    if (initialized) report(p.diag, msg::multiple_defined_symbol, {name});
+    if (initialized) report(p.diag, msg::multiple_defined_symbol, {std::string(name)});
     return true;
   }
   if (!initialized) {
     if (!s.initialized) s.initialized = initialized_file_names(p.io.input_text);
     if (s.initialized->contains(name)) return true;
   }
-  s.defined.insert(name);
+  s.defined.emplace(name);
   return false;
 }
 

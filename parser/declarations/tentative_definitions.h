@@ -2,29 +2,36 @@
 // name is written once, by its declaration with an initializer when it has one.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
+
+#include "parser/declarations/symbol_entry.h"
 
 namespace vccpa {
 
 struct Parser;
 struct symbol_entry;
 
+// A set of stored names, searched by a name's view without a copy of it.
+using StoredNameSet = std::unordered_set<std::string, stored_name_hash, std::equal_to<>>;
+
 struct TentativeState {
   // Stored names whose storage has been written at file level.
-  std::unordered_set<std::string> defined;
+  StoredNameSet defined;
   // Stored names that some file-level declaration of the input initializes; found by one scan
   // of the input at the first declaration without an initializer.
-  std::optional<std::unordered_set<std::string>> initialized;
+  std::optional<StoredNameSet> initialized;
 };
 
 // The stored names ('_' and the identifier, at most 32 characters) that a file-level
 // declarator of the text initializes: an identifier outside braces, quotes, directive lines
 // and assembly blocks, followed by its dimensions (or a function pointer's parentheses) and a
 // single '='.
-std::unordered_set<std::string> initialized_file_names(std::string_view text);
+StoredNameSet initialized_file_names(std::string_view text);
 
 // Whether the file-level object `e` being defined (with an initializer or not) writes no
 // storage because another declaration of it gives it: an earlier one, or a later one with an

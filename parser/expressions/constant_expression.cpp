@@ -76,7 +76,10 @@ std::uint32_t type_keyword(const char* c) {
                             {"char", ctc::row::cast_char}, {"int", ctc::row::cast_int},
                             {"long", ctc::row::cast_long}};
   for (const word& w : words) {
-    if (std::strncmp(c, w.text.data(), w.text.size()) == 0 && ctc::sep_chk(c[w.text.size()]) == 1) return w.row;
+    if (c[0] == w.text[0] && std::strncmp(c, w.text.data(), w.text.size()) == 0 &&
+        ctc::sep_chk(c[w.text.size()]) == 1) {
+      return w.row;
+    }
   }
   return 0;
 }
@@ -113,6 +116,13 @@ bool read_token(Parser& p) {
     for (;;) {
       const char k = *c;
       if (k == ']' || k == '\n' || k == ',' || k == ' ' || k == '\t' || k == ';' || k == '\0') break;
+      // Letters, digits and '_' begin no operator of the table below its type-keyword rows and
+      // no multi-character one: they join the token without the lookups.
+      if (is_digit(k) || is_letter(k) || k == '_') {
+        if (ctc::ctc_operbuf_add(ev, k) != 0) return false;
+        ++c;
+        continue;
+      }
       const char* saved = c;
       const int multi = ctc::mloperchk(ev);
       c = saved;

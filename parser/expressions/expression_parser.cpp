@@ -40,11 +40,21 @@ int next_operator(Parser& p) {
   const char* c = p.cursor();
   x.token_start = c;
   const char ch = c[0];
+  // Letters (but the 'r' and 's' of "return" and "sizeof"), digits and '_' are no operator:
+  // names and numbers ask at each of their characters.
+  if ((ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z') || ch == '_' ||
+      (ch >= 'a' && ch <= 'z' && ch != 'r' && ch != 's')) {
+    return 0;
+  }
   const char n = ch == '\0' ? '\0' : c[1];
+  // The characters before the cursor matter to '+', '-' and '.' only; names and numbers ask for
+  // an operator at each of their characters, so they are looked at only then.
   const bool at_start = c == p.io.section_start();
-  const char prev = at_start ? '\0' : c[-1];
-  const char prev2 = (at_start || c - 1 == p.io.section_start()) ? '\0' : c[-2];
-  const bool exponent_sign = (prev == 'e' || prev == 'E') && (is_digit(prev2) || prev2 == '.') && is_digit(n);
+  auto prev = [&] { return at_start ? '\0' : c[-1]; };
+  auto exponent_sign = [&] {
+    const char prev2 = (at_start || c - 1 == p.io.section_start()) ? '\0' : c[-2];
+    return (prev() == 'e' || prev() == 'E') && (is_digit(prev2) || prev2 == '.') && is_digit(n);
+  };
   const bool expect = x.expect_operand;
   int r = -1;
   std::size_t len = 1;
@@ -77,12 +87,12 @@ int next_operator(Parser& p) {
       break;
     case '*': two('=', row::mult_assign, expect ? row::indirection : row::mult); break;
     case '+':
-      if ((expect && is_digit(n)) || exponent_sign) break;
+      if ((expect && is_digit(n)) || exponent_sign()) break;
       if (n == '+') r = expect ? row::pre_inc : row::post_inc, len = 2;
       else two('=', row::add_assign, row::add);
       break;
     case '-':
-      if ((expect && (is_digit(n) || n == '.')) || exponent_sign) break;
+      if ((expect && (is_digit(n) || n == '.')) || exponent_sign()) break;
       if (n == '-') r = expect ? row::pre_dec : row::post_dec, len = 2;
       else if (n == '=') r = row::sub_assign, len = 2;
       else if (n == '>') r = row::member_ptr, len = 2;
@@ -109,8 +119,8 @@ int next_operator(Parser& p) {
       else two('|', row::logical_or, row::bit_or);
       break;
     case '.':
-      if (prev == '+' || prev == '-') break;
-      if (is_digit(prev)) {
+      if (prev() == '+' || prev() == '-') break;
+      if (is_digit(prev())) {
         if (ctc::sep_chk(n) == 0) r = row::member;
       } else if (!is_digit(n)) {
         r = row::member;

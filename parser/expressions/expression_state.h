@@ -144,7 +144,8 @@ struct ExpressionState {
   std::int32_t current_node = 0;
   std::int32_t tree_root = 0;
 
-  // Operands: entry 0 is scratch; operand_counter numbers the entry filled next.
+  // Operands: entry 0 is scratch; operand_counter numbers the entry filled next. Entries are
+  // made as entry() first reaches them, within max_operands.
   std::vector<operand_entry> operand_table;
   std::int32_t operand_counter = 1;
   operand_view left_view, right_view, third_view;
@@ -158,7 +159,14 @@ struct ExpressionState {
   bool skip_evaluation = false;  // for tests: the tree is built and checked, not evaluated
 
   tree_node& node(std::int32_t n) { return tree[static_cast<std::size_t>(n)]; }
-  operand_entry& entry(std::int32_t n) { return operand_table[static_cast<std::size_t>(n)]; }
+  // An entry not reached before reads as a new one; the room reserved at the start keeps the
+  // entries where they are as the table grows.
+  operand_entry& entry(std::int32_t n) {
+    const auto i = static_cast<std::size_t>(n);
+    if (i >= operand_table.size()) [[unlikely]] grow_operand_table(i + 1);
+    return operand_table[i];
+  }
+  void grow_operand_table(std::size_t entries);
 };
 
 }  // namespace vccpa

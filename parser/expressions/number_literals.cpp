@@ -41,9 +41,18 @@ bool floating_well_formed(std::string_view t) {
 
 }  // namespace
 
+bool has_any_of(std::string_view text, std::string_view set) {
+  for (const char c : text) {
+    for (const char s : set) {
+      if (c == s) return true;
+    }
+  }
+  return false;
+}
+
 number_form form_of_number(std::string_view d) {
   if (d.size() >= 2 && d[0] == '0' && (d[1] == 'x' || d[1] == 'X')) return number_form::hex;
-  if (d.find_first_of(".eEgG") != std::string_view::npos) return number_form::floating;
+  if (has_any_of(d, ".eEgG")) return number_form::floating;
   if (!d.empty() && d[0] == '0') return number_form::octal;
   return number_form::decimal;
 }

@@ -1,8 +1,10 @@
 // Reading one operand of an expression: type names after "(", string literals, character
 // constants, numbers and names, each made an operand entry and a leaf of the parse tree.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "ctc_core/ctc_core.h"
 #include "parser/declarations/keywords.h"
@@ -335,7 +337,7 @@ int check_number(Parser& p, std::string_view digits, number_form form) {
   return 1;
 }
 
-bool floating_text(std::string_view t) { return t.find_first_of(".eEgG") != std::string_view::npos; }
+bool floating_text(std::string_view t) { return has_any_of(t, ".eEgG"); }
 
 // The largest long: a long literal beyond it is an unsigned long.
 constexpr std::uint32_t long_max = 0x7FFFFFFF;
@@ -513,7 +515,7 @@ flow label_operand(Parser& p, const std::string& name) {
     s->sy_qual_flags |= qual_flag::referenced;
     x.call_allowed = true;
     if (!p.stmt.condition_flag) x.call_deferred = true;
-    x.entry(x.operand_counter) = operand_from_symbol(*s);
+    load_operand_from_symbol(x.entry(x.operand_counter), *s);
     return push_leaf(p);
   }
   clear_name_area(p.sym);
@@ -523,13 +525,13 @@ flow label_operand(Parser& p, const std::string& name) {
     // The C name, as the forward-goto limit prints it.
     const bool prefixed = p.opt.underscore_prefix_flag && !name.empty() && name.front() == prefix_c_name;
     report(p.diag, msg::label_limit, {static_cast<int>(max_function_labels), prefixed ? name.substr(1) : name});
-    x.entry(x.operand_counter) = operand_from_symbol(st);
+    load_operand_from_symbol(x.entry(x.operand_counter), st);
   } else {
     st.sy_qual_flags = qual_flag::goto_label;
     insert_symbol(p.sym, p.diag);
     if (p.sym.new_symbol == nullptr) return flow::stop;
     p.flow.function_labels.add_label(p.sym.new_symbol);
-    x.entry(x.operand_counter) = operand_from_symbol(*p.sym.new_symbol);
+    load_operand_from_symbol(x.entry(x.operand_counter), *p.sym.new_symbol);
   }
   emit_word(p.io, 0xBA00);
   return push_leaf(p);
@@ -556,7 +558,7 @@ flow name_operand(Parser& p, std::string name, const char* after, bool tag) {
       x.call_allowed = true;
       if (!(p.stmt.condition_flag && (s->sy_kind & kind::function) == 0)) x.call_deferred = true;
     }
-    x.entry(x.operand_counter) = operand_from_symbol(*s);
+    load_operand_from_symbol(x.entry(x.operand_counter), *s);
     return push_leaf(p);
   }
   name = written;
@@ -577,11 +579,11 @@ flow name_operand(Parser& p, std::string name, const char* after, bool tag) {
       x.call_deferred = true;
       report(p.diag, msg::undefined_symbol, {name});
     }
-    x.entry(x.operand_counter) = operand_from_symbol(*p.sym.new_symbol);
+    load_operand_from_symbol(x.entry(x.operand_counter), *p.sym.new_symbol);
     return push_leaf(p);
   }
   report(p.diag, msg::undefined_symbol, {name});
-  x.entry(x.operand_counter) = operand_from_symbol(st);
+  load_operand_from_symbol(x.entry(x.operand_counter), st);
   return push_leaf(p);
 }
 
@@ -597,6 +599,8 @@ flow read_name_or_number(Parser& p, bool tag) {
   text += *c++;
   x.expect_operand = false;
   bool operator_follows = false;
+  const char* const rest = c;
+  const char* end = nullptr;
   for (;;) {
     const char ch = *c;
     if (ch == '\0' || ch == ';' || ch == '\n' || ch == ' ' || ch == '\t') break;
@@ -605,13 +609,17 @@ flow read_name_or_number(Parser& p, bool tag) {
         c = x.token_start;
       } else {
         operator_follows = true;
+        end = x.token_start;
         break;
       }
     }
-    // Names keep 32 characters; the rest of the token is stepped over.
-    if (literal || text.size() < symbol_name_size) text += *c;
     ++c;
   }
+  if (end == nullptr) end = c;
+  // The token's characters are those stepped over; names keep 32 characters, the rest of the
+  // token is stepped over.
+  const auto stepped = static_cast<std::size_t>(end - rest);
+  text.append(rest, literal ? stepped : std::min(stepped, symbol_name_size - std::min(text.size(), symbol_name_size)));
   if (operator_follows && x.end_at_comma && x.current_row == row::comma && x.paren_depth == 0 &&
       x.bracket_depth == 0) {
     // The ',' that ends an initializer's element is left for the initializer.
@@ -632,7 +640,7 @@ flow read_name_or_number(Parser& p, bool tag) {
       f = push_leaf(p);
     }
   } else {
-    f = name_operand(p, text, after, tag);
+    f = name_operand(p, std::move(text), after, tag);
   }
   if (f == flow::go && operator_follows) f = handle_operator(p);
   return f;

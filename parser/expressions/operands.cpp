@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <span>
 #include <string>
 
 #include "parser/frame/parser.h"
@@ -27,10 +28,17 @@ void operand_entry::set_text(std::string_view t) {
 
 operand_entry operand_from_symbol(const symbol_entry& e) {
   operand_entry o;
-  o.s = e;
-  o.set_text(e.label());
-  o.opnd_dims_left = static_cast<std::int8_t>(e.sy_dim_count);
+  load_operand_from_symbol(o, e);
   return o;
+}
+
+void load_operand_from_symbol(operand_entry& o, const symbol_entry& e) {
+  o = operand_entry{};
+  o.s = e;
+  // Most entries carry no label number: their label is the name, taken without a copy.
+  if (e.sy_label_number == 0) o.set_text(e.name());
+  else o.set_text(e.label());
+  o.opnd_dims_left = static_cast<std::int8_t>(e.sy_dim_count);
 }
 
 int type_code_of_class(std::uint8_t cls) {
@@ -85,31 +93,37 @@ void load_third_operand(Parser& p) {
 
 namespace {
 
-void emit_u16(Parser& p, std::uint32_t v) {
-  emit_byte(p.io, static_cast<std::uint8_t>(v & 0xFF));
-  emit_byte(p.io, static_cast<std::uint8_t>(v >> 8 & 0xFF));
+// The decimal text of an offset, with its sign always when `plus` ("%+ld", "%ld"): operand
+// records are written for most operands read, so this stays clear of printf.
+std::string_view offset_text(std::int32_t v, bool plus, std::span<char, 16> out) {
+  char* p = out.data();
+  if (plus && v >= 0) *p++ = '+';
+  p = std::to_chars(p, out.data() + out.size(), v).ptr;
+  return {out.data(), static_cast<std::size_t>(p - out.data())};
+}
+
+void put_u16(std::uint8_t*& at, std::uint32_t v) {
+  *at++ = static_cast<std::uint8_t>(v & 0xFF);
+  *at++ = static_cast<std::uint8_t>(v >> 8 & 0xFF);
 }
 
 void emit_operand(Parser& p, operand_entry& e, std::string_view suffix, bool with_place_rule,
                   const std::string_view* fixed_text = nullptr) {
   ExpressionState& x = p.expr;
   emit_word(p.io, 0x4300);
-  std::string text;
-  char number[24];
+  std::string_view text;
+  char number[16];
   if (fixed_text != nullptr) {
     text = *fixed_text;
   } else if ((e.s.sy_kind & (kind::frame_local | kind::temporary)) != 0) {
-    std::snprintf(number, sizeof number, "%+ld", static_cast<long>(e.s.sy_offset));
-    text = number;
+    text = offset_text(e.s.sy_offset, true, number);
     if (x.release_temp_flag && (e.s.sy_kind & kind::temporary) != 0) release_temp(p, e.s.sy_offset);
   } else if ((e.s.sy_struct_flags & struct_flag::member) != 0) {
-    std::snprintf(number, sizeof number, "%ld", static_cast<long>(e.s.sy_offset));
-    text = number;
+    text = offset_text(e.s.sy_offset, false, number);
   } else {
     text = e.text_view();
   }
-  text += suffix;
-  emit_text(p.io, text);
+  emit_text(p.io, text, suffix);
   std::uint8_t place = e.s.sy_place_flags;
   if ((e.s.sy_kind & kind::temporary) != 0) {
     e.s.sy_struct_flags &= static_cast<std::uint8_t>(~struct_flag::argument);
@@ -118,16 +132,16 @@ void emit_operand(Parser& p, operand_entry& e, std::string_view suffix, bool wit
       place &= static_cast<std::uint8_t>(~place_flag::banked);
     }
   }
-  for (std::uint8_t b : {e.s.sy_kind, e.s.sy_value_type, e.s.sy_base_type, e.s.sy_struct_flags, e.s.sy_qual_flags,
-                         place, e.s.sy_link_flags, e.opnd_state, e.opnd_call_flags, e.opnd_literal_flags,
-                         e.opnd_literal_type}) {
-    emit_byte(p.io, b);
-  }
-  emit_u16(p, e.s.sy_struct_size & 0xFFFF);
-  emit_u16(p, e.s.sy_struct_size >> 16);
-  emit_u16(p, e.s.sy_field_start);
-  emit_u16(p, e.s.sy_field_width);
-  emit_u16(p, e.s.sy_section_mask);
+  std::uint8_t bytes[21] = {e.s.sy_kind, e.s.sy_value_type, e.s.sy_base_type, e.s.sy_struct_flags, e.s.sy_qual_flags,
+                            place, e.s.sy_link_flags, e.opnd_state, e.opnd_call_flags, e.opnd_literal_flags,
+                            e.opnd_literal_type};
+  std::uint8_t* at = bytes + 11;
+  put_u16(at, e.s.sy_struct_size & 0xFFFF);
+  put_u16(at, e.s.sy_struct_size >> 16);
+  put_u16(at, e.s.sy_field_start);
+  put_u16(at, e.s.sy_field_width);
+  put_u16(at, e.s.sy_section_mask);
+  emit_bytes(p.io, bytes);
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ struct Parser;
 // An entry made from a symbol: its fields, its name as text, the operand bytes zero and the
 // array levels still to index set to its dimension count.
 operand_entry operand_from_symbol(const symbol_entry& e);
+// The same, written over the entry o (no entry copied in).
+void load_operand_from_symbol(operand_entry& o, const symbol_entry& e);
 
 void load_left_operand(Parser& p);   // left_view from the left child of current_node
 void load_right_operand(Parser& p);  // right_view from the right child

@@ -2,6 +2,7 @@
 #include "parser/frame/pass_io.h"
 
 #include <algorithm>
+#include <cstring>
 #include <span>
 
 #include "formats/little_endian.h"
@@ -43,6 +44,14 @@ struct SectionFill {
     if (n > section_limit) overflow = true;
     return !overflow;
   }
+  // put() of each character of a run that keeps within the limit.
+  void put_run(const char* text, std::size_t count) {
+    while (n + count + 1 > io.section_buffer.size()) {
+      io.section_buffer.resize(std::min(std::max<std::size_t>(io.section_buffer.size() * 2, 4096), section_limit + 2));
+    }
+    std::copy_n(text, count, io.section_buffer.begin() + static_cast<std::ptrdiff_t>(n));
+    n += count;
+  }
 };
 
 }  // namespace
@@ -56,6 +65,12 @@ void read_section(PassIO& io, Diagnostics& d) {
     io.input_done_flag = true;
   } else {
     for (;;) {
+      // A run of characters that end nothing and start no constant is copied in one piece.
+      const std::size_t run = std::min(std::strcspn(in.c_str() + pos, "\r};\"'"), section_limit - std::min(fill.n, section_limit));
+      if (run != 0) {
+        fill.put_run(in.data() + pos, std::min(run, in.size() - pos));
+        pos += std::min(run, in.size() - pos);
+      }
       if (pos >= in.size()) {
         io.end_of_input_flag = true;
         break;
@@ -110,15 +125,6 @@ void read_section(PassIO& io, Diagnostics& d) {
   if (fill.overflow) stop_pass(io, d, "Section Buffer Overflow\n");
 }
 
-char skip_blanks(PassIO& io, Diagnostics& d) {
-  const char*& c = io.section_cursor;
-  while (*c == ' ' || *c == '\t' || *c == '\n') {
-    if (*c == '\n') ++d.line_number;
-    ++c;
-  }
-  return *c;
-}
-
 namespace {
 bool room(PassIO& io, std::size_t bytes) {
   if (io.code_buffer.size() + bytes > code_buffer_size) {
@@ -129,15 +135,29 @@ bool room(PassIO& io, std::size_t bytes) {
 }
 }  // namespace
 
-void emit_text(PassIO& io, std::string_view text) {
-  text = text.substr(0, text.find('\0'));
-  if (room(io, text.size() + 1)) formats::put_text(io.code_buffer, text);
+void emit_text(PassIO& io, std::string_view text) { emit_text(io, text, {}); }
+
+namespace {
+
+// The text up to its first NUL. (Most texts of records are a few bytes, too short for a
+// library search to pay.)
+std::size_t text_length(std::string_view text) {
+  if (text.size() > 16) return std::min(text.find('\0'), text.size());
+  std::size_t n = 0;
+  while (n < text.size() && text[n] != '\0') ++n;
+  return n;
 }
 
-void emit_record(PassIO& io, formats::CodeSet set, std::uint8_t code, std::uint8_t modifier) {
-  if (set == formats::CodeSet::second) emit_word(io, formats::second_set_escape_word);
-  if (set == formats::CodeSet::third) emit_word(io, formats::third_set_escape_word);
-  emit_word(io, static_cast<std::uint16_t>(code << 8 | modifier));
+}  // namespace
+
+void emit_text(PassIO& io, std::string_view text, std::string_view more) {
+  const std::size_t first = text_length(text);
+  const std::size_t second = first < text.size() ? 0 : text_length(more);
+  if (!room(io, first + second + 1)) return;
+  formats::Bytes& out = io.code_buffer;
+  out.insert(out.end(), text.begin(), text.begin() + static_cast<std::ptrdiff_t>(first));
+  out.insert(out.end(), more.begin(), more.begin() + static_cast<std::ptrdiff_t>(second));
+  out.push_back(0);
 }
 
 namespace {

@@ -4,7 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <algorithm>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,8 +68,16 @@ void set_section(PassIO& io, std::string_view text);
 // Fill the section from the input: it ends after a '}' outside quotes, past the soft end
 // also after a ';', at a NUL byte of the input, or at the end of the input.
 void read_section(PassIO& io, Diagnostics& d);
-// Step over blanks, TABs and LFs, counting LFs; the character reached.
-char skip_blanks(PassIO& io, Diagnostics& d);
+// Step over blanks, TABs and LFs, counting LFs; the character reached. (Inline: it runs
+// before every token.)
+inline char skip_blanks(PassIO& io, Diagnostics& d) {
+  const char*& c = io.section_cursor;
+  while (*c == ' ' || *c == '\t' || *c == '\n') {
+    if (*c == '\n') ++d.line_number;
+    ++c;
+  }
+  return *c;
+}
 
 // Record emitters: nothing is written past the code buffer's limit. The byte and the word are
 // written in place, where the records are built.
@@ -86,10 +96,22 @@ inline void emit_byte(PassIO& io, std::uint8_t b) {
   }
   io.code_buffer.push_back(b);
 }
+// Bytes in order, as emit_byte one at a time would write them: those that fit.
+inline void emit_bytes(PassIO& io, std::span<const std::uint8_t> bytes) {
+  const std::size_t fit = std::min(bytes.size(), code_buffer_size - std::min(io.code_buffer.size(), code_buffer_size));
+  if (fit < bytes.size()) io.code_overflow = true;
+  io.code_buffer.insert(io.code_buffer.end(), bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(fit));
+}
 // Text bytes and their NUL; a NUL inside the text ends it.
 void emit_text(PassIO& io, std::string_view text);
+// emit_text of the two texts joined.
+void emit_text(PassIO& io, std::string_view text, std::string_view more);
 // Escape word and record word of a record of the given set.
-void emit_record(PassIO& io, formats::CodeSet set, std::uint8_t code, std::uint8_t modifier = 0);
+inline void emit_record(PassIO& io, formats::CodeSet set, std::uint8_t code, std::uint8_t modifier = 0) {
+  if (set == formats::CodeSet::second) emit_word(io, formats::second_set_escape_word);
+  if (set == formats::CodeSet::third) emit_word(io, formats::third_set_escape_word);
+  emit_word(io, static_cast<std::uint16_t>(code << 8 | modifier));
+}
 
 // Hand the statement's records to the output (dropped once an error is counted).
 void flush_records(PassIO& io, Diagnostics& d);

@@ -115,7 +115,7 @@ void retire_block_locals(Parser& p) {
     if (error_count() == 0 && (e->sy_qual_flags & qual_flag::referenced) == 0) {
       report(p.diag, msg::never_used, {std::string(e->name()), p.fn.current_function_name});
     }
-    retire_symbol(*e);
+    retire_symbol(p.sym, *e);
   }
   d.block_local_count = 0;
 }
@@ -130,7 +130,7 @@ void function_end(Parser& p) {
   for (const std::string& name : p.flow.function_labels.forward_goto_table) {
     if (defined_goto_label(p.flow.function_labels, name) == nullptr) report(p.diag, msg::undefined_symbol, {name});
   }
-  for (symbol_entry* e : p.flow.function_labels.function_label_list) retire_symbol(*e);
+  for (symbol_entry* e : p.flow.function_labels.function_label_list) retire_symbol(p.sym, *e);
   p.flow.function_labels.clear();
   const int n = p.stmt.function_number;
   emit_record(io, CodeSet::primary, funct_exit_label);

@@ -115,5 +115,19 @@ TEST_F(vccpaSections, CodeBufferRefusesBytesPastItsLimitAndTheFlushReportsIt) {
   EXPECT_TRUE(iop->system_error_flag);
 }
 
+TEST_F(vccpaSections, BytesNearTheCodeBufferLimitGoInAsFarAsTheyFit) {
+  for (std::size_t i = 0; i < code_buffer_size / 2 - 2; ++i) emit_word(*iop, 0x5100);
+  iop->code_buffer.push_back(0);  // three bytes left
+  const std::uint8_t bytes[] = {1, 2, 3, 4, 5};
+  emit_bytes(*iop, bytes);
+  EXPECT_TRUE(iop->code_overflow);
+  ASSERT_EQ(iop->code_buffer.size(), code_buffer_size);
+  EXPECT_EQ(std::vector<std::uint8_t>(iop->code_buffer.end() - 4, iop->code_buffer.end()),
+            (std::vector<std::uint8_t>{0, 1, 2, 3}));
+  // A full buffer takes nothing more.
+  emit_bytes(*iop, bytes);
+  EXPECT_EQ(iop->code_buffer.size(), code_buffer_size);
+}
+
 }  // namespace
 }  // namespace vccpa

@@ -58,6 +58,33 @@ TEST(vccpaSymbolHash, HighCharactersGiveTheSameBucketOnEveryHost) {
   EXPECT_EQ(symbol_hash(name), static_cast<unsigned>(signed_sum) & 31u);
 }
 
+// Entries of one name retired in any order: the lookup always finds the newest one left.
+TEST_F(vccpaSymbols, RetiringAnyEntryOfANameLeavesTheOthersInTheirOrder) {
+  symbol_entry& outer = insert("_x", 1);
+  t.block_depth = 1;
+  symbol_entry& middle = insert("_x", 2);
+  t.block_depth = 2;
+  symbol_entry& inner = insert("_x", 3);
+  std::string name = "_x";
+  retire_symbol(t, outer);  // the oldest first
+  ASSERT_TRUE(lookup_symbol(t, d, name));
+  EXPECT_EQ(t.found_symbol, &inner);
+  retire_symbol(t, inner);
+  ASSERT_TRUE(lookup_symbol(t, d, name));
+  EXPECT_EQ(t.found_symbol, &middle);
+  symbol_entry& again = insert("_x", 4);  // a new one after the old ones left
+  ASSERT_TRUE(lookup_symbol(t, d, name));
+  EXPECT_EQ(t.found_symbol, &again);
+  retire_symbol(t, again);
+  ASSERT_TRUE(lookup_symbol(t, d, name));
+  EXPECT_EQ(t.found_symbol, &middle);
+  retire_symbol(t, middle);
+  retire_symbol(t, middle);  // twice: nothing more happens
+  EXPECT_FALSE(lookup_symbol(t, d, name));
+  // The chain keeps them all, in declaration order.
+  EXPECT_EQ(t.symbol_hash[symbol_hash("_x")].size(), 4u);
+}
+
 TEST_F(vccpaSymbols, NewestMatchWinsAndRetiringUncoversTheOuterEntry) {
   symbol_entry& outer = insert("_x", 1);
   t.block_depth = 1;
@@ -66,7 +93,7 @@ TEST_F(vccpaSymbols, NewestMatchWinsAndRetiringUncoversTheOuterEntry) {
   std::string name = "_x";
   ASSERT_TRUE(lookup_symbol(t, d, name));
   EXPECT_EQ(t.found_symbol, &inner);
-  retire_symbol(inner);
+  retire_symbol(t, inner);
   ASSERT_TRUE(lookup_symbol(t, d, name));
   EXPECT_EQ(t.found_symbol, &outer);
   // The chain keeps both, in declaration order.
@@ -129,7 +156,7 @@ TEST_F(vccpaSymbols, InnermostOfStaticAndOrdinaryDeclarationsWins) {
     EXPECT_EQ(fresh.found_symbol, entries[c.found]);
     EXPECT_EQ(name, c.name_after);
     // Once the innermost is retired, the next one out is found again.
-    retire_symbol(*entries[c.found]);
+    retire_symbol(fresh, *entries[c.found]);
     name = "_n";
     ASSERT_TRUE(lookup_symbol(fresh, d, name));
     EXPECT_NE(fresh.found_symbol, entries[c.found]);
@@ -251,16 +278,16 @@ TEST_F(vccpaSymbols, TagsAndOtherNamesAreKeptApart) {
   EXPECT_EQ(t.found_symbol, &object);
   ASSERT_TRUE(lookup_tag(t, d, name));
   EXPECT_EQ(t.found_symbol, &inner_tag);
-  retire_symbol(inner_tag);
+  retire_symbol(t, inner_tag);
   ASSERT_TRUE(lookup_tag(t, d, name));
   EXPECT_EQ(t.found_symbol, &outer_tag);
   EXPECT_FALSE(t.tag_lookup);  // cleared by the search
   // A static local of the name is found by the retry, never a tag.
-  retire_symbol(object);
+  retire_symbol(t, object);
   symbol_entry& local = insert("?s");
   ASSERT_TRUE(lookup_symbol(t, d, name));
   EXPECT_EQ(t.found_symbol, &local);
-  retire_symbol(local);
+  retire_symbol(t, local);
   name = "_s";
   EXPECT_FALSE(lookup_symbol(t, d, name));
   EXPECT_EQ(name, "_s");
