@@ -22,7 +22,7 @@ namespace {
 // blanks is stepped over a word of eight at a time where eight more characters follow: per
 // byte, bit 7 of ((b & 0x7F) + 0x7F) | b is set unless b is zero, and the additions cannot carry
 // from byte to byte.
-std::size_t past_blanks(const std::string& line, std::size_t p) {
+std::size_t past_blanks(std::string_view line, std::size_t p) {
   const char* s = line.data();
   if (s[p] != ' ' && s[p] != '\t') return p;
   // One or two blanks, mostly TABs: the line's LF comes after a blank at the latest.
@@ -150,7 +150,7 @@ void reset_line_state(Assembler& a) {
 
 // Step 9: the label field. Returns false for a line with nothing but a comment or nothing.
 bool parse_label_field(Assembler& a) {
-  const std::string& s = a.src.line;
+  const std::string_view s = a.src.line;
   LineState& l = a.line;
   const char c0 = s[0];
   if (c0 == '\n' || c0 == '*' || c0 == ';') return false;
@@ -181,7 +181,7 @@ bool parse_label_field(Assembler& a) {
 
 // Step 10, first half: the operation word. False when the line has no operation.
 bool parse_operation(Assembler& a) {
-  const std::string& s = a.src.line;
+  const std::string_view s = a.src.line;
   LineState& l = a.line;
   const char c = skip_blanks(a);
   if (c == '\n' || c == '*' || c == ';') return false;
@@ -243,7 +243,7 @@ void dispatch_operation(Assembler& a) {
       l.cursor = a.src.line.size() - 1;
     }
   }
-  const std::string& s = a.src.line;
+  const std::string_view s = a.src.line;
   if (l.operation_done) {
     const char c = skip_blanks(a);
     if (!is_separator(c)) {
