@@ -25,10 +25,18 @@ void NameIndex::clear() {
   count_ = 0;
 }
 
-void NameIndex::grow() {
+void NameIndex::reserve(std::size_t names) {
+  std::size_t n = 64;
+  while (n < 2 * names) n *= 2;
+  if (n > slots_.size()) rehash(n);
+}
+
+void NameIndex::grow() { rehash(slots_.empty() ? 64 : slots_.size() * 2); }
+
+void NameIndex::rehash(std::size_t slot_count) {
   std::vector<Slot> old;
   old.swap(slots_);
-  slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{});
+  slots_.assign(slot_count, Slot{});
   const std::size_t mask = slots_.size() - 1;
   for (const Slot& s : old) {
     if (s.entry == nullptr) continue;

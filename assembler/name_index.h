@@ -57,6 +57,8 @@ class NameIndex {
   // long as the index holds it) unless the name is there already: the first one stays.
   void insert(const std::uint8_t* padded, SymbolEntry* entry);
   void clear();
+  // Room for `names` names without growing.
+  void reserve(std::size_t names);
   std::size_t size() const { return count_; }
 
  private:
@@ -66,6 +68,7 @@ class NameIndex {
     SymbolEntry* entry = nullptr;  // null: the slot is free
   };
   void grow();
+  void rehash(std::size_t slot_count);
 
   std::vector<Slot> slots_;  // a power of two long, at most half full
   std::size_t count_ = 0;

@@ -216,6 +216,15 @@ void open_main_source(Assembler& a, const std::string& name, int fd) {
   s.module_text_start = 0;
 }
 
+std::size_t main_source_size(const SourceFiles& s) {
+  if (s.stack.empty()) return 0;
+  const SourceLevel& l = s.stack[0];
+  if (l.text != nullptr) return l.text->size;
+  struct stat st{};
+  if (l.fd < 0 || ::fstat(l.fd, &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+  return static_cast<std::size_t>(st.st_size);
+}
+
 void rewind_source(Assembler& a) {
   SourceFiles& s = a.src;
   while (s.stack.size() > 1) {

@@ -108,6 +108,8 @@ int register_file_name(Assembler& a, const std::string& full_name);
 
 // Set up level 0 for a module: the opened main source.
 void open_main_source(Assembler& a, const std::string& name, int fd);
+// The main source's size in bytes (0 when not known).
+std::size_t main_source_size(const SourceFiles& s);
 // Every pass: level 0 back to the start of the file, include levels closed.
 void rewind_source(Assembler& a);
 // Push an include level for an opened file.

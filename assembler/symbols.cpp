@@ -126,6 +126,9 @@ bool is_local_name(const SymbolTable& t, std::string_view name) {
 void init_symbol_table(Assembler& a) {
   SymbolTable& t = a.sym;
   t.clear();
+  // Sized for about one name in 256 bytes of source, so that a large source's index does not
+  // grow and rehash again and again while it fills.
+  t.by_name.reserve(main_source_size(a.src) / 256);
   SymbolEntry d;
   d.rec.set_name("$");
   d.rec.state() = objfmt::state::listed;  // listed: never shown in the symbol listing
