@@ -18,13 +18,12 @@ char current_char(const Assembler& a) { return a.src.line[a.line.cursor]; }
 
 namespace {
 
-// The first index from `p` of a character other than a blank or TAB in the line. A run of
-// blanks is stepped over a word of eight at a time where eight more characters follow: per
-// byte, bit 7 of ((b & 0x7F) + 0x7F) | b is set unless b is zero, and the additions cannot carry
-// from byte to byte.
-std::size_t past_blanks(std::string_view line, std::size_t p) {
+// The first index from `p`, which holds a blank or TAB, of a character other than a blank or
+// TAB in the line. A run of blanks is stepped over a word of eight at a time where eight more
+// characters follow: per byte, bit 7 of ((b & 0x7F) + 0x7F) | b is set unless b is zero, and
+// the additions cannot carry from byte to byte.
+std::size_t past_blank_run(std::string_view line, std::size_t p) {
   const char* s = line.data();
-  if (s[p] != ' ' && s[p] != '\t') return p;
   // One or two blanks, mostly TABs: the line's LF comes after a blank at the latest.
   if (s[p + 1] != ' ' && s[p + 1] != '\t') return p + 1;
   if (s[p + 2] != ' ' && s[p + 2] != '\t') return p + 2;
@@ -45,6 +44,14 @@ std::size_t past_blanks(std::string_view line, std::size_t p) {
   return p;
 }
 
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+// The first index from `p` of a character other than a blank or TAB. Tested here first: most
+// fields start at once, and those calls are spared the call to the loop.
+std::size_t past_blanks(std::string_view line, std::size_t p) {
+  return is_blank(line[p]) ? past_blank_run(line, p) : p;
+}
+
 }  // namespace
 
 char skip_blanks(Assembler& a) {
@@ -57,8 +64,6 @@ char upcase_char(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c -
 bool is_separator(char c) { return c == ' ' || c == '\t' || c == ';' || c == '\n'; }
 
 namespace {
-
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
 // Where the scans of the label and operation fields stop.
 enum FieldStop : std::uint8_t {
@@ -159,7 +164,7 @@ bool parse_label_field(Assembler& a) {
     return true;
   }
   if (is_blank(c0)) {
-    const std::size_t q = past_blanks(s, 0);
+    const std::size_t q = past_blank_run(s, 0);
     const std::size_t e = scan_to(s.data(), q, stop_label);
     if (s[e] == ':' && e > q) {
       l.label.clear();
