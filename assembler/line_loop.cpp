@@ -135,7 +135,7 @@ void reset_line_state(Assembler& a) {
   l.label.clear();
   l.has_label = false;
   l.operation.clear();
-  l.operation_as_written.clear();
+  l.operation_as_written = {};
   l.current_label = a.sym.dollar;
   l.operation_done = false;
   l.list_no_address = false;
@@ -193,10 +193,9 @@ bool parse_operation(Assembler& a) {
   const std::size_t start = l.cursor;
   const std::size_t e = scan_to(s.data(), start, stop_separator);
   const std::size_t n = std::min<std::size_t>(e - start, max_name);
-  l.operation_as_written.clear();
-  l.operation_as_written.append(s.data() + start, n);
-  l.operation.resize(n);
-  char* op = l.operation.data();
+  l.operation_as_written = s.substr(start, n);
+  l.operation.size = n;
+  char* op = l.operation.chars.data();
   const char* from = s.data() + start;
   for (std::size_t i = 0; i < n; ++i) {
     const char ch = from[i];
@@ -222,7 +221,7 @@ bool select_section_by_name(Assembler& a) {
 
 void dispatch_operation(Assembler& a) {
   LineState& l = a.line;
-  const std::string& op = l.operation;
+  const std::string_view op = l.operation;
   if (a.pass.cond_off) {
     if (a.mac.macro_first && macro_call(a, op)) {
       l.cursor = a.src.line.size() - 1;

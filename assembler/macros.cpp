@@ -226,8 +226,8 @@ const MacroDefinition* find_macro(const Assembler& a, std::string_view name) {
 }
 
 bool macro_call(Assembler& a, std::string_view /*upper_cased*/) {
-  const std::string& written = a.line.operation_as_written;
-  const MacroDefinition* def = find_macro(a, std::string_view(written).substr(0, max_name));
+  const std::string_view written = a.line.operation_as_written;
+  const MacroDefinition* def = find_macro(a, written.substr(0, max_name));
   if (def == nullptr) return false;
   MacroState& m = a.mac;
   if (def->ordinal > m.definitions_seen) {
