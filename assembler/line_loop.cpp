@@ -154,7 +154,9 @@ void reset_line_state(Assembler& a) {
 }
 
 // Step 9: the label field. Returns false for a line with nothing but a comment or nothing.
-bool parse_label_field(Assembler& a) {
+// `word_end` is set where the scan of an indented line found the end of the operation word,
+// else 0.
+bool parse_label_field(Assembler& a, std::size_t& word_end) {
   const std::string_view s = a.src.line;
   LineState& l = a.line;
   const char c0 = s[0];
@@ -173,6 +175,8 @@ bool parse_label_field(Assembler& a) {
       l.cursor = e + 1;
     } else {
       l.cursor = q;
+      // Stopped at a separator, the scan went over the operation word: it is not scanned again.
+      if (field_stops[static_cast<unsigned char>(s[e])] & stop_separator) word_end = e;
     }
     return true;
   }
@@ -185,13 +189,13 @@ bool parse_label_field(Assembler& a) {
 }
 
 // Step 10, first half: the operation word. False when the line has no operation.
-bool parse_operation(Assembler& a) {
+bool parse_operation(Assembler& a, std::size_t word_end) {
   const std::string_view s = a.src.line;
   LineState& l = a.line;
   const char c = skip_blanks(a);
   if (c == '\n' || c == '*' || c == ';') return false;
   const std::size_t start = l.cursor;
-  const std::size_t e = scan_to(s.data(), start, stop_separator);
+  const std::size_t e = word_end > start ? word_end : scan_to(s.data(), start, stop_separator);
   const std::size_t n = std::min<std::size_t>(e - start, max_name);
   l.operation_as_written = s.substr(start, n);
   l.operation.size = n;
@@ -330,9 +334,9 @@ void assemble_lines(Assembler& a) {
       l.no_list = false;
     } else if (a.mac.macro_defining) {
       store_macro_line(a);
-    } else if (parse_label_field(a)) {
+    } else if (std::size_t word_end = 0; parse_label_field(a, word_end)) {
       with_address = !skipped;
-      const bool has_operation = parse_operation(a);
+      const bool has_operation = parse_operation(a, word_end);
       if (!has_operation && l.has_label) l.list_storage_line = true;  // LINKLIST record 17
       if (l.has_label) {
         define_label(a, l.label);
