@@ -9,6 +9,8 @@
 
 namespace vasm {
 
+const std::uint8_t* indexed_name(const SymbolEntry& entry) { return entry.rec.name.data(); }
+
 void SymbolTable::clear() {
   records.clear();
   for (auto& l : lists) l.clear();
@@ -136,7 +138,7 @@ void init_symbol_table(Assembler& a) {
   t.records.push_back(d);
   t.dollar = &t.records.back();
   t.lists[t.dollar->hash_list].push_back(t.dollar);
-  t.by_name.insert(t.dollar->rec.name.data(), t.dollar);
+  t.by_name.insert(t.dollar);
   t.local_table.push_back(LocalSlot{});
 }
 
@@ -162,7 +164,7 @@ SymbolEntry* insert_symbol(Assembler& a, const SymbolEntry& prepared) {
   s->local = false;
   s->hash_list = symbol_hash(s->name_view());
   t.lists[s->hash_list].push_back(s);
-  t.by_name.insert(s->rec.name.data(), s);  // a second definition keeps the first one findable
+  t.by_name.insert(s);  // a second definition keeps the first one findable
   return s;
 }
 
