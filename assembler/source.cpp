@@ -60,16 +60,13 @@ int register_file_name(Assembler& a, const std::string& full_name) {
   return index;
 }
 
-TextBytes::TextBytes(std::size_t length) {
+TextBytes::TextBytes(std::size_t length) : length_(length) {
   if (length == 0) return;
-  // A large text is mapped in whole huge pages, its last one too.
-  constexpr std::size_t huge_page = 2 * 1024 * 1024;
-  const bool huge = length >= huge_page;
-  length_ = huge ? (length + huge_page - 1) / huge_page * huge_page : length;
-  void* m = ::mmap(nullptr, length_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  void* m = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (m == MAP_FAILED) throw std::bad_alloc();
   data_ = static_cast<char*>(m);
-  if (huge) ::madvise(m, length_, MADV_HUGEPAGE);
+  constexpr std::size_t huge_page = 2 * 1024 * 1024;
+  if (length >= huge_page) ::madvise(m, length, MADV_HUGEPAGE);
 }
 
 TextBytes::~TextBytes() {
