@@ -3,7 +3,6 @@
 // change of file.
 #include "assembler/source.h"
 
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,9 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <string_view>
-#include <utility>
 
 #include "assembler/context.h"
 #include "formats/little_endian.h"
@@ -60,31 +57,6 @@ int register_file_name(Assembler& a, const std::string& full_name) {
   return index;
 }
 
-TextBytes::TextBytes(std::size_t length) : length_(length) {
-  if (length == 0) return;
-  void* m = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (m == MAP_FAILED) throw std::bad_alloc();
-  data_ = static_cast<char*>(m);
-  constexpr std::size_t huge_page = 2 * 1024 * 1024;
-  if (length >= huge_page) ::madvise(m, length, MADV_HUGEPAGE);
-}
-
-TextBytes::~TextBytes() {
-  if (data_ != nullptr) ::munmap(data_, length_);
-}
-
-TextBytes::TextBytes(TextBytes&& other) noexcept
-    : data_(std::exchange(other.data_, nullptr)), length_(std::exchange(other.length_, 0)) {}
-
-TextBytes& TextBytes::operator=(TextBytes&& other) noexcept {
-  if (this != &other) {
-    if (data_ != nullptr) ::munmap(data_, length_);
-    data_ = std::exchange(other.data_, nullptr);
-    length_ = std::exchange(other.length_, 0);
-  }
-  return *this;
-}
-
 namespace {
 
 void put_filename_record(Assembler& a, int index) {
@@ -106,11 +78,11 @@ void reset_level(SourceLevel& l, std::size_t offset) {
 std::unique_ptr<SourceText> read_whole_file(int fd, const struct stat* st) {
   auto t = std::make_unique<SourceText>();
   std::size_t capacity = st != nullptr && S_ISREG(st->st_mode) ? static_cast<std::size_t>(st->st_size) + 1 : 65536;
-  t->bytes = TextBytes(capacity + 1);
+  t->bytes = std::make_unique_for_overwrite<char[]>(capacity + 1);
   for (;;) {
     if (t->size == capacity) {
       // The file grew since its size was taken.
-      TextBytes more(2 * capacity + 1);
+      auto more = std::make_unique_for_overwrite<char[]>(2 * capacity + 1);
       std::memcpy(more.get(), t->bytes.get(), t->size);
       t->bytes = std::move(more);
       capacity *= 2;

@@ -15,30 +15,10 @@ struct Assembler;
 inline constexpr std::size_t max_line_length = 510;  // characters before the LF
 inline constexpr std::size_t max_file_name = 255;    // record 19 length byte
 
-// Memory of its own for a file's bytes. A large file's comes in huge pages where the system
-// gives them: faulting in a fresh 4 KB page at a time cost about as much as the read itself.
-class TextBytes {
- public:
-  TextBytes() = default;
-  explicit TextBytes(std::size_t length);  // std::bad_alloc when there is no memory
-  ~TextBytes();
-  TextBytes(TextBytes&& other) noexcept;
-  TextBytes& operator=(TextBytes&& other) noexcept;
-  TextBytes(const TextBytes&) = delete;
-  TextBytes& operator=(const TextBytes&) = delete;
-
-  char* get() const { return data_; }
-  char& operator[](std::size_t i) const { return data_[i]; }
-
- private:
-  char* data_ = nullptr;
-  std::size_t length_ = 0;
-};
-
 // A source file's bytes, read whole at its first use and kept for the later passes and for
 // any later INCLUDE of the same file.
 struct SourceText {
-  TextBytes bytes;  // size bytes and a NUL
+  std::unique_ptr<char[]> bytes;  // size bytes and a NUL
   std::size_t size = 0;
   std::uint64_t device = 0;
   std::uint64_t inode = 0;
