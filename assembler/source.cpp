@@ -263,9 +263,9 @@ void check_read_error(Assembler& a, const SourceLevel& l) {
   console_write(a, "\nCan't Read File : " + l.name + " (" + std::strerror(l.text->read_errno) + ")\n\n");
 }
 
-}  // namespace
-
-bool read_source_line(Assembler& a) {
+// read_source_line for every case: the include levels, the end of the text, a line that must be
+// copied. Kept out of line, so that the usual line's path stays short.
+[[gnu::noinline]] bool read_line_fully(Assembler& a) {
   SourceFiles& s = a.src;
   SourceLine& line = s.line;
   s.line_too_long = false;
@@ -344,6 +344,20 @@ bool read_source_line(Assembler& a) {
       return false;
   }
   return false;
+}
+
+}  // namespace
+
+bool read_source_line(Assembler& a) {
+  SourceFiles& s = a.src;
+  // The usual line: of the main source, its text read, taken in place.
+  if (s.stack.size() == 1 && !s.source_eof && !s.end_seen && s.stack[0].text != nullptr) {
+    SourceLevel& l = s.stack[0];
+    s.line_too_long = false;
+    s.line_offset = l.pos;
+    if (take_whole_line(l, s.line)) return true;
+  }
+  return read_line_fully(a);
 }
 
 void close_all_sources(Assembler& a) {
