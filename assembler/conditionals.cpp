@@ -95,7 +95,7 @@ void relocatable_condition(Assembler& a, bool want_relocatable) {
 
 // compare_strings: true when the two strings of the operand are equal.
 bool compare_strings(Assembler& a) {
-  const std::string& s = a.src.line;
+  const std::string_view s = a.src.line;
   std::size_t& p = a.line.cursor;
   std::string first, second;
   if (s[p] == '\'') {
@@ -147,7 +147,7 @@ char closing_delimiter(char open) {
 
 // compare_substring: the text at position n after the pattern begins with the pattern.
 bool compare_substring(Assembler& a) {
-  const std::string& s = a.src.line;
+  const std::string_view s = a.src.line;
   std::size_t& p = a.line.cursor;
   a.ops.operand_index = 1;
   ExprResult r;

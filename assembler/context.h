@@ -42,7 +42,7 @@ struct Assembler {
   ModuleState mod;
   OptionState opt;
 
-  const std::string& source_line() const { return src.line; }
+  std::string_view source_line() const { return src.line; }
 };
 
 }  // namespace vasm

@@ -32,7 +32,7 @@ struct ListSpec {
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
-void skip(const std::string& s, std::size_t& p) {
+void skip(std::string_view s, std::size_t& p) {
   while (is_blank(s[p])) ++p;
 }
 
@@ -50,7 +50,7 @@ bool eval_checked(Assembler& a, int n, isa::FieldCheck check, ExprResult& r, isa
 }
 
 // The end of a quoted constant starting at p (a doubled quote stands for itself).
-std::size_t quoted_end(const std::string& s, std::size_t p) {
+std::size_t quoted_end(std::string_view s, std::size_t p) {
   const char q = s[p];
   std::size_t j = p + 1;
   while (s[j] != '\n') {
@@ -86,7 +86,7 @@ void put_value_bytes(Bytes& code, const isa::AsmValue& b, const ListSpec& spec) 
 
 // One list directive; an error stops it, keeping the bytes made so far.
 void data_list(Assembler& a, const ListSpec& spec) {
-  const std::string& s = a.src.line;
+  const std::string_view s = a.src.line;
   std::size_t& p = a.line.cursor;
   Bytes& code = a.obj.line.code;
   const std::size_t size = data_field_size(spec.field);
@@ -235,7 +235,7 @@ SectionEntry* current_section(Assembler& a) {
 
 // BLKB, BLKW, BLKL: `unit` bytes per counted item.
 void block_directive(Assembler& a, unsigned unit) {
-  const std::string& s = a.src.line;
+  const std::string_view s = a.src.line;
   std::size_t& p = a.line.cursor;
   const unsigned type_bit = unit == 1 ? 0x01 : unit == 2 ? 0x02 : 0x04;
   if (unit != 4) put_source_position(a, unit == 1 ? 5 : 6);
@@ -359,7 +359,7 @@ void ascii_directive(Assembler& a) {
   a.line.list_byte_data = true;
   put_source_position(a, 5);
   mark_data(a, 48, 0x01);
-  const std::string& s = a.src.line;
+  const std::string_view s = a.src.line;
   std::size_t& p = a.line.cursor;
   Bytes& code = a.obj.line.code;
   for (; s[p] != '\n'; ++p) {
@@ -371,7 +371,7 @@ void fcc_directive(Assembler& a) {
   a.line.list_byte_data = true;
   put_source_position(a, 5);
   mark_data(a, 48, 0x01);
-  const std::string& s = a.src.line;
+  const std::string_view s = a.src.line;
   std::size_t& p = a.line.cursor;
   Bytes& code = a.obj.line.code;
   const char delimiter = s[p];

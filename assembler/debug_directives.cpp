@@ -83,7 +83,7 @@ class FieldReader {
     std::size_t end = p_;
     while (end > start && (s_[end - 1] == ' ' || s_[end - 1] == '\t' || s_[end - 1] == '\r')) --end;
     if (end == start) fail(Msg::syntax_error);
-    return s_.substr(start, end - start);
+    return std::string(s_.substr(start, end - start));
   }
   // A name or tag into the record, with its NUL.
   std::string name(bool to_line_end = false) {
@@ -147,7 +147,7 @@ class FieldReader {
   char at(std::size_t i) const { return i < s_.size() ? s_[i] : '\n'; }
 
   Assembler& a_;
-  const std::string& s_;
+  const std::string_view s_;
   std::size_t& p_;
   Bytes rec_;
   bool ok_ = true;
@@ -542,7 +542,7 @@ void filename_directive(Assembler& a) {
 }
 
 void filetype_directive(Assembler& a) {
-  const std::string& s = a.src.line;
+  const std::string_view s = a.src.line;
   std::size_t& p = a.line.cursor;
   if (upcase_char(s[p]) == 'C' && is_separator(s[p + 1])) a.obj.source_file_type = 1;
   while (!is_separator(s[p])) ++p;

@@ -22,7 +22,7 @@ namespace {
 
 void end_directive(Assembler& a) {
   if (a.lst.linklist) a.line.list_no_address = true;
-  const std::string& s = a.src.line;
+  const std::string_view s = a.src.line;
   const char c = s[a.line.cursor];
   if (c != '*' && c != ';' && c != '\n') {
     a.ops.operand_index = 1;
@@ -81,11 +81,11 @@ namespace {
 
 void include_directive(Assembler& a) {
   SourceFiles& src = a.src;
-  const std::string& s = src.line;
+  const std::string_view s = src.line;
   std::size_t& p = a.line.cursor;
   const std::size_t start = p;
   while (!is_separator(s[p])) ++p;
-  const std::string name = s.substr(start, p - start);
+  const std::string name(s.substr(start, p - start));
   if (src.include_depth() >= src.max_include_depth) {
     raise(a, Msg::illegal_nested_include);
     return;
@@ -241,7 +241,7 @@ std::size_t directive_count() {
 
 namespace {
 
-bool word_at(const std::string& s, std::size_t p, std::string_view word) {
+bool word_at(std::string_view s, std::size_t p, std::string_view word) {
   for (std::size_t i = 0; i < word.size(); ++i) {
     if (p + i >= s.size() || upcase_char(s[p + i]) != word[i]) return false;
   }
@@ -251,7 +251,7 @@ bool word_at(const std::string& s, std::size_t p, std::string_view word) {
 }  // namespace
 
 int parse_on_off(Assembler& a) {
-  const std::string& s = a.src.line;
+  const std::string_view s = a.src.line;
   std::size_t& p = a.line.cursor;
   if (word_at(s, p, "ON")) {
     if (is_separator(s[p + 2])) {
@@ -271,7 +271,7 @@ int parse_on_off(Assembler& a) {
 }
 
 int parse_yes_no(Assembler& a) {
-  const std::string& s = a.src.line;
+  const std::string_view s = a.src.line;
   std::size_t& p = a.line.cursor;
   if (word_at(s, p, "NO") && is_separator(s[p + 2])) {
     p += 2;

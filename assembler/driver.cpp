@@ -103,7 +103,7 @@ void define_predefined_symbols(Assembler& a) {
     AsmValue value;
     std::uint16_t segment = 0;
     if (eq != std::string::npos) {
-      const std::string saved = a.src.line;
+      std::string saved(a.src.line.view());
       a.src.line = item.substr(eq + 1) + "\n";
       a.line.cursor = 0;
       ExprResult r;
@@ -111,7 +111,7 @@ void define_predefined_symbols(Assembler& a) {
         value = r.value;
         segment = r.segment;
       }
-      a.src.line = saved;
+      a.src.line = std::move(saved);
       a.latch.clear();
     }
     define_special_label(a, name);

@@ -1148,7 +1148,7 @@ bool h_select(Evaluation& e, std::uint8_t operation) {
 
 }  // namespace
 
-bool eval_expression_text(Assembler& a, const std::string& text, std::size_t& pos, ExprResult& out) {
+bool eval_expression_text(Assembler& a, std::string_view text, std::size_t& pos, ExprResult& out) {
   Evaluation e(a, text.data(), text.size(), pos);
   if (const std::optional<bool> done = e.run_plain(out)) return *done;
   return e.run(out);

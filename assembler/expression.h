@@ -141,7 +141,7 @@ struct ExprResult {
 // is malformed or an operator failed.
 bool eval_expression(Assembler& a, ExprResult& out);
 // The same on another text (ending with LF) from `pos`, which is left after the expression.
-bool eval_expression_text(Assembler& a, const std::string& text, std::size_t& pos, ExprResult& out);
+bool eval_expression_text(Assembler& a, std::string_view text, std::size_t& pos, ExprResult& out);
 // The same on an operand field alone, as though an LF followed it: `taken` is set to the
 // characters the expression took.
 bool eval_expression_field(Assembler& a, std::string_view field, std::size_t& taken, ExprResult& out);

@@ -160,10 +160,10 @@ void define_label(Assembler& a, std::string_view name) {
 }
 
 void define_special_label(Assembler& a, std::string_view name) {
-  std::string saved;
-  saved.swap(a.line.operation);
+  const OperationWord saved = a.line.operation;
+  a.line.operation.clear();
   define_label(a, name);
-  a.line.operation.swap(saved);
+  a.line.operation = saved;
 }
 
 }  // namespace vasm

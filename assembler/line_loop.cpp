@@ -18,13 +18,12 @@ char current_char(const Assembler& a) { return a.src.line[a.line.cursor]; }
 
 namespace {
 
-// The first index from `p` of a character other than a blank or TAB in the line. A run of
-// blanks is stepped over a word of eight at a time where eight more characters follow: per
-// byte, bit 7 of ((b & 0x7F) + 0x7F) | b is set unless b is zero, and the additions cannot carry
-// from byte to byte.
-std::size_t past_blanks(const std::string& line, std::size_t p) {
+// The first index from `p`, which holds a blank or TAB, of a character other than a blank or
+// TAB in the line. A run of blanks is stepped over a word of eight at a time where eight more
+// characters follow: per byte, bit 7 of ((b & 0x7F) + 0x7F) | b is set unless b is zero, and
+// the additions cannot carry from byte to byte.
+std::size_t past_blank_run(std::string_view line, std::size_t p) {
   const char* s = line.data();
-  if (s[p] != ' ' && s[p] != '\t') return p;
   // One or two blanks, mostly TABs: the line's LF comes after a blank at the latest.
   if (s[p + 1] != ' ' && s[p + 1] != '\t') return p + 1;
   if (s[p + 2] != ' ' && s[p + 2] != '\t') return p + 2;
@@ -45,6 +44,14 @@ std::size_t past_blanks(const std::string& line, std::size_t p) {
   return p;
 }
 
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+// The first index from `p` of a character other than a blank or TAB. Tested here first: most
+// fields start at once, and those calls are spared the call to the loop.
+std::size_t past_blanks(std::string_view line, std::size_t p) {
+  return is_blank(line[p]) ? past_blank_run(line, p) : p;
+}
+
 }  // namespace
 
 char skip_blanks(Assembler& a) {
@@ -57,8 +64,6 @@ char upcase_char(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c -
 bool is_separator(char c) { return c == ' ' || c == '\t' || c == ';' || c == '\n'; }
 
 namespace {
-
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
 // Where the scans of the label and operation fields stop.
 enum FieldStop : std::uint8_t {
@@ -130,7 +135,7 @@ void reset_line_state(Assembler& a) {
   l.label.clear();
   l.has_label = false;
   l.operation.clear();
-  l.operation_as_written.clear();
+  l.operation_as_written = {};
   l.current_label = a.sym.dollar;
   l.operation_done = false;
   l.list_no_address = false;
@@ -149,8 +154,10 @@ void reset_line_state(Assembler& a) {
 }
 
 // Step 9: the label field. Returns false for a line with nothing but a comment or nothing.
-bool parse_label_field(Assembler& a) {
-  const std::string& s = a.src.line;
+// `word_end` is set where the scan of an indented line found the end of the operation word,
+// else 0.
+bool parse_label_field(Assembler& a, std::size_t& word_end) {
+  const std::string_view s = a.src.line;
   LineState& l = a.line;
   const char c0 = s[0];
   if (c0 == '\n' || c0 == '*' || c0 == ';') return false;
@@ -159,7 +166,7 @@ bool parse_label_field(Assembler& a) {
     return true;
   }
   if (is_blank(c0)) {
-    const std::size_t q = past_blanks(s, 0);
+    const std::size_t q = past_blank_run(s, 0);
     const std::size_t e = scan_to(s.data(), q, stop_label);
     if (s[e] == ':' && e > q) {
       l.label.clear();
@@ -168,6 +175,8 @@ bool parse_label_field(Assembler& a) {
       l.cursor = e + 1;
     } else {
       l.cursor = q;
+      // Stopped at a separator, the scan went over the operation word: it is not scanned again.
+      if (field_stops[static_cast<unsigned char>(s[e])] & stop_separator) word_end = e;
     }
     return true;
   }
@@ -180,18 +189,17 @@ bool parse_label_field(Assembler& a) {
 }
 
 // Step 10, first half: the operation word. False when the line has no operation.
-bool parse_operation(Assembler& a) {
-  const std::string& s = a.src.line;
+bool parse_operation(Assembler& a, std::size_t word_end) {
+  const std::string_view s = a.src.line;
   LineState& l = a.line;
   const char c = skip_blanks(a);
   if (c == '\n' || c == '*' || c == ';') return false;
   const std::size_t start = l.cursor;
-  const std::size_t e = scan_to(s.data(), start, stop_separator);
+  const std::size_t e = word_end > start ? word_end : scan_to(s.data(), start, stop_separator);
   const std::size_t n = std::min<std::size_t>(e - start, max_name);
-  l.operation_as_written.clear();
-  l.operation_as_written.append(s.data() + start, n);
-  l.operation.resize(n);
-  char* op = l.operation.data();
+  l.operation_as_written = s.substr(start, n);
+  l.operation.size = n;
+  char* op = l.operation.chars.data();
   const char* from = s.data() + start;
   for (std::size_t i = 0; i < n; ++i) {
     const char ch = from[i];
@@ -217,7 +225,7 @@ bool select_section_by_name(Assembler& a) {
 
 void dispatch_operation(Assembler& a) {
   LineState& l = a.line;
-  const std::string& op = l.operation;
+  const std::string_view op = l.operation;
   if (a.pass.cond_off) {
     if (a.mac.macro_first && macro_call(a, op)) {
       l.cursor = a.src.line.size() - 1;
@@ -243,7 +251,7 @@ void dispatch_operation(Assembler& a) {
       l.cursor = a.src.line.size() - 1;
     }
   }
-  const std::string& s = a.src.line;
+  const std::string_view s = a.src.line;
   if (l.operation_done) {
     const char c = skip_blanks(a);
     if (!is_separator(c)) {
@@ -326,9 +334,9 @@ void assemble_lines(Assembler& a) {
       l.no_list = false;
     } else if (a.mac.macro_defining) {
       store_macro_line(a);
-    } else if (parse_label_field(a)) {
+    } else if (std::size_t word_end = 0; parse_label_field(a, word_end)) {
       with_address = !skipped;
-      const bool has_operation = parse_operation(a);
+      const bool has_operation = parse_operation(a, word_end);
       if (!has_operation && l.has_label) l.list_storage_line = true;  // LINKLIST record 17
       if (l.has_label) {
         define_label(a, l.label);

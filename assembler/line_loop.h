@@ -2,8 +2,10 @@
 // decision and error lines.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "assembler/value.h"
 
@@ -13,6 +15,17 @@ struct Assembler;
 struct SymbolEntry;
 
 inline constexpr std::size_t max_name = 32;
+
+// The upper-cased operation word, at most max_name characters, held in place: filled for every
+// line, it needs no allocation or fill of a string.
+struct OperationWord {
+  std::array<char, max_name> chars{};
+  std::size_t size = 0;
+
+  operator std::string_view() const { return {chars.data(), size}; }
+  bool empty() const { return size == 0; }
+  void clear() { size = 0; }
+};
 
 struct LineState {
   std::size_t cursor = 0;            // into the source line
@@ -26,8 +39,8 @@ struct LineState {
   std::uint16_t symbol_number = 1;
   std::string label;                 // label text of the line (as written)
   bool has_label = false;
-  std::string operation;             // upper-cased operation word
-  std::string operation_as_written;
+  OperationWord operation;           // upper-cased operation word
+  std::string_view operation_as_written;  // the word in the line, which stays while the line is handled
   SymbolEntry* current_label = nullptr;
   bool operation_done = false;       // a directive row was found
   bool list_no_address = false;

@@ -307,7 +307,7 @@ std::size_t put_code_field(Assembler& a, LinePiece& s, std::size_t from) {
 
 void list_line(Assembler& a, bool with_address, bool listed) {
   const Bytes& code = a.obj.line.code;
-  const std::string& src = a.src.line;
+  const std::string_view src = a.src.line;
   const LineState& l = a.line;
   a.lst.error_line = a.latch.line_error_flag;
   // The address column: the logical counter, or where a storage line's block starts.

@@ -12,7 +12,7 @@ namespace {
 constexpr std::size_t max_title = 79;
 
 void skip_operand(Assembler& a) {
-  const std::string& s = a.src.line;
+  const std::string_view s = a.src.line;
   while (!is_separator(s[a.line.cursor])) ++a.line.cursor;
 }
 
@@ -44,7 +44,7 @@ bool number_operand(Assembler& a, std::uint64_t& value) {
 
 // 8 blanks and at most 79 characters of the operand, then LF; the rest of the line is passed.
 std::string heading_text(Assembler& a) {
-  const std::string& s = a.src.line;
+  const std::string_view s = a.src.line;
   std::size_t& p = a.line.cursor;
   std::size_t e = s.find('\n', p);
   if (e == std::string::npos) e = s.size();
@@ -58,7 +58,7 @@ std::string heading_text(Assembler& a) {
 }  // namespace
 
 void list_directive(Assembler& a) {
-  const std::string& s = a.src.line;
+  const std::string_view s = a.src.line;
   std::size_t& p = a.line.cursor;
   const bool off = upcase_char(s[p]) == 'O' && upcase_char(s[p + 1]) == 'F' &&
                    upcase_char(s[p + 2]) == 'F' && is_separator(s[p + 3]);

@@ -33,7 +33,7 @@ std::size_t list_of(std::string_view name) {
 }
 
 // The operation of a body line is ENDM or MACEND (after a column-1 label and one '.').
-bool is_endm_line(const std::string& s) {
+bool is_endm_line(std::string_view s) {
   std::size_t p = 0;
   if (!is_blank(s[0]) && s[0] != '\n') {
     while (!is_blank(s[p]) && s[p] != '\n' && s[p] != ':') ++p;
@@ -43,7 +43,7 @@ bool is_endm_line(const std::string& s) {
   if (s[p] == '.') ++p;
   std::size_t e = p;
   while (std::isalpha(static_cast<unsigned char>(s[e]))) ++e;
-  std::string word = s.substr(p, e - p);
+  std::string word(s.substr(p, e - p));
   for (char& c : word) c = upcase_char(c);
   const char after = s[e];
   return (word == "ENDM" || word == "MACEND") && (after == '\t' || after == '\n' || after == ' ' || after == ';');
@@ -126,14 +126,13 @@ void substitute(Assembler& a, unsigned char param, std::string& out) {
 
 // "|<expr>": the expression's low 32 bits in decimal.
 std::string expression_text(Assembler& a, const std::string& expr) {
-  std::string saved_line;
-  saved_line.swap(a.src.line);
+  std::string saved_line(a.src.line.view());
   const std::size_t saved_cursor = a.line.cursor;
   a.src.line = expr + "\n";
   a.line.cursor = 0;
   ExprResult r;
   const bool ok = eval_expression(a, r);
-  a.src.line.swap(saved_line);
+  a.src.line = std::move(saved_line);
   a.line.cursor = saved_cursor;
   if (!ok) return {};
   const auto low = static_cast<std::uint32_t>(r.value.low64());
@@ -227,8 +226,8 @@ const MacroDefinition* find_macro(const Assembler& a, std::string_view name) {
 }
 
 bool macro_call(Assembler& a, std::string_view /*upper_cased*/) {
-  const std::string& written = a.line.operation_as_written;
-  const MacroDefinition* def = find_macro(a, std::string_view(written).substr(0, max_name));
+  const std::string_view written = a.line.operation_as_written;
+  const MacroDefinition* def = find_macro(a, written.substr(0, max_name));
   if (def == nullptr) return false;
   MacroState& m = a.mac;
   if (def->ordinal > m.definitions_seen) {
@@ -240,7 +239,7 @@ bool macro_call(Assembler& a, std::string_view /*upper_cased*/) {
   }
 
   // The call's operand text up to ';' or the line end; quoted texts and delimited groups whole.
-  const std::string& s = a.src.line;
+  const std::string_view s = a.src.line;
   std::size_t p = a.line.operand_start;
   std::string args;
   while (s[p] != '\n' && s[p] != ';') {
@@ -284,7 +283,7 @@ bool macro_call(Assembler& a, std::string_view /*upper_cased*/) {
 
 void store_macro_line(Assembler& a) {
   MacroState& m = a.mac;
-  const std::string& s = a.src.line;
+  const std::string_view s = a.src.line;
   a.line.list_no_address = true;
   const bool ends = is_endm_line(s);
   if (ends) m.macro_defining = false;
@@ -424,7 +423,7 @@ void macro_directive(Assembler& a) {
   l.list_no_address = true;
   m.macro_defining = true;
   m.storing = nullptr;
-  const std::string& s = a.src.line;
+  const std::string_view s = a.src.line;
   const std::size_t operand = l.cursor;
   l.cursor = s.size() - 1;
   if (!l.has_label) {
@@ -443,7 +442,7 @@ void macro_directive(Assembler& a) {
     while (t > p && is_blank(s[t - 1])) --t;
     if (t > p) {
       if (m.formals.size() < max_formals) {
-        m.formals.push_back(s.substr(p, t - p));
+        m.formals.emplace_back(s.substr(p, t - p));
       } else {
         too_many = true;
       }
@@ -506,7 +505,7 @@ void read_macdelim(Assembler& a) {
   MacroState& m = a.mac;
   a.line.list_no_address = true;
   m.macro_delim_on = true;
-  const std::string& s = a.src.line;
+  const std::string_view s = a.src.line;
   std::size_t& p = a.line.cursor;
   const char c = s[p];
   if (c == '(' || c == '[' || c == '{') {
@@ -538,7 +537,7 @@ void macdelim_directive(Assembler& a) {
 
 void macsep_directive(Assembler& a) {
   a.line.list_no_address = true;
-  const std::string& s = a.src.line;
+  const std::string_view s = a.src.line;
   std::size_t& p = a.line.cursor;
   if (s[p] == '\n') {
     raise(a, Msg::illegal_argument);

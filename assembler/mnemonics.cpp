@@ -26,7 +26,7 @@ class LineOperands : public isa::OperandHost {
     ExprResult r;
     // A field of the source line (not of a copy made for SPACES) is followed by a readable
     // character: the line's LF at the latest.
-    const std::string& line = a_.src.line;
+    const std::string_view line = a_.src.line;
     const auto at = reinterpret_cast<std::uintptr_t>(expression.data());
     const auto line_at = reinterpret_cast<std::uintptr_t>(line.data());
     const bool in_line = at >= line_at && at + expression.size() < line_at + line.size();
@@ -75,7 +75,7 @@ Msg assembler_message(isa::Message m) {
 bool assemble_mnemonic(Assembler& a, std::string_view operation) {
   const isa::MnemonicRow* row = isa::find_mnemonic(operation, a.isa.syntax);
   if (row == nullptr) return false;
-  const std::string& s = a.src.line;
+  const std::string_view s = a.src.line;
   // An instruction without operand in its own syntax: its opcode, as the encoder gives it; the
   // operand field and its comment are not read.
   if (row->group == isa::Group::implied &&
@@ -108,7 +108,7 @@ bool assemble_mnemonic(Assembler& a, std::string_view operation) {
 }
 
 void chip_directive(Assembler& a) {
-  const std::string& s = a.src.line;
+  const std::string_view s = a.src.line;
   std::size_t& p = a.line.cursor;
   const std::size_t start = p;
   while (!is_separator(s[p])) ++p;
@@ -118,7 +118,7 @@ void chip_directive(Assembler& a) {
 }
 
 void syntax_directive(Assembler& a) {
-  const std::string& s = a.src.line;
+  const std::string_view s = a.src.line;
   std::size_t& p = a.line.cursor;
   a.line.list_no_address = true;
   constexpr std::array<std::pair<std::string_view, isa::Syntax>, 2> keywords{{

@@ -31,11 +31,11 @@ void stop_module(Assembler& a, Msg m) {
 
 // The operand word up to a blank, TAB, ';' or the line end.
 std::string operand_word(Assembler& a) {
-  const std::string& s = a.src.line;
+  const std::string_view s = a.src.line;
   std::size_t& p = a.line.cursor;
   const std::size_t start = p;
   while (!is_separator(s[p])) ++p;
-  return s.substr(start, p - start);
+  return std::string(s.substr(start, p - start));
 }
 
 void advance_logical(Assembler& a, std::uint64_t n) {
@@ -94,7 +94,7 @@ void endmod_directive(Assembler& a) {
   a.src.end_seen = true;
   a.src.source_eof = true;
   const SourceLevel& l = a.src.top();
-  a.mod.text_end = l.buffer_offset + l.pos;
+  a.mod.text_end = l.pos;
 }
 
 void binclude_directive(Assembler& a) {
@@ -156,9 +156,9 @@ bool comment_block_line(Assembler& a) {
 }
 
 void ask_directive(Assembler& a) {
-  const std::string& s = a.src.line;
+  const std::string_view s = a.src.line;
   std::size_t& p = a.line.cursor;
-  const std::string prompt = s.substr(p, s.size() - 1 - p);
+  const std::string prompt(s.substr(p, s.size() - 1 - p));
   p = s.size() - 1;
   if (!a.line.has_label) {
     raise(a, Msg::missing_label);
@@ -191,14 +191,14 @@ void ask_directive(Assembler& a) {
 }
 
 void messg_directive(Assembler& a) {
-  const std::string& s = a.src.line;
+  const std::string_view s = a.src.line;
   std::size_t& p = a.line.cursor;
-  if (a.pass.pass_number == 2) console_write(a, s.substr(p));
+  if (a.pass.pass_number == 2) console_write(a, std::string(s.substr(p)));
   p = s.size() - 1;
 }
 
 void exit_directive(Assembler& a) {
-  const std::string& s = a.src.line;
+  const std::string_view s = a.src.line;
   std::size_t& p = a.line.cursor;
   if (s[p] != '"') {
     raise(a, Msg::syntax_error);

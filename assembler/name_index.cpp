@@ -3,20 +3,20 @@
 
 namespace vasm {
 
-void NameIndex::insert(const std::uint8_t* padded, SymbolEntry* entry) {
+void NameIndex::insert(SymbolEntry* entry) {
   if ((count_ + 1) * 2 > slots_.size()) grow();
   NameKey key;
-  std::memcpy(key.chars.data(), padded, key.chars.size());
+  std::memcpy(key.chars.data(), indexed_name(*entry), key.chars.size());
   const std::uint32_t hash = key.hash();
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
     Slot& s = slots_[i];
     if (s.entry == nullptr) {
-      s = Slot{hash, padded, entry};
+      s = Slot{hash, entry};
       ++count_;
       return;
     }
-    if (s.hash == hash && key.matches(s.name)) return;
+    if (s.hash == hash && key.matches(indexed_name(*s.entry))) return;
   }
 }
 
@@ -25,10 +25,18 @@ void NameIndex::clear() {
   count_ = 0;
 }
 
-void NameIndex::grow() {
+void NameIndex::reserve(std::size_t names) {
+  std::size_t n = 64;
+  while (n < 2 * names) n *= 2;
+  if (n > slots_.size()) rehash(n);
+}
+
+void NameIndex::grow() { rehash(slots_.empty() ? 64 : slots_.size() * 2); }
+
+void NameIndex::rehash(std::size_t slot_count) {
   std::vector<Slot> old;
   old.swap(slots_);
-  slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{});
+  slots_.assign(slot_count, Slot{});
   const std::size_t mask = slots_.size() - 1;
   for (const Slot& s : old) {
     if (s.entry == nullptr) continue;

@@ -13,6 +13,9 @@ namespace vasm {
 
 struct SymbolEntry;
 
+// The record's 32-byte name field, under which the index stores it (defined with the record).
+const std::uint8_t* indexed_name(const SymbolEntry& entry);
+
 // A name as records hold it: at most 32 characters, zero-padded to 32 bytes (a name holds no
 // NUL), so two names compare as four words.
 struct NameKey {
@@ -50,22 +53,25 @@ class NameIndex {
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
       const Slot& s = slots_[i];
       if (s.entry == nullptr) return nullptr;
-      if (s.hash == hash && key.matches(s.name)) return s.entry;
+      if (s.hash == hash && key.matches(indexed_name(*s.entry))) return s.entry;
     }
   }
-  // Stores `entry` under its name `padded` (its record's 32-byte name field, which must live as
-  // long as the index holds it) unless the name is there already: the first one stays.
-  void insert(const std::uint8_t* padded, SymbolEntry* entry);
+  // Stores `entry` under its record's name unless the name is there already: the first one
+  // stays.
+  void insert(SymbolEntry* entry);
   void clear();
+  // Room for `names` names without growing.
+  void reserve(std::size_t names);
   std::size_t size() const { return count_; }
 
  private:
+  // The name is read through the record: a smaller slot keeps more of the table in the cache.
   struct Slot {
     std::uint32_t hash = 0;
-    const std::uint8_t* name = nullptr;
     SymbolEntry* entry = nullptr;  // null: the slot is free
   };
   void grow();
+  void rehash(std::size_t slot_count);
 
   std::vector<Slot> slots_;  // a power of two long, at most half full
   std::size_t count_ = 0;

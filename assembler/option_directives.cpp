@@ -35,7 +35,7 @@ std::uint8_t eval_byte_operand(Assembler& a, isa::FieldCheck check) {
 
 // One COMREC text after its opening quote; false on a syntax error.
 bool comrec_text(Assembler& a, std::string& out) {
-  const std::string& s = a.src.line;
+  const std::string_view s = a.src.line;
   std::size_t& p = a.line.cursor;
   for (;;) {
     char c = s[p];
@@ -89,7 +89,7 @@ void switch_directive(Assembler& a, bool& flag) {
 
 void options_directive(Assembler& a) {
   a.line.list_no_address = true;
-  const std::string& s = a.src.line;
+  const std::string_view s = a.src.line;
   std::size_t& p = a.line.cursor;
   auto& list = a.obj.option_list;
   std::size_t at = a.pass.pass_number == 2 ? a.opt.option_fill : 0;
@@ -151,7 +151,7 @@ void fillchar_directive(Assembler& a) {
 
 void comrec_directive(Assembler& a) {
   a.line.list_no_address = true;
-  const std::string& s = a.src.line;
+  const std::string_view s = a.src.line;
   std::size_t& p = a.line.cursor;
   if (s[p] != '"') {
     raise(a, Msg::syntax_error);
@@ -193,7 +193,7 @@ void passes_directive(Assembler& a) {
 
 void radix_directive(Assembler& a) {
   a.line.list_no_address = true;
-  const std::string& s = a.src.line;
+  const std::string_view s = a.src.line;
   std::size_t& p = a.line.cursor;
   unsigned radix = 0;
   if (!is_separator(s[p])) {
@@ -241,11 +241,11 @@ void llchar_directive(Assembler& a) {
 
 void debug_directive(Assembler& a) {
   a.line.list_no_address = true;
-  const std::string& s = a.src.line;
+  const std::string_view s = a.src.line;
   std::size_t& p = a.line.cursor;
   const std::size_t start = p;
   while (!is_separator(s[p])) ++p;
-  std::string word = s.substr(start, p - start);
+  std::string word(s.substr(start, p - start));
   for (char& c : word) c = upcase_char(c);
   if (word != "ASM") {
     raise(a, Msg::illegal_argument);

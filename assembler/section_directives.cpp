@@ -15,7 +15,7 @@ namespace {
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
-void skip(const std::string& s, std::size_t& p) {
+void skip(std::string_view s, std::size_t& p) {
   while (is_blank(s[p])) ++p;
 }
 
@@ -23,11 +23,11 @@ bool ends_word(char c) { return is_blank(c) || c == '\n' || c == '*' || c == ','
 
 // A word up to a blank, TAB, LF, '*', ',' or ';'.
 std::string read_word(Assembler& a) {
-  const std::string& s = a.src.line;
+  const std::string_view s = a.src.line;
   std::size_t& p = a.line.cursor;
   const std::size_t start = p;
   while (!ends_word(s[p])) ++p;
-  return s.substr(start, p - start);
+  return std::string(s.substr(start, p - start));
 }
 
 std::string upper(std::string w) {
@@ -75,7 +75,7 @@ void add_to(AsmValue& x, const AsmValue& y) {
 
 // The modifier list of a new section; the cursor ends after the list.
 void read_modifiers(Assembler& a, SectionEntry& e) {
-  const std::string& s = a.src.line;
+  const std::string_view s = a.src.line;
   std::size_t& p = a.line.cursor;
   const bool spaces = a.expr_settings.spaces;
   a.expr_settings.spaces = false;
@@ -136,7 +136,7 @@ void read_modifiers(Assembler& a, SectionEntry& e) {
 // Record 23: the rest of the line (one leading ';' or '*' dropped), cut to fit the origin
 // buffer.
 void put_section_text(Assembler& a) {
-  const std::string& s = a.src.line;
+  const std::string_view s = a.src.line;
   std::size_t& p = a.line.cursor;
   skip(s, p);
   if (s[p] == ';' || s[p] == '*') ++p;
@@ -348,7 +348,7 @@ void set_directive(Assembler& a) {
 
 void global_directive(Assembler& a) {
   a.line.list_no_address = true;
-  const std::string& s = a.src.line;
+  const std::string_view s = a.src.line;
   std::size_t& p = a.line.cursor;
   bool page0 = false;
   for (;;) {
@@ -386,7 +386,7 @@ void globals_directive(Assembler& a) {
 
 void extern_directive(Assembler& a) {
   a.line.list_no_address = true;
-  const std::string& s = a.src.line;
+  const std::string_view s = a.src.line;
   std::size_t& p = a.line.cursor;
   const bool globals = a.sym.globals_on;
   a.sym.globals_on = false;
@@ -448,11 +448,11 @@ void relative_directive(Assembler& a) {
 }
 
 void unresolved_directive(Assembler& a) {
-  const std::string& s = a.src.line;
+  const std::string_view s = a.src.line;
   std::size_t& p = a.line.cursor;
   const std::size_t start = p;
   while (!is_separator(s[p]) && p - start < 99) ++p;
-  if (upper(s.substr(start, p - start)) != "EXTERNAL") {
+  if (upper(std::string(s.substr(start, p - start))) != "EXTERNAL") {
     raise(a, Msg::illegal_argument);
     while (!is_separator(s[p])) ++p;
     return;

@@ -1,5 +1,6 @@
-// Source reading through the include stack: 16 K reads, CR LF folded to LF, bounded lines,
-// the file-name table and FILENAME records on every change of file.
+// Source reading through the include stack: each file read whole once and kept, lines taken in
+// place, CR LF folded to LF, bounded lines, the file-name table and FILENAME records on every
+// change of file.
 #include "assembler/source.h"
 
 #include <sys/stat.h>
@@ -11,6 +12,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
+#include <string_view>
 
 #include "assembler/context.h"
 #include "formats/little_endian.h"
@@ -64,65 +67,92 @@ void put_filename_record(Assembler& a, int index) {
   formats::put_u16_le(d, static_cast<unsigned>(index < 0 ? 0 : index));
 }
 
-void reset_level(SourceLevel& l, std::uint64_t offset) {
-  if (l.buffer.size() != source_chunk) l.buffer.assign(source_chunk, 0);
-  l.pos = 0;
-  l.len = 0;
-  l.buffer_offset = offset;
-  l.at_eof = false;
+void reset_level(SourceLevel& l, std::size_t offset) {
+  l.pos = l.text != nullptr ? std::min(offset, l.text->size) : offset;
   l.line_counter = 0;
   l.pending_close = false;
 }
 
-enum class Copy { line, partial, nothing };
-
-// Copy one line from the level into line; total counts every character of the line.
-Copy copy_line(SourceLevel& l, std::string& line, std::size_t& total, char& last) {
+// All of an open file, read with as few reads as its size allows; a failed read keeps what
+// came before it.
+std::unique_ptr<SourceText> read_whole_file(int fd, const struct stat* st) {
+  auto t = std::make_unique<SourceText>();
+  std::size_t capacity = st != nullptr && S_ISREG(st->st_mode) ? static_cast<std::size_t>(st->st_size) + 1 : 65536;
+  t->bytes = std::make_unique_for_overwrite<char[]>(capacity + 1);
   for (;;) {
-    if (l.pos == l.len) {
-      if (l.at_eof) return total > 0 ? Copy::partial : Copy::nothing;
-      l.buffer_offset += l.len;
-      ssize_t n;
-      do {
-        n = ::read(l.fd, l.buffer.data(), source_chunk);
-      } while (n < 0 && errno == EINTR);
-      l.pos = 0;
-      l.len = n > 0 ? static_cast<std::size_t>(n) : 0;
-      if (n < 0) l.read_errno = errno;
-      if (n <= 0) {
-        l.at_eof = true;
-        return total > 0 ? Copy::partial : Copy::nothing;
-      }
+    if (t->size == capacity) {
+      // The file grew since its size was taken.
+      auto more = std::make_unique_for_overwrite<char[]>(2 * capacity + 1);
+      std::memcpy(more.get(), t->bytes.get(), t->size);
+      t->bytes = std::move(more);
+      capacity *= 2;
     }
-    const char* start = l.buffer.data() + l.pos;
-    const std::size_t avail = l.len - l.pos;
-    const void* lf = std::memchr(start, '\n', avail);
-    const std::size_t seg = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - start) : avail;
-    const std::size_t room = max_line_length + 2 > line.size() ? max_line_length + 2 - line.size() : 0;
-    line.append(start, std::min(seg, room));
-    total += seg;
-    if (seg > 0) last = start[seg - 1];
-    l.pos += seg;
-    if (lf) {
-      l.pos += 1;
-      return Copy::line;
-    }
+    ssize_t n;
+    do {
+      n = ::read(fd, t->bytes.get() + t->size, capacity - t->size);
+    } while (n < 0 && errno == EINTR);
+    if (n < 0) t->read_errno = errno;
+    if (n <= 0) break;
+    t->size += static_cast<std::size_t>(n);
   }
+  t->bytes[t->size] = '\0';
+  return t;
 }
 
-// The usual line at once: all of it in the buffer up to its LF, no CR before the LF, not too
-// long. It is taken with its LF as it stands; any other line is left to copy_line.
-bool take_whole_line(SourceLevel& l, std::string& line) {
-  const char* start = l.buffer.data() + l.pos;
-  const void* lf = std::memchr(start, '\n', l.len - l.pos);
+// The level's text at its first line: a file read before is not read again, so every pass
+// reads each file once; the file is closed once read.
+void load_text(SourceFiles& s, SourceLevel& l) {
+  const std::size_t start = l.pos;
+  struct stat st{};
+  const bool have_stat = ::fstat(l.fd, &st) == 0;
+  const bool shared = have_stat && S_ISREG(st.st_mode);
+  for (const auto& t : s.texts) {
+    if (shared && t->shared && t->device == st.st_dev && t->inode == st.st_ino) l.text = t.get();
+  }
+  if (l.text == nullptr) {
+    if (start != 0) ::lseek(l.fd, 0, SEEK_SET);
+    std::unique_ptr<SourceText> t = read_whole_file(l.fd, have_stat ? &st : nullptr);
+    t->shared = shared;
+    t->device = st.st_dev;
+    t->inode = st.st_ino;
+    l.text = t.get();
+    s.texts.push_back(std::move(t));
+  }
+  ::close(l.fd);
+  l.fd = -1;
+  l.pos = std::min(start, l.text->size);
+}
+
+enum class Copy { line, partial, nothing };
+
+// Copy one line from the level into line, at most two characters past the longest line; total
+// counts every character of the line.
+Copy copy_line(SourceLevel& l, std::string& line, std::size_t& total, char& last) {
+  const SourceText& t = *l.text;
+  if (l.pos >= t.size) return Copy::nothing;
+  const char* start = t.bytes.get() + l.pos;
+  const std::size_t avail = t.size - l.pos;
+  const void* lf = std::memchr(start, '\n', avail);
+  const std::size_t seg = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - start) : avail;
+  line.append(start, std::min(seg, max_line_length + 2));
+  total = seg;
+  if (seg > 0) last = start[seg - 1];
+  l.pos += seg;
+  if (lf == nullptr) return Copy::partial;
+  l.pos += 1;
+  return Copy::line;
+}
+
+// The usual line: up to its LF, no CR before the LF, not too long. It is taken in place, with
+// its LF, without a copy; any other line is left to copy_line.
+bool take_whole_line(SourceLevel& l, SourceLine& line) {
+  const SourceText& t = *l.text;
+  const char* start = t.bytes.get() + l.pos;
+  const void* lf = std::memchr(start, '\n', t.size - l.pos);
   if (lf == nullptr) return false;
   const auto seg = static_cast<std::size_t>(static_cast<const char*>(lf) - start);
   if (seg > max_line_length || (seg > 0 && start[seg - 1] == '\r')) return false;
-  // The length is read back from memory: knowing it short, the compiler would expand the copy
-  // into a block move that starts slowly, where the library's copy is quick.
-  volatile std::size_t length = seg + 1;
-  line.clear();
-  line.append(start, length);
+  line.take(std::string_view(start, seg + 1));
   l.pos += seg + 1;
   return true;
 }
@@ -186,6 +216,15 @@ void open_main_source(Assembler& a, const std::string& name, int fd) {
   s.module_text_start = 0;
 }
 
+std::size_t main_source_size(const SourceFiles& s) {
+  if (s.stack.empty()) return 0;
+  const SourceLevel& l = s.stack[0];
+  if (l.text != nullptr) return l.text->size;
+  struct stat st{};
+  if (l.fd < 0 || ::fstat(l.fd, &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+  return static_cast<std::size_t>(st.st_size);
+}
+
 void rewind_source(Assembler& a) {
   SourceFiles& s = a.src;
   while (s.stack.size() > 1) {
@@ -193,9 +232,7 @@ void rewind_source(Assembler& a) {
     s.stack.pop_back();
   }
   if (s.stack.empty()) return;
-  SourceLevel& l = s.stack[0];
-  ::lseek(l.fd, static_cast<off_t>(s.module_text_start), SEEK_SET);
-  reset_level(l, s.module_text_start);
+  reset_level(s.stack[0], s.module_text_start);
   s.source_eof = false;
   s.end_seen = false;
   s.current_file_index = 0;
@@ -220,20 +257,22 @@ namespace {
 
 // A read that failed ends the file early; the run fails with the system's reason, once.
 void check_read_error(Assembler& a, const SourceLevel& l) {
-  if (l.read_errno == 0 || a.src.read_error_reported) return;
+  if (l.text->read_errno == 0 || a.src.read_error_reported) return;
   a.src.read_error_reported = true;
   a.pass.fatal = true;
-  console_write(a, "\nCan't Read File : " + l.name + " (" + std::strerror(l.read_errno) + ")\n\n");
+  console_write(a, "\nCan't Read File : " + l.name + " (" + std::strerror(l.text->read_errno) + ")\n\n");
 }
 
-}  // namespace
-
-bool read_source_line(Assembler& a) {
+// read_source_line for every case: the include levels, the end of the text, a line that must be
+// copied. Kept out of line, so that the usual line's path stays short.
+[[gnu::noinline]] bool read_line_fully(Assembler& a) {
   SourceFiles& s = a.src;
-  std::string& line = s.line;
-  line.clear();
+  SourceLine& line = s.line;
   s.line_too_long = false;
-  if (s.stack.empty()) return false;
+  if (s.stack.empty()) {
+    line.clear();
+    return false;
+  }
 
   while (s.stack.size() > 1) {
     SourceLevel& l = s.top();
@@ -241,21 +280,25 @@ bool read_source_line(Assembler& a) {
       s.end_seen = false;
       pop_include(a);
       line = "\n";
-      s.line_offset = s.top().buffer_offset + s.top().pos;
+      s.line_offset = s.top().pos;
       return true;
     }
+    if (l.text == nullptr) load_text(s, l);
+    s.line_offset = l.pos;
+    if (take_whole_line(l, line)) return true;
     std::size_t total = 0;
     char last = 0;
-    s.line_offset = l.buffer_offset + l.pos;
-    if (take_whole_line(l, line)) return true;
-    const Copy copied = copy_line(l, line, total, last);
+    std::string& copy = line.start_copy();
+    const Copy copied = copy_line(l, copy, total, last);
     check_read_error(a, l);
     switch (copied) {
       case Copy::line:
-        finish_line(s, line, total, last, true);
+        finish_line(s, copy, total, last, true);
+        line.use_copy();
         return true;
       case Copy::partial:
-        finish_line(s, line, total, last, false);
+        finish_line(s, copy, total, last, false);
+        line.use_copy();
         l.pending_close = true;
         return true;
       case Copy::nothing:
@@ -265,7 +308,10 @@ bool read_source_line(Assembler& a) {
     }
   }
 
-  if (s.source_eof) return false;
+  if (s.source_eof) {
+    line.clear();
+    return false;
+  }
   if (s.end_seen) {
     s.end_seen = false;
     s.source_eof = true;
@@ -273,26 +319,45 @@ bool read_source_line(Assembler& a) {
     return true;
   }
   SourceLevel& l = s.stack[0];
+  if (l.text == nullptr) load_text(s, l);
+  s.line_offset = l.pos;
+  if (take_whole_line(l, line)) return true;
   std::size_t total = 0;
   char last = 0;
-  s.line_offset = l.buffer_offset + l.pos;
-  if (take_whole_line(l, line)) return true;
-  const Copy copied = copy_line(l, line, total, last);
+  std::string& copy = line.start_copy();
+  const Copy copied = copy_line(l, copy, total, last);
   check_read_error(a, l);
+  line.use_copy();
   switch (copied) {
     case Copy::line:
-      finish_line(s, line, total, last, true);
+      finish_line(s, copy, total, last, true);
+      line.use_copy();
       return true;
     case Copy::partial:
       s.source_eof = true;
-      if (total == 1 && line[0] == '\x1a') return false;  // only the old end-of-file mark
-      finish_line(s, line, total, last, false);
+      if (total == 1 && copy[0] == '\x1a') return false;  // only the old end-of-file mark
+      finish_line(s, copy, total, last, false);
+      line.use_copy();
       return true;
     case Copy::nothing:
       s.source_eof = true;
       return false;
   }
   return false;
+}
+
+}  // namespace
+
+bool read_source_line(Assembler& a) {
+  SourceFiles& s = a.src;
+  // The usual line: of the main source, its text read, taken in place.
+  if (s.stack.size() == 1 && !s.source_eof && !s.end_seen && s.stack[0].text != nullptr) {
+    SourceLevel& l = s.stack[0];
+    s.line_too_long = false;
+    s.line_offset = l.pos;
+    if (take_whole_line(l, s.line)) return true;
+  }
+  return read_line_fully(a);
 }
 
 void close_all_sources(Assembler& a) {

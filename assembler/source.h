@@ -1,31 +1,74 @@
-// Source files: the main source and the include stack, buffered line reading with CR LF
-// folding, the file-name table and the positions of lines in their files.
+// Source files: the main source and the include stack, each file read once and kept for every
+// pass, line reading with CR LF folding, the file-name table and the positions of lines.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vasm {
 
 struct Assembler;
 
-inline constexpr std::size_t source_chunk = 16384;
 inline constexpr std::size_t max_line_length = 510;  // characters before the LF
 inline constexpr std::size_t max_file_name = 255;    // record 19 length byte
 
+// A source file's bytes, read whole at its first use and kept for the later passes and for
+// any later INCLUDE of the same file.
+struct SourceText {
+  std::unique_ptr<char[]> bytes;  // size bytes and a NUL
+  std::size_t size = 0;
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  bool shared = false;  // a regular file, found again by its device and inode
+  int read_errno = 0;   // a failed read ended the file early
+};
+
+// The current line, ending with LF: a view of the line where it stands in its file's text (no
+// copy for the usual line), or of a copy made when the line had to be changed or was built.
+// Nothing reads past the LF.
+class SourceLine {
+ public:
+  SourceLine() : text_(copy_) {}
+  SourceLine(const SourceLine&) = delete;
+  SourceLine& operator=(const SourceLine&) = delete;
+  SourceLine& operator=(std::string text) {
+    copy_ = std::move(text);
+    text_ = copy_;
+    return *this;
+  }
+  // The line as it stands in a kept file text.
+  void take(std::string_view in_place) { text_ = in_place; }
+  // The copy, emptied, to be filled and then used with use_copy.
+  std::string& start_copy() {
+    copy_.clear();
+    return copy_;
+  }
+  void use_copy() { text_ = copy_; }
+  void clear() { *this = std::string(); }
+
+  operator std::string_view() const { return text_; }
+  std::string_view view() const { return text_; }
+  char operator[](std::size_t i) const { return text_[i]; }
+  std::size_t size() const { return text_.size(); }
+  const char* data() const { return text_.data(); }
+  std::size_t find(char c, std::size_t from = 0) const { return text_.find(c, from); }
+
+ private:
+  std::string copy_;  // declared first: text_ starts as its view
+  std::string_view text_;
+};
+
 struct SourceLevel {
   std::string name;  // as opened (with the INCLUDE directory when found there)
-  int fd = -1;
-  std::vector<char> buffer;
-  std::size_t pos = 0;
-  std::size_t len = 0;
-  std::uint64_t buffer_offset = 0;  // file offset of buffer[0]
-  bool at_eof = false;
+  int fd = -1;       // open until the file's text is taken
+  const SourceText* text = nullptr;
+  std::size_t pos = 0;  // file offset of the next line
   std::uint32_t line_counter = 0;
   int file_index = 0;
   bool pending_close = false;  // a last line without LF was delivered; close at next call
-  int read_errno = 0;          // a failed read ended the file early
 };
 
 struct SourceFiles {
@@ -39,7 +82,8 @@ struct SourceFiles {
   bool end_seen = false;
   bool line_too_long = false;      // the last line was cut at max_line_length
   std::uint64_t line_offset = 0;   // byte offset of the last line in its file
-  std::string line;                // source_line: the last line, ending with LF
+  SourceLine line;                 // source_line: the last line, ending with LF
+  std::vector<std::unique_ptr<SourceText>> texts;  // every file read, kept for the later passes
   // Every file read during the run (device and inode): no output may replace one of them.
   std::vector<std::pair<std::uint64_t, std::uint64_t>> inputs;
   bool read_error_reported = false;
@@ -64,6 +108,8 @@ int register_file_name(Assembler& a, const std::string& full_name);
 
 // Set up level 0 for a module: the opened main source.
 void open_main_source(Assembler& a, const std::string& name, int fd);
+// The main source's size in bytes (0 when not known).
+std::size_t main_source_size(const SourceFiles& s);
 // Every pass: level 0 back to the start of the file, include levels closed.
 void rewind_source(Assembler& a);
 // Push an include level for an opened file.

@@ -9,6 +9,8 @@
 
 namespace vasm {
 
+const std::uint8_t* indexed_name(const SymbolEntry& entry) { return entry.rec.name.data(); }
+
 void SymbolTable::clear() {
   records.clear();
   for (auto& l : lists) l.clear();
@@ -126,6 +128,9 @@ bool is_local_name(const SymbolTable& t, std::string_view name) {
 void init_symbol_table(Assembler& a) {
   SymbolTable& t = a.sym;
   t.clear();
+  // Sized for about one name in 256 bytes of source, so that a large source's index does not
+  // grow and rehash again and again while it fills.
+  t.by_name.reserve(main_source_size(a.src) / 256);
   SymbolEntry d;
   d.rec.set_name("$");
   d.rec.state() = objfmt::state::listed;  // listed: never shown in the symbol listing
@@ -133,7 +138,7 @@ void init_symbol_table(Assembler& a) {
   t.records.push_back(d);
   t.dollar = &t.records.back();
   t.lists[t.dollar->hash_list].push_back(t.dollar);
-  t.by_name.insert(t.dollar->rec.name.data(), t.dollar);
+  t.by_name.insert(t.dollar);
   t.local_table.push_back(LocalSlot{});
 }
 
@@ -159,7 +164,7 @@ SymbolEntry* insert_symbol(Assembler& a, const SymbolEntry& prepared) {
   s->local = false;
   s->hash_list = symbol_hash(s->name_view());
   t.lists[s->hash_list].push_back(s);
-  t.by_name.insert(s->rec.name.data(), s);  // a second definition keeps the first one findable
+  t.by_name.insert(s);  // a second definition keeps the first one findable
   return s;
 }
 
