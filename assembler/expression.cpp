@@ -15,7 +15,7 @@
 
 namespace vasm {
 
-ExprState::ExprState() : core(std::make_unique<ctc::ctc_state>()) {}
+ExprState::ExprState() : core(std::make_unique<ctc::ctc_state>()) { ctc::ctc_bind(*core, &quote_cursor, &quote_start); }
 ExprState::~ExprState() = default;
 
 namespace {
@@ -147,7 +147,7 @@ std::optional<std::uint32_t> char_row(char c) {
 }
 
 // Only '.', '*' and the operator characters can start an operator.
-bool may_start_operator(char c) { return c == '.' || char_rows[static_cast<unsigned char>(c)] != 0xFF; }
+constexpr bool may_start_operator(char c) { return c == '.' || char_rows[static_cast<unsigned char>(c)] != 0xFF; }
 
 // The unary row of a character where an operand is expected.
 std::optional<std::uint32_t> unary_char_row(char c) {
@@ -165,9 +165,21 @@ bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_quote(char c) { return c == '\'' || c == '"'; }
 // The characters that end an operand token (and, but for blanks inside brackets, an expression).
-bool ends_token(char c) {
+constexpr bool ends_token(char c) {
   return c == ' ' || c == '\t' || c == ',' || c == ';' || c == '\n' || c == '\r' || c == '\0';
 }
+
+// What stops the scan of an operand token: a character that ends it, or one that may start an
+// operator. One table look-up for the usual name or digit character, which is neither.
+enum TokenStop : std::uint8_t { stop_end = 1, stop_operator = 2 };
+constexpr std::array<std::uint8_t, 256> token_stops = [] {
+  std::array<std::uint8_t, 256> t{};
+  for (std::size_t c = 0; c < t.size(); ++c) {
+    if (ends_token(static_cast<char>(c))) t[c] = stop_end;
+    else if (may_start_operator(static_cast<char>(c))) t[c] = stop_operator;
+  }
+  return t;
+}();
 
 // The radix a letter names (B, D, H, O, Q), or 0.
 unsigned radix_letter(char c) {
@@ -238,30 +250,34 @@ struct NumberScan {
   std::optional<Msg> error;
 };
 
+// The usual number, digits of the radix only (10 or 16) and below 2^60, as one 64-bit sum:
+// what the digit-by-digit steps of scan_number give it. False for any other token. Inline, so
+// that the usual number is read without building a NumberScan.
+inline bool quick_number(std::string_view digits, unsigned radix, std::uint64_t& value) {
+  if (!((radix == 10 && digits.size() - 1 < 18) || (radix == 16 && digits.size() - 1 < 15))) return false;
+  std::uint64_t v = 0;
+  for (const char ch : digits) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (radix == 10) {
+      if (static_cast<unsigned>(c - '0') > 9u) return false;
+      v = v * 10 + (c - '0');
+    } else {
+      const std::uint8_t f = plain_flags[c];
+      if (!(f & plain_hex)) return false;
+      v = v << 4 | static_cast<unsigned>((f & plain_digit) ? c - '0' : (c | 0x20) - 'a' + 10);
+    }
+  }
+  value = v;
+  return true;
+}
+
 // Scans `digits` (a token without its radix prefix) in `radix`. A character that is no digit
 // of the radix restarts the scan once in the radix the token's last letter names.
 NumberScan scan_number(std::string_view digits, unsigned radix, bool prefixed) {
   NumberScan out;
-  // The usual number, digits of the radix only and below 2^60, as one 64-bit sum: what the
-  // digit-by-digit steps below give it.
-  if ((radix == 10 && digits.size() - 1 < 18) || (radix == 16 && digits.size() - 1 < 15)) {
-    std::uint64_t v = 0;
-    std::size_t i = 0;
-    for (; i < digits.size(); ++i) {
-      const unsigned char c = static_cast<unsigned char>(digits[i]);
-      if (radix == 10) {
-        if (static_cast<unsigned>(c - '0') > 9u) break;
-        v = v * 10 + (c - '0');
-      } else {
-        const std::uint8_t f = plain_flags[c];
-        if (!(f & plain_hex)) break;
-        v = v << 4 | static_cast<unsigned>((f & plain_digit) ? c - '0' : (c | 0x20) - 'a' + 10);
-      }
-    }
-    if (i == digits.size()) {
-      out.value = AsmValue::from_int(static_cast<std::int64_t>(v));
-      return out;
-    }
+  if (std::uint64_t v = 0; quick_number(digits, radix, v)) {
+    out.value = AsmValue::from_int(static_cast<std::int64_t>(v));
+    return out;
   }
   bool restarted = false;
   for (;;) {
@@ -439,8 +455,6 @@ class Evaluation {
   OperandSlot& slot_;
   std::size_t start_;
   std::size_t quote_free_start_ = 0;  // the quote tests count quotes from here
-  const char* cursor_ptr_ = nullptr;  // bound to the core's cursor
-  const char* start_ptr_ = nullptr;   // bound to the core's expression start
   bool text_has_quote_ = true;        // a quote stands somewhere after the expression's start
 
   bool expecting_operand_ = true;
@@ -468,19 +482,24 @@ class Evaluation {
   AsmValue& top_value() { return st_.value_stack[st_.values - 1]; }
 
  private:
-  // Operator stack on the core's words: (stack priority, row), the row on top.
+  // Operator stack on the core's words: (stack priority, row), the row on top. The words are
+  // moved here in place, as ctc_push and ctc_pop would, to spare two calls per operator; the
+  // area holds an even number of words, so a pair fits whole or not at all.
   bool push_operator(std::uint32_t row) {
-    if (ctc::ctc_push(core_, operator_table[row].stack_priority) != 0 || ctc::ctc_push(core_, row) != 0) {
+    if (core_.ptr_atc_stack - core_.atc_stack < 2) {
+      core_.overflow = true;
       raise(a_, Msg::syntax_error);
       return false;
     }
+    core_.ptr_atc_stack -= 2;
+    core_.ptr_atc_stack[1] = operator_table[row].stack_priority;
+    core_.ptr_atc_stack[0] = row;
     return true;
   }
   std::uint32_t top_row() const { return core_.ptr_atc_stack[0]; }
   std::uint32_t top_priority() const { return core_.ptr_atc_stack[1]; }
   void drop_operator() {
-    ctc::ctc_pop(core_);
-    ctc::ctc_pop(core_);
+    if (core_.ptr_atc_stack < core_.atc_stack + core_.atc_words) core_.ptr_atc_stack += 2;
   }
 
   bool apply(std::uint32_t row);
@@ -504,8 +523,8 @@ class Evaluation {
 bool Evaluation::outside_quotes(char c, int (*test)(ctc::ctc_state&, char)) {
   // With no quote in the rest of the line every character is outside quotes.
   if (!text_has_quote_) return true;
-  cursor_ptr_ = s_ + p_;
-  start_ptr_ = s_ + std::max(start_, quote_free_start_);
+  st_.quote_cursor = s_ + p_;
+  st_.quote_start = s_ + std::max(start_, quote_free_start_);
   return test(core_, c) != 0;
 }
 
@@ -712,6 +731,10 @@ bool Evaluation::scan_operand(std::string_view token, AsmValue& value) {
   const char c = token.front();
   if ((c == '$' || c == '%' || c == '@') && token.size() > 1 && token[1] != ll) {
     const unsigned radix = c == '$' ? 16 : c == '%' ? 2 : 8;
+    if (std::uint64_t v = 0; quick_number(token.substr(1), radix, v)) {
+      value = AsmValue::from_int(static_cast<std::int64_t>(v));
+      return true;
+    }
     const NumberScan n = scan_number(token.substr(1), radix, true);
     if (n.error) {
       raise(a_, *n.error);
@@ -728,6 +751,10 @@ bool Evaluation::scan_operand(std::string_view token, AsmValue& value) {
   const bool local = (token.front() == ll && token.size() >= 2) || token.back() == ll;
   if (!local && is_digit(c)) {
     const unsigned radix = set_.radix != 0 ? set_.radix : radix_letter(token.back());
+    if (std::uint64_t v = 0; quick_number(token, radix == 0 ? 10 : radix, v)) {
+      value = AsmValue::from_int(static_cast<std::int64_t>(v));
+      return true;
+    }
     const NumberScan n = scan_number(token, radix == 0 ? 10 : radix, false);
     if (n.error) raise(a_, *n.error);
     value = n.error ? AsmValue{} : n.value;
@@ -756,13 +783,12 @@ bool Evaluation::operand() {
     p_ = end;
   } else {
     ++end;
-    while (!ends_token(s_[end])) {
+    for (;; ++end) {
       // Only '.', '*' and the operator characters can start an operator; the others are
       // stepped over without the operator search.
-      if (!may_start_operator(s_[end])) {
-        ++end;
-        continue;
-      }
+      const std::uint8_t stop = token_stops[static_cast<unsigned char>(s_[end])];
+      if (stop == 0) continue;
+      if (stop == stop_end) break;
       // With no quote in the text every operator character is an operator here ('*' and '&'
       // too, after a token's first character); only a '.' needs the word search.
       if (!text_has_quote_ && s_[end] != '.') break;
@@ -775,7 +801,6 @@ bool Evaluation::operand() {
       p_ = saved;
       expecting_operand_ = saved_expecting;
       if (is_operator) break;
-      ++end;
     }
     const std::string_view token(s_ + start, end - start);
     if (a_.isa.syntax == isa::Syntax::tavrin) {
@@ -798,15 +823,15 @@ bool Evaluation::operand() {
 }
 
 void Evaluation::start_stacks() {
-  core_.ptr_atc_stack = core_.atc_stack + core_.atc_words;
+  // The bottom pair (bottom_word, bottom_word) on the empty stack.
+  core_.ptr_atc_stack = core_.atc_stack + core_.atc_words - 2;
+  core_.ptr_atc_stack[0] = bottom_word;
+  core_.ptr_atc_stack[1] = bottom_word;
   core_.overflow = false;
   st_.values = 0;
-  ctc::ctc_push(core_, bottom_word);
-  ctc::ctc_push(core_, bottom_word);
 }
 
 bool Evaluation::run(ExprResult& out) {
-  ctc::ctc_bind(core_, &cursor_ptr_, &start_ptr_);
   start_stacks();
   quote_free_start_ = start_;
   const char* rest = s_ + std::min(start_, size_);

@@ -112,6 +112,9 @@ struct ExprState {
   ExprState& operator=(const ExprState&) = delete;
 
   std::unique_ptr<ctc::ctc_state> core;  // operator stack and quote tests
+  // The core's cursor and expression start, bound once: the quote tests read them.
+  const char* quote_cursor = nullptr;
+  const char* quote_start = nullptr;
   std::array<AsmValue, value_stack_depth> value_stack{};
   std::size_t values = 0;
   std::string string_buffer;             // the characters of the last character constant

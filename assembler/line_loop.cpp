@@ -59,8 +59,6 @@ char skip_blanks(Assembler& a) {
   return a.src.line[a.line.cursor];
 }
 
-char upcase_char(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
-
 bool is_separator(char c) { return c == ' ' || c == '\t' || c == ';' || c == '\n'; }
 
 namespace {

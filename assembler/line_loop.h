@@ -71,7 +71,7 @@ struct LineState {
 char current_char(const Assembler& a);
 // skip_blanks: the character at the cursor after blanks and TABs.
 char skip_blanks(Assembler& a);
-char upcase_char(char c);
+inline char upcase_char(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 bool is_separator(char c);  // blank, TAB, ';' or LF
 
 // assemble_lines: one pass.
