@@ -108,7 +108,7 @@ constexpr std::uint32_t first_word_row = 8;
 constexpr std::uint32_t end_row = 41;
 constexpr std::uint32_t bottom_word = 255;  // the bottom pair (255, 255); row 255 never reduces
 
-bool is_unary(std::uint8_t operation) {
+constexpr bool is_unary(std::uint8_t operation) {
   switch (operation) {
     case op_plus: case op_neg: case op_not: case op_high: case op_low: case op_seg:
     case op_low16: case op_high16: case op_bank:
@@ -117,6 +117,16 @@ bool is_unary(std::uint8_t operation) {
       return false;
   }
 }
+
+// The values each row's operation takes from the value stack, looked up once per operator.
+constexpr std::array<std::uint8_t, std::size(operator_table)> operands_taken = [] {
+  std::array<std::uint8_t, std::size(operator_table)> t{};
+  for (std::size_t row = 0; row < t.size(); ++row) {
+    const std::uint8_t op = operator_table[row].operation;
+    t[row] = is_unary(op) ? 1 : (op == op_group || op == op_close) ? 0 : 2;
+  }
+  return t;
+}();
 
 // Operators allowed where an operand is expected, besides the mapped characters.
 bool allowed_in_unary_position(std::uint8_t operation) {
@@ -575,7 +585,8 @@ std::optional<std::uint32_t> Evaluation::find_char_operator(std::size_t& length,
 
 std::optional<std::uint32_t> Evaluation::find_operator(std::size_t& length, bool in_token) {
   const char c = s_[p_];
-  if (c == '<' || c == '>' || c == '.') {  // the only characters a word operator starts with
+  // A word operator starts with '.', "<<" or ">>"; the search is left for those.
+  if (c == '.' || ((c == '<' || c == '>') && s_[p_ + 1] == c)) {
     if (auto row = find_word_operator(length)) return row;
   }
   return find_char_operator(length, in_token);
@@ -583,8 +594,7 @@ std::optional<std::uint32_t> Evaluation::find_operator(std::size_t& length, bool
 
 bool Evaluation::apply(std::uint32_t row) {
   const OperatorRow& r = operator_table[row];
-  const std::size_t need = is_unary(r.operation) ? 1 : (r.operation == op_group || r.operation == op_close) ? 0 : 2;
-  if (st_.values < need) {
+  if (st_.values < operands_taken[row]) {
     raise(a_, Msg::syntax_error);
     return false;
   }
