@@ -442,6 +442,10 @@ bool scan_plain_sum(const char* text, std::size_t pos, PlainSum& sum) {
   return true;
 }
 
+bool has_quote(std::string_view text) {
+  return std::memchr(text.data(), '\'', text.size()) != nullptr || std::memchr(text.data(), '"', text.size()) != nullptr;
+}
+
 class Evaluation {
  public:
   // `text` holds `size` characters and a readable LF or NUL after them.
@@ -450,6 +454,8 @@ class Evaluation {
         slot_(a.ops.current()), start_(pos) {}
 
   bool run(ExprResult& out);
+  // run() where text_has_quote_ is known already.
+  bool run_scan(ExprResult& out);
   // A plain sum is evaluated, as run() would, and the result returned; anything else is left
   // untouched for run().
   std::optional<bool> run_plain(ExprResult& out);
@@ -842,11 +848,14 @@ void Evaluation::start_stacks() {
 }
 
 bool Evaluation::run(ExprResult& out) {
+  const std::size_t from = std::min(start_, size_);
+  text_has_quote_ = has_quote(std::string_view(s_ + from, size_ - from));
+  return run_scan(out);
+}
+
+bool Evaluation::run_scan(ExprResult& out) {
   start_stacks();
   quote_free_start_ = start_;
-  const char* rest = s_ + std::min(start_, size_);
-  const std::size_t rest_size = size_ - std::min(start_, size_);
-  text_has_quote_ = std::memchr(rest, '\'', rest_size) != nullptr || std::memchr(rest, '"', rest_size) != nullptr;
   bool failed = false;
 
   for (;;) {
@@ -1217,14 +1226,41 @@ bool eval_expression_field(Assembler& a, std::string_view field, std::size_t& ta
   return eval_field_copy(a, field, taken, out, true);
 }
 
+namespace {
+
+// Whether run() takes a field of a line ending with LF where it stands as it would take its
+// copy: when the field is followed by a character at which run() stops as at the copy's LF and
+// has no quote (a quoted constant's scan would run on past its end; the caller tests that). Blanks and TABs there
+// are stepped over only inside an open bracket (SPACES aside), which then fails at the ',', ';'
+// or end of line after them as at the LF, only further on.
+bool run_stops_after_field(const Assembler& a, std::string_view field) {
+  if (a.expr_settings.spaces) return false;
+  const char* s = field.data();
+  std::size_t i = field.size();
+  while (s[i] == ' ' || s[i] == '\t') ++i;
+  const char c = s[i];
+  return c == ',' || c == ';' || c == '\n' || c == '\r';
+}
+
+}  // namespace
+
 bool eval_expression_field_in_place(Assembler& a, std::string_view field, std::size_t& taken, ExprResult& out) {
   // The plain-sum scan looks at a character of this class only through its flag, which an LF
   // has too: it stops there as it would at the LF of the copy. run_plain leaves anything that
-  // is not a plain sum untouched, for the copy, which then is no plain sum either.
+  // is not a plain sum untouched, for run() on the same evaluation or for the copy, which then
+  // is no plain sum either.
   if (a.expr.plain_sums && plain_flags[static_cast<unsigned char>(field.data()[field.size()])] == plain_end) {
     taken = 0;
     Evaluation e(a, field.data(), field.size(), taken);
     if (const std::optional<bool> done = e.run_plain(out)) return *done;
+    if (run_stops_after_field(a, field) && !has_quote(field)) {
+      e.text_has_quote_ = false;
+      const bool ok = e.run_scan(out);
+      // The copy stops at its LF, right after the field, where this run may have gone on over
+      // blanks in a bracket left open (and failed).
+      taken = std::min(taken, field.size());
+      return ok;
+    }
     return eval_field_copy(a, field, taken, out, false);
   }
   return eval_field_copy(a, field, taken, out, true);

@@ -148,9 +148,10 @@ bool eval_expression_text(Assembler& a, std::string_view text, std::size_t& pos,
 // The same on an operand field alone, as though an LF followed it: `taken` is set to the
 // characters the expression took.
 bool eval_expression_field(Assembler& a, std::string_view field, std::size_t& taken, ExprResult& out);
-// eval_expression_field for a field whose text can be read one character past its end (a field
-// of the source line): when that character is one at which every scan of a plain sum stops as
-// at an LF, a plain sum is evaluated where it stands, without its copy.
+// eval_expression_field for a field of a line that ends with LF (the source line): when the
+// character after the field is one at which every scan of a plain sum stops as at an LF, a
+// plain sum is evaluated where it stands, without its copy; so is any other expression where
+// the full evaluator, too, stops after the field as at an LF.
 bool eval_expression_field_in_place(Assembler& a, std::string_view field, std::size_t& taken, ExprResult& out);
 
 }  // namespace vasm

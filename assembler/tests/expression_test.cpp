@@ -78,6 +78,20 @@ class Evaluator : public ::testing::Test {
     return e;
   }
 
+  // The same field where it stands in a source line, `rest` (ending with LF) after it.
+  Evaluated eval_field_in_line(const std::string& text, const std::string& rest) {
+    a.latch.clear();
+    a.ops.reset();
+    a.src.line = text + rest;
+    Evaluated e;
+    const std::string_view line = a.src.line;
+    e.ok = eval_expression_field_in_place(a, line.substr(0, text.size()), e.cursor, e.result);
+    e.value = e.result.value;
+    e.message = a.latch.line_error_text;
+    e.slot = a.ops.slot[1];
+    return e;
+  }
+
   Assembler a;
 };
 
@@ -381,6 +395,36 @@ TEST_F(Evaluator, RegisterNameEndsAnExpressionInTheMakersSyntax) {
   EXPECT_EQ(eval("X").message, "SYNTAX ERROR");
   a.isa.syntax = isa::Syntax::mos6502;
   EXPECT_EQ(eval("$12+X").message, "UNDEFINED SYMBOL");
+}
+
+// An operand field is evaluated where it stands in its line when nothing after it can change
+// what the evaluator takes; every field, whatever follows it, comes out as its copy with an LF
+// after it: value, cursor, message and the operand's bookkeeping, in both passes.
+TEST_F(Evaluator, FieldInItsLineComesOutAsItsCopy) {
+  label("REL", 0x1234);
+  external("EXT", 3);
+  const char* const fields[] = {
+      "<(REL+3)", "(3*4+1)&$FF", "$C000+3*4", "$10+2*3", ">(REL-2)", "(1", "((2)", "(1 ", "1+(2 ",
+      "'A'", "'A", "\"B\"+1", "2**3", "6.AND.3", "1<<4", "EXT*2", "UNDEF*2", "REL-EXT", "*-2", "1+", "",
+      "(", ")", "1)", "[2]*3", "3.MOD.2", "x.y", "1 2", ".LOW.(REL)", "~0&7", "2*'C"};
+  const char* const rests[] = {"\n", ",X\n", ";c\n", "  ; note\n", "\t\t;\n", " ,Y\n", "  X\n", " 1)\n",
+                               ")\n", "]\n", "\r\n", "'\n", " 'x'\n", "\t+1\n"};
+  for (int pass : {1, 2}) {
+    a.pass.pass_number = pass;
+    for (const char* field : fields) {
+      for (const char* rest : rests) {
+        SCOPED_TRACE("pass " + std::to_string(pass) + ": [" + field + "] then [" + rest + "]");
+        const Evaluated in_line = eval_field_in_line(field, rest);
+        const Evaluated copy = eval_field(field);
+        EXPECT_EQ(in_line.ok, copy.ok);
+        EXPECT_EQ(in_line.result, copy.result);
+        EXPECT_EQ(in_line.message, copy.message);
+        EXPECT_EQ(in_line.cursor, copy.cursor);
+        EXPECT_TRUE(in_line.slot == copy.slot);
+      }
+    }
+  }
+  a.pass.pass_number = 2;
 }
 
 // Plain sums (a selector, a sign, numbers and names joined by '+' and '-') take a quicker scan.
