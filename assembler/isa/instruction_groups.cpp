@@ -361,12 +361,15 @@ class Assembler {
     }
   }
 
+  // The next expression passed over: 0, where only the size of the encoding counts.
+  Value skip() {
+    ++next_;
+    return Value{};
+  }
+
   // The next expression, checked for its field.
   Value take(FieldCheck check) {
-    if (ctx_.sizes_only && size_is_fixed()) {
-      ++next_;
-      return Value{};
-    }
+    if (ctx_.sizes_only && size_is_fixed()) return skip();
     Value v = evaluate();
     if (!check_field(v, check, range_)) report(Message::too_large);
     return v;
@@ -425,6 +428,30 @@ class Assembler {
     }
   }
 
+  static const ModeRule* rule_for(std::span<const ModeRule> rules, Mode mode, Register index) {
+    for (const ModeRule& r : rules) {
+      if (r.mode == mode && r.index == index) return &r;
+    }
+    return nullptr;
+  }
+
+  // Whether the value, choosing between the zero-page and the absolute rule of an address form,
+  // can change neither the size nor a message of the row's chip (JMP and JSR, STA absolute,Y):
+  // both rules take a field of one width on the same chips. The value 0 picks the zero-page rule.
+  bool page_choice_is_moot(std::span<const ModeRule> rules) const {
+    const ModeRule* zp = nullptr;
+    const ModeRule* abs = nullptr;
+    if (syntax_.form == Form::direct) {
+      zp = rule_for(rules, zero_page, R::none);
+      abs = rule_for(rules, absolute, R::none);
+    } else if (syntax_.form == Form::indexed) {
+      zp = rule_for(rules, zp_indexed, syntax_.index);
+      abs = rule_for(rules, abs_indexed, syntax_.index);
+    }
+    return zp != nullptr && abs != nullptr && (zp->field == Field::word) == (abs->field == Field::word) &&
+           zp->need == abs->need;
+  }
+
   static bool is_address_form(Form f) {
     switch (f) {
       case Form::immediate: case Form::direct: case Form::indexed: case Form::indexed_indirect:
@@ -441,7 +468,7 @@ class Assembler {
       report(syntax_.form == Form::none ? Message::syntax_error : Message::illegal_addressing_mode);
       return;
     }
-    const Value v = take(check_for(syntax_.form));
+    const Value v = ctx_.sizes_only && page_choice_is_moot(rules) ? skip() : take(check_for(syntax_.form));
     const Mode mode = mode_of(v);
     const Register index = (mode == zp_indexed || mode == abs_indexed) ? syntax_.index : R::none;
     const ModeRule* found = nullptr;
