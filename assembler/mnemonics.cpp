@@ -73,7 +73,7 @@ Msg assembler_message(isa::Message m) {
 }
 
 bool assemble_mnemonic(Assembler& a, std::string_view operation) {
-  const isa::MnemonicRow* row = isa::find_mnemonic(operation, a.isa.syntax);
+  const isa::MnemonicRow* row = isa::find_upper_mnemonic(operation, a.isa.syntax);
   if (row == nullptr) return false;
   const std::string_view s = a.src.line;
   // An instruction without operand in its own syntax: its opcode, as the encoder gives it; the

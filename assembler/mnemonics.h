@@ -21,9 +21,9 @@ struct InstructionSet {
   bool sizes_only = true;
 };
 
-// The line's operation field as an instruction: assembles it into the line's code bytes and
-// items and returns true, or returns false when the field is no instruction of the current
-// syntax and chip (the directive table gets its turn).
+// The line's operation field (upper-cased, as the line loop keeps it) as an instruction:
+// assembles it into the line's code bytes and items and returns true, or returns false when the
+// field is no instruction of the current syntax and chip (the directive table gets its turn).
 bool assemble_mnemonic(Assembler& a, std::string_view operation);
 
 struct ExprResult;

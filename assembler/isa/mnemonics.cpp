@@ -225,10 +225,17 @@ std::span<const MnemonicRow> mnemonic_table_4() { return table_4; }
 
 const MnemonicRow* find_mnemonic(std::string_view field, Syntax syntax) {
   if (field.size() < 2 || field.size() > 4) return nullptr;
-  const char first = upper(field[0]);
+  char word[4];
+  for (std::size_t i = 0; i < field.size(); ++i) word[i] = upper(field[i]);
+  return find_upper_mnemonic(std::string_view(word, field.size()), syntax);
+}
+
+const MnemonicRow* find_upper_mnemonic(std::string_view field, Syntax syntax) {
+  if (field.size() < 2 || field.size() > 4) return nullptr;
+  const char first = field[0];
   if (first < 'A' || first > 'Z') return nullptr;
   std::uint32_t key = static_cast<unsigned char>(first);
-  for (std::size_t i = 1; i < field.size(); ++i) key = key << 8 | static_cast<unsigned char>(upper(field[i]));
+  for (std::size_t i = 1; i < field.size(); ++i) key = key << 8 | static_cast<unsigned char>(field[i]);
   const MnemonicRow* row = search(key);
   if (row != nullptr && syntax == Syntax::mos6502 && row->group == Group::bit_set &&
       row->syntax == SyntaxFlag::tavrin_only) {

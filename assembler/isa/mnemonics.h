@@ -69,6 +69,9 @@ std::span<const MnemonicRow> mnemonic_table_4();
 // mnemonic, so the directive table gets its turn. Under the 6502 syntax the three-letter RMB
 // row is skipped: there RMB is the storage directive.
 const MnemonicRow* find_mnemonic(std::string_view field, Syntax syntax);
+// find_mnemonic for a field already in upper case (the line loop's operation word), which is
+// not folded again.
+const MnemonicRow* find_upper_mnemonic(std::string_view field, Syntax syntax);
 
 // Register codes of `register_table`.
 enum class Register : std::uint8_t { none = 0, a = 1, x = 2, y = 4, sp = 8 };
