@@ -212,14 +212,25 @@ void kw_case(Parser& p, int) {
   if (!in_function(p)) return;
   write_ba_bf(p);
   if (!in_switch(p)) report(p.diag, msg::case_not_in_switch);
-  // The constant's text: up to a ':' (one followed by a quote belongs to a character constant),
-  // a LF or the NUL.
+  // The constant's text: up to the ':' that ends it, a LF or the NUL.
   const char*& c = p.cursor();
   std::string text;
-  // (A ':' of a "?" inside the constant belongs to it.)
-  for (int questions = 0; *c != '\0' && *c != '\n' && !(*c == ':' && c[1] != '\'' && questions == 0); text += *c++) {
+  // A ':' of a "?" inside the constant belongs to it; quoted characters are taken whole.
+  int questions = 0;
+  while (*c != '\0' && *c != '\n' && !(*c == ':' && questions == 0)) {
+    if (*c == '\'' || *c == '"') {
+      const char quote = *c;
+      text += *c++;
+      while (*c != '\0' && *c != '\n' && *c != quote) {
+        if (*c == '\\' && c[1] != '\0' && c[1] != '\n') text += *c++;
+        text += *c++;
+      }
+      if (*c == quote) text += *c++;
+      continue;
+    }
     if (*c == '?') ++questions;
-    if (*c == ':' && c[1] != '\'') --questions;
+    if (*c == ':') --questions;
+    text += *c++;
   }
   std::int32_t value = 0;
   SwitchStacks& sw = p.flow.switches;

@@ -28,6 +28,19 @@ int kind(int n)
     }
 }
 
+/* Character constants that are themselves '?', ':' or quotes end no case label early. */
+int punctuation(char c)
+{
+    switch (c) {
+    case '?': return 1;
+    case ':': return 2;
+    case '\'': return 3;
+    case '"' == 34 ? ';' : 0: return 4;
+    case '\\': return 5;
+    default: return 0;
+    }
+}
+
 int main()
 {
     if (lt != 1 || gt != 0) return 1;
@@ -45,5 +58,7 @@ int main()
     B.a = B.a + 1;
     if (B.a != 0) return 10;
     if (kind(1) != 10 || kind(2) != 20 || kind(5) != 50 || kind(3) != 0) return 11;
+    if (punctuation('?') != 1 || punctuation(':') != 2 || punctuation('\'') != 3) return 13;
+    if (punctuation(';') != 4 || punctuation('\\') != 5 || punctuation('a') != 0) return 14;
     return 0;
 }
