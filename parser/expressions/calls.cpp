@@ -272,6 +272,22 @@ passed pass_scalar(Parser& p, operand_view& v, const symbol_entry* parameter, re
       else v.vw_literal_type = pointer_literal_class(local_size(ps::row_far_ptr));
       v.vw_literal_flags |= literal_flag::long_mark;
     }
+    // An integer 0 for a pointer parameter is the null pointer: it travels as that pointer does.
+    const bool pointer_parameter = parameter != nullptr && parameter->sy_indirection > 0 &&
+                                   (parameter->sy_kind & kind::function_pointer) == 0;
+    if (pointer_parameter && !cast_mark(v) && v.vw_indirection == 0 && v.vw_literal_type != ps::class_float &&
+        v.vw_literal_type != ps::class_double && literal_value(v.vw_entry->text_view()) == 0) {
+      const bool near = (parameter->sy_place_flags & place_flag::internal) != 0 &&
+                        (parameter->sy_qual_flags & qual_flag::is_const) == 0;
+      if ((parameter->sy_place_flags & place_flag::banked) != 0) {
+        v.vw_literal_type = pointer_literal_class(local_size(ps::row_banked_ptr));
+      } else if (near) {
+        v.vw_literal_type = local_size(ps::row_near_ptr) == 1 ? ps::class_char : 0;
+      } else {
+        v.vw_literal_type = pointer_literal_class(local_size(ps::row_far_ptr));
+      }
+      v.vw_literal_flags |= literal_flag::long_mark;
+    }
     const std::uint8_t t = v.vw_literal_type;
     if ((t == ps::class_char || t == ps::class_long) && !long_mark(v)) {
       const std::uint8_t pc = parameter != nullptr ? parameter->sy_value_type : 0;
