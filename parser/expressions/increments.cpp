@@ -453,16 +453,11 @@ int indirection_operator(Parser& p) {
     return 0;
   }
 
-  // The object is itself an array (a row of an array of arrays, *(m + 1)): its value is its
-  // address, the one the operand holds; nothing is read through it.
-  if (new_dims > 0 && !step_pending && !member_pending) {
-    record(p, e, true);
-    dec_n(p, 1);
-    if (!held) primary(p, literal || array_name ? ld_oper1_addr : ld_oper1, type_pointer);
+  // The pointer now in __oper1 becomes the operand, moved to a temporary when one is needed.
+  const auto leave_pointer_result = [&] {
     const bool got = needs_temporary(p) != 0 && alloc_pointer_temp_of(p, k);
     e.s.sy_offset = got ? x.temp_offset : 0;
     e.s.sy_kind = static_cast<std::uint8_t>((got ? kind::temporary : 0) | (was_unsigned ? kind::is_unsigned : 0));
-    e.s.sy_value_type = kind_values(k).pointer_class;
     e.s.sy_indirection = new_levels;
     e.opnd_dims_left = new_dims;
     e.opnd_state = got ? 0 : opnd::in_oper1;
@@ -473,6 +468,16 @@ int indirection_operator(Parser& p) {
       primary(p, st_oper1, type_pointer);
       dec_n(p, 1);
     }
+  };
+
+  // The object is itself an array (a row of an array of arrays, *(m + 1)): its value is its
+  // address, the one the operand holds; nothing is read through it.
+  if (new_dims > 0 && !step_pending && !member_pending) {
+    record(p, e, true);
+    dec_n(p, 1);
+    if (!held) primary(p, literal || array_name ? ld_oper1_addr : ld_oper1, type_pointer);
+    e.s.sy_value_type = kind_values(k).pointer_class;
+    leave_pointer_result();
     return 0;
   }
 
@@ -579,19 +584,7 @@ int indirection_operator(Parser& p) {
     else if (load_here && array_name) primary(p, ld_oper1, type_pointer);
     else if (load_here) third(p, element_load_49, type_pointer);
     else primary(p, ld_oper1_ind, type_pointer);
-    const bool got = needs_temporary(p) != 0 && alloc_pointer_temp_of(p, k);
-    e.s.sy_offset = got ? x.temp_offset : 0;
-    e.s.sy_kind = static_cast<std::uint8_t>((got ? kind::temporary : 0) | (was_unsigned ? kind::is_unsigned : 0));
-    e.s.sy_indirection = new_levels;
-    e.opnd_dims_left = new_dims;
-    e.opnd_state = got ? 0 : opnd::in_oper1;
-    if (got) {
-      inc_n(p, 1);
-      record(p, e, false);
-      dec_n(p, 1);
-      primary(p, st_oper1, type_pointer);
-      dec_n(p, 1);
-    }
+    leave_pointer_result();
     if (step_pending && !pre_step_pending) {
       if (!reg && !held) primary(p, array_name ? ld_oper1_addr : ld_oper1, type_pointer);
       if (t == 0) report(p.diag, c.illegal);
