@@ -318,7 +318,9 @@ std::uint32_t evaluate_text(Parser& p, const std::string& text) {
   p.io.section_cursor = text.c_str();
   initializer_value v;
   const bool read = translate_initializer(p, v);
-  const bool whole = *p.io.section_cursor == '\0' || text.find_first_not_of(" \t\n;", static_cast<std::size_t>(p.io.section_cursor - text.c_str())) == std::string::npos;
+  // The reader stops at a ',' or '}' it does not own: only blanks or the ';' may be left.
+  const auto taken = static_cast<std::size_t>(p.io.section_cursor - text.c_str());
+  const bool whole = text.find_first_not_of(" \t\n;", taken) == std::string::npos;
   std::uint32_t result = 0;
   if (read && whole && v.kind == initializer_value::form::constant) {
     result = static_cast<std::uint32_t>(v.value);
