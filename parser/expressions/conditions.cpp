@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <array>
 
-#include "parser/expressions/arithmetic_operators.h"
 #include "parser/expressions/control_operands.h"
 #include "parser/expressions/operands.h"
 #include "parser/expressions/operation.h"
@@ -210,10 +209,10 @@ int comparison(Parser& p, int r) {
   return emit_conditional_jump(p, codes, at.owner);
 }
 
-int logical_chain(Parser& p, bool is_and) {
+// Every chain jumps: one used as a value was made the condition of "? 1 : 0" before the walk.
+int logical_chain(Parser& p) {
   const std::int32_t n = p.expr.current_node;
   const place at = place_of(p, n);
-  if (!at.jumps) return is_and ? handle_bit_and(p) : handle_bit_or(p);
   apply_nots(p, n, at.owner);
   chain_label_after(p, n, at.owner);
   return 0;
@@ -259,14 +258,10 @@ int handle_greater_equal(Parser& p) { return comparison(p, row::greater_equal); 
 int handle_equal(Parser& p) { return comparison(p, row::equal); }
 int handle_not_equal(Parser& p) { return comparison(p, row::not_equal); }
 
-int handle_logical_and(Parser& p) {
-  const int r = p.expr.node(p.expr.current_node).op;
-  return logical_chain(p, r == row::logical_and || r == row::and_under_not);
-}
-int handle_logical_or(Parser& p) {
-  const int r = p.expr.node(p.expr.current_node).op;
-  return logical_chain(p, r == row::logical_and || r == row::and_under_not);
-}
+bool chain_jumps(Parser& p, std::int32_t n) { return place_of(p, n).jumps; }
+
+int handle_logical_and(Parser& p) { return logical_chain(p); }
+int handle_logical_or(Parser& p) { return logical_chain(p); }
 
 int handle_sizeof(Parser& p) {
   ExpressionState& x = p.expr;

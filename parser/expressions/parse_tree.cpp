@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "parser/expressions/conditional_cast.h"
+#include "parser/expressions/conditions.h"
 #include "parser/expressions/operator_table.h"
 #include "parser/frame/parser.h"
 #include "pass_support/compiler_state.h"
@@ -128,16 +129,60 @@ std::int32_t make_leaf(Parser& p, std::int32_t operand_no) {
   return n;
 }
 
-std::int32_t make_zero_leaf(Parser& p) {
+namespace {
+
+// A leaf over a fresh literal of type class cls.
+std::int32_t make_literal_leaf(Parser& p, std::string_view text, std::uint8_t cls) {
   const std::int32_t o = new_operand(p);
   if (o == 0) return 0;
   operand_entry& e = p.expr.entry(o);
-  e.set_text("0");
+  e.set_text(text);
   e.s.sy_value_type = value_type::literal;
   if (p.opt.internal_flag) e.s.sy_place_flags = place_flag::internal;
-  e.opnd_literal_type = pass_support::class_char;
+  e.opnd_literal_type = cls;
   return make_leaf(p, o);
 }
+
+bool is_not_row(int r) { return r == row::logical_not; }
+
+// "&&" and "||" used as values: the outermost chain of a value (with the "!" nodes over it) is
+// made the condition of "? 1 : 0" with int literals, so that it jumps as a condition does and
+// its right operand is reached only when the left one does not decide. 0, or 1 after a message.
+int logical_values_by_jumps(Parser& p, std::int32_t& root) {
+  ExpressionState& x = p.expr;
+  const std::int32_t count = x.node_count;
+  for (std::int32_t n = 1; n <= count; ++n) {
+    if (x.node(n).is_leaf != 0 || !is_chain_row(x.node(n).op) || chain_jumps(p, n)) continue;
+    std::int32_t top = n;
+    for (std::int32_t up = x.node(top).parent; up != 0 && (is_chain_row(x.node(up).op) || is_not_row(x.node(up).op));
+         up = x.node(top).parent) {
+      top = up;
+    }
+    const std::int32_t parent = x.node(top).parent;
+    const std::uint8_t int_class = pass_support::state().int_class;
+    const std::int32_t one = make_literal_leaf(p, "1", int_class);
+    if (one == 0) return 1;
+    const std::int32_t zero = make_literal_leaf(p, "0", int_class);
+    if (zero == 0) return 1;
+    const std::int32_t question = make_node(p, row::question, top, one, 0);
+    if (question == 0) return 1;
+    const std::int32_t value = make_node(p, row::colon, question, zero, 0);
+    if (value == 0) return 1;
+    x.node(value).parent = parent;
+    if (parent == 0) {
+      root = x.tree_root = value;
+    } else if (x.node(parent).left == top) {
+      x.node(parent).left = value;
+    } else {
+      x.node(parent).right = value;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::int32_t make_zero_leaf(Parser& p) { return make_literal_leaf(p, "0", pass_support::class_char); }
 
 bool normalized_condition(const Parser& p) {
   const StatementState& s = p.stmt;
@@ -321,6 +366,7 @@ int finish_tree(Parser& p, std::int32_t root) {
     }
   }
   if (x.skip_evaluation) return 0;
+  if (logical_values_by_jumps(p, root) != 0) return 1;
   if (x.node(root).op == row::assign) {
     std::int32_t first = root;
     while (x.node(first).op == row::assign) first = x.node(first).right;

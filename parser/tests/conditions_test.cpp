@@ -158,10 +158,13 @@ TEST(Conditions, ComparisonValues) {
       {"a long comparison sets an int", "x = l < b;",
        "4200 op \"_b\" op \"_l\" 4502 6902 9600 4601 6803 4601 4502 4601 4501 0103 B9:B902 op \"+0\" 4501 7102 "
        "op \"+0\" op \"_x\" 4501 4501 6802 4601 7102 4501"},
-      {"&& as a value ands two comparison values", "x = a && b;",
-       "4200 op \"0\" op \"_a\" 4502 6B02 4601 6802 4601 4502 4601 4501 0102 B9:B402 op \"+0\" 4501 7102 "
-       "op \"0\" op \"_b\" 4502 6B02 4601 6802 4601 4502 4601 4501 0102 B9:B402 op \"+2\" 4501 7102 "
-       "op \"+2\" op \"+0\" 4502 4601 6802 4601 4502 4601 4501 1A32 op \"+0\" op \"_x\" 4501 4501 4601 7102 4501"},
+      // && as a value is the condition of "? 1 : 0" with int values: a jumps past b to the
+      // false value, so b is not evaluated when a is 0.
+      {"&& as a value jumps past its right operand", "x = a && b;",
+       "4200 op \"0\" op \"_a\" 4502 6B02 4601 6802 4601 4502 4601 4501 0102 5A00 \"?BOL1\" 5800 \"?ACC0\" "
+       "op \"0\" op \"_b\" 4502 6B02 4601 6802 4601 4502 4601 4501 0102 5A00 \"?BOL1\" 5800 \"?PLC0\" "
+       "op \"1\" 4501 6A02 5900 \"?TER1\" 5800 \"?BOL1\" 5900 \"?MOT1\" 5800 \"?TER1\" op \"1\" 4501 5900 \"?EOI1\" "
+       "5800 \"?MOT1\" BA00 4601 op \"0\" 4501 6A02 BA00 5800 \"?EOI1\" 4501 op \"1\" op \"_x\" 4501 4501 4601 7102 4501"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -214,3 +217,55 @@ TEST(Conditions, SizeofGivesALiteral) {
 }
 
 }  // namespace
+
+// "&&" and "||" used as values jump as conditions do: the left operand's jump passes over the
+// right operand to the true value 1 or the false value 0 (int loads, 6A02), so the right operand
+// runs only when the left one does not decide. No set or and/or of values is written.
+TEST(Conditions, LogicalValuesJumpPastTheirRightOperand) {
+  const struct {
+    const char* what;
+    const char* text;
+    std::uint32_t context;  // 0: a plain expression; else a statement condition
+    std::vector<std::string> pieces;  // in order
+  } cases[] = {
+      {"|| jumps to the true value when its left operand is true", "x = a || b;", 0,
+       {compare_zero("_a") + " 5B00 \"?PLC0\"", compare_zero("_b") + " 5A00 \"?BOL1\"",
+        "5800 \"?PLC0\" op \"1\" 4501 6A02", "5800 \"?MOT1\" BA00 4601 op \"0\" 4501 6A02", "7102"}},
+      {"a negated && is an || of the negations", "x = !(a && b);", 0,
+       {compare_zero("_a") + " 5A00 \"?PLC0\"", compare_zero("_b") + " 5B00 \"?BOL1\"", "5800 \"?PLC0\""}},
+      {"a nested || inside && jumps within the one value", "x = a && (b || y);", 0,
+       {compare_zero("_a") + " 5A00 \"?BOL1\"", compare_zero("_b") + " 5B00 \"?PLC0\"",
+        compare_zero("_y") + " 5A00 \"?BOL1\"", "5800 \"?PLC0\" op \"1\" 4501 6A02"}},
+      {"the value is an int in a larger operation", "x = (a && b) + 1;", 0,
+       {compare_zero("_b") + " 5A00 \"?BOL1\"", "op \"0\" 4501 6A02", "0212", "7102"}},
+      {"a chain as the true value of a '?'", "x = a ? b && y : 0;", 0,
+       {compare_zero("_a") + " 5A00 \"?BOL1\" 5800 \"?PLC0\"", compare_zero("_b") + " 5A00 \"?BOL3\"",
+        compare_zero("_y") + " 5A00 \"?BOL3\" 5800 \"?PLC1\"", "5800 \"?EOI3\"", "5800 \"?EOI1\""}},
+      // The chain compared in a statement condition has a true exit of its own; the statement's
+      // comparison jumps to the statement's false exit.
+      {"a chain value inside a statement condition", "((a && b) == x) y = 1;", 0x02,
+       {compare_zero("_a") + " 5A00 \"?BOL1\"", compare_zero("_b") + " 5A00 \"?BOL1\" 5800 \"?PLC1\"",
+        "0102 5B00 \"?BOL0\" BA00 BF00 5800 \"?PLC0\""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    NamedExpression e(c.text, names());
+    if (c.context != 0) {
+      e.on->stmt.condition_flag = true;
+      e.on->stmt.statement_context = c.context;
+    }
+    const std::size_t depth = e.on->flow.labels.label_state_stack.size();
+    const std::string r = e.run();
+    std::size_t at = 0;
+    for (const std::string& piece : c.pieces) {
+      const std::size_t found = r.find(piece, at);
+      ASSERT_NE(found, std::string::npos) << piece << "\n" << r;
+      at = found + piece.size();
+    }
+    EXPECT_EQ(r.find("B9:"), std::string::npos) << r;
+    EXPECT_EQ(r.find("1A32"), std::string::npos) << r;
+    EXPECT_EQ(e.on.out, "");
+    EXPECT_EQ(operand_balance(r), 0);
+    EXPECT_EQ(e.on->flow.labels.label_state_stack.size(), depth);
+  }
+}
