@@ -245,6 +245,7 @@ int handle_bit_xor(Parser& p) { return emit_operation(p, oper::bit_xor, 0, 0, 0)
 int handle_bit_or(Parser& p) { return emit_operation(p, oper::bit_or, 0, 0, 0); }
 
 int handle_negate(Parser& p) { return unary_handler(p, unary::neg, unary::neg_equals, 1); }
+int handle_unary_plus(Parser& p) { return unary_operation(p, unary::identity, 0, 0); }
 int handle_complement(Parser& p) { return unary_handler(p, unary::bit_not, unary::not_equals, 0); }
 int handle_logical_not(Parser& p) { return unary_handler(p, unary::zero_or_one, unary::zero_or_one_equals, 0); }
 

@@ -21,6 +21,7 @@ int handle_bit_or(Parser& p);
 // At the root of an expression statement these three store their result back into an
 // operand that can be assigned (-x; ~x; !x;).
 int handle_negate(Parser& p);
+int handle_unary_plus(Parser& p);  // the value itself, no object
 int handle_complement(Parser& p);
 int handle_logical_not(Parser& p);
 

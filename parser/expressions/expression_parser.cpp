@@ -89,6 +89,7 @@ int next_operator(Parser& p) {
     case '+':
       if ((expect && is_digit(n)) || exponent_sign()) break;
       if (n == '+') r = expect ? row::pre_inc : row::post_inc, len = 2;
+      else if (expect) r = row::unary_plus;
       else two('=', row::add_assign, row::add);
       break;
     case '-':

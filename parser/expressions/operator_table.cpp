@@ -82,6 +82,7 @@ const std::array<operator_row, operator_rows> operator_table = {{
     {"(not applied)", 0, 0, 0, does_nothing},
     {"&&", 0, 0, 0, handle_logical_and},
     {"||", 0, 0, 0, handle_logical_or},
+    {"+", 38, 37, 0, handle_unary_plus},
 }};
 
 int plain_row_of(int compound_row) {

@@ -1,4 +1,4 @@
-// The 58 operator rows of the expression parser: priorities, assignment mark and handler.
+// The 59 operator rows of the expression parser: priorities, assignment mark and handler.
 #pragma once
 
 #include <array>
@@ -33,10 +33,10 @@ inline constexpr int open_paren = 0, close_paren = 1, index = 2, close_bracket =
                      div_assign = 40, mod_assign = 41, shift_right_assign = 42, shift_left_assign = 43,
                      and_assign = 44, xor_assign = 45, or_assign = 46, comma = 47, return_value = 48, cast = 49,
                      call = 50, switch_value = 51, deref_level = 52, return_void = 53, evaluated = 54,
-                     not_applied = 55, and_under_not = 56, or_under_not = 57;
+                     not_applied = 55, and_under_not = 56, or_under_not = 57, unary_plus = 58;
 }  // namespace row
 
-inline constexpr std::size_t operator_rows = 58;
+inline constexpr std::size_t operator_rows = 59;
 extern const std::array<operator_row, operator_rows> operator_table;
 
 // The plain row of a compound assignment row (37 to 46), else -1.

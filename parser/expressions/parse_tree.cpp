@@ -265,7 +265,7 @@ int build_node(Parser& p, int r, std::int32_t extra) {
     } else {
       made = make_node(p, r, left, 0, extra);
     }
-  } else if (r == row::indirection || r == row::address_of || r == row::negate ||
+  } else if (r == row::indirection || r == row::address_of || r == row::negate || r == row::unary_plus ||
              (r >= row::complement && r <= row::size_of) || r == row::switch_value) {
     if (!take(left)) return 1;
     made = make_node(p, r, left, 0, extra);

@@ -126,7 +126,7 @@ int unary_operation(Parser& p, std::uint16_t word, int pointer_flag, int /*unuse
     if (reg) x.register_form_flag = true;
     else if (!in1) primary(p, ld_oper1, type_pointer_code);
   } else if (v.vw_value_type == value_type::literal) {
-    fold_literal(p, word, e);
+    if (word != unary::identity) fold_literal(p, word, e);
     return finish();
   } else {
     emit_operand_record(p, e);
@@ -193,7 +193,9 @@ int unary_operation(Parser& p, std::uint16_t word, int pointer_flag, int /*unuse
   }
 
   // The operation, and the store into the temporary.
-  if (x.register_form_flag) {
+  if (word == unary::identity) {
+    // The value in __oper1 is the result.
+  } else if (x.register_form_flag) {
     second(p, register_form_code(word), k);
   } else {
     v.vw_kind &= static_cast<std::uint8_t>(~kind::register_variable);

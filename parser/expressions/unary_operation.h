@@ -12,6 +12,9 @@ struct Parser;
 namespace unary {
 inline constexpr std::uint16_t neg = 0x2C00, neg_equals = 0x2D00, bit_not = 0x2F00, not_equals = 0x3000,
                                zero_or_one = 0x3200, zero_or_one_equals = 0x3300;
+// Unary plus: the operand's value is loaded and nothing more is written; the type stays (a char
+// stays a char, as under unary minus).
+inline constexpr std::uint16_t identity = 0;
 }  // namespace unary
 
 // The operation of current_node on its left operand: the status is the expression status.

@@ -393,3 +393,53 @@ TEST(Operation, RegisterVariablesTakeTheirTransfers) {
 }
 
 }  // namespace
+
+// Unary plus loads the operand's value and writes no operation: the result is the value in
+// __oper1 with the operand's own type (a char stays a char, as under unary minus) and sign, no
+// longer an object; a literal stays the literal.
+TEST(Operation, UnaryPlusIsTheValueItself) {
+  const struct {
+    const char* what;
+    const char* text;
+    const char* records;
+    std::uint8_t value_type;
+    std::uint8_t unsigned_mark;
+    const char* out;
+  } cases[] = {
+      {"an int", "x = +a;", "op \"_a\" 4501 6802", ps::class_int, 0, ""},
+      {"a char stays a char", "x = +c;", "op \"_c\" 4501 6801", ps::class_char, 0, ""},
+      {"an unsigned char stays unsigned", "x = +uc;", "op \"_uc\" 4501 6801", ps::class_char, vccpa::kind::is_unsigned, ""},
+      {"a long", "x = +l;", "op \"_l\" 4501 6803", ps::class_long, 0, ""},
+      {"a double", "d = +d;", "op \"_d\" 4501 6805", ps::class_double, 0, ""},
+      {"a register variable", "x = +r;", "op \"_r\" 4501 B9:7402", ps::class_int, 0, ""},
+      {"negated after it", "x = -+a;", "op \"_a\" 4501 6802 op \"_a\" 4501 2C02", ps::class_int, 0, ""},
+      {"a pointer is no arithmetic operand", "x = +p;", "op \"_p\" 4501 6807", ps::class_int, 0,
+       "t.c : Line #     1 : Illegal Operation on Pointers\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Tree t(c.text);
+    const std::int32_t n = t.on->expr.node(t.on->expr.tree_root).right;
+    EXPECT_EQ(t.walk(n), c.records);
+    const vccpa::operand_entry& e = t.on->expr.entry(t.on->expr.node(n).operand_no);
+    EXPECT_EQ(e.s.sy_value_type, c.value_type);
+    EXPECT_EQ(e.s.sy_kind & vccpa::kind::is_unsigned, c.unsigned_mark);
+    EXPECT_NE(e.opnd_state & vccpa::opnd::in_oper1, 0);
+    EXPECT_EQ(t.on.out, c.out);
+  }
+  const Case whole[] = {
+      {"a literal stays the literal", "x = +(5);", "op \"5\" op \"_x\" 4501 4501 4601 4501 7302 4601 4501"},
+      {"a hexadecimal literal keeps its value", "x = +0x80;", "op \"128\" op \"_x\" 4501 4501 4601 4501 7302 4601 4501"},
+      {"the value is no assignment target", "+a = 5;",
+       "op \"_a\" 4501 6802 op \"5\" op \"_a\" 4501 4501 4601 4501 7302 4601 4501", "t.c : Line #     1 : Illegal Assignment\n"},
+      {"nor has it an address", "p = &+a;",
+       "op \"_a\" 4501 6802 op \"_a\" 4501 op \"_a\" op \"_p\" 4501 4501 4601 7102 4501",
+       "t.c : Line #     1 : Illegal 'Address of' Operand\n"},
+  };
+  for (const Case& c : whole) {
+    SCOPED_TRACE(c.what);
+    Tree t(c.text);
+    EXPECT_EQ(t.walk_root(), c.records);
+    EXPECT_EQ(t.on.out, c.out);
+  }
+}
