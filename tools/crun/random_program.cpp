@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "tools/crun/random_effects.h"
 #include "tools/crun/random_model.h"
 #include "tools/crun/random_objects.h"
 
@@ -20,7 +21,15 @@ struct Expr {
   Value value;
   bool constant = false;  // made of literals only (sizeof included): the parser folds it
   bool computed = false;  // the value of an operator (not an object or a literal)
+  int ticks = 0;          // what its evaluation adds to g_ticks (random_effects.h)
 };
+
+CallChoice calls_of(const GenOptions& o) { return {o.calls_through_pointers, o.calls_without_prototypes}; }
+
+bool effects_of(const GenOptions& o) {
+  return o.comma_expressions || o.comma_stored_values || o.logical_values || o.calls_through_pointers ||
+         o.calls_without_prototypes;
+}
 
 ObjectChoice choice_of(const GenOptions& o) {
   ObjectChoice c;
@@ -33,11 +42,13 @@ ObjectChoice choice_of(const GenOptions& o) {
 class Generator {
  public:
   Generator(std::uint64_t seed, const GenOptions& options)
-      : rng_(seed), options_(options), objects_(rng_, choice_of(options)) {}
+      : rng_(seed), options_(options), objects_(rng_, choice_of(options)), calls_(calls_of(options)),
+        effects_(effects_of(options)) {}
 
   GeneratedProgram run() {
-    const std::string globals = objects_.file_level();
+    const std::string globals = objects_.file_level() + (effects_ ? effect_file_level(calls_) : "");
     std::string body = objects_.local_declarations();
+    if (effects_) body += effect_local_declarations(calls_) + effect_setup(calls_);
     // The scalar locals get their first values; the elements and members of local arrays and
     // structures get theirs from the statements that store into them.
     for (std::size_t o = 0; o < objects_.scalar_count; ++o) {
@@ -56,8 +67,10 @@ class Generator {
       touched_.clear();
       const std::vector<Object> before = objects_.objects;
       const std::string pointers_before = pointer_comment();
-      const std::string s = statement();
+      stepped_ = false;
+      std::string s = statement();
       if (s.empty()) continue;
+      if (stepped_) s += ticks_check(ticks_, ++checks_);
       body += s;
       commented += state_comment(before, pointers_before) + s;
     }
@@ -165,7 +178,8 @@ class Generator {
     if (!computed_chars_allowed(Op::add, x, y)) return std::nullopt;
     const Value r = conditional(c.value, x.value, y.value);
     if (want_unsigned && r.type.is_unsigned != *want_unsigned) return std::nullopt;
-    return Expr{"(" + c.text + " ? " + x.text + " : " + y.text + ")", r, false, true};
+    return Expr{"(" + c.text + " ? " + x.text + " : " + y.text + ")", r, false, true,
+                c.ticks + (c.value.v != 0 ? x.ticks : y.ticks)};
   }
 
   // An expression of at most the given depth; when want_unsigned is set its type has that
@@ -173,6 +187,10 @@ class Generator {
   Expr expression(int depth, std::optional<bool> want_unsigned = std::nullopt) {
     if (depth <= 0 || rng_.chance(25)) return leaf(want_unsigned);
     for (int tries = 0; tries < 20; ++tries) {
+      if (effects_ && rng_.chance(15)) {
+        if (std::optional<Expr> e = effect_expression(depth, want_unsigned)) return *e;
+        continue;
+      }
       const int kind = rng_.below(100);
       if (kind < 12) {  // a unary operator
         static constexpr Unary ops[] = {Unary::neg, Unary::bnot, Unary::lnot};
@@ -181,14 +199,14 @@ class Generator {
         // The parser folds an operator on a literal keeping the literal's type (-(0xCF9B) is
         // -53147, ~(0xD9) all 32 bits inverted), where C would wrap or promote: left out.
         if (a.constant) continue;
-        return {std::string(unary_text(op)) + "(" + a.text + ")", unary(op, a.value), false, true};
+        return {std::string(unary_text(op)) + "(" + a.text + ")", unary(op, a.value), false, true, a.ticks};
       }
       if (kind < 22) {  // a cast
         const CType t = all_types[static_cast<std::size_t>(rng_.below(6))];
         if (want_unsigned && t.is_unsigned != *want_unsigned) continue;
         Expr a = expression(depth - 1);
         if (a.constant || !widening_allowed(a.value.type, t)) continue;
-        return {"(" + type_name(t) + ")(" + a.text + ")", convert(a.value, t), false, true};
+        return {"(" + type_name(t) + ")(" + a.text + ")", convert(a.value, t), false, true, a.ticks};
       }
       if (kind < 30 && options_.conditional_operator) {
         if (std::optional<Expr> e = conditional_expression(depth, want_unsigned)) return *e;
@@ -212,7 +230,7 @@ class Generator {
       Value r;
       if (!binary(op, a.value, b.value, r)) continue;
       if (want_unsigned && r.type.is_unsigned != *want_unsigned) continue;
-      return {"(" + a.text + " " + op_text(op) + " " + b.text + ")", r, false, true};
+      return {"(" + a.text + " " + op_text(op) + " " + b.text + ")", r, false, true, a.ticks + b.ticks};
     }
     return leaf(want_unsigned);
   }
@@ -237,7 +255,7 @@ class Generator {
       }
       Value r;
       if (!binary(op, a.value, b.value, r)) continue;
-      return {a.text + " " + op_text(op) + " " + b.text, r};
+      return {a.text + " " + op_text(op) + " " + b.text, r, false, false, a.ticks + b.ticks};
     }
     return {"1", decimal_literal(1), true};
   }
@@ -321,6 +339,8 @@ class Generator {
         touched_.insert(t);
         text += objects_.reach(rng_, t) + " = ";
       }
+      if (options_.comma_stored_values && rng_.chance(25)) e = comma_around(e);
+      ticks_ += e.ticks;
       const std::vector<Value> values = chained_assignment(e.value, types);
       for (std::size_t i = 0; i < list.size(); ++i) {
         objects_.objects[list[i]].value = values[i];
@@ -348,6 +368,7 @@ class Generator {
       Value r;
       if (!binary(op, o.value, e.value, r)) continue;
       o.value = convert(r, o.value.type);
+      ticks_ += e.ticks;
       touched_.insert(target);
       return objects_.reach(rng_, target) + " " + op_text(op) + "= " + e.text;
     }
@@ -404,23 +425,106 @@ class Generator {
     if (!condition_allowed(cond)) cond = comparison(options_.depth - 1);
     // Both branches are generated from the same state; only the taken one changes it.
     const std::vector<Object> before = objects_.objects;
+    const int ticks_before = ticks_;
     std::vector<std::size_t> changed;
     const std::string then_text = assignment(objects_.pick(rng_, false), changed);
     const std::vector<Object> after_then = objects_.objects;
+    const int ticks_after_then = ticks_;
     objects_.objects = before;
+    ticks_ = ticks_before;
     const std::string else_text = assignment(objects_.pick(rng_, false), changed);
     if (then_text.empty() || else_text.empty()) {
       objects_.objects = before;
+      ticks_ = ticks_before;
       return {};
     }
-    if (cond.value.v != 0) objects_.objects = after_then;
+    if (cond.value.v != 0) {
+      objects_.objects = after_then;
+      ticks_ = ticks_after_then;
+    }
+    ticks_ += cond.ticks;
     return "    if (" + cond.text + ")\n        " + then_text + ";\n    else\n        " + else_text + ";\n" +
            checks_of(changed);
+  }
+
+  // A comma expression, an && or || value, or a call: one of the forms with side effects the
+  // options allow, or none when the form drawn does not fit.
+  std::optional<Expr> effect_expression(int depth, std::optional<bool> want_unsigned) {
+    const int kind = rng_.below(4);
+    if (kind == 0 && options_.comma_expressions && depth < options_.depth) {
+      return comma_around(expression(depth - 1, want_unsigned));
+    }
+    if (kind == 1 && options_.logical_values && !want_unsigned.value_or(false)) return logical_value(depth);
+    if (kind == 2 && (calls_.with_prototypes || calls_.without_prototypes)) {
+      return call(pointer_call(rng_, calls_), depth, want_unsigned);
+    }
+    if (kind == 3) return call(direct_call(rng_), depth, want_unsigned);
+    return std::nullopt;
+  }
+
+  // (L, e): L a step of g_ticks, a call whose value is dropped, or a plain value.
+  Expr comma_around(const Expr& e) {
+    stepped_ = true;
+    int ticks = 0;
+    std::string left;
+    const int kind = rng_.below(10);
+    if (kind < 5) {
+      left = tick_step(rng_, ticks);
+    } else if (kind < 7) {
+      const Expr c = call(direct_call(rng_), 1, std::nullopt).value_or(Expr{"0", decimal_literal(0), true});
+      left = c.text;
+      ticks = c.ticks;
+    } else {
+      left = leaf(std::nullopt).text;
+    }
+    return {"(" + left + ", " + e.text + ")", e.value, e.constant, true, ticks + e.ticks};
+  }
+
+  // (a && b) or (a || b): an int 0 or 1; b, often a call or a comma, is evaluated only when a
+  // does not decide.
+  std::optional<Expr> logical_value(int depth) {
+    const bool is_and = rng_.chance(50);
+    Expr a = rng_.chance(50) ? comparison(depth - 1) : expression(depth - 1);
+    Expr b;
+    if (rng_.chance(70)) {
+      const std::optional<Expr> e = effect_expression(depth - 1, std::nullopt);
+      if (!e) return std::nullopt;
+      b = *e;
+    } else {
+      b = rng_.chance(40) ? comparison(depth - 1) : expression(depth - 1);
+    }
+    if ((a.constant && b.constant) || !condition_allowed(a) || !condition_allowed(b)) return std::nullopt;
+    stepped_ = true;
+    const bool decided = is_and ? a.value.v == 0 : a.value.v != 0;
+    const bool value = is_and ? (a.value.v != 0 && b.value.v != 0) : (a.value.v != 0 || b.value.v != 0);
+    return Expr{"((" + a.text + ") " + (is_and ? "&&" : "||") + " (" + b.text + "))", make(t_int, value ? 1 : 0),
+                false, true, a.ticks + (decided ? 0 : b.ticks)};
+  }
+
+  // A call of a counting function in one of its forms with an argument that fits it.
+  std::optional<Expr> call(const CallForm& form, int depth, std::optional<bool> want_unsigned) {
+    if (want_unsigned && form.result.is_unsigned != *want_unsigned) return std::nullopt;
+    stepped_ = true;
+    std::optional<Expr> argument;
+    for (int tries = 0; tries < 4 && !argument; ++tries) {
+      Expr a = expression(depth - 1);
+      if (a.value.type.bytes >= form.min_bytes && a.value.type.bytes <= form.max_bytes) argument = a;
+    }
+    if (!argument) {
+      argument = object_operand(objects_.pick_of_type(rng_, form.min_bytes == 4 ? t_long : t_int, true));
+    }
+    Value v = argument->value;
+    for (const CType t : form.conversions) v = convert(v, t);
+    return Expr{form.before + argument->text + form.after, v, false, true, argument->ticks + 1};
   }
 
   Rng rng_;
   GenOptions options_;
   ProgramObjects objects_;
+  CallChoice calls_;
+  bool effects_ = false;  // the program declares the counter and the counting functions
+  bool stepped_ = false;  // the statement being written may change g_ticks
+  int ticks_ = 0;         // the model's g_ticks
   std::set<std::size_t> touched_;  // the objects the statement being written reads or writes
   int checks_ = 0;
 };

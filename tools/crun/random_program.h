@@ -3,7 +3,8 @@
 // char, int and long objects, signed and unsigned: global and local variables, elements of
 // global and local arrays, members of structures, reached plainly, by index variables and
 // through pointers; with expressions of + - * / % << >> & | ^ ~ ! - ?: and the comparisons,
-// casts, literals and sizeof. Every statement is followed by checks of what it changed
+// casts, literals and sizeof; with comma expressions, && and || values and calls of functions
+// that count their calls (random_effects.h). Every statement is followed by checks of what it changed
 // against the model's values (random_model.h), each returning its own number, so main returns
 // 0 when the compiled code computes what the model does.
 #pragma once
@@ -15,7 +16,10 @@ namespace crun::random {
 
 // Constructs the generator may use. A construct that meets a fault known in the compiler is
 // turned off by default (so that the CI seeds stay clean) until the fault is mended; all of
-// them on is what a search for new faults runs. None is off today.
+// them on is what a search for new faults runs. Off today: the comma expressions (a comma whose
+// right operand is an element, a member or *p, used as an operand or stored), and the calls
+// through pointers (the prototype of a pointer parameter or member; a char argument without a
+// prototype).
 struct GenOptions {
   // An operation whose two operands differ in signedness (uc + 1, i / uc, l < u, ...).
   bool mixed_signedness = true;
@@ -40,6 +44,19 @@ struct GenOptions {
   bool sizeof_operands = true;
   // c ? x : y with operands of mixed types.
   bool conditional_operator = true;
+  // Comma expressions (a step of a call counter, a call or a plain value, then the value) as
+  // operands of every operator, conditions and arguments.
+  bool comma_expressions = false;
+  // A comma expression as the value an assignment stores (x = (g_ticks++, e)), into any target
+  // form: *p, p[d], a[i], s.m, p->m.
+  bool comma_stored_values = false;
+  // && and || used as values, with calls and counter steps in their right operand.
+  bool logical_values = true;
+  // Calls through pointers declared with parameter types: global pointers, pointer
+  // parameters, structure members (s.f(), p->f(), (*s.f)()) and arrays of pointers.
+  bool calls_through_pointers = false;
+  // Calls through pointers declared without parameter types, the arguments promoted.
+  bool calls_without_prototypes = false;
   // A negative control of the harness: the program's first check expects a wrong value, so
   // every program must fail.
   bool wrong_first_check = false;
@@ -69,6 +86,13 @@ inline constexpr Construct constructs[] = {
     {"chained_assignment", &GenOptions::chained_assignment, "a = b = e over targets of mixed types"},
     {"sizeof_operands", &GenOptions::sizeof_operands, "sizeof of types and objects inside expressions"},
     {"conditional_operator", &GenOptions::conditional_operator, "c ? x : y with operands of mixed types"},
+    {"comma_expressions", &GenOptions::comma_expressions, "(step, e) as an operand, condition or argument"},
+    {"comma_stored_values", &GenOptions::comma_stored_values, "x = (step, e) into every target form"},
+    {"logical_values", &GenOptions::logical_values, "a && b and a || b as values, calls on the right"},
+    {"calls_through_pointers", &GenOptions::calls_through_pointers,
+     "calls through pointers with prototypes: global, parameter, member, array"},
+    {"calls_without_prototypes", &GenOptions::calls_without_prototypes,
+     "calls through pointers declared with (), arguments promoted"},
 };
 
 inline GenOptions GenOptions::everything() {

@@ -2,6 +2,7 @@
 // program per seed, its comments only in the commented text.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
@@ -311,6 +312,39 @@ TEST(RandomProgram, OneProgramPerSeed) {
 }
 
 // Each construct shows in the programs when on (in some of twenty seeds) and never when off.
+// The comma expressions in main of a program: a parenthesised group with a comma at its own
+// level that is no argument list (not after a name, ')' or ']'), stored by an assignment
+// (right after "= ") or an operand anywhere else.
+struct CommaGroups {
+  bool stored = false, operand = false;
+};
+CommaGroups comma_groups(const std::string& program) {
+  CommaGroups found;
+  const std::string text = program.substr(program.find("int main()"));
+  std::vector<std::size_t> open;  // positions of the open groups
+  std::vector<bool> has_comma;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '(') {
+      open.push_back(i);
+      has_comma.push_back(false);
+    } else if (text[i] == ',' && !open.empty()) {
+      has_comma.back() = true;
+    } else if (text[i] == ')' && !open.empty()) {
+      const std::size_t at = open.back();
+      const bool comma = has_comma.back();
+      open.pop_back();
+      has_comma.pop_back();
+      const char before = at == 0 ? ' ' : text[at - 1];
+      const bool arguments = std::isalnum(static_cast<unsigned char>(before)) != 0 || before == '_' ||
+                             before == ')' || before == ']';
+      if (!comma || arguments) continue;
+      if (at >= 2 && text.compare(at - 2, 2, "= ") == 0 && (at < 3 || text[at - 3] == ' ')) found.stored = true;
+      else found.operand = true;
+    }
+  }
+  return found;
+}
+
 TEST(RandomProgram, ConstructsFollowTheirFlags) {
   const auto chained = [](const std::string& text) {
     std::size_t at = 0;
@@ -334,6 +368,8 @@ TEST(RandomProgram, ConstructsFollowTheirFlags) {
     bool GenOptions::*flag;
     std::function<bool(const std::string&)> shows;
   };
+  const auto comma_stored = [](const std::string& text) { return comma_groups(text).stored; };
+  const auto comma_operand = [](const std::string& text) { return comma_groups(text).operand; };
   const std::vector<Case> cases = {
       {&GenOptions::array_elements, arrays},
       {&GenOptions::pointers, pointers},
@@ -341,6 +377,11 @@ TEST(RandomProgram, ConstructsFollowTheirFlags) {
       {&GenOptions::chained_assignment, chained},
       {&GenOptions::sizeof_operands, has("sizeof")},
       {&GenOptions::conditional_operator, has(" ? ")},
+      {&GenOptions::comma_expressions, comma_operand},
+      {&GenOptions::comma_stored_values, comma_stored},
+      {&GenOptions::logical_values, has(" && ")},
+      {&GenOptions::calls_through_pointers, has("g_fs.c")},
+      {&GenOptions::calls_without_prototypes, has("g_fni")},
   };
   for (const Case& c : cases) {
     const char* name = "?";
