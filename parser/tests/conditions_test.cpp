@@ -269,3 +269,31 @@ TEST(Conditions, LogicalValuesJumpPastTheirRightOperand) {
     EXPECT_EQ(e.on->flow.labels.label_state_stack.size(), depth);
   }
 }
+
+// A chain that is a condition keeps its jumps and gets no value: a statement condition jumps to
+// the statement's exits, the condition of a '?' to the '?' values.
+TEST(Conditions, ChainsThatAreConditionsMakeNoValue) {
+  {
+    SCOPED_TRACE("a statement condition");
+    NamedExpression e("(a && b) y = 1;", names());
+    e.on->stmt.condition_flag = true;
+    e.on->stmt.statement_context = 0x02;
+    const std::string r = e.run();
+    EXPECT_NE(r.find(compare_zero("_a") + " 5A00 \"?BOL0\" 5800 \"?ACC0\" " + compare_zero("_b") +
+                     " 5A00 \"?BOL0\" BA00 BF00 5800 \"?PLC0\""),
+              std::string::npos)
+        << r;
+    EXPECT_EQ(r.find("?TER"), std::string::npos) << r;
+    EXPECT_EQ(e.on.out, "");
+  }
+  {
+    SCOPED_TRACE("the condition of a '?'");
+    NamedExpression e("x = (a || b) ? y : 2;", names());
+    const std::string r = e.run();
+    EXPECT_NE(r.find(compare_zero("_a") + " 5B00 \"?PLC0\""), std::string::npos) << r;
+    // One '?' only: its own "?TER" label and jump.
+    EXPECT_EQ(r.find("5800 \"?TER"), r.rfind("5800 \"?TER")) << r;
+    EXPECT_EQ(e.on->expr.plc_label_counter, 1);
+    EXPECT_EQ(e.on.out, "");
+  }
+}

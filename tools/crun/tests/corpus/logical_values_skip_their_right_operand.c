@@ -1,6 +1,6 @@
 /* && and || used as values do not evaluate their right operand when the left one decides:
    stored, returned, passed, nested, beside ?:, inside a condition, for char, int, long and
-   pointer operands. */
+   pointer operands, in every kind of statement. */
 struct node { int key; struct node *next; };
 
 int calls;
@@ -123,5 +123,24 @@ int main()
 
     /* The value is an int. */
     if (sizeof(a && d) != sizeof(int)) return 32;
+
+    /* In the parts of for, a switch operand, a do-while test and a comma in a condition. */
+    calls = 0;
+    n = 0;
+    for (v = a && f(1), total = d || f(1); total < 3 && f(1); total++) n++;
+    if (v != 0 || n != 2 || calls != 2) return 33;
+    calls = 0;
+    switch (a || f(0)) {
+    case 0: n = 10; break;
+    case 1: n = 11; break;
+    }
+    if (n != 10 || calls != 1) return 34;
+    calls = 0;
+    n = 0;
+    do n++; while (n < 5 && (f(1) || f(2)));
+    if (n != 5 || calls != 4) return 35;
+    calls = 0;
+    if (v = a && f(1), v) return 36;
+    if (calls != 0) return 37;
     return 0;
 }
