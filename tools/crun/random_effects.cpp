@@ -30,10 +30,10 @@ std::string effect_file_level(const CallChoice& choice) {
     const std::string n = type_name(t);
     text += n + " " + callee(t) + "(" + n + " v)\n{\n    g_ticks++;\n    return v;\n}\n";
   }
-  if (choice.with_prototypes) {
-    for (const CType t : callee_types) {
-      const std::string s = short_name(t);
-      text += pointer_declarator(t, "g_f" + s, true) + ";\n";
+  for (const CType t : callee_types) {
+    const std::string s = short_name(t);
+    if (choice.with_prototypes) text += pointer_declarator(t, "g_f" + s, true) + ";\n";
+    if (choice.held_in_parameters_and_members) {
       text += pointer_declarator(t, "g_fa" + s + "[2]", true) + ";\n";
       text += type_name(t) + " by_" + s + "(" + pointer_declarator(t, "f", true) + ", " + type_name(by_parameter(t)) +
               " v)\n{\n    return f(v);\n}\n";
@@ -47,9 +47,9 @@ std::string effect_file_level(const CallChoice& choice) {
     text += "int byn_i(" + pointer_declarator(t_int, "f", false) + ", char v)\n{\n    return f(v);\n}\n";
     text += "long byn_l(" + pointer_declarator(t_long, "f", false) + ", long v)\n{\n    return f(v);\n}\n";
   }
-  if (choice.with_prototypes || choice.without_prototypes) {
+  if (choice.held_in_parameters_and_members || choice.without_prototypes) {
     text += "struct fs {\n";
-    if (choice.with_prototypes) {
+    if (choice.held_in_parameters_and_members) {
       for (const CType t : callee_types) text += "    " + pointer_declarator(t, short_name(t), true) + ";\n";
     }
     if (choice.without_prototypes) {
@@ -62,24 +62,24 @@ std::string effect_file_level(const CallChoice& choice) {
 }
 
 std::string effect_local_declarations(const CallChoice& choice) {
-  return choice.with_prototypes || choice.without_prototypes ? "    struct fs *l_pfs;\n" : "";
+  return choice.held_in_parameters_and_members || choice.without_prototypes ? "    struct fs *l_pfs;\n" : "";
 }
 
 std::string effect_setup(const CallChoice& choice) {
   std::string text;
-  if (choice.with_prototypes) {
-    for (const CType t : callee_types) {
-      const std::string s = short_name(t);
-      const std::string f = callee(t);
-      text += "    g_f" + s + " = " + f + ";\n    g_fa" + s + "[0] = " + f + ";\n    g_fa" + s + "[1] = " + f +
-              ";\n    g_fs." + s + " = " + f + ";\n";
+  for (const CType t : callee_types) {
+    const std::string s = short_name(t);
+    const std::string f = callee(t);
+    if (choice.with_prototypes) text += "    g_f" + s + " = " + f + ";\n";
+    if (choice.held_in_parameters_and_members) {
+      text += "    g_fa" + s + "[0] = " + f + ";\n    g_fa" + s + "[1] = " + f + ";\n    g_fs." + s + " = " + f + ";\n";
     }
   }
   if (choice.without_prototypes) {
     text += "    g_fni = t_i;\n    g_fnl = t_l;\n    g_fani[0] = t_i;\n    g_fani[1] = t_i;\n";
     text += "    g_fs.ni = t_i;\n    g_fs.nl = t_l;\n";
   }
-  if (choice.with_prototypes || choice.without_prototypes) text += "    l_pfs = &g_fs;\n";
+  if (choice.held_in_parameters_and_members || choice.without_prototypes) text += "    l_pfs = &g_fs;\n";
   return text;
 }
 
@@ -89,20 +89,25 @@ CallForm direct_call(Rng& rng) {
 }
 
 CallForm pointer_call(Rng& rng, const CallChoice& choice) {
-  const bool prototype = choice.with_prototypes && (!choice.without_prototypes || rng.chance(60));
+  // One of the groups of forms the choice allows (the caller allows one at least).
+  std::vector<int> groups;
+  if (choice.with_prototypes) groups.push_back(0);
+  if (choice.held_in_parameters_and_members) groups.push_back(1);
+  if (choice.without_prototypes) groups.push_back(2);
+  const int group = groups.empty() ? 0 : rng.pick(groups);
   const std::string element = "[" + std::to_string(rng.below(2)) + "]";
-  if (prototype) {
+  if (group != 2) {
     const CType t = pick_callee(rng);
     const std::string s = short_name(t);
-    switch (rng.below(8)) {
+    switch (group == 0 ? rng.below(2) : 2 + rng.below(6)) {
       case 0: return {"g_f" + s + "(", ")", {t}, t};
       case 1: return {"(*g_f" + s + ")(", ")", {t}, t};
-      case 2: return {"by_" + s + "(" + callee(t) + ", ", ")", {by_parameter(t), t}, t};
-      case 3: return {"g_fs." + s + "(", ")", {t}, t};
-      case 4: return {"l_pfs->" + s + "(", ")", {t}, t};
-      case 5: return {"(*g_fs." + s + ")(", ")", {t}, t};
-      case 6: return {"g_fa" + s + element + "(", ")", {t}, t};
-      default: return {"(*g_fa" + s + element + ")(", ")", {t}, t};
+      case 2: return {"g_fa" + s + element + "(", ")", {t}, t};
+      case 3: return {"(*g_fa" + s + element + ")(", ")", {t}, t};
+      case 4: return {"by_" + s + "(" + callee(t) + ", ", ")", {by_parameter(t), t}, t};
+      case 5: return {"g_fs." + s + "(", ")", {t}, t};
+      case 6: return {"l_pfs->" + s + "(", ")", {t}, t};
+      default: return {"(*g_fs." + s + ")(", ")", {t}, t};
     }
   }
   const bool to_long = rng.chance(40);

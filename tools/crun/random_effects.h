@@ -17,8 +17,10 @@ namespace crun::random {
 
 // Which of the call forms a program declares and uses.
 struct CallChoice {
-  bool with_prototypes = false;     // through pointers declared with parameter types
+  bool with_prototypes = false;  // through global pointers declared with parameter types
+  bool held_in_parameters_and_members = false;  // ... through pointer parameters, members, arrays
   bool without_prototypes = false;  // through pointers declared with ()
+  bool any() const { return with_prototypes || held_in_parameters_and_members || without_prototypes; }
 };
 
 // One call of a counting function: the text before and after its argument, and how the

@@ -24,11 +24,12 @@ struct Expr {
   int ticks = 0;          // what its evaluation adds to g_ticks (random_effects.h)
 };
 
-CallChoice calls_of(const GenOptions& o) { return {o.calls_through_pointers, o.calls_without_prototypes}; }
+CallChoice calls_of(const GenOptions& o) {
+  return {o.calls_through_pointers, o.calls_held_in_parameters_and_members, o.calls_without_prototypes};
+}
 
 bool effects_of(const GenOptions& o) {
-  return o.comma_expressions || o.comma_stored_values || o.logical_values || o.calls_through_pointers ||
-         o.calls_without_prototypes;
+  return o.comma_expressions || o.comma_stored_values || o.logical_values || calls_of(o).any();
 }
 
 ObjectChoice choice_of(const GenOptions& o) {
@@ -455,7 +456,7 @@ class Generator {
       return comma_around(expression(depth - 1, want_unsigned));
     }
     if (kind == 1 && options_.logical_values && !want_unsigned.value_or(false)) return logical_value(depth);
-    if (kind == 2 && (calls_.with_prototypes || calls_.without_prototypes)) {
+    if (kind == 2 && calls_.any()) {
       return call(pointer_call(rng_, calls_), depth, want_unsigned);
     }
     if (kind == 3) return call(direct_call(rng_), depth, want_unsigned);

@@ -18,8 +18,9 @@ namespace crun::random {
 // turned off by default (so that the CI seeds stay clean) until the fault is mended; all of
 // them on is what a search for new faults runs. Off today: the comma expressions (a comma whose
 // right operand is an element, a member or *p, used as an operand or stored), and the calls
-// through pointers (the prototype of a pointer parameter or member; a char argument without a
-// prototype).
+// through pointer parameters, members and arrays (their prototypes, the temporaries of a
+// call through an element) and through pointers without prototypes (a char argument is not
+// promoted).
 struct GenOptions {
   // An operation whose two operands differ in signedness (uc + 1, i / uc, l < u, ...).
   bool mixed_signedness = true;
@@ -52,9 +53,11 @@ struct GenOptions {
   bool comma_stored_values = false;
   // && and || used as values, with calls and counter steps in their right operand.
   bool logical_values = true;
-  // Calls through pointers declared with parameter types: global pointers, pointer
-  // parameters, structure members (s.f(), p->f(), (*s.f)()) and arrays of pointers.
-  bool calls_through_pointers = false;
+  // Calls through global pointers declared with parameter types (g_fi(e), (*g_fi)(e)).
+  bool calls_through_pointers = true;
+  // ... through such pointers held in pointer parameters, structure members and arrays
+  // (by_i(t_i, e), s.f(e), p->f(e), (*s.f)(e), g_fai[1](e), (*g_fai[k])(e)).
+  bool calls_held_in_parameters_and_members = false;
   // Calls through pointers declared without parameter types, the arguments promoted.
   bool calls_without_prototypes = false;
   // A negative control of the harness: the program's first check expects a wrong value, so
@@ -89,8 +92,9 @@ inline constexpr Construct constructs[] = {
     {"comma_expressions", &GenOptions::comma_expressions, "(step, e) as an operand, condition or argument"},
     {"comma_stored_values", &GenOptions::comma_stored_values, "x = (step, e) into every target form"},
     {"logical_values", &GenOptions::logical_values, "a && b and a || b as values, calls on the right"},
-    {"calls_through_pointers", &GenOptions::calls_through_pointers,
-     "calls through pointers with prototypes: global, parameter, member, array"},
+    {"calls_through_pointers", &GenOptions::calls_through_pointers, "calls through global pointers with prototypes"},
+    {"calls_held_in_parameters_and_members", &GenOptions::calls_held_in_parameters_and_members,
+     "calls through pointer parameters, structure members and arrays of pointers with prototypes"},
     {"calls_without_prototypes", &GenOptions::calls_without_prototypes,
      "calls through pointers declared with (), arguments promoted"},
 };

@@ -380,7 +380,8 @@ TEST(RandomProgram, ConstructsFollowTheirFlags) {
       {&GenOptions::comma_expressions, comma_operand},
       {&GenOptions::comma_stored_values, comma_stored},
       {&GenOptions::logical_values, has(" && ")},
-      {&GenOptions::calls_through_pointers, has("g_fs.c")},
+      {&GenOptions::calls_through_pointers, has("(*g_fc)(char)")},
+      {&GenOptions::calls_held_in_parameters_and_members, has("g_fs.c")},
       {&GenOptions::calls_without_prototypes, has("g_fni")},
   };
   for (const Case& c : cases) {
