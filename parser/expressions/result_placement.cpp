@@ -1,6 +1,7 @@
 // The result placement test: the shape of the tree around the node being evaluated decides.
 #include "parser/expressions/result_placement.h"
 
+#include "parser/expressions/calls.h"
 #include "parser/expressions/operator_table.h"
 #include "parser/frame/parser.h"
 
@@ -21,11 +22,17 @@ bool increment_row(int r) { return r >= row::pre_inc && r <= row::post_dec; }
 
 int needs_temporary(Parser& p) {
   ExpressionState& x = p.expr;
-  const std::int32_t n = x.current_node;
+  std::int32_t n = x.current_node;
+  // The right operand of a comma operator is the comma's value: it is placed as the comma
+  // itself would be, where the comma stands in the tree.
+  while (x.node(n).parent != 0 && x.node(x.node(n).parent).op == row::comma && x.node(x.node(n).parent).right == n &&
+         is_comma_operator(p, x.node(n).parent)) {
+    n = x.node(n).parent;
+  }
   const tree_node& t = x.node(n);
   if (t.parent == 0) return 0;
   const tree_node& parent = x.node(t.parent);
-  const int r = t.op;
+  const int r = x.node(x.current_node).op;
   const int prow = parent.op;
   const int gprow = parent.parent != 0 ? x.node(parent.parent).op : 0;
   if (r == row::cast && prow == row::comma && parent.right != 0) return 1;

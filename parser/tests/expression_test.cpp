@@ -374,6 +374,14 @@ TEST(Expression, ResultPlacementFollowsTheTreeShape) {
       {"long cast under a remainder", "(long)a % b;", row::cast, 0, 0},
       {"char cast under a product", "(char)a * b;", row::cast, 0, 0},
       {"cast under a comma with a right operand", "(char)a, b;", row::cast, 0, 1},
+      {"right operand of a comma stored through a pointer", "*ip = (a, b * c);", row::mult, 0, 1},
+      {"right operand of a comma stored into an element", "x[i] = (a, b * c);", row::mult, 0, 1},
+      {"right operand of nested commas stored through a pointer", "*ip = (a, (b, c * d));", row::mult, 0, 1},
+      {"right operand of a comma assigned to a plain name", "x = (a, b * c);", row::mult, 0, 0},
+      {"right operand of a comma before an unevaluated right subtree", "(a, b * c) + d * y;", row::mult, 0, 1},
+      {"right operand of a comma at the root", "a, b * c;", row::mult, 0, 0},
+      {"right operand of a comma passed before a later argument", "fn((a, b * c), x);", row::mult, 0, 1},
+      {"right operand of a comma passed last", "fn(x, (a, b * c));", row::mult, 0, 0},
   };
   for (const PlacementCase& c : cases) {
     SCOPED_TRACE(c.what);
