@@ -316,7 +316,12 @@ flow handle_operator(Parser& p) {
       if (build_node(p, e.row, e.extra) != 0) return flow::abandon;
     }
     bool pushed = false;
-    if (r == row::open_paren && !x.expect_operand && x.call_allowed) {
+    if (r == row::post_inc || r == row::post_dec) {
+      // A postfix step has its whole operand already: it is built at once, so that a postfix
+      // operator after it ("p++->m", "p++[1]") applies to its value, left to right.
+      if (build_node(p, r, 0) != 0) return flow::abandon;
+      pushed = true;
+    } else if (r == row::open_paren && !x.expect_operand && x.call_allowed) {
       pushed = push_operator(p, row::call, x.operand_counter - 1);
       x.entry(x.operand_counter - 1).opnd_state |= opnd::called_function;
     } else {

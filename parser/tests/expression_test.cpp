@@ -240,6 +240,13 @@ TEST(Expression, TreeShapes) {
       {"if (a < b) unchanged", "(a < b)", "(< _a _b)", true, 0x02},
       {"return with a value", "return a;", "(return _a)"},
       {"member access", "x.m;", "(. _x _m)"},
+      {"a step before an arrow steps the pointer", "p++->m;", "(-> (++ _p) _m)"},
+      {"a step before an index steps the pointer", "p++[1];", "([ (++ _p) 1)"},
+      {"a decrement before an arrow", "p--->m;", "(-> (-- _p) _m)"},
+      {"a member stepped, then indexed", "(*p).m++[0];", "([ (++ (. (* _p) _m)) 0)"},
+      {"an element stepped", "p[1]++;", "(++ ([ _p 1))"},
+      {"a step under an indirection", "*p++;", "(* (++ _p))"},
+      {"a step under a minus sign", "-a++;", "(- (++ _a))"},
   };
   for (const TreeCase& c : cases) {
     SCOPED_TRACE(c.what);
