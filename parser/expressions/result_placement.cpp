@@ -23,11 +23,17 @@ bool increment_row(int r) { return r >= row::pre_inc && r <= row::post_dec; }
 int needs_temporary(Parser& p) {
   ExpressionState& x = p.expr;
   std::int32_t n = x.current_node;
-  // The right operand of a comma operator is the comma's value: it is placed as the comma
-  // itself would be, where the comma stands in the tree.
-  while (x.node(n).parent != 0 && x.node(x.node(n).parent).op == row::comma && x.node(x.node(n).parent).right == n &&
-         is_comma_operator(p, x.node(n).parent)) {
-    n = x.node(n).parent;
+  // A value that stands for its parent is placed as the parent would be, where the parent
+  // stands in the tree: the right operand of a comma operator (the comma's value), and the
+  // operand of a step that its handler has already done (the parent is marked evaluated).
+  for (;;) {
+    const std::int32_t up = x.node(n).parent;
+    if (up == 0) break;
+    const tree_node& u = x.node(up);
+    const bool comma_value = u.op == row::comma && u.right == n && is_comma_operator(p, up);
+    const bool step_done = u.op == row::evaluated && u.left == n;
+    if (!comma_value && !step_done) break;
+    n = up;
   }
   const tree_node& t = x.node(n);
   if (t.parent == 0) return 0;

@@ -363,6 +363,7 @@ struct PlacementCase {
   int op;     // the node asked about: the first node with this row ...
   int nth;    // ... or a later one
   int answer;
+  bool step_done = false;  // the node's handler has done its parent's step (marked it evaluated)
 };
 
 TEST(Expression, ResultPlacementFollowsTheTreeShape) {
@@ -389,6 +390,12 @@ TEST(Expression, ResultPlacementFollowsTheTreeShape) {
       {"right operand of a comma at the root", "a, b * c;", row::mult, 0, 0},
       {"right operand of a comma passed before a later argument", "fn((a, b * c), x);", row::mult, 0, 1},
       {"right operand of a comma passed last", "fn(x, (a, b * c));", row::mult, 0, 0},
+      {"element stepped before an unevaluated right operand", "++x[i] + x[j];", row::index, 0, 1, true},
+      {"member stepped before a call", "--x.m * fn();", row::member, 0, 1, true},
+      {"element stepped before a store through a pointer", "++x[i] | (*ip = a);", row::index, 0, 1, true},
+      {"element stepped as the right operand", "a + ++x[i];", row::index, 0, 0, true},
+      {"element stepped and assigned", "y = ++x[i];", row::index, 0, 0, true},
+      {"element stepped at the root", "++x[i];", row::index, 0, 0, true},
   };
   for (const PlacementCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -402,6 +409,7 @@ TEST(Expression, ResultPlacementFollowsTheTreeShape) {
     }
     ASSERT_NE(found, 0);
     p.expr.current_node = found;
+    if (c.step_done) p.expr.node(p.expr.node(found).parent).op = row::evaluated;
     if (p.expr.node(found).right != 0) vccpa::load_right_operand(p);
     EXPECT_EQ(vccpa::needs_temporary(p), c.answer);
   }
