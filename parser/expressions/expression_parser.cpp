@@ -362,6 +362,7 @@ void start_expression(Parser& p) {
   x.current_node = x.tree_root = 0;
   x.stored_through_pointer = nullptr;
   x.release_temp_flag = x.return_seen_flag = x.register_form_flag = x.in_place_unary_flag = false;
+  x.kept_temps.clear();
   x.scale_requests.fill(0);
   if ((s.statement_context & 0x08) != 0 && s.for_phase == 1) {
     push_operator(p, row::open_paren, 0);

@@ -195,6 +195,10 @@ TEST(Expression, AssignedBitSilencesTheWarning) {
 std::string tree_text(vccpa::Parser& p, std::int32_t n) {
   if (n == 0) return "0";
   const vccpa::tree_node& t = p.expr.node(n);
+  if (t.is_leaf == vccpa::shared_leaf) {
+    const vccpa::tree_node& source = p.expr.node(t.extra);
+    return "<value of " + std::string(vccpa::operator_table[static_cast<std::size_t>(source.op)].name) + ">";
+  }
   if (t.op == 0) {
     const vccpa::operand_entry& e = p.expr.entry(t.operand_no);
     if ((e.s.sy_qual_flags & vccpa::qual_flag::sizeof_type) != 0) return "<type " + std::to_string(e.s.sy_value_type) + ">";
@@ -232,6 +236,12 @@ TEST(Expression, TreeShapes) {
       {"compound assignment", "a += b;", "(= _a (+ _a _b))"},
       {"postfix increment runs in the target", "x[a++] += 2;", "(= ([ _x (++ _a)) (+ ([ _x ((evaluated) _a)) 2))"},
       {"prefix increment runs in the copy", "x[++a] += 2;", "(= ([ _x ((evaluated) _a)) (+ ([ _x (++ _a)) 2))"},
+      {"a target that calls is reached through its address, taken once", "x[fn()] += 2;",
+       "(, (& ([ _x ((call) _fn 0))) (= (* <value of &>) (+ (* <value of &>) 2)))"},
+      {"a target that assigns", "ip[a = 2] |= 4;",
+       "(, (& ([ _ip (= _a 2))) (= (* <value of &>) (| (* <value of &>) 4)))"},
+      {"a target through a pointer that calls", "*fn() -= b;",
+       "(, ((call) _fn 0) (= (* <value of (call)>) (- (* <value of (call)>) _b)))"},
       {"logical operands outside conditions", "y = a && !b;", "(= _y (&& (!= _a 0) (== _b 0)))"},
       {"if (x)", "(x)", "(!= _x 0)", true, 0x02},
       {"if (!x)", "(!x)", "(! (!= _x 0))", true, 0x02},
