@@ -419,6 +419,11 @@ int choose_register_cell(Parser& p, int type, register_cells_in_use& in_use) {
   return take_register_cell(type, in_use);
 }
 
+bool is_comma_operator(Parser& p, std::int32_t n) {
+  int number = 0;
+  return argument_call(p, n, number) == 0;
+}
+
 int comma_operator(Parser& p) {
   ExpressionState& x = p.expr;
   const std::int32_t n = x.current_node;

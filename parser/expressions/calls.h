@@ -15,6 +15,10 @@ int return_operator(Parser& p);       // "return" with a value
 int return_void_operator(Parser& p);  // "return" alone
 int switch_operator(Parser& p);       // the operand of "switch"
 
+// Whether the comma node n is the comma operator (its value is its right operand's), not the
+// separator of a call's arguments.
+bool is_comma_operator(Parser& p, std::int32_t n);
+
 // The register cells taken so far while one argument is passed (row numbers from 1).
 using register_cells_in_use = std::array<bool, 8>;
 

@@ -317,7 +317,12 @@ flow handle_operator(Parser& p) {
       if (build_node(p, e.row, e.extra) != 0) return flow::abandon;
     }
     bool pushed = false;
-    if (r == row::open_paren && !x.expect_operand && x.call_allowed) {
+    if (r == row::post_inc || r == row::post_dec) {
+      // A postfix step has its whole operand already: it is built at once, so that a postfix
+      // operator after it ("p++->m", "p++[1]") applies to its value, left to right.
+      if (build_node(p, r, 0) != 0) return flow::abandon;
+      pushed = true;
+    } else if (r == row::open_paren && !x.expect_operand && x.call_allowed) {
       pushed = push_operator(p, row::call, x.operand_counter - 1);
       x.entry(x.operand_counter - 1).opnd_state |= opnd::called_function;
     } else {
@@ -358,6 +363,7 @@ void start_expression(Parser& p) {
   x.current_node = x.tree_root = 0;
   x.stored_through_pointer = nullptr;
   x.release_temp_flag = x.return_seen_flag = x.register_form_flag = x.in_place_unary_flag = false;
+  x.kept_temps.clear();
   x.scale_requests.fill(0);
   if ((s.statement_context & 0x08) != 0 && s.for_phase == 1) {
     push_operator(p, row::open_paren, 0);

@@ -79,6 +79,10 @@ struct operator_entry {
   std::int32_t row = 0;
 };
 
+// A leaf whose is_leaf is shared_leaf stands for the value of node `extra`, evaluated before
+// it: its entry becomes a copy of that node's result when its parent is evaluated.
+inline constexpr std::int32_t shared_leaf = 2;
+
 struct tree_node {
   std::int32_t parent = 0;
   std::int32_t left = 0;
@@ -151,6 +155,9 @@ struct ExpressionState {
   operand_view left_view, right_view, third_view;
 
   bool release_temp_flag = false;
+  // Temporaries read more than once (the address of a compound assignment's target that calls
+  // or assigns): writing their operand records frees nothing within the expression.
+  std::vector<std::int32_t> kept_temps;
   bool return_seen_flag = false;
   bool register_form_flag = false;
   bool in_place_unary_flag = false;

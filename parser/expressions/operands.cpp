@@ -241,6 +241,7 @@ bool alloc_temp_banked_pointer(Parser& p) {
 void release_temp(Parser& p, std::int32_t offset) {
   auto& map = p.expr.temp_map;
   if (offset < 0 || offset >= static_cast<std::int32_t>(temp_map_size)) return;
+  if (std::find(p.expr.kept_temps.begin(), p.expr.kept_temps.end(), offset) != p.expr.kept_temps.end()) return;
   const int size = map[static_cast<std::size_t>(offset)] & 0x7F;
   if (size == 0 || offset + size > static_cast<int>(temp_map_size)) return;
   std::fill(map.begin() + offset, map.begin() + offset + size, static_cast<std::uint8_t>(0x80));

@@ -89,6 +89,74 @@ std::int32_t copy_node(Parser& p, std::int32_t n, bool& failed) {
   return c;
 }
 
+// A leaf that stands for the value of node `source` (shared_leaf), or 0 after a message.
+std::int32_t make_shared_leaf(Parser& p, std::int32_t source) {
+  const std::int32_t o = new_operand(p);
+  if (o == 0) return 0;
+  const std::int32_t leaf = make_leaf(p, o);
+  if (leaf == 0) return 0;
+  p.expr.node(leaf).is_leaf = shared_leaf;
+  p.expr.node(leaf).extra = source;
+  return leaf;
+}
+
+// A compound assignment whose target calls or assigns ("a[f()] += 1", "p[i = 2] |= 4"): the
+// target's address is taken once, and the operation reads and writes through it:
+// (, A (= (* a) (op (* a) value))) with A = &target (E for a target *E) and both a leaves
+// sharing A's value.
+// Only an element, a member or an indirection is such a target; anything else is refused, as
+// is a bit field (it has no address).
+int build_through_address(Parser& p, int r, std::int32_t target, std::int32_t value) {
+  ExpressionState& x = p.expr;
+  const tree_node& t = x.node(target);
+  bool addressable = t.is_leaf == 0 && (t.op == row::index || t.op == row::member || t.op == row::member_ptr ||
+                                        t.op == row::indirection);
+  if (addressable && (t.op == row::member || t.op == row::member_ptr) && t.right != 0 &&
+      x.node(t.right).is_leaf != 0 &&
+      (x.entry(x.node(t.right).operand_no).s.sy_struct_flags & struct_flag::bit_field) != 0) {
+    addressable = false;
+  }
+  if (!addressable) {
+    report(p.diag, msg::illegal_assignment);
+    return 1;
+  }
+  // The address of *E is E itself; the "*" node then reads through the shared leaf.
+  const bool through_pointer = t.op == row::indirection;
+  const std::int32_t address = through_pointer ? t.left : make_node(p, row::address_of, target, 0, 0);
+  if (address == 0) return 1;
+  const std::int32_t read = make_shared_leaf(p, address);
+  const std::int32_t written = make_shared_leaf(p, address);
+  if (read == 0 || written == 0) return 1;
+  std::int32_t read_through = target;
+  if (through_pointer) {
+    x.node(target).left = read;
+    x.node(read).parent = target;
+  } else {
+    read_through = make_node(p, row::indirection, read, 0, 0);
+  }
+  const std::int32_t written_through = make_node(p, row::indirection, written, 0, 0);
+  if (read_through == 0 || written_through == 0) return 1;
+  const std::int32_t op = make_node(p, plain_row_of(r), read_through, value, 0);
+  if (op == 0) return 1;
+  const std::int32_t assignment = make_node(p, row::assign, written_through, op, 0);
+  if (assignment == 0) return 1;
+  const std::int32_t comma = make_node(p, row::comma, address, assignment, 0);
+  if (comma == 0) return 1;
+  return push_node(p, comma) ? 0 : 1;
+}
+
+// A shared leaf takes a copy of the value it stands for. That value is read more than once:
+// its temporary stays taken, and its records carry the mark that keeps its store.
+void take_shared_value(Parser& p, std::int32_t leaf) {
+  ExpressionState& x = p.expr;
+  if (leaf == 0 || x.node(leaf).is_leaf != shared_leaf) return;
+  operand_entry& e = x.entry(x.node(leaf).operand_no);
+  e = x.entry(x.node(x.node(leaf).extra).operand_no);
+  e.opnd_literal_flags |= literal_flag::in_place_left;
+  if ((e.s.sy_kind & kind::temporary) != 0) x.kept_temps.push_back(e.s.sy_offset);
+  x.node(leaf).is_leaf = 1;
+}
+
 }  // namespace
 
 bool push_node(Parser& p, std::int32_t node) {
@@ -236,11 +304,7 @@ int build_node(Parser& p, int r, std::int32_t extra) {
   } else if (plain_row_of(r) >= 0) {
     std::int32_t value = 0, target = 0;
     if (!take(value) || !take(target)) return 1;
-    if (subtree_has_call_or_assignment(p, target)) {
-      // The target would be evaluated twice.
-      report(p.diag, msg::illegal_assignment);
-      return 1;
-    }
+    if (subtree_has_call_or_assignment(p, target)) return build_through_address(p, r, target, value);
     const std::int32_t copy = duplicate_subtree(p, target);
     if (copy == 0) return 1;
     const std::int32_t op = make_node(p, plain_row_of(r), copy, value, 0);
@@ -317,6 +381,8 @@ int walk_tree(Parser& p, std::int32_t start) {
     print_plain(p.diag, "Parse Tree Evaluation Error. Operator = 0\n");
     return 1;
   }
+  take_shared_value(p, n.left);
+  take_shared_value(p, n.right);
   x.current_node = start;
   status = call_operator_handler(p, n.op);
   if (status != 0) return status;  // the rest of the tree stays unevaluated

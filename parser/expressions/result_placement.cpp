@@ -1,6 +1,7 @@
 // The result placement test: the shape of the tree around the node being evaluated decides.
 #include "parser/expressions/result_placement.h"
 
+#include "parser/expressions/calls.h"
 #include "parser/expressions/operator_table.h"
 #include "parser/frame/parser.h"
 
@@ -21,11 +22,23 @@ bool increment_row(int r) { return r >= row::pre_inc && r <= row::post_dec; }
 
 int needs_temporary(Parser& p) {
   ExpressionState& x = p.expr;
-  const std::int32_t n = x.current_node;
+  std::int32_t n = x.current_node;
+  // A value that stands for its parent is placed as the parent would be, where the parent
+  // stands in the tree: the right operand of a comma operator (the comma's value), and the
+  // operand of a step that its handler has already done (the parent is marked evaluated).
+  for (;;) {
+    const std::int32_t up = x.node(n).parent;
+    if (up == 0) break;
+    const tree_node& u = x.node(up);
+    const bool comma_value = u.op == row::comma && u.right == n && is_comma_operator(p, up);
+    const bool step_done = u.op == row::evaluated && u.left == n;
+    if (!comma_value && !step_done) break;
+    n = up;
+  }
   const tree_node& t = x.node(n);
   if (t.parent == 0) return 0;
   const tree_node& parent = x.node(t.parent);
-  const int r = t.op;
+  const int r = x.node(x.current_node).op;
   const int prow = parent.op;
   const int gprow = parent.parent != 0 ? x.node(parent.parent).op : 0;
   if (r == row::cast && prow == row::comma && parent.right != 0) return 1;

@@ -178,13 +178,34 @@ TEST(CallsAndCasts, Casts) {
   }
 }
 
-// A compound assignment copies its target, so a target that calls or assigns would run twice.
+// A compound assignment to the value of a call or an assignment has no object to write.
 TEST(CallsAndCasts, CompoundAssignmentRefusesATargetThatCallsOrAssigns) {
   for (const char* text : {"(a = b) += 1;", "g() -= 2;", "(x = g()) *= 2;"}) {
     SCOPED_TRACE(text);
     NamedExpression e(text, names());
     EXPECT_EQ(e.run(), "4200");
     EXPECT_EQ(e.on.out, "t.c : Line #     1 : Illegal Assignment\n");
+  }
+}
+
+// An element or an object through a pointer whose address calls or assigns: the address is
+// taken once (one call), kept in a temporary, and read through twice.
+TEST(CallsAndCasts, CompoundAssignmentTakesTheAddressOfATargetThatCallsOnce) {
+  for (const char* text : {"p[g()] += 1;", "ip[a = 2] |= 4;", "*(ip + g()) -= x;", "x = p[g()] <<= 2;"}) {
+    SCOPED_TRACE(text);
+    NamedExpression e(text, names());
+    const std::string records = e.run();
+    EXPECT_EQ(e.on.out, "");
+    EXPECT_EQ(operand_balance(records), 0);
+    std::size_t calls = 0;
+    for (std::size_t at = records.find(" 4A00"); at != std::string::npos; at = records.find(" 4A00", at + 1)) ++calls;
+    EXPECT_EQ(calls, std::string(text).find("g()") != std::string::npos ? 1U : 0U);
+    // The address goes into the temporary at +0 (one store), which is then read twice.
+    std::size_t uses = 0;
+    for (std::size_t at = records.find("op \"+0\""); at != std::string::npos; at = records.find("op \"+0\"", at + 1)) {
+      ++uses;
+    }
+    EXPECT_GE(uses, 3U) << records;
   }
 }
 

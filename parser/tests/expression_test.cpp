@@ -195,6 +195,10 @@ TEST(Expression, AssignedBitSilencesTheWarning) {
 std::string tree_text(vccpa::Parser& p, std::int32_t n) {
   if (n == 0) return "0";
   const vccpa::tree_node& t = p.expr.node(n);
+  if (t.is_leaf == vccpa::shared_leaf) {
+    const vccpa::tree_node& source = p.expr.node(t.extra);
+    return "<value of " + std::string(vccpa::operator_table[static_cast<std::size_t>(source.op)].name) + ">";
+  }
   if (t.op == 0) {
     const vccpa::operand_entry& e = p.expr.entry(t.operand_no);
     if ((e.s.sy_qual_flags & vccpa::qual_flag::sizeof_type) != 0) return "<type " + std::to_string(e.s.sy_value_type) + ">";
@@ -232,6 +236,12 @@ TEST(Expression, TreeShapes) {
       {"compound assignment", "a += b;", "(= _a (+ _a _b))"},
       {"postfix increment runs in the target", "x[a++] += 2;", "(= ([ _x (++ _a)) (+ ([ _x ((evaluated) _a)) 2))"},
       {"prefix increment runs in the copy", "x[++a] += 2;", "(= ([ _x ((evaluated) _a)) (+ ([ _x (++ _a)) 2))"},
+      {"a target that calls is reached through its address, taken once", "x[fn()] += 2;",
+       "(, (& ([ _x ((call) _fn 0))) (= (* <value of &>) (+ (* <value of &>) 2)))"},
+      {"a target that assigns", "ip[a = 2] |= 4;",
+       "(, (& ([ _ip (= _a 2))) (= (* <value of &>) (| (* <value of &>) 4)))"},
+      {"a target through a pointer that calls", "*fn() -= b;",
+       "(, ((call) _fn 0) (= (* <value of (call)>) (- (* <value of (call)>) _b)))"},
       {"logical operands outside conditions", "y = a && !b;", "(= _y (&& (!= _a 0) (== _b 0)))"},
       {"if (x)", "(x)", "(!= _x 0)", true, 0x02},
       {"if (!x)", "(!x)", "(! (!= _x 0))", true, 0x02},
@@ -240,6 +250,13 @@ TEST(Expression, TreeShapes) {
       {"if (a < b) unchanged", "(a < b)", "(< _a _b)", true, 0x02},
       {"return with a value", "return a;", "(return _a)"},
       {"member access", "x.m;", "(. _x _m)"},
+      {"a step before an arrow steps the pointer", "p++->m;", "(-> (++ _p) _m)"},
+      {"a step before an index steps the pointer", "p++[1];", "([ (++ _p) 1)"},
+      {"a decrement before an arrow", "p--->m;", "(-> (-- _p) _m)"},
+      {"a member stepped, then indexed", "(*p).m++[0];", "([ (++ (. (* _p) _m)) 0)"},
+      {"an element stepped", "p[1]++;", "(++ ([ _p 1))"},
+      {"a step under an indirection", "*p++;", "(* (++ _p))"},
+      {"a step under a minus sign", "-a++;", "(- (++ _a))"},
   };
   for (const TreeCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -356,6 +373,7 @@ struct PlacementCase {
   int op;     // the node asked about: the first node with this row ...
   int nth;    // ... or a later one
   int answer;
+  bool step_done = false;  // the node's handler has done its parent's step (marked it evaluated)
 };
 
 TEST(Expression, ResultPlacementFollowsTheTreeShape) {
@@ -374,6 +392,20 @@ TEST(Expression, ResultPlacementFollowsTheTreeShape) {
       {"long cast under a remainder", "(long)a % b;", row::cast, 0, 0},
       {"char cast under a product", "(char)a * b;", row::cast, 0, 0},
       {"cast under a comma with a right operand", "(char)a, b;", row::cast, 0, 1},
+      {"right operand of a comma stored through a pointer", "*ip = (a, b * c);", row::mult, 0, 1},
+      {"right operand of a comma stored into an element", "x[i] = (a, b * c);", row::mult, 0, 1},
+      {"right operand of nested commas stored through a pointer", "*ip = (a, (b, c * d));", row::mult, 0, 1},
+      {"right operand of a comma assigned to a plain name", "x = (a, b * c);", row::mult, 0, 0},
+      {"right operand of a comma before an unevaluated right subtree", "(a, b * c) + d * y;", row::mult, 0, 1},
+      {"right operand of a comma at the root", "a, b * c;", row::mult, 0, 0},
+      {"right operand of a comma passed before a later argument", "fn((a, b * c), x);", row::mult, 0, 1},
+      {"right operand of a comma passed last", "fn(x, (a, b * c));", row::mult, 0, 0},
+      {"element stepped before an unevaluated right operand", "++x[i] + x[j];", row::index, 0, 1, true},
+      {"member stepped before a call", "--x.m * fn();", row::member, 0, 1, true},
+      {"element stepped before a store through a pointer", "++x[i] | (*ip = a);", row::index, 0, 1, true},
+      {"element stepped as the right operand", "a + ++x[i];", row::index, 0, 0, true},
+      {"element stepped and assigned", "y = ++x[i];", row::index, 0, 0, true},
+      {"element stepped at the root", "++x[i];", row::index, 0, 0, true},
   };
   for (const PlacementCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -387,6 +419,7 @@ TEST(Expression, ResultPlacementFollowsTheTreeShape) {
     }
     ASSERT_NE(found, 0);
     p.expr.current_node = found;
+    if (c.step_done) p.expr.node(p.expr.node(found).parent).op = row::evaluated;
     if (p.expr.node(found).right != 0) vccpa::load_right_operand(p);
     EXPECT_EQ(vccpa::needs_temporary(p), c.answer);
   }

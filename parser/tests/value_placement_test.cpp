@@ -1,0 +1,79 @@
+// Values that must outlive the computation of another operand, through vccpa: a comma's value
+// stored through a pointer or into an element, and the new value of a stepped element or member
+// beside a right operand that reuses __oper1. The value goes to a temporary first.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "parser/tests/record_listing.h"
+
+namespace {
+
+using vccpa_testing::has_lines_in_order;
+using vccpa_testing::listed_run;
+using vccpa_testing::Listed;
+
+const std::string declarations =
+    "struct st { int count; int limit; };\nstruct st s;\nstruct st *sp;\n"
+    "int a[4], i, j, x, g;\nint *gp;\nint *ip;\nint f();\n";
+
+Listed body(const std::string& statements) {
+  return listed_run(declarations + "main()\n{\n" + statements + "}\n");
+}
+
+TEST(ValuePlacement, ACommaValueStoredThroughAPointerIsKeptInATemporary) {
+  const struct {
+    const char* what;
+    const char* statement;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"through a global pointer", "  *gp = (0, *ip);\n",
+       {"element_load_49 mod=0x02", "operand \"+0\"", "st_oper1 mod=0x02", "operand \"_gp\"", "ld_oper1 mod=0x07",
+        "operand \"+0\""}},
+      {"through a local pointer", "  int *lp;\n  lp = ip;\n  *lp = (0, *ip);\n",
+       {"element_load_49 mod=0x02", "operand \"+0\"", "st_oper1 mod=0x02", "operand \"-2\"", "ld_oper1 mod=0x07",
+        "operand \"+0\"", "move_oper1_oper2 mod=0x07", "ld_oper1 mod=0x02", "st_oper1_oper2_ind mod=0x02"}},
+      {"into an element", "  a[i] = (g = 1, *ip);\n",
+       {"element_load_49 mod=0x02", "operand \"+0\"", "st_oper1 mod=0x02", "operand \"_i\"", "operand \"+0\""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Listed l = body(c.statement);
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out, "");
+    EXPECT_TRUE(has_lines_in_order(l.listing, c.lines));
+  }
+}
+
+TEST(ValuePlacement, TheNewValueOfASteppedElementOrMemberIsKeptBesideTheRightOperand) {
+  const struct {
+    const char* what;
+    const char* statement;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"an element before an element", "  x = ++a[i] + a[j];\n",
+       {"inc_oper1_ind mod=0x02", "ld_oper1_ind mod=0x02", "operand \"+0\"", "st_oper1 mod=0x02", "operand \"_j\"",
+        "operand \"+0\"", "oper_add mod=0x32"}},
+      {"a member before a member", "  x = ++s.count == s.limit;\n",
+       {"inc_oper1_ind mod=0x02", "ld_oper1_ind mod=0x02", "operand \"+0\"", "st_oper1 mod=0x02", "operand \"_s+2\"",
+        "operand \"+0\""}},
+      {"a member through a pointer before a call", "  x = --sp->count * f();\n",
+       {"dec_oper1_ind mod=0x02", "ld_oper1_ind mod=0x02", "operand \"+0\"", "st_oper1 mod=0x02", "operand \"_f\"",
+        "function_call", "operand \"+0\""}},
+      {"an element before a store through a pointer", "  x = (--a[1]) | (*ip = g);\n",
+       {"dec_oper1_ind mod=0x02", "ld_oper1_ind mod=0x02", "operand \"+0\"", "st_oper1 mod=0x02", "operand \"_g\"",
+        "operand \"_ip\"", "operand \"+0\""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Listed l = body(c.statement);
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out, "");
+    EXPECT_TRUE(has_lines_in_order(l.listing, c.lines));
+  }
+  // Assigned at once, the new value stays in __oper1.
+  const Listed plain = body("  x = ++a[i];\n");
+  EXPECT_EQ(plain.listing.find("operand \"+0\""), std::string::npos);
+}
+
+}  // namespace
