@@ -124,7 +124,7 @@ int declare_function(Parser& p, std::string& name, const char* parameters) {
     e->sy_link_flags |= link_flag::extern_function;
     if (!d.banked_decl_flag) e->sy_place_flags &= static_cast<std::uint8_t>(~place_flag::banked);
   }
-  d.func_name_stack.push_back({e, parameters});
+  d.func_name_stack.push_back(pending_list(e, parameters));
   if (static_cast<int>(d.func_name_stack.size()) >= max_function_names) {
     report(p.diag, msg::nested_function_names, {max_function_names});
     stop_pass(p.io, p.diag, "");
@@ -532,19 +532,15 @@ int parse_declarators(Parser& p) {
           if (*c != '(') {
             report(p.diag, msg::syntax_error);
           } else {
-            // The parameter types of a pointer to function object are read as a prototype's,
-            // so that a call through it converts its arguments (a char goes in its register
-            // cell as the function expects).
+            // The parameter types of a pointer to function (an object, a member or a
+            // parameter) are read as a prototype's, so that a call through it converts its
+            // arguments (a char goes in its register cell as the function expects).
             const char* parameters = c + 1;
-            if (prototype_list(parameters) && !d.in_struct_flag && !d.param_list_mode && !t.param_decl_flag &&
-                static_cast<int>(d.func_name_stack.size()) + 1 < max_function_names) {
-              d.func_name_stack.push_back({e, parameters});
+            if (prototype_list(parameters) && static_cast<int>(d.func_name_stack.size()) + 1 < max_function_names) {
+              d.func_name_stack.push_back(pending_list(e, parameters));
             }
-            while (*c != '\0' && *c != ')') {
-              if (*c == '\n') ++p.diag.line_number;
-              ++c;
-            }
-            if (*c == ')') ++c;
+            ++c;
+            skip_parenthesised(p);
             p.skip_blanks();
           }
         }

@@ -2,6 +2,7 @@
 // then the call record and the result; the return value; the switch operand.
 #include "parser/expressions/calls.h"
 
+#include <algorithm>
 #include <string>
 
 #include "parser/declarations/symbol_table.h"
@@ -171,23 +172,32 @@ struct parameter_info {
   std::array<const symbol_entry*, 256> earlier{};  // parameters of arguments 1 to number-1
 };
 
+// The prototype a call through a function-pointer parameter or member follows (see
+// sy_prototype); null for any other callee, whose prototype is found by its name.
+const symbol_entry* pointer_prototype(const operand_entry& callee) {
+  return (callee.s.sy_kind & kind::function_pointer) != 0 ? callee.s.sy_prototype : nullptr;
+}
+
 parameter_info look_up_parameters(Parser& p, const operand_entry& callee, int number) {
   ExpressionState& x = p.expr;
   parameter_info info;
-  std::string name(callee.s.name());
-  symbol_entry* const keep_scope = p.sym.member_scope;
-  const bool member_lookup = p.sym.member_lookup;
-  p.sym.member_lookup = false;
-  const bool found = !name.empty() && lookup_symbol(p.sym, p.diag, name);
-  p.sym.member_scope = keep_scope;
-  p.sym.member_lookup = member_lookup;
-  if (!found) {
-    info.near_callee = p.opt.internal_flag;
-    return info;
+  const symbol_entry* own = pointer_prototype(callee);
+  if (own == nullptr) {
+    std::string name(callee.s.name());
+    symbol_entry* const keep_scope = p.sym.member_scope;
+    const bool member_lookup = p.sym.member_lookup;
+    p.sym.member_lookup = false;
+    const bool found = !name.empty() && lookup_symbol(p.sym, p.diag, name);
+    p.sym.member_scope = keep_scope;
+    p.sym.member_lookup = member_lookup;
+    if (!found) {
+      info.near_callee = p.opt.internal_flag;
+      return info;
+    }
   }
-  const symbol_entry& f = *p.sym.found_symbol;
-  info.near_callee = (f.sy_place_flags & place_flag::near_function) != 0;
-  if ((f.sy_struct_flags & struct_flag::argument) != 0) return info;
+  const symbol_entry& f = own != nullptr ? *own : *p.sym.found_symbol;
+  info.near_callee = ((own != nullptr ? callee.s : f).sy_place_flags & place_flag::near_function) != 0;
+  if (own == nullptr && (f.sy_struct_flags & struct_flag::argument) != 0) return info;
   const symbol_entry* last = nullptr;
   const symbol_entry* e = f.sy_next_param;
   for (int k = 1; e != nullptr && k <= number; ++k, e = e->sy_next_param) {
@@ -522,8 +532,11 @@ int comma_operator(Parser& p) {
     x.argument_bytes += size;
   }
   if (parameter != nullptr) check_argument(p, v, *parameter, number, function_arg);
-  if (info.list_counts) {
-    operand_entry& f = x.entry(x.node(x.node(call).left).operand_no);
+  operand_entry& f = x.entry(x.node(x.node(call).left).operand_no);
+  if (pointer_prototype(f) != nullptr) {
+    // The arguments of a call through a pointer parameter or member, for call_operator's check.
+    if (number > f.s.sy_param_count) f.s.sy_param_count = static_cast<std::uint8_t>(std::min(number, 255));
+  } else if (info.list_counts) {
     f.s.sy_param_count = static_cast<std::uint8_t>(f.s.sy_param_count - 1);
   }
   return 0;
@@ -540,8 +553,21 @@ int call_operator(Parser& p) {
     f.s.sy_indirection = static_cast<std::uint8_t>(f.s.sy_indirection - 1);
     return 0;
   }
-  if (f.s.sy_next_param != nullptr) {
+  if (const symbol_entry* own = pointer_prototype(f); own != nullptr) {
+    // A pointer parameter or member: its prototype's fixed parameters against the arguments.
+    int fixed = 0;
+    bool varargs = false;
+    for (const symbol_entry* e = own->sy_next_param; e != nullptr; e = e->sy_next_param) {
+      if (e->sy_value_type == value_type::ellipsis) varargs = true;
+      else ++fixed;
+    }
+    const int arguments = f.s.sy_param_count;  // the most arguments comma_operator saw
+    if (own->sy_next_param != nullptr && (varargs ? arguments < fixed : arguments != fixed)) {
+      report(p.diag, msg::argument_count);
+    }
+  } else if (f.s.sy_next_param != nullptr && (f.s.sy_struct_flags & struct_flag::argument) == 0) {
     // A list ending in "..." keeps that entry uncounted: only the fixed parameters must be met.
+    // (A parameter's sy_next_param links the list of its function, not a prototype.)
     const symbol_entry* last = f.s.sy_next_param;
     while (last->sy_next_param != nullptr) last = last->sy_next_param;
     const std::uint8_t left_over = last->sy_value_type == value_type::ellipsis ? 1 : 0;

@@ -1,0 +1,77 @@
+// Pointers to functions through vccpa: the prototypes of pointer parameters, members and
+// initialized tables, prototypes with pointer parameters, and the values and calls of pointers.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "parser/tests/record_listing.h"
+
+namespace {
+
+using vccpa_testing::has_lines_in_order;
+using vccpa_testing::listed_run;
+using vccpa_testing::Listed;
+
+// A call through a parameter or a member converts its arguments as the pointer's own
+// parameter list says, and counts them against it.
+TEST(FunctionPointers, ParametersAndMembersKeepTheirPrototypes) {
+  const Listed l = listed_run(
+      "int call_i(int (*f)(int, int), char z)\n{\n  return f(z, z);\n}\n"
+      "struct dev { long (*twice)(long); } d;\nint v;\n"
+      "main()\n{\n  d.twice(v);\n}\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"ld_oper1 mod=0x01", "char_oper1_to_int", "function_argument mod=0x02",
+                                             "ld_oper1 mod=0x01", "char_oper1_to_int", "function_argument mod=0x02",
+                                             "indirect_funct_call", "operand \"4\"",
+                                             // d.twice(v): the int widened to the long parameter
+                                             "operand \"_v\"", "ld_oper1 mod=0x02", "int_oper1_to_long",
+                                             "function_argument mod=0x03", "indirect_funct_call", "operand \"4\""}));
+  const struct {
+    const char* what;
+    const char* call;
+    const char* out;
+  } counts[] = {
+      {"too few through a parameter", "f(1);", " : Line #     4 : Incorrect # of Function Arguments\n"},
+      {"too many through a member", "d.twice(1, 2);", " : Line #     4 : Incorrect # of Function Arguments\n"},
+      {"the right number", "f(1, 2); d.twice(1);", ""},
+  };
+  for (const auto& c : counts) {
+    SCOPED_TRACE(c.what);
+    const Listed r = listed_run(std::string("struct dev { long (*twice)(long); } d;\nint g(int (*f)(int, int))\n{\n  ") +
+                                c.call + "\n  return 0;\n}\n");
+    EXPECT_EQ(r.out, std::string(c.out) + (c.out[0] != '\0' ? " : Errors : 1  Warnings : 0\n" : ""));
+  }
+}
+
+// The parameter list of an initialized table is read from the declaration, not from whatever
+// text later stands where it stood.
+TEST(FunctionPointers, AnInitializedTableKeepsItsPrototype) {
+  const Listed l = listed_run(
+      "long mul(long a, long b)\n{\n  return a * b;\n}\nlong (*ops[1])(long, long) = { mul };\nint after = 7;\n"
+      "main()\n{\n  int x;\n  x = 300;\n  ops[0](x, x);\n}\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"ld_oper1 mod=0x02", "int_oper1_to_long", "function_argument mod=0x03",
+                                             "ld_oper1 mod=0x02", "int_oper1_to_long", "function_argument mod=0x03",
+                                             "indirect_funct_call", "operand \"8\""}));
+}
+
+// A parameter that points to a function with its own list ends neither the prototype nor the
+// definition's list.
+TEST(FunctionPointers, APrototypeGoesOnAfterAPointerParameterWithAList) {
+  const std::string head = "int apply(int (*fn)(int, int), long a, char b);\nint sub(int a, int b)\n{\n  return a - b;\n}\n";
+  const Listed l = listed_run(head + "main()\n{\n  apply(sub, 9, 2);\n}\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  // 2 as a char, 9 as a long, sub as an address: 7 bytes of arguments.
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"2\"", "ld_oper1_immed mod=0x01", "function_argument mod=0x01",
+                                             "operand \"9\"",
+                                             "ld_oper1_immed mod=0x03", "function_argument mod=0x03", "operand \"_sub\"",
+                                             "ld_oper1_immed mod=0x02", "function_argument mod=0x02",
+                                             "function_call", "operand \"7\""}));
+  const Listed few = listed_run(head + "main()\n{\n  apply(sub);\n}\n");
+  EXPECT_EQ(few.out, " : Line #     8 : Incorrect # of Function Arguments\n : Errors : 1  Warnings : 0\n");
+}
+
+}  // namespace
