@@ -269,10 +269,17 @@ int literal_type(const operand_view& v) {
   }
 }
 
+// An integer literal 0 written without a cast: the null pointer constant.
+bool null_pointer_constant(const operand_view& v) {
+  return is_literal(v) && !cast_mark(v) && v.vw_indirection == 0 && v.vw_literal_type != ps::class_float &&
+         v.vw_literal_type != ps::class_double && literal_value(v.vw_entry->text_view()) == 0;
+}
+
 passed pass_scalar(Parser& p, operand_view& v, const symbol_entry* parameter, register_cells_in_use& in_use) {
   passed r;
   const bool literal = is_literal(v);
   const bool acc = in_oper1(v);
+  bool function_null = false;  // the null pointer for a pointer-to-function parameter
   if (literal) {
     if (cast_mark(v) && v.vw_indirection != 0) {
       // A constant cast to a pointer travels as its pointer kind's size says.
@@ -282,13 +289,14 @@ passed pass_scalar(Parser& p, operand_view& v, const symbol_entry* parameter, re
       else v.vw_literal_type = pointer_literal_class(local_size(ps::row_far_ptr));
       v.vw_literal_flags |= literal_flag::long_mark;
     }
-    // An integer 0 for a pointer parameter is the null pointer: it travels as that pointer does.
-    const bool pointer_parameter = parameter != nullptr && parameter->sy_indirection > 0 &&
-                                   (parameter->sy_kind & kind::function_pointer) == 0;
-    if (pointer_parameter && !cast_mark(v) && v.vw_indirection == 0 && v.vw_literal_type != ps::class_float &&
-        v.vw_literal_type != ps::class_double && literal_value(v.vw_entry->text_view()) == 0) {
+    // An integer 0 for a pointer parameter is the null pointer: it travels as that pointer does
+    // (a pointer to a function as the far kind, or banked).
+    const bool pointer_parameter = parameter != nullptr && parameter->sy_indirection > 0;
+    if (pointer_parameter && null_pointer_constant(v)) {
+      function_null = (parameter->sy_kind & kind::function_pointer) != 0;
       const bool near = (parameter->sy_place_flags & place_flag::internal) != 0 &&
-                        (parameter->sy_qual_flags & qual_flag::is_const) == 0;
+                        (parameter->sy_qual_flags & qual_flag::is_const) == 0 &&
+                        (parameter->sy_kind & kind::function_pointer) == 0;
       if ((parameter->sy_place_flags & place_flag::banked) != 0) {
         v.vw_literal_type = pointer_literal_class(local_size(ps::row_banked_ptr));
       } else if (near) {
@@ -331,7 +339,7 @@ passed pass_scalar(Parser& p, operand_view& v, const symbol_entry* parameter, re
     r.cell = choose_register_cell(p, to, in_use);
     if (r.cell != 0) cell_record(p, move_oper1_reg_funct_arg, r.cell, cell_type);
   };
-  if (parameter == nullptr || parameter->sy_value_type == value_type::ellipsis) {
+  if (parameter == nullptr || parameter->sy_value_type == value_type::ellipsis || function_null) {
     pass_as(h);
     return r;
   }
@@ -482,8 +490,8 @@ int comma_operator(Parser& p) {
     v.vw_literal_type = far_kind().element_address_class;
   }
   if (parameter != nullptr && (parameter->sy_kind & kind::function_pointer) != 0) {
-    if (!function_arg && !is_function_pointer(v)) report(p.diag, msg::argument_type_mismatch, {number});
-    else if (function_arg) ++v.vw_indirection;
+    if (function_arg) ++v.vw_indirection;
+    else if (!is_function_pointer(v) && !null_pointer_constant(v)) report(p.diag, msg::argument_type_mismatch, {number});
   }
   if (banked_external) second(p, funct_arg_reserved_c9);
 

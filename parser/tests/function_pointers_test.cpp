@@ -74,4 +74,19 @@ TEST(FunctionPointers, APrototypeGoesOnAfterAPointerParameterWithAList) {
   EXPECT_EQ(few.out, " : Line #     8 : Incorrect # of Function Arguments\n : Errors : 1  Warnings : 0\n");
 }
 
+// 0 for a parameter that points to a function is the null pointer, passed as an address;
+// any other number is still refused.
+TEST(FunctionPointers, ZeroIsANullFunctionPointerArgument) {
+  const std::string head = "int app(int (*f)(int), int v)\n{\n  return f != 0 ? f(v) : v;\n}\n";
+  const Listed l = listed_run(head + "main()\n{\n  app(0, 3);\n}\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"0\"", "ld_oper1_immed mod=0x02", "function_argument mod=0x02",
+                                             "operand \"_app\"", "function_call", "operand \"4\""}));
+  const Listed five = listed_run(head + "main()\n{\n  app(5, 3);\n}\n");
+  EXPECT_EQ(five.out,
+            " : Line #     7 : Function Argument #1 Type Mismatch\n"
+            " : Line #     7 : Function Argument #1 Indirection Mismatch\n : Errors : 2  Warnings : 0\n");
+}
+
 }  // namespace
