@@ -430,7 +430,9 @@ int parse_declarators(Parser& p) {
       p.skip_blanks();
       if (*c == '*') ++c;
       else report(p.diag, msg::syntax_error);
-      d.pointer_levels = 1;
+      // The stars before the '(' are the levels of the pointer the function returns: a call
+      // through the pointer takes its own level away and leaves those.
+      d.pointer_levels = 1 + d.pointer_levels;
       p.skip_blanks();
       if (*c == '*') {
         report(p.diag, msg::one_indirection_level);

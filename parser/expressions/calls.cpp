@@ -608,7 +608,14 @@ int call_operator(Parser& p) {
     const bool t = needs_temporary(p) != 0;
     int k = 0;
     bool got = false;
-    if (f.s.sy_indirection != 0 && !is_function_pointer(v)) {
+    if (is_function_pointer(v) && f.s.sy_indirection > 1) {
+      // A pointer to a function that returns a pointer: the call leaves the returned levels.
+      k = type_pointer;
+      if (t) got = banked(v) ? alloc_temp_banked_pointer(p) : alloc_temp_far_pointer(p);
+      f.s.sy_indirection = static_cast<std::int8_t>(f.s.sy_indirection - 1);
+      f.s.sy_value_type = far_kind().pointer_class;
+      f.s.sy_kind |= kind::pointer;
+    } else if (f.s.sy_indirection != 0 && !is_function_pointer(v)) {
       k = type_pointer;
       if (t) got = banked(v) ? alloc_temp_banked_pointer(p) : alloc_temp_far_pointer(p);
     } else {

@@ -89,4 +89,22 @@ TEST(FunctionPointers, ZeroIsANullFunctionPointerArgument) {
             " : Line #     7 : Function Argument #1 Indirection Mismatch\n : Errors : 2  Warnings : 0\n");
 }
 
+// The levels of the pointer a function returns stay with a pointer to it: the call's value is
+// a pointer (type 7), followed by "*".
+TEST(FunctionPointers, APointerToAFunctionReturningAPointer) {
+  const Listed l = listed_run(
+      "char *skip(char *s)\n{\n  return s + 1;\n}\nchar buf[4];\nchar c;\n"
+      "main()\n{\n  char *(*f)(char *);\n  char *r;\n  f = skip;\n  r = f(buf);\n  c = *f(buf);\n  r = (*f)(r);\n}\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"_skip\"", "ld_oper1_addr mod=0x07", "st_oper1 mod=0x02",
+                                             // r = f(buf)
+                                             "indirect_funct_call", "function_return mod=0x07", "st_oper1 mod=0x02",
+                                             // c = *f(buf)
+                                             "indirect_funct_call", "function_return mod=0x07", "ld_oper1_ind mod=0x01",
+                                             "st_oper1 mod=0x01",
+                                             // r = (*f)(r)
+                                             "indirect_funct_call", "function_return mod=0x07", "st_oper1 mod=0x02"}));
+}
+
 }  // namespace
