@@ -668,6 +668,7 @@ bool array_fits(Parser& p, const symbol_entry& e, int dims, std::uint32_t elemen
 
 bool defer_local_initializer(Parser& p, const char* name, int line, bool function_pointer) {
   const char*& c = p.cursor();
+  const char* const equals = c;
   int depth = 0;
   char quote = 0;
   for (++c; *c != '\0'; ++c) {
@@ -691,7 +692,14 @@ bool defer_local_initializer(Parser& p, const char* name, int line, bool functio
     }
     if (k == '\n') ++p.diag.line_number;
   }
-  p.init.local_initializers.push_back({name, c, line, function_pointer});
+  local_initializer li{name, c, line, {}};
+  if (function_pointer) {
+    // "name = value": the declarator's ")(list)" between them is no part of the assignment.
+    const char* n = name;
+    while (*n != '\0' && ctc::sep_chk(*n) == 0) ++n;
+    li.assignment = std::string(name, n) + " " + std::string(equals, c) + ";";
+  }
+  p.init.local_initializers.push_back(std::move(li));
   return true;
 }
 
@@ -702,12 +710,14 @@ void translate_local_initializers(Parser& p) {
   list.swap(p.init.local_initializers);
   void (*translate)(Parser&) = p.init.local_initializer_hook != nullptr ? p.init.local_initializer_hook : parse_expression;
   for (const local_initializer& li : list) {
-    *p.io.writable(li.end) = ';';
-    p.cursor() = li.name;
+    if (li.assignment.empty()) {
+      *p.io.writable(li.end) = ';';
+      p.cursor() = li.name;
+    } else {
+      p.cursor() = li.assignment.c_str();
+    }
     p.diag.line_number = li.line;
-    p.stmt.start_in_paren = li.function_pointer;
     translate(p);
-    p.stmt.start_in_paren = false;
   }
   p.cursor() = end + 1;
   p.diag.line_number = line;

@@ -211,7 +211,6 @@ void leave_stored_value(Parser& p, operand_entry& te, const operand_entry& ve, c
 
 int assign_operator(Parser& p) {
   ExpressionState& x = p.expr;
-  StatementState& st = p.stmt;
   const ps::compiler_state& cs = ps::state();
   load_right_operand(p);
   operand_view& value = x.right_view;
@@ -240,7 +239,7 @@ int assign_operator(Parser& p) {
     report(p.diag, msg::structure_copy);
   }
   // A function stored in a pointer is its address: one level above the pointer it returns.
-  if (!st.start_in_paren && is_function_pointer(target) && is_function(value) &&
+  if (is_function_pointer(target) && is_function(value) &&
       value.vw_indirection == target.vw_indirection - 1) {
     ve.s.sy_indirection = target.vw_indirection;
     value.vw_indirection = target.vw_indirection;

@@ -557,10 +557,6 @@ int call_operator(Parser& p) {
   load_left_operand(p);
   operand_view& v = x.left_view;
   operand_entry& f = *v.vw_entry;
-  if (p.stmt.start_in_paren) {
-    f.s.sy_indirection = static_cast<std::uint8_t>(f.s.sy_indirection - 1);
-    return 0;
-  }
   if (const symbol_entry* own = pointer_prototype(f); own != nullptr) {
     // A pointer parameter or member: its prototype's fixed parameters against the arguments.
     int fixed = 0;

@@ -107,4 +107,18 @@ TEST(FunctionPointers, APointerToAFunctionReturningAPointer) {
                                              "indirect_funct_call", "function_return mod=0x07", "st_oper1 mod=0x02"}));
 }
 
+// A local pointer to a function with a parameter list takes its initializer as an assignment.
+TEST(FunctionPointers, ALocalPointerWithAParameterListIsInitialized) {
+  const std::string head = "int sub(int a, int b)\n{\n  return a - b;\n}\nint x;\n";
+  const Listed l = listed_run(head + "main()\n{\n  int (*p)(int, int) = sub, n = 2;\n  x = p(n, 1);\n}\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"_sub\"", "operand \"-2\"", "ld_oper1_addr mod=0x07",
+                                             "st_oper1 mod=0x02", "operand \"2\"", "operand \"-4\"", "st_immed mod=0x02",
+                                             "indirect_funct_call", "operand \"4\""}));
+  // Its value is checked as an assignment's, at the declaration's line.
+  const Listed bad = listed_run(head + "main()\n{\n  int (*p)(int, int) = x;\n  p(1, 2);\n}\n");
+  EXPECT_EQ(bad.out, " : Line #     8 : Operands Have Different Levels of Indirection\n : Errors : 1  Warnings : 0\n");
+}
+
 }  // namespace
