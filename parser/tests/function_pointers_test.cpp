@@ -121,4 +121,17 @@ TEST(FunctionPointers, ALocalPointerWithAParameterListIsInitialized) {
   EXPECT_EQ(bad.out, " : Line #     8 : Operands Have Different Levels of Indirection\n : Errors : 1  Warnings : 0\n");
 }
 
+// A member that points to a function returning nothing takes a function returning nothing.
+TEST(FunctionPointers, AVoidFunctionIsStoredInAMember) {
+  const std::string head = "char last;\nvoid put(char c)\n{\n  last = c;\n}\nstruct ops { void (*run)(char); } o;\n";
+  const Listed l = listed_run(head + "main()\n{\n  o.run = put;\n  o.run(65);\n}\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"_put\"", "ld_oper1_addr mod=0x07", "st_oper1_oper2_ind mod=0x02",
+                                             "operand \"65\"", "ld_reg_funct_arg_immed mod=0x11",
+                                             "indirect_funct_call"}));
+  const Listed other = listed_run(head + "int get()\n{\n  return 1;\n}\nmain()\n{\n  o.run = get;\n}\n");
+  EXPECT_EQ(other.out, " : Line #    13 : Operands of '=' Point to Different Sizes\n : Errors : 1  Warnings : 0\n");
+}
+
 }  // namespace
