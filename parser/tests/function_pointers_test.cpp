@@ -134,4 +134,24 @@ TEST(FunctionPointers, AVoidFunctionIsStoredInAMember) {
   EXPECT_EQ(other.out, " : Line #    13 : Operands of '=' Point to Different Sizes\n : Errors : 1  Warnings : 0\n");
 }
 
+// A function compared with a pointer, or chosen by "?:", is its address (ld_..._addr), not the
+// first bytes of its code.
+TEST(FunctionPointers, AFunctionNamedAsAValueIsItsAddress) {
+  const std::string head =
+      "int sq(int v)\n{\n  return v;\n}\nint neg(int v)\n{\n  return -v;\n}\nint (*fp)(int);\nint c;\n";
+  const Listed compared = listed_run(head + "main()\n{\n  c = fp != sq;\n  c = sq == fp;\n}\n");
+  EXPECT_EQ(compared.exit_code, 0);
+  EXPECT_EQ(compared.out, "");
+  EXPECT_TRUE(has_lines_in_order(compared.listing, {"operand \"_sq\"", "operand \"_fp\"", "ld_oper2_addr mod=0x07",
+                                                    "ld_oper1 mod=0x07", "oper_compare mod=0x02", "operand \"_fp\"",
+                                                    "operand \"_sq\"", "ld_oper2 mod=0x07", "ld_oper1_addr mod=0x07",
+                                                    "oper_compare mod=0x02"}));
+  const Listed chosen = listed_run(head + "main()\n{\n  fp = c ? neg : sq;\n}\n");
+  EXPECT_EQ(chosen.exit_code, 0);
+  EXPECT_EQ(chosen.out, "");
+  EXPECT_TRUE(has_lines_in_order(chosen.listing, {"operand \"_neg\"", "ld_oper1_addr mod=0x07", "jump \"?TER1\"",
+                                                  "operand \"_sq\"", "ld_oper1_addr mod=0x07", "label \"?EOI1\"",
+                                                  "operand \"_fp\"", "st_oper1 mod=0x02"}));
+}
+
 }  // namespace
