@@ -154,4 +154,16 @@ TEST(FunctionPointers, AFunctionNamedAsAValueIsItsAddress) {
                                                   "operand \"_fp\"", "st_oper1 mod=0x02"}));
 }
 
+// 0 initializes a pointer to function at file level as the null pointer; another number is no
+// function.
+TEST(FunctionPointers, ZeroInitializesAPointerAtFileLevel) {
+  const Listed l = listed_run("int (*fp)() = 0;\nstatic long (*hp)(long) = (0);\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"define_init_storage mod=0x02 \"_fp\" \"0\"",
+                                             "define_init_storage mod=0x02 \"_hp\" \"0\"", "global \"_fp\""}));
+  const Listed five = listed_run("int (*fp)() = 5;\n");
+  EXPECT_EQ(five.out, " : Line #     1 : Initialization Value Not a Function\n : Errors : 1  Warnings : 0\n");
+}
+
 }  // namespace
