@@ -175,7 +175,9 @@ symbol_entry* object_entry(Parser& p, std::string& name) {
   if (hit && d.extern_flag && !fp && found->sy_scope_level == 0 && storage_written(p, *found)) return found;
   if (hit && fp && t.param_decl_flag) {
     set_near_function(p, *found);
-  } else if (hit && fp) {
+  } else if (hit && fp && found->sy_scope_level == t.block_depth) {
+    // A pointer to function declared again in its own scope. One of an outer scope (an object
+    // or a function of the file, a local of an enclosing block) is hidden by a new entry below.
     if ((found->sy_kind & kind::function) == 0) {
       report(p.diag, msg::redefinition_of_symbol, {name});
       found->sy_kind |= kind::function | kind::function_pointer;

@@ -166,4 +166,22 @@ TEST(FunctionPointers, ZeroInitializesAPointerAtFileLevel) {
   EXPECT_EQ(five.out, " : Line #     1 : Initialization Value Not a Function\n : Errors : 1  Warnings : 0\n");
 }
 
+// A local pointer to a function hides an object or a function of the file named alike, which
+// keeps its own type; declared again in its own block it is still refused.
+TEST(FunctionPointers, ALocalPointerHidesAnOuterName) {
+  const Listed l = listed_run(
+      "int val = 4;\nint one()\n{\n  return 1;\n}\nmain()\n{\n  int (*val)();\n  int (*one)();\n"
+      "  one = 0;\n  val = one;\n  return val();\n}\nint get()\n{\n  return val + one();\n}\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"-4\"", "st_immed mod=0x02", "operand \"-4\"", "operand \"-2\"",
+                                             "ld_oper1 mod=0x07", "st_oper1 mod=0x02", "operand \"-2\"",
+                                             "third_9e mod=0x02", "indirect_funct_call",
+                                             // get: the function and the int of the file
+                                             "operand \"_one\"", "function_call", "operand \"_val\"",
+                                             "oper_add mod=0x22"}));
+  const Listed again = listed_run("main()\n{\n  int v;\n  int (*v)();\n}\n");
+  EXPECT_EQ(again.out.find(" : Line #     4 : Redefinition of Symbol -> v\n"), 0u) << again.out;
+}
+
 }  // namespace
