@@ -233,6 +233,7 @@ void parse_definition_params(Parser& p, symbol_entry& f, const char* list, int l
   p.diag.line_number = list_line;
   f.sy_param_count = 0;
   f.sy_next_param = nullptr;
+  f.sy_old_style = false;
   symbol_entry* previous = &f;
   for (;;) {
     p.skip_blanks();
@@ -271,6 +272,7 @@ void parse_definition_params(Parser& p, symbol_entry& f, const char* list, int l
       }
     } else {
       // Old style: a name only (its type may be declared before the body).
+      f.sy_old_style = true;
       clear_name_area(t);
       bool function_pointer = false;
       std::string name;

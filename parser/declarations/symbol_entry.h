@@ -111,6 +111,9 @@ struct symbol_entry {
   // member (member access carries the link to the operand), an entry of its own for a parameter
   // (its sy_next_param links the function's list). Null when none is known.
   const symbol_entry* sy_prototype = nullptr;
+  // A function defined with an old-style list (names only, their types declared before the
+  // body): its arguments arrive with the default promotions, a char as an int.
+  bool sy_old_style = false;
   std::uint16_t sy_member_count = 0;
   std::uint8_t sy_kind = 0;
   std::uint8_t sy_value_type = 0;

@@ -169,6 +169,9 @@ struct parameter_info {
   bool near_callee = false;
   const symbol_entry* parameter = nullptr;
   bool list_counts = false;         // the list is not empty and did not end in "..." here
+  // The default promotions apply: no parameter list is known (a char argument goes as an int),
+  // or the function was defined with an old-style list (its char parameters take ints).
+  bool promoted = false;
   std::array<const symbol_entry*, 256> earlier{};  // parameters of arguments 1 to number-1
 };
 
@@ -192,11 +195,13 @@ parameter_info look_up_parameters(Parser& p, const operand_entry& callee, int nu
     p.sym.member_lookup = member_lookup;
     if (!found) {
       info.near_callee = p.opt.internal_flag;
+      info.promoted = true;
       return info;
     }
   }
   const symbol_entry& f = own != nullptr ? *own : *p.sym.found_symbol;
   info.near_callee = ((own != nullptr ? callee.s : f).sy_place_flags & place_flag::near_function) != 0;
+  info.promoted = f.sy_old_style || (f.sy_next_param == nullptr && (f.sy_link_flags & link_flag::no_arguments) == 0);
   if (own == nullptr && (f.sy_struct_flags & struct_flag::argument) != 0) return info;
   const symbol_entry* last = nullptr;
   const symbol_entry* e = f.sy_next_param;
@@ -221,8 +226,14 @@ parameter_info look_up_parameters(Parser& p, const operand_entry& callee, int nu
   return info;
 }
 
+// The type class an argument takes from its parameter, or (no parameter) from itself, with
+// the default promotions when they apply: a char becomes an int.
+std::uint8_t promoted_class(std::uint8_t cls, bool promoted) {
+  return promoted && cls == ps::class_char ? ps::state().int_class : cls;
+}
+
 // The register cell an earlier argument reserves: its record type, or 0 for none.
-int earlier_cell_type(const operand_view& v, const symbol_entry* parameter) {
+int earlier_cell_type(const operand_view& v, const symbol_entry* parameter, bool promoted) {
   if (v.vw_indirection != 0) {
     if (banked(v)) return pointer_cell_type(local_size(ps::row_banked_ptr));
     if (page_zero(v) && (v.vw_qual_flags & qual_flag::is_const) == 0) {
@@ -232,15 +243,15 @@ int earlier_cell_type(const operand_view& v, const symbol_entry* parameter) {
   }
   const std::uint8_t cls =
       parameter != nullptr ? parameter->sy_value_type : is_literal(v) ? own_literal_class(v) : v.vw_value_type;
-  return widened_type_of_class(cls);
+  return widened_type_of_class(promoted_class(cls, promoted));
 }
 
 // The record type of a scalar parameter, 0 for another kind of parameter. A pointer to
 // function is no scalar, whatever its value type (a definition's parameter carries the type
 // the function returns there): a function passed to it travels as an address.
-int parameter_type(const symbol_entry* parameter) {
+int parameter_type(const symbol_entry* parameter, bool promoted) {
   if (parameter == nullptr || (parameter->sy_kind & kind::function_pointer) != 0) return 0;
-  return code_of_class(parameter->sy_value_type);
+  return code_of_class(promoted_class(parameter->sy_value_type, promoted));
 }
 
 // How a scalar argument is passed: its final type and whether a cell took it.
@@ -275,7 +286,8 @@ bool null_pointer_constant(const operand_view& v) {
          v.vw_literal_type != ps::class_double && literal_value(v.vw_entry->text_view()) == 0;
 }
 
-passed pass_scalar(Parser& p, operand_view& v, const symbol_entry* parameter, register_cells_in_use& in_use) {
+passed pass_scalar(Parser& p, operand_view& v, const symbol_entry* parameter, bool promoted,
+                   register_cells_in_use& in_use) {
   passed r;
   const bool literal = is_literal(v);
   const bool acc = in_oper1(v);
@@ -308,7 +320,7 @@ passed pass_scalar(Parser& p, operand_view& v, const symbol_entry* parameter, re
     }
     const std::uint8_t t = v.vw_literal_type;
     if ((t == ps::class_char || t == ps::class_long) && !long_mark(v)) {
-      const std::uint8_t pc = parameter != nullptr ? parameter->sy_value_type : 0;
+      const std::uint8_t pc = parameter != nullptr ? promoted_class(parameter->sy_value_type, promoted) : 0;
       if (pc == ps::class_char || pc == ps::class_int || pc == ps::class_long) v.vw_literal_type = pc;
       else if (t == ps::class_char) v.vw_literal_type = ps::class_int;
       // A long literal without a parameter keeps its 32 bits.
@@ -340,11 +352,14 @@ passed pass_scalar(Parser& p, operand_view& v, const symbol_entry* parameter, re
     if (r.cell != 0) cell_record(p, move_oper1_reg_funct_arg, r.cell, cell_type);
   };
   if (parameter == nullptr || parameter->sy_value_type == value_type::ellipsis || function_null) {
-    pass_as(h);
+    // Without a prototype a char goes as an int.
+    const int promoted_type = code_of_class(promoted_class(ps::class_char, promoted && parameter == nullptr));
+    if (!literal && h == 1 && promoted_type != 1) convert_to(h, promoted_type, promoted_type);
+    else pass_as(h);
     return r;
   }
   const std::uint8_t pc = parameter->sy_value_type;
-  const int pt = parameter_type(parameter);
+  const int pt = parameter_type(parameter, promoted);
   if (pt != 0) {
     if (literal && h == type_banked_pointer) {
       switch (pt) {
@@ -479,7 +494,7 @@ int comma_operator(Parser& p) {
       load_view(ev, x.entry(x.node(x.node(*it).left).operand_no));
       const symbol_entry* ep =
           position < static_cast<int>(info.earlier.size()) ? info.earlier[static_cast<std::size_t>(position)] : nullptr;
-      if (const int type = earlier_cell_type(ev, ep); type != 0) take_register_cell(type, in_use);
+      if (const int type = earlier_cell_type(ev, ep, info.promoted); type != 0) take_register_cell(type, in_use);
     }
   }
 
@@ -530,7 +545,7 @@ int comma_operator(Parser& p) {
     else pass_pointer(ld_reg_funct_arg, ld_oper1);
   } else {
     pointer_kind = false;
-    const passed r = pass_scalar(p, v, parameter, in_use);
+    const passed r = pass_scalar(p, v, parameter, info.promoted, in_use);
     type = r.type;
     cell = r.cell;
   }
