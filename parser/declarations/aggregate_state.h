@@ -55,7 +55,9 @@ struct local_initializer {
   const char* name = nullptr;  // the declared name in the section (after its stars)
   const char* end = nullptr;   // the ',' or ';' that ends its initializer
   int line = 0;
-  bool function_pointer = false;
+  // The assignment written out, for a declarator whose name is not followed by its '=' (a
+  // pointer to function: "(*name)(list) = value"); empty when it is translated in place.
+  std::string assignment;
 };
 
 struct InitState {

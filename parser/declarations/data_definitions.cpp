@@ -117,15 +117,31 @@ bool pointer_value(Parser& p, const Placement& k, const symbol_entry& e) {
 }
 
 void function_pointer_value(Parser& p, const Placement& k, const symbol_entry& e) {
-  std::string name = std::string(1, prefix_c_name) + collect_initializer(p, true);
-  name = name.substr(0, symbol_name_size);
-  if (!lookup_symbol(p.sym, p.diag, name)) {
-    report(p.diag, msg::undefined_symbol, {name});
-    return;
-  }
-  symbol_entry& target = *p.sym.found_symbol;
-  if ((target.sy_kind & kind::function) == 0 || (target.sy_kind & kind::function_pointer) != 0) {
-    report(p.diag, msg::initializer_not_function);
+  const std::string text = collect_initializer(p, true);
+  // A constant (the text begins with a digit or a parenthesis) must be the null pointer 0.
+  const std::size_t first = text.find_first_not_of(" \t(");
+  const bool constant = first != std::string::npos && std::isdigit(static_cast<unsigned char>(text[first])) != 0;
+  symbol_entry* target = nullptr;
+  std::string name;
+  if (constant) {
+    const int errors = error_count();
+    if (evaluate_text(p, text) != 0) {
+      report(p.diag, msg::initializer_not_function);
+    } else if (error_count() != errors) {
+      return;
+    }
+    name.assign(1, '0');
+  } else {
+    name.assign(1, prefix_c_name);
+    name.append(text, 0, symbol_name_size - 1);
+    if (!lookup_symbol(p.sym, p.diag, name)) {
+      report(p.diag, msg::undefined_symbol, {name});
+      return;
+    }
+    target = p.sym.found_symbol;
+    if ((target->sy_kind & kind::function) == 0 || (target->sy_kind & kind::function_pointer) != 0) {
+      report(p.diag, msg::initializer_not_function);
+    }
   }
   if (k.banked_code_internal_excepted()) word(p, define_banked_init_storage, banked_pointer_type);
   else if (k.C) word(p, define_const_storage, k.near_or_far());
@@ -133,7 +149,7 @@ void function_pointer_value(Parser& p, const Placement& k, const symbol_entry& e
   else word(p, define_init_storage, far_type);
   label(p, e);
   emit_text(p.io, name);
-  target.sy_qual_flags |= qual_flag::referenced;
+  if (target != nullptr) target->sy_qual_flags |= qual_flag::referenced;
 }
 
 void scalar_value(Parser& p, const Placement& k, const symbol_entry& e) {

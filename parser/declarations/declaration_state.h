@@ -13,11 +13,24 @@ namespace vccpa {
 
 inline constexpr int max_function_names = 50;
 
-// A declared function whose parameter list is still to be read.
+// A declared function whose parameter list is still to be read. The list is kept as text: the
+// declaration may go on past the end of the section that held it (an initializer or a
+// structure definition ends a section at its '}'), and the list is read after the declaration.
 struct pending_function {
   symbol_entry* entry = nullptr;
-  const char* parameters = nullptr;  // just after its '('
+  std::string parameters;  // from just after its '(' through the matching ')'
 };
+
+// The pending list of `entry` whose text starts just after its '(' at `parameters`.
+inline pending_function pending_list(symbol_entry* entry, const char* parameters) {
+  const char* end = parameters;
+  for (int depth = 1; *end != '\0';) {
+    const char k = *end++;
+    if (k == '(') ++depth;
+    if (k == ')' && --depth == 0) break;
+  }
+  return {entry, std::string(parameters, end)};
+}
 
 struct DeclState {
   // The type named last (kept from one declaration to the next).

@@ -124,7 +124,7 @@ int declare_function(Parser& p, std::string& name, const char* parameters) {
     e->sy_link_flags |= link_flag::extern_function;
     if (!d.banked_decl_flag) e->sy_place_flags &= static_cast<std::uint8_t>(~place_flag::banked);
   }
-  d.func_name_stack.push_back({e, parameters});
+  d.func_name_stack.push_back(pending_list(e, parameters));
   if (static_cast<int>(d.func_name_stack.size()) >= max_function_names) {
     report(p.diag, msg::nested_function_names, {max_function_names});
     stop_pass(p.io, p.diag, "");
@@ -175,7 +175,9 @@ symbol_entry* object_entry(Parser& p, std::string& name) {
   if (hit && d.extern_flag && !fp && found->sy_scope_level == 0 && storage_written(p, *found)) return found;
   if (hit && fp && t.param_decl_flag) {
     set_near_function(p, *found);
-  } else if (hit && fp) {
+  } else if (hit && fp && found->sy_scope_level == t.block_depth) {
+    // A pointer to function declared again in its own scope. One of an outer scope (an object
+    // or a function of the file, a local of an enclosing block) is hidden by a new entry below.
     if ((found->sy_kind & kind::function) == 0) {
       report(p.diag, msg::redefinition_of_symbol, {name});
       found->sy_kind |= kind::function | kind::function_pointer;
@@ -430,7 +432,9 @@ int parse_declarators(Parser& p) {
       p.skip_blanks();
       if (*c == '*') ++c;
       else report(p.diag, msg::syntax_error);
-      d.pointer_levels = 1;
+      // The stars before the '(' are the levels of the pointer the function returns: a call
+      // through the pointer takes its own level away and leaves those.
+      d.pointer_levels = 1 + d.pointer_levels;
       p.skip_blanks();
       if (*c == '*') {
         report(p.diag, msg::one_indirection_level);
@@ -532,19 +536,15 @@ int parse_declarators(Parser& p) {
           if (*c != '(') {
             report(p.diag, msg::syntax_error);
           } else {
-            // The parameter types of a pointer to function object are read as a prototype's,
-            // so that a call through it converts its arguments (a char goes in its register
-            // cell as the function expects).
+            // The parameter types of a pointer to function (an object, a member or a
+            // parameter) are read as a prototype's, so that a call through it converts its
+            // arguments (a char goes in its register cell as the function expects).
             const char* parameters = c + 1;
-            if (prototype_list(parameters) && !d.in_struct_flag && !d.param_list_mode && !t.param_decl_flag &&
-                static_cast<int>(d.func_name_stack.size()) + 1 < max_function_names) {
-              d.func_name_stack.push_back({e, parameters});
+            if (prototype_list(parameters) && static_cast<int>(d.func_name_stack.size()) + 1 < max_function_names) {
+              d.func_name_stack.push_back(pending_list(e, parameters));
             }
-            while (*c != '\0' && *c != ')') {
-              if (*c == '\n') ++p.diag.line_number;
-              ++c;
-            }
-            if (*c == ')') ++c;
+            ++c;
+            skip_parenthesised(p);
             p.skip_blanks();
           }
         }
@@ -670,6 +670,7 @@ bool array_fits(Parser& p, const symbol_entry& e, int dims, std::uint32_t elemen
 
 bool defer_local_initializer(Parser& p, const char* name, int line, bool function_pointer) {
   const char*& c = p.cursor();
+  const char* const equals = c;
   int depth = 0;
   char quote = 0;
   for (++c; *c != '\0'; ++c) {
@@ -693,7 +694,14 @@ bool defer_local_initializer(Parser& p, const char* name, int line, bool functio
     }
     if (k == '\n') ++p.diag.line_number;
   }
-  p.init.local_initializers.push_back({name, c, line, function_pointer});
+  local_initializer li{name, c, line, {}};
+  if (function_pointer) {
+    // "name = value": the declarator's ")(list)" between them is no part of the assignment.
+    const char* n = name;
+    while (*n != '\0' && ctc::sep_chk(*n) == 0) ++n;
+    li.assignment = std::string(name, n) + " " + std::string(equals, c) + ";";
+  }
+  p.init.local_initializers.push_back(std::move(li));
   return true;
 }
 
@@ -704,12 +712,14 @@ void translate_local_initializers(Parser& p) {
   list.swap(p.init.local_initializers);
   void (*translate)(Parser&) = p.init.local_initializer_hook != nullptr ? p.init.local_initializer_hook : parse_expression;
   for (const local_initializer& li : list) {
-    *p.io.writable(li.end) = ';';
-    p.cursor() = li.name;
+    if (li.assignment.empty()) {
+      *p.io.writable(li.end) = ';';
+      p.cursor() = li.name;
+    } else {
+      p.cursor() = li.assignment.c_str();
+    }
     p.diag.line_number = li.line;
-    p.stmt.start_in_paren = li.function_pointer;
     translate(p);
-    p.stmt.start_in_paren = false;
   }
   p.cursor() = end + 1;
   p.diag.line_number = line;

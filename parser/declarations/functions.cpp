@@ -77,7 +77,8 @@ std::string word_at_cursor(const Parser& p) {
   return word;
 }
 
-// "(*" [name] ")" blanks "()" at the cursor: a function-pointer parameter; consumed when found.
+// "(*" [name] ")" blanks "(" list ")" at the cursor: a function-pointer parameter; consumed when
+// found. Its own parameter list is stepped over (nested parentheses included).
 bool take_function_pointer(Parser& p) {
   const char* c = p.cursor();
   auto blanks = [&c] {
@@ -96,9 +97,15 @@ bool take_function_pointer(Parser& p) {
   blanks();
   if (c[0] != '(') return false;
   ++c;
-  blanks();
-  if (*c != ')') return false;
-  p.cursor() = c + 1;
+  int lines = 0;
+  for (int depth = 1; depth > 0; ++c) {
+    if (*c == '\0' || *c == ';' || *c == '{') return false;
+    if (*c == '\n') ++lines;
+    if (*c == '(') ++depth;
+    if (*c == ')') --depth;
+  }
+  p.cursor() = c;
+  p.diag.line_number += lines;
   skip_spaces(p);
   return true;
 }
@@ -226,6 +233,7 @@ void parse_definition_params(Parser& p, symbol_entry& f, const char* list, int l
   p.diag.line_number = list_line;
   f.sy_param_count = 0;
   f.sy_next_param = nullptr;
+  f.sy_old_style = false;
   symbol_entry* previous = &f;
   for (;;) {
     p.skip_blanks();
@@ -264,6 +272,7 @@ void parse_definition_params(Parser& p, symbol_entry& f, const char* list, int l
       }
     } else {
       // Old style: a name only (its type may be declared before the body).
+      f.sy_old_style = true;
       clear_name_area(t);
       bool function_pointer = false;
       std::string name;
@@ -326,7 +335,9 @@ void parse_definition_params(Parser& p, symbol_entry& f, const char* list, int l
     }
   }
   previous->sy_next_param = nullptr;
-  d.func_name_stack.clear();
+  // The prototypes of function-pointer parameters (the function's own list was read above).
+  if (!d.func_name_stack.empty() && d.func_name_stack.front().entry == &f) d.func_name_stack.erase(d.func_name_stack.begin());
+  if (!d.func_name_stack.empty()) parse_prototypes(p);
   d.param_list_mode = false;
   c = after_header;
   p.diag.line_number = after_line;
@@ -365,6 +376,19 @@ struct PrototypeReader {
     e->sy_struct_flags |= struct_flag::argument;
     link_parameter(f, previous, *e);
     return e;
+  }
+
+  // The entry that holds the prototype of a function-pointer parameter, whose own
+  // sy_next_param links the list of its function: a generated name, never looked up.
+  symbol_entry* holder(symbol_entry& pointer) {
+    SymbolTable& t = p.sym;
+    clear_name_area(t);
+    t.symbol_staging.set_name(std::string(1, generated_prefix) +
+                              std::string(pointer.name().substr(1, generated_name_stem - 1)) + "$fp");
+    t.new_symbol = nullptr;
+    insert_symbol(t, p.diag);
+    if (t.new_symbol != nullptr) pointer.sy_prototype = t.new_symbol;
+    return t.new_symbol;
   }
 
   void enter_varargs(symbol_entry& f, symbol_entry*& previous) {
@@ -600,8 +624,15 @@ void parse_prototypes(Parser& p) {
   p.kw.type_name_mode = true;
   PrototypeReader reader{p};
   for (const pending_function& f : d.func_name_stack) {
-    if (f.entry == nullptr || f.parameters == nullptr) continue;
-    if (!reader.list(*f.entry, f.parameters)) break;
+    if (f.entry == nullptr) continue;
+    symbol_entry* owner = f.entry;
+    if ((owner->sy_struct_flags & struct_flag::member) != 0) {
+      owner->sy_prototype = owner;
+    } else if ((owner->sy_struct_flags & struct_flag::argument) != 0 && (owner->sy_kind & kind::function_pointer) != 0) {
+      owner = reader.holder(*f.entry);
+      if (owner == nullptr) break;
+    }
+    if (!reader.list(*owner, f.parameters.c_str())) break;
   }
   d.func_name_stack.clear();
   d.param_list_mode = false;
@@ -657,7 +688,7 @@ void parse_function_header(Parser& p) {
   if (d.func_def_pending && d.struct_ret_pending && !d.ret_is_pointer) report(p.diag, msg::structure_return_value);
   fn.current_function = f;
   d.func_name_stack.clear();
-  d.func_name_stack.push_back({f, list});
+  d.func_name_stack.push_back(pending_list(f, list));
   if (*c == ';') {
     parse_prototypes(p);
   } else {

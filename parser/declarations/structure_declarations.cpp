@@ -132,7 +132,7 @@ int structure_function(Parser& p, symbol_entry& tag, std::string& name, const ch
   e->sy_member_list = tag.sy_member_list;
   e->sy_member_aux = tag.sy_member_aux;
   e->sy_struct_size = tag.sy_struct_size;
-  d.func_name_stack.push_back({e, parameters});
+  d.func_name_stack.push_back(pending_list(e, parameters));
   if (static_cast<int>(d.func_name_stack.size()) >= max_function_names) {
     report(p.diag, msg::nested_function_names, {max_function_names});
     stop_pass(p.io, p.diag, "");

@@ -106,6 +106,14 @@ struct symbol_entry {
   std::uint32_t sy_struct_size = 0;
   std::int32_t sy_offset = 0;
   symbol_entry* sy_next_param = nullptr;
+  // A function pointer's prototype where its own sy_next_param cannot hold it: the entry whose
+  // parameter list (sy_next_param, sy_param_count) gives its parameters. Itself for a structure
+  // member (member access carries the link to the operand), an entry of its own for a parameter
+  // (its sy_next_param links the function's list). Null when none is known.
+  const symbol_entry* sy_prototype = nullptr;
+  // A function defined with an old-style list (names only, their types declared before the
+  // body): its arguments arrive with the default promotions, a char as an int.
+  bool sy_old_style = false;
   std::uint16_t sy_member_count = 0;
   std::uint8_t sy_kind = 0;
   std::uint8_t sy_value_type = 0;

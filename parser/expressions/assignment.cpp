@@ -211,7 +211,6 @@ void leave_stored_value(Parser& p, operand_entry& te, const operand_entry& ve, c
 
 int assign_operator(Parser& p) {
   ExpressionState& x = p.expr;
-  StatementState& st = p.stmt;
   const ps::compiler_state& cs = ps::state();
   load_right_operand(p);
   operand_view& value = x.right_view;
@@ -239,9 +238,11 @@ int assign_operator(Parser& p) {
   if (is_struct_typed(target) && is_struct_typed(value) && !is_struct_pointer(target) && !is_struct_pointer(value)) {
     report(p.diag, msg::structure_copy);
   }
-  if (!st.start_in_paren && is_function_pointer(target) && is_function(value) && value.vw_indirection == 0) {
-    ve.s.sy_indirection = 1;
-    value.vw_indirection = 1;
+  // A function stored in a pointer is its address: one level above the pointer it returns.
+  if (is_function_pointer(target) && is_function(value) &&
+      value.vw_indirection == target.vw_indirection - 1) {
+    ve.s.sy_indirection = target.vw_indirection;
+    value.vw_indirection = target.vw_indirection;
   }
   // The value is widened by its own sign, whatever the target's (an unsigned int from a
   // signed char -1 is 65535, an unsigned long from an int -1 is 0FFFFFFFFh).

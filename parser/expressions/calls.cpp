@@ -2,6 +2,7 @@
 // then the call record and the result; the return value; the switch operand.
 #include "parser/expressions/calls.h"
 
+#include <algorithm>
 #include <string>
 
 #include "parser/declarations/symbol_table.h"
@@ -168,26 +169,40 @@ struct parameter_info {
   bool near_callee = false;
   const symbol_entry* parameter = nullptr;
   bool list_counts = false;         // the list is not empty and did not end in "..." here
+  // The default promotions apply: no parameter list is known (a char argument goes as an int),
+  // or the function was defined with an old-style list (its char parameters take ints).
+  bool promoted = false;
   std::array<const symbol_entry*, 256> earlier{};  // parameters of arguments 1 to number-1
 };
+
+// The prototype a call through a function-pointer parameter or member follows (see
+// sy_prototype); null for any other callee, whose prototype is found by its name.
+const symbol_entry* pointer_prototype(const operand_entry& callee) {
+  return (callee.s.sy_kind & kind::function_pointer) != 0 ? callee.s.sy_prototype : nullptr;
+}
 
 parameter_info look_up_parameters(Parser& p, const operand_entry& callee, int number) {
   ExpressionState& x = p.expr;
   parameter_info info;
-  std::string name(callee.s.name());
-  symbol_entry* const keep_scope = p.sym.member_scope;
-  const bool member_lookup = p.sym.member_lookup;
-  p.sym.member_lookup = false;
-  const bool found = !name.empty() && lookup_symbol(p.sym, p.diag, name);
-  p.sym.member_scope = keep_scope;
-  p.sym.member_lookup = member_lookup;
-  if (!found) {
-    info.near_callee = p.opt.internal_flag;
-    return info;
+  const symbol_entry* own = pointer_prototype(callee);
+  if (own == nullptr) {
+    std::string name(callee.s.name());
+    symbol_entry* const keep_scope = p.sym.member_scope;
+    const bool member_lookup = p.sym.member_lookup;
+    p.sym.member_lookup = false;
+    const bool found = !name.empty() && lookup_symbol(p.sym, p.diag, name);
+    p.sym.member_scope = keep_scope;
+    p.sym.member_lookup = member_lookup;
+    if (!found) {
+      info.near_callee = p.opt.internal_flag;
+      info.promoted = true;
+      return info;
+    }
   }
-  const symbol_entry& f = *p.sym.found_symbol;
-  info.near_callee = (f.sy_place_flags & place_flag::near_function) != 0;
-  if ((f.sy_struct_flags & struct_flag::argument) != 0) return info;
+  const symbol_entry& f = own != nullptr ? *own : *p.sym.found_symbol;
+  info.near_callee = ((own != nullptr ? callee.s : f).sy_place_flags & place_flag::near_function) != 0;
+  info.promoted = f.sy_old_style || (f.sy_next_param == nullptr && (f.sy_link_flags & link_flag::no_arguments) == 0);
+  if (own == nullptr && (f.sy_struct_flags & struct_flag::argument) != 0) return info;
   const symbol_entry* last = nullptr;
   const symbol_entry* e = f.sy_next_param;
   for (int k = 1; e != nullptr && k <= number; ++k, e = e->sy_next_param) {
@@ -211,8 +226,14 @@ parameter_info look_up_parameters(Parser& p, const operand_entry& callee, int nu
   return info;
 }
 
+// The type class an argument takes from its parameter, or (no parameter) from itself, with
+// the default promotions when they apply: a char becomes an int.
+std::uint8_t promoted_class(std::uint8_t cls, bool promoted) {
+  return promoted && cls == ps::class_char ? ps::state().int_class : cls;
+}
+
 // The register cell an earlier argument reserves: its record type, or 0 for none.
-int earlier_cell_type(const operand_view& v, const symbol_entry* parameter) {
+int earlier_cell_type(const operand_view& v, const symbol_entry* parameter, bool promoted) {
   if (v.vw_indirection != 0) {
     if (banked(v)) return pointer_cell_type(local_size(ps::row_banked_ptr));
     if (page_zero(v) && (v.vw_qual_flags & qual_flag::is_const) == 0) {
@@ -222,15 +243,15 @@ int earlier_cell_type(const operand_view& v, const symbol_entry* parameter) {
   }
   const std::uint8_t cls =
       parameter != nullptr ? parameter->sy_value_type : is_literal(v) ? own_literal_class(v) : v.vw_value_type;
-  return widened_type_of_class(cls);
+  return widened_type_of_class(promoted_class(cls, promoted));
 }
 
 // The record type of a scalar parameter, 0 for another kind of parameter. A pointer to
 // function is no scalar, whatever its value type (a definition's parameter carries the type
 // the function returns there): a function passed to it travels as an address.
-int parameter_type(const symbol_entry* parameter) {
+int parameter_type(const symbol_entry* parameter, bool promoted) {
   if (parameter == nullptr || (parameter->sy_kind & kind::function_pointer) != 0) return 0;
-  return code_of_class(parameter->sy_value_type);
+  return code_of_class(promoted_class(parameter->sy_value_type, promoted));
 }
 
 // How a scalar argument is passed: its final type and whether a cell took it.
@@ -259,10 +280,18 @@ int literal_type(const operand_view& v) {
   }
 }
 
-passed pass_scalar(Parser& p, operand_view& v, const symbol_entry* parameter, register_cells_in_use& in_use) {
+// An integer literal 0 written without a cast: the null pointer constant.
+bool null_pointer_constant(const operand_view& v) {
+  return is_literal(v) && !cast_mark(v) && v.vw_indirection == 0 && v.vw_literal_type != ps::class_float &&
+         v.vw_literal_type != ps::class_double && literal_value(v.vw_entry->text_view()) == 0;
+}
+
+passed pass_scalar(Parser& p, operand_view& v, const symbol_entry* parameter, bool promoted,
+                   register_cells_in_use& in_use) {
   passed r;
   const bool literal = is_literal(v);
   const bool acc = in_oper1(v);
+  bool function_null = false;  // the null pointer for a pointer-to-function parameter
   if (literal) {
     if (cast_mark(v) && v.vw_indirection != 0) {
       // A constant cast to a pointer travels as its pointer kind's size says.
@@ -272,13 +301,14 @@ passed pass_scalar(Parser& p, operand_view& v, const symbol_entry* parameter, re
       else v.vw_literal_type = pointer_literal_class(local_size(ps::row_far_ptr));
       v.vw_literal_flags |= literal_flag::long_mark;
     }
-    // An integer 0 for a pointer parameter is the null pointer: it travels as that pointer does.
-    const bool pointer_parameter = parameter != nullptr && parameter->sy_indirection > 0 &&
-                                   (parameter->sy_kind & kind::function_pointer) == 0;
-    if (pointer_parameter && !cast_mark(v) && v.vw_indirection == 0 && v.vw_literal_type != ps::class_float &&
-        v.vw_literal_type != ps::class_double && literal_value(v.vw_entry->text_view()) == 0) {
+    // An integer 0 for a pointer parameter is the null pointer: it travels as that pointer does
+    // (a pointer to a function as the far kind, or banked).
+    const bool pointer_parameter = parameter != nullptr && parameter->sy_indirection > 0;
+    if (pointer_parameter && null_pointer_constant(v)) {
+      function_null = (parameter->sy_kind & kind::function_pointer) != 0;
       const bool near = (parameter->sy_place_flags & place_flag::internal) != 0 &&
-                        (parameter->sy_qual_flags & qual_flag::is_const) == 0;
+                        (parameter->sy_qual_flags & qual_flag::is_const) == 0 &&
+                        (parameter->sy_kind & kind::function_pointer) == 0;
       if ((parameter->sy_place_flags & place_flag::banked) != 0) {
         v.vw_literal_type = pointer_literal_class(local_size(ps::row_banked_ptr));
       } else if (near) {
@@ -290,7 +320,7 @@ passed pass_scalar(Parser& p, operand_view& v, const symbol_entry* parameter, re
     }
     const std::uint8_t t = v.vw_literal_type;
     if ((t == ps::class_char || t == ps::class_long) && !long_mark(v)) {
-      const std::uint8_t pc = parameter != nullptr ? parameter->sy_value_type : 0;
+      const std::uint8_t pc = parameter != nullptr ? promoted_class(parameter->sy_value_type, promoted) : 0;
       if (pc == ps::class_char || pc == ps::class_int || pc == ps::class_long) v.vw_literal_type = pc;
       else if (t == ps::class_char) v.vw_literal_type = ps::class_int;
       // A long literal without a parameter keeps its 32 bits.
@@ -321,12 +351,15 @@ passed pass_scalar(Parser& p, operand_view& v, const symbol_entry* parameter, re
     r.cell = choose_register_cell(p, to, in_use);
     if (r.cell != 0) cell_record(p, move_oper1_reg_funct_arg, r.cell, cell_type);
   };
-  if (parameter == nullptr || parameter->sy_value_type == value_type::ellipsis) {
-    pass_as(h);
+  if (parameter == nullptr || parameter->sy_value_type == value_type::ellipsis || function_null) {
+    // Without a prototype a char goes as an int.
+    const int promoted_type = code_of_class(promoted_class(ps::class_char, promoted && parameter == nullptr));
+    if (!literal && h == 1 && promoted_type != 1) convert_to(h, promoted_type, promoted_type);
+    else pass_as(h);
     return r;
   }
   const std::uint8_t pc = parameter->sy_value_type;
-  const int pt = parameter_type(parameter);
+  const int pt = parameter_type(parameter, promoted);
   if (pt != 0) {
     if (literal && h == type_banked_pointer) {
       switch (pt) {
@@ -466,7 +499,7 @@ int comma_operator(Parser& p) {
       load_view(ev, x.entry(x.node(x.node(*it).left).operand_no));
       const symbol_entry* ep =
           position < static_cast<int>(info.earlier.size()) ? info.earlier[static_cast<std::size_t>(position)] : nullptr;
-      if (const int type = earlier_cell_type(ev, ep); type != 0) take_register_cell(type, in_use);
+      if (const int type = earlier_cell_type(ev, ep, info.promoted); type != 0) take_register_cell(type, in_use);
     }
   }
 
@@ -477,8 +510,8 @@ int comma_operator(Parser& p) {
     v.vw_literal_type = far_kind().element_address_class;
   }
   if (parameter != nullptr && (parameter->sy_kind & kind::function_pointer) != 0) {
-    if (!function_arg && !is_function_pointer(v)) report(p.diag, msg::argument_type_mismatch, {number});
-    else if (function_arg) ++v.vw_indirection;
+    if (function_arg) ++v.vw_indirection;
+    else if (!is_function_pointer(v) && !null_pointer_constant(v)) report(p.diag, msg::argument_type_mismatch, {number});
   }
   if (banked_external) second(p, funct_arg_reserved_c9);
 
@@ -517,7 +550,7 @@ int comma_operator(Parser& p) {
     else pass_pointer(ld_reg_funct_arg, ld_oper1);
   } else {
     pointer_kind = false;
-    const passed r = pass_scalar(p, v, parameter, in_use);
+    const passed r = pass_scalar(p, v, parameter, info.promoted, in_use);
     type = r.type;
     cell = r.cell;
   }
@@ -527,8 +560,11 @@ int comma_operator(Parser& p) {
     x.argument_bytes += size;
   }
   if (parameter != nullptr) check_argument(p, v, *parameter, number, function_arg);
-  if (info.list_counts) {
-    operand_entry& f = x.entry(x.node(x.node(call).left).operand_no);
+  operand_entry& f = x.entry(x.node(x.node(call).left).operand_no);
+  if (pointer_prototype(f) != nullptr) {
+    // The arguments of a call through a pointer parameter or member, for call_operator's check.
+    if (number > f.s.sy_param_count) f.s.sy_param_count = static_cast<std::uint8_t>(std::min(number, 255));
+  } else if (info.list_counts) {
     f.s.sy_param_count = static_cast<std::uint8_t>(f.s.sy_param_count - 1);
   }
   return 0;
@@ -541,12 +577,21 @@ int call_operator(Parser& p) {
   load_left_operand(p);
   operand_view& v = x.left_view;
   operand_entry& f = *v.vw_entry;
-  if (p.stmt.start_in_paren) {
-    f.s.sy_indirection = static_cast<std::uint8_t>(f.s.sy_indirection - 1);
-    return 0;
-  }
-  if (f.s.sy_next_param != nullptr) {
+  if (const symbol_entry* own = pointer_prototype(f); own != nullptr) {
+    // A pointer parameter or member: its prototype's fixed parameters against the arguments.
+    int fixed = 0;
+    bool varargs = false;
+    for (const symbol_entry* e = own->sy_next_param; e != nullptr; e = e->sy_next_param) {
+      if (e->sy_value_type == value_type::ellipsis) varargs = true;
+      else ++fixed;
+    }
+    const int arguments = f.s.sy_param_count;  // the most arguments comma_operator saw
+    if (own->sy_next_param != nullptr && (varargs ? arguments < fixed : arguments != fixed)) {
+      report(p.diag, msg::argument_count);
+    }
+  } else if (f.s.sy_next_param != nullptr && (f.s.sy_struct_flags & struct_flag::argument) == 0) {
     // A list ending in "..." keeps that entry uncounted: only the fixed parameters must be met.
+    // (A parameter's sy_next_param links the list of its function, not a prototype.)
     const symbol_entry* last = f.s.sy_next_param;
     while (last->sy_next_param != nullptr) last = last->sy_next_param;
     const std::uint8_t left_over = last->sy_value_type == value_type::ellipsis ? 1 : 0;
@@ -579,7 +624,14 @@ int call_operator(Parser& p) {
     const bool t = needs_temporary(p) != 0;
     int k = 0;
     bool got = false;
-    if (f.s.sy_indirection != 0 && !is_function_pointer(v)) {
+    if (is_function_pointer(v) && f.s.sy_indirection > 1) {
+      // A pointer to a function that returns a pointer: the call leaves the returned levels.
+      k = type_pointer;
+      if (t) got = banked(v) ? alloc_temp_banked_pointer(p) : alloc_temp_far_pointer(p);
+      f.s.sy_indirection = static_cast<std::int8_t>(f.s.sy_indirection - 1);
+      f.s.sy_value_type = far_kind().pointer_class;
+      f.s.sy_kind |= kind::pointer;
+    } else if (f.s.sy_indirection != 0 && !is_function_pointer(v)) {
       k = type_pointer;
       if (t) got = banked(v) ? alloc_temp_banked_pointer(p) : alloc_temp_far_pointer(p);
     } else {

@@ -110,6 +110,7 @@ void load_address(Parser& p, const operand_view& v) {
 
 int handle_question(Parser& p) {
   ExpressionState& x = p.expr;
+  function_as_address(x.entry(x.node(x.node(x.current_node).right).operand_no));
   load_left_operand(p);
   load_right_operand(p);
   operand_view e = x.right_view;
@@ -173,6 +174,7 @@ int handle_question(Parser& p) {
 
 int handle_colon(Parser& p) {
   ExpressionState& x = p.expr;
+  function_as_address(x.entry(x.node(x.node(x.current_node).right).operand_no));
   load_left_operand(p);
   load_right_operand(p);
   const operand_view r = x.left_view;
@@ -296,6 +298,10 @@ int handle_colon(Parser& p) {
   if (result_unsigned) re.s.sy_kind |= kind::is_unsigned;
   const operand_view* pointer = is_pointer(r) ? &r : is_pointer(f) ? &f : nullptr;
   if (pointer != nullptr) {
+    // A choice between functions (or pointers to them) is a pointer to function.
+    if ((r.vw_kind & kind::function) != 0 || (f.vw_kind & kind::function) != 0) {
+      re.s.sy_kind |= kind::function | kind::function_pointer;
+    }
     re.s.sy_value_type = pointer->vw_value_type;
     re.s.sy_base_type = pointer->vw_base_type;
     re.s.sy_indirection = static_cast<std::uint8_t>(pointer->vw_indirection);

@@ -371,10 +371,6 @@ void start_expression(Parser& p) {
   } else if (s.condition_flag && (s.statement_context & 0x20) != 0) {
     push_operator(p, row::switch_value, 0);
   }
-  if (s.start_in_paren) {
-    push_operator(p, row::open_paren, 0);
-    x.paren_depth = 1;
-  }
 }
 
 flow finish_expression(Parser& p) {
@@ -456,7 +452,6 @@ void parse_expression(Parser& p) {
   while (p.flow.labels.label_state_stack.size() >= label_depth + 5) pop_label_group(p);
   p.fn.last_was_return = x.return_seen_flag;
   p.stmt.condition_end = x.condition_end;
-  p.stmt.start_in_paren = false;
 }
 
 }  // namespace vccpa

@@ -412,8 +412,12 @@ int indirection_operator(Parser& p) {
   const kind_of k = pointer_kind_of(v.vw_place_flags);
 
   if ((v.vw_kind & kind::function_pointer) != 0) {
-    e.s.sy_indirection = static_cast<std::int8_t>(e.s.sy_indirection - 1);
-    e.opnd_dims_left = static_cast<std::int8_t>(e.opnd_dims_left - 1);
+    // "*fp" names the function fp points to, which is called as fp is: its levels stay (they
+    // include those of a pointer the function returns). An array of pointers loses a dimension.
+    if (v.vw_dims_left > 0) {
+      e.s.sy_indirection = static_cast<std::int8_t>(e.s.sy_indirection - 1);
+      e.opnd_dims_left = static_cast<std::int8_t>(e.opnd_dims_left - 1);
+    }
     return 0;
   }
 

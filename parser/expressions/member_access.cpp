@@ -85,8 +85,10 @@ int member_handler(Parser& p, bool arrow) {
   const node_shape sh = shape_of(p);
   // A member that is no pointer carries its type only as its value type; its address (an array
   // member, "&", a store target) points at that type. A structure or a pointer to one keeps base
-  // type 0, as structure variables do, so that it compares with them.
-  if (me.s.sy_base_type == 0 && (me.s.sy_struct_flags & struct_flag::structure_typed) == 0) {
+  // type 0, as structure variables do, so that it compares with them; so does a pointer to a
+  // void function (its base type is the type the function returns).
+  if (me.s.sy_base_type == 0 && (me.s.sy_struct_flags & struct_flag::structure_typed) == 0 &&
+      (me.s.sy_kind & kind::function_pointer) == 0) {
     me.s.sy_base_type = me.s.sy_value_type;
     M.vw_base_type = me.s.sy_value_type;
   }
@@ -347,6 +349,7 @@ int member_handler(Parser& p, bool arrow) {
     se.s.sy_qual_flags = me.s.sy_qual_flags;
     se.s.sy_struct_flags = member_struct_flags(me.s.sy_struct_flags);
     se.s.sy_place_flags = place;
+    se.s.sy_prototype = me.s.sy_prototype;
     se.s.sy_indirection = me.s.sy_indirection;
     se.s.sy_dim_count = me.s.sy_dim_count;
     se.opnd_dims_left = me.opnd_dims_left;

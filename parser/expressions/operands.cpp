@@ -172,6 +172,15 @@ void warn_unassigned(Parser& p, const operand_entry& e) {
   report(p.diag, msg::not_assigned, {e.s.name()});
 }
 
+void function_as_address(operand_entry& e) {
+  if ((e.s.sy_kind & (kind::function | kind::function_pointer)) != kind::function || (e.opnd_call_flags & 0x80) != 0 ||
+      (e.opnd_state & opnd::address_value) != 0) {
+    return;
+  }
+  e.opnd_state |= opnd::address_value;
+  e.s.sy_indirection = static_cast<std::int8_t>(e.s.sy_indirection + 1);
+}
+
 void swap_operands(Parser& p) {
   ExpressionState& x = p.expr;
   tree_node& n = x.node(x.current_node);

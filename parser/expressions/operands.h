@@ -34,6 +34,10 @@ void emit_operand_record_text(Parser& p, operand_entry& e, std::string_view text
 void emit_field_records(Parser& p, const operand_entry& e);
 // The warning for a frame local read before anything was assigned to it.
 void warn_unassigned(Parser& p, const operand_entry& e);
+// A function named as a value (compared, or chosen by "?:") is its address: an address value
+// one level above the pointer it returns, as when it is stored in a pointer to function. Other
+// operands are left alone.
+void function_as_address(operand_entry& e);
 // Exchange the two operands of current_node (and their pending scale requests).
 void swap_operands(Parser& p);
 

@@ -471,6 +471,12 @@ int emit_operation_on(Parser& p, std::int32_t& left_no, std::int32_t& right_no, 
   load_view(x.right_view, x.entry(right_no));
   if (tag(x.right_view)) report(p.diag, msg::structure_definition_not_structure, {x.entry(right_no).s.name()});
   load_view(x.left_view, x.entry(left_no));
+  // A function compared (with a pointer to function, or 0) is its address.
+  if (word == oper::compare) {
+    function_as_address(x.entry(left_no));
+    function_as_address(x.entry(right_no));
+    load_views();
+  }
 
   // 2. Two literals are folded.
   if (operand_is_constant(x.left_view) && operand_is_constant(x.right_view) && word != oper::compare) {

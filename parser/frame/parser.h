@@ -46,7 +46,6 @@ struct StatementState {
   // Set by the callers of parse_expression to say what is being parsed.
   std::uint32_t statement_context = 0;  // 0x01 while, 0x02 if, 0x08 for, 0x10 do, 0x20 switch, 0x40 else if
   std::int32_t for_phase = 0;           // 2 in the test clause of a "for", 1 in its third clause
-  bool start_in_paren = false;          // an initializer of a parenthesised declarator
   bool keep_operand_numbering = false;  // set by the initializers around their call
   bool switch_operand_done = false;     // set by the expression parser after a "switch" operand
   bool label_ended = false;             // set by the expression parser: the text was a goto label

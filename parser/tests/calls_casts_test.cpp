@@ -44,13 +44,33 @@ void check(const Case& c, NamedExpression& e) {
   EXPECT_EQ(operand_balance(records), 0);
 }
 
+// An int function `name` with one char parameter, as its prototype enters it.
+void declare_char_function(NamedExpression& e, const char* name) {
+  vccpa::SymbolTable& t = e.on->sym;
+  vccpa::clear_name_area(t);
+  t.symbol_staging.set_name(std::string("$") + (name + 1) + "0000");
+  vccpa::insert_symbol(t, e.on->diag);
+  vccpa::symbol_entry* parameter = t.new_symbol;
+  parameter->sy_value_type = ps::class_char;
+  parameter->sy_struct_flags = vccpa::struct_flag::argument;
+  vccpa::clear_name_area(t);
+  t.symbol_staging.set_name(name);
+  vccpa::insert_symbol(t, e.on->diag);
+  vccpa::symbol_entry& f = *t.new_symbol;
+  f.sy_kind = vccpa::kind::function;
+  f.sy_value_type = f.sy_base_type = ps::class_int;
+  f.sy_next_param = parameter;
+  f.sy_param_count = 1;
+}
+
 // g is not declared: each use makes it an int function without parameters.
 TEST(CallsAndCasts, ArgumentsAndCalls) {
   const Case cases[] = {
-      {"a char argument travels in register cell 1", "g(ch);",
-       "4200 op \"_ch\" 4501 C111 op \"_g\" 4501 4A00 op \"0\" 4501 B9:AC02"},
-      {"an int argument before it takes cell 1 away", "g(a, ch);",
-       "4200 op \"_ch\" 4501 6801 4E01 op \"_a\" 4501 6802 4E02 op \"_g\" 4501 4A00 op \"3\" 4501 B9:AC02"},
+      // Without a prototype a char argument is promoted to an int (char_oper1_to_int, 8B00).
+      {"a char argument without prototype goes as an int", "g(ch);",
+       "4200 op \"_ch\" 4501 6801 8B00 4E02 op \"_g\" 4501 4A00 op \"2\" 4501 B9:AC02"},
+      {"a char argument after an int goes as an int", "g(a, ch);",
+       "4200 op \"_ch\" 4501 6801 8B00 4E02 op \"_a\" 4501 6802 4E02 op \"_g\" 4501 4A00 op \"4\" 4501 B9:AC02"},
       {"a char literal without prototype is passed as an int", "g(5);",
        "4200 op \"5\" 4501 6A02 4E02 op \"_g\" 4501 4A00 op \"2\" 4501 B9:AC02"},
       {"a literal that needs 32 bits stays long", "g(100000);",
@@ -73,10 +93,17 @@ TEST(CallsAndCasts, ArgumentsAndCalls) {
     check(c, e);
   }
   {
+    SCOPED_TRACE("a char argument for a char parameter travels in register cell 1");
+    NamedExpression e("h(ch);", names());
+    declare_char_function(e, "_h");
+    check({"", "", "4200 op \"_ch\" 4501 C111 op \"_h\" 4501 4A00 op \"0\" 4501 B9:AC02"}, e);
+  }
+  {
     SCOPED_TRACE("-ar: no argument travels in a cell");
-    NamedExpression e("g(ch);", names());
+    NamedExpression e("h(ch);", names());
+    declare_char_function(e, "_h");
     e.on->opt.no_register_args_flag = true;
-    check({"", "", "4200 op \"_ch\" 4501 6801 4E01 op \"_g\" 4501 4A00 op \"1\" 4501 B9:AC02"}, e);
+    check({"", "", "4200 op \"_ch\" 4501 6801 4E01 op \"_h\" 4501 4A00 op \"1\" 4501 B9:AC02"}, e);
   }
 }
 

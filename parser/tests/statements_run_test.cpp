@@ -425,7 +425,7 @@ TEST_F(vccpaStatements, OldStyleParametersAsPrototypes) {
   } cases[] = {
       {"f(p)\nstruct s *p;\n{ k = p->b; }\n", "f(struct s *p)\n{ k = p->b; }\n"},
       {"f(q, r)\nstruct s *q;\nint r;\n{ k = q[1].a + r; }\n", "f(struct s *q, int r)\n{ k = q[1].a + r; }\n"},
-      {"f(c, q)\nchar c;\nstruct s *q;\n{ k = q->a + c; }\n", "f(char c, struct s *q)\n{ k = q->a + c; }\n"},
+      {"f(c, q)\nlong c;\nstruct s *q;\n{ k = q->a + c; }\n", "f(long c, struct s *q)\n{ k = q->a + c; }\n"},
       {"f(p)\nchar *p;\n{ k = *p; }\n", "f(char *p)\n{ k = *p; }\n"},
   };
   const std::string head = ".filename t.c\nint k;\nstruct s { int a; int b; };\n";
@@ -438,6 +438,19 @@ TEST_F(vccpaStatements, OldStyleParametersAsPrototypes) {
     ASSERT_TRUE(o.par_exists && n.par_exists);
     EXPECT_EQ(listing_of(o.par), listing_of(n.par));
   }
+}
+
+// A char parameter of an old-style list takes its argument as the int the default promotions
+// make of it (no register cell, two bytes), and is read as the char at its first byte.
+TEST_F(vccpaStatements, OldStyleCharParameterTakesAnInt) {
+  const std::string head = ".filename t.c\nint k;\nstruct s { int a; int b; };\n";
+  const Result o = run(head + "f(c, q)\nchar c;\nstruct s *q;\n{ k = q->a + c; }\n");
+  EXPECT_EQ(o.run.out, "");
+  ASSERT_TRUE(o.par_exists);
+  const std::string l = listing_of(o.par);
+  EXPECT_NE(l.find("reg_funct_arg_list 0 0 0 0 0\nrv_list args=4 temps=0 locals=0\n"), std::string::npos) << l;
+  EXPECT_NE(l.find("operand \"+2\" sy_kind=0x50"), std::string::npos) << l;
+  EXPECT_NE(l.find("operand \"+0\" sy_kind=0x10 sy_value_type=0x01"), std::string::npos) << l;
 }
 
 // The exact bytes of the smallest functions, including both back-patched payloads.

@@ -213,7 +213,9 @@ TEST(vccpaStructures, InitialisedLocalsBecomeTheirOwnAssignments) {
   const Row rows[] = {
       {"char c, *s = t;", {"s = t"}},
       {"int a = 1, b, c = f(1, 2);", {"a = 1", "c = f(1, 2)"}},
-      {"int (*fp)() = main, x;", {"fp)() = main"}},
+      // A pointer to function: the assignment leaves the declarator's parameter list out.
+      {"int (*fp)() = main, x;", {"fp = main"}},
+      {"int (*fp)(int, char *(*)(int)) = sub, *(*gp)(int) = (0), x;", {"fp = sub", "gp = (0)"}},
       {"struct s *p, *q = &v;", {"q = &v"}},
   };
   for (const Row& row : rows) {

@@ -1,0 +1,187 @@
+// Pointers to functions through vccpa: the prototypes of pointer parameters, members and
+// initialized tables, prototypes with pointer parameters, and the values and calls of pointers.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "parser/tests/record_listing.h"
+
+namespace {
+
+using vccpa_testing::has_lines_in_order;
+using vccpa_testing::listed_run;
+using vccpa_testing::Listed;
+
+// A call through a parameter or a member converts its arguments as the pointer's own
+// parameter list says, and counts them against it.
+TEST(FunctionPointers, ParametersAndMembersKeepTheirPrototypes) {
+  const Listed l = listed_run(
+      "int call_i(int (*f)(int, int), char z)\n{\n  return f(z, z);\n}\n"
+      "struct dev { long (*twice)(long); } d;\nint v;\n"
+      "main()\n{\n  d.twice(v);\n}\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"ld_oper1 mod=0x01", "char_oper1_to_int", "function_argument mod=0x02",
+                                             "ld_oper1 mod=0x01", "char_oper1_to_int", "function_argument mod=0x02",
+                                             "indirect_funct_call", "operand \"4\"",
+                                             // d.twice(v): the int widened to the long parameter
+                                             "operand \"_v\"", "ld_oper1 mod=0x02", "int_oper1_to_long",
+                                             "function_argument mod=0x03", "indirect_funct_call", "operand \"4\""}));
+  const struct {
+    const char* what;
+    const char* call;
+    const char* out;
+  } counts[] = {
+      {"too few through a parameter", "f(1);", " : Line #     4 : Incorrect # of Function Arguments\n"},
+      {"too many through a member", "d.twice(1, 2);", " : Line #     4 : Incorrect # of Function Arguments\n"},
+      {"the right number", "f(1, 2); d.twice(1);", ""},
+  };
+  for (const auto& c : counts) {
+    SCOPED_TRACE(c.what);
+    const Listed r = listed_run(std::string("struct dev { long (*twice)(long); } d;\nint g(int (*f)(int, int))\n{\n  ") +
+                                c.call + "\n  return 0;\n}\n");
+    EXPECT_EQ(r.out, std::string(c.out) + (c.out[0] != '\0' ? " : Errors : 1  Warnings : 0\n" : ""));
+  }
+}
+
+// The parameter list of an initialized table is read from the declaration, not from whatever
+// text later stands where it stood.
+TEST(FunctionPointers, AnInitializedTableKeepsItsPrototype) {
+  const Listed l = listed_run(
+      "long mul(long a, long b)\n{\n  return a * b;\n}\nlong (*ops[1])(long, long) = { mul };\nint after = 7;\n"
+      "main()\n{\n  int x;\n  x = 300;\n  ops[0](x, x);\n}\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"ld_oper1 mod=0x02", "int_oper1_to_long", "function_argument mod=0x03",
+                                             "ld_oper1 mod=0x02", "int_oper1_to_long", "function_argument mod=0x03",
+                                             "indirect_funct_call", "operand \"8\""}));
+}
+
+// A parameter that points to a function with its own list ends neither the prototype nor the
+// definition's list.
+TEST(FunctionPointers, APrototypeGoesOnAfterAPointerParameterWithAList) {
+  const std::string head = "int apply(int (*fn)(int, int), long a, char b);\nint sub(int a, int b)\n{\n  return a - b;\n}\n";
+  const Listed l = listed_run(head + "main()\n{\n  apply(sub, 9, 2);\n}\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  // 2 as a char, 9 as a long, sub as an address: 7 bytes of arguments.
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"2\"", "ld_oper1_immed mod=0x01", "function_argument mod=0x01",
+                                             "operand \"9\"",
+                                             "ld_oper1_immed mod=0x03", "function_argument mod=0x03", "operand \"_sub\"",
+                                             "ld_oper1_immed mod=0x02", "function_argument mod=0x02",
+                                             "function_call", "operand \"7\""}));
+  const Listed few = listed_run(head + "main()\n{\n  apply(sub);\n}\n");
+  EXPECT_EQ(few.out, " : Line #     8 : Incorrect # of Function Arguments\n : Errors : 1  Warnings : 0\n");
+}
+
+// 0 for a parameter that points to a function is the null pointer, passed as an address;
+// any other number is still refused.
+TEST(FunctionPointers, ZeroIsANullFunctionPointerArgument) {
+  const std::string head = "int app(int (*f)(int), int v)\n{\n  return f != 0 ? f(v) : v;\n}\n";
+  const Listed l = listed_run(head + "main()\n{\n  app(0, 3);\n}\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"0\"", "ld_oper1_immed mod=0x02", "function_argument mod=0x02",
+                                             "operand \"_app\"", "function_call", "operand \"4\""}));
+  const Listed five = listed_run(head + "main()\n{\n  app(5, 3);\n}\n");
+  EXPECT_EQ(five.out,
+            " : Line #     7 : Function Argument #1 Type Mismatch\n"
+            " : Line #     7 : Function Argument #1 Indirection Mismatch\n : Errors : 2  Warnings : 0\n");
+}
+
+// The levels of the pointer a function returns stay with a pointer to it: the call's value is
+// a pointer (type 7), followed by "*".
+TEST(FunctionPointers, APointerToAFunctionReturningAPointer) {
+  const Listed l = listed_run(
+      "char *skip(char *s)\n{\n  return s + 1;\n}\nchar buf[4];\nchar c;\n"
+      "main()\n{\n  char *(*f)(char *);\n  char *r;\n  f = skip;\n  r = f(buf);\n  c = *f(buf);\n  r = (*f)(r);\n}\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"_skip\"", "ld_oper1_addr mod=0x07", "st_oper1 mod=0x02",
+                                             // r = f(buf)
+                                             "indirect_funct_call", "function_return mod=0x07", "st_oper1 mod=0x02",
+                                             // c = *f(buf)
+                                             "indirect_funct_call", "function_return mod=0x07", "ld_oper1_ind mod=0x01",
+                                             "st_oper1 mod=0x01",
+                                             // r = (*f)(r)
+                                             "indirect_funct_call", "function_return mod=0x07", "st_oper1 mod=0x02"}));
+}
+
+// A local pointer to a function with a parameter list takes its initializer as an assignment.
+TEST(FunctionPointers, ALocalPointerWithAParameterListIsInitialized) {
+  const std::string head = "int sub(int a, int b)\n{\n  return a - b;\n}\nint x;\n";
+  const Listed l = listed_run(head + "main()\n{\n  int (*p)(int, int) = sub, n = 2;\n  x = p(n, 1);\n}\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"_sub\"", "operand \"-2\"", "ld_oper1_addr mod=0x07",
+                                             "st_oper1 mod=0x02", "operand \"2\"", "operand \"-4\"", "st_immed mod=0x02",
+                                             "indirect_funct_call", "operand \"4\""}));
+  // Its value is checked as an assignment's, at the declaration's line.
+  const Listed bad = listed_run(head + "main()\n{\n  int (*p)(int, int) = x;\n  p(1, 2);\n}\n");
+  EXPECT_EQ(bad.out, " : Line #     8 : Operands Have Different Levels of Indirection\n : Errors : 1  Warnings : 0\n");
+}
+
+// A member that points to a function returning nothing takes a function returning nothing.
+TEST(FunctionPointers, AVoidFunctionIsStoredInAMember) {
+  const std::string head = "char last;\nvoid put(char c)\n{\n  last = c;\n}\nstruct ops { void (*run)(char); } o;\n";
+  const Listed l = listed_run(head + "main()\n{\n  o.run = put;\n  o.run(65);\n}\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"_put\"", "ld_oper1_addr mod=0x07", "st_oper1_oper2_ind mod=0x02",
+                                             "operand \"65\"", "ld_reg_funct_arg_immed mod=0x11",
+                                             "indirect_funct_call"}));
+  const Listed other = listed_run(head + "int get()\n{\n  return 1;\n}\nmain()\n{\n  o.run = get;\n}\n");
+  EXPECT_EQ(other.out, " : Line #    13 : Operands of '=' Point to Different Sizes\n : Errors : 1  Warnings : 0\n");
+}
+
+// A function compared with a pointer, or chosen by "?:", is its address (ld_..._addr), not the
+// first bytes of its code.
+TEST(FunctionPointers, AFunctionNamedAsAValueIsItsAddress) {
+  const std::string head =
+      "int sq(int v)\n{\n  return v;\n}\nint neg(int v)\n{\n  return -v;\n}\nint (*fp)(int);\nint c;\n";
+  const Listed compared = listed_run(head + "main()\n{\n  c = fp != sq;\n  c = sq == fp;\n}\n");
+  EXPECT_EQ(compared.exit_code, 0);
+  EXPECT_EQ(compared.out, "");
+  EXPECT_TRUE(has_lines_in_order(compared.listing, {"operand \"_sq\"", "operand \"_fp\"", "ld_oper2_addr mod=0x07",
+                                                    "ld_oper1 mod=0x07", "oper_compare mod=0x02", "operand \"_fp\"",
+                                                    "operand \"_sq\"", "ld_oper2 mod=0x07", "ld_oper1_addr mod=0x07",
+                                                    "oper_compare mod=0x02"}));
+  const Listed chosen = listed_run(head + "main()\n{\n  fp = c ? neg : sq;\n}\n");
+  EXPECT_EQ(chosen.exit_code, 0);
+  EXPECT_EQ(chosen.out, "");
+  EXPECT_TRUE(has_lines_in_order(chosen.listing, {"operand \"_neg\"", "ld_oper1_addr mod=0x07", "jump \"?TER1\"",
+                                                  "operand \"_sq\"", "ld_oper1_addr mod=0x07", "label \"?EOI1\"",
+                                                  "operand \"_fp\"", "st_oper1 mod=0x02"}));
+}
+
+// 0 initializes a pointer to function at file level as the null pointer; another number is no
+// function.
+TEST(FunctionPointers, ZeroInitializesAPointerAtFileLevel) {
+  const Listed l = listed_run("int (*fp)() = 0;\nstatic long (*hp)(long) = (0);\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"define_init_storage mod=0x02 \"_fp\" \"0\"",
+                                             "define_init_storage mod=0x02 \"_hp\" \"0\"", "global \"_fp\""}));
+  const Listed five = listed_run("int (*fp)() = 5;\n");
+  EXPECT_EQ(five.out, " : Line #     1 : Initialization Value Not a Function\n : Errors : 1  Warnings : 0\n");
+}
+
+// A local pointer to a function hides an object or a function of the file named alike, which
+// keeps its own type; declared again in its own block it is still refused.
+TEST(FunctionPointers, ALocalPointerHidesAnOuterName) {
+  const Listed l = listed_run(
+      "int val = 4;\nint one()\n{\n  return 1;\n}\nmain()\n{\n  int (*val)();\n  int (*one)();\n"
+      "  one = 0;\n  val = one;\n  return val();\n}\nint get()\n{\n  return val + one();\n}\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"-4\"", "st_immed mod=0x02", "operand \"-4\"", "operand \"-2\"",
+                                             "ld_oper1 mod=0x07", "st_oper1 mod=0x02", "operand \"-2\"",
+                                             "third_9e mod=0x02", "indirect_funct_call",
+                                             // get: the function and the int of the file
+                                             "operand \"_one\"", "function_call", "operand \"_val\"",
+                                             "oper_add mod=0x22"}));
+  const Listed again = listed_run("main()\n{\n  int v;\n  int (*v)();\n}\n");
+  EXPECT_EQ(again.out.find(" : Line #     4 : Redefinition of Symbol -> v\n"), 0u) << again.out;
+}
+
+}  // namespace
