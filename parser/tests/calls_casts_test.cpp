@@ -159,6 +159,12 @@ TEST(CallsAndCasts, Casts) {
       {"a char cast sign-extends", "x = (char)200;", "4200 op \"-56\" op \"_x\" 4501 4501 4601 4501 7302 4601 4501"},
       {"an unsigned char cast does not", "x = (unsigned char)200;",
        "4200 op \"200\" op \"_x\" 4501 4501 4601 4501 7302 4601 4501"},
+      {"a signed cast of an unsigned literal divides signed", "x = (int)0xFFFE / a;",
+       "4200 op \"_a\" op \"65534\" 4502 6902 4601 6A02 4601 4502 4601 4501 0E02 op \"65534\" op \"_x\" 4501 4501 4601 7102 "
+       "4501"},
+      {"an unsigned cast of a signed literal divides unsigned", "x = (unsigned)-2 / a;",
+       "4200 op \"_a\" op \"65534\" 4502 6902 4601 6A02 4601 4502 4601 4501 1102 op \"65534\" op \"_x\" 4501 4501 4601 7102 "
+       "4501"},
       {"(int) of a floating literal truncates", "x = (int)2.75;",
        "4200 op \"2\" op \"_x\" 4501 4501 4601 4501 7302 4601 4501"},
       {"(int) of a value in __oper1 keeps it there", "x = (int)g();",
