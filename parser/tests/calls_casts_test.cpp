@@ -241,6 +241,35 @@ TEST(CallsAndCasts, ArgumentCountsAgainstPrototypes) {
   }
 }
 
+// The texts of the literal arguments, in order: the operand record before each load of an
+// immediate argument.
+std::string argument_literals(const std::string& listing) {
+  std::string texts, previous, before;
+  std::size_t at = 0;
+  for (std::size_t end; (end = listing.find('\n', at)) != std::string::npos; at = end + 1) {
+    const std::string line = listing.substr(at, end - at);
+    const bool immediate = line.rfind("ld_reg_funct_arg_immed", 0) == 0 || line.rfind("ld_oper1_immed", 0) == 0;
+    if (immediate && before.rfind("operand \"", 0) == 0) {
+      const std::size_t q = before.find('"', 9);
+      texts += (texts.empty() ? "" : " ") + before.substr(9, q - 9);
+    }
+    before = previous;
+    previous = line;
+  }
+  return texts;
+}
+
+// A literal passed to an integer parameter takes the parameter's type and value, cut to its
+// width (a long literal above 7FFFFFFFh for a char parameter is its low byte).
+TEST(CallsAndCasts, LiteralArgumentsTakeTheParametersWidth) {
+  const FileRun r = compile(
+      "int c(char v);\nint i(int v);\nint l(long v);\n"
+      "main()\n{\n  c(0x84DCC80F);\n  c(~0x83395465);\n  c(300);\n  i(0x18000);\n  i(0xFFFF);\n"
+      "  l(-1);\n}\n");
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(argument_literals(r.listing), "15 -102 44 -32768 -1 -1") << r.listing;
+}
+
 // The literal texts stored into _x, in order.
 std::string stored_sizes(const std::string& listing) {
   std::string sizes, previous;
