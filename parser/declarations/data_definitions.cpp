@@ -317,7 +317,7 @@ std::uint32_t evaluate_text(Parser& p, const std::string& text) {
   // no integer known here (an address, a floating number) is left to the constant calculator.
   p.io.section_cursor = text.c_str();
   initializer_value v;
-  const bool read = translate_initializer(p, v);
+  const bool read = translate_initializer(p, v, true);
   // The reader stops at a ',' or '}' it does not own: only blanks or the ';' may be left.
   const auto taken = static_cast<std::size_t>(p.io.section_cursor - text.c_str());
   const bool whole = text.find_first_not_of(" \t\n;", taken) == std::string::npos;

@@ -198,6 +198,14 @@ integer_constant converted_integer(const integer_constant& c, int code, bool is_
   return r;
 }
 
+integer_constant conditional_integer(const integer_constant& chosen, const integer_constant& other) {
+  const integer_operation op = usual_integer_conversion(operand_of(chosen), operand_of(other), false);
+  integer_constant r = converted_integer(chosen, op.type, op.is_unsigned);
+  // A value wider than its type (an int folded past 32767) keeps its number.
+  if (!op.is_unsigned && op.type < 3 && integer_number(r) != integer_number(chosen)) return chosen;
+  return r;
+}
+
 int compare_integer_constants(const integer_constant& left, const integer_constant& right) {
   const integer_operation op = usual_integer_conversion(operand_of(left), operand_of(right), false);
   if (op.is_unsigned) {

@@ -35,6 +35,9 @@ void fold_integer_unary(unary_fold op, integer_constant& c);
 // The value converted to a type of code 1 to 3 (char, int, long) and sign, as a cast of a
 // constant converts it: cut to the type's width.
 integer_constant converted_integer(const integer_constant& c, int code, bool is_unsigned);
+// The chosen value of c ? x : y with the other one: converted to the type an operation on the
+// two takes.
+integer_constant conditional_integer(const integer_constant& chosen, const integer_constant& other);
 // A comparison of two integer constants by the usual conversions: -1, 0 or 1.
 int compare_integer_constants(const integer_constant& left, const integer_constant& right);
 
