@@ -267,6 +267,8 @@ int lay_out_member(Parser& p, const Placement& k, symbol_entry& e) {
     return 0;
   }
   e.sy_offset = d.union_flag ? 0 : static_cast<std::int32_t>(d.struct_offset);
+  // An ordinary member ends the bit-field unit before it: a bit field after it opens a new one.
+  d.bitfield_used_bits = st.max_field_width;
   const std::uint32_t count = d.array_element_count;
   std::uint32_t size = 0;
   const auto& sizes = st.type_sizes;

@@ -324,6 +324,16 @@ TEST_F(vccpaInitializers, ConstantValuesAsCExpressions) {
   }
 }
 
+// An ordinary member ends a bit-field unit: the field after it opens a unit of its own and its
+// initial value is not shifted by the bits the unit before it used.
+TEST_F(vccpaInitializers, BitFieldAfterAnOrdinaryMemberOpensAUnit) {
+  const Result r = run("struct S { unsigned a : 2; int i; unsigned b : 14; };\nstruct S g = {1, 5, 18};\n"
+                       "struct T { unsigned f : 3; char c; unsigned g : 4; unsigned h : 7; };\nstruct T t = {5, 6, 9, 100};\n");
+  EXPECT_EQ(r.run.out, "");
+  ASSERT_TRUE(r.par_exists);
+  EXPECT_EQ(value_records(dir_, r.par), (std::vector<std::string>{"_g 1", " 5", " 18", "_t 5", " 6", " 1609"}));
+}
+
 // The later passes turn the records into assembly, which the assembler accepts.
 struct ChainCase {
   const char* name;  // golden file, or empty when only assembling is checked
