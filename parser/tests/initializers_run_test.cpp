@@ -65,6 +65,9 @@ TEST_F(vccpaInitializers, RecordsOfInitializersAndStructures) {
       {"a string and the rest of its row", "char s[10] = \"abc\";\n", {},
        "01 39 01 3E" + hex_of("_s") + hex_of("\"abc\",0") + "01 3B 00 00 F0 06 00 00 00 00 B8" + end +
            "00 55 5F 73 00 00 CF"},
+      {"a string exactly as long as its row, without the terminating zero", "char s[3] = \"abc\";\nchar m[2][2] = {\"ab\", \"c\"};\n", {},
+       "01 39 01 3E" + hex_of("_s") + hex_of("\"abc\"") + "01 39 01 3E" + hex_of("_m") + hex_of("\"ab\"") + "01 3E 00" +
+           hex_of("\"c\",0") + end + "00 55 5F 6D 00 00 55 5F 73 00 00 CF"},
       {"an open string size settled by the string, an escape in it", "char t[] = \"a\\tb\";\n", {},
        "01 39 01 3E" + hex_of("_t") + hex_of("\"a\",09h,\"b\",0") + end + "00 55 5F 74 00 00 CF"},
       {"escapes at the ends of a string", "char u[] = \"\\nab\\n\";\n", {},
@@ -144,7 +147,6 @@ struct ErrorCase {
 TEST_F(vccpaInitializers, Messages) {
   const std::string head = "t.c : Line #     1 : ";
   const ErrorCase cases[] = {
-      {"the terminating zero does not fit", "char s[3] = \"abc\";\n", "Too Many Array Initializers Due to Trailing 0\n"},
       {"a string longer than its row", "char s[2] = \"abc\";\n", "Too Many Array Initializers\n"},
       {"a flat list for two dimensions", "int a[2][2] = {1, 2, 3, 4};\n", "Initialization Braces Must be Nested 2 Levels\n"},
       {"more values than the array holds", "int a[2] = {1, 2, 3};\n", "Too Many Array Initializers\n"},
