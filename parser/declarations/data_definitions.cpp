@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "parser/declarations/aggregate_initializers.h"
 #include "parser/declarations/initializer_expression.h"
@@ -60,6 +61,9 @@ std::string collect_initializer(Parser& p, bool drop_blanks) {
     if (drop_blanks && quote == 0 && (k == ' ' || k == '\t' || k == '\n')) {
       // Two words stay apart ("struct s", "unsigned int"): one blank between them is kept.
       if (!text.empty() && name_char(text.back()) && name_char(c[1]) && text.back() != ' ') text += ' ';
+      // Nor do two operators join into another one ("5 - -1" is no "5 --1").
+      const auto operator_char = [](char o) { return o != '\0' && std::string_view("+-&|<>=!").find(o) != std::string_view::npos; };
+      if (!text.empty() && operator_char(text.back()) && operator_char(c[1])) text += ' ';
       continue;
     }
     text += k;

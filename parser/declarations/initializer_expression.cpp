@@ -69,6 +69,7 @@ struct value {
   bool computed = false;    // constant: worked out here (sizeof, comparisons): its text is its value
   std::uint8_t type_class = ps::class_int;  // constant: its type (char, int or long) ...
   bool is_unsigned = false;                 // ... and sign, as the expressions type it
+  bool literal = true;  // constant: a literal as the code folds it, not a value it computes when it runs
   std::uint32_t size = 0;   // what sizeof takes of it
   // address
   std::string label;
@@ -86,6 +87,7 @@ integer_constant integer_of(const value& v) {
   c.bits = static_cast<std::uint32_t>(static_cast<std::uint64_t>(v.number));
   c.type_class = v.type_class;
   c.is_unsigned = v.is_unsigned;
+  c.literal = v.literal;
   return c;
 }
 
@@ -95,7 +97,8 @@ bool take_integer(value& v, const integer_constant& c, std::int64_t exact) {
   v.number = integer_number(c);
   v.type_class = c.type_class;
   v.is_unsigned = c.is_unsigned;
-  return v.number == exact;
+  v.literal = c.literal;
+  return v.number == exact && c.literal;
 }
 
 // Nesting the reader takes before it refuses an expression ("Maximum Parser Node Size").
@@ -214,13 +217,17 @@ class reader {
     return true;
   }
 
-  static value constant_of(std::int64_t n, std::uint8_t type_class = ps::class_int, bool is_unsigned = false) {
+  // A constant worked out here; by default an int that the code computes when it runs (a
+  // comparison), no literal.
+  static value constant_of(std::int64_t n, std::uint8_t type_class = ps::class_int, bool is_unsigned = false,
+                           bool literal = false) {
     value v;
     v.number = n;
     v.text = decimal(n);
     v.computed = true;
     v.type_class = type_class;
     v.is_unsigned = is_unsigned;
+    v.literal = literal;
     v.size = int_size();
     return v;
   }
@@ -292,15 +299,20 @@ class reader {
     else if (op == "|") word = oper::bit_or, asm_index = bit_or, math = a | b;
     else if (op == "^") word = oper::bit_xor, asm_index = bit_xor, math = a ^ b;
     else return syntax_error();
+    // Two literals fold as the expressions fold them; a value the code computes when it runs
+    // takes the operation at its type's width.
     integer_constant folded = integer_of(l);
-    if (!fold_integer_constants(p_, word, folded, integer_of(r))) return false;
+    const bool folds = l.literal && r.literal;
+    if (folds ? !fold_integer_constants(p_, word, folded, integer_of(r)) : !compute_integer_values(p_, word, folded, integer_of(r))) {
+      return false;
+    }
     const std::uint32_t size = std::max(l.size, r.size);
     const bool same = take_integer(l, folded, math) && exact;
     const std::int64_t n = l.number;
     if (!same || l.computed || r.computed) {
       const std::uint8_t type_class = l.type_class;
       const bool is_unsigned = l.is_unsigned;
-      l = constant_of(n, type_class, is_unsigned);
+      l = constant_of(n, type_class, is_unsigned, folds);
       l.size = size;
       return true;
     }
@@ -351,7 +363,7 @@ class reader {
     if (a.constant() && b.constant()) {
       // The value takes the type an operation on the two takes.
       const integer_constant c = conditional_integer(integer_of(first ? a : b), integer_of(first ? b : a));
-      v = constant_of(integer_number(c), c.type_class, c.is_unsigned);
+      v = constant_of(integer_number(c), c.type_class, c.is_unsigned, c.literal);
     }
     return true;
   }
@@ -429,7 +441,13 @@ class reader {
       if (!unary(v)) return false;
       if (v.kind == initializer_value::form::floating) return syntax_error();
       // An object's address is never null.
-      v = constant_of(v.constant() ? (v.number == 0 ? 1 : 0) : 0, ps::class_char);
+      if (!v.constant()) {
+        v = constant_of(0);
+        return true;
+      }
+      integer_constant c = integer_of(v);
+      fold_integer_unary(unary_fold::logical_not, c);
+      v = constant_of(integer_number(c), c.type_class, c.is_unsigned, c.literal);
       return true;
     }
     if (take("&")) {
@@ -469,7 +487,7 @@ class reader {
       if (v.constant() && t.integer_class != 0) {
         // A cast converts the constant to its type: cut to the width, with the type's sign.
         const integer_constant c = converted_integer(integer_of(v), type_code_of_class(t.integer_class), t.is_unsigned);
-        if (!take_integer(v, c, v.number)) {
+        if (!take_integer(v, c, v.number) || !c.literal) {
           v.computed = true;
           v.text = decimal(v.number);
           v.top = none;
@@ -491,7 +509,7 @@ class reader {
       if (read == type_name_read::error) return false;
       if (read == type_name_read::type) {
         if (!take(")")) return syntax_error();
-        v = constant_of(t.size, ps::class_int, true);
+        v = constant_of(t.size, ps::class_int, true, true);
         return true;
       }
       c_ = open;
@@ -510,7 +528,7 @@ class reader {
       report(p_.diag, msg::unknown_array_size, {name});
       return false;
     }
-    v = constant_of(operand.address() && !operand.designator ? far_pointer_size() : operand.size, ps::class_int, true);
+    v = constant_of(operand.address() && !operand.designator ? far_pointer_size() : operand.size, ps::class_int, true, true);
     return true;
   }
 
@@ -612,7 +630,7 @@ class reader {
     std::uint32_t bits = 0;
     for (std::size_t i = 1; i < n; ++i) bits = bits << 8 | static_cast<unsigned char>(c_[i]);
     c_ += n + 1;
-    v = constant_of(static_cast<std::int32_t>(bits), n == 3 ? ps::class_int : ps::class_long);
+    v = constant_of(static_cast<std::int32_t>(bits), n == 3 ? ps::class_int : ps::class_long, false, true);
     return true;
   }
 

@@ -126,7 +126,7 @@ integer_operand operand_of(const integer_constant& c) {
   o.code = type_code_of_class(c.type_class);
   if (o.code > 3) o.code = 0;
   o.marked = c.is_unsigned;
-  o.literal = true;
+  o.literal = c.literal;
   o.value = static_cast<std::int32_t>(c.bits);
   return o;
 }
@@ -140,6 +140,14 @@ integer_constant literal_constant(const operand_entry& e) {
 }
 
 std::uint32_t width_mask(int code) { return code == 1 ? 0xFFu : code == 2 ? 0xFFFFu : 0xFFFFFFFFu; }
+
+// The low bits of a value at a width, as a signed or unsigned number of 32 bits.
+std::uint32_t at_width(std::uint32_t v, int code, bool is_unsigned) {
+  const std::uint32_t low = v & width_mask(code);
+  if (is_unsigned || code == 3) return low;
+  if (code == 1) return static_cast<std::uint32_t>(static_cast<std::int32_t>(static_cast<std::int8_t>(low)));
+  return static_cast<std::uint32_t>(static_cast<std::int32_t>(static_cast<std::int16_t>(low)));
+}
 
 }  // namespace
 
@@ -167,8 +175,29 @@ bool fold_integer_constants(Parser& p, std::uint16_t word, integer_constant& lef
   return true;
 }
 
+bool compute_integer_values(Parser& p, std::uint16_t word, integer_constant& left, const integer_constant& right) {
+  const integer_operation op = usual_integer_conversion(operand_of(left), operand_of(right), is_shift(word));
+  // Each operand is widened by its own sign and taken at the operation's width.
+  const auto a = at_width(static_cast<std::uint32_t>(integer_number(left)), op.type, op.is_unsigned);
+  std::uint32_t b = static_cast<std::uint32_t>(integer_number(right));
+  if (!is_shift(word)) b = at_width(b, op.type, op.is_unsigned);
+  std::uint32_t v = 0;
+  if (!fold_integers(p, signed_form(word, op.is_unsigned), a, b, op.is_unsigned, v)) return false;
+  left.bits = at_width(v, op.type, op.is_unsigned);
+  left.type_class = class_of_type_code(op.type);
+  left.is_unsigned = op.is_unsigned;
+  left.literal = false;
+  return true;
+}
+
 void fold_integer_unary(unary_fold op, integer_constant& c) {
   const std::uint32_t v = c.bits;
+  if (!c.literal) {
+    const int code = type_code_of_class(c.type_class);
+    if (op == unary_fold::logical_not) c.bits = v == 0 ? 1u : 0u, c.type_class = ps::class_int, c.is_unsigned = false;
+    else c.bits = at_width(op == unary_fold::negate ? 0u - v : ~v, code, c.is_unsigned);
+    return;
+  }
   if (op == unary_fold::logical_not) {
     // A truth value: a signed 0 or 1.
     c.bits = v == 0 ? 1u : 0u;
@@ -191,29 +220,26 @@ integer_constant converted_integer(const integer_constant& c, int code, bool is_
   integer_constant r;
   r.type_class = class_of_type_code(code);
   r.is_unsigned = is_unsigned;
-  const std::uint32_t low = c.bits & width_mask(code);
-  if (is_unsigned || code == 3) r.bits = low;
-  else if (code == 1) r.bits = static_cast<std::uint32_t>(static_cast<std::int32_t>(static_cast<std::int8_t>(low)));
-  else r.bits = static_cast<std::uint32_t>(static_cast<std::int32_t>(static_cast<std::int16_t>(low)));
+  r.literal = c.literal;
+  r.bits = at_width(static_cast<std::uint32_t>(integer_number(c)), code, is_unsigned);
   return r;
 }
 
 integer_constant conditional_integer(const integer_constant& chosen, const integer_constant& other) {
   const integer_operation op = usual_integer_conversion(operand_of(chosen), operand_of(other), false);
   integer_constant r = converted_integer(chosen, op.type, op.is_unsigned);
-  // A value wider than its type (an int folded past 32767) keeps its number.
-  if (!op.is_unsigned && op.type < 3 && integer_number(r) != integer_number(chosen)) return chosen;
+  r.literal = false;
   return r;
 }
 
 int compare_integer_constants(const integer_constant& left, const integer_constant& right) {
   const integer_operation op = usual_integer_conversion(operand_of(left), operand_of(right), false);
-  if (op.is_unsigned) {
-    const std::uint32_t a = left.bits & width_mask(op.type), b = right.bits & width_mask(op.type);
-    return a < b ? -1 : a > b ? 1 : 0;
-  }
-  const std::int64_t a = integer_number(left), b = integer_number(right);
-  return a < b ? -1 : a > b ? 1 : 0;
+  // Each side widened by its own sign and taken at the operation's width.
+  const auto a = at_width(static_cast<std::uint32_t>(integer_number(left)), op.type, op.is_unsigned);
+  const auto b = at_width(static_cast<std::uint32_t>(integer_number(right)), op.type, op.is_unsigned);
+  if (op.is_unsigned) return a < b ? -1 : a > b ? 1 : 0;
+  const auto sa = static_cast<std::int32_t>(a), sb = static_cast<std::int32_t>(b);
+  return sa < sb ? -1 : sa > sb ? 1 : 0;
 }
 
 bool fold_constant_operation(Parser& p, std::uint16_t word, operand_entry& left, const operand_entry& right) {

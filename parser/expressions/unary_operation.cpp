@@ -79,10 +79,10 @@ void fold_literal(Parser& p, std::uint16_t word, operand_entry& e) {
     std::snprintf(text, sizeof text, "%xh", static_cast<unsigned>(c.bits));
   } else if (c.is_unsigned && c.type_class == ps::class_int) {
     std::snprintf(text, sizeof text, "%lu", static_cast<unsigned long>(c.bits));
-  } else if (negate) {
-    std::snprintf(text, sizeof text, "%ld", static_cast<long>(static_cast<std::int32_t>(c.bits)));
   } else {
-    std::snprintf(text, sizeof text, "%lxh", static_cast<unsigned long>(c.bits));
+    // (A complemented char is a small negative number: a hexadecimal text of 32 bits would be
+    // too large for a char's load.)
+    std::snprintf(text, sizeof text, "%ld", static_cast<long>(static_cast<std::int32_t>(c.bits)));
   }
   e.opnd_literal_type = c.type_class;
   if (c.is_unsigned) e.s.sy_kind |= kind::is_unsigned;

@@ -310,6 +310,8 @@ TEST_F(vccpaInitializers, ConstantValuesAsCExpressions) {
        "int c[6] = {(char)300, (unsigned char)-1, 0xFFFF + 1, 0x100 - 0x101 > 0, (unsigned)-1 >> 1, -sizeof(int)};\n"
        "int x1 = (char)300;\nlong x2 = 1 - 0x1234;\nlong x3 = sizeof(long) - 5;\nlong x4 = (int)0x18000L;\n",
        {"_s 44", " 1", "_c 44", " 255", " 0", " 1", " 32767", " 65534", "_x1 44", "_x2 60877", "_x3 65535", "_x4 -32768"}},
+      {"a comparison or ?: is computed by the code, not folded: an operation on it keeps its width",
+       "long v[3] = {(1 ? 't' : 'k') << 11, (1 < 2) * 30000 * 2, 't' << 11};\n", {"_v 0", " -5536", " 74h.SHL.11"}},
       {"a negative divisor or shifted value is worked out here, a positive one left to the assembler",
        "int w[5] = {100 / -7, -100 / 7, -3 >> 1, 5 % -3, 100 / 7};\nlong lw[2] = {-32768L / -1, 5L % -3};\n",
        {"_w -14", " -14", " -2", " 2", " 100/7", "_lw 32768", " 2"}},

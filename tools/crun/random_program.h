@@ -40,6 +40,13 @@ struct GenOptions {
   bool sizeof_operands = true;
   // c ? x : y with operands of mixed types.
   bool conditional_operator = true;
+  // Literals of every size (char, int and long ranges, decimal and hexadecimal) cast to each of
+  // the six types, as operands.
+  bool literal_casts = true;
+  // Constant expressions (literals of every size, casts, sizeof, unary, binary and relational
+  // operators, ?:) in the places that need a constant: a scalar and a brace initializer, a
+  // dimension and a case label, each checked against the same expression computed in code.
+  bool constant_forms = true;
   // A negative control of the harness: the program's first check expects a wrong value, so
   // every program must fail.
   bool wrong_first_check = false;
@@ -69,6 +76,9 @@ inline constexpr Construct constructs[] = {
     {"chained_assignment", &GenOptions::chained_assignment, "a = b = e over targets of mixed types"},
     {"sizeof_operands", &GenOptions::sizeof_operands, "sizeof of types and objects inside expressions"},
     {"conditional_operator", &GenOptions::conditional_operator, "c ? x : y with operands of mixed types"},
+    {"literal_casts", &GenOptions::literal_casts, "literals of every size cast to each type"},
+    {"constant_forms", &GenOptions::constant_forms,
+     "constant expressions as initializers, dimensions and case labels, checked against code"},
 };
 
 inline GenOptions GenOptions::everything() {

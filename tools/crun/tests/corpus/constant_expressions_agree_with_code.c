@@ -12,6 +12,10 @@ long s3 = 0xFFFF + 1;
 long s4 = 1 - 0x1234;
 long s5 = sizeof(long) - 5;
 long s6 = -sizeof(int);
+/* A comparison or ?: is a value the code computes when it runs, not a literal it folds: an
+   operation on it is done at its type's width (char op char stays char). */
+long s7 = (1 ? 't' : 'k') << 11;
+long s8 = (1 < 2) * 30000 * 2;
 long table[6] = {(char)300, (int)0x18000L, 0xFFFF + 1, 1 - 0x1234, sizeof(long) - 5, -sizeof(int)};
 struct flags { unsigned low : (char)259; unsigned rest : 5; } fl;
 
@@ -63,6 +67,12 @@ int main()
     l = -sizeof(int);
     if (s6 != l || table[5] != l)
         return 10;
+    l = (1 ? 't' : 'k') << 11;
+    if (s7 != l)
+        return 13;
+    l = (1 < 2) * 30000 * 2;
+    if (s8 != l)
+        return 14;
     if (label_of(44) != 1 || label_of(0) != 2 || label_of(255) != 3 || label_of(-32767) != 4 || label_of(300) != 9)
         return 11;
     fl.low = 15;
