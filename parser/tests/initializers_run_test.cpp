@@ -336,6 +336,23 @@ TEST_F(vccpaInitializers, ConstantValuesAsCExpressions) {
   }
 }
 
+// A constant nested deeper than the reader goes is refused with a message; the pass ends as
+// after any error, leaving neither its output nor a temporary file.
+TEST_F(vccpaInitializers, DeepConstantsAreRefusedCleanly) {
+  const std::string deep = std::string(2000, '(') + "2" + std::string(2000, ')');
+  for (const std::string& input : {"char a[" + deep + "];\n", "int v = " + deep + ";\n",
+                                   "struct s { unsigned f : " + deep + "; };\n", "int w[1] = {" + deep + "};\n"}) {
+    SCOPED_TRACE(input.substr(0, 12));
+    const Result r = run(input);
+    EXPECT_EQ(r.run.out, " : Line #     1 : Internal Limit. Maximum Parser Node Size Exceeded\n : Errors : 1  Warnings : 0\n");
+    EXPECT_EQ(r.run.exit_code, 1);
+    EXPECT_EQ(r.run.signal, 0);
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) {
+      EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+    }
+  }
+}
+
 // An ordinary member ends a bit-field unit: the field after it opens a unit of its own and its
 // initial value is not shifted by the bits the unit before it used.
 TEST_F(vccpaInitializers, BitFieldAfterAnOrdinaryMemberOpensAUnit) {
