@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "parser/declarations/aggregate_initializers.h"
 #include "parser/declarations/initializer_expression.h"
@@ -60,6 +61,9 @@ std::string collect_initializer(Parser& p, bool drop_blanks) {
     if (drop_blanks && quote == 0 && (k == ' ' || k == '\t' || k == '\n')) {
       // Two words stay apart ("struct s", "unsigned int"): one blank between them is kept.
       if (!text.empty() && name_char(text.back()) && name_char(c[1]) && text.back() != ' ') text += ' ';
+      // Nor do two operators join into another one ("5 - -1" is no "5 --1").
+      const auto operator_char = [](char o) { return o != '\0' && std::string_view("+-&|<>=!").find(o) != std::string_view::npos; };
+      if (!text.empty() && operator_char(text.back()) && operator_char(c[1])) text += ' ';
       continue;
     }
     text += k;
@@ -283,6 +287,8 @@ int lay_out_member(Parser& p, const Placement& k, symbol_entry& e) {
     return 0;
   }
   e.sy_offset = d.union_flag ? 0 : static_cast<std::int32_t>(d.struct_offset);
+  // An ordinary member ends the bit-field unit before it: a bit field after it opens a new one.
+  d.bitfield_used_bits = st.max_field_width;
   const std::uint32_t count = d.array_element_count;
   std::uint32_t size = 0;
   const auto& sizes = st.type_sizes;
@@ -333,7 +339,7 @@ std::uint32_t evaluate_text(Parser& p, const std::string& text) {
   // no integer known here (an address, a floating number) is left to the constant calculator.
   p.io.section_cursor = text.c_str();
   initializer_value v;
-  const bool read = translate_initializer(p, v);
+  const bool read = translate_initializer(p, v, true);
   // The reader stops at a ',' or '}' it does not own: only blanks or the ';' may be left.
   const auto taken = static_cast<std::size_t>(p.io.section_cursor - text.c_str());
   const bool whole = text.find_first_not_of(" \t\n;", taken) == std::string::npos;

@@ -324,9 +324,6 @@ void type_object(Parser& p, symbol_entry& e) {
 // The largest dimension: 1 to 65535 elements, of an object that fits the 16-bit address space.
 constexpr std::uint32_t largest_dimension = 0xFFFF;
 
-// The largest object: its size must be a 16-bit number.
-constexpr std::uint64_t largest_object = 0xFFFF;
-
 // The dimensions after the name; 1 when the declaration must be abandoned.
 int dimensions_of(Parser& p, symbol_entry& e, int& dims) {
   DeclState& d = p.decl;

@@ -20,6 +20,9 @@ int read_dimensions(Parser& p, symbol_entry& e, int& dims);
 // which changes no code here, and are stepped over with their blanks ("char * const *pp").
 void skip_pointer_qualifiers(Parser& p);
 
+// The largest object (an array, a structure): its size must be a 16-bit number.
+inline constexpr std::uint64_t largest_object = 0xFFFF;
+
 // Whether an array of `dims` dimensions (an empty one counts 1) of elements of `element_size`
 // bytes fits the 16-bit address space; "Illegal Array Size" when it does not (the declaration
 // is read on).

@@ -12,7 +12,10 @@
 
 #include "parser/expressions/char_constant.h"
 #include "parser/expressions/constant_expression.h"
+#include "parser/expressions/constant_folding.h"
 #include "parser/expressions/number_literals.h"
+#include "parser/expressions/operands.h"
+#include "parser/expressions/operation.h"
 #include "parser/frame/parser.h"
 #include "pass_support/compiler_state.h"
 
@@ -64,6 +67,9 @@ struct value {
   std::string text;         // constant or floating: the assembler text
   int top = none;           // constant: the operator at the top of `text` (none: atomic)
   bool computed = false;    // constant: worked out here (sizeof, comparisons): its text is its value
+  std::uint8_t type_class = ps::class_int;  // constant: its type (char, int or long) ...
+  bool is_unsigned = false;                 // ... and sign, as the expressions type it
+  bool literal = true;  // constant: a literal as the code folds it, not a value it computes when it runs
   std::uint32_t size = 0;   // what sizeof takes of it
   // address
   std::string label;
@@ -75,6 +81,28 @@ struct value {
   bool constant() const { return kind == initializer_value::form::constant; }
   bool address() const { return kind == initializer_value::form::address; }
 };
+
+integer_constant integer_of(const value& v) {
+  integer_constant c;
+  c.bits = static_cast<std::uint32_t>(static_cast<std::uint64_t>(v.number));
+  c.type_class = v.type_class;
+  c.is_unsigned = v.is_unsigned;
+  c.literal = v.literal;
+  return c;
+}
+
+// The constant takes the folded value and type; false when the number differs from what the
+// text of the value gives (then the text must be the number).
+bool take_integer(value& v, const integer_constant& c, std::int64_t exact) {
+  v.number = integer_number(c);
+  v.type_class = c.type_class;
+  v.is_unsigned = c.is_unsigned;
+  v.literal = c.literal;
+  return v.number == exact && c.literal;
+}
+
+// Nesting the reader takes before it refuses an expression ("Maximum Parser Node Size").
+constexpr int deepest_nesting = 256;
 
 std::uint32_t product(const std::vector<std::uint32_t>& dims, std::size_t from) {
   std::uint32_t n = 1;
@@ -118,7 +146,8 @@ void settle(value& v) {
 
 class reader {
  public:
-  explicit reader(Parser& p) : p_(p), c_(p.cursor()) {}
+  // integer_only: a name is no constant (a dimension, a case label), except under sizeof.
+  reader(Parser& p, bool integer_only) : p_(p), c_(p.cursor()), integer_only_(integer_only) {}
 
   bool top(value& v) {
     if (!conditional(v)) return false;
@@ -130,6 +159,25 @@ class reader {
  private:
   Parser& p_;
   const char*& c_;
+  bool integer_only_ = false;
+  int in_sizeof_ = 0;
+  int depth_ = 0;
+  bool too_deep_ = false;
+
+  // One more level of nesting, refused past deepest_nesting (once per expression).
+  struct nesting {
+    explicit nesting(reader& r) : r_(r) { ++r_.depth_; }
+    ~nesting() { --r_.depth_; }
+    nesting(const nesting&) = delete;
+    nesting& operator=(const nesting&) = delete;
+    bool too_deep() {
+      if (r_.depth_ <= deepest_nesting) return false;
+      if (!r_.too_deep_) report(r_.p_.diag, msg::parser_node_limit);
+      r_.too_deep_ = true;
+      return true;
+    }
+    reader& r_;
+  };
 
   bool syntax_error() {
     report(p_.diag, msg::syntax_error);
@@ -169,11 +217,17 @@ class reader {
     return true;
   }
 
-  static value constant_of(std::int64_t n) {
+  // A constant worked out here; by default an int that the code computes when it runs (a
+  // comparison), no literal.
+  static value constant_of(std::int64_t n, std::uint8_t type_class = ps::class_int, bool is_unsigned = false,
+                           bool literal = false) {
     value v;
     v.number = n;
     v.text = decimal(n);
     v.computed = true;
+    v.type_class = type_class;
+    v.is_unsigned = is_unsigned;
+    v.literal = literal;
     v.size = int_size();
     return v;
   }
@@ -203,44 +257,66 @@ class reader {
       return true;
     }
     if (l.address() || r.address()) return address_arithmetic(op, l, r);
-    std::int64_t a = l.number;
+    const std::int64_t a = l.number;
     const std::int64_t b = r.number;
+    if (op == "&&" || op == "||") {
+      l = constant_of(op == "&&" ? (a != 0 && b != 0) : (a != 0 || b != 0));
+      return true;
+    }
+    // The comparisons by the usual conversions of their operands (0xFFFF > -1 compares unsigned ints).
+    const int order = compare_integer_constants(integer_of(l), integer_of(r));
+    if (op == "==" || op == "!=" || op == "<" || op == ">" || op == "<=" || op == ">=") {
+      const bool t = op == "==" ? order == 0 : op == "!=" ? order != 0 : op == "<" ? order < 0
+                   : op == ">" ? order > 0 : op == "<=" ? order <= 0 : order >= 0;
+      l = constant_of(t ? 1 : 0);
+      return true;
+    }
+    // The arithmetic of the expressions (the types of the operands, an unsigned int at 16 bits);
+    // `exact` is what the assembler makes of the text, which stays only when the two agree.
     int asm_index = none;
-    std::int64_t n = 0;
-    if (op == "+") n = add64(a, b), asm_index = add;
-    else if (op == "-") n = sub64(a, b), asm_index = sub;
-    else if (op == "*") n = mul64(a, b), asm_index = mul;
+    std::uint16_t word = 0;
+    bool exact = true;
+    std::int64_t math = 0;
+    const bool small = a > -0x80000000LL && a < 0x80000000LL && b > -0x80000000LL && b < 0x80000000LL;
+    if (op == "+") word = oper::add, asm_index = add, math = add64(a, b);
+    else if (op == "-") word = oper::sub, asm_index = sub, math = sub64(a, b);
+    else if (op == "*") word = oper::mult, asm_index = mul, math = mul64(a, b), exact = small;
     else if (op == "/" || op == "%") {
-      if (b == 0) {
-        report(p_.diag, msg::division_by_zero);
-        return false;
-      }
-      // (The one quotient that does not fit wraps.)
-      if (b == -1) n = op == "/" ? sub64(0, a) : 0;
-      else n = op == "/" ? a / b : a % b;
+      word = op == "/" ? oper::div : oper::mod;
       asm_index = op == "/" ? div : mod;
-    } else if (op == "<<") n = static_cast<std::int64_t>(static_cast<std::uint64_t>(a) << (b & 63)), asm_index = shl;
-    else if (op == ">>") n = a >> (b & 63), asm_index = shr;
-    else if (op == "&") n = a & b, asm_index = bit_and;
-    else if (op == "|") n = a | b, asm_index = bit_or;
-    else if (op == "^") n = a ^ b, asm_index = bit_xor;
-    else if (op == "==") n = a == b;
-    else if (op == "!=") n = a != b;
-    else if (op == "<") n = a < b;
-    else if (op == ">") n = a > b;
-    else if (op == "<=") n = a <= b;
-    else if (op == ">=") n = a >= b;
-    else if (op == "&&") n = a != 0 && b != 0;
-    else if (op == "||") n = a != 0 || b != 0;
-    const bool computed = asm_index == none || l.computed || r.computed;
+      // The assembler divides without sign: a negative side is worked out here.
+      exact = a >= 0 && b > 0;
+      math = exact ? (op == "/" ? a / b : a % b) : 0;
+    } else if (op == "<<") {
+      word = oper::sl, asm_index = shl;
+      exact = a >= 0 && b >= 0 && b < 32;
+      math = exact ? wrap(static_cast<std::uint64_t>(a) << b) : 0;
+    } else if (op == ">>") {
+      word = oper::s_sr, asm_index = shr;
+      exact = a >= 0 && b >= 0 && b < 64;
+      math = exact ? a >> b : 0;
+    } else if (op == "&") word = oper::bit_and, asm_index = bit_and, math = a & b;
+    else if (op == "|") word = oper::bit_or, asm_index = bit_or, math = a | b;
+    else if (op == "^") word = oper::bit_xor, asm_index = bit_xor, math = a ^ b;
+    else return syntax_error();
+    // Two literals fold as the expressions fold them; a value the code computes when it runs
+    // takes the operation at its type's width.
+    integer_constant folded = integer_of(l);
+    const bool folds = l.literal && r.literal;
+    if (folds ? !fold_integer_constants(p_, word, folded, integer_of(r)) : !compute_integer_values(p_, word, folded, integer_of(r))) {
+      return false;
+    }
     const std::uint32_t size = std::max(l.size, r.size);
-    if (computed) {
-      l = constant_of(n);
-      l.size = asm_index == none ? int_size() : size;
+    const bool same = take_integer(l, folded, math) && exact;
+    const std::int64_t n = l.number;
+    if (!same || l.computed || r.computed) {
+      const std::uint8_t type_class = l.type_class;
+      const bool is_unsigned = l.is_unsigned;
+      l = constant_of(n, type_class, is_unsigned, folds);
+      l.size = size;
       return true;
     }
     l.text = operand_text(l, asm_index, false) + asm_operators[asm_index].text + operand_text(r, asm_index, true);
-    l.number = n;
     l.top = asm_index;
     l.size = size;
     return true;
@@ -264,6 +340,7 @@ class reader {
       return true;
     }
     if (op == "-" && l.address() && r.address() && l.label == r.label && l.step == r.step && l.step != 0) {
+      // (A pointer difference is an int.)
       l = constant_of(sub64(l.offset, r.offset) / l.step);
       return true;
     }
@@ -271,6 +348,8 @@ class reader {
   }
 
   bool conditional(value& v) {
+    nesting level(*this);
+    if (level.too_deep()) return false;
     if (!logical_or(v)) return false;
     if (!take("?")) return true;
     value a;
@@ -279,8 +358,13 @@ class reader {
     if (!take(":")) return syntax_error();
     if (!conditional(b)) return false;
     if (!v.constant()) return pointer_error();
-    v = v.number != 0 ? a : b;
-    if (v.constant()) v = constant_of(v.number);
+    const bool first = v.number != 0;
+    v = first ? a : b;
+    if (a.constant() && b.constant()) {
+      // The value takes the type an operation on the two takes.
+      const integer_constant c = conditional_integer(integer_of(first ? a : b), integer_of(first ? b : a));
+      v = constant_of(integer_number(c), c.type_class, c.is_unsigned, c.literal);
+    }
     return true;
   }
 
@@ -319,17 +403,12 @@ class reader {
   bool multiplicative(value& v) { return level(v, {"*", "/", "%"}, &reader::unary); }
 
   // A type name in parentheses after the '(' (the cursor on its first word): its size and, for
-  // a pointer type, the size of what it points to.
-  type_name_read type_name(std::uint32_t& size, bool& pointer, std::uint32_t& pointee) {
-    type_name_size t;
-    const type_name_read r = read_sized_type_name(p_, c_, t);
-    size = t.size;
-    pointer = t.pointer;
-    pointee = t.pointee;
-    return r;
-  }
+  // a pointer type, the size of what it points to; for an integer type its class and sign.
+  type_name_read type_name(type_name_size& t) { return read_sized_type_name(p_, c_, t); }
 
   bool unary(value& v) {
+    nesting level(*this);
+    if (level.too_deep()) return false;
     blanks();
     if (take("-")) {
       if (!unary(v)) return false;
@@ -339,7 +418,9 @@ class reader {
         return true;
       }
       const std::string inner = v.top == none ? v.text : "(" + v.text + ")";
-      v.number = sub64(0, v.number);
+      integer_constant c = integer_of(v);
+      fold_integer_unary(unary_fold::negate, c);
+      if (!take_integer(v, c, sub64(0, v.number))) v.computed = true;
       v.text = v.computed ? decimal(v.number) : "-" + inner;
       v.top = none;
       return true;
@@ -349,7 +430,9 @@ class reader {
       if (!unary(v)) return false;
       if (!v.constant()) return pointer_error();
       const std::string inner = v.top == none ? v.text : "(" + v.text + ")";
-      v.number = ~v.number;
+      integer_constant c = integer_of(v);
+      fold_integer_unary(unary_fold::complement, c);
+      if (!take_integer(v, c, ~v.number)) v.computed = true;
       v.text = v.computed ? decimal(v.number) : ".NOT." + inner;
       v.top = none;
       return true;
@@ -358,7 +441,13 @@ class reader {
       if (!unary(v)) return false;
       if (v.kind == initializer_value::form::floating) return syntax_error();
       // An object's address is never null.
-      v = constant_of(v.constant() ? (v.number == 0 ? 1 : 0) : 0);
+      if (!v.constant()) {
+        v = constant_of(0);
+        return true;
+      }
+      integer_constant c = integer_of(v);
+      fold_integer_unary(unary_fold::logical_not, c);
+      v = constant_of(integer_number(c), c.type_class, c.is_unsigned, c.literal);
       return true;
     }
     if (take("&")) {
@@ -385,18 +474,26 @@ class reader {
     if (*c_ == '(') {
       // A cast, or an expression in parentheses.
       ++c_;
-      std::uint32_t size = 0, pointee = 0;
-      bool pointer = false;
-      const type_name_read t = type_name(size, pointer, pointee);
-      if (t == type_name_read::error) return false;
-      if (t == type_name_read::none) return postfix(v, true);
+      type_name_size t;
+      const type_name_read read = type_name(t);
+      if (read == type_name_read::error) return false;
+      if (read == type_name_read::none) return postfix(v, true);
       if (!take(")")) return syntax_error();
       if (!unary(v)) return false;
-      if (v.address() && pointer) {
-        v.step = pointee;
+      if (v.address() && t.pointer) {
+        v.step = t.pointee;
         v.designator = false;
       }
-      v.size = size;
+      if (v.constant() && t.integer_class != 0) {
+        // A cast converts the constant to its type: cut to the width, with the type's sign.
+        const integer_constant c = converted_integer(integer_of(v), type_code_of_class(t.integer_class), t.is_unsigned);
+        if (!take_integer(v, c, v.number) || !c.literal) {
+          v.computed = true;
+          v.text = decimal(v.number);
+          v.top = none;
+        }
+      }
+      v.size = t.size;
       return true;
     }
     return postfix(v, false);
@@ -407,20 +504,31 @@ class reader {
     if (*c_ == '(') {
       const char* open = c_;
       ++c_;
-      std::uint32_t size = 0, pointee = 0;
-      bool pointer = false;
-      const type_name_read t = type_name(size, pointer, pointee);
-      if (t == type_name_read::error) return false;
-      if (t == type_name_read::type) {
+      type_name_size t;
+      const type_name_read read = type_name(t);
+      if (read == type_name_read::error) return false;
+      if (read == type_name_read::type) {
         if (!take(")")) return syntax_error();
-        v = constant_of(size);
+        v = constant_of(t.size, ps::class_int, true, true);
         return true;
       }
       c_ = open;
     }
+    // The operand is not evaluated: a name is no value there. sizeof gives an unsigned int.
     value operand;
-    if (!unary(operand)) return false;
-    v = constant_of(operand.address() && !operand.designator ? far_pointer_size() : operand.size);
+    const char* name_at = c_;
+    ++in_sizeof_;
+    const bool read = unary(operand);
+    --in_sizeof_;
+    if (!read) return false;
+    if (operand.address() && operand.designator && !operand.place.dims.empty() && operand.place.dims.front() == 0) {
+      std::string name;
+      while (*name_at != '\0' && !is_name_start(*name_at)) ++name_at;
+      while (is_name_char(*name_at)) name += *name_at++;
+      report(p_.diag, msg::unknown_array_size, {name});
+      return false;
+    }
+    v = constant_of(operand.address() && !operand.designator ? far_pointer_size() : operand.size, ps::class_int, true, true);
     return true;
   }
 
@@ -487,10 +595,12 @@ class reader {
     const char k = *c_;
     if (is_digit(k) || (k == '.' && is_digit(c_[1]))) return number(v);
     if (k == '\'') {
+      if (several_characters(v)) return true;
       std::string text;
       c_ = expression_char_constant_text(p_, c_, text);
       v = value{};
       v.number = text_value(text);
+      v.type_class = ps::class_char;
       // A negative code (a char is signed) keeps its sign with it.
       v.text = !text.empty() && text.front() == '-' ? "(" + text + ")" : text;
       v.size = int_size();
@@ -502,6 +612,26 @@ class reader {
       return postfix(v, true);
     }
     return syntax_error();
+  }
+
+  // A constant of two to four plain characters ('ab'): the first character the most
+  // significant byte, an int (a long from three characters). False, the cursor unmoved, for any
+  // other character constant.
+  bool several_characters(value& v) {
+    std::size_t n = 1;
+    while (c_[n] != '\0' && c_[n] != '\'' && c_[n] != '\\' && c_[n] != '\n') ++n;
+    if (c_[n] != '\'' || n < 3) return false;
+    if (n > 5) {
+      report(p_.diag, msg::ascii_character_syntax);
+      c_ += n + 1;
+      v = constant_of(0);
+      return true;
+    }
+    std::uint32_t bits = 0;
+    for (std::size_t i = 1; i < n; ++i) bits = bits << 8 | static_cast<unsigned char>(c_[i]);
+    c_ += n + 1;
+    v = constant_of(static_cast<std::int32_t>(bits), n == 3 ? ps::class_int : ps::class_long, false, true);
+    return true;
   }
 
   // The value of a character constant's text: "41h", "101o" or a quoted character.
@@ -533,7 +663,18 @@ class reader {
       v.size = class_size(ps::class_double);
       return true;
     }
-    v.number = text_value(t);
+    // The literal's type is the one the expressions give it (a decimal 200 an int, 0xFFFF an
+    // unsigned int).
+    std::string token(start, c_);
+    while (!token.empty() && (token.back() == 'u' || token.back() == 'U')) token.pop_back();
+    operand_entry e;
+    e.set_text(token);
+    if (!type_literal(p_, e)) return false;
+    integer_constant c;
+    c.bits = static_cast<std::uint32_t>(literal_value(e.text_view()));
+    c.type_class = e.opnd_literal_type;
+    c.is_unsigned = (e.s.sy_kind & kind::is_unsigned) != 0;
+    take_integer(v, c, 0);
     return true;
   }
 
@@ -548,6 +689,11 @@ class reader {
       return false;
     }
     symbol_entry& e = *p_.sym.found_symbol;
+    if (integer_only_ && in_sizeof_ == 0 && (e.sy_struct_flags & struct_flag::tag) == 0) {
+      // An object or a function has no value known here.
+      report(p_.diag, msg::not_a_constant, {stored});
+      return false;
+    }
     v = value{};
     v.kind = initializer_value::form::address;
     v.label = e.label();
@@ -587,12 +733,7 @@ bool number_text(Parser& p, std::string& out) {
     token.pop_back();
   }
   const number_form form = form_of_number(token);
-  if (form == number_form::octal && !number_well_formed(token, form) && number_well_formed(token, number_form::decimal)) {
-    // An 8 or a 9 among the digits leaves the number decimal (without its leading 0 when an
-    // octal digit follows it).
-    out += token[1] <= '7' ? token.substr(1) : token;
-    return true;
-  }
+  // (An 8 or a 9 after a leading 0 is no octal digit: "Illegal Octal Character", as in code.)
   if (!number_well_formed(token, form)) {
     report(p.diag, form == number_form::hex        ? msg::illegal_hex_character
                    : form == number_form::octal    ? msg::illegal_octal_character
@@ -606,10 +747,10 @@ bool number_text(Parser& p, std::string& out) {
   return true;
 }
 
-bool translate_initializer(Parser& p, initializer_value& out) {
+bool translate_initializer(Parser& p, initializer_value& out, bool integer_only) {
   const int errors = error_count();
   value v;
-  reader r(p);
+  reader r(p, integer_only);
   if (!r.top(v) || error_count() != errors) return false;
   // (A character constant's syntax error is reported without stopping the reader.)
   out = initializer_value{};

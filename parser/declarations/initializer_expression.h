@@ -27,9 +27,11 @@ struct initializer_value {
 // Translate the value at the cursor, up to the ',' (outside parentheses and brackets), ';', '{',
 // '}' or NUL that ends it; the cursor is left there. The C rules hold: precedence, pointer
 // arithmetic in elements of the pointed-to type, '&', indexes, members, casts, sizeof, and the
-// comparisons and logical operators, which are computed here. A name is looked up; an object's
-// name (or its address) is its label. False after a reported error.
-bool translate_initializer(Parser& p, initializer_value& out);
+// comparisons and logical operators, which are computed here. Constants follow the types and
+// arithmetic of the expressions (a cast converts, an unsigned int is 16 bits wide). A name is
+// looked up; an object's name (or its address) is its label, or with integer_only (a dimension,
+// a case label) "Not a Constant Expression" outside sizeof. False after a reported error.
+bool translate_initializer(Parser& p, initializer_value& out, bool integer_only = false);
 
 // A number at the cursor as the assembler writes it: hex with 'h', octal with 'o', decimal and
 // floating numbers as written; suffixes L and U dropped. False after the message of a

@@ -350,13 +350,12 @@ int string_initializer(Parser& p, std::uint32_t room, std::uint32_t& written) {
     return -1;
   }
   ++elements;  // the terminating zero
+  // A row exactly as long as the characters (char s[3] = "abc";) holds them without the zero,
+  // as C allows.
+  const bool zero = room == 0 || elements <= room;
+  if (!zero && elements == room + 1) --elements;
   written = elements;
-  if (room != 0 && elements == room + 1) {
-    report(p.diag, msg::trailing_zero_initializers);
-    skip_initializer(p);
-    return -1;
-  }
-  if (room != 0 && elements > room + 1) {
+  if (room != 0 && elements > room) {
     report(p.diag, msg::too_many_array_initializers);
     skip_initializer(p);
     return -1;
@@ -377,7 +376,7 @@ int string_initializer(Parser& p, std::uint32_t room, std::uint32_t& written) {
       w = {true, user_define, 1};
     }
     const std::string label = take_label(p);
-    string_records(p, k, w, label, render_string_pieces(literals[i], i + 1 == literals.size()));
+    string_records(p, k, w, label, render_string_pieces(literals[i], zero && i + 1 == literals.size()));
   }
   if (room > elements) string_fill(p, k, room - elements);
   flush_records(p.io, p.diag);

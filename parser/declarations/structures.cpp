@@ -164,6 +164,8 @@ void close_definition(Parser& p, symbol_entry& tag, const Specifiers& outer) {
   members[t.member_cursor].sy_name[0] = member_list_end;
   const int mask = ps::state().alignment_masks[ps::row_member];
   while ((d.struct_offset & static_cast<std::uint32_t>(mask)) != 0) ++d.struct_offset;
+  // A structure must fit the 16-bit address space, as an array must.
+  if (d.struct_offset > largest_object) report(p.diag, msg::structure_size);
   tag.sy_struct_size = d.struct_offset;
   complete_own_type_members(tag);
   if (p.stmt.in_function_flag) {

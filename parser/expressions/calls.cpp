@@ -286,6 +286,19 @@ bool null_pointer_constant(const operand_view& v) {
          v.vw_literal_type != ps::class_double && literal_value(v.vw_entry->text_view()) == 0;
 }
 
+// An integer literal for an integer parameter takes the parameter's type and its value, cut to
+// the parameter's width, before its operand record is written. False after a message.
+bool fit_literal_to_parameter(Parser& p, operand_view& v, const symbol_entry* parameter) {
+  if (parameter == nullptr || parameter->sy_indirection != 0 || !is_literal(v) || v.vw_indirection != 0) return true;
+  const std::uint8_t pc = parameter->sy_value_type;
+  const std::uint8_t t = v.vw_literal_type;
+  const auto integer = [](std::uint8_t c) { return c == ps::class_char || c == ps::class_int || c == ps::class_long; };
+  if (!integer(pc) || !integer(t)) return true;
+  if (!convert_literal_to(p, *v.vw_entry, code_of_class(pc), (parameter->sy_kind & kind::is_unsigned) != 0)) return false;
+  v.vw_literal_type = pc;
+  return true;
+}
+
 passed pass_scalar(Parser& p, operand_view& v, const symbol_entry* parameter, bool promoted,
                    register_cells_in_use& in_use) {
   passed r;
@@ -474,19 +487,20 @@ int comma_operator(Parser& p) {
   const bool banked_external = (callee.s.sy_place_flags & place_flag::banked) != 0 &&
                                (callee.s.sy_link_flags & link_flag::extern_function) != 0;
 
+  const parameter_info info = look_up_parameters(p, callee, number);
+  const symbol_entry* parameter = info.parameter;
+
   // The argument's operand record.
   load_left_operand(p);
   operand_view& v = x.left_view;
   operand_entry& e = *v.vw_entry;
   warn_unassigned(p, e);
+  if (!fit_literal_to_parameter(p, v, parameter)) return 0;
   if (near_function && !is_function(v) && !is_function_pointer(v)) e.opnd_call_flags |= 0x01;
   x.release_temp_flag = true;
   emit_operand_record(p, e);
   x.release_temp_flag = false;
   dec(p);
-
-  const parameter_info info = look_up_parameters(p, callee, number);
-  const symbol_entry* parameter = info.parameter;
 
   // The cells the earlier arguments take.
   register_cells_in_use in_use{};

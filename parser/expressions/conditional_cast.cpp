@@ -347,7 +347,9 @@ int handle_cast(Parser& p) {
     } else if (!structure && code_of_class(target_class) != 0) {
       // An arithmetic cast of a constant converts its value.
       convert_literal_to(p, e, code_of_class(target_class), t.unsigned_mark);
+      // The converted constant has the target's sign, whatever its own was.
       if (t.unsigned_mark) e.s.sy_kind |= kind::is_unsigned;
+      else e.s.sy_kind &= static_cast<std::uint8_t>(~kind::is_unsigned);
     }
     if (structure) e.s.sy_struct_flags |= struct_flag::structure_typed;
     else e.opnd_literal_type = target_class;

@@ -277,6 +277,11 @@ int handle_sizeof(Parser& p) {
   const bool pointer_elements = v.vw_indirection > left;
   const bool array_parameter = (v.vw_struct_flags & struct_flag::argument) != 0 && v.vw_dim_count != 0 &&
                                left == v.vw_dim_count;
+  if ((v.vw_qual_flags & qual_flag::sizeof_type) == 0 && !array_parameter && v.vw_dim_count != 0 &&
+      left == v.vw_dim_count && e.s.sy_dims[0] == 0) {
+    // An array declared without its size (extern int a[];) has none to give.
+    report(p.diag, msg::unknown_array_size, {e.s.name()});
+  }
   if ((v.vw_qual_flags & qual_flag::sizeof_type) != 0) {
     size = v.vw_value_type == ps::class_banked_address ? cs.type_sizes[ps::row_int] : class_size(v.vw_value_type);
   } else if (array_parameter) {

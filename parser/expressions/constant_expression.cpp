@@ -287,8 +287,10 @@ type_name_read read_sized_type_name(Parser& p, const char*& c, type_name_size& t
   const char* start = c;
   const int line = p.diag.line_number;
   std::uint32_t base = 0;
+  std::uint8_t integer = 0;
   bool any = false;
   bool is_long = false;
+  bool is_unsigned = false;
   const auto name_char = [](char k) { return is_letter(k) || is_digit(k) || k == '_' || k == '$'; };
   for (;;) {
     skip_type_blanks(p, c);
@@ -297,20 +299,21 @@ type_name_read read_sized_type_name(Parser& p, const char*& c, type_name_size& t
     while (name_char(*c)) word += *c++;
     if (word == "unsigned" || word == "signed" || word == "const" || word == "volatile") {
       any = true;
-      if (base == 0) base = int_size;
+      if (word == "unsigned") is_unsigned = true;
+      if (base == 0) base = int_size, integer = pass_support::class_int;
     } else if (word == "char") {
-      any = true, base = class_size(pass_support::class_char);
+      any = true, base = class_size(pass_support::class_char), integer = pass_support::class_char;
     } else if (word == "short" || word == "int") {
       any = true;
-      if (!is_long) base = int_size;
+      if (!is_long) base = int_size, integer = pass_support::class_int;
     } else if (word == "long") {
-      any = true, is_long = true, base = class_size(pass_support::class_long);
+      any = true, is_long = true, base = class_size(pass_support::class_long), integer = pass_support::class_long;
     } else if (word == "float") {
-      any = true, base = class_size(pass_support::class_float);
+      any = true, base = class_size(pass_support::class_float), integer = 0;
     } else if (word == "double") {
-      any = true, base = class_size(pass_support::class_double);
+      any = true, base = class_size(pass_support::class_double), integer = 0;
     } else if (word == "void") {
-      any = true, base = 1;
+      any = true, base = 1, integer = 0;
     } else if (word == "struct" || word == "union") {
       skip_type_blanks(p, c);
       std::string tag(1, prefix_c_name);
@@ -322,6 +325,7 @@ type_name_read read_sized_type_name(Parser& p, const char*& c, type_name_size& t
       }
       any = true;
       base = p.sym.found_symbol->sy_struct_size;
+      integer = 0;
     } else {
       c = w;
       break;
@@ -339,6 +343,8 @@ type_name_read read_sized_type_name(Parser& p, const char*& c, type_name_size& t
   t.pointer = stars > 0;
   t.pointee = stars > 1 ? pointer : base;
   t.size = t.pointer ? pointer : base;
+  t.integer_class = t.pointer ? 0 : integer;
+  t.is_unsigned = is_unsigned;
   return type_name_read::type;
 }
 

@@ -32,6 +32,8 @@ struct type_name_size {
   std::uint32_t size = 0;
   bool pointer = false;
   std::uint32_t pointee = 0;
+  std::uint8_t integer_class = 0;  // not a pointer: char, int or long, else 0
+  bool is_unsigned = false;
 };
 enum class type_name_read { none, type, error };
 // The type name at `c` ("unsigned int", "struct s *", "char **"): its words and the stars after

@@ -427,8 +427,10 @@ int indirection_operator(Parser& p) {
   if (levels < 0) report(p.diag, msg::incorrect_indirection_levels);
   const auto new_levels = static_cast<std::int8_t>(levels < 0 ? 0 : levels);
   const auto new_dims = static_cast<std::int8_t>(dims_left);
-  // An array name not yet indexed: its first element is reached by its own address.
-  const bool array_name = !temporary && v.vw_dim_count != 0 && v.vw_dim_count == dims_left + 1;
+  // An array name not yet indexed, also cast to a pointer (*(int *)a): its first element is
+  // reached by its own address.
+  const bool array_name = !temporary && ((v.vw_dim_count != 0 && v.vw_dim_count == dims_left + 1) ||
+                                         ((v.vw_state & opnd::address_value) != 0 && !held && !reg));
 
   if (store_target) {
     if (temporary || reg) {
@@ -440,7 +442,7 @@ int indirection_operator(Parser& p) {
     record(p, e, true);
     dec_n(p, 1);
     const bool r = needs_temporary(p) != 0;
-    if (literal) primary(p, ld_oper1_addr, type_pointer);
+    if (literal || array_name) primary(p, ld_oper1_addr, type_pointer);
     else if (!held) primary(p, ld_oper1, type_pointer);
     const bool got = r && alloc_pointer_temp_of(p, k);
     e.s.sy_offset = got ? x.temp_offset : 0;

@@ -350,7 +350,8 @@ std::uint8_t unsigned_literal_class(std::uint32_t v) {
   return ps::class_long;
 }
 
-// Type and text of a numeric literal in e.text; false after a check's message.
+}  // namespace
+
 bool type_literal(Parser& p, operand_entry& e) {
   const ps::compiler_state& cs = ps::state();
   e.s.sy_value_type = value_type::literal;
@@ -443,6 +444,8 @@ bool type_literal(Parser& p, operand_entry& e) {
   if (p.opt.internal_flag) e.s.sy_place_flags |= place_flag::internal;
   return true;
 }
+
+namespace {
 
 // "(" after the name, with blanks between.
 bool paren_follows(const char* c) {

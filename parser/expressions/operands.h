@@ -61,6 +61,10 @@ int temporaries_size(const Parser& p);
 // The literal value of an operand text: a trailing 'h' reads hexadecimal, a trailing 'o' octal,
 // a quoted character its code, anything else decimal; an optional sign. Wraps to 32 bits.
 std::int32_t literal_value(std::string_view text);
+// The type of the numeric literal in e's text, as the expression reader takes it (type class,
+// unsigned mark, long mark), its text rewritten as the records carry it; false after the
+// message of a malformed number ("Illegal Octal Character" for 09).
+bool type_literal(Parser& p, operand_entry& e);
 
 // The text of a floating value that reads back as the same double: its shortest such form, with
 // ".0" added where the digits alone would read as an integer ("200.0", "1e-25", "0.1"). False

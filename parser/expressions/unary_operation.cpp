@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "parser/expressions/constant_folding.h"
 #include "parser/expressions/operands.h"
 #include "parser/expressions/operation.h"
 #include "parser/expressions/result_placement.h"
@@ -69,23 +70,23 @@ void fold_literal(Parser& p, std::uint16_t word, operand_entry& e) {
     e.set_text(text);
     return;
   }
-  const auto v = static_cast<std::uint32_t>(literal_value(e.text_view()));
-  const bool marked = (e.s.sy_kind & kind::is_unsigned) != 0;
+  integer_constant c;
+  c.bits = static_cast<std::uint32_t>(literal_value(e.text_view()));
+  c.type_class = e.opnd_literal_type;
+  c.is_unsigned = (e.s.sy_kind & kind::is_unsigned) != 0;
+  fold_integer_unary(negate ? unary_fold::negate : complement ? unary_fold::complement : unary_fold::logical_not, c);
   if (!negate && !complement) {
-    // A truth value: a signed int 0 or 1.
-    std::snprintf(text, sizeof text, "%xh", v == 0 ? 1u : 0u);
-    e.opnd_literal_type = ps::class_char;
-    e.s.sy_kind &= static_cast<std::uint8_t>(~kind::is_unsigned);
-  } else if (marked && e.opnd_literal_type == ps::class_int) {
-    // An unsigned int stays unsigned: the result is taken modulo 65536.
-    const std::uint32_t r = negate ? 0u - v : ~v;
-    std::snprintf(text, sizeof text, "%lu", static_cast<unsigned long>(r & 0xFFFFu));
+    std::snprintf(text, sizeof text, "%xh", static_cast<unsigned>(c.bits));
+  } else if (c.is_unsigned && c.type_class == ps::class_int) {
+    std::snprintf(text, sizeof text, "%lu", static_cast<unsigned long>(c.bits));
   } else {
-    if (negate) std::snprintf(text, sizeof text, "%ld", static_cast<long>(static_cast<std::int32_t>(0u - v)));
-    else std::snprintf(text, sizeof text, "%lxh", static_cast<unsigned long>(~v));
-    // An unsigned char is promoted to a signed int first.
-    if (e.opnd_literal_type == ps::class_char) e.s.sy_kind &= static_cast<std::uint8_t>(~kind::is_unsigned);
+    // (A complemented char is a small negative number: a hexadecimal text of 32 bits would be
+    // too large for a char's load.)
+    std::snprintf(text, sizeof text, "%ld", static_cast<long>(static_cast<std::int32_t>(c.bits)));
   }
+  e.opnd_literal_type = c.type_class;
+  if (c.is_unsigned) e.s.sy_kind |= kind::is_unsigned;
+  else e.s.sy_kind &= static_cast<std::uint8_t>(~kind::is_unsigned);
   e.set_text(text);
 }
 

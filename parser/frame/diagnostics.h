@@ -123,6 +123,9 @@ enum class msg : std::uint8_t {
   reserved_keyword,
   array_size,  // a dimension below 1, or an object larger than the address space
   frame_size,  // the locals of a function larger than the address space
+  not_a_constant,  // a name where a constant expression is required (a case label, a dimension)
+  structure_size,  // a structure or union larger than the address space
+  unknown_array_size,  // sizeof of an array declared without its size
   // warnings
   never_used,
   not_assigned,

@@ -233,12 +233,15 @@ void kw_case(Parser& p, int) {
     text += *c++;
   }
   std::int32_t value = 0;
+  bool refused = false;  // a label that is no constant takes no place among the cases
   SwitchStacks& sw = p.flow.switches;
   if (*c != ':') {
     report(p.diag, msg::missing_case_colon);
   } else {
     ++c;
+    const int errors = error_count();
     const std::uint32_t v = evaluate_text(p, text + " ");
+    refused = error_count() != errors;
     // A long switch compares all 32 bits of its constants; the others their low 16 bits.
     const bool long_switch = switch_open(p) && (sw.switch_flag_stack.back() & switch_flag_long) != 0;
     value = long_switch ? static_cast<std::int32_t>(v) : static_cast<std::int16_t>(static_cast<std::uint16_t>(v & 0xFFFF));
@@ -258,7 +261,7 @@ void kw_case(Parser& p, int) {
   sw.case_stack.push_back({value, p.flow.case_label_counter});
   ++sw.case_count_stack.back();
   case_label(p);
-  for (std::size_t i = first; i + 1 < sw.case_stack.size(); ++i) {
+  for (std::size_t i = first; i + 1 < sw.case_stack.size() && !refused; ++i) {
     if (sw.case_stack[i].value == value) {
       report(p.diag, msg::duplicate_case);
       return;

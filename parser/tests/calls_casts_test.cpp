@@ -186,6 +186,12 @@ TEST(CallsAndCasts, Casts) {
       {"a char cast sign-extends", "x = (char)200;", "4200 op \"-56\" op \"_x\" 4501 4501 4601 4501 7302 4601 4501"},
       {"an unsigned char cast does not", "x = (unsigned char)200;",
        "4200 op \"200\" op \"_x\" 4501 4501 4601 4501 7302 4601 4501"},
+      {"a signed cast of an unsigned literal divides signed", "x = (int)0xFFFE / a;",
+       "4200 op \"_a\" op \"65534\" 4502 6902 4601 6A02 4601 4502 4601 4501 0E02 op \"65534\" op \"_x\" 4501 4501 4601 7102 "
+       "4501"},
+      {"an unsigned cast of a signed literal divides unsigned", "x = (unsigned)-2 / a;",
+       "4200 op \"_a\" op \"65534\" 4502 6902 4601 6A02 4601 4502 4601 4501 1102 op \"65534\" op \"_x\" 4501 4501 4601 7102 "
+       "4501"},
       {"(int) of a floating literal truncates", "x = (int)2.75;",
        "4200 op \"2\" op \"_x\" 4501 4501 4601 4501 7302 4601 4501"},
       {"(int) of a value in __oper1 keeps it there", "x = (int)g();",
@@ -281,6 +287,35 @@ TEST(CallsAndCasts, ArgumentCountsAgainstPrototypes) {
     EXPECT_EQ(r.out, c.out);
     EXPECT_EQ(r.exit_code, c.out[0] == 0 ? 0 : 1);
   }
+}
+
+// The texts of the literal arguments, in order: the operand record before each load of an
+// immediate argument.
+std::string argument_literals(const std::string& listing) {
+  std::string texts, previous, before;
+  std::size_t at = 0;
+  for (std::size_t end; (end = listing.find('\n', at)) != std::string::npos; at = end + 1) {
+    const std::string line = listing.substr(at, end - at);
+    const bool immediate = line.rfind("ld_reg_funct_arg_immed", 0) == 0 || line.rfind("ld_oper1_immed", 0) == 0;
+    if (immediate && before.rfind("operand \"", 0) == 0) {
+      const std::size_t q = before.find('"', 9);
+      texts += (texts.empty() ? "" : " ") + before.substr(9, q - 9);
+    }
+    before = previous;
+    previous = line;
+  }
+  return texts;
+}
+
+// A literal passed to an integer parameter takes the parameter's type and value, cut to its
+// width (a long literal above 7FFFFFFFh for a char parameter is its low byte).
+TEST(CallsAndCasts, LiteralArgumentsTakeTheParametersWidth) {
+  const FileRun r = compile(
+      "int c(char v);\nint i(int v);\nint l(long v);\n"
+      "main()\n{\n  c(0x84DCC80F);\n  c(~0x83395465);\n  c(300);\n  i(0x18000);\n  i(0xFFFF);\n"
+      "  l(-1);\n}\n");
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(argument_literals(r.listing), "15 -102 44 -32768 -1 -1") << r.listing;
 }
 
 // The literal texts stored into _x, in order.

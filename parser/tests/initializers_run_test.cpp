@@ -65,6 +65,9 @@ TEST_F(vccpaInitializers, RecordsOfInitializersAndStructures) {
       {"a string and the rest of its row", "char s[10] = \"abc\";\n", {},
        "01 39 01 3E" + hex_of("_s") + hex_of("\"abc\",0") + "01 3B 00 00 F0 06 00 00 00 00 B8" + end +
            "00 55 5F 73 00 00 CF"},
+      {"a string exactly as long as its row, without the terminating zero", "char s[3] = \"abc\";\nchar m[2][2] = {\"ab\", \"c\"};\n", {},
+       "01 39 01 3E" + hex_of("_s") + hex_of("\"abc\"") + "01 39 01 3E" + hex_of("_m") + hex_of("\"ab\"") + "01 3E 00" +
+           hex_of("\"c\",0") + end + "00 55 5F 6D 00 00 55 5F 73 00 00 CF"},
       {"an open string size settled by the string, an escape in it", "char t[] = \"a\\tb\";\n", {},
        "01 39 01 3E" + hex_of("_t") + hex_of("\"a\",09h,\"b\",0") + end + "00 55 5F 74 00 00 CF"},
       {"escapes at the ends of a string", "char u[] = \"\\nab\\n\";\n", {},
@@ -74,9 +77,9 @@ TEST_F(vccpaInitializers, RecordsOfInitializersAndStructures) {
       {"character constants as elements", "char k[4] = {'A', '\\n', '\\x7f', '\\101'};\n", {},
        "01 39 01 3E" + hex_of("_k") + hex_of("41h") + "01 3E 00" + hex_of("0ah") + "01 3E 00" + hex_of("07fh") +
            "01 3E 00" + hex_of("101o") + end + "00 55 5F 6B 00 00 CF"},
-      {"operators, hex and octal numbers", "int v[5] = {1 << 4 | 0x10, 017, 018, 08, 1 + 017};\n", {},
+      {"operators, hex and octal numbers", "int v[3] = {1 << 4 | 0x10, 017, 1 + 017};\n", {},
        "02 39 02 3E" + hex_of("_v") + hex_of("1.SHL.4.OR.010h") + "02 3E 00" + hex_of("17o") + "02 3E 00" +
-           hex_of("18") + "02 3E 00" + hex_of("08") + "02 3E 00" + hex_of("1+17o") + end + "00 55 5F 76 00 00 CF"},
+           hex_of("1+17o") + end + "00 55 5F 76 00 00 CF"},
       {"the address of an element and of a member", "int tbl[4];\nstruct m { char a; int b; } s;\nint *q[2] = {&tbl[2], &s.b};\n",
        {},
        "02 39 02 3C" + hex_of("_tbl") + "00 F0 04 00 00 00 00 B8" + "02 39 01 3C" + hex_of("_s") +
@@ -144,7 +147,6 @@ struct ErrorCase {
 TEST_F(vccpaInitializers, Messages) {
   const std::string head = "t.c : Line #     1 : ";
   const ErrorCase cases[] = {
-      {"the terminating zero does not fit", "char s[3] = \"abc\";\n", "Too Many Array Initializers Due to Trailing 0\n"},
       {"a string longer than its row", "char s[2] = \"abc\";\n", "Too Many Array Initializers\n"},
       {"a flat list for two dimensions", "int a[2][2] = {1, 2, 3, 4};\n", "Initialization Braces Must be Nested 2 Levels\n"},
       {"more values than the array holds", "int a[2] = {1, 2, 3};\n", "Too Many Array Initializers\n"},
@@ -157,7 +159,24 @@ TEST_F(vccpaInitializers, Messages) {
       {"an operator with no right operand", "int a[1] = {1 <};\n", "Syntax Error\n"},
       {"an unknown name before a member", "int *a[1] = {&nothing.m};\n", "Undefined Symbol -> nothing\n"},
       {"an index past the dimensions", "int t[2];\nint *a[1] = {&t[1][1]};\n", "Too Many Array Indexes\n"},
-      {"a character constant not closed", "char a[1] = {'ab'};\n", "Ascii Character Syntax Error\n"},
+      {"a character constant of more than four characters", "int a[1] = {'abcde'};\n", "Ascii Character Syntax Error\n"},
+      {"an 8 after a leading 0", "int v[2] = {1, 018};\n", "Illegal Octal Character\n"},
+      {"a 9 after a leading 0 in a scalar", "int v = 019;\n", "Illegal Octal Character\n"},
+      {"a lone 09 as a dimension", "char a[09];\n", "Illegal Octal Character\n"},
+      {"a dimension that names an object", "int n = 3;\nchar a[n];\n", "Not a Constant Expression -> n\n"},
+      {"sizeof of an array declared without its size", "extern int arr[];\nint n = sizeof(arr);\n",
+       "Size of Array Unknown -> arr\n"},
+      {"the same in a dimension", "extern int arr[];\nchar b[sizeof arr];\n", "Size of Array Unknown -> arr\n"},
+      {"the same in code", "extern int arr[];\nint f()\n{\n  return sizeof(arr);\n}\n", "Size of Array Unknown -> arr\n"},
+      {"a dimension nested too deep", "char a[" + std::string(2000, '(') + "2" + std::string(2000, ')') + "];\n",
+       "Internal Limit. Maximum Parser Node Size Exceeded\n"},
+      {"an element nested too deep", "int w[1] = {" + std::string(2000, '(') + "2" + std::string(2000, ')') + "};\n",
+       "Internal Limit. Maximum Parser Node Size Exceeded\n"},
+      {"a lone 08", "int v[1] = {08};\n", "Illegal Octal Character\n"},
+      {"a structure larger than the address space", "struct big { char a[40000]; char b[40000]; };\n",
+       "Structure Exceeds 65535 Bytes\n"},
+      {"a member that takes a structure past it", "struct ok { char a[65535]; };\nstruct big { struct ok x; char c; };\n",
+       "Structure Exceeds 65535 Bytes\n"},
       {"a line end inside a string", "char s[4] = \"ab\ncd\";\n", "Ascii Character String Syntax Error\n"},
       {"a member of the structure's own type", "struct n { struct n inner; };\n",
        "Nested Structure of Same Type Must Be a Pointer\n"},
@@ -286,6 +305,22 @@ TEST_F(vccpaInitializers, ConstantValuesAsCExpressions) {
       {"rows of a two-dimensional array", "int m[2][3];\nint *pm = m[1];\nint *pn = &m[1][2];\nint *po = m + 1;\n",
        {"_pm _m+6", "_pn _m+10", "_po _m+6"}},
       {"a static local's address", "f()\n{\n  static int n = 3;\n  static int *p = &n;\n  *p = n;\n}\n", {"?n 3", "?p ?n"}},
+      {"constants take the types and arithmetic of the expressions: casts convert, an unsigned int is 16 bits",
+       "char a1[(char)300];\nchar a2[0xFFFF > -1 ? 2 : 1];\nint s[2] = {sizeof(a1), sizeof(a2)};\n"
+       "int c[6] = {(char)300, (unsigned char)-1, 0xFFFF + 1, 0x100 - 0x101 > 0, (unsigned)-1 >> 1, -sizeof(int)};\n"
+       "int x1 = (char)300;\nlong x2 = 1 - 0x1234;\nlong x3 = sizeof(long) - 5;\nlong x4 = (int)0x18000L;\n",
+       {"_s 44", " 1", "_c 44", " 255", " 0", " 1", " 32767", " 65534", "_x1 44", "_x2 60877", "_x3 65535", "_x4 -32768"}},
+      {"a comparison or ?: is computed by the code, not folded: an operation on it keeps its width",
+       "long v[3] = {(1 ? 't' : 'k') << 11, (1 < 2) * 30000 * 2, 't' << 11};\n", {"_v 0", " -5536", " 74h.SHL.11"}},
+      {"a negative divisor or shifted value is worked out here, a positive one left to the assembler",
+       "int w[5] = {100 / -7, -100 / 7, -3 >> 1, 5 % -3, 100 / 7};\nlong lw[2] = {-32768L / -1, 5L % -3};\n",
+       {"_w -14", " -14", " -2", " 2", " 100/7", "_lw 32768", " 2"}},
+      {"two operators in a row in a scalar stay two", "long k = 5 - -(1);\nint m = 3 + +4;\nint n = 2 - -1;\n",
+       {"_k 6", "_m 7", "_n 3"}},
+      {"a structure of 65535 bytes", "struct ok { char a[30000]; char b[35535]; };\nunsigned n = sizeof(struct ok);\n",
+       {"_n 65535"}},
+      {"character constants of two characters", "int ab[2] = {'ab', 'a' + 1};\nint cd = 'cd';\n",
+       {"_ab 24930", " 61h+1", "_cd 25444"}},
       {"sizeof of type names, in scalars and in dimensions",
        "struct s { int a; long b; char c[3]; };\nint n = sizeof(struct s);\nint u = sizeof(unsigned int);\n"
        "long w = sizeof(struct s *) * 3;\nint d[sizeof(struct s) - 7] = {sizeof(struct s), sizeof(long)};\n",
@@ -299,6 +334,33 @@ TEST_F(vccpaInitializers, ConstantValuesAsCExpressions) {
     ASSERT_TRUE(r.par_exists);
     EXPECT_EQ(value_records(dir_, r.par), c.values);
   }
+}
+
+// A constant nested deeper than the reader goes is refused with a message; the pass ends as
+// after any error, leaving neither its output nor a temporary file.
+TEST_F(vccpaInitializers, DeepConstantsAreRefusedCleanly) {
+  const std::string deep = std::string(2000, '(') + "2" + std::string(2000, ')');
+  for (const std::string& input : {"char a[" + deep + "];\n", "int v = " + deep + ";\n",
+                                   "struct s { unsigned f : " + deep + "; };\n", "int w[1] = {" + deep + "};\n"}) {
+    SCOPED_TRACE(input.substr(0, 12));
+    const Result r = run(input);
+    EXPECT_EQ(r.run.out, " : Line #     1 : Internal Limit. Maximum Parser Node Size Exceeded\n : Errors : 1  Warnings : 0\n");
+    EXPECT_EQ(r.run.exit_code, 1);
+    EXPECT_EQ(r.run.signal, 0);
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) {
+      EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+    }
+  }
+}
+
+// An ordinary member ends a bit-field unit: the field after it opens a unit of its own and its
+// initial value is not shifted by the bits the unit before it used.
+TEST_F(vccpaInitializers, BitFieldAfterAnOrdinaryMemberOpensAUnit) {
+  const Result r = run("struct S { unsigned a : 2; int i; unsigned b : 14; };\nstruct S g = {1, 5, 18};\n"
+                       "struct T { unsigned f : 3; char c; unsigned g : 4; unsigned h : 7; };\nstruct T t = {5, 6, 9, 100};\n");
+  EXPECT_EQ(r.run.out, "");
+  ASSERT_TRUE(r.par_exists);
+  EXPECT_EQ(value_records(dir_, r.par), (std::vector<std::string>{"_g 1", " 5", " 18", "_t 5", " 6", " 1609"}));
 }
 
 // The later passes turn the records into assembly, which the assembler accepts.

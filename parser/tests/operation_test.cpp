@@ -275,11 +275,13 @@ TEST(Operation, UnaryOperatorsFoldLiterals) {
   };
   const Fold cases[] = {
       {"x = -(5);", vccpa::row::negate, "-5"},
-      {"x = ~(0);", vccpa::row::complement, "ffffffffh"},
+      // (A complemented char stays a char: its text is a number its load takes.)
+      {"x = ~(0);", vccpa::row::complement, "-1"},
       {"x = !(0);", vccpa::row::logical_not, "1h"},
       {"x = !(7);", vccpa::row::logical_not, "0h"},
       {"x = -('A');", vccpa::row::negate, "-65"},
-      {"x = ~(017);", vccpa::row::complement, "fffffff0h"},
+      {"x = ~(017);", vccpa::row::complement, "-16"},
+      {"l = ~(0x12345678);", vccpa::row::complement, "-305419897"},
       {"x = -(0x80000000);", vccpa::row::negate, "-2147483648"},
       {"d = -(1.5);", vccpa::row::negate, "-1.5"},
       {"x = !(1.5);", vccpa::row::logical_not, "0h"},

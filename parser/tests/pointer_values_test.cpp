@@ -71,6 +71,18 @@ TEST(PointerValues, TheAddressOfAnIndirectionIsThePointer) {
   EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"_gp\"", "operand \"_ip\"", "ld_oper1 mod=0x07"}));
 }
 
+// An array name (or its address) cast to a pointer and indirected reads or writes the array's
+// first element at the array's own address, not through a pointer stored there.
+TEST(PointerValues, AnArrayCastToAPointerIsReachedByItsAddress) {
+  const Listed l = listed_run("int ia[2];\nint x;\nmain()\n{\n  x = *(int *)ia;\n  x = *(int *)&ia;\n  *(char *)ia = 5;\n}\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"_ia\"", "ld_oper1 mod=0x02", "operand \"_x\"", "st_oper1 mod=0x02",
+                                             "operand \"_ia\"", "ld_oper1 mod=0x02", "operand \"_x\"", "st_oper1 mod=0x02",
+                                             "operand \"_ia\"", "ld_oper1_addr mod=0x07", "st_oper1_oper2_ind mod=0x01"}));
+  EXPECT_EQ(l.listing.find("element_load_49"), std::string::npos);
+}
+
 TEST(PointerValues, AnIntegerPlusAPointerLiteralIsAPointer) {
   // The integer is scaled by the element (2 + (int *)0x1000 is 0x1004) and the sum keeps the type.
   const Listed l = body("  ip = 2 + (int *)0x1000;\n  ip = (int *)0x1000 + 2;\n");

@@ -75,9 +75,15 @@ class Generator {
       body += s;
       commented += state_comment(before, pointers_before) + s;
     }
+    std::string constant_globals;
+    if (options_.constant_forms) {
+      std::string plain;
+      commented += constant_form_checks(constant_globals, plain);
+      body += plain;
+    }
     GeneratedProgram p;
-    p.source = globals + "\nint main()\n{\n" + commented + "    return 0;\n}\n";
-    p.preprocessed = globals + "\nint main()\n{\n" + body + "    return 0;\n}\n";
+    p.source = globals + constant_globals + "\nint main()\n{\n" + commented + "    return 0;\n}\n";
+    p.preprocessed = globals + constant_globals + "\nint main()\n{\n" + body + "    return 0;\n}\n";
     p.checks = checks_;
     return p;
   }
@@ -110,6 +116,119 @@ class Generator {
     return {text, decimal_literal(v, long_suffix), true};
   }
 
+  // A literal of the range of a char, an int or a long: decimal (signed, with L now and then)
+  // or hexadecimal (unsigned), with the type the dialect gives it. Never 0 when nonzero is set.
+  Expr sized_literal(bool nonzero) {
+    static constexpr std::uint64_t spans[] = {0x100, 0x10000, 0x100000000ull};
+    const std::uint64_t span = spans[rng_.below(3)];
+    for (;;) {
+      if (rng_.chance(40)) {
+        const auto v = static_cast<std::int64_t>(rng_.next() % span);
+        if (nonzero && v == 0) continue;
+        char buffer[24];
+        std::snprintf(buffer, sizeof buffer, "0x%llX", static_cast<unsigned long long>(v));
+        return {buffer, hex_literal(v), true};
+      }
+      const auto v = static_cast<std::int64_t>(rng_.next() % span) - static_cast<std::int64_t>(span / 2);
+      // (-2147483648 is the minus of an unsigned long in C.)
+      if ((nonzero && v == 0) || v == -2147483648LL) continue;
+      const bool long_suffix = rng_.chance(20);
+      std::string text = std::to_string(v) + (long_suffix ? "L" : "");
+      if (v < 0) text = "(" + text + ")";
+      return {text, decimal_literal(v, long_suffix), true};
+    }
+  }
+
+  // A literal of any size cast to one of the six types: a literal of that type, its value cut
+  // to the type's width with the type's sign.
+  std::optional<Expr> cast_literal(std::optional<bool> want_unsigned) {
+    const CType t = all_types[static_cast<std::size_t>(rng_.below(6))];
+    if (want_unsigned && t.is_unsigned != *want_unsigned) return std::nullopt;
+    const Expr l = sized_literal(false);
+    if (!widening_allowed(l.value.type, t)) return std::nullopt;
+    Value v = convert(l.value, t);
+    v.literal = true;
+    return Expr{"(" + type_name(t) + ")" + l.text, v, true};
+  }
+
+  // The text of a constant expression: literals of every size, casts, sizeof of a type, the
+  // unary, binary, relational and logical operators and ?:. A divisor is a literal that is not
+  // 0, a shift count a literal from 0 to 15. No model value: the check compares it with code.
+  std::string constant_text(int depth) {
+    static constexpr const char* type_words[] = {"char", "int", "long", "unsigned char", "unsigned", "unsigned long"};
+    if (depth <= 0 || rng_.chance(20)) {
+      switch (rng_.below(5)) {
+        case 0:
+          if (!options_.sizeof_operands) return sized_literal(false).text;
+          return "sizeof(" + std::string(type_words[rng_.below(6)]) + ")";
+        case 1: {
+          const std::optional<Expr> e = options_.literal_casts ? cast_literal(std::nullopt) : std::nullopt;
+          if (e) return e->text;
+          return sized_literal(false).text;
+        }
+        case 2: return "'" + std::string(1, static_cast<char>('a' + rng_.below(26))) + "'";
+        default: return sized_literal(false).text;
+      }
+    }
+    const int kind = rng_.below(100);
+    if (kind < 10) {
+      static constexpr const char* unary_ops[] = {"-", "~", "!"};
+      return std::string(unary_ops[rng_.below(3)]) + "(" + constant_text(depth - 1) + ")";
+    }
+    if (kind < 20) return "(" + std::string(type_words[rng_.below(6)]) + ")(" + constant_text(depth - 1) + ")";
+    if (kind < 27 && options_.conditional_operator) {
+      return "(" + constant_text(depth - 1) + " ? " + constant_text(depth - 1) + " : " + constant_text(depth - 1) + ")";
+    }
+    if (kind < 37) {
+      static constexpr const char* relations[] = {"<", "<=", ">", ">=", "==", "!=", "&&", "||"};
+      return "(" + constant_text(depth - 1) + " " + relations[rng_.below(8)] + " " + constant_text(depth - 1) + ")";
+    }
+    static constexpr const char* ops[] = {"+", "-", "*", "/", "%", "&", "|", "^", "<<", ">>", "+", "-"};
+    const std::string op = ops[rng_.below(static_cast<int>(std::size(ops)))];
+    std::string right;
+    if (op == "/" || op == "%") right = sized_literal(true).text;
+    else if (op == "<<" || op == ">>") right = std::to_string(rng_.below(16));
+    else right = constant_text(depth - 1);
+    return "(" + constant_text(depth - 1) + " " + op + " " + right + ")";
+  }
+
+  // Constant expressions in the four places that need one, declared at file level (into
+  // globals) and checked in main against the same expression computed there: a scalar and a
+  // brace element of each type, a dimension ((e & 0x3F) + 1 elements, with sizeof operands)
+  // and a case label.
+  // Returns the checks with a comment naming each expression; plain gets them without.
+  std::string constant_form_checks(std::string& globals, std::string& plain) {
+    std::string text;
+    const int count = 1 + rng_.below(3);
+    for (int n = 0; n < count; ++n) {
+      const std::string e = constant_text(1 + rng_.below(3));
+      const CType t = all_types[static_cast<std::size_t>(rng_.below(6))];
+      const std::string type = type_name(t);
+      const std::string id = std::to_string(n);
+      globals += type + " k_s" + id + " = " + e + ";\n";
+      globals += type + " k_b" + id + "[2] = {" + e + ", 1};\n";
+      // (The dimension is read back by sizeof.)
+      if (options_.sizeof_operands) globals += "char k_d" + id + "[((" + e + ") & 0x3F) + 1];\n";
+      const std::string comment = "    /* constant " + id + ": " + e + " */\n";
+      const std::size_t from = text.size();
+      const auto check = [&](const std::string& wrong) {
+        ++checks_;
+        return "    if (" + wrong + ") return " + std::to_string(checks_) + ";\n";
+      };
+      text += check("k_s" + id + " != (" + type + ")(" + e + ")");
+      text += check("k_b" + id + "[0] != (" + type + ")(" + e + ")");
+      if (options_.sizeof_operands) text += check("sizeof(k_d" + id + ") != ((" + e + ") & 0x3F) + 1");
+      text += "    k_case = (int)(" + e + ");\n";
+      text += "    switch (k_case) {\n    case " + e + ":\n        k_case = 1;\n        break;\n"
+              "    default:\n        k_case = 0;\n        break;\n    }\n";
+      text += check("k_case != 1");
+      plain += text.substr(from);
+      text.insert(from, comment);
+    }
+    globals = "int k_case;\n" + globals;
+    return text;
+  }
+
   // An object read by one of its forms.
   Expr object_operand(std::size_t object) {
     touched_.insert(object);
@@ -117,6 +236,9 @@ class Generator {
   }
 
   Expr leaf(std::optional<bool> want_unsigned) {
+    if (options_.literal_casts && rng_.chance(8)) {
+      if (std::optional<Expr> e = cast_literal(want_unsigned)) return *e;
+    }
     if (options_.sizeof_operands && rng_.chance(8) && want_unsigned.value_or(true)) {
       const ProgramObjects::SizeofForm f = objects_.size_of(rng_);
       return {f.text, size_literal(f.size), true};

@@ -60,6 +60,13 @@ struct GenOptions {
   bool calls_held_in_parameters_and_members = false;
   // Calls through pointers declared without parameter types, the arguments promoted.
   bool calls_without_prototypes = false;
+  // Literals of every size (char, int and long ranges, decimal and hexadecimal) cast to each of
+  // the six types, as operands.
+  bool literal_casts = true;
+  // Constant expressions (literals of every size, casts, sizeof, unary, binary and relational
+  // operators, ?:) in the places that need a constant: a scalar and a brace initializer, a
+  // dimension and a case label, each checked against the same expression computed in code.
+  bool constant_forms = true;
   // A negative control of the harness: the program's first check expects a wrong value, so
   // every program must fail.
   bool wrong_first_check = false;
@@ -97,6 +104,9 @@ inline constexpr Construct constructs[] = {
      "calls through pointer parameters, structure members and arrays of pointers with prototypes"},
     {"calls_without_prototypes", &GenOptions::calls_without_prototypes,
      "calls through pointers declared with (), arguments promoted"},
+    {"literal_casts", &GenOptions::literal_casts, "literals of every size cast to each type"},
+    {"constant_forms", &GenOptions::constant_forms,
+     "constant expressions as initializers, dimensions and case labels, checked against code"},
 };
 
 inline GenOptions GenOptions::everything() {

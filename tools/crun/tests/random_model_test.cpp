@@ -5,6 +5,7 @@
 #include <cctype>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tools/crun/random_model.h"
@@ -364,6 +365,18 @@ TEST(RandomProgram, ConstructsFollowTheirFlags) {
   const auto pointers = [](const std::string& text) {
     return text.find("l_pi") != std::string::npos || text.find("g_ps") != std::string::npos;
   };
+  // A type in parentheses before a literal: "(long)0x1F", "(char)(-5)", "(unsigned)12".
+  const auto literal_casts = [](const std::string& text) {
+    for (const char* type : {"char)", "int)", "long)", "unsigned)"}) {
+      for (std::size_t at = text.find(type); at != std::string::npos; at = text.find(type, at + 1)) {
+        const std::size_t after = at + std::string_view(type).size();
+        const char next = after < text.size() ? text[after] : ' ';
+        const char then = after + 2 < text.size() ? text[after + 2] : ' ';
+        if ((next >= '0' && next <= '9') || (next == '(' && text[after + 1] == '-' && then >= '0' && then <= '9')) return true;
+      }
+    }
+    return false;
+  };
   struct Case {
     bool GenOptions::*flag;
     std::function<bool(const std::string&)> shows;
@@ -383,6 +396,8 @@ TEST(RandomProgram, ConstructsFollowTheirFlags) {
       {&GenOptions::calls_through_pointers, has("(*g_fc)(char)")},
       {&GenOptions::calls_held_in_parameters_and_members, has("g_fs.c")},
       {&GenOptions::calls_without_prototypes, has("g_fni")},
+      {&GenOptions::literal_casts, literal_casts},
+      {&GenOptions::constant_forms, has("k_s0")},
   };
   for (const Case& c : cases) {
     const char* name = "?";
