@@ -678,12 +678,27 @@ int return_operator(Parser& p) {
       primary(p, double_oper1_to_float);
       k = 4;
     }
+    // The value converts to the function's type, as an assignment to it would.
+    const int j = code_of_class(ret_class);
+    const symbol_entry* f = fn.current_function;
+    if ((f == nullptr || f->sy_indirection == 0) && j >= 1 && j <= 5 && k >= 1 && k <= 5 && j != k) {
+      if (const std::uint8_t code = oper1_conversion(j, k); code != 0) {
+        primary(p, code);
+        k = j;
+      }
+    }
     primary(p, load_function_return_value, k);
   }
   const symbol_entry* cf = fn.current_function;
   if (checked) {
+    // An integer 0 is the null pointer of any pointer type; a constant cast to a pointer is
+    // taken as the pointer it names.
+    const bool null_pointer = is_literal(v) && v.vw_indirection == 0 && e.opnd_literal_type != ps::class_float &&
+                              e.opnd_literal_type != ps::class_double && literal_value(e.text_view()) == 0;
     if (cf != nullptr && cf->sy_indirection != 0) {
-      if (v.vw_indirection == 0) {
+      if (null_pointer || (is_literal(v) && cast_mark(v) && v.vw_indirection == cf->sy_indirection)) {
+        // Either is the function's pointer as it stands.
+      } else if (v.vw_indirection == 0) {
         report(p.diag, msg::return_type_mismatch);
       } else if ((cf->sy_struct_flags & struct_flag::structure_typed) != 0 ||
                  (cf->sy_struct_flags & struct_flag::structure_pointer) != 0) {

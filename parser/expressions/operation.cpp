@@ -312,6 +312,8 @@ bool result_operand(Parser& p, OperationState& o) {
     o.result_class = cs.pointer_kinds[banked(r) ? ps::pk_banked : ps::pk_far].element_address_class;
     r.vw_value_type = o.result_class;
   }
+  // The difference of two structure pointers counts elements: a plain int.
+  if (lp && rp) e.s.sy_struct_flags &= static_cast<std::uint8_t>(~struct_flag::structure_typed);
   // A structure pointer (or array) moved by an integer still points to a structure of its
   // kind: "(q + 1)->m", "(1 + q)->m".
   if (lp != rp && struct_typed(lp ? l : r)) {

@@ -80,4 +80,39 @@ TEST(PointerValues, AnIntegerPlusAPointerLiteralIsAPointer) {
                                              "operand \"4100\"", "operand \"_ip\"", "st_immed mod=0x02"}));
 }
 
+// A function that returns a pointer returns 0 as its null pointer, with or without a cast;
+// any other number, an int or a pointer to another type is still refused.
+TEST(PointerValues, ZeroReturnedAsANullPointer) {
+  const Listed l = listed_run(declarations +
+                              "char *none() { return 0; }\nstruct s *nothing() { return (struct s *)0; }\n"
+                              "struct s *null_s() { return 0L; }\nint main() { return 0; }\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"function_entry \"?TSC0\" \"?LSC0\"", "operand \"0\"", "ld_oper1_immed mod=0x02",
+                                             "load_function_return_value mod=0x02", "function_entry \"?TSC1\" \"?LSC1\"",
+                                             "operand \"0\"", "ld_oper1_immed mod=0x02",
+                                             "load_function_return_value mod=0x02", "function_entry \"?TSC2\" \"?LSC2\"",
+                                             "operand \"0\"", "ld_oper1_immed mod=0x02",
+                                             "load_function_return_value mod=0x02"}));
+  const Listed bad = listed_run(declarations +
+                                "char *five() { return 5; }\nchar *number() { return x; }\n"
+                                "char *other() { return ip; }\nstruct s *inner() { return &sv.inner; }\n");
+  EXPECT_EQ(bad.out,
+            " : Line #    10 : Function Return Value Type Mismatch\n"
+            " : Line #    11 : Function Return Value Type Mismatch\n"
+            " : Line #    12 : Function Return Value Size Mismatch\n"
+            " : Line #    13 : Structure Pointers Point to Different Structures\n"
+            " : Errors : 4  Warnings : 0\n");
+}
+
+// The difference of two structure pointers counts elements: an int, returned as one.
+TEST(PointerValues, StructurePointerDifferenceIsAnInt) {
+  const Listed l = listed_run(declarations + "int index_of(struct s *q) { return q - sa; }\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"_sa\"", "oper_sub mod=0x02", "operand \"8\"",
+                                             "struct_unscale_oper1", "operand \"_q\"",
+                                             "load_function_return_value mod=0x02"}));
+}
+
 }  // namespace
