@@ -252,10 +252,15 @@ int assign_operator(Parser& p) {
                             ve.opnd_literal_type != ps::class_float && ve.opnd_literal_type != ps::class_double &&
                             literal_value(ve.text_view()) == 0;
 
+  // A pointer to void takes any object pointer, and goes into any.
+  const bool void_conversion = target.vw_indirection > 0 &&
+                               ((is_void_pointer(target) && points_to_object(value)) ||
+                                (is_void_pointer(value) && !is_function_pointer(target)));
+
   // Target type.
   int j = 0;
   if (target.vw_indirection > 0) {
-    if (is_struct_typed(target) && !null_pointer) {
+    if (is_struct_typed(target) && !null_pointer && !void_conversion) {
       if (value.vw_indirection != target.vw_indirection || !is_struct_typed(value)) {
         report(p.diag, msg::operands_incompatible);
       } else if (!cast_mark(value) &&
@@ -385,7 +390,7 @@ int assign_operator(Parser& p) {
 
   // Pointer checks.
   if (!is_struct_typed(target) && !is_struct_typed(value) && !is_struct_pointer(target) && !is_struct_pointer(value) &&
-      !cast_mark(value) && !null_pointer) {
+      !cast_mark(value) && !null_pointer && !void_conversion) {
     if (target.vw_indirection > 0) {
       if (value.vw_indirection != target.vw_indirection) report(p.diag, msg::different_indirection_levels);
       const std::uint8_t pointed = value.vw_indirection > 0 ? value.vw_base_type : value.vw_value_type;

@@ -374,6 +374,15 @@ void check_argument(Parser& p, const operand_view& v, const symbol_entry& parame
                                     ((parameter.sy_struct_flags & struct_flag::structure_typed) != 0 &&
                                      parameter.sy_dim_count != 0);
   const auto levels = static_cast<std::int8_t>(parameter.sy_indirection);
+  // A pointer to void takes any object pointer, and goes to any object pointer parameter.
+  const bool function_parameter = (parameter.sy_kind & kind::function) != 0;
+  if ((is_void_pointer(parameter) && points_to_object(v)) ||
+      (levels > 0 && !function_parameter && is_void_pointer(v) && !is_literal(v))) {
+    if (((parameter.sy_place_flags ^ v.vw_place_flags) & place_flag::banked) != 0) {
+      report(p.diag, msg::argument_banked_mismatch, {number});
+    }
+    return;
+  }
   if (is_struct_typed(v)) {
     if (!param_struct_pointer) report(p.diag, msg::argument_type_mismatch, {number});
     if (v.vw_member_list != parameter.sy_member_list || v.vw_member_aux != parameter.sy_member_aux) {
@@ -696,8 +705,13 @@ int return_operator(Parser& p) {
     const bool null_pointer = is_literal(v) && v.vw_indirection == 0 && e.opnd_literal_type != ps::class_float &&
                               e.opnd_literal_type != ps::class_double && literal_value(e.text_view()) == 0;
     if (cf != nullptr && cf->sy_indirection != 0) {
-      if (null_pointer || (is_literal(v) && cast_mark(v) && v.vw_indirection == cf->sy_indirection)) {
-        // Either is the function's pointer as it stands.
+      const bool returns_void_pointer =
+          cf->sy_indirection == 1 && cf->sy_base_type == 0 &&
+          (cf->sy_struct_flags & (struct_flag::structure_typed | struct_flag::structure_pointer)) == 0;
+      const bool void_conversion = (returns_void_pointer && points_to_object(v)) || is_void_pointer(v);
+      if (null_pointer || void_conversion ||
+          (is_literal(v) && cast_mark(v) && v.vw_indirection == cf->sy_indirection)) {
+        // Each is the function's pointer as it stands.
       } else if (v.vw_indirection == 0) {
         report(p.diag, msg::return_type_mismatch);
       } else if ((cf->sy_struct_flags & struct_flag::structure_typed) != 0 ||

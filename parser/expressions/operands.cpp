@@ -52,6 +52,29 @@ int type_code_of_class(std::uint8_t cls) {
   }
 }
 
+namespace {
+bool void_pointer_fields(std::int8_t levels, std::uint8_t base, std::uint8_t struct_flags, std::uint8_t kinds) {
+  return levels == 1 && base == 0 &&
+         (struct_flags & (struct_flag::structure_typed | struct_flag::structure_pointer)) == 0 &&
+         (kinds & kind::function) == 0;
+}
+}  // namespace
+
+bool is_void_pointer(const operand_view& v) {
+  return v.vw_dims_left == 0 && void_pointer_fields(v.vw_indirection, v.vw_base_type, v.vw_struct_flags, v.vw_kind);
+}
+
+bool is_void_pointer(const symbol_entry& s) {
+  return s.sy_dim_count == 0 &&
+         void_pointer_fields(static_cast<std::int8_t>(s.sy_indirection), s.sy_base_type, s.sy_struct_flags, s.sy_kind);
+}
+
+bool points_to_object(const operand_view& v) {
+  if (v.vw_value_type == value_type::literal || (v.vw_kind & kind::function) != 0) return false;
+  return v.vw_indirection > 0 || (v.vw_state & opnd::address_value) != 0 ||
+         (v.vw_dim_count != 0 && v.vw_dim_count == v.vw_dims_left);
+}
+
 void load_view(operand_view& v, operand_entry& e) {
   v.vw_entry = &e;
   v.vw_kind = e.s.sy_kind;

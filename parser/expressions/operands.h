@@ -25,6 +25,14 @@ void load_view(operand_view& v, operand_entry& e);
 // The type code of a type class: 1, 2, 4, 8, 16 give 1 to 5; else 0.
 int type_code_of_class(std::uint8_t cls);
 
+// A pointer to void: one level to no type, neither a structure nor a function. It converts to
+// and from every object pointer without a cast.
+bool is_void_pointer(const operand_view& v);
+bool is_void_pointer(const symbol_entry& s);
+// A value that points to an object: a pointer, an array or an address (not a function, not a
+// constant).
+bool points_to_object(const operand_view& v);
+
 // The operand record of an entry; with release_temp_flag set a temporary is freed by it.
 void emit_operand_record(Parser& p, operand_entry& e);
 void emit_operand_record_suffix(Parser& p, operand_entry& e, std::string_view suffix);

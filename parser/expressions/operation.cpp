@@ -533,8 +533,10 @@ int emit_operation_on(Parser& p, std::int32_t& left_no, std::int32_t& right_no, 
     }
   }
   if (pointer_flag == 0 && pointer_pair_flag == 0 && lp != rp) report(p.diag, msg::illegal_pointer_operation);
+  // A pointer to void compares with any object pointer.
+  const bool void_compare = word == oper::compare && (is_void_pointer(l) || is_void_pointer(r));
   if (lp && rp && l.vw_base_type != r.vw_base_type && (l.vw_literal_flags & literal_flag::cast) == 0 &&
-      (r.vw_literal_flags & literal_flag::cast) == 0) {
+      (r.vw_literal_flags & literal_flag::cast) == 0 && !void_compare) {
     report(p.diag, msg::pointers_different_sizes);
   }
   if (tag(l)) report(p.diag, msg::structure_definition_not_structure, {l.vw_entry->s.name()});

@@ -105,6 +105,35 @@ TEST(PointerValues, ZeroReturnedAsANullPointer) {
             " : Errors : 4  Warnings : 0\n");
 }
 
+// A pointer to void goes into any object pointer and takes any, in assignments, initializers,
+// arguments, returns, comparisons and both arms of "?:"; a pointer to a pointer to void, an
+// integer or a function pointer does not.
+TEST(PointerValues, VoidPointerConvertsToAndFromObjectPointers) {
+  const std::string functions =
+      "void *vp;\nchar buf[8];\nvoid *first() { return buf; }\nchar *chars(void *q) { return q; }\n"
+      "struct s *as_s(void *q) { return q; }\nint same(void *a, int *b) { return a == b; }\n";
+  const Listed l = listed_run(declarations + functions +
+                              "main()\n{\n  void *lv = gp;\n  int *lp = lv;\n  vp = sa;\n  sp = vp;\n"
+                              "  cp = chars(ip);\n  x = same(sp, vp);\n  x = vp != ip;\n  vp = x ? vp : ip;\n}\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"_buf\"", "ld_oper1_addr mod=0x07",
+                                             "load_function_return_value mod=0x07", "operand \"_sa\"",
+                                             "operand \"_vp\"", "ld_oper1_addr mod=0x07", "st_oper1 mod=0x02",
+                                             "operand \"_vp\"", "operand \"_sp\"", "ld_oper1 mod=0x07",
+                                             "st_oper1 mod=0x02"}));
+  const Listed bad = listed_run(declarations +
+                                "void *vp;\nvoid **vpp;\nint **ipp;\nint f(void *q) { return q != 0; }\n"
+                                "main()\n{\n  x = vp;\n  ipp = vpp;\n  fp = vp;\n  f(x);\n  x = ip == cp;\n}\n");
+  EXPECT_EQ(bad.out,
+            " : Line #    16 : Operands Have Different Levels of Indirection\n"
+            " : Line #    17 : Operands of '=' Point to Different Sizes\n"
+            " : Line #    18 : Operands of '=' Point to Different Sizes\n"
+            " : Line #    19 : Function Argument #1 Indirection Mismatch\n"
+            " : Line #    20 : Pointers Point to Different Sizes\n"
+            " : Errors : 5  Warnings : 0\n");
+}
+
 // The difference of two structure pointers counts elements: an int, returned as one.
 TEST(PointerValues, StructurePointerDifferenceIsAnInt) {
   const Listed l = listed_run(declarations + "int index_of(struct s *q) { return q - sa; }\n");
