@@ -414,8 +414,21 @@ struct PrototypeReader {
       p.skip_blanks();
       skip_pointer_qualifiers(p);
     }
+    const bool array_pointer = *c == '(' && names_array_pointer(c);
+    if (array_pointer) {
+      // "(*name)[n]": one level more, and the rows after it.
+      ++levels;
+      ++c;
+      p.skip_blanks();
+      ++c;
+      p.skip_blanks();
+    }
     if (*c != '(' && *c != '[' && ctc::sep_chk(*c) == 0) {
       read_name(p, prefix_c_name);
+      skip_spaces(p);
+    }
+    if (array_pointer) {
+      ++c;  // the ')' after the name
       skip_spaces(p);
     }
     while (*c == '[') {

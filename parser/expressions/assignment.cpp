@@ -337,7 +337,7 @@ int assign_operator(Parser& p) {
   };
   if (array_name || (value.vw_state & opnd::address_value) != 0) {
     if (!is_literal(value)) {
-      const bool held = is_temporary(value) || is_argument(value);
+      const bool held = is_temporary(value) || is_argument(value) || holds_array_address(value);
       if (is_reg(target)) {
         if ((value.vw_kind & (kind::frame_local | kind::temporary)) != 0) load(held ? ld_oper1 : ld_oper1_addr, type_pointer);
         else if (!value_in_acc) value.vw_value_type = value_type::literal;

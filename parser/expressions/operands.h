@@ -33,6 +33,14 @@ bool is_void_pointer(const symbol_entry& s);
 // constant).
 bool points_to_object(const operand_view& v);
 
+// An object that holds the address of arrays: a pointer to arrays ("char (*p)[4]") or an array
+// parameter. Its value is that address (not its own), and a step moves it by one row.
+bool holds_array_address(const operand_view& v);
+
+// The bytes of one row of an array of arrays: the element of an array operand with more than
+// one dimension left to index is itself an array. 0 when the element is no array.
+std::int64_t row_bytes(const operand_view& v);
+
 // The operand record of an entry; with release_temp_flag set a temporary is freed by it.
 void emit_operand_record(Parser& p, operand_entry& e);
 void emit_operand_record_suffix(Parser& p, operand_entry& e, std::string_view suffix);

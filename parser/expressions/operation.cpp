@@ -391,7 +391,8 @@ bool operand_is_address(const operand_view& v) {
 bool operand_is_pointer(const operand_view& v) { return v.vw_indirection != 0; }
 bool operand_is_constant(const operand_view& v) { return v.vw_value_type == value_type::literal; }
 bool operand_is_held(const operand_view& v) {
-  return (v.vw_kind & kind::temporary) != 0 || (v.vw_struct_flags & struct_flag::argument) != 0;
+  return (v.vw_kind & kind::temporary) != 0 || (v.vw_struct_flags & struct_flag::argument) != 0 ||
+         holds_array_address(v);
 }
 
 int pointer_record_type_of(const operand_view& v) {
