@@ -441,6 +441,14 @@ void give_rows(symbol_entry& e, const row_shape& rows) {
   e.sy_indirection = static_cast<std::int8_t>(e.sy_indirection + rows.count);
 }
 
+void blank_rows_text(Parser& p, const char* name) {
+  const char* k = name;
+  while (*k != '\0' && ctc::sep_chk(*k) == 0) ++k;
+  for (; k < p.cursor(); ++k) {
+    if (*k != '\n') *p.io.writable(k) = ' ';
+  }
+}
+
 int parse_declarators(Parser& p) {
   DeclState& d = p.decl;
   SymbolTable& t = p.sym;
@@ -672,14 +680,7 @@ int parse_declarators(Parser& p) {
       if (*c == '=' && !to_object && !d.param_list_mode) {
         // An initialised local is declared now; its assignment is translated after the whole
         // declaration. A local array's initializer was refused: the declaration ends there.
-        if (array_pointer && local_init) {
-          // The assignment is read from the name: the ")[n]" between it and the '=' goes.
-          const char* k = name_start;
-          while (*k != '\0' && ctc::sep_chk(*k) == 0) ++k;
-          for (; k < c; ++k) {
-            if (*k != '\n') *p.io.writable(k) = ' ';
-          }
-        }
+        if (array_pointer && local_init) blank_rows_text(p, name_start);
         const bool deferred = local_init && defer_local_initializer(p, name_start, name_line, fp);
         if (!deferred) {
           if (!local_init) skip_initializer(p);

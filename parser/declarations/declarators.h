@@ -39,6 +39,9 @@ struct row_shape {
 bool names_array_pointer(const char* c);
 row_shape take_rows(Parser& p, symbol_entry& e, int& dims);
 void give_rows(symbol_entry& e, const row_shape& rows);
+// An initialised local pointer to arrays, the cursor on its '=': the ")[n]" between its name and
+// the '=' is blanked in the section text, so that the assignment reads "name = value".
+void blank_rows_text(Parser& p, const char* name);
 
 // An initialised local declarator, the cursor on its '=': remembered with its name (after the
 // stars) and line, its initializer stepped over up to the ',' or ';' that ends it. False when

@@ -309,7 +309,16 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
       p.skip_blanks();
       skip_pointer_qualifiers(p);
     }
-    if (*c == '(') {
+    const bool array_pointer = *c == '(' && names_array_pointer(c);
+    if (array_pointer) {
+      // "(*name)[n]": a pointer to arrays of structures (see the declarators).
+      ++c;
+      p.skip_blanks();
+      ++c;
+      p.skip_blanks();
+      ++d.pointer_levels;
+      d.pointer_decl_flag = true;
+    } else if (*c == '(') {
       d.function_pointer_flag = true;
       ++c;
       p.skip_blanks();
@@ -337,6 +346,10 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
       return 1;
     }
     skip_spaces(p);
+    if (array_pointer) {
+      ++c;  // the ')' after the name
+      skip_spaces(p);
+    }
     if (*c == '(' && !d.function_pointer_flag) {
       bool announced = false;
       if (structure_function(p, *tag, name, name_start, first_line, announced) != 0) {
@@ -419,6 +432,8 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
         end_structure_declaration(p);
         return 1;
       }
+      row_shape rows;
+      if (array_pointer) rows = take_rows(p, *e, dims);
       const std::uint32_t element = d.pointer_decl_flag || d.function_pointer_flag
                                         ? ps::state().type_sizes[banked ? ps::row_banked_ptr : ps::row_far_ptr]
                                         : tag->sy_struct_size;
@@ -479,8 +494,10 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
       if (p.opt.debug_lines_flag && (e->sy_struct_flags & struct_flag::argument) == 0 && !storage_skipped) {
         emit_symbol_info(p, *e, tag_text);
       }
+      if (array_pointer) give_rows(*e, rows);
       p.skip_blanks();
       if (*c == '=' && !data_definition && !d.param_list_mode) {
+        if (array_pointer) blank_rows_text(p, name_start);
         if (!defer_local_initializer(p, name_start, name_line, d.function_pointer_flag)) {
           p.init.local_initializers.clear();
           end_structure_declaration(p);

@@ -74,6 +74,15 @@ TEST(DeclarationForms, APointerToArraysHoldsTheirAddressAndStepsByARow) {
                                              "operand \"6\"",
                                              // gr.rows++ steps the member by 4 as well
                                              "operand \"4\"", "oper_add mod=0x12", "st_oper1_oper2_ind mod=0x02"}));
+  // Of structures: a row of 3 structures of 3 bytes is 9.
+  const Listed s = listed_run(
+      "struct cell { char c; int v; };\nstruct cell board[2][3];\nmain()\n{\n  struct cell (*row)[3] = board;\n"
+      "  row++;\n  row[1][2].v = 5;\n}\n");
+  EXPECT_EQ(s.exit_code, 0);
+  EXPECT_EQ(s.out, no_messages);
+  EXPECT_TRUE(has_lines_in_order(s.listing, {"operand \"_board\"", "ld_oper1_addr mod=0x07", "st_oper1 mod=0x02",
+                                             "ld_oper1 mod=0x07", "operand \"9\"", "oper_add mod=0x12",
+                                             "st_oper1 mod=0x07"}));
 }
 
 TEST(DeclarationForms, AFunctionPointerIsDescribedAsAPointerUnderOptionC) {
