@@ -416,6 +416,26 @@ bool names_array_pointer(const char* c) {
   return *c == '[';
 }
 
+void enter_array_pointer(Parser& p) {
+  ++p.cursor();
+  p.skip_blanks();
+  ++p.cursor();
+  p.skip_blanks();
+}
+
+bool take_array_pointer(Parser& p) {
+  if (*p.cursor() != '(' || !names_array_pointer(p.cursor())) return false;
+  enter_array_pointer(p);
+  ++p.decl.pointer_levels;
+  p.decl.pointer_decl_flag = true;
+  return true;
+}
+
+void leave_array_pointer(Parser& p) {
+  ++p.cursor();
+  skip_spaces(p);
+}
+
 // The dimensions just read for a pointer to arrays, taken off the entry: its storage is a
 // pointer's.
 row_shape take_rows(Parser& p, symbol_entry& e, int& dims) {
@@ -475,17 +495,10 @@ int parse_declarators(Parser& p) {
       p.skip_blanks();
       skip_pointer_qualifiers(p);
     }
-    const bool array_pointer = *c == '(' && names_array_pointer(c);
-    if (array_pointer) {
-      // "(*name)[n]": a pointer to arrays of n, read as a pointer here and given its rows after
-      // its storage is defined.
-      ++c;
-      p.skip_blanks();
-      ++c;
-      p.skip_blanks();
-      ++d.pointer_levels;
-      d.pointer_decl_flag = true;
-    } else if (*c == '(') {
+    // "(*name)[n]": a pointer to arrays of n, read as a pointer here and given its rows after
+    // its storage is defined.
+    const bool array_pointer = take_array_pointer(p);
+    if (!array_pointer && *c == '(') {
       d.pointer_decl_flag = false;
       d.function_pointer_flag = true;
       ++c;
@@ -535,10 +548,7 @@ int parse_declarators(Parser& p) {
       return 1;
     }
     skip_spaces(p);
-    if (array_pointer) {
-      ++c;  // the ')' after the name
-      skip_spaces(p);
-    }
+    if (array_pointer) leave_array_pointer(p);
     if (*c == '(' && !d.function_pointer_flag) {
       ++c;
       const char* parameters = c;

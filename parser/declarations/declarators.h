@@ -37,6 +37,13 @@ struct row_shape {
   int count = 0;
 };
 bool names_array_pointer(const char* c);
+// At such a declarator: the "(*" stepped over with their blanks; after its name, the ')' with
+// the blanks after it.
+void enter_array_pointer(Parser& p);
+void leave_array_pointer(Parser& p);
+// A declarator of a declaration: at "(*name)[" the "(*" is stepped over and counted as a
+// pointer level of the declaration; false (nothing read) at any other text.
+bool take_array_pointer(Parser& p);
 row_shape take_rows(Parser& p, symbol_entry& e, int& dims);
 void give_rows(symbol_entry& e, const row_shape& rows);
 // An initialised local pointer to arrays, the cursor on its '=': the ")[n]" between its name and

@@ -418,19 +418,13 @@ struct PrototypeReader {
     if (array_pointer) {
       // "(*name)[n]": one level more, and the rows after it.
       ++levels;
-      ++c;
-      p.skip_blanks();
-      ++c;
-      p.skip_blanks();
+      enter_array_pointer(p);
     }
     if (*c != '(' && *c != '[' && ctc::sep_chk(*c) == 0) {
       read_name(p, prefix_c_name);
       skip_spaces(p);
     }
-    if (array_pointer) {
-      ++c;  // the ')' after the name
-      skip_spaces(p);
-    }
+    if (array_pointer) leave_array_pointer(p);
     while (*c == '[') {
       const char* close = c + 1;
       while (*close != ']' && *close != '\n' && *close != '\0') ++close;

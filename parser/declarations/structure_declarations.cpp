@@ -309,16 +309,9 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
       p.skip_blanks();
       skip_pointer_qualifiers(p);
     }
-    const bool array_pointer = *c == '(' && names_array_pointer(c);
-    if (array_pointer) {
-      // "(*name)[n]": a pointer to arrays of structures (see the declarators).
-      ++c;
-      p.skip_blanks();
-      ++c;
-      p.skip_blanks();
-      ++d.pointer_levels;
-      d.pointer_decl_flag = true;
-    } else if (*c == '(') {
+    // "(*name)[n]": a pointer to arrays of structures (see the declarators).
+    const bool array_pointer = take_array_pointer(p);
+    if (!array_pointer && *c == '(') {
       d.function_pointer_flag = true;
       ++c;
       p.skip_blanks();
@@ -346,10 +339,7 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
       return 1;
     }
     skip_spaces(p);
-    if (array_pointer) {
-      ++c;  // the ')' after the name
-      skip_spaces(p);
-    }
+    if (array_pointer) leave_array_pointer(p);
     if (*c == '(' && !d.function_pointer_flag) {
       bool announced = false;
       if (structure_function(p, *tag, name, name_start, first_line, announced) != 0) {
