@@ -723,7 +723,8 @@ int return_operator(Parser& p) {
       } else if (cf->sy_base_type != v.vw_base_type) {
         report(p.diag, msg::return_size_mismatch);
       }
-    } else if (code_of_class(ret_class) != k) {
+    } else if (code_of_class(ret_class) != k || (fn.returns_void && is_literal(v))) {
+      // A void function returns no value, a constant neither.
       report(p.diag, msg::return_size_mismatch);
     }
   }

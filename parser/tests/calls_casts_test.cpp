@@ -127,6 +127,9 @@ TEST(CallsAndCasts, ReturnValues) {
         "t.c : Line #     1 : Function Return Value Size Mismatch\n"},
        ps::class_int},
       {{"no value in a void function", "return;", "4200 5900 \"?BOF0\""}, 0},
+      {{"a constant in a void function is refused", "return 5;", "4200 op \"5\" 4501 6A00 4F00 5900 \"?BOF0\"",
+        "t.c : Line #     1 : Function Return Value Size Mismatch\n"},
+       0},
   };
   for (const ReturnCase& r : cases) {
     SCOPED_TRACE(r.c.what);
