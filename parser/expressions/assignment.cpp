@@ -252,10 +252,15 @@ int assign_operator(Parser& p) {
                             ve.opnd_literal_type != ps::class_float && ve.opnd_literal_type != ps::class_double &&
                             literal_value(ve.text_view()) == 0;
 
-  // A pointer to void takes any object pointer, and goes into any.
+  // A pointer to void takes any object pointer, and goes into any; a pointer to arrays takes a
+  // row of an array of arrays.
   const bool void_conversion = target.vw_indirection > 0 &&
                                ((is_void_pointer(target) && points_to_object(value)) ||
-                                (is_void_pointer(value) && !is_function_pointer(target)));
+                                (is_void_pointer(value) && !is_function_pointer(target)) ||
+                                (holds_array_address(target) && target.vw_dims_left == target.vw_dim_count &&
+                                 row_for_array_pointer(value, target.vw_indirection) &&
+                                 value.vw_base_type == target.vw_base_type &&
+                                 value.vw_member_list == target.vw_member_list));
 
   // Target type.
   int j = 0;

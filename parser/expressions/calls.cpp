@@ -389,7 +389,9 @@ void check_argument(Parser& p, const operand_view& v, const symbol_entry& parame
       report(p.diag, msg::argument_structure_mismatch, {number});
     }
   } else if (is_address(v) || (is_pointer(v) && !is_literal(v))) {
-    if (levels != v.vw_indirection) {
+    // A row of an array of arrays goes to a parameter that points to such rows.
+    const bool row = parameter.sy_dim_count != 0 && row_for_array_pointer(v, levels);
+    if (levels != v.vw_indirection && !row) {
       report(p.diag, msg::argument_indirection_mismatch, {number});
     } else if (param_struct_pointer || parameter.sy_base_type != v.vw_base_type) {
       report(p.diag, msg::argument_type_mismatch, {number});

@@ -37,6 +37,10 @@ bool points_to_object(const operand_view& v);
 // parameter. Its value is that address (not its own), and a step moves it by one row.
 bool holds_array_address(const operand_view& v);
 
+// A row of an array of arrays ("m[1]", and "&m[1]", which the dialect reads as the same
+// address) given to a pointer to such rows of `levels` levels.
+bool row_for_array_pointer(const operand_view& v, int levels);
+
 // The bytes of one row of an array of arrays: the element of an array operand with more than
 // one dimension left to index is itself an array. 0 when the element is no array.
 std::int64_t row_bytes(const operand_view& v);

@@ -74,6 +74,13 @@ TEST(DeclarationForms, APointerToArraysHoldsTheirAddressAndStepsByARow) {
                                              "operand \"6\"",
                                              // gr.rows++ steps the member by 4 as well
                                              "operand \"4\"", "oper_add mod=0x12", "st_oper1_oper2_ind mod=0x02"}));
+  // A row (&m[1], which is m[1] here) goes into one; rows of another type or a char do not.
+  const Listed rows = listed_run(
+      "char m[3][4];\nint g[2][3];\nint f(char (*r)[4]);\nmain()\n{\n  char (*p)[4];\n  int (*q)[3];\n"
+      "  p = &m[1];\n  f(&m[2]);\n  q = m;\n  p = m[1][2];\n  f(g);\n}\n");
+  EXPECT_EQ(rows.out, messages({"Line #    10 : Operands of '=' Point to Different Sizes",
+                                "Line #    11 : Operands Have Different Levels of Indirection",
+                                "Line #    12 : Function Argument #1 Type Mismatch"}));
   // Of structures: a row of 3 structures of 3 bytes is 9.
   const Listed s = listed_run(
       "struct cell { char c; int v; };\nstruct cell board[2][3];\nmain()\n{\n  struct cell (*row)[3] = board;\n"

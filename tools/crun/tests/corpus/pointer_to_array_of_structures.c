@@ -32,6 +32,8 @@ int main()
   h.r = board;
   h.r++;
   if ((*h.r)[2].v != 99 || h.r[0][1].v != 11) return 8;
+  row = &board[0];
+  if ((*row)[1].v != 1 || total(&board[1], 1) != 10 + 11 + 99) return 9;
   return 0;
 }
 

@@ -1,6 +1,7 @@
 /* A pointer to arrays ("char (*p)[4]") holds the address of a row: assigned an array of
    arrays, stepped by whole rows (++, --, +=, + n), indexed twice, dereferenced to a row, compared
-   and subtracted in rows, of chars, ints and rows of rows. (sizeof(p) is 2 here.) */
+   and subtracted in rows, of chars, ints and rows of rows; "&m[1]" is a row for it. (sizeof(p) is
+   2 here.) */
 char m[3][4];
 int g[4][3];
 int cube[2][3][4];
@@ -38,7 +39,7 @@ int main()
   for (i = 0; i < 4; i++)
     for (j = 0; j < 3; j++) g[i][j] = k++;
   q = g;
-  if (sum_row(q) != 3 || sum_row(q + 2) != 21) return 9;
+  if (sum_row(q) != 3 || sum_row(q + 2) != 21 || sum_row(&g[1]) != 12) return 9;
   for (q = g, k = 0; q < g + 4; q++) k += (*q)[2];
   if (k != 2 + 5 + 8 + 11) return 10;
   q = g;
@@ -54,5 +55,7 @@ int main()
   if (cube[1][2][3] != 77) return 15;
   c++;
   if ((*c)[2][3] != 77 || sizeof(*c) != 24) return 16;
+  p = &m[1];
+  if (p[0][1] != 'x') return 17;
   return 0;
 }
