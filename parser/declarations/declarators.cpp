@@ -3,6 +3,8 @@
 // handed to the data definitions.
 #include "parser/declarations/declarators.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 
@@ -396,6 +398,76 @@ void end_declaration(Parser& p) {
 
 }  // namespace
 
+// Whether the text at c (a '(') is "(*name)[": a pointer to arrays.
+bool names_array_pointer(const char* c) {
+  ++c;
+  while (*c == ' ' || *c == '\t') ++c;
+  if (*c != '*') return false;
+  ++c;
+  while (*c == ' ' || *c == '\t') ++c;
+  const char* name = c;
+  while (*c != '\0' && ctc::sep_chk(*c) == 0) ++c;
+  if (c == name) return false;
+  while (*c == ' ' || *c == '\t') ++c;
+  if (*c != ')') return false;
+  ++c;
+  while (*c == ' ' || *c == '\t') ++c;
+  return *c == '[';
+}
+
+void enter_array_pointer(Parser& p) {
+  ++p.cursor();
+  p.skip_blanks();
+  ++p.cursor();
+  p.skip_blanks();
+}
+
+bool take_array_pointer(Parser& p) {
+  if (*p.cursor() != '(' || !names_array_pointer(p.cursor())) return false;
+  enter_array_pointer(p);
+  ++p.decl.pointer_levels;
+  p.decl.pointer_decl_flag = true;
+  return true;
+}
+
+void leave_array_pointer(Parser& p) {
+  ++p.cursor();
+  skip_spaces(p);
+}
+
+// The dimensions just read for a pointer to arrays, taken off the entry: its storage is a
+// pointer's.
+row_shape take_rows(Parser& p, symbol_entry& e, int& dims) {
+  row_shape rows;
+  rows.count = std::min(dims, static_cast<int>(max_dimensions) - 1);
+  for (int i = 0; i < dims; ++i) {
+    if (i < rows.count) rows.dims[static_cast<std::size_t>(i)] = e.sy_dims[static_cast<std::size_t>(i)];
+    e.sy_dims[static_cast<std::size_t>(i)] = 0;
+  }
+  if (dims >= static_cast<int>(max_dimensions)) report(p.diag, msg::dimension_count_exceeded);
+  p.decl.text_buffer.clear();
+  p.decl.array_element_count = 0;
+  dims = 0;
+  return rows;
+}
+
+// A pointer to arrays has the shape of an array parameter: a first dimension left open before
+// the rows, its address held in the object (no array kind).
+void give_rows(symbol_entry& e, const row_shape& rows) {
+  e.sy_dims[0] = 0;
+  for (int i = 0; i < rows.count; ++i) e.sy_dims[static_cast<std::size_t>(i) + 1] = rows.dims[static_cast<std::size_t>(i)];
+  e.sy_dim_count = static_cast<std::uint8_t>(rows.count + 1);
+  e.sy_indirection = static_cast<std::int8_t>(e.sy_indirection + rows.count);
+}
+
+void blank_rows_text(Parser& p, const char* name) {
+  const char* k = name;
+  while (*k != '\0' && ctc::sep_chk(*k) == 0) ++k;
+  for (; k < p.cursor(); ++k) {
+    if (*k != '\n') *p.io.writable(k) = ' ';
+  }
+}
+
 int parse_declarators(Parser& p) {
   DeclState& d = p.decl;
   SymbolTable& t = p.sym;
@@ -422,7 +494,10 @@ int parse_declarators(Parser& p) {
       p.skip_blanks();
       skip_pointer_qualifiers(p);
     }
-    if (*c == '(') {
+    // "(*name)[n]": a pointer to arrays of n, read as a pointer here and given its rows after
+    // its storage is defined.
+    const bool array_pointer = take_array_pointer(p);
+    if (!array_pointer && *c == '(') {
       d.pointer_decl_flag = false;
       d.function_pointer_flag = true;
       ++c;
@@ -474,6 +549,7 @@ int parse_declarators(Parser& p) {
       return 1;
     }
     skip_spaces(p);
+    if (array_pointer) leave_array_pointer(p);
     if (*c == '(' && !d.function_pointer_flag) {
       ++c;
       const char* parameters = c;
@@ -518,6 +594,9 @@ int parse_declarators(Parser& p) {
         end_declaration(p);
         return 1;
       }
+      // The rows of a pointer to arrays: kept aside while its storage (a pointer) is defined.
+      row_shape rows;
+      if (array_pointer) rows = take_rows(p, *e, dims);
       e->sy_indirection = static_cast<std::int8_t>(d.pointer_levels + dims);
       e->sy_dim_count = static_cast<std::uint8_t>(dims);
       const bool structure_member =
@@ -603,10 +682,12 @@ int parse_declarators(Parser& p) {
         emit_text(p.io, e->name());
         e->sy_qual_flags |= qual_flag::declared_in_place;
       }
+      if (array_pointer) give_rows(*e, rows);
       p.skip_blanks();
       if (*c == '=' && !to_object && !d.param_list_mode) {
         // An initialised local is declared now; its assignment is translated after the whole
         // declaration. A local array's initializer was refused: the declaration ends there.
+        if (array_pointer && local_init) blank_rows_text(p, name_start);
         const bool deferred = local_init && defer_local_initializer(p, name_start, name_line, fp);
         if (!deferred) {
           if (!local_init) skip_initializer(p);

@@ -1,7 +1,10 @@
 // The declarator list of a declaration: names, pointers, arrays and function declarators.
 #pragma once
 
+#include <array>
 #include <cstdint>
+
+#include "parser/declarations/symbol_entry.h"
 
 namespace vccpa {
 
@@ -27,6 +30,28 @@ inline constexpr std::uint64_t largest_object = 0xFFFF;
 // bytes fits the 16-bit address space; "Illegal Array Size" when it does not (the declaration
 // is read on).
 bool array_fits(Parser& p, const symbol_entry& e, int dims, std::uint32_t element_size);
+
+// A pointer to arrays ("char (*p)[4]"): its declarator begins "(*name)[" at c (a '('). The
+// dimensions read after it are taken off the entry (take_rows) while its storage, a pointer's, is
+// defined, and given back (give_rows) in the shape of an array parameter: a first dimension left
+// open before the rows, the levels those add.
+struct row_shape {
+  std::array<std::uint32_t, max_dimensions> dims{};
+  int count = 0;
+};
+bool names_array_pointer(const char* c);
+// At such a declarator: the "(*" stepped over with their blanks; after its name, the ')' with
+// the blanks after it.
+void enter_array_pointer(Parser& p);
+void leave_array_pointer(Parser& p);
+// A declarator of a declaration: at "(*name)[" the "(*" is stepped over and counted as a
+// pointer level of the declaration; false (nothing read) at any other text.
+bool take_array_pointer(Parser& p);
+row_shape take_rows(Parser& p, symbol_entry& e, int& dims);
+void give_rows(symbol_entry& e, const row_shape& rows);
+// An initialised local pointer to arrays, the cursor on its '=': the ")[n]" between its name and
+// the '=' is blanked in the section text, so that the assignment reads "name = value".
+void blank_rows_text(Parser& p, const char* name);
 
 // An initialised local declarator, the cursor on its '=': remembered with its name (after the
 // stars) and line, its initializer stepped over up to the ',' or ';' that ends it. False when

@@ -438,10 +438,17 @@ struct PrototypeReader {
       p.skip_blanks();
       skip_pointer_qualifiers(p);
     }
+    const bool array_pointer = *c == '(' && names_array_pointer(c);
+    if (array_pointer) {
+      // "(*name)[n]": one level more, and the rows after it.
+      ++levels;
+      enter_array_pointer(p);
+    }
     if (*c != '(' && *c != '[' && ctc::sep_chk(*c) == 0) {
       read_name(p, prefix_c_name);
       skip_spaces(p);
     }
+    if (array_pointer) leave_array_pointer(p);
     while (*c == '[') {
       const char* close = c + 1;
       while (*close != ']' && *close != '\n' && *close != '\0') ++close;

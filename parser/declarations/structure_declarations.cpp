@@ -309,7 +309,9 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
       p.skip_blanks();
       skip_pointer_qualifiers(p);
     }
-    if (*c == '(') {
+    // "(*name)[n]": a pointer to arrays of structures (see the declarators).
+    const bool array_pointer = take_array_pointer(p);
+    if (!array_pointer && *c == '(') {
       d.function_pointer_flag = true;
       ++c;
       p.skip_blanks();
@@ -337,6 +339,7 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
       return 1;
     }
     skip_spaces(p);
+    if (array_pointer) leave_array_pointer(p);
     if (*c == '(' && !d.function_pointer_flag) {
       bool announced = false;
       if (structure_function(p, *tag, name, name_start, first_line, announced) != 0) {
@@ -419,6 +422,8 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
         end_structure_declaration(p);
         return 1;
       }
+      row_shape rows;
+      if (array_pointer) rows = take_rows(p, *e, dims);
       const std::uint32_t element = d.pointer_decl_flag || d.function_pointer_flag
                                         ? ps::state().type_sizes[banked ? ps::row_banked_ptr : ps::row_far_ptr]
                                         : tag->sy_struct_size;
@@ -479,8 +484,10 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
       if (p.opt.debug_lines_flag && (e->sy_struct_flags & struct_flag::argument) == 0 && !storage_skipped) {
         emit_symbol_info(p, *e, tag_text);
       }
+      if (array_pointer) give_rows(*e, rows);
       p.skip_blanks();
       if (*c == '=' && !data_definition && !d.param_list_mode) {
+        if (array_pointer) blank_rows_text(p, name_start);
         if (!defer_local_initializer(p, name_start, name_line, d.function_pointer_flag)) {
           p.init.local_initializers.clear();
           end_structure_declaration(p);

@@ -32,33 +32,6 @@ void load_both(Parser& p) {
   load_left_operand(p);
 }
 
-// The bytes of one row of an array of arrays: the element of an array operand with more than
-// one dimension left to index is itself an array (of the dimensions after the first left).
-// 0 when the element is no array.
-std::int64_t row_bytes(const operand_view& v) {
-  if (v.vw_dims_left <= 1 || v.vw_entry == nullptr) return 0;
-  const symbol_entry& s = v.vw_entry->s;
-  const auto& sizes = ps::state().type_sizes;
-  std::int64_t bytes = 0;
-  if (v.vw_indirection > v.vw_dims_left) {
-    bytes = sizes[(v.vw_place_flags & place_flag::banked) != 0 ? ps::row_banked_ptr : ps::row_far_ptr];
-  } else if (struct_typed(v)) {
-    bytes = v.vw_struct_size;
-  } else {
-    switch (type_code_of_class(v.vw_base_type)) {
-      case 1: bytes = sizes[ps::row_char]; break;
-      case 2: bytes = sizes[ps::row_int]; break;
-      case 3: bytes = sizes[ps::row_long]; break;
-      case 4: bytes = sizes[ps::row_float]; break;
-      case 5: bytes = sizes[ps::row_double]; break;
-      default: return 0;
-    }
-  }
-  const int count = std::min<int>(s.sy_dim_count, static_cast<int>(max_dimensions));
-  for (int i = std::max(0, count - (v.vw_dims_left - 1)); i < count; ++i) bytes *= s.sy_dims[static_cast<std::size_t>(i)];
-  return bytes;
-}
-
 // The scaling of the other operand by the element the pointer operand ptr points to: a row of
 // an array of arrays by its bytes, a pointer element by the pointer's record type, a structure
 // by its size, else by the base type's code (nothing for char). first: the other operand is

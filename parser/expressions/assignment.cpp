@@ -253,10 +253,20 @@ int assign_operator(Parser& p) {
                             ve.opnd_literal_type != ps::class_float && ve.opnd_literal_type != ps::class_double &&
                             literal_value(ve.text_view()) == 0;
 
+  // A pointer to void takes any object pointer, and goes into any; a pointer to arrays takes a
+  // row of an array of arrays.
+  const bool void_conversion = target.vw_indirection > 0 &&
+                               ((is_void_pointer(target) && points_to_object(value)) ||
+                                (is_void_pointer(value) && !is_function_pointer(target)) ||
+                                (holds_array_address(target) && target.vw_dims_left == target.vw_dim_count &&
+                                 row_for_array_pointer(value, target.vw_indirection) &&
+                                 value.vw_base_type == target.vw_base_type &&
+                                 value.vw_member_list == target.vw_member_list));
+
   // Target type.
   int j = 0;
   if (target.vw_indirection > 0) {
-    if (is_struct_typed(target) && !null_pointer) {
+    if (is_struct_typed(target) && !null_pointer && !void_conversion) {
       if (value.vw_indirection != target.vw_indirection || !is_struct_typed(value)) {
         report(p.diag, msg::operands_incompatible);
       } else if (!cast_mark(value) &&
@@ -333,7 +343,7 @@ int assign_operator(Parser& p) {
   };
   if (array_name || (value.vw_state & opnd::address_value) != 0) {
     if (!is_literal(value)) {
-      const bool held = is_temporary(value) || is_argument(value);
+      const bool held = is_temporary(value) || is_argument(value) || holds_array_address(value);
       if (is_reg(target)) {
         if ((value.vw_kind & (kind::frame_local | kind::temporary)) != 0) load(held ? ld_oper1 : ld_oper1_addr, type_pointer);
         else if (!value_in_acc) value.vw_value_type = value_type::literal;
@@ -386,7 +396,7 @@ int assign_operator(Parser& p) {
 
   // Pointer checks.
   if (!is_struct_typed(target) && !is_struct_typed(value) && !is_struct_pointer(target) && !is_struct_pointer(value) &&
-      !cast_mark(value) && !null_pointer) {
+      !cast_mark(value) && !null_pointer && !void_conversion) {
     if (target.vw_indirection > 0) {
       if (value.vw_indirection != target.vw_indirection) report(p.diag, msg::different_indirection_levels);
       const std::uint8_t pointed = value.vw_indirection > 0 ? value.vw_base_type : value.vw_value_type;

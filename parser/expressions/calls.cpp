@@ -420,13 +420,24 @@ void check_argument(Parser& p, const operand_view& v, const symbol_entry& parame
                                     ((parameter.sy_struct_flags & struct_flag::structure_typed) != 0 &&
                                      parameter.sy_dim_count != 0);
   const auto levels = static_cast<std::int8_t>(parameter.sy_indirection);
+  // A pointer to void takes any object pointer, and goes to any object pointer parameter.
+  const bool function_parameter = (parameter.sy_kind & kind::function) != 0;
+  if ((is_void_pointer(parameter) && points_to_object(v)) ||
+      (levels > 0 && !function_parameter && is_void_pointer(v) && !is_literal(v))) {
+    if (((parameter.sy_place_flags ^ v.vw_place_flags) & place_flag::banked) != 0) {
+      report(p.diag, msg::argument_banked_mismatch, {number});
+    }
+    return;
+  }
   if (is_struct_typed(v)) {
     if (!param_struct_pointer) report(p.diag, msg::argument_type_mismatch, {number});
     if (v.vw_member_list != parameter.sy_member_list || v.vw_member_aux != parameter.sy_member_aux) {
       report(p.diag, msg::argument_structure_mismatch, {number});
     }
   } else if (is_address(v) || (is_pointer(v) && !is_literal(v))) {
-    if (levels != v.vw_indirection) {
+    // A row of an array of arrays goes to a parameter that points to such rows.
+    const bool row = parameter.sy_dim_count != 0 && row_for_array_pointer(v, levels);
+    if (levels != v.vw_indirection && !row) {
       report(p.diag, msg::argument_indirection_mismatch, {number});
     } else if (param_struct_pointer || parameter.sy_base_type != v.vw_base_type) {
       report(p.diag, msg::argument_type_mismatch, {number});
@@ -749,12 +760,32 @@ int return_operator(Parser& p) {
       primary(p, double_oper1_to_float);
       k = 4;
     }
+    // The value converts to the function's type, as an assignment to it would.
+    const int j = code_of_class(ret_class);
+    const symbol_entry* f = fn.current_function;
+    if ((f == nullptr || f->sy_indirection == 0) && j >= 1 && j <= 5 && k >= 1 && k <= 5 && j != k) {
+      if (const std::uint8_t code = oper1_conversion(j, k); code != 0) {
+        primary(p, code);
+        k = j;
+      }
+    }
     primary(p, load_function_return_value, k);
   }
   const symbol_entry* cf = fn.current_function;
   if (checked) {
+    // An integer 0 is the null pointer of any pointer type; a constant cast to a pointer is
+    // taken as the pointer it names.
+    const bool null_pointer = is_literal(v) && v.vw_indirection == 0 && e.opnd_literal_type != ps::class_float &&
+                              e.opnd_literal_type != ps::class_double && literal_value(e.text_view()) == 0;
     if (cf != nullptr && cf->sy_indirection != 0) {
-      if (v.vw_indirection == 0) {
+      const bool returns_void_pointer =
+          cf->sy_indirection == 1 && cf->sy_base_type == 0 &&
+          (cf->sy_struct_flags & (struct_flag::structure_typed | struct_flag::structure_pointer)) == 0;
+      const bool void_conversion = (returns_void_pointer && points_to_object(v)) || is_void_pointer(v);
+      if (null_pointer || void_conversion ||
+          (is_literal(v) && cast_mark(v) && v.vw_indirection == cf->sy_indirection)) {
+        // Each is the function's pointer as it stands.
+      } else if (v.vw_indirection == 0) {
         report(p.diag, msg::return_type_mismatch);
       } else if ((cf->sy_struct_flags & struct_flag::structure_typed) != 0 ||
                  (cf->sy_struct_flags & struct_flag::structure_pointer) != 0) {
@@ -765,7 +796,8 @@ int return_operator(Parser& p) {
       } else if (cf->sy_base_type != v.vw_base_type) {
         report(p.diag, msg::return_size_mismatch);
       }
-    } else if (code_of_class(ret_class) != k) {
+    } else if (code_of_class(ret_class) != k || (fn.returns_void && is_literal(v))) {
+      // A void function returns no value, a constant neither.
       report(p.diag, msg::return_size_mismatch);
     }
   }

@@ -186,7 +186,9 @@ int handle_colon(Parser& p) {
   const std::int32_t m = p.flow.labels.else_label;
   labelled(p, jump, "?MOT", n);
 
-  if (is_pointer(r) && is_pointer(f) && r.vw_base_type != f.vw_base_type) report(p.diag, msg::pointers_different_sizes);
+  if (is_pointer(r) && is_pointer(f) && r.vw_base_type != f.vw_base_type && !is_void_pointer(r) && !is_void_pointer(f)) {
+    report(p.diag, msg::pointers_different_sizes);
+  }
   if (is_tag(r)) report(p.diag, msg::structure_definition_not_structure, {re.s.name()});
   else if (is_tag(f)) report(p.diag, msg::structure_definition_not_structure, {fe.s.name()});
 

@@ -275,8 +275,7 @@ int handle_sizeof(Parser& p) {
   // beyond them. An array parameter is a pointer.
   const int left = std::max<int>(v.vw_dims_left, 0);
   const bool pointer_elements = v.vw_indirection > left;
-  const bool array_parameter = (v.vw_struct_flags & struct_flag::argument) != 0 && v.vw_dim_count != 0 &&
-                               left == v.vw_dim_count;
+  const bool array_parameter = holds_array_address(v) && left == v.vw_dim_count;
   if ((v.vw_qual_flags & qual_flag::sizeof_type) == 0 && !array_parameter && v.vw_dim_count != 0 &&
       left == v.vw_dim_count && e.s.sy_dims[0] == 0) {
     // An array declared without its size (extern int a[];) has none to give.

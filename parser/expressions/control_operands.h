@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "parser/expressions/expression_state.h"
+#include "parser/expressions/operands.h"
 #include "parser/frame/parser.h"
 #include "pass_support/compiler_state.h"
 
@@ -65,7 +66,7 @@ inline bool is_address(const operand_view& v) {
          (v.vw_state & opnd::address_value) != 0;
 }
 // An address held in a temporary or passed as an argument (loaded as a value, not by address).
-inline bool held_address(const operand_view& v) { return is_temporary(v) || is_argument(v); }
+inline bool held_address(const operand_view& v) { return is_temporary(v) || is_argument(v) || holds_array_address(v); }
 
 // Type codes and classes: 1 char, 2 int, 3 long, 4 float, 5 double.
 inline std::uint8_t class_of_code(int code) {

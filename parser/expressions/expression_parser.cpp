@@ -432,6 +432,7 @@ void parse_expression(Parser& p) {
   // before its ':' is evaluated.
   const std::size_t label_depth = p.flow.labels.label_state_stack.size();
   start_expression(p);
+  x.ended_at_brace = false;
   flow f = flow::go;
   while (!x.expression_done && f == flow::go) {
     const char ch = p.skip_blanks();
@@ -444,6 +445,7 @@ void parse_expression(Parser& p) {
     const bool element_end = x.end_at_comma && ch == ',' && x.paren_depth == 0 && x.bracket_depth == 0;
     if (ch == ';' || ch == '{' || ch == '}' || ch == '\0' || x.condition_end || element_end) {
       f = finish_expression(p);
+      x.ended_at_brace = ch == '}' && f != flow::abandon;
       break;
     }
     f = next_operator(p) ? handle_operator(p) : read_operand(p);

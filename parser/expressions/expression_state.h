@@ -139,6 +139,7 @@ struct ExpressionState {
   bool call_allowed = false;
   bool call_deferred = false;
   bool operand_read = false;      // an operand has been read in this expression
+  bool ended_at_brace = false;    // the last expression was translated and stopped at a '}'
   int current_row = 0;
   const char* token_start = nullptr;
 

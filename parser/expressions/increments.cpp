@@ -35,6 +35,14 @@ bool struct_pointer_one_level(const operand_view& v) {
 
 std::uint8_t u8(int v) { return static_cast<std::uint8_t>(v); }
 
+// The bytes a step of a pointer moves when they are no type's size: the structure a pointer of
+// one level points to, the row a pointer to arrays points to; 0 otherwise.
+std::int64_t step_bytes(const operand_view& v) {
+  if (struct_pointer_one_level(v)) return v.vw_struct_size;
+  if (holds_array_address(v) && v.vw_dims_left == v.vw_dim_count) return row_bytes(v);
+  return 0;
+}
+
 // T of a pointer step: from the base type with one level, from the pointer class of the
 // pointer's kind with more; 0 when there is none.
 int pointer_step_code(const operand_view& v, bool classes_1_2_4_only = false) {
@@ -85,14 +93,14 @@ int pre_step(Parser& p, const step_codes& c, bool is_decrement) {
   const kind_of k = pointer_kind_of(v.vw_place_flags);
   const std::uint8_t aat = kind_values(k).address_arith_type;
 
-  if (struct_pointer_one_level(v)) {
-    // The step is the size of the structure.
+  if (const std::int64_t bytes = step_bytes(v); bytes != 0) {
+    // The step is the size of the structure or row.
     record(p, e, false);
     dec_n(p, 1);
     if (!is_reg(v)) primary(p, ld_oper1, type_pointer);
     inc_n(p, 1);
     operand_entry& size = x.entry(0);
-    make_size_literal(size, e.s.sy_struct_size, false);
+    make_size_literal(size, bytes, false);
     emit_operand_record(p, size);
     if (is_reg(v)) {
       dec_n(p, 2);
@@ -241,7 +249,7 @@ int post_step(Parser& p, const step_codes& c, bool is_decrement) {
   const kind_of k = pointer_kind_of(v.vw_place_flags);
   const std::uint8_t aat = kind_values(k).address_arith_type;
 
-  if (struct_pointer_one_level(v)) {
+  if (const std::int64_t bytes = step_bytes(v); bytes != 0) {
     if (!lvalue) report(p.diag, c.illegal);
     record(p, e, true);
     dec_n(p, 1);
@@ -259,7 +267,7 @@ int post_step(Parser& p, const step_codes& c, bool is_decrement) {
     if (is_reg(v)) second(p, reg_transfer_6d, type_pointer);
     else primary(p, st_oper1, type_pointer);
     inc_n(p, 1);
-    make_size_literal(e, e.s.sy_struct_size, false);
+    make_size_literal(e, bytes, false);
     emit_operand_record(p, e);
     dec_n(p, 1);
     if (is_reg(v)) {
@@ -429,8 +437,9 @@ int indirection_operator(Parser& p) {
   const auto new_dims = static_cast<std::int8_t>(dims_left);
   // An array name not yet indexed, also cast to a pointer (*(int *)a): its first element is
   // reached by its own address.
-  const bool array_name = !temporary && ((v.vw_dim_count != 0 && v.vw_dim_count == dims_left + 1) ||
-                                         ((v.vw_state & opnd::address_value) != 0 && !held && !reg));
+  const bool array_name =
+      !temporary && ((v.vw_dim_count != 0 && v.vw_dim_count == dims_left + 1 && !holds_array_address(v)) ||
+                     ((v.vw_state & opnd::address_value) != 0 && !held && !reg));
 
   if (store_target) {
     if (temporary || reg) {

@@ -139,12 +139,15 @@ int member_handler(Parser& p, bool arrow) {
   x.entry(0) = operand_entry{};
 
   const bool bit_field = (M.vw_struct_flags & struct_flag::bit_field) != 0;
-  const bool member_array = M.vw_indirection != 0 && M.vw_dims_left != 0;
+  const bool member_array = M.vw_indirection != 0 && M.vw_dims_left != 0 && !holds_array_address(M);
   const bool member_pointer = M.vw_indirection > 0 && !member_array;
   // A step of a member that points to a structure: by the structure's size.
-  const bool structure_step = (pre || post) && !store_target && member_pointer && M.vw_indirection == 1 &&
-                              (M.vw_struct_flags & struct_flag::structure_pointer) != 0 && !sbanked && !mbanked &&
-                              !reg_structure && (M.vw_kind & kind::function_pointer) == 0 &&
+  // A member that points to arrays steps by a row, the same way.
+  const bool rows_step = holds_array_address(M) && M.vw_dims_left == M.vw_dim_count;
+  const bool structure_step = (pre || post) && !store_target && member_pointer &&
+                              ((M.vw_indirection == 1 && (M.vw_struct_flags & struct_flag::structure_pointer) != 0) ||
+                               rows_step) &&
+                              !sbanked && !mbanked && !reg_structure && (M.vw_kind & kind::function_pointer) == 0 &&
                               immediate_pointer_add_allowed();
   // A step of a bit field: the field is read, stepped and inserted again.
   const bool field_step = (pre || post) && !store_target && bit_field && !member_array && !sbanked && !reg_structure;
@@ -461,7 +464,7 @@ int member_handler(Parser& p, bool arrow) {
         primary(p, st_oper1, type_pointer);
       }
       operand_entry& size = x.entry(0);
-      make_size_literal(size, me.s.sy_struct_size, false);
+      make_size_literal(size, rows_step ? row_bytes(M) : me.s.sy_struct_size, false);
       emit_operand_record(p, size);
       dec_n(p, 1);
       primary(p, decrement ? oper_sub : oper_add, u8(0x10 | kind_values(mkind).address_arith_type));
@@ -471,8 +474,8 @@ int member_handler(Parser& p, bool arrow) {
       if (pre) got = needs_temporary(p) != 0 && alloc_pointer_temp_of(p, mkind);
       se.s.sy_offset = got ? x.temp_offset : 0;
       take_member_description(se, me, got);
-      se.s.sy_dim_count = 0;
-      se.opnd_dims_left = 0;
+      se.s.sy_dim_count = rows_step ? me.s.sy_dim_count : 0;
+      se.opnd_dims_left = rows_step ? me.opnd_dims_left : 0;
       se.opnd_state = got ? 0 : opnd::in_oper1;
       if (pre && got) {
         record(p, se, false);

@@ -208,7 +208,10 @@ bool type_name(Parser& p, flow& f) {
   const char* start = p.cursor();
   const bool near_kw = take_word(p, "near");
   const bool far_kw = take_word(p, "far");
-  const int code = type_keyword(p);
+  // "signed" names the plain type (char, short, int and long are signed), alone an int.
+  const bool signed_kw = take_word(p, "signed");
+  int code = type_keyword(p);
+  if (code == 0 && signed_kw) code = int_code();
   if (code == 0) {
     p.cursor() = start;
     return false;

@@ -52,6 +52,66 @@ int type_code_of_class(std::uint8_t cls) {
   }
 }
 
+namespace {
+bool void_pointer_fields(std::int8_t levels, std::uint8_t base, std::uint8_t struct_flags, std::uint8_t kinds) {
+  return levels == 1 && base == 0 &&
+         (struct_flags & (struct_flag::structure_typed | struct_flag::structure_pointer)) == 0 &&
+         (kinds & kind::function) == 0;
+}
+}  // namespace
+
+bool is_void_pointer(const operand_view& v) {
+  return v.vw_dims_left == 0 && void_pointer_fields(v.vw_indirection, v.vw_base_type, v.vw_struct_flags, v.vw_kind);
+}
+
+bool is_void_pointer(const symbol_entry& s) {
+  return s.sy_dim_count == 0 &&
+         void_pointer_fields(static_cast<std::int8_t>(s.sy_indirection), s.sy_base_type, s.sy_struct_flags, s.sy_kind);
+}
+
+// The bytes of one row of an array of arrays: the element of an array operand with more than
+// one dimension left to index is itself an array (of the dimensions after the first left).
+// 0 when the element is no array.
+std::int64_t row_bytes(const operand_view& v) {
+  if (v.vw_dims_left <= 1 || v.vw_entry == nullptr) return 0;
+  const symbol_entry& s = v.vw_entry->s;
+  const auto& sizes = ps::state().type_sizes;
+  std::int64_t bytes = 0;
+  if (v.vw_indirection > v.vw_dims_left) {
+    bytes = sizes[(v.vw_place_flags & place_flag::banked) != 0 ? ps::row_banked_ptr : ps::row_far_ptr];
+  } else if ((v.vw_struct_flags & struct_flag::structure_typed) != 0) {
+    bytes = v.vw_struct_size;
+  } else {
+    switch (type_code_of_class(v.vw_base_type)) {
+      case 1: bytes = sizes[ps::row_char]; break;
+      case 2: bytes = sizes[ps::row_int]; break;
+      case 3: bytes = sizes[ps::row_long]; break;
+      case 4: bytes = sizes[ps::row_float]; break;
+      case 5: bytes = sizes[ps::row_double]; break;
+      default: return 0;
+    }
+  }
+  const int count = std::min<int>(s.sy_dim_count, static_cast<int>(max_dimensions));
+  for (int i = std::max(0, count - (v.vw_dims_left - 1)); i < count; ++i) bytes *= s.sy_dims[static_cast<std::size_t>(i)];
+  return bytes;
+}
+
+bool holds_array_address(const operand_view& v) {
+  return v.vw_dim_count != 0 && (v.vw_kind & (kind::array | kind::temporary)) == 0 &&
+         ((v.vw_kind & kind::pointer) != 0 || (v.vw_struct_flags & struct_flag::argument) != 0);
+}
+
+bool row_for_array_pointer(const operand_view& v, int levels) {
+  return v.vw_dims_left > 0 && v.vw_dim_count > v.vw_dims_left && v.vw_indirection + 1 == levels &&
+         v.vw_value_type != value_type::literal;
+}
+
+bool points_to_object(const operand_view& v) {
+  if (v.vw_value_type == value_type::literal || (v.vw_kind & kind::function) != 0) return false;
+  return v.vw_indirection > 0 || (v.vw_state & opnd::address_value) != 0 ||
+         (v.vw_dim_count != 0 && v.vw_dim_count == v.vw_dims_left);
+}
+
 void load_view(operand_view& v, operand_entry& e) {
   v.vw_entry = &e;
   v.vw_kind = e.s.sy_kind;

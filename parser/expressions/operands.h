@@ -25,6 +25,26 @@ void load_view(operand_view& v, operand_entry& e);
 // The type code of a type class: 1, 2, 4, 8, 16 give 1 to 5; else 0.
 int type_code_of_class(std::uint8_t cls);
 
+// A pointer to void: one level to no type, neither a structure nor a function. It converts to
+// and from every object pointer without a cast.
+bool is_void_pointer(const operand_view& v);
+bool is_void_pointer(const symbol_entry& s);
+// A value that points to an object: a pointer, an array or an address (not a function, not a
+// constant).
+bool points_to_object(const operand_view& v);
+
+// An object that holds the address of arrays: a pointer to arrays ("char (*p)[4]") or an array
+// parameter. Its value is that address (not its own), and a step moves it by one row.
+bool holds_array_address(const operand_view& v);
+
+// A row of an array of arrays ("m[1]", and "&m[1]", which the dialect reads as the same
+// address) given to a pointer to such rows of `levels` levels.
+bool row_for_array_pointer(const operand_view& v, int levels);
+
+// The bytes of one row of an array of arrays: the element of an array operand with more than
+// one dimension left to index is itself an array. 0 when the element is no array.
+std::int64_t row_bytes(const operand_view& v);
+
 // The operand record of an entry; with release_temp_flag set a temporary is freed by it.
 void emit_operand_record(Parser& p, operand_entry& e);
 void emit_operand_record_suffix(Parser& p, operand_entry& e, std::string_view suffix);

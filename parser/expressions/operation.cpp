@@ -312,6 +312,8 @@ bool result_operand(Parser& p, OperationState& o) {
     o.result_class = cs.pointer_kinds[banked(r) ? ps::pk_banked : ps::pk_far].element_address_class;
     r.vw_value_type = o.result_class;
   }
+  // The difference of two structure pointers counts elements: a plain int.
+  if (lp && rp) e.s.sy_struct_flags &= static_cast<std::uint8_t>(~struct_flag::structure_typed);
   // A structure pointer (or array) moved by an integer still points to a structure of its
   // kind: "(q + 1)->m", "(1 + q)->m".
   if (lp != rp && struct_typed(lp ? l : r)) {
@@ -389,7 +391,8 @@ bool operand_is_address(const operand_view& v) {
 bool operand_is_pointer(const operand_view& v) { return v.vw_indirection != 0; }
 bool operand_is_constant(const operand_view& v) { return v.vw_value_type == value_type::literal; }
 bool operand_is_held(const operand_view& v) {
-  return (v.vw_kind & kind::temporary) != 0 || (v.vw_struct_flags & struct_flag::argument) != 0;
+  return (v.vw_kind & kind::temporary) != 0 || (v.vw_struct_flags & struct_flag::argument) != 0 ||
+         holds_array_address(v);
 }
 
 int pointer_record_type_of(const operand_view& v) {
@@ -537,8 +540,10 @@ int emit_operation_on(Parser& p, std::int32_t& left_no, std::int32_t& right_no, 
     }
   }
   if (pointer_flag == 0 && pointer_pair_flag == 0 && lp != rp) report(p.diag, msg::illegal_pointer_operation);
+  // A pointer to void compares with any object pointer.
+  const bool void_compare = word == oper::compare && (is_void_pointer(l) || is_void_pointer(r));
   if (lp && rp && l.vw_base_type != r.vw_base_type && (l.vw_literal_flags & literal_flag::cast) == 0 &&
-      (r.vw_literal_flags & literal_flag::cast) == 0) {
+      (r.vw_literal_flags & literal_flag::cast) == 0 && !void_compare) {
     report(p.diag, msg::pointers_different_sizes);
   }
   if (tag(l)) report(p.diag, msg::structure_definition_not_structure, {l.vw_entry->s.name()});

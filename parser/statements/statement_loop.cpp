@@ -375,8 +375,10 @@ void expression_statement(Parser& p) {
     } else if (*c == '{') {
       s.statement_context &= ~context::single_statement;
     }
-  } else if (context::kind(s.statement_context) != context::function_level) {
-    s.statement_done_flag = true;
+  } else {
+    // An expression statement ends at its ';': "return 0 }" lacks one.
+    if (c != start && p.expr.ended_at_brace) report(p.diag, msg::syntax_error);
+    if (context::kind(s.statement_context) != context::function_level) s.statement_done_flag = true;
   }
   if (c == start && *c != ';' && *c != '{' && *c != '}' && *c != '\0') {
     // Text no expression begins with.

@@ -179,6 +179,8 @@ TEST(Conditions, ComparisonValues) {
 TEST(Conditions, SizeofGivesALiteral) {
   const Case cases[] = {
       {"sizeof(int) is 2", "x = sizeof(int);", "4200 op \"2\" op \"_x\" 4501 4501 4601 4501 7302 4601 4501"},
+      {"sizeof(signed char) is 1", "x = sizeof(signed char);", "4200 op \"1\" op \"_x\" 4501 4501 4601 4501 7302 4601 4501"},
+      {"sizeof(signed) is an int's", "x = sizeof(signed);", "4200 op \"2\" op \"_x\" 4501 4501 4601 4501 7302 4601 4501"},
       {"sizeof of 100 longs is 400", "x = sizeof(la);", "4200 op \"400\" op \"_x\" 4501 4501 4601 4501 7302 4601 4501"},
       {"sizeof of 300 by 300 chars is a long", "l = sizeof(big);",
        "4200 op \"90000\" op \"_l\" 4501 4501 4601 4501 7303 4601 4501"},

@@ -1,7 +1,7 @@
 // Declaration forms through vccpa: array parameters of structures, the debug description of
 // function pointers, array sizes, structure return values, redefinitions, the words signed,
-// register and volatile in parameter lists, qualifiers after a star, and empty initializer
-// elements.
+// register and volatile in parameter lists, qualifiers after a star, empty initializer
+// elements, and pointers to arrays.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -47,6 +47,49 @@ TEST(DeclarationForms, AnArrayParameterOfStructuresIsAPointer) {
   EXPECT_TRUE(has_lines_in_order(
       c.listing, {"local_info \"\\t\\t.local\\t_ta,3,v,ps1,_t,s,d,d,d,d,0+?LSC0+?TSC0+0,00h\\n\"",
                   "local_info \"\\t\\t.local\\t_m,7,v,ps2,_t,s,d,d,d,d,0+?LSC1+?TSC1+0,00h\\n\""}));
+}
+
+// "char (*p)[4]" is a pointer (its storage two bytes) that holds the address of rows of 4: it
+// is read, not its own address taken, a step moves it 4 bytes, and *p is a row (sizeof 4).
+TEST(DeclarationForms, APointerToArraysHoldsTheirAddressAndStepsByARow) {
+  const Listed l = listed_run(
+      "char m[3][4];\nchar (*gp)[4];\nstruct grid { int n; char (*rows)[4]; } gr;\n"
+      "int f(char (*r)[4], int n);\nmain()\n{\n  char (*p)[4] = m;\n  p++;\n  (*p)[1] = 120;\n"
+      "  gp = p + 1;\n  m[0][0] = sizeof(*p) + sizeof(p);\n  gr.rows = m;\n  gr.rows++;\n  f(p, 1);\n}\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, no_messages);
+  EXPECT_TRUE(has_lines_in_order(l.listing, {// a pointer's storage, not an array's
+                                             "define_uninit_storage mod=0x02 \"_gp\"",
+                                             // p = m: the address of m into p
+                                             "operand \"_m\"", "operand \"-2\"", "ld_oper1_addr mod=0x07",
+                                             "st_oper1 mod=0x02",
+                                             // p++: p read, 4 added, stored back
+                                             "operand \"-2\"", "ld_oper1 mod=0x07", "operand \"4\"",
+                                             "oper_add mod=0x12", "operand \"-2\"", "st_oper1 mod=0x07",
+                                             // (*p)[1]: the row is the address p holds
+                                             "operand \"-2\"", "ld_oper1 mod=0x07", "operand \"1\"",
+                                             "element_addr_9b mod=0x02",
+                                             // p + 1 is 4 bytes on; sizeof(*p) + sizeof(p) is 6
+                                             "operand \"4\"", "oper_add mod=0x02", "operand \"_gp\"",
+                                             "operand \"6\"",
+                                             // gr.rows++ steps the member by 4 as well
+                                             "operand \"4\"", "oper_add mod=0x12", "st_oper1_oper2_ind mod=0x02"}));
+  // A row (&m[1], which is m[1] here) goes into one; rows of another type or a char do not.
+  const Listed rows = listed_run(
+      "char m[3][4];\nint g[2][3];\nint f(char (*r)[4]);\nmain()\n{\n  char (*p)[4];\n  int (*q)[3];\n"
+      "  p = &m[1];\n  f(&m[2]);\n  q = m;\n  p = m[1][2];\n  f(g);\n}\n");
+  EXPECT_EQ(rows.out, messages({"Line #    10 : Operands of '=' Point to Different Sizes",
+                                "Line #    11 : Operands Have Different Levels of Indirection",
+                                "Line #    12 : Function Argument #1 Type Mismatch"}));
+  // Of structures: a row of 3 structures of 3 bytes is 9.
+  const Listed s = listed_run(
+      "struct cell { char c; int v; };\nstruct cell board[2][3];\nmain()\n{\n  struct cell (*row)[3] = board;\n"
+      "  row++;\n  row[1][2].v = 5;\n}\n");
+  EXPECT_EQ(s.exit_code, 0);
+  EXPECT_EQ(s.out, no_messages);
+  EXPECT_TRUE(has_lines_in_order(s.listing, {"operand \"_board\"", "ld_oper1_addr mod=0x07", "st_oper1 mod=0x02",
+                                             "ld_oper1 mod=0x07", "operand \"9\"", "oper_add mod=0x12",
+                                             "st_oper1 mod=0x07"}));
 }
 
 TEST(DeclarationForms, AFunctionPointerIsDescribedAsAPointerUnderOptionC) {

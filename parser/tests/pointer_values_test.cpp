@@ -92,4 +92,68 @@ TEST(PointerValues, AnIntegerPlusAPointerLiteralIsAPointer) {
                                              "operand \"4100\"", "operand \"_ip\"", "st_immed mod=0x02"}));
 }
 
+// A function that returns a pointer returns 0 as its null pointer, with or without a cast;
+// any other number, an int or a pointer to another type is still refused.
+TEST(PointerValues, ZeroReturnedAsANullPointer) {
+  const Listed l = listed_run(declarations +
+                              "char *none() { return 0; }\nstruct s *nothing() { return (struct s *)0; }\n"
+                              "struct s *null_s() { return 0L; }\nint main() { return 0; }\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"function_entry \"?TSC0\" \"?LSC0\"", "operand \"0\"", "ld_oper1_immed mod=0x02",
+                                             "load_function_return_value mod=0x02", "function_entry \"?TSC1\" \"?LSC1\"",
+                                             "operand \"0\"", "ld_oper1_immed mod=0x02",
+                                             "load_function_return_value mod=0x02", "function_entry \"?TSC2\" \"?LSC2\"",
+                                             "operand \"0\"", "ld_oper1_immed mod=0x02",
+                                             "load_function_return_value mod=0x02"}));
+  const Listed bad = listed_run(declarations +
+                                "char *five() { return 5; }\nchar *number() { return x; }\n"
+                                "char *other() { return ip; }\nstruct s *inner() { return &sv.inner; }\n");
+  EXPECT_EQ(bad.out,
+            " : Line #    10 : Function Return Value Type Mismatch\n"
+            " : Line #    11 : Function Return Value Type Mismatch\n"
+            " : Line #    12 : Function Return Value Size Mismatch\n"
+            " : Line #    13 : Structure Pointers Point to Different Structures\n"
+            " : Errors : 4  Warnings : 0\n");
+}
+
+// A pointer to void goes into any object pointer and takes any, in assignments, initializers,
+// arguments, returns, comparisons and both arms of "?:"; a pointer to a pointer to void, an
+// integer or a function pointer does not.
+TEST(PointerValues, VoidPointerConvertsToAndFromObjectPointers) {
+  const std::string functions =
+      "void *vp;\nchar buf[8];\nvoid *first() { return buf; }\nchar *chars(void *q) { return q; }\n"
+      "struct s *as_s(void *q) { return q; }\nint same(void *a, int *b) { return a == b; }\n";
+  const Listed l = listed_run(declarations + functions +
+                              "main()\n{\n  void *lv = gp;\n  int *lp = lv;\n  vp = sa;\n  sp = vp;\n"
+                              "  cp = chars(ip);\n  x = same(sp, vp);\n  x = vp != ip;\n  vp = x ? vp : ip;\n}\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"_buf\"", "ld_oper1_addr mod=0x07",
+                                             "load_function_return_value mod=0x07", "operand \"_sa\"",
+                                             "operand \"_vp\"", "ld_oper1_addr mod=0x07", "st_oper1 mod=0x02",
+                                             "operand \"_vp\"", "operand \"_sp\"", "ld_oper1 mod=0x07",
+                                             "st_oper1 mod=0x02"}));
+  const Listed bad = listed_run(declarations +
+                                "void *vp;\nvoid **vpp;\nint **ipp;\nint f(void *q) { return q != 0; }\n"
+                                "main()\n{\n  x = vp;\n  ipp = vpp;\n  fp = vp;\n  f(x);\n  x = ip == cp;\n}\n");
+  EXPECT_EQ(bad.out,
+            " : Line #    16 : Operands Have Different Levels of Indirection\n"
+            " : Line #    17 : Operands of '=' Point to Different Sizes\n"
+            " : Line #    18 : Operands of '=' Point to Different Sizes\n"
+            " : Line #    19 : Function Argument #1 Indirection Mismatch\n"
+            " : Line #    20 : Pointers Point to Different Sizes\n"
+            " : Errors : 5  Warnings : 0\n");
+}
+
+// The difference of two structure pointers counts elements: an int, returned as one.
+TEST(PointerValues, StructurePointerDifferenceIsAnInt) {
+  const Listed l = listed_run(declarations + "int index_of(struct s *q) { return q - sa; }\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"_sa\"", "oper_sub mod=0x02", "operand \"8\"",
+                                             "struct_unscale_oper1", "operand \"_q\"",
+                                             "load_function_return_value mod=0x02"}));
+}
+
 }  // namespace

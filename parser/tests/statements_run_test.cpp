@@ -623,6 +623,9 @@ TEST_F(vccpaStatements, StatementKeywordMessages) {
        "Redefinition of Symbol -> n"},
       {"one brace too many", "x = 1; }", "Unbalanced Braces"},
       {"a ')' too many after the for clauses", "for (x = 0; x < 3; x++)) y = 1;", "Syntax Error"},
+      {"a return without its ';' before a brace", "if (a) { return 0 }", "Syntax Error"},
+      {"an expression without its ';' before a brace", "if (a) { x = 1 }", "Syntax Error"},
+      {"an unbraced body without its ';' before the brace", "while (a) x = a - 1 }\n{", "Syntax Error"},
   };
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(c.what);
