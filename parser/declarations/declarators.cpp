@@ -172,7 +172,11 @@ symbol_entry* object_entry(Parser& p, std::string& name) {
   symbol_entry* found = hit ? t.found_symbol : nullptr;
   const bool fp = d.function_pointer_flag;
   // An extern declaration (in a block too) of an object this file defines is that object.
-  if (hit && d.extern_flag && !fp && found->sy_scope_level == 0 && storage_written(p, *found)) return found;
+  if (hit && d.extern_flag && !fp && found->sy_scope_level == 0 && storage_written(p, *found)) {
+    d.redeclared = found;
+    d.redeclared_before = *found;
+    return found;
+  }
   if (hit && fp && t.param_decl_flag) {
     set_near_function(p, *found);
   } else if (hit && fp) {
@@ -196,6 +200,8 @@ symbol_entry* object_entry(Parser& p, std::string& name) {
       d.scratch_entry = t.symbol_staging;
       return &d.scratch_entry;
     }
+    d.redeclared = found;
+    d.redeclared_before = *found;
     found->sy_qual_flags &= static_cast<std::uint8_t>(~qual_flag::declared_in_place);
     found->sy_link_flags &= static_cast<std::uint8_t>(
         ~(link_flag::external_data | link_flag::external_internal | link_flag::public_definition));
@@ -212,6 +218,22 @@ symbol_entry* object_entry(Parser& p, std::string& name) {
   insert_symbol(t, p.diag);
   if (t.new_symbol != nullptr && d.static_flag && p.stmt.in_function_flag) number_static_local(t, *t.new_symbol);
   return t.new_symbol;
+}
+
+// Whether a declarator of a name declared before at its level gives it the type it has: a
+// pointer of as many levels, as many dimensions of the same sizes (an empty one matches any),
+// the same signedness, and no function or structure where there was one.
+bool repeats_type(const Parser& p, const symbol_entry& before, const symbol_entry& e, int dims) {
+  const DeclState& d = p.decl;
+  if (return_type_of(before) != d.base_class) return false;
+  if ((before.sy_kind & kind::function) != 0 || (before.sy_struct_flags & struct_flag::structure_typed) != 0) return false;
+  if (((before.sy_kind & kind::is_unsigned) != 0) != d.unsigned_flag) return false;
+  if (((before.sy_kind & kind::pointer) != 0) != d.pointer_decl_flag) return false;
+  if (before.sy_indirection - before.sy_dim_count != d.pointer_levels || before.sy_dim_count != dims) return false;
+  for (std::size_t i = 0; i < static_cast<std::size_t>(dims); ++i) {
+    if (before.sy_dims[i] != 0 && e.sy_dims[i] != 0 && before.sy_dims[i] != e.sy_dims[i]) return false;
+  }
+  return true;
 }
 
 // A member of the structure being defined, appended to the member buffer. Null when the
@@ -412,6 +434,7 @@ int parse_declarators(Parser& p) {
     d.pointer_levels = 0;
     d.pointer_decl_flag = d.function_pointer_flag = false;
     d.array_element_count = 0;
+    d.redeclared = nullptr;
     d.text_buffer.clear();
     d.dim_empty.fill(false);
     if (take_word(p, "far")) d.far_function_flag = true;
@@ -519,6 +542,24 @@ int parse_declarators(Parser& p) {
       }
       e->sy_indirection = static_cast<std::int8_t>(d.pointer_levels + dims);
       e->sy_dim_count = static_cast<std::uint8_t>(dims);
+      if (d.redeclared != nullptr) {
+        const symbol_entry& before = d.redeclared_before;
+        if (!repeats_type(p, before, *e, dims)) {
+          // The first declaration stands; the rest of the declarator completes an entry
+          // outside the table.
+          report(p.diag, msg::redefinition_of_symbol, {name});
+          d.scratch_entry = *e;
+          *d.redeclared = before;
+          e = &d.scratch_entry;
+          t.new_symbol = e;
+        } else {
+          // A size written once stays (extern int a[]; int a[5]; and the other way round).
+          for (std::size_t i = 0; i < static_cast<std::size_t>(dims); ++i) {
+            if (e->sy_dims[i] == 0) e->sy_dims[i] = before.sy_dims[i];
+          }
+        }
+        d.redeclared = nullptr;
+      }
       const bool structure_member =
           d.in_struct_flag && (p.structs.member_tag != nullptr || p.structs.member_forward_row >= 0);
       if (structure_member) type_structure_member(p, *e);

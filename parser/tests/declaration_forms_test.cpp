@@ -108,6 +108,41 @@ TEST(DeclarationForms, AStructureDeclaredAgainAsAnIntIsARedefinition) {
   EXPECT_EQ(l.out, messages({"Line #     3 : Redefinition of Symbol -> x", "Line #     7 : Redefinition of Symbol -> v"}));
 }
 
+TEST(DeclarationForms, ANameDeclaredAgainAtItsLevelMustKeepItsType) {
+  struct Case {
+    const char* declarations;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"char c; char d; char *c;", true},
+      {"int a[3]; int b[2]; int a[5];", true},
+      {"extern int a[3]; int a[5];", true},
+      {"int m[2][3]; extern int m[][4];", true},
+      {"int a[3]; extern char *a;", true},
+      {"int *p; int **p;", true},
+      {"int a; unsigned a;", true},
+      {"int f(); int f;", true},
+      {"int (*f)(); int f;", true},
+      {"main()\n{\n  int a[3];\n  int a[5];\n}", true},
+      {"extern int a[]; int a[5];", false},
+      {"int a[5]; extern int a[];", false},
+      {"int m[2][3]; extern int m[][3];", false},
+      {"int x; int x; extern int x;", false},
+      {"char *p; extern char *p; char *p;", false},
+      {"unsigned u; extern unsigned int u;", false},
+      {"int v;\nmain()\n{\n  char *v;\n  {\n    long v[2];\n    v[1] = 0L;\n  }\n  v = 0;\n}", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.declarations);
+    const Listed l = listed_run(std::string(c.declarations) + "\n");
+    EXPECT_EQ(l.exit_code, c.refused ? 1 : 0);
+    EXPECT_EQ(l.out.find("Redefinition of Symbol") != std::string::npos, c.refused) << l.out;
+  }
+  // The first declaration's storage stands.
+  const Listed l = listed_run("int a[3];\nint b[2];\nint a[5];\n");
+  EXPECT_EQ(l.out, messages({"Line #     3 : Redefinition of Symbol -> a"}));
+}
+
 TEST(DeclarationForms, SignedRegisterAndVolatileInParameterLists) {
   const std::string declarations =
       "int g(int, signed char);\nint h(signed char, int);\nint m(register int, volatile char *, signed, unsigned);\n"
