@@ -487,6 +487,11 @@ struct PrototypeReader {
     int dims = 0;
     if (!read_levels(levels, dims)) return false;
     if (!function_pointer && take_function_pointer(p)) function_pointer = true;
+    if (tag != nullptr && levels == 0 && dims == 0 && !function_pointer) {
+      // A structure is passed by its address only.
+      report(p.diag, msg::structure_argument);
+      return false;
+    }
     symbol_entry* e = enter(f, previous);
     if (e == nullptr) return false;
     static constexpr std::uint8_t classes[] = {0, ps::class_char, ps::class_int, ps::class_long, ps::class_float,
@@ -672,6 +677,7 @@ void parse_function_header(Parser& p) {
       c = here;
       p.diag.line_number = here_line;
     }
+    if ((f->sy_struct_flags & struct_flag::defined_here) != 0) report(p.diag, msg::redefinition_of_symbol, {name});
     f->sy_struct_flags |= struct_flag::defined_here;
     f->sy_qual_flags |= qual_flag::referenced;
     if (d.interrupt_flag) f->sy_qual_flags |= qual_flag::interrupt;

@@ -441,6 +441,10 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
         if (!t.param_decl_flag) e->sy_kind |= kind::array;
       }
       d.text_buffer += std::to_string(tag->sy_struct_size);
+      // A structure is passed by its address only (as it is returned).
+      if (t.param_decl_flag && !d.pointer_decl_flag && !d.function_pointer_flag && dims == 0) {
+        report(p.diag, msg::structure_argument);
+      }
       if (d.function_pointer_flag) {
         if (*c != ')') {
           report(p.diag, msg::syntax_error);
@@ -481,6 +485,14 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
       }
       p.skip_blanks();
       if (*c == '=' && !data_definition && !d.param_list_mode) {
+        if (!d.pointer_decl_flag && !d.function_pointer_flag) {
+          // A structure object inside a function takes its values by assignments.
+          report(p.diag, dims != 0 ? msg::local_array_initialized : msg::local_structure_initialized);
+          skip_initializer(p);
+          p.init.local_initializers.clear();
+          end_structure_declaration(p);
+          return 1;
+        }
         if (!defer_local_initializer(p, name_start, name_line, d.function_pointer_flag)) {
           p.init.local_initializers.clear();
           end_structure_declaration(p);

@@ -124,6 +124,8 @@ constexpr std::array<message_row, message_count> catalogue{{
     err(msg::reserved_keyword, "Illegal Use of Reserved Keyword -> %s\n"),
     err(msg::array_size, "Illegal Array Size\n"),
     err(msg::frame_size, "Local Variables Exceed 65535 Bytes\n"),
+    err(msg::structure_argument, "Structures Not Allowed as Function Arguments\n"),
+    err(msg::local_structure_initialized, "Structures Inside of Functions Cannot Be Initialized\n"),
     warn(msg::never_used, "'%s' Never Used in Function '%s'\n"),
     warn(msg::not_assigned, "'%s' Hasn't Been Assigned a Value\n"),
     warn(msg::declared_const, "'%s' Declared as 'const'\n"),

@@ -123,6 +123,8 @@ enum class msg : std::uint8_t {
   reserved_keyword,
   array_size,  // a dimension below 1, or an object larger than the address space
   frame_size,  // the locals of a function larger than the address space
+  structure_argument,     // a structure parameter passed by value
+  local_structure_initialized,  // an initializer on a structure object inside a function
   // warnings
   never_used,
   not_assigned,

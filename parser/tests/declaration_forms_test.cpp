@@ -143,6 +143,52 @@ TEST(DeclarationForms, ANameDeclaredAgainAtItsLevelMustKeepItsType) {
   EXPECT_EQ(l.out, messages({"Line #     3 : Redefinition of Symbol -> a"}));
 }
 
+TEST(DeclarationForms, AFunctionDefinedTwiceIsARedefinition) {
+  const Listed l = listed_run(
+      "int f();\nint f()\n{\n  return 1;\n}\nstatic int g()\n{\n  return 2;\n}\nint f()\n{\n  return 3;\n}\n"
+      "static int g()\n{\n  return 4;\n}\n");
+  EXPECT_EQ(l.out, messages({"Line #    10 : Redefinition of Symbol -> f", "Line #    14 : Redefinition of Symbol -> g"}));
+  // Declared before and after its one definition, a function is defined once.
+  const Listed once = listed_run("int f();\nint f()\n{\n  return 1;\n}\nint f();\nmain()\n{\n  return f();\n}\n");
+  EXPECT_EQ(once.exit_code, 0);
+  EXPECT_EQ(once.out, no_messages);
+}
+
+TEST(DeclarationForms, AStructureIsPassedByItsAddressOnly) {
+  const char* const refused[] = {
+      "int f(struct s v)\n{\n  return v.a;\n}",
+      "int f(int n, struct s v);",
+      "int f(int, struct s);",
+      "int f(v)\nstruct s v;\n{\n  return v.a;\n}",
+  };
+  for (const char* header : refused) {
+    SCOPED_TRACE(header);
+    const Listed l = listed_run(std::string("struct s { int a; };\n") + header + "\n");
+    EXPECT_EQ(l.exit_code, 1);
+    EXPECT_NE(l.out.find(" : Structures Not Allowed as Function Arguments\n"), std::string::npos) << l.out;
+  }
+  const Listed l = listed_run(
+      "struct s { int a; };\nint g(struct s *, struct s []);\n"
+      "int f(struct s *p, struct s v[], struct s m[][2])\n{\n  return p->a + v[1].a + m[1][1].a;\n}\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, no_messages);
+}
+
+TEST(DeclarationForms, AStructureInsideAFunctionCannotBeInitialized) {
+  const Listed l = listed_run(
+      "struct s { int a, b; };\nstruct s g;\nmain()\n{\n  struct s v = {1, 2};\n  struct s w[2] = {1, 2, 3, 4};\n"
+      "  struct s *p = &g, x = {5, 6};\n}\n");
+  EXPECT_EQ(l.out, messages({"Line #     5 : Structures Inside of Functions Cannot Be Initialized",
+                             "Line #     6 : Arrays Inside of Functions Cannot Be Initialized",
+                             "Line #     7 : Structures Inside of Functions Cannot Be Initialized"}));
+  // A static one, and a pointer, are.
+  const Listed ok = listed_run(
+      "struct s { int a, b; };\nstruct s g;\nmain()\n{\n  static struct s v = {1, 2};\n  struct s *p = &g;\n"
+      "  return v.b + p->a;\n}\n");
+  EXPECT_EQ(ok.exit_code, 0);
+  EXPECT_EQ(ok.out, no_messages);
+}
+
 TEST(DeclarationForms, SignedRegisterAndVolatileInParameterLists) {
   const std::string declarations =
       "int g(int, signed char);\nint h(signed char, int);\nint m(register int, volatile char *, signed, unsigned);\n"

@@ -119,6 +119,8 @@ constexpr std::array<std::string_view, message_count> documented_texts{{
     "Illegal Use of Reserved Keyword -> %s\n",
     "Illegal Array Size\n",
     "Local Variables Exceed 65535 Bytes\n",
+    "Structures Not Allowed as Function Arguments\n",
+    "Structures Inside of Functions Cannot Be Initialized\n",
     "'%s' Never Used in Function '%s'\n",
     "'%s' Hasn't Been Assigned a Value\n",
     "'%s' Declared as 'const'\n",
