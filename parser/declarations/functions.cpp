@@ -470,6 +470,11 @@ struct PrototypeReader {
       }
       code = 0;  // a pointer to void
     }
+    // Specifier words after the type name ("char const *s", "long unsigned int n").
+    for (;;) {
+      if (take_word(p, "const")) is_const = true;
+      else if (!take_word(p, "volatile") && !take_word(p, "unsigned") && !take_word(p, "signed") && !take_word(p, "int")) break;
+    }
     if (!function_pointer && take_function_pointer(p)) function_pointer = true;
     symbol_entry* tag = nullptr;
     if (code == 8) {

@@ -204,6 +204,19 @@ TEST(DeclarationForms, SignedRegisterAndVolatileInParameterLists) {
                                "Line #    13 : Incorrect # of Function Arguments"}));
 }
 
+TEST(DeclarationForms, APrototypeTakesSpecifiersAfterTheType) {
+  const std::string prototype = "int g(char const *s, long unsigned int n, int volatile v);\n";
+  // The three parameters are entered with their types: the 1 goes as a long, the string as a
+  // pointer.
+  const Listed good = listed_run(prototype + "main()\n{\n  g(\"a\", 1, 2);\n}\n");
+  EXPECT_EQ(good.exit_code, 0);
+  EXPECT_EQ(good.out, no_messages);
+  EXPECT_TRUE(has_lines_in_order(good.listing, {"function_argument mod=0x02", "function_argument mod=0x03",
+                                                "ld_oper1_addr mod=0x02", "function_argument mod=0x02"}));
+  const Listed bad = listed_run(prototype + "main()\n{\n  g(\"a\", 1);\n}\n");
+  EXPECT_EQ(bad.out, messages({"Line #     4 : Incorrect # of Function Arguments"}));
+}
+
 TEST(DeclarationForms, AParameterWithoutATypeIsNamedByTheWordAtTheCursor) {
   // One line per message, whatever text follows on later lines. (The name left without its type
   // then stands where a declarator's text was expected.)
