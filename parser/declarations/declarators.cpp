@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "parser/declarations/data_definitions.h"
 #include "parser/declarations/initializer_values.h"
@@ -439,12 +440,14 @@ int parse_declarators(Parser& p) {
     d.dim_empty.fill(false);
     if (take_word(p, "far")) d.far_function_flag = true;
     else if (take_word(p, "near")) d.near_function_flag = true;
+    drop_declarator_parentheses(p);
     while (*c == '*') {
       ++d.pointer_levels;
       d.pointer_decl_flag = true;
       ++c;
       p.skip_blanks();
       skip_pointer_qualifiers(p);
+      drop_declarator_parentheses(p);
     }
     if (*c == '(') {
       d.pointer_decl_flag = false;
@@ -694,6 +697,57 @@ void skip_pointer_qualifiers(Parser& p) {
     p.cursor() = c + n;
     p.skip_blanks();
   }
+}
+
+namespace {
+
+// Parentheses around one name nest at most this deep.
+constexpr int declarator_paren_depth = 16;
+
+// Past the parenthesised declarator at `open`: '(' stars, a name or another such group, ')'.
+// Its parentheses are added to `parens`, `pointer` is set when it holds a star. Null when the
+// text is no such group.
+const char* past_declarator_group(const char* open, int depth, bool& pointer, std::vector<const char*>& parens) {
+  if (depth == declarator_paren_depth) return nullptr;
+  const char* k = open + 1;
+  auto blanks = [&k] {
+    while (*k == ' ' || *k == '\t') ++k;
+  };
+  blanks();
+  while (*k == '*') {
+    pointer = true;
+    ++k;
+    blanks();
+  }
+  if (*k == '(') {
+    k = past_declarator_group(k, depth + 1, pointer, parens);
+    if (k == nullptr) return nullptr;
+  } else {
+    const bool name_start = (*k >= 'a' && *k <= 'z') || (*k >= 'A' && *k <= 'Z') || *k == '_';
+    if (!name_start) return nullptr;  // no name inside
+    while (*k != '\0' && ctc::sep_chk(*k) == 0) ++k;
+  }
+  blanks();
+  if (*k != ')') return nullptr;
+  parens.push_back(open);
+  parens.push_back(k);
+  return k + 1;
+}
+
+}  // namespace
+
+bool drop_declarator_parentheses(Parser& p) {
+  const char* open = p.cursor();
+  if (*open != '(') return false;
+  bool pointer = false;
+  std::vector<const char*> parens;
+  const char* k = past_declarator_group(open, 0, pointer, parens);
+  if (k == nullptr) return false;
+  while (*k == ' ' || *k == '\t') ++k;
+  if (pointer && (*k == '(' || *k == '[')) return false;
+  for (const char* at : parens) *p.io.writable(at) = ' ';
+  p.skip_blanks();
+  return true;
 }
 
 bool array_fits(Parser& p, const symbol_entry& e, int dims, std::uint32_t element_size) {

@@ -20,6 +20,12 @@ int read_dimensions(Parser& p, symbol_entry& e, int& dims);
 // which changes no code here, and are stepped over with their blanks ("char * const *pp").
 void skip_pointer_qualifiers(Parser& p);
 
+// A declarator written in parentheses that declares no pointer to a function or to an array
+// ("int (x);", "char (*p);", "int (a)[3];"), at the cursor: its parentheses are blanked in the
+// text, so that it is read (and read again from its name) as if written without them. True
+// when they were.
+bool drop_declarator_parentheses(Parser& p);
+
 // Whether an array of `dims` dimensions (an empty one counts 1) of elements of `element_size`
 // bytes fits the 16-bit address space; "Illegal Array Size" when it does not (the declaration
 // is read on).

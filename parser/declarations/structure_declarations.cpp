@@ -302,12 +302,14 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
     if (first) first_line = p.diag.line_number;
     first = false;
     p.skip_blanks();
+    drop_declarator_parentheses(p);
     while (*c == '*') {
       ++d.pointer_levels;
       d.pointer_decl_flag = true;
       ++c;
       p.skip_blanks();
       skip_pointer_qualifiers(p);
+      drop_declarator_parentheses(p);
     }
     if (*c == '(') {
       d.function_pointer_flag = true;

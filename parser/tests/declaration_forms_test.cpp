@@ -217,6 +217,25 @@ TEST(DeclarationForms, APrototypeTakesSpecifiersAfterTheType) {
   EXPECT_EQ(bad.out, messages({"Line #     4 : Incorrect # of Function Arguments"}));
 }
 
+TEST(DeclarationForms, ADeclaratorInParenthesesDeclaresWhatItDeclaresWithout) {
+  // The same records, line for line, as the declarations written without the parentheses.
+  const char* const pairs[][2] = {
+      {"char (*gp);\nint (gi);\nint ((gg)), *(pp);\nint (a)[3];\nint (f)(int x);\nint (*fp)();\n",
+       "char *gp;\nint gi;\nint gg, *pp;\nint a[3];\nint f(int x);\nint (*fp)();\n"},
+      {"struct s { int a; };\nstruct s (*sp), (sv);\n", "struct s { int a; };\nstruct s *sp, sv;\n"},
+      {"main()\n{\n  int (n) = 4, *(q) = &n;\n  return *q;\n}\n", "main()\n{\n  int n = 4, *q = &n;\n  return *q;\n}\n"},
+      {"int (g)(int v)\n{\n  return v;\n}\n", "int g(int v)\n{\n  return v;\n}\n"},
+  };
+  for (const auto& pair : pairs) {
+    SCOPED_TRACE(pair[0]);
+    const Listed l = listed_run(pair[0], {"-C"});
+    const Listed plain = listed_run(pair[1], {"-C"});
+    EXPECT_EQ(l.out, no_messages);
+    EXPECT_NE(l.listing, "");
+    EXPECT_EQ(l.listing, plain.listing);
+  }
+}
+
 TEST(DeclarationForms, AParameterWithoutATypeIsNamedByTheWordAtTheCursor) {
   // One line per message, whatever text follows on later lines. (The name left without its type
   // then stands where a declarator's text was expected.)
