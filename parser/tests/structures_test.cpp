@@ -125,6 +125,23 @@ TEST(vccpaStructures, MembersOfStructureType) {
   EXPECT_EQ(f->structs.forward_struct_table[0].name, "_x");
 }
 
+// "struct b;" declares the tag only, before or after its definition: no entry, no message, and
+// the specifiers before it do not reach the next declaration.
+TEST(vccpaStructures, ATagDeclaredAloneDeclaresNothingElse) {
+  ParserOn f("struct b; static union u; struct a { struct b *p; }; struct b { int x; }; struct b; int n;");
+  declare_all(f);
+  EXPECT_EQ(f.out, "");
+  EXPECT_EQ(f.rest(), "");
+  const symbol_entry* b = find(f, "_b");
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->sy_struct_size, 2u);
+  f->sym.member_lookup = false;
+  EXPECT_FALSE(search_symbol(f->sym, f->diag, "_u"));
+  ASSERT_TRUE(search_symbol(f->sym, f->diag, "_n"));
+  EXPECT_EQ(f->sym.found_symbol->sy_link_flags & link_flag::is_static, 0);
+  EXPECT_FALSE(f->decl.union_flag);
+}
+
 // A structure tag and an object of the same name are two names, as C keeps tags apart: the
 // object is declared (no "Multiple Defined Symbol"), and a later "struct s" finds the tag.
 TEST(vccpaStructures, ATagAndAnObjectMayShareTheirName) {
