@@ -491,7 +491,9 @@ int parse_declarators(Parser& p) {
       c = here;
       if (reserved) report(p.diag, msg::reserved_keyword, {name});
     }
-    if (c == name_start && *c != '(') {
+    // A member without a name: a bit field that only takes room ("unsigned : 2;", "int : 0;").
+    const bool unnamed_field = d.in_struct_flag && c == name_start && *c == ':' && d.pointer_levels == 0;
+    if (c == name_start && *c != '(' && !unnamed_field) {
       // No name where one must stand.
       report(p.diag, msg::syntax_error);
       skip_line(p);
@@ -499,7 +501,12 @@ int parse_declarators(Parser& p) {
       return 1;
     }
     skip_spaces(p);
-    if (*c == '(' && !d.function_pointer_flag) {
+    if (unnamed_field) {
+      if (define_unnamed_bit_field(p) != 0) {
+        end_declaration(p);
+        return 1;
+      }
+    } else if (*c == '(' && !d.function_pointer_flag) {
       ++c;
       const char* parameters = c;
       skip_parenthesised(p);
