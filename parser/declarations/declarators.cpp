@@ -673,6 +673,10 @@ int parse_declarators(Parser& p) {
     p.skip_blanks();
     if (*c == ',' && !d.param_list_mode) {
       ++c;
+      if (!flush_declarator_records(p)) {
+        end_declaration(p);
+        return 1;
+      }
       p.skip_blanks();
       continue;
     }
@@ -693,6 +697,15 @@ int parse_declarators(Parser& p) {
 }
 
 int read_dimensions(Parser& p, symbol_entry& e, int& dims) { return dimensions_of(p, e, dims); }
+
+bool flush_declarator_records(Parser& p) {
+  PassIO& io = p.io;
+  if (io.code_buffer.empty()) return true;  // the text stays with the records that follow
+  io.source_text_end = p.cursor();
+  flush_records(io, p.diag);
+  io.source_text_start = p.cursor();
+  return !io.system_error_flag;
+}
 
 void skip_pointer_qualifiers(Parser& p) {
   for (;;) {

@@ -16,6 +16,11 @@ int parse_declarators(Parser& p);
 // ("dim*" each); `dims` counts them. 1 when the declaration must be abandoned.
 int read_dimensions(Parser& p, symbol_entry& e, int& dims);
 
+// Between two declarators of a declaration, the cursor after the ',': the records so far go to
+// the output, after the source text they come from (under -S), so that a declaration may name
+// any number of objects. False when the pass must stop.
+bool flush_declarator_records(Parser& p);
+
 // The words "const" and "volatile" after a pointer's star: they qualify the pointer itself,
 // which changes no code here, and are stepped over with their blanks ("char * const *pp").
 void skip_pointer_qualifiers(Parser& p);

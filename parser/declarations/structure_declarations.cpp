@@ -505,6 +505,10 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
     p.skip_blanks();
     if (*c == ',' && !d.param_list_mode) {
       ++c;
+      if (!flush_declarator_records(p)) {
+        end_structure_declaration(p);
+        return 1;
+      }
       continue;
     }
     if (!d.param_list_mode) {

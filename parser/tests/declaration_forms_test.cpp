@@ -189,6 +189,26 @@ TEST(DeclarationForms, AStructureInsideAFunctionCannotBeInitialized) {
   EXPECT_EQ(ok.out, no_messages);
 }
 
+TEST(DeclarationForms, ADeclarationMayNameAnyNumberOfObjects) {
+  // Far more records than one statement's buffer holds: each declarator's go out before the
+  // next one is read, under -S after the text they come from.
+  std::string ints = "int a0";
+  std::string structures = "struct s { int a; char b[30]; };\nstruct s structure_object_name_000";
+  for (int i = 1; i < 1000; ++i) ints += ", a" + std::to_string(i);
+  for (int i = 1; i < 300; ++i) structures += ", structure_object_name_" + std::to_string(1000 + i).substr(1);
+  for (const std::string& text : {ints, structures}) {
+    const Listed l = listed_run(text + ";\n", {"-S"});
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out, no_messages);
+    EXPECT_TRUE(has_lines_in_order(
+        l.listing, text == ints ? std::vector<std::string>{"pass_through \";int a0,\\n\"", "define_uninit_storage mod=0x02 \"_a0\"",
+                                                           "pass_through \"; a1,\\n\"", "define_uninit_storage mod=0x02 \"_a999\"",
+                                                           "global \"_a999\""}
+                                : std::vector<std::string>{"uninit_block mod=0x01 \"_structure_object_name_000\" dim=32",
+                                                           "uninit_block mod=0x01 \"_structure_object_name_299\" dim=32"}));
+  }
+}
+
 TEST(DeclarationForms, SignedRegisterAndVolatileInParameterLists) {
   const std::string declarations =
       "int g(int, signed char);\nint h(signed char, int);\nint m(register int, volatile char *, signed, unsigned);\n"
