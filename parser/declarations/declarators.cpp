@@ -230,11 +230,7 @@ bool repeats_type(const Parser& p, const symbol_entry& before, const symbol_entr
   if ((before.sy_kind & kind::function) != 0 || (before.sy_struct_flags & struct_flag::structure_typed) != 0) return false;
   if (((before.sy_kind & kind::is_unsigned) != 0) != d.unsigned_flag) return false;
   if (((before.sy_kind & kind::pointer) != 0) != d.pointer_decl_flag) return false;
-  if (before.sy_indirection - before.sy_dim_count != d.pointer_levels || before.sy_dim_count != dims) return false;
-  for (std::size_t i = 0; i < static_cast<std::size_t>(dims); ++i) {
-    if (before.sy_dims[i] != 0 && e.sy_dims[i] != 0 && before.sy_dims[i] != e.sy_dims[i]) return false;
-  }
-  return true;
+  return repeats_levels_and_dimensions(before, e, d.pointer_levels, dims);
 }
 
 // A member of the structure being defined, appended to the member buffer. Null when the
@@ -697,6 +693,14 @@ int parse_declarators(Parser& p) {
 }
 
 int read_dimensions(Parser& p, symbol_entry& e, int& dims) { return dimensions_of(p, e, dims); }
+
+bool repeats_levels_and_dimensions(const symbol_entry& before, const symbol_entry& e, int levels, int dims) {
+  if (before.sy_indirection - before.sy_dim_count != levels || before.sy_dim_count != dims) return false;
+  for (std::size_t i = 0; i < static_cast<std::size_t>(dims) && i < max_dimensions; ++i) {
+    if (before.sy_dims[i] != 0 && e.sy_dims[i] != 0 && before.sy_dims[i] != e.sy_dims[i]) return false;
+  }
+  return true;
+}
 
 bool flush_declarator_records(Parser& p) {
   PassIO& io = p.io;

@@ -16,6 +16,11 @@ int parse_declarators(Parser& p);
 // ("dim*" each); `dims` counts them. 1 when the declaration must be abandoned.
 int read_dimensions(Parser& p, symbol_entry& e, int& dims);
 
+// Whether a name declared again gives its entry as before (`before`) the same pointer levels and
+// dimensions: as many of the same sizes, an empty one matching any. The new dimensions are
+// those read into `e`.
+bool repeats_levels_and_dimensions(const symbol_entry& before, const symbol_entry& e, int levels, int dims);
+
 // Between two declarators of a declaration, the cursor after the ',': the records so far go to
 // the output, after the source text they come from (under -S), so that a declaration may name
 // any number of objects. False when the pass must stop.

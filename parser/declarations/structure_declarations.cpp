@@ -364,6 +364,8 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
                               !d.function_pointer_flag && (e->sy_kind & kind::function) == 0 &&
                               (e->sy_struct_flags & struct_flag::structure_typed) != 0 && e->sy_struct_tag == tag &&
                               ((e->sy_struct_flags & struct_flag::structure_pointer) != 0) == d.pointer_decl_flag;
+      // As it was declared before: the declarator must repeat its levels and dimensions.
+      const symbol_entry before = redeclared ? *e : symbol_entry{};
       if (redeclared) {
         e->sy_qual_flags &= static_cast<std::uint8_t>(~qual_flag::declared_in_place);
         e->sy_link_flags &= static_cast<std::uint8_t>(~(link_flag::external_data | link_flag::external_internal));
@@ -441,6 +443,16 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
         e->sy_indirection = static_cast<std::int8_t>(d.pointer_levels + dims);
         e->sy_dim_count = static_cast<std::uint8_t>(dims);
         if (!t.param_decl_flag) e->sy_kind |= kind::array;
+      }
+      if (redeclared) {
+        if (!repeats_levels_and_dimensions(before, *e, d.pointer_levels, dims)) {
+          report(p.diag, msg::redefinition_of_symbol, {name});
+        } else {
+          // A size written once stays (extern struct s a[]; struct s a[4];).
+          for (std::size_t i = 0; i < static_cast<std::size_t>(dims); ++i) {
+            if (e->sy_dims[i] == 0) e->sy_dims[i] = before.sy_dims[i];
+          }
+        }
       }
       d.text_buffer += std::to_string(tag->sy_struct_size);
       // A structure is passed by its address only (as it is returned).

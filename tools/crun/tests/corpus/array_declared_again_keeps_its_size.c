@@ -1,10 +1,14 @@
 /* an array declared again without its size (extern int a[];) keeps the size it was defined
-   with, and a size given later completes an earlier declaration without one. */
+   with, and a size given later completes an earlier declaration without one; an array of
+   structures alike. */
 int first[5];
 extern int first[];
 extern int later[];
 int later[3];
 int after;
+struct point { int x, y; };
+struct point points[4];
+extern struct point points[];
 
 int sum(int *v, int n)
 {
@@ -33,5 +37,10 @@ int main()
         return 4;
     if (after != 77)
         return 5;
+    if (sizeof(points) != 16)
+        return 6;
+    points[3].y = 5;
+    if (points[3].y != 5)
+        return 7;
     return 0;
 }
