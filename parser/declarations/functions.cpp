@@ -389,7 +389,12 @@ struct PrototypeReader {
       const char* c = p.cursor();
       if (text_starts_with(c, "void") && ctc::sep_chk(c[4]) == 1) {
         const char* k = c + 4;
-        while (*k == ' ' || *k == '\t') ++k;
+        for (;;) {
+          while (*k == ' ' || *k == '\t') ++k;
+          if (text_starts_with(k, "const") && ctc::sep_chk(k[5]) == 1) k += 5;
+          else if (text_starts_with(k, "volatile") && ctc::sep_chk(k[8]) == 1) k += 8;
+          else break;
+        }
         if (*k == '*') return;
       }
       if (take_word(p, "void") || take_word(p, "register") || take_word(p, "volatile")) continue;
@@ -460,6 +465,11 @@ struct PrototypeReader {
       const std::uint8_t sc = ps::state().short_class;
       code = sc == ps::class_char ? 1 : sc == ps::class_long ? 3 : 2;
     }
+    // Specifier words after the type name ("char const *s", "long unsigned int n").
+    for (;;) {
+      if (take_word(p, "const")) is_const = true;
+      else if (!take_word(p, "volatile") && !take_word(p, "unsigned") && !take_word(p, "signed") && !take_word(p, "int")) break;
+    }
     if (code == 10) {
       const char* c = p.cursor();
       while (*c == ' ' || *c == '\t') ++c;
@@ -469,11 +479,6 @@ struct PrototypeReader {
         return false;
       }
       code = 0;  // a pointer to void
-    }
-    // Specifier words after the type name ("char const *s", "long unsigned int n").
-    for (;;) {
-      if (take_word(p, "const")) is_const = true;
-      else if (!take_word(p, "volatile") && !take_word(p, "unsigned") && !take_word(p, "signed") && !take_word(p, "int")) break;
     }
     if (!function_pointer && take_function_pointer(p)) function_pointer = true;
     symbol_entry* tag = nullptr;

@@ -238,6 +238,10 @@ TEST(DeclarationForms, APrototypeTakesSpecifiersAfterTheType) {
                                                 "ld_oper1_addr mod=0x02", "function_argument mod=0x02"}));
   const Listed bad = listed_run(prototype + "main()\n{\n  g(\"a\", 1);\n}\n");
   EXPECT_EQ(bad.out, messages({"Line #     4 : Incorrect # of Function Arguments"}));
+  // A pointer to const void is a pointer parameter, not the empty list "(void)".
+  const std::string h = "int h(void const *p, int n);\nmain()\n{\n";
+  EXPECT_EQ(listed_run(h + "  h(0, 1);\n}\n").out, no_messages);
+  EXPECT_EQ(listed_run(h + "  h(0);\n}\n").out, messages({"Line #     4 : Incorrect # of Function Arguments"}));
 }
 
 TEST(DeclarationForms, ADeclaratorInParenthesesDeclaresWhatItDeclaresWithout) {
