@@ -413,11 +413,13 @@ struct PrototypeReader {
   // Pointer stars, an optional name, and "[]" pairs; false after a malformed dimension.
   bool read_levels(int& levels, int& dims) {
     const char*& c = p.cursor();
+    drop_declarator_parentheses(p);
     while (*c == '*') {
       ++levels;
       ++c;
       p.skip_blanks();
       skip_pointer_qualifiers(p);
+      drop_declarator_parentheses(p);
     }
     if (*c != '(' && *c != '[' && ctc::sep_chk(*c) == 0) {
       read_name(p, prefix_c_name);

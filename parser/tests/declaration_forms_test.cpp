@@ -252,6 +252,7 @@ TEST(DeclarationForms, ADeclaratorInParenthesesDeclaresWhatItDeclaresWithout) {
       {"struct s { int a; };\nstruct s (*sp), (sv);\n", "struct s { int a; };\nstruct s *sp, sv;\n"},
       {"main()\n{\n  int (n) = 4, *(q) = &n;\n  return *q;\n}\n", "main()\n{\n  int n = 4, *q = &n;\n  return *q;\n}\n"},
       {"int (g)(int v)\n{\n  return v;\n}\n", "int g(int v)\n{\n  return v;\n}\n"},
+      {"int f(char (*p), int (n));\nmain()\n{\n  f(\"a\", 1);\n}\n", "int f(char *p, int n);\nmain()\n{\n  f(\"a\", 1);\n}\n"},
   };
   for (const auto& pair : pairs) {
     SCOPED_TRACE(pair[0]);
