@@ -249,6 +249,53 @@ void skip_to_statement_end(Parser& p) {
   }
 }
 
+// The bit-field units of the structure being defined: bits in a unit, and its size.
+struct field_unit {
+  int limit;
+  std::uint32_t size;
+};
+
+field_unit field_unit_of(const Parser& p) {
+  const auto& st = pass_support::state();
+  const symbol_entry* s = p.sym.current_struct;
+  const bool internal = s != nullptr && (s->sy_place_flags & place_flag::internal) != 0;
+  return internal ? field_unit{0, 0} : field_unit{st.max_field_width, st.bitfield_unit_size};
+}
+
+// The width of a bit field, the cursor on its ':'. -1 when it is refused ("Maximum Field Width
+// Exceeded"; the line is skipped).
+int field_width(Parser& p, const field_unit& u) {
+  if (p.decl.union_flag) report(p.diag, msg::union_bit_fields);
+  ++p.cursor();
+  p.skip_blanks();
+  std::string width_text;
+  const char*& c = p.cursor();
+  // The width is a constant expression up to the ',' or ';' that ends the member.
+  for (int depth = 0; *c != '\0' && *c != '\n' && *c != ';' && !(*c == ',' && depth == 0); ++c) {
+    depth += *c == '(' ? 1 : *c == ')' ? -1 : 0;
+    width_text += *c;
+  }
+  const int width = static_cast<int>(static_cast<std::int32_t>(evaluate_text(p, width_text)));
+  if (width > u.limit || width < 0) {
+    report(p.diag, msg::field_width_exceeded);
+    while (*c != '\n' && *c != '\0') ++c;
+    return -1;
+  }
+  return width;
+}
+
+// Room for a bit field of `width` bits in the current unit, or in a new one when too little is
+// left; its first bit.
+int field_room(DeclState& d, const field_unit& u, int width) {
+  if (u.limit - d.bitfield_used_bits < width) {
+    d.struct_offset += u.size;
+    d.bitfield_used_bits = 0;
+  }
+  const int start = d.bitfield_used_bits;
+  d.bitfield_used_bits += width;
+  return start;
+}
+
 // A structure or union member: its offset, and the running size of the definition.
 int lay_out_member(Parser& p, const Placement& k, symbol_entry& e) {
   DeclState& d = p.decl;
@@ -256,33 +303,12 @@ int lay_out_member(Parser& p, const Placement& k, symbol_entry& e) {
   const symbol_entry* s = p.sym.current_struct;
   const std::uint8_t struct_place = s != nullptr ? s->sy_place_flags : 0;
   if (at_bit_field(p)) {
-    if (d.union_flag) report(p.diag, msg::union_bit_fields);
-    ++p.cursor();
-    p.skip_blanks();
-    std::string width_text;
-    const char*& c = p.cursor();
-    // The width is a constant expression up to the ',' or ';' that ends the member.
-    for (int depth = 0; *c != '\0' && *c != '\n' && *c != ';' && !(*c == ',' && depth == 0); ++c) {
-      depth += *c == '(' ? 1 : *c == ')' ? -1 : 0;
-      width_text += *c;
-    }
-    const int width = static_cast<int>(static_cast<std::int32_t>(evaluate_text(p, width_text)));
-    const bool internal = (struct_place & place_flag::internal) != 0;
-    const int limit = internal ? 0 : st.max_field_width;
-    const std::uint32_t unit = internal ? 0 : st.bitfield_unit_size;
-    if (width > limit || width < 0) {
-      report(p.diag, msg::field_width_exceeded);
-      while (*c != '\n' && *c != '\0') ++c;
-      return 1;
-    }
-    if (limit - d.bitfield_used_bits < width) {
-      d.struct_offset += unit;
-      d.bitfield_used_bits = 0;
-    }
-    e.sy_field_start = static_cast<std::uint16_t>(d.bitfield_used_bits);
-    d.bitfield_used_bits += width;
+    const field_unit u = field_unit_of(p);
+    const int width = field_width(p, u);
+    if (width < 0) return 1;
+    e.sy_field_start = static_cast<std::uint16_t>(field_room(d, u, width));
     e.sy_field_width = static_cast<std::uint16_t>(width);
-    e.sy_offset = static_cast<std::int32_t>(d.struct_offset - unit);
+    e.sy_offset = static_cast<std::int32_t>(d.struct_offset - u.size);
     e.sy_struct_flags |= struct_flag::bit_field;
     return 0;
   }
@@ -316,6 +342,16 @@ int lay_out_member(Parser& p, const Placement& k, symbol_entry& e) {
 }
 
 }  // namespace
+
+int define_unnamed_bit_field(Parser& p) {
+  DeclState& d = p.decl;
+  const field_unit u = field_unit_of(p);
+  const int width = field_width(p, u);
+  if (width < 0) return 1;
+  if (width == 0) d.bitfield_used_bits = u.limit;  // the next field begins a unit
+  else field_room(d, u, width);
+  return 0;
+}
 
 std::int32_t frame_slot(Parser& p, std::uint32_t size, int mask) {
   constexpr std::int64_t largest_frame = 0xFFFF;

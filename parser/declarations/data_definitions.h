@@ -14,6 +14,11 @@ struct symbol_entry;
 // declaration is complete, 1 when the rest of it was skipped.
 int define_object(Parser& p);
 
+// A bit field without a name in a member list, the cursor on its ':': its width pads the
+// current unit (a new unit when too little is left), a width of 0 ends the unit. 1 when the
+// width was refused and the line skipped.
+int define_unnamed_bit_field(Parser& p);
+
 // A local or a parameter: its offset, no records. init_seen: a scalar initializer follows;
 // defined: the object became a local or parameter.
 int define_local(Parser& p, bool& init_seen, bool& defined);

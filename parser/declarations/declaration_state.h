@@ -85,6 +85,10 @@ struct DeclState {
   bool param_list_mode = false;
   bool struct_info_silent = false;  // the structure definition writes its members' lines itself  // declarators of a parameter list (no ',' rewriting, no ';')
   symbol_entry scratch_entry;    // completed instead of a refused redefinition
+  // A name declared again at its own level: its entry, and the entry as it was before this
+  // declarator, whose shape the declarator must repeat.
+  symbol_entry* redeclared = nullptr;
+  symbol_entry redeclared_before;
   // File-level objects declared more than once get one storage definition.
   TentativeState tentative;
   bool storage_skipped = false;  // the last define_object wrote no storage (given elsewhere)

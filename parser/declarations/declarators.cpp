@@ -7,6 +7,7 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "parser/declarations/data_definitions.h"
 #include "parser/declarations/initializer_values.h"
@@ -174,7 +175,11 @@ symbol_entry* object_entry(Parser& p, std::string& name) {
   symbol_entry* found = hit ? t.found_symbol : nullptr;
   const bool fp = d.function_pointer_flag;
   // An extern declaration (in a block too) of an object this file defines is that object.
-  if (hit && d.extern_flag && !fp && found->sy_scope_level == 0 && storage_written(p, *found)) return found;
+  if (hit && d.extern_flag && !fp && found->sy_scope_level == 0 && storage_written(p, *found)) {
+    d.redeclared = found;
+    d.redeclared_before = *found;
+    return found;
+  }
   if (hit && fp && t.param_decl_flag) {
     set_near_function(p, *found);
   } else if (hit && fp && found->sy_scope_level == t.block_depth) {
@@ -200,6 +205,8 @@ symbol_entry* object_entry(Parser& p, std::string& name) {
       d.scratch_entry = t.symbol_staging;
       return &d.scratch_entry;
     }
+    d.redeclared = found;
+    d.redeclared_before = *found;
     found->sy_qual_flags &= static_cast<std::uint8_t>(~qual_flag::declared_in_place);
     found->sy_link_flags &= static_cast<std::uint8_t>(
         ~(link_flag::external_data | link_flag::external_internal | link_flag::public_definition));
@@ -216,6 +223,18 @@ symbol_entry* object_entry(Parser& p, std::string& name) {
   insert_symbol(t, p.diag);
   if (t.new_symbol != nullptr && d.static_flag && p.stmt.in_function_flag) number_static_local(t, *t.new_symbol);
   return t.new_symbol;
+}
+
+// Whether a declarator of a name declared before at its level gives it the type it has: a
+// pointer of as many levels, as many dimensions of the same sizes (an empty one matches any),
+// the same signedness, and no function or structure where there was one.
+bool repeats_type(const Parser& p, const symbol_entry& before, const symbol_entry& e, int dims) {
+  const DeclState& d = p.decl;
+  if (return_type_of(before) != d.base_class) return false;
+  if ((before.sy_kind & kind::function) != 0 || (before.sy_struct_flags & struct_flag::structure_typed) != 0) return false;
+  if (((before.sy_kind & kind::is_unsigned) != 0) != d.unsigned_flag) return false;
+  if (((before.sy_kind & kind::pointer) != 0) != d.pointer_decl_flag) return false;
+  return repeats_levels_and_dimensions(before, e, d.pointer_levels, dims);
 }
 
 // A member of the structure being defined, appended to the member buffer. Null when the
@@ -483,16 +502,19 @@ int parse_declarators(Parser& p) {
     d.pointer_levels = 0;
     d.pointer_decl_flag = d.function_pointer_flag = false;
     d.array_element_count = 0;
+    d.redeclared = nullptr;
     d.text_buffer.clear();
     d.dim_empty.fill(false);
     if (take_word(p, "far")) d.far_function_flag = true;
     else if (take_word(p, "near")) d.near_function_flag = true;
+    drop_declarator_parentheses(p);
     while (*c == '*') {
       ++d.pointer_levels;
       d.pointer_decl_flag = true;
       ++c;
       p.skip_blanks();
       skip_pointer_qualifiers(p);
+      drop_declarator_parentheses(p);
     }
     // "(*name)[n]": a pointer to arrays of n, read as a pointer here and given its rows after
     // its storage is defined.
@@ -541,7 +563,9 @@ int parse_declarators(Parser& p) {
       c = here;
       if (reserved) report(p.diag, msg::reserved_keyword, {name});
     }
-    if (c == name_start && *c != '(') {
+    // A member without a name: a bit field that only takes room ("unsigned : 2;", "int : 0;").
+    const bool unnamed_field = d.in_struct_flag && c == name_start && *c == ':' && d.pointer_levels == 0;
+    if (c == name_start && *c != '(' && !unnamed_field) {
       // No name where one must stand.
       report(p.diag, msg::syntax_error);
       skip_line(p);
@@ -550,7 +574,12 @@ int parse_declarators(Parser& p) {
     }
     skip_spaces(p);
     if (array_pointer) leave_array_pointer(p);
-    if (*c == '(' && !d.function_pointer_flag) {
+    if (unnamed_field) {
+      if (define_unnamed_bit_field(p) != 0) {
+        end_declaration(p);
+        return 1;
+      }
+    } else if (*c == '(' && !d.function_pointer_flag) {
       ++c;
       const char* parameters = c;
       skip_parenthesised(p);
@@ -599,6 +628,24 @@ int parse_declarators(Parser& p) {
       if (array_pointer) rows = take_rows(p, *e, dims);
       e->sy_indirection = static_cast<std::int8_t>(d.pointer_levels + dims);
       e->sy_dim_count = static_cast<std::uint8_t>(dims);
+      if (d.redeclared != nullptr) {
+        const symbol_entry& before = d.redeclared_before;
+        if (!repeats_type(p, before, *e, dims)) {
+          // The first declaration stands; the rest of the declarator completes an entry
+          // outside the table.
+          report(p.diag, msg::redefinition_of_symbol, {name});
+          d.scratch_entry = *e;
+          *d.redeclared = before;
+          e = &d.scratch_entry;
+          t.new_symbol = e;
+        } else {
+          // A size written once stays (extern int a[]; int a[5]; and the other way round).
+          for (std::size_t i = 0; i < static_cast<std::size_t>(dims); ++i) {
+            if (e->sy_dims[i] == 0) e->sy_dims[i] = before.sy_dims[i];
+          }
+        }
+        d.redeclared = nullptr;
+      }
       const bool structure_member =
           d.in_struct_flag && (p.structs.member_tag != nullptr || p.structs.member_forward_row >= 0);
       if (structure_member) type_structure_member(p, *e);
@@ -700,6 +747,10 @@ int parse_declarators(Parser& p) {
     p.skip_blanks();
     if (*c == ',' && !d.param_list_mode) {
       ++c;
+      if (!flush_declarator_records(p)) {
+        end_declaration(p);
+        return 1;
+      }
       p.skip_blanks();
       continue;
     }
@@ -721,6 +772,23 @@ int parse_declarators(Parser& p) {
 
 int read_dimensions(Parser& p, symbol_entry& e, int& dims) { return dimensions_of(p, e, dims); }
 
+bool repeats_levels_and_dimensions(const symbol_entry& before, const symbol_entry& e, int levels, int dims) {
+  if (before.sy_indirection - before.sy_dim_count != levels || before.sy_dim_count != dims) return false;
+  for (std::size_t i = 0; i < static_cast<std::size_t>(dims) && i < max_dimensions; ++i) {
+    if (before.sy_dims[i] != 0 && e.sy_dims[i] != 0 && before.sy_dims[i] != e.sy_dims[i]) return false;
+  }
+  return true;
+}
+
+bool flush_declarator_records(Parser& p) {
+  PassIO& io = p.io;
+  if (io.code_buffer.empty()) return true;  // the text stays with the records that follow
+  io.source_text_end = p.cursor();
+  flush_records(io, p.diag);
+  io.source_text_start = p.cursor();
+  return !io.system_error_flag;
+}
+
 void skip_pointer_qualifiers(Parser& p) {
   for (;;) {
     const char* c = p.cursor();
@@ -731,6 +799,57 @@ void skip_pointer_qualifiers(Parser& p) {
     p.cursor() = c + n;
     p.skip_blanks();
   }
+}
+
+namespace {
+
+// Parentheses around one name nest at most this deep.
+constexpr int declarator_paren_depth = 16;
+
+// Past the parenthesised declarator at `open`: '(' stars, a name or another such group, ')'.
+// Its parentheses are added to `parens`, `pointer` is set when it holds a star. Null when the
+// text is no such group.
+const char* past_declarator_group(const char* open, int depth, bool& pointer, std::vector<const char*>& parens) {
+  if (depth == declarator_paren_depth) return nullptr;
+  const char* k = open + 1;
+  auto blanks = [&k] {
+    while (*k == ' ' || *k == '\t') ++k;
+  };
+  blanks();
+  while (*k == '*') {
+    pointer = true;
+    ++k;
+    blanks();
+  }
+  if (*k == '(') {
+    k = past_declarator_group(k, depth + 1, pointer, parens);
+    if (k == nullptr) return nullptr;
+  } else {
+    const bool name_start = (*k >= 'a' && *k <= 'z') || (*k >= 'A' && *k <= 'Z') || *k == '_';
+    if (!name_start) return nullptr;  // no name inside
+    while (*k != '\0' && ctc::sep_chk(*k) == 0) ++k;
+  }
+  blanks();
+  if (*k != ')') return nullptr;
+  parens.push_back(open);
+  parens.push_back(k);
+  return k + 1;
+}
+
+}  // namespace
+
+bool drop_declarator_parentheses(Parser& p) {
+  const char* open = p.cursor();
+  if (*open != '(') return false;
+  bool pointer = false;
+  std::vector<const char*> parens;
+  const char* k = past_declarator_group(open, 0, pointer, parens);
+  if (k == nullptr) return false;
+  while (*k == ' ' || *k == '\t') ++k;
+  if (pointer && (*k == '(' || *k == '[')) return false;
+  for (const char* at : parens) *p.io.writable(at) = ' ';
+  p.skip_blanks();
+  return true;
 }
 
 bool array_fits(Parser& p, const symbol_entry& e, int dims, std::uint32_t element_size) {

@@ -19,12 +19,28 @@ int parse_declarators(Parser& p);
 // ("dim*" each); `dims` counts them. 1 when the declaration must be abandoned.
 int read_dimensions(Parser& p, symbol_entry& e, int& dims);
 
+// Whether a name declared again gives its entry as before (`before`) the same pointer levels and
+// dimensions: as many of the same sizes, an empty one matching any. The new dimensions are
+// those read into `e`.
+bool repeats_levels_and_dimensions(const symbol_entry& before, const symbol_entry& e, int levels, int dims);
+
+// Between two declarators of a declaration, the cursor after the ',': the records so far go to
+// the output, after the source text they come from (under -S), so that a declaration may name
+// any number of objects. False when the pass must stop.
+bool flush_declarator_records(Parser& p);
+
 // The words "const" and "volatile" after a pointer's star: they qualify the pointer itself,
 // which changes no code here, and are stepped over with their blanks ("char * const *pp").
 void skip_pointer_qualifiers(Parser& p);
 
 // The largest object (an array, a structure): its size must be a 16-bit number.
 inline constexpr std::uint64_t largest_object = 0xFFFF;
+
+// A declarator written in parentheses that declares no pointer to a function or to an array
+// ("int (x);", "char (*p);", "int (a)[3];"), at the cursor: its parentheses are blanked in the
+// text, so that it is read (and read again from its name) as if written without them. True
+// when they were.
+bool drop_declarator_parentheses(Parser& p);
 
 // Whether an array of `dims` dimensions (an empty one counts 1) of elements of `element_size`
 // bytes fits the 16-bit address space; "Illegal Array Size" when it does not (the declaration

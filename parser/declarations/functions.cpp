@@ -413,7 +413,12 @@ struct PrototypeReader {
       const char* c = p.cursor();
       if (text_starts_with(c, "void") && ctc::sep_chk(c[4]) == 1) {
         const char* k = c + 4;
-        while (*k == ' ' || *k == '\t') ++k;
+        for (;;) {
+          while (*k == ' ' || *k == '\t') ++k;
+          if (text_starts_with(k, "const") && ctc::sep_chk(k[5]) == 1) k += 5;
+          else if (text_starts_with(k, "volatile") && ctc::sep_chk(k[8]) == 1) k += 8;
+          else break;
+        }
         if (*k == '*') return;
       }
       if (take_word(p, "void") || take_word(p, "register") || take_word(p, "volatile")) continue;
@@ -432,11 +437,13 @@ struct PrototypeReader {
   // Pointer stars, an optional name, and "[]" pairs; false after a malformed dimension.
   bool read_levels(int& levels, int& dims) {
     const char*& c = p.cursor();
+    drop_declarator_parentheses(p);
     while (*c == '*') {
       ++levels;
       ++c;
       p.skip_blanks();
       skip_pointer_qualifiers(p);
+      drop_declarator_parentheses(p);
     }
     const bool array_pointer = *c == '(' && names_array_pointer(c);
     if (array_pointer) {
@@ -491,6 +498,11 @@ struct PrototypeReader {
       const std::uint8_t sc = ps::state().short_class;
       code = sc == ps::class_char ? 1 : sc == ps::class_long ? 3 : 2;
     }
+    // Specifier words after the type name ("char const *s", "long unsigned int n").
+    for (;;) {
+      if (take_word(p, "const")) is_const = true;
+      else if (!take_word(p, "volatile") && !take_word(p, "unsigned") && !take_word(p, "signed") && !take_word(p, "int")) break;
+    }
     if (code == 10) {
       const char* c = p.cursor();
       while (*c == ' ' || *c == '\t') ++c;
@@ -518,6 +530,11 @@ struct PrototypeReader {
     int dims = 0;
     if (!read_levels(levels, dims)) return false;
     if (!function_pointer && take_function_pointer(p)) function_pointer = true;
+    if (tag != nullptr && levels == 0 && dims == 0 && !function_pointer) {
+      // A structure is passed by its address only.
+      report(p.diag, msg::structure_argument);
+      return false;
+    }
     symbol_entry* e = enter(f, previous);
     if (e == nullptr) return false;
     static constexpr std::uint8_t classes[] = {0, ps::class_char, ps::class_int, ps::class_long, ps::class_float,
@@ -710,6 +727,7 @@ void parse_function_header(Parser& p) {
       c = here;
       p.diag.line_number = here_line;
     }
+    if ((f->sy_struct_flags & struct_flag::defined_here) != 0) report(p.diag, msg::redefinition_of_symbol, {name});
     f->sy_struct_flags |= struct_flag::defined_here;
     f->sy_qual_flags |= qual_flag::referenced;
     if (d.interrupt_flag) f->sy_qual_flags |= qual_flag::interrupt;

@@ -64,7 +64,41 @@ void continue_declaration(Parser& p) {
   if (match_keyword(p) == 0) parse_declarators(p);
 }
 
-void type_declaration(Parser& p) {
+// Which specifier words may follow a type keyword.
+enum class after_type { qualifiers, integer, sized_integer };
+
+// The words C allows after the type keyword, before the declarators, with the meaning they have
+// before it: const and volatile, for an integer type unsigned and signed, and after long and
+// short the word int ("char const *p", "int volatile v", "long unsigned int u").
+void trailing_specifiers(Parser& p, after_type allowed) {
+  DeclState& d = p.decl;
+  for (;;) {
+    const char* c = p.cursor();
+    auto word = [c](std::string_view w) { return text_starts_with(c, w) && ctc::sep_chk(c[w.size()]) == 1; };
+    std::size_t n = 0;
+    if (word("const")) {
+      d.const_flag = true;
+      n = 5;
+    } else if (word("volatile")) {
+      d.volatile_flag = true;
+      n = 8;
+    } else if (allowed != after_type::qualifiers && word("unsigned")) {
+      d.unsigned_flag = true;
+      n = 8;
+    } else if (allowed != after_type::qualifiers && word("signed")) {
+      d.unsigned_flag = false;
+      n = 6;
+    } else if (allowed == after_type::sized_integer && word("int")) {
+      n = 3;
+    }
+    if (n == 0) return;
+    p.cursor() = c + n;
+    p.skip_blanks();
+  }
+}
+
+void type_declaration(Parser& p, after_type allowed = after_type::qualifiers) {
+  trailing_specifiers(p, allowed);
   parse_declarators(p);
   clear_function_flags(p);
 }
@@ -72,7 +106,7 @@ void type_declaration(Parser& p) {
 void kw_char(Parser& p, int) {
   set_type(p, ps::class_char, 1, ps::row_char);
   set_local_size(p, ps::row_char);
-  type_declaration(p);
+  type_declaration(p, after_type::integer);
 }
 
 void kw_int(Parser& p, int) {
@@ -83,14 +117,14 @@ void kw_int(Parser& p, int) {
     set_type(p, ps::state().int_class, 2, ps::row_int);
     set_local_size(p, ps::row_int);
   }
-  type_declaration(p);
+  type_declaration(p, after_type::integer);
 }
 
 void kw_long(Parser& p, int) {
   set_type(p, ps::class_long, 3, ps::row_long);
   skip_int_word(p);
   set_local_size(p, ps::row_long);
-  type_declaration(p);
+  type_declaration(p, after_type::sized_integer);
 }
 
 void kw_short(Parser& p, int) {
@@ -105,7 +139,7 @@ void kw_short(Parser& p, int) {
   d.base_align_mask = st.alignment_masks[row];
   p.skip_blanks();
   skip_int_word(p);
-  type_declaration(p);
+  type_declaration(p, after_type::sized_integer);
 }
 
 void kw_float(Parser& p, int) {

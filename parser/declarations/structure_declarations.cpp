@@ -302,12 +302,14 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
     if (first) first_line = p.diag.line_number;
     first = false;
     p.skip_blanks();
+    drop_declarator_parentheses(p);
     while (*c == '*') {
       ++d.pointer_levels;
       d.pointer_decl_flag = true;
       ++c;
       p.skip_blanks();
       skip_pointer_qualifiers(p);
+      drop_declarator_parentheses(p);
     }
     // "(*name)[n]": a pointer to arrays of structures (see the declarators).
     const bool array_pointer = take_array_pointer(p);
@@ -365,6 +367,8 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
                               !d.function_pointer_flag && (e->sy_kind & kind::function) == 0 &&
                               (e->sy_struct_flags & struct_flag::structure_typed) != 0 && e->sy_struct_tag == tag &&
                               ((e->sy_struct_flags & struct_flag::structure_pointer) != 0) == d.pointer_decl_flag;
+      // As it was declared before: the declarator must repeat its levels and dimensions.
+      const symbol_entry before = redeclared ? *e : symbol_entry{};
       if (redeclared) {
         e->sy_qual_flags &= static_cast<std::uint8_t>(~qual_flag::declared_in_place);
         e->sy_link_flags &= static_cast<std::uint8_t>(~(link_flag::external_data | link_flag::external_internal));
@@ -445,7 +449,21 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
         e->sy_dim_count = static_cast<std::uint8_t>(dims);
         if (!t.param_decl_flag) e->sy_kind |= kind::array;
       }
+      if (redeclared) {
+        if (!repeats_levels_and_dimensions(before, *e, d.pointer_levels, dims)) {
+          report(p.diag, msg::redefinition_of_symbol, {name});
+        } else {
+          // A size written once stays (extern struct s a[]; struct s a[4];).
+          for (std::size_t i = 0; i < static_cast<std::size_t>(dims); ++i) {
+            if (e->sy_dims[i] == 0) e->sy_dims[i] = before.sy_dims[i];
+          }
+        }
+      }
       d.text_buffer += std::to_string(tag->sy_struct_size);
+      // A structure is passed by its address only (as it is returned).
+      if (t.param_decl_flag && !d.pointer_decl_flag && !d.function_pointer_flag && dims == 0) {
+        report(p.diag, msg::structure_argument);
+      }
       if (d.function_pointer_flag) {
         if (*c != ')') {
           report(p.diag, msg::syntax_error);
@@ -487,6 +505,14 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
       if (array_pointer) give_rows(*e, rows);
       p.skip_blanks();
       if (*c == '=' && !data_definition && !d.param_list_mode) {
+        if (!array_pointer && !d.pointer_decl_flag && !d.function_pointer_flag) {
+          // A structure object inside a function takes its values by assignments.
+          report(p.diag, dims != 0 ? msg::local_array_initialized : msg::local_structure_initialized);
+          skip_initializer(p);
+          p.init.local_initializers.clear();
+          end_structure_declaration(p);
+          return 1;
+        }
         if (array_pointer) blank_rows_text(p, name_start);
         if (!defer_local_initializer(p, name_start, name_line, d.function_pointer_flag)) {
           p.init.local_initializers.clear();
@@ -498,6 +524,10 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
     p.skip_blanks();
     if (*c == ',' && !d.param_list_mode) {
       ++c;
+      if (!flush_declarator_records(p)) {
+        end_structure_declaration(p);
+        return 1;
+      }
       continue;
     }
     if (!d.param_list_mode) {

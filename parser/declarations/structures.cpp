@@ -297,6 +297,13 @@ void kw_struct(Parser& p, int) {
     define_structure(p, name);
     return;
   }
+  if (*p.cursor() == ';' && !ss.after_brace_mode) {
+    // "struct b;" declares the tag only: a structure defined (or named) elsewhere.
+    ++p.cursor();
+    clear_specifiers(p);
+    d.union_flag = false;
+    return;
+  }
   declare_structure_objects(p, tag, name);
 }
 

@@ -127,6 +127,8 @@ constexpr std::array<message_row, message_count> catalogue{{
     err(msg::not_a_constant, "Not a Constant Expression -> %s\n", name_rule::undefined),
     err(msg::structure_size, "Structure Exceeds 65535 Bytes\n"),
     err(msg::unknown_array_size, "Size of Array Unknown -> %s\n", name_rule::undefined),
+    err(msg::structure_argument, "Structures Not Allowed as Function Arguments\n"),
+    err(msg::local_structure_initialized, "Structures Inside of Functions Cannot Be Initialized\n"),
     warn(msg::never_used, "'%s' Never Used in Function '%s'\n"),
     warn(msg::not_assigned, "'%s' Hasn't Been Assigned a Value\n"),
     warn(msg::declared_const, "'%s' Declared as 'const'\n"),

@@ -126,6 +126,8 @@ enum class msg : std::uint8_t {
   not_a_constant,  // a name where a constant expression is required (a case label, a dimension)
   structure_size,  // a structure or union larger than the address space
   unknown_array_size,  // sizeof of an array declared without its size
+  structure_argument,     // a structure parameter passed by value
+  local_structure_initialized,  // an initializer on a structure object inside a function
   // warnings
   never_used,
   not_assigned,

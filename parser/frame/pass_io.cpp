@@ -178,6 +178,10 @@ void put_output(PassIO& io, std::span<const std::uint8_t> bytes) {
   }
 }
 
+// Characters of source text in one comment line: a longer source line goes on in the next
+// comment line, as the assembler reads lines of up to 510 characters.
+constexpr std::size_t source_comment_width = 250;
+
 // The statement's source as comment lines: ';' + text with ';' after each LF, LF, NUL.
 void put_source_record(PassIO& io) {
   formats::Bytes rec;
@@ -188,9 +192,19 @@ void put_source_record(PassIO& io) {
   const char* limit = io.section_buffer.data() + io.section_buffer.size();
   if (p == nullptr || end == nullptr || p < io.section_buffer.data() || end > limit) p = end = nullptr;
   if (p != nullptr && p < end && *p == '\n') ++p;
+  std::size_t width = 0;
   for (; p != nullptr && p < end && *p != '\0'; ++p) {
+    if (width == source_comment_width && *p != '\n') {
+      rec.push_back('\n');
+      rec.push_back(';');
+      width = 0;
+    }
     rec.push_back(static_cast<std::uint8_t>(*p));
-    if (*p == '\n') rec.push_back(';');
+    ++width;
+    if (*p == '\n') {
+      rec.push_back(';');
+      width = 0;
+    }
   }
   rec.push_back('\n');
   rec.push_back(0);

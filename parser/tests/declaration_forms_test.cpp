@@ -151,6 +151,110 @@ TEST(DeclarationForms, AStructureDeclaredAgainAsAnIntIsARedefinition) {
   EXPECT_EQ(l.out, messages({"Line #     3 : Redefinition of Symbol -> x", "Line #     7 : Redefinition of Symbol -> v"}));
 }
 
+TEST(DeclarationForms, ANameDeclaredAgainAtItsLevelMustKeepItsType) {
+  struct Case {
+    const char* declarations;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"char c; char d; char *c;", true},
+      {"int a[3]; int b[2]; int a[5];", true},
+      {"extern int a[3]; int a[5];", true},
+      {"int m[2][3]; extern int m[][4];", true},
+      {"int a[3]; extern char *a;", true},
+      {"int *p; int **p;", true},
+      {"int a; unsigned a;", true},
+      {"int f(); int f;", true},
+      {"int (*f)(); int f;", true},
+      {"main()\n{\n  int a[3];\n  int a[5];\n}", true},
+      {"struct s { int x; };\nstruct s a[3];\nstruct s a[5];", true},
+      {"struct s { int x; };\nstruct s *p;\nstruct s **p;", true},
+      {"struct s { int x; };\nstruct s a[3];\nextern struct s a[];\nstruct s *p;\nextern struct s *p;", false},
+      {"extern int a[]; int a[5];", false},
+      {"int a[5]; extern int a[];", false},
+      {"int m[2][3]; extern int m[][3];", false},
+      {"int x; int x; extern int x;", false},
+      {"char *p; extern char *p; char *p;", false},
+      {"unsigned u; extern unsigned int u;", false},
+      {"int v;\nmain()\n{\n  char *v;\n  {\n    long v[2];\n    v[1] = 0L;\n  }\n  v = 0;\n}", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.declarations);
+    const Listed l = listed_run(std::string(c.declarations) + "\n");
+    EXPECT_EQ(l.exit_code, c.refused ? 1 : 0);
+    EXPECT_EQ(l.out.find("Redefinition of Symbol") != std::string::npos, c.refused) << l.out;
+  }
+  // The first declaration's storage stands.
+  const Listed l = listed_run("int a[3];\nint b[2];\nint a[5];\n");
+  EXPECT_EQ(l.out, messages({"Line #     3 : Redefinition of Symbol -> a"}));
+}
+
+TEST(DeclarationForms, AFunctionDefinedTwiceIsARedefinition) {
+  const Listed l = listed_run(
+      "int f();\nint f()\n{\n  return 1;\n}\nstatic int g()\n{\n  return 2;\n}\nint f()\n{\n  return 3;\n}\n"
+      "static int g()\n{\n  return 4;\n}\n");
+  EXPECT_EQ(l.out, messages({"Line #    10 : Redefinition of Symbol -> f", "Line #    14 : Redefinition of Symbol -> g"}));
+  // Declared before and after its one definition, a function is defined once.
+  const Listed once = listed_run("int f();\nint f()\n{\n  return 1;\n}\nint f();\nmain()\n{\n  return f();\n}\n");
+  EXPECT_EQ(once.exit_code, 0);
+  EXPECT_EQ(once.out, no_messages);
+}
+
+TEST(DeclarationForms, AStructureIsPassedByItsAddressOnly) {
+  const char* const refused[] = {
+      "int f(struct s v)\n{\n  return v.a;\n}",
+      "int f(int n, struct s v);",
+      "int f(int, struct s);",
+      "int f(v)\nstruct s v;\n{\n  return v.a;\n}",
+  };
+  for (const char* header : refused) {
+    SCOPED_TRACE(header);
+    const Listed l = listed_run(std::string("struct s { int a; };\n") + header + "\n");
+    EXPECT_EQ(l.exit_code, 1);
+    EXPECT_NE(l.out.find(" : Structures Not Allowed as Function Arguments\n"), std::string::npos) << l.out;
+  }
+  const Listed l = listed_run(
+      "struct s { int a; };\nint g(struct s *, struct s []);\n"
+      "int f(struct s *p, struct s v[], struct s m[][2])\n{\n  return p->a + v[1].a + m[1][1].a;\n}\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, no_messages);
+}
+
+TEST(DeclarationForms, AStructureInsideAFunctionCannotBeInitialized) {
+  const Listed l = listed_run(
+      "struct s { int a, b; };\nstruct s g;\nmain()\n{\n  struct s v = {1, 2};\n  struct s w[2] = {1, 2, 3, 4};\n"
+      "  struct s *p = &g, x = {5, 6};\n}\n");
+  EXPECT_EQ(l.out, messages({"Line #     5 : Structures Inside of Functions Cannot Be Initialized",
+                             "Line #     6 : Arrays Inside of Functions Cannot Be Initialized",
+                             "Line #     7 : Structures Inside of Functions Cannot Be Initialized"}));
+  // A static one, and a pointer, are.
+  const Listed ok = listed_run(
+      "struct s { int a, b; };\nstruct s g;\nmain()\n{\n  static struct s v = {1, 2};\n  struct s *p = &g;\n"
+      "  return v.b + p->a;\n}\n");
+  EXPECT_EQ(ok.exit_code, 0);
+  EXPECT_EQ(ok.out, no_messages);
+}
+
+TEST(DeclarationForms, ADeclarationMayNameAnyNumberOfObjects) {
+  // Far more records than one statement's buffer holds: each declarator's go out before the
+  // next one is read, under -S after the text they come from.
+  std::string ints = "int a0";
+  std::string structures = "struct s { int a; char b[30]; };\nstruct s structure_object_name_000";
+  for (int i = 1; i < 1000; ++i) ints += ", a" + std::to_string(i);
+  for (int i = 1; i < 300; ++i) structures += ", structure_object_name_" + std::to_string(1000 + i).substr(1);
+  for (const std::string& text : {ints, structures}) {
+    const Listed l = listed_run(text + ";\n", {"-S"});
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out, no_messages);
+    EXPECT_TRUE(has_lines_in_order(
+        l.listing, text == ints ? std::vector<std::string>{"pass_through \";int a0,\\n\"", "define_uninit_storage mod=0x02 \"_a0\"",
+                                                           "pass_through \"; a1,\\n\"", "define_uninit_storage mod=0x02 \"_a999\"",
+                                                           "global \"_a999\""}
+                                : std::vector<std::string>{"uninit_block mod=0x01 \"_structure_object_name_000\" dim=32",
+                                                           "uninit_block mod=0x01 \"_structure_object_name_299\" dim=32"}));
+  }
+}
+
 TEST(DeclarationForms, SignedRegisterAndVolatileInParameterLists) {
   const std::string declarations =
       "int g(int, signed char);\nint h(signed char, int);\nint m(register int, volatile char *, signed, unsigned);\n"
@@ -164,6 +268,43 @@ TEST(DeclarationForms, SignedRegisterAndVolatileInParameterLists) {
                                "Line #    11 : Incorrect # of Function Arguments",
                                "Line #    12 : Incorrect # of Function Arguments",
                                "Line #    13 : Incorrect # of Function Arguments"}));
+}
+
+TEST(DeclarationForms, APrototypeTakesSpecifiersAfterTheType) {
+  const std::string prototype = "int g(char const *s, long unsigned int n, int volatile v);\n";
+  // The three parameters are entered with their types: the 1 goes as a long, the string as a
+  // pointer.
+  const Listed good = listed_run(prototype + "main()\n{\n  g(\"a\", 1, 2);\n}\n");
+  EXPECT_EQ(good.exit_code, 0);
+  EXPECT_EQ(good.out, no_messages);
+  EXPECT_TRUE(has_lines_in_order(good.listing, {"function_argument mod=0x02", "function_argument mod=0x03",
+                                                "ld_oper1_addr mod=0x02", "function_argument mod=0x02"}));
+  const Listed bad = listed_run(prototype + "main()\n{\n  g(\"a\", 1);\n}\n");
+  EXPECT_EQ(bad.out, messages({"Line #     4 : Incorrect # of Function Arguments"}));
+  // A pointer to const void is a pointer parameter, not the empty list "(void)".
+  const std::string h = "int h(void const *p, int n);\nmain()\n{\n";
+  EXPECT_EQ(listed_run(h + "  h(0, 1);\n}\n").out, no_messages);
+  EXPECT_EQ(listed_run(h + "  h(0);\n}\n").out, messages({"Line #     4 : Incorrect # of Function Arguments"}));
+}
+
+TEST(DeclarationForms, ADeclaratorInParenthesesDeclaresWhatItDeclaresWithout) {
+  // The same records, line for line, as the declarations written without the parentheses.
+  const char* const pairs[][2] = {
+      {"char (*gp);\nint (gi);\nint ((gg)), *(pp);\nint (a)[3];\nint (f)(int x);\nint (*fp)();\n",
+       "char *gp;\nint gi;\nint gg, *pp;\nint a[3];\nint f(int x);\nint (*fp)();\n"},
+      {"struct s { int a; };\nstruct s (*sp), (sv);\n", "struct s { int a; };\nstruct s *sp, sv;\n"},
+      {"main()\n{\n  int (n) = 4, *(q) = &n;\n  return *q;\n}\n", "main()\n{\n  int n = 4, *q = &n;\n  return *q;\n}\n"},
+      {"int (g)(int v)\n{\n  return v;\n}\n", "int g(int v)\n{\n  return v;\n}\n"},
+      {"int f(char (*p), int (n));\nmain()\n{\n  f(\"a\", 1);\n}\n", "int f(char *p, int n);\nmain()\n{\n  f(\"a\", 1);\n}\n"},
+  };
+  for (const auto& pair : pairs) {
+    SCOPED_TRACE(pair[0]);
+    const Listed l = listed_run(pair[0], {"-C"});
+    const Listed plain = listed_run(pair[1], {"-C"});
+    EXPECT_EQ(l.out, no_messages);
+    EXPECT_NE(l.listing, "");
+    EXPECT_EQ(l.listing, plain.listing);
+  }
 }
 
 TEST(DeclarationForms, AParameterWithoutATypeIsNamedByTheWordAtTheCursor) {

@@ -157,7 +157,8 @@ TEST_F(vccpaDeclarations, Messages) {
       {"eleventh dimension", "char d[1][1][1][1][1][1][1][1][1][1][1];\n", "Maximum Dimension Count Exceeded\n"},
       {"missing bracket", "char d[4;\n", "Missing Bracket\n"},
       {"missing semicolon", "int x y;\n", "Missing Semi-Colon\n"},
-      {"function pointer without its star", "int (fp)();\n", "Syntax Error\n"},
+      // (int (fp)(); is a function fp, as in C.)
+      {"function pointer without its star", "int (&fp)();\n", "Syntax Error\n"},
       {"two stars in a function pointer", "int (**fp)();\n", "Only 1 Level of Indirection Allowed\n"},
       {"function pointer initialised with an unknown name", "int (*fp)() = nothing;\n", "Undefined Symbol -> nothing\n"},
       {"function pointer initialised with data", "int d; int (*fp)() = d;\n", "Initialization Value Not a Function\n"},

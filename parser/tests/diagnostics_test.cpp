@@ -122,6 +122,8 @@ constexpr std::array<std::string_view, message_count> documented_texts{{
     "Not a Constant Expression -> %s\n",
     "Structure Exceeds 65535 Bytes\n",
     "Size of Array Unknown -> %s\n",
+    "Structures Not Allowed as Function Arguments\n",
+    "Structures Inside of Functions Cannot Be Initialized\n",
     "'%s' Never Used in Function '%s'\n",
     "'%s' Hasn't Been Assigned a Value\n",
     "'%s' Declared as 'const'\n",

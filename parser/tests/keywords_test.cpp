@@ -115,6 +115,44 @@ TEST(vccpaSpecifierHandlers, TypeKeywordsSetTheDeclarationType) {
   }
 }
 
+TEST(vccpaSpecifierHandlers, SpecifiersAfterTheTypeMeanWhatTheyMeanBeforeIt) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"char const *x;", "const char *x;"},
+      {"int const *x;", "const int *x;"},
+      {"char const * const x;", "const char * const x;"},
+      {"int volatile x;", "volatile int x;"},
+      {"long unsigned x;", "unsigned long x;"},
+      {"long unsigned int x;", "unsigned long int x;"},
+      {"short unsigned int x;", "unsigned short x;"},
+      {"char unsigned x;", "unsigned char x;"},
+      {"int signed x;", "signed int x;"},
+      {"long const unsigned int *x;", "const unsigned long *x;"},
+  };
+  for (const auto& [after, before] : cases) {
+    SCOPED_TRACE(after);
+    // The entry the declaration makes; the declaration must be read whole and silently.
+    auto entry_of = [](std::string_view text) {
+      ParserOn p(text);
+      // (volatile, like extern, only sets its flag: the next keyword goes on.)
+      while (match_keyword(*p) == 1 && !p.rest().empty()) {
+      }
+      EXPECT_EQ(p.out, "");
+      EXPECT_EQ(p.rest(), "");
+      const symbol_entry* e = declared(p, "_x");
+      return e != nullptr ? *e : symbol_entry{};
+    };
+    const symbol_entry ea = entry_of(after);
+    const symbol_entry eb = entry_of(before);
+    EXPECT_NE(eb.sy_value_type, 0);
+    EXPECT_EQ(ea.sy_kind, eb.sy_kind);
+    EXPECT_EQ(ea.sy_value_type, eb.sy_value_type);
+    EXPECT_EQ(ea.sy_base_type, eb.sy_base_type);
+    EXPECT_EQ(ea.sy_indirection, eb.sy_indirection);
+    EXPECT_EQ(ea.sy_qual_flags, eb.sy_qual_flags);
+    EXPECT_EQ(ea.sy_place_flags, eb.sy_place_flags);
+  }
+}
+
 TEST(vccpaSpecifierHandlers, LongAndShortTakeTheWordIntButNotANameThatBeginsWithIt) {
   ParserOn p("long integer;");
   ASSERT_EQ(match_keyword(*p), 1);

@@ -1,5 +1,5 @@
 // Tests of the section reader: where sections end, quoted text, CR and ^Z bytes, the soft end
-// and the hard limit; and of the code buffer's limit.
+// and the hard limit; of the code buffer's limit; and of the source comment lines of -S.
 #include "parser/frame/pass_io.h"
 
 #include <gtest/gtest.h>
@@ -127,6 +127,26 @@ TEST_F(vccpaSections, BytesNearTheCodeBufferLimitGoInAsFarAsTheyFit) {
   // A full buffer takes nothing more.
   emit_bytes(*iop, bytes);
   EXPECT_EQ(iop->code_buffer.size(), code_buffer_size);
+}
+
+TEST_F(vccpaSections, ASourceLineLongerThanAnAssemblerLineGoesOnInTheNextCommentLine) {
+  // A statement of two lines, the first 600 characters long, then its one record.
+  const std::string first = "x = \"" + std::string(594, 'a') + "\";";
+  set_section(*iop, first + "\ny = 1;");
+  iop->source_records_flag = true;
+  iop->source_text_start = iop->section_start();
+  iop->source_text_end = iop->section_start() + first.size() + 8;
+  emit_word(*iop, 0x5100);
+  emit_text(*iop, "");
+  flush_records(*iop, d);
+  ASSERT_FALSE(iop->system_error_flag);
+  const std::string block(iop->output_block.begin(), iop->output_block.end());
+  // The pass_through record: each comment line holds at most 250 characters of the text.
+  const std::string record_word{'\0', '\x51'};
+  const std::string nul(1, '\0');
+  const std::string expected = record_word + ";" + first.substr(0, 250) + "\n;" + first.substr(250, 250) + "\n;" +
+                               first.substr(500) + "\n;y = 1;\n" + nul + record_word + nul;
+  EXPECT_EQ(block, expected);
 }
 
 }  // namespace

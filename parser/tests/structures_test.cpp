@@ -125,6 +125,53 @@ TEST(vccpaStructures, MembersOfStructureType) {
   EXPECT_EQ(f->structs.forward_struct_table[0].name, "_x");
 }
 
+// "struct b;" declares the tag only, before or after its definition: no entry, no message, and
+// the specifiers before it do not reach the next declaration.
+TEST(vccpaStructures, ATagDeclaredAloneDeclaresNothingElse) {
+  ParserOn f("struct b; static union u; struct a { struct b *p; }; struct b { int x; }; struct b; int n;");
+  declare_all(f);
+  EXPECT_EQ(f.out, "");
+  EXPECT_EQ(f.rest(), "");
+  const symbol_entry* b = find(f, "_b");
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->sy_struct_size, 2u);
+  f->sym.member_lookup = false;
+  EXPECT_FALSE(search_symbol(f->sym, f->diag, "_u"));
+  ASSERT_TRUE(search_symbol(f->sym, f->diag, "_n"));
+  EXPECT_EQ(f->sym.found_symbol->sy_link_flags & link_flag::is_static, 0);
+  EXPECT_FALSE(f->decl.union_flag);
+}
+
+// Bit fields without a name take room and enter no member: a width pads the unit, 0 ends it.
+TEST(vccpaStructures, UnnamedBitFieldsPadAndEndAUnit) {
+  ParserOn f(
+      "struct r { unsigned a : 3; unsigned : 2; unsigned b : 4; int : 0; unsigned c : 4; signed : 0; "
+      "unsigned d : 15; unsigned : 16; char e; int : 0; };");
+  declare_all(f);
+  EXPECT_EQ(f.out, "");
+  const symbol_entry* r = find(f, "_r");
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->sy_member_count, 5);
+  struct Field {
+    const char* name;
+    int offset, start, width;
+  };
+  const Field fields[] = {{"_a", 0, 0, 3}, {"_b", 0, 5, 4}, {"_c", 2, 0, 4}, {"_d", 4, 0, 15}, {"_e", 8, 0, 0}};
+  for (const Field& x : fields) {
+    SCOPED_TRACE(x.name);
+    const symbol_entry* m = member(f, *r, x.name);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->sy_offset, x.offset);
+    EXPECT_EQ(m->sy_field_start, x.start);
+    EXPECT_EQ(m->sy_field_width, x.width);
+  }
+  EXPECT_EQ(r->sy_struct_size, 9u);
+  // A width past the unit is refused as for a named field.
+  ParserOn g("struct w { unsigned : 17; };");
+  declare_all(g);
+  EXPECT_NE(g.out.find("Maximum Field Width Exceeded"), std::string::npos);
+}
+
 // A structure tag and an object of the same name are two names, as C keeps tags apart: the
 // object is declared (no "Multiple Defined Symbol"), and a later "struct s" finds the tag.
 TEST(vccpaStructures, ATagAndAnObjectMayShareTheirName) {
