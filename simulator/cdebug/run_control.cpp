@@ -423,7 +423,10 @@ int c_single_step(c_session& c) {
         break;
       }
       case at::break_test:
-        if (n.instructions > step_break_after && n.highlight == break_poll_count) vsim::check_for_signal(m);
+        // The step's poll: ESC, Ctrl-C, or headless the end of the keys (a statement start that
+        // is never reached must not hang a run that no key can stop any more).
+        if (n.instructions > step_break_after && n.highlight == break_poll_count && vsim::poll_user_break(m))
+          m.flags.signal_flag = 1;
         if (user_break(c)) {
           m.flags.signal_flag = 0;
           r.after_each_instruction_code = stop::user_break;
