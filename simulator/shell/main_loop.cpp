@@ -204,6 +204,7 @@ void service_requests(shell& s) {
     undo_to_breakpoint(s, [](shell& sh) { update_cycle_field(sh); });
     f.undo_breakpoint_flag = 0;
   }
+  check_trace_file(s);
   if (f.display_c_screen_flag) {
     enter_c_level(s);
     if (f.quit_flag) return;

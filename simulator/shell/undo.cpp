@@ -375,11 +375,21 @@ int set_trace_on(shell& s) {
 }
 
 int set_trace_off(shell& s) {
-  vsim::close_trace_file(s.m);
-  s.m.sim_state.trace_on = 0;
-  s.m.sim_state.trace_in_undo = 0;
-  s.m.flags.update_asm_status = 1;
-  return 0;
+  vsim::machine& m = s.m;
+  const bool written = vsim::close_trace_file(m);
+  m.sim_state.trace_on = 0;
+  m.sim_state.trace_in_undo = 0;
+  m.flags.update_asm_status = 1;
+  if (written) return 0;
+  // A full disk: the trace is cut short, and says so.
+  vsim::display_message(m, std::string("Error Writing Trace File : ") + std::strerror(m.trace.write_error));
+  vsim::press_any_key_to_continue(m);
+  vsim::remove_message(m);
+  return 1;
+}
+
+void check_trace_file(shell& s) {
+  if (s.m.trace.write_failed) set_trace_off(s);
 }
 
 int command_file_undo(shell& s) {
