@@ -349,11 +349,18 @@ void close_undo_file(shell& s) {
   refresh_undo_ring(s);
 }
 
+namespace {
+
+// One instruction undone at the level the session is at: in C mode the C call stack follows.
+int undo_at_level(shell& s) { return s.m.flags.c_mode_flag ? s.c_layer.undo_instruction(s) : undo(s); }
+
+}  // namespace
+
 int undo_to_breakpoint(shell& s, void (*after_each)(shell&)) {
-  if (undo(s) != 0) return 1;
+  if (undo_at_level(s) != 0) return 1;
   for (;;) {
     if (check_prog_break(s.m, s.breaks)) return 0;
-    if (undo(s) != 0) return 1;
+    if (undo_at_level(s) != 0) return 1;
     if (after_each) after_each(s);
   }
 }
@@ -398,7 +405,7 @@ int command_file_undo(shell& s) {
   if (!in.number(stc_flags::decimal, n)) return 1;
   in.commit();
   for (std::uint32_t i = 0; i < n; ++i) {
-    if (undo(s) != 0) return 1;
+    if (undo_at_level(s) != 0) return 1;
   }
   return 0;
 }

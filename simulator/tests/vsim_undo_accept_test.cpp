@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "simulator/tests/vsim_c_program.h"
 #include "simulator/tests/vsim_runs.h"
 #include "tools/testkit/testkit.h"
 
@@ -145,6 +146,29 @@ TEST(VsimUndo, UndoRestoresTheBytesAnInterruptEntryPushed) {
     ASSERT_EQ(r.run.exit_code, 0) << r.run.err;
     EXPECT_EQ(last_put(r.transcript, "vsimp.3"), c.undone_to);
     EXPECT_EQ(hex_row(r.transcript, 1), "00 00 00 00 00 00 00 00 aa aa aa aa aa aa aa aa");
+  }
+}
+
+// In C mode a command file's instruction undo back over f's entry puts main back as the current
+// function, so that main's return still ends C mode (the steps after it would otherwise run on
+// into the start-up code's endless loop).
+TEST(VsimUndo, CommandFileUndoInCModeKeepsTheCallStack) {
+  for (const char* commands : {"undo 1\n", "sb 20b\nub\n"}) {
+    SCOPED_TRACE(commands);
+    testkit::ScratchDir dir;
+    vsim_tests::write_c_program(dir);
+    dir.write("t.acf", "us 500\n");
+    dir.write("u.scf", commands);
+    // Two steps to the call, one into f, the command file, then steps to main's end and on.
+    const vsim_run r = vsim_tests::run_vsim(dir, {"t"}, "ENTER ENTER ENTER MENU 1 1 FILE u.scf ENTER ENTER ENTER ENTER ENTER",
+                                            {.timeout_seconds = 15});
+    ASSERT_FALSE(r.run.timed_out) << "main's return did not end C mode";
+    EXPECT_EQ(r.run.exit_code, 0) << r.run.err;
+    const std::size_t file_run = r.transcript.find("SHOW prompt.13");
+    ASSERT_NE(file_run, std::string::npos);
+    EXPECT_EQ(last_put(r.transcript.substr(0, r.transcript.find("\nKEY", file_run)), "cp.1"),
+              " main ----------------------");
+    EXPECT_EQ(last_put(r.transcript, "vsimp.3"), "030e");
   }
 }
 
