@@ -1,4 +1,5 @@
-// vsim run headless from command files: undo across bank switches, port reads, interrupt settings and interrupt entries.
+// vsim run headless from command files: undo across bank switches, port reads, interrupt settings, interrupt entries
+// and C function entries, and a switch to a bank not defined yet.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -71,6 +72,24 @@ TEST(VsimUndo, UndoAcrossABankSwitchMapsTheBankBeforeIt) {
     ASSERT_EQ(r.run.exit_code, 0) << r.run.err;
     EXPECT_EQ(hex_row(r.transcript, 1).substr(0, 5), "11 22");
   }
+}
+
+// A switch to a bank not defined yet stops the run at the instruction at the switch address;
+// once the bank is defined, GO executes it again and switches, so the program reads bank 2.
+TEST(VsimUndo, SwitchToAnUndefinedBankIsMadeWhenTheRunGoesOn) {
+  // LDX #FF / TXS / LDA #2 / JSR 0400 (the switch) / LDA C000 / STA 0300 / NOP / JMP 020F;
+  // at 0400 NOP / RTS; C000 (bank 0) holds 22, bank 2 is empty.
+  const std::string prog = program("A2 FF 9A A9 02 20 00 04 AD 00 C0 8D 00 03 EA 4C 0F 02", {{0x0400, "EA 60"}, {0xC000, "22"}});
+  testkit::ScratchDir dir;
+  dir.write("prog.hex", prog);
+  // The message stops the first command file; a key takes it away, a second one goes on.
+  dir.write("more.scf", "ssl 2, C000, C0FF\ngo\nexit\n");
+  const vsim_run r = run_vsim(dir, "mk 0, 0\nmw Row 1, 300\nssb A, 400\nssl 0, C000, C0FF, Initial\nsb 20e\ngo\n",
+                              "ENTER MENU 1 1 FILE more.scf");
+  ASSERT_EQ(r.run.exit_code, 0) << r.run.err;
+  EXPECT_NE(r.transcript.find("Bank Has Not Been Assigned : 2h"), std::string::npos);
+  EXPECT_EQ(last_put(r.transcript, "vsimp.3"), "020e");
+  EXPECT_EQ(hex_row(r.transcript, 1).substr(0, 2), "00") << "read from bank 2";
 }
 
 // Undoing more port reads than the port's ring gives back is refused with message 121 at the
