@@ -88,6 +88,22 @@ TEST_F(VsimAccept, A2_MemoryEditsAndAFileListingFromACommandFile) {
   EXPECT_EQ(normalised(dir.read("t.dis")), "L00300: LDA #41h\nL00302: ASL A\nL00303: NOP\n\n");
 }
 
+// On the 6502 (the chip at start) the listing and the code field show the instructions of the
+// 65C02 variants as instructions too, so that the ones after them start where they do.
+TEST_F(VsimAccept, A2b_ListingShowsEveryOpcodeWhateverTheChip) {
+  // BBR0 12h,+5 / SMB0 12h / JMP (3000h,X) / LDA (80h) / NOP
+  dir.write("prog.hex", ":0B0200000F120587127C0030B280EA6C\n:02FFFC00000201\n:00000001FF\n");
+  dir.write("t.scf", "dd 200, 20a, yes, Labels, t.dis\nexit\n");
+  const vsim_run r = run_vsim(dir, {"-m", "-s", "t", "prog"});
+  ASSERT_EQ(r.run.exit_code, 0) << r.run.out << r.run.err;
+  EXPECT_EQ(normalised(dir.read("t.dis")),
+            "L00200: BBR 0,12h,+5;[00208]\nL00203: SMB 0,12h\nL00205: JMP (3000h,X)\nL00208: LDA (80h)\n"
+            "L0020a: NOP\n\n");
+  for (const char* code_line : {" 0203 SMB 0,12h |", " 0205 JMP (3000h,X) |", " 0208 LDA (80h) |", " 020a NOP |"}) {
+    EXPECT_NE(normalised(r.transcript).find(code_line), std::string::npos) << code_line;
+  }
+}
+
 TEST_F(VsimAccept, A3_SymbolBreakpointGoAndPortRedirect) {
   dir.write("prog.hex", message_prog);
   dir.write("prog.sym", testkit::hex_bytes("F0 04 54 45 53 54 00 00 00 02 04 44 4F 4E 45 0D 02 00 03 4D 53 47 0E 02 08 F0 FF"));
