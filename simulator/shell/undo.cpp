@@ -54,9 +54,10 @@ void refresh_undo_ring(shell& s) {
 void undo_file_failed(shell& s, const char* what) {
   const std::string name = s.undo.open_name.empty() ? s.files.undo_fname : s.undo.open_name;
   const std::string reason = errno != 0 ? std::strerror(errno) : "short transfer";
-  vsim::display_message(s.m, std::string(what) + " : " + name + " (" + reason + ")  Undo Count Set to 500");
+  // Two lines: a long file name and reason leave the new count in view.
+  vsim::display_message2(s.m, std::string(what) + " : " + name + " (" + reason + ")", "Undo Count Set to 500");
   vsim::press_any_key_to_continue(s.m);
-  vsim::remove_message(s.m);
+  vsim::remove_message2(s.m);
   close_undo_file(s);
   s.undo.refused = true;
   s.m.sim_state.undo_limit = undo_queue_entries;

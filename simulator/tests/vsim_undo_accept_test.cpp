@@ -1,5 +1,5 @@
 // vsim run headless from command files: undo across bank switches, port reads, interrupt settings, interrupt entries
-// and C function entries, and a switch to a bank not defined yet.
+// and C function entries, an undo file that cannot be had, and a switch to a bank not defined yet.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -90,6 +90,17 @@ TEST(VsimUndo, SwitchToAnUndefinedBankIsMadeWhenTheRunGoesOn) {
   EXPECT_NE(r.transcript.find("Bank Has Not Been Assigned : 2h"), std::string::npos);
   EXPECT_EQ(last_put(r.transcript, "vsimp.3"), "020e");
   EXPECT_EQ(hex_row(r.transcript, 1).substr(0, 2), "00") << "read from bank 2";
+}
+
+// An undo file that cannot be created says why and that the count went back to 500, whole.
+TEST(VsimUndo, UndoFileThatCannotBeCreatedIsSaidWhole) {
+  testkit::ScratchDir dir;
+  dir.write("prog.hex", program("CA D0 FD 4C 03 02"));  // DEX / BNE -3 / JMP 0203
+  testkit::fs::create_directory(dir / "prog.und");
+  const vsim_run r = run_vsim(dir, "us 1000\nsb 203\ngo\nexit\n");
+  ASSERT_EQ(r.run.exit_code, 0) << r.run.err;
+  EXPECT_NE(r.transcript.find("Cannot Create Undo File : prog.und (Is a directory)\""), std::string::npos) << r.transcript;
+  EXPECT_NE(r.transcript.find("Undo Count Set to 500\""), std::string::npos);
 }
 
 // Undoing more port reads than the port's ring gives back is refused with message 121 at the
