@@ -44,8 +44,8 @@ bool parse_key_script(std::string_view text, const std::string& origin, KeyScrip
     char c = text[i];
     if (c == '\n') {
       ++line, ++i;
-    } else if (c == ' ' || c == '\t' || c == '\r') {
-      ++i;
+    } else if (std::isspace(static_cast<unsigned char>(c))) {
+      ++i;  // blank, TAB, CR, form feed, vertical tab: all separate words
     } else if (c == '#') {
       while (i < text.size() && text[i] != '\n') ++i;
     } else if (c == '"') {

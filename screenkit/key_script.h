@@ -1,6 +1,6 @@
 // Key scripts of the headless backend: the token language and its parser.
 //
-// Tokens are separated by blanks or line ends; '#' starts a comment to the end of the line.
+// Tokens are separated by white space (blanks, TABs, line ends, form feeds); '#' starts a comment to the end of the line.
 //   ENTER ESC LEFT RIGHT UP DOWN HOME END PGUP PGDN TAB BACKTAB BS DEL INS F1..F6 BREAK
 //   "text"            each character as a character key (\" and \\ escapes)
 //   CODE n            the key code n

@@ -27,6 +27,18 @@ TEST(KeyScript, ReadsEveryTokenKind) {
   EXPECT_EQ(s.break_after_polls, 3);
 }
 
+// Every white-space character separates words, also where it is the last character of the script.
+TEST(KeyScript, EveryWhiteSpaceSeparatesWords) {
+  for (const char* text : {"ENTER\fESC\f", "ENTER\vESC\v", "ENTER \t\r\n\f\vESC", "\f\vENTER\n\fESC"}) {
+    KeyScript s;
+    std::string error;
+    ASSERT_TRUE(parse_key_script(text, "k", s, error)) << error;
+    std::vector<int> keys;
+    for (const auto& e : s.events) keys.push_back(e.key);
+    EXPECT_EQ(keys, (std::vector<int>{key::enter, key::esc}));
+  }
+}
+
 TEST(KeyScript, BadScriptsSayWhereAndWhat) {
   struct Case {
     const char* text;

@@ -74,6 +74,7 @@ void install_c_layer(c_session& c) {
     if (sh.m.flags.c_mode_flag) redraw_c_screen(c);
   };
   h.c_go_command = [&c](vshell::shell&) { return c_go_command(c); };
+  h.undo_instruction = [&c](vshell::shell&) { return c_undo_instruction(c); };
   h.loop_option = [&c](vshell::shell&) { return loop_step_command(c); };
   h.function_option = [&c](vshell::shell&) { return function_step_command(c); };
   h.update_option = [&c](vshell::shell&) { return update_screen_command(c); };

@@ -423,7 +423,10 @@ int c_single_step(c_session& c) {
         break;
       }
       case at::break_test:
-        if (n.instructions > step_break_after && n.highlight == break_poll_count) vsim::check_for_signal(m);
+        // The step's poll: ESC, Ctrl-C, or headless the end of the keys (a statement start that
+        // is never reached must not hang a run that no key can stop any more).
+        if (n.instructions > step_break_after && n.highlight == break_poll_count && vsim::poll_user_break(m))
+          m.flags.signal_flag = 1;
         if (user_break(c)) {
           m.flags.signal_flag = 0;
           r.after_each_instruction_code = stop::user_break;
@@ -679,7 +682,45 @@ struct undo_start_state {
   }
 };
 
+// Before an instruction is undone at the record `d` of its PC: undoing out of a function's start
+// goes back into its caller, undoing back over a return into the function again. The state
+// before the first crossing is kept in `at_start`.
+void undo_crossing(c_session& c, const vsim::dcf_fields& d, undo_start_state& at_start) {
+  run_control_state& r = c.run;
+  if (is_function_start_step(d.dcf_code) || is_return_undo(d.dcf_code)) at_start.keep(c);
+  if (is_function_start_step(d.dcf_code)) {
+    call(c.hooks.unallocate_local_variables);
+    if (r.function_call_stack_index > 0) {
+      set_current_function(c, pop_function(c));
+      file_from_function(c);
+      update_function_name(c);
+    } else {
+      r.after_each_instruction_code = stop::outermost_return;
+    }
+  } else if (is_return_undo(d.dcf_code)) {
+    if (!push_function(c, r.current_function_ptr)) return;
+    set_current_function(c, vshell::search_for_addr(c.sh.symbols, d.dcf_address));
+    file_from_function(c);
+    update_function_name(c);
+    call(c.hooks.allocate_local_variables);
+  }
+}
+
+int undo_one(c_session& c) { return c.hooks.undo ? c.hooks.undo() : 1; }
+
 }  // namespace
+
+int c_undo_instruction(c_session& c) {
+  follow_pc(c);
+  undo_start_state at_start;
+  undo_crossing(c, c.run.dcf, at_start);
+  if (undo_one(c) != 0) {
+    at_start.restore(c);  // nothing was undone
+    return 1;
+  }
+  follow_pc(c);
+  return 0;
+}
 
 int c_undo(c_session& c) {
   vsim::machine& m = c.m;
@@ -687,37 +728,16 @@ int c_undo(c_session& c) {
   const std::uint32_t start = pc(c);
   follow_pc(c);
   undo_start_state at_start;
-  auto crossing = [&](const vsim::dcf_fields& d) {
-    if (is_function_start_step(d.dcf_code) || is_return_undo(d.dcf_code)) at_start.keep(c);
-    if (is_function_start_step(d.dcf_code)) {
-      // Undoing out of the function's start: back in its caller.
-      call(c.hooks.unallocate_local_variables);
-      if (r.function_call_stack_index > 0) {
-        set_current_function(c, pop_function(c));
-        file_from_function(c);
-        update_function_name(c);
-      } else {
-        r.after_each_instruction_code = stop::outermost_return;
-      }
-    } else if (is_return_undo(d.dcf_code)) {
-      // Undoing back over a return: inside the function again.
-      if (!push_function(c, r.current_function_ptr)) return;
-      set_current_function(c, vshell::search_for_addr(c.sh.symbols, d.dcf_address));
-      file_from_function(c);
-      update_function_name(c);
-      call(c.hooks.allocate_local_variables);
-    }
-  };
-  auto undo_one = [&] { return c.hooks.undo ? c.hooks.undo() : 1; };
+  auto crossing = [&](const vsim::dcf_fields& d) { undo_crossing(c, d, at_start); };
   crossing(r.dcf);
-  if (undo_one() != 0) {
+  if (undo_one(c) != 0) {
     at_start.restore(c);  // nothing was undone
     return 1;
   }
   follow_pc(c);
   while (!is_statement_start(r.dcf.dcf_code, 1)) {
     crossing(r.dcf);
-    if (undo_one() != 0) {
+    if (undo_one(c) != 0) {
       // The history ran out: execute the undone part again.
       while (pc(c) != start) {
         if (vsim::op_lookup(m) == 0) {

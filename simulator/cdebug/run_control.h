@@ -20,6 +20,9 @@ int c_single_step(c_session& c);
 int c_go_command(c_session& c);
 // Undoes back to the previous statement start: 0, or 1 when the history ran out.
 int c_undo(c_session& c);
+// Undoes one instruction in C mode (a command file's UNDO and UB), the call stack following the
+// function entries and returns crossed as c_undo's does: 0, or 1 when nothing was undone.
+int c_undo_instruction(c_session& c);
 
 void update_c_mode_field(c_session& c);
 void update_function_name(c_session& c);

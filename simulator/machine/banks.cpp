@@ -78,6 +78,9 @@ void switch_bank(machine& m, const bank_table& banks) {
   const std::uint32_t b = gt_regval(m, static_cast<int>(m.sim_state.bank_reg)) & 0xFF;
   const bank_entry& row = banks.bank_tbl[b];
   if (!row.bank_defined) {
+    // The switch is not made: PC goes back to the instruction at the switch address, so that
+    // the run continues (once the bank is defined) by executing it and switching then.
+    m.p_state.reg_pc = static_cast<std::uint16_t>(m.flags.begin_prog_counter);
     error254(m, b);
     m.flags.cmd_state = 1;
     return;

@@ -223,6 +223,7 @@ int read_file(machine& m, int type) {
   const std::uint32_t saved_mask = m.target.address_mask;
   m.flags.bank_translation = 0;
   m.memory.memory_fault = false;
+  m.memory.page_table_full_shown = false;
 
   std::uint32_t mask = saved_mask;
   switch (type) {

@@ -27,6 +27,7 @@ struct trace_state {
   std::unique_ptr<std::FILE, trace_file_closer> trace_fp;
   std::uint32_t last_trace_addr = no_trace_address;
   bool write_failed = false;  // a line could not be written since the file was opened
+  int write_error = 0;         // the reason (an errno value) of the first failure
 };
 
 }  // namespace vsim

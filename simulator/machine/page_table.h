@@ -83,6 +83,9 @@ struct paged_memory {
   std::int32_t cached_descriptor = -1;
   // Set when an access found no frame (errors 8 and 274); cleared by whoever watches it.
   bool memory_fault = false;
+  // Error 8 (no page descriptor left) has been shown since the last load or reset: later
+  // accesses that find none fail without showing it again.
+  bool page_table_full_shown = false;
   swap_file swap;
 };
 

@@ -25,6 +25,19 @@ memory_frame* memory_failure(machine& m, int number) {
   return nullptr;
 }
 
+// No page descriptor left for a new page: error 8, shown once until the next load or reset (a
+// screen redraw of pages never stored would raise it again for every byte shown).
+memory_frame* page_table_full(machine& m) {
+  if (!m.memory.page_table_full_shown) {
+    m.memory.page_table_full_shown = true;
+    return memory_failure(m, 8);
+  }
+  m.memory.memory_fault = true;
+  m.flags.cmd_state = 1;
+  m.flags.mem_error = 1;
+  return nullptr;
+}
+
 // The resident-page table's row of a descriptor's page, or null when the table does not cover it.
 resident_page* resident_row_of(paged_memory& mem, std::size_t di) {
   const std::size_t space = di / pages_per_space;
@@ -118,6 +131,7 @@ int init_memory_pages(machine& m) {
   mem.use_counter = 1;
   mem.cached_space = -1;
   mem.memory_fault = false;
+  mem.page_table_full_shown = false;
   if (!create_temp_file(mem.swap)) {
     m.hooks.console_print(m, "Can't Create Simulator Memory Swap File : '" + mem.swap.tmp_filename + "'\n");
     return 0;
@@ -150,6 +164,7 @@ int reset_memory_pages(machine& m) {
   mem.use_counter = 1;
   mem.cached_space = -1;
   mem.memory_fault = false;
+  mem.page_table_full_shown = false;
   mem.swap.end = 0;
   return ftruncate(mem.swap.swap_fd, 0) == 0 ? 1 : init_memory_pages(m);
 }
@@ -177,7 +192,7 @@ memory_frame* find_frame_slow(machine& m, std::uint32_t translated) {
   if (slot == page_index::no_page) {
     // Claim the next free descriptor; claimed descriptors form an unbroken run.
     int& claimed = mem.claimed[static_cast<std::size_t>(space)];
-    if (claimed == pages_per_space) return memory_failure(m, 8);
+    if (claimed == pages_per_space) return page_table_full(m);
     slot = static_cast<std::uint16_t>(claimed++);
     mem.page_info[descriptor_at(space, slot)].page_base = static_cast<std::int64_t>(page) << page_shift;
   }

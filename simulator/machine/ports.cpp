@@ -90,9 +90,9 @@ void append_typed(port_table& ports, std::string_view text) {
   }
 }
 
-// No key could be had for port input: the run stops with the reading instruction not done, at
-// its start, so that a later run reads again.
-int no_keyboard_byte(machine& m) {
+// No byte could be had for port input (no key, or the input file failed): the run stops with
+// the reading instruction not done, at its start, so that a later run reads again.
+int no_port_byte(machine& m) {
   m.flags.cmd_state = 1;
   if (m.exec.executing) m.p_state.reg_pc = static_cast<std::uint16_t>(m.flags.begin_prog_counter);
   return 0;
@@ -209,7 +209,7 @@ int fill_port_buffer(machine& m, port_buffer& buffer) {
 
 int get_input_port_console_char(machine& m, port_table& ports, std::uint32_t address, std::uint8_t& byte) {
   const int key = m.hooks.port_console(m, address, shown_history(ports));
-  if (key == no_key) return no_keyboard_byte(m);
+  if (key == no_key) return no_port_byte(m);
   if (key == '\\') {
     for (;;) {
       const int hi = m.hooks.port_console(m, address, shown_history(ports) + "\\");
@@ -228,7 +228,7 @@ int get_input_port_console_char(machine& m, port_table& ports, std::uint32_t add
       press_any_key_to_continue(m);
       remove_message(m);
     }
-    return no_keyboard_byte(m);
+    return no_port_byte(m);
   }
   switch (key) {
     case port_key_esc:
@@ -261,7 +261,7 @@ int rdb_port(machine& m, port_table& ports, std::uint32_t address) {
   } else if (b) {
     if (b->port_ring_out == b->port_ring_in) {
       std::uint8_t next = 0;
-      if (!next_file_byte(m, *b, next)) return 0;
+      if (!next_file_byte(m, *b, next)) return no_port_byte(m);
       b->port_ring[static_cast<std::size_t>(b->port_ring_in)] = next;
       b->port_ring_in = (b->port_ring_in + 1) % port_ring_size;
     }

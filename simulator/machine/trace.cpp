@@ -2,6 +2,7 @@
 #include "simulator/machine/trace.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 
 #include "simulator/machine/access.h"
@@ -22,12 +23,18 @@ void fill_trace_line(std::string_view text, trace_bytes& line) {
   line[trace_line_size - 1] = '\n';
 }
 
+// A failed write: the first one's reason is kept for the message.
+void trace_write_failed(machine& m) {
+  if (!m.trace.write_failed) m.trace.write_error = errno;
+  m.trace.write_failed = true;
+}
+
 void write_trace_line(machine& m, std::string_view text) {
   std::FILE* file = m.trace.trace_fp.get();
   if (!file) return;
   trace_bytes line;
   fill_trace_line(text, line);
-  if (std::fwrite(line.data(), 1, line.size(), file) != line.size()) m.trace.write_failed = true;
+  if (std::fwrite(line.data(), 1, line.size(), file) != line.size()) trace_write_failed(m);
 }
 
 }  // namespace
@@ -46,21 +53,23 @@ bool open_trace_file(machine& m, const std::string& path) {
   m.trace.trace_fp.reset(file);
   m.trace.last_trace_addr = no_trace_address;
   m.trace.write_failed = false;
+  m.trace.write_error = 0;
   return true;
 }
 
 bool flush_trace_file(machine& m) {
   std::FILE* file = m.trace.trace_fp.get();
   if (!file) return true;
-  if (std::fflush(file) != 0 || std::ferror(file)) m.trace.write_failed = true;
+  if (std::fflush(file) != 0 || std::ferror(file)) trace_write_failed(m);
   return !m.trace.write_failed;
 }
 
 bool close_trace_file(machine& m) {
   std::FILE* file = m.trace.trace_fp.release();
   if (!file) return true;
-  bool ok = std::fflush(file) == 0 && !std::ferror(file) && !m.trace.write_failed;
-  if (std::fclose(file) != 0) ok = false;
+  if (std::fflush(file) != 0 || std::ferror(file)) trace_write_failed(m);
+  if (std::fclose(file) != 0) trace_write_failed(m);
+  const bool ok = !m.trace.write_failed;
   m.trace.write_failed = false;
   return ok;
 }

@@ -25,7 +25,8 @@ std::string trace_line(std::string_view text);
 bool open_trace_file(machine& m, const std::string& path);
 // Writes out what the buffer holds; false when a line could not be written since the file was opened.
 bool flush_trace_file(machine& m);
-// Flushes and closes the trace file (nothing when none is open); false as flush_trace_file.
+// Flushes and closes the trace file (nothing when none is open); false as flush_trace_file, the
+// reason then left in trace.write_error.
 bool close_trace_file(machine& m);
 
 // The execution cycle's trace of the instruction at PC, called before it is fetched and only

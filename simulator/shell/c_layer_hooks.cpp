@@ -3,6 +3,7 @@
 
 #include "simulator/shell/option_commands.h"
 #include "simulator/shell/shell.h"
+#include "simulator/shell/undo.h"
 
 namespace vshell {
 
@@ -15,6 +16,7 @@ c_layer_hooks default_c_layer_hooks() {
   h.c_driver = [](shell& s) { s.m.flags.c_mode_flag = 0; };
   h.redraw_c_screen = [](shell&) {};
   h.c_go_command = [](shell&) { return 0; };
+  h.undo_instruction = [](shell& s) { return undo(s); };
   const auto nothing = [](shell&) { return 0; };
   h.add_local_row = nothing;
   h.add_global_row = nothing;

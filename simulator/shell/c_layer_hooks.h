@@ -28,6 +28,9 @@ struct c_layer_hooks {
   std::function<void(shell&)> redraw_c_screen;
   // GO in C mode: run the C program until a breakpoint. 0, or nonzero to stop a command file.
   std::function<int(shell&)> c_go_command;
+  // One instruction undone in C mode (UNDO and UB of a command file), the C call stack kept in
+  // step. 0, or nonzero when nothing was undone. The default is the assembly level's undo.
+  std::function<int(shell&)> undo_instruction;
 
   // The command-file handlers of the C table that belong to the C level. Each reads its
   // operands from the current command-file line as the shell's handlers do and returns 0,

@@ -22,7 +22,6 @@ constexpr int hex = stc_flags::hexadecimal;
 constexpr int bad_space = 321;
 constexpr int use_modify_memory = 322;
 constexpr int use_modify_registers = 323;
-constexpr int cannot_open_file = 320;
 constexpr std::size_t list_line_limit = 32000;
 constexpr std::size_t viewer_width = 254;
 
@@ -94,12 +93,8 @@ int display_ascii_file(shell& s) {
   const char* e = next_token(p);
   const std::string name(p, static_cast<std::size_t>(e - p));
   s.cmd.set_ptr(e);
-  std::ifstream probe(name);
-  if (!probe) return vsim::error(s.m, cannot_open_file, name), 1;
-  // Port output still held in memory reaches its file before the file is shown.
-  vsim::save_port_output(s.m, s.ports);
-  show_text_window(s, name, file_lines(name));
-  return 0;
+  // The same viewer and editor as the menu's, with its edit mode and save.
+  return text_file_window(s, name);
 }
 
 int modify_hex_window_address(shell& s) {

@@ -194,6 +194,7 @@ viewer_text viewer_lines(std::string_view text) {
     }
     const std::size_t nl = text.find('\n', pos);
     std::string_view raw = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
+    v.read.emplace_back(text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos + 1));
     if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
     std::string line = expand_viewer_line(raw, v.cut);
     v.lines.push_back(std::move(line));
@@ -201,6 +202,24 @@ viewer_text viewer_lines(std::string_view text) {
     pos = nl + 1;
   }
   return v;
+}
+
+std::string viewer_save_text(const viewer_text& v) {
+  std::string text;
+  for (std::size_t i = 0; i < v.lines.size(); ++i) {
+    if (i < v.read.size()) {
+      std::string_view raw = v.read[i];
+      if (!raw.empty() && raw.back() == '\n') raw.remove_suffix(1);
+      if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+      bool cut = false;
+      if (expand_viewer_line(raw, cut) == v.lines[i]) {
+        text += v.read[i];
+        continue;
+      }
+    }
+    text += v.lines[i] + '\n';
+  }
+  return text;
 }
 
 }  // namespace vshell

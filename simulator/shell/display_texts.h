@@ -65,6 +65,7 @@ inline constexpr std::size_t viewer_line_length = 254;
 inline constexpr std::size_t viewer_line_count = 32000;
 struct viewer_text {
   std::vector<std::string> lines;
+  std::vector<std::string> read;  // each line's bytes as read from the file, its line end included
   bool cut = false;  // a line or the line count was over its limit
 };
 // One line as the viewer shows it: tabs to the next multiple of 8 (at least one blank),
@@ -72,5 +73,8 @@ struct viewer_text {
 std::string expand_viewer_line(std::string_view raw, bool& cut);
 // Splits a file's text into viewer lines (at most 32000).
 viewer_text viewer_lines(std::string_view text);
+// The text to save: a line the viewer still shows as it was read goes back byte for byte (its
+// tabs, carriage returns and line end as they were); any other line is its text and a newline.
+std::string viewer_save_text(const viewer_text& v);
 
 }  // namespace vshell

@@ -2,6 +2,7 @@
 #include "simulator/shell/display_windows.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -110,7 +111,11 @@ int number_conversion_dialog(shell& s) {
 }
 
 // The file's text, or false when it cannot be read.
+// A regular file's text; false for anything else (a directory, a device, a FIFO), which the
+// viewer cannot show or save.
 bool read_whole(const std::string& path, std::string& text) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   std::ostringstream out;
@@ -245,8 +250,7 @@ int text_file_window(shell& s, const std::string& path) {
     if (screenkit::file_select(*s.ui.screen, box) != screenkit::Pick::chosen) return 0;
     target = box.chosen;
   }
-  std::string error;
-  if (!screenkit::write_lines(v.lines, target, error)) {
+  if (!pass_support::write_file_atomic(target, viewer_save_text(v))) {
     vsim::error(m, err_open_file, target);
     return 1;
   }

@@ -49,10 +49,11 @@ void refuse_automatic_file(shell& s, const std::string& shown, const std::string
   s.files.startup_command_file_refused = true;
 }
 
-// An automatic file named by an environment variable: its messages name the variable.
+// An automatic file named by an environment variable: its messages name the variable. A variable
+// set to nothing names no file, as when it is unset.
 void run_environment_file(shell& s, const char* variable, bool name_in_message) {
   const char* value = std::getenv(variable);
-  if (value == nullptr || s.m.flags.quit_flag) return;
+  if (value == nullptr || *value == '\0' || s.m.flags.quit_flag) return;
   const std::string name = value;
   if (!readable(name)) {
     show_and_wait(s, "Can't Find File : " + name);
@@ -204,6 +205,7 @@ void service_requests(shell& s) {
     undo_to_breakpoint(s, [](shell& sh) { update_cycle_field(sh); });
     f.undo_breakpoint_flag = 0;
   }
+  check_trace_file(s);
   if (f.display_c_screen_flag) {
     enter_c_level(s);
     if (f.quit_flag) return;

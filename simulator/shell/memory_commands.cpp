@@ -4,9 +4,12 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 
+#include "pass_support/host.h"
 #include "simulator/machine/access.h"
 #include "simulator/machine/disassembler.h"
 #include "simulator/machine/errors.h"
@@ -15,6 +18,7 @@
 #include "simulator/shell/command_operands.h"
 #include "simulator/shell/memory_spaces.h"
 #include "simulator/shell/shell.h"
+#include "simulator/shell/undo.h"
 #include "simulator/shell/windows.h"
 
 namespace vshell {
@@ -64,6 +68,12 @@ std::string hex_text(std::uint32_t value) {
   char buffer[16];
   std::snprintf(buffer, sizeof buffer, "%x", static_cast<unsigned>(value));
   return buffer;
+}
+
+// The reason at the end of a file writer's message ("can't write NAME: No space left on device").
+std::string failure_reason(const std::string& message) {
+  const std::size_t colon = message.rfind(": ");
+  return colon == std::string::npos ? message : message.substr(colon + 2);
 }
 
 // A file name for the screen listing no other listing or user file can have.
@@ -183,21 +193,31 @@ int display_disassembly(shell& s) {
 
   m.flags.dis_to_file = to_file ? 1 : 0;
   m.flags.disassembly_type = screen_form ? 1 : 0;
-  std::FILE* f = path.empty() ? nullptr : std::fopen(path.c_str(), "w");
-  if (f == nullptr) {
+  // The listing file is written beside its name and renamed over it when whole: a failed write
+  // (a full disk) leaves no part of a listing and the old file as it was. The screen listing
+  // goes through a temporary file of its own.
+  pass_support::atomic_file_writer listing_file;
+  std::FILE* f = nullptr;
+  const bool opened = to_file ? listing_file.open(path) : !path.empty() && (f = std::fopen(path.c_str(), "w")) != nullptr;
+  if (!opened) {
     m.flags.dis_to_file = 0;
     return fail(s, cannot_open_listing);
   }
+  std::string reason;
+  auto put = [&](const std::string& text) {
+    if (to_file ? listing_file.write(text) : std::fputs(text.c_str(), f) >= 0) return true;
+    if (reason.empty()) reason = to_file ? failure_reason(listing_file.error()) : std::strerror(errno);
+    return false;
+  };
   if (start > end) std::swap(start, end);
   vsim::display_message(m, "Disassembling " + hex_text(start) + " to " + hex_text(end));
-  int result = 0;
+  bool written = true;
   for (std::uint32_t a = start; a <= end;) {
     const std::uint32_t next = vsim::disassem(m, a);
     std::string line = m.dis.lbuf;
     if (screen_form) line += '\n';
-    if (std::fputs(line.c_str(), f) < 0) {
-      vsim::error(m, cannot_write_listing);
-      result = 1;
+    if (!put(line)) {
+      written = false;
       break;
     }
     if (m.flags.signal_flag) {
@@ -207,9 +227,23 @@ int display_disassembly(shell& s) {
     if (next <= a) break;  // the end of the address space
     a = next;
   }
-  if ((std::fputc('\n', f) == EOF || std::fclose(f) != 0) && result == 0) {
-    vsim::error(m, cannot_write_listing);
-    result = 1;
+  if (written) written = put("\n");
+  if (to_file) {
+    if (written && !listing_file.commit()) {
+      written = false;
+      reason = failure_reason(listing_file.error());
+    }
+  } else if (std::fclose(f) != 0 && written) {
+    written = false;
+    reason = std::strerror(errno);
+  }
+  if (!written) {
+    listing_file.abandon();
+    if (!to_file) std::remove(path.c_str());
+    m.flags.dis_to_file = 0;
+    vsim::remove_message(m);
+    vsim::error(m, cannot_write_listing, " : " + reason);
+    return 1;
   }
   m.flags.dis_to_file = 0;
   if (to_file) {
@@ -226,11 +260,12 @@ int display_disassembly(shell& s) {
     show_text_window(s, "Disassembly", s.listing);
   }
   vsim::remove_message(m);
-  return result;
+  return 0;
 }
 
 int quit_cmd(shell& s) {
   vsim::close_ports(s.m, s.ports);
+  if (s.m.trace.trace_fp) set_trace_off(s);
   close_undo_file(s);
   s.m.flags.quit_flag = 1;
   return 1;

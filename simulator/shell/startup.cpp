@@ -172,6 +172,9 @@ int run_vsim(shell& s, const std::vector<std::string>& argv) {
   }
   m.flags.begin_prog_counter = m.p_state.reg_pc;
   asm_driver(s);
+  // However the session ended (EXIT, the C menu's Exit, ESC, the end of the key script), the
+  // ports' data is written and the undo file removed.
+  quit_cmd(s);
   s.screen.finish();
   vsim::op_sys_cleanup(m);
   return s.files.startup_command_file_refused ? startup_failure::command_file : 0;

@@ -54,9 +54,10 @@ void refresh_undo_ring(shell& s) {
 void undo_file_failed(shell& s, const char* what) {
   const std::string name = s.undo.open_name.empty() ? s.files.undo_fname : s.undo.open_name;
   const std::string reason = errno != 0 ? std::strerror(errno) : "short transfer";
-  vsim::display_message(s.m, std::string(what) + " : " + name + " (" + reason + ")  Undo Count Set to 500");
+  // Two lines: a long file name and reason leave the new count in view.
+  vsim::display_message2(s.m, std::string(what) + " : " + name + " (" + reason + ")", "Undo Count Set to 500");
   vsim::press_any_key_to_continue(s.m);
-  vsim::remove_message(s.m);
+  vsim::remove_message2(s.m);
   close_undo_file(s);
   s.undo.refused = true;
   s.m.sim_state.undo_limit = undo_queue_entries;
@@ -349,11 +350,18 @@ void close_undo_file(shell& s) {
   refresh_undo_ring(s);
 }
 
+namespace {
+
+// One instruction undone at the level the session is at: in C mode the C call stack follows.
+int undo_at_level(shell& s) { return s.m.flags.c_mode_flag ? s.c_layer.undo_instruction(s) : undo(s); }
+
+}  // namespace
+
 int undo_to_breakpoint(shell& s, void (*after_each)(shell&)) {
-  if (undo(s) != 0) return 1;
+  if (undo_at_level(s) != 0) return 1;
   for (;;) {
     if (check_prog_break(s.m, s.breaks)) return 0;
-    if (undo(s) != 0) return 1;
+    if (undo_at_level(s) != 0) return 1;
     if (after_each) after_each(s);
   }
 }
@@ -375,11 +383,21 @@ int set_trace_on(shell& s) {
 }
 
 int set_trace_off(shell& s) {
-  vsim::close_trace_file(s.m);
-  s.m.sim_state.trace_on = 0;
-  s.m.sim_state.trace_in_undo = 0;
-  s.m.flags.update_asm_status = 1;
-  return 0;
+  vsim::machine& m = s.m;
+  const bool written = vsim::close_trace_file(m);
+  m.sim_state.trace_on = 0;
+  m.sim_state.trace_in_undo = 0;
+  m.flags.update_asm_status = 1;
+  if (written) return 0;
+  // A full disk: the trace is cut short, and says so.
+  vsim::display_message(m, std::string("Error Writing Trace File : ") + std::strerror(m.trace.write_error));
+  vsim::press_any_key_to_continue(m);
+  vsim::remove_message(m);
+  return 1;
+}
+
+void check_trace_file(shell& s) {
+  if (s.m.trace.write_failed) set_trace_off(s);
 }
 
 int command_file_undo(shell& s) {
@@ -388,7 +406,7 @@ int command_file_undo(shell& s) {
   if (!in.number(stc_flags::decimal, n)) return 1;
   in.commit();
   for (std::uint32_t i = 0; i < n; ++i) {
-    if (undo(s) != 0) return 1;
+    if (undo_at_level(s) != 0) return 1;
   }
   return 0;
 }

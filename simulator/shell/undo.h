@@ -60,6 +60,8 @@ int undo_to_breakpoint(shell& s, void (*after_each)(shell&) = nullptr);
 // Trace on: 0, or 1 after message 235. Trace off: 0.
 int set_trace_on(shell& s);
 int set_trace_off(shell& s);
+// A trace file a write to failed (a full disk) is closed and the failure shown, trace turned off.
+void check_trace_file(shell& s);
 
 // Command-file handlers: UNDO n, UB, US n.
 int command_file_undo(shell& s);

@@ -69,6 +69,8 @@ TEST(BadInput, VsimRefusesCommandFilesThatAreNotRegularFiles) {
       {"VSIM_ACF a FIFO", {"prog"}, "VSIM_ACF", "f.scf", nullptr,
        {"Error reading automatic command file : VSIM_ACF", "f.scf is not a regular file."}, 12},
       {"VSIM_ACF a command file", {"prog"}, "VSIM_ACF", "ok.scf", nullptr, {}, 0},
+      {"SIM_ACF empty", {"prog"}, "SIM_ACF", "", nullptr, {}, 0},
+      {"VSIM_ACF empty", {"prog"}, "VSIM_ACF", "", nullptr, {}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

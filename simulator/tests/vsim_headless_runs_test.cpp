@@ -58,6 +58,31 @@ TEST(VsimHeadlessRuns, EndlessRunsStopAtAScriptedEscOrTheEndOfTheKeys) {
   }
 }
 
+// A C statement step that never reaches a statement start (main's last statement made into
+// NOP / JMP *) stops at its poll once the keys have run out, and leaves C mode there.
+TEST(VsimHeadlessRuns, StatementStepThatNeverArrivesEndsWithTheKeys) {
+  testkit::ScratchDir dir;
+  write_program(dir, false);
+  dir.write("t.acf", "us 500\nmm 216, ea\nmm 217, 4c\nmm 218, 17\nmm 219, 02\n");
+  const vsim_run r = run_vsim(dir, {"t"}, "ENTER ENTER ENTER ENTER ENTER ENTER", {.timeout_seconds = 15});
+  ASSERT_FALSE(r.run.timed_out) << "the step never ended";
+  EXPECT_EQ(r.run.exit_code, 0) << r.run.err;
+  EXPECT_EQ(last_put(r.transcript, "vsimp.3"), "0217");
+}
+
+// A C session with undo on leaves no undo file, however it ends.
+TEST(VsimHeadlessRuns, CSessionLeavesNoUndoFile) {
+  for (const char* keys : {"", "ENTER ENTER", "ENTER ESC", "ESC ESC ESC ESC", "MENU 9 1"}) {
+    SCOPED_TRACE(keys);
+    testkit::ScratchDir dir;
+    write_program(dir, false);
+    const vsim_run r = run_vsim(dir, {"t"}, keys);
+    ASSERT_FALSE(r.run.timed_out);
+    EXPECT_EQ(r.run.exit_code, 0) << r.run.err;
+    EXPECT_FALSE(dir.exists("t.und"));
+  }
+}
+
 // A script with a runaway stop of its own lets a long run go on past the end of its keys.
 TEST(VsimHeadlessRuns, BreakAfterPollsLetsALongRunReachItsBreakpoint) {
   testkit::ScratchDir dir;

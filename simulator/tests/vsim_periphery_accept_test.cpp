@@ -49,4 +49,21 @@ TEST(VsimPeriphery, BankDefinitionCanBeLeftAfterTheInitialBankCheck) {
   EXPECT_EQ(count(r.transcript, "SHOW dialog.1"), 2u) << "the dialog is asked again once";
 }
 
+// An input file that fails at its end (a file of one whole block, read up) stops the run at the
+// reading instruction, not after it: every GO reads again and fails again, and the INX after
+// the read never runs for a byte that was not read.
+TEST(VsimPeriphery, FailedPortFileReadLeavesPcAtTheRead) {
+  testkit::ScratchDir dir;
+  // LDX #0 / LDA 8000 / INX / LDA 8000 / INX / JMP 020A
+  dir.write("p.hex", ":0D020000A200AD0080E8AD0080E84C0A02CD\n:02FFFC00000201\n:00000001FF\n");
+  dir.write("in.txt", std::string(1023, ' ') + "A");  // 'A' and the end of the file in one block
+  dir.write("p.scf", "mi 8000, 80ff\nfi in.txt, 8000, A\ngo\n");
+  // A key takes the first message away; GO from the menu; a key takes its message away.
+  const vsim_run r = run_vsim(dir, {"-s", "p.scf", "p.hex"}, "ENTER MENU 6 ENTER");
+  EXPECT_EQ(r.run.exit_code, 0) << r.run.err;
+  EXPECT_EQ(count(r.transcript, "MSG \"                  Error Reading Port File\""), 2u) << "read again by the second GO";
+  EXPECT_EQ(vsim_tests::last_put(r.transcript, "vsimp.3"), "0206");
+  EXPECT_EQ(vsim_tests::last_put(r.transcript, "vsimp.6"), "01") << "X";
+}
+
 }  // namespace

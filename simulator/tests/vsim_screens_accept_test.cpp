@@ -77,4 +77,43 @@ TEST_F(VsimScreens, ModifyMemoryFromTheMenuStoresTheByteTyped) {
   EXPECT_NE(r.transcript.find("PUT vsimp.36 \"34\""), std::string::npos) << "2002: down moved on past 2001";
 }
 
+// FA from a command file opens the same viewer as the menu: its status line, edit mode and save.
+TEST_F(VsimScreens, TextFileFromACommandFileCanBeEditedAndSaved) {
+  dir.write("notes.txt", "one\ntwo\n");
+  dir.write("fa.scf", "fa notes.txt\n");
+  // Edit mode, an X typed, edit mode off, the window left, Save.
+  const vsim_run r = run_vsim(dir, {"-s", "fa.scf", "prog"}, "ENTER \"X\" ENTER ESC ENTER");
+  EXPECT_EQ(r.run.exit_code, 0) << r.run.err;
+  EXPECT_NE(r.transcript.find("Press 'Enter' for Edit Mode"), std::string::npos) << r.transcript;
+  EXPECT_EQ(dir.read("notes.txt"), "Xone\ntwo\n");
+}
+
+// A directory is no text file: message 320 at once, from the menu and from a command file
+// (whose later lines then do not run).
+TEST_F(VsimScreens, TextFileThatIsADirectoryIsRefused) {
+  testkit::fs::create_directory(dir / "sub");
+  dir.write("fa.scf", "mw Row 1, 300\nfa sub\nmm 300, ea\n");
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"-s", "fa.scf", "prog"},
+                                               std::vector<std::string>{"prog"}}) {
+    SCOPED_TRACE(args.size());
+    const vsim_run r = run_vsim(dir, args, args.size() == 1 ? "MENU 1 7 FILE sub ESC" : "ESC");
+    EXPECT_EQ(r.run.exit_code, 0) << r.run.err;
+    EXPECT_NE(r.transcript.find("Can't Open File : sub\""), std::string::npos) << r.transcript;
+    EXPECT_EQ(r.transcript.find("Edit Mode"), std::string::npos) << "no viewer was opened";
+    EXPECT_EQ(r.transcript.find("PUT vsimp.34 \"ea\""), std::string::npos) << "the command file stopped";
+  }
+  EXPECT_TRUE(testkit::fs::is_directory(dir / "sub"));
+}
+
+// Saving after a one-character edit leaves every other line as it was: tabs, carriage returns
+// and a last line without a newline.
+TEST_F(VsimScreens, TextFileSaveKeepsTheLinesNotEdited) {
+  const std::string rest = "\tindented\r\n\t\tdeeper\n  blanks\tand tab\nlast";
+  dir.write("src.txt", "first\n" + rest);
+  dir.write("fa.scf", "fa src.txt\n");
+  const vsim_run r = run_vsim(dir, {"-s", "fa.scf", "prog"}, "ENTER \"X\" ENTER ESC ENTER");
+  EXPECT_EQ(r.run.exit_code, 0) << r.run.err;
+  EXPECT_EQ(dir.read("src.txt"), "Xfirst\n" + rest);
+}
+
 }  // namespace

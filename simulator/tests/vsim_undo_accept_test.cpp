@@ -1,10 +1,12 @@
-// vsim run headless from command files: undo across bank switches, port reads, interrupt settings and interrupt entries.
+// vsim run headless from command files: undo across bank switches, port reads, interrupt settings, interrupt entries
+// and C function entries, an undo file that cannot be had, and a switch to a bank not defined yet.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "simulator/tests/vsim_c_program.h"
 #include "simulator/tests/vsim_runs.h"
 #include "tools/testkit/testkit.h"
 
@@ -70,6 +72,35 @@ TEST(VsimUndo, UndoAcrossABankSwitchMapsTheBankBeforeIt) {
     ASSERT_EQ(r.run.exit_code, 0) << r.run.err;
     EXPECT_EQ(hex_row(r.transcript, 1).substr(0, 5), "11 22");
   }
+}
+
+// A switch to a bank not defined yet stops the run at the instruction at the switch address;
+// once the bank is defined, GO executes it again and switches, so the program reads bank 2.
+TEST(VsimUndo, SwitchToAnUndefinedBankIsMadeWhenTheRunGoesOn) {
+  // LDX #FF / TXS / LDA #2 / JSR 0400 (the switch) / LDA C000 / STA 0300 / NOP / JMP 020F;
+  // at 0400 NOP / RTS; C000 (bank 0) holds 22, bank 2 is empty.
+  const std::string prog = program("A2 FF 9A A9 02 20 00 04 AD 00 C0 8D 00 03 EA 4C 0F 02", {{0x0400, "EA 60"}, {0xC000, "22"}});
+  testkit::ScratchDir dir;
+  dir.write("prog.hex", prog);
+  // The message stops the first command file; a key takes it away, a second one goes on.
+  dir.write("more.scf", "ssl 2, C000, C0FF\ngo\nexit\n");
+  const vsim_run r = run_vsim(dir, "mk 0, 0\nmw Row 1, 300\nssb A, 400\nssl 0, C000, C0FF, Initial\nsb 20e\ngo\n",
+                              "ENTER MENU 1 1 FILE more.scf");
+  ASSERT_EQ(r.run.exit_code, 0) << r.run.err;
+  EXPECT_NE(r.transcript.find("Bank Has Not Been Assigned : 2h"), std::string::npos);
+  EXPECT_EQ(last_put(r.transcript, "vsimp.3"), "020e");
+  EXPECT_EQ(hex_row(r.transcript, 1).substr(0, 2), "00") << "read from bank 2";
+}
+
+// An undo file that cannot be created says why and that the count went back to 500, whole.
+TEST(VsimUndo, UndoFileThatCannotBeCreatedIsSaidWhole) {
+  testkit::ScratchDir dir;
+  dir.write("prog.hex", program("CA D0 FD 4C 03 02"));  // DEX / BNE -3 / JMP 0203
+  testkit::fs::create_directory(dir / "prog.und");
+  const vsim_run r = run_vsim(dir, "us 1000\nsb 203\ngo\nexit\n");
+  ASSERT_EQ(r.run.exit_code, 0) << r.run.err;
+  EXPECT_NE(r.transcript.find("Cannot Create Undo File : prog.und (Is a directory)\""), std::string::npos) << r.transcript;
+  EXPECT_NE(r.transcript.find("Undo Count Set to 500\""), std::string::npos);
 }
 
 // Undoing more port reads than the port's ring gives back is refused with message 121 at the
@@ -145,6 +176,29 @@ TEST(VsimUndo, UndoRestoresTheBytesAnInterruptEntryPushed) {
     ASSERT_EQ(r.run.exit_code, 0) << r.run.err;
     EXPECT_EQ(last_put(r.transcript, "vsimp.3"), c.undone_to);
     EXPECT_EQ(hex_row(r.transcript, 1), "00 00 00 00 00 00 00 00 aa aa aa aa aa aa aa aa");
+  }
+}
+
+// In C mode a command file's instruction undo back over f's entry puts main back as the current
+// function, so that main's return still ends C mode (the steps after it would otherwise run on
+// into the start-up code's endless loop).
+TEST(VsimUndo, CommandFileUndoInCModeKeepsTheCallStack) {
+  for (const char* commands : {"undo 1\n", "sb 20b\nub\n"}) {
+    SCOPED_TRACE(commands);
+    testkit::ScratchDir dir;
+    vsim_tests::write_c_program(dir);
+    dir.write("t.acf", "us 500\n");
+    dir.write("u.scf", commands);
+    // Two steps to the call, one into f, the command file, then steps to main's end and on.
+    const vsim_run r = vsim_tests::run_vsim(dir, {"t"}, "ENTER ENTER ENTER MENU 1 1 FILE u.scf ENTER ENTER ENTER ENTER ENTER",
+                                            {.timeout_seconds = 15});
+    ASSERT_FALSE(r.run.timed_out) << "main's return did not end C mode";
+    EXPECT_EQ(r.run.exit_code, 0) << r.run.err;
+    const std::size_t file_run = r.transcript.find("SHOW prompt.13");
+    ASSERT_NE(file_run, std::string::npos);
+    EXPECT_EQ(last_put(r.transcript.substr(0, r.transcript.find("\nKEY", file_run)), "cp.1"),
+              " main ----------------------");
+    EXPECT_EQ(last_put(r.transcript, "vsimp.3"), "030e");
   }
 }
 

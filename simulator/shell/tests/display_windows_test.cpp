@@ -96,17 +96,17 @@ TEST_F(display_windows, ViewerEditsAndSavesAFile) {
   const std::string path = (dir.path() / "notes.txt").string();
   keys("ENTER \"X\" DOWN ENTER ESC ENTER");  // edit, leave, Save
   EXPECT_EQ(text_file_window(s, path), 0);
-  EXPECT_EQ(dir.read("notes.txt"), "Xone\n        two\nthree\n");
+  EXPECT_EQ(dir.read("notes.txt"), "Xone\n\ttwo\nthree\n") << "a line not edited keeps its tab";
 
   keys("ENTER \"Y\" ESC \"a\" ENTER");  // Abandon
   text_file_window(s, path);
-  EXPECT_EQ(dir.read("notes.txt"), "Xone\n        two\nthree\n");
+  EXPECT_EQ(dir.read("notes.txt"), "Xone\n\ttwo\nthree\n");
 
   const std::string other = (dir.path() / "copy.txt").string();
   keys("ENTER \"Z\" ESC \" \" ENTER FILE " + other);  // Save As
   text_file_window(s, path);
-  EXPECT_EQ(dir.read("copy.txt"), "ZXone\n        two\nthree\n");
-  EXPECT_EQ(dir.read("notes.txt"), "Xone\n        two\nthree\n");
+  EXPECT_EQ(dir.read("copy.txt"), "ZXone\n\ttwo\nthree\n");
+  EXPECT_EQ(dir.read("notes.txt"), "Xone\n\ttwo\nthree\n");
 }
 
 TEST_F(display_windows, CutOrUnwritableFilesOpenReadOnly) {

@@ -66,6 +66,19 @@ TEST(ScreenDemo, BadKeyScriptIsReportedNotRun) {
   EXPECT_NE(r.out.find((dir / "k").string() + ":2: unknown key 'PRESS'"), std::string::npos) << r.out;
 }
 
+// A form feed between keys is white space like any other: the script runs and the program ends.
+TEST(ScreenDemo, FormFeedInAKeyScriptSeparatesKeys) {
+  testkit::ScratchDir dir;
+  make_work_dir(dir);
+  dir.write("k", "ENTER\f");
+  auto o = headless(dir);
+  o.set_env["PPKEYS"] = (dir / "k").string();
+  o.kill_after_ms = 5000;  // a reader that loops here eats memory fast
+  auto r = testkit::run(testkit::program("screendemo"), {}, o);
+  EXPECT_FALSE(r.killed);
+  EXPECT_EQ(r.exit_code, 0) << r.out << r.err;
+}
+
 // --- The terminal backend, driven through tmux. ---
 
 TEST(ScreenDemo, RunsOnTheTerminalUnderTmux) {
