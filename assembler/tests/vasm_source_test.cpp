@@ -244,6 +244,23 @@ TEST(BadInput, OutputsNeverReplaceInputsAndFailuresAreReported) {
   for (const std::string& f : dir.files()) EXPECT_EQ(f.find(".tmp-"), std::string::npos) << f;
 }
 
+// Past a file-size limit the object cannot be written: the full-disk message, status 1 and no
+// temporary left, not the end by the limit's signal.
+TEST(BadInput, AFileSizeLimitGivesTheFullDiskMessage) {
+  ScratchDir dir;
+  std::string source = " ORG $1000\n";
+  for (int i = 0; i < 200; ++i) source += " DB 1,2,3,4,5,6,7,8,9,10\n";
+  dir.write("big.asm", source + " END\n");
+  testkit::RunOptions o;
+  o.cwd = dir.path();
+  o.unset_env = {"INCLUDE"};
+  const auto r = testkit::run_with_file_size_limit(testkit::program("vasm"), {"-q", "-ns", "big.asm"}, 1, o);
+  EXPECT_EQ(r.signal, 0);
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.out.find("\nSystem Error.  Disk May Be Full\n"), std::string::npos) << r.out;
+  EXPECT_EQ(dir.files(), std::vector<std::string>{"big.asm"});
+}
+
 // An output that is a directory is refused at the start with its cause, before any source line.
 TEST(BadInput, OutputsThatAreDirectoriesAreRefusedAtTheStart) {
   struct Case {
