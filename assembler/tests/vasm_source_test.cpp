@@ -112,6 +112,32 @@ TEST(Include, NestingIsBounded) {
   EXPECT_NE(r.out.find("ILLEGAL NESTED INCLUDE"), std::string::npos);
 }
 
+// Files that include themselves (or each other) twice would read 2^50 files: the first nesting
+// error ends the pass, reported once.
+TEST(Include, TheFirstNestingErrorEndsThePass) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> files;  // the first is the main source
+  };
+  const Case cases[] = {
+      {"a file that includes itself twice", {{"f.asm", " INCLUDE f.asm\n INCLUDE f.asm\n"}}},
+      {"two files that include each other twice",
+       {{"a.asm", " INCLUDE b.asm\n INCLUDE b.asm\n"}, {"b.asm", " INCLUDE a.asm\n INCLUDE a.asm\n"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchDir dir;
+    for (const auto& [name, text] : c.files) dir.write(name, text);
+    const auto r = vasm(dir, {"-q", "-ns", c.files[0].first});
+    EXPECT_FALSE(r.timed_out);
+    EXPECT_EQ(r.exit_code, 1);
+    const std::size_t first = r.out.find("ILLEGAL NESTED INCLUDE");
+    EXPECT_NE(first, std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("ILLEGAL NESTED INCLUDE", first + 1), std::string::npos) << r.out;
+    EXPECT_EQ(dir.files().size(), c.files.size());
+  }
+}
+
 }  // namespace
 
 namespace {
