@@ -224,6 +224,35 @@ TEST(OperandItems, RelocatableFieldsGetTheirItems) {
   }
 }
 
+// A byte selector inside an indexed operand's sum never cuts the sum to a byte: a number that
+// leaves the byte's range takes the absolute mode; a relocatable one is too large; a selected
+// byte alone stays page zero.
+TEST(InstructionForms, ASelectorInsideAnIndexedSumKeepsTheValue) {
+  struct Case {
+    const char* line;
+    const char* bytes;  // null: refused with # TOO LARGE
+  };
+  const Case cases[] = {
+      {" LDA 0+(.HIGH.A)+$200,X", "BD 12 02\n"}, {" LDA 0+(>A)+$200,X", "BD 12 02\n"},
+      {" LDA 0+(<A)+$100,Y", "B9 34 01\n"},     {" LDA 0+(.LOW.A)+$100,X", "BD 34 01\n"},
+      {" LDA 0+(.HIGH.A)+$20,X", "B5 32\n"},     {" LDA <A,X", "B5 34\n"},
+      {" LDA >A,X", "B5 12\n"},                  {" LDA .HIGH.S,X", "B5 00\n"},
+      {" LDA 0+(.HIGH.S)+$200,X", nullptr},     {" LDA 0+(<S)+$100,X", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    ScratchDir dir;
+    const Listing l = assemble(dir, lines({"A EQU $1234", "S NOP", c.line}));
+    if (c.bytes == nullptr) {
+      EXPECT_EQ(l.exit_code, 1);
+      EXPECT_NE(l.out.find("***** # TOO LARGE *****"), std::string::npos) << l.out;
+    } else {
+      ASSERT_EQ(l.exit_code, 0) << l.out;
+      EXPECT_EQ(code_of(dir, "t.obj"), std::string("EA\n") + c.bytes);
+    }
+  }
+}
+
 TEST(OperandItems, DifferenceOfTwoLabelsIsAbsolute) {
   ScratchDir dir;
   const Listing l = assemble(dir, lines({"L1 NOP", " NOP", "L2 LDA #L2-L1", " LDA L2-L1"}));
