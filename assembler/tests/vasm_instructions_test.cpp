@@ -78,6 +78,32 @@ TEST(InstructionForms, DeliberateDifferences) {
   }
 }
 
+// A branch to a number is the same whether the number is written or named by an equate: the
+// displacement itself, in a relocatable section as under ABSOLUTE. A label, and an equate of a
+// label, is an address: the displacement counts from the branch.
+TEST(InstructionForms, ABranchToANumberIsTheSameWhateverNamesIt) {
+  struct Case {
+    const char* source;
+    const char* bytes;
+  };
+  const Case cases[] = {
+      {"T EQU $10\n BNE T\n BNE $10\n", "D0 10\nD0 10\n"},
+      {"T SET $10\n BNE T\n BNE $10\n", "D0 10\nD0 10\n"},
+      {"T EQU 2+3\n BEQ T\n", "F0 05\n"},
+      {"L NOP\nU EQU L\n BNE U\n BNE L\n", "EA\nD0 FD\nD0 FB\n"},
+      {" ABSOLUTE\n ORG $1000\nT EQU $10\n BNE T\n BNE $10\nL BNE L\nU EQU L\n BNE U\n",
+       "D0 10\nD0 10\nD0 FE\nD0 FC\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    ScratchDir dir;
+    const Listing l = assemble(dir, lines({c.source}));
+    ASSERT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_EQ(code_of(dir, "t.obj"), c.bytes);
+    EXPECT_EQ(dump_of(dir, "t.obj").find("reloc:"), std::string::npos);
+  }
+}
+
 // One-line sources refused with their message: exit 1, no object.
 TEST(InstructionMessages, RefusedOperandsGiveTheirMessage) {
   struct Case {
