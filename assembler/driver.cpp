@@ -70,6 +70,7 @@ void begin_pass(Assembler& a) {
   a.pass.error_count = 0;
   a.pass.cond_off = false;
   a.isa.syntax = isa::Syntax::mos6502;
+  a.isa.chip = a.isa.module_chip;
   a.isa.range.unsigned_allowed = false;
   a.obj.line = LineRecords{};
   a.obj.option_list.fill(0);
@@ -241,6 +242,7 @@ bool assemble_module(Assembler& a, bool first_module) {
   a.obj.module_start = object_offset(a);
   a.obj.linklist_start.clear();
   a.lst.linklist = false;
+  a.isa.module_chip = a.isa.chip;
 
   // Pass 1.
   init_first_pass(a);

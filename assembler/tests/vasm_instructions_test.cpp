@@ -219,6 +219,33 @@ TEST(Chips, ChipDirectiveChoosesTheInstructions) {
   }
 }
 
+// Every pass starts from the 6502: a CHIP directive acts from its line on, in the final pass as
+// in pass 1, and never on the lines before it.
+TEST(Chips, EveryPassStartsFromTheSixFiveOhTwo) {
+  struct Case {
+    const char* source;
+    const char* bytes;  // null: refused
+  };
+  const Case cases[] = {
+      {" LDA ($12)\n CHIP R65C02\n", nullptr},
+      {" PHX\n CHIP R65C02\n PHX\n", nullptr},
+      {" CHIP R65C02\n LDA ($12)\n CHIP 6502\n", "B2 12\n"},
+      {" CHIP R65C02\n PHX\n CHIP 6502\n LDA #1\n", "DA\nA9 01\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    ScratchDir dir;
+    const Listing l = assemble(dir, lines({c.source}));
+    if (c.bytes == nullptr) {
+      EXPECT_EQ(l.exit_code, 1) << l.out;
+      EXPECT_NE(l.out.find("***** ILLEGAL ADDRESSING FOR CURRENT CHIP *****"), std::string::npos) << l.out;
+    } else {
+      ASSERT_EQ(l.exit_code, 0) << l.out;
+      EXPECT_EQ(code_of(dir, "t.obj"), c.bytes);
+    }
+  }
+}
+
 // Under the 6502 syntax the three-letter RMB is the storage directive, not an instruction.
 TEST(Chips, ThreeLetterRmbIsNoInstructionInTheSixFiveOhTwoSyntax) {
   ScratchDir dir;
