@@ -433,6 +433,27 @@ TEST(Conditionals, FamiliesAndNesting) {
   }
 }
 
+// An ENDIF without an IF is reported on its line and leaves no level behind: the IF, ELSE and
+// ENDIF after it pair as written (one branch assembled, no second report).
+TEST(Conditionals, AnUnbalancedEndifLeavesTheLaterLevelsAlone) {
+  ScratchDir dir;
+  const auto r = assemble(dir,
+                          "        ENDIF\n        IF 1\n        BYTE 1\n        ELSE\n        BYTE 2\n        ENDIF\n"
+                          "        IF 0\n        BYTE 3\n        ELSE\n        BYTE 4\n        ENDIF\n",
+                          {"-d"});
+  EXPECT_EQ(r.run.exit_code, 1);
+  const std::string unbalance = "***** NESTED CONDITIONAL ASSEMBLY UNBALANCE DETECTED *****";
+  const std::size_t first = r.run.out.find(unbalance);
+  ASSERT_NE(first, std::string::npos) << r.run.out;
+  EXPECT_NE(r.run.out.find("***** t.asm : Line 1 *****"), std::string::npos) << r.run.out;
+  EXPECT_EQ(r.run.out.find(unbalance, first + 1), std::string::npos) << r.run.out;
+  const std::string listing = dir.read("t.lst");
+  EXPECT_NE(listing.find("01          \t        BYTE 1\n"), std::string::npos) << listing;
+  EXPECT_NE(listing.find("04          \t        BYTE 4\n"), std::string::npos) << listing;
+  EXPECT_EQ(listing.find("02          \t        BYTE 2\n"), std::string::npos) << listing;
+  EXPECT_EQ(listing.find("03          \t        BYTE 3\n"), std::string::npos) << listing;
+}
+
 TEST(Conditionals, OpenLevelAtTheEnd) {
   ScratchDir dir;
   const auto r = assemble(dir, "        IF 1\n        NOP\n");
