@@ -34,11 +34,24 @@ TEST(LineEnds, CrLfAndLfGiveTheSameObject) {
 }
 
 TEST(LineEnds, LastLineWithoutLineFeedIsAssembled) {
-  for (const char* source : {"        NOP\n        RTS", "        NOP\r\n        RTS", "        NOP\n        RTS\x1a"}) {
+  for (const char* source : {"        NOP\n        RTS", "        NOP\r\n        RTS", "        NOP\n        RTS\x1a",
+                             "        NOP\n        RTS\x1a\x1a\x1a", "        NOP\n        RTS\n\x1a\x1a\x1a\x1a"}) {
     ScratchDir dir;
     dir.write("l.asm", source);
     ASSERT_EQ(vasm(dir, {"-q", "-ns", "l.asm"}).exit_code, 0) << source;
     EXPECT_EQ(code_of(dir, "l.obj"), "EA\n60\n") << source;
+  }
+}
+
+// A source of nothing but end-of-file marks is an empty source, however many there are.
+TEST(LineEnds, ASourceOfOnlyEndOfFileMarksIsEmpty) {
+  for (int marks : {1, 2, 128}) {
+    SCOPED_TRACE(marks);
+    ScratchDir dir;
+    dir.write("e.asm", std::string(static_cast<std::size_t>(marks), '\x1a'));
+    const auto r = vasm(dir, {"-q", "-ns", "e.asm"});
+    EXPECT_EQ(r.exit_code, 0) << r.out;
+    EXPECT_EQ(code_of(dir, "e.obj"), "");
   }
 }
 
