@@ -349,8 +349,10 @@ int run_module(Assembler& a, const std::vector<std::string>& args) {
   a.lst.printer_name = cut_extension(a.lst.listing_name) + ".prn";
   if (a.sw.list_dest & dest_disk) {
     if (!create_disk_listing(a)) {
+      // The usual second line, with the system's reason after it.
       say(a, "Can't Create Disk Listing File\n");
-      say(a, "\nSystem Error.  " + a.lst.disk_error + "\n\n");
+      say(a, a.lst.disk_error.empty() ? std::string(disk_full)
+                                       : "\nSystem Error.  Disk May Be Full (" + a.lst.disk_error + ")\n\n");
       a.pass.fatal = true;
       return close_down(a);
     }

@@ -261,17 +261,18 @@ TEST(BadInput, OutputsNeverReplaceInputsAndFailuresAreReported) {
   EXPECT_EQ(dir.read("inc.asm"), "        RTS\n");
 
   // A disk listing that would replace the source, or that cannot be made, names its reason
-  // rather than a full disk.
+  // after the usual line.
   dir.write("l.lst", "        NOP\n");
   r = vasm(dir, {"-q", "-ns", "l.lst", "-d"});
   EXPECT_EQ(r.exit_code, 1);
-  EXPECT_NE(r.out.find("Can't Create Disk Listing File\n\nSystem Error.  it would replace the source\n"),
+  EXPECT_NE(r.out.find("Can't Create Disk Listing File\n\nSystem Error.  Disk May Be Full (it would replace the source)\n"),
             std::string::npos) << r.out;
-  EXPECT_EQ(r.out.find("Disk May Be Full"), std::string::npos) << r.out;
   EXPECT_EQ(dir.read("l.lst"), "        NOP\n");
   r = vasm(dir, {"-q", "-ns", "main.asm", "-d,nowhere"});
   EXPECT_EQ(r.exit_code, 1);
-  EXPECT_NE(r.out.find("nowhere/main.lst: No such file or directory\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Can't Create Disk Listing File\n\nSystem Error.  Disk May Be Full ("), std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("nowhere/main.lst: No such file or directory)\n"), std::string::npos) << r.out;
 
   std::filesystem::create_directory(dir.path() / "main.prn");
   r = vasm(dir, {"-q", "-ns", "main.asm", "-p"});
@@ -310,7 +311,7 @@ TEST(BadInput, OutputsThatAreDirectoriesAreRefusedAtTheStart) {
   const Case cases[] = {
       {"main.obj", {"-q", "-ns", "main.asm"}, "Can't Create Object File \n\nSystem Error.  Is a directory\n"},
       {"main.lst", {"-q", "-ns", "main.asm", "-d"},
-       "Can't Create Disk Listing File\n\nSystem Error.  can't create main.lst: Is a directory\n"},
+       "Can't Create Disk Listing File\n\nSystem Error.  Disk May Be Full (can't create main.lst: Is a directory)\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.output);
