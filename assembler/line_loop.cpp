@@ -339,6 +339,8 @@ void assemble_lines(Assembler& a) {
       l.no_list = false;
     } else if (a.mac.macro_defining) {
       store_macro_line(a);
+    } else if (from_macro && a.mac.current.shown_only) {
+      show_macro_line(a);
     } else if (std::size_t word_end = 0; parse_label_field(a, word_end)) {
       with_address = !skipped;
       const bool has_operation = parse_operation(a, word_end);
