@@ -310,12 +310,16 @@ void else_directive(Assembler& a) {
 void endif_directive(Assembler& a) {
   close_marks(a);
   CondState& c = a.cond;
+  if (c.depth == 0) {
+    // No IF is open: the levels stay at 0, so that a later IF, ELSE and ENDIF pair as written.
+    raise(a, Msg::cond_unbalance);
+    return;
+  }
   if (c.live_depth == c.depth) {
     a.pass.cond_off = false;
     c.live_depth -= 1;
   }
   c.depth -= 1;
-  if (c.depth < 0) raise(a, Msg::cond_unbalance);
 }
 
 }  // namespace vasm

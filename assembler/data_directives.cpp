@@ -248,6 +248,7 @@ void block_directive(Assembler& a, unsigned unit) {
   const std::uint64_t count = unit == 1 ? (v.bytes[0] | (v.bytes[1] << 8) | (v.bytes[2] << 16))
                                         : (v.bytes[0] | (v.bytes[1] << 8));
   const std::uint64_t size = count * unit;
+  check_address_space_end(a, size);
   a.line.location_counter.add(size);
   mark_block_start(a);
   if (count != 0) {
@@ -439,6 +440,7 @@ void ds_directive(Assembler& a) {
   mark_block_start(a);
   std::uint64_t low32 = 0;
   for (int i = 3; i >= 0; --i) low32 = (low32 << 8) | r.value.b[static_cast<std::size_t>(i)];
+  check_address_space_end(a, low32);
   advance_logical(a, low32);
   if (a.pass.pass_number != 2) return;
   Bytes& ds = a.obj.line.ds;

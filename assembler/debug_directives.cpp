@@ -501,6 +501,10 @@ void strdef_directive(Assembler& a) {
     f.file_index();
     f.comma();
     f.dimensions();
+  } else {
+    // A member is a structure member or a variable: a record of another kind (a blank
+    // included) would be one that no reader of the object module takes.
+    f.fail(Msg::syntax_error);
   }
   f.finish();
   if (f.ok()) put_debug_record(a, debug_subtype::strdef, f.record());

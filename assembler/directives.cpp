@@ -87,7 +87,10 @@ void include_directive(Assembler& a) {
   while (!is_separator(s[p])) ++p;
   const std::string name(s.substr(start, p - start));
   if (src.include_depth() >= src.max_include_depth) {
+    // The error ends the pass: a file that includes itself twice would otherwise double the
+    // lines to read at every level below the limit.
     raise(a, Msg::illegal_nested_include);
+    a.pass.module_error = true;
     return;
   }
   std::string opened;

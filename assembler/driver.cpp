@@ -70,6 +70,7 @@ void begin_pass(Assembler& a) {
   a.pass.error_count = 0;
   a.pass.cond_off = false;
   a.isa.syntax = isa::Syntax::mos6502;
+  a.isa.chip = a.isa.module_chip;
   a.isa.range.unsigned_allowed = false;
   a.obj.line = LineRecords{};
   a.obj.option_list.fill(0);
@@ -241,6 +242,7 @@ bool assemble_module(Assembler& a, bool first_module) {
   a.obj.module_start = object_offset(a);
   a.obj.linklist_start.clear();
   a.lst.linklist = false;
+  a.isa.module_chip = a.isa.chip;
 
   // Pass 1.
   init_first_pass(a);
@@ -347,8 +349,10 @@ int run_module(Assembler& a, const std::vector<std::string>& args) {
   a.lst.printer_name = cut_extension(a.lst.listing_name) + ".prn";
   if (a.sw.list_dest & dest_disk) {
     if (!create_disk_listing(a)) {
+      // The usual second line, with the system's reason after it.
       say(a, "Can't Create Disk Listing File\n");
-      say(a, "\nSystem Error.  " + a.lst.disk_error + "\n\n");
+      say(a, a.lst.disk_error.empty() ? std::string(disk_full)
+                                       : "\nSystem Error.  Disk May Be Full (" + a.lst.disk_error + ")\n\n");
       a.pass.fatal = true;
       return close_down(a);
     }

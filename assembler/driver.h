@@ -20,7 +20,7 @@ struct PassState {
   bool module_mode = false;
   bool module_seen = false;
   bool endmod_seen = false;
-  bool module_error = false; // a MODULE/ENDMOD error stops the line loop
+  bool module_error = false; // a MODULE/ENDMOD error, or an INCLUDE nested too deep, stops the line loop
   unsigned error_count = 0;
   unsigned total_errors = 0;
   bool cond_off = false;     // assembly switched off by a conditional

@@ -283,6 +283,13 @@ void end_of_pass_error(Assembler& a, const char* text) {
 
 }  // namespace
 
+void check_address_space_end(Assembler& a, std::uint64_t bytes) {
+  if (a.obj.seg_size != 0 || bytes == 0) return;
+  // The low 64 bits of the address of the last byte (a carry above them cannot change them).
+  const std::uint64_t last = a.line.line_address.low64() + (bytes - 1);
+  if (last > 0xFFFF || last < bytes - 1) raise(a, Msg::too_large);
+}
+
 void assemble_lines(Assembler& a) {
   LineState& l = a.line;
   bool first_line = true;
@@ -332,6 +339,8 @@ void assemble_lines(Assembler& a) {
       l.no_list = false;
     } else if (a.mac.macro_defining) {
       store_macro_line(a);
+    } else if (from_macro && a.mac.current.shown_only) {
+      show_macro_line(a);
     } else if (std::size_t word_end = 0; parse_label_field(a, word_end)) {
       with_address = !skipped;
       const bool has_operation = parse_operation(a, word_end);
@@ -343,12 +352,7 @@ void assemble_lines(Assembler& a) {
       if (has_operation) dispatch_operation(a);
     }
 
-    // Without segments the address space ends at 0xFFFF: code past it would wrap unseen.
-    if (a.obj.seg_size == 0 && !a.obj.line.code.empty()) {
-      // The low 64 bits of the address of the last byte (a carry above them cannot change them).
-      const std::uint64_t last = l.line_address.low64() + (a.obj.line.code.size() - 1);
-      if (last > 0xFFFF) raise(a, Msg::too_large);
-    }
+    if (!a.obj.line.code.empty()) check_address_space_end(a, a.obj.line.code.size());
     const bool error = a.latch.line_error_flag;
     if (error) a.pass.error_count += 1;
     if (a.pass.pass_number == 2 || a.lst.runtime_listing || a.lst.list_pass1_switch) {

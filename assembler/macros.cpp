@@ -230,13 +230,10 @@ bool macro_call(Assembler& a, std::string_view /*upper_cased*/) {
   const MacroDefinition* def = find_macro(a, written.substr(0, max_name));
   if (def == nullptr) return false;
   MacroState& m = a.mac;
-  if (def->ordinal > m.definitions_seen) {
-    // A call ahead of the definition was no macro call in pass 1; expanding it now would shift
-    // every later address and expansion number, so the line gives the message and nothing else.
-    raise(a, Msg::macro_not_defined_yet);
-    a.line.cursor = a.src.line.size() - 1;
-    return true;
-  }
+  // A call ahead of the definition was no macro call in pass 1: assembling its expansion now
+  // would shift every later address and expansion number, so the expansion is listed only.
+  const bool ahead = def->ordinal > m.definitions_seen;
+  if (ahead) raise(a, Msg::macro_not_defined_yet);
 
   // The call's operand text up to ';' or the line end; quoted texts and delimited groups whole.
   const std::string_view s = a.src.line;
@@ -266,11 +263,12 @@ bool macro_call(Assembler& a, std::string_view /*upper_cased*/) {
   }
   m.stack_bytes += m.current.saved_bytes();
   m.stack.push_back(std::move(m.current));
-  m.macro_call_count += 1;
+  if (!ahead) m.macro_call_count += 1;
   MacroFrame f;
   f.def = def;
   f.pos = 0;
-  f.call_number = m.macro_call_count;
+  f.shown_only = ahead;
+  f.call_number = ahead ? 0 : m.macro_call_count;
   f.cond_depth = a.cond.depth;
   f.cond_live_depth = a.cond.live_depth;
   f.cond_nested_off = a.cond.nested_off;
@@ -279,6 +277,13 @@ bool macro_call(Assembler& a, std::string_view /*upper_cased*/) {
   m.macro_expanding = true;
   share_call(a);
   return true;
+}
+
+void show_macro_line(Assembler& a) {
+  a.line.list_no_address = true;
+  // Pass 1 read no such line: the stamps of the labels that follow must stay those of pass 1.
+  a.line.lines_read -= 1;
+  if (is_endm_line(a.src.line)) pop_frame(a);
 }
 
 void store_macro_line(Assembler& a) {

@@ -38,6 +38,9 @@ struct MacroFrame {
   std::int64_t cond_depth = 0;   // the conditional state at the call
   std::int64_t cond_live_depth = 0;
   bool cond_nested_off = false;
+  // A call ahead of the macro's definition: its lines are listed and not assembled (pass 1 did
+  // not know the call, so assembling them would move every later address and number).
+  bool shown_only = false;
   std::string args = "\n";       // the call's argument text, ending with LF
 
   std::size_t saved_bytes() const { return frame_fixed_bytes + args.size(); }
@@ -81,6 +84,9 @@ void store_macro_line(Assembler& a);
 // next_macro_line: the next expanded line into the source line. False when the expansion
 // ended the assembly (end of a body without its ENDM line).
 bool next_macro_line(Assembler& a);
+// A line of an expansion that is shown only (MacroFrame::shown_only): listed without address,
+// not assembled; its ENDM ends the expansion.
+void show_macro_line(Assembler& a);
 
 // The directives.
 void macro_directive(Assembler& a);

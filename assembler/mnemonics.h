@@ -13,7 +13,11 @@ struct Assembler;
 
 struct InstructionSet {
   isa::Syntax syntax = isa::Syntax::mos6502;  // reset to the 6502 syntax at every pass start
-  isa::Chip chip;                             // kept from the last CHIP directive
+  isa::Chip chip;                             // kept from the last CHIP directive of the pass
+  // The chip every pass of the current module starts from: the one in force where the module
+  // begins (the 6502 for the first), so that a CHIP late in the source cannot change how the
+  // lines before it assemble in a later pass.
+  isa::Chip module_chip;
   // unsigned_allowed; LONGCHK starts on and is kept across passes and modules.
   isa::RangeState range{.unsigned_allowed = false, .long_check = true};
   // Earlier passes that list nothing leave unevaluated the operands whose value cannot change

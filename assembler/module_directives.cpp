@@ -134,6 +134,7 @@ void binclude_directive(Assembler& a) {
     if (n < block_chunk) break;
   }
   ::close(fd);
+  check_address_space_end(a, total);
   a.line.location_counter.add(total);
   if (total != 0 && a.sect.current_section < a.sect.table.size()) {
     a.sect.table[a.sect.current_section].used = true;

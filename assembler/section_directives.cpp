@@ -180,6 +180,7 @@ void apply_definition(Assembler& a, SymbolEntry& s, const Definition& d, std::ui
   l.equate_value = d.r.value;
   l.equate_relocatable = d.slot.reloc_count != 0;
   l.equate_section = d.slot.section;
+  s.number_equate = !d.slot.names_label;
   std::uint8_t& kind = s.rec.kind();
   kind = static_cast<std::uint8_t>((kind & ~other_mark) | mark);
   s.rec.section = d.slot.section;

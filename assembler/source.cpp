@@ -159,10 +159,13 @@ bool take_whole_line(SourceLevel& l, SourceLine& line) {
 
 // Finish a copied line: a CR right before the LF dropped, the length bounded, LF appended.
 void finish_line(SourceFiles& s, std::string& line, std::size_t total, char last, bool had_lf) {
-  // A 26 as the very last byte of a file is the old end-of-file mark, not text.
-  if (!had_lf && last == '\x1a' && line.size() == total) {
-    line.pop_back();
-    total -= 1;
+  // The 26s that end a file are the old end-of-file mark (with the padding up to the end of a
+  // record), not text.
+  if (!had_lf && last == '\x1a') {
+    while (total > 0 && line.size() == total && line.back() == '\x1a') {
+      line.pop_back();
+      total -= 1;
+    }
   }
   if (had_lf && total > 0 && last == '\r') {
     if (line.size() == total) line.pop_back();
@@ -335,7 +338,8 @@ void check_read_error(Assembler& a, const SourceLevel& l) {
       return true;
     case Copy::partial:
       s.source_eof = true;
-      if (total == 1 && copy[0] == '\x1a') return false;  // only the old end-of-file mark
+      // Only the old end-of-file mark: the data ended with the last line.
+      if (copy.size() == total && copy.find_first_not_of('\x1a') == std::string::npos) return false;
       finish_line(s, copy, total, last, false);
       line.use_copy();
       return true;

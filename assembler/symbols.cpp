@@ -258,7 +258,7 @@ int lookup_symbol(Assembler& a, std::string_view name, LookupUse use) {
       op.external_number = static_cast<std::uint16_t>(s->rec.value[0] | (s->rec.value[1] << 8));
     }
   }
-  if (s->rec.origin() & objfmt::origin::label) op.names_label = true;
+  if ((s->rec.origin() & objfmt::origin::label) && !s->number_equate) op.names_label = true;
   if (k & objfmt::kind::relocatable) {
     op.relocatable = true;
     op.section = s->rec.section;

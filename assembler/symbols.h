@@ -31,6 +31,9 @@ struct SymbolEntry {
   std::uint32_t lines_read = 0;       // bytes 85-88: the stamp of the defining line
   std::uint8_t hash_list = 0;         // the list the record lives in (record 28, globals order)
   bool local = false;
+  // An EQU or SET whose operand names no label and not '$': a number, not an address, though
+  // the line's label marks it in byte 51. A branch takes it as the displacement itself.
+  bool number_equate = false;
 
   std::string name() const { return rec.name_text(); }
   // The name as it stands in the record (up to its first NUL), without a copy.

@@ -53,6 +53,11 @@ bool generate(Generator& g) {
     flush_line_buffer(g);
     if (!dispatch_record(g, reader)) return false;
   }
+  // Records after the end_of_file record (two record files joined) would be lost without a word.
+  if (reader.position() != g.input.size()) {
+    say(msg::bad_record, "data after the end_of_file record");
+    return false;
+  }
   // Bank table entries still waiting for a function that never closed.
   flush_pending_bank_entries(g);
   write_trailer(g);

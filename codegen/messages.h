@@ -25,6 +25,7 @@ inline constexpr std::string_view unexpected_end = "Unexpected End of Code Gener
 inline constexpr std::string_view unknown_primary = "Unknown Code Generator Primary Record Type = %x\n";
 inline constexpr std::string_view unknown_second = "Unknown Code Generator Second Set Record Type = %x\n";
 inline constexpr std::string_view unknown_third = "Unknown Code Generator Third Set Record Type = %x\n";
+inline constexpr std::string_view bad_record = "Code Generator : Bad Record : %s\n";
 inline constexpr std::string_view below_zero = "Code Generator : Operand Number Decremented Below Zero\n";
 inline constexpr std::string_view operand_table_overflow = "Code Generator : Operand Table Overflow\n";
 inline constexpr std::string_view operand_text_too_long = "Code Generator : Operand Text Too Long\n";

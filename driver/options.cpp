@@ -40,7 +40,8 @@ std::string read_memory_model(driver_options& o, const std::string& arg) {
 // -a followed by a letter: flags and section-name suffixes.
 std::string read_a_option(driver_options& o, const std::string& arg) {
   const char which = arg.size() > 2 ? arg[2] : '\0';
-  const std::string text = arg.size() > 3 ? arg.substr(3) : std::string();
+  // A suffix keeps its first max_section_suffix characters; the rest is dropped.
+  const std::string text = arg.size() > 3 ? arg.substr(3, max_section_suffix) : std::string();
   switch (which) {
     case 'v': o.return_value_warning = true; return {};
     case 'f': o.float_argument = true; return {};
@@ -54,7 +55,6 @@ std::string read_a_option(driver_options& o, const std::string& arg) {
     default:
       return refuse_text(arg);
   }
-  if (text.size() > max_section_suffix) return refuse_length(arg);
   if (which == 'a' || which == 'p') o.suffix_p = text;
   if (which == 'a' || which == 'c') o.suffix_c = text;
   if (which == 'a' || which == 'i') o.suffix_i = text;

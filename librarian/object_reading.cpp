@@ -109,19 +109,21 @@ struct module_enterer {
       raise(l, err::incompatible_object_module, l.tmp_file);
       return entered::stop;
     }
-    // Every global must be new to the table (or belong to a module being replaced).
+    // Every global must be new to the table (or belong to a module being replaced), and
+    // appear once in the module: the module's records are copied into the library as they
+    // are, and a library holding a name twice cannot be read back. So "rep" refuses a module
+    // that "add" refuses.
     std::vector<symbol_bytes> globals;
     for (const auto& g : m.globals) {
       const global_entry* e = l.globals.search(g);
-      auto mine = std::find_if(globals.begin(), globals.end(),
-                               [&](const symbol_bytes& h) { return compare_names(h.data(), g.data()) == 0; });
+      const bool twice = std::any_of(globals.begin(), globals.end(),
+                                     [&](const symbol_bytes& h) { return compare_names(h.data(), g.data()) == 0; });
       const bool elsewhere = e && std::find(replaced.begin(), replaced.end(), e->ge_slot) == replaced.end();
-      if (elsewhere || (mine != globals.end() && !replacing)) {
+      if (elsewhere || twice) {
         raise(l, err::multiple_defined_global, record_name(g.data()) + " in file " + l.tmp_file);
         return entered::stop;
       }
-      if (mine != globals.end()) *mine = g;
-      else globals.push_back(g);
+      globals.push_back(g);
     }
     for (std::size_t slot : replaced) {
       const int index = static_cast<int>(std::find_if(l.directory.nodes.begin(), l.directory.nodes.end(),

@@ -54,6 +54,10 @@ void install_signal_cleanup(const signal_cleanup_rules& rules) {
     if (rules.keep_ignored && ::sigaction(s, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
     ::sigaction(s, &action, nullptr);
   }
+  // Past a file-size limit (ulimit -f) a write then fails with EFBIG, and the program's own
+  // full-disk path reports it and removes the temporary, instead of the signal ending the
+  // process silently with the temporary left behind.
+  ::signal(SIGXFSZ, SIG_IGN);
 }
 
 int cleanup_register(const std::string& path) {

@@ -22,6 +22,8 @@ inline constexpr int signal_cleanup_slots = 32;
 // ends the process as the rules say. Every temporary file of an atomic_file_writer is
 // registered from its creation until its commit or abandon, so a program that writes through
 // the writer only has to call this once at its start. Without the call nothing is removed.
+// SIGXFSZ is ignored as well, so that a write past a file-size limit fails (EFBIG) and takes
+// the program's full-disk path.
 void install_signal_cleanup(const signal_cleanup_rules& rules);
 
 // Registers a path for removal; the slot that holds it, or -1 when no slot is free or the

@@ -94,6 +94,12 @@ PassOutcome run_records(std::span<const std::uint8_t> input, const PassOptions& 
     if (dispatch(s, r) == Handled::fail || ps::state().exit_status != 0) return {1, false};
     apply_window_rules(s);
   }
+  // Records after the end_of_file record (two record files joined) would be lost without a word.
+  if (s.in_eof && s.reader.position() != input.size()) {
+    ps::state().exit_status = 1;
+    print(messages, Message::bad_record, "data after the end_of_file record");
+    return {1, false};
+  }
 
   flush_window(s);
   s.output.finish();

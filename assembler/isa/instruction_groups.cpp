@@ -269,10 +269,21 @@ bool direct_is_zero_page(const Value& v) {
   return !v.relocatable() && !v.external && (upper_zero || all_bytes(v.bytes, 1, 3, 0xFF));
 }
 
-// Zero page indexed or absolute indexed.
+// A byte selector ('<', '>', .LOW., .HIGH.) inside a sum that leaves the byte's range:
+// "0+(.HIGH.S)+$200" is no byte, whatever its selector.
+bool selected_beyond_a_byte(const Value& v) {
+  return (v.low_selected || v.high_selected) && !all_bytes(v.bytes, 1, value_bytes - 1, 0x00);
+}
+
+// Zero page indexed or absolute indexed. A selected byte is page zero; a selector inside a sum
+// that leaves the byte's range takes the absolute mode for a number and stays page zero for a
+// relocatable or external value, which the encoder then reports as too large.
 bool indexed_is_zero_page(const Value& v) {
   if (v.undefined) return false;
-  if (v.page0 || v.low_selected || v.high_selected) return true;
+  if (v.page0) return true;
+  if (v.low_selected || v.high_selected) {
+    if (!selected_beyond_a_byte(v) || v.relocatable() || v.external) return true;
+  }
   if (v.relocatable() || v.external) return false;
   if (all_bytes(v.bytes, 1, value_bytes - 1, 0x00)) return true;
   return (v.bytes[0] & 0x80) != 0 && all_bytes(v.bytes, 1, value_bytes - 1, 0xFF);
@@ -470,6 +481,7 @@ class Assembler {
     }
     const Value v = ctx_.sizes_only && page_choice_is_moot(rules) ? skip() : take(check_for(syntax_.form));
     const Mode mode = mode_of(v);
+    if (mode == zp_indexed && selected_beyond_a_byte(v)) report(Message::too_large);
     const Register index = (mode == zp_indexed || mode == abs_indexed) ? syntax_.index : R::none;
     const ModeRule* found = nullptr;
     for (const ModeRule& r : rules) {

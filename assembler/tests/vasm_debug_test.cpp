@@ -214,6 +214,10 @@ TEST(DebugDirectives, LineErrors) {
       {".attrib NOWHERE,1,f,d", "SYMBOL NOT DEFINED BY COMPILER"},
       {".f_call NOWHERE", "SYMBOL NOT DEFINED BY COMPILER"},
       {".c_start 0100h 12", "SYNTAX ERROR"},
+      // A structure member is of kind 's' or 'v'.
+      {".strdef _m,33,x,i,s,0,g,d,d,d,d,00h", "SYNTAX ERROR"},
+      {".strdef _m,33, ,i,s,0,g,d,d,d,d,00h", "SYNTAX ERROR"},
+      {".strdef _m,33,x", "SYNTAX ERROR"},
       {ten_dims.c_str(), "ILLEGAL ARGUMENT"},
       {long_local.c_str(), "ILLEGAL ARGUMENT"},
       // Fields past their range: a 24-bit line, a 32-bit offset, a 16-bit depth, a count byte.

@@ -267,11 +267,20 @@ TEST(DirectiveErrors, OneLineFixtures) {
       {"negative ORG", "        ORG     -1\n", "# TOO LARGE"},
       {"code past $FFFF", "        ORG     $FFFF\n        NOP\n        NOP\n", "# TOO LARGE"},
       {"a word across $FFFF", "        ORG     $FFFF\n        DW      1\n", "# TOO LARGE"},
+      // Blocks that do not pass through a line's code run past $FFFF just the same.
+      {"BINCLUDE past $FFFF", "        ORG     $FF00\n        BINCLUDE b512.bin\n", "# TOO LARGE"},
+      {"BINCLUDE of more than 64 KB", "        BINCLUDE b70000.bin\n", "# TOO LARGE"},
+      {"DS past $FFFF", "        ORG     $FF00\n        DS      $101\n", "# TOO LARGE"},
+      {"BLKB past $FFFF", "        ORG     $FF00\n        BLKB    $101\n", "# TOO LARGE"},
+      {"BLKW past $FFFF", "        ORG     $FF00\n        BLKW    $81\n", "# TOO LARGE"},
+      {"BLKL past $FFFF", "        ORG     $FF00\n        BLKL    $41\n", "# TOO LARGE"},
   };
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(c.what);
     ScratchDir dir;
     dir.write("m.inc", "        MODULE  M\n");
+    dir.write("b512.bin", std::string(512, 'b'));
+    dir.write("b70000.bin", std::string(70000, 'b'));
     const auto r = assemble(dir, c.source);
     EXPECT_EQ(r.run.exit_code, 1);
     EXPECT_TRUE(reports(r.run, c.message)) << r.run.out;
@@ -283,8 +292,11 @@ TEST(DirectiveErrors, OneLineFixtures) {
 // equate, ELSE inside an IF.
 TEST(DirectiveErrors, EdgesThatStayAccepted) {
   for (const char* source : {"        ORG     $FFFF\n        NOP\n", "B       EQU     1\nA       EQU     B\n",
-                             "        IF      0\n        ELSE\n        NOP\n        ENDIF\n"}) {
+                             "        IF      0\n        ELSE\n        NOP\n        ENDIF\n",
+                             "        ORG     $FF00\n        BINCLUDE b256.bin\n", "        ORG     $FF00\n        DS      $100\n",
+                             "        ORG     $FF00\n        BLKB    $100\n", "        ORG     $FF00\n        BLKW    $80\n"}) {
     ScratchDir dir;
+    dir.write("b256.bin", std::string(256, 'b'));
     EXPECT_EQ(assemble(dir, source).run.exit_code, 0) << source;
   }
 }
@@ -419,6 +431,27 @@ TEST(Conditionals, FamiliesAndNesting) {
     ASSERT_EQ(r.run.exit_code, 0) << r.run.out;
     EXPECT_EQ(code_of(dir, "t.obj"), c.code);
   }
+}
+
+// An ENDIF without an IF is reported on its line and leaves no level behind: the IF, ELSE and
+// ENDIF after it pair as written (one branch assembled, no second report).
+TEST(Conditionals, AnUnbalancedEndifLeavesTheLaterLevelsAlone) {
+  ScratchDir dir;
+  const auto r = assemble(dir,
+                          "        ENDIF\n        IF 1\n        BYTE 1\n        ELSE\n        BYTE 2\n        ENDIF\n"
+                          "        IF 0\n        BYTE 3\n        ELSE\n        BYTE 4\n        ENDIF\n",
+                          {"-d"});
+  EXPECT_EQ(r.run.exit_code, 1);
+  const std::string unbalance = "***** NESTED CONDITIONAL ASSEMBLY UNBALANCE DETECTED *****";
+  const std::size_t first = r.run.out.find(unbalance);
+  ASSERT_NE(first, std::string::npos) << r.run.out;
+  EXPECT_NE(r.run.out.find("***** t.asm : Line 1 *****"), std::string::npos) << r.run.out;
+  EXPECT_EQ(r.run.out.find(unbalance, first + 1), std::string::npos) << r.run.out;
+  const std::string listing = dir.read("t.lst");
+  EXPECT_NE(listing.find("01          \t        BYTE 1\n"), std::string::npos) << listing;
+  EXPECT_NE(listing.find("04          \t        BYTE 4\n"), std::string::npos) << listing;
+  EXPECT_EQ(listing.find("02          \t        BYTE 2\n"), std::string::npos) << listing;
+  EXPECT_EQ(listing.find("03          \t        BYTE 3\n"), std::string::npos) << listing;
 }
 
 TEST(Conditionals, OpenLevelAtTheEnd) {

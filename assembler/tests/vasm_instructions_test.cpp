@@ -78,6 +78,32 @@ TEST(InstructionForms, DeliberateDifferences) {
   }
 }
 
+// A branch to a number is the same whether the number is written or named by an equate: the
+// displacement itself, in a relocatable section as under ABSOLUTE. A label, and an equate of a
+// label, is an address: the displacement counts from the branch.
+TEST(InstructionForms, ABranchToANumberIsTheSameWhateverNamesIt) {
+  struct Case {
+    const char* source;
+    const char* bytes;
+  };
+  const Case cases[] = {
+      {"T EQU $10\n BNE T\n BNE $10\n", "D0 10\nD0 10\n"},
+      {"T SET $10\n BNE T\n BNE $10\n", "D0 10\nD0 10\n"},
+      {"T EQU 2+3\n BEQ T\n", "F0 05\n"},
+      {"L NOP\nU EQU L\n BNE U\n BNE L\n", "EA\nD0 FD\nD0 FB\n"},
+      {" ABSOLUTE\n ORG $1000\nT EQU $10\n BNE T\n BNE $10\nL BNE L\nU EQU L\n BNE U\n",
+       "D0 10\nD0 10\nD0 FE\nD0 FC\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    ScratchDir dir;
+    const Listing l = assemble(dir, lines({c.source}));
+    ASSERT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_EQ(code_of(dir, "t.obj"), c.bytes);
+    EXPECT_EQ(dump_of(dir, "t.obj").find("reloc:"), std::string::npos);
+  }
+}
+
 // One-line sources refused with their message: exit 1, no object.
 TEST(InstructionMessages, RefusedOperandsGiveTheirMessage) {
   struct Case {
@@ -193,6 +219,33 @@ TEST(Chips, ChipDirectiveChoosesTheInstructions) {
   }
 }
 
+// Every pass starts from the 6502: a CHIP directive acts from its line on, in the final pass as
+// in pass 1, and never on the lines before it.
+TEST(Chips, EveryPassStartsFromTheSixFiveOhTwo) {
+  struct Case {
+    const char* source;
+    const char* bytes;  // null: refused
+  };
+  const Case cases[] = {
+      {" LDA ($12)\n CHIP R65C02\n", nullptr},
+      {" PHX\n CHIP R65C02\n PHX\n", nullptr},
+      {" CHIP R65C02\n LDA ($12)\n CHIP 6502\n", "B2 12\n"},
+      {" CHIP R65C02\n PHX\n CHIP 6502\n LDA #1\n", "DA\nA9 01\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    ScratchDir dir;
+    const Listing l = assemble(dir, lines({c.source}));
+    if (c.bytes == nullptr) {
+      EXPECT_EQ(l.exit_code, 1) << l.out;
+      EXPECT_NE(l.out.find("***** ILLEGAL ADDRESSING FOR CURRENT CHIP *****"), std::string::npos) << l.out;
+    } else {
+      ASSERT_EQ(l.exit_code, 0) << l.out;
+      EXPECT_EQ(code_of(dir, "t.obj"), c.bytes);
+    }
+  }
+}
+
 // Under the 6502 syntax the three-letter RMB is the storage directive, not an instruction.
 TEST(Chips, ThreeLetterRmbIsNoInstructionInTheSixFiveOhTwoSyntax) {
   ScratchDir dir;
@@ -221,6 +274,35 @@ TEST(OperandItems, RelocatableFieldsGetTheirItems) {
     const std::size_t found = dump.find(item, at);
     ASSERT_NE(found, std::string::npos) << item << "\n" << dump;
     at = found + 1;
+  }
+}
+
+// A byte selector inside an indexed operand's sum never cuts the sum to a byte: a number that
+// leaves the byte's range takes the absolute mode; a relocatable one is too large; a selected
+// byte alone stays page zero.
+TEST(InstructionForms, ASelectorInsideAnIndexedSumKeepsTheValue) {
+  struct Case {
+    const char* line;
+    const char* bytes;  // null: refused with # TOO LARGE
+  };
+  const Case cases[] = {
+      {" LDA 0+(.HIGH.A)+$200,X", "BD 12 02\n"}, {" LDA 0+(>A)+$200,X", "BD 12 02\n"},
+      {" LDA 0+(<A)+$100,Y", "B9 34 01\n"},     {" LDA 0+(.LOW.A)+$100,X", "BD 34 01\n"},
+      {" LDA 0+(.HIGH.A)+$20,X", "B5 32\n"},     {" LDA <A,X", "B5 34\n"},
+      {" LDA >A,X", "B5 12\n"},                  {" LDA .HIGH.S,X", "B5 00\n"},
+      {" LDA 0+(.HIGH.S)+$200,X", nullptr},     {" LDA 0+(<S)+$100,X", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    ScratchDir dir;
+    const Listing l = assemble(dir, lines({"A EQU $1234", "S NOP", c.line}));
+    if (c.bytes == nullptr) {
+      EXPECT_EQ(l.exit_code, 1);
+      EXPECT_NE(l.out.find("***** # TOO LARGE *****"), std::string::npos) << l.out;
+    } else {
+      ASSERT_EQ(l.exit_code, 0) << l.out;
+      EXPECT_EQ(code_of(dir, "t.obj"), std::string("EA\n") + c.bytes);
+    }
   }
 }
 

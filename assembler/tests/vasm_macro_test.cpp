@@ -227,9 +227,9 @@ TEST(Macros, SecondDefinitionIsReportedAndTheFirstIsUsed) {
   EXPECT_NE(r.listing.find("    8  0000     EA          \t        NOP\n"), std::string::npos) << r.listing;
 }
 
-// Calls ahead of the definitions: each gets its message and no code, as in pass 1, so the
-// later definitions are no second definitions and the later expansions keep the numbers and
-// addresses of pass 1 (no label errors follow).
+// Calls ahead of the definitions: each gets its message, and its expansion is listed without
+// addresses or code, as pass 1 gave none, so the later definitions are no second definitions
+// and the later expansions keep the numbers and addresses of pass 1 (no label errors follow).
 TEST(Macros, CallAheadOfTheDefinitionIsTheOnlyError) {
   const Assembled r = assemble(
       "        LATE\n"
@@ -250,7 +250,15 @@ TEST(Macros, CallAheadOfTheDefinitionIsTheOnlyError) {
   EXPECT_NE(r.out.find("       ***** m.asm : Line 1 *****\n" + late), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("       ***** m.asm : Line 2 *****\n" + late), std::string::npos) << r.out;
   EXPECT_NE(r.listing.find("Errors : 2\n"), std::string::npos) << r.listing;
-  EXPECT_NE(r.listing.find("   17  0004     4C 00 00    \t        JMP     AFTER\n"), std::string::npos)
+  EXPECT_NE(r.listing.find("   22  0004     4C 00 00    \t        JMP     AFTER\n"), std::string::npos)
+      << r.listing;
+  // The expansions of the early calls, listed only.
+  EXPECT_NE(r.listing.find("    1  0000                 \t        LATE\n"), std::string::npos) << r.listing;
+  EXPECT_NE(r.listing.find("    2                     \tL0000      NOP\n    3                     \t        ENDM\n"),
+            std::string::npos)
+      << r.listing;
+  EXPECT_NE(r.listing.find("    5                     \tL0000      RTS\n    6                     \t        BNE     L0000\n"),
+            std::string::npos)
       << r.listing;
   EXPECT_NE(r.listing.find("\tL0001      RTS\n"), std::string::npos) << r.listing;
   EXPECT_NE(r.listing.find("\tL0002      NOP\n"), std::string::npos) << r.listing;

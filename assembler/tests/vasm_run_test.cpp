@@ -231,8 +231,9 @@ TEST(Listing, ListingThatWouldOverwriteTheSourceIsRefused) {
   dir.write("x.lst", nop);
   const auto r = vasm(dir, {"-q", "-ns", "x.lst", "-d"});
   EXPECT_EQ(r.exit_code, 1);
-  // The reason is named: the disk is not full.
-  EXPECT_EQ(r.out, "Can't Create Disk Listing File\n\nSystem Error.  it would replace the source\n\n");
+  // The reason is named after the usual line.
+  EXPECT_EQ(r.out,
+            "Can't Create Disk Listing File\n\nSystem Error.  Disk May Be Full (it would replace the source)\n\n");
   EXPECT_EQ(dir.read("x.lst"), nop);
   EXPECT_EQ(dir.files(), std::vector<std::string>{"x.lst"});
 }

@@ -34,11 +34,24 @@ TEST(LineEnds, CrLfAndLfGiveTheSameObject) {
 }
 
 TEST(LineEnds, LastLineWithoutLineFeedIsAssembled) {
-  for (const char* source : {"        NOP\n        RTS", "        NOP\r\n        RTS", "        NOP\n        RTS\x1a"}) {
+  for (const char* source : {"        NOP\n        RTS", "        NOP\r\n        RTS", "        NOP\n        RTS\x1a",
+                             "        NOP\n        RTS\x1a\x1a\x1a", "        NOP\n        RTS\n\x1a\x1a\x1a\x1a"}) {
     ScratchDir dir;
     dir.write("l.asm", source);
     ASSERT_EQ(vasm(dir, {"-q", "-ns", "l.asm"}).exit_code, 0) << source;
     EXPECT_EQ(code_of(dir, "l.obj"), "EA\n60\n") << source;
+  }
+}
+
+// A source of nothing but end-of-file marks is an empty source, however many there are.
+TEST(LineEnds, ASourceOfOnlyEndOfFileMarksIsEmpty) {
+  for (int marks : {1, 2, 128}) {
+    SCOPED_TRACE(marks);
+    ScratchDir dir;
+    dir.write("e.asm", std::string(static_cast<std::size_t>(marks), '\x1a'));
+    const auto r = vasm(dir, {"-q", "-ns", "e.asm"});
+    EXPECT_EQ(r.exit_code, 0) << r.out;
+    EXPECT_EQ(code_of(dir, "e.obj"), "");
   }
 }
 
@@ -110,6 +123,32 @@ TEST(Include, NestingIsBounded) {
   EXPECT_FALSE(r.timed_out);
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_NE(r.out.find("ILLEGAL NESTED INCLUDE"), std::string::npos);
+}
+
+// Files that include themselves (or each other) twice would read 2^50 files: the first nesting
+// error ends the pass, reported once.
+TEST(Include, TheFirstNestingErrorEndsThePass) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> files;  // the first is the main source
+  };
+  const Case cases[] = {
+      {"a file that includes itself twice", {{"f.asm", " INCLUDE f.asm\n INCLUDE f.asm\n"}}},
+      {"two files that include each other twice",
+       {{"a.asm", " INCLUDE b.asm\n INCLUDE b.asm\n"}, {"b.asm", " INCLUDE a.asm\n INCLUDE a.asm\n"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchDir dir;
+    for (const auto& [name, text] : c.files) dir.write(name, text);
+    const auto r = vasm(dir, {"-q", "-ns", c.files[0].first});
+    EXPECT_FALSE(r.timed_out);
+    EXPECT_EQ(r.exit_code, 1);
+    const std::size_t first = r.out.find("ILLEGAL NESTED INCLUDE");
+    EXPECT_NE(first, std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("ILLEGAL NESTED INCLUDE", first + 1), std::string::npos) << r.out;
+    EXPECT_EQ(dir.files().size(), c.files.size());
+  }
 }
 
 }  // namespace
@@ -222,17 +261,18 @@ TEST(BadInput, OutputsNeverReplaceInputsAndFailuresAreReported) {
   EXPECT_EQ(dir.read("inc.asm"), "        RTS\n");
 
   // A disk listing that would replace the source, or that cannot be made, names its reason
-  // rather than a full disk.
+  // after the usual line.
   dir.write("l.lst", "        NOP\n");
   r = vasm(dir, {"-q", "-ns", "l.lst", "-d"});
   EXPECT_EQ(r.exit_code, 1);
-  EXPECT_NE(r.out.find("Can't Create Disk Listing File\n\nSystem Error.  it would replace the source\n"),
+  EXPECT_NE(r.out.find("Can't Create Disk Listing File\n\nSystem Error.  Disk May Be Full (it would replace the source)\n"),
             std::string::npos) << r.out;
-  EXPECT_EQ(r.out.find("Disk May Be Full"), std::string::npos) << r.out;
   EXPECT_EQ(dir.read("l.lst"), "        NOP\n");
   r = vasm(dir, {"-q", "-ns", "main.asm", "-d,nowhere"});
   EXPECT_EQ(r.exit_code, 1);
-  EXPECT_NE(r.out.find("nowhere/main.lst: No such file or directory\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Can't Create Disk Listing File\n\nSystem Error.  Disk May Be Full ("), std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("nowhere/main.lst: No such file or directory)\n"), std::string::npos) << r.out;
 
   std::filesystem::create_directory(dir.path() / "main.prn");
   r = vasm(dir, {"-q", "-ns", "main.asm", "-p"});
@@ -242,6 +282,23 @@ TEST(BadInput, OutputsNeverReplaceInputsAndFailuresAreReported) {
             std::string::npos) << r.out;
   EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "main.prn"));
   for (const std::string& f : dir.files()) EXPECT_EQ(f.find(".tmp-"), std::string::npos) << f;
+}
+
+// Past a file-size limit the object cannot be written: the full-disk message, status 1 and no
+// temporary left, not the end by the limit's signal.
+TEST(BadInput, AFileSizeLimitGivesTheFullDiskMessage) {
+  ScratchDir dir;
+  std::string source = " ORG $1000\n";
+  for (int i = 0; i < 200; ++i) source += " DB 1,2,3,4,5,6,7,8,9,10\n";
+  dir.write("big.asm", source + " END\n");
+  testkit::RunOptions o;
+  o.cwd = dir.path();
+  o.unset_env = {"INCLUDE"};
+  const auto r = testkit::run_with_file_size_limit(testkit::program("vasm"), {"-q", "-ns", "big.asm"}, 1, o);
+  EXPECT_EQ(r.signal, 0);
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.out.find("\nSystem Error.  Disk May Be Full\n"), std::string::npos) << r.out;
+  EXPECT_EQ(dir.files(), std::vector<std::string>{"big.asm"});
 }
 
 // An output that is a directory is refused at the start with its cause, before any source line.
@@ -254,7 +311,7 @@ TEST(BadInput, OutputsThatAreDirectoriesAreRefusedAtTheStart) {
   const Case cases[] = {
       {"main.obj", {"-q", "-ns", "main.asm"}, "Can't Create Object File \n\nSystem Error.  Is a directory\n"},
       {"main.lst", {"-q", "-ns", "main.asm", "-d"},
-       "Can't Create Disk Listing File\n\nSystem Error.  can't create main.lst: Is a directory\n"},
+       "Can't Create Disk Listing File\n\nSystem Error.  Disk May Be Full (can't create main.lst: Is a directory)\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.output);

@@ -45,6 +45,10 @@ TEST(vcccg_Failures, MessageExitStatusAndFilesKept) {
        "Unknown Code Generator Third Set Record Type = da00\n"},
       {"if group without its label", {}, hex_bytes("00 65 00 59 3f 42 00 00 cf"),
        "Unknown Code Generator Primary Record Type = 5900\n"},
+      {"records after the end record", {}, hex_bytes("00 cf 00 51 0a 00 00 cf"),
+       "Code Generator : Bad Record : data after the end_of_file record\n"},
+      {"a byte after the end record", {}, hex_bytes("00 cf 00"),
+       "Code Generator : Bad Record : data after the end_of_file record\n"},
       {"no end record", {}, hex_bytes("00 51 0a 00"), "Unexpected End of Code Generator Input File\n"},
       {"empty file", {}, "", "Unexpected End of Code Generator Input File\n"},
       {"last word cut after its low byte", {}, hex_bytes("00 51 0a 00 00"),
@@ -282,11 +286,12 @@ TEST(vcccg_DiskFull, ShortWriteKeepsTheInput) {
   dir.write("t.p1", p1(listing + "end_of_file\n"));
   testkit::RunOptions o;
   o.cwd = dir.path();
-  const auto r = testkit::run("/bin/sh", {"-c", "trap '' XFSZ; ulimit -f 4; exec \"$0\" t.p1", testkit::program("vcccg").string()}, o);
+  // The file size limit's signal is ignored by the pass, so that the failing write reports it.
+  const auto r = testkit::run_with_file_size_limit(testkit::program("vcccg"), {"t.p1"}, 4, o);
+  EXPECT_EQ(r.signal, 0);
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_EQ(r.out, "\nCode Generator : System Error.  Disk May Be Full\n\n");
-  EXPECT_TRUE(dir.exists("t.p1"));
-  EXPECT_FALSE(dir.exists("t.asm"));
+  EXPECT_EQ(dir.files(), std::vector<std::string>{"t.p1"});
 }
 
 }  // namespace

@@ -330,7 +330,6 @@ TEST_F(Vcc, RefusedOptionsEndTheRunBeforeAnyChild) {
       {{"-n", "-nz", "x.c"}, "\nUnknown Command Line Option : -nz\n\n"},
       {{"-n"}, "\nNo Input Filename Specified\n"},
       {{"-S", "-C"}, "\nNo Input Filename Specified\n"},
-      {{"-aa123456789", "x.c"}, "\nCommand Line Option Too Long : -aa123456789\n\n"},
   };
   for (const Case& c : cases) {
     const auto r = run(c.args);
@@ -362,6 +361,10 @@ TEST_F(Vcc, OptionsReachTheirChildrenInOrder) {
        {"vmp -Ib -DA -DB=2 x.c", "vccpa -ms x.m", "vccp1 x.par", "vcccg -ap2 -au1 -ms x.p1", "vasm -q x.asm"}},
       {{"-mdc", "-ms", "x.c"},
        {"vmp x.c", "vccpa -msc x.m", "vccp1 x.par", "vcccg -msc x.p1", "vasm -q x.asm"}},
+      // Suffixes past 8 characters are cut.
+      {{"-aa123456789", "-apABCDEFGHIJ", "x.c"},
+       {"vmp x.c", "vccpa x.m", "vccp1 x.par", "vcccg -apABCDEFGH -ac12345678 -ai12345678 -au12345678 x.p1",
+        "vasm -q x.asm"}},
   };
   for (const Case& c : cases) {
     fs::remove(dir_ / "log");

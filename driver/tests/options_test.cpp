@@ -60,6 +60,17 @@ TEST(Options, SectionSuffixes) {
   EXPECT_EQ(o.suffix_i, "_x");
   EXPECT_EQ(o.suffix_u, "_x");
   EXPECT_EQ(parse({"-ap12345678", "x.c"}).options.suffix_p, "12345678");
+  // Past 8 characters the text is cut, not refused.
+  EXPECT_EQ(parse({"-apABCDEFGHIJ", "x.c"}).options.suffix_p, "ABCDEFGH");
+  for (const std::string arg : {"-ac", "-ai", "-au"}) {
+    const option_parse p = parse({arg + "123456789", "x.c"});
+    EXPECT_TRUE(p.ok()) << arg;
+  }
+  const driver_options all = parse({"-aa123456789", "x.c"}).options;
+  EXPECT_EQ(all.suffix_p, "12345678");
+  EXPECT_EQ(all.suffix_c, "12345678");
+  EXPECT_EQ(all.suffix_i, "12345678");
+  EXPECT_EQ(all.suffix_u, "12345678");
   EXPECT_FALSE(parse({"x.c"}).options.suffix_p.has_value());
 }
 
@@ -100,7 +111,6 @@ TEST(Options, RefusedOptionsAndTheirMessages) {
       {"-o", "\nUnknown Command Line Option : o\n\n"},
       {"-p", "\nUnknown Command Line Option : p\n\n"},
       {"-o" + std::string(37, 'n'), "\nCommand Line Option Too Long : -o" + std::string(37, 'n') + "\n\n"},
-      {"-aa123456789", "\nCommand Line Option Too Long : -aa123456789\n\n"},
       {"-mcdilscds", "\nCommand Line Option Too Long : -mcdilscds\n\n"},
   };
   for (const Case& c : cases) {

@@ -252,6 +252,26 @@ TEST(GlobalList, ColumnsStayApartAtTheirFullWidth) {
 
 // vlib on a terminal, stopped while its library is being saved (an error of the save waits for
 // a key): the signal removes the temporary file and leaves the old library as it was.
+// Past a file-size limit the save fails with its message and status 1, leaving no temporary,
+// not the end by the limit's signal. (The transcript vlib writes stays below the limit.)
+TEST(Signals, AFileSizeLimitFailsTheSave) {
+  testkit::ScratchDir dir;
+  std::vector<std::string> globals;
+  for (int i = 0; i < 60; ++i) globals.push_back("g" + std::to_string(i));
+  dir.write("many.obj", object_image(with_globals(globals)));
+  testkit::RunOptions o;
+  o.cwd = dir.path();
+  const std::string log = dir.path().string() + ".log";
+  o.set_env = {{"PPTERM", "script"}, {"PPLOG", log}};
+  o.unset_env = {"PANELS", "SIM_EXIT"};
+  const auto r = testkit::run_with_file_size_limit(testkit::program("vlib"), {"t", "add many many.obj", "exit"}, 4, o);
+  EXPECT_EQ(r.signal, 0);
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(testkit::read_file(log).find("Cannot Create New Library"), std::string::npos);
+  std::filesystem::remove(log);
+  EXPECT_EQ(dir.files(), std::vector<std::string>{"many.obj"});
+}
+
 TEST(Signals, ATerminatingSignalDuringASaveRemovesTheTemporary) {
   const std::string tmux = testkit::find_tmux();
   if (tmux.empty()) GTEST_SKIP() << "tmux is not installed";

@@ -95,6 +95,43 @@ TEST(Corrupt, InputsGiveTheirErrorAndChangeNoFile) {
   }
 }
 
+// A module that names a global twice (written so, or read so because its globals pointer
+// lies inside its code) is refused by "rep" as by "add": the library stays as it was and
+// can still be read.
+TEST(Corrupt, AModuleGivingAGlobalTwiceEntersNeitherByAddNorByRep) {
+  const std::string lib = good_library();
+  module_spec twice = simple("a_pub");
+  twice.globals = {"x", "x"};
+  // The globals pointer moved into a code stream that holds a count of 2 and zeros: two
+  // globals with an empty name.
+  module_spec padded = simple("a_pub");
+  padded.code += testkit::hex_bytes("02 00") + std::string(2 * 63, '\0');
+  std::string shifted = object_image(padded);
+  set32(shifted, 4, get32(shifted, 8) + 2 + 105 + 4);
+  struct row {
+    const char* what;
+    std::string object;
+    std::string name;  // the name the error gives
+  };
+  const row objects[] = {{"a global written twice", object_image(twice), "x"},
+                         {"globals pointer inside the code", shifted, ""}};
+  for (const auto& o : objects) {
+    for (const char* command : {"add a2 bad.obj", "rep a bad.obj"}) {
+      SCOPED_TRACE(std::string(o.what) + ", " + command);
+      testkit::ScratchDir d;
+      d.write("t.lib", lib);
+      d.write("bad.obj", o.object);
+      const auto r = run_vlib(d, {"t", command, "exit"});
+      EXPECT_EQ(r.run.exit_code, 1);
+      EXPECT_EQ(errors_of(r.log, {"Multiple"}),
+                std::vector<std::string>{"Multiple Defined Global Symbol " + o.name + " in file bad.obj"});
+      EXPECT_TRUE(d.read("t.lib") == lib) << "the library changed";
+      const auto again = run_vlib(d, {"t", "exit"});
+      EXPECT_EQ(again.run.exit_code, 0) << again.log;
+    }
+  }
+}
+
 // A copy of vlib in bin/ beside a panels/ directory that lacks one panel file.
 testkit::RunResult run_without(const testkit::ScratchDir& dir, const std::string& missing) {
   testkit::fs::create_directories(dir / "bin");

@@ -71,6 +71,22 @@ TEST(vccpaFiles, TheInputIsDeletedOnlyOnceTheOutputIsInPlace) {
   }
 }
 
+// Past a file-size limit the record file cannot be written: the full-disk message, status 1,
+// the input kept and no temporary left, not the end by the limit's signal.
+TEST(vccpaFiles, AFileSizeLimitGivesTheFullDiskMessage) {
+  testkit::ScratchDir dir;
+  std::string m;
+  for (int i = 0; i < 60; ++i) m += "int number_" + std::to_string(i) + " = " + std::to_string(i) + ";\n";
+  dir.write("t.m", m);
+  testkit::RunOptions o;
+  o.cwd = dir.path();
+  const auto r = testkit::run_with_file_size_limit(testkit::program("vccpa"), {"t.m"}, 1, o);
+  EXPECT_EQ(r.signal, 0);
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.out.find("\nSystem Error.  Disk May Be Full\n\n"), std::string::npos) << r.out;
+  EXPECT_EQ(dir.files(), std::vector<std::string>{"t.m"});
+}
+
 TEST(vccpaFiles, TheRecordFileHasTheUsualPermission) {
   struct Case {
     const char* umask;

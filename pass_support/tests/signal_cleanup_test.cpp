@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <csignal>
 #include <memory>
 #include <string>
@@ -91,6 +93,27 @@ TEST(SignalCleanup, OnlyTheTemporariesOfWritersStillOpenAreRemoved) {
   EXPECT_EQ(dir.files(), (std::vector<std::string>{"done0", "kept.par", "new.par"}));
   EXPECT_EQ(dir.read("kept.par"), "old");
   EXPECT_EQ(dir.read("new.par"), "new");
+}
+
+// Past a file-size limit the write fails and the writer is abandoned; the limit's signal does
+// not end the process.
+TEST(SignalCleanup, AFileSizeLimitFailsTheWriteInsteadOfEndingTheProcess) {
+  // The child forks from here, so it writes into this test's scratch directory.
+  GTEST_FLAG_SET(death_test_style, "fast");
+  testkit::ScratchDir dir;
+  const std::string target = (dir / "o.par").string();
+  auto body = [&] {
+    pass_support::install_signal_cleanup({});
+    const rlimit limit{1024, 1024};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) std::_Exit(3);
+    pass_support::atomic_file_writer writer;
+    if (!writer.open(target)) std::_Exit(3);
+    const bool written = writer.write_unbuffered(std::string(4096, 'x'));
+    writer.abandon();
+    std::_Exit(written ? 6 : 5);
+  };
+  EXPECT_EXIT(body(), ::testing::ExitedWithCode(5), "");
+  EXPECT_EQ(dir.files(), std::vector<std::string>{});
 }
 
 TEST(SignalCleanup, WritersBeyondTheSlotsStillWrite) {

@@ -169,7 +169,10 @@ TEST(Vccp1Program, EndsOfInput) {
       {"ends inside a text", "00 51 0a", 1, unexpected, nullptr},
       {"ends after the low byte of a word", "00 51 0a 00 00", 1, unexpected, nullptr},
       {"ends after an escape", "00 51 0a 00 00 b9", 1, unexpected, nullptr},
-      {"bytes after end_of_file", "00 cf 00 51 0a", 0, "", "00 cf"},
+      {"records after end_of_file", "00 cf 00 51 0a 00 00 cf", 1,
+       "Phase 1 Pre-Optimizer : Bad Record : data after the end_of_file record\n", nullptr},
+      {"a byte after end_of_file", "00 cf 00", 1,
+       "Phase 1 Pre-Optimizer : Bad Record : data after the end_of_file record\n", nullptr},
       {"operand number not 0 at the end",
        "00 43 61 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 cf", 1, "",
        "00 43 61 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 cf"},
@@ -208,7 +211,8 @@ TEST(Vccp1Program, AFailedRunLeavesAnEarlierOutputAlone) {
 }
 
 TEST(Vccp1Program, FullDiskKeepsTheInput) {
-  // More than one 1024-byte block of output under a 1 KiB file size limit.
+  // More than one 1024-byte block of output under a 512-byte file size limit, whose signal the
+  // pass ignores so that the failing write reports it.
   std::string listing;
   for (int i = 0; i < 40; ++i) listing += "pass_through \"" + std::string(60, 'x') + "\"\n";
   listing += "end_of_file\n";
@@ -217,8 +221,8 @@ TEST(Vccp1Program, FullDiskKeepsTheInput) {
   dir.write("t.par", vccp1_test::as_string(par));
   testkit::RunOptions options;
   options.cwd = dir.path();
-  auto r = testkit::run(
-      "/bin/sh", {"-c", "trap '' XFSZ; ulimit -f 1; exec \"$0\" t.par", testkit::program("vccp1").string()}, options);
+  auto r = testkit::run_with_file_size_limit(testkit::program("vccp1"), {"t.par"}, 1, options);
+  EXPECT_EQ(r.signal, 0);
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_EQ(r.out, "\nPhase 1 Pre-Optimizer : System Error.  Disk May Be Full\n\n");
   EXPECT_EQ(dir.files(), std::vector<std::string>{"t.par"});

@@ -222,6 +222,14 @@ RunResult run(const fs::path& prog, const std::vector<std::string>& args, const 
   return result;
 }
 
+RunResult run_with_file_size_limit(const fs::path& program, const std::vector<std::string>& args, int blocks,
+                                   const RunOptions& options) {
+  std::vector<std::string> shell_args = {"-c", "ulimit -f " + std::to_string(blocks) + "; exec \"$0\" \"$@\"",
+                                         program.string()};
+  shell_args.insert(shell_args.end(), args.begin(), args.end());
+  return run("/bin/sh", shell_args, options);
+}
+
 std::string read_file(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error("cannot read " + path.string());

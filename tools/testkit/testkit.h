@@ -79,6 +79,12 @@ std::vector<std::string> child_environment(const RunOptions& options);
 RunResult run(const fs::path& program, const std::vector<std::string>& args,
               const RunOptions& options = {}, const std::optional<std::string>& argv0 = {});
 
+// Run program as run() does under a file-size limit of `blocks` 512-byte blocks (the shell's
+// `ulimit -f`), every signal at the action the test runs with (SIGXFSZ: its default, which ends
+// a program that does not ignore it).
+RunResult run_with_file_size_limit(const fs::path& program, const std::vector<std::string>& args, int blocks,
+                                   const RunOptions& options = {});
+
 std::string read_file(const fs::path& path);
 void write_file(const fs::path& path, const std::string& bytes);
 // Bytes given as hex text, blanks and newlines ignored: "00 51 0a 00" -> 4 bytes.
