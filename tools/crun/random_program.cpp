@@ -181,7 +181,9 @@ class Generator {
     }
     if (kind < 37) {
       static constexpr const char* relations[] = {"<", "<=", ">", ">=", "==", "!=", "&&", "||"};
-      return "(" + constant_text(depth - 1) + " " + relations[rng_.below(8)] + " " + constant_text(depth - 1) + ")";
+      // && and || only where their values are asked for at all.
+      const int count = options_.logical_values ? 8 : 6;
+      return "(" + constant_text(depth - 1) + " " + relations[rng_.below(count)] + " " + constant_text(depth - 1) + ")";
     }
     static constexpr const char* ops[] = {"+", "-", "*", "/", "%", "&", "|", "^", "<<", ">>", "+", "-"};
     const std::string op = ops[rng_.below(static_cast<int>(std::size(ops)))];
