@@ -201,8 +201,12 @@ parameter_info look_up_parameters(Parser& p, const operand_entry& callee, int nu
   }
   const symbol_entry& f = own != nullptr ? *own : *p.sym.found_symbol;
   info.near_callee = ((own != nullptr ? callee.s : f).sy_place_flags & place_flag::near_function) != 0;
-  info.promoted = f.sy_old_style || (f.sy_next_param == nullptr && (f.sy_link_flags & link_flag::no_arguments) == 0);
-  if (own == nullptr && (f.sy_struct_flags & struct_flag::argument) != 0) return info;
+  // (A parameter's sy_next_param links the list of its function: one without a prototype of its
+  // own has none.)
+  const bool argument = own == nullptr && (f.sy_struct_flags & struct_flag::argument) != 0;
+  info.promoted = argument || f.sy_old_style ||
+                  (f.sy_next_param == nullptr && (f.sy_link_flags & link_flag::no_arguments) == 0);
+  if (argument) return info;
   const symbol_entry* last = nullptr;
   const symbol_entry* e = f.sy_next_param;
   for (int k = 1; e != nullptr && k <= number; ++k, e = e->sy_next_param) {

@@ -14,6 +14,16 @@ int f(int x)
     return x + 100;
 }
 
+int call_first(int (*h)(), char c)
+{
+    return h(c);
+}
+
+int call_last(char c, int (*h)())
+{
+    return h(c);
+}
+
 int hi(c)
 unsigned char c;
 {
@@ -44,6 +54,8 @@ int main()
     fp = f;
     if (fp(m) != -28) return 2;
     if (calls_before_definition() != 0) return 3;
+    if (call_first(f, -3) != 97) return 4;
+    if (call_last(-3, f) != 97) return 5;
     return 0;
 }
 
