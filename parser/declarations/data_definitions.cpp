@@ -122,7 +122,7 @@ bool pointer_value(Parser& p, const Placement& k, const symbol_entry& e) {
 
 void function_pointer_value(Parser& p, const Placement& k, const symbol_entry& e) {
   const std::string text = collect_initializer(p, true);
-  // A constant (the text begins with a digit or a parenthesis) must be the null pointer 0.
+  // A number (perhaps in parentheses) must be the null pointer constant 0.
   const std::size_t first = text.find_first_not_of(" \t(");
   const bool constant = first != std::string::npos && std::isdigit(static_cast<unsigned char>(text[first])) != 0;
   symbol_entry* target = nullptr;

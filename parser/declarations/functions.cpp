@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "formats/little_endian.h"
 #include "parser/declarations/declarators.h"
@@ -231,9 +232,13 @@ void parse_definition_params(Parser& p, symbol_entry& f, const char* list, int l
   d.param_list_mode = true;
   c = list;
   p.diag.line_number = list_line;
+  // The types an earlier prototype gave: callers that saw it pass a char parameter as a char.
+  std::vector<const symbol_entry*> declared;
+  for (const symbol_entry* e = f.sy_next_param; e != nullptr && declared.size() < 256; e = e->sy_next_param) {
+    declared.push_back(e);
+  }
   f.sy_param_count = 0;
   f.sy_next_param = nullptr;
-  f.sy_old_style = false;
   symbol_entry* previous = &f;
   for (;;) {
     p.skip_blanks();
@@ -272,7 +277,9 @@ void parse_definition_params(Parser& p, symbol_entry& f, const char* list, int l
       }
     } else {
       // Old style: a name only (its type may be declared before the body).
-      f.sy_old_style = true;
+      const std::size_t position = f.sy_param_count;
+      const bool declared_char = position < declared.size() && declared[position]->sy_value_type == ps::class_char &&
+                                 declared[position]->sy_indirection == 0;
       clear_name_area(t);
       bool function_pointer = false;
       std::string name;
@@ -320,6 +327,7 @@ void parse_definition_params(Parser& p, symbol_entry& f, const char* list, int l
         e->sy_kind |= kind::function | kind::function_pointer;
         e->sy_value_type = ps::class_int;
       }
+      e->sy_promoted = !declared_char;
       if (e != previous) link_parameter(f, previous, *e);
     }
     p.skip_blanks();

@@ -111,9 +111,10 @@ struct symbol_entry {
   // member (member access carries the link to the operand), an entry of its own for a parameter
   // (its sy_next_param links the function's list). Null when none is known.
   const symbol_entry* sy_prototype = nullptr;
-  // A function defined with an old-style list (names only, their types declared before the
-  // body): its arguments arrive with the default promotions, a char as an int.
-  bool sy_old_style = false;
+  // A parameter named in an old-style list (its type declared before the body) whose argument
+  // arrives with the default promotions, a char as an int: no earlier prototype of the function
+  // gave that parameter the type char.
+  bool sy_promoted = false;
   std::uint16_t sy_member_count = 0;
   std::uint8_t sy_kind = 0;
   std::uint8_t sy_value_type = 0;

@@ -169,8 +169,7 @@ struct parameter_info {
   bool near_callee = false;
   const symbol_entry* parameter = nullptr;
   bool list_counts = false;         // the list is not empty and did not end in "..." here
-  // The default promotions apply: no parameter list is known (a char argument goes as an int),
-  // or the function was defined with an old-style list (its char parameters take ints).
+  // No parameter list is known: the default promotions apply (a char argument goes as an int).
   bool promoted = false;
   std::array<const symbol_entry*, 256> earlier{};  // parameters of arguments 1 to number-1
 };
@@ -201,8 +200,11 @@ parameter_info look_up_parameters(Parser& p, const operand_entry& callee, int nu
   }
   const symbol_entry& f = own != nullptr ? *own : *p.sym.found_symbol;
   info.near_callee = ((own != nullptr ? callee.s : f).sy_place_flags & place_flag::near_function) != 0;
-  info.promoted = f.sy_old_style || (f.sy_next_param == nullptr && (f.sy_link_flags & link_flag::no_arguments) == 0);
-  if (own == nullptr && (f.sy_struct_flags & struct_flag::argument) != 0) return info;
+  // (A parameter's sy_next_param links the list of its function: one without a prototype of its
+  // own has none.)
+  const bool argument = own == nullptr && (f.sy_struct_flags & struct_flag::argument) != 0;
+  info.promoted = argument || (f.sy_next_param == nullptr && (f.sy_link_flags & link_flag::no_arguments) == 0);
+  if (argument) return info;
   const symbol_entry* last = nullptr;
   const symbol_entry* e = f.sy_next_param;
   for (int k = 1; e != nullptr && k <= number; ++k, e = e->sy_next_param) {
@@ -232,6 +234,12 @@ std::uint8_t promoted_class(std::uint8_t cls, bool promoted) {
   return promoted && cls == ps::class_char ? ps::state().int_class : cls;
 }
 
+// Whether the argument of this parameter is promoted: none is known, or an old-style
+// definition takes it promoted.
+bool promoted_for(const symbol_entry* parameter, bool promoted) {
+  return promoted || (parameter != nullptr && parameter->sy_promoted);
+}
+
 // The register cell an earlier argument reserves: its record type, or 0 for none.
 int earlier_cell_type(const operand_view& v, const symbol_entry* parameter, bool promoted) {
   if (v.vw_indirection != 0) {
@@ -243,7 +251,7 @@ int earlier_cell_type(const operand_view& v, const symbol_entry* parameter, bool
   }
   const std::uint8_t cls =
       parameter != nullptr ? parameter->sy_value_type : is_literal(v) ? own_literal_class(v) : v.vw_value_type;
-  return widened_type_of_class(promoted_class(cls, promoted));
+  return widened_type_of_class(promoted_class(cls, promoted_for(parameter, promoted)));
 }
 
 // The record type of a scalar parameter, 0 for another kind of parameter. A pointer to
@@ -251,7 +259,7 @@ int earlier_cell_type(const operand_view& v, const symbol_entry* parameter, bool
 // the function returns there): a function passed to it travels as an address.
 int parameter_type(const symbol_entry* parameter, bool promoted) {
   if (parameter == nullptr || (parameter->sy_kind & kind::function_pointer) != 0) return 0;
-  return code_of_class(promoted_class(parameter->sy_value_type, promoted));
+  return code_of_class(promoted_class(parameter->sy_value_type, promoted_for(parameter, promoted)));
 }
 
 // How a scalar argument is passed: its final type and whether a cell took it.
@@ -333,7 +341,8 @@ passed pass_scalar(Parser& p, operand_view& v, const symbol_entry* parameter, bo
     }
     const std::uint8_t t = v.vw_literal_type;
     if ((t == ps::class_char || t == ps::class_long) && !long_mark(v)) {
-      const std::uint8_t pc = parameter != nullptr ? promoted_class(parameter->sy_value_type, promoted) : 0;
+      const std::uint8_t pc =
+          parameter != nullptr ? promoted_class(parameter->sy_value_type, promoted_for(parameter, promoted)) : 0;
       if (pc == ps::class_char || pc == ps::class_int || pc == ps::class_long) v.vw_literal_type = pc;
       else if (t == ps::class_char) v.vw_literal_type = ps::class_int;
       // A long literal without a parameter keeps its 32 bits.

@@ -80,11 +80,10 @@ param_shape shape_of(const symbol_entry& e) {
   }
 }
 
-// The shape in which a parameter's argument arrives: a char parameter of an old-style
-// definition comes as an int (the default promotions; its char is the int's low byte).
-param_shape argument_shape(const Parser& p, const symbol_entry& e) {
-  const symbol_entry* f = p.fn.current_function;
-  if (f != nullptr && f->sy_old_style && e.sy_indirection == 0 && e.sy_value_type == ps::class_char &&
+// The shape in which a parameter's argument arrives: a promoted char parameter of an old-style
+// definition comes as an int (its char is the int's low byte).
+param_shape argument_shape(const symbol_entry& e) {
+  if (e.sy_promoted && e.sy_indirection == 0 && e.sy_value_type == ps::class_char &&
       (e.sy_kind & kind::function_pointer) == 0) {
     const std::uint32_t s = ps::state().local_type_sizes[ps::row_int];
     return {s, class_of_size(s)};
@@ -231,7 +230,7 @@ void function_body_start(Parser& p) {
     if (!typed) report(p.diag, msg::argument_type_not_specified, {std::string(e->name())});
     e->sy_place_flags &= static_cast<std::uint8_t>(~place_flag::register_argument);
     if (e->sy_value_type == value_type::ellipsis) continue;
-    const param_shape s = argument_shape(p, *e);
+    const param_shape s = argument_shape(*e);
     if (p.opt.no_register_args_flag) continue;
     for (std::size_t row = 1; row <= register_cell_count; ++row) {
       const register_cell& rc = register_cell_table[row];
@@ -266,7 +265,7 @@ void function_body_start(Parser& p) {
     std::int32_t offset = arg_offset + register_arg_offset;
     if (!banked) offset += ps::state().frame_offset_bias;
     place_parameter(p, *e, offset);
-    arg_offset += static_cast<std::int32_t>(argument_shape(p, *e).size);
+    arg_offset += static_cast<std::int32_t>(argument_shape(*e).size);
   }
   d.arg_offset = arg_offset;
 }

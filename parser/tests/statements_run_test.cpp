@@ -426,6 +426,9 @@ TEST_F(vccpaStatements, OldStyleParametersAsPrototypes) {
       {"f(p)\nstruct s *p;\n{ k = p->b; }\n", "f(struct s *p)\n{ k = p->b; }\n"},
       {"f(q, r)\nstruct s *q;\nint r;\n{ k = q[1].a + r; }\n", "f(struct s *q, int r)\n{ k = q[1].a + r; }\n"},
       {"f(c, q)\nlong c;\nstruct s *q;\n{ k = q->a + c; }\n", "f(long c, struct s *q)\n{ k = q->a + c; }\n"},
+      // A prototype before the definition says how its callers pass a char.
+      {"int f(char, struct s *);\nf(c, q)\nchar c;\nstruct s *q;\n{ k = q->a + c; }\n",
+       "int f(char, struct s *);\nf(char c, struct s *q)\n{ k = q->a + c; }\n"},
       {"f(p)\nchar *p;\n{ k = *p; }\n", "f(char *p)\n{ k = *p; }\n"},
   };
   const std::string head = ".filename t.c\nint k;\nstruct s { int a; int b; };\n";

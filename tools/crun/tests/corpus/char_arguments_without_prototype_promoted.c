@@ -1,8 +1,10 @@
 /* Without a prototype in scope a char argument is promoted to an int, as the default argument
    promotions say; a function defined with an old-style list takes its char parameters as the
-   ints its callers pass. */
+   ints its callers pass, or as the chars a prototype before it passes. */
 int f();
 int lower();
+int keep(char);
+int widen(int);
 
 int g(char c)
 {
@@ -12,6 +14,32 @@ int g(char c)
 int f(int x)
 {
     return x + 100;
+}
+
+int call_first(int (*h)(), char c)
+{
+    return h(c);
+}
+
+int call_last(char c, int (*h)())
+{
+    return h(c);
+}
+
+int keep(c)
+char c;
+{
+    int r;
+    r = c;
+    return r;
+}
+
+int widen(c)
+char c;
+{
+    int r;
+    r = c;
+    return r;
 }
 
 int hi(c)
@@ -44,6 +72,10 @@ int main()
     fp = f;
     if (fp(m) != -28) return 2;
     if (calls_before_definition() != 0) return 3;
+    if (call_first(f, -3) != 97) return 4;
+    if (call_last(-3, f) != 97) return 5;
+    m = -5;
+    if (keep(m) != -5 || widen(m) != -5) return 6;
     return 0;
 }
 
