@@ -427,7 +427,9 @@ int handle_cast(Parser& p) {
       e.s.sy_base_type = target_class;
       e.s.sy_struct_flags &= static_cast<std::uint8_t>(~struct_flag::structure_typed);
     }
-    const bool not_indexed = v.vw_dim_count != 0 && v.vw_dim_count == static_cast<std::uint8_t>(v.vw_dims_left);
+    // An array not yet indexed is its address; a pointer to arrays holds one, as a pointer does.
+    const bool not_indexed = v.vw_dim_count != 0 && v.vw_dim_count == static_cast<std::uint8_t>(v.vw_dims_left) &&
+                             !holds_array_address(v);
     take_target_sign();
     if (converted || temp) store(target, code_of_class(target));
     e.opnd_literal_type = target;
