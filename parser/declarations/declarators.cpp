@@ -479,6 +479,63 @@ void give_rows(symbol_entry& e, const row_shape& rows) {
   e.sy_indirection = static_cast<std::int8_t>(e.sy_indirection + rows.count);
 }
 
+namespace {
+const char* after_blanks(const char* k) {
+  while (*k == ' ' || *k == '\t') ++k;
+  return k;
+}
+
+// The first '[' after "(*)" at c, or nullptr when the text is not that.
+const char* row_type_dimensions(const char* c) {
+  const char* k = after_blanks(c);
+  if (*k != '(') return nullptr;
+  k = after_blanks(k + 1);
+  if (*k != '*') return nullptr;
+  k = after_blanks(k + 1);
+  if (*k != ')') return nullptr;
+  k = after_blanks(k + 1);
+  return *k == '[' ? k : nullptr;
+}
+}  // namespace
+
+bool row_type_at(const char* c) { return row_type_dimensions(c) != nullptr; }
+
+bool read_row_type(Parser& p, const char*& c, row_shape& rows) {
+  const auto blanks = after_blanks;
+  const char* k = row_type_dimensions(c);
+  if (k == nullptr) return false;
+  rows = row_shape{};
+  while (*k == '[') {
+    const char* close = k + 1;
+    while (*close != ']' && *close != '\n' && *close != '\0') ++close;
+    if (*close != ']') {
+      report(p.diag, msg::missing_bracket);
+      return false;
+    }
+    if (rows.count + 1 >= static_cast<int>(max_dimensions)) {
+      report(p.diag, msg::dimension_count_exceeded);
+      return false;
+    }
+    const int errors = error_count();
+    std::uint32_t value = evaluate_text(p, std::string(k + 1, close));
+    if (error_count() == errors && (value == 0 || value > largest_dimension)) {
+      report(p.diag, msg::array_size);
+      value = 1;
+    }
+    rows.dims[static_cast<std::size_t>(rows.count++)] = value;
+    k = blanks(close + 1);
+  }
+  c = k;
+  return true;
+}
+
+void give_row_type(symbol_entry& e, const symbol_entry& type) {
+  const int rows = std::min<int>(type.sy_dim_count, static_cast<int>(max_dimensions));
+  for (int i = 0; i < rows; ++i) e.sy_dims[static_cast<std::size_t>(i)] = type.sy_dims[static_cast<std::size_t>(i)];
+  e.sy_dim_count = static_cast<std::uint8_t>(rows);
+  e.sy_indirection = static_cast<std::int8_t>(e.sy_indirection + rows - 1);
+}
+
 void blank_rows_text(Parser& p, const char* name) {
   const char* k = name;
   while (*k != '\0' && ctc::sep_chk(*k) == 0) ++k;

@@ -65,6 +65,15 @@ void leave_array_pointer(Parser& p);
 bool take_array_pointer(Parser& p);
 row_shape take_rows(Parser& p, symbol_entry& e, int& dims);
 void give_rows(symbol_entry& e, const row_shape& rows);
+// The type name of a pointer to arrays, in a cast or sizeof ("char (*)[4]"): at "(*)[" after
+// the type's words and stars, the "(*)" and the dimensions are stepped over into rows; false
+// (nothing read) at any other text, or after a message for a malformed dimension.
+bool read_row_type(Parser& p, const char*& c, row_shape& rows);
+bool row_type_at(const char* c);  // whether "(*)[" stands at c
+// The rows a type name gave, set on an operand's symbol fields: the shape of a pointer to
+// arrays (a first dimension left open, the rows' levels added to those it has).
+void give_row_type(symbol_entry& e, const symbol_entry& type);
+
 // An initialised local pointer to arrays, the cursor on its '=': the ")[n]" between its name and
 // the '=' is blanked in the section text, so that the assignment reads "name = value".
 void blank_rows_text(Parser& p, const char* name);

@@ -255,7 +255,7 @@ int assign_operator(Parser& p) {
 
   // A pointer to void takes any object pointer, and goes into any; a pointer to arrays takes a
   // row of an array of arrays.
-  const bool void_conversion = target.vw_indirection > 0 &&
+  const bool free_conversion = target.vw_indirection > 0 &&
                                ((is_void_pointer(target) && points_to_object(value)) ||
                                 (is_void_pointer(value) && !is_function_pointer(target)) ||
                                 (holds_array_address(target) && target.vw_dims_left == target.vw_dim_count &&
@@ -266,7 +266,7 @@ int assign_operator(Parser& p) {
   // Target type.
   int j = 0;
   if (target.vw_indirection > 0) {
-    if (is_struct_typed(target) && !null_pointer && !void_conversion) {
+    if (is_struct_typed(target) && !null_pointer && !free_conversion) {
       if (value.vw_indirection != target.vw_indirection || !is_struct_typed(value)) {
         report(p.diag, msg::operands_incompatible);
       } else if (!cast_mark(value) &&
@@ -396,7 +396,7 @@ int assign_operator(Parser& p) {
 
   // Pointer checks.
   if (!is_struct_typed(target) && !is_struct_typed(value) && !is_struct_pointer(target) && !is_struct_pointer(value) &&
-      !cast_mark(value) && !null_pointer && !void_conversion) {
+      !cast_mark(value) && !null_pointer && !free_conversion) {
     if (target.vw_indirection > 0) {
       if (value.vw_indirection != target.vw_indirection) report(p.diag, msg::different_indirection_levels);
       const std::uint8_t pointed = value.vw_indirection > 0 ? value.vw_base_type : value.vw_value_type;

@@ -3,6 +3,7 @@
 // two ends where each value is converted to the result type. A cast converts or retypes.
 #include "parser/expressions/conditional_cast.h"
 
+#include "parser/declarations/declarators.h"
 #include "parser/expressions/control_operands.h"
 #include "parser/expressions/integer_types.h"
 #include "parser/expressions/operands.h"
@@ -340,7 +341,9 @@ int handle_cast(Parser& p) {
   if (is_literal(v)) {
     e.opnd_literal_flags |= literal_flag::cast;
     if (t.stars > 0) {
-      e.s.sy_indirection = static_cast<std::uint8_t>(t.stars);
+      // A constant cast to a pointer to arrays has the levels of its rows too.
+      const int row_levels = t_entry.s.sy_dim_count != 0 ? t_entry.s.sy_dim_count - 1 : 0;
+      e.s.sy_indirection = static_cast<std::uint8_t>(t.stars + row_levels);
       if (structure) e.s.sy_struct_flags |= struct_flag::structure_typed;
       else e.s.sy_base_type = target_class;
       if (t.pointer_kind == 12) e.s.sy_place_flags |= place_flag::internal;
@@ -435,7 +438,9 @@ int handle_cast(Parser& p) {
       e.s.sy_base_type = target_class;
       e.s.sy_struct_flags &= static_cast<std::uint8_t>(~struct_flag::structure_typed);
     }
-    const bool not_indexed = v.vw_dim_count != 0 && v.vw_dim_count == static_cast<std::uint8_t>(v.vw_dims_left);
+    // An array not yet indexed is its address; a pointer to arrays holds one, as a pointer does.
+    const bool not_indexed = v.vw_dim_count != 0 && v.vw_dim_count == static_cast<std::uint8_t>(v.vw_dims_left) &&
+                             !holds_array_address(v);
     take_target_sign();
     if (converted || temp) store(target, code_of_class(target));
     e.opnd_literal_type = target;
@@ -443,6 +448,13 @@ int handle_cast(Parser& p) {
     if (not_indexed) e.opnd_state |= opnd::address_value;
     e.s.sy_dim_count = 0;
     e.opnd_dims_left = 0;
+    if (t_entry.s.sy_dim_count != 0) {
+      // A pointer to arrays ("(char (*)[4])"): the rows' shape; an array keeps its own address,
+      // anything else holds it.
+      give_row_type(e.s, t_entry.s);
+      e.opnd_dims_left = static_cast<std::int8_t>(e.s.sy_dim_count);
+      if ((e.s.sy_kind & kind::array) == 0) e.s.sy_kind |= kind::pointer;
+    }
     e.opnd_literal_flags |= literal_flag::long_mark;
     return 0;
   }

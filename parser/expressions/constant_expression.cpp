@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "parser/declarations/declarators.h"
 #include "parser/expressions/char_constant.h"
 #include "parser/frame/parser.h"
 #include "pass_support/compiler_state.h"
@@ -340,6 +341,16 @@ type_name_read read_sized_type_name(Parser& p, const char*& c, type_name_size& t
   for (skip_type_blanks(p, c); *c == '*'; skip_type_blanks(p, c)) ++c, ++stars;
   // A pointer named by a type is an ordinary (far) one.
   const std::uint32_t pointer = sizes[pass_support::row_far_ptr];
+  // A pointer to arrays ("char (*)[4]") points to a row.
+  row_shape rows;
+  if (row_type_at(c) && read_row_type(p, c, rows)) {
+    std::uint32_t row = stars > 0 ? pointer : base;
+    for (int i = 0; i < rows.count; ++i) row *= rows.dims[static_cast<std::size_t>(i)];
+    t.pointer = true;
+    t.pointee = row;
+    t.size = pointer;
+    return type_name_read::type;
+  }
   t.pointer = stars > 0;
   t.pointee = stars > 1 ? pointer : base;
   t.size = t.pointer ? pointer : base;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "ctc_core/ctc_core.h"
+#include "parser/declarations/declarators.h"
 #include "parser/declarations/keywords.h"
 #include "parser/declarations/symbol_table.h"
 #include "parser/expressions/char_constant.h"
@@ -101,6 +102,17 @@ void close_type_name(Parser& p) {
 
 flow read_name_or_number(Parser& p, bool tag = false);
 
+// The rows of a pointer to arrays read into the type descriptor's dimensions (a first one left
+// open): 1, the level "(*)" adds, or 0 when no such text follows.
+int read_rows_of_type(Parser& p, operand_entry& e) {
+  row_shape rows;
+  if (*p.cursor() != '(' || !read_row_type(p, p.cursor(), rows)) return 0;
+  e.s.sy_dims[0] = 0;
+  for (int i = 0; i < rows.count; ++i) e.s.sy_dims[static_cast<std::size_t>(i) + 1] = rows.dims[static_cast<std::size_t>(i)];
+  e.s.sy_dim_count = static_cast<std::uint8_t>(rows.count + 1);
+  return 1;
+}
+
 // The type of "sizeof(type)".
 flow sizeof_type(Parser& p, int code) {
   const ps::compiler_state& cs = ps::state();
@@ -114,7 +126,7 @@ flow sizeof_type(Parser& p, int code) {
     // A pointer to a structure is a pointer's size, whatever the tag names.
     const char* tag_start = p.cursor();
     while (ctc::sep_chk(*p.cursor()) == 0 && *p.cursor() != '\0') ++p.cursor();
-    const bool pointer = p.cursor() != tag_start && p.skip_blanks() == '*';
+    const bool pointer = p.cursor() != tag_start && (p.skip_blanks() == '*' || row_type_at(p.cursor()));
     if (!pointer) {
       // The tag is read as a name; the "(" stays open.
       p.cursor() = tag_start;
@@ -122,10 +134,12 @@ flow sizeof_type(Parser& p, int code) {
       return read_name_or_number(p, true);
     }
   }
-  if (p.skip_blanks() == '*') {
+  if (p.skip_blanks() == '*' || row_type_at(p.cursor())) {
     const std::uint8_t cls = cs.pointer_kinds[p.opt.internal_flag ? ps::pk_near : ps::pk_far].pointer_class;
     code = cls == ps::class_char ? 1 : cls == ps::class_int ? 2 : cls == ps::class_long ? 3 : cls;
     count_stars(p);
+    operand_entry rows{};
+    read_rows_of_type(p, rows);
   }
   std::uint8_t cls = 0;
   switch (code) {
@@ -175,12 +189,12 @@ flow cast_type(Parser& p, int code, bool near_kw, bool far_kw) {
     } else {
       report(p.diag, msg::undefined_symbol, {tag});
     }
-    if (p.skip_blanks() != '*') {
+    if (p.skip_blanks() != '*' && !row_type_at(p.cursor())) {
       report(p.diag, msg::pointer_required);
       close_type_name(p);
       return flow::go;
     }
-    stars = count_stars(p);
+    stars = count_stars(p) + read_rows_of_type(p, e);
     if (found != nullptr) {
       e.s.sy_member_list = found->sy_member_list;
       e.s.sy_member_aux = found->sy_member_aux;
@@ -190,6 +204,7 @@ flow cast_type(Parser& p, int code, bool near_kw, bool far_kw) {
     }
   } else {
     stars = count_stars(p);
+    stars += read_rows_of_type(p, e);
   }
   e.text[0] = static_cast<char>(code);
   e.text[1] = static_cast<char>(stars);

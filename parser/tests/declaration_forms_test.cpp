@@ -81,6 +81,18 @@ TEST(DeclarationForms, APointerToArraysHoldsTheirAddressAndStepsByARow) {
   EXPECT_EQ(rows.out, messages({"Line #    10 : Operands of '=' Point to Different Sizes",
                                 "Line #    11 : Operands Have Different Levels of Indirection",
                                 "Line #    12 : Function Argument #1 Type Mismatch"}));
+  // The type name of one, in casts and sizeof: a pointer's value and size.
+  const Listed casts = listed_run(
+      "char buf[12];\nchar *cp;\nchar (*gp)[4] = (char (*)[4])buf;\nint n = sizeof(char (*)[4]);\nmain()\n{\n"
+      "  char (*p)[4];\n  p = (char (*)[4])cp;\n  p = (char (*)[4])buf;\n"
+      "  n = sizeof(struct s (*)[3]) + sizeof(char (*)[4]);\n}\n");
+  EXPECT_EQ(casts.exit_code, 0);
+  EXPECT_EQ(casts.out, no_messages);
+  EXPECT_TRUE(has_lines_in_order(casts.listing,
+                                 {"define_init_storage mod=0x02 \"_gp\" \"_buf\"",
+                                  "define_init_storage mod=0x02 \"_n\" \"2\"", "operand \"_cp\"",
+                                  "ld_oper1 mod=0x07", "st_oper1 mod=0x02", "operand \"_buf\"",
+                                  "ld_oper1_addr mod=0x07", "st_oper1 mod=0x02", "operand \"4\"", "st_immed mod=0x02"}));
   // Of structures: a row of 3 structures of 3 bytes is 9.
   const Listed s = listed_run(
       "struct cell { char c; int v; };\nstruct cell board[2][3];\nmain()\n{\n  struct cell (*row)[3] = board;\n"

@@ -57,5 +57,9 @@ int main()
   if ((*c)[2][3] != 77 || sizeof(*c) != 24) return 16;
   p = &m[1];
   if (p[0][1] != 'x') return 17;
+  s = (char *)p;
+  if (s != &m[1][0] || (unsigned)p != (unsigned)&m[1][0]) return 18;
+  s = k != 0 ? *p : m[0];
+  if (s != m[1]) return 19;
   return 0;
 }
