@@ -31,6 +31,9 @@ class Backend {
   virtual bool key_available() = 0;
   // A raw, non-blocking console read: 27 ESC, 3 Ctrl-C, another byte, or -1 for none.
   virtual int poll_raw() = 0;
+  // The same read outside a running program (an undo's check for a break): a key script does
+  // not count it toward BREAK-AFTER-POLLS.
+  virtual int poll_raw_outside_run() { return poll_raw(); }
   // True when no key can come any more (a key script has run out); a terminal never ends.
   virtual bool keys_ended() const { return false; }
   virtual void pause(double seconds) = 0;

@@ -6,8 +6,9 @@
 //   CODE n            the key code n
 //   MENU m i [s [ss]] a menu choice by numbers, run through the menu engine's hooks
 //   FILE name | FILE-CANCEL | FILE-FAIL     the answer of the next file-select box
-//   BREAK-AFTER-POLLS n                     the n-th raw console poll reports ESC (and the
-//                                           script's end stops no run before it)
+//   BREAK-AFTER-POLLS n                     the n-th raw console poll of a running program
+//                                           reports ESC (and the script's end stops no run
+//                                           before it)
 #pragma once
 
 #include <deque>

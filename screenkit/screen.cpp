@@ -80,7 +80,10 @@ int Screen::get_key() {
 
 bool Screen::key_available() { return backend_ && backend_->key_available(); }
 
-int Screen::poll_raw() { return backend_ ? backend_->poll_raw() : -1; }
+int Screen::poll_raw(bool in_run) {
+  if (!backend_) return -1;
+  return in_run ? backend_->poll_raw() : backend_->poll_raw_outside_run();
+}
 
 bool Screen::keys_ended() const { return !backend_ || backend_->keys_ended(); }
 

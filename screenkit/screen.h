@@ -100,8 +100,9 @@ class Screen {
   // Keys.
   int get_key();
   bool key_available();
-  // A running program's non-blocking poll of the console (see Backend::poll_raw).
-  int poll_raw();
+  // A running program's non-blocking poll of the console (see Backend::poll_raw); with
+  // `in_run` false, a poll outside a run (Backend::poll_raw_outside_run).
+  int poll_raw(bool in_run = true);
   // True when no key can come any more: a run should stop as at ESC.
   bool keys_ended() const;
   void set_key_preproc(KeyPreproc f) { preproc_ = std::move(f); }

@@ -56,13 +56,17 @@ int ScriptBackend::get_key() {
   return e.key;
 }
 
-int ScriptBackend::poll_raw() {
-  ++polls_;
+int ScriptBackend::poll_raw() { return poll(true); }
+
+int ScriptBackend::poll_raw_outside_run() { return poll(false); }
+
+int ScriptBackend::poll(bool counted) {
+  if (counted) ++polls_;
   // A caller may drain every waiting key in one poll: after a key, the next read reports none,
   // so each poll takes at most one scripted key.
   if (std::exchange(just_polled_key_, false)) return -1;
   int raw = -1;
-  if (script_.break_after_polls > 0 && polls_ == script_.break_after_polls) {
+  if (counted && script_.break_after_polls > 0 && polls_ == script_.break_after_polls) {
     raw = 27;
   } else if (!script_.events.empty()) {
     // ESC or BREAK next in the script is typed while the program runs; other keys wait for

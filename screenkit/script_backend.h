@@ -32,6 +32,8 @@ class ScriptBackend : public Backend {
   // BREAK-AFTER-POLLS n reports ESC at the n-th poll. At most one key per drain: after a key
   // the next poll reports none.
   int poll_raw() override;
+  // As poll_raw, but not counted toward BREAK-AFTER-POLLS.
+  int poll_raw_outside_run() override;
   // No scripted key is left (and no BREAK-AFTER-POLLS stop is still to come).
   bool keys_ended() const override;
   void pause(double) override {}
@@ -50,7 +52,9 @@ class ScriptBackend : public Backend {
   std::FILE* log_file_ = nullptr;
   KeyScript script_;
   std::vector<int> pending_path_;
-  long polls_ = 0;
+  long polls_ = 0;  // the polls of running programs
+  // One poll; `counted` for a running program's.
+  int poll(bool counted);
   bool just_polled_key_ = false;
   std::string memory_log_;
   bool keep_in_memory_ = true;

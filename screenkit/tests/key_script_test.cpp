@@ -70,6 +70,20 @@ TEST(KeyScript, MenuTakesAtMostFourNumbers) {
   EXPECT_EQ(error, "k:1: unknown key '5'") << "a fifth number is not part of the path";
 }
 
+// Only a running program's polls count toward BREAK-AFTER-POLLS; a poll outside a run still
+// takes a scripted ESC.
+TEST(ScriptBackendPolls, PollsOutsideRunsAreNotCounted) {
+  ScriptBackend b;
+  std::string error;
+  ASSERT_TRUE(b.push_script("BREAK-AFTER-POLLS 2", error)) << error;
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(b.poll_raw_outside_run(), -1);
+  EXPECT_EQ(b.poll_raw(), -1);
+  EXPECT_EQ(b.poll_raw(), 27) << "the second poll of a run";
+  ASSERT_TRUE(b.push_script("ESC", error)) << error;
+  EXPECT_EQ(b.poll_raw_outside_run(), -1) << "after a key, the next read reports none";
+  EXPECT_EQ(b.poll_raw_outside_run(), 27);
+}
+
 // A program's headless run without a transcript file keeps no transcript at all; a test's
 // backend keeps it in memory to be read.
 TEST(ScriptBackendTranscript, KeptInMemoryOnlyWhenAsked) {

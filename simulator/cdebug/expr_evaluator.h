@@ -156,6 +156,9 @@ struct c_evaluator {
   // Unary '-', '~' and '!' at the root of an identifier store their result back into the
   // variable; redisplays clear this so that showing a value never changes the program.
   bool write_back = true;
+  // The scanner's messages (a number like "12abc") are shown; a watch row's redisplay clears
+  // this, as they were shown when the row was entered.
+  bool scanner_reports_shown = true;
   // A C int is 32 bits wide ("Short" in type texts).
   bool ints_are_longs = false;
 

@@ -139,7 +139,9 @@ class tree_builder final : public token_sink {
     e_.operator_flag = true;
   }
 
-  void raise(int error_number) override { vsim::error(e_.m, error_number); }
+  void raise(int error_number) override {
+    if (e_.scanner_reports_shown) vsim::error(e_.m, error_number);
+  }
   void fail() override { e_.eval_error = true; }
 
   // Builds every operator still on the stack: 0, or 1 at the first failure.

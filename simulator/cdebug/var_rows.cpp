@@ -205,9 +205,12 @@ variable_display_entry* local_entry(c_session& c, int index) {
 int eval_for_window(c_session& c, std::string_view text, std::uint32_t request, bool write_back) {
   vcdebug::c_evaluator& e = c.ev;
   e.write_back = write_back;
+  // A redisplay (no write-back) shows no scanner message again: the row's entry showed it.
+  e.scanner_reports_shown = write_back;
   e.eval_control.ecb_status = 0;
   const int result = vcdebug::eval(e, text, request);
   e.write_back = true;
+  e.scanner_reports_shown = true;
   return result;
 }
 
@@ -232,6 +235,8 @@ std::string complete_array_text(std::string text, const symbol_record& sym) {
       --depth;
     }
   }
+  // A bracket left open ("a[1") is closed before the missing groups are added.
+  text.append(static_cast<std::size_t>(depth), ']');
   std::size_t at = 0;
   for (std::size_t g = 0; g < groups && at != std::string::npos; ++g) {
     at = indexes.find(']', at);

@@ -207,6 +207,7 @@ viewer_text viewer_lines(std::string_view text) {
 std::string viewer_save_text(const viewer_text& v) {
   std::string text;
   for (std::size_t i = 0; i < v.lines.size(); ++i) {
+    std::string_view end = "\n";
     if (i < v.read.size()) {
       std::string_view raw = v.read[i];
       if (!raw.empty() && raw.back() == '\n') raw.remove_suffix(1);
@@ -216,8 +217,11 @@ std::string viewer_save_text(const viewer_text& v) {
         text += v.read[i];
         continue;
       }
+      // An edited line keeps a carriage return before its newline.
+      if (std::string_view(v.read[i]).ends_with("\r\n")) end = "\r\n";
     }
-    text += v.lines[i] + '\n';
+    text += v.lines[i];
+    text += end;
   }
   return text;
 }

@@ -74,7 +74,8 @@ std::string expand_viewer_line(std::string_view raw, bool& cut);
 // Splits a file's text into viewer lines (at most 32000).
 viewer_text viewer_lines(std::string_view text);
 // The text to save: a line the viewer still shows as it was read goes back byte for byte (its
-// tabs, carriage returns and line end as they were); any other line is its text and a newline.
+// tabs, carriage returns and line end as they were); any other line is its text and a newline
+// (a carriage return and a newline where it was read with both).
 std::string viewer_save_text(const viewer_text& v);
 
 }  // namespace vshell

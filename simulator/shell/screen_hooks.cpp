@@ -29,7 +29,7 @@ void bind_screen_hooks(shell& s) {
     return k == key::brk ? vsim::key_break : k;
   };
   h.poll_key = [&s](vsim::machine&) {
-    const int k = s.screen.poll_raw();
+    const int k = s.screen.poll_raw(!s.undo.polling);
     return k < 0 ? vsim::no_key : k;
   };
   h.keys_ended = [&s](vsim::machine&) { return s.screen.keys_ended(); };

@@ -322,7 +322,11 @@ int undo(shell& s) {
   vsim::shared_flags& f = m.flags;
   f.update_code = f.update_flags = f.update_interrupts = f.update_asm_status = 1;
   f.update_cycles_flag = f.update_hex_window = f.update_number_window = 1;
+  // ESC, BREAK or Ctrl-C stop a long undo; the poll is not a run's (a key script's
+  // BREAK-AFTER-POLLS counts runs only).
+  u.polling = true;
   vsim::check_for_signal(m);
+  u.polling = false;
   if (f.signal_flag) {
     f.signal_flag = 0;
     return 1;

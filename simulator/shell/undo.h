@@ -33,6 +33,8 @@ struct undo_state {
   // Stack bytes pushed beside the entries' undo records (interrupt entries, the status byte of
   // BRK and WAI), one item for each entry whose spare word is pushed_bytes_mark, newest last.
   std::deque<std::vector<vsim::execution_state::stack_push>> pushes;
+  // Set while undo polls the console for a break: that poll is not a run's.
+  bool polling = false;
 };
 
 // The spare word of an entry whose instruction pushed stack bytes kept in undo_state::pushes.

@@ -1,4 +1,5 @@
-// vsim run headless on the small C program: the C menu's prompts and shared choices, and the symbol list of DA and DG.
+// vsim run headless on the small C program: the C menu's prompts and shared choices, the symbol list of DA and DG,
+// and watch rows added from a command file.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -102,6 +103,24 @@ TEST(VsimSymbolList, DaAndDgFromACommandFile) {
   EXPECT_NE(r.transcript.find(list, all + 1), std::string::npos) << "DG lists the same (a symbol file was read)";
   EXPECT_NE(r.transcript.find(" All Symbols "), std::string::npos);
   EXPECT_NE(r.transcript.find(" Global Symbols "), std::string::npos);
+}
+
+// Watch rows from a command file in C mode: "12abc" shows its three scanner messages when it is
+// entered and not again at the redraws of the steps after it; "a[1" is closed before the row's
+// missing index is added.
+TEST(VsimWatchRows, RowMessagesOnceAndAnOpenBracketClosed) {
+  testkit::ScratchDir dir;
+  dir.write("w.scf", "ra 12abc\nra a[1\n");
+  // The command file from the C menu, a key for each message, two steps.
+  const vsim_run r = run_vsim(dir, "MENU 1 1 FILE w.scf ESC ESC ESC ENTER ENTER");
+  EXPECT_EQ(r.run.exit_code, 0) << r.run.err;
+  std::size_t boxes = 0;
+  for (std::size_t at = r.transcript.find("MSG \"                        Syntax Error\""); at != std::string::npos;
+       at = r.transcript.find("MSG \"                        Syntax Error\"", at + 1)) {
+    ++boxes;
+  }
+  EXPECT_EQ(boxes, 3u);
+  EXPECT_NE(r.transcript.find("PUT cp.14 \"a[1][0] = "), std::string::npos) << r.transcript;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// vsim run headless: the end of the key script ends the C entry run and keyboard input for a port.
+// vsim run headless: the end of the key script ends the C entry run and keyboard input for a port; any white
+// space separates the script's keys.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,6 +24,18 @@ TEST(VsimKeyScriptEnd, EntryRunWithoutAStatementEnds) {
   EXPECT_FALSE(r.run.timed_out);
   EXPECT_EQ(r.run.exit_code, 0) << r.run.err;
   EXPECT_EQ(r.transcript.find("SHOW cp."), std::string::npos) << "C mode was not entered";
+}
+
+// A form feed or vertical tab in the key script separates keys like a blank: the script runs
+// to its end and vsim ends with it.
+TEST(VsimKeyScriptEnd, FormFeedAndVerticalTabSeparateKeys) {
+  for (const char* keys : {"ENTER\f", "ENTER\vENTER\v"}) {
+    testkit::ScratchDir dir;
+    vsim_tests::write_c_program(dir);
+    const vsim_run r = run_vsim(dir, {"t.hex"}, keys, {.timeout_seconds = 5});
+    EXPECT_FALSE(r.run.timed_out);
+    EXPECT_EQ(r.run.exit_code, 0) << r.run.err;
+  }
 }
 
 // Keyboard input for a port (FK): the program reads eight bytes into 0x10.. and stops at

@@ -109,11 +109,11 @@ TEST_F(VsimScreens, TextFileThatIsADirectoryIsRefused) {
 // and a last line without a newline.
 TEST_F(VsimScreens, TextFileSaveKeepsTheLinesNotEdited) {
   const std::string rest = "\tindented\r\n\t\tdeeper\n  blanks\tand tab\nlast";
-  dir.write("src.txt", "first\n" + rest);
+  dir.write("src.txt", "first\r\n" + rest);
   dir.write("fa.scf", "fa src.txt\n");
   const vsim_run r = run_vsim(dir, {"-s", "fa.scf", "prog"}, "ENTER \"X\" ENTER ESC ENTER");
   EXPECT_EQ(r.run.exit_code, 0) << r.run.err;
-  EXPECT_EQ(dir.read("src.txt"), "Xfirst\n" + rest);
+  EXPECT_EQ(dir.read("src.txt"), "Xfirst\r\n" + rest) << "the edited line keeps its line end too";
 }
 
 }  // namespace

@@ -103,6 +103,18 @@ TEST(VsimUndo, UndoFileThatCannotBeCreatedIsSaidWhole) {
   EXPECT_NE(r.transcript.find("Undo Count Set to 500\""), std::string::npos);
 }
 
+// A long undo from a command file polls for a break at every instruction; those polls are not a
+// run's, so BREAK-AFTER-POLLS (sized for the GO's polls) does not stop it half-way.
+TEST(VsimUndo, LongScriptedUndoIsNotStoppedByTheRunawayStop) {
+  testkit::ScratchDir dir;
+  // LDY #80 / DEX / BNE -3 / DEY / BNE -6 / NOP / JMP 0208: about 65,000 instructions.
+  dir.write("prog.hex", program("A0 80 CA D0 FD 88 D0 FA EA 4C 08 02"));
+  const vsim_run r =
+      run_vsim(dir, "mw Row 1, 300\nus 5000\nsb 208\ngo\nundo 3000\nmm 300, ea\n", "BREAK-AFTER-POLLS 200");
+  ASSERT_EQ(r.run.exit_code, 0) << r.run.err;
+  EXPECT_EQ(hex_row(r.transcript, 1, 1), "ea") << "the undo ran to its end and the command file went on";
+}
+
 // Undoing more port reads than the port's ring gives back is refused with message 121 at the
 // first read that cannot be given back; a run after it reads the same bytes again.
 TEST(VsimUndo, PortReadsAreGivenBackOrTheUndoStops) {

@@ -54,13 +54,19 @@ TEST(ScreenDemo, EndsWhenTheKeysRunOutAndWithoutAnyScript) {
   EXPECT_NE(dir.read("demo.log").find("SHOW demo.main\n"), std::string::npos);
 }
 
-TEST(ScreenDemo, BadKeyScriptIsReportedNotRun) {
-  testkit::ScratchDir dir;
+// The demonstration run headless on the key script `keys` (written as k).
+testkit::RunResult run_script(const testkit::ScratchDir& dir, const std::string& keys) {
   make_work_dir(dir);
-  dir.write("k", "ENTER\nPRESS\n");
+  dir.write("k", keys);
   auto o = headless(dir);
   o.set_env["PPKEYS"] = (dir / "k").string();
-  auto r = testkit::run(testkit::program("screendemo"), {}, o);
+  o.kill_after_ms = 5000;  // a script reader that loops eats memory fast
+  return testkit::run(testkit::program("screendemo"), {}, o);
+}
+
+TEST(ScreenDemo, BadKeyScriptIsReportedNotRun) {
+  testkit::ScratchDir dir;
+  auto r = run_script(dir, "ENTER\nPRESS\n");
   EXPECT_EQ(r.exit_code, 11);
   EXPECT_NE(r.out.find("\nInitialization Failure.\n"), std::string::npos);
   EXPECT_NE(r.out.find((dir / "k").string() + ":2: unknown key 'PRESS'"), std::string::npos) << r.out;
@@ -69,12 +75,7 @@ TEST(ScreenDemo, BadKeyScriptIsReportedNotRun) {
 // A form feed between keys is white space like any other: the script runs and the program ends.
 TEST(ScreenDemo, FormFeedInAKeyScriptSeparatesKeys) {
   testkit::ScratchDir dir;
-  make_work_dir(dir);
-  dir.write("k", "ENTER\f");
-  auto o = headless(dir);
-  o.set_env["PPKEYS"] = (dir / "k").string();
-  o.kill_after_ms = 5000;  // a reader that loops here eats memory fast
-  auto r = testkit::run(testkit::program("screendemo"), {}, o);
+  auto r = run_script(dir, "ENTER\f");
   EXPECT_FALSE(r.killed);
   EXPECT_EQ(r.exit_code, 0) << r.out << r.err;
 }
