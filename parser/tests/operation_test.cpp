@@ -303,6 +303,30 @@ TEST(Operation, UnaryOperatorsFoldLiterals) {
   }
 }
 
+// - and ~ of an unsigned char literal promote it: a result a char cannot hold is an int.
+TEST(Operation, UnaryOperatorsPromoteAnUnsignedCharLiteral) {
+  const struct {
+    const char* text;
+    int row;
+    const char* folded;
+    std::uint8_t type_class;
+  } cases[] = {
+      {"x = ~(0xA0);", vccpa::row::complement, "-161", ps::class_int},
+      {"x = -(0xFF);", vccpa::row::negate, "-255", ps::class_int},
+      {"x = ~(0x0F);", vccpa::row::complement, "-16", ps::class_char},
+      {"x = -(5);", vccpa::row::negate, "-5", ps::class_char},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    Tree t(c.text);
+    const std::int32_t n = t.find(c.row);
+    ASSERT_NE(n, 0);
+    EXPECT_EQ(t.walk(n), "");
+    EXPECT_EQ(t.text_of(n), c.folded);
+    EXPECT_EQ(t.on->expr.entry(t.on->expr.node(n).operand_no).opnd_literal_type, c.type_class);
+  }
+}
+
 TEST(Operation, LiteralPointersFoldWithTheirScaling) {
   // A literal with pointer levels (as a cast makes it) added to or subtracted from literals.
   struct Scaled {
