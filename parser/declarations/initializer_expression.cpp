@@ -102,8 +102,10 @@ bool take_integer(value& v, const integer_constant& c, std::int64_t exact) {
   return v.number == exact && c.literal;
 }
 
-// Nesting the reader takes before it refuses an expression ("Maximum Parser Node Size").
-constexpr int deepest_nesting = 256;
+// Nesting the reader takes before it refuses an expression ("Maximum Parser Node Size"): a
+// parenthesis counts two levels (its operand and the expression inside), so 256 of them fit
+// with the levels of the whole expression around them.
+constexpr int deepest_nesting = 2 * 256 + 8;
 
 std::uint32_t product(const std::vector<std::uint32_t>& dims, std::size_t from) {
   std::uint32_t n = 1;

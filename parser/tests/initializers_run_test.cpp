@@ -341,6 +341,10 @@ TEST_F(vccpaInitializers, ConstantValuesAsCExpressions) {
 // A constant nested deeper than the reader goes is refused with a message; the pass ends as
 // after any error, leaving neither its output nor a temporary file.
 TEST_F(vccpaInitializers, DeepConstantsAreRefusedCleanly) {
+  // 256 parentheses are taken.
+  const Result taken = run("char a[" + std::string(256, '(') + "2" + std::string(256, ')') + "];\n");
+  EXPECT_EQ(taken.run.out, "");
+  EXPECT_EQ(taken.run.exit_code, 0);
   const std::string deep = std::string(2000, '(') + "2" + std::string(2000, ')');
   for (const std::string& input : {"char a[" + deep + "];\n", "int v = " + deep + ";\n",
                                    "struct s { unsigned f : " + deep + "; };\n", "int w[1] = {" + deep + "};\n"}) {
