@@ -91,8 +91,9 @@ integer_constant integer_of(const value& v) {
   return c;
 }
 
-// The constant takes the folded value and type; false when the number differs from what the
-// text of the value gives (then the text must be the number).
+// The constant takes the folded value and type; false when the number differs from `exact`,
+// what the assembler makes of the value's text, or is no literal (then the text must be the
+// number).
 bool take_integer(value& v, const integer_constant& c, std::int64_t exact) {
   v.number = integer_number(c);
   v.type_class = c.type_class;
@@ -101,8 +102,10 @@ bool take_integer(value& v, const integer_constant& c, std::int64_t exact) {
   return v.number == exact && c.literal;
 }
 
-// Nesting the reader takes before it refuses an expression ("Maximum Parser Node Size").
-constexpr int deepest_nesting = 256;
+// Nesting the reader takes before it refuses an expression ("Maximum Parser Node Size"): a
+// parenthesis counts two levels (its operand and the expression inside), so 256 of them fit
+// with the levels of the whole expression around them.
+constexpr int deepest_nesting = 2 * 256 + 8;
 
 std::uint32_t product(const std::vector<std::uint32_t>& dims, std::size_t from) {
   std::uint32_t n = 1;
@@ -234,7 +237,11 @@ class reader {
 
   // An operand of an assembler operator: in parentheses unless its own operator keeps it together.
   static std::string operand_text(const value& v, int parent, bool right) {
-    if (v.top == none) return v.text;
+    if (v.top == none) {
+      // A '-' or ".NOT." in front groups differently in the assembler: kept together.
+      const bool prefixed = v.text.starts_with('-') || v.text.starts_with(".NOT.");
+      return prefixed ? "(" + v.text + ")" : v.text;
+    }
     const asm_operator& o = asm_operators[v.top];
     const asm_operator& q = asm_operators[parent];
     const bool grouped = right ? o.input > q.stack : q.input <= o.stack;
@@ -417,7 +424,8 @@ class reader {
         v.text = "-" + v.text;
         return true;
       }
-      const std::string inner = v.top == none ? v.text : "(" + v.text + ")";
+      const bool prefixed = v.text.starts_with('-') || v.text.starts_with(".NOT.");
+      const std::string inner = v.top == none && !prefixed ? v.text : "(" + v.text + ")";
       integer_constant c = integer_of(v);
       fold_integer_unary(unary_fold::negate, c);
       if (!take_integer(v, c, sub64(0, v.number))) v.computed = true;
@@ -429,7 +437,8 @@ class reader {
     if (take("~")) {
       if (!unary(v)) return false;
       if (!v.constant()) return pointer_error();
-      const std::string inner = v.top == none ? v.text : "(" + v.text + ")";
+      const bool prefixed = v.text.starts_with('-') || v.text.starts_with(".NOT.");
+      const std::string inner = v.top == none && !prefixed ? v.text : "(" + v.text + ")";
       integer_constant c = integer_of(v);
       fold_integer_unary(unary_fold::complement, c);
       if (!take_integer(v, c, ~v.number)) v.computed = true;

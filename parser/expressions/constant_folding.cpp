@@ -212,8 +212,12 @@ void fold_integer_unary(unary_fold op, integer_constant& c) {
     return;
   }
   c.bits = r;
-  // An unsigned char is promoted to a signed int first.
-  if (c.type_class == ps::class_char) c.is_unsigned = false;
+  // An unsigned char is promoted to a signed int first: a result outside a char's range
+  // (~0xA0 is -161) is an int.
+  if (c.type_class == ps::class_char) {
+    c.is_unsigned = false;
+    c.type_class = class_holding(r, false) == ps::class_char ? ps::class_char : ps::class_int;
+  }
 }
 
 integer_constant converted_integer(const integer_constant& c, int code, bool is_unsigned) {

@@ -311,22 +311,33 @@ TEST(CallsAndCasts, ArgumentCountsAgainstPrototypes) {
   }
 }
 
+// The texts of the operand records that stand `distance` lines before each line that begins
+// with one of the marks, in order.
+std::string operand_texts_before(const std::string& listing, const std::vector<std::string>& marks, std::size_t distance) {
+  std::vector<std::string> lines;
+  std::string texts;
+  std::size_t at = 0;
+  for (std::size_t end; (end = listing.find('\n', at)) != std::string::npos; at = end + 1) {
+    lines.push_back(listing.substr(at, end - at));
+    const std::string& line = lines.back();
+    bool marked = false;
+    for (const std::string& m : marks) marked = marked || line.rfind(m, 0) == 0;
+    if (!marked || lines.size() <= distance) continue;
+    const std::string& before = lines[lines.size() - 1 - distance];
+    if (before.rfind("operand \"", 0) != 0) continue;
+    const std::size_t q = before.find('"', 9);
+    texts += (texts.empty() ? "" : " ") + before.substr(9, q - 9);
+  }
+  return texts;
+}
+
+// The literal texts stored into _x, in order.
+std::string stored_sizes(const std::string& listing) { return operand_texts_before(listing, {"operand \"_x\""}, 1); }
+
 // The texts of the literal arguments, in order: the operand record before each load of an
 // immediate argument.
 std::string argument_literals(const std::string& listing) {
-  std::string texts, previous, before;
-  std::size_t at = 0;
-  for (std::size_t end; (end = listing.find('\n', at)) != std::string::npos; at = end + 1) {
-    const std::string line = listing.substr(at, end - at);
-    const bool immediate = line.rfind("ld_reg_funct_arg_immed", 0) == 0 || line.rfind("ld_oper1_immed", 0) == 0;
-    if (immediate && before.rfind("operand \"", 0) == 0) {
-      const std::size_t q = before.find('"', 9);
-      texts += (texts.empty() ? "" : " ") + before.substr(9, q - 9);
-    }
-    before = previous;
-    previous = line;
-  }
-  return texts;
+  return operand_texts_before(listing, {"ld_reg_funct_arg_immed", "ld_oper1_immed"}, 2);
 }
 
 // A literal passed to an integer parameter takes the parameter's type and value, cut to its
@@ -338,21 +349,6 @@ TEST(CallsAndCasts, LiteralArgumentsTakeTheParametersWidth) {
       "  l(-1);\n}\n");
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(argument_literals(r.listing), "15 -102 44 -32768 -1 -1") << r.listing;
-}
-
-// The literal texts stored into _x, in order.
-std::string stored_sizes(const std::string& listing) {
-  std::string sizes, previous;
-  std::size_t at = 0;
-  for (std::size_t end; (end = listing.find('\n', at)) != std::string::npos; at = end + 1) {
-    const std::string line = listing.substr(at, end - at);
-    if (line.rfind("operand \"_x\"", 0) == 0 && previous.rfind("operand \"", 0) == 0) {
-      const std::size_t q = previous.find('"', 9);
-      sizes += (sizes.empty() ? "" : " ") + previous.substr(9, q - 9);
-    }
-    previous = line;
-  }
-  return sizes;
 }
 
 // sizeof counts the dimensions left to index, takes an array parameter as the pointer it is,

@@ -315,6 +315,8 @@ TEST_F(vccpaInitializers, ConstantValuesAsCExpressions) {
       {"a negative divisor or shifted value is worked out here, a positive one left to the assembler",
        "int w[5] = {100 / -7, -100 / 7, -3 >> 1, 5 % -3, 100 / 7};\nlong lw[2] = {-32768L / -1, 5L % -3};\n",
        {"_w -14", " -14", " -2", " 2", " 100/7", "_lw 32768", " 2"}},
+      {"a '-' or '~' in front keeps its operand together in the assembler's text",
+       "int w[3] = {~(-5) % 3, -5 + 3, -(-5) * 2};\n", {"_w (.NOT.(-5)).MOD.3", " (-5)+3", " (-(-5))*2"}},
       {"two operators in a row in a scalar stay two", "long k = 5 - -(1);\nint m = 3 + +4;\nint n = 2 - -1;\n",
        {"_k 6", "_m 7", "_n 3"}},
       {"a structure of 65535 bytes", "struct ok { char a[30000]; char b[35535]; };\nunsigned n = sizeof(struct ok);\n",
@@ -339,6 +341,10 @@ TEST_F(vccpaInitializers, ConstantValuesAsCExpressions) {
 // A constant nested deeper than the reader goes is refused with a message; the pass ends as
 // after any error, leaving neither its output nor a temporary file.
 TEST_F(vccpaInitializers, DeepConstantsAreRefusedCleanly) {
+  // 256 parentheses are taken.
+  const Result taken = run("char a[" + std::string(256, '(') + "2" + std::string(256, ')') + "];\n");
+  EXPECT_EQ(taken.run.out, "");
+  EXPECT_EQ(taken.run.exit_code, 0);
   const std::string deep = std::string(2000, '(') + "2" + std::string(2000, ')');
   for (const std::string& input : {"char a[" + deep + "];\n", "int v = " + deep + ";\n",
                                    "struct s { unsigned f : " + deep + "; };\n", "int w[1] = {" + deep + "};\n"}) {

@@ -272,6 +272,7 @@ TEST(Operation, UnaryOperatorsFoldLiterals) {
     int row;
     const char* folded;
     const char* out = "";
+    std::uint8_t type_class = 0;  // the folded literal's type, when checked
   };
   const Fold cases[] = {
       {"x = -(5);", vccpa::row::negate, "-5"},
@@ -291,6 +292,11 @@ TEST(Operation, UnaryOperatorsFoldLiterals) {
       {"l = -(0x1234);", vccpa::row::negate, "60876"},
       {"l = ~(0x1234);", vccpa::row::complement, "60875"},
       {"l = !(0x1234);", vccpa::row::logical_not, "0h"},
+      // An unsigned char is promoted: a result a char cannot hold is an int.
+      {"x = ~(0xA0);", vccpa::row::complement, "-161", "", ps::class_int},
+      {"x = -(0xFF);", vccpa::row::negate, "-255", "", ps::class_int},
+      {"x = ~(0x0F);", vccpa::row::complement, "-16", "", ps::class_char},
+      {"x = -(5);", vccpa::row::negate, "-5", "", ps::class_char},
   };
   for (const Fold& c : cases) {
     SCOPED_TRACE(c.text);
@@ -300,6 +306,9 @@ TEST(Operation, UnaryOperatorsFoldLiterals) {
     EXPECT_EQ(t.walk(n), "");
     EXPECT_EQ(t.text_of(n), c.folded);
     EXPECT_EQ(t.on.out, c.out);
+    if (c.type_class != 0) {
+      EXPECT_EQ(t.on->expr.entry(t.on->expr.node(n).operand_no).opnd_literal_type, c.type_class);
+    }
   }
 }
 
