@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <type_traits>
 
 #include "simulator/machine/access.h"
 #include "simulator/machine/alu.h"
@@ -820,61 +821,70 @@ fast_result fast_run(machine& m, const fast_limits& limits) {
     last_slot = ring->wraps ? capacity : capacity - 1;
   }
   std::uint32_t prev_cycles = m.sim_state.prev_cycles;
-  for (;;) {
-    const std::uint32_t pc = c.pc;
-    const std::uint32_t offset = pc & (page_size - 1);
-    const std::uint8_t* page = page_bytes[pc >> page_shift];
-    if (!page || offset > page_size - 3) break;
-    compact_undo_entry* entry = nullptr;
-    if (slots) {
-      if (indx >= last_slot) break;
-      entry = slots + indx;
-      entry->reg_a = c.a;
-      entry->reg_x = c.x;
-      entry->reg_y = c.y;
-      entry->reg_p = c.p;
-      entry->reg_sp = static_cast<std::uint16_t>(c.sp);
-      entry->reg_pc = static_cast<std::uint16_t>(c.pc);
-      entry->start_cycles = c.cycles;
-      entry->start_prev_cycles = prev_cycles;
-    }
-    const std::uint8_t* code = page + offset;
-    const std::uint32_t op = code[0];
-    const fast_row& row = table[op];
-    c.row = &row;
-    c.code = code;
-    c.code_page = pc >> page_shift;
-    if (!c.execute(row.dispatch)) {
-      // The hooks save this slot anew for the instruction declined.
-      if (entry) entry->pattern = 0;
-      break;
-    }
-    if (entry) {
-      const bool wrote = c.write_count == c.count;
-      entry->step_stop = static_cast<std::uint16_t>(c.inhibit ? c.step_stop : c.pc);
-      entry->undo_old_value = c.undo_old;
-      entry->undo_dest_kind = wrote ? c.undo_kind : undo_nothing;
-      entry->undo_dest_addr = wrote ? c.undo_addr : 0;
-      entry->pattern = pattern_number;
-      ++recorded;
-      if (++indx == capacity) {
-        indx = 0;
-        wrapped = true;
+  // The loop made twice, with and without the undo entries, so that a run without them tests
+  // nothing for them.
+  const auto loop = [&](auto record) __attribute__((always_inline)) {
+    for (;;) {
+      const std::uint32_t pc = c.pc;
+      const std::uint32_t offset = pc & (page_size - 1);
+      const std::uint8_t* page = page_bytes[pc >> page_shift];
+      if (!page || offset > page_size - 3) break;
+      compact_undo_entry* entry = nullptr;
+      if constexpr (decltype(record)::value) {
+        if (indx >= last_slot) break;
+        entry = slots + indx;
+        entry->reg_a = c.a;
+        entry->reg_x = c.x;
+        entry->reg_y = c.y;
+        entry->reg_p = c.p;
+        entry->reg_sp = static_cast<std::uint16_t>(c.sp);
+        entry->reg_pc = static_cast<std::uint16_t>(c.pc);
+        entry->start_cycles = c.cycles;
+        entry->start_prev_cycles = prev_cycles;
+      }
+      const std::uint8_t* code = page + offset;
+      const std::uint32_t op = code[0];
+      const fast_row& row = table[op];
+      c.row = &row;
+      c.code = code;
+      c.code_page = pc >> page_shift;
+      if (!c.execute(row.dispatch)) {
+        // The hooks save this slot anew for the instruction declined.
+        if constexpr (decltype(record)::value) entry->pattern = 0;
+        break;
+      }
+      if constexpr (decltype(record)::value) {
+        const bool wrote = c.write_count == c.count;
+        entry->step_stop = static_cast<std::uint16_t>(c.inhibit ? c.step_stop : c.pc);
+        entry->undo_old_value = c.undo_old;
+        entry->undo_dest_kind = wrote ? c.undo_kind : undo_nothing;
+        entry->undo_dest_addr = wrote ? c.undo_addr : 0;
+        entry->pattern = pattern_number;
+        ++recorded;
+        if (++indx == capacity) {
+          indx = 0;
+          wrapped = true;
+        }
+      }
+      prev_cycles = c.cycles;
+      if (c.pc == until) {
+        r.stop = fast_stop::until;
+        break;
+      }
+      if (stop_when_stuck && c.pc == pc) {
+        r.stop = fast_stop::stuck;
+        break;
+      }
+      if (c.count == budget) {
+        r.stop = fast_stop::budget;
+        break;
       }
     }
-    prev_cycles = c.cycles;
-    if (c.pc == until) {
-      r.stop = fast_stop::until;
-      break;
-    }
-    if (stop_when_stuck && c.pc == pc) {
-      r.stop = fast_stop::stuck;
-      break;
-    }
-    if (c.count == budget) {
-      r.stop = fast_stop::budget;
-      break;
-    }
+  };
+  if (slots) {
+    loop(std::true_type{});
+  } else {
+    loop(std::false_type{});
   }
   if (recorded) {
     *ring->indx = indx;
@@ -885,7 +895,10 @@ fast_result fast_run(machine& m, const fast_limits& limits) {
     ring->unsettled = true;
   }
   r.executed = c.count;
-  if (c.count) c.finish(m, table, m.sim_state.prev_cycles);
+  // Finished from a copy: the loop's machine never has its address taken outside the loop, so
+  // that its fields can stay in registers while it runs.
+  const fast_core done = c;
+  if (done.count) done.finish(m, table, m.sim_state.prev_cycles);
   return r;
 }
 
