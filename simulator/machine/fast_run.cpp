@@ -804,43 +804,43 @@ fast_result fast_run(machine& m, const fast_limits& limits) {
   const std::uint64_t budget = limits.budget;
   const std::uint32_t until = limits.until;
   const bool stop_when_stuck = limits.stop_when_stuck;
-  // With the undo hooks installed, their entries are recorded here, compactly (see undo_ring):
-  // the ring's counters are kept in locals and written back at the end.
+  // With the undo hooks installed, their entries are recorded here, compactly (see undo_ring),
+  // one for each instruction run: the ring's counters follow from the count at the end.
   undo_ring* ring = run_is_quiet(m) ? nullptr : &m.hooks.undo_entries;
   compact_undo_entry* slots = nullptr;
+  compact_undo_entry* slots_end = nullptr;
+  compact_undo_entry* first = nullptr;
+  compact_undo_entry* full = nullptr;  // the slot the run stops at (not reached when the ring wraps)
   std::uint32_t pattern_number = 0;
-  int indx = 0, capacity = 0, last_slot = 0;
-  std::uint64_t recorded = 0;
-  bool wrapped = false;
   if (ring) {
     pattern_number = prepare_ring(*ring, m.p_state);
     slots = ring->compact.data();
-    indx = *ring->indx;
-    capacity = ring->capacity;
+    slots_end = slots + ring->capacity;
+    first = slots + *ring->indx;
     // Without wrapping, the instruction that fills the ring is left to the hooks.
-    last_slot = ring->wraps ? capacity : capacity - 1;
+    full = ring->wraps ? slots_end : slots_end - 1;
   }
-  std::uint32_t prev_cycles = m.sim_state.prev_cycles;
   // The loop made twice, with and without the undo entries, so that a run without them tests
   // nothing for them.
   const auto loop = [&](auto record) __attribute__((always_inline)) {
+    compact_undo_entry* entry = first;
     for (;;) {
       const std::uint32_t pc = c.pc;
       const std::uint32_t offset = pc & (page_size - 1);
       const std::uint8_t* page = page_bytes[pc >> page_shift];
       if (!page || offset > page_size - 3) break;
-      compact_undo_entry* entry = nullptr;
       if constexpr (decltype(record)::value) {
-        if (indx >= last_slot) break;
-        entry = slots + indx;
+        if (entry == full) break;
         entry->reg_a = c.a;
         entry->reg_x = c.x;
         entry->reg_y = c.y;
         entry->reg_p = c.p;
         entry->reg_sp = static_cast<std::uint16_t>(c.sp);
         entry->reg_pc = static_cast<std::uint16_t>(c.pc);
+        // The previous cycle count is the cycle count but for the run's first entry, which
+        // gets it at the end.
         entry->start_cycles = c.cycles;
-        entry->start_prev_cycles = prev_cycles;
+        entry->start_prev_cycles = c.cycles;
       }
       const std::uint8_t* code = page + offset;
       const std::uint32_t op = code[0];
@@ -860,13 +860,8 @@ fast_result fast_run(machine& m, const fast_limits& limits) {
         entry->undo_dest_kind = wrote ? c.undo_kind : undo_nothing;
         entry->undo_dest_addr = wrote ? c.undo_addr : 0;
         entry->pattern = pattern_number;
-        ++recorded;
-        if (++indx == capacity) {
-          indx = 0;
-          wrapped = true;
-        }
+        if (++entry == slots_end) entry = slots;
       }
-      prev_cycles = c.cycles;
       if (c.pc == until) {
         r.stop = fast_stop::until;
         break;
@@ -886,10 +881,15 @@ fast_result fast_run(machine& m, const fast_limits& limits) {
   } else {
     loop(std::false_type{});
   }
-  if (recorded) {
-    *ring->indx = indx;
+  if (slots && c.count) {
+    const std::uint64_t recorded = c.count;
+    const auto capacity = static_cast<std::uint64_t>(slots_end - slots);
+    // The run's first entry, unless a later one has taken its slot.
+    if (recorded <= capacity) first->start_prev_cycles = m.sim_state.prev_cycles;
+    const auto start = static_cast<std::uint64_t>(first - slots);
+    *ring->indx = static_cast<int>((start + recorded) % capacity);
     m.sim_state.undo_count += static_cast<std::uint32_t>(recorded);
-    if (wrapped) m.sim_state.undo_wrapped = 1;
+    if (start + recorded >= capacity) m.sim_state.undo_wrapped = 1;
     std::int64_t& saved = *ring->sav_cnt;
     if (saved < ring->ceiling) saved = std::min<std::int64_t>(saved + static_cast<std::int64_t>(recorded), ring->ceiling);
     ring->unsettled = true;
