@@ -793,7 +793,8 @@ fast_result fast_run(machine& m, const fast_limits& limits) {
   fast_result r;
   if (!fast_run_possible(m)) return r;
   const std::uint32_t chip = m.sim_state.chip;
-  const fast_table& table = fast_tables()[chip < dispatch_chips ? chip : 0];
+  // A copy on the stack: the loop reaches its rows through the stack pointer, not a register of its own.
+  const fast_table table = fast_tables()[chip < dispatch_chips ? chip : 0];
   std::array<std::uint8_t*, view_pages> page_bytes{};
   std::array<memory_frame*, view_pages> page_frames{};
   const resident_page* view = direct_view(m);
