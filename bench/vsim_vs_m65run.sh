@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
 # vsim's GO against m65run's run and cc65's sim65 on the same CPU-bound machine code.
-# Usage: bench/vsim_vs_m65run.sh [path/to/vsim] [path/to/m65run] [iterations]
+# Usage: bench/vsim_vs_m65run.sh [path/to/vsim] [path/to/m65run] [iterations] [rounds]
 # The program is loaded into vsim as an Intel hex file with an undefined opcode at its exit,
-# so GO ends there with no breakpoint hook installed. Skips when cc65 is not available.
+# so GO ends there with no breakpoint hook installed. vsim runs headless; its key script holds
+# only a BREAK-AFTER-POLLS stop far beyond the run, so that the end of the keys does not stop GO
+# at its first poll. Each round runs sim65, m65run, vsim with undo off and with "us 500", one
+# after the other; the speeds are the medians over the rounds of each run's processor time.
+# Every run must reach the program's end (vsim: the undefined opcode at 0xFFF9) with the right
+# result and cycle count, or no ratio is printed. Skips when cc65 is not available.
 set -euo pipefail
 
 vsim=${1:-build/bin/vsim}
 m65run=${2:-build/bin/m65run}
 iterations=${3:-100}
+rounds=${4:-7}
 for p in "$vsim" "$m65run"; do
   if [ ! -x "$p" ]; then
     echo "'$p' not found (build it first)" >&2
@@ -23,6 +29,7 @@ if ! command -v cl65 >/dev/null || ! command -v sim65 >/dev/null; then
 fi
 
 source "$(dirname "$0")/sieve_program.sh"
+source "$(dirname "$0")/sim_runs.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
@@ -46,43 +53,49 @@ od -An -v -tu1 sieve.bin | tr -s ' ' '\n' | grep -v '^$' | awk -v base="$load" -
     print ":00000001FF\r"
   }' > sieve.hex
 
-# The processor time (user and system) of a command's processes, in seconds: wall time on a
-# shared virtual machine varies by half between runs, processor time much less.
-cpu_seconds() {
-  ( "$@" >/dev/null; times ) | tail -1 | awk '{
-    split($1, u, "m"); split($2, s, "m"); sub("s", "", u[2]); sub("s", "", s[2])
-    print u[1] * 60 + u[2] + s[1] * 60 + s[2] }'
-}
-
+echo "BREAK-AFTER-POLLS 1000000000" > go.keys
 run_vsim() {
   printf 'mk 0, 0\nmp %x\nmr SP, ff\nus %s\ngo\n' "$reset" "$1" > go.scf
-  PPTERM=script PPLOG= PPKEYS= SIM_ACF= VSIM_ACF= "$vsim" -s go.scf sieve.hex </dev/null >/dev/null
+  rm -f vsim.log
+  env -u SIM_ACF -u VSIM_ACF PPTERM=script PPLOG=vsim.log PPKEYS=go.keys "$vsim" -s go.scf sieve.hex </dev/null
 }
 run_m65run() {
   printf 'chip 6502\nstackcheck off\nundo %s\nload sieve.bin %x\nreg pc=%x s=ff\nrun until=fff9\nregs\n' \
     "$1" "$load" "$reset" | "$m65run"
 }
-best() {  # the best of five processor times of a command
-  local best_time=""
-  for _ in 1 2 3 4 5; do
-    local t
-    t=$(cpu_seconds "$@")
-    if [ -z "$best_time" ] || awk -v a="$t" -v b="$best_time" 'BEGIN { exit !(a < b) }'; then best_time=$t; fi
-  done
-  echo "$best_time"
+# The last text the transcript put into a field of the assembly screen.
+last_put() { sed -n "s/^PUT vsimp\.$1 \"\(.*\)\"\$/\1/p" vsim.log | tail -1 | tr -d ' '; }
+# vsim's cycle count after a GO that ran to the undefined opcode at the exit hook with A = 0.
+vsim_end() {
+  grep -q '^MSG " *Illegal Opcode"$' vsim.log || fail "$1 did not stop at an undefined opcode"
+  [ "$(last_put 3)" = fff9 ] || fail "$1 stopped at $(last_put 3), not at the exit hook fff9"
+  [ "$(last_put 5)" = 00 ] || fail "$1 ended with A = $(last_put 5), not 00"
+  last_put 22
 }
 
-regs=$(run_m65run off)
-case "$regs" in *"PC=FFF9 A=00"*) ;; *) echo "m65run did not finish the program: $regs" >&2; exit 1 ;; esac
-cycles=$(printf '%s\n' "$regs" | sed -n 's/.*CYC=\([0-9]*\).*/\1/p')
-sim_out=$(sim65 -c sieve.prg 2>&1 || true)
-sim_cycles=$(printf '%s\n' "$sim_out" | awk '/cycles/ { print $1 }' | tail -1)
+sim_times=() m_times=() off_times=() on_times=()
+cycles=""
+for _ in $(seq "$rounds"); do
+  sim_times+=("$(timed sim.out run_sim65)")
+  m_times+=("$(timed m.out run_m65run off)")
+  sim_cycles=$(sim65_end sim.out)
+  m_cycles=$(m65run_end m.out "m65run (undo off)")
+  [ -n "$cycles" ] || cycles=$m_cycles
+  [ "$m_cycles" = "$cycles" ] || fail "m65run counted $m_cycles cycles, before $cycles"
+  check_sim65_cycles "$sim_cycles" "$cycles"
+  for undo in 0 500; do
+    t=$(timed vsim.out run_vsim "$undo")
+    if [ "$undo" = 0 ]; then off_times+=("$t"); name="vsim GO (undo off)"; else on_times+=("$t"); name="vsim GO (us 500)"; fi
+    v_cycles=$(vsim_end "$name")
+    [ "$v_cycles" = "$cycles" ] || fail "$name counted $v_cycles cycles, m65run $cycles"
+  done
+done
 
-sim_time=$(best sim65 -c sieve.prg)
-m_off=$(best run_m65run off)
-v_off=$(best run_vsim 0)
-v_on=$(best run_vsim 500)
-
+sim_time=$(median "${sim_times[@]}")
+m_off=$(median "${m_times[@]}")
+v_off=$(median "${off_times[@]}")
+v_on=$(median "${on_times[@]}")
+echo "median processor time of $rounds rounds"
 printf '%-22s %12s %9s %10s\n' "simulator" "cycles" "seconds" "Mcycles/s"
 for row in "sim65|$sim_cycles|$sim_time" "m65run (undo off)|$cycles|$m_off" "vsim GO (undo off)|$cycles|$v_off" \
            "vsim GO (us 500)|$cycles|$v_on"; do
@@ -90,6 +103,7 @@ for row in "sim65|$sim_cycles|$sim_time" "m65run (undo off)|$cycles|$m_off" "vsi
   awk -v n="$name" -v c="$c" -v t="$t" 'BEGIN { printf "%-22s %12s %9.3f %10.1f\n", n, c, t, c / t / 1e6 }'
 done
 awk -v m="$m_off" -v v="$v_off" -v o="$v_on" -v s="$sim_time" -v sc="$sim_cycles" -v c="$cycles" 'BEGIN {
+  r = sc / s
+  printf "speed / sim65 speed: m65run %.2f, vsim GO (undo off) %.2f, vsim GO (us 500) %.2f\n", (c / m) / r, (c / v) / r, (c / o) / r
   printf "vsim (undo off) speed / m65run (undo off) speed: %.2f\n", m / v
-  printf "vsim (us 500) speed / sim65 speed: %.2f\n", (c / o) / (sc / s)
 }'

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <type_traits>
 
 #include "simulator/machine/access.h"
 #include "simulator/machine/alu.h"
@@ -76,14 +77,16 @@ struct fast_core {
   const std::uint8_t* code = nullptr;  // its bytes
   std::uint32_t code_page = 0;
   std::uint8_t crossed = 0;
-  std::uint64_t count = 0;  // instructions begun
+  // The instructions still allowed: begin() counts them down from the budget.
+  std::uint64_t budget = 0, left = 0;
+  std::uint64_t count() const { return budget - left; }  // instructions begun
 
   // What the last instruction leaves behind; the rest is worked out at the end (finish).
   std::uint32_t start_pc = 0, start_cycles = 0;
   std::uint8_t page_break;
-  // The undo record: the last write, made by instruction number write_count.
+  // The undo record: what the instruction in hand wrote (begin() clears the kind and address),
+  // and the old value of the last write, which stays.
   std::uint16_t undo_kind, undo_addr, undo_old;
-  std::uint64_t write_count = 0;
   bool wrote = false;
   // The step stop: while inhibit stays 0 it follows PC, so only the instruction that sets
   // inhibit keeps it.
@@ -105,7 +108,7 @@ struct fast_core {
     std::array<std::uint8_t, 3> b{};
     const std::uint8_t* at = bytes[start_pc >> page_shift] + (start_pc & (page_size - 1));
     for (std::uint32_t i = 0; i < 3; ++i) b[i] = at[i];
-    if (write_count == count && undo_kind != undo_nothing) {
+    if (undo_kind != undo_nothing) {
       const std::uint32_t written = undo_kind == undo_word ? 2 : 1;
       for (std::uint32_t k = 0; k < written; ++k) {
         const std::uint32_t i = ((undo_addr + k) - start_pc) & 0xFFFF;
@@ -126,10 +129,9 @@ struct fast_core {
     ps.reg_sp = static_cast<std::uint16_t>(sp);
     ps.reg_pc = static_cast<std::uint16_t>(pc);
     ps.start_cycles = start_cycles;
-    ps.start_prev_cycles = count == 1 ? first_prev : start_cycles;
-    const bool last_wrote = write_count == count;
-    ps.undo_dest_kind = last_wrote ? undo_kind : undo_nothing;
-    ps.undo_dest_addr = last_wrote ? undo_addr : 0;
+    ps.start_prev_cycles = count() == 1 ? first_prev : start_cycles;
+    ps.undo_dest_kind = undo_kind;
+    ps.undo_dest_addr = undo_addr;
     ps.undo_old_value = undo_old;
     ps.undo_src_kind = 0;
     ps.undo_spare = 0;
@@ -164,7 +166,9 @@ struct fast_core {
   [[gnu::always_inline]] void begin() {
     start_pc = pc;
     start_cycles = cycles;
-    ++count;
+    --left;
+    undo_kind = undo_nothing;
+    undo_addr = 0;
     touch(code_page, Length);
     cycles += row->cycles;
     pc = (pc + Length) & 0xFFFF;
@@ -233,7 +237,6 @@ struct fast_core {
     undo_kind = undo_byte;
     undo_addr = static_cast<std::uint16_t>(address);
     undo_old = *at.byte;
-    write_count = count;
     *at.byte = value;
     wrote = true;
   }
@@ -458,7 +461,6 @@ struct fast_core {
     undo_kind = undo_word;
     undo_addr = static_cast<std::uint16_t>(at);
     undo_old = static_cast<std::uint16_t>(zero_page[at] | (zero_page[at + 1] << 8));
-    write_count = count;
     zero_page[at] = static_cast<std::uint8_t>(value);
     zero_page[at + 1] = static_cast<std::uint8_t>(value >> 8);
     wrote = true;
@@ -791,7 +793,8 @@ fast_result fast_run(machine& m, const fast_limits& limits) {
   fast_result r;
   if (!fast_run_possible(m)) return r;
   const std::uint32_t chip = m.sim_state.chip;
-  const fast_table& table = fast_tables()[chip < dispatch_chips ? chip : 0];
+  // A copy on the stack: the loop reaches its rows through the stack pointer, not a register of its own.
+  const fast_table table = fast_tables()[chip < dispatch_chips ? chip : 0];
   std::array<std::uint8_t*, view_pages> page_bytes{};
   std::array<memory_frame*, view_pages> page_frames{};
   const resident_page* view = direct_view(m);
@@ -800,92 +803,116 @@ fast_result fast_run(machine& m, const fast_limits& limits) {
     page_bytes[i] = view[i].frame ? view[i].bytes : nullptr;
   }
   fast_core c(m, page_bytes.data(), page_frames.data());
-  const std::uint64_t budget = limits.budget;
+  c.budget = c.left = limits.budget;
   const std::uint32_t until = limits.until;
   const bool stop_when_stuck = limits.stop_when_stuck;
-  // With the undo hooks installed, their entries are recorded here, compactly (see undo_ring):
-  // the ring's counters are kept in locals and written back at the end.
+  // With the undo hooks installed, their entries are recorded here, compactly (see undo_ring),
+  // one for each instruction run: the ring's counters follow from the count at the end.
   undo_ring* ring = run_is_quiet(m) ? nullptr : &m.hooks.undo_entries;
   compact_undo_entry* slots = nullptr;
+  compact_undo_entry* slots_end = nullptr;
+  compact_undo_entry* first = nullptr;
+  compact_undo_entry* full = nullptr;  // the slot the run stops at (not reached when the ring wraps)
   std::uint32_t pattern_number = 0;
-  int indx = 0, capacity = 0, last_slot = 0;
-  std::uint64_t recorded = 0;
-  bool wrapped = false;
   if (ring) {
     pattern_number = prepare_ring(*ring, m.p_state);
     slots = ring->compact.data();
-    indx = *ring->indx;
-    capacity = ring->capacity;
+    slots_end = slots + ring->capacity;
+    first = slots + *ring->indx;
     // Without wrapping, the instruction that fills the ring is left to the hooks.
-    last_slot = ring->wraps ? capacity : capacity - 1;
+    full = ring->wraps ? slots_end : slots_end - 1;
   }
-  std::uint32_t prev_cycles = m.sim_state.prev_cycles;
-  for (;;) {
-    const std::uint32_t pc = c.pc;
-    const std::uint32_t offset = pc & (page_size - 1);
-    const std::uint8_t* page = page_bytes[pc >> page_shift];
-    if (!page || offset > page_size - 3) break;
-    compact_undo_entry* entry = nullptr;
-    if (slots) {
-      if (indx >= last_slot) break;
-      entry = slots + indx;
-      entry->reg_a = c.a;
-      entry->reg_x = c.x;
-      entry->reg_y = c.y;
-      entry->reg_p = c.p;
-      entry->reg_sp = static_cast<std::uint16_t>(c.sp);
-      entry->reg_pc = static_cast<std::uint16_t>(c.pc);
-      entry->start_cycles = c.cycles;
-      entry->start_prev_cycles = prev_cycles;
-    }
-    const std::uint8_t* code = page + offset;
-    const std::uint32_t op = code[0];
-    const fast_row& row = table[op];
-    c.row = &row;
-    c.code = code;
-    c.code_page = pc >> page_shift;
-    if (!c.execute(row.dispatch)) {
-      // The hooks save this slot anew for the instruction declined.
-      if (entry) entry->pattern = 0;
-      break;
-    }
-    if (entry) {
-      const bool wrote = c.write_count == c.count;
-      entry->step_stop = static_cast<std::uint16_t>(c.inhibit ? c.step_stop : c.pc);
-      entry->undo_old_value = c.undo_old;
-      entry->undo_dest_kind = wrote ? c.undo_kind : undo_nothing;
-      entry->undo_dest_addr = wrote ? c.undo_addr : 0;
-      entry->pattern = pattern_number;
-      ++recorded;
-      if (++indx == capacity) {
-        indx = 0;
-        wrapped = true;
+  // The loop made twice, with and without the undo entries, so that a run without them tests
+  // nothing for them.
+  // With undo entries the instructions run in stretches that end where the ring wraps or fills,
+  // so that the loop counts instructions only. A stretch ends when c.left reaches stretch_end.
+  const auto loop = [&](auto record) __attribute__((always_inline)) {
+    compact_undo_entry* entry = first;
+    for (;;) {
+      std::uint64_t stretch_end = 0;
+      if constexpr (decltype(record)::value) {
+        const auto room = static_cast<std::uint64_t>(full - entry);
+        if (room == 0) return;  // full: the hooks take the next instruction
+        stretch_end = c.left > room ? c.left - room : 0;
       }
+      for (;;) {
+        const std::uint32_t pc = c.pc;
+        const std::uint32_t offset = pc & (page_size - 1);
+        const std::uint8_t* page = page_bytes[pc >> page_shift];
+        if (!page || offset > page_size - 3) return;
+        if constexpr (decltype(record)::value) {
+          entry->reg_a = c.a;
+          entry->reg_x = c.x;
+          entry->reg_y = c.y;
+          entry->reg_p = c.p;
+          entry->reg_sp = static_cast<std::uint16_t>(c.sp);
+          entry->reg_pc = static_cast<std::uint16_t>(c.pc);
+          // The previous cycle count is the cycle count but for the run's first entry, which
+          // gets it at the end.
+          entry->start_cycles = c.cycles;
+          entry->start_prev_cycles = c.cycles;
+        }
+        const std::uint8_t* code = page + offset;
+        const std::uint32_t op = code[0];
+        const fast_row& row = table[op];
+        c.row = &row;
+        c.code = code;
+        c.code_page = pc >> page_shift;
+        if (!c.execute(row.dispatch)) {
+          // The hooks save this slot anew for the instruction declined.
+          if constexpr (decltype(record)::value) entry->pattern = 0;
+          return;
+        }
+        if constexpr (decltype(record)::value) {
+          entry->step_stop = static_cast<std::uint16_t>(c.inhibit ? c.step_stop : c.pc);
+          entry->undo_old_value = c.undo_old;
+          entry->undo_dest_kind = c.undo_kind;
+          entry->undo_dest_addr = c.undo_addr;
+          entry->pattern = pattern_number;
+          ++entry;
+        }
+        if (c.pc == until) {
+          r.stop = fast_stop::until;
+          return;
+        }
+        if (c.pc == pc && stop_when_stuck) [[unlikely]] {
+          r.stop = fast_stop::stuck;
+          return;
+        }
+        if (c.left == stretch_end) break;
+      }
+      if (c.left == 0) {
+        r.stop = fast_stop::budget;
+        return;
+      }
+      // The ring's end: a wrapping ring goes on from its first slot; a ring that does not wrap
+      // is full, and the hooks take the next instruction.
+      if (entry == slots_end) entry = slots;
     }
-    prev_cycles = c.cycles;
-    if (c.pc == until) {
-      r.stop = fast_stop::until;
-      break;
-    }
-    if (stop_when_stuck && c.pc == pc) {
-      r.stop = fast_stop::stuck;
-      break;
-    }
-    if (c.count == budget) {
-      r.stop = fast_stop::budget;
-      break;
-    }
+  };
+  if (slots) {
+    loop(std::true_type{});
+  } else {
+    loop(std::false_type{});
   }
-  if (recorded) {
-    *ring->indx = indx;
+  if (slots && c.count()) {
+    const std::uint64_t recorded = c.count();
+    const auto capacity = static_cast<std::uint64_t>(slots_end - slots);
+    // The run's first entry, unless a later one has taken its slot.
+    if (recorded <= capacity) first->start_prev_cycles = m.sim_state.prev_cycles;
+    const auto start = static_cast<std::uint64_t>(first - slots);
+    *ring->indx = static_cast<int>((start + recorded) % capacity);
     m.sim_state.undo_count += static_cast<std::uint32_t>(recorded);
-    if (wrapped) m.sim_state.undo_wrapped = 1;
+    if (start + recorded >= capacity) m.sim_state.undo_wrapped = 1;
     std::int64_t& saved = *ring->sav_cnt;
     if (saved < ring->ceiling) saved = std::min<std::int64_t>(saved + static_cast<std::int64_t>(recorded), ring->ceiling);
     ring->unsettled = true;
   }
-  r.executed = c.count;
-  if (c.count) c.finish(m, table, m.sim_state.prev_cycles);
+  r.executed = c.count();
+  // Finished from a copy: the loop's machine never has its address taken outside the loop, so
+  // that its fields can stay in registers while it runs.
+  const fast_core done = c;
+  if (done.count()) done.finish(m, table, m.sim_state.prev_cycles);
   return r;
 }
 

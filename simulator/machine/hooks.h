@@ -28,17 +28,20 @@ inline constexpr int no_key = -1;
 // One undo entry as the fast interpreter keeps it: the bytes of the processor image that
 // change from instruction to instruction. The other bytes are those of its pattern, the image
 // of the run that recorded it with the source undo words cleared.
+// The fields written before the instruction and those written after it alternate, so that
+// the compiler does not gather either group into one wide store assembled from shifts.
 struct compact_undo_entry {
   std::uint32_t start_cycles = 0;
+  std::uint32_t pattern = 0;  // 1 + its index in undo_ring::patterns; 0 when entries holds the slot
   std::uint32_t start_prev_cycles = 0;
   std::uint16_t reg_sp = 0;
-  std::uint16_t reg_pc = 0;
   std::uint16_t step_stop = 0;
+  std::uint16_t reg_pc = 0;
   std::uint16_t undo_old_value = 0;
+  std::uint8_t reg_a = 0, reg_x = 0;
   std::uint16_t undo_dest_kind = 0;
+  std::uint8_t reg_y = 0, reg_p = 0;
   std::uint16_t undo_dest_addr = 0;
-  std::uint8_t reg_a = 0, reg_x = 0, reg_y = 0, reg_p = 0;
-  std::uint32_t pattern = 0;  // 1 + its index in undo_ring::patterns; 0 when entries holds the slot
 };
 
 // The ring of undo entries behind the undo hooks, which the fast interpreter may fill itself.
