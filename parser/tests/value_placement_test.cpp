@@ -1,6 +1,7 @@
 // Values that must outlive the computation of another operand, through vccpa: a comma's value
-// stored through a pointer or into an element, and the new value of a stepped element or member
-// beside a right operand that reuses __oper1. The value goes to a temporary first.
+// stored through a pointer or into an element, the new value of a stepped element or member
+// beside a right operand that reuses __oper1, and the address of a compound assignment's target
+// that calls, read twice. The value goes to a temporary first.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +16,7 @@ using vccpa_testing::Listed;
 
 const std::string declarations =
     "struct st { int count; int limit; };\nstruct st s;\nstruct st *sp;\n"
+    "struct regs { unsigned mode : 3; unsigned level : 5; } bank[3];\n"
     "int a[4], i, j, x, g;\nint *gp;\nint *ip;\nint f();\n";
 
 Listed body(const std::string& statements) {
@@ -74,6 +76,19 @@ TEST(ValuePlacement, TheNewValueOfASteppedElementOrMemberIsKeptBesideTheRightOpe
   // Assigned at once, the new value stays in __oper1.
   const Listed plain = body("  x = ++a[i];\n");
   EXPECT_EQ(plain.listing.find("operand \"+0\""), std::string::npos);
+}
+
+// The target's structure is addressed once (one call); the field is extracted through the
+// kept address, and inserted through it again.
+TEST(ValuePlacement, ABitFieldTargetThatCallsIsReachedThroughItsStructuresAddress) {
+  const Listed l = body("  bank[f()].level += 4;\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"function_call", "element_load_46 mod=0x07", "operand \"+0\"",
+                                             "st_oper1 mod=0x07", "operand \"+0\"", "element_load_47 mod=0x07",
+                                             "extract_field_a0", "oper_add mod=0x12", "operand \"+0\"",
+                                             "element_load_47 mod=0x07", "insert_field_a4"}));
+  EXPECT_EQ(l.listing.find("function_call"), l.listing.rfind("function_call"));
 }
 
 }  // namespace
