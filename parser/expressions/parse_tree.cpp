@@ -99,6 +99,26 @@ std::int32_t make_shared_leaf(Parser& p, std::int32_t source) {
   return leaf;
 }
 
+// The rest of a compound assignment through a kept address: (, address (= written (op read
+// value))), pushed; 0, or 1 after a message.
+int join_through_address(Parser& p, int r, std::int32_t address, std::int32_t read, std::int32_t written,
+                         std::int32_t value) {
+  if (read == 0 || written == 0) return 1;
+  const std::int32_t op = make_node(p, plain_row_of(r), read, value, 0);
+  if (op == 0) return 1;
+  const std::int32_t assignment = make_node(p, row::assign, written, op, 0);
+  if (assignment == 0) return 1;
+  const std::int32_t comma = make_node(p, row::comma, address, assignment, 0);
+  if (comma == 0) return 1;
+  return push_node(p, comma) ? 0 : 1;
+}
+
+// The target node's left operand becomes the shared leaf `leaf`.
+void read_through_leaf(Parser& p, std::int32_t target, std::int32_t leaf) {
+  p.expr.node(target).left = leaf;
+  p.expr.node(leaf).parent = target;
+}
+
 // A bit field of a structure whose address calls or assigns ("s[f()].b += 1", "g()->b |= 2"):
 // (, A (= (-> a b) (op (-> a b) value))) with A = &s[f()] (or the pointer g()) and both a
 // leaves sharing A's value.
@@ -114,17 +134,8 @@ int build_field_through_structure(Parser& p, int r, std::int32_t target, std::in
   const std::int32_t field_again = duplicate_subtree(p, field);
   if (read == 0 || written == 0 || field_again == 0) return 1;
   x.node(target).op = row::member_ptr;
-  x.node(target).left = read;
-  x.node(read).parent = target;
-  const std::int32_t written_field = make_node(p, row::member_ptr, written, field_again, 0);
-  if (written_field == 0) return 1;
-  const std::int32_t op = make_node(p, plain_row_of(r), target, value, 0);
-  if (op == 0) return 1;
-  const std::int32_t assignment = make_node(p, row::assign, written_field, op, 0);
-  if (assignment == 0) return 1;
-  const std::int32_t comma = make_node(p, row::comma, address, assignment, 0);
-  if (comma == 0) return 1;
-  return push_node(p, comma) ? 0 : 1;
+  read_through_leaf(p, target, read);
+  return join_through_address(p, r, address, target, make_node(p, row::member_ptr, written, field_again, 0), value);
 }
 
 // A compound assignment whose target calls or assigns ("a[f()] += 1", "p[i = 2] |= 4"): the
@@ -154,21 +165,9 @@ int build_through_address(Parser& p, int r, std::int32_t target, std::int32_t va
   const std::int32_t written = make_shared_leaf(p, address);
   if (read == 0 || written == 0) return 1;
   std::int32_t read_through = target;
-  if (through_pointer) {
-    x.node(target).left = read;
-    x.node(read).parent = target;
-  } else {
-    read_through = make_node(p, row::indirection, read, 0, 0);
-  }
-  const std::int32_t written_through = make_node(p, row::indirection, written, 0, 0);
-  if (read_through == 0 || written_through == 0) return 1;
-  const std::int32_t op = make_node(p, plain_row_of(r), read_through, value, 0);
-  if (op == 0) return 1;
-  const std::int32_t assignment = make_node(p, row::assign, written_through, op, 0);
-  if (assignment == 0) return 1;
-  const std::int32_t comma = make_node(p, row::comma, address, assignment, 0);
-  if (comma == 0) return 1;
-  return push_node(p, comma) ? 0 : 1;
+  if (through_pointer) read_through_leaf(p, target, read);
+  else read_through = make_node(p, row::indirection, read, 0, 0);
+  return join_through_address(p, r, address, read_through, make_node(p, row::indirection, written, 0, 0), value);
 }
 
 // A shared leaf takes a copy of the value it stands for. That value is read more than once:

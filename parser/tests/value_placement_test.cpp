@@ -4,7 +4,9 @@
 // that calls, read twice. The value goes to a temporary first.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
+#include <vector>
 
 #include "parser/tests/record_listing.h"
 
@@ -23,12 +25,25 @@ Listed body(const std::string& statements) {
   return listed_run(declarations + "main()\n{\n" + statements + "}\n");
 }
 
+// Statements that compile cleanly, each with records that must stand in its listing in order.
+struct Case {
+  const char* what;
+  const char* statement;
+  std::vector<std::string> lines;
+};
+
+void check(std::span<const Case> cases) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Listed l = body(c.statement);
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out, "");
+    EXPECT_TRUE(has_lines_in_order(l.listing, c.lines));
+  }
+}
+
 TEST(ValuePlacement, ACommaValueStoredThroughAPointerIsKeptInATemporary) {
-  const struct {
-    const char* what;
-    const char* statement;
-    std::vector<std::string> lines;
-  } cases[] = {
+  const Case cases[] = {
       {"through a global pointer", "  *gp = (0, *ip);\n",
        {"element_load_49 mod=0x02", "operand \"+0\"", "st_oper1 mod=0x02", "operand \"_gp\"", "ld_oper1 mod=0x07",
         "operand \"+0\""}},
@@ -38,21 +53,11 @@ TEST(ValuePlacement, ACommaValueStoredThroughAPointerIsKeptInATemporary) {
       {"into an element", "  a[i] = (g = 1, *ip);\n",
        {"element_load_49 mod=0x02", "operand \"+0\"", "st_oper1 mod=0x02", "operand \"_i\"", "operand \"+0\""}},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    const Listed l = body(c.statement);
-    EXPECT_EQ(l.exit_code, 0);
-    EXPECT_EQ(l.out, "");
-    EXPECT_TRUE(has_lines_in_order(l.listing, c.lines));
-  }
+  check(cases);
 }
 
 TEST(ValuePlacement, TheNewValueOfASteppedElementOrMemberIsKeptBesideTheRightOperand) {
-  const struct {
-    const char* what;
-    const char* statement;
-    std::vector<std::string> lines;
-  } cases[] = {
+  const Case cases[] = {
       {"an element before an element", "  x = ++a[i] + a[j];\n",
        {"inc_oper1_ind mod=0x02", "ld_oper1_ind mod=0x02", "operand \"+0\"", "st_oper1 mod=0x02", "operand \"_j\"",
         "operand \"+0\"", "oper_add mod=0x32"}},
@@ -66,13 +71,7 @@ TEST(ValuePlacement, TheNewValueOfASteppedElementOrMemberIsKeptBesideTheRightOpe
        {"dec_oper1_ind mod=0x02", "ld_oper1_ind mod=0x02", "operand \"+0\"", "st_oper1 mod=0x02", "operand \"_g\"",
         "operand \"_ip\"", "operand \"+0\""}},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    const Listed l = body(c.statement);
-    EXPECT_EQ(l.exit_code, 0);
-    EXPECT_EQ(l.out, "");
-    EXPECT_TRUE(has_lines_in_order(l.listing, c.lines));
-  }
+  check(cases);
   // Assigned at once, the new value stays in __oper1.
   const Listed plain = body("  x = ++a[i];\n");
   EXPECT_EQ(plain.listing.find("operand \"+0\""), std::string::npos);
