@@ -194,6 +194,12 @@ class Generator {
         if (std::optional<Expr> e = conditional_expression(depth, want_unsigned)) return *e;
         continue;
       }
+      if (kind < 36 && options_.comma_operator) {  // (x, y) is y
+        const Expr dropped = expression(depth - 1);
+        Expr kept = expression(depth - 1, want_unsigned);
+        kept.text = "(" + dropped.text + ", " + kept.text + ")";
+        return kept;
+      }
       static constexpr Op ops[] = {Op::add, Op::sub, Op::mul, Op::div, Op::mod, Op::band, Op::bor, Op::bxor, Op::shl,
                                    Op::shr, Op::add, Op::sub, Op::band, Op::bor};
       const Op op = ops[rng_.below(static_cast<int>(std::size(ops)))];

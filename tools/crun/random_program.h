@@ -40,6 +40,9 @@ struct GenOptions {
   bool sizeof_operands = true;
   // c ? x : y with operands of mixed types.
   bool conditional_operator = true;
+  // (x, y): a value dropped before the value used, in any operand position and as a stored
+  // value (through pointers, into elements and members).
+  bool comma_operator = true;
   // A negative control of the harness: the program's first check expects a wrong value, so
   // every program must fail.
   bool wrong_first_check = false;
@@ -69,6 +72,7 @@ inline constexpr Construct constructs[] = {
     {"chained_assignment", &GenOptions::chained_assignment, "a = b = e over targets of mixed types"},
     {"sizeof_operands", &GenOptions::sizeof_operands, "sizeof of types and objects inside expressions"},
     {"conditional_operator", &GenOptions::conditional_operator, "c ? x : y with operands of mixed types"},
+    {"comma_operator", &GenOptions::comma_operator, "(x, y) as an operand and as a stored value"},
 };
 
 inline GenOptions GenOptions::everything() {

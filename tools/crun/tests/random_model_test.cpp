@@ -341,6 +341,10 @@ TEST(RandomProgram, ConstructsFollowTheirFlags) {
       {&GenOptions::chained_assignment, chained},
       {&GenOptions::sizeof_operands, has("sizeof")},
       {&GenOptions::conditional_operator, has(" ? ")},
+      {&GenOptions::comma_operator, [](const std::string& text) {
+         // The statements are one a line; no declaration of main's holds a comma.
+         return text.find(", ", text.find("int main()")) != std::string::npos;
+       }},
   };
   for (const Case& c : cases) {
     const char* name = "?";
