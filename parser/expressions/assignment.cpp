@@ -152,6 +152,16 @@ void mark_assigned(Parser& p, operand_entry& e) {
   symbol_entry* const keep_scope = p.sym.member_scope;
   if (lookup_symbol(p.sym, p.diag, name)) p.sym.found_symbol->sy_link_flags |= link_flag::assigned;
   p.sym.member_scope = keep_scope;
+  // The operands of the same local read later in this expression ("t = *s, *e = t") were
+  // copied before this assignment ran: they are assigned too.
+  ExpressionState& x = p.expr;
+  for (std::int32_t o = 1; o < x.operand_counter; ++o) {
+    operand_entry& other = x.entry(o);
+    if ((other.s.sy_kind & (kind::frame_local | kind::temporary)) == kind::frame_local &&
+        other.s.sy_offset == e.s.sy_offset && other.s.name() == e.s.name()) {
+      other.s.sy_link_flags |= link_flag::assigned;
+    }
+  }
   e.s.sy_link_flags |= link_flag::assigned;
 }
 

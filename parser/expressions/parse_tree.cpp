@@ -100,25 +100,63 @@ std::int32_t make_shared_leaf(Parser& p, std::int32_t source) {
   return leaf;
 }
 
+// The rest of a compound assignment through a kept address: (, address (= written (op read
+// value))), pushed; 0, or 1 after a message.
+int join_through_address(Parser& p, int r, std::int32_t address, std::int32_t read, std::int32_t written,
+                         std::int32_t value) {
+  if (read == 0 || written == 0) return 1;
+  const std::int32_t op = make_node(p, plain_row_of(r), read, value, 0);
+  if (op == 0) return 1;
+  const std::int32_t assignment = make_node(p, row::assign, written, op, 0);
+  if (assignment == 0) return 1;
+  const std::int32_t comma = make_node(p, row::comma, address, assignment, 0);
+  if (comma == 0) return 1;
+  return push_node(p, comma) ? 0 : 1;
+}
+
+// The target node's left operand becomes the shared leaf `leaf`.
+void read_through_leaf(Parser& p, std::int32_t target, std::int32_t leaf) {
+  p.expr.node(target).left = leaf;
+  p.expr.node(leaf).parent = target;
+}
+
+// A bit field of a structure whose address calls or assigns ("s[f()].b += 1", "g()->b |= 2"):
+// (, A (= (-> a b) (op (-> a b) value))) with A = &s[f()] (or the pointer g()) and both a
+// leaves sharing A's value.
+int build_field_through_structure(Parser& p, int r, std::int32_t target, std::int32_t value) {
+  ExpressionState& x = p.expr;
+  const std::int32_t structure = x.node(target).left;
+  const std::int32_t field = x.node(target).right;
+  const std::int32_t address =
+      x.node(target).op == row::member ? make_node(p, row::address_of, structure, 0, 0) : structure;
+  if (address == 0) return 1;
+  const std::int32_t read = make_shared_leaf(p, address);
+  const std::int32_t written = make_shared_leaf(p, address);
+  const std::int32_t field_again = duplicate_subtree(p, field);
+  if (read == 0 || written == 0 || field_again == 0) return 1;
+  x.node(target).op = row::member_ptr;
+  read_through_leaf(p, target, read);
+  return join_through_address(p, r, address, target, make_node(p, row::member_ptr, written, field_again, 0), value);
+}
+
 // A compound assignment whose target calls or assigns ("a[f()] += 1", "p[i = 2] |= 4"): the
 // target's address is taken once, and the operation reads and writes through it:
 // (, A (= (* a) (op (* a) value))) with A = &target (E for a target *E) and both a leaves
 // sharing A's value.
-// Only an element, a member or an indirection is such a target; anything else is refused, as
-// is a bit field (it has no address).
+// Only an element, a member or an indirection is such a target; anything else is refused. A
+// bit field has no address: the structure's is taken, and the field reached through it twice.
 int build_through_address(Parser& p, int r, std::int32_t target, std::int32_t value) {
   ExpressionState& x = p.expr;
   const tree_node& t = x.node(target);
-  bool addressable = t.is_leaf == 0 && (t.op == row::index || t.op == row::member || t.op == row::member_ptr ||
-                                        t.op == row::indirection);
-  if (addressable && (t.op == row::member || t.op == row::member_ptr) && t.right != 0 &&
-      x.node(t.right).is_leaf != 0 &&
-      (x.entry(x.node(t.right).operand_no).s.sy_struct_flags & struct_flag::bit_field) != 0) {
-    addressable = false;
-  }
+  const bool addressable = t.is_leaf == 0 && (t.op == row::index || t.op == row::member ||
+                                              t.op == row::member_ptr || t.op == row::indirection);
   if (!addressable) {
     report(p.diag, msg::illegal_assignment);
     return 1;
+  }
+  if ((t.op == row::member || t.op == row::member_ptr) && x.node(t.right).is_leaf != 0 &&
+      (x.entry(x.node(t.right).operand_no).s.sy_struct_flags & struct_flag::bit_field) != 0) {
+    return build_field_through_structure(p, r, target, value);
   }
   // The address of *E is E itself; the "*" node then reads through the shared leaf.
   const bool through_pointer = t.op == row::indirection;
@@ -128,21 +166,9 @@ int build_through_address(Parser& p, int r, std::int32_t target, std::int32_t va
   const std::int32_t written = make_shared_leaf(p, address);
   if (read == 0 || written == 0) return 1;
   std::int32_t read_through = target;
-  if (through_pointer) {
-    x.node(target).left = read;
-    x.node(read).parent = target;
-  } else {
-    read_through = make_node(p, row::indirection, read, 0, 0);
-  }
-  const std::int32_t written_through = make_node(p, row::indirection, written, 0, 0);
-  if (read_through == 0 || written_through == 0) return 1;
-  const std::int32_t op = make_node(p, plain_row_of(r), read_through, value, 0);
-  if (op == 0) return 1;
-  const std::int32_t assignment = make_node(p, row::assign, written_through, op, 0);
-  if (assignment == 0) return 1;
-  const std::int32_t comma = make_node(p, row::comma, address, assignment, 0);
-  if (comma == 0) return 1;
-  return push_node(p, comma) ? 0 : 1;
+  if (through_pointer) read_through_leaf(p, target, read);
+  else read_through = make_node(p, row::indirection, read, 0, 0);
+  return join_through_address(p, r, address, read_through, make_node(p, row::indirection, written, 0, 0), value);
 }
 
 // A shared leaf takes a copy of the value it stands for. That value is read more than once:

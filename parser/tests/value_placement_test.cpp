@@ -1,9 +1,12 @@
 // Values that must outlive the computation of another operand, through vccpa: a comma's value
-// stored through a pointer or into an element, and the new value of a stepped element or member
-// beside a right operand that reuses __oper1. The value goes to a temporary first.
+// stored through a pointer or into an element, the new value of a stepped element or member
+// beside a right operand that reuses __oper1, and the address of a compound assignment's target
+// that calls, read twice. The value goes to a temporary first.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
+#include <vector>
 
 #include "parser/tests/record_listing.h"
 
@@ -15,18 +18,32 @@ using vccpa_testing::Listed;
 
 const std::string declarations =
     "struct st { int count; int limit; };\nstruct st s;\nstruct st *sp;\n"
+    "struct regs { unsigned mode : 3; unsigned level : 5; } bank[3];\n"
     "int a[4], i, j, x, g;\nint *gp;\nint *ip;\nint f();\n";
 
 Listed body(const std::string& statements) {
   return listed_run(declarations + "main()\n{\n" + statements + "}\n");
 }
 
+// Statements that compile cleanly, each with records that must stand in its listing in order.
+struct Case {
+  const char* what;
+  const char* statement;
+  std::vector<std::string> lines;
+};
+
+void check(std::span<const Case> cases) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Listed l = body(c.statement);
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out, "");
+    EXPECT_TRUE(has_lines_in_order(l.listing, c.lines));
+  }
+}
+
 TEST(ValuePlacement, ACommaValueStoredThroughAPointerIsKeptInATemporary) {
-  const struct {
-    const char* what;
-    const char* statement;
-    std::vector<std::string> lines;
-  } cases[] = {
+  const Case cases[] = {
       {"through a global pointer", "  *gp = (0, *ip);\n",
        {"element_load_49 mod=0x02", "operand \"+0\"", "st_oper1 mod=0x02", "operand \"_gp\"", "ld_oper1 mod=0x07",
         "operand \"+0\""}},
@@ -36,21 +53,11 @@ TEST(ValuePlacement, ACommaValueStoredThroughAPointerIsKeptInATemporary) {
       {"into an element", "  a[i] = (g = 1, *ip);\n",
        {"element_load_49 mod=0x02", "operand \"+0\"", "st_oper1 mod=0x02", "operand \"_i\"", "operand \"+0\""}},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    const Listed l = body(c.statement);
-    EXPECT_EQ(l.exit_code, 0);
-    EXPECT_EQ(l.out, "");
-    EXPECT_TRUE(has_lines_in_order(l.listing, c.lines));
-  }
+  check(cases);
 }
 
 TEST(ValuePlacement, TheNewValueOfASteppedElementOrMemberIsKeptBesideTheRightOperand) {
-  const struct {
-    const char* what;
-    const char* statement;
-    std::vector<std::string> lines;
-  } cases[] = {
+  const Case cases[] = {
       {"an element before an element", "  x = ++a[i] + a[j];\n",
        {"inc_oper1_ind mod=0x02", "ld_oper1_ind mod=0x02", "operand \"+0\"", "st_oper1 mod=0x02", "operand \"_j\"",
         "operand \"+0\"", "oper_add mod=0x32"}},
@@ -64,16 +71,23 @@ TEST(ValuePlacement, TheNewValueOfASteppedElementOrMemberIsKeptBesideTheRightOpe
        {"dec_oper1_ind mod=0x02", "ld_oper1_ind mod=0x02", "operand \"+0\"", "st_oper1 mod=0x02", "operand \"_g\"",
         "operand \"_ip\"", "operand \"+0\""}},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    const Listed l = body(c.statement);
-    EXPECT_EQ(l.exit_code, 0);
-    EXPECT_EQ(l.out, "");
-    EXPECT_TRUE(has_lines_in_order(l.listing, c.lines));
-  }
+  check(cases);
   // Assigned at once, the new value stays in __oper1.
   const Listed plain = body("  x = ++a[i];\n");
   EXPECT_EQ(plain.listing.find("operand \"+0\""), std::string::npos);
+}
+
+// The target's structure is addressed once (one call); the field is extracted through the
+// kept address, and inserted through it again.
+TEST(ValuePlacement, ABitFieldTargetThatCallsIsReachedThroughItsStructuresAddress) {
+  const Listed l = body("  bank[f()].level += 4;\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"function_call", "element_load_46 mod=0x07", "operand \"+0\"",
+                                             "st_oper1 mod=0x07", "operand \"+0\"", "element_load_47 mod=0x07",
+                                             "extract_field_a0", "oper_add mod=0x12", "operand \"+0\"",
+                                             "element_load_47 mod=0x07", "insert_field_a4"}));
+  EXPECT_EQ(l.listing.find("function_call"), l.listing.rfind("function_call"));
 }
 
 }  // namespace

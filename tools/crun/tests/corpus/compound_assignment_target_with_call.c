@@ -10,6 +10,11 @@ int a[5];
 long la[3];
 char ca[3];
 struct item items[3];
+struct regs {
+    unsigned mode : 3;
+    unsigned level : 5;
+    int count;
+} bank[3];
 int calls;
 
 int next()
@@ -28,6 +33,12 @@ int *slot(int k)
 {
     calls++;
     return &a[k];
+}
+
+struct regs *reg(int k)
+{
+    calls++;
+    return &bank[k];
 }
 
 int add3(int v)
@@ -99,5 +110,14 @@ int main()
     a[4] = 1;
     *(p = &a[4]) += 6;
     if (a[4] != 7 || p != &a[4]) return 20;
+    calls = 0;
+    bank[1].level = 3;
+    bank[next()].level += 4;
+    if (bank[1].level != 7 || bank[1].mode != 0 || calls != 1) return 21;
+    reg(2)->mode |= 5;
+    reg(2)->level -= 1;
+    if (bank[2].mode != 5 || bank[2].level != 31 || calls != 3) return 22;
+    x = (bank[i = 0].mode += 9);
+    if (x != 1 || bank[0].mode != 1 || bank[0].level != 0) return 23;
     return 0;
 }

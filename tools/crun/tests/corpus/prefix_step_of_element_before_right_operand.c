@@ -21,6 +21,8 @@ int g[3];
 struct st s;
 struct node nodes[2];
 int calls;
+int *ptrs[2];
+int **pp;
 
 int f()
 {
@@ -97,5 +99,11 @@ int main()
     x = 0;
     for (i = 0; i < 3; i++) x = x * 10 + ++a[i] + a[3];
     if (x != 1151) return 16;
+    ptrs[0] = &a[2];
+    pp = ptrs;
+    ip = --*pp - f() / 100;
+    if (ip != a || ptrs[0] != &a[1]) return 17;
+    x = *++*pp + a[1];
+    if (x != a[2] + a[1] || ptrs[0] != &a[2]) return 18;
     return 0;
 }
