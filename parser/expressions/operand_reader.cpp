@@ -482,6 +482,9 @@ bool complete_forward_member(Parser& p, symbol_entry& member) {
   p.sym.member_scope = keep_scope;
   p.sym.found_symbol = &member;
   if (definition == nullptr || definition->sy_member_list == nullptr) {
+    // A pointer object or parameter to a structure still undefined is a pointer all the same
+    // (compared, assigned, passed); a member reached through it is no member.
+    if ((member.sy_struct_flags & struct_flag::member) == 0) return true;
     if (!tag.empty() && tag.front() == prefix_c_name) tag.erase(0, 1);
     report(p.diag, msg::structure_never_defined, {tag});
     return false;

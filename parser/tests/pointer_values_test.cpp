@@ -111,6 +111,25 @@ TEST(PointerValues, AConstantCastToAPointerNamesTheAddress) {
   EXPECT_EQ(l.listing.find("operand \"49408\" sy_kind=0x04"), std::string::npos);
 }
 
+// A prototype parameter or a file-level pointer to a structure declared only by "struct d;"
+// takes the structure once it is defined: the arguments are checked against it, and members
+// are reached through the pointer.
+TEST(PointerValues, PointersToAStructureDefinedLater) {
+  const std::string text =
+      "struct d;\nstruct d *cur;\nint put(struct d *q, int n);\nstruct ops { int (*run)(struct d *q, int n); } o;\n"
+      "struct d { int v; int w; };\nstruct d dv;\nstruct in iv;\n";
+  const Listed l = listed_run(declarations + text + "main()\n{\n  cur = &dv;\n  x = put(cur, 1) + o.run(&dv, 2);\n"
+                                                    "  x = cur->w;\n}\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"_cur\"", "operand \"2\"", "element_load_43 mod=0x02",
+                                             "operand \"_x\""}));
+  const Listed bad = listed_run(declarations + text + "main()\n{\n  put(&iv, 1);\n  o.run(&iv, 2);\n}\n");
+  EXPECT_EQ(bad.out,
+            " : Line #    19 : Function Argument #1 Structure Mismatch\n"
+            " : Line #    20 : Function Argument #1 Structure Mismatch\n : Errors : 2  Warnings : 0\n");
+}
+
 // A function that returns a pointer returns 0 as its null pointer, with or without a cast;
 // any other number, an int or a pointer to another type is still refused.
 TEST(PointerValues, ZeroReturnedAsANullPointer) {
