@@ -143,12 +143,12 @@ TEST(vccpaStructures, ATagDeclaredAloneDeclaresNothingElse) {
   EXPECT_FALSE(f->decl.union_flag);
 }
 
-// Pointers to a structure named before its definition (objects here; prototype parameters in
-// the run tests) share one forward row and are completed when an expression reaches them; a structure object needs the definition. A structure that only
+// Pointers to a structure named before its definition (objects and a function's result here;
+// prototype parameters in the run tests) share one forward row and are completed when an expression reaches them; a structure object needs the definition. A structure that only
 // such pointers name may stay undefined (an opaque handle).
 TEST(vccpaStructures, PointersToAStructureNamedBeforeItsDefinition) {
   ParserOn f("struct d; struct d *gp, *ga[2]; int f(struct d *q); struct ops { int (*run)(struct d *x, int n); };"
-             " struct d { int v; long w; }; struct h; struct h *handle;");
+             " struct d *make(); struct d { int v; long w; }; struct h; struct h *handle;");
   declare_all(f);
   EXPECT_EQ(f.out, "");
   const symbol_entry* gp = find(f, "_gp");
@@ -161,6 +161,10 @@ TEST(vccpaStructures, PointersToAStructureNamedBeforeItsDefinition) {
   ASSERT_NE(ga, nullptr);
   EXPECT_EQ(ga->sy_forward_row, 0);
   EXPECT_EQ(ga->sy_dim_count, 1);
+  const symbol_entry* make = find(f, "_make");
+  ASSERT_NE(make, nullptr);
+  EXPECT_EQ(make->sy_qual_flags & qual_flag::forward_member, qual_flag::forward_member);
+  EXPECT_EQ(make->sy_forward_row, 0);
   EXPECT_EQ(f->structs.forward_struct_count, 2);
   EXPECT_EQ(f->structs.forward_struct_table[0].name, "_d");
   EXPECT_EQ(f->structs.forward_struct_table[1].name, "_h");

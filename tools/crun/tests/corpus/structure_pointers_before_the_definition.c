@@ -1,9 +1,11 @@
 /* Pointers to a structure declared only by "struct dev;" (or named before its definition): in
-   prototypes, in parameter lists of function-pointer members, and as file-level objects. They
+   prototypes, in parameter lists of function-pointer members, as file-level objects and as what
+   a function returns. They
    take the structure's members once it is defined. */
 struct dev;
 struct dev *current, *spare[2];
 int bump(struct dev *d, int by);
+struct dev *busiest(void);
 
 struct ops {
     int (*step)(struct dev *d, int by);
@@ -26,6 +28,15 @@ int bump(struct dev *d, int by)
     return d->count;
 }
 
+struct dev *busiest(void)
+{
+    struct dev *d, *best = devs;
+    for (d = devs + 1; d < devs + 3; d++)
+        if (d->count > best->count)
+            best = d;
+    return best;
+}
+
 int main()
 {
     int i;
@@ -43,5 +54,6 @@ int main()
     if (devs[0].count != 40 || devs[2].count != 41) return 4;
     current++;
     if (current != &devs[2] || current->count != 41) return 5;
+    if (busiest() != current || busiest()->total != 0L) return 6;
     return 0;
 }
