@@ -8,6 +8,7 @@
 
 #include "ctc_core/ctc_core.h"
 #include "parser/declarations/keywords.h"
+#include "parser/declarations/structures.h"
 #include "parser/declarations/symbol_table.h"
 #include "parser/expressions/char_constant.h"
 #include "parser/expressions/expression_steps.h"
@@ -473,18 +474,13 @@ bool complete_forward_member(Parser& p, symbol_entry& member) {
   const StructState& ss = p.structs;
   const int row = member.sy_forward_row;
   if (row < 0 || row >= ss.forward_struct_count || row >= forward_struct_rows) return true;
-  std::string tag = ss.forward_struct_table[static_cast<std::size_t>(row)].name;
-  symbol_entry* const keep_scope = p.sym.member_scope;
-  const bool keep_lookup = p.sym.member_lookup;
-  const bool found = lookup_tag(p.sym, p.diag, tag);
-  const symbol_entry* definition = found ? p.sym.found_symbol : nullptr;
-  p.sym.member_lookup = keep_lookup;
-  p.sym.member_scope = keep_scope;
+  const symbol_entry* definition = forward_structure_definition(p, row);
   p.sym.found_symbol = &member;
-  if (definition == nullptr || definition->sy_member_list == nullptr) {
+  if (definition == nullptr) {
     // A pointer object or parameter to a structure still undefined is a pointer all the same
     // (compared, assigned, passed); a member reached through it is no member.
     if ((member.sy_struct_flags & struct_flag::member) == 0) return true;
+    std::string tag = ss.forward_struct_table[static_cast<std::size_t>(row)].name;
     if (!tag.empty() && tag.front() == prefix_c_name) tag.erase(0, 1);
     report(p.diag, msg::structure_never_defined, {tag});
     return false;
