@@ -73,6 +73,9 @@ bool take_word(Parser& p, std::string_view word) {
 
 // A type keyword at the cursor: its code (the cursor behind it and its blanks), or 0.
 int type_keyword(Parser& p) {
+  // "volatile" only qualifies: the type is what follows ("(volatile unsigned char *)0xD020").
+  while (take_word(p, "volatile")) {
+  }
   p.kw.type_name_mode = true;
   const int found = match_keyword(p);
   p.kw.type_name_mode = false;
@@ -83,11 +86,23 @@ int int_code() { return ps::state().int_class == ps::class_long ? type_code::lon
 
 int count_stars(Parser& p) {
   int n = 0;
-  while (p.skip_blanks() == '*') {
-    ++p.cursor();
-    ++n;
+  for (;;) {
+    // Qualifiers after the type or after a star ("(char const *)", "(int * volatile)").
+    if (p.skip_blanks() == '*') {
+      ++p.cursor();
+      ++n;
+      continue;
+    }
+    if (!take_word(p, "const") && !take_word(p, "volatile")) return n;
   }
-  return n;
+}
+
+// "const" and "volatile" after a type name qualify only ("sizeof(int const)").
+void skip_qualifiers(Parser& p) {
+  for (;;) {
+    p.skip_blanks();
+    if (!take_word(p, "const") && !take_word(p, "volatile")) return;
+  }
 }
 
 // ")" closing a type name.
@@ -123,6 +138,7 @@ flow sizeof_type(Parser& p, int code) {
       return read_name_or_number(p, true);
     }
   }
+  skip_qualifiers(p);
   if (p.skip_blanks() == '*') {
     const std::uint8_t cls = cs.pointer_kinds[p.opt.internal_flag ? ps::pk_near : ps::pk_far].pointer_class;
     code = cls == ps::class_char ? 1 : cls == ps::class_int ? 2 : cls == ps::class_long ? 3 : cls;
@@ -176,6 +192,7 @@ flow cast_type(Parser& p, int code, bool near_kw, bool far_kw) {
     } else {
       report(p.diag, msg::undefined_symbol, {tag});
     }
+    skip_qualifiers(p);
     if (p.skip_blanks() != '*') {
       report(p.diag, msg::pointer_required);
       close_type_name(p);
