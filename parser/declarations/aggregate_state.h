@@ -23,6 +23,7 @@ inline constexpr int max_struct_nesting = 64;
 struct forward_struct_row {
   std::string name;  // stored name of the tag, at most 32 characters
   int line = 0;      // where it was first used
+  bool by_member = false;  // named by a member: the structure must be defined in the file
 };
 
 struct StructState {
@@ -36,6 +37,8 @@ struct StructState {
   symbol_entry* member_tag = nullptr;     // the member's structure (null for a forward reference)
   int member_forward_row = -1;            // the forward row of a forward-referenced member
   std::string member_tag_name;            // written in the .strdef line instead of the member's own
+  // Stands for a structure that pointers are declared to before its definition (no members, no size).
+  symbol_entry incomplete_tag{};
 
   bool struct_closed_flag = false;
   bool after_brace_mode = false;

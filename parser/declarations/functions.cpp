@@ -9,6 +9,7 @@
 #include "formats/little_endian.h"
 #include "parser/declarations/declarators.h"
 #include "parser/declarations/keywords.h"
+#include "parser/declarations/structures.h"
 #include "parser/declarations/symbol_info.h"
 #include "parser/frame/cursor_text.h"
 #include "parser/frame/parser.h"
@@ -523,22 +524,33 @@ struct PrototypeReader {
     }
     if (!function_pointer && take_function_pointer(p)) function_pointer = true;
     symbol_entry* tag = nullptr;
+    int forward_row = -1;
+    std::string tag_name;
     if (code == 8) {
-      std::string name = read_name(p, prefix_c_name);
+      tag_name = read_name(p, prefix_c_name);
       skip_spaces(p);
-      std::string probe = name;
-      if (!lookup_tag(p.sym, p.diag, probe)) {
-        report(p.diag, lookup_symbol(p.sym, p.diag, probe) ? msg::not_a_structure_definition : msg::undefined_symbol,
-               {name});
+      std::string probe = tag_name;
+      if (lookup_tag(p.sym, p.diag, probe)) {
+        tag = p.sym.found_symbol;
+      } else if (probe = tag_name; lookup_symbol(p.sym, p.diag, probe)) {
+        report(p.diag, msg::not_a_structure_definition, {tag_name});
         return false;
       }
-      tag = p.sym.found_symbol;
     }
     int levels = 0;
     int dims = 0;
     if (!read_levels(levels, dims)) return false;
     if (!function_pointer && take_function_pointer(p)) function_pointer = true;
-    if (tag != nullptr && levels == 0 && dims == 0 && !function_pointer) {
+    if (code == 8 && tag == nullptr) {
+      // A pointer to a structure defined later ("struct dev;" before it): it takes the
+      // structure's members once the structure is defined, as a member does.
+      if (levels == 0 && dims == 0 && !function_pointer) {
+        report(p.diag, msg::undefined_symbol, {tag_name});
+        return false;
+      }
+      forward_row = forward_structure_row(p, tag_name);
+    }
+    if ((tag != nullptr || forward_row >= 0) && levels == 0 && dims == 0 && !function_pointer) {
       // A structure is passed by its address only.
       report(p.diag, msg::structure_argument);
       return false;
@@ -550,13 +562,18 @@ struct PrototypeReader {
     const std::uint8_t type_class = code >= 0 && code <= 5 ? classes[code] : 0;
     e->sy_indirection = static_cast<std::int8_t>(levels + dims + (function_pointer ? 1 : 0));
     e->sy_dim_count = static_cast<std::uint8_t>(dims);
-    if (tag != nullptr) {
+    if (tag != nullptr || forward_row >= 0) {
       e->sy_value_type = banked ? pointer_class(ps::pk_banked)
                          : (o.internal_default || p.decl.near_decl_flag) ? pointer_class(ps::pk_near)
                                                                           : pointer_class(ps::pk_far);
       e->sy_struct_flags |= struct_flag::structure_typed | struct_flag::structure_pointer;
-      e->sy_member_list = tag->sy_member_list;
-      e->sy_member_aux = tag->sy_member_aux;
+      if (tag != nullptr) {
+        e->sy_member_list = tag->sy_member_list;
+        e->sy_member_aux = tag->sy_member_aux;
+      } else {
+        e->sy_qual_flags |= qual_flag::forward_member;
+        e->sy_forward_row = static_cast<std::uint8_t>(forward_row);
+      }
     } else {
       e->sy_value_type = type_class;
       if ((function_pointer && o.large_code_flag) || banked || o.large_data_flag) e->sy_place_flags |= place_flag::banked;

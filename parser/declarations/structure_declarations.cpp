@@ -60,8 +60,8 @@ void end_structure_declaration(Parser& p) {
 
 // A function declared or announced with the structure as its return type. 1 when the pass
 // must stop, 0 otherwise; `announced` when a definition follows.
-int structure_function(Parser& p, symbol_entry& tag, std::string& name, const char* name_start, int first_line,
-                       bool& announced) {
+int structure_function(Parser& p, symbol_entry& tag, std::string_view tag_name, std::string& name,
+                       const char* name_start, int first_line, bool& announced) {
   DeclState& d = p.decl;
   SymbolTable& t = p.sym;
   const Placement k = placement(p);
@@ -132,6 +132,11 @@ int structure_function(Parser& p, symbol_entry& tag, std::string& name, const ch
   e->sy_member_list = tag.sy_member_list;
   e->sy_member_aux = tag.sy_member_aux;
   e->sy_struct_size = tag.sy_struct_size;
+  if (&tag == &p.structs.incomplete_tag && e->sy_member_list == nullptr) {
+    // A function that returns a pointer to a structure defined later.
+    e->sy_qual_flags |= qual_flag::forward_member;
+    e->sy_forward_row = static_cast<std::uint8_t>(forward_structure_row(p, std::string(tag_name)));
+  }
   d.func_name_stack.push_back(pending_list(e, parameters));
   if (static_cast<int>(d.func_name_stack.size()) >= max_function_names) {
     report(p.diag, msg::nested_function_names, {max_function_names});
@@ -275,13 +280,11 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
   DeclState& d = p.decl;
   SymbolTable& t = p.sym;
   const char*& c = p.cursor();
-  if (tag == nullptr) {
-    report(p.diag, msg::undefined_symbol, {tag_name});
-    skip_to_statement_end(p);
-    t.new_symbol = nullptr;
-    end_structure_declaration(p);
-    return 0;
-  }
+  // A structure named before its definition ("struct dev; struct dev *gp;"): a pointer to it
+  // takes its members once it is defined, as a member does; anything else needs the definition.
+  const bool incomplete = tag == nullptr;
+  int forward_row = -1;
+  if (incomplete) tag = &p.structs.incomplete_tag;
   const bool tag_internal = (tag->sy_place_flags & place_flag::internal) != 0;
   const bool tag_const = (tag->sy_qual_flags & qual_flag::is_const) != 0;
   const bool I = p.opt.internal_flag;
@@ -342,9 +345,16 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
     }
     skip_spaces(p);
     if (array_pointer) leave_array_pointer(p);
+    if (incomplete && (!d.pointer_decl_flag || d.function_pointer_flag || array_pointer)) {
+      report(p.diag, msg::undefined_symbol, {tag_name});
+      skip_to_statement_end(p);
+      t.new_symbol = nullptr;
+      end_structure_declaration(p);
+      return 0;
+    }
     if (*c == '(' && !d.function_pointer_flag) {
       bool announced = false;
-      if (structure_function(p, *tag, name, name_start, first_line, announced) != 0) {
+      if (structure_function(p, *tag, tag_name, name, name_start, first_line, announced) != 0) {
         end_structure_declaration(p);
         return 1;
       }
@@ -415,6 +425,12 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
       e->sy_member_list = tag->sy_member_list;
       e->sy_member_aux = tag->sy_member_aux;
       e->sy_struct_tag = tag;
+      if (incomplete) {
+        if (forward_row < 0) forward_row = forward_structure_row(p, std::string(tag_name));
+        e->sy_qual_flags |= qual_flag::forward_member;
+        e->sy_forward_row = static_cast<std::uint8_t>(forward_row);
+        e->sy_struct_tag = nullptr;
+      }
       if (d.function_pointer_flag) {
         e->sy_kind |= kind::function | kind::function_pointer;
         if (d.static_flag) e->sy_link_flags |= link_flag::is_static;

@@ -244,16 +244,11 @@ void structure_member(Parser& p, symbol_entry* tag, const std::string& name) {
     ss.member_tag = tag;
     ss.member_forward_row = -1;
   } else {
-    int row = ss.forward_struct_count;
-    if (row >= forward_struct_rows) {
-      report(p.diag, msg::forward_structure_limit, {forward_struct_rows});
-      row = forward_struct_rows - 1;
-    }
-    ss.forward_struct_table[static_cast<std::size_t>(row)] = {name.substr(0, symbol_name_size), p.diag.line_number};
+    const int row = forward_structure_row(p, name);
+    ss.forward_struct_table[static_cast<std::size_t>(row)].by_member = true;
     if (*c != '*') report(p.diag, msg::forward_structure_pointer);
     ss.member_tag = nullptr;
     ss.member_forward_row = row;
-    ss.forward_struct_count = std::min(ss.forward_struct_count + 1, forward_struct_rows);
   }
   ss.member_tag_name = name;
   d.base_class = 0;
@@ -313,9 +308,42 @@ void kw_union(Parser& p, int) {
   kw_struct(p, 0);
 }
 
+int forward_structure_row(Parser& p, const std::string& name) {
+  StructState& ss = p.structs;
+  const std::string stored = name.substr(0, symbol_name_size);
+  for (int i = 0; i < ss.forward_struct_count && i < forward_struct_rows; ++i) {
+    if (ss.forward_struct_table[static_cast<std::size_t>(i)].name == stored) return i;
+  }
+  int row = ss.forward_struct_count;
+  if (row >= forward_struct_rows) {
+    report(p.diag, msg::forward_structure_limit, {forward_struct_rows});
+    row = forward_struct_rows - 1;
+  }
+  ss.forward_struct_table[static_cast<std::size_t>(row)] = {stored, p.diag.line_number};
+  ss.forward_struct_count = std::min(ss.forward_struct_count + 1, forward_struct_rows);
+  return row;
+}
+
+const symbol_entry* forward_structure_definition(Parser& p, int row) {
+  const StructState& ss = p.structs;
+  if (row < 0 || row >= ss.forward_struct_count || row >= forward_struct_rows) return nullptr;
+  std::string tag = ss.forward_struct_table[static_cast<std::size_t>(row)].name;
+  SymbolTable& t = p.sym;
+  symbol_entry* const keep_scope = t.member_scope;
+  symbol_entry* const keep_found = t.found_symbol;
+  const bool keep_lookup = t.member_lookup;
+  const bool found = lookup_tag(t, p.diag, tag);
+  const symbol_entry* definition = found ? t.found_symbol : nullptr;
+  t.member_lookup = keep_lookup;
+  t.member_scope = keep_scope;
+  t.found_symbol = keep_found;
+  return definition != nullptr && definition->sy_member_list != nullptr ? definition : nullptr;
+}
+
 void report_undefined_forward_structures(Parser& p) {
   const StructState& ss = p.structs;
   for (int i = 0; i < ss.forward_struct_count && i < forward_struct_rows; ++i) {
+    if (!ss.forward_struct_table[static_cast<std::size_t>(i)].by_member) continue;
     std::string name = ss.forward_struct_table[static_cast<std::size_t>(i)].name;
     const bool found = lookup_tag(p.sym, p.diag, name);
     if (!found) report(p.diag, msg::forward_structure_undefined, {name});

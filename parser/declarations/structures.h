@@ -1,6 +1,7 @@
 // Structure and union definitions and the declarations of structure type.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace vccpa {
@@ -17,6 +18,12 @@ void kw_union(Parser& p, int);
 // of the objects. `tag` is null when the tag is not defined. 0, or 1 when the declaration was
 // abandoned.
 int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag_name);
+
+// The forward row of a structure named before its definition (the row already held for that
+// name, or a new one; the last row when the table is full, after the message).
+int forward_structure_row(Parser& p, const std::string& name);
+// The definition a forward row names by now, or null while there is none.
+const symbol_entry* forward_structure_definition(Parser& p, int row);
 
 // At the end of the pass: each structure named before its definition and never defined.
 void report_undefined_forward_structures(Parser& p);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "parser/declarations/structures.h"
 #include "parser/declarations/symbol_table.h"
 #include "parser/expressions/control_operands.h"
 #include "parser/expressions/operands.h"
@@ -440,7 +441,12 @@ void check_argument(Parser& p, const operand_view& v, const symbol_entry& parame
   }
   if (is_struct_typed(v)) {
     if (!param_struct_pointer) report(p.diag, msg::argument_type_mismatch, {number});
-    if (v.vw_member_list != parameter.sy_member_list || v.vw_member_aux != parameter.sy_member_aux) {
+    // A parameter that points to a structure defined after the prototype: that structure.
+    const symbol_entry* forward = (parameter.sy_qual_flags & qual_flag::forward_member) != 0
+                                      ? forward_structure_definition(p, parameter.sy_forward_row)
+                                      : nullptr;
+    const symbol_entry& lists = forward != nullptr ? *forward : parameter;
+    if (v.vw_member_list != lists.sy_member_list || v.vw_member_aux != lists.sy_member_aux) {
       report(p.diag, msg::argument_structure_mismatch, {number});
     }
   } else if (is_address(v) || (is_pointer(v) && !is_literal(v))) {

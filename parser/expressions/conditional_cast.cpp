@@ -344,11 +344,22 @@ int handle_cast(Parser& p) {
       // A constant cast to a pointer to arrays has the levels of its rows too.
       const int row_levels = t_entry.s.sy_dim_count != 0 ? t_entry.s.sy_dim_count - 1 : 0;
       e.s.sy_indirection = static_cast<std::uint8_t>(t.stars + row_levels);
-      if (structure) e.s.sy_struct_flags |= struct_flag::structure_typed;
-      else e.s.sy_base_type = target_class;
+      if (structure) {
+        // A constant cast to a structure pointer reaches that structure's members
+        // ("((struct regs *)0xD000)->ctrl").
+        e.s.sy_struct_flags |= struct_flag::structure_typed | struct_flag::structure_pointer;
+        e.s.sy_member_list = t_entry.s.sy_member_list;
+        e.s.sy_member_aux = t_entry.s.sy_member_aux;
+        e.s.sy_struct_size = t_entry.s.sy_struct_size;
+      } else {
+        e.s.sy_base_type = target_class;
+      }
       if (t.pointer_kind == 12) e.s.sy_place_flags |= place_flag::internal;
       if (t.pointer_kind == 13) e.s.sy_place_flags &= static_cast<std::uint8_t>(~place_flag::internal);
       if (p.opt.large_data_flag && t.pointer_kind != 12) e.s.sy_place_flags |= place_flag::banked;
+      // What it points to has the target's sign, not the constant's ("*(int *)0xD000" is signed).
+      if (t.unsigned_mark) e.s.sy_kind |= kind::is_unsigned;
+      else e.s.sy_kind &= static_cast<std::uint8_t>(~kind::is_unsigned);
     } else if (!structure && code_of_class(target_class) != 0) {
       // An arithmetic cast of a constant converts its value.
       convert_literal_to(p, e, code_of_class(target_class), t.unsigned_mark);

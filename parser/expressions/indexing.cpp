@@ -237,7 +237,11 @@ int index_handler(Parser& p, elements el) {
   }
 
   // The addressing form and its operand records.
-  const bool array_object = (L->vw_kind & kind::array) != 0 && (L->vw_kind & kind::temporary) == 0;
+  // A constant cast to a pointer ("((char *)0xD000)[i]") names the address it holds, as an
+  // array's name does: the element lies at that address plus the offset.
+  const bool constant_pointer = L->vw_value_type == value_type::literal && !j.pointer_in_acc;
+  const bool array_object =
+      ((L->vw_kind & kind::array) != 0 && (L->vw_kind & kind::temporary) == 0) || constant_pointer;
   if (j.pointer_in_acc) j.f = j.constant ? form::acc_constant : form::acc_index;
   else if (array_object && j.constant && !(scalar && j.banked)) j.f = form::folded;
   else if (array_object && !j.constant) j.f = form::array_index;

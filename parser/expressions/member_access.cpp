@@ -223,7 +223,7 @@ int member_handler(Parser& p, bool arrow) {
   // The form and its operand records.
   form f = form::pointer_constant;
   if (structure_in_acc) f = form::acc_constant;
-  else if (!arrow && !structure_temporary) f = form::folded;
+  else if ((!arrow && !structure_temporary) || S.vw_value_type == value_type::literal) f = form::folded;
   if (f == form::folded) {
     if ((M.vw_kind & kind::is_unsigned) != 0) se.s.sy_kind = u8(se.s.sy_kind | kind::is_unsigned);
     if ((M.vw_kind & kind::function_pointer) != 0 && mbanked) se.s.sy_place_flags = u8(se.s.sy_place_flags | place_flag::banked);

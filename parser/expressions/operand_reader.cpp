@@ -9,6 +9,7 @@
 #include "ctc_core/ctc_core.h"
 #include "parser/declarations/declarators.h"
 #include "parser/declarations/keywords.h"
+#include "parser/declarations/structures.h"
 #include "parser/declarations/symbol_table.h"
 #include "parser/expressions/char_constant.h"
 #include "parser/expressions/expression_steps.h"
@@ -73,6 +74,9 @@ bool take_word(Parser& p, std::string_view word) {
 
 // A type keyword at the cursor: its code (the cursor behind it and its blanks), or 0.
 int type_keyword(Parser& p) {
+  // "volatile" only qualifies: the type is what follows ("(volatile unsigned char *)0xD020").
+  while (take_word(p, "volatile")) {
+  }
   p.kw.type_name_mode = true;
   const int found = match_keyword(p);
   p.kw.type_name_mode = false;
@@ -83,11 +87,23 @@ int int_code() { return ps::state().int_class == ps::class_long ? type_code::lon
 
 int count_stars(Parser& p) {
   int n = 0;
-  while (p.skip_blanks() == '*') {
-    ++p.cursor();
-    ++n;
+  for (;;) {
+    // Qualifiers after the type or after a star ("(char const *)", "(int * volatile)").
+    if (p.skip_blanks() == '*') {
+      ++p.cursor();
+      ++n;
+      continue;
+    }
+    if (!take_word(p, "const") && !take_word(p, "volatile")) return n;
   }
-  return n;
+}
+
+// "const" and "volatile" after a type name qualify only ("sizeof(int const)").
+void skip_qualifiers(Parser& p) {
+  for (;;) {
+    p.skip_blanks();
+    if (!take_word(p, "const") && !take_word(p, "volatile")) return;
+  }
 }
 
 // ")" closing a type name.
@@ -134,6 +150,7 @@ flow sizeof_type(Parser& p, int code) {
       return read_name_or_number(p, true);
     }
   }
+  skip_qualifiers(p);
   if (p.skip_blanks() == '*' || row_type_at(p.cursor())) {
     const std::uint8_t cls = cs.pointer_kinds[p.opt.internal_flag ? ps::pk_near : ps::pk_far].pointer_class;
     code = cls == ps::class_char ? 1 : cls == ps::class_int ? 2 : cls == ps::class_long ? 3 : cls;
@@ -189,6 +206,7 @@ flow cast_type(Parser& p, int code, bool near_kw, bool far_kw) {
     } else {
       report(p.diag, msg::undefined_symbol, {tag});
     }
+    skip_qualifiers(p);
     if (p.skip_blanks() != '*' && !row_type_at(p.cursor())) {
       report(p.diag, msg::pointer_required);
       close_type_name(p);
@@ -488,15 +506,13 @@ bool complete_forward_member(Parser& p, symbol_entry& member) {
   const StructState& ss = p.structs;
   const int row = member.sy_forward_row;
   if (row < 0 || row >= ss.forward_struct_count || row >= forward_struct_rows) return true;
-  std::string tag = ss.forward_struct_table[static_cast<std::size_t>(row)].name;
-  symbol_entry* const keep_scope = p.sym.member_scope;
-  const bool keep_lookup = p.sym.member_lookup;
-  const bool found = lookup_tag(p.sym, p.diag, tag);
-  const symbol_entry* definition = found ? p.sym.found_symbol : nullptr;
-  p.sym.member_lookup = keep_lookup;
-  p.sym.member_scope = keep_scope;
+  const symbol_entry* definition = forward_structure_definition(p, row);
   p.sym.found_symbol = &member;
-  if (definition == nullptr || definition->sy_member_list == nullptr) {
+  if (definition == nullptr) {
+    // A pointer object or parameter to a structure still undefined is a pointer all the same
+    // (compared, assigned, passed); a member reached through it is no member.
+    if ((member.sy_struct_flags & struct_flag::member) == 0) return true;
+    std::string tag = ss.forward_struct_table[static_cast<std::size_t>(row)].name;
     if (!tag.empty() && tag.front() == prefix_c_name) tag.erase(0, 1);
     report(p.diag, msg::structure_never_defined, {tag});
     return false;

@@ -219,6 +219,13 @@ TEST(CallsAndCasts, Casts) {
       {"(int) of a value in __oper1 keeps it there", "x = (int)g();",
        "4200 op \"_g\" 4501 4A00 op \"0\" 4501 4D02 op \"_g\" 4501 op \"_g\" op \"_x\" 4501 4501 4601 7102 4501"},
       {"a pointer cast only retypes", "p = (char *)ip;", "4200 op \"_ip\" op \"_p\" 4501 4501 6807 4601 7102 4501"},
+      // const and volatile before the type, after it or after a star qualify only.
+      {"volatile before the type", "p = (volatile char *)ip;",
+       "4200 op \"_ip\" op \"_p\" 4501 4501 6807 4601 7102 4501"},
+      {"const and volatile after the type and the star", "p = (char const * volatile)ip;",
+       "4200 op \"_ip\" op \"_p\" 4501 4501 6807 4601 7102 4501"},
+      {"volatile before the type of an arithmetic cast", "x = (const volatile int)ch;",
+       "4200 op \"_ch\" 4501 6801 8B00 BA00 op \"_ch\" op \"_x\" 4501 4501 4601 7102 4501"},
       {"a literal cast to a pointer", "p = (char *)0;", "4200 op \"0\" op \"_p\" 4501 4501 4601 4501 7302 4601 4501"},
       {"a cast without a conversion row still loads the value", "x = (int)bp;",
        "4200 op \"_bp\" 4501 6807 op \"_bp\" op \"_x\" 4501 4501 4601 7102 4501"},
@@ -374,6 +381,16 @@ TEST(CallsAndCasts, SizeofOfAStructurePointerType) {
       "  x = sizeof( struct s*);\n  x = sizeof(struct elsewhere *);\n}\n");
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(stored_sizes(r.listing), "2 9 2 2") << r.listing;
+}
+
+// const and volatile in a sizeof type name, before the type, after it or after a star,
+// qualify only.
+TEST(CallsAndCasts, SizeofOfAQualifiedType) {
+  const FileRun r = compile(
+      "int x;\nmain()\n{\n  x = sizeof(volatile int);\n  x = sizeof(long const);\n"
+      "  x = sizeof(const volatile char);\n  x = sizeof(char const * volatile);\n}\n");
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(stored_sizes(r.listing), "2 4 1 2") << r.listing;
 }
 
 // The listing's operand records cut to their text and kind byte, the byte that carries the

@@ -92,6 +92,44 @@ TEST(PointerValues, AnIntegerPlusAPointerLiteralIsAPointer) {
                                              "operand \"4100\"", "operand \"_ip\"", "st_immed mod=0x02"}));
 }
 
+// A constant cast to a pointer names the address it holds, as an array's name does: a member
+// or an element is reached at that address plus its offset (memory-mapped registers, offsetof),
+// and what it points to has the type's sign, not the hexadecimal constant's.
+TEST(PointerValues, AConstantCastToAPointerNamesTheAddress) {
+  const Listed l = body(
+      "  x = ((struct s *)0xC100)->n;\n  ((struct s *)0xC100)->inner.b = 5;\n  x = ((char *)0xC100)[3];\n"
+      "  x = ((int *)0xC100)[i];\n  ip = &((struct s *)0)->n;\n  x = *(int *)0xC100 < 0;\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"49408+6\"", "element_load_41 mod=0x02", "operand \"_x\"",
+                                             "operand \"49408+2\"", "element_store_45 mod=0x07", "operand \"2\"",
+                                             "operand \"49408+3\"", "element_load_41 mod=0x01", "operand \"_i\"",
+                                             "operand \"49408\"", "scale_oper1 mod=0x02", "element_load_42 mod=0x02",
+                                             "operand \"0+6\"", "element_store_45 mod=0x07", "operand \"_ip\"",
+                                             "operand \"49408\"", "ld_oper1_addr mod=0x07", "ld_oper1_ind mod=0x02"}));
+  // Neither the constant nor the int read through it is unsigned (sy_kind 0x04).
+  EXPECT_EQ(l.listing.find("operand \"49408\" sy_kind=0x04"), std::string::npos);
+}
+
+// A prototype parameter or a file-level pointer to a structure declared only by "struct d;"
+// takes the structure once it is defined: the arguments are checked against it, and members
+// are reached through the pointer.
+TEST(PointerValues, PointersToAStructureDefinedLater) {
+  const std::string text =
+      "struct d;\nstruct d *cur;\nint put(struct d *q, int n);\nstruct ops { int (*run)(struct d *q, int n); } o;\n"
+      "struct d { int v; int w; };\nstruct d dv;\nstruct in iv;\n";
+  const Listed l = listed_run(declarations + text + "main()\n{\n  cur = &dv;\n  x = put(cur, 1) + o.run(&dv, 2);\n"
+                                                    "  x = cur->w;\n}\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"_cur\"", "operand \"2\"", "element_load_43 mod=0x02",
+                                             "operand \"_x\""}));
+  const Listed bad = listed_run(declarations + text + "main()\n{\n  put(&iv, 1);\n  o.run(&iv, 2);\n}\n");
+  EXPECT_EQ(bad.out,
+            " : Line #    19 : Function Argument #1 Structure Mismatch\n"
+            " : Line #    20 : Function Argument #1 Structure Mismatch\n : Errors : 2  Warnings : 0\n");
+}
+
 // A function that returns a pointer returns 0 as its null pointer, with or without a cast;
 // any other number, an int or a pointer to another type is still refused.
 TEST(PointerValues, ZeroReturnedAsANullPointer) {

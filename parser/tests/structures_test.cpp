@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "parser/declarations/keywords.h"
+#include "parser/declarations/structures.h"
 #include "parser/declarations/symbol_table.h"
 #include "parser/expressions/char_constant.h"
 #include "parser/tests/parser_fixture.h"
@@ -140,6 +141,39 @@ TEST(vccpaStructures, ATagDeclaredAloneDeclaresNothingElse) {
   ASSERT_TRUE(search_symbol(f->sym, f->diag, "_n"));
   EXPECT_EQ(f->sym.found_symbol->sy_link_flags & link_flag::is_static, 0);
   EXPECT_FALSE(f->decl.union_flag);
+}
+
+// Pointers to a structure named before its definition (objects and a function's result here;
+// prototype parameters in the run tests) share one forward row and are completed when an expression reaches them; a structure object needs the definition. A structure that only
+// such pointers name may stay undefined (an opaque handle).
+TEST(vccpaStructures, PointersToAStructureNamedBeforeItsDefinition) {
+  ParserOn f("struct d; struct d *gp, *ga[2]; int f(struct d *q); struct ops { int (*run)(struct d *x, int n); };"
+             " struct d *make(); struct d { int v; long w; }; struct h; struct h *handle;");
+  declare_all(f);
+  EXPECT_EQ(f.out, "");
+  const symbol_entry* gp = find(f, "_gp");
+  ASSERT_NE(gp, nullptr);
+  EXPECT_EQ(gp->sy_qual_flags & qual_flag::forward_member, qual_flag::forward_member);
+  EXPECT_EQ(gp->sy_struct_flags & 0x28, 0x28);
+  EXPECT_EQ(gp->sy_indirection, 1);
+  EXPECT_EQ(gp->sy_forward_row, 0);
+  const symbol_entry* ga = find(f, "_ga");
+  ASSERT_NE(ga, nullptr);
+  EXPECT_EQ(ga->sy_forward_row, 0);
+  EXPECT_EQ(ga->sy_dim_count, 1);
+  const symbol_entry* make = find(f, "_make");
+  ASSERT_NE(make, nullptr);
+  EXPECT_EQ(make->sy_qual_flags & qual_flag::forward_member, qual_flag::forward_member);
+  EXPECT_EQ(make->sy_forward_row, 0);
+  EXPECT_EQ(f->structs.forward_struct_count, 2);
+  EXPECT_EQ(f->structs.forward_struct_table[0].name, "_d");
+  EXPECT_EQ(f->structs.forward_struct_table[1].name, "_h");
+  report_undefined_forward_structures(*f);
+  EXPECT_EQ(f.out, "");
+
+  ParserOn object("struct e; struct e v;");
+  declare_all(object);
+  EXPECT_EQ(object.out, "t.c : Line #     1 : Undefined Symbol -> e\n");
 }
 
 // Bit fields without a name take room and enter no member: a width pads the unit, 0 ends it.
