@@ -9,6 +9,7 @@
 
 #include "parser/declarations/declarators.h"
 #include "parser/expressions/char_constant.h"
+#include "parser/frame/cursor_text.h"
 #include "parser/frame/parser.h"
 #include "pass_support/compiler_state.h"
 
@@ -280,6 +281,16 @@ void skip_type_blanks(Parser& p, const char*& c) {
     ++c;
   }
 }
+
+// const and volatile after a '*' of a type name ("char * const"): stepped over.
+void skip_pointer_qualifiers(Parser& p, const char*& c) {
+  for (;;) {
+    skip_type_blanks(p, c);
+    const std::size_t n = text_starts_with(c, "const") ? 5 : text_starts_with(c, "volatile") ? 8 : 0;
+    if (n == 0 || is_letter(c[n]) || is_digit(c[n]) || c[n] == '_' || c[n] == '$') return;
+    c += n;
+  }
+}
 }  // namespace
 
 type_name_read read_sized_type_name(Parser& p, const char*& c, type_name_size& t) {
@@ -338,7 +349,7 @@ type_name_read read_sized_type_name(Parser& p, const char*& c, type_name_size& t
     return type_name_read::none;
   }
   int stars = 0;
-  for (skip_type_blanks(p, c); *c == '*'; skip_type_blanks(p, c)) ++c, ++stars;
+  for (skip_type_blanks(p, c); *c == '*'; skip_pointer_qualifiers(p, c)) ++c, ++stars;
   // A pointer named by a type is an ordinary (far) one.
   const std::uint32_t pointer = sizes[pass_support::row_far_ptr];
   // A pointer to arrays ("char (*)[4]") points to a row.

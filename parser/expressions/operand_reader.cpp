@@ -85,25 +85,77 @@ int type_keyword(Parser& p) {
 
 int int_code() { return ps::state().int_class == ps::class_long ? type_code::long_ : type_code::int_; }
 
-int count_stars(Parser& p) {
-  int n = 0;
-  for (;;) {
-    // Qualifiers after the type or after a star ("(char const *)", "(int * volatile)").
-    if (p.skip_blanks() == '*') {
-      ++p.cursor();
-      ++n;
-      continue;
-    }
-    if (!take_word(p, "const") && !take_word(p, "volatile")) return n;
-  }
+// const and volatile where a type name may hold them (after a tag or a '*'): stepped over.
+void skip_qualifiers(Parser& p) {
+  do {
+    p.skip_blanks();
+  } while (take_word(p, "const") || take_word(p, "volatile"));
 }
 
-// "const" and "volatile" after a type name qualify only ("sizeof(int const)").
-void skip_qualifiers(Parser& p) {
-  for (;;) {
-    p.skip_blanks();
-    if (!take_word(p, "const") && !take_word(p, "volatile")) return;
+// The '*'s of a type name, each with the qualifiers behind it ("char * const").
+int count_stars(Parser& p) {
+  int n = 0;
+  while (p.skip_blanks() == '*') {
+    ++p.cursor();
+    ++n;
+    skip_qualifiers(p);
   }
+  return n;
+}
+
+// The specifier words of a type name.
+struct type_words {
+  int code = 0;  // the type keyword's code (char, int, long, short, float, double, void, struct)
+  bool is_unsigned = false;
+  bool banked = false;
+};
+
+// The specifier words of a type name in any order C allows, with the meaning they have in a
+// declaration ("unsigned const char", "char const", "long unsigned int", "volatile int"): false
+// when none stands at the cursor. A word that cannot join the ones before it ("char int") ends
+// the list and is left to the caller's ")"; "struct" ends it before the tag.
+bool read_type_words(Parser& p, type_words& w) {
+  bool any = false;
+  bool int_word = false;
+  for (;;) {
+    const char* before = p.cursor();
+    if (take_word(p, "volatile")) {
+      any = true;
+      continue;
+    }
+    if (take_word(p, "signed")) {
+      w.is_unsigned = false;
+      any = true;
+      continue;
+    }
+    if (take_word(p, "int")) {
+      if (int_word || (w.code != 0 && w.code != type_code::long_ && w.code != type_code::short_)) {
+        p.cursor() = before;
+        break;
+      }
+      int_word = any = true;
+      continue;
+    }
+    const int code = type_keyword(p);
+    if (code == 0) break;
+    any = true;
+    if (code == type_code::unsigned_) {
+      w.is_unsigned = true;
+    } else if (code == type_code::banked) {
+      w.banked = true;
+    } else if (code != type_code::const_) {
+      const bool sized = code == type_code::long_ || code == type_code::short_;
+      if (w.code != 0 || (int_word && !sized)) {
+        p.cursor() = before;
+        break;
+      }
+      w.code = code;
+      if (code == type_code::struct_) break;
+    }
+  }
+  if (!any) return false;
+  if (w.code == 0) w.code = int_code();
+  return true;
 }
 
 // ")" closing a type name.
@@ -130,18 +182,16 @@ int read_rows_of_type(Parser& p, operand_entry& e) {
 }
 
 // The type of "sizeof(type)".
-flow sizeof_type(Parser& p, int code) {
+flow sizeof_type(Parser& p, const type_words& w) {
   const ps::compiler_state& cs = ps::state();
   operand_entry& e = fresh_entry(p);
-  if (code == type_code::unsigned_ || code == type_code::const_) {
-    if (code == type_code::unsigned_) e.s.sy_kind |= kind::is_unsigned;
-    const int next = type_keyword(p);
-    code = next != 0 ? next : int_code();
-  }
+  int code = w.code;
+  if (w.is_unsigned) e.s.sy_kind |= kind::is_unsigned;
   if (code == type_code::struct_) {
     // A pointer to a structure is a pointer's size, whatever the tag names.
     const char* tag_start = p.cursor();
     while (ctc::sep_chk(*p.cursor()) == 0 && *p.cursor() != '\0') ++p.cursor();
+    skip_qualifiers(p);
     const bool pointer = p.cursor() != tag_start && (p.skip_blanks() == '*' || row_type_at(p.cursor()));
     if (!pointer) {
       // The tag is read as a name; the "(" stays open.
@@ -175,20 +225,16 @@ flow sizeof_type(Parser& p, int code) {
 }
 
 // A cast: the type descriptor leaf and an op_cast entry.
-flow cast_type(Parser& p, int code, bool near_kw, bool far_kw) {
+flow cast_type(Parser& p, const type_words& w, bool near_kw, bool far_kw) {
   const ps::compiler_state& cs = ps::state();
   ExpressionState& x = p.expr;
-  std::uint8_t unsigned_mark = 0;
+  const int code = w.code;
+  const std::uint8_t unsigned_mark = w.is_unsigned ? 7 : 0;
   std::uint8_t pointer_kind = 0;
   if (near_kw) pointer_kind = 12;
   else if (far_kw) pointer_kind = cs.far_is_banked_flag != 0 ? 11 : 13;
   else if (p.opt.banked_default_flag || p.decl.banked_decl_flag || p.opt.large_data_flag) pointer_kind = 11;
-  while (code == type_code::unsigned_ || code == type_code::banked || code == type_code::const_) {
-    if (code == type_code::unsigned_) unsigned_mark = 7;
-    if (code == type_code::banked) pointer_kind = 11;
-    const int next = type_keyword(p);
-    code = next != 0 ? next : int_code();
-  }
+  if (w.banked) pointer_kind = 11;
   operand_entry& e = fresh_entry(p);
   int stars = 0;
   if (code == type_code::struct_) {
@@ -242,10 +288,8 @@ bool type_name(Parser& p, flow& f) {
   const bool near_kw = take_word(p, "near");
   const bool far_kw = take_word(p, "far");
   // "signed" names the plain type (char, short, int and long are signed), alone an int.
-  const bool signed_kw = take_word(p, "signed");
-  int code = type_keyword(p);
-  if (code == 0 && signed_kw) code = int_code();
-  if (code == 0) {
+  type_words w;
+  if (!read_type_words(p, w)) {
     p.cursor() = start;
     return false;
   }
@@ -255,7 +299,7 @@ bool type_name(Parser& p, flow& f) {
     return true;
   }
   x.operator_stack.pop_back();
-  f = x.operator_stack.back().row == row::size_of ? sizeof_type(p, code) : cast_type(p, code, near_kw, far_kw);
+  f = x.operator_stack.back().row == row::size_of ? sizeof_type(p, w) : cast_type(p, w, near_kw, far_kw);
   return true;
 }
 

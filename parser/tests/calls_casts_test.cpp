@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "parser/tests/named_expression.h"
@@ -237,6 +238,45 @@ TEST(CallsAndCasts, Casts) {
     SCOPED_TRACE(c.what);
     NamedExpression e(c.text, names());
     check(c, e);
+  }
+}
+
+// The words of a type name after its type keyword, and qualifiers after a '*', mean what they
+// mean in the usual order: each cast and sizeof writes the records of the usual order.
+TEST(CallsAndCasts, TypeNameWordsAfterTheTypeKeyword) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"p = (char const *)ip;", "p = (const char *)ip;"},
+      {"ip = (int const *)p;", "ip = (const int *)p;"},
+      {"p = (char * const)ip;", "p = (char *)ip;"},
+      {"p = (char const * volatile)ip;", "p = (char *)ip;"},
+      {"x = sizeof(long unsigned);", "x = sizeof(unsigned long);"},
+      {"x = sizeof(unsigned const char);", "x = sizeof(unsigned char);"},
+      {"x = sizeof(short unsigned int);", "x = sizeof(unsigned short);"},
+      {"x = (unsigned const char)200;", "x = (unsigned char)200;"},
+      {"x = (char unsigned)200;", "x = (unsigned char)200;"},
+      {"ch = (unsigned const char)a;", "ch = (unsigned char)a;"},
+      {"x = (int volatile)ch;", "x = (int)ch;"},
+      {"x = (volatile int)ch;", "x = (int)ch;"},
+      {"l = (long int)x;", "l = (long)x;"},
+      {"l = (long unsigned int)x;", "l = (unsigned long)x;"},
+      {"l = (int long)x;", "l = (long)x;"},
+      {"x = (int signed)ch;", "x = (int)ch;"},
+  };
+  for (const auto& [after, before] : cases) {
+    SCOPED_TRACE(after);
+    NamedExpression a(after, names());
+    NamedExpression b(before, names());
+    const std::string records = a.run();
+    EXPECT_EQ(records, b.run());
+    EXPECT_EQ(a.on.out, "");
+    EXPECT_EQ(b.on.out, "");
+  }
+  // Two type keywords that do not make one type stay refused.
+  for (const char* text : {"x = (char int)a;", "x = (int int)a;", "l = (long char)a;", "x = sizeof(short long);"}) {
+    SCOPED_TRACE(text);
+    NamedExpression e(text, names());
+    e.run();
+    EXPECT_NE(e.on.out.find("Missing Right Parenthesis"), std::string::npos) << e.on.out;
   }
 }
 

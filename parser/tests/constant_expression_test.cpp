@@ -196,7 +196,8 @@ TEST(vccpaConstantExpression, SizesOfTypeNames) {
       {"sizeof(struct s *)", 2},      {"sizeof(struct s **) + 1", 3},       {"sizeof(char)", 1},
       {"sizeof(unsigned int)", 2},    {"sizeof(long) * 2", 8},              {"sizeof(unsigned)", 2},
       {"sizeof(char *)", 2},          {"sizeof(s)", 1},                     {"sizeof s", 1},
-      {"sizeof(\nstruct s\n)", 9},
+      {"sizeof(\nstruct s\n)", 9},    {"sizeof(long unsigned)", 4},         {"sizeof(char * const)", 2},
+      {"sizeof(struct s const * volatile) + 1", 3},
   };
   for (const Case& c : cases) {
     set_section(p->io, c.text);
