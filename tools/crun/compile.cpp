@@ -11,6 +11,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "codegen/codegen.h"
@@ -40,7 +41,43 @@ bool write_whole(const std::string& path, const std::string& text) {
   return static_cast<bool>(out.flush());
 }
 
+// The line number of a cpp line marker ("# 17 \"p.c\" 2"), or -1 when the line is none.
+long marker_line(std::string_view line) {
+  if (line.size() < 3 || line[0] != '#' || line[1] != ' ' || line[2] < '0' || line[2] > '9') return -1;
+  std::size_t at = 2;
+  long n = 0;
+  while (at < line.size() && line[at] >= '0' && line[at] <= '9' && n < 100000000) n = n * 10 + (line[at++] - '0');
+  if (at + 1 >= line.size() || line[at] != ' ' || line[at + 1] != '"') return -1;
+  return n;
+}
+
 }  // namespace
+
+std::string keep_source_lines(std::string_view cpp_text) {
+  std::string out;
+  out.reserve(cpp_text.size());
+  long next = 1;  // the number the parser gives the next line written
+  std::size_t at = 0;
+  while (at < cpp_text.size()) {
+    std::size_t end = cpp_text.find('\n', at);
+    if (end == std::string_view::npos) end = cpp_text.size();
+    const std::string_view line = cpp_text.substr(at, end - at);
+    at = end + 1;
+    const long n = marker_line(line);
+    if (n < 0) {
+      out.append(line);
+      out += '\n';
+      ++next;
+    } else if (n > next) {
+      out.append(static_cast<std::size_t>(n - next), '\n');
+      next = n;
+    } else if (n > 0 && n < next) {
+      out += ".line " + std::to_string(n) + "\n";
+      next = n;
+    }
+  }
+  return out;
+}
 
 bool preprocess(const std::string& c_path, const std::string& work_dir, std::string& m_text, std::string& error) {
   const std::string out_path = work_dir + "/cpp.out";
@@ -50,7 +87,7 @@ bool preprocess(const std::string& c_path, const std::string& work_dir, std::str
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  std::vector<std::string> args = {"cpp", "-P", c_path};
+  std::vector<std::string> args = {"cpp", c_path};
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -78,6 +115,7 @@ bool preprocess(const std::string& c_path, const std::string& work_dir, std::str
     error = "cannot read what cpp wrote";
     return false;
   }
+  m_text = keep_source_lines(m_text);
   return true;
 }
 

@@ -1,15 +1,22 @@
 // The compiler chain in this process, as `vcc -S` runs it on a pre-processed file (the source
 // lines go into the .asm as comments): the parser,
 // the pre-optimizer (without optimisation for `vcc -1`) and the code generator. A C file is
-// pre-processed first with the host's `cpp -P`.
+// pre-processed first with the host's `cpp`.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace crun {
 
-// The text of `cpp -P` on a C file; false with the reason in error.
+// The text of `cpp` on a C file, its lines numbered as in the C file; false with the reason in
+// error.
 bool preprocess(const std::string& c_path, const std::string& work_dir, std::string& m_text, std::string& error);
+
+// cpp's output with its line markers turned into what keeps the parser's line numbers those of
+// the source: blank lines where a marker skips forward, a ".line N" directive where it goes back
+// (into and out of an included file); markers of line 0 name no line and are dropped.
+std::string keep_source_lines(std::string_view cpp_text);
 
 struct Compilation {
   bool ok = false;

@@ -33,7 +33,7 @@ struct Result {
   std::uint64_t cycles = 0;
 };
 
-// A .c file (through `cpp -P`) or a pre-processed .m file.
+// A .c file (through `cpp`) or a pre-processed .m file.
 Result run_file(const std::string& path, const Options& options);
 
 // Pre-processed C text, named base in the work files.

@@ -143,6 +143,31 @@ TEST(Crun, ReservationsKeepTheAddressesAfterThem) {
   EXPECT_EQ(r.outcome, crun::Outcome::right) << crun::describe(r);
 }
 
+// The parser's messages name the lines of the C file: blank lines, comments over several lines
+// and long gaps (which cpp replaces with a line marker) count, and an included file's lines do
+// not move those after it.
+TEST(Crun, MessagesNameTheLinesOfTheCFile) {
+  const struct {
+    const char* what;
+    std::string source;
+    const char* line;
+  } cases[] = {
+      {"blank lines", "int a;\n\n\nint main()\n{\n\n    return 0 +;\n}\n", "Line #     7 :"},
+      {"a comment over lines", "/* one\n   two\n   three */\nint main()\n{\n    return 0 +;\n}\n", "Line #     6 :"},
+      {"a gap cpp marks", "int a;\n" + std::string(20, '\n') + "int main() { return 0 +; }\n", "Line #    22 :"},
+      {"after an included file", "#include \"decl.h\"\n\nint main()\n{\n    return b +;\n}\n", "Line #     5 :"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testkit::ScratchDir dir;
+    dir.write("decl.h", "int b;\n\nint c;\n");
+    dir.write("p.c", c.source);
+    const crun::Result r = crun::run_file((dir.path() / "p.c").string(), {});
+    EXPECT_EQ(r.outcome, crun::Outcome::did_not_compile);
+    EXPECT_NE(crun::describe(r).find(c.line), std::string::npos) << crun::describe(r);
+  }
+}
+
 TEST(Crun, KnownFaultMarkIsTheFirstLine) {
   EXPECT_EQ(crun::known_fault("/* known fault: char compared with 0 */\nint main() { return 0; }\n"),
             "char compared with 0");
