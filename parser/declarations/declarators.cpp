@@ -863,33 +863,51 @@ namespace {
 // Parentheses around one name nest at most this deep.
 constexpr int declarator_paren_depth = 16;
 
+// One pair of parentheses of a declarator: where they stand, and whether stars stand right
+// inside the '(' (a pointer's group: "(*p)", not "(p)" or "((*p))").
+struct declarator_group {
+  const char* open;
+  const char* close;
+  bool stars;
+};
+
 // Past the parenthesised declarator at `open`: '(' stars, a name or another such group, ')'.
-// Its parentheses are added to `parens`, `pointer` is set when it holds a star. Null when the
-// text is no such group.
-const char* past_declarator_group(const char* open, int depth, bool& pointer, std::vector<const char*>& parens) {
+// Its groups are added to `groups`, outermost first. Null when the text is no such group.
+const char* past_declarator_group(const char* open, int depth, std::vector<declarator_group>& groups) {
   if (depth == declarator_paren_depth) return nullptr;
+  const std::size_t mine = groups.size();
+  groups.push_back({open, nullptr, false});
   const char* k = open + 1;
   auto blanks = [&k] {
     while (*k == ' ' || *k == '\t') ++k;
   };
   blanks();
   while (*k == '*') {
-    pointer = true;
+    groups[mine].stars = true;
     ++k;
     blanks();
   }
   if (*k == '(') {
-    k = past_declarator_group(k, depth + 1, pointer, parens);
+    k = past_declarator_group(k, depth + 1, groups);
     if (k == nullptr) return nullptr;
   } else {
     const bool name_start = (*k >= 'a' && *k <= 'z') || (*k >= 'A' && *k <= 'Z') || *k == '_';
     if (!name_start) return nullptr;  // no name inside
     while (*k != '\0' && ctc::sep_chk(*k) == 0) ++k;
+    // The dimensions of an array named inside ("(*(tab[2]))(long)").
+    for (blanks(); *k == '['; blanks()) {
+      int open_rows = 0;
+      do {
+        if (*k == '\0' || *k == ';' || *k == '{') return nullptr;
+        if (*k == '[') ++open_rows;
+        else if (*k == ']') --open_rows;
+        ++k;
+      } while (open_rows > 0);
+    }
   }
   blanks();
   if (*k != ')') return nullptr;
-  parens.push_back(open);
-  parens.push_back(k);
+  groups[mine].close = k;
   return k + 1;
 }
 
@@ -898,13 +916,25 @@ const char* past_declarator_group(const char* open, int depth, bool& pointer, st
 bool drop_declarator_parentheses(Parser& p) {
   const char* open = p.cursor();
   if (*open != '(') return false;
-  bool pointer = false;
-  std::vector<const char*> parens;
-  const char* k = past_declarator_group(open, 0, pointer, parens);
+  std::vector<declarator_group> groups;
+  const char* k = past_declarator_group(open, 0, groups);
   if (k == nullptr) return false;
   while (*k == ' ' || *k == '\t') ++k;
-  if (pointer && (*k == '(' || *k == '[')) return false;
-  for (const char* at : parens) *p.io.writable(at) = ' ';
+  // A group is needed where its stars make a pointer to the function or array that follows it
+  // ("(*fp)(int)", "(*rows)[4]"); every other group only wraps what it holds ("((*fp))(int)",
+  // "(*(fp))(int)"), and what follows it follows that.
+  char follows = *k;
+  bool dropped = false;
+  for (const declarator_group& g : groups) {
+    if (g.stars && (follows == '(' || follows == '[')) {
+      follows = ')';
+      continue;
+    }
+    *p.io.writable(g.open) = ' ';
+    *p.io.writable(g.close) = ' ';
+    dropped = true;
+  }
+  if (!dropped) return false;
   p.skip_blanks();
   return true;
 }

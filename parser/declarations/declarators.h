@@ -36,10 +36,10 @@ void skip_pointer_qualifiers(Parser& p);
 // The largest object (an array, a structure): its size must be a 16-bit number.
 inline constexpr std::uint64_t largest_object = 0xFFFF;
 
-// A declarator written in parentheses that declares no pointer to a function or to an array
-// ("int (x);", "char (*p);", "int (a)[3];"), at the cursor: its parentheses are blanked in the
-// text, so that it is read (and read again from its name) as if written without them. True
-// when they were.
+// A declarator written in parentheses at the cursor ("int (x);", "char (*p);", "int (a)[3];",
+// "int ((*fp))(int);", "int (*(fp))(int);"): the parentheses that do not make a pointer to a
+// function or to an array are blanked in the text, so that it is read (and read again from its
+// name) as if written without them. True when some were.
 bool drop_declarator_parentheses(Parser& p);
 
 // Whether an array of `dims` dimensions (an empty one counts 1) of elements of `element_size`

@@ -308,6 +308,16 @@ TEST(DeclarationForms, ADeclaratorInParenthesesDeclaresWhatItDeclaresWithout) {
       {"main()\n{\n  int (n) = 4, *(q) = &n;\n  return *q;\n}\n", "main()\n{\n  int n = 4, *q = &n;\n  return *q;\n}\n"},
       {"int (g)(int v)\n{\n  return v;\n}\n", "int g(int v)\n{\n  return v;\n}\n"},
       {"int f(char (*p), int (n));\nmain()\n{\n  f(\"a\", 1);\n}\n", "int f(char *p, int n);\nmain()\n{\n  f(\"a\", 1);\n}\n"},
+      // Around a pointer to a function or to arrays, only the parentheses that make it one count.
+      {"int ((*fp))(int);\nint (*(gp))(int);\nint (((*hp)))(int, int);\nint ((*rp))[3];\nchar (*names[3]);\n"
+       "long (*(tab[2]))(long);\n",
+       "int (*fp)(int);\nint (*gp)(int);\nint (*hp)(int, int);\nint (*rp)[3];\nchar *names[3];\nlong (*tab[2])(long);\n"},
+      {"struct ops { int ((*run))(int); int (*(step))(int); } o;\n",
+       "struct ops { int (*run)(int); int (*step)(int); } o;\n"},
+      {"int tw(int v);\nmain()\n{\n  int ((*lp))(int), (*(mp))(long);\n  lp = tw;\n  mp = 0;\n  return lp(2);\n}\n",
+       "int tw(int v);\nmain()\n{\n  int (*lp)(int), (*mp)(long);\n  lp = tw;\n  mp = 0;\n  return lp(2);\n}\n"},
+      {"long tw(long v);\nlong apply(long ((*f))(long), int v);\nmain()\n{\n  apply(tw, 3);\n}\n",
+       "long tw(long v);\nlong apply(long (*f)(long), int v);\nmain()\n{\n  apply(tw, 3);\n}\n"},
   };
   for (const auto& pair : pairs) {
     SCOPED_TRACE(pair[0]);
