@@ -672,7 +672,10 @@ int call_operator(Parser& p) {
       }
       if (is_function_pointer(v)) f.s.sy_indirection = 0;
     }
+    // The value is the call's own: a temporary that held the pointer called was freed by its
+    // record above and must not be freed again through this entry.
     if (got) f.s.sy_kind |= kind::temporary;
+    else f.s.sy_kind &= static_cast<std::uint8_t>(~kind::temporary);
     f.s.sy_kind &= static_cast<std::uint8_t>(~(kind::function | kind::function_pointer));
     f.s.sy_struct_flags &= static_cast<std::uint8_t>(~struct_flag::defined_here);
     f.s.sy_qual_flags &= static_cast<std::uint8_t>(~qual_flag::is_const);
