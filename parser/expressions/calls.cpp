@@ -367,8 +367,15 @@ passed pass_scalar(Parser& p, operand_view& v, const symbol_entry* parameter, bo
   if (parameter == nullptr || parameter->sy_value_type == value_type::ellipsis || function_null) {
     // Without a prototype a char goes as an int.
     const int promoted_type = code_of_class(promoted_class(ps::class_char, promoted && parameter == nullptr));
-    if (!literal && h == 1 && promoted_type != 1) convert_to(h, promoted_type, promoted_type);
-    else pass_as(h);
+    if (!literal && h == 1 && promoted_type != 1) {
+      convert_to(h, promoted_type, promoted_type);
+    } else if (literal && h == 1 && promoted_type != 1) {
+      // A constant cast to a char is promoted as well: its value, already cut, goes as an int.
+      v.vw_literal_type = promoted_class(ps::class_char, true);
+      pass_as(literal_type(v));
+    } else {
+      pass_as(h);
+    }
     return r;
   }
   const std::uint8_t pc = parameter->sy_value_type;
