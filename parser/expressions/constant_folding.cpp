@@ -214,6 +214,9 @@ void fold_integer_unary(unary_fold op, integer_constant& c) {
   c.bits = r;
   // An unsigned char is promoted to a signed int first.
   if (c.type_class == ps::class_char) c.is_unsigned = false;
+  // A value its class cannot hold (~0x81 is -130) takes the class that holds it, as a folded
+  // operation's does.
+  c.type_class = std::max(c.type_class, class_holding(r, c.is_unsigned));
 }
 
 integer_constant converted_integer(const integer_constant& c, int code, bool is_unsigned) {

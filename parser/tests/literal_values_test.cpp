@@ -126,6 +126,18 @@ TEST(LiteralValues, AFoldedLiteralTakesTheTypeItsValueNeeds) {
                                              "oper_add mod=0x12", "st_oper1 mod=0x02"}));
 }
 
+// A complemented or negated constant whose value a char cannot hold (~0x81 is -130, -(-128) is
+// 128) is an int: "?:" loads it as one.
+TEST(LiteralValues, AFoldedUnaryConstantTakesTheTypeItsValueNeeds) {
+  const Listed l = listed_run("int x, c;\nmain()\n{\n  x = c ? ~0x81 : 5;\n  x = c ? -(-128) : ~0x7F;\n}\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"-130\"", "ld_oper1_immed mod=0x02", "operand \"5\"",
+                                             "ld_oper1_immed mod=0x02", "operand \"128\"",
+                                             "ld_oper1_immed mod=0x02", "operand \"-128\"",
+                                             "ld_oper1_immed mod=0x02"}));
+}
+
 TEST(LiteralValues, AQuotedConstantBeforeAnOperatorEndsAtItsQuote) {
   const Listed l = listed_run(
       "int g = 'b' - 'a';\nint h = 'b'-'a';\nchar d['c'-'a'];\nint a[2] = {'b'-'a', 'z'-'a'};\n"
