@@ -234,6 +234,9 @@ class reader {
 
   // An operand of an assembler operator: in parentheses unless its own operator keeps it together.
   static std::string operand_text(const value& v, int parent, bool right) {
+    // A leading minus takes in the operators that follow it in the assembler ("-(-91).MOD.173"
+    // is -9): a text that begins with one is an operand in parentheses.
+    if (v.top == none && !v.text.empty() && v.text.front() == '-') return "(" + v.text + ")";
     if (v.top == none) return v.text;
     const asm_operator& o = asm_operators[v.top];
     const asm_operator& q = asm_operators[parent];
@@ -406,6 +409,13 @@ class reader {
   // a pointer type, the size of what it points to; for an integer type its class and sign.
   type_name_read type_name(type_name_size& t) { return read_sized_type_name(p_, c_, t); }
 
+  // The text of an operand of a unary operator: in parentheses unless atomic, and when it has a
+  // sign of its own ("-(-91)", not "--91", which the assembler does not read).
+  static std::string atomic_text(const value& v) {
+    const bool signed_text = !v.text.empty() && (v.text.front() == '-' || v.text.front() == '+');
+    return v.top == none && !signed_text ? v.text : "(" + v.text + ")";
+  }
+
   bool unary(value& v) {
     nesting level(*this);
     if (level.too_deep()) return false;
@@ -417,7 +427,7 @@ class reader {
         v.text = "-" + v.text;
         return true;
       }
-      const std::string inner = v.top == none ? v.text : "(" + v.text + ")";
+      const std::string inner = atomic_text(v);
       integer_constant c = integer_of(v);
       fold_integer_unary(unary_fold::negate, c);
       if (!take_integer(v, c, sub64(0, v.number))) v.computed = true;
@@ -429,7 +439,7 @@ class reader {
     if (take("~")) {
       if (!unary(v)) return false;
       if (!v.constant()) return pointer_error();
-      const std::string inner = v.top == none ? v.text : "(" + v.text + ")";
+      const std::string inner = atomic_text(v);
       integer_constant c = integer_of(v);
       fold_integer_unary(unary_fold::complement, c);
       if (!take_integer(v, c, ~v.number)) v.computed = true;
