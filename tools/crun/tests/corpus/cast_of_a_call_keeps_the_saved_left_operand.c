@@ -14,7 +14,7 @@ int (*table[2])(int);
 struct unit {
     char tag;
     int (*f)(int);
-} u;
+} u, *up = &u;
 long total = 384892975L;
 long *tp = &total;
 
@@ -38,6 +38,8 @@ int main()
     r = *tp / (long)u.f(5);
     if (r != 38489297L) return 3;
     if (scaled(tp, ident, 47) != 8189212L) return 4;
+    r = *tp - (long)up->f(10);
+    if (r != 384892955L) return 6;
     r = *tp % (long)(table[1](1000));
     if (r != 975L) return 5;
     return 0;
