@@ -413,6 +413,13 @@ class reader {
   // a pointer type, the size of what it points to; for an integer type its class and sign.
   type_name_read type_name(type_name_size& t) { return read_sized_type_name(p_, c_, t); }
 
+  // The text of an operand of a unary operator: in parentheses unless atomic, and when it has a
+  // sign or a ".NOT." of its own ("-(-91)", not "--91", which the assembler does not read).
+  static std::string atomic_text(const value& v) {
+    const bool signed_text = v.text.starts_with('-') || v.text.starts_with('+') || v.text.starts_with(".NOT.");
+    return v.top == none && !signed_text ? v.text : "(" + v.text + ")";
+  }
+
   bool unary(value& v) {
     nesting level(*this);
     if (level.too_deep()) return false;
@@ -424,8 +431,7 @@ class reader {
         v.text = "-" + v.text;
         return true;
       }
-      const bool prefixed = v.text.starts_with('-') || v.text.starts_with(".NOT.");
-      const std::string inner = v.top == none && !prefixed ? v.text : "(" + v.text + ")";
+      const std::string inner = atomic_text(v);
       integer_constant c = integer_of(v);
       fold_integer_unary(unary_fold::negate, c);
       if (!take_integer(v, c, sub64(0, v.number))) v.computed = true;
@@ -437,8 +443,7 @@ class reader {
     if (take("~")) {
       if (!unary(v)) return false;
       if (!v.constant()) return pointer_error();
-      const bool prefixed = v.text.starts_with('-') || v.text.starts_with(".NOT.");
-      const std::string inner = v.top == none && !prefixed ? v.text : "(" + v.text + ")";
+      const std::string inner = atomic_text(v);
       integer_constant c = integer_of(v);
       fold_integer_unary(unary_fold::complement, c);
       if (!take_integer(v, c, ~v.number)) v.computed = true;

@@ -377,8 +377,15 @@ passed pass_scalar(Parser& p, operand_view& v, const symbol_entry* parameter, bo
   if (parameter == nullptr || parameter->sy_value_type == value_type::ellipsis || function_null) {
     // Without a prototype a char goes as an int.
     const int promoted_type = code_of_class(promoted_class(ps::class_char, promoted && parameter == nullptr));
-    if (!literal && h == 1 && promoted_type != 1) convert_to(h, promoted_type, promoted_type);
-    else pass_as(h);
+    if (!literal && h == 1 && promoted_type != 1) {
+      convert_to(h, promoted_type, promoted_type);
+    } else if (literal && h == 1 && promoted_type != 1) {
+      // A constant cast to a char is promoted as well: its value, already cut, goes as an int.
+      v.vw_literal_type = promoted_class(ps::class_char, true);
+      pass_as(literal_type(v));
+    } else {
+      pass_as(h);
+    }
     return r;
   }
   const std::uint8_t pc = parameter->sy_value_type;
@@ -687,7 +694,10 @@ int call_operator(Parser& p) {
       }
       if (is_function_pointer(v)) f.s.sy_indirection = 0;
     }
+    // The value is the call's own: a temporary that held the pointer called was freed by its
+    // record above and must not be freed again through this entry.
     if (got) f.s.sy_kind |= kind::temporary;
+    else f.s.sy_kind &= static_cast<std::uint8_t>(~kind::temporary);
     f.s.sy_kind &= static_cast<std::uint8_t>(~(kind::function | kind::function_pointer));
     f.s.sy_struct_flags &= static_cast<std::uint8_t>(~struct_flag::defined_here);
     f.s.sy_qual_flags &= static_cast<std::uint8_t>(~qual_flag::is_const);

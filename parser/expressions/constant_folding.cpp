@@ -212,12 +212,11 @@ void fold_integer_unary(unary_fold op, integer_constant& c) {
     return;
   }
   c.bits = r;
-  // An unsigned char is promoted to a signed int first: a result outside a char's range
-  // (~0xA0 is -161) is an int.
-  if (c.type_class == ps::class_char) {
-    c.is_unsigned = false;
-    c.type_class = class_holding(r, false) == ps::class_char ? ps::class_char : ps::class_int;
-  }
+  // An unsigned char is promoted to a signed int first.
+  if (c.type_class == ps::class_char) c.is_unsigned = false;
+  // A value its class cannot hold (~0x81 is -130) takes the class that holds it, as a folded
+  // operation's does.
+  c.type_class = std::max(c.type_class, class_holding(r, c.is_unsigned));
 }
 
 integer_constant converted_integer(const integer_constant& c, int code, bool is_unsigned) {

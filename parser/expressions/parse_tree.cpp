@@ -299,7 +299,11 @@ int build_node(Parser& p, int r, std::int32_t extra) {
     made = make_node(p, r, left, right, extra);
   } else if (r == row::logical_not) {
     if (!take(left)) return 1;
-    if ((normalized_condition(p) || x.question_pending) && left != 0 && x.node(left).is_leaf != 0) {
+    // (!5 stays a "!" over the literal, which folds as it does in any other expression: an
+    // operation on it then folds too, whatever the context.)
+    const bool literal_leaf = left != 0 && x.node(left).is_leaf != 0 &&
+                              x.entry(x.node(left).operand_no).s.sy_value_type == value_type::literal;
+    if ((normalized_condition(p) || x.question_pending) && left != 0 && x.node(left).is_leaf != 0 && !literal_leaf) {
       const std::int32_t zero = make_zero_leaf(p);
       if (zero == 0) return 1;
       left = make_node(p, row::not_equal, left, zero, 0);

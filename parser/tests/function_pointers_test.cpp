@@ -184,4 +184,18 @@ TEST(FunctionPointers, ALocalPointerHidesAnOuterName) {
   EXPECT_EQ(again.out.find(" : Line #     4 : Redefinition of Symbol -> v\n"), 0u) << again.out;
 }
 
+// The value of a call through an element of a table is the call's own: converting it frees no
+// temporary, so the left operand saved before the call keeps its own and the cast's result
+// goes to another.
+TEST(FunctionPointers, ACastCallValueKeepsTheSavedLeftOperand) {
+  const Listed l = listed_run(
+      "int (*t[2])(int);\nlong g;\nlong *gp;\nmain()\n{\n  g = *gp / (long)t[1](47);\n}\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"element_load_49 mod=0x03", "operand \"+0\"", "st_oper1 mod=0x03",
+                                             "operand \"+4\"", "indirect_funct_call", "function_return mod=0x02",
+                                             "int_oper1_to_long", "operand \"+4\"", "st_oper1 mod=0x03",
+                                             "operand \"+4\"", "operand \"+0\"", "oper_div mod=0x03"}));
+}
+
 }  // namespace

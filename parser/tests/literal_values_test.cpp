@@ -126,6 +126,30 @@ TEST(LiteralValues, AFoldedLiteralTakesTheTypeItsValueNeeds) {
                                              "oper_add mod=0x12", "st_oper1 mod=0x02"}));
 }
 
+// A complemented or negated constant whose value a char cannot hold (~0x81 is -130, -(-128) is
+// 128) is an int: "?:" loads it as one.
+TEST(LiteralValues, AFoldedUnaryConstantTakesTheTypeItsValueNeeds) {
+  const Listed l = listed_run("int x, c;\nmain()\n{\n  x = c ? ~0x81 : 5;\n  x = c ? -(-128) : ~0x7F;\n}\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"-130\"", "ld_oper1_immed mod=0x02", "operand \"5\"",
+                                             "ld_oper1_immed mod=0x02", "operand \"128\"",
+                                             "ld_oper1_immed mod=0x02", "operand \"-128\"",
+                                             "ld_oper1_immed mod=0x02"}));
+}
+
+// "!" of a constant in a condition folds as it does in a value, so that an operation on it
+// folds too and the condition compares the same constant the assignment stores.
+TEST(LiteralValues, NotOfAConstantFoldsInAConditionAsInAValue) {
+  const Listed l = listed_run("long v;\nmain()\n{\n  v = !5 + 1000 * 1000;\n  if (v == !5 + 1000 * 1000) v = 1;\n}\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"1000000\"", "st_immed mod=0x03", "operand \"1000000\"",
+                                             "ld_oper2_immed mod=0x03", "ld_oper1 mod=0x03",
+                                             "oper_compare mod=0x03"}));
+  EXPECT_EQ(l.listing.find("set_if_not_equal"), std::string::npos) << l.listing;
+}
+
 TEST(LiteralValues, AQuotedConstantBeforeAnOperatorEndsAtItsQuote) {
   const Listed l = listed_run(
       "int g = 'b' - 'a';\nint h = 'b'-'a';\nchar d['c'-'a'];\nint a[2] = {'b'-'a', 'z'-'a'};\n"
