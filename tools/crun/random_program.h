@@ -16,11 +16,7 @@ namespace crun::random {
 
 // Constructs the generator may use. A construct that meets a fault known in the compiler is
 // turned off by default (so that the CI seeds stay clean) until the fault is mended; all of
-// them on is what a search for new faults runs. Off today: the comma expressions (a comma whose
-// right operand is an element, a member or *p, used as an operand or stored), and the calls
-// through pointer parameters, members and arrays (their prototypes, the temporaries of a
-// call through an element) and through pointers without prototypes (a char argument is not
-// promoted).
+// them on is what a search for new faults runs. None is off today.
 struct GenOptions {
   // An operation whose two operands differ in signedness (uc + 1, i / uc, l < u, ...).
   bool mixed_signedness = true;
@@ -47,19 +43,19 @@ struct GenOptions {
   bool conditional_operator = true;
   // Comma expressions (a step of a call counter, a call or a plain value, then the value) as
   // operands of every operator, conditions and arguments.
-  bool comma_expressions = false;
+  bool comma_expressions = true;
   // A comma expression as the value an assignment stores (x = (g_ticks++, e)), into any target
   // form: *p, p[d], a[i], s.m, p->m.
-  bool comma_stored_values = false;
+  bool comma_stored_values = true;
   // && and || used as values, with calls and counter steps in their right operand.
   bool logical_values = true;
   // Calls through global pointers declared with parameter types (g_fi(e), (*g_fi)(e)).
   bool calls_through_pointers = true;
   // ... through such pointers held in pointer parameters, structure members and arrays
   // (by_i(t_i, e), s.f(e), p->f(e), (*s.f)(e), g_fai[1](e), (*g_fai[k])(e)).
-  bool calls_held_in_parameters_and_members = false;
+  bool calls_held_in_parameters_and_members = true;
   // Calls through pointers declared without parameter types, the arguments promoted.
-  bool calls_without_prototypes = false;
+  bool calls_without_prototypes = true;
   // Literals of every size (char, int and long ranges, decimal and hexadecimal) cast to each of
   // the six types, as operands.
   bool literal_casts = true;
