@@ -663,7 +663,8 @@ int call_operator(Parser& p) {
   if (x.call_value_ignored) {
     second(p, function_return_alt, nibble | code_of_class(f.s.sy_value_type));
   } else {
-    const bool t = needs_temporary(p) != 0;
+    // A returned pointer to function is kept aside: "(*f())(a)" loads the arguments after it.
+    const bool t = needs_temporary(p) != 0 || returns_callable;
     int k = 0;
     bool got = false;
     if (is_function_pointer(v) && f.s.sy_indirection > 1) {

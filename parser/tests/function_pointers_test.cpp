@@ -213,6 +213,14 @@ TEST(FunctionPointers, AFunctionReturnsAPointerToFunction) {
     EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"_add\"", "ld_oper1_addr mod=0x07",
                                                "load_function_return_value mod=0x07"}));
   }
+  // "*" before the call names the same function; the pointer is still kept aside while the
+  // arguments are loaded.
+  const Listed star = listed_run(add + "int (*get_op(char c))(int, int)\n{\n  return c ? add : 0;\n}\n"
+                                       "int x;\nmain()\n{\n  x = (*get_op(1))(2, 3);\n}\n");
+  EXPECT_EQ(star.out, "");
+  EXPECT_TRUE(has_lines_in_order(star.listing, {"function_call", "function_return mod=0x07", "st_oper1 mod=0x07",
+                                                "function_argument mod=0x02", "function_argument mod=0x02",
+                                                "indirect_funct_call", "operand \"4\"", "st_oper1 mod=0x02"}));
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ static char (*narrowing(void))(int) { return low; }
 char (*upper(void))(char) { return up; }
 long (*doubling(int n))(long, char) { return n ? twice : 0; }
 char *(*mover(void))(char *) { return skip; }
+extern int (*chosen_later(char))(int, int);
+int (*old_style(c))(int, int) char c; { return c ? add : 0; }
 
 int evaluate(const char *text)
 {
@@ -59,5 +61,23 @@ int main()
     if (upper()(c) != 'A') return 9;
     if (doubling(1)(100000L, c) != 200097L || doubling(0) != 0) return 10;
     if (*mover()(word) != 'y') return 11;
+    if ((*operation('+'))(2, 3) != 5) return 12;
+    if (old_style(1)(4, 4) != 8 || old_style(0) != 0) return 13;
+    if (chosen_later('-')(operation('+')(1, 2), 3) != 0) return 14;
+    {
+        int (*inner(char))(int, int);
+        if (inner('*')(3, 3) != 9) return 15;
+    }
     return 0;
+}
+
+int (*inner(char symbol))(int, int)
+{
+    return operation(symbol);
+}
+
+int (*chosen_later(char symbol))(int, int)
+{
+    int (*p)(int, int) = operation(symbol);
+    return p;
 }
