@@ -64,6 +64,7 @@ struct DeclState {
   bool ret_unsigned = false;
   bool ret_static = false;
   bool ret_banked = false;
+  bool ret_function_pointer = false;
   // The announced function returns a structure (or a pointer to one) of this tag.
   bool struct_ret_pending = false;
   symbol_entry* struct_ret_tag = nullptr;
@@ -78,6 +79,9 @@ struct DeclState {
   // The declarator being read.
   bool pointer_decl_flag = false;
   bool function_pointer_flag = false;
+  // "(*name(parameters))(types)" read again as "*name(parameters)": a function that returns a
+  // pointer to function.
+  bool returns_function_pointer = false;
   int pointer_levels = 0;
   std::uint32_t array_element_count = 0;
   std::array<bool, max_dimensions> dim_empty{};

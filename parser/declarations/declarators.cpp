@@ -121,6 +121,7 @@ int declare_function(Parser& p, std::string& name, const char* parameters) {
     e->sy_value_type = e->sy_base_type = d.base_class;
   }
   if (d.function_pointer_flag) ++e->sy_indirection;
+  if (d.returns_function_pointer) e->sy_returns_function_pointer = true;
   if (d.unsigned_flag) e->sy_kind |= kind::is_unsigned;
   if (d.banked_decl_flag || p.opt.large_code_flag) e->sy_place_flags |= place_flag::banked;
   if (d.extern_flag) {
@@ -406,6 +407,43 @@ std::uint32_t element_size(const Parser& p, const symbol_entry& e) {
   }
 }
 
+// At the '(' after the name of "(*name(parameters))(types)": a function that returns a pointer
+// to function. The text is made "*name(parameters)" (the opening '(' and everything from the
+// closing ')' through the types blanked, lines kept) and true returned; false, with the text as
+// it was, when the declarator has not that form.
+bool rewrite_function_returning_pointer(Parser& p, const char* open) {
+  const char*& c = p.cursor();
+  const char* const at = c;
+  const int line = p.diag.line_number;
+  ++c;
+  skip_parenthesised(p);
+  skip_spaces(p);
+  const char* close = c;
+  bool fits = *close == ')';
+  const char* types = nullptr;
+  if (fits) {
+    ++c;
+    skip_spaces(p);
+    types = c;
+    fits = *types == '(';
+  }
+  const char* end = nullptr;
+  if (fits) {
+    ++c;
+    skip_parenthesised(p);
+    end = c;
+    fits = end[-1] == ')';
+  }
+  c = at;
+  p.diag.line_number = line;
+  if (!fits) return false;
+  *p.io.writable(open) = ' ';
+  for (const char* k = close; k < end; ++k) {
+    if (*k != '\n') *p.io.writable(k) = ' ';
+  }
+  return true;
+}
+
 // The declaration's end: the specifiers are cleared.
 void end_declaration(Parser& p) {
   DeclState& d = p.decl;
@@ -552,7 +590,12 @@ int parse_declarators(Parser& p) {
   const char* first_position = nullptr;
   int first_line = 0;
   p.init.local_initializers.clear();
+  bool returns_function_pointer = false;
   for (;;) {
+    const char* declarator_start = c;
+    const int declarator_line = p.diag.line_number;
+    d.returns_function_pointer = returns_function_pointer;
+    returns_function_pointer = false;
     // No register variables in this target: a request is never granted.
     d.register_request_flag = false;
     clear_name_area(t);
@@ -576,7 +619,9 @@ int parse_declarators(Parser& p) {
     // "(*name)[n]": a pointer to arrays of n, read as a pointer here and given its rows after
     // its storage is defined.
     const bool array_pointer = take_array_pointer(p);
+    const char* function_pointer_open = nullptr;
     if (!array_pointer && *c == '(') {
+      function_pointer_open = c;
       d.pointer_decl_flag = false;
       d.function_pointer_flag = true;
       ++c;
@@ -630,6 +675,15 @@ int parse_declarators(Parser& p) {
       return 1;
     }
     skip_spaces(p);
+    if (function_pointer_open != nullptr && *c == '(' && c != name_start &&
+        rewrite_function_returning_pointer(p, function_pointer_open)) {
+      // Read again as a function that returns a pointer of those levels.
+      c = declarator_start;
+      p.diag.line_number = declarator_line;
+      skip_spaces(p);
+      returns_function_pointer = true;
+      continue;
+    }
     if (array_pointer) leave_array_pointer(p);
     if (unnamed_field) {
       if (define_unnamed_bit_field(p) != 0) {
@@ -652,6 +706,7 @@ int parse_declarators(Parser& p) {
         d.ret_class = d.base_class;
         d.ret_is_pointer = d.pointer_decl_flag;
         d.ret_levels = d.pointer_levels;
+        d.ret_function_pointer = d.returns_function_pointer;
         d.ret_unsigned = d.unsigned_flag;
         d.ret_static = d.static_flag;
         d.ret_banked = p.opt.large_code_flag ? true : d.banked_decl_flag;

@@ -212,6 +212,8 @@ void set_return_type(Parser& p, symbol_entry& f) {
     if (d.ret_static) f.sy_link_flags |= link_flag::is_static;
     if (d.ret_banked) f.sy_place_flags |= place_flag::banked;
   }
+  f.sy_returns_function_pointer = d.func_def_pending && d.ret_function_pointer;
+  d.ret_function_pointer = false;
   fn.ret_value_class = f.sy_value_type;
   fn.returns_void = f.sy_value_type == 0;
 }

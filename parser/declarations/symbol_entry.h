@@ -115,6 +115,9 @@ struct symbol_entry {
   // arrives with the default promotions, a char as an int: no earlier prototype of the function
   // gave that parameter the type char.
   bool sy_promoted = false;
+  // A function whose value is a pointer to function: a call leaves a pointer that can be called,
+  // whose levels are the function's sy_indirection.
+  bool sy_returns_function_pointer = false;
   std::uint16_t sy_member_count = 0;
   std::uint8_t sy_kind = 0;
   std::uint8_t sy_value_type = 0;

@@ -645,6 +645,8 @@ int call_operator(Parser& p) {
     if (f.s.sy_param_count != left_over) report(p.diag, msg::argument_count);
   }
   const bool near_function = (f.s.sy_place_flags & place_flag::near_function) != 0;
+  // A function that returns a pointer to function: its value is called as such a pointer is.
+  const bool returns_callable = f.s.sy_returns_function_pointer && !is_function_pointer(v);
   x.call_value_ignored = f.s.sy_value_type == 0 || x.node(x.current_node).parent == 0;
   x.release_temp_flag = true;
   emit_operand_record(p, f);
@@ -668,7 +670,8 @@ int call_operator(Parser& p) {
   if (x.call_value_ignored) {
     second(p, function_return_alt, nibble | code_of_class(f.s.sy_value_type));
   } else {
-    const bool t = needs_temporary(p) != 0;
+    // A returned pointer to function is kept aside: "(*f())(a)" loads the arguments after it.
+    const bool t = needs_temporary(p) != 0 || returns_callable;
     int k = 0;
     bool got = false;
     if (is_function_pointer(v) && f.s.sy_indirection > 1) {
@@ -699,6 +702,13 @@ int call_operator(Parser& p) {
     if (got) f.s.sy_kind |= kind::temporary;
     else f.s.sy_kind &= static_cast<std::uint8_t>(~kind::temporary);
     f.s.sy_kind &= static_cast<std::uint8_t>(~(kind::function | kind::function_pointer));
+    if (returns_callable) {
+      f.s.sy_kind = static_cast<std::uint8_t>((f.s.sy_kind & ~kind::pointer) | kind::function | kind::function_pointer);
+      f.s.sy_value_type = f.s.sy_base_type;
+      f.s.sy_returns_function_pointer = false;
+      f.s.sy_next_param = nullptr;  // the called function's parameters are not the pointer's
+      f.s.sy_prototype = &x.unprototyped_pointer;
+    }
     f.s.sy_struct_flags &= static_cast<std::uint8_t>(~struct_flag::defined_here);
     f.s.sy_qual_flags &= static_cast<std::uint8_t>(~qual_flag::is_const);
     if (p.opt.large_data_flag) f.s.sy_place_flags = place_flag::banked;
@@ -737,6 +747,7 @@ int return_operator(Parser& p) {
   operand_view& v = x.left_view;
   operand_entry& e = *v.vw_entry;
   const std::uint8_t ret_class = fn.ret_value_class;
+  const bool returns_callable = fn.current_function != nullptr && fn.current_function->sy_returns_function_pointer;
   // A literal takes the function's type before its record is written.
   if (is_literal(v) && code_of_class(ret_class) != 0) {
     convert_literal_to(p, e, code_of_class(ret_class), (fn.current_function != nullptr &&
@@ -753,6 +764,11 @@ int return_operator(Parser& p) {
   if (is_struct_typed(v) && v.vw_indirection == 0) {
     report(p.diag, msg::structure_return_value);
     checked = false;
+  } else if (returns_callable && (v.vw_kind & kind::function) != 0) {
+    // A function's address, or the value of a pointer to function.
+    if (!acc) primary(p, is_function_pointer(v) ? ld_oper1 : ld_oper1_addr, type_pointer);
+    k = type_pointer;
+    primary(p, load_function_return_value, k);
   } else if (is_address(v)) {
     if (!acc) primary(p, held_address(v) ? ld_oper1 : ld_oper1_addr, type_pointer);
     k = type_pointer;
@@ -807,7 +823,8 @@ int return_operator(Parser& p) {
           cf->sy_indirection == 1 && cf->sy_base_type == 0 &&
           (cf->sy_struct_flags & (struct_flag::structure_typed | struct_flag::structure_pointer)) == 0;
       const bool void_conversion = (returns_void_pointer && points_to_object(v)) || is_void_pointer(v);
-      if (null_pointer || void_conversion ||
+      const bool callable = returns_callable && (v.vw_kind & kind::function) != 0;
+      if (null_pointer || void_conversion || callable ||
           (is_literal(v) && cast_mark(v) && v.vw_indirection == cf->sy_indirection)) {
         // Each is the function's pointer as it stands.
       } else if (v.vw_indirection == 0) {

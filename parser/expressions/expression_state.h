@@ -117,6 +117,9 @@ struct ExpressionState {
   std::int32_t argument_bytes = 0;
   bool varargs_call_flag = false;
   bool call_value_ignored = false;
+  // The prototype of a pointer to function returned by a call: none is known, so that its
+  // arguments pass with the default promotions rather than the called function's parameters.
+  symbol_entry unprototyped_pointer;
   // Set by an initializer's "sizeof" value: a ',' outside brackets ends the expression.
   bool end_at_comma = false;
   // One byte per byte of the function's temporaries area: bits 0-6 the size of the temporary

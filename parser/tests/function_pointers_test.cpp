@@ -198,4 +198,43 @@ TEST(FunctionPointers, ACastCallValueKeepsTheSavedLeftOperand) {
                                              "operand \"+4\"", "operand \"+0\"", "oper_div mod=0x03"}));
 }
 
+// A function that returns a pointer to function, defined and declared: it returns the address
+// of the function named, and its value is called as the pointer (its own parameter list is not
+// the pointer's: two int arguments, 4 bytes, through a function taking one char).
+TEST(FunctionPointers, AFunctionReturnsAPointerToFunction) {
+  const std::string add = "int add(int a, int b)\n{\n  return a + b;\n}\n";
+  const std::string call = "int x;\nmain()\n{\n  int (*f)(int, int);\n  x = get_op(1)(2, 3);\n  f = get_op(2);\n}\n";
+  const struct {
+    const char* what;
+    std::string text;
+  } forms[] = {
+      {"defined before the call", add + "int (*get_op(char c))(int, int)\n{\n  if (c)\n    return add;\n  return 0;\n}\n" + call},
+      {"declared before the call", add + "int (*get_op(char))(int, int);\n" + call +
+                                       "int (*get_op(char c))(int, int)\n{\n  if (c)\n    return add;\n  return 0;\n}\n"},
+  };
+  for (const auto& f : forms) {
+    SCOPED_TRACE(f.what);
+    const Listed l = listed_run(f.text);
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out, "");
+    EXPECT_TRUE(has_lines_in_order(l.listing, {// x = get_op(1)(2, 3): the pointer kept, then called
+                                               "function_call", "function_return mod=0x07", "st_oper1 mod=0x07",
+                                               "function_argument mod=0x02", "function_argument mod=0x02",
+                                               "indirect_funct_call", "operand \"4\"", "function_return mod=0x02",
+                                               "st_oper1 mod=0x02",
+                                               // f = get_op(2)
+                                               "function_call", "function_return mod=0x07", "st_oper1 mod=0x02"}));
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"_add\"", "ld_oper1_addr mod=0x07",
+                                               "load_function_return_value mod=0x07"}));
+  }
+  // "*" before the call names the same function; the pointer is still kept aside while the
+  // arguments are loaded.
+  const Listed star = listed_run(add + "int (*get_op(char c))(int, int)\n{\n  return c ? add : 0;\n}\n"
+                                       "int x;\nmain()\n{\n  x = (*get_op(1))(2, 3);\n}\n");
+  EXPECT_EQ(star.out, "");
+  EXPECT_TRUE(has_lines_in_order(star.listing, {"function_call", "function_return mod=0x07", "st_oper1 mod=0x07",
+                                                "function_argument mod=0x02", "function_argument mod=0x02",
+                                                "indirect_funct_call", "operand \"4\"", "st_oper1 mod=0x02"}));
+}
+
 }  // namespace
