@@ -11,6 +11,7 @@
 #include "assembler/directives.h"
 #include "assembler/labels.h"
 #include "assembler/mnemonics.h"
+#include "assembler/symbols.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -215,9 +216,18 @@ bool parse_operation(Assembler& a, std::size_t word_end) {
   l.operation.size = n;
   char* op = l.operation.chars.data();
   const char* from = s.data() + start;
-  for (std::size_t i = 0; i < n; ++i) {
-    const char ch = from[i];
-    op[i] = (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 32) : ch;
+  if (n <= 8 && start + 8 <= s.size()) {
+    // The usual short word: eight characters of the line at once, those past it landing in the
+    // part of the array that the word's size leaves unread.
+    std::uint64_t w;
+    std::memcpy(&w, from, 8);
+    w = upcase_word(w);
+    std::memcpy(op, &w, 8);
+  } else {
+    for (std::size_t i = 0; i < n; ++i) {
+      const char ch = from[i];
+      op[i] = (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 32) : ch;
+    }
   }
   l.after_operation = e;
   l.cursor = e;
