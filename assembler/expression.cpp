@@ -340,8 +340,10 @@ NumberScan scan_number(std::string_view digits, unsigned radix, bool prefixed) {
 
 // The plain sums the code generator writes ("#.LOW.?L12+2", "-4+?LSC3", "__oper1+1"): an
 // optional byte selector ('<', '>', .LOW., .HIGH.), an optional sign, then decimal numbers,
-// '$' hexadecimal numbers, names and the location '*' joined by '+' and '-'. The scan only
-// sorts the tokens; run_plain() takes them through the same steps as run() would.
+// '$' hexadecimal numbers, names and the location '*' joined by '+' and '-'; after the selector
+// the sign and the terms may stand in brackets ("<(L12+3)"), which run() reduces in the same
+// order as without. The scan only sorts the tokens; run_plain() takes them through the same
+// steps as run() would.
 enum class PlainKind : std::uint8_t { number, name, location };  // location: '*', the name "$"
 
 struct PlainTerm {
@@ -355,6 +357,7 @@ inline constexpr std::size_t max_plain_terms = 8;
 struct PlainSum {
   std::uint32_t selector_row = 0;  // 0 for none (row 0 is the bracket, never a selector)
   std::uint32_t sign_row = 0;
+  bool bracketed = false;          // the sign and the terms stand in brackets
   std::size_t count = 0;
   std::size_t end = 0;
   // Filled up to `count` by the scan.
@@ -388,6 +391,10 @@ bool scan_plain_sum(const char* text, std::size_t pos, PlainSum& sum) {
     else if (w == ".HIGH.") sum.selector_row = 26;
     else return false;
     i += n;
+  }
+  if (text[i] == '(') {
+    sum.bracketed = true;
+    ++i;
   }
   if (flags(i) & plain_join) {
     sum.sign_row = text[i] == '+' ? 30 : 31;
@@ -436,6 +443,10 @@ bool scan_plain_sum(const char* text, std::size_t pos, PlainSum& sum) {
     }
     if (!(next & plain_join) || k + 1 == max_plain_terms) return false;
     sum.joins[k + 1] = text[i] == '+' ? 1 : 2;
+    ++i;
+  }
+  if (sum.bracketed) {
+    if (text[i] != ')' || !(flags(i + 1) & plain_end)) return false;
     ++i;
   }
   sum.end = i;
@@ -980,6 +991,8 @@ std::optional<bool> Evaluation::run_plain(ExprResult& out) {
   }
   PlainSum sum;
   if (!scan_plain_sum(s_, p_, sum)) return std::nullopt;
+  // A field evaluated in its line: its closing bracket must be its own, not the line's next one.
+  if (sum.bracketed && sum.end > size_) return std::nullopt;
   // run() pushes the selector and the sign, then reduces at each '+' or '-' what is pending
   // above the selector (the sign at the first, the previous join after it) and at the end
   // everything. Those steps, without the operator stack: the handlers see the same values.
@@ -1021,6 +1034,8 @@ std::optional<bool> Evaluation::run_plain(ExprResult& out) {
     expecting_operand_ = false;
     if (!push_value(value)) failed = true;
   }
+  // run() takes the closing bracket before it reduces what the bracket holds.
+  if (!failed && sum.bracketed) p_ = sum.end;
   if (!failed) {
     const std::uint32_t last = sum.count == 1 ? sum.sign_row : sum.joins[sum.count - 1];
     failed = (last != 0 && !apply(last)) || (sum.selector_row != 0 && !apply(sum.selector_row));

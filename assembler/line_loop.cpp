@@ -11,6 +11,11 @@
 #include "assembler/directives.h"
 #include "assembler/labels.h"
 #include "assembler/mnemonics.h"
+#include "assembler/symbols.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace vasm {
 
@@ -19,7 +24,8 @@ char current_char(const Assembler& a) { return a.src.line[a.line.cursor]; }
 namespace {
 
 // The first index from `p`, which holds a blank or TAB, of a character other than a blank or
-// TAB in the line. A run of blanks is stepped over a word of eight at a time where eight more
+// TAB in the line. A run of blanks is stepped over sixteen at a time where the processor has
+// the vector compares, then a word of eight at a time where eight more
 // characters follow: per byte, bit 7 of ((b & 0x7F) + 0x7F) | b is set unless b is zero, and
 // the additions cannot carry from byte to byte.
 std::size_t past_blank_run(std::string_view line, std::size_t p) {
@@ -28,6 +34,17 @@ std::size_t past_blank_run(std::string_view line, std::size_t p) {
   if (s[p + 1] != ' ' && s[p + 1] != '\t') return p + 1;
   if (s[p + 2] != ' ' && s[p + 2] != '\t') return p + 2;
   p += 3;
+#if defined(__SSE2__)
+  // Sixteen at a time where sixteen more follow: one compare per blank kind and a mask.
+  const __m128i spaces = _mm_set1_epi8(' ');
+  const __m128i tabs = _mm_set1_epi8('\t');
+  while (p + 16 <= line.size()) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + p));
+    const auto blank = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, spaces), _mm_cmpeq_epi8(v, tabs))));
+    if (blank != 0xFFFF) return p + static_cast<std::size_t>(std::countr_one(blank));
+    p += 16;
+  }
+#endif
   if constexpr (std::endian::native == std::endian::little) {
     constexpr std::uint64_t low7 = 0x7F7F7F7F7F7F7F7FULL;
     while (p + 8 <= line.size()) {
@@ -199,9 +216,18 @@ bool parse_operation(Assembler& a, std::size_t word_end) {
   l.operation.size = n;
   char* op = l.operation.chars.data();
   const char* from = s.data() + start;
-  for (std::size_t i = 0; i < n; ++i) {
-    const char ch = from[i];
-    op[i] = (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 32) : ch;
+  if (n <= 8 && start + 8 <= s.size()) {
+    // The usual short word: eight characters of the line at once, those past it landing in the
+    // part of the array that the word's size leaves unread.
+    std::uint64_t w;
+    std::memcpy(&w, from, 8);
+    w = upcase_word(w);
+    std::memcpy(op, &w, 8);
+  } else {
+    for (std::size_t i = 0; i < n; ++i) {
+      const char ch = from[i];
+      op[i] = (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 32) : ch;
+    }
   }
   l.after_operation = e;
   l.cursor = e;

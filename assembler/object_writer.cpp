@@ -92,6 +92,23 @@ void write_object_records(Assembler& a) {
   // The records go straight into the object buffer, in their fixed order.
   ObjectBuffer& out = a.obj.buffer;
   std::uint8_t* p = out.extend(total);
+  // The usual lines: no record at all, or one code record alone (every other buffer empty).
+  if (total == 0 || (records == 1 && total == l.code.size() + 2)) {
+    if (total != 0) {
+      p[0] = objfmt::rec_code;
+      p[1] = static_cast<std::uint8_t>(l.code.size());
+      // An instruction's one to three bytes without the library's call.
+      const std::uint8_t* code = l.code.data();
+      switch (l.code.size()) {
+        case 3: p[4] = code[2]; [[fallthrough]];
+        case 2: p[3] = code[1]; [[fallthrough]];
+        case 1: p[2] = code[0]; break;
+        default: std::memcpy(p + 2, code, l.code.size());
+      }
+    }
+    if (out.size() >= object_buffer_size) write_out(a);
+    return;
+  }
   auto put = [&p](const std::uint8_t* from, std::size_t n) {
     if (n == 0) return;
     std::memcpy(p, from, n);

@@ -52,7 +52,6 @@ NameKey symbol_name_key_bytewise(const SymbolTable& t, std::string_view name) {
 
 namespace {
 
-constexpr std::uint64_t byte_ones = 0x0101010101010101ULL;
 constexpr std::uint64_t byte_highs = 0x8080808080808080ULL;
 
 std::uint64_t load_word(const char* p) {
@@ -71,15 +70,6 @@ std::uint64_t load_half(const char* p) {
 // where b is zero, and the additions cannot carry from byte to byte.
 std::uint64_t zero_bytes(std::uint64_t w) {
   return ~(((w & ~byte_highs) + ~byte_highs) | w) & byte_highs;
-}
-
-// w with its bytes 'a' to 'z' in upper case: bit 7 of (b & 0x7F) + 0x1F is set from 'a' on, of
-// (b & 0x7F) + 0x05 from '{' on; a byte with bit 7 set is no letter.
-std::uint64_t upcase_word(std::uint64_t w) {
-  const std::uint64_t low7 = w & ~byte_highs;
-  const std::uint64_t from_a = low7 + (0x80 - 'a') * byte_ones;
-  const std::uint64_t past_z = low7 + (0x80 - 'z' - 1) * byte_ones;
-  return w ^ ((from_a & ~past_z & ~w & byte_highs) >> 2);
 }
 
 }  // namespace

@@ -83,6 +83,17 @@ struct SymbolTable {
 };
 
 using objfmt::symbol_hash;
+// w with its bytes 'a' to 'z' in upper case, eight characters at a time: bit 7 of (b & 0x7F) + 0x1F
+// is set from 'a' on, of (b & 0x7F) + 0x05 from '{' on; a byte with bit 7 set is no letter.
+constexpr std::uint64_t upcase_word(std::uint64_t w) {
+  constexpr std::uint64_t byte_ones = 0x0101010101010101ULL;
+  constexpr std::uint64_t byte_highs = 0x8080808080808080ULL;
+  const std::uint64_t low7 = w & ~byte_highs;
+  const std::uint64_t from_a = low7 + (0x80 - 'a') * byte_ones;
+  const std::uint64_t past_z = low7 + (0x80 - 'z' - 1) * byte_ones;
+  return w ^ ((from_a & ~past_z & ~w & byte_highs) >> 2);
+}
+
 // Name cut to 32 characters (and at a NUL) and upper-cased unless names are case-sensitive.
 std::string symbol_key(const SymbolTable& t, std::string_view name);
 // The same as the name index compares it, without an allocation.

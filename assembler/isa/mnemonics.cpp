@@ -234,8 +234,11 @@ const MnemonicRow* find_upper_mnemonic(std::string_view field, Syntax syntax) {
   if (field.size() < 2 || field.size() > 4) return nullptr;
   const char first = field[0];
   if (first < 'A' || first > 'Z') return nullptr;
-  std::uint32_t key = static_cast<unsigned char>(first);
-  for (std::size_t i = 1; i < field.size(); ++i) key = key << 8 | static_cast<unsigned char>(field[i]);
+  // The packed name of two to four characters, spelt out for each length.
+  auto at = [field](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(field[i])); };
+  std::uint32_t key = at(0) << 8 | at(1);
+  if (field.size() >= 3) key = key << 8 | at(2);
+  if (field.size() == 4) key = key << 8 | at(3);
   const MnemonicRow* row = search(key);
   if (row != nullptr && syntax == Syntax::mos6502 && row->group == Group::bit_set &&
       row->syntax == SyntaxFlag::tavrin_only) {

@@ -602,6 +602,33 @@ std::size_t quick_expression_end(std::string_view t, std::size_t i) {
   return c == scan_separator || c == scan_line_end ? i : std::string_view::npos;
 }
 
+// quick_expression_end where brackets may stand as well, each closed before the end and holding
+// no separator: the end expression_end finds for such a text; npos for anything else.
+std::size_t quick_bracketed_expression_end(std::string_view t, std::size_t i) {
+  const char* p = t.data();
+  const std::size_t n = t.size();
+  int depth = 0;
+  for (;;) {
+    while (i < n && class_of(expression_classes, p[i]) == scan_plain) ++i;
+    if (i == n) return depth == 0 ? i : std::string_view::npos;
+    switch (class_of(expression_classes, p[i])) {
+      case scan_open:
+        ++depth;
+        break;
+      case scan_close:
+        if (depth == 0) return i;
+        --depth;
+        break;
+      case scan_separator:
+      case scan_line_end:
+        return depth == 0 ? i : std::string_view::npos;
+      default:  // a quote
+        return std::string_view::npos;
+    }
+    ++i;
+  }
+}
+
 bool operand_end_at(std::string_view t, std::size_t i) { return i >= t.size() || is_operand_end(t[i]); }
 
 // The index register written at `i` (X or Y) with the operand's end after it, or none.
@@ -618,7 +645,7 @@ Register index_at(std::string_view t, std::size_t i, char after_must_be) {
 }
 
 // The usual 6502 operands at once: none, '#e', 'e', 'e,X', 'e,Y', '(e),Y' and '(e,X)', where e
-// holds no quote and no bracket. What the full parser makes of them; false, with `out`
+// holds no quote and no bracket (but for closed ones in '#e'). What the full parser makes of them; false, with `out`
 // untouched, for anything else (the full parser then reads it).
 bool quick_mos6502_operand(std::string_view t, Group group, OperandSyntax& out) {
   std::size_t pos = 0;
@@ -629,7 +656,7 @@ bool quick_mos6502_operand(std::string_view t, Group group, OperandSyntax& out) 
   const char c0 = t[pos];
   if (c0 == '#') {
     const std::size_t start = pos + 1;
-    const std::size_t end = quick_expression_end(t, start);
+    const std::size_t end = quick_bracketed_expression_end(t, start);
     if (end == std::string_view::npos || end == start || !operand_end_at(t, end)) return false;
     out.form = Form::immediate;
     out.exprs[0] = TextSpan{start, end - start};

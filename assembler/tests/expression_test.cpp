@@ -427,7 +427,8 @@ TEST_F(Evaluator, FieldInItsLineComesOutAsItsCopy) {
   a.pass.pass_number = 2;
 }
 
-// Plain sums (a selector, a sign, numbers and names joined by '+' and '-') take a quicker scan.
+// Plain sums (a selector, a sign, numbers and names joined by '+' and '-', the sign and terms
+// perhaps in brackets) take a quicker scan.
 // Every text, plain or only nearly so, must come out of it as out of the full evaluator: value,
 // cursor, message and the operand's bookkeeping, on a line and as an operand field, in both
 // passes.
@@ -465,6 +466,14 @@ TEST_F(Evaluator, PlainSumsComeOutAsTheFullEvaluatorHasThem) {
     std::string text = pick(selectors) + pick(signs) + pick(terms);
     for (int n = static_cast<int>(seed >> 60) % 4; n > 0; --n) text += pick(joins) + pick(terms);
     texts.push_back(text + pick(ends));
+  }
+  // The sign and the terms in brackets, after a selector or not, the bracket closed or not, and
+  // what may follow it.
+  const std::vector<std::string> closes = {")", ")", ")", "", "))", ")*2", ") ", ")+1", ")X"};
+  for (int i = 0; i < 2000; ++i) {
+    std::string text = pick(selectors) + pick(signs) + "(" + pick(signs) + pick(terms);
+    for (int n = static_cast<int>(seed >> 60) % 4; n > 0; --n) text += pick(joins) + pick(terms);
+    texts.push_back(text + pick(closes) + pick(ends));
   }
   for (int pass : {1, 2}) {
     a.pass.pass_number = pass;

@@ -66,12 +66,15 @@ class SourceMaker {
     return std::to_string(n);
   }
 
-  // A plain sum mostly (a byte selector, a sign, terms joined by + and -); in a clean source one
-  // name at most, so that nothing is out of range or relocated twice.
+  // A plain sum mostly (a byte selector, a sign, terms joined by + and -, after some selectors
+  // the sign and terms in brackets); in a clean source one name at most, so that nothing is out
+  // of range or relocated twice.
   std::string sum(bool byte) {
     std::string e;
     const bool select = byte || pick(4) == 0;
     if (select) e = std::vector<std::string>{"<", ">", ".low.", ".high.", ".LOW."}[pick(5)];
+    const bool bracket = e == ">" || e == ".low.";
+    if (bracket) e += "(";
     if (!clean_ && pick(5) == 0) e += pick(2) ? "-" : "+";
     const int terms = 1 + pick(3);
     bool named = false;
@@ -84,6 +87,7 @@ class SourceMaker {
         e += number(clean_ ? 40 : 100000);
       }
     }
+    if (bracket) e += ")";
     if (clean_ && !select && e.find_first_of("LFK*$") != std::string::npos && pick(2) == 0) return e;
     switch (clean_ ? 9 : pick(10)) {
       case 0: return "(" + e + ")*2";
