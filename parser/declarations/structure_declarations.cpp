@@ -353,7 +353,7 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
     }
     skip_spaces(p);
     if (array_pointer) leave_array_pointer(p);
-    if (incomplete && (!d.pointer_decl_flag || d.function_pointer_flag || array_pointer)) {
+    if (incomplete && (!d.pointer_decl_flag || array_pointer)) {
       report(p.diag, msg::undefined_symbol, {tag_name});
       skip_to_statement_end(p);
       t.new_symbol = nullptr;

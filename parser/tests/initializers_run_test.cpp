@@ -251,6 +251,7 @@ TEST_F(vccpaInitializers, PointersToAStructureDefinedLater) {
       "struct b *p, *q[2];\nint put(struct b *);\nstruct b *f() { p = q[1]; put(p); return p == q[0] ? 0 : p; }\n"
       "struct b { int v; };\n",
       "struct h *handle;\nint x;\n",
+      "struct b *(*getter)(int);\nstruct b { int v; };\n",
       // A member's structure defined inside a function.
       "struct a { struct b *p; } x;\nint f()\n{\n  struct b { int v; } o;\n  x.p = &o;\n  return x.p->v;\n}\n",
   };
@@ -278,6 +279,8 @@ TEST_F(vccpaInitializers, PointersToAStructureDefinedLater) {
        "t.c : Line #     2 : Structure Type 'b' was Never Defined\n"},
       {"its size before the definition", "struct b *p;\nint f() { return sizeof(*p); }\nstruct b { int v; };\n",
        "t.c : Line #     2 : Structure Type 'b' was Never Defined\n"},
+      {"a function pointer returning the structure", "struct b (*getter)(int);\nstruct b { int v; };\n",
+       "t.c : Line #     1 : Undefined Symbol -> b\n"},
       {"a parameter of the structure", "int g(struct b v);\nstruct b { int v; };\n",
        "t.c : Line #     1 : Undefined Symbol -> b\n"},
       {"a member's structure never defined", "struct a { struct b *p; } x;\nint y;\n",
