@@ -285,6 +285,14 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
   const bool incomplete = tag == nullptr;
   int forward_row = -1;
   if (incomplete) tag = &p.structs.incomplete_tag;
+  // Whether an object declared before is of this structure (a pointer declared before the
+  // definition is of the structure its forward row names).
+  const auto same_structure = [&](const symbol_entry& old) {
+    if (old.sy_struct_tag != nullptr) return old.sy_struct_tag == tag;
+    const StructState& ss = p.structs;
+    if ((old.sy_qual_flags & qual_flag::forward_member) == 0 || old.sy_forward_row >= ss.forward_struct_count) return false;
+    return ss.forward_struct_table[old.sy_forward_row].name == std::string(tag_name).substr(0, symbol_name_size);
+  };
   const bool tag_internal = (tag->sy_place_flags & place_flag::internal) != 0;
   const bool tag_const = (tag->sy_qual_flags & qual_flag::is_const) != 0;
   const bool I = p.opt.internal_flag;
@@ -345,7 +353,7 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
     }
     skip_spaces(p);
     if (array_pointer) leave_array_pointer(p);
-    if (incomplete && (!d.pointer_decl_flag || d.function_pointer_flag || array_pointer)) {
+    if (incomplete && (!d.pointer_decl_flag || array_pointer)) {
       report(p.diag, msg::undefined_symbol, {tag_name});
       skip_to_statement_end(p);
       t.new_symbol = nullptr;
@@ -375,7 +383,7 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
       // (C's tentative definitions, and extern declarations before or after the definition).
       const bool redeclared = hit && !parameter && !p.stmt.in_function_flag && e->sy_scope_level == 0 &&
                               !d.function_pointer_flag && (e->sy_kind & kind::function) == 0 &&
-                              (e->sy_struct_flags & struct_flag::structure_typed) != 0 && e->sy_struct_tag == tag &&
+                              (e->sy_struct_flags & struct_flag::structure_typed) != 0 && same_structure(*e) &&
                               ((e->sy_struct_flags & struct_flag::structure_pointer) != 0) == d.pointer_decl_flag;
       // As it was declared before: the declarator must repeat its levels and dimensions.
       const symbol_entry before = redeclared ? *e : symbol_entry{};
@@ -430,6 +438,8 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
         e->sy_qual_flags |= qual_flag::forward_member;
         e->sy_forward_row = static_cast<std::uint8_t>(forward_row);
         e->sy_struct_tag = nullptr;
+      } else {
+        e->sy_qual_flags &= static_cast<std::uint8_t>(~qual_flag::forward_member);
       }
       if (d.function_pointer_flag) {
         e->sy_kind |= kind::function | kind::function_pointer;

@@ -214,6 +214,9 @@ void define_structure(Parser& p, const std::string& name) {
   if (d.volatile_flag) tag->sy_place_flags |= place_flag::is_volatile;
   if (p.opt.internal_flag) tag->sy_place_flags |= place_flag::internal;
   tag->sy_struct_flags |= struct_flag::tag;
+  for (forward_struct_row& row : p.structs.forward_struct_table) {
+    if (row.name == name.substr(0, symbol_name_size)) row.defined = true;
+  }
   if (d.extern_flag) tag->sy_link_flags |= link_flag::external_data;
   // The list begins with its end entry, so that an empty structure has an empty list.
   members[t.member_cursor] = symbol_entry{};
@@ -343,9 +346,10 @@ const symbol_entry* forward_structure_definition(Parser& p, int row) {
 void report_undefined_forward_structures(Parser& p) {
   const StructState& ss = p.structs;
   for (int i = 0; i < ss.forward_struct_count && i < forward_struct_rows; ++i) {
-    if (!ss.forward_struct_table[static_cast<std::size_t>(i)].by_member) continue;
-    std::string name = ss.forward_struct_table[static_cast<std::size_t>(i)].name;
-    const bool found = lookup_tag(p.sym, p.diag, name);
+    const forward_struct_row& row = ss.forward_struct_table[static_cast<std::size_t>(i)];
+    if (!row.by_member) continue;
+    std::string name = row.name;
+    const bool found = row.defined || lookup_tag(p.sym, p.diag, name);
     if (!found) report(p.diag, msg::forward_structure_undefined, {name});
   }
 }

@@ -183,6 +183,7 @@ int handle_add(Parser& p) {
   load_both(p);
   const operand_view& l = x.left_view;
   const operand_view& r = x.right_view;
+  if (refuse_incomplete_structure(p, l) || refuse_incomplete_structure(p, r)) return 1;
   const bool ls = struct_typed(l), rs = struct_typed(r);
   const bool lp = l.vw_indirection != 0, rp = r.vw_indirection != 0;
   if (ls && !rs) request_scaling(x, l, false);
@@ -199,6 +200,7 @@ int handle_sub(Parser& p) {
   load_both(p);
   const operand_view& l = x.left_view;
   const operand_view& r = x.right_view;
+  if (refuse_incomplete_structure(p, l) || refuse_incomplete_structure(p, r)) return 1;
   const bool ls = struct_typed(l), rs = struct_typed(r);
   const bool lp = l.vw_indirection != 0, rp = r.vw_indirection != 0;
   if (ls && !rs) request_scaling(x, l, false);

@@ -286,6 +286,10 @@ int handle_sizeof(Parser& p) {
   } else if (array_parameter) {
     size = pointer_size(v);
   } else if (is_tag(v) || is_struct_typed(v) || is_struct_pointer(v)) {
+    // A structure named before its definition has no size until it is defined.
+    if (!pointer_elements && (v.vw_qual_flags & qual_flag::forward_member) != 0) {
+      report_structure_never_defined(p, e.s.sy_forward_row);
+    }
     size = times_dimensions(pointer_elements ? pointer_size(v) : v.vw_struct_size, e, left);
   } else if (v.vw_dim_count != 0) {
     size = times_dimensions(pointer_elements ? pointer_size(v) : class_size(v.vw_base_type), e, left);

@@ -355,6 +355,7 @@ void start_expression(Parser& p) {
   x.node_stack.push_back(node_sentinel);
   x.paren_depth = x.bracket_depth = 0;
   x.condition_end = x.question_pending = false;
+  x.incomplete_scope_row = -1;
   p.sym.member_lookup = false;
   p.sym.keep_member_scope = false;
   x.after_open_paren = x.call_allowed = x.call_deferred = x.operand_read = false;

@@ -131,6 +131,9 @@ struct ExpressionState {
   std::vector<operator_entry> operator_stack;
   std::vector<std::int32_t> node_stack;
   std::vector<symbol_entry*> member_scope_stack;
+  // The forward row of the structure operand last read when it points to a structure not
+  // defined yet (its member scope is empty), else -1.
+  std::int32_t incomplete_scope_row = -1;
 
   bool expect_operand = false;
   std::int32_t paren_depth = 0;

@@ -575,6 +575,14 @@ int emit_index(Parser& p) {
   warn_unassigned(p, *x.right_view.vw_entry);
   const operand_view& L = x.left_view;
   int status = 0;
+  if (refuse_incomplete_structure(p, L)) return 1;
+  if (index_context(p).step_row != 0) {
+    // An element that points to a structure not defined yet has no size to step by.
+    operand_view element = L;
+    --element.vw_indirection;
+    --element.vw_dims_left;
+    if (refuse_incomplete_structure(p, element)) return 1;
+  }
   if ((L.vw_struct_flags & struct_flag::structure_typed) != 0) {
     if (L.vw_indirection == 1) status = index_handler(p, elements::structs);
     else if (L.vw_indirection > L.vw_dims_left) status = index_handler(p, elements::struct_pointers);

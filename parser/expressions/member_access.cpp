@@ -68,6 +68,7 @@ int member_handler(Parser& p, bool arrow) {
   operand_view& M = x.right_view;
   operand_entry& se = *S.vw_entry;
   operand_entry& me = *M.vw_entry;
+  if (arrow && refuse_incomplete_structure(p, S)) return 1;
   // The member named is the one of the structure it is applied to: the name was looked up
   // while the expression was read, in the list of a structure read before it. (A member whose
   // structure type is still to be completed is left as it was read.)

@@ -52,7 +52,10 @@ flow push_leaf(Parser& p) {
   if (!push_node(p, leaf)) return flow::stop;
   x.expect_operand = false;
   x.operand_read = true;
-  if ((e.s.sy_struct_flags & struct_flag::structure_typed) != 0) p.sym.member_scope = e.s.sy_member_list;
+  if ((e.s.sy_struct_flags & struct_flag::structure_typed) != 0) {
+    p.sym.member_scope = e.s.sy_member_list;
+    x.incomplete_scope_row = (e.s.sy_qual_flags & qual_flag::forward_member) != 0 ? e.s.sy_forward_row : -1;
+  }
   return flow::go;
 }
 
@@ -556,9 +559,7 @@ bool complete_forward_member(Parser& p, symbol_entry& member) {
     // A pointer object or parameter to a structure still undefined is a pointer all the same
     // (compared, assigned, passed); a member reached through it is no member.
     if ((member.sy_struct_flags & struct_flag::member) == 0) return true;
-    std::string tag = ss.forward_struct_table[static_cast<std::size_t>(row)].name;
-    if (!tag.empty() && tag.front() == prefix_c_name) tag.erase(0, 1);
-    report(p.diag, msg::structure_never_defined, {tag});
+    report_structure_never_defined(p, row);
     return false;
   }
   member.sy_member_list = definition->sy_member_list;
@@ -626,6 +627,12 @@ flow name_operand(Parser& p, std::string name, const char* after, bool tag) {
   if (!tag && !p.sym.member_lookup && colon_follows(after) && !x.question_pending) return label_operand(p, name);
   const std::string written = name;
   if (p.sym.member_lookup) member_scope_with(p, name);
+  if (p.sym.member_lookup && p.sym.member_scope == nullptr && x.incomplete_scope_row >= 0) {
+    // A member named through a pointer to a structure whose definition is still to come.
+    report_structure_never_defined(p, x.incomplete_scope_row);
+    p.sym.member_lookup = false;
+    return flow::abandon;
+  }
   // A structure tag named as an object is found too, for the messages that say what it is.
   if ((tag && lookup_tag(p.sym, p.diag, written)) || lookup_symbol(p.sym, p.diag, name) ||
       (!tag && lookup_tag(p.sym, p.diag, written))) {
@@ -750,6 +757,24 @@ flow read_operand(Parser& p) {
     return push_leaf(p);
   }
   return read_name_or_number(p);
+}
+
+void report_structure_never_defined(Parser& p, int row) {
+  const StructState& ss = p.structs;
+  std::string tag = row >= 0 && row < ss.forward_struct_count && row < forward_struct_rows
+                        ? ss.forward_struct_table[static_cast<std::size_t>(row)].name
+                        : std::string();
+  if (!tag.empty() && tag.front() == prefix_c_name) tag.erase(0, 1);
+  report(p.diag, msg::structure_never_defined, {tag});
+}
+
+bool refuse_incomplete_structure(Parser& p, const operand_view& v) {
+  if ((v.vw_qual_flags & qual_flag::forward_member) == 0 || (v.vw_struct_flags & struct_flag::structure_typed) == 0 ||
+      v.vw_indirection != 1 || v.vw_dims_left > 0 || v.vw_entry == nullptr) {
+    return false;
+  }
+  report_structure_never_defined(p, v.vw_entry->s.sy_forward_row);
+  return true;
 }
 
 }  // namespace vccpa

@@ -22,6 +22,13 @@ void load_right_operand(Parser& p);  // right_view from the right child
 void load_third_operand(Parser& p);  // third_view from the left child again
 void load_view(operand_view& v, operand_entry& e);
 
+// Whether v points (one level) to a structure named before its definition and still undefined,
+// whose members and size are not known: a member reached through it or a step of it is refused
+// with "Structure Type 'b' was Never Defined". Comparing, assigning and passing it are not.
+bool refuse_incomplete_structure(Parser& p, const operand_view& v);
+// "Structure Type 'b' was Never Defined" for the structure of a forward row.
+void report_structure_never_defined(Parser& p, int row);
+
 // The type code of a type class: 1, 2, 4, 8, 16 give 1 to 5; else 0.
 int type_code_of_class(std::uint8_t cls);
 

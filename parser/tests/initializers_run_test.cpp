@@ -235,6 +235,68 @@ TEST_F(vccpaInitializers, ForwardReferencedStructures) {
             "t.c : Errors : 1  Warnings : 0\n");
 }
 
+TEST_F(vccpaInitializers, PointersToAStructureDefinedLater) {
+  // Objects, parameters and prototypes may point to a structure before its definition; each
+  // takes the structure's members where it is used after it.
+  const char* const accepted[] = {
+      "struct b *p;\nstruct b { int v; };\nint f() { return p->v; }\n",
+      "struct b;\nstruct b *p, *q[2];\nstatic struct b *s;\nextern struct b *e;\nstruct b { int v; };\nstruct b *e;\n"
+      "int f() { s = q[1]; e = p + 1; return s->v + e->v; }\n",
+      "void put(struct b *to, int v);\nint get(struct b *);\nstruct b *make(int v);\nstruct b { int v; } x;\n"
+      "int f() { put(&x, 1); put(make(2), get(&x)); return make(3)->v; }\n",
+      "int f(p) struct b *p; { return 0; }\nint g(struct b *p) { return 0; }\nstruct b { int v; };\n",
+      "int f()\n{\n  struct b *p;\n  struct b { int v; } o;\n  p = &o;\n  return p->v;\n}\n",
+      // Before the definition such a pointer is still compared, assigned and passed; a function
+      // may return one, and a structure only pointed to need never be defined.
+      "struct b *p, *q[2];\nint put(struct b *);\nstruct b *f() { p = q[1]; put(p); return p == q[0] ? 0 : p; }\n"
+      "struct b { int v; };\n",
+      "struct h *handle;\nint x;\n",
+      "struct b *(*getter)(int);\nstruct b { int v; };\n",
+      // A member's structure defined inside a function.
+      "struct a { struct b *p; } x;\nint f()\n{\n  struct b { int v; } o;\n  x.p = &o;\n  return x.p->v;\n}\n",
+  };
+  for (const char* source : accepted) {
+    SCOPED_TRACE(source);
+    const Result r = run(std::string(".filename t.c\n") + source);
+    // (A structure defined in a function is reported as a local never used, as it is anyway.)
+    EXPECT_TRUE(r.run.out.empty() || r.run.out.find("Errors : 0 ") != std::string::npos) << r.run.out;
+    EXPECT_EQ(r.run.exit_code, 0);
+  }
+  const struct {
+    const char* what;
+    const char* source;
+    const char* out;
+  } refused[] = {
+      {"a member before the definition", "struct b *p;\nint f() { return p->v; }\nstruct b { int v; };\n",
+       "t.c : Line #     2 : Structure Type 'b' was Never Defined\n"},
+      {"a step before the definition", "struct b *p;\nint f() { p = p + 1; return 0; }\nstruct b { int v; };\n",
+       "t.c : Line #     2 : Structure Type 'b' was Never Defined\n"},
+      {"an object of the structure", "struct b *p;\nstruct b o;\nstruct b { int v; };\n",
+       "t.c : Line #     2 : Undefined Symbol -> b\n"},
+      {"an index step before the definition", "struct b *q[2];\nint f() { q[0]++; return 0; }\nstruct b { int v; };\n",
+       "t.c : Line #     2 : Structure Type 'b' was Never Defined\n"},
+      {"an element before the definition", "struct b *p;\nint f() { return p[1].v; }\nstruct b { int v; };\n",
+       "t.c : Line #     2 : Structure Type 'b' was Never Defined\n"},
+      {"its size before the definition", "struct b *p;\nint f() { return sizeof(*p); }\nstruct b { int v; };\n",
+       "t.c : Line #     2 : Structure Type 'b' was Never Defined\n"},
+      {"a function pointer returning the structure", "struct b (*getter)(int);\nstruct b { int v; };\n",
+       "t.c : Line #     1 : Undefined Symbol -> b\n"},
+      {"a parameter of the structure", "int g(struct b v);\nstruct b { int v; };\n",
+       "t.c : Line #     1 : Undefined Symbol -> b\n"},
+      {"a member's structure never defined", "struct a { struct b *p; } x;\nint y;\n",
+       "t.c : Line #     3 : Forward Referenced Structure Never Defined ->b\n"},
+      {"another structure passed", "void put(struct b *to);\nstruct b { int v; };\nstruct c { int v; } y;\n"
+       "int f() { put(&y); return 0; }\n",
+       "t.c : Line #     4 : Function Argument #1 Structure Mismatch\n"},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.what);
+    const Result r = run(std::string(".filename t.c\n") + c.source);
+    EXPECT_EQ(r.run.out.substr(0, r.run.out.find('\n') + 1), c.out) << r.run.out;
+    EXPECT_EQ(r.run.exit_code, 1);
+  }
+}
+
 TEST_F(vccpaInitializers, LongStringsAreSplitIntoRecords) {
   const std::string text(450, 'x');
   const Result r = run("char s[] = \"" + text + "\";\nchar *p = \"" + text + "\";\n");
