@@ -603,7 +603,9 @@ std::size_t quick_expression_end(std::string_view t, std::size_t i) {
 }
 
 // quick_expression_end where brackets may stand as well, each closed before the end and holding
-// no separator: the end expression_end finds for such a text; npos for anything else.
+// no separator: the end expression_end finds for such a text; npos for anything else. Kept apart
+// from expression_end for speed: it gives up at a quote instead of stepping over it, so the usual
+// operand needs no quote handling (the generated-text test holds the two to the same ends).
 std::size_t quick_bracketed_expression_end(std::string_view t, std::size_t i) {
   const char* p = t.data();
   const std::size_t n = t.size();
