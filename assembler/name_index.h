@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -34,12 +35,26 @@ struct NameKey {
     std::memcpy(w, padded, sizeof w);
     return ((w[0] ^ word(0)) | (w[1] ^ word(1)) | (w[2] ^ word(2)) | (w[3] ^ word(3))) == 0;
   }
+  // The name's last character is added to a mixed hash of the characters before it rather than
+  // mixed in: numbered names (L1, L2, ...), which a program mostly defines and uses near each
+  // other, then sit side by side in the index and share its cache lines, so that a look-up seldom
+  // waits for memory. The key is read from its padded words alone (the index builds keys from
+  // records without a length): the last character is the highest nonzero byte.
   std::uint32_t hash() const {
-    std::uint64_t h = (word(0) ^ 0x9E3779B97F4A7C15ULL) * 0xFF51AFD7ED558CCDULL;
-    h = (h ^ (h >> 32) ^ word(1)) * 0xFF51AFD7ED558CCDULL;
-    h = (h ^ (h >> 32) ^ word(2)) * 0xFF51AFD7ED558CCDULL;
-    h = (h ^ (h >> 32) ^ word(3)) * 0xC4CEB9FE1A85EC53ULL;
-    return static_cast<std::uint32_t>(h ^ (h >> 32));
+    std::uint64_t w[4] = {word(0), word(1), word(2), word(3)};
+    std::uint64_t last = 0;
+    for (int i = 3; i >= 0; --i) {
+      if (w[i] == 0) continue;
+      const int shift = (63 - std::countl_zero(w[i])) & ~7;
+      last = (w[i] >> shift) & 0xFF;
+      w[i] ^= last << shift;
+      break;
+    }
+    std::uint64_t h = (w[0] ^ 0x9E3779B97F4A7C15ULL) * 0xFF51AFD7ED558CCDULL;
+    h = (h ^ (h >> 32) ^ w[1]) * 0xFF51AFD7ED558CCDULL;
+    h = (h ^ (h >> 32) ^ w[2]) * 0xFF51AFD7ED558CCDULL;
+    h = (h ^ (h >> 32) ^ w[3]) * 0xC4CEB9FE1A85EC53ULL;
+    return static_cast<std::uint32_t>(h ^ (h >> 32)) + static_cast<std::uint32_t>(last);
   }
 };
 

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <string>
+#include <vector>
 
 #include "assembler/directives.h"
 #include "assembler/messages.h"
@@ -46,6 +48,39 @@ TEST(SymbolKey, WordWiseAsCharacterWise) {
         ASSERT_TRUE(words.chars == chars.chars) << name;
       }
     }
+  }
+}
+
+// The name index finds each name it holds, the first record of a name twice stored, and no name
+// it does not hold: runs of numbered names and of names a last character apart (which sit side by
+// side in the index), names of every length to 32, one character names, while the index grows.
+TEST(NameIndex, FindsEveryStoredNameAndNoOther) {
+  vasm::SymbolTable t;
+  std::vector<std::string> names;
+  for (int i = 0; i < 3000; ++i) names.push_back("L" + std::to_string(i));
+  for (char c = 'A'; c <= 'Z'; ++c) names.push_back(std::string(1, c));
+  for (std::size_t length = 2; length <= 32; ++length) {
+    for (const char last : {'0', '1', 'Z', '_', '\xFF'}) names.push_back(std::string(length - 1, 'N') + last);
+  }
+  std::deque<vasm::SymbolEntry> records;
+  auto record = [&records](const std::string& name) {
+    records.emplace_back();
+    records.back().rec.set_name(name);
+    return &records.back();
+  };
+  for (const std::string& name : names) t.by_name.insert(record(name));
+  ASSERT_EQ(t.by_name.size(), names.size());
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    ASSERT_EQ(t.by_name.find(vasm::symbol_name_key(t, names[i])), &records[i]) << names[i];
+  }
+  // A second record under a stored name leaves the first one found.
+  t.by_name.insert(record("L17"));
+  EXPECT_EQ(t.by_name.size(), names.size());
+  EXPECT_EQ(t.by_name.find(vasm::symbol_name_key(t, "L17")), &records[17]);
+  const std::string missing[] = {"L3000", "LL", "L00", "M17", "AA", std::string(31, 'N'), std::string(32, 'N'),
+                                 std::string(33, 'N') + "0"};
+  for (const std::string& name : missing) {
+    EXPECT_EQ(t.by_name.find(vasm::symbol_name_key(t, name)), nullptr) << name;
   }
 }
 
