@@ -154,6 +154,9 @@ int delete_file(const std::string& name) { return ::unlink(name.c_str()); }
 void install_signal_cleanup() {
   // Every terminating signal is caught, also one the caller ignores: the run's files go.
   pass_support::install_signal_cleanup({.end_with_status_1 = true, .keep_ignored = false});
+  // The sources are mapped (source_text.h): one that another program cuts short during the run
+  // ends it with this message instead of a crash.
+  pass_support::install_bus_error_cleanup("\nCan't Read File : cut short while being assembled\n\n");
 }
 
 int open_regular_file(const std::string& name, std::size_t max_length, std::string* reason) {

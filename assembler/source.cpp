@@ -73,32 +73,6 @@ void reset_level(SourceLevel& l, std::size_t offset) {
   l.pending_close = false;
 }
 
-// All of an open file, read with as few reads as its size allows; a failed read keeps what
-// came before it.
-std::unique_ptr<SourceText> read_whole_file(int fd, const struct stat* st) {
-  auto t = std::make_unique<SourceText>();
-  std::size_t capacity = st != nullptr && S_ISREG(st->st_mode) ? static_cast<std::size_t>(st->st_size) + 1 : 65536;
-  t->bytes = std::make_unique_for_overwrite<char[]>(capacity + 1);
-  for (;;) {
-    if (t->size == capacity) {
-      // The file grew since its size was taken.
-      auto more = std::make_unique_for_overwrite<char[]>(2 * capacity + 1);
-      std::memcpy(more.get(), t->bytes.get(), t->size);
-      t->bytes = std::move(more);
-      capacity *= 2;
-    }
-    ssize_t n;
-    do {
-      n = ::read(fd, t->bytes.get() + t->size, capacity - t->size);
-    } while (n < 0 && errno == EINTR);
-    if (n < 0) t->read_errno = errno;
-    if (n <= 0) break;
-    t->size += static_cast<std::size_t>(n);
-  }
-  t->bytes[t->size] = '\0';
-  return t;
-}
-
 // The level's text at its first line: a file read before is not read again, so every pass
 // reads each file once; the file is closed once read.
 void load_text(SourceFiles& s, SourceLevel& l) {
@@ -111,7 +85,7 @@ void load_text(SourceFiles& s, SourceLevel& l) {
   }
   if (l.text == nullptr) {
     if (start != 0) ::lseek(l.fd, 0, SEEK_SET);
-    std::unique_ptr<SourceText> t = read_whole_file(l.fd, have_stat ? &st : nullptr);
+    std::unique_ptr<SourceText> t = take_source_text(l.fd, have_stat ? &st : nullptr);
     t->shared = shared;
     t->device = st.st_dev;
     t->inode = st.st_ino;
@@ -130,7 +104,7 @@ enum class Copy { line, partial, nothing };
 Copy copy_line(SourceLevel& l, std::string& line, std::size_t& total, char& last) {
   const SourceText& t = *l.text;
   if (l.pos >= t.size) return Copy::nothing;
-  const char* start = t.bytes.get() + l.pos;
+  const char* start = t.chars() + l.pos;
   const std::size_t avail = t.size - l.pos;
   const void* lf = std::memchr(start, '\n', avail);
   const std::size_t seg = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - start) : avail;
@@ -147,7 +121,7 @@ Copy copy_line(SourceLevel& l, std::string& line, std::size_t& total, char& last
 // its LF, without a copy; any other line is left to copy_line.
 bool take_whole_line(SourceLevel& l, SourceLine& line) {
   const SourceText& t = *l.text;
-  const char* start = t.bytes.get() + l.pos;
+  const char* start = t.chars() + l.pos;
   const void* lf = std::memchr(start, '\n', t.size - l.pos);
   if (lf == nullptr) return false;
   const auto seg = static_cast<std::size_t>(static_cast<const char*>(lf) - start);

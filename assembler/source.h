@@ -8,23 +8,14 @@
 #include <string_view>
 #include <vector>
 
+#include "assembler/source_text.h"
+
 namespace vasm {
 
 struct Assembler;
 
 inline constexpr std::size_t max_line_length = 510;  // characters before the LF
 inline constexpr std::size_t max_file_name = 255;    // record 19 length byte
-
-// A source file's bytes, read whole at its first use and kept for the later passes and for
-// any later INCLUDE of the same file.
-struct SourceText {
-  std::unique_ptr<char[]> bytes;  // size bytes and a NUL
-  std::size_t size = 0;
-  std::uint64_t device = 0;
-  std::uint64_t inode = 0;
-  bool shared = false;  // a regular file, found again by its device and inode
-  int read_errno = 0;   // a failed read ended the file early
-};
 
 // The current line, ending with LF: a view of the line where it stands in its file's text (no
 // copy for the usual line), or of a copy made when the line had to be changed or was built.

@@ -4,6 +4,7 @@
 #include <pthread.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstring>
@@ -26,13 +27,31 @@ std::atomic<int> slot_states[signal_cleanup_slots];
 std::atomic<int> end_with_status_1{0};
 static_assert(std::atomic<int>::is_always_lock_free, "the signal handler reads the slots");
 
-extern "C" void remove_registered_and_end(int signal_number) {
+char bus_error_message[256];
+std::size_t bus_error_message_length = 0;  // set before the handler is installed
+
+void remove_registered() {
   for (int i = 0; i < signal_cleanup_slots; ++i) {
     if (slot_states[i].load() == registered) ::unlink(registered_paths[i]);
   }
+}
+
+extern "C" void remove_registered_and_end(int signal_number) {
+  remove_registered();
   if (end_with_status_1.load() != 0) ::_exit(1);
   ::signal(signal_number, SIG_DFL);
   ::raise(signal_number);
+}
+
+extern "C" void remove_registered_and_report(int /*signal_number*/) {
+  remove_registered();
+  std::size_t done = 0;
+  while (done < bus_error_message_length) {
+    const ssize_t n = ::write(1, bus_error_message + done, bus_error_message_length - done);
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  ::_exit(1);
 }
 
 sigset_t terminating_set() {
@@ -58,6 +77,15 @@ void install_signal_cleanup(const signal_cleanup_rules& rules) {
   // full-disk path reports it and removes the temporary, instead of the signal ending the
   // process silently with the temporary left behind.
   ::signal(SIGXFSZ, SIG_IGN);
+}
+
+void install_bus_error_cleanup(std::string_view message) {
+  bus_error_message_length = std::min(message.size(), sizeof bus_error_message - 1);
+  std::memcpy(bus_error_message, message.data(), bus_error_message_length);
+  struct sigaction action {};
+  action.sa_handler = remove_registered_and_report;
+  action.sa_mask = terminating_set();
+  ::sigaction(SIGBUS, &action, nullptr);
 }
 
 int cleanup_register(const std::string& path) {

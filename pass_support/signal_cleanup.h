@@ -4,6 +4,7 @@
 #include <signal.h>
 
 #include <string>
+#include <string_view>
 
 namespace pass_support {
 
@@ -25,6 +26,11 @@ inline constexpr int signal_cleanup_slots = 32;
 // SIGXFSZ is ignored as well, so that a write past a file-size limit fails (EFBIG) and takes
 // the program's full-disk path.
 void install_signal_cleanup(const signal_cleanup_rules& rules);
+
+// From then on a bus error (SIGBUS, which a program that maps its input files gets when another
+// program cuts such a file short under it) removes every registered file, writes message (its
+// first 255 characters) to the standard output and ends the process with status 1.
+void install_bus_error_cleanup(std::string_view message);
 
 // Registers a path for removal; the slot that holds it, or -1 when no slot is free or the
 // path is too long for the handler's buffer. Call it with the terminating signals held back

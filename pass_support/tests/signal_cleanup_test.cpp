@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <memory>
@@ -93,6 +96,35 @@ TEST(SignalCleanup, OnlyTheTemporariesOfWritersStillOpenAreRemoved) {
   EXPECT_EQ(dir.files(), (std::vector<std::string>{"done0", "kept.par", "new.par"}));
   EXPECT_EQ(dir.read("kept.par"), "old");
   EXPECT_EQ(dir.read("new.par"), "new");
+}
+
+// A mapped input cut short by another program: the bus error on reading past its new end removes
+// the temporaries and ends the run with status 1 and the message on the standard output.
+TEST(SignalCleanup, AMappedInputCutShortEndsTheRunWithTheMessage) {
+  // The child forks from here, so it writes into this test's scratch directory.
+  GTEST_FLAG_SET(death_test_style, "fast");
+  testkit::ScratchDir dir;
+  dir.write("o.par", "old");
+  dir.write("in.asm", std::string(3 * 4096, 'x'));
+  const std::string input = (dir / "in.asm").string();
+  const std::string output = (dir / "out.txt").string();
+  auto body = [&] {
+    const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (out < 0 || ::dup2(out, 1) < 0) std::_Exit(3);
+    pass_support::install_signal_cleanup({.end_with_status_1 = true});
+    pass_support::install_bus_error_cleanup("\nfile cut short\n");
+    pass_support::atomic_file_writer writer;
+    if (!writer.open((dir / "o.par").string()) || !writer.write("half")) std::_Exit(3);
+    const int fd = ::open(input.c_str(), O_RDWR);
+    void* m = ::mmap(nullptr, 3 * 4096, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    if (fd < 0 || m == MAP_FAILED || ::ftruncate(fd, 0) != 0) std::_Exit(3);
+    const volatile char* text = static_cast<const char*>(m);
+    std::_Exit(text[2 * 4096] == 'x' ? 4 : 5);
+  };
+  EXPECT_EXIT(body(), ::testing::ExitedWithCode(1), "");
+  EXPECT_EQ(dir.read("out.txt"), "\nfile cut short\n");
+  EXPECT_EQ(dir.files(), (std::vector<std::string>{"in.asm", "o.par", "out.txt"}));
+  EXPECT_EQ(dir.read("o.par"), "old");
 }
 
 // Past a file-size limit the write fails and the writer is abandoned; the limit's signal does
