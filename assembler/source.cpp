@@ -122,6 +122,9 @@ Copy copy_line(SourceLevel& l, std::string& line, std::size_t& total, char& last
 bool take_whole_line(SourceLevel& l, SourceLine& line) {
   const SourceText& t = *l.text;
   const char* start = t.chars() + l.pos;
+  // The text a page ahead is asked for now: a mapped file's pages lie scattered, and the
+  // processor's own prefetch does not follow the text from one page to the next.
+  if (t.size - l.pos > 4096) __builtin_prefetch(start + 4096);
   const void* lf = std::memchr(start, '\n', t.size - l.pos);
   if (lf == nullptr) return false;
   const auto seg = static_cast<std::size_t>(static_cast<const char*>(lf) - start);
