@@ -260,11 +260,11 @@ std::uint8_t memory_bits(char c) {
 }
 
 // A structure tag kept with the symbol.
-void keep_tag(FieldReader& f, SymbolEntry& s) {
+void keep_tag(Assembler& a, FieldReader& f, SymbolEntry& s) {
   std::string tag = f.text();
   if (tag.size() > max_tag) tag.resize(max_tag);
   s.rec.debug() |= objfmt::debug::structure;
-  s.debug_text = tag;
+  debug_info(a.sym, s).text = tag;
 }
 
 // Storage, memory and constant letters, the pointer's memory and constant letters, and the
@@ -296,7 +296,7 @@ void attrib_attributes(Assembler& a, FieldReader& f, SymbolEntry& s) {
     return;
   }
   s.rec.debug() |= objfmt::debug::items;
-  s.dims = dims;
+  debug_info(a.sym, s).dims = dims;
 }
 
 // A debug line is listed without an address and read in the final pass only; in the earlier
@@ -435,7 +435,7 @@ void attrib_directive(Assembler& a) {
       s->debug_byte = static_cast<std::uint8_t>(f.evaluate(isa::FieldCheck::byte));
       f.comma();
       if (target == 's') {
-        keep_tag(f, *s);
+        keep_tag(a, f, *s);
         f.comma();
       } else {
         const std::uint8_t bits = type_bits(target);
@@ -451,7 +451,7 @@ void attrib_directive(Assembler& a) {
   } else if (kind == 's') {
     s->rec.debug() = objfmt::debug::structure;
     f.comma();
-    keep_tag(f, *s);
+    keep_tag(a, f, *s);
     f.comma();
     attrib_attributes(a, f, *s);
   }

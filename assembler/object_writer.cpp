@@ -270,7 +270,7 @@ void write_globals_block(Assembler& a) {
 
 namespace {
 
-void put_debug_symbol(Bytes& out, const SymbolEntry& s, unsigned seg_half, unsigned addr_half) {
+void put_debug_symbol(Bytes& out, const SymbolTable& t, const SymbolEntry& s, unsigned seg_half, unsigned addr_half) {
   const std::string name = s.name();
   out.push_back(objfmt::rec_symbol);
   out.push_back(static_cast<std::uint8_t>(name.size()));
@@ -287,17 +287,20 @@ void put_debug_symbol(Bytes& out, const SymbolEntry& s, unsigned seg_half, unsig
   }
   const std::uint8_t debug = s.rec.debug();
   if (debug & objfmt::debug::extra_byte) out.push_back(s.debug_byte);
+  const SymbolDebugInfo none;
+  const SymbolDebugInfo* info = find_debug_info(t, s);
+  if (info == nullptr) info = &none;
   if (debug & objfmt::debug::text) {
-    const std::size_t n = std::min<std::size_t>(s.debug_text.size(), 255);
+    const std::size_t n = std::min<std::size_t>(info->text.size(), 255);
     out.push_back(static_cast<std::uint8_t>(n));
-    out.insert(out.end(), s.debug_text.begin(), s.debug_text.begin() + static_cast<std::ptrdiff_t>(n));
+    out.insert(out.end(), info->text.begin(), info->text.begin() + static_cast<std::ptrdiff_t>(n));
   }
   if (debug & objfmt::debug::items) {
-    for (std::uint32_t d : s.dims) {
+    for (std::uint32_t d : info->dims) {
       formats::put_u32_le(out, d);
       if (d == 0) break;
     }
-    if (s.dims.empty() || s.dims.back() != 0) formats::put_u32_le(out, 0);
+    if (info->dims.empty() || info->dims.back() != 0) formats::put_u32_le(out, 0);
   }
 }
 
@@ -315,7 +318,7 @@ void write_debug_block(Assembler& a, const std::vector<const SymbolEntry*>& orde
       const std::uint8_t k = s->kind();
       const bool no_record = (k & (objfmt::kind::external | objfmt::kind::section_name)) ||
                              (s->rec.origin() & objfmt::origin::no_debug_record);
-      if (a.obj.debug_block_flag && !no_record) put_debug_symbol(out, *s, seg_half, addr_half);
+      if (a.obj.debug_block_flag && !no_record) put_debug_symbol(out, a.sym, *s, seg_half, addr_half);
       const auto it = list_records.find(s);
       if (it != list_records.end()) out.insert(out.end(), it->second.begin(), it->second.end());
     }

@@ -23,6 +23,19 @@ void SymbolTable::clear() {
   walk_separator = 0;
   after_local_group = false;
   xref.clear();
+  debug_infos.clear();
+}
+
+SymbolDebugInfo& debug_info(SymbolTable& t, SymbolEntry& s) {
+  if (s.debug_info == 0) {
+    t.debug_infos.emplace_back();
+    s.debug_info = static_cast<std::uint32_t>(t.debug_infos.size());
+  }
+  return t.debug_infos[s.debug_info - 1];
+}
+
+const SymbolDebugInfo* find_debug_info(const SymbolTable& t, const SymbolEntry& s) {
+  return s.debug_info == 0 ? nullptr : &t.debug_infos[s.debug_info - 1];
 }
 
 NameKey symbol_name_key_bytewise(const SymbolTable& t, std::string_view name) {

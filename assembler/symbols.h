@@ -7,6 +7,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -25,8 +26,7 @@ struct SymbolEntry {
   std::uint32_t line_offset = 0;      // bytes 64-67: byte offset of the definition line
   std::uint32_t line_number = 0;      // bytes 68-71
   std::uint8_t debug_byte = 0;        // byte 72
-  std::string debug_text;             // bytes 73-76 point at it
-  std::vector<std::uint32_t> dims;    // bytes 77-80 point at it (ends with 0 when used)
+  std::uint32_t debug_info = 0;       // bytes 73-80: 1 + its index in SymbolTable::debug_infos, 0: none
   std::uint32_t listing_line = 0;     // bytes 81-84
   std::uint32_t lines_read = 0;       // bytes 85-88: the stamp of the defining line
   std::uint8_t hash_list = 0;         // the list the record lives in (record 28, globals order)
@@ -44,6 +44,16 @@ struct SymbolEntry {
     return {p, n};
   }
   std::uint8_t kind() const { return rec.kind(); }
+};
+
+static_assert(std::is_trivially_destructible_v<SymbolEntry>, "records are dropped without a step each");
+
+// The structure tag and the array dimensions that debug lines give a symbol. Few symbols have
+// them, so they are kept apart, and a record holds no memory of its own: the records stay small
+// and are dropped without a step per record.
+struct SymbolDebugInfo {
+  std::string text;
+  std::vector<std::uint32_t> dims;  // ends with 0 when used
 };
 
 // One slot of the local-label table: a label or a scope separator (the table's end is a
@@ -78,9 +88,15 @@ struct SymbolTable {
   bool globals_on = false;          // GLOBALS: labels become public
   unsigned label_public_count = 0;
   std::vector<XrefEntry> xref;     // cross-reference entries in stored order
+  std::vector<SymbolDebugInfo> debug_infos;  // what SymbolEntry::debug_info points at
 
   void clear();
 };
+
+// The record's tag and dimensions, made empty at the first use.
+SymbolDebugInfo& debug_info(SymbolTable& t, SymbolEntry& s);
+// The record's tag and dimensions, or null when it has none.
+const SymbolDebugInfo* find_debug_info(const SymbolTable& t, const SymbolEntry& s);
 
 using objfmt::symbol_hash;
 // w with its bytes 'a' to 'z' in upper case, eight characters at a time: bit 7 of (b & 0x7F) + 0x1F
