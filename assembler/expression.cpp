@@ -100,9 +100,20 @@ constexpr OperatorRow operator_table[] = {
 };
 
 constexpr std::uint32_t row_group = 0;
+constexpr std::uint32_t row_add = 1;
 constexpr std::uint32_t row_sub = 2;
 constexpr std::uint32_t row_pow = 5;
 constexpr std::uint32_t row_mul = 3;
+constexpr std::uint32_t row_div = 4;
+constexpr std::uint32_t row_and = 9;
+constexpr std::uint32_t row_or = 11;
+constexpr std::uint32_t row_high = 25;
+constexpr std::uint32_t row_low = 27;
+constexpr std::uint32_t row_close = 29;
+constexpr std::uint32_t row_plus = 30;
+constexpr std::uint32_t row_neg = 31;
+constexpr std::uint32_t row_shr = 33;
+constexpr std::uint32_t row_shl = 34;
 constexpr std::uint32_t row_mod = 24;
 constexpr std::uint32_t first_word_row = 8;
 constexpr std::uint32_t end_row = 41;
@@ -368,6 +379,47 @@ struct PlainSum {
 
 bool is_hex_digit(char c) { return (plain_flags[static_cast<unsigned char>(c)] & plain_hex) != 0; }
 
+// One term of a quick scan at `i` (moved past it): a decimal or '$' hexadecimal number below
+// 2^60 (its value in `number`), a name or the location '*'. False for anything else, and for a
+// name the full scan might read as a number. Inline: it is the plain sums' inner loop.
+[[gnu::always_inline]] inline bool scan_plain_term(const char* text, std::size_t& i, PlainTerm& t, std::uint64_t& number) {
+  auto flags = [text](std::size_t j) { return plain_flags[static_cast<unsigned char>(text[j])]; };
+  t.start = static_cast<std::uint32_t>(i);
+  const char c = text[i];
+  const std::uint8_t f = flags(i);
+  if (f & plain_digit) {
+    std::uint64_t v = 0;
+    for (; flags(i) & plain_digit; ++i) {
+      if (i - t.start == 18) return false;  // past the 64-bit step
+      v = v * 10 + static_cast<unsigned>(text[i] - '0');
+    }
+    number = v;
+    t.kind = PlainKind::number;
+  } else if (c == '$' && (flags(i + 1) & plain_hex)) {
+    std::uint64_t v = 0;
+    for (++i; flags(i) & plain_hex; ++i) {
+      if (i - t.start > 15) return false;
+      const char u = upcase_char(text[i]);
+      v = v << 4 | static_cast<unsigned>(is_digit(u) ? u - '0' : u - 'A' + 10);
+    }
+    number = v;
+    t.kind = PlainKind::number;
+  } else if (f & plain_name_start) {
+    for (++i; flags(i) & plain_name; ++i) {
+    }
+    if (c == '$' && i != t.start + 1u) return false;  // a '$' number with a bad digit
+    if (upcase_char(text[i - 1]) == 'H') return false;  // perhaps a hexadecimal number
+    t.kind = PlainKind::name;
+  } else if (c == '*') {
+    ++i;
+    t.kind = PlainKind::location;
+  } else {
+    return false;
+  }
+  t.length = static_cast<std::uint32_t>(i - t.start);
+  return true;
+}
+
 // Sorts the tokens of a plain sum at `pos` of a text that ends with an LF; false when the
 // text is not one. Every step stops at the LF.
 bool scan_plain_sum(const char* text, std::size_t pos, PlainSum& sum) {
@@ -403,39 +455,7 @@ bool scan_plain_sum(const char* text, std::size_t pos, PlainSum& sum) {
   for (std::size_t k = 0;; ++k) {
     if (k == max_plain_terms) return false;
     PlainTerm& t = sum.terms[k];
-    t.start = static_cast<std::uint32_t>(i);
-    const char c = text[i];
-    const std::uint8_t f = flags(i);
-    if (f & plain_digit) {
-      std::uint64_t v = 0;
-      for (; flags(i) & plain_digit; ++i) {
-        if (i - t.start == 18) return false;  // past the 64-bit step
-        v = v * 10 + static_cast<unsigned>(text[i] - '0');
-      }
-      sum.numbers[k] = v;
-      t.kind = PlainKind::number;
-    } else if (c == '$' && (flags(i + 1) & plain_hex)) {
-      std::uint64_t v = 0;
-      for (++i; flags(i) & plain_hex; ++i) {
-        if (i - t.start > 15) return false;
-        const char u = upcase_char(text[i]);
-        v = v << 4 | static_cast<unsigned>(is_digit(u) ? u - '0' : u - 'A' + 10);
-      }
-      sum.numbers[k] = v;
-      t.kind = PlainKind::number;
-    } else if (f & plain_name_start) {
-      for (++i; flags(i) & plain_name; ++i) {
-      }
-      if (c == '$' && i != t.start + 1u) return false;  // a '$' number with a bad digit
-      if (upcase_char(text[i - 1]) == 'H') return false;  // perhaps a hexadecimal number
-      t.kind = PlainKind::name;
-    } else if (c == '*') {
-      ++i;
-      t.kind = PlainKind::location;
-    } else {
-      return false;
-    }
-    t.length = static_cast<std::uint32_t>(i - t.start);
+    if (!scan_plain_term(text, i, t, sum.numbers[k])) return false;
     const std::uint8_t next = flags(i);
     if (next & plain_end) {
       sum.count = k + 1;
@@ -450,6 +470,98 @@ bool scan_plain_sum(const char* text, std::size_t pos, PlainSum& sum) {
     ++i;
   }
   sum.end = i;
+  return true;
+}
+
+// Expressions with the other binary operators ("$10+2*3", "(3*4+1)&$FF", "L12<<2"): the terms
+// of the plain sums; where a term is expected the selectors '<' and '>', the signs and '('; after
+// a term the operators + - * / & ^ << >> and ')'; every bracket closed before the end. The scan
+// only checks and sorts the tokens; run_ordered() takes them through run()'s steps on the same
+// operator stack, so that they reduce in the same order with the same handlers.
+constexpr std::uint8_t term_token = 0xFF;  // a token that is a term, not an operator row
+
+struct OrderedToken {
+  std::uint32_t end;  // the text position after the token
+  std::uint8_t row;   // the operator's row, or term_token
+  PlainTerm term;     // a term's
+  std::uint64_t number;
+};
+
+inline constexpr std::size_t max_ordered_tokens = 24;
+
+struct OrderedExpression {
+  std::size_t count = 0;
+  std::size_t end = 0;  // where run() stops: the character after the last token
+  std::array<OrderedToken, max_ordered_tokens> tokens;
+};
+
+// The row of a binary operator at text[i] (its length in `length`), or term_token.
+std::uint8_t ordered_binary_row(const char* text, std::size_t i, std::size_t& length) {
+  const char c = text[i];
+  length = 1;
+  switch (c) {
+    case '+': return row_add;
+    case '-': return row_sub;
+    case '*': return text[i + 1] == '*' ? term_token : row_mul;  // '**' is left to run()
+    case '/': return row_div;
+    case '&': return row_and;
+    case '^': return row_or;
+    case '<':
+    case '>':
+      // A shift; a comparison is left to run().
+      length = 2;
+      return text[i + 1] != c ? term_token : c == '<' ? row_shl : row_shr;
+    default: return term_token;
+  }
+}
+
+// Sorts the tokens of such an expression at `pos` of a text that ends with an LF; false when the
+// text is not one. Every step stops at the LF.
+bool scan_ordered_expression(const char* text, std::size_t pos, OrderedExpression& e) {
+  std::size_t i = pos;
+  int depth = 0;
+  bool term_expected = true;
+  for (;; ++e.count) {
+    if (e.count == max_ordered_tokens) return false;
+    OrderedToken& t = e.tokens[e.count];
+    const char c = text[i];
+    if (term_expected) {
+      if (c == '(') {
+        t.row = row_group;
+        ++depth;
+        ++i;
+      } else if (c == '+' || c == '-') {
+        t.row = c == '+' ? row_plus : row_neg;
+        ++i;
+      } else if (c == '<' || c == '>') {
+        if (text[i + 1] == c) return false;  // a shift where a term is expected
+        t.row = c == '<' ? row_low : row_high;
+        ++i;
+      } else {
+        if (c == '*' && text[i + 1] == '*') return false;
+        if (!scan_plain_term(text, i, t.term, t.number)) return false;
+        t.row = term_token;
+        term_expected = false;
+      }
+    } else if (c == ')') {
+      if (depth == 0) break;  // the caller's bracket
+      t.row = row_close;
+      --depth;
+      ++i;
+    } else if (plain_flags[static_cast<unsigned char>(c)] == plain_end) {
+      // The end: a blank inside brackets, which run() steps over, is left to it.
+      if (depth != 0 || c == ']') return false;
+      break;
+    } else {
+      std::size_t length = 0;
+      t.row = ordered_binary_row(text, i, length);
+      if (t.row == term_token) return false;
+      i += length;
+      term_expected = true;
+    }
+    t.end = static_cast<std::uint32_t>(i);
+  }
+  e.end = i;
   return true;
 }
 
@@ -470,6 +582,8 @@ class Evaluation {
   // A plain sum is evaluated, as run() would, and the result returned; anything else is left
   // untouched for run().
   std::optional<bool> run_plain(ExprResult& out);
+  // The same for the expressions scan_ordered_expression takes (run_plain's settings checked).
+  std::optional<bool> run_ordered(ExprResult& out);
 
   // State the handlers work on.
   Assembler& a_;
@@ -990,7 +1104,7 @@ std::optional<bool> Evaluation::run_plain(ExprResult& out) {
     return std::nullopt;
   }
   PlainSum sum;
-  if (!scan_plain_sum(s_, p_, sum)) return std::nullopt;
+  if (!scan_plain_sum(s_, p_, sum)) return run_ordered(out);
   // A field evaluated in its line: its closing bracket must be its own, not the line's next one.
   if (sum.bracketed && sum.end > size_) return std::nullopt;
   // run() pushes the selector and the sign, then reduces at each '+' or '-' what is pending
@@ -1045,6 +1159,66 @@ std::optional<bool> Evaluation::run_plain(ExprResult& out) {
     failed = true;
   }
   return finish_result(failed, out);
+}
+
+std::optional<bool> Evaluation::run_ordered(ExprResult& out) {
+  OrderedExpression e;
+  // A field evaluated in its line: a closing bracket past it is the line's, not its own.
+  if (!scan_ordered_expression(s_, p_, e) || e.end > size_) return std::nullopt;
+  // run_scan()'s steps for these tokens: the position moved past each token before it is taken,
+  // the same pushes and reductions.
+  start_stacks();
+  quote_free_start_ = start_;
+  bool failed = false;
+  for (std::size_t k = 0; k < e.count && !failed; ++k) {
+    const OrderedToken& t = e.tokens[k];
+    p_ = t.end;
+    if (t.row == term_token) {
+      term_class_ = 2;
+      AsmValue value;
+      if (t.term.kind == PlainKind::number) {
+        value = AsmValue::from_int(static_cast<std::int64_t>(t.number));
+      } else {
+        const std::string_view token =
+            t.term.kind == PlainKind::name ? std::string_view(s_ + t.term.start, t.term.length) : "$";
+        if (!name_term(token, value, top_row() == row_sub)) {
+          failed = true;
+          break;
+        }
+      }
+      ++term_count_;
+      expecting_operand_ = false;
+      failed = !push_value(value);
+      continue;
+    }
+    if (t.row == row_group) {
+      ++paren_depth_;
+      failed = !push_operator(t.row);
+      continue;
+    }
+    if (t.row == row_close) {
+      while (top_row() != row_group && top_row() != bottom_word) {
+        const std::uint32_t r = top_row();
+        drop_operator();
+        if (!apply(r)) {
+          failed = true;
+          break;
+        }
+      }
+      if (failed) break;
+      drop_operator();
+      --paren_depth_;
+      expecting_operand_ = false;
+      continue;
+    }
+    if (expecting_operand_) {
+      failed = !push_operator(t.row);
+      continue;
+    }
+    failed = !reduce_while(operator_table[t.row].input_priority) || !push_operator(t.row);
+    expecting_operand_ = true;
+  }
+  return finish(failed, out);
 }
 
 // The operand holds a relocatable or external term.

@@ -2,6 +2,7 @@
 // relocation bookkeeping of relocatable and external terms, settings, and the messages.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -406,7 +407,8 @@ TEST_F(Evaluator, FieldInItsLineComesOutAsItsCopy) {
   const char* const fields[] = {
       "<(REL+3)", "(3*4+1)&$FF", "$C000+3*4", "$10+2*3", ">(REL-2)", "(1", "((2)", "(1 ", "1+(2 ",
       "'A'", "'A", "\"B\"+1", "2**3", "6.AND.3", "1<<4", "EXT*2", "UNDEF*2", "REL-EXT", "*-2", "1+", "",
-      "(", ")", "1)", "[2]*3", "3.MOD.2", "x.y", "1 2", ".LOW.(REL)", "~0&7", "2*'C"};
+      "(", ")", "1)", "[2]*3", "3.MOD.2", "x.y", "1 2", ".LOW.(REL)", "~0&7", "2*'C", "(1+2)*(3",
+      "2*(REL-1))", "<(REL*2)", "1*(2 )"};
   const char* const rests[] = {"\n", ",X\n", ";c\n", "  ; note\n", "\t\t;\n", " ,Y\n", "  X\n", " 1)\n",
                                ")\n", "]\n", "\r\n", "'\n", " 'x'\n", "\t+1\n"};
   for (int pass : {1, 2}) {
@@ -428,7 +430,8 @@ TEST_F(Evaluator, FieldInItsLineComesOutAsItsCopy) {
 }
 
 // Plain sums (a selector, a sign, numbers and names joined by '+' and '-', the sign and terms
-// perhaps in brackets) take a quicker scan.
+// perhaps in brackets) take a quicker scan, and so do expressions with the other usual binary
+// operators and brackets anywhere.
 // Every text, plain or only nearly so, must come out of it as out of the full evaluator: value,
 // cursor, message and the operand's bookkeeping, on a line and as an operand field, in both
 // passes.
@@ -449,7 +452,8 @@ TEST_F(Evaluator, PlainSumsComeOutAsTheFullEvaluatorHasThem) {
       "$123456789ABCDEF", "$123456789ABCDEF0", "$", "*", "REL", "OTHER", "ABS", "SEG2", "EXT",
       "EXT2", "UNDEF", "?L1", "?L9", "abch", "ABH", "12h", "0FFh", "$g", "$1g", "1x", "_x", "a$b",
       "a:b", "'A'", "x.y", "%101", "@17", "&x", "(1)", "[REL]", "X"};
-  const std::vector<std::string> joins = {"+", "-", "+", "-", "*", "&", "+-", ".AND."};
+  const std::vector<std::string> joins = {"+", "-", "+", "-", "*", "&", "+-", ".AND.", "/", "^", "<<", ">>",
+                                          "**", "<", "=", "*-", "&<"};
   const std::vector<std::string> ends = {"", "", " ;note", ",X", ")", "\t", ";", "]", "+", " +1", "'"};
   std::vector<std::string> texts;
   for (const std::string& s : selectors) {
@@ -474,6 +478,28 @@ TEST_F(Evaluator, PlainSumsComeOutAsTheFullEvaluatorHasThem) {
     std::string text = pick(selectors) + pick(signs) + "(" + pick(signs) + pick(terms);
     for (int n = static_cast<int>(seed >> 60) % 4; n > 0; --n) text += pick(joins) + pick(terms);
     texts.push_back(text + pick(closes) + pick(ends));
+  }
+  // Brackets anywhere, nested, with selectors and signs inside them, the binary operators of
+  // every priority between them; now and then a blank, a bracket too many or too few.
+  const std::vector<std::string> prefixes = {"", "", "", "<", ">", "-", "+", "<-", "--"};
+  const std::vector<std::string> flaws = {"", "", "", "", "", "", "", "", " ", "(", ")", "\t"};
+  std::function<std::string(int)> nested = [&](int depth) {
+    std::string text = pick(prefixes);
+    if (depth > 0 && (seed >> 61) % 2 == 0) text += "(" + nested(depth - 1) + ")";
+    else text += pick(terms);
+    for (int n = static_cast<int>(seed >> 62) % 3; n > 0; --n) {
+      text += pick(joins) + pick(flaws) + pick(prefixes);
+      if (depth > 0 && (seed >> 61) % 3 == 0) text += "(" + nested(depth - 1) + ")";
+      else text += pick(terms);
+    }
+    return text;
+  };
+  for (int i = 0; i < 4000; ++i) texts.push_back(nested(3) + pick(ends));
+  for (const char* text : {"$10+2*3", "(3*4+1)&$FF", "$C000+3*4", "REL/0", "REL-(2*EXT)", "1<<4+1",
+                           "2*3<<1", "(1+(2*(3&(4^5))))", "-REL*2", "<REL*2+1", "8/2/2", "1-2-3*4",
+                           "REL-REL*1", "REL-OTHER&$FF", "(REL-REL)*2", "REL-REL<<1", "REL+REL-REL/1",
+                           "*-REL*1", "REL-*&1", "EXT-REL*2"}) {
+    texts.push_back(text);
   }
   for (int pass : {1, 2}) {
     a.pass.pass_number = pass;
