@@ -645,6 +645,9 @@ class Evaluation {
 
   bool apply(std::uint32_t row);
   bool reduce_while(std::uint32_t input_priority);
+  // A closing bracket: what is pending since its opening bracket is reduced, then that bracket
+  // goes. False when a reduction stops the evaluation.
+  bool close_group();
   bool outside_quotes(char c, int (*test)(ctc::ctc_state&, char));
   std::optional<std::uint32_t> find_word_operator(std::size_t& length);
   std::optional<std::uint32_t> find_char_operator(std::size_t& length, bool in_token);
@@ -731,6 +734,18 @@ bool Evaluation::apply(std::uint32_t row) {
   }
   if (r.add_only_external && slot_.external) raise(a_, Msg::linker_only_adds_to_external);
   return r.handler(*this, r.operation);
+}
+
+bool Evaluation::close_group() {
+  while (top_row() != row_group && top_row() != bottom_word) {
+    const std::uint32_t row = top_row();
+    drop_operator();
+    if (!apply(row)) return false;
+  }
+  drop_operator();
+  --paren_depth_;
+  expecting_operand_ = false;
+  return true;
 }
 
 bool Evaluation::reduce_while(std::uint32_t input_priority) {
@@ -1017,18 +1032,10 @@ bool Evaluation::run_scan(ExprResult& out) {
     if (operation == op_close) {
       if (paren_depth_ == 0) break;  // the bracket belongs to the caller
       p_ += length;
-      while (top_row() != row_group && top_row() != bottom_word) {
-        const std::uint32_t r = top_row();
-        drop_operator();
-        if (!apply(r)) {
-          failed = true;
-          break;
-        }
+      if (!close_group()) {
+        failed = true;
+        break;
       }
-      if (failed) break;
-      drop_operator();
-      --paren_depth_;
-      expecting_operand_ = false;
       continue;
     }
     if (expecting_operand_) {
@@ -1197,18 +1204,7 @@ std::optional<bool> Evaluation::run_ordered(ExprResult& out) {
       continue;
     }
     if (t.row == row_close) {
-      while (top_row() != row_group && top_row() != bottom_word) {
-        const std::uint32_t r = top_row();
-        drop_operator();
-        if (!apply(r)) {
-          failed = true;
-          break;
-        }
-      }
-      if (failed) break;
-      drop_operator();
-      --paren_depth_;
-      expecting_operand_ = false;
+      failed = !close_group();
       continue;
     }
     if (expecting_operand_) {
