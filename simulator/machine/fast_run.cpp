@@ -51,6 +51,10 @@ constexpr std::uint32_t imm = mode_immediate, abs_ = mode_absolute, zp = mode_ze
                         zpi = mode_zp_indirect, izy = mode_zp_indirect_y, izx = mode_zp_x_indirect, zpy = mode_zp_y,
                         zpx = mode_zp_x, aby = mode_absolute_y, abx = mode_absolute_x;
 
+// What an instruction routine reports: declined (nothing changed), or run, or run with PC
+// left where the instruction started.
+constexpr int declined = 0, ran = 1, ran_stuck = 2;
+
 // A memory operand: its byte and the page that holds it.
 struct place {
   std::uint8_t* byte = nullptr;
@@ -62,8 +66,10 @@ struct place {
 // calls begin() and does its work with the accesses stamped in the order the ordinary path
 // makes them.
 struct fast_core {
+  // The chip's rows (a copy in the run's frame).
+  const fast_row* table;
   std::uint8_t a, x, y, p;
-  std::uint32_t sp, pc, cycles;
+  std::uint32_t sp, cycles;
   std::uint64_t used;  // the memory's use counter
   std::uint8_t* const* bytes;   // the pages of the address space; null where not resident
   memory_frame* const* frames;  // their frames
@@ -72,10 +78,19 @@ struct fast_core {
   std::uint32_t stack_base;
   bool cmos, stack_checked, step_subroutines;
 
+  // PC as a host address: code is where the next instruction's bytes lie in the code page's
+  // frame, origin where address 0 would lie, so that PC is code - origin. An instruction that
+  // starts at or below limit lies whole in the code page; limit 0 makes the next one look its
+  // page up (after a jump elsewhere, and at the start).
+  std::uintptr_t code = 0, origin = 0, limit = 0;
+  std::uintptr_t until_code = 0;  // where the run's until address lies, were it in the code page (0: none)
+  memory_frame* code_frame = nullptr;
+  std::uint32_t code_page_start = 0;  // the address of the code page's first byte
+  std::uint32_t until = 0x10000;
+
   // The instruction in hand.
-  const fast_row* row = nullptr;
-  const std::uint8_t* code = nullptr;  // its bytes
-  std::uint32_t code_page = 0;
+  std::uint32_t opcode = 0;  // its case of the switch: within a case a constant, so are its row's fields
+  std::uintptr_t ins = 0;    // its bytes
   std::uint8_t crossed = 0;
   // The instructions still allowed: begin() counts them down from the budget.
   std::uint64_t budget = 0, left = 0;
@@ -93,15 +108,51 @@ struct fast_core {
   std::uint32_t step_stop;
   std::uint8_t inhibit;
 
-  fast_core(machine& m, std::uint8_t* const* page_bytes, memory_frame* const* page_frames)
-      : a(m.p_state.reg_a), x(m.p_state.reg_x), y(m.p_state.reg_y), p(m.p_state.reg_p), sp(m.p_state.reg_sp),
-        pc(m.p_state.reg_pc), cycles(m.sim_state.cycles), used(m.memory.use_counter), bytes(page_bytes),
+  fast_core(machine& m, const fast_table& rows, std::uint8_t* const* page_bytes, memory_frame* const* page_frames)
+      : table(rows.data()), a(m.p_state.reg_a), x(m.p_state.reg_x), y(m.p_state.reg_y), p(m.p_state.reg_p), sp(m.p_state.reg_sp),
+        cycles(m.sim_state.cycles), used(m.memory.use_counter), bytes(page_bytes),
         frames(page_frames), zero_page(page_bytes[0]), zero_frame(page_frames[0]), stack_base(stack_page(m)),
         cmos(is_cmos_chip(m.sim_state.chip)), stack_checked(m.sim_state.sys_stack_check != 0),
         step_subroutines(m.sim_state.step_subroutines == 1),
         page_break(m.exec.page_break), undo_kind(m.p_state.undo_dest_kind), undo_addr(m.p_state.undo_dest_addr),
         undo_old(m.p_state.undo_old_value), step_stop(m.sim_state.step_stop_address),
-        inhibit(m.sim_state.step_inhibit) {}
+        inhibit(m.sim_state.step_inhibit) {
+    origin = reinterpret_cast<std::uintptr_t>(zero_page);
+    code = origin + m.p_state.reg_pc;
+  }
+
+  std::uint32_t pc() const { return static_cast<std::uint32_t>(code - origin) & 0xFFFF; }
+
+  // The code page of PC made the one in hand; false (nothing changed) when the instruction
+  // there does not lie whole in a resident page.
+  [[gnu::always_inline]] bool enter_code_page() {
+    const std::uint32_t at = pc();
+    const std::uint32_t page = at >> page_shift;
+    const std::uint32_t offset = at & (page_size - 1);
+    std::uint8_t* const start = bytes[page];
+    if (!start || offset > page_size - 3) return false;
+    // PC that runs off the top page's end to 0 leaves code past the page, not at address 0:
+    // while the run stops at 0, the instructions that would wrap are declined.
+    const bool wrap_stops = until == 0 && (page << page_shift) + page_size == 0x10000;
+    if (wrap_stops && offset > page_size - 4) return false;
+    code_page_start = page << page_shift;
+    origin = reinterpret_cast<std::uintptr_t>(start) - code_page_start;
+    code = origin + at;
+    limit = reinterpret_cast<std::uintptr_t>(start) + (wrap_stops ? page_size - 4 : page_size - 3);
+    code_frame = frames[page];
+    until_code = until > 0xFFFF ? 0 : origin + until;
+    return true;
+  }
+
+  // PC set by a jump, branch, call or return: a target outside the code page (or in its last
+  // two bytes) is looked up before the next instruction.
+  [[gnu::always_inline]] void jump_to(std::uint32_t target) {
+    code = origin + target;
+    if (target - code_page_start > page_size - 3) limit = 0;
+  }
+
+  // A jump that lands on the instruction's own start (a stuck loop): the caller may stop.
+  [[gnu::always_inline]] int flowed() const { return code == ins ? ran_stuck : ran; }
 
   // The last instruction's bytes as fetched: memory now, with what it wrote over itself put back.
   std::array<std::uint8_t, 3> fetched_bytes() const {
@@ -120,14 +171,14 @@ struct fast_core {
 
   // Everything the ordinary path leaves after the last instruction run here (count of them,
   // the first started with prev_cycles first_prev).
-  void finish(machine& m, const fast_table& table, std::uint32_t first_prev) const {
+  void finish(machine& m, std::uint32_t first_prev) const {
     processor_state& ps = m.p_state;
     ps.reg_a = a;
     ps.reg_x = x;
     ps.reg_y = y;
     ps.reg_p = p;
     ps.reg_sp = static_cast<std::uint16_t>(sp);
-    ps.reg_pc = static_cast<std::uint16_t>(pc);
+    ps.reg_pc = static_cast<std::uint16_t>(pc());
     ps.start_cycles = start_cycles;
     ps.start_prev_cycles = count() == 1 ? first_prev : start_cycles;
     ps.undo_dest_kind = undo_kind;
@@ -138,7 +189,7 @@ struct fast_core {
     simulator_state& s = m.sim_state;
     s.cycles = cycles;
     s.prev_cycles = cycles;
-    s.step_stop_address = inhibit ? step_stop : pc;
+    s.step_stop_address = inhibit ? step_stop : pc();
     s.step_inhibit = inhibit;
     shared_flags& f = m.flags;
     f.begin_prog_counter = static_cast<std::int32_t>(start_pc);
@@ -164,19 +215,20 @@ struct fast_core {
   // The instruction runs: its fetch, cycles, PC, cleared undo record and step stop.
   template <std::uint32_t Length>
   [[gnu::always_inline]] void begin() {
-    start_pc = pc;
+    start_pc = static_cast<std::uint32_t>(ins - origin);
     start_cycles = cycles;
     --left;
     undo_kind = undo_nothing;
     undo_addr = 0;
-    touch(code_page, Length);
-    cycles += row->cycles;
-    pc = (pc + Length) & 0xFFFF;
+    used += Length;
+    code_frame->frame_stamp = used - 1;
+    cycles += table[opcode].cycles;
+    code = ins + Length;
     page_break = 0;
   }
 
-  [[gnu::always_inline]] std::uint32_t op1() const { return code[1]; }
-  [[gnu::always_inline]] std::uint32_t op2() const { return code[2]; }
+  [[gnu::always_inline]] std::uint32_t op1() const { return reinterpret_cast<const std::uint8_t*>(ins)[1]; }
+  [[gnu::always_inline]] std::uint32_t op2() const { return reinterpret_cast<const std::uint8_t*>(ins)[2]; }
 
   [[gnu::always_inline]] std::uint32_t zero_page_word(std::uint32_t z) const {
     return zero_page[z & 0xFF] | (static_cast<std::uint32_t>(zero_page[(z + 1) & 0xFF]) << 8);
@@ -222,7 +274,7 @@ struct fast_core {
     if constexpr (Mode == izx || Mode == izy || Mode == zpi) touch(0, 2);
     if constexpr (Mode == abx || Mode == aby || Mode == izy) {
       page_break = crossed;
-      if (row->penalty && crossed) cycles += 1;
+      if (table[opcode].penalty && crossed) cycles += 1;
     }
   }
 
@@ -386,33 +438,30 @@ struct fast_core {
   }
 
   // After a taken branch, jump or return the step stop follows PC (see step_stop).
-  [[gnu::always_inline]] void flow_taken() {}
-
-  [[gnu::always_inline]] void branch_to(std::uint32_t offset) {
-    const std::uint32_t target = (pc + static_cast<std::uint32_t>(static_cast<std::int8_t>(offset))) & 0xFFFF;
-    cycles += ((target ^ pc) & 0xFF00) ? 2 : 1;
-    pc = target;
-    flow_taken();
+  [[gnu::always_inline]] int branch_to(std::uint32_t offset) {
+    const std::uint32_t from = pc();
+    const std::uint32_t target = (from + static_cast<std::uint32_t>(static_cast<std::int8_t>(offset))) & 0xFFFF;
+    cycles += ((target ^ from) & 0xFF00) ? 2 : 1;
+    jump_to(target);
+    return flowed();
   }
 
-  [[gnu::always_inline]] bool branch(std::uint32_t op) {
+  [[gnu::always_inline]] int branch(std::uint32_t op) {
     begin<2>();
     bool taken = true;
     if (op != 0x80) {  // BRA
       static constexpr std::uint8_t tested[4] = {flag_n, flag_v, flag_c, flag_z};
       taken = ((p & tested[op >> 6]) != 0) == ((op & 0x20) != 0);
     }
-    if (taken) branch_to(op1());
-    return true;
+    return taken ? branch_to(op1()) : ran;
   }
 
   // BBR and BBS: bit (op >> 4) & 7 of a page-zero byte.
-  [[gnu::always_inline]] bool branch_on_bit(std::uint32_t op) {
+  [[gnu::always_inline]] int branch_on_bit(std::uint32_t op) {
     begin<3>();
     const std::uint8_t v = read({zero_page + op1(), 0});
     const bool set = ((v >> ((op >> 4) & 7)) & 1) != 0;
-    if (set == (op >= 0x80)) branch_to(op2());
-    return true;
+    return set == (op >= 0x80) ? branch_to(op2()) : ran;
   }
 
   [[gnu::always_inline]] bool memory_bit(std::uint32_t op) {
@@ -423,38 +472,37 @@ struct fast_core {
     });
   }
 
-  [[gnu::always_inline]] bool jump() {
+  [[gnu::always_inline]] int jump() {
     begin<3>();
-    pc = op1() | (op2() << 8);
-    flow_taken();
-    return true;
+    jump_to(op1() | (op2() << 8));
+    return flowed();
   }
 
   // JMP (abs) and JMP (abs,X): the pointer's two bytes must lie in one resident page.
-  [[gnu::always_inline]] bool jump_through(std::uint32_t pointer) {
+  [[gnu::always_inline]] int jump_through(std::uint32_t pointer) {
     place at;
-    if ((pointer & (page_size - 1)) == page_size - 1 || !locate(pointer, at)) return false;
+    if ((pointer & (page_size - 1)) == page_size - 1 || !locate(pointer, at)) return declined;
     begin<3>();
     touch(at.page, 2);
-    pc = at.byte[0] | (static_cast<std::uint32_t>(at.byte[1]) << 8);
-    flow_taken();
-    return true;
+    jump_to(at.byte[0] | (static_cast<std::uint32_t>(at.byte[1]) << 8));
+    return flowed();
   }
 
-  [[gnu::always_inline]] bool jump_indirect(std::uint32_t op) {
+  [[gnu::always_inline]] int jump_indirect(std::uint32_t op) {
     const std::uint32_t word = op1() | (op2() << 8);
     if (op == 0x7C) return jump_through((word + x) & 0xFFFF);
-    if (!cmos && op1() == 0xFF) return false;  // the NMOS page-wrap refusal
+    if (!cmos && op1() == 0xFF) return declined;  // the NMOS page-wrap refusal
     return jump_through(word);
   }
 
   // JSR; a return address that would wrap around the stack page is left to the ordinary path.
-  [[gnu::always_inline]] bool call() {
+  [[gnu::always_inline]] int call() {
     const std::uint32_t s = sp;
-    if (stack_checked || (s & 0xFF) == 0) return false;
+    if (stack_checked || (s & 0xFF) == 0) return declined;
     const std::uint32_t target = op1() | (op2() << 8);  // before the push, which may write over it
     begin<3>();
-    const std::uint32_t value = (pc - 1) & 0xFFFF;
+    const std::uint32_t after = pc();
+    const std::uint32_t value = (after - 1) & 0xFFFF;
     const std::uint32_t at = ((s - 1) & 0xFF) + stack_base;
     touch(0, 4);
     frames[0]->dirty = true;
@@ -465,28 +513,26 @@ struct fast_core {
     zero_page[at + 1] = static_cast<std::uint8_t>(value >> 8);
     wrote = true;
     sp = ((s - 2) & 0xFF) + stack_base;
-    const std::uint32_t after = pc;
-    pc = target;
+    jump_to(target);
     if (step_subroutines) {
-      step_stop = pc;
+      step_stop = target;
     } else if (!inhibit) {
       inhibit = 1;
       step_stop = after;  // a step runs the subroutine through and stops after the call
     }
-    return true;
+    return flowed();
   }
 
-  [[gnu::always_inline]] bool return_from_call() {
-    if (stack_checked) return false;
+  [[gnu::always_inline]] int return_from_call() {
+    if (stack_checked) return declined;
     begin<1>();
     const std::uint32_t s = sp;
     touch(0, 2);
     const std::uint32_t lo = zero_page[((s + 1) & 0xFF) + stack_base];
     const std::uint32_t hi = zero_page[((s + 2) & 0xFF) + stack_base];
-    pc = ((lo | (hi << 8)) + 1) & 0xFFFF;
+    jump_to(((lo | (hi << 8)) + 1) & 0xFFFF);
     sp = ((s + 2) & 0xFF) + stack_base;
-    flow_taken();
-    return true;
+    return flowed();
   }
 
   [[gnu::always_inline]] bool push(std::uint8_t value) {
@@ -510,8 +556,8 @@ struct fast_core {
     return true;
   }
 
-  // One instruction; false (nothing changed) when it is left to the ordinary path.
-  [[gnu::always_inline]] bool execute(std::uint32_t op) {
+  // One instruction: declined (nothing changed) when it is left to the ordinary path.
+  [[gnu::always_inline]] int execute(std::uint32_t op) {
     const auto bit_and = [](std::uint32_t l, std::uint32_t r) { return l & r; };
     const auto bit_or = [](std::uint32_t l, std::uint32_t r) { return l | r; };
     const auto bit_xor = [](std::uint32_t l, std::uint32_t r) { return l ^ r; };
@@ -694,7 +740,7 @@ struct fast_core {
       case 0x8F: case 0x9F: case 0xAF: case 0xBF: case 0xCF: case 0xDF: case 0xEF: case 0xFF:
         return branch_on_bit(op);
       default:  // BRK, RTI, WAI: interrupts and the interrupt depth are the ordinary path's
-        return false;
+        return declined;
     }
   }
 };
@@ -802,9 +848,9 @@ fast_result fast_run(machine& m, const fast_limits& limits) {
     page_frames[i] = view[i].frame;
     page_bytes[i] = view[i].frame ? view[i].bytes : nullptr;
   }
-  fast_core c(m, page_bytes.data(), page_frames.data());
+  fast_core c(m, table, page_bytes.data(), page_frames.data());
   c.budget = c.left = limits.budget;
-  const std::uint32_t until = limits.until;
+  c.until = limits.until;
   const bool stop_when_stuck = limits.stop_when_stuck;
   // With the undo hooks installed, their entries are recorded here, compactly (see undo_ring),
   // one for each instruction run: the ring's counters follow from the count at the end.
@@ -836,46 +882,42 @@ fast_result fast_run(machine& m, const fast_limits& limits) {
         stretch_end = c.left > room ? c.left - room : 0;
       }
       for (;;) {
-        const std::uint32_t pc = c.pc;
-        const std::uint32_t offset = pc & (page_size - 1);
-        const std::uint8_t* page = page_bytes[pc >> page_shift];
-        if (!page || offset > page_size - 3) return;
+        if (c.code > c.limit) [[unlikely]] {
+          if (!c.enter_code_page()) return;
+        }
         if constexpr (decltype(record)::value) {
           entry->reg_a = c.a;
           entry->reg_x = c.x;
           entry->reg_y = c.y;
           entry->reg_p = c.p;
           entry->reg_sp = static_cast<std::uint16_t>(c.sp);
-          entry->reg_pc = static_cast<std::uint16_t>(c.pc);
+          entry->reg_pc = static_cast<std::uint16_t>(c.code - c.origin);
           // The previous cycle count is the cycle count but for the run's first entry, which
           // gets it at the end.
           entry->start_cycles = c.cycles;
           entry->start_prev_cycles = c.cycles;
         }
-        const std::uint8_t* code = page + offset;
-        const std::uint32_t op = code[0];
-        const fast_row& row = table[op];
-        c.row = &row;
-        c.code = code;
-        c.code_page = pc >> page_shift;
-        if (!c.execute(row.dispatch)) {
+        c.ins = c.code;
+        c.opcode = c.table[*reinterpret_cast<const std::uint8_t*>(c.ins)].dispatch;
+        const int status = c.execute(c.opcode);
+        if (status == declined) {
           // The hooks save this slot anew for the instruction declined.
           if constexpr (decltype(record)::value) entry->pattern = 0;
           return;
         }
         if constexpr (decltype(record)::value) {
-          entry->step_stop = static_cast<std::uint16_t>(c.inhibit ? c.step_stop : c.pc);
+          entry->step_stop = static_cast<std::uint16_t>(c.inhibit ? c.step_stop : c.code - c.origin);
           entry->undo_old_value = c.undo_old;
           entry->undo_dest_kind = c.undo_kind;
           entry->undo_dest_addr = c.undo_addr;
           entry->pattern = pattern_number;
           ++entry;
         }
-        if (c.pc == until) {
+        if (c.code == c.until_code) {
           r.stop = fast_stop::until;
           return;
         }
-        if (c.pc == pc && stop_when_stuck) [[unlikely]] {
+        if (status == ran_stuck && stop_when_stuck) [[unlikely]] {
           r.stop = fast_stop::stuck;
           return;
         }
@@ -912,7 +954,7 @@ fast_result fast_run(machine& m, const fast_limits& limits) {
   // Finished from a copy: the loop's machine never has its address taken outside the loop, so
   // that its fields can stay in registers while it runs.
   const fast_core done = c;
-  if (done.count()) done.finish(m, table, m.sim_state.prev_cycles);
+  if (done.count()) done.finish(m, m.sim_state.prev_cycles);
   return r;
 }
 
