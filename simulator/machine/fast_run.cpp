@@ -18,14 +18,14 @@ namespace {
 // The pages of the 16-bit address space.
 constexpr std::uint32_t view_pages = 0x10000u >> page_shift;
 
-// One opcode on one chip: what the loop needs before the switch.
-struct fast_row {
-  std::uint8_t cycles = 0;
-  std::uint8_t length = 1;
-  bool penalty = false;  // one cycle more when an indexed address crosses a page
-  // The switch's case: the opcode when the chip has it, else no_such_opcode (declined).
-  std::uint8_t dispatch = 0;
-};
+// One opcode on one chip, packed so that the loop fetches it with one load: its cycles (bits
+// 0-7), length (8-15), one cycle more when an indexed address crosses a page (bit 16), and the
+// switch's case (24-31): the opcode when the chip has it, else no_such_opcode (declined).
+using fast_row = std::uint32_t;
+constexpr std::uint32_t row_cycles(fast_row r) { return r & 0xFF; }
+constexpr std::uint32_t row_length(fast_row r) { return (r >> 8) & 0xFF; }
+constexpr bool row_penalty(fast_row r) { return ((r >> 16) & 1) != 0; }
+constexpr std::uint32_t row_dispatch(fast_row r) { return r >> 24; }
 
 // An opcode without a row on any chip: the switch declines it.
 constexpr std::uint8_t no_such_opcode = 0x02;
@@ -39,7 +39,8 @@ const std::array<fast_table, dispatch_chips>& fast_tables() {
       for (std::uint32_t op = 0; op < 256; ++op) {
         const dispatch_entry& e = dispatch_tables[chip][op];
         const std::uint8_t dispatch = e.row != nullptr && e.allowed ? static_cast<std::uint8_t>(op) : no_such_opcode;
-        made[chip][op] = {e.base_cycles, e.length, e.page_penalty, dispatch};
+        made[chip][op] = e.base_cycles | (std::uint32_t{e.length} << 8) | (std::uint32_t{e.page_penalty} << 16) |
+                         (std::uint32_t{dispatch} << 24);
       }
     }
     return made;
@@ -50,10 +51,6 @@ const std::array<fast_table, dispatch_chips>& fast_tables() {
 constexpr std::uint32_t imm = mode_immediate, abs_ = mode_absolute, zp = mode_zero_page, acc = mode_accumulator,
                         zpi = mode_zp_indirect, izy = mode_zp_indirect_y, izx = mode_zp_x_indirect, zpy = mode_zp_y,
                         zpx = mode_zp_x, aby = mode_absolute_y, abx = mode_absolute_x;
-
-// What an instruction routine reports: declined (nothing changed), or run, or run with PC
-// left where the instruction started.
-constexpr int declined = 0, ran = 1, ran_stuck = 2;
 
 // A memory operand: its byte and the page that holds it.
 struct place {
@@ -79,25 +76,31 @@ struct fast_core {
   bool cmos, stack_checked, step_subroutines;
 
   // PC as a host address: code is where the next instruction's bytes lie in the code page's
-  // frame, origin where address 0 would lie, so that PC is code - origin. An instruction that
-  // starts at or below limit lies whole in the code page; limit 0 makes the next one look its
-  // page up (after a jump elsewhere, and at the start).
+  // frame, origin where address 0 would lie, so that PC is code - origin.
+  // The loop runs the instructions that start at or below limit without a test but that one:
+  // they lie whole in the code page, in its region: the addresses below the run's until
+  // address or above it (the whole page when until lies elsewhere). Whatever ends there (a
+  // stop at until, a stuck jump, a page or region left) sets code past limit, or limit to 0;
+  // the next instruction then looks up where it is (enter_code_page). Jumps within the region
+  // (addresses region_start to region_start + region_span) keep limit.
   std::uintptr_t code = 0, origin = 0, limit = 0;
   std::uintptr_t until_code = 0;  // where the run's until address lies, were it in the code page (0: none)
   memory_frame* code_frame = nullptr;
-  std::uint32_t code_page_start = 0;  // the address of the code page's first byte
+  std::uint32_t region_start = 0, region_span = 0;
   std::uint32_t until = 0x10000;
+  bool stop_when_stuck = false;
+  bool stuck = false;  // the last instruction jumped to itself, and the run stops at that
 
-  // The instruction in hand.
-  std::uint32_t opcode = 0;  // its case of the switch: within a case a constant, so are its row's fields
-  std::uintptr_t ins = 0;    // its bytes
+  // The instruction in hand: its row and bytes (fetch), and the start of the last one begun (ins).
+  fast_row row = 0;
+  std::uintptr_t fetch = 0, ins = 0;
   std::uint8_t crossed = 0;
-  // The instructions still allowed: begin() counts them down from the budget.
-  std::uint64_t budget = 0, left = 0;
-  std::uint64_t count() const { return budget - left; }  // instructions begun
+  // Instructions run: done in earlier stretches, and in this one, stretch less togo.
+  std::uint64_t done = 0, stretch = 0, togo = 0;
+  std::uint64_t count() const { return done + stretch - togo; }
 
   // What the last instruction leaves behind; the rest is worked out at the end (finish).
-  std::uint32_t start_pc = 0, start_cycles = 0;
+  std::uint32_t start_cycles = 0;
   std::uint8_t page_break;
   // The undo record: what the instruction in hand wrote (begin() clears the kind and address),
   // and the old value of the last write, which stays.
@@ -122,47 +125,77 @@ struct fast_core {
   }
 
   std::uint32_t pc() const { return static_cast<std::uint32_t>(code - origin) & 0xFFFF; }
+  std::uint32_t start_pc() const { return static_cast<std::uint32_t>(ins - origin) & 0xFFFF; }
 
-  // The code page of PC made the one in hand; false (nothing changed) when the instruction
-  // there does not lie whole in a resident page.
+  // Where the last instruction left PC ends the run: at the until address or stuck.
+  [[gnu::always_inline]] bool stops_here(fast_stop& why) const {
+    if (count() == 0) return false;  // the first instruction runs wherever it is
+    if (code == until_code) return why = fast_stop::until, true;
+    if (stuck) return why = fast_stop::stuck, true;
+    return false;
+  }
+
+  // The code page and region of PC made the ones in hand; false (nothing changed) when the
+  // instruction there does not lie whole in a resident page.
   [[gnu::always_inline]] bool enter_code_page() {
     const std::uint32_t at = pc();
     const std::uint32_t page = at >> page_shift;
     const std::uint32_t offset = at & (page_size - 1);
     std::uint8_t* const start = bytes[page];
     if (!start || offset > page_size - 3) return false;
+    const std::uint32_t page_start = page << page_shift;
     // PC that runs off the top page's end to 0 leaves code past the page, not at address 0:
     // while the run stops at 0, the instructions that would wrap are declined.
-    const bool wrap_stops = until == 0 && (page << page_shift) + page_size == 0x10000;
+    const bool wrap_stops = until == 0 && page_start + page_size == 0x10000;
     if (wrap_stops && offset > page_size - 4) return false;
-    code_page_start = page << page_shift;
-    origin = reinterpret_cast<std::uintptr_t>(start) - code_page_start;
+    const std::uintptr_t new_origin = reinterpret_cast<std::uintptr_t>(start) - page_start;
+    ins = ins - origin + new_origin;  // the last instruction's address stays what it was
+    origin = new_origin;
     code = origin + at;
-    limit = reinterpret_cast<std::uintptr_t>(start) + (wrap_stops ? page_size - 4 : page_size - 3);
     code_frame = frames[page];
     until_code = until > 0xFFFF ? 0 : origin + until;
+    std::uint32_t first = page_start;
+    std::uint32_t last = page_start + (wrap_stops ? page_size - 4 : page_size - 3);
+    if (until >= page_start && until < page_start + page_size) {
+      if (at < until) {
+        last = std::min(last, until - 1);
+      } else if (at > until) {
+        first = until + 1;
+      } else {
+        // The run's first instruction, at until: it alone (every jump and the next
+        // instruction are looked at).
+        first = until + 1;
+        last = at;
+      }
+    }
+    region_start = first;
+    region_span = last >= first ? last - first : 0;
+    limit = origin + last;
+    stuck = false;
     return true;
   }
 
-  // PC set by a jump, branch, call or return: a target outside the code page (or in its last
-  // two bytes) is looked up before the next instruction.
+  // PC set by a jump, branch, call or return: a target outside the region (or at the
+  // instruction's own start while stuck jumps stop the run) is looked at before the next
+  // instruction.
   [[gnu::always_inline]] void jump_to(std::uint32_t target) {
     code = origin + target;
-    if (target - code_page_start > page_size - 3) limit = 0;
+    if (target - region_start > region_span) limit = 0;
+    if (code == fetch && stop_when_stuck) [[unlikely]] {
+      stuck = true;
+      limit = 0;
+    }
   }
-
-  // A jump that lands on the instruction's own start (a stuck loop): the caller may stop.
-  [[gnu::always_inline]] int flowed() const { return code == ins ? ran_stuck : ran; }
 
   // The last instruction's bytes as fetched: memory now, with what it wrote over itself put back.
   std::array<std::uint8_t, 3> fetched_bytes() const {
     std::array<std::uint8_t, 3> b{};
-    const std::uint8_t* at = bytes[start_pc >> page_shift] + (start_pc & (page_size - 1));
+    const std::uint8_t* at = bytes[start_pc() >> page_shift] + (start_pc() & (page_size - 1));
     for (std::uint32_t i = 0; i < 3; ++i) b[i] = at[i];
     if (undo_kind != undo_nothing) {
       const std::uint32_t written = undo_kind == undo_word ? 2 : 1;
       for (std::uint32_t k = 0; k < written; ++k) {
-        const std::uint32_t i = ((undo_addr + k) - start_pc) & 0xFFFF;
+        const std::uint32_t i = ((undo_addr + k) - start_pc()) & 0xFFFF;
         if (i < 3) b[i] = static_cast<std::uint8_t>(undo_old >> (8 * k));
       }
     }
@@ -192,13 +225,13 @@ struct fast_core {
     s.step_stop_address = inhibit ? step_stop : pc();
     s.step_inhibit = inhibit;
     shared_flags& f = m.flags;
-    f.begin_prog_counter = static_cast<std::int32_t>(start_pc);
+    f.begin_prog_counter = static_cast<std::int32_t>(start_pc());
     f.abort_instr = 0;
     if (wrote) f.update_hex_window = 1;
     execution_state& e = m.exec;
     e.page_break = page_break;
     const std::array<std::uint8_t, 3> b = fetched_bytes();
-    const std::uint32_t n = table[b[0]].length;
+    const std::uint32_t n = row_length(table[b[0]]);
     e.op_bytes = {b[0], n > 1 ? b[1] : std::uint8_t{0}, n > 2 ? b[2] : std::uint8_t{0}};
     e.byte_count = static_cast<int>(n);
     m.memory.use_counter = used;
@@ -215,20 +248,19 @@ struct fast_core {
   // The instruction runs: its fetch, cycles, PC, cleared undo record and step stop.
   template <std::uint32_t Length>
   [[gnu::always_inline]] void begin() {
-    start_pc = static_cast<std::uint32_t>(ins - origin);
+    ins = fetch;
     start_cycles = cycles;
-    --left;
     undo_kind = undo_nothing;
     undo_addr = 0;
     used += Length;
     code_frame->frame_stamp = used - 1;
-    cycles += table[opcode].cycles;
-    code = ins + Length;
+    cycles += row_cycles(row);
+    code = fetch + Length;
     page_break = 0;
   }
 
-  [[gnu::always_inline]] std::uint32_t op1() const { return reinterpret_cast<const std::uint8_t*>(ins)[1]; }
-  [[gnu::always_inline]] std::uint32_t op2() const { return reinterpret_cast<const std::uint8_t*>(ins)[2]; }
+  [[gnu::always_inline]] std::uint32_t op1() const { return reinterpret_cast<const std::uint8_t*>(fetch)[1]; }
+  [[gnu::always_inline]] std::uint32_t op2() const { return reinterpret_cast<const std::uint8_t*>(fetch)[2]; }
 
   [[gnu::always_inline]] std::uint32_t zero_page_word(std::uint32_t z) const {
     return zero_page[z & 0xFF] | (static_cast<std::uint32_t>(zero_page[(z + 1) & 0xFF]) << 8);
@@ -274,7 +306,7 @@ struct fast_core {
     if constexpr (Mode == izx || Mode == izy || Mode == zpi) touch(0, 2);
     if constexpr (Mode == abx || Mode == aby || Mode == izy) {
       page_break = crossed;
-      if (table[opcode].penalty && crossed) cycles += 1;
+      if (row_penalty(row) && crossed) cycles += 1;
     }
   }
 
@@ -437,31 +469,31 @@ struct fast_core {
     return true;
   }
 
-  // After a taken branch, jump or return the step stop follows PC (see step_stop).
-  [[gnu::always_inline]] int branch_to(std::uint32_t offset) {
+  [[gnu::always_inline]] void branch_to(std::uint32_t offset) {
     const std::uint32_t from = pc();
     const std::uint32_t target = (from + static_cast<std::uint32_t>(static_cast<std::int8_t>(offset))) & 0xFFFF;
     cycles += ((target ^ from) & 0xFF00) ? 2 : 1;
     jump_to(target);
-    return flowed();
   }
 
-  [[gnu::always_inline]] int branch(std::uint32_t op) {
+  [[gnu::always_inline]] bool branch(std::uint32_t op) {
     begin<2>();
     bool taken = true;
     if (op != 0x80) {  // BRA
       static constexpr std::uint8_t tested[4] = {flag_n, flag_v, flag_c, flag_z};
       taken = ((p & tested[op >> 6]) != 0) == ((op & 0x20) != 0);
     }
-    return taken ? branch_to(op1()) : ran;
+    if (taken) branch_to(op1());
+    return true;
   }
 
   // BBR and BBS: bit (op >> 4) & 7 of a page-zero byte.
-  [[gnu::always_inline]] int branch_on_bit(std::uint32_t op) {
+  [[gnu::always_inline]] bool branch_on_bit(std::uint32_t op) {
     begin<3>();
     const std::uint8_t v = read({zero_page + op1(), 0});
     const bool set = ((v >> ((op >> 4) & 7)) & 1) != 0;
-    return set == (op >= 0x80) ? branch_to(op2()) : ran;
+    if (set == (op >= 0x80)) branch_to(op2());
+    return true;
   }
 
   [[gnu::always_inline]] bool memory_bit(std::uint32_t op) {
@@ -472,33 +504,33 @@ struct fast_core {
     });
   }
 
-  [[gnu::always_inline]] int jump() {
+  [[gnu::always_inline]] bool jump() {
     begin<3>();
     jump_to(op1() | (op2() << 8));
-    return flowed();
+    return true;
   }
 
   // JMP (abs) and JMP (abs,X): the pointer's two bytes must lie in one resident page.
-  [[gnu::always_inline]] int jump_through(std::uint32_t pointer) {
+  [[gnu::always_inline]] bool jump_through(std::uint32_t pointer) {
     place at;
-    if ((pointer & (page_size - 1)) == page_size - 1 || !locate(pointer, at)) return declined;
+    if ((pointer & (page_size - 1)) == page_size - 1 || !locate(pointer, at)) return false;
     begin<3>();
     touch(at.page, 2);
     jump_to(at.byte[0] | (static_cast<std::uint32_t>(at.byte[1]) << 8));
-    return flowed();
+    return true;
   }
 
-  [[gnu::always_inline]] int jump_indirect(std::uint32_t op) {
+  [[gnu::always_inline]] bool jump_indirect(std::uint32_t op) {
     const std::uint32_t word = op1() | (op2() << 8);
     if (op == 0x7C) return jump_through((word + x) & 0xFFFF);
-    if (!cmos && op1() == 0xFF) return declined;  // the NMOS page-wrap refusal
+    if (!cmos && op1() == 0xFF) return false;  // the NMOS page-wrap refusal
     return jump_through(word);
   }
 
   // JSR; a return address that would wrap around the stack page is left to the ordinary path.
-  [[gnu::always_inline]] int call() {
+  [[gnu::always_inline]] bool call() {
     const std::uint32_t s = sp;
-    if (stack_checked || (s & 0xFF) == 0) return declined;
+    if (stack_checked || (s & 0xFF) == 0) return false;
     const std::uint32_t target = op1() | (op2() << 8);  // before the push, which may write over it
     begin<3>();
     const std::uint32_t after = pc();
@@ -520,11 +552,11 @@ struct fast_core {
       inhibit = 1;
       step_stop = after;  // a step runs the subroutine through and stops after the call
     }
-    return flowed();
+    return true;
   }
 
-  [[gnu::always_inline]] int return_from_call() {
-    if (stack_checked) return declined;
+  [[gnu::always_inline]] bool return_from_call() {
+    if (stack_checked) return false;
     begin<1>();
     const std::uint32_t s = sp;
     touch(0, 2);
@@ -532,7 +564,7 @@ struct fast_core {
     const std::uint32_t hi = zero_page[((s + 2) & 0xFF) + stack_base];
     jump_to(((lo | (hi << 8)) + 1) & 0xFFFF);
     sp = ((s + 2) & 0xFF) + stack_base;
-    return flowed();
+    return true;
   }
 
   [[gnu::always_inline]] bool push(std::uint8_t value) {
@@ -556,8 +588,8 @@ struct fast_core {
     return true;
   }
 
-  // One instruction: declined (nothing changed) when it is left to the ordinary path.
-  [[gnu::always_inline]] int execute(std::uint32_t op) {
+  // One instruction; false (nothing changed) when it is left to the ordinary path.
+  [[gnu::always_inline]] bool execute(std::uint32_t op) {
     const auto bit_and = [](std::uint32_t l, std::uint32_t r) { return l & r; };
     const auto bit_or = [](std::uint32_t l, std::uint32_t r) { return l | r; };
     const auto bit_xor = [](std::uint32_t l, std::uint32_t r) { return l ^ r; };
@@ -740,7 +772,7 @@ struct fast_core {
       case 0x8F: case 0x9F: case 0xAF: case 0xBF: case 0xCF: case 0xDF: case 0xEF: case 0xFF:
         return branch_on_bit(op);
       default:  // BRK, RTI, WAI: interrupts and the interrupt depth are the ordinary path's
-        return declined;
+        return false;
     }
   }
 };
@@ -849,9 +881,9 @@ fast_result fast_run(machine& m, const fast_limits& limits) {
     page_bytes[i] = view[i].frame ? view[i].bytes : nullptr;
   }
   fast_core c(m, table, page_bytes.data(), page_frames.data());
-  c.budget = c.left = limits.budget;
+  const std::uint64_t budget = limits.budget;
   c.until = limits.until;
-  const bool stop_when_stuck = limits.stop_when_stuck;
+  c.stop_when_stuck = limits.stop_when_stuck;
   // With the undo hooks installed, their entries are recorded here, compactly (see undo_ring),
   // one for each instruction run: the ring's counters follow from the count at the end.
   undo_ring* ring = run_is_quiet(m) ? nullptr : &m.hooks.undo_entries;
@@ -870,20 +902,30 @@ fast_result fast_run(machine& m, const fast_limits& limits) {
   }
   // The loop made twice, with and without the undo entries, so that a run without them tests
   // nothing for them.
-  // With undo entries the instructions run in stretches that end where the ring wraps or fills,
-  // so that the loop counts instructions only. A stretch ends when c.left reaches stretch_end.
+  // The instructions run in stretches, counted down in togo: the whole budget, or with undo
+  // entries as far as where the ring wraps or fills.
   const auto loop = [&](auto record) __attribute__((always_inline)) {
     compact_undo_entry* entry = first;
     for (;;) {
-      std::uint64_t stretch_end = 0;
-      if constexpr (decltype(record)::value) {
-        const auto room = static_cast<std::uint64_t>(full - entry);
-        if (room == 0) return;  // full: the hooks take the next instruction
-        stretch_end = c.left > room ? c.left - room : 0;
+      if (c.stops_here(r.stop)) return;
+      const std::uint64_t left = budget - c.done;
+      if (left == 0) {
+        r.stop = fast_stop::budget;
+        return;
       }
+      std::uint64_t length = left;
+      if constexpr (decltype(record)::value) {
+        // The ring's end: a wrapping ring goes on from its first slot; a ring that does not
+        // wrap is full, and the hooks take the next instruction.
+        if (entry == slots_end && ring->wraps) entry = slots;
+        const auto room = static_cast<std::uint64_t>(full - entry);
+        if (room == 0) return;
+        length = std::min(length, room);
+      }
+      c.stretch = c.togo = length;
       for (;;) {
         if (c.code > c.limit) [[unlikely]] {
-          if (!c.enter_code_page()) return;
+          if (c.stops_here(r.stop) || !c.enter_code_page()) return;
         }
         if constexpr (decltype(record)::value) {
           entry->reg_a = c.a;
@@ -897,10 +939,9 @@ fast_result fast_run(machine& m, const fast_limits& limits) {
           entry->start_cycles = c.cycles;
           entry->start_prev_cycles = c.cycles;
         }
-        c.ins = c.code;
-        c.opcode = c.table[*reinterpret_cast<const std::uint8_t*>(c.ins)].dispatch;
-        const int status = c.execute(c.opcode);
-        if (status == declined) {
+        c.fetch = c.code;
+        c.row = c.table[*reinterpret_cast<const std::uint8_t*>(c.fetch)];
+        if (!c.execute(row_dispatch(c.row))) {
           // The hooks save this slot anew for the instruction declined.
           if constexpr (decltype(record)::value) entry->pattern = 0;
           return;
@@ -913,23 +954,10 @@ fast_result fast_run(machine& m, const fast_limits& limits) {
           entry->pattern = pattern_number;
           ++entry;
         }
-        if (c.code == c.until_code) {
-          r.stop = fast_stop::until;
-          return;
-        }
-        if (status == ran_stuck && stop_when_stuck) [[unlikely]] {
-          r.stop = fast_stop::stuck;
-          return;
-        }
-        if (c.left == stretch_end) break;
+        if (--c.togo == 0) break;
       }
-      if (c.left == 0) {
-        r.stop = fast_stop::budget;
-        return;
-      }
-      // The ring's end: a wrapping ring goes on from its first slot; a ring that does not wrap
-      // is full, and the hooks take the next instruction.
-      if (entry == slots_end) entry = slots;
+      c.done += c.stretch;
+      c.stretch = c.togo = 0;
     }
   };
   if (slots) {
