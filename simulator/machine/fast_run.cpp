@@ -802,7 +802,7 @@ void expand(processor_state::image& e, const processor_state::image& pattern, co
   put16(e, 18, c.reg_pc);
   put16(e, 29, c.step_stop);
   put32(e, 31, c.start_cycles);
-  put32(e, 35, c.start_prev_cycles);
+  put32(e, 35, (c.pattern & own_prev_cycles) != 0 ? c.start_prev_cycles : c.start_cycles);
   put16(e, 41, c.undo_old_value);
   put16(e, 43, c.undo_dest_kind);
   put16(e, 45, c.undo_dest_addr);
@@ -848,7 +848,8 @@ void settle_undo_entries(undo_ring& ring) {
   const std::size_t slots = ring.entries ? std::min(ring.compact.size(), static_cast<std::size_t>(std::max(ring.capacity, 0))) : 0;
   for (std::size_t i = 0; i < slots; ++i) {
     const compact_undo_entry& c = ring.compact[i];
-    if (c.pattern != 0 && c.pattern <= ring.patterns.size()) expand(ring.entries[i], ring.patterns[c.pattern - 1], c);
+    const std::uint32_t pattern = c.pattern & ~own_prev_cycles;
+    if (pattern != 0 && pattern <= ring.patterns.size()) expand(ring.entries[i], ring.patterns[pattern - 1], c);
   }
   for (compact_undo_entry& c : ring.compact) c.pattern = 0;
   ring.patterns.clear();
@@ -937,7 +938,6 @@ fast_result fast_run(machine& m, const fast_limits& limits) {
           // The previous cycle count is the cycle count but for the run's first entry, which
           // gets it at the end.
           entry->start_cycles = c.cycles;
-          entry->start_prev_cycles = c.cycles;
         }
         c.fetch = c.code;
         c.row = c.table[*reinterpret_cast<const std::uint8_t*>(c.fetch)];
@@ -969,8 +969,12 @@ fast_result fast_run(machine& m, const fast_limits& limits) {
     const std::uint64_t recorded = c.count();
     const auto capacity = static_cast<std::uint64_t>(slots_end - slots);
     // The run's first entry, unless a later one has taken its slot.
-    if (recorded <= capacity) first->start_prev_cycles = m.sim_state.prev_cycles;
+    if (recorded <= capacity) {
+      first->start_prev_cycles = m.sim_state.prev_cycles;
+      first->pattern |= own_prev_cycles;
+    }
     const auto start = static_cast<std::uint64_t>(first - slots);
+
     *ring->indx = static_cast<int>((start + recorded) % capacity);
     m.sim_state.undo_count += static_cast<std::uint32_t>(recorded);
     if (start + recorded >= capacity) m.sim_state.undo_wrapped = 1;
