@@ -550,6 +550,7 @@ struct fast_core {
       step_stop = target;
     } else if (!inhibit) {
       inhibit = 1;
+      limit = 0;  // a loop that keeps the step stop in its entries takes over
       step_stop = after;  // a step runs the subroutine through and stops after the call
     }
     return true;
@@ -901,34 +902,47 @@ fast_result fast_run(machine& m, const fast_limits& limits) {
     // Without wrapping, the instruction that fills the ring is left to the hooks.
     full = ring->wraps ? slots_end : slots_end - 1;
   }
-  // The loop made twice, with and without the undo entries, so that a run without them tests
-  // nothing for them.
+  // The loop is made without the undo entries, so that a run without them tests nothing for
+  // them, and twice with them: for the entries made while inhibit is 0, whose step stop follows
+  // PC, and for those made after, when it stays as it is until a call changes it (inhibit
+  // stays 1 here). That loop returns true when a call sets inhibit, to go on in the other one.
   // The instructions run in stretches, counted down in togo: the whole budget, or with undo
   // entries as far as where the ring wraps or fills.
-  const auto loop = [&](auto record) __attribute__((always_inline)) {
-    compact_undo_entry* entry = first;
+  compact_undo_entry* next_entry = first;
+  const auto loop = [&](auto record, auto inhibited) __attribute__((always_inline)) {
+    constexpr bool recording = decltype(record)::value;
+    compact_undo_entry* entry = next_entry;
     for (;;) {
-      if (c.stops_here(r.stop)) return;
-      const std::uint64_t left = budget - c.done;
-      if (left == 0) {
-        r.stop = fast_stop::budget;
-        return;
+      if (c.togo == 0) {
+        // A new stretch.
+        if (c.stops_here(r.stop)) return false;
+        const std::uint64_t left = budget - c.done;
+        if (left == 0) {
+          r.stop = fast_stop::budget;
+          return false;
+        }
+        std::uint64_t length = left;
+        if constexpr (recording) {
+          // The ring's end: a wrapping ring goes on from its first slot; a ring that does not
+          // wrap is full, and the hooks take the next instruction.
+          if (entry == slots_end && ring->wraps) entry = slots;
+          const auto room = static_cast<std::uint64_t>(full - entry);
+          if (room == 0) return false;
+          length = std::min(length, room);
+        }
+        c.stretch = c.togo = length;
       }
-      std::uint64_t length = left;
-      if constexpr (decltype(record)::value) {
-        // The ring's end: a wrapping ring goes on from its first slot; a ring that does not
-        // wrap is full, and the hooks take the next instruction.
-        if (entry == slots_end && ring->wraps) entry = slots;
-        const auto room = static_cast<std::uint64_t>(full - entry);
-        if (room == 0) return;
-        length = std::min(length, room);
-      }
-      c.stretch = c.togo = length;
       for (;;) {
         if (c.code > c.limit) [[unlikely]] {
-          if (c.stops_here(r.stop) || !c.enter_code_page()) return;
+          if constexpr (recording && !decltype(inhibited)::value) {
+            if (c.inhibit) {
+              next_entry = entry;
+              return true;
+            }
+          }
+          if (c.stops_here(r.stop) || !c.enter_code_page()) return false;
         }
-        if constexpr (decltype(record)::value) {
+        if constexpr (recording) {
           entry->reg_a = c.a;
           entry->reg_x = c.x;
           entry->reg_y = c.y;
@@ -943,11 +957,16 @@ fast_result fast_run(machine& m, const fast_limits& limits) {
         c.row = c.table[*reinterpret_cast<const std::uint8_t*>(c.fetch)];
         if (!c.execute(row_dispatch(c.row))) {
           // The hooks save this slot anew for the instruction declined.
-          if constexpr (decltype(record)::value) entry->pattern = 0;
-          return;
+          if constexpr (recording) entry->pattern = 0;
+          return false;
         }
-        if constexpr (decltype(record)::value) {
-          entry->step_stop = static_cast<std::uint16_t>(c.inhibit ? c.step_stop : c.code - c.origin);
+        if constexpr (recording) {
+          if constexpr (decltype(inhibited)::value) {
+            entry->step_stop = static_cast<std::uint16_t>(c.step_stop);
+          } else {
+            // A call that sets inhibit keeps its step stop.
+            entry->step_stop = static_cast<std::uint16_t>(c.inhibit ? c.step_stop : c.code - c.origin);
+          }
           entry->undo_old_value = c.undo_old;
           entry->undo_dest_kind = c.undo_kind;
           entry->undo_dest_addr = c.undo_addr;
@@ -957,13 +976,13 @@ fast_result fast_run(machine& m, const fast_limits& limits) {
         if (--c.togo == 0) break;
       }
       c.done += c.stretch;
-      c.stretch = c.togo = 0;
+      c.stretch = 0;
     }
   };
-  if (slots) {
-    loop(std::true_type{});
-  } else {
-    loop(std::false_type{});
+  if (!slots) {
+    loop(std::false_type{}, std::false_type{});
+  } else if (c.inhibit || loop(std::true_type{}, std::false_type{})) {
+    loop(std::true_type{}, std::true_type{});
   }
   if (slots && c.count()) {
     const std::uint64_t recorded = c.count();
