@@ -869,9 +869,26 @@ bool fast_run_possible(machine& m) {
   return view && view[0].frame;
 }
 
-fast_result fast_run(machine& m, const fast_limits& limits) {
-  fast_result r;
-  if (!fast_run_possible(m)) return r;
+namespace {
+
+// What ends one of the runs below besides what ends fast_run: a call set the step inhibit.
+struct variant_result {
+  fast_result result;
+  bool inhibit_set = false;
+};
+
+// The run, made without the undo entries, so that a run without them tests nothing for them,
+// and twice with them: for the entries made while inhibit is 0, whose step stop follows PC,
+// and for those made after, when it stays as it is until a call changes it (inhibit stays 1
+// here). The first of these ends after a call that sets inhibit, to go on in the other one.
+// Each is a function of its own, so that the loop's machine lives in registers chosen for
+// that loop alone.
+// The instructions run in stretches, counted down in togo: the whole budget, or with undo
+// entries as far as where the ring wraps or fills.
+template <bool Recording, bool Inhibited>
+[[gnu::noinline]] variant_result run_variant(machine& m, const fast_limits& limits) {
+  variant_result v;
+  fast_result& r = v.result;
   const std::uint32_t chip = m.sim_state.chip;
   // A copy on the stack: the loop reaches its rows through the stack pointer, not a register of its own.
   const fast_table table = fast_tables()[chip < dispatch_chips ? chip : 0];
@@ -888,13 +905,13 @@ fast_result fast_run(machine& m, const fast_limits& limits) {
   c.stop_when_stuck = limits.stop_when_stuck;
   // With the undo hooks installed, their entries are recorded here, compactly (see undo_ring),
   // one for each instruction run: the ring's counters follow from the count at the end.
-  undo_ring* ring = run_is_quiet(m) ? nullptr : &m.hooks.undo_entries;
+  undo_ring* const ring = Recording ? &m.hooks.undo_entries : nullptr;
   compact_undo_entry* slots = nullptr;
   compact_undo_entry* slots_end = nullptr;
   compact_undo_entry* first = nullptr;
   compact_undo_entry* full = nullptr;  // the slot the run stops at (not reached when the ring wraps)
   std::uint32_t pattern_number = 0;
-  if (ring) {
+  if constexpr (Recording) {
     pattern_number = prepare_ring(*ring, m.p_state);
     slots = ring->compact.data();
     slots_end = slots + ring->capacity;
@@ -902,47 +919,40 @@ fast_result fast_run(machine& m, const fast_limits& limits) {
     // Without wrapping, the instruction that fills the ring is left to the hooks.
     full = ring->wraps ? slots_end : slots_end - 1;
   }
-  // The loop is made without the undo entries, so that a run without them tests nothing for
-  // them, and twice with them: for the entries made while inhibit is 0, whose step stop follows
-  // PC, and for those made after, when it stays as it is until a call changes it (inhibit
-  // stays 1 here). That loop returns true when a call sets inhibit, to go on in the other one.
-  // The instructions run in stretches, counted down in togo: the whole budget, or with undo
-  // entries as far as where the ring wraps or fills.
-  compact_undo_entry* next_entry = first;
-  const auto loop = [&](auto record, auto inhibited) __attribute__((always_inline)) {
-    constexpr bool recording = decltype(record)::value;
-    compact_undo_entry* entry = next_entry;
+  [&]() __attribute__((always_inline)) {
+    compact_undo_entry* entry = first;
     for (;;) {
       if (c.togo == 0) {
         // A new stretch.
-        if (c.stops_here(r.stop)) return false;
+        if (c.stops_here(r.stop)) return;
         const std::uint64_t left = budget - c.done;
         if (left == 0) {
           r.stop = fast_stop::budget;
-          return false;
+          return;
         }
         std::uint64_t length = left;
-        if constexpr (recording) {
+        if constexpr (Recording) {
           // The ring's end: a wrapping ring goes on from its first slot; a ring that does not
           // wrap is full, and the hooks take the next instruction.
           if (entry == slots_end && ring->wraps) entry = slots;
           const auto room = static_cast<std::uint64_t>(full - entry);
-          if (room == 0) return false;
+          if (room == 0) return;
           length = std::min(length, room);
         }
         c.stretch = c.togo = length;
       }
       for (;;) {
         if (c.code > c.limit) [[unlikely]] {
-          if constexpr (recording && !decltype(inhibited)::value) {
+          if (c.stops_here(r.stop)) return;
+          if constexpr (Recording && !Inhibited) {
             if (c.inhibit) {
-              next_entry = entry;
-              return true;
+              v.inhibit_set = true;
+              return;
             }
           }
-          if (c.stops_here(r.stop) || !c.enter_code_page()) return false;
+          if (!c.enter_code_page()) return;
         }
-        if constexpr (recording) {
+        if constexpr (Recording) {
           entry->reg_a = c.a;
           entry->reg_x = c.x;
           entry->reg_y = c.y;
@@ -957,16 +967,12 @@ fast_result fast_run(machine& m, const fast_limits& limits) {
         c.row = c.table[*reinterpret_cast<const std::uint8_t*>(c.fetch)];
         if (!c.execute(row_dispatch(c.row))) {
           // The hooks save this slot anew for the instruction declined.
-          if constexpr (recording) entry->pattern = 0;
-          return false;
+          if constexpr (Recording) entry->pattern = 0;
+          return;
         }
-        if constexpr (recording) {
-          if constexpr (decltype(inhibited)::value) {
-            entry->step_stop = static_cast<std::uint16_t>(c.step_stop);
-          } else {
-            // A call that sets inhibit keeps its step stop.
-            entry->step_stop = static_cast<std::uint16_t>(c.inhibit ? c.step_stop : c.code - c.origin);
-          }
+        if constexpr (Recording) {
+          // The call that sets inhibit gets its step stop at the end.
+          entry->step_stop = static_cast<std::uint16_t>(Inhibited ? c.step_stop : c.code - c.origin);
           entry->undo_old_value = c.undo_old;
           entry->undo_dest_kind = c.undo_kind;
           entry->undo_dest_addr = c.undo_addr;
@@ -976,24 +982,21 @@ fast_result fast_run(machine& m, const fast_limits& limits) {
         if (--c.togo == 0) break;
       }
       c.done += c.stretch;
-      c.stretch = 0;
+      c.stretch = c.togo = 0;
     }
-  };
-  if (!slots) {
-    loop(std::false_type{}, std::false_type{});
-  } else if (c.inhibit || loop(std::true_type{}, std::false_type{})) {
-    loop(std::true_type{}, std::true_type{});
-  }
-  if (slots && c.count()) {
+  }();
+  if (Recording && c.count()) {
     const std::uint64_t recorded = c.count();
     const auto capacity = static_cast<std::uint64_t>(slots_end - slots);
+    const auto start = static_cast<std::uint64_t>(first - slots);
     // The run's first entry, unless a later one has taken its slot.
     if (recorded <= capacity) {
       first->start_prev_cycles = m.sim_state.prev_cycles;
       first->pattern |= own_prev_cycles;
     }
-    const auto start = static_cast<std::uint64_t>(first - slots);
-
+    // While inhibit was 0 the entries got PC as their step stop; inhibit set, the last entry
+    // is the call's that set it, and gets the step stop it set.
+    if (!Inhibited && c.inhibit) slots[(start + recorded - 1) % capacity].step_stop = static_cast<std::uint16_t>(c.step_stop);
     *ring->indx = static_cast<int>((start + recorded) % capacity);
     m.sim_state.undo_count += static_cast<std::uint32_t>(recorded);
     if (start + recorded >= capacity) m.sim_state.undo_wrapped = 1;
@@ -1006,7 +1009,23 @@ fast_result fast_run(machine& m, const fast_limits& limits) {
   // that its fields can stay in registers while it runs.
   const fast_core done = c;
   if (done.count()) done.finish(m, m.sim_state.prev_cycles);
-  return r;
+  return v;
+}
+
+}  // namespace
+
+fast_result fast_run(machine& m, const fast_limits& limits) {
+  if (!fast_run_possible(m)) return {};
+  if (run_is_quiet(m)) return run_variant<false, false>(m, limits).result;
+  if (m.sim_state.step_inhibit) return run_variant<true, true>(m, limits).result;
+  const variant_result before = run_variant<true, false>(m, limits);
+  if (!before.inhibit_set || !fast_run_possible(m)) return before.result;
+  // The rest of the run where a call has set inhibit: the same as a run begun there.
+  fast_limits rest = limits;
+  rest.budget -= before.result.executed;
+  fast_result after = run_variant<true, true>(m, rest).result;
+  after.executed += before.result.executed;
+  return after;
 }
 
 }  // namespace vsim
