@@ -921,6 +921,9 @@ template <bool Recording, bool Inhibited>
   }
   [&]() __attribute__((always_inline)) {
     compact_undo_entry* entry = first;
+    // PC as the entries keep it: worked out after each instruction for its step stop, and
+    // kept for the next entry's PC.
+    auto entry_pc = static_cast<std::uint16_t>(c.pc());
     for (;;) {
       if (c.togo == 0) {
         // A new stretch.
@@ -958,7 +961,7 @@ template <bool Recording, bool Inhibited>
           entry->reg_y = c.y;
           entry->reg_p = c.p;
           entry->reg_sp = static_cast<std::uint16_t>(c.sp);
-          entry->reg_pc = static_cast<std::uint16_t>(c.code - c.origin);
+          entry->reg_pc = entry_pc;
           // The previous cycle count is the cycle count but for the run's first entry, which
           // gets it at the end.
           entry->start_cycles = c.cycles;
@@ -972,7 +975,8 @@ template <bool Recording, bool Inhibited>
         }
         if constexpr (Recording) {
           // The call that sets inhibit gets its step stop at the end.
-          entry->step_stop = static_cast<std::uint16_t>(Inhibited ? c.step_stop : c.code - c.origin);
+          entry_pc = static_cast<std::uint16_t>(c.code - c.origin);
+          entry->step_stop = Inhibited ? static_cast<std::uint16_t>(c.step_stop) : entry_pc;
           entry->undo_old_value = c.undo_old;
           entry->undo_dest_kind = c.undo_kind;
           entry->undo_dest_addr = c.undo_addr;
