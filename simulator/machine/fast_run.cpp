@@ -93,7 +93,7 @@ struct fast_core {
 
   // The instruction in hand: its row and bytes (fetch), and the start of the last one begun (ins).
   fast_row row = 0;
-  std::uintptr_t fetch = 0, ins = 0;
+  std::uintptr_t fetch = 0, ins = 0;  // ins 0: none begun yet
   std::uint8_t crossed = 0;
   // Instructions run: done in earlier stretches, and in this one, stretch less togo.
   std::uint64_t done = 0, stretch = 0, togo = 0;
@@ -129,7 +129,7 @@ struct fast_core {
 
   // Where the last instruction left PC ends the run: at the until address or stuck.
   [[gnu::always_inline]] bool stops_here(fast_stop& why) const {
-    if (count() == 0) return false;  // the first instruction runs wherever it is
+    if (ins == 0) return false;  // the first instruction runs wherever it is
     if (code == until_code) return why = fast_stop::until, true;
     if (stuck) return why = fast_stop::stuck, true;
     return false;
@@ -149,7 +149,7 @@ struct fast_core {
     const bool wrap_stops = until == 0 && page_start + page_size == 0x10000;
     if (wrap_stops && offset > page_size - 4) return false;
     const std::uintptr_t new_origin = reinterpret_cast<std::uintptr_t>(start) - page_start;
-    ins = ins - origin + new_origin;  // the last instruction's address stays what it was
+    if (ins != 0) ins = ins - origin + new_origin;  // the last instruction's address stays what it was
     origin = new_origin;
     code = origin + at;
     code_frame = frames[page];
@@ -919,13 +919,16 @@ template <bool Recording, bool Inhibited>
     // Without wrapping, the instruction that fills the ring is left to the hooks.
     full = ring->wraps ? slots_end : slots_end - 1;
   }
+  // With entries, the stretch is counted by the entry pointer, which runs to stop_entry; togo
+  // is worked out at the end.
+  compact_undo_entry* entry = first;
+  compact_undo_entry* stop_entry = first;
   [&]() __attribute__((always_inline)) {
-    compact_undo_entry* entry = first;
     // PC as the entries keep it: worked out after each instruction for its step stop, and
     // kept for the next entry's PC.
     auto entry_pc = static_cast<std::uint16_t>(c.pc());
     for (;;) {
-      if (c.togo == 0) {
+      if (Recording ? entry == stop_entry : c.togo == 0) {
         // A new stretch.
         if (c.stops_here(r.stop)) return;
         const std::uint64_t left = budget - c.done;
@@ -941,6 +944,7 @@ template <bool Recording, bool Inhibited>
           const auto room = static_cast<std::uint64_t>(full - entry);
           if (room == 0) return;
           length = std::min(length, room);
+          stop_entry = entry + length;
         }
         c.stretch = c.togo = length;
       }
@@ -981,14 +985,16 @@ template <bool Recording, bool Inhibited>
           entry->undo_dest_kind = c.undo_kind;
           entry->undo_dest_addr = c.undo_addr;
           entry->pattern = pattern_number;
-          ++entry;
+          if (++entry == stop_entry) break;
+        } else {
+          if (--c.togo == 0) break;
         }
-        if (--c.togo == 0) break;
       }
       c.done += c.stretch;
       c.stretch = c.togo = 0;
     }
   }();
+  if constexpr (Recording) c.togo = static_cast<std::uint64_t>(stop_entry - entry);
   if (Recording && c.count()) {
     const std::uint64_t recorded = c.count();
     const auto capacity = static_cast<std::uint64_t>(slots_end - slots);
