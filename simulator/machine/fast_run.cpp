@@ -18,14 +18,14 @@ namespace {
 // The pages of the 16-bit address space.
 constexpr std::uint32_t view_pages = 0x10000u >> page_shift;
 
-// One opcode on one chip: what the loop needs before the switch.
-struct fast_row {
-  std::uint8_t cycles = 0;
-  std::uint8_t length = 1;
-  bool penalty = false;  // one cycle more when an indexed address crosses a page
-  // The switch's case: the opcode when the chip has it, else no_such_opcode (declined).
-  std::uint8_t dispatch = 0;
-};
+// One opcode on one chip, packed so that the loop fetches it with one load: its cycles (bits
+// 0-7), length (8-15), one cycle more when an indexed address crosses a page (bit 16), and the
+// switch's case (24-31): the opcode when the chip has it, else no_such_opcode (declined).
+using fast_row = std::uint32_t;
+constexpr std::uint32_t row_cycles(fast_row r) { return r & 0xFF; }
+constexpr std::uint32_t row_length(fast_row r) { return (r >> 8) & 0xFF; }
+constexpr bool row_penalty(fast_row r) { return ((r >> 16) & 1) != 0; }
+constexpr std::uint32_t row_dispatch(fast_row r) { return r >> 24; }
 
 // An opcode without a row on any chip: the switch declines it.
 constexpr std::uint8_t no_such_opcode = 0x02;
@@ -39,7 +39,8 @@ const std::array<fast_table, dispatch_chips>& fast_tables() {
       for (std::uint32_t op = 0; op < 256; ++op) {
         const dispatch_entry& e = dispatch_tables[chip][op];
         const std::uint8_t dispatch = e.row != nullptr && e.allowed ? static_cast<std::uint8_t>(op) : no_such_opcode;
-        made[chip][op] = {e.base_cycles, e.length, e.page_penalty, dispatch};
+        made[chip][op] = e.base_cycles | (std::uint32_t{e.length} << 8) | (std::uint32_t{e.page_penalty} << 16) |
+                         (std::uint32_t{dispatch} << 24);
       }
     }
     return made;
@@ -62,8 +63,10 @@ struct place {
 // calls begin() and does its work with the accesses stamped in the order the ordinary path
 // makes them.
 struct fast_core {
+  // The chip's rows (a copy in the run's frame).
+  const fast_row* table;
   std::uint8_t a, x, y, p;
-  std::uint32_t sp, pc, cycles;
+  std::uint32_t sp, cycles;
   std::uint64_t used;  // the memory's use counter
   std::uint8_t* const* bytes;   // the pages of the address space; null where not resident
   memory_frame* const* frames;  // their frames
@@ -72,17 +75,32 @@ struct fast_core {
   std::uint32_t stack_base;
   bool cmos, stack_checked, step_subroutines;
 
-  // The instruction in hand.
-  const fast_row* row = nullptr;
-  const std::uint8_t* code = nullptr;  // its bytes
-  std::uint32_t code_page = 0;
+  // PC as a host address: code is where the next instruction's bytes lie in the code page's
+  // frame, origin where address 0 would lie, so that PC is code - origin.
+  // The loop runs the instructions that start at or below limit without a test but that one:
+  // they lie whole in the code page, in its region: the addresses below the run's until
+  // address or above it (the whole page when until lies elsewhere). Whatever ends there (a
+  // stop at until, a stuck jump, a page or region left) sets code past limit, or limit to 0;
+  // the next instruction then looks up where it is (enter_code_page). Jumps within the region
+  // (addresses region_start to region_start + region_span) keep limit.
+  std::uintptr_t code = 0, origin = 0, limit = 0;
+  std::uintptr_t until_code = 0;  // where the run's until address lies, were it in the code page (0: none)
+  memory_frame* code_frame = nullptr;
+  std::uint32_t region_start = 0, region_span = 0;
+  std::uint32_t until = 0x10000;
+  bool stop_when_stuck = false;
+  bool stuck = false;  // the last instruction jumped to itself, and the run stops at that
+
+  // The instruction in hand: its row and bytes (fetch), and the start of the last one begun (ins).
+  fast_row row = 0;
+  std::uintptr_t fetch = 0, ins = 0;  // ins 0: none begun yet
   std::uint8_t crossed = 0;
-  // The instructions still allowed: begin() counts them down from the budget.
-  std::uint64_t budget = 0, left = 0;
-  std::uint64_t count() const { return budget - left; }  // instructions begun
+  // Instructions run: done in earlier stretches, and in this one, stretch less togo.
+  std::uint64_t done = 0, stretch = 0, togo = 0;
+  std::uint64_t count() const { return done + stretch - togo; }
 
   // What the last instruction leaves behind; the rest is worked out at the end (finish).
-  std::uint32_t start_pc = 0, start_cycles = 0;
+  std::uint32_t start_cycles = 0;
   std::uint8_t page_break;
   // The undo record: what the instruction in hand wrote (begin() clears the kind and address),
   // and the old value of the last write, which stays.
@@ -93,25 +111,91 @@ struct fast_core {
   std::uint32_t step_stop;
   std::uint8_t inhibit;
 
-  fast_core(machine& m, std::uint8_t* const* page_bytes, memory_frame* const* page_frames)
-      : a(m.p_state.reg_a), x(m.p_state.reg_x), y(m.p_state.reg_y), p(m.p_state.reg_p), sp(m.p_state.reg_sp),
-        pc(m.p_state.reg_pc), cycles(m.sim_state.cycles), used(m.memory.use_counter), bytes(page_bytes),
+  fast_core(machine& m, const fast_table& rows, std::uint8_t* const* page_bytes, memory_frame* const* page_frames)
+      : table(rows.data()), a(m.p_state.reg_a), x(m.p_state.reg_x), y(m.p_state.reg_y), p(m.p_state.reg_p), sp(m.p_state.reg_sp),
+        cycles(m.sim_state.cycles), used(m.memory.use_counter), bytes(page_bytes),
         frames(page_frames), zero_page(page_bytes[0]), zero_frame(page_frames[0]), stack_base(stack_page(m)),
         cmos(is_cmos_chip(m.sim_state.chip)), stack_checked(m.sim_state.sys_stack_check != 0),
         step_subroutines(m.sim_state.step_subroutines == 1),
         page_break(m.exec.page_break), undo_kind(m.p_state.undo_dest_kind), undo_addr(m.p_state.undo_dest_addr),
         undo_old(m.p_state.undo_old_value), step_stop(m.sim_state.step_stop_address),
-        inhibit(m.sim_state.step_inhibit) {}
+        inhibit(m.sim_state.step_inhibit) {
+    origin = reinterpret_cast<std::uintptr_t>(zero_page);
+    code = origin + m.p_state.reg_pc;
+  }
+
+  std::uint32_t pc() const { return static_cast<std::uint32_t>(code - origin) & 0xFFFF; }
+  std::uint32_t start_pc() const { return static_cast<std::uint32_t>(ins - origin) & 0xFFFF; }
+
+  // Where the last instruction left PC ends the run: at the until address or stuck.
+  [[gnu::always_inline]] bool stops_here(fast_stop& why) const {
+    if (ins == 0) return false;  // the first instruction runs wherever it is
+    if (code == until_code) return why = fast_stop::until, true;
+    if (stuck) return why = fast_stop::stuck, true;
+    return false;
+  }
+
+  // The code page and region of PC made the ones in hand; false (nothing changed) when the
+  // instruction there does not lie whole in a resident page.
+  [[gnu::always_inline]] bool enter_code_page() {
+    const std::uint32_t at = pc();
+    const std::uint32_t page = at >> page_shift;
+    const std::uint32_t offset = at & (page_size - 1);
+    std::uint8_t* const start = bytes[page];
+    if (!start || offset > page_size - 3) return false;
+    const std::uint32_t page_start = page << page_shift;
+    // PC that runs off the top page's end to 0 leaves code past the page, not at address 0:
+    // while the run stops at 0, the instructions that would wrap are declined.
+    const bool wrap_stops = until == 0 && page_start + page_size == 0x10000;
+    if (wrap_stops && offset > page_size - 4) return false;
+    const std::uintptr_t new_origin = reinterpret_cast<std::uintptr_t>(start) - page_start;
+    if (ins != 0) ins = ins - origin + new_origin;  // the last instruction's address stays what it was
+    origin = new_origin;
+    code = origin + at;
+    code_frame = frames[page];
+    until_code = until > 0xFFFF ? 0 : origin + until;
+    std::uint32_t first = page_start;
+    std::uint32_t last = page_start + (wrap_stops ? page_size - 4 : page_size - 3);
+    if (until >= page_start && until < page_start + page_size) {
+      if (at < until) {
+        last = std::min(last, until - 1);
+      } else if (at > until) {
+        first = until + 1;
+      } else {
+        // The run's first instruction, at until: it alone (every jump and the next
+        // instruction are looked at).
+        first = until + 1;
+        last = at;
+      }
+    }
+    region_start = first;
+    region_span = last >= first ? last - first : 0;
+    limit = origin + last;
+    stuck = false;
+    return true;
+  }
+
+  // PC set by a jump, branch, call or return: a target outside the region (or at the
+  // instruction's own start while stuck jumps stop the run) is looked at before the next
+  // instruction.
+  [[gnu::always_inline]] void jump_to(std::uint32_t target) {
+    code = origin + target;
+    if (target - region_start > region_span) limit = 0;
+    if (code == fetch && stop_when_stuck) [[unlikely]] {
+      stuck = true;
+      limit = 0;
+    }
+  }
 
   // The last instruction's bytes as fetched: memory now, with what it wrote over itself put back.
   std::array<std::uint8_t, 3> fetched_bytes() const {
     std::array<std::uint8_t, 3> b{};
-    const std::uint8_t* at = bytes[start_pc >> page_shift] + (start_pc & (page_size - 1));
+    const std::uint8_t* at = bytes[start_pc() >> page_shift] + (start_pc() & (page_size - 1));
     for (std::uint32_t i = 0; i < 3; ++i) b[i] = at[i];
     if (undo_kind != undo_nothing) {
       const std::uint32_t written = undo_kind == undo_word ? 2 : 1;
       for (std::uint32_t k = 0; k < written; ++k) {
-        const std::uint32_t i = ((undo_addr + k) - start_pc) & 0xFFFF;
+        const std::uint32_t i = ((undo_addr + k) - start_pc()) & 0xFFFF;
         if (i < 3) b[i] = static_cast<std::uint8_t>(undo_old >> (8 * k));
       }
     }
@@ -120,14 +204,14 @@ struct fast_core {
 
   // Everything the ordinary path leaves after the last instruction run here (count of them,
   // the first started with prev_cycles first_prev).
-  void finish(machine& m, const fast_table& table, std::uint32_t first_prev) const {
+  void finish(machine& m, std::uint32_t first_prev) const {
     processor_state& ps = m.p_state;
     ps.reg_a = a;
     ps.reg_x = x;
     ps.reg_y = y;
     ps.reg_p = p;
     ps.reg_sp = static_cast<std::uint16_t>(sp);
-    ps.reg_pc = static_cast<std::uint16_t>(pc);
+    ps.reg_pc = static_cast<std::uint16_t>(pc());
     ps.start_cycles = start_cycles;
     ps.start_prev_cycles = count() == 1 ? first_prev : start_cycles;
     ps.undo_dest_kind = undo_kind;
@@ -138,16 +222,16 @@ struct fast_core {
     simulator_state& s = m.sim_state;
     s.cycles = cycles;
     s.prev_cycles = cycles;
-    s.step_stop_address = inhibit ? step_stop : pc;
+    s.step_stop_address = inhibit ? step_stop : pc();
     s.step_inhibit = inhibit;
     shared_flags& f = m.flags;
-    f.begin_prog_counter = static_cast<std::int32_t>(start_pc);
+    f.begin_prog_counter = static_cast<std::int32_t>(start_pc());
     f.abort_instr = 0;
     if (wrote) f.update_hex_window = 1;
     execution_state& e = m.exec;
     e.page_break = page_break;
     const std::array<std::uint8_t, 3> b = fetched_bytes();
-    const std::uint32_t n = table[b[0]].length;
+    const std::uint32_t n = row_length(table[b[0]]);
     e.op_bytes = {b[0], n > 1 ? b[1] : std::uint8_t{0}, n > 2 ? b[2] : std::uint8_t{0}};
     e.byte_count = static_cast<int>(n);
     m.memory.use_counter = used;
@@ -164,19 +248,19 @@ struct fast_core {
   // The instruction runs: its fetch, cycles, PC, cleared undo record and step stop.
   template <std::uint32_t Length>
   [[gnu::always_inline]] void begin() {
-    start_pc = pc;
+    ins = fetch;
     start_cycles = cycles;
-    --left;
     undo_kind = undo_nothing;
     undo_addr = 0;
-    touch(code_page, Length);
-    cycles += row->cycles;
-    pc = (pc + Length) & 0xFFFF;
+    used += Length;
+    code_frame->frame_stamp = used - 1;
+    cycles += row_cycles(row);
+    code = fetch + Length;
     page_break = 0;
   }
 
-  [[gnu::always_inline]] std::uint32_t op1() const { return code[1]; }
-  [[gnu::always_inline]] std::uint32_t op2() const { return code[2]; }
+  [[gnu::always_inline]] std::uint32_t op1() const { return reinterpret_cast<const std::uint8_t*>(fetch)[1]; }
+  [[gnu::always_inline]] std::uint32_t op2() const { return reinterpret_cast<const std::uint8_t*>(fetch)[2]; }
 
   [[gnu::always_inline]] std::uint32_t zero_page_word(std::uint32_t z) const {
     return zero_page[z & 0xFF] | (static_cast<std::uint32_t>(zero_page[(z + 1) & 0xFF]) << 8);
@@ -222,7 +306,7 @@ struct fast_core {
     if constexpr (Mode == izx || Mode == izy || Mode == zpi) touch(0, 2);
     if constexpr (Mode == abx || Mode == aby || Mode == izy) {
       page_break = crossed;
-      if (row->penalty && crossed) cycles += 1;
+      if (row_penalty(row) && crossed) cycles += 1;
     }
   }
 
@@ -385,14 +469,11 @@ struct fast_core {
     return true;
   }
 
-  // After a taken branch, jump or return the step stop follows PC (see step_stop).
-  [[gnu::always_inline]] void flow_taken() {}
-
   [[gnu::always_inline]] void branch_to(std::uint32_t offset) {
-    const std::uint32_t target = (pc + static_cast<std::uint32_t>(static_cast<std::int8_t>(offset))) & 0xFFFF;
-    cycles += ((target ^ pc) & 0xFF00) ? 2 : 1;
-    pc = target;
-    flow_taken();
+    const std::uint32_t from = pc();
+    const std::uint32_t target = (from + static_cast<std::uint32_t>(static_cast<std::int8_t>(offset))) & 0xFFFF;
+    cycles += ((target ^ from) & 0xFF00) ? 2 : 1;
+    jump_to(target);
   }
 
   [[gnu::always_inline]] bool branch(std::uint32_t op) {
@@ -425,8 +506,7 @@ struct fast_core {
 
   [[gnu::always_inline]] bool jump() {
     begin<3>();
-    pc = op1() | (op2() << 8);
-    flow_taken();
+    jump_to(op1() | (op2() << 8));
     return true;
   }
 
@@ -436,8 +516,7 @@ struct fast_core {
     if ((pointer & (page_size - 1)) == page_size - 1 || !locate(pointer, at)) return false;
     begin<3>();
     touch(at.page, 2);
-    pc = at.byte[0] | (static_cast<std::uint32_t>(at.byte[1]) << 8);
-    flow_taken();
+    jump_to(at.byte[0] | (static_cast<std::uint32_t>(at.byte[1]) << 8));
     return true;
   }
 
@@ -454,7 +533,8 @@ struct fast_core {
     if (stack_checked || (s & 0xFF) == 0) return false;
     const std::uint32_t target = op1() | (op2() << 8);  // before the push, which may write over it
     begin<3>();
-    const std::uint32_t value = (pc - 1) & 0xFFFF;
+    const std::uint32_t after = pc();
+    const std::uint32_t value = (after - 1) & 0xFFFF;
     const std::uint32_t at = ((s - 1) & 0xFF) + stack_base;
     touch(0, 4);
     frames[0]->dirty = true;
@@ -465,12 +545,12 @@ struct fast_core {
     zero_page[at + 1] = static_cast<std::uint8_t>(value >> 8);
     wrote = true;
     sp = ((s - 2) & 0xFF) + stack_base;
-    const std::uint32_t after = pc;
-    pc = target;
+    jump_to(target);
     if (step_subroutines) {
-      step_stop = pc;
+      step_stop = target;
     } else if (!inhibit) {
       inhibit = 1;
+      limit = 0;  // a loop that keeps the step stop in its entries takes over
       step_stop = after;  // a step runs the subroutine through and stops after the call
     }
     return true;
@@ -483,9 +563,8 @@ struct fast_core {
     touch(0, 2);
     const std::uint32_t lo = zero_page[((s + 1) & 0xFF) + stack_base];
     const std::uint32_t hi = zero_page[((s + 2) & 0xFF) + stack_base];
-    pc = ((lo | (hi << 8)) + 1) & 0xFFFF;
+    jump_to(((lo | (hi << 8)) + 1) & 0xFFFF);
     sp = ((s + 2) & 0xFF) + stack_base;
-    flow_taken();
     return true;
   }
 
@@ -724,7 +803,7 @@ void expand(processor_state::image& e, const processor_state::image& pattern, co
   put16(e, 18, c.reg_pc);
   put16(e, 29, c.step_stop);
   put32(e, 31, c.start_cycles);
-  put32(e, 35, c.start_prev_cycles);
+  put32(e, 35, (c.pattern & own_prev_cycles) != 0 ? c.start_prev_cycles : c.start_cycles);
   put16(e, 41, c.undo_old_value);
   put16(e, 43, c.undo_dest_kind);
   put16(e, 45, c.undo_dest_addr);
@@ -770,7 +849,8 @@ void settle_undo_entries(undo_ring& ring) {
   const std::size_t slots = ring.entries ? std::min(ring.compact.size(), static_cast<std::size_t>(std::max(ring.capacity, 0))) : 0;
   for (std::size_t i = 0; i < slots; ++i) {
     const compact_undo_entry& c = ring.compact[i];
-    if (c.pattern != 0 && c.pattern <= ring.patterns.size()) expand(ring.entries[i], ring.patterns[c.pattern - 1], c);
+    const std::uint32_t pattern = c.pattern & ~own_prev_cycles;
+    if (pattern != 0 && pattern <= ring.patterns.size()) expand(ring.entries[i], ring.patterns[pattern - 1], c);
   }
   for (compact_undo_entry& c : ring.compact) c.pattern = 0;
   ring.patterns.clear();
@@ -789,9 +869,26 @@ bool fast_run_possible(machine& m) {
   return view && view[0].frame;
 }
 
-fast_result fast_run(machine& m, const fast_limits& limits) {
-  fast_result r;
-  if (!fast_run_possible(m)) return r;
+namespace {
+
+// What ends one of the runs below besides what ends fast_run: a call set the step inhibit.
+struct variant_result {
+  fast_result result;
+  bool inhibit_set = false;
+};
+
+// The run, made without the undo entries, so that a run without them tests nothing for them,
+// and twice with them: for the entries made while inhibit is 0, whose step stop follows PC,
+// and for those made after, when it stays as it is until a call changes it (inhibit stays 1
+// here). The first of these ends after a call that sets inhibit, to go on in the other one.
+// Each is a function of its own, so that the loop's machine lives in registers chosen for
+// that loop alone.
+// The instructions run in stretches, counted down in togo: the whole budget, or with undo
+// entries as far as where the ring wraps or fills.
+template <bool Recording, bool Inhibited>
+[[gnu::noinline]] variant_result run_variant(machine& m, const fast_limits& limits) {
+  variant_result v;
+  fast_result& r = v.result;
   const std::uint32_t chip = m.sim_state.chip;
   // A copy on the stack: the loop reaches its rows through the stack pointer, not a register of its own.
   const fast_table table = fast_tables()[chip < dispatch_chips ? chip : 0];
@@ -802,19 +899,19 @@ fast_result fast_run(machine& m, const fast_limits& limits) {
     page_frames[i] = view[i].frame;
     page_bytes[i] = view[i].frame ? view[i].bytes : nullptr;
   }
-  fast_core c(m, page_bytes.data(), page_frames.data());
-  c.budget = c.left = limits.budget;
-  const std::uint32_t until = limits.until;
-  const bool stop_when_stuck = limits.stop_when_stuck;
+  fast_core c(m, table, page_bytes.data(), page_frames.data());
+  const std::uint64_t budget = limits.budget;
+  c.until = limits.until;
+  c.stop_when_stuck = limits.stop_when_stuck;
   // With the undo hooks installed, their entries are recorded here, compactly (see undo_ring),
   // one for each instruction run: the ring's counters follow from the count at the end.
-  undo_ring* ring = run_is_quiet(m) ? nullptr : &m.hooks.undo_entries;
+  undo_ring* const ring = Recording ? &m.hooks.undo_entries : nullptr;
   compact_undo_entry* slots = nullptr;
   compact_undo_entry* slots_end = nullptr;
   compact_undo_entry* first = nullptr;
   compact_undo_entry* full = nullptr;  // the slot the run stops at (not reached when the ring wraps)
   std::uint32_t pattern_number = 0;
-  if (ring) {
+  if constexpr (Recording) {
     pattern_number = prepare_ring(*ring, m.p_state);
     slots = ring->compact.data();
     slots_end = slots + ring->capacity;
@@ -822,85 +919,94 @@ fast_result fast_run(machine& m, const fast_limits& limits) {
     // Without wrapping, the instruction that fills the ring is left to the hooks.
     full = ring->wraps ? slots_end : slots_end - 1;
   }
-  // The loop made twice, with and without the undo entries, so that a run without them tests
-  // nothing for them.
-  // With undo entries the instructions run in stretches that end where the ring wraps or fills,
-  // so that the loop counts instructions only. A stretch ends when c.left reaches stretch_end.
-  const auto loop = [&](auto record) __attribute__((always_inline)) {
-    compact_undo_entry* entry = first;
+  // With entries, the stretch is counted by the entry pointer, which runs to stop_entry; togo
+  // is worked out at the end.
+  compact_undo_entry* entry = first;
+  compact_undo_entry* stop_entry = first;
+  [&]() __attribute__((always_inline)) {
+    // PC as the entries keep it: worked out after each instruction for its step stop, and
+    // kept for the next entry's PC.
+    auto entry_pc = static_cast<std::uint16_t>(c.pc());
     for (;;) {
-      std::uint64_t stretch_end = 0;
-      if constexpr (decltype(record)::value) {
-        const auto room = static_cast<std::uint64_t>(full - entry);
-        if (room == 0) return;  // full: the hooks take the next instruction
-        stretch_end = c.left > room ? c.left - room : 0;
+      if (Recording ? entry == stop_entry : c.togo == 0) {
+        // A new stretch.
+        if (c.stops_here(r.stop)) return;
+        const std::uint64_t left = budget - c.done;
+        if (left == 0) {
+          r.stop = fast_stop::budget;
+          return;
+        }
+        std::uint64_t length = left;
+        if constexpr (Recording) {
+          // The ring's end: a wrapping ring goes on from its first slot; a ring that does not
+          // wrap is full, and the hooks take the next instruction.
+          if (entry == slots_end && ring->wraps) entry = slots;
+          const auto room = static_cast<std::uint64_t>(full - entry);
+          if (room == 0) return;
+          length = std::min(length, room);
+          stop_entry = entry + length;
+        }
+        c.stretch = c.togo = length;
       }
       for (;;) {
-        const std::uint32_t pc = c.pc;
-        const std::uint32_t offset = pc & (page_size - 1);
-        const std::uint8_t* page = page_bytes[pc >> page_shift];
-        if (!page || offset > page_size - 3) return;
-        if constexpr (decltype(record)::value) {
+        if (c.code > c.limit) [[unlikely]] {
+          if (c.stops_here(r.stop)) return;
+          if constexpr (Recording && !Inhibited) {
+            if (c.inhibit) {
+              v.inhibit_set = true;
+              return;
+            }
+          }
+          if (!c.enter_code_page()) return;
+        }
+        if constexpr (Recording) {
           entry->reg_a = c.a;
           entry->reg_x = c.x;
           entry->reg_y = c.y;
           entry->reg_p = c.p;
           entry->reg_sp = static_cast<std::uint16_t>(c.sp);
-          entry->reg_pc = static_cast<std::uint16_t>(c.pc);
+          entry->reg_pc = entry_pc;
           // The previous cycle count is the cycle count but for the run's first entry, which
           // gets it at the end.
           entry->start_cycles = c.cycles;
-          entry->start_prev_cycles = c.cycles;
         }
-        const std::uint8_t* code = page + offset;
-        const std::uint32_t op = code[0];
-        const fast_row& row = table[op];
-        c.row = &row;
-        c.code = code;
-        c.code_page = pc >> page_shift;
-        if (!c.execute(row.dispatch)) {
+        c.fetch = c.code;
+        c.row = c.table[*reinterpret_cast<const std::uint8_t*>(c.fetch)];
+        if (!c.execute(row_dispatch(c.row))) {
           // The hooks save this slot anew for the instruction declined.
-          if constexpr (decltype(record)::value) entry->pattern = 0;
+          if constexpr (Recording) entry->pattern = 0;
           return;
         }
-        if constexpr (decltype(record)::value) {
-          entry->step_stop = static_cast<std::uint16_t>(c.inhibit ? c.step_stop : c.pc);
+        if constexpr (Recording) {
+          // The call that sets inhibit gets its step stop at the end.
+          entry_pc = static_cast<std::uint16_t>(c.code - c.origin);
+          entry->step_stop = Inhibited ? static_cast<std::uint16_t>(c.step_stop) : entry_pc;
           entry->undo_old_value = c.undo_old;
           entry->undo_dest_kind = c.undo_kind;
           entry->undo_dest_addr = c.undo_addr;
           entry->pattern = pattern_number;
-          ++entry;
+          if (++entry == stop_entry) break;
+        } else {
+          if (--c.togo == 0) break;
         }
-        if (c.pc == until) {
-          r.stop = fast_stop::until;
-          return;
-        }
-        if (c.pc == pc && stop_when_stuck) [[unlikely]] {
-          r.stop = fast_stop::stuck;
-          return;
-        }
-        if (c.left == stretch_end) break;
       }
-      if (c.left == 0) {
-        r.stop = fast_stop::budget;
-        return;
-      }
-      // The ring's end: a wrapping ring goes on from its first slot; a ring that does not wrap
-      // is full, and the hooks take the next instruction.
-      if (entry == slots_end) entry = slots;
+      c.done += c.stretch;
+      c.stretch = c.togo = 0;
     }
-  };
-  if (slots) {
-    loop(std::true_type{});
-  } else {
-    loop(std::false_type{});
-  }
-  if (slots && c.count()) {
+  }();
+  if constexpr (Recording) c.togo = static_cast<std::uint64_t>(stop_entry - entry);
+  if (Recording && c.count()) {
     const std::uint64_t recorded = c.count();
     const auto capacity = static_cast<std::uint64_t>(slots_end - slots);
-    // The run's first entry, unless a later one has taken its slot.
-    if (recorded <= capacity) first->start_prev_cycles = m.sim_state.prev_cycles;
     const auto start = static_cast<std::uint64_t>(first - slots);
+    // The run's first entry, unless a later one has taken its slot.
+    if (recorded <= capacity) {
+      first->start_prev_cycles = m.sim_state.prev_cycles;
+      first->pattern |= own_prev_cycles;
+    }
+    // While inhibit was 0 the entries got PC as their step stop; inhibit set, the last entry
+    // is the call's that set it, and gets the step stop it set.
+    if (!Inhibited && c.inhibit) slots[(start + recorded - 1) % capacity].step_stop = static_cast<std::uint16_t>(c.step_stop);
     *ring->indx = static_cast<int>((start + recorded) % capacity);
     m.sim_state.undo_count += static_cast<std::uint32_t>(recorded);
     if (start + recorded >= capacity) m.sim_state.undo_wrapped = 1;
@@ -912,8 +1018,24 @@ fast_result fast_run(machine& m, const fast_limits& limits) {
   // Finished from a copy: the loop's machine never has its address taken outside the loop, so
   // that its fields can stay in registers while it runs.
   const fast_core done = c;
-  if (done.count()) done.finish(m, table, m.sim_state.prev_cycles);
-  return r;
+  if (done.count()) done.finish(m, m.sim_state.prev_cycles);
+  return v;
+}
+
+}  // namespace
+
+fast_result fast_run(machine& m, const fast_limits& limits) {
+  if (!fast_run_possible(m)) return {};
+  if (run_is_quiet(m)) return run_variant<false, false>(m, limits).result;
+  if (m.sim_state.step_inhibit) return run_variant<true, true>(m, limits).result;
+  const variant_result before = run_variant<true, false>(m, limits);
+  if (!before.inhibit_set || !fast_run_possible(m)) return before.result;
+  // The rest of the run where a call has set inhibit: the same as a run begun there.
+  fast_limits rest = limits;
+  rest.budget -= before.result.executed;
+  fast_result after = run_variant<true, true>(m, rest).result;
+  after.executed += before.result.executed;
+  return after;
 }
 
 }  // namespace vsim

@@ -32,7 +32,9 @@ inline constexpr int no_key = -1;
 // the compiler does not gather either group into one wide store assembled from shifts.
 struct compact_undo_entry {
   std::uint32_t start_cycles = 0;
-  std::uint32_t pattern = 0;  // 1 + its index in undo_ring::patterns; 0 when entries holds the slot
+  // 1 + its index in undo_ring::patterns; 0 when entries holds the slot. With own_prev_cycles
+  // set, start_prev_cycles is the entry's; without it, the previous cycle count is start_cycles.
+  std::uint32_t pattern = 0;
   std::uint32_t start_prev_cycles = 0;
   std::uint16_t reg_sp = 0;
   std::uint16_t step_stop = 0;
@@ -43,6 +45,8 @@ struct compact_undo_entry {
   std::uint8_t reg_y = 0, reg_p = 0;
   std::uint16_t undo_dest_addr = 0;
 };
+
+inline constexpr std::uint32_t own_prev_cycles = 0x80000000u;
 
 // The ring of undo entries behind the undo hooks, which the fast interpreter may fill itself.
 // While `ready` is set the shell promises that sav_undo then add_undo, for an instruction

@@ -161,6 +161,7 @@ TEST(undo_recording, BatchedRunRecordsTheEntriesTheHooksWould) {
     std::uint32_t undo_count;
     std::uint32_t start;
     const char* sub;
+    bool steps_run_calls_through = false;  // a JSR then sets the step inhibit, and the stop after it
   };
   const run_case cases[] = {
       {"file mode", 1000, 0x0300, "E6 20 60"},  // sub: INC $20 / RTS
@@ -171,6 +172,8 @@ TEST(undo_recording, BatchedRunRecordsTheEntriesTheHooksWould) {
       // interpreter filled a lap before (sub: INC $20 / NOP / RTS, 11 instructions a round).
       {"queue mode, page end", 500, 0x07F5, "E6 20 EA 60"},
       {"file mode, page end", 1000, 0x07F5, "E6 20 EA 60"},
+      {"queue mode, steps run calls through", 500, 0x0300, "E6 20 60", true},
+      {"file mode, steps run calls through, declined", 1000, 0x0300, "E6 20 F8 69 01 D8 60", true},
   };
   for (const run_case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -193,6 +196,7 @@ TEST(undo_recording, BatchedRunRecordsTheEntriesTheHooksWould) {
       }
       s.m.p_state.reg_pc = static_cast<std::uint16_t>(c.start);
       s.m.sim_state.undo_limit = c.undo_count;
+      if (c.steps_run_calls_through) s.m.sim_state.step_subroutines = 0;
       install_undo_hooks(s);
     };
     shell one, batched;
