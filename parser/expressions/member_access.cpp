@@ -151,7 +151,7 @@ int member_handler(Parser& p, bool arrow) {
                               !sbanked && !mbanked && !reg_structure && (M.vw_kind & kind::function_pointer) == 0 &&
                               immediate_pointer_add_allowed();
   // A step of a bit field: the field is read, stepped and inserted again.
-  const bool field_step = (pre || post) && !store_target && bit_field && !member_array && !sbanked && !reg_structure;
+  const bool field_step = (pre || post) && !store_target && bit_field && !member_array && !reg_structure;
 
   // The temporary that parks the member's address until a postfix step.
   operand_entry parking{};
@@ -390,18 +390,24 @@ int member_handler(Parser& p, bool arrow) {
     if (field_step) {
       // The unit's address is kept in a pointer temporary that is read more than once: its
       // operand carries the in-place mark, which keeps the pre-optimizer from deleting its store.
+      // A banked structure's unit keeps its bank byte in the temporary too (three bytes).
       const bool value_wanted = !(post && sh.grandparent == 0);
       const std::uint8_t is_unsigned = M.vw_kind & kind::is_unsigned;
+      const std::uint8_t unit_type = sbanked ? kind_values(skind).pointer_record_type : type_pointer;
       address(type_pointer);
       operand_entry unit{};
       alloc_pointer_temp_of(p, skind);
       unit.s.sy_offset = x.temp_offset;
       unit.s.sy_kind = u8(kind::temporary | is_unsigned);
       unit.s.sy_value_type = kind_values(skind).pointer_class;
+      if (sbanked) {
+        unit.s.sy_place_flags = place_flag::banked;
+        unit.s.sy_indirection = 1;
+      }
       unit.opnd_literal_flags = literal_flag::in_place_left;
       record(p, unit, false);
       dec_n(p, 1);
-      primary(p, st_oper1, type_pointer);
+      primary(p, st_oper1, unit_type);
       auto extract = [&] {
         emit_field_records(p, me);
         second(p, extract_field_a0, 0);
@@ -420,7 +426,7 @@ int member_handler(Parser& p, bool arrow) {
       primary(p, decrement ? dec_oper1 : inc_oper1, type_int);
       record(p, unit, false);
       dec_n(p, 1);
-      primary(p, ld_oper2, type_pointer);
+      primary(p, ld_oper2, unit_type);
       emit_field_records(p, me);
       second(p, insert_field_a4, 0);
       mark_evaluated();
@@ -429,7 +435,7 @@ int member_handler(Parser& p, bool arrow) {
         // The new value as the field holds it (cut to its width).
         record(p, unit, false);
         dec_n(p, 1);
-        primary(p, ld_oper1, type_pointer);
+        primary(p, ld_oper1, unit_type);
         extract();
         got = needs_temporary(p) != 0 && alloc_temp_int(p);
       }
