@@ -647,7 +647,10 @@ int call_operator(Parser& p) {
   const bool near_function = (f.s.sy_place_flags & place_flag::near_function) != 0;
   // A function that returns a pointer to function: its value is called as such a pointer is.
   const bool returns_callable = f.s.sy_returns_function_pointer && !is_function_pointer(v);
-  x.call_value_ignored = f.s.sy_value_type == 0 || x.node(x.current_node).parent == 0;
+  // A pointer's value class is 0 when pointers are near ones (-i): it still has a value.
+  const bool returns_pointer = is_function_pointer(v) ? f.s.sy_indirection > 1 : f.s.sy_indirection != 0;
+  const bool no_value = f.s.sy_value_type == 0 && !returns_pointer;
+  x.call_value_ignored = no_value || x.node(x.current_node).parent == 0;
   x.release_temp_flag = true;
   emit_operand_record(p, f);
   x.release_temp_flag = false;
