@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "parser/declarations/data_definitions.h"
+#include "parser/declarations/functions.h"
 #include "parser/declarations/initializer_values.h"
 #include "parser/declarations/keywords.h"
 #include "parser/declarations/storage_records.h"
@@ -76,18 +77,6 @@ void skip_parenthesised(Parser& p) {
   }
 }
 
-// A parameter list that names types: not empty, not "(void)".
-bool prototype_list(const char* c) {
-  while (*c == ' ' || *c == '\t') ++c;
-  if (*c == ')' || *c == '\0' || *c == '\n') return false;
-  if (std::strncmp(c, "void", 4) == 0) {
-    const char* after = c + 4;
-    while (*after == ' ' || *after == '\t') ++after;
-    if (*after == ')') return false;
-  }
-  return true;
-}
-
 // A declared function (the declarator is followed by ';' or ','). 1 when the declaration
 // must be abandoned.
 int declare_function(Parser& p, std::string& name, const char* parameters) {
@@ -129,6 +118,7 @@ int declare_function(Parser& p, std::string& name, const char* parameters) {
     if (!d.banked_decl_flag) e->sy_place_flags &= static_cast<std::uint8_t>(~place_flag::banked);
   }
   d.func_name_stack.push_back(pending_list(e, parameters));
+  if (d.returns_function_pointer) pend_returned_pointer_prototype(p, *e, d.returned_pointer_parameters);
   if (static_cast<int>(d.func_name_stack.size()) >= max_function_names) {
     report(p.diag, msg::nested_function_names, {max_function_names});
     stop_pass(p.io, p.diag, "");
@@ -437,6 +427,8 @@ bool rewrite_function_returning_pointer(Parser& p, const char* open) {
   c = at;
   p.diag.line_number = line;
   if (!fits) return false;
+  // The types are kept for the prototype of the pointer the function returns.
+  p.decl.returned_pointer_parameters = pending_list(nullptr, types + 1).parameters;
   *p.io.writable(open) = ' ';
   for (const char* k = close; k < end; ++k) {
     if (*k != '\n') *p.io.writable(k) = ' ';
@@ -454,6 +446,18 @@ void end_declaration(Parser& p) {
 }
 
 }  // namespace
+
+// A parameter list that names types: not empty, not "(void)".
+bool prototype_list(const char* c) {
+  while (*c == ' ' || *c == '\t') ++c;
+  if (*c == ')' || *c == '\0' || *c == '\n') return false;
+  if (std::strncmp(c, "void", 4) == 0) {
+    const char* after = c + 4;
+    while (*after == ' ' || *after == '\t') ++after;
+    if (*after == ')') return false;
+  }
+  return true;
+}
 
 // Whether the text at c (a '(') is "(*name)[": a pointer to arrays.
 bool names_array_pointer(const char* c) {
@@ -595,6 +599,7 @@ int parse_declarators(Parser& p) {
     const char* declarator_start = c;
     const int declarator_line = p.diag.line_number;
     d.returns_function_pointer = returns_function_pointer;
+    if (!returns_function_pointer) d.returned_pointer_parameters.clear();
     returns_function_pointer = false;
     // No register variables in this target: a request is never granted.
     d.register_request_flag = false;
@@ -707,6 +712,7 @@ int parse_declarators(Parser& p) {
         d.ret_is_pointer = d.pointer_decl_flag;
         d.ret_levels = d.pointer_levels;
         d.ret_function_pointer = d.returns_function_pointer;
+        d.ret_pointer_parameters = d.returned_pointer_parameters;
         d.ret_unsigned = d.unsigned_flag;
         d.ret_static = d.static_flag;
         d.ret_banked = p.opt.large_code_flag ? true : d.banked_decl_flag;

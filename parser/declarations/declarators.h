@@ -56,6 +56,8 @@ struct row_shape {
   int count = 0;
 };
 bool names_array_pointer(const char* c);
+// A parameter list that names types (the text just after its '('): not empty, not "(void)".
+bool prototype_list(const char* c);
 // At such a declarator: the "(*" stepped over with their blanks; after its name, the ')' with
 // the blanks after it.
 void enter_array_pointer(Parser& p);

@@ -214,6 +214,7 @@ void set_return_type(Parser& p, symbol_entry& f) {
   }
   f.sy_returns_function_pointer = d.func_def_pending && d.ret_function_pointer;
   d.ret_function_pointer = false;
+  if (!f.sy_returns_function_pointer) d.ret_pointer_parameters.clear();
   fn.ret_value_class = f.sy_value_type;
   fn.returns_void = f.sy_value_type == 0;
 }
@@ -692,6 +693,19 @@ void parse_prototypes(Parser& p) {
   p.diag.line_number = back_line;
 }
 
+void pend_returned_pointer_prototype(Parser& p, symbol_entry& f, const std::string& parameters) {
+  if (!prototype_list(parameters.c_str())) return;
+  SymbolTable& t = p.sym;
+  clear_name_area(t);
+  t.symbol_staging.set_name(std::string(1, generated_prefix) + std::string(f.name().substr(1, generated_name_stem - 1)) +
+                            "$rf");
+  t.new_symbol = nullptr;
+  insert_symbol(t, p.diag);
+  if (t.new_symbol == nullptr) return;
+  f.sy_prototype = t.new_symbol;
+  p.decl.func_name_stack.push_back(pending_function{t.new_symbol, parameters});
+}
+
 void parse_function_header(Parser& p) {
   DeclState& d = p.decl;
   SymbolTable& t = p.sym;
@@ -740,6 +754,7 @@ void parse_function_header(Parser& p) {
   fn.current_function = f;
   d.func_name_stack.clear();
   d.func_name_stack.push_back(pending_list(f, list));
+  if (f->sy_returns_function_pointer) pend_returned_pointer_prototype(p, *f, d.ret_pointer_parameters);
   if (*c == ';') {
     parse_prototypes(p);
   } else {

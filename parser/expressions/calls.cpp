@@ -710,7 +710,8 @@ int call_operator(Parser& p) {
       f.s.sy_value_type = f.s.sy_base_type;
       f.s.sy_returns_function_pointer = false;
       f.s.sy_next_param = nullptr;  // the called function's parameters are not the pointer's
-      f.s.sy_prototype = &x.unprototyped_pointer;
+      // The pointer's own prototype, when the function's declaration gave its parameter types.
+      if (f.s.sy_prototype == nullptr) f.s.sy_prototype = &x.unprototyped_pointer;
     }
     f.s.sy_struct_flags &= static_cast<std::uint8_t>(~struct_flag::defined_here);
     f.s.sy_qual_flags &= static_cast<std::uint8_t>(~qual_flag::is_const);

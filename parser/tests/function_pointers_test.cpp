@@ -237,4 +237,39 @@ TEST(FunctionPointers, AFunctionReturnsAPointerToFunction) {
                                                 "indirect_funct_call", "operand \"4\"", "st_oper1 mod=0x02"}));
 }
 
+// The pointer a function returns follows the parameter types its declaration names: a call
+// through it converts its arguments to them and counts them, whether the function was only
+// declared or defined before the call. A list "(void)" or "()" leaves it without a prototype.
+TEST(FunctionPointers, ArgumentsThroughAReturnedPointerFollowItsPrototype) {
+  const std::string kernels = "long scale(long v, char k)\n{\n  return v * k;\n}\n";
+  const std::string call = "int a;\nlong r;\nmain()\n{\n  r = pick(1)(a, a);\n}\n";
+  const std::string defined = "long (*pick(int w))(long, char)\n{\n  return w ? scale : 0;\n}\n";
+  const struct {
+    const char* what;
+    std::string text;
+  } forms[] = {
+      {"defined before the call", kernels + defined + call},
+      {"declared before the call", kernels + "long (*pick(int))(long, char);\n" + call + defined},
+  };
+  for (const auto& f : forms) {
+    SCOPED_TRACE(f.what);
+    const Listed l = listed_run(f.text);
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out, "");
+    // Arguments go last to first: a as the char, then a widened to the long; 5 bytes.
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"function_call", "function_return mod=0x07", "st_oper1 mod=0x07",
+                                               "operand \"_a\"", "ld_oper1 mod=0x02", "int_oper1_to_char",
+                                               "function_argument mod=0x01", "operand \"_a\"", "ld_oper1 mod=0x02",
+                                               "int_oper1_to_long", "function_argument mod=0x03",
+                                               "indirect_funct_call", "operand \"5\""}));
+  }
+  const Listed few = listed_run(kernels + defined + "main()\n{\n  pick(1)(2L);\n}\n");
+  EXPECT_EQ(few.out, " : Line #    11 : Incorrect # of Function Arguments\n : Errors : 1  Warnings : 0\n");
+  // No types named: the arguments go as they are (an int as an int).
+  const Listed open = listed_run(kernels + "long (*pick(int w))()\n{\n  return w ? scale : 0;\n}\n" + call);
+  EXPECT_EQ(open.out, "");
+  EXPECT_TRUE(has_lines_in_order(open.listing, {"function_argument mod=0x02", "function_argument mod=0x02",
+                                                "indirect_funct_call", "operand \"4\""}));
+}
+
 }  // namespace
