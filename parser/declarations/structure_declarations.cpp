@@ -336,7 +336,9 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
         ++c;
         p.skip_blanks();
       }
-      d.pointer_levels = 1;
+      // The stars before the '(' are the levels of the pointer the function returns, as in the
+      // declarators of other types.
+      d.pointer_levels = 1 + d.pointer_levels;
     }
     const char* name_start = c;
     const int name_line = p.diag.line_number;
@@ -496,14 +498,21 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
         } else {
           ++c;
           p.skip_blanks();
-          if (*c != '(') report(p.diag, msg::syntax_error);
+          if (*c != '(') {
+            report(p.diag, msg::syntax_error);
+          } else if (prototype_list(c + 1) && static_cast<int>(d.func_name_stack.size()) + 1 < max_function_names) {
+            // The parameter types are read as a prototype's, as for pointers to functions of
+            // other types.
+            d.func_name_stack.push_back(pending_list(e, c + 1));
+          }
           while (*c != '\0' && *c != ')') {
             if (*c == '\n') ++p.diag.line_number;
             ++c;
           }
           if (*c == ')') ++c;
         }
-        e->sy_indirection = static_cast<std::int8_t>(d.pointer_levels);
+        // An array of pointers to functions keeps its dimensions as levels.
+        e->sy_indirection = static_cast<std::int8_t>(d.pointer_levels + dims);
       }
       const bool data_definition = !p.stmt.in_function_flag || d.static_flag || d.extern_flag;
       if (data_definition) {

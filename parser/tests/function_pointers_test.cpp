@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "parser/tests/record_listing.h"
 
@@ -270,6 +271,39 @@ TEST(FunctionPointers, ArgumentsThroughAReturnedPointerFollowItsPrototype) {
   EXPECT_EQ(open.out, "");
   EXPECT_TRUE(has_lines_in_order(open.listing, {"function_argument mod=0x02", "function_argument mod=0x02",
                                                 "indirect_funct_call", "operand \"4\""}));
+}
+
+// A pointer to a function returning a structure pointer (alone, in an array, a member) leaves
+// that pointer: the structure's member is reached through the call's value. The pointer's
+// parameter types convert the arguments (the char goes in its register cell), and an element
+// of the array is called indirectly.
+TEST(FunctionPointers, AReturnedStructurePointerReachesItsMember) {
+  const std::string head =
+      "struct rec { int id; int count; } t[2];\nstruct rec *get(int i)\n{\n  return &t[i];\n}\n"
+      "struct rec *(*one)(int);\nstruct rec *(*many[2])(int);\n"
+      "struct src { struct rec *(*match)(char, long); } s;\nint x;\n";
+  const struct {
+    const char* what;
+    const char* statement;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"alone", "  x = one(1)->count;\n",
+       {"indirect_funct_call", "function_return mod=0x07", "element_addr_9a mod=0x02", "st_oper1 mod=0x02"}},
+      {"an element", "  x = many[1](0)->count;\n",
+       {"element_load_41 mod=0x02", "indirect_funct_call", "function_return mod=0x07", "element_addr_9a mod=0x02"}},
+      {"a member, its arguments converted", "  x = s.match(x, x)->id;\n",
+       {"int_oper1_to_long", "function_argument mod=0x03", "int_oper1_to_char", "move_oper1_reg_funct_arg mod=0x11",
+        "indirect_funct_call", "function_return mod=0x07", "element_addr_9a mod=0x02"}},
+      {"a store", "  many[0](1)->count = 4;\n",
+       {"indirect_funct_call", "function_return mod=0x07", "element_addr_9b mod=0x02", "st_oper1_oper2_ind mod=0x02"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Listed l = listed_run(head + "main()\n{\n" + c.statement + "}\n");
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out, "");
+    EXPECT_TRUE(has_lines_in_order(l.listing, c.lines));
+  }
 }
 
 }  // namespace
