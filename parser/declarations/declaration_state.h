@@ -66,6 +66,7 @@ struct DeclState {
   bool ret_banked = false;
   bool ret_function_pointer = false;
   std::string ret_pointer_parameters;  // the parameter types of the pointer it returns
+  std::vector<std::uint32_t> ret_rows;  // the rows of the arrays the pointer it returns points to
   // The announced function returns a structure (or a pointer to one) of this tag.
   bool struct_ret_pending = false;
   symbol_entry* struct_ret_tag = nullptr;
@@ -85,6 +86,9 @@ struct DeclState {
   bool returns_function_pointer = false;
   // The parameter types of that pointer, from just after their '(' through the matching ')'.
   std::string returned_pointer_parameters;
+  // "(*name(parameters))[rows]" read again as "*name(parameters)": a function that returns a
+  // pointer to arrays of these rows.
+  std::vector<std::uint32_t> returned_rows;
   int pointer_levels = 0;
   std::uint32_t array_element_count = 0;
   std::array<bool, max_dimensions> dim_empty{};

@@ -111,6 +111,7 @@ int declare_function(Parser& p, std::string& name, const char* parameters) {
   }
   if (d.function_pointer_flag) ++e->sy_indirection;
   if (d.returns_function_pointer) e->sy_returns_function_pointer = true;
+  if (!d.returned_rows.empty() && d.pointer_decl_flag) give_returned_rows(*e, returned_row_shape(d.returned_rows));
   if (d.unsigned_flag) e->sy_kind |= kind::is_unsigned;
   if (d.banked_decl_flag || p.opt.large_code_flag) e->sy_place_flags |= place_flag::banked;
   if (d.extern_flag) {
@@ -436,6 +437,40 @@ bool rewrite_function_returning_pointer(Parser& p, const char* open) {
   return true;
 }
 
+// At the '(' after the name of "(*name(parameters))[rows]": a function that returns a pointer
+// to arrays. The rows are read into the declaration's returned_rows, the text made
+// "*name(parameters)" (the opening '(' and everything from the closing ')' through the last ']'
+// blanked, lines kept) and true returned; false, with the text as it was, when the declarator
+// has not that form.
+bool rewrite_function_returning_rows(Parser& p, const char* open) {
+  const char*& c = p.cursor();
+  const char* const at = c;
+  const int line = p.diag.line_number;
+  ++c;
+  skip_parenthesised(p);
+  skip_spaces(p);
+  const char* close = c;
+  bool fits = *close == ')';
+  const char* end = nullptr;
+  row_shape rows;
+  if (fits) {
+    ++c;
+    skip_spaces(p);
+    const char* k = c;
+    fits = *k == '[' && read_rows(p, k, rows) && rows.count > 0;
+    end = k;
+  }
+  c = at;
+  p.diag.line_number = line;
+  if (!fits) return false;
+  p.decl.returned_rows.assign(rows.dims.begin(), rows.dims.begin() + rows.count);
+  *p.io.writable(open) = ' ';
+  for (const char* k = close; k < end; ++k) {
+    if (*k != '\n') *p.io.writable(k) = ' ';
+  }
+  return true;
+}
+
 // The declaration's end: the specifiers are cleared.
 void end_declaration(Parser& p) {
   DeclState& d = p.decl;
@@ -543,9 +578,16 @@ const char* row_type_dimensions(const char* c) {
 bool row_type_at(const char* c) { return row_type_dimensions(c) != nullptr; }
 
 bool read_row_type(Parser& p, const char*& c, row_shape& rows) {
-  const auto blanks = after_blanks;
   const char* k = row_type_dimensions(c);
   if (k == nullptr) return false;
+  if (!read_rows(p, k, rows)) return false;
+  c = k;
+  return true;
+}
+
+bool read_rows(Parser& p, const char*& c, row_shape& rows) {
+  const auto blanks = after_blanks;
+  const char* k = c;
   rows = row_shape{};
   while (*k == '[') {
     const char* close = k + 1;
@@ -569,6 +611,21 @@ bool read_row_type(Parser& p, const char*& c, row_shape& rows) {
   }
   c = k;
   return true;
+}
+
+row_shape returned_row_shape(const std::vector<std::uint32_t>& rows) {
+  row_shape shape;
+  shape.count = static_cast<int>(std::min(rows.size(), max_dimensions - 1));
+  for (int i = 0; i < shape.count; ++i) shape.dims[static_cast<std::size_t>(i)] = rows[static_cast<std::size_t>(i)];
+  return shape;
+}
+
+void give_returned_rows(symbol_entry& f, const row_shape& rows) {
+  if (rows.count == 0) return;
+  f.sy_dims = {};
+  for (int i = 0; i < rows.count; ++i) f.sy_dims[static_cast<std::size_t>(i) + 1] = rows.dims[static_cast<std::size_t>(i)];
+  f.sy_dim_count = static_cast<std::uint8_t>(rows.count + 1);
+  f.sy_indirection = static_cast<std::int8_t>(f.sy_indirection + rows.count);
 }
 
 void give_row_type(symbol_entry& e, const symbol_entry& type) {
@@ -595,12 +652,15 @@ int parse_declarators(Parser& p) {
   int first_line = 0;
   p.init.local_initializers.clear();
   bool returns_function_pointer = false;
+  bool returns_rows = false;
   for (;;) {
     const char* declarator_start = c;
     const int declarator_line = p.diag.line_number;
     d.returns_function_pointer = returns_function_pointer;
     if (!returns_function_pointer) d.returned_pointer_parameters.clear();
     returns_function_pointer = false;
+    if (!returns_rows) d.returned_rows.clear();
+    returns_rows = false;
     // No register variables in this target: a request is never granted.
     d.register_request_flag = false;
     clear_name_area(t);
@@ -689,6 +749,15 @@ int parse_declarators(Parser& p) {
       returns_function_pointer = true;
       continue;
     }
+    if (function_pointer_open != nullptr && *c == '(' && c != name_start &&
+        rewrite_function_returning_rows(p, function_pointer_open)) {
+      // Read again as a function that returns a pointer, given its rows when it is entered.
+      c = declarator_start;
+      p.diag.line_number = declarator_line;
+      skip_spaces(p);
+      returns_rows = true;
+      continue;
+    }
     if (array_pointer) leave_array_pointer(p);
     if (unnamed_field) {
       if (define_unnamed_bit_field(p) != 0) {
@@ -713,6 +782,7 @@ int parse_declarators(Parser& p) {
         d.ret_levels = d.pointer_levels;
         d.ret_function_pointer = d.returns_function_pointer;
         d.ret_pointer_parameters = d.returned_pointer_parameters;
+        d.ret_rows = d.returned_rows;
         d.ret_unsigned = d.unsigned_flag;
         d.ret_static = d.static_flag;
         d.ret_banked = p.opt.large_code_flag ? true : d.banked_decl_flag;

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "parser/declarations/symbol_entry.h"
 
@@ -71,6 +72,14 @@ void give_rows(symbol_entry& e, const row_shape& rows);
 // the type's words and stars, the "(*)" and the dimensions are stepped over into rows; false
 // (nothing read) at any other text, or after a message for a malformed dimension.
 bool read_row_type(Parser& p, const char*& c, row_shape& rows);
+// The dimensions "[n][m]" at c (a '['), each a constant expression, into rows; c behind them and
+// their blanks. False after a message.
+bool read_rows(Parser& p, const char*& c, row_shape& rows);
+// A function that returns a pointer to arrays of these rows ("int (*f(int))[4]"): its value
+// has the shape of a pointer to arrays (see give_rows); nothing when rows is empty.
+void give_returned_rows(symbol_entry& f, const row_shape& rows);
+// The rows as a declaration keeps them.
+row_shape returned_row_shape(const std::vector<std::uint32_t>& rows);
 bool row_type_at(const char* c);  // whether "(*)[" stands at c
 // The rows a type name gave, set on an operand's symbol fields: the shape of a pointer to
 // arrays (a first dimension left open, the rows' levels added to those it has).

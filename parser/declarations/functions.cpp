@@ -196,6 +196,7 @@ void set_return_type(Parser& p, symbol_entry& f) {
     f.sy_indirection = static_cast<std::int8_t>(d.ret_levels);
     f.sy_value_type = ptr_class;
     f.sy_base_type = d.ret_class;
+    give_returned_rows(f, returned_row_shape(d.ret_rows));
   } else {
     f.sy_value_type = f.sy_base_type = d.ret_class;
   }
@@ -215,6 +216,7 @@ void set_return_type(Parser& p, symbol_entry& f) {
   f.sy_returns_function_pointer = d.func_def_pending && d.ret_function_pointer;
   d.ret_function_pointer = false;
   if (!f.sy_returns_function_pointer) d.ret_pointer_parameters.clear();
+  d.ret_rows.clear();
   fn.ret_value_class = f.sy_value_type;
   fn.returns_void = f.sy_value_type == 0;
 }
