@@ -613,6 +613,12 @@ bool read_rows(Parser& p, const char*& c, row_shape& rows) {
   return true;
 }
 
+void give_function_pointer_pointer_shape(symbol_entry& e) {
+  e.sy_dims = {};
+  e.sy_dim_count = 1;
+  e.sy_kind |= kind::pointer;
+}
+
 row_shape returned_row_shape(const std::vector<std::uint32_t>& rows) {
   row_shape shape;
   shape.count = static_cast<int>(std::min(rows.size(), max_dimensions - 1));
@@ -685,6 +691,7 @@ int parse_declarators(Parser& p) {
     // its storage is defined.
     const bool array_pointer = take_array_pointer(p);
     const char* function_pointer_open = nullptr;
+    bool function_pointer_pointer = false;
     if (!array_pointer && *c == '(') {
       function_pointer_open = c;
       d.pointer_decl_flag = false;
@@ -697,6 +704,14 @@ int parse_declarators(Parser& p) {
       // through the pointer takes its own level away and leaves those.
       d.pointer_levels = 1 + d.pointer_levels;
       p.skip_blanks();
+      if (*c == '*') {
+        // "(**pp)": a pointer to pointers to functions, one level more; it is given the shape of
+        // an array parameter of them once its storage (a pointer's) is defined.
+        ++d.pointer_levels;
+        function_pointer_pointer = true;
+        ++c;
+        p.skip_blanks();
+      }
       if (*c == '*') {
         report(p.diag, msg::one_indirection_level);
         ++c;
@@ -918,6 +933,7 @@ int parse_declarators(Parser& p) {
         e->sy_qual_flags |= qual_flag::declared_in_place;
       }
       if (array_pointer) give_rows(*e, rows);
+      if (function_pointer_pointer) give_function_pointer_pointer_shape(*e);
       p.skip_blanks();
       if (*c == '=' && !to_object && !d.param_list_mode) {
         // An initialised local is declared now; its assignment is translated after the whole

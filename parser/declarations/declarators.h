@@ -78,6 +78,10 @@ bool read_rows(Parser& p, const char*& c, row_shape& rows);
 // A function that returns a pointer to arrays of these rows ("int (*f(int))[4]"): its value
 // has the shape of a pointer to arrays (see give_rows); nothing when rows is empty.
 void give_returned_rows(symbol_entry& f, const row_shape& rows);
+// A pointer to pointers to functions ("int (**pp)(int)"), its levels counted: the shape of an
+// array parameter of pointers to functions (a first dimension left open, the address held in the
+// object), so that "*pp", "pp[i]" and "pp + 1" reach the pointers it points to.
+void give_function_pointer_pointer_shape(symbol_entry& e);
 // The rows as a declaration keeps them.
 row_shape returned_row_shape(const std::vector<std::uint32_t>& rows);
 bool row_type_at(const char* c);  // whether "(*)[" stands at c

@@ -557,8 +557,13 @@ int comma_operator(Parser& p) {
     v.vw_literal_type = far_kind().element_address_class;
   }
   if (parameter != nullptr && (parameter->sy_kind & kind::function_pointer) != 0) {
+    // A parameter that points to function pointers ("(**pp)(int)", "(*fa[])(int)") takes the
+    // address of one ("&fp") as it takes an array of them.
+    const bool address_of_pointer = parameter->sy_dim_count != 0 && v.vw_indirection == parameter->sy_indirection;
     if (function_arg) ++v.vw_indirection;
-    else if (!is_function_pointer(v) && !null_pointer_constant(v)) report(p.diag, msg::argument_type_mismatch, {number});
+    else if (!is_function_pointer(v) && !null_pointer_constant(v) && !address_of_pointer) {
+      report(p.diag, msg::argument_type_mismatch, {number});
+    }
   }
   if (banked_external) second(p, funct_arg_reserved_c9);
 

@@ -306,4 +306,33 @@ TEST(FunctionPointers, AReturnedStructurePointerReachesItsMember) {
   }
 }
 
+// A pointer to function pointers: "*pp", "**pp" and "pp[1]" read the pointer it points to into a
+// temporary before the arguments are loaded, and call through it; "*pp = f" stores through pp.
+// As a parameter of a prototype it takes the address of a pointer ("&fp") and an array of them.
+TEST(FunctionPointers, APointerToFunctionPointers) {
+  const std::string head = "int add(int a, int b)\n{\n  return a + b;\n}\nint (*fp)(int, int);\n"
+                           "int (*ops[2])(int, int);\nint (**pp)(int, int);\nint x;\n";
+  const Listed l = listed_run(head + "main()\n{\n  pp = &fp;\n  x = (*pp)(1, 2);\n  x = (**pp)(x, 2);\n"
+                                     "  x = pp[1](3, 4);\n  *pp = add;\n}\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  const std::vector<std::string> call_through = {"element_load_49 mod=0x07", "operand \"+0\"", "st_oper1 mod=0x07",
+                                                 "function_argument mod=0x02", "function_argument mod=0x02",
+                                                 "operand \"+0\"", "third_9e mod=0x02", "indirect_funct_call"};
+  std::vector<std::string> lines = {"operand \"_fp\"", "ld_oper1_addr mod=0x02", "operand \"_pp\"", "st_oper1 mod=0x02"};
+  for (int i = 0; i < 2; ++i) lines.insert(lines.end(), call_through.begin(), call_through.end());
+  lines.insert(lines.end(), {"operand \"2\"", "operand \"_pp\"", "element_load_43 mod=0x02", "st_oper1 mod=0x02",
+                             "function_argument mod=0x02", "function_argument mod=0x02", "third_9e mod=0x02",
+                             "indirect_funct_call",
+                             // *pp = add
+                             "operand \"_pp\"", "ld_oper1 mod=0x07", "operand \"_add\"", "move_oper1_oper2 mod=0x07",
+                             "ld_oper1_addr mod=0x07", "st_oper1_oper2_ind mod=0x02"});
+  EXPECT_TRUE(has_lines_in_order(l.listing, lines));
+  const Listed args = listed_run(head + "int twice(int (**p)(int, int));\nmain()\n{\n  x = twice(&fp) + twice(ops);\n}\n");
+  EXPECT_EQ(args.out, "");
+  // Three stars are still refused.
+  const Listed three = listed_run("int (***ppp)(int);\n");
+  EXPECT_EQ(three.out, " : Line #     1 : Only 1 Level of Indirection Allowed\n : Errors : 1  Warnings : 0\n");
+}
+
 }  // namespace
