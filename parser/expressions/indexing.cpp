@@ -243,7 +243,9 @@ int index_handler(Parser& p, elements el) {
   const bool array_object =
       ((L->vw_kind & kind::array) != 0 && (L->vw_kind & kind::temporary) == 0) || constant_pointer;
   if (j.pointer_in_acc) j.f = j.constant ? form::acc_constant : form::acc_index;
-  else if (array_object && j.constant && !(scalar && j.banked)) j.f = form::folded;
+  // (A banked array is named by its bank entry, which holds its address: the offset is added to
+  // that address, never to the entry's name.)
+  else if (array_object && j.constant && !j.banked) j.f = form::folded;
   else if (array_object && !j.constant) j.f = form::array_index;
   else j.f = j.constant ? form::pointer_constant : form::pointer_index;
   const bool reg_indexed = (L->vw_kind & kind::register_variable) != 0;

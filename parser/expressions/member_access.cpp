@@ -224,7 +224,9 @@ int member_handler(Parser& p, bool arrow) {
   // The form and its operand records.
   form f = form::pointer_constant;
   if (structure_in_acc) f = form::acc_constant;
-  else if ((!arrow && !structure_temporary) || S.vw_value_type == value_type::literal) f = form::folded;
+  // A banked structure is named by its bank entry, which holds its address: the member's offset
+  // is added to that address, as through a pointer, never to the entry's name.
+  else if ((!arrow && !structure_temporary && !sbanked) || S.vw_value_type == value_type::literal) f = form::folded;
   if (f == form::folded) {
     if ((M.vw_kind & kind::is_unsigned) != 0) se.s.sy_kind = u8(se.s.sy_kind | kind::is_unsigned);
     if ((M.vw_kind & kind::function_pointer) != 0 && mbanked) se.s.sy_place_flags = u8(se.s.sy_place_flags | place_flag::banked);
@@ -234,6 +236,14 @@ int member_handler(Parser& p, bool arrow) {
     emit_operand_record_suffix(p, se, suffix);
     x.release_temp_flag = false;
     dec_n(p, 1);
+  } else if (!arrow && sbanked && !structure_temporary && !structure_in_acc) {
+    // A named banked structure: its entry holds its address, which the offset is added to, as
+    // to an array's.
+    record(p, me, true);
+    operand_entry named = se;
+    named.s.sy_kind = u8(named.s.sy_kind | kind::array);
+    record(p, named, true);
+    dec_n(p, 2);
   } else {
     record(p, me, true);
     record(p, se, true);
