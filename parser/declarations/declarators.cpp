@@ -437,6 +437,29 @@ bool rewrite_function_returning_pointer(Parser& p, const char* open) {
   return true;
 }
 
+// The declaration's end: the specifiers are cleared.
+void end_declaration(Parser& p) {
+  DeclState& d = p.decl;
+  if (d.in_struct_flag && d.pointer_decl_flag) d.member_pointer_flag = true;
+  clear_specifiers(p);
+  d.pointer_decl_flag = d.function_pointer_flag = false;
+  d.far_function_flag = d.near_function_flag = d.extern_function_flag = false;
+}
+
+}  // namespace
+
+// A parameter list that names types: not empty, not "(void)".
+bool prototype_list(const char* c) {
+  while (*c == ' ' || *c == '\t') ++c;
+  if (*c == ')' || *c == '\0' || *c == '\n') return false;
+  if (std::strncmp(c, "void", 4) == 0) {
+    const char* after = c + 4;
+    while (*after == ' ' || *after == '\t') ++after;
+    if (*after == ')') return false;
+  }
+  return true;
+}
+
 // At the '(' after the name of "(*name(parameters))[rows]": a function that returns a pointer
 // to arrays. The rows are read into the declaration's returned_rows, the text made
 // "*name(parameters)" (the opening '(' and everything from the closing ')' through the last ']'
@@ -467,29 +490,6 @@ bool rewrite_function_returning_rows(Parser& p, const char* open) {
   *p.io.writable(open) = ' ';
   for (const char* k = close; k < end; ++k) {
     if (*k != '\n') *p.io.writable(k) = ' ';
-  }
-  return true;
-}
-
-// The declaration's end: the specifiers are cleared.
-void end_declaration(Parser& p) {
-  DeclState& d = p.decl;
-  if (d.in_struct_flag && d.pointer_decl_flag) d.member_pointer_flag = true;
-  clear_specifiers(p);
-  d.pointer_decl_flag = d.function_pointer_flag = false;
-  d.far_function_flag = d.near_function_flag = d.extern_function_flag = false;
-}
-
-}  // namespace
-
-// A parameter list that names types: not empty, not "(void)".
-bool prototype_list(const char* c) {
-  while (*c == ' ' || *c == '\t') ++c;
-  if (*c == ')' || *c == '\0' || *c == '\n') return false;
-  if (std::strncmp(c, "void", 4) == 0) {
-    const char* after = c + 4;
-    while (*after == ' ' || *after == '\t') ++after;
-    if (*after == ')') return false;
   }
   return true;
 }

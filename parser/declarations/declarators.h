@@ -82,6 +82,10 @@ void give_returned_rows(symbol_entry& f, const row_shape& rows);
 // array parameter of pointers to functions (a first dimension left open, the address held in the
 // object), so that "*pp", "pp[i]" and "pp + 1" reach the pointers it points to.
 void give_function_pointer_pointer_shape(symbol_entry& e);
+// At the '(' after the name of "(*name(parameters))[rows]" (the cursor; open is the first
+// '('): a function that returns a pointer to arrays. The rows go to the declaration's
+// returned_rows and the text is made "*name(parameters)"; false, the text as it was, otherwise.
+bool rewrite_function_returning_rows(Parser& p, const char* open);
 // The rows as a declaration keeps them.
 row_shape returned_row_shape(const std::vector<std::uint32_t>& rows);
 bool row_type_at(const char* c);  // whether "(*)[" stands at c

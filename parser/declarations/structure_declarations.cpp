@@ -81,6 +81,7 @@ int structure_function(Parser& p, symbol_entry& tag, std::string_view tag_name, 
     d.struct_ret_pending = true;
     d.ret_is_pointer = d.pointer_decl_flag;
     d.ret_levels = d.pointer_levels;
+    d.ret_rows = d.returned_rows;
     d.ret_class = 0;
     d.struct_ret_tag = &tag;
     d.ret_static = d.static_flag;
@@ -124,6 +125,7 @@ int structure_function(Parser& p, symbol_entry& tag, std::string_view tag_name, 
     e->sy_value_type = k.I && !k.C ? pointer_class(ps::pk_near) : pointer_class(ps::pk_far);
     e->sy_base_type = 0;
     e->sy_struct_flags = struct_flag::structure_typed | struct_flag::structure_pointer;
+    give_returned_rows(*e, returned_row_shape(d.returned_rows));
   } else {
     e->sy_value_type = 0;
     e->sy_base_type = 0;
@@ -303,16 +305,21 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
   int first_line = 0;
   bool first = true;
   p.init.local_initializers.clear();
+  bool returns_rows = false;
   for (;;) {
     d.struct_info_silent = false;
     d.pointer_decl_flag = d.function_pointer_flag = false;
     d.pointer_levels = 0;
     d.array_element_count = 0;
     d.text_buffer.clear();
+    if (!returns_rows) d.returned_rows.clear();
+    returns_rows = false;
     clear_name_area(t);
     if (first) first_line = p.diag.line_number;
     first = false;
     p.skip_blanks();
+    const char* declarator_start = c;
+    const int declarator_line = p.diag.line_number;
     drop_declarator_parentheses(p);
     while (*c == '*') {
       ++d.pointer_levels;
@@ -324,7 +331,10 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
     }
     // "(*name)[n]": a pointer to arrays of structures (see the declarators).
     const bool array_pointer = take_array_pointer(p);
+    bool function_pointer_pointer = false;
+    const char* function_pointer_open = nullptr;
     if (!array_pointer && *c == '(') {
+      function_pointer_open = c;
       d.function_pointer_flag = true;
       ++c;
       p.skip_blanks();
@@ -332,13 +342,19 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
       else report(p.diag, msg::syntax_error);
       p.skip_blanks();
       if (*c == '*') {
+        // "(**pp)": a pointer to pointers to functions (see the declarators).
+        function_pointer_pointer = true;
+        ++c;
+        p.skip_blanks();
+      }
+      if (*c == '*') {
         report(p.diag, msg::one_indirection_level);
         ++c;
         p.skip_blanks();
       }
       // The stars before the '(' are the levels of the pointer the function returns, as in the
       // declarators of other types.
-      d.pointer_levels = 1 + d.pointer_levels;
+      d.pointer_levels = 1 + d.pointer_levels + (function_pointer_pointer ? 1 : 0);
     }
     const char* name_start = c;
     const int name_line = p.diag.line_number;
@@ -354,6 +370,14 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
       return 1;
     }
     skip_spaces(p);
+    if (function_pointer_open != nullptr && *c == '(' && rewrite_function_returning_rows(p, function_pointer_open)) {
+      // "(*name(parameters))[rows]": read again as a function that returns a pointer, given its
+      // rows when it is entered.
+      c = declarator_start;
+      p.diag.line_number = declarator_line;
+      returns_rows = true;
+      continue;
+    }
     if (array_pointer) leave_array_pointer(p);
     if (incomplete && (!d.pointer_decl_flag || array_pointer)) {
       report(p.diag, msg::undefined_symbol, {tag_name});
@@ -538,6 +562,7 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
         emit_symbol_info(p, *e, tag_text);
       }
       if (array_pointer) give_rows(*e, rows);
+      if (function_pointer_pointer) give_function_pointer_pointer_shape(*e);
       p.skip_blanks();
       if (*c == '=' && !data_definition && !d.param_list_mode) {
         if (!array_pointer && !d.pointer_decl_flag && !d.function_pointer_flag) {

@@ -131,6 +131,22 @@ TEST(DeclarationForms, AFunctionReturnsAPointerToArrays) {
   }
 }
 
+// The same for arrays of structures: rows of three 4-byte structures, a member at offset 2.
+TEST(DeclarationForms, AFunctionReturnsAPointerToArraysOfStructures) {
+  const std::string use = "int x;\nmain()\n{\n  x = row(1)[1][2].w;\n  x = sizeof(*row(0));\n}\n";
+  const std::string defined = "struct n (*row(int i))[3]\n{\n  return &t[i];\n}\n";
+  const std::string head = "struct n { int id; int w; } t[2][3];\n";
+  for (const std::string& text : {head + "struct n (*row(int i))[3];\n" + use + defined, head + defined + use}) {
+    const Listed l = listed_run(text);
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out, "");
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"function_call", "function_return mod=0x07", "operand \"12\"",
+                                               "element_addr_9b mod=0x02", "operand \"8\"",
+                                               "element_load_47 mod=0x07", "operand \"2\"", "element_addr_9a mod=0x02",
+                                               "st_oper1 mod=0x02", "operand \"12\"", "st_immed mod=0x02"}));
+  }
+}
+
 TEST(DeclarationForms, AFunctionPointerIsDescribedAsAPointerUnderOptionC) {
   const Listed l = listed_run(
       "long (*gfl)();\nint (*tbl[3])();\nstruct s { int x; long (*mf)(); };\nstruct s sv;\n"

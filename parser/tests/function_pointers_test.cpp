@@ -335,4 +335,20 @@ TEST(FunctionPointers, APointerToFunctionPointers) {
   EXPECT_EQ(three.out, " : Line #     1 : Only 1 Level of Indirection Allowed\n : Errors : 1  Warnings : 0\n");
 }
 
+// The same for functions that return structure pointers: the structure each call returns is
+// reached through the call's value.
+TEST(FunctionPointers, APointerToFunctionPointersReturningStructurePointers) {
+  const Listed l = listed_run(
+      "struct n { int id; int w; };\nstruct n *(*f)(int);\nstruct n *(**pp)(int);\nint x;\n"
+      "main()\n{\n  pp = &f;\n  x = (*pp)(1)->w;\n  x = pp[1](2)->id;\n}\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(
+      l.listing, {"operand \"_f\"", "ld_oper1_addr mod=0x07", "st_oper1 mod=0x02", "element_load_49 mod=0x07",
+                  "st_oper1 mod=0x07", "function_argument mod=0x02", "third_9e mod=0x02", "indirect_funct_call",
+                  "function_return mod=0x07", "operand \"2\"", "element_addr_9a mod=0x02", "st_oper1 mod=0x02",
+                  "element_load_43 mod=0x02", "function_argument mod=0x02", "third_9e mod=0x02",
+                  "indirect_funct_call", "function_return mod=0x07", "operand \"0\"", "element_addr_9a mod=0x02"}));
+}
+
 }  // namespace
