@@ -398,6 +398,30 @@ std::uint32_t element_size(const Parser& p, const symbol_entry& e) {
   }
 }
 
+
+// The declaration's end: the specifiers are cleared.
+void end_declaration(Parser& p) {
+  DeclState& d = p.decl;
+  if (d.in_struct_flag && d.pointer_decl_flag) d.member_pointer_flag = true;
+  clear_specifiers(p);
+  d.pointer_decl_flag = d.function_pointer_flag = false;
+  d.far_function_flag = d.near_function_flag = d.extern_function_flag = false;
+}
+
+}  // namespace
+
+// A parameter list that names types: not empty, not "(void)".
+bool prototype_list(const char* c) {
+  while (*c == ' ' || *c == '\t') ++c;
+  if (*c == ')' || *c == '\0' || *c == '\n') return false;
+  if (std::strncmp(c, "void", 4) == 0) {
+    const char* after = c + 4;
+    while (*after == ' ' || *after == '\t') ++after;
+    if (*after == ')') return false;
+  }
+  return true;
+}
+
 // At the '(' after the name of "(*name(parameters))(types)": a function that returns a pointer
 // to function. The text is made "*name(parameters)" (the opening '(' and everything from the
 // closing ')' through the types blanked, lines kept) and true returned; false, with the text as
@@ -433,29 +457,6 @@ bool rewrite_function_returning_pointer(Parser& p, const char* open) {
   *p.io.writable(open) = ' ';
   for (const char* k = close; k < end; ++k) {
     if (*k != '\n') *p.io.writable(k) = ' ';
-  }
-  return true;
-}
-
-// The declaration's end: the specifiers are cleared.
-void end_declaration(Parser& p) {
-  DeclState& d = p.decl;
-  if (d.in_struct_flag && d.pointer_decl_flag) d.member_pointer_flag = true;
-  clear_specifiers(p);
-  d.pointer_decl_flag = d.function_pointer_flag = false;
-  d.far_function_flag = d.near_function_flag = d.extern_function_flag = false;
-}
-
-}  // namespace
-
-// A parameter list that names types: not empty, not "(void)".
-bool prototype_list(const char* c) {
-  while (*c == ' ' || *c == '\t') ++c;
-  if (*c == ')' || *c == '\0' || *c == '\n') return false;
-  if (std::strncmp(c, "void", 4) == 0) {
-    const char* after = c + 4;
-    while (*after == ' ' || *after == '\t') ++after;
-    if (*after == ')') return false;
   }
   return true;
 }

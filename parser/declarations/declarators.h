@@ -82,6 +82,11 @@ void give_returned_rows(symbol_entry& f, const row_shape& rows);
 // array parameter of pointers to functions (a first dimension left open, the address held in the
 // object), so that "*pp", "pp[i]" and "pp + 1" reach the pointers it points to.
 void give_function_pointer_pointer_shape(symbol_entry& e);
+// At the '(' after the name of "(*name(parameters))(types)" (the cursor; open is the first
+// '('): a function that returns a pointer to function. The types go to the declaration's
+// returned_pointer_parameters and the text is made "*name(parameters)"; false, the text as it
+// was, otherwise.
+bool rewrite_function_returning_pointer(Parser& p, const char* open);
 // At the '(' after the name of "(*name(parameters))[rows]" (the cursor; open is the first
 // '('): a function that returns a pointer to arrays. The rows go to the declaration's
 // returned_rows and the text is made "*name(parameters)"; false, the text as it was, otherwise.

@@ -8,6 +8,7 @@
 #include "parser/declarations/aggregate_initializers.h"
 #include "parser/declarations/data_definitions.h"
 #include "parser/declarations/declarators.h"
+#include "parser/declarations/functions.h"
 #include "parser/declarations/initializer_values.h"
 #include "parser/declarations/keywords.h"
 #include "parser/declarations/storage_records.h"
@@ -82,6 +83,8 @@ int structure_function(Parser& p, symbol_entry& tag, std::string_view tag_name, 
     d.ret_is_pointer = d.pointer_decl_flag;
     d.ret_levels = d.pointer_levels;
     d.ret_rows = d.returned_rows;
+    d.ret_function_pointer = d.returns_function_pointer;
+    d.ret_pointer_parameters = d.returned_pointer_parameters;
     d.ret_class = 0;
     d.struct_ret_tag = &tag;
     d.ret_static = d.static_flag;
@@ -140,6 +143,10 @@ int structure_function(Parser& p, symbol_entry& tag, std::string_view tag_name, 
     e->sy_forward_row = static_cast<std::uint8_t>(forward_structure_row(p, std::string(tag_name)));
   }
   d.func_name_stack.push_back(pending_list(e, parameters));
+  if (d.returns_function_pointer && d.pointer_decl_flag) {
+    e->sy_returns_function_pointer = true;
+    pend_returned_pointer_prototype(p, *e, d.returned_pointer_parameters);
+  }
   if (static_cast<int>(d.func_name_stack.size()) >= max_function_names) {
     report(p.diag, msg::nested_function_names, {max_function_names});
     stop_pass(p.io, p.diag, "");
@@ -306,6 +313,7 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
   bool first = true;
   p.init.local_initializers.clear();
   bool returns_rows = false;
+  bool returns_function_pointer = false;
   for (;;) {
     d.struct_info_silent = false;
     d.pointer_decl_flag = d.function_pointer_flag = false;
@@ -314,6 +322,9 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
     d.text_buffer.clear();
     if (!returns_rows) d.returned_rows.clear();
     returns_rows = false;
+    d.returns_function_pointer = returns_function_pointer;
+    if (!returns_function_pointer) d.returned_pointer_parameters.clear();
+    returns_function_pointer = false;
     clear_name_area(t);
     if (first) first_line = p.diag.line_number;
     first = false;
@@ -370,6 +381,15 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
       return 1;
     }
     skip_spaces(p);
+    if (function_pointer_open != nullptr && *c == '(' && !function_pointer_pointer &&
+        rewrite_function_returning_pointer(p, function_pointer_open)) {
+      // "(*name(parameters))(types)": read again as a function that returns a pointer to
+      // function (see the declarators).
+      c = declarator_start;
+      p.diag.line_number = declarator_line;
+      returns_function_pointer = true;
+      continue;
+    }
     if (function_pointer_open != nullptr && *c == '(' && rewrite_function_returning_rows(p, function_pointer_open)) {
       // "(*name(parameters))[rows]": read again as a function that returns a pointer, given its
       // rows when it is entered.

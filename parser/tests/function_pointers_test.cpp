@@ -351,4 +351,23 @@ TEST(FunctionPointers, APointerToFunctionPointersReturningStructurePointers) {
                   "indirect_funct_call", "function_return mod=0x07", "operand \"0\"", "element_addr_9a mod=0x02"}));
 }
 
+// A function that returns a pointer to a function returning a structure pointer, declared or
+// defined: its value is called as that pointer (its parameter types converting the arguments)
+// and the structure the call returns is reached.
+TEST(FunctionPointers, AFunctionReturnsAPointerToAStructurePointerFunction) {
+  const std::string head = "struct a { int n; long b; } t[2];\nstruct a *get(int i, char c)\n{\n  return &t[c + i];\n}\n";
+  const std::string defined = "struct a *(*finder(int how))(int, char)\n{\n  return how ? get : 0;\n}\n";
+  const std::string use = "long x;\nint k;\nmain()\n{\n  x = finder(1)(k, k)->b;\n}\n";
+  for (const std::string& text : {head + defined + use, head + "struct a *(*finder(int how))(int, char);\n" + use + defined}) {
+    const Listed l = listed_run(text);
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out, "");
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"function_call", "function_return mod=0x07", "st_oper1 mod=0x07",
+                                               "int_oper1_to_char", "function_argument mod=0x01",
+                                               "function_argument mod=0x02", "indirect_funct_call",
+                                               "function_return mod=0x07", "operand \"2\"",
+                                               "element_addr_9a mod=0x03", "st_oper1 mod=0x03"}));
+  }
+}
+
 }  // namespace
