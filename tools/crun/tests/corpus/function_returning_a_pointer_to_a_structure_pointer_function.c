@@ -11,18 +11,20 @@ struct account {
 
 struct account ledger[4];
 
-struct account *by_number(int n, char unused)
+/* the first account of the number at or after position from */
+struct account *by_number(int n, char from)
 {
     int i;
-    for (i = 0; i < 4; i++)
+    for (i = from; i < 4; i++)
         if (ledger[i].number == n) return &ledger[i];
     return &ledger[0];
 }
 
-struct account *by_letter(int unused, char c)
+/* the first account of the letter at or after position from */
+struct account *by_letter(int from, char c)
 {
     int i;
-    for (i = 0; i < 4; i++)
+    for (i = from; i < 4; i++)
         if (ledger[i].letter == c) return &ledger[i];
     return &ledger[0];
 }
