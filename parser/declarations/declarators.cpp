@@ -422,11 +422,15 @@ bool prototype_list(const char* c) {
   return true;
 }
 
-// At the '(' after the name of "(*name(parameters))(types)": a function that returns a pointer
-// to function. The text is made "*name(parameters)" (the opening '(' and everything from the
-// closing ')' through the types blanked, lines kept) and true returned; false, with the text as
-// it was, when the declarator has not that form.
-bool rewrite_function_returning_pointer(Parser& p, const char* open) {
+namespace {
+
+// At the '(' after the name of "(*name(parameters))" that `tail` goes on (it reads from just
+// after the closing ')' and its blanks, and gives the end of what it took, or nullptr when the
+// text is not its form): the text is made "*name(parameters)" (the opening '(' and everything
+// from the closing ')' through the tail blanked, lines kept) and true returned; false, with the
+// text as it was, otherwise.
+template <typename Tail>
+bool rewrite_as_function(Parser& p, const char* open, Tail tail) {
   const char*& c = p.cursor();
   const char* const at = c;
   const int line = p.diag.line_number;
@@ -434,26 +438,15 @@ bool rewrite_function_returning_pointer(Parser& p, const char* open) {
   skip_parenthesised(p);
   skip_spaces(p);
   const char* close = c;
-  bool fits = *close == ')';
-  const char* types = nullptr;
-  if (fits) {
+  const char* end = nullptr;
+  if (*close == ')') {
     ++c;
     skip_spaces(p);
-    types = c;
-    fits = *types == '(';
-  }
-  const char* end = nullptr;
-  if (fits) {
-    ++c;
-    skip_parenthesised(p);
-    end = c;
-    fits = end[-1] == ')';
+    end = tail(c);
   }
   c = at;
   p.diag.line_number = line;
-  if (!fits) return false;
-  // The types are kept for the prototype of the pointer the function returns.
-  p.decl.returned_pointer_parameters = pending_list(nullptr, types + 1).parameters;
+  if (end == nullptr) return false;
   *p.io.writable(open) = ' ';
   for (const char* k = close; k < end; ++k) {
     if (*k != '\n') *p.io.writable(k) = ' ';
@@ -461,38 +454,29 @@ bool rewrite_function_returning_pointer(Parser& p, const char* open) {
   return true;
 }
 
-// At the '(' after the name of "(*name(parameters))[rows]": a function that returns a pointer
-// to arrays. The rows are read into the declaration's returned_rows, the text made
-// "*name(parameters)" (the opening '(' and everything from the closing ')' through the last ']'
-// blanked, lines kept) and true returned; false, with the text as it was, when the declarator
-// has not that form.
-bool rewrite_function_returning_rows(Parser& p, const char* open) {
-  const char*& c = p.cursor();
-  const char* const at = c;
-  const int line = p.diag.line_number;
-  ++c;
-  skip_parenthesised(p);
-  skip_spaces(p);
-  const char* close = c;
-  bool fits = *close == ')';
-  const char* end = nullptr;
-  row_shape rows;
-  if (fits) {
+}  // namespace
+
+bool rewrite_function_returning_pointer(Parser& p, const char* open) {
+  return rewrite_as_function(p, open, [&p](const char*& c) -> const char* {
+    if (*c != '(') return nullptr;
+    const char* types = c;
     ++c;
-    skip_spaces(p);
+    skip_parenthesised(p);
+    if (c[-1] != ')') return nullptr;
+    // The types are kept for the prototype of the pointer the function returns.
+    p.decl.returned_pointer_parameters = pending_list(nullptr, types + 1).parameters;
+    return c;
+  });
+}
+
+bool rewrite_function_returning_rows(Parser& p, const char* open) {
+  return rewrite_as_function(p, open, [&p](const char*& c) -> const char* {
     const char* k = c;
-    fits = *k == '[' && read_rows(p, k, rows) && rows.count > 0;
-    end = k;
-  }
-  c = at;
-  p.diag.line_number = line;
-  if (!fits) return false;
-  p.decl.returned_rows.assign(rows.dims.begin(), rows.dims.begin() + rows.count);
-  *p.io.writable(open) = ' ';
-  for (const char* k = close; k < end; ++k) {
-    if (*k != '\n') *p.io.writable(k) = ' ';
-  }
-  return true;
+    row_shape rows;
+    if (*k != '[' || !read_rows(p, k, rows) || rows.count == 0) return nullptr;
+    p.decl.returned_rows.assign(rows.dims.begin(), rows.dims.begin() + rows.count);
+    return k;
+  });
 }
 
 // Whether the text at c (a '(') is "(*name)[": a pointer to arrays.
