@@ -398,7 +398,6 @@ std::uint32_t element_size(const Parser& p, const symbol_entry& e) {
   }
 }
 
-
 // The declaration's end: the specifiers are cleared.
 void end_declaration(Parser& p) {
   DeclState& d = p.decl;
