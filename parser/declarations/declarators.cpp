@@ -111,6 +111,7 @@ int declare_function(Parser& p, std::string& name, const char* parameters) {
   }
   if (d.function_pointer_flag) ++e->sy_indirection;
   if (d.returns_function_pointer) e->sy_returns_function_pointer = true;
+  if (d.returns_function_pointers) e->sy_returns_function_pointers = true;
   if (!d.returned_rows.empty() && d.pointer_decl_flag) give_returned_rows(*e, returned_row_shape(d.returned_rows));
   if (d.unsigned_flag) e->sy_kind |= kind::is_unsigned;
   if (d.banked_decl_flag || p.opt.large_code_flag) e->sy_place_flags |= place_flag::banked;
@@ -119,7 +120,9 @@ int declare_function(Parser& p, std::string& name, const char* parameters) {
     if (!d.banked_decl_flag) e->sy_place_flags &= static_cast<std::uint8_t>(~place_flag::banked);
   }
   d.func_name_stack.push_back(pending_list(e, parameters));
-  if (d.returns_function_pointer) pend_returned_pointer_prototype(p, *e, d.returned_pointer_parameters);
+  if (d.returns_function_pointer || d.returns_function_pointers) {
+    pend_returned_pointer_prototype(p, *e, d.returned_pointer_parameters);
+  }
   if (static_cast<int>(d.func_name_stack.size()) >= max_function_names) {
     report(p.diag, msg::nested_function_names, {max_function_names});
     stop_pass(p.io, p.diag, "");
@@ -642,13 +645,15 @@ int parse_declarators(Parser& p) {
   int first_line = 0;
   p.init.local_initializers.clear();
   bool returns_function_pointer = false;
+  bool returns_function_pointers = false;
   bool returns_rows = false;
   for (;;) {
     const char* declarator_start = c;
     const int declarator_line = p.diag.line_number;
     d.returns_function_pointer = returns_function_pointer;
-    if (!returns_function_pointer) d.returned_pointer_parameters.clear();
-    returns_function_pointer = false;
+    d.returns_function_pointers = returns_function_pointers;
+    if (!returns_function_pointer && !returns_function_pointers) d.returned_pointer_parameters.clear();
+    returns_function_pointer = returns_function_pointers = false;
     if (!returns_rows) d.returned_rows.clear();
     returns_rows = false;
     // No register variables in this target: a request is never granted.
@@ -741,11 +746,12 @@ int parse_declarators(Parser& p) {
     skip_spaces(p);
     if (function_pointer_open != nullptr && *c == '(' && c != name_start &&
         rewrite_function_returning_pointer(p, function_pointer_open)) {
-      // Read again as a function that returns a pointer of those levels.
+      // Read again as a function that returns a pointer of those levels ("(**name(...))(...)":
+      // a pointer to function pointers).
       c = declarator_start;
       p.diag.line_number = declarator_line;
       skip_spaces(p);
-      returns_function_pointer = true;
+      (function_pointer_pointer ? returns_function_pointers : returns_function_pointer) = true;
       continue;
     }
     if (function_pointer_open != nullptr && *c == '(' && c != name_start &&
@@ -780,6 +786,7 @@ int parse_declarators(Parser& p) {
         d.ret_is_pointer = d.pointer_decl_flag;
         d.ret_levels = d.pointer_levels;
         d.ret_function_pointer = d.returns_function_pointer;
+        d.ret_function_pointers = d.returns_function_pointers;
         d.ret_pointer_parameters = d.returned_pointer_parameters;
         d.ret_rows = d.returned_rows;
         d.ret_unsigned = d.unsigned_flag;

@@ -221,8 +221,9 @@ void set_return_type(Parser& p, symbol_entry& f) {
     if (d.ret_banked) f.sy_place_flags |= place_flag::banked;
   }
   f.sy_returns_function_pointer = d.func_def_pending && d.ret_function_pointer;
-  d.ret_function_pointer = false;
-  if (!f.sy_returns_function_pointer) d.ret_pointer_parameters.clear();
+  f.sy_returns_function_pointers = d.func_def_pending && d.ret_function_pointers;
+  d.ret_function_pointer = d.ret_function_pointers = false;
+  if (!f.sy_returns_function_pointer && !f.sy_returns_function_pointers) d.ret_pointer_parameters.clear();
   d.ret_rows.clear();
   fn.ret_value_class = f.sy_value_type;
   fn.returns_void = f.sy_value_type == 0;
@@ -771,7 +772,9 @@ void parse_function_header(Parser& p) {
   fn.current_function = f;
   d.func_name_stack.clear();
   d.func_name_stack.push_back(pending_list(f, list));
-  if (f->sy_returns_function_pointer) pend_returned_pointer_prototype(p, *f, d.ret_pointer_parameters);
+  if (f->sy_returns_function_pointer || f->sy_returns_function_pointers) {
+    pend_returned_pointer_prototype(p, *f, d.ret_pointer_parameters);
+  }
   if (*c == ';') {
     parse_prototypes(p);
   } else {

@@ -84,6 +84,7 @@ int structure_function(Parser& p, symbol_entry& tag, std::string_view tag_name, 
     d.ret_levels = d.pointer_levels;
     d.ret_rows = d.returned_rows;
     d.ret_function_pointer = d.returns_function_pointer;
+    d.ret_function_pointers = d.returns_function_pointers;
     d.ret_pointer_parameters = d.returned_pointer_parameters;
     d.ret_class = 0;
     d.struct_ret_tag = &tag;
@@ -143,8 +144,9 @@ int structure_function(Parser& p, symbol_entry& tag, std::string_view tag_name, 
     e->sy_forward_row = static_cast<std::uint8_t>(forward_structure_row(p, std::string(tag_name)));
   }
   d.func_name_stack.push_back(pending_list(e, parameters));
-  if (d.returns_function_pointer && d.pointer_decl_flag) {
-    e->sy_returns_function_pointer = true;
+  if ((d.returns_function_pointer || d.returns_function_pointers) && d.pointer_decl_flag) {
+    e->sy_returns_function_pointer = d.returns_function_pointer;
+    e->sy_returns_function_pointers = d.returns_function_pointers;
     pend_returned_pointer_prototype(p, *e, d.returned_pointer_parameters);
   }
   if (static_cast<int>(d.func_name_stack.size()) >= max_function_names) {
@@ -314,6 +316,7 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
   p.init.local_initializers.clear();
   bool returns_rows = false;
   bool returns_function_pointer = false;
+  bool returns_function_pointers = false;
   for (;;) {
     d.struct_info_silent = false;
     d.pointer_decl_flag = d.function_pointer_flag = false;
@@ -323,8 +326,9 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
     if (!returns_rows) d.returned_rows.clear();
     returns_rows = false;
     d.returns_function_pointer = returns_function_pointer;
-    if (!returns_function_pointer) d.returned_pointer_parameters.clear();
-    returns_function_pointer = false;
+    d.returns_function_pointers = returns_function_pointers;
+    if (!returns_function_pointer && !returns_function_pointers) d.returned_pointer_parameters.clear();
+    returns_function_pointer = returns_function_pointers = false;
     clear_name_area(t);
     if (first) first_line = p.diag.line_number;
     first = false;
@@ -381,13 +385,13 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
       return 1;
     }
     skip_spaces(p);
-    if (function_pointer_open != nullptr && *c == '(' && !function_pointer_pointer &&
-        rewrite_function_returning_pointer(p, function_pointer_open)) {
+    if (function_pointer_open != nullptr && *c == '(' && rewrite_function_returning_pointer(p, function_pointer_open)) {
       // "(*name(parameters))(types)": read again as a function that returns a pointer to
-      // function (see the declarators).
+      // function, "(**name(parameters))(types)" one that returns a pointer to function pointers
+      // (see the declarators).
       c = declarator_start;
       p.diag.line_number = declarator_line;
-      returns_function_pointer = true;
+      (function_pointer_pointer ? returns_function_pointers : returns_function_pointer) = true;
       continue;
     }
     if (function_pointer_open != nullptr && *c == '(' && rewrite_function_returning_rows(p, function_pointer_open)) {

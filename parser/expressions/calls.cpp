@@ -710,6 +710,17 @@ int call_operator(Parser& p) {
     if (got) f.s.sy_kind |= kind::temporary;
     else f.s.sy_kind &= static_cast<std::uint8_t>(~kind::temporary);
     f.s.sy_kind &= static_cast<std::uint8_t>(~(kind::function | kind::function_pointer));
+    if (f.s.sy_returns_function_pointers && !is_function_pointer(v)) {
+      // A pointer to function pointers, shaped as one declared so; its pointee's prototype is
+      // the function's sy_prototype (none when the declaration named no types).
+      f.s.sy_kind = static_cast<std::uint8_t>(f.s.sy_kind | kind::function | kind::function_pointer | kind::pointer);
+      f.s.sy_dims = {};
+      f.s.sy_dim_count = 1;
+      f.opnd_dims_left = 1;
+      f.s.sy_returns_function_pointers = false;
+      f.s.sy_next_param = nullptr;
+      if (f.s.sy_prototype == nullptr) f.s.sy_prototype = &x.unprototyped_pointer;
+    }
     if (returns_callable) {
       f.s.sy_kind = static_cast<std::uint8_t>((f.s.sy_kind & ~kind::pointer) | kind::function | kind::function_pointer);
       f.s.sy_value_type = f.s.sy_base_type;

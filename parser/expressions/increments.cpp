@@ -424,8 +424,9 @@ int indirection_operator(Parser& p) {
   // A pointer that holds the address of pointers to functions (an array parameter, "(**pp)",
   // such a member's value in a temporary): "*pp" reads the pointer it points to, as for any
   // other pointer.
-  const bool pointer_to_function_pointers = (v.vw_kind & kind::function_pointer) != 0 && v.vw_dims_left > 0 &&
-                                            (holds_array_address(v) || (v.vw_kind & kind::temporary) != 0);
+  const bool pointer_to_function_pointers =
+      (v.vw_kind & kind::function_pointer) != 0 && v.vw_dims_left > 0 &&
+      (holds_array_address(v) || (v.vw_kind & kind::temporary) != 0 || (v.vw_state & opnd::in_oper1) != 0);
   if ((v.vw_kind & kind::function_pointer) != 0 && !pointer_to_function_pointers) {
     // "*fp" names the function fp points to, which is called as fp is: its levels stay (they
     // include those of a pointer the function returns). An array of pointers loses a dimension.

@@ -370,4 +370,26 @@ TEST(FunctionPointers, AFunctionReturnsAPointerToAStructurePointerFunction) {
   }
 }
 
+// A function that returns a pointer to function pointers: the pointer its call leaves is read
+// through (ld_oper1_ind) into a temporary before the arguments, which its pointee's parameter
+// types convert, and "*slot(0) = f" stores through it.
+TEST(FunctionPointers, AFunctionReturnsAPointerToFunctionPointers) {
+  const std::string head = "int (*ops[2])(long, char);\n";
+  const std::string use = "int x;\nmain()\n{\n  x = (*slot(1))(x, x);\n  *slot(0) = 0;\n}\n";
+  const std::string defined = "int (**slot(int k))(long, char)\n{\n  return &ops[k];\n}\n";
+  for (const std::string& text : {head + "int (**slot(int k))(long, char);\n" + use + defined, head + defined + use}) {
+    const Listed l = listed_run(text);
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out, "");
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"function_call", "function_return mod=0x07", "ld_oper1_ind mod=0x07",
+                                               "operand \"+0\"", "st_oper1 mod=0x07", "int_oper1_to_char",
+                                               "function_argument mod=0x01", "int_oper1_to_long",
+                                               "function_argument mod=0x03", "operand \"+0\"", "third_9e mod=0x02",
+                                               "indirect_funct_call", "operand \"5\"",
+                                               // *slot(0) = 0
+                                               "function_call", "function_return mod=0x07",
+                                               "move_oper1_oper2 mod=0x07", "st_oper1_oper2_ind mod=0x02"}));
+  }
+}
+
 }  // namespace
