@@ -695,9 +695,11 @@ int parse_declarators(Parser& p) {
       p.skip_blanks();
       if (*c == '*') {
         // "(**pp)": a pointer to pointers to functions, one level more; it is given the shape of
-        // an array parameter of them once its storage (a pointer's) is defined.
+        // an array parameter of them once its storage (a pointer's) is defined. Its storage
+        // and initial value are a data pointer's.
         ++d.pointer_levels;
         function_pointer_pointer = true;
+        d.pointer_decl_flag = true;
         ++c;
         p.skip_blanks();
       }

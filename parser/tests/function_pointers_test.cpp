@@ -330,6 +330,14 @@ TEST(FunctionPointers, APointerToFunctionPointers) {
   EXPECT_TRUE(has_lines_in_order(l.listing, lines));
   const Listed args = listed_run(head + "int twice(int (**p)(int, int));\nmain()\n{\n  x = twice(&fp) + twice(ops);\n}\n");
   EXPECT_EQ(args.out, "");
+  // At file level it is a data pointer: its storage and its initial address are a pointer's.
+  const Listed init = listed_run("int (*fp)(int);\nint (*ops[2])(int);\nint (**a)(int) = &fp;\nint (**b)(int) = ops;\n"
+                                 "int (**c)(int) = &ops[1];\nint (**d)(int);\n");
+  EXPECT_EQ(init.out, "");
+  EXPECT_TRUE(has_lines_in_order(init.listing, {"define_init_storage mod=0x02 \"_a\" \"_fp\"",
+                                                "define_init_storage mod=0x02 \"_b\" \"_ops\"",
+                                                "define_init_storage mod=0x02 \"_c\" \"_ops+2\"",
+                                                "define_uninit_storage mod=0x02 \"_d\""}));
   // Three stars are still refused.
   const Listed three = listed_run("int (***ppp)(int);\n");
   EXPECT_EQ(three.out, " : Line #     1 : Only 1 Level of Indirection Allowed\n : Errors : 1  Warnings : 0\n");

@@ -1,9 +1,9 @@
 /* A pointer to function pointers ("int (**pp)(int, int)"): set from the address of one pointer
    (pp = &fp), from an array of them (pp = ops) or one of its elements; "*pp" and "**pp" call
    the function the pointed-to pointer names, "pp[i]" another one, "pp++" steps to the next, and
-   "*pp = f" changes the pointer it points to. As a local, a global, a member and a parameter
-   (of a definition and of a prototype), its pointee's parameter types converting the
-   arguments. A calculator keeps its operations in a table and a cursor into it. */
+   "*pp = f" changes the pointer it points to. As a local (initialized too), a global
+   (initialized with an address too), a member and a parameter (of a definition and of a
+   prototype), its pointee's parameter types converting the arguments. A calculator keeps its operations in a table and a cursor into it. */
 int add(int a, int b) { return a + b; }
 int sub(int a, int b) { return a - b; }
 int mul(int a, int b) { return a * b; }
@@ -12,6 +12,9 @@ long widen(long v, char k) { return v * k; }
 int (*ops[3])(int, int);
 int (*current)(int, int);
 int (**cursor)(int, int);
+int (*first_op)(int, int) = add;
+int (**start)(int, int) = &first_op;
+int (**table_start)(int, int) = ops;
 
 struct calculator {
     int steps;
@@ -82,5 +85,10 @@ int main()
     if ((*calc.op)(6, 7) != 42) return 13;
     wf = widen;
     if (scaled(&wf, 1000) != 44000L) return 14;
+    if ((*start)(2, 3) != 5 || table_start[2](2, 3) != 6) return 15;
+    {
+        int (**local_start)(int, int) = &ops[2];
+        if ((**local_start)(9, 4) != 36) return 16;
+    }
     return 0;
 }
