@@ -65,6 +65,9 @@ struct DeclState {
   bool ret_static = false;
   bool ret_banked = false;
   bool ret_function_pointer = false;
+  bool ret_function_pointers = false;  // it returns a pointer to function pointers
+  std::string ret_pointer_parameters;  // the parameter types of the pointer it returns
+  std::vector<std::uint32_t> ret_rows;  // the rows of the arrays the pointer it returns points to
   // The announced function returns a structure (or a pointer to one) of this tag.
   bool struct_ret_pending = false;
   symbol_entry* struct_ret_tag = nullptr;
@@ -82,6 +85,14 @@ struct DeclState {
   // "(*name(parameters))(types)" read again as "*name(parameters)": a function that returns a
   // pointer to function.
   bool returns_function_pointer = false;
+  // "(**name(parameters))(types)" read again as "**name(parameters)": a function that returns
+  // a pointer to function pointers.
+  bool returns_function_pointers = false;
+  // The parameter types of that pointer, from just after their '(' through the matching ')'.
+  std::string returned_pointer_parameters;
+  // "(*name(parameters))[rows]" read again as "*name(parameters)": a function that returns a
+  // pointer to arrays of these rows.
+  std::vector<std::uint32_t> returned_rows;
   int pointer_levels = 0;
   std::uint32_t array_element_count = 0;
   std::array<bool, max_dimensions> dim_empty{};

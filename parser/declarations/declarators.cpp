@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "parser/declarations/data_definitions.h"
+#include "parser/declarations/functions.h"
 #include "parser/declarations/initializer_values.h"
 #include "parser/declarations/keywords.h"
 #include "parser/declarations/storage_records.h"
@@ -76,18 +77,6 @@ void skip_parenthesised(Parser& p) {
   }
 }
 
-// A parameter list that names types: not empty, not "(void)".
-bool prototype_list(const char* c) {
-  while (*c == ' ' || *c == '\t') ++c;
-  if (*c == ')' || *c == '\0' || *c == '\n') return false;
-  if (std::strncmp(c, "void", 4) == 0) {
-    const char* after = c + 4;
-    while (*after == ' ' || *after == '\t') ++after;
-    if (*after == ')') return false;
-  }
-  return true;
-}
-
 // A declared function (the declarator is followed by ';' or ','). 1 when the declaration
 // must be abandoned.
 int declare_function(Parser& p, std::string& name, const char* parameters) {
@@ -122,6 +111,8 @@ int declare_function(Parser& p, std::string& name, const char* parameters) {
   }
   if (d.function_pointer_flag) ++e->sy_indirection;
   if (d.returns_function_pointer) e->sy_returns_function_pointer = true;
+  if (d.returns_function_pointers) e->sy_returns_function_pointers = true;
+  if (!d.returned_rows.empty() && d.pointer_decl_flag) give_returned_rows(*e, returned_row_shape(d.returned_rows));
   if (d.unsigned_flag) e->sy_kind |= kind::is_unsigned;
   if (d.banked_decl_flag || p.opt.large_code_flag) e->sy_place_flags |= place_flag::banked;
   if (d.extern_flag) {
@@ -129,6 +120,9 @@ int declare_function(Parser& p, std::string& name, const char* parameters) {
     if (!d.banked_decl_flag) e->sy_place_flags &= static_cast<std::uint8_t>(~place_flag::banked);
   }
   d.func_name_stack.push_back(pending_list(e, parameters));
+  if (d.returns_function_pointer || d.returns_function_pointers) {
+    pend_returned_pointer_prototype(p, *e, d.returned_pointer_parameters);
+  }
   if (static_cast<int>(d.func_name_stack.size()) >= max_function_names) {
     report(p.diag, msg::nested_function_names, {max_function_names});
     stop_pass(p.io, p.diag, "");
@@ -407,43 +401,6 @@ std::uint32_t element_size(const Parser& p, const symbol_entry& e) {
   }
 }
 
-// At the '(' after the name of "(*name(parameters))(types)": a function that returns a pointer
-// to function. The text is made "*name(parameters)" (the opening '(' and everything from the
-// closing ')' through the types blanked, lines kept) and true returned; false, with the text as
-// it was, when the declarator has not that form.
-bool rewrite_function_returning_pointer(Parser& p, const char* open) {
-  const char*& c = p.cursor();
-  const char* const at = c;
-  const int line = p.diag.line_number;
-  ++c;
-  skip_parenthesised(p);
-  skip_spaces(p);
-  const char* close = c;
-  bool fits = *close == ')';
-  const char* types = nullptr;
-  if (fits) {
-    ++c;
-    skip_spaces(p);
-    types = c;
-    fits = *types == '(';
-  }
-  const char* end = nullptr;
-  if (fits) {
-    ++c;
-    skip_parenthesised(p);
-    end = c;
-    fits = end[-1] == ')';
-  }
-  c = at;
-  p.diag.line_number = line;
-  if (!fits) return false;
-  *p.io.writable(open) = ' ';
-  for (const char* k = close; k < end; ++k) {
-    if (*k != '\n') *p.io.writable(k) = ' ';
-  }
-  return true;
-}
-
 // The declaration's end: the specifiers are cleared.
 void end_declaration(Parser& p) {
   DeclState& d = p.decl;
@@ -454,6 +411,75 @@ void end_declaration(Parser& p) {
 }
 
 }  // namespace
+
+// A parameter list that names types: not empty, not "(void)".
+bool prototype_list(const char* c) {
+  while (*c == ' ' || *c == '\t') ++c;
+  if (*c == ')' || *c == '\0' || *c == '\n') return false;
+  if (std::strncmp(c, "void", 4) == 0) {
+    const char* after = c + 4;
+    while (*after == ' ' || *after == '\t') ++after;
+    if (*after == ')') return false;
+  }
+  return true;
+}
+
+namespace {
+
+// At the '(' after the name of "(*name(parameters))" that `tail` goes on (it reads from just
+// after the closing ')' and its blanks, and gives the end of what it took, or nullptr when the
+// text is not its form): the text is made "*name(parameters)" (the opening '(' and everything
+// from the closing ')' through the tail blanked, lines kept) and true returned; false, with the
+// text as it was, otherwise.
+template <typename Tail>
+bool rewrite_as_function(Parser& p, const char* open, Tail tail) {
+  const char*& c = p.cursor();
+  const char* const at = c;
+  const int line = p.diag.line_number;
+  ++c;
+  skip_parenthesised(p);
+  skip_spaces(p);
+  const char* close = c;
+  const char* end = nullptr;
+  if (*close == ')') {
+    ++c;
+    skip_spaces(p);
+    end = tail(c);
+  }
+  c = at;
+  p.diag.line_number = line;
+  if (end == nullptr) return false;
+  *p.io.writable(open) = ' ';
+  for (const char* k = close; k < end; ++k) {
+    if (*k != '\n') *p.io.writable(k) = ' ';
+  }
+  return true;
+}
+
+}  // namespace
+
+bool rewrite_function_returning_pointer(Parser& p, const char* open) {
+  return rewrite_as_function(p, open, [&p](const char*& c) -> const char* {
+    if (*c != '(') return nullptr;
+    const char* types = c;
+    ++c;
+    skip_parenthesised(p);
+    if (c[-1] != ')') return nullptr;
+    // The types are kept for the prototype of the pointer the function returns.
+    p.decl.returned_pointer_parameters = pending_list(nullptr, types + 1).parameters;
+    return c;
+  });
+}
+
+bool rewrite_function_returning_rows(Parser& p, const char* open) {
+  return rewrite_as_function(p, open, [&p](const char*& c) -> const char* {
+    const char* k = c;
+    row_shape rows;
+    if (*k != '[' || !read_rows(p, k, rows) || rows.count == 0) return nullptr;
+    p.decl.returned_rows.assign(rows.dims.begin(), rows.dims.begin() + rows.count);
+    return k;
+  });
+}
 
 // Whether the text at c (a '(') is "(*name)[": a pointer to arrays.
 bool names_array_pointer(const char* c) {
@@ -539,9 +565,16 @@ const char* row_type_dimensions(const char* c) {
 bool row_type_at(const char* c) { return row_type_dimensions(c) != nullptr; }
 
 bool read_row_type(Parser& p, const char*& c, row_shape& rows) {
-  const auto blanks = after_blanks;
   const char* k = row_type_dimensions(c);
   if (k == nullptr) return false;
+  if (!read_rows(p, k, rows)) return false;
+  c = k;
+  return true;
+}
+
+bool read_rows(Parser& p, const char*& c, row_shape& rows) {
+  const auto blanks = after_blanks;
+  const char* k = c;
   rows = row_shape{};
   while (*k == '[') {
     const char* close = k + 1;
@@ -565,6 +598,27 @@ bool read_row_type(Parser& p, const char*& c, row_shape& rows) {
   }
   c = k;
   return true;
+}
+
+void give_function_pointer_pointer_shape(symbol_entry& e) {
+  e.sy_dims = {};
+  e.sy_dim_count = 1;
+  e.sy_kind |= kind::pointer;
+}
+
+row_shape returned_row_shape(const std::vector<std::uint32_t>& rows) {
+  row_shape shape;
+  shape.count = static_cast<int>(std::min(rows.size(), max_dimensions - 1));
+  for (int i = 0; i < shape.count; ++i) shape.dims[static_cast<std::size_t>(i)] = rows[static_cast<std::size_t>(i)];
+  return shape;
+}
+
+void give_returned_rows(symbol_entry& f, const row_shape& rows) {
+  if (rows.count == 0) return;
+  f.sy_dims = {};
+  for (int i = 0; i < rows.count; ++i) f.sy_dims[static_cast<std::size_t>(i) + 1] = rows.dims[static_cast<std::size_t>(i)];
+  f.sy_dim_count = static_cast<std::uint8_t>(rows.count + 1);
+  f.sy_indirection = static_cast<std::int8_t>(f.sy_indirection + rows.count);
 }
 
 void give_row_type(symbol_entry& e, const symbol_entry& type) {
@@ -591,11 +645,17 @@ int parse_declarators(Parser& p) {
   int first_line = 0;
   p.init.local_initializers.clear();
   bool returns_function_pointer = false;
+  bool returns_function_pointers = false;
+  bool returns_rows = false;
   for (;;) {
     const char* declarator_start = c;
     const int declarator_line = p.diag.line_number;
     d.returns_function_pointer = returns_function_pointer;
-    returns_function_pointer = false;
+    d.returns_function_pointers = returns_function_pointers;
+    if (!returns_function_pointer && !returns_function_pointers) d.returned_pointer_parameters.clear();
+    returns_function_pointer = returns_function_pointers = false;
+    if (!returns_rows) d.returned_rows.clear();
+    returns_rows = false;
     // No register variables in this target: a request is never granted.
     d.register_request_flag = false;
     clear_name_area(t);
@@ -620,6 +680,7 @@ int parse_declarators(Parser& p) {
     // its storage is defined.
     const bool array_pointer = take_array_pointer(p);
     const char* function_pointer_open = nullptr;
+    bool function_pointer_pointer = false;
     if (!array_pointer && *c == '(') {
       function_pointer_open = c;
       d.pointer_decl_flag = false;
@@ -632,6 +693,16 @@ int parse_declarators(Parser& p) {
       // through the pointer takes its own level away and leaves those.
       d.pointer_levels = 1 + d.pointer_levels;
       p.skip_blanks();
+      if (*c == '*') {
+        // "(**pp)": a pointer to pointers to functions, one level more; it is given the shape of
+        // an array parameter of them once its storage (a pointer's) is defined. Its storage
+        // and initial value are a data pointer's.
+        ++d.pointer_levels;
+        function_pointer_pointer = true;
+        d.pointer_decl_flag = true;
+        ++c;
+        p.skip_blanks();
+      }
       if (*c == '*') {
         report(p.diag, msg::one_indirection_level);
         ++c;
@@ -677,11 +748,21 @@ int parse_declarators(Parser& p) {
     skip_spaces(p);
     if (function_pointer_open != nullptr && *c == '(' && c != name_start &&
         rewrite_function_returning_pointer(p, function_pointer_open)) {
-      // Read again as a function that returns a pointer of those levels.
+      // Read again as a function that returns a pointer of those levels ("(**name(...))(...)":
+      // a pointer to function pointers).
       c = declarator_start;
       p.diag.line_number = declarator_line;
       skip_spaces(p);
-      returns_function_pointer = true;
+      (function_pointer_pointer ? returns_function_pointers : returns_function_pointer) = true;
+      continue;
+    }
+    if (function_pointer_open != nullptr && *c == '(' && c != name_start &&
+        rewrite_function_returning_rows(p, function_pointer_open)) {
+      // Read again as a function that returns a pointer, given its rows when it is entered.
+      c = declarator_start;
+      p.diag.line_number = declarator_line;
+      skip_spaces(p);
+      returns_rows = true;
       continue;
     }
     if (array_pointer) leave_array_pointer(p);
@@ -707,6 +788,9 @@ int parse_declarators(Parser& p) {
         d.ret_is_pointer = d.pointer_decl_flag;
         d.ret_levels = d.pointer_levels;
         d.ret_function_pointer = d.returns_function_pointer;
+        d.ret_function_pointers = d.returns_function_pointers;
+        d.ret_pointer_parameters = d.returned_pointer_parameters;
+        d.ret_rows = d.returned_rows;
         d.ret_unsigned = d.unsigned_flag;
         d.ret_static = d.static_flag;
         d.ret_banked = p.opt.large_code_flag ? true : d.banked_decl_flag;
@@ -842,6 +926,7 @@ int parse_declarators(Parser& p) {
         e->sy_qual_flags |= qual_flag::declared_in_place;
       }
       if (array_pointer) give_rows(*e, rows);
+      if (function_pointer_pointer) give_function_pointer_pointer_shape(*e);
       p.skip_blanks();
       if (*c == '=' && !to_object && !d.param_list_mode) {
         // An initialised local is declared now; its assignment is translated after the whole

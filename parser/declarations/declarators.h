@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "parser/declarations/symbol_entry.h"
 
@@ -56,6 +57,8 @@ struct row_shape {
   int count = 0;
 };
 bool names_array_pointer(const char* c);
+// A parameter list that names types (the text just after its '('): not empty, not "(void)".
+bool prototype_list(const char* c);
 // At such a declarator: the "(*" stepped over with their blanks; after its name, the ')' with
 // the blanks after it.
 void enter_array_pointer(Parser& p);
@@ -69,6 +72,27 @@ void give_rows(symbol_entry& e, const row_shape& rows);
 // the type's words and stars, the "(*)" and the dimensions are stepped over into rows; false
 // (nothing read) at any other text, or after a message for a malformed dimension.
 bool read_row_type(Parser& p, const char*& c, row_shape& rows);
+// The dimensions "[n][m]" at c (a '['), each a constant expression, into rows; c behind them and
+// their blanks. False after a message.
+bool read_rows(Parser& p, const char*& c, row_shape& rows);
+// A function that returns a pointer to arrays of these rows ("int (*f(int))[4]"): its value
+// has the shape of a pointer to arrays (see give_rows); nothing when rows is empty.
+void give_returned_rows(symbol_entry& f, const row_shape& rows);
+// A pointer to pointers to functions ("int (**pp)(int)"), its levels counted: the shape of an
+// array parameter of pointers to functions (a first dimension left open, the address held in the
+// object), so that "*pp", "pp[i]" and "pp + 1" reach the pointers it points to.
+void give_function_pointer_pointer_shape(symbol_entry& e);
+// At the '(' after the name of "(*name(parameters))(types)" (the cursor; open is the first
+// '('): a function that returns a pointer to function. The types go to the declaration's
+// returned_pointer_parameters and the text is made "*name(parameters)"; false, the text as it
+// was, otherwise.
+bool rewrite_function_returning_pointer(Parser& p, const char* open);
+// At the '(' after the name of "(*name(parameters))[rows]" (the cursor; open is the first
+// '('): a function that returns a pointer to arrays. The rows go to the declaration's
+// returned_rows and the text is made "*name(parameters)"; false, the text as it was, otherwise.
+bool rewrite_function_returning_rows(Parser& p, const char* open);
+// The rows as a declaration keeps them.
+row_shape returned_row_shape(const std::vector<std::uint32_t>& rows);
 bool row_type_at(const char* c);  // whether "(*)[" stands at c
 // The rows a type name gave, set on an operand's symbol fields: the shape of a pointer to
 // arrays (a first dimension left open, the rows' levels added to those it has).

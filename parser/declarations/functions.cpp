@@ -80,8 +80,9 @@ std::string word_at_cursor(const Parser& p) {
 }
 
 // "(*" [name] ")" blanks "(" list ")" at the cursor: a function-pointer parameter; consumed when
-// found. Its own parameter list is stepped over (nested parentheses included).
-bool take_function_pointer(Parser& p) {
+// found. Its own parameter list is stepped over (nested parentheses included). With two_stars,
+// "(**" [name] ")" is taken too (a pointer to function pointers), and *two_stars tells which.
+bool take_function_pointer(Parser& p, bool* two_stars = nullptr) {
   const char* c = p.cursor();
   auto blanks = [&c] {
     while (*c == ' ' || *c == '\t') ++c;
@@ -92,6 +93,11 @@ bool take_function_pointer(Parser& p) {
   if (*c != '*') return false;
   ++c;
   blanks();
+  const bool second_star = two_stars != nullptr && *c == '*';
+  if (second_star) {
+    ++c;
+    blanks();
+  }
   while (*c != '\0' && ctc::sep_chk(*c) == 0) ++c;
   blanks();
   if (*c != ')') return false;
@@ -106,6 +112,7 @@ bool take_function_pointer(Parser& p) {
     if (*c == '(') ++depth;
     if (*c == ')') --depth;
   }
+  if (two_stars != nullptr) *two_stars = second_star;
   p.cursor() = c;
   p.diag.line_number += lines;
   skip_spaces(p);
@@ -196,6 +203,7 @@ void set_return_type(Parser& p, symbol_entry& f) {
     f.sy_indirection = static_cast<std::int8_t>(d.ret_levels);
     f.sy_value_type = ptr_class;
     f.sy_base_type = d.ret_class;
+    give_returned_rows(f, returned_row_shape(d.ret_rows));
   } else {
     f.sy_value_type = f.sy_base_type = d.ret_class;
   }
@@ -213,7 +221,10 @@ void set_return_type(Parser& p, symbol_entry& f) {
     if (d.ret_banked) f.sy_place_flags |= place_flag::banked;
   }
   f.sy_returns_function_pointer = d.func_def_pending && d.ret_function_pointer;
-  d.ret_function_pointer = false;
+  f.sy_returns_function_pointers = d.func_def_pending && d.ret_function_pointers;
+  d.ret_function_pointer = d.ret_function_pointers = false;
+  if (!f.sy_returns_function_pointer && !f.sy_returns_function_pointers) d.ret_pointer_parameters.clear();
+  d.ret_rows.clear();
   fn.ret_value_class = f.sy_value_type;
   fn.returns_void = f.sy_value_type == 0;
 }
@@ -370,6 +381,7 @@ ellipsis take_ellipsis(Parser& p) {
 struct PrototypeReader {
   Parser& p;
   int number = 0;  // the generated names' running number
+  bool two_stars = false;  // the parameter read is a pointer to function pointers ("(**pp)(int)")
 
   // A new parameter entry with a generated name, linked behind previous.
   symbol_entry* enter(symbol_entry& f, symbol_entry*& previous) {
@@ -524,7 +536,7 @@ struct PrototypeReader {
       }
       code = 0;  // a pointer to void
     }
-    if (!function_pointer && take_function_pointer(p)) function_pointer = true;
+    if (!function_pointer && take_function_pointer(p, &two_stars)) function_pointer = true;
     symbol_entry* tag = nullptr;
     int forward_row = -1;
     std::string tag_name;
@@ -542,7 +554,7 @@ struct PrototypeReader {
     int levels = 0;
     int dims = 0;
     if (!read_levels(levels, dims)) return false;
-    if (!function_pointer && take_function_pointer(p)) function_pointer = true;
+    if (!function_pointer && take_function_pointer(p, &two_stars)) function_pointer = true;
     if (code == 8 && tag == nullptr) {
       // A pointer to a structure defined later ("struct dev;" before it): it takes the
       // structure's members once the structure is defined, as a member does.
@@ -591,6 +603,12 @@ struct PrototypeReader {
       }
       if (function_pointer) e->sy_kind |= kind::function | kind::function_pointer;
     }
+    if (function_pointer && two_stars) {
+      // A pointer to function pointers: one level more, shaped as an array parameter of them.
+      ++e->sy_indirection;
+      give_function_pointer_pointer_shape(*e);
+    }
+    two_stars = false;
     if (near) e->sy_place_flags |= place_flag::internal;
     if (far) e->sy_place_flags &= static_cast<std::uint8_t>(~place_flag::internal);
     if (is_const) e->sy_qual_flags |= qual_flag::is_const;
@@ -619,8 +637,9 @@ struct PrototypeReader {
     bool near = false;
     bool far = false;
     bool function_pointer = false;
+    two_stars = false;
     if (*c == '(') {
-      if (!take_function_pointer(p)) {
+      if (!take_function_pointer(p, &two_stars)) {
         report(p.diag, msg::syntax_error);
         skip_to(p, ",)");
         return true;
@@ -642,9 +661,9 @@ struct PrototypeReader {
           enter_varargs(f, previous);
           return true;
         }
-        near = far = function_pointer = false;
+        near = far = function_pointer = two_stars = false;
         skip_qualifier_words(near, far);
-        if (*c == '(' && take_function_pointer(p)) {
+        if (*c == '(' && take_function_pointer(p, &two_stars)) {
           function_pointer = true;
           p.kw.type_name_code = p.opt.large_code_flag ? 11 : 2;
         } else if (!read_type_name()) {
@@ -690,6 +709,19 @@ void parse_prototypes(Parser& p) {
   p.kw.type_name_mode = false;
   p.cursor() = back;
   p.diag.line_number = back_line;
+}
+
+void pend_returned_pointer_prototype(Parser& p, symbol_entry& f, const std::string& parameters) {
+  if (!prototype_list(parameters.c_str())) return;
+  SymbolTable& t = p.sym;
+  clear_name_area(t);
+  t.symbol_staging.set_name(std::string(1, generated_prefix) + std::string(f.name().substr(1, generated_name_stem - 1)) +
+                            "$rf");
+  t.new_symbol = nullptr;
+  insert_symbol(t, p.diag);
+  if (t.new_symbol == nullptr) return;
+  f.sy_prototype = t.new_symbol;
+  p.decl.func_name_stack.push_back(pending_function{t.new_symbol, parameters});
 }
 
 void parse_function_header(Parser& p) {
@@ -740,6 +772,9 @@ void parse_function_header(Parser& p) {
   fn.current_function = f;
   d.func_name_stack.clear();
   d.func_name_stack.push_back(pending_list(f, list));
+  if (f->sy_returns_function_pointer || f->sy_returns_function_pointers) {
+    pend_returned_pointer_prototype(p, *f, d.ret_pointer_parameters);
+  }
   if (*c == ';') {
     parse_prototypes(p);
   } else {

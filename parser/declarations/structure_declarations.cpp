@@ -8,6 +8,7 @@
 #include "parser/declarations/aggregate_initializers.h"
 #include "parser/declarations/data_definitions.h"
 #include "parser/declarations/declarators.h"
+#include "parser/declarations/functions.h"
 #include "parser/declarations/initializer_values.h"
 #include "parser/declarations/keywords.h"
 #include "parser/declarations/storage_records.h"
@@ -81,6 +82,10 @@ int structure_function(Parser& p, symbol_entry& tag, std::string_view tag_name, 
     d.struct_ret_pending = true;
     d.ret_is_pointer = d.pointer_decl_flag;
     d.ret_levels = d.pointer_levels;
+    d.ret_rows = d.returned_rows;
+    d.ret_function_pointer = d.returns_function_pointer;
+    d.ret_function_pointers = d.returns_function_pointers;
+    d.ret_pointer_parameters = d.returned_pointer_parameters;
     d.ret_class = 0;
     d.struct_ret_tag = &tag;
     d.ret_static = d.static_flag;
@@ -124,6 +129,7 @@ int structure_function(Parser& p, symbol_entry& tag, std::string_view tag_name, 
     e->sy_value_type = k.I && !k.C ? pointer_class(ps::pk_near) : pointer_class(ps::pk_far);
     e->sy_base_type = 0;
     e->sy_struct_flags = struct_flag::structure_typed | struct_flag::structure_pointer;
+    give_returned_rows(*e, returned_row_shape(d.returned_rows));
   } else {
     e->sy_value_type = 0;
     e->sy_base_type = 0;
@@ -138,6 +144,11 @@ int structure_function(Parser& p, symbol_entry& tag, std::string_view tag_name, 
     e->sy_forward_row = static_cast<std::uint8_t>(forward_structure_row(p, std::string(tag_name)));
   }
   d.func_name_stack.push_back(pending_list(e, parameters));
+  if ((d.returns_function_pointer || d.returns_function_pointers) && d.pointer_decl_flag) {
+    e->sy_returns_function_pointer = d.returns_function_pointer;
+    e->sy_returns_function_pointers = d.returns_function_pointers;
+    pend_returned_pointer_prototype(p, *e, d.returned_pointer_parameters);
+  }
   if (static_cast<int>(d.func_name_stack.size()) >= max_function_names) {
     report(p.diag, msg::nested_function_names, {max_function_names});
     stop_pass(p.io, p.diag, "");
@@ -303,16 +314,27 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
   int first_line = 0;
   bool first = true;
   p.init.local_initializers.clear();
+  bool returns_rows = false;
+  bool returns_function_pointer = false;
+  bool returns_function_pointers = false;
   for (;;) {
     d.struct_info_silent = false;
     d.pointer_decl_flag = d.function_pointer_flag = false;
     d.pointer_levels = 0;
     d.array_element_count = 0;
     d.text_buffer.clear();
+    if (!returns_rows) d.returned_rows.clear();
+    returns_rows = false;
+    d.returns_function_pointer = returns_function_pointer;
+    d.returns_function_pointers = returns_function_pointers;
+    if (!returns_function_pointer && !returns_function_pointers) d.returned_pointer_parameters.clear();
+    returns_function_pointer = returns_function_pointers = false;
     clear_name_area(t);
     if (first) first_line = p.diag.line_number;
     first = false;
     p.skip_blanks();
+    const char* declarator_start = c;
+    const int declarator_line = p.diag.line_number;
     drop_declarator_parentheses(p);
     while (*c == '*') {
       ++d.pointer_levels;
@@ -324,7 +346,10 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
     }
     // "(*name)[n]": a pointer to arrays of structures (see the declarators).
     const bool array_pointer = take_array_pointer(p);
+    bool function_pointer_pointer = false;
+    const char* function_pointer_open = nullptr;
     if (!array_pointer && *c == '(') {
+      function_pointer_open = c;
       d.function_pointer_flag = true;
       ++c;
       p.skip_blanks();
@@ -332,11 +357,19 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
       else report(p.diag, msg::syntax_error);
       p.skip_blanks();
       if (*c == '*') {
+        // "(**pp)": a pointer to pointers to functions (see the declarators).
+        function_pointer_pointer = true;
+        ++c;
+        p.skip_blanks();
+      }
+      if (*c == '*') {
         report(p.diag, msg::one_indirection_level);
         ++c;
         p.skip_blanks();
       }
-      d.pointer_levels = 1;
+      // The stars before the '(' are the levels of the pointer the function returns, as in the
+      // declarators of other types.
+      d.pointer_levels = 1 + d.pointer_levels + (function_pointer_pointer ? 1 : 0);
     }
     const char* name_start = c;
     const int name_line = p.diag.line_number;
@@ -352,6 +385,23 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
       return 1;
     }
     skip_spaces(p);
+    if (function_pointer_open != nullptr && *c == '(' && rewrite_function_returning_pointer(p, function_pointer_open)) {
+      // "(*name(parameters))(types)": read again as a function that returns a pointer to
+      // function, "(**name(parameters))(types)" one that returns a pointer to function pointers
+      // (see the declarators).
+      c = declarator_start;
+      p.diag.line_number = declarator_line;
+      (function_pointer_pointer ? returns_function_pointers : returns_function_pointer) = true;
+      continue;
+    }
+    if (function_pointer_open != nullptr && *c == '(' && rewrite_function_returning_rows(p, function_pointer_open)) {
+      // "(*name(parameters))[rows]": read again as a function that returns a pointer, given its
+      // rows when it is entered.
+      c = declarator_start;
+      p.diag.line_number = declarator_line;
+      returns_rows = true;
+      continue;
+    }
     if (array_pointer) leave_array_pointer(p);
     if (incomplete && (!d.pointer_decl_flag || array_pointer)) {
       report(p.diag, msg::undefined_symbol, {tag_name});
@@ -496,14 +546,21 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
         } else {
           ++c;
           p.skip_blanks();
-          if (*c != '(') report(p.diag, msg::syntax_error);
+          if (*c != '(') {
+            report(p.diag, msg::syntax_error);
+          } else if (prototype_list(c + 1) && static_cast<int>(d.func_name_stack.size()) + 1 < max_function_names) {
+            // The parameter types are read as a prototype's, as for pointers to functions of
+            // other types.
+            d.func_name_stack.push_back(pending_list(e, c + 1));
+          }
           while (*c != '\0' && *c != ')') {
             if (*c == '\n') ++p.diag.line_number;
             ++c;
           }
           if (*c == ')') ++c;
         }
-        e->sy_indirection = static_cast<std::int8_t>(d.pointer_levels);
+        // An array of pointers to functions keeps its dimensions as levels.
+        e->sy_indirection = static_cast<std::int8_t>(d.pointer_levels + dims);
       }
       const bool data_definition = !p.stmt.in_function_flag || d.static_flag || d.extern_flag;
       if (data_definition) {
@@ -529,6 +586,7 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
         emit_symbol_info(p, *e, tag_text);
       }
       if (array_pointer) give_rows(*e, rows);
+      if (function_pointer_pointer) give_function_pointer_pointer_shape(*e);
       p.skip_blanks();
       if (*c == '=' && !data_definition && !d.param_list_mode) {
         if (!array_pointer && !d.pointer_decl_flag && !d.function_pointer_flag) {

@@ -118,6 +118,10 @@ struct symbol_entry {
   // A function whose value is a pointer to function: a call leaves a pointer that can be called,
   // whose levels are the function's sy_indirection.
   bool sy_returns_function_pointer = false;
+  // A function whose value is a pointer to function pointers ("int (**slot(int))(int)"): a call
+  // leaves a pointer shaped as one declared so (see give_function_pointer_pointer_shape), its
+  // pointee's prototype in sy_prototype.
+  bool sy_returns_function_pointers = false;
   std::uint16_t sy_member_count = 0;
   std::uint8_t sy_kind = 0;
   std::uint8_t sy_value_type = 0;

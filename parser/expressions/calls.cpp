@@ -557,8 +557,13 @@ int comma_operator(Parser& p) {
     v.vw_literal_type = far_kind().element_address_class;
   }
   if (parameter != nullptr && (parameter->sy_kind & kind::function_pointer) != 0) {
+    // A parameter that points to function pointers ("(**pp)(int)", "(*fa[])(int)") takes the
+    // address of one ("&fp") as it takes an array of them.
+    const bool address_of_pointer = parameter->sy_dim_count != 0 && v.vw_indirection == parameter->sy_indirection;
     if (function_arg) ++v.vw_indirection;
-    else if (!is_function_pointer(v) && !null_pointer_constant(v)) report(p.diag, msg::argument_type_mismatch, {number});
+    else if (!is_function_pointer(v) && !null_pointer_constant(v) && !address_of_pointer) {
+      report(p.diag, msg::argument_type_mismatch, {number});
+    }
   }
   if (banked_external) second(p, funct_arg_reserved_c9);
 
@@ -647,7 +652,10 @@ int call_operator(Parser& p) {
   const bool near_function = (f.s.sy_place_flags & place_flag::near_function) != 0;
   // A function that returns a pointer to function: its value is called as such a pointer is.
   const bool returns_callable = f.s.sy_returns_function_pointer && !is_function_pointer(v);
-  x.call_value_ignored = f.s.sy_value_type == 0 || x.node(x.current_node).parent == 0;
+  // A pointer's value class is 0 when pointers are near ones (-i): it still has a value.
+  const bool returns_pointer = is_function_pointer(v) ? f.s.sy_indirection > 1 : f.s.sy_indirection != 0;
+  const bool no_value = f.s.sy_value_type == 0 && !returns_pointer;
+  x.call_value_ignored = no_value || x.node(x.current_node).parent == 0;
   x.release_temp_flag = true;
   emit_operand_record(p, f);
   x.release_temp_flag = false;
@@ -702,12 +710,24 @@ int call_operator(Parser& p) {
     if (got) f.s.sy_kind |= kind::temporary;
     else f.s.sy_kind &= static_cast<std::uint8_t>(~kind::temporary);
     f.s.sy_kind &= static_cast<std::uint8_t>(~(kind::function | kind::function_pointer));
+    if (f.s.sy_returns_function_pointers && !is_function_pointer(v)) {
+      // A pointer to function pointers, shaped as one declared so; its pointee's prototype is
+      // the function's sy_prototype (none when the declaration named no types).
+      f.s.sy_kind = static_cast<std::uint8_t>(f.s.sy_kind | kind::function | kind::function_pointer | kind::pointer);
+      f.s.sy_dims = {};
+      f.s.sy_dim_count = 1;
+      f.opnd_dims_left = 1;
+      f.s.sy_returns_function_pointers = false;
+      f.s.sy_next_param = nullptr;
+      if (f.s.sy_prototype == nullptr) f.s.sy_prototype = &x.unprototyped_pointer;
+    }
     if (returns_callable) {
       f.s.sy_kind = static_cast<std::uint8_t>((f.s.sy_kind & ~kind::pointer) | kind::function | kind::function_pointer);
       f.s.sy_value_type = f.s.sy_base_type;
       f.s.sy_returns_function_pointer = false;
       f.s.sy_next_param = nullptr;  // the called function's parameters are not the pointer's
-      f.s.sy_prototype = &x.unprototyped_pointer;
+      // The pointer's own prototype, when the function's declaration gave its parameter types.
+      if (f.s.sy_prototype == nullptr) f.s.sy_prototype = &x.unprototyped_pointer;
     }
     f.s.sy_struct_flags &= static_cast<std::uint8_t>(~struct_flag::defined_here);
     f.s.sy_qual_flags &= static_cast<std::uint8_t>(~qual_flag::is_const);

@@ -421,7 +421,13 @@ int indirection_operator(Parser& p) {
   const bool was_unsigned = (v.vw_kind & kind::is_unsigned) != 0;
   const kind_of k = pointer_kind_of(v.vw_place_flags);
 
-  if ((v.vw_kind & kind::function_pointer) != 0) {
+  // A pointer that holds the address of pointers to functions (an array parameter, "(**pp)",
+  // such a member's value in a temporary): "*pp" reads the pointer it points to, as for any
+  // other pointer.
+  const bool pointer_to_function_pointers =
+      (v.vw_kind & kind::function_pointer) != 0 && v.vw_dims_left > 0 &&
+      (holds_array_address(v) || (v.vw_kind & kind::temporary) != 0 || (v.vw_state & opnd::in_oper1) != 0);
+  if ((v.vw_kind & kind::function_pointer) != 0 && !pointer_to_function_pointers) {
     // "*fp" names the function fp points to, which is called as fp is: its levels stay (they
     // include those of a pointer the function returns). An array of pointers loses a dimension.
     if (v.vw_dims_left > 0) {
@@ -458,7 +464,8 @@ int indirection_operator(Parser& p) {
     const bool got = r && alloc_pointer_temp_of(p, k);
     e.s.sy_offset = got ? x.temp_offset : 0;
     if (!got) e.opnd_state = static_cast<std::uint8_t>(e.opnd_state | opnd::in_oper1);
-    e.s.sy_kind = static_cast<std::uint8_t>(kind::pointer | (got ? kind::temporary : 0) | (was_unsigned ? kind::is_unsigned : 0));
+    e.s.sy_kind = static_cast<std::uint8_t>(kind::pointer | (got ? kind::temporary : 0) | (was_unsigned ? kind::is_unsigned : 0) |
+                                            (pointer_to_function_pointers ? (v.vw_kind & (kind::function | kind::function_pointer)) : 0));
     e.opnd_state = static_cast<std::uint8_t>(e.opnd_state | opnd::through_pointer);
     e.s.sy_indirection = new_levels;
     e.opnd_dims_left = new_dims;
@@ -472,9 +479,15 @@ int indirection_operator(Parser& p) {
 
   // The pointer now in __oper1 becomes the operand, moved to a temporary when one is needed.
   const auto leave_pointer_result = [&] {
-    const bool got = needs_temporary(p) != 0 && alloc_pointer_temp_of(p, k);
+    // (A pointer to a function read through a pointer is kept aside: a call loads its arguments
+    // after it.)
+    const bool got = (needs_temporary(p) != 0 || pointer_to_function_pointers) && alloc_pointer_temp_of(p, k);
     e.s.sy_offset = got ? x.temp_offset : 0;
-    e.s.sy_kind = static_cast<std::uint8_t>((got ? kind::temporary : 0) | (was_unsigned ? kind::is_unsigned : 0));
+    // A pointer to a function read through a pointer stays one, to be called or stored.
+    const std::uint8_t function_bits =
+        pointer_to_function_pointers ? (v.vw_kind & (kind::function | kind::function_pointer | kind::pointer)) : 0;
+    e.s.sy_kind = static_cast<std::uint8_t>((got ? kind::temporary : 0) | (was_unsigned ? kind::is_unsigned : 0) |
+                                            function_bits);
     e.s.sy_indirection = new_levels;
     e.opnd_dims_left = new_dims;
     e.opnd_state = got ? 0 : opnd::in_oper1;

@@ -243,7 +243,9 @@ int index_handler(Parser& p, elements el) {
   const bool array_object =
       ((L->vw_kind & kind::array) != 0 && (L->vw_kind & kind::temporary) == 0) || constant_pointer;
   if (j.pointer_in_acc) j.f = j.constant ? form::acc_constant : form::acc_index;
-  else if (array_object && j.constant && !(scalar && j.banked)) j.f = form::folded;
+  // (A banked array is named by its bank entry, which holds its address: the offset is added to
+  // that address, never to the entry's name.)
+  else if (array_object && j.constant && !j.banked) j.f = form::folded;
   else if (array_object && !j.constant) j.f = form::array_index;
   else j.f = j.constant ? form::pointer_constant : form::pointer_index;
   const bool reg_indexed = (L->vw_kind & kind::register_variable) != 0;
@@ -514,7 +516,8 @@ int index_handler(Parser& p, elements el) {
   out.s.sy_base_type = j.saved.s.sy_base_type;
   out.s.sy_qual_flags = j.saved.s.sy_qual_flags;
   out.s.sy_place_flags = j.saved.s.sy_place_flags;
-  if (scalar) out.s.sy_struct_flags = 0;
+  // (A pointer to function keeps the structure its value returns a pointer to.)
+  if (scalar && !j.function_pointer) out.s.sy_struct_flags = 0;
   // The address of a structure element is a pointer to it ("(&a[i])->m").
   if (res == result::address_of && (out.s.sy_struct_flags & struct_flag::structure_typed) != 0) {
     out.s.sy_struct_flags = static_cast<std::uint8_t>(out.s.sy_struct_flags | struct_flag::structure_pointer);
@@ -583,7 +586,8 @@ int emit_index(Parser& p) {
     --element.vw_dims_left;
     if (refuse_incomplete_structure(p, element)) return 1;
   }
-  if ((L.vw_struct_flags & struct_flag::structure_typed) != 0) {
+  // An element that points to a function is a scalar, whatever structure pointer it returns.
+  if ((L.vw_struct_flags & struct_flag::structure_typed) != 0 && (L.vw_kind & kind::function_pointer) == 0) {
     if (L.vw_indirection == 1) status = index_handler(p, elements::structs);
     else if (L.vw_indirection > L.vw_dims_left) status = index_handler(p, elements::struct_pointers);
     else status = index_handler(p, elements::structs);

@@ -151,7 +151,7 @@ int member_handler(Parser& p, bool arrow) {
                               !sbanked && !mbanked && !reg_structure && (M.vw_kind & kind::function_pointer) == 0 &&
                               immediate_pointer_add_allowed();
   // A step of a bit field: the field is read, stepped and inserted again.
-  const bool field_step = (pre || post) && !store_target && bit_field && !member_array && !sbanked && !reg_structure;
+  const bool field_step = (pre || post) && !store_target && bit_field && !member_array && !reg_structure;
 
   // The temporary that parks the member's address until a postfix step.
   operand_entry parking{};
@@ -224,7 +224,9 @@ int member_handler(Parser& p, bool arrow) {
   // The form and its operand records.
   form f = form::pointer_constant;
   if (structure_in_acc) f = form::acc_constant;
-  else if ((!arrow && !structure_temporary) || S.vw_value_type == value_type::literal) f = form::folded;
+  // A banked structure is named by its bank entry, which holds its address: the member's offset
+  // is added to that address, as through a pointer, never to the entry's name.
+  else if ((!arrow && !structure_temporary && !sbanked) || S.vw_value_type == value_type::literal) f = form::folded;
   if (f == form::folded) {
     if ((M.vw_kind & kind::is_unsigned) != 0) se.s.sy_kind = u8(se.s.sy_kind | kind::is_unsigned);
     if ((M.vw_kind & kind::function_pointer) != 0 && mbanked) se.s.sy_place_flags = u8(se.s.sy_place_flags | place_flag::banked);
@@ -234,6 +236,14 @@ int member_handler(Parser& p, bool arrow) {
     emit_operand_record_suffix(p, se, suffix);
     x.release_temp_flag = false;
     dec_n(p, 1);
+  } else if (!arrow && sbanked && !structure_temporary && !structure_in_acc) {
+    // A named banked structure: its entry holds its address, which the offset is added to, as
+    // to an array's.
+    record(p, me, true);
+    operand_entry named = se;
+    named.s.sy_kind = u8(named.s.sy_kind | kind::array);
+    record(p, named, true);
+    dec_n(p, 2);
   } else {
     record(p, me, true);
     record(p, se, true);
@@ -390,18 +400,24 @@ int member_handler(Parser& p, bool arrow) {
     if (field_step) {
       // The unit's address is kept in a pointer temporary that is read more than once: its
       // operand carries the in-place mark, which keeps the pre-optimizer from deleting its store.
+      // A banked structure's unit keeps its bank byte in the temporary too (three bytes).
       const bool value_wanted = !(post && sh.grandparent == 0);
       const std::uint8_t is_unsigned = M.vw_kind & kind::is_unsigned;
+      const std::uint8_t unit_type = sbanked ? kind_values(skind).pointer_record_type : type_pointer;
       address(type_pointer);
       operand_entry unit{};
       alloc_pointer_temp_of(p, skind);
       unit.s.sy_offset = x.temp_offset;
       unit.s.sy_kind = u8(kind::temporary | is_unsigned);
       unit.s.sy_value_type = kind_values(skind).pointer_class;
+      if (sbanked) {
+        unit.s.sy_place_flags = place_flag::banked;
+        unit.s.sy_indirection = 1;
+      }
       unit.opnd_literal_flags = literal_flag::in_place_left;
       record(p, unit, false);
       dec_n(p, 1);
-      primary(p, st_oper1, type_pointer);
+      primary(p, st_oper1, unit_type);
       auto extract = [&] {
         emit_field_records(p, me);
         second(p, extract_field_a0, 0);
@@ -420,7 +436,7 @@ int member_handler(Parser& p, bool arrow) {
       primary(p, decrement ? dec_oper1 : inc_oper1, type_int);
       record(p, unit, false);
       dec_n(p, 1);
-      primary(p, ld_oper2, type_pointer);
+      primary(p, ld_oper2, unit_type);
       emit_field_records(p, me);
       second(p, insert_field_a4, 0);
       mark_evaluated();
@@ -429,7 +445,7 @@ int member_handler(Parser& p, bool arrow) {
         // The new value as the field holds it (cut to its width).
         record(p, unit, false);
         dec_n(p, 1);
-        primary(p, ld_oper1, type_pointer);
+        primary(p, ld_oper1, unit_type);
         extract();
         got = needs_temporary(p) != 0 && alloc_temp_int(p);
       }

@@ -194,10 +194,17 @@ flow sizeof_type(Parser& p, const type_words& w) {
     // A pointer to a structure is a pointer's size, whatever the tag names.
     const char* tag_start = p.cursor();
     while (ctc::sep_chk(*p.cursor()) == 0 && *p.cursor() != '\0') ++p.cursor();
+    const char* tag_end = p.cursor();
     skip_qualifiers(p);
     const bool pointer = p.cursor() != tag_start && (p.skip_blanks() == '*' || row_type_at(p.cursor()));
     if (!pointer) {
-      // The tag is read as a name; the "(" stays open.
+      // The tag is read as a name; the "(" stays open. Qualifiers after the tag
+      // ("sizeof(struct s const)") only qualify: they are blanked, so that ")" follows the name.
+      if (p.cursor() != tag_start) {
+        for (const char* k = tag_end; k < p.cursor(); ++k) {
+          if (*k != '\n') *p.io.writable(k) = ' ';
+        }
+      }
       p.cursor() = tag_start;
       push_operator(p, row::open_paren, 0);
       return read_name_or_number(p, true);

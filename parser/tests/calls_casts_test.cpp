@@ -437,6 +437,17 @@ TEST(CallsAndCasts, SizeofOfAQualifiedType) {
   EXPECT_EQ(stored_sizes(r.listing), "2 4 1 2") << r.listing;
 }
 
+// A qualifier after a structure's tag in a sizeof type name qualifies only: the size is the
+// structure's (after a '*' as before).
+TEST(CallsAndCasts, SizeofOfAStructureTypeQualifiedAfterItsTag) {
+  const FileRun r = compile(
+      "struct s { int a; long b; char c; };\nint x;\n"
+      "main()\n{\n  x = sizeof(struct s const);\n  x = sizeof(struct s volatile) + 1;\n"
+      "  x = sizeof( struct s  const volatile );\n  x = sizeof(struct s const *);\n}\n");
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(stored_sizes(r.listing), "7 8 7 2") << r.listing;
+}
+
 // The listing's operand records cut to their text and kind byte, the byte that carries the
 // unsigned mark (sy_kind 0x04) a conversion's sign is read from.
 std::string with_kinds(const std::string& listing) {

@@ -104,6 +104,49 @@ TEST(DeclarationForms, APointerToArraysHoldsTheirAddressAndStepsByARow) {
                                              "st_oper1 mod=0x07"}));
 }
 
+// A function that returns a pointer to arrays, declared or defined: its value is shaped as a
+// pointer to arrays (a first index steps by the row of 8 bytes, a second by an element; sizeof
+// of what it points to is the row).
+TEST(DeclarationForms, AFunctionReturnsAPointerToArrays) {
+  const std::string use = "int x;\nmain()\n{\n  x = row_at(1)[1][2];\n  x = sizeof(*row_at(0));\n}\n";
+  const std::string defined = "int (*row_at(int i))[4]\n{\n  return &grid[i];\n}\n";
+  const struct {
+    const char* what;
+    std::string text;
+  } forms[] = {
+      {"declared", "int grid[3][4];\nint (*row_at(int i))[4];\n" + use + defined},
+      {"defined", "int grid[3][4];\n" + defined + use},
+      {"declared with blanks and a second declarator",
+       "int grid[3][4];\nint y, ( * row_at ( int ) ) [ 2 * 2 ], z;\n" + use + defined},
+  };
+  for (const auto& f : forms) {
+    SCOPED_TRACE(f.what);
+    const Listed l = listed_run(f.text);
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out, "");
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"function_call", "function_return mod=0x07", "operand \"8\"",
+                                               "element_addr_9b mod=0x02", "operand \"4\"",
+                                               "element_load_43 mod=0x02", "st_oper1 mod=0x02", "operand \"8\"",
+                                               "st_immed mod=0x02"}));
+  }
+}
+
+// The same for arrays of structures: rows of three 4-byte structures, a member at offset 2.
+TEST(DeclarationForms, AFunctionReturnsAPointerToArraysOfStructures) {
+  const std::string use = "int x;\nmain()\n{\n  x = row(1)[1][2].w;\n  x = sizeof(*row(0));\n}\n";
+  const std::string defined = "struct n (*row(int i))[3]\n{\n  return &t[i];\n}\n";
+  const std::string head = "struct n { int id; int w; } t[2][3];\n";
+  for (const std::string& text : {head + "struct n (*row(int i))[3];\n" + use + defined, head + defined + use}) {
+    const Listed l = listed_run(text);
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out, "");
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"function_call", "function_return mod=0x07", "operand \"12\"",
+                                               "element_addr_9b mod=0x02", "operand \"8\"",
+                                               "element_load_47 mod=0x07", "operand \"2\"", "element_addr_9a mod=0x02",
+                                               "st_oper1 mod=0x02", "operand \"12\"", "st_immed mod=0x02"}));
+  }
+}
+
 TEST(DeclarationForms, AFunctionPointerIsDescribedAsAPointerUnderOptionC) {
   const Listed l = listed_run(
       "long (*gfl)();\nint (*tbl[3])();\nstruct s { int x; long (*mf)(); };\nstruct s sv;\n"

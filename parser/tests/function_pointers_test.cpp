@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "parser/tests/record_listing.h"
 
@@ -235,6 +236,168 @@ TEST(FunctionPointers, AFunctionReturnsAPointerToFunction) {
   EXPECT_TRUE(has_lines_in_order(star.listing, {"function_call", "function_return mod=0x07", "st_oper1 mod=0x07",
                                                 "function_argument mod=0x02", "function_argument mod=0x02",
                                                 "indirect_funct_call", "operand \"4\"", "st_oper1 mod=0x02"}));
+}
+
+// The pointer a function returns follows the parameter types its declaration names: a call
+// through it converts its arguments to them and counts them, whether the function was only
+// declared or defined before the call. A list "(void)" or "()" leaves it without a prototype.
+TEST(FunctionPointers, ArgumentsThroughAReturnedPointerFollowItsPrototype) {
+  const std::string kernels = "long scale(long v, char k)\n{\n  return v * k;\n}\n";
+  const std::string call = "int a;\nlong r;\nmain()\n{\n  r = pick(1)(a, a);\n}\n";
+  const std::string defined = "long (*pick(int w))(long, char)\n{\n  return w ? scale : 0;\n}\n";
+  const struct {
+    const char* what;
+    std::string text;
+  } forms[] = {
+      {"defined before the call", kernels + defined + call},
+      {"declared before the call", kernels + "long (*pick(int))(long, char);\n" + call + defined},
+  };
+  for (const auto& f : forms) {
+    SCOPED_TRACE(f.what);
+    const Listed l = listed_run(f.text);
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out, "");
+    // Arguments go last to first: a as the char, then a widened to the long; 5 bytes.
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"function_call", "function_return mod=0x07", "st_oper1 mod=0x07",
+                                               "operand \"_a\"", "ld_oper1 mod=0x02", "int_oper1_to_char",
+                                               "function_argument mod=0x01", "operand \"_a\"", "ld_oper1 mod=0x02",
+                                               "int_oper1_to_long", "function_argument mod=0x03",
+                                               "indirect_funct_call", "operand \"5\""}));
+  }
+  const Listed few = listed_run(kernels + defined + "main()\n{\n  pick(1)(2L);\n}\n");
+  EXPECT_EQ(few.out, " : Line #    11 : Incorrect # of Function Arguments\n : Errors : 1  Warnings : 0\n");
+  // No types named: the arguments go as they are (an int as an int).
+  const Listed open = listed_run(kernels + "long (*pick(int w))()\n{\n  return w ? scale : 0;\n}\n" + call);
+  EXPECT_EQ(open.out, "");
+  EXPECT_TRUE(has_lines_in_order(open.listing, {"function_argument mod=0x02", "function_argument mod=0x02",
+                                                "indirect_funct_call", "operand \"4\""}));
+}
+
+// A pointer to a function returning a structure pointer (alone, in an array, a member) leaves
+// that pointer: the structure's member is reached through the call's value. The pointer's
+// parameter types convert the arguments (the char goes in its register cell), and an element
+// of the array is called indirectly.
+TEST(FunctionPointers, AReturnedStructurePointerReachesItsMember) {
+  const std::string head =
+      "struct rec { int id; int count; } t[2];\nstruct rec *get(int i)\n{\n  return &t[i];\n}\n"
+      "struct rec *(*one)(int);\nstruct rec *(*many[2])(int);\n"
+      "struct src { struct rec *(*match)(char, long); } s;\nint x;\n";
+  const struct {
+    const char* what;
+    const char* statement;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"alone", "  x = one(1)->count;\n",
+       {"indirect_funct_call", "function_return mod=0x07", "element_addr_9a mod=0x02", "st_oper1 mod=0x02"}},
+      {"an element", "  x = many[1](0)->count;\n",
+       {"element_load_41 mod=0x02", "indirect_funct_call", "function_return mod=0x07", "element_addr_9a mod=0x02"}},
+      {"a member, its arguments converted", "  x = s.match(x, x)->id;\n",
+       {"int_oper1_to_long", "function_argument mod=0x03", "int_oper1_to_char", "move_oper1_reg_funct_arg mod=0x11",
+        "indirect_funct_call", "function_return mod=0x07", "element_addr_9a mod=0x02"}},
+      {"a store", "  many[0](1)->count = 4;\n",
+       {"indirect_funct_call", "function_return mod=0x07", "element_addr_9b mod=0x02", "st_oper1_oper2_ind mod=0x02"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Listed l = listed_run(head + "main()\n{\n" + c.statement + "}\n");
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out, "");
+    EXPECT_TRUE(has_lines_in_order(l.listing, c.lines));
+  }
+}
+
+// A pointer to function pointers: "*pp", "**pp" and "pp[1]" read the pointer it points to into a
+// temporary before the arguments are loaded, and call through it; "*pp = f" stores through pp.
+// As a parameter of a prototype it takes the address of a pointer ("&fp") and an array of them.
+TEST(FunctionPointers, APointerToFunctionPointers) {
+  const std::string head = "int add(int a, int b)\n{\n  return a + b;\n}\nint (*fp)(int, int);\n"
+                           "int (*ops[2])(int, int);\nint (**pp)(int, int);\nint x;\n";
+  const Listed l = listed_run(head + "main()\n{\n  pp = &fp;\n  x = (*pp)(1, 2);\n  x = (**pp)(x, 2);\n"
+                                     "  x = pp[1](3, 4);\n  *pp = add;\n}\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  const std::vector<std::string> call_through = {"element_load_49 mod=0x07", "operand \"+0\"", "st_oper1 mod=0x07",
+                                                 "function_argument mod=0x02", "function_argument mod=0x02",
+                                                 "operand \"+0\"", "third_9e mod=0x02", "indirect_funct_call"};
+  std::vector<std::string> lines = {"operand \"_fp\"", "ld_oper1_addr mod=0x02", "operand \"_pp\"", "st_oper1 mod=0x02"};
+  for (int i = 0; i < 2; ++i) lines.insert(lines.end(), call_through.begin(), call_through.end());
+  lines.insert(lines.end(), {"operand \"2\"", "operand \"_pp\"", "element_load_43 mod=0x02", "st_oper1 mod=0x02",
+                             "function_argument mod=0x02", "function_argument mod=0x02", "third_9e mod=0x02",
+                             "indirect_funct_call",
+                             // *pp = add
+                             "operand \"_pp\"", "ld_oper1 mod=0x07", "operand \"_add\"", "move_oper1_oper2 mod=0x07",
+                             "ld_oper1_addr mod=0x07", "st_oper1_oper2_ind mod=0x02"});
+  EXPECT_TRUE(has_lines_in_order(l.listing, lines));
+  const Listed args = listed_run(head + "int twice(int (**p)(int, int));\nmain()\n{\n  x = twice(&fp) + twice(ops);\n}\n");
+  EXPECT_EQ(args.out, "");
+  // At file level it is a data pointer: its storage and its initial address are a pointer's.
+  const Listed init = listed_run("int (*fp)(int);\nint (*ops[2])(int);\nint (**a)(int) = &fp;\nint (**b)(int) = ops;\n"
+                                 "int (**c)(int) = &ops[1];\nint (**d)(int);\n");
+  EXPECT_EQ(init.out, "");
+  EXPECT_TRUE(has_lines_in_order(init.listing, {"define_init_storage mod=0x02 \"_a\" \"_fp\"",
+                                                "define_init_storage mod=0x02 \"_b\" \"_ops\"",
+                                                "define_init_storage mod=0x02 \"_c\" \"_ops+2\"",
+                                                "define_uninit_storage mod=0x02 \"_d\""}));
+  // Three stars are still refused.
+  const Listed three = listed_run("int (***ppp)(int);\n");
+  EXPECT_EQ(three.out, " : Line #     1 : Only 1 Level of Indirection Allowed\n : Errors : 1  Warnings : 0\n");
+}
+
+// The same for functions that return structure pointers: the structure each call returns is
+// reached through the call's value.
+TEST(FunctionPointers, APointerToFunctionPointersReturningStructurePointers) {
+  const Listed l = listed_run(
+      "struct n { int id; int w; };\nstruct n *(*f)(int);\nstruct n *(**pp)(int);\nint x;\n"
+      "main()\n{\n  pp = &f;\n  x = (*pp)(1)->w;\n  x = pp[1](2)->id;\n}\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(
+      l.listing, {"operand \"_f\"", "ld_oper1_addr mod=0x07", "st_oper1 mod=0x02", "element_load_49 mod=0x07",
+                  "st_oper1 mod=0x07", "function_argument mod=0x02", "third_9e mod=0x02", "indirect_funct_call",
+                  "function_return mod=0x07", "operand \"2\"", "element_addr_9a mod=0x02", "st_oper1 mod=0x02",
+                  "element_load_43 mod=0x02", "function_argument mod=0x02", "third_9e mod=0x02",
+                  "indirect_funct_call", "function_return mod=0x07", "operand \"0\"", "element_addr_9a mod=0x02"}));
+}
+
+// A function that returns a pointer to a function returning a structure pointer, declared or
+// defined: its value is called as that pointer (its parameter types converting the arguments)
+// and the structure the call returns is reached.
+TEST(FunctionPointers, AFunctionReturnsAPointerToAStructurePointerFunction) {
+  const std::string head = "struct a { int n; long b; } t[2];\nstruct a *get(int i, char c)\n{\n  return &t[c + i];\n}\n";
+  const std::string defined = "struct a *(*finder(int how))(int, char)\n{\n  return how ? get : 0;\n}\n";
+  const std::string use = "long x;\nint k;\nmain()\n{\n  x = finder(1)(k, k)->b;\n}\n";
+  for (const std::string& text : {head + defined + use, head + "struct a *(*finder(int how))(int, char);\n" + use + defined}) {
+    const Listed l = listed_run(text);
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out, "");
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"function_call", "function_return mod=0x07", "st_oper1 mod=0x07",
+                                               "int_oper1_to_char", "function_argument mod=0x01",
+                                               "function_argument mod=0x02", "indirect_funct_call",
+                                               "function_return mod=0x07", "operand \"2\"",
+                                               "element_addr_9a mod=0x03", "st_oper1 mod=0x03"}));
+  }
+}
+
+// A function that returns a pointer to function pointers: the pointer its call leaves is read
+// through (ld_oper1_ind) into a temporary before the arguments, which its pointee's parameter
+// types convert, and "*slot(0) = f" stores through it.
+TEST(FunctionPointers, AFunctionReturnsAPointerToFunctionPointers) {
+  const std::string head = "int (*ops[2])(long, char);\n";
+  const std::string use = "int x;\nmain()\n{\n  x = (*slot(1))(x, x);\n  *slot(0) = 0;\n}\n";
+  const std::string defined = "int (**slot(int k))(long, char)\n{\n  return &ops[k];\n}\n";
+  for (const std::string& text : {head + "int (**slot(int k))(long, char);\n" + use + defined, head + defined + use}) {
+    const Listed l = listed_run(text);
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out, "");
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"function_call", "function_return mod=0x07", "ld_oper1_ind mod=0x07",
+                                               "operand \"+0\"", "st_oper1 mod=0x07", "int_oper1_to_char",
+                                               "function_argument mod=0x01", "int_oper1_to_long",
+                                               "function_argument mod=0x03", "operand \"+0\"", "third_9e mod=0x02",
+                                               "indirect_funct_call", "operand \"5\"",
+                                               // *slot(0) = 0
+                                               "function_call", "function_return mod=0x07",
+                                               "move_oper1_oper2 mod=0x07", "st_oper1_oper2_ind mod=0x02"}));
+  }
 }
 
 }  // namespace

@@ -77,6 +77,33 @@ TEST(ValuePlacement, TheNewValueOfASteppedElementOrMemberIsKeptBesideTheRightOpe
   EXPECT_EQ(plain.listing.find("operand \"+0\""), std::string::npos);
 }
 
+// Under -b every structure is banked: ++ and -- of a bit field, as a value beside another
+// member, keep the unit's address in a banked pointer temporary (three bytes, bank included)
+// through the extraction, the insertion and the new value's extraction.
+TEST(ValuePlacement, ABankedBitFieldStepKeepsTheUnitsBank) {
+  const std::string head = "struct flags { unsigned bits : 4; unsigned more : 5; } f;\nstruct flags *p;\nint r;\n";
+  const struct {
+    const char* what;
+    const char* statement;
+    const char* step;
+  } cases[] = {
+      {"prefix through a pointer", "  r = ++p->bits + p->more;\n", "inc_oper1 mod=0x02"},
+      {"prefix of a named structure", "  r = --f.bits - 1;\n", "dec_oper1 mod=0x02"},
+      {"postfix through a pointer", "  r = p->bits++ * 2;\n", "inc_oper1 mod=0x02"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Listed l = listed_run(head + "main()\n{\n" + c.statement + "}\n", {"-b"});
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out, "");
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"st_oper1 mod=0x0a", "field_size \"4\"", "extract_field_a0", c.step,
+                                               "ld_oper2 mod=0x0a", "field_size \"4\"", "insert_field_a4"}));
+  }
+  const Listed pre = listed_run(head + "main()\n{\n  r = ++p->bits + p->more;\n}\n", {"-b"});
+  EXPECT_TRUE(has_lines_in_order(pre.listing, {"insert_field_a4", "ld_oper1 mod=0x0a", "extract_field_a0",
+                                               "field_size \"5\"", "extract_field_a0", "oper_add mod=0x32"}));
+}
+
 // The target's structure is addressed once (one call); the field is extracted through the
 // kept address, and inserted through it again.
 TEST(ValuePlacement, ABitFieldTargetThatCallsIsReachedThroughItsStructuresAddress) {

@@ -119,7 +119,8 @@ bool preprocess(const std::string& c_path, const std::string& work_dir, std::str
   return true;
 }
 
-Compilation compile(const std::string& m_text, const std::string& work_dir, const std::string& base, bool optimise) {
+Compilation compile(const std::string& m_text, const std::string& work_dir, const std::string& base, bool optimise,
+                    const std::vector<std::string>& parser_options) {
   Compilation c;
   const std::string m_path = work_dir + "/" + base + ".m";
   if (!write_whole(m_path, m_text)) {
@@ -130,7 +131,10 @@ Compilation compile(const std::string& m_text, const std::string& work_dir, cons
   {
     auto parser = std::make_unique<vccpa::Parser>();
     parser->console.capture = &c.messages;
-    const int status = vccpa::run_vccpa(*parser, {"-S", "-K", m_path});
+    std::vector<std::string> args = {"-S", "-K"};
+    args.insert(args.end(), parser_options.begin(), parser_options.end());
+    args.push_back(m_path);
+    const int status = vccpa::run_vccpa(*parser, args);
     if (status != 0) {
       c.step = "vccpa";
       return c;

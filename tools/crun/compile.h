@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace crun {
 
@@ -25,7 +26,9 @@ struct Compilation {
   std::string messages;  // what the passes printed
 };
 
-// Compiles pre-processed text as work_dir/base.m; the intermediate files stay in work_dir.
-Compilation compile(const std::string& m_text, const std::string& work_dir, const std::string& base, bool optimise);
+// Compiles pre-processed text as work_dir/base.m, the parser given parser_options before the
+// name; the intermediate files stay in work_dir.
+Compilation compile(const std::string& m_text, const std::string& work_dir, const std::string& base, bool optimise,
+                    const std::vector<std::string>& parser_options);
 
 }  // namespace crun

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -138,7 +139,7 @@ std::string file_stem(const std::string& path) {
 Result run_preprocessed(const std::string& m_text, const std::string& base, const Options& options) {
   WorkDir dir(options.keep_dir);
   if (dir.path().empty()) return failure(Outcome::not_run, "cannot make a work directory");
-  const Compilation c = compile(m_text, dir.path(), base, options.optimise);
+  const Compilation c = compile(m_text, dir.path(), base, options.optimise, options.parser_options);
   if (!c.ok) return failure(Outcome::did_not_compile, c.step + ":\n" + c.messages);
   return run_joined(c.assembly, base, dir.path(), options);
 }
@@ -147,18 +148,18 @@ Result run_file(const std::string& path, const Options& options) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return failure(Outcome::not_run, "cannot read " + path);
   const std::string base = file_stem(path);
-  if (fs::path(path).extension() == ".m") {
-    std::ostringstream text;
-    text << in.rdbuf();
-    return run_preprocessed(text.str(), base, options);
-  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  Options named = options;
+  for (std::string& o : parser_options(text.str())) named.parser_options.push_back(std::move(o));
+  if (fs::path(path).extension() == ".m") return run_preprocessed(text.str(), base, named);
   WorkDir dir(options.keep_dir);
   if (dir.path().empty()) return failure(Outcome::not_run, "cannot make a work directory");
   std::string m_text, error;
   if (!preprocess(path, dir.path(), m_text, error)) return failure(Outcome::did_not_compile, error);
-  const Compilation c = compile(m_text, dir.path(), base, options.optimise);
+  const Compilation c = compile(m_text, dir.path(), base, named.optimise, named.parser_options);
   if (!c.ok) return failure(Outcome::did_not_compile, c.step + ":\n" + c.messages);
-  return run_joined(c.assembly, base, dir.path(), options);
+  return run_joined(c.assembly, base, dir.path(), named);
 }
 
 Result run_assembly(const std::string& generated, const Options& options) {
@@ -181,6 +182,24 @@ std::string describe(const Result& r) {
     case Outcome::not_run: return with("not run");
   }
   return "?";
+}
+
+std::vector<std::string> parser_options(const std::string& source) {
+  static constexpr std::string_view mark = "/* parser options:";
+  std::vector<std::string> found;
+  std::size_t start = 0;
+  for (int line = 0; line < 2 && start < source.size(); ++line) {
+    const std::size_t end = std::min(source.find('\n', start), source.size());
+    const std::string text = source.substr(start, end - start);
+    start = end + 1;
+    if (text.rfind(mark, 0) != 0) continue;
+    const std::size_t close = text.find("*/");
+    if (close == std::string::npos) break;
+    std::istringstream words(text.substr(mark.size(), close - mark.size()));
+    for (std::string w; words >> w;) found.push_back(w);
+    break;
+  }
+  return found;
 }
 
 std::optional<std::string> known_fault(const std::string& source) {

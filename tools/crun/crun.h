@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace crun {
 
@@ -24,6 +25,9 @@ struct Options {
   bool optimise = true;  // false: the pre-optimizer without optimisation (vcc -1)
   std::uint64_t max_instructions = 20'000'000;
   std::string keep_dir;  // when set: the work files go there and stay
+  // Options given to the parser before the file name (-b, -i), besides those a C file names
+  // on its "/* parser options: ... */" line.
+  std::vector<std::string> parser_options;
 };
 
 struct Result {
@@ -45,6 +49,10 @@ Result run_assembly(const std::string& generated, const Options& options);
 
 // One line: "right", "wrong (returned 3)", "hung (...)", and so on.
 std::string describe(const Result& r);
+
+// The parser options a program names on one of its first two lines, "/* parser options: -b -i */"
+// (after a known-fault mark, when it has one); none when no such line is there.
+std::vector<std::string> parser_options(const std::string& source);
 
 // The reason of a "known fault" mark: the program's first line is "/* known fault: WHY */".
 std::optional<std::string> known_fault(const std::string& source);

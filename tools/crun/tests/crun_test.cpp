@@ -177,6 +177,27 @@ TEST(Crun, KnownFaultMarkIsTheFirstLine) {
   EXPECT_FALSE(crun::known_fault("").has_value());
 }
 
+// A program names the parser options it is compiled with on its first line, or on the second
+// after a known-fault mark, and the parser is given them.
+TEST(Crun, ParserOptionsLine) {
+  using V = std::vector<std::string>;
+  EXPECT_EQ(crun::parser_options("/* parser options: -b -i */\nint main() { return 0; }\n"), (V{"-b", "-i"}));
+  EXPECT_EQ(crun::parser_options("/* known fault: x */\n/* parser options: -i*/\n"), (V{"-i"}));
+  EXPECT_EQ(crun::parser_options("/* a comment */\n/* x */\n/* parser options: -b */\n"), V{});
+  EXPECT_EQ(crun::parser_options("/* parser options: -b\n */\n"), V{});
+  EXPECT_EQ(crun::parser_options(""), V{});
+  // The options change what the parser accepts: a refused option fails the compilation.
+  testkit::ScratchDir dir;
+  dir.write("p.c", "/* parser options: -q */\nint main() { return 0; }\n");
+  dir.write("b.c", "/* parser options: -b */\nint x;\nint main() { x = 3; return x - 3; }\n");
+  EXPECT_EQ(crun::run_file((dir.path() / "p.c").string(), {}).outcome, crun::Outcome::did_not_compile);
+  crun::Options keep;
+  keep.keep_dir = (dir.path() / "work").string();
+  EXPECT_EQ(crun::run_file((dir.path() / "b.c").string(), keep).outcome, crun::Outcome::right);
+  // -b: the object is reached through its bank entry.
+  EXPECT_NE(testkit::read_file(dir.path() / "work" / "b.asm").find("&x:"), std::string::npos);
+}
+
 TEST(Crun, CommandLine) {
   testkit::ScratchDir dir;
   dir.write("good.c", "int main() { return 0; }\n");
