@@ -104,7 +104,11 @@ struct fast_core {
   std::uint8_t page_break;
   // The undo record: what the instruction in hand wrote (begin() clears the kind and address),
   // and the old value of the last write, which stays.
-  std::uint16_t undo_kind, undo_addr, undo_old;
+  // The kind and address are kept together: the kind in the low half, the address in the high.
+  std::uint32_t undo_dest;
+  std::uint16_t undo_old;
+  std::uint16_t undo_kind() const { return static_cast<std::uint16_t>(undo_dest); }
+  std::uint16_t undo_addr() const { return static_cast<std::uint16_t>(undo_dest >> 16); }
   bool wrote = false;
   // The step stop: while inhibit stays 0 it follows PC, so only the instruction that sets
   // inhibit keeps it.
@@ -117,7 +121,7 @@ struct fast_core {
         frames(page_frames), zero_page(page_bytes[0]), zero_frame(page_frames[0]), stack_base(stack_page(m)),
         cmos(is_cmos_chip(m.sim_state.chip)), stack_checked(m.sim_state.sys_stack_check != 0),
         step_subroutines(m.sim_state.step_subroutines == 1),
-        page_break(m.exec.page_break), undo_kind(m.p_state.undo_dest_kind), undo_addr(m.p_state.undo_dest_addr),
+        page_break(m.exec.page_break), undo_dest(m.p_state.undo_dest_kind | (std::uint32_t{m.p_state.undo_dest_addr} << 16)),
         undo_old(m.p_state.undo_old_value), step_stop(m.sim_state.step_stop_address),
         inhibit(m.sim_state.step_inhibit) {
     origin = reinterpret_cast<std::uintptr_t>(zero_page);
@@ -192,10 +196,10 @@ struct fast_core {
     std::array<std::uint8_t, 3> b{};
     const std::uint8_t* at = bytes[start_pc() >> page_shift] + (start_pc() & (page_size - 1));
     for (std::uint32_t i = 0; i < 3; ++i) b[i] = at[i];
-    if (undo_kind != undo_nothing) {
-      const std::uint32_t written = undo_kind == undo_word ? 2 : 1;
+    if (undo_kind() != undo_nothing) {
+      const std::uint32_t written = undo_kind() == undo_word ? 2 : 1;
       for (std::uint32_t k = 0; k < written; ++k) {
-        const std::uint32_t i = ((undo_addr + k) - start_pc()) & 0xFFFF;
+        const std::uint32_t i = ((undo_addr() + k) - start_pc()) & 0xFFFF;
         if (i < 3) b[i] = static_cast<std::uint8_t>(undo_old >> (8 * k));
       }
     }
@@ -214,8 +218,8 @@ struct fast_core {
     ps.reg_pc = static_cast<std::uint16_t>(pc());
     ps.start_cycles = start_cycles;
     ps.start_prev_cycles = count() == 1 ? first_prev : start_cycles;
-    ps.undo_dest_kind = undo_kind;
-    ps.undo_dest_addr = undo_addr;
+    ps.undo_dest_kind = undo_kind();
+    ps.undo_dest_addr = undo_addr();
     ps.undo_old_value = undo_old;
     ps.undo_src_kind = 0;
     ps.undo_spare = 0;
@@ -250,8 +254,7 @@ struct fast_core {
   [[gnu::always_inline]] void begin() {
     ins = fetch;
     start_cycles = cycles;
-    undo_kind = undo_nothing;
-    undo_addr = 0;
+    undo_dest = undo_nothing;
     used += Length;
     code_frame->frame_stamp = used - 1;
     cycles += row_cycles(row);
@@ -318,8 +321,7 @@ struct fast_core {
   [[gnu::always_inline]] void write(const place& at, std::uint32_t address, std::uint8_t value) {
     touch(at.page, 2);
     frames[at.page]->dirty = true;
-    undo_kind = undo_byte;
-    undo_addr = static_cast<std::uint16_t>(address);
+    undo_dest = undo_byte | (address << 16);
     undo_old = *at.byte;
     *at.byte = value;
     wrote = true;
@@ -538,8 +540,7 @@ struct fast_core {
     const std::uint32_t at = ((s - 1) & 0xFF) + stack_base;
     touch(0, 4);
     frames[0]->dirty = true;
-    undo_kind = undo_word;
-    undo_addr = static_cast<std::uint16_t>(at);
+    undo_dest = undo_word | (at << 16);
     undo_old = static_cast<std::uint16_t>(zero_page[at] | (zero_page[at + 1] << 8));
     zero_page[at] = static_cast<std::uint8_t>(value);
     zero_page[at + 1] = static_cast<std::uint8_t>(value >> 8);
@@ -805,8 +806,7 @@ void expand(processor_state::image& e, const processor_state::image& pattern, co
   put32(e, 31, c.start_cycles);
   put32(e, 35, (c.pattern & own_prev_cycles) != 0 ? c.start_prev_cycles : c.start_cycles);
   put16(e, 41, c.undo_old_value);
-  put16(e, 43, c.undo_dest_kind);
-  put16(e, 45, c.undo_dest_addr);
+  put32(e, 43, c.undo_dest);
 }
 
 // The bytes every entry of a run shares: the processor image as the run starts, without the
@@ -982,8 +982,7 @@ template <bool Recording, bool Inhibited>
           entry_pc = static_cast<std::uint16_t>(c.code - c.origin);
           entry->step_stop = Inhibited ? static_cast<std::uint16_t>(c.step_stop) : entry_pc;
           entry->undo_old_value = c.undo_old;
-          entry->undo_dest_kind = c.undo_kind;
-          entry->undo_dest_addr = c.undo_addr;
+          entry->undo_dest = c.undo_dest;
           entry->pattern = pattern_number;
           if (++entry == stop_entry) break;
         } else {

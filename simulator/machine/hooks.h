@@ -41,9 +41,8 @@ struct compact_undo_entry {
   std::uint16_t reg_pc = 0;
   std::uint16_t undo_old_value = 0;
   std::uint8_t reg_a = 0, reg_x = 0;
-  std::uint16_t undo_dest_kind = 0;
   std::uint8_t reg_y = 0, reg_p = 0;
-  std::uint16_t undo_dest_addr = 0;
+  std::uint32_t undo_dest = 0;  // the undo kind in the low half, its address in the high half
 };
 
 inline constexpr std::uint32_t own_prev_cycles = 0x80000000u;

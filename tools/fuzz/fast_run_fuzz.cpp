@@ -14,6 +14,8 @@
 namespace {
 
 // The input: chip, options, A, X, Y, P, S, then memory from 0x0000 on (code from 0x0200).
+// Options: stack checks (bit 0), steps run subroutines (1), step inhibit (2), interrupt depth
+// (3), stop when stuck (4), stop at an until address made from S (5).
 constexpr std::size_t header = 7;
 
 // The previous input's machines, kept so that their paged memory (1.6 MB of page tables,
@@ -67,6 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   vsim::run_limits limits;
   limits.max = 2000;
   limits.stop_when_stuck = (data[1] & 0x10) != 0;
+  // An until address near the code, where a loop can reach it from below, above or by a jump.
+  limits.has_until = (data[1] & 0x20) != 0;
+  limits.until = static_cast<std::uint16_t>(0x0200 + (data[6] & 0x7F));
   const vsim::run_result got = vsim::run_instructions(*batched, limits);
   const vsim::run_result want = vsim::testing::run_by_single_steps(*single, limits);
   std::vector<std::string> differences = vsim::testing::machine_differences(*batched, *single);
