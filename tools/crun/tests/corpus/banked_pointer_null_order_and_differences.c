@@ -48,5 +48,14 @@ int main()
     if (c > d) return 16;
     c = d - 3;
     if (c != cells) return 17;
+    k = (p == q);
+    if (k != 0) return 18;
+    k = (p < q);
+    if (k != 1) return 19;
+    k = (q != 0);
+    if (k != 1) return 20;
+    q = p + 5;
+    while (q > p) q--;
+    if (q != p) return 21;
     return 0;
 }
