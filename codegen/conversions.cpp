@@ -122,7 +122,10 @@ void struct_scale(Generator& g, bool oper1, R routine) {
 
 void handle_conversion(Generator& g, const Rec& r) {
   const unsigned type = formats::type_nibble(r.modifier);
-  switch (r.code) {
+  // The scaling records of page-zero data (0xB1 to 0xB6) index the same 16-bit address sums
+  // as their twins 0xAB to 0xB0 and get the same code.
+  const unsigned code = r.code >= 0xB1 && r.code <= 0xB6 ? r.code - 6u : r.code;
+  switch (code) {
     case 0xAB: return scale(g, type, "__oper1", false);
     case 0xAC: return scale(g, type, "__oper2", false);
     case 0xAD: return struct_scale(g, true, R::mult_int);
@@ -130,7 +133,7 @@ void handle_conversion(Generator& g, const Rec& r) {
     case 0xAF: return scale(g, type, "__oper1", true);
     case 0xB0: return struct_scale(g, true, R::div_int);
     default:
-      if (r.code >= 0x83 && r.code <= 0xAA) convert(g, r.code);
+      if (code >= 0x83 && code <= 0xAA) convert(g, code);
       return;
   }
 }

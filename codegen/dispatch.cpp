@@ -55,8 +55,7 @@ constexpr Table make_primary() {
   t[0x66] = handle_switch_operation;
   set_range(t, 0x68, 0x7A, handle_load_store);
   set_range(t, 0x7B, 0x82, handle_inc_dec);
-  set_range(t, 0x83, 0xB0, handle_conversion);
-  set_range(t, 0xB1, 0xB6, handle_ignored);
+  set_range(t, 0x83, 0xB6, handle_conversion);
   t[0xB7] = handle_has_floating_pt_operation;
   t[0xB8] = handle_ignored;
   t[0xBA] = handle_ignored;

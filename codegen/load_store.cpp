@@ -89,7 +89,7 @@ void load_constant(Generator& g, unsigned t, bool oper1) {
   const OperandSlot& o = current_operand(g);
   if (t == type_char) {
     oper1 ? load_char_oper1_immed(g, o) : load_char_oper2_immed(g, o);
-  } else if (t == type_int || t == type_pointer || (oper1 && t == type_banked_pointer)) {
+  } else if (t == type_int || is_pointer(t)) {
     if (is_pointer(t) && op_banked(o)) {
       // The far address of a banked object, from its '&' entry.
       const std::string n = name_form(o);
@@ -104,6 +104,12 @@ void load_constant(Generator& g, unsigned t, bool oper1) {
       instruction(g, st, reg);
     } else {
       oper1 ? load_int_oper1_immed(g, o) : load_int_oper2_immed(g, o);
+      // A three-byte pointer constant (a null pointer, an address) gets its bank byte too, so
+      // that a compare sees all three bytes.
+      if (t == type_banked_pointer) {
+        instruction(g, "lda #.high8.", text_form(o));
+        tl(g, oper1 ? "sta __oper1_high8" : "sta __oper2_high8");
+      }
     }
   } else if (is_wide(t)) {
     const std::string label = constant_pool_entry(g, t, o);
@@ -252,11 +258,16 @@ void store_through_oper2(Generator& g, const Rec& r, unsigned t) {
 
 void move(Generator& g, const Rec& r, unsigned t, bool to_oper2) {
   if (t == type_char) return tl(g, to_oper2 ? "sta __oper2" : "lda __oper2");
-  const bool pointer = t == type_pointer || (to_oper2 && t == type_banked_pointer);
+  const bool pointer = is_pointer(t);
   if (t == type_int || is_wide(t) || pointer) {
     tl(g, to_oper2 ? "lda __oper1\n  sta __oper2\n  lda __oper1+1\n  sta __oper2+1"
                    : "lda __oper2\n  sta __oper1\n  lda __oper2+1\n  sta __oper1+1");
-    if (pointer && far_mode(r)) tl(g, to_oper2 ? "lda __oper1_high8\n  sta __oper2_high8" : "lda __oper2_high8\n  sta __oper1_high8");
+    // A three-byte pointer moves with its bank byte: type 10, the far mode, or a pointer whose
+    // operand is banked (the optimiser writes the move without the far mode).
+    const bool three_bytes = t == type_banked_pointer || far_mode(r) || op_banked(current_operand(g));
+    if (pointer && three_bytes) {
+      tl(g, to_oper2 ? "lda __oper1_high8\n  sta __oper2_high8" : "lda __oper2_high8\n  sta __oper1_high8");
+    }
   }
 }
 

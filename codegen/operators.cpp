@@ -130,6 +130,29 @@ bool write_complete(Generator& g, const TemplateEntry& e) {
   return true;
 }
 
+void binary_operands(Generator& g) {
+  g.oper1_operand = g.operand_number + 1;
+  g.oper2_operand = g.operand_number;
+}
+
+// A three-byte pointer (bank byte in __oper1_high8) moved by an integer or compared. A sum or
+// difference changes the two address bytes and keeps the bank, as an increment does; a compare
+// orders by the bank byte first and by the address within the bank when the banks agree, and
+// leaves the flags as the int compare does.
+void banked_pointer_operator(Generator& g, unsigned code, int mode) {
+  if (code == 0x02 || code == 0x05) {
+    if (!one_of(mode, {0x00, 0x10, 0x20, 0x30})) return;
+    binary_operands(g);
+    const TemplateEntry& e = select_template(g, static_cast<std::uint16_t>((code << 8) | mode | formats::type_int), template_int);
+    if (!write_complete(g, e)) complete_int(g, e.text, mode, current_operand(g));
+    return;
+  }
+  if (code != 0x01 || mode != 0x00) return;
+  binary_operands(g);
+  emit_template_line(g, "lda __oper1_high8\n  cmp __oper2_high8\n  bne +3");
+  emit_call(g, Routine::cmp_int);
+}
+
 }  // namespace
 
 void handle_operator(Generator& g, const Rec& r) {
@@ -140,6 +163,7 @@ void handle_operator(Generator& g, const Rec& r) {
   const bool compound = code >= 0x03 && code <= 0x2A && (code - 0x03) % 3 == 0;
   const bool unary = code == 0x2C || code == 0x2F || code == 0x32;
   const bool unary_equals = code == 0x2D || code == 0x30 || code == 0x33 || code == 0x36 || code == 0x38;
+  if (type == formats::type_banked_pointer) return banked_pointer_operator(g, code, mode);
   const int ttype = template_type_of(type, through_pointer);
   if (ttype == 0) return;
 

@@ -97,10 +97,37 @@ TEST(vcccg_conversions, InlineFormsAndScaling) {
       {"struct unscale", 0, 0, 0, on("\"6\"", "struct_unscale_oper1"),
        lines({"lda __oper2+1", "pha", "lda __oper2", "pha", "lda #.low.6", "sta __oper2", "lda #.high.6",
               "sta __oper2+1", "jsr __div_int", "pla", "sta __oper2", "pla", "sta __oper2+1"})},
-      {"internal scaling writes nothing", 0, 0, 0,
-       "scale_internal_oper1 mod=2\nscale_internal_oper2 mod=2\nunscale_internal_oper1 mod=2", ""},
   };
   for (const RecordCase& c : cases) EXPECT_EQ(lines_in_function(c.records, c.fn, c.locals, c.temps).code, c.code) << c.what;
+}
+
+// Page-zero data is indexed through the same 16-bit address sums, so each scaling record of it
+// gets the code of its twin: the records of both families must write the same lines.
+TEST(vcccg_conversions, PageZeroScalingAsItsTwin) {
+  const struct {
+    const char* internal;
+    const char* twin;
+  } pairs[] = {
+      {"scale_internal_oper1 mod=2", "scale_oper1 mod=2"},
+      {"scale_internal_oper1 mod=3", "scale_oper1 mod=3"},
+      {"scale_internal_oper1 mod=5", "scale_oper1 mod=5"},
+      {"scale_internal_oper2 mod=4", "scale_oper2 mod=4"},
+      {"unscale_internal_oper1 mod=2", "unscale_oper1 mod=2"},
+      {"unscale_internal_oper1 mod=3", "unscale_oper1 mod=3"},
+      {"struct_scale_internal_oper1", "struct_scale_oper1"},
+      {"struct_scale_internal_oper2", "struct_scale_oper2"},
+      {"struct_unscale_internal_oper1", "struct_unscale_oper1"},
+  };
+  for (const auto& p : pairs) {
+    const std::string internal = lines_in_function(on("\"6\"", p.internal), 0, 0, 0).code;
+    EXPECT_FALSE(internal.empty()) << p.internal;
+    EXPECT_EQ(internal, lines_in_function(on("\"6\"", p.twin), 0, 0, 0).code) << p.internal;
+  }
+  // The ints of an element of index k: k times 2, the two bytes shifted together.
+  EXPECT_EQ(lines_in_function("scale_internal_oper1 mod=2", 0, 0, 0).code, lines({"asl __oper1", "rol __oper1+1"}));
+  EXPECT_EQ(lines_in_function(on("\"4\"", "struct_scale_internal_oper1"), 0, 0, 0).code,
+            lines({"lda __oper2+1", "pha", "lda __oper2", "pha", "lda #.low.4", "sta __oper2", "lda #.high.4",
+                   "sta __oper2+1", "jsr __mult_int", "pla", "sta __oper2", "pla", "sta __oper2+1"}));
 }
 
 TEST(vcccg_inc_dec, VariablesAtTheirLimits) {

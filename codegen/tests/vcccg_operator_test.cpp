@@ -186,7 +186,21 @@ TEST(vcccg_operators, CompleteEntriesAndOperandForms) {
        "\t\tadc\t(__addr_reg),y\n\t\tsta\t__oper1\n\t\tiny\n\t\tlda\t__oper1+1\n\t\tadc\t(__addr_reg),y\n\t\tsta\t__oper1+1\n"},
       {"unary_neg char", "unary_neg mod=0x01", "\t\teor\t#0ffh\n\t\tclc\n\t\tadc\t#1\n"},
       {"neg_equals long", "neg_equals mod=0x03", "\t\tjsr\t__neg_long\n"},
-      {"banked pointer writes nothing", "oper_add mod=0x0A", ""},
+      // A three-byte pointer: the sum and difference change the address bytes (the bank stays);
+      // the compare orders by the bank byte, then by the address.
+      {"banked pointer plus an int", "oper_add mod=0x0A",
+       "\t\tclc\n\t\tlda\t__oper1\n\t\tadc\t__oper2\n\t\tsta\t__oper1\n\t\tlda\t__oper1+1\n\t\tadc\t__oper2+1\n"
+       "\t\tsta\t__oper1+1\n"},
+      {"banked pointer minus a constant", "operand \"6\"\ndec_operand_number mod=1\noper_sub mod=0x1A",
+       "\t\tlda\t__oper1\n\t\tsec\n\t\tsbc\t#.low.6\n\t\tsta\t__oper1\n\t\tlda\t__oper1+1\n\t\tsbc\t#.high.6\n"
+       "\t\tsta\t__oper1+1\n"},
+      {"banked pointer minus a frame int", "operand \"4\" sy_kind=0x10\ndec_operand_number mod=1\noper_sub mod=0x3A",
+       "\t\tldy\t#4+?LSC7\n\t\tlda\t__oper1\n\t\tsec\n\t\tsbc\t(__stack_ptr),y\n\t\tsta\t__oper1\n\t\tiny\n"
+       "\t\tlda\t__oper1+1\n\t\tsbc\t(__stack_ptr),y\n\t\tsta\t__oper1+1\n"},
+      {"banked pointer compare", "oper_compare mod=0x0A",
+       "\t\tlda\t__oper1_high8\n\t\tcmp\t__oper2_high8\n\t\tbne\t+3\n\t\tjsr\t__cmp_int\n"},
+      {"banked pointer: other operators and folded compares write nothing",
+       "oper_mult mod=0x0A\noper_and mod=0x0A\nunary_neg mod=0x0A\nadd_equals mod=0x0A\noper_compare mod=0x1A", ""},
       {"type with bit 3 writes nothing", "oper_add mod=0x09", ""},
       {"oper_compare char mode 0x90 is empty", "oper_compare mod=0x91", ""},
       {"ptr compound pointer as long, empty", "ptr_add_equals mod=0x17", ""},

@@ -1,4 +1,3 @@
-/* known fault: a sum or comparison of banked pointers (record type 10) gets no code */
 /* parser options: -b */
 /* With every object banked by default, a pointer moved by an integer steps by its elements, and
    pointers compare as the addresses they hold. */

@@ -1,4 +1,3 @@
-/* known fault: the scaling records of page-zero data (scale_internal_oper1, struct_scale_internal_oper1) get no code */
 /* parser options: -i */
 /* With all data in page zero (-i), an element of a variable index is found at the index times
    its element's size: ints, longs and structures. */
