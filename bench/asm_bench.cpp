@@ -3,7 +3,10 @@
 // and 64tass all accept but for the spelling of ORG, then times vasm on it, and ca65 and 64tass
 // when they are on PATH. Times are processor time (user and system) of the child, best of a few
 // runs, each started without a shell, so they stay comparable on a machine that other work keeps busy.
+// The ratio to 64tass comes from alternating runs of the two (a machine whose speed drifts then
+// slows both alike): the median of each one's times, and the median of the pairs' ratios.
 // Usage: asm_bench VASM WORKDIR [LINES [LABELS]]
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -61,6 +64,12 @@ void generate(const std::string& path, long lines, long labels, const char* orig
   }
 }
 
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const std::size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -93,14 +102,31 @@ int main(int argc, char** argv) {
 
   if (bench::on_path("ca65")) {
     const double tc = best_of(Command{{"ca65", "-o", "big.o", "big.s"}, dir}, runs);
-    if (tc > 0) std::printf("ca65: %.3f s; vasm / ca65 = %.2f\n", tc, tv / tc);
+    if (tc > 0) std::printf("ca65: %.3f s; ca65 / vasm = %.1f (vasm is that many times as fast)\n", tc, tc / tv);
   } else {
     std::puts("ca65 not on PATH: no comparison");
   }
   if (bench::on_path("64tass")) {
     // A flat binary: each origin's code lands over the one before, as in the other two.
-    const double tt = best_of(Command{{"64tass", "-q", "--nostart", "-o", "big.bin", "big.tass"}, dir}, runs);
-    if (tt > 0) std::printf("64tass: %.3f s; 64tass / vasm = %.2f (vasm is that many times as fast)\n", tt, tt / tv);
+    const Command tass{{"64tass", "-q", "--nostart", "-o", "big.bin", "big.tass"}, dir};
+    const Command ours{{vasm, "-q", "-ns", "big.asm"}, dir};
+    constexpr int pairs = 21;
+    std::vector<double> tass_times, our_times, ratios;
+    for (int i = 0; i < pairs; ++i) {
+      const double tt = bench::timed(tass);
+      const double to = bench::timed(ours);
+      if (tt <= 0 || to <= 0) break;
+      tass_times.push_back(tt);
+      our_times.push_back(to);
+      ratios.push_back(tt / to);
+    }
+    if (ratios.size() == pairs) {
+      std::printf("64tass: %.3f s, vasm %.3f s (medians of %d alternating runs); 64tass / vasm = %.2f, median of the "
+                  "pairs' ratios %.2f (vasm is that many times as fast)\n",
+                  median(tass_times), median(our_times), pairs, median(tass_times) / median(our_times), median(ratios));
+    } else {
+      std::puts("64tass or vasm failed: no comparison");
+    }
   } else {
     std::puts("64tass not on PATH: no comparison");
   }
