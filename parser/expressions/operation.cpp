@@ -341,7 +341,8 @@ bool result_operand(Parser& p, OperationState& o) {
     e.s.sy_dim_count = r.vw_dim_count;
     e.opnd_dims_left = r.vw_dims_left;
   } else {
-    e.s.sy_value_type = e.s.sy_base_type = o.result_class;
+    // The difference of two pointers counts elements: an int, whatever kind the pointers are.
+    e.s.sy_value_type = e.s.sy_base_type = lp && rp ? ps::class_int : o.result_class;
     e.s.sy_indirection = 0;
     e.s.sy_dim_count = 0;
     e.opnd_dims_left = 0;

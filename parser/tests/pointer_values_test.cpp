@@ -194,4 +194,20 @@ TEST(PointerValues, StructurePointerDifferenceIsAnInt) {
                                              "load_function_return_value mod=0x02"}));
 }
 
+// The difference of two banked pointers is an int as well: compared with a number at once, the
+// compare is an int compare, and so is the difference of two banked structure pointers.
+TEST(PointerValues, BankedPointerDifferenceIsAnInt) {
+  const Listed l = listed_run(
+      "struct cell { int v; int w; };\nstruct cell cells[4];\nint values[6];\n"
+      "main()\n{\n  struct cell *c;\n  struct cell *d;\n  banked int *p;\n  banked int *q;\n"
+      "  c = cells;\n  d = c + 2;\n  p = values;\n  q = p + 4;\n"
+      "  if ((d - c) != 2) return 1;\n  if ((q - p) != 4) return 2;\n}\n",
+      {"-b"});
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"oper_sub mod=0x0a", "struct_unscale_oper1", "oper_compare mod=0x02",
+                                             "oper_sub mod=0x0a", "unscale_oper1 mod=0x02",
+                                             "oper_compare mod=0x02"}));
+}
+
 }  // namespace
