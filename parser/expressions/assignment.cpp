@@ -8,6 +8,7 @@
 
 #include "parser/declarations/symbol_table.h"
 #include "parser/expressions/element_access.h"
+#include "parser/expressions/operation.h"
 #include "parser/expressions/operands.h"
 #include "parser/expressions/result_placement.h"
 #include "parser/frame/parser.h"
@@ -233,11 +234,13 @@ int assign_operator(Parser& p) {
   const bool address_in_acc = !value_in_acc && in_oper1(target);
   warn_unassigned(p, ve);
 
-  // Checks.
+  // Checks. A banked address or a plain pointer placed in a bank goes to a pointer of another
+  // kind without its bank, as an array name does; a pointer declared banked does not.
   if (target.vw_indirection > 0 && value.vw_indirection > 0) {
     if (page_zero(target) != page_zero(value) && !is_literal(target) && !is_literal(value)) {
       report(p.diag, msg::internal_external_data);
-    } else if (banked(target) != banked(value) && !is_literal(target) && !is_literal(value) && value.vw_dims_left == 0) {
+    } else if (banked(target) != banked(value) && !is_literal(target) && !is_literal(value) && value.vw_dims_left == 0 &&
+               !(banked(value) && !declared_banked_pointer(value))) {
       report(p.diag, msg::banked_data_mismatch);
     }
   }

@@ -178,6 +178,16 @@ void emit_struct_scale(Parser& p, std::uint8_t code, std::int32_t bytes) {
   dec(p, 3);
 }
 
+// Two pointer operands of which exactly one is banked, where the banked one is no pointer declared
+// banked but the address of banked data, a value computed from it, or a plain pointer object
+// placed in a bank: the other holds no bank, so the two compare and subtract as the 16-bit
+// addresses they hold, as storing the banked one in a pointer of the other kind does.
+bool bank_dropped(const operand_view& l, const operand_view& r) {
+  const bool lp = operand_is_pointer(l) || operand_is_address(l), rp = operand_is_pointer(r) || operand_is_address(r);
+  if (!lp || !rp || banked(l) == banked(r) || operand_is_constant(l) || operand_is_constant(r)) return false;
+  return !declared_banked_pointer(banked(l) ? l : r);
+}
+
 // Steps 10 to 12: the operand types, the mode and the operation's type.
 void operand_types(Parser& p, OperationState& o, std::uint16_t word) {
   ExpressionState& x = p.expr;
@@ -233,6 +243,7 @@ void operand_types(Parser& p, OperationState& o, std::uint16_t word) {
   }
 
   o.result_type = fixed_result >= 0 ? fixed_result : usual_conversion(o.left_type, o.right_type, lptr, rptr);
+  if (bank_dropped(l, r)) o.result_type = banked(l) ? rptr : lptr;
 
   // Two integer values: the usual arithmetic conversions decide the type and the sign; a
   // literal is loaded at the operation's type.
@@ -396,6 +407,11 @@ bool operand_is_held(const operand_view& v) {
          holds_array_address(v);
 }
 
+bool declared_banked_pointer(const operand_view& v) {
+  return banked(v) && v.vw_value_type == ps::state().pointer_kinds[ps::pk_banked].pointer_class &&
+         !operand_is_address(v) && (v.vw_kind & kind::temporary) == 0 && (v.vw_state & opnd::in_oper1) == 0;
+}
+
 int pointer_record_type_of(const operand_view& v) {
   const auto& kinds = ps::state().pointer_kinds;
   if (banked(v)) return kinds[ps::pk_banked].pointer_record_type;
@@ -536,7 +552,7 @@ int emit_operation_on(Parser& p, std::int32_t& left_no, std::int32_t& right_no, 
                             (page_zero(r) && (l.vw_place_flags & place_flag::near_function) == 0);
       if (mismatch) report(p.diag, msg::internal_external_data);
     } else if (banked(l) != banked(r) && !lc && !rc && (l.vw_literal_flags & literal_flag::long_mark) == 0 &&
-               (r.vw_literal_flags & literal_flag::long_mark) == 0) {
+               (r.vw_literal_flags & literal_flag::long_mark) == 0 && !bank_dropped(l, r)) {
       report(p.diag, msg::banked_data_mismatch);
     }
   }

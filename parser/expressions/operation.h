@@ -86,6 +86,9 @@ bool operand_is_address(const operand_view& v);   // an array not yet indexed, o
 bool operand_is_pointer(const operand_view& v);   // pointer levels
 bool operand_is_constant(const operand_view& v);  // a literal
 bool operand_is_held(const operand_view& v);      // a temporary or a function argument
+// A pointer object declared with the banked kind (not an address, not a value computed into
+// __oper1 or a temporary): the only banked operand that a pointer of another kind does not meet.
+bool declared_banked_pointer(const operand_view& v);
 // The record type of the operand's pointer kind: banked, near (page zero) or far.
 int pointer_record_type_of(const operand_view& v);
 // The type class of a code 1 to 5, 0 for any other.

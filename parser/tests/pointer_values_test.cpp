@@ -210,4 +210,27 @@ TEST(PointerValues, BankedPointerDifferenceIsAnInt) {
                                              "oper_compare mod=0x02"}));
 }
 
+// Under -b a plain pointer meets the address of banked data (an array, the address of an
+// element, a plain pointer object placed in a bank) without a mismatch; the two are compared as
+// the far addresses they hold. A pointer declared banked against a plain one stays a mismatch.
+TEST(PointerValues, PlainPointersMeetBankedAddresses) {
+  const std::string globals = "int values[4];\nint *cursor;\nmain()\n{\n  int *p;\n  int *q;\n";
+  const Listed l = listed_run(globals +
+                                  "  p = values;\n  if (p == values) p = 0;\n  if (values > p) p = 0;\n"
+                                  "  q = &values[2];\n  if (q == cursor) p = 0;\n  q = cursor;\n}\n",
+                              {"-b"});
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"_values\"", "oper_compare mod=0x02", "operand \"_values\"",
+                                             "oper_compare mod=0x02", "operand \"_cursor\"",
+                                             "oper_compare mod=0x02"}));
+  const Listed refused = listed_run(
+      "int values[4];\nmain()\n{\n  banked int *bp;\n  int *p;\n  bp = values;\n  p = values;\n"
+      "  if (bp == p) p = 0;\n  p = bp;\n  bp = p;\n}\n",
+      {"-b"});
+  EXPECT_EQ(refused.out,
+            " : Line #     8 : Banked/Non-Banked Data Mismatch\n : Line #     9 : Banked/Non-Banked Data Mismatch\n"
+            " : Line #    10 : Banked/Non-Banked Data Mismatch\n : Errors : 3  Warnings : 0\n");
+}
+
 }  // namespace
