@@ -8,6 +8,7 @@
 #include "parser/declarations/structures.h"
 #include "parser/declarations/symbol_table.h"
 #include "parser/expressions/control_operands.h"
+#include "parser/expressions/operation.h"
 #include "parser/expressions/operands.h"
 #include "parser/expressions/operator_table.h"
 #include "parser/expressions/result_placement.h"
@@ -52,15 +53,26 @@ std::int32_t argument_call(Parser& p, std::int32_t n, int& number) {
   }
 }
 
+// A banked address (an array, an element's address, a plain pointer placed in a bank) passed
+// to an ordinary pointer parameter: it goes as that parameter's pointer, without its bank, as
+// it would be stored in it.
+bool bank_dropped_for(const operand_view& v, const symbol_entry* parameter) {
+  return parameter != nullptr && banked(v) && !declared_banked_pointer(v) && parameter->sy_indirection > 0 &&
+         (parameter->sy_place_flags & (place_flag::banked | place_flag::internal)) == 0 &&
+         (parameter->sy_kind & kind::function) == 0 && !is_function(v) && !is_function_pointer(v);
+}
+
 // The record type of a pointer argument: banked, page-zero data, or the ordinary pointer.
-int argument_pointer_type(const operand_view& v) {
+int argument_pointer_type(const operand_view& v, const symbol_entry* parameter) {
+  if (bank_dropped_for(v, parameter)) return far_kind().pointer_record_type;
   if (banked(v)) return banked_kind().address_arith_type;
   if (page_zero(v) && !is_function(v) && !is_function_pointer(v)) return near_kind().pointer_record_type;
   return far_kind().pointer_record_type;
 }
 
 // Bytes of the argument area a pointer argument of that kind takes.
-int pointer_argument_size(const operand_view& v) {
+int pointer_argument_size(const operand_view& v, const symbol_entry* parameter) {
+  if (bank_dropped_for(v, parameter)) return local_size(ps::row_far_ptr);
   if (banked(v)) return local_size(ps::row_banked_ptr);
   if (page_zero(v) && !is_function(v) && !is_function_pointer(v)) return local_size(ps::row_near_ptr);
   return local_size(ps::row_far_ptr);
@@ -463,7 +475,8 @@ void check_argument(Parser& p, const operand_view& v, const symbol_entry& parame
       report(p.diag, msg::argument_indirection_mismatch, {number});
     } else if (param_struct_pointer || parameter.sy_base_type != v.vw_base_type) {
       report(p.diag, msg::argument_type_mismatch, {number});
-    } else if (((parameter.sy_place_flags ^ v.vw_place_flags) & place_flag::banked) != 0) {
+    } else if (((parameter.sy_place_flags ^ v.vw_place_flags) & place_flag::banked) != 0 &&
+               !bank_dropped_for(v, &parameter)) {
       report(p.diag, msg::argument_banked_mismatch, {number});
     }
   } else if (is_literal(v)) {
@@ -573,7 +586,7 @@ int comma_operator(Parser& p) {
   int cell = 0;
   int size = 0;
   bool pointer_kind = true;
-  const int g = argument_pointer_type(v);
+  const int g = argument_pointer_type(v, parameter);
   const auto pass_pointer = [&](std::uint8_t cell_code, std::uint8_t load_code) {
     type = g;
     cell = choose_register_cell(p, g, in_use);
@@ -606,7 +619,7 @@ int comma_operator(Parser& p) {
     type = r.type;
     cell = r.cell;
   }
-  size = pointer_kind ? pointer_argument_size(v) : scalar_argument_size(type);
+  size = pointer_kind ? pointer_argument_size(v, parameter) : scalar_argument_size(type);
   if (cell == 0) {
     primary(p, function_argument, (info.near_callee ? near_nibble : 0) | type);
     x.argument_bytes += size;

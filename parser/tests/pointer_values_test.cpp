@@ -233,4 +233,23 @@ TEST(PointerValues, PlainPointersMeetBankedAddresses) {
             " : Line #    10 : Banked/Non-Banked Data Mismatch\n : Errors : 3  Warnings : 0\n");
 }
 
+// Under -b a banked array, an element's address and a plain pointer placed in a bank go to a
+// plain pointer parameter as two-byte pointers; a pointer declared banked still does not.
+TEST(PointerValues, BankedAddressesPassedToPlainPointerParameters) {
+  const Listed l = listed_run(
+      "int values[4];\nint *cursor;\nint f(int *x) { return *x; }\n"
+      "main()\n{\n  f(values);\n  f(&values[1]);\n  f(cursor);\n}\n",
+      {"-b"});
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"_values\"", "ld_oper1_addr mod=0x02",
+                                             "function_argument mod=0x02", "function_argument mod=0x02",
+                                             "operand \"_cursor\"", "ld_oper1 mod=0x02",
+                                             "function_argument mod=0x02"}));
+  const Listed refused = listed_run(
+      "int values[4];\nint f(int *x) { return *x; }\nmain()\n{\n  banked int *bp;\n  bp = values;\n  f(bp);\n}\n",
+      {"-b"});
+  EXPECT_EQ(refused.out, " : Line #     7 : Function Argument #1 Banked Mismatch\n : Errors : 1  Warnings : 0\n");
+}
+
 }  // namespace
