@@ -95,7 +95,8 @@ struct fast_core {
   fast_row row = 0;
   std::uintptr_t fetch = 0, ins = 0;  // ins 0: none begun yet
   std::uint8_t crossed = 0;
-  // Instructions run: done in earlier stretches, and in this one, stretch less togo.
+  // Instructions run: done in earlier stretches, and in this one, stretch less togo (counted
+  // down after each instruction without undo entries; with them worked out when the loop ends).
   std::uint64_t done = 0, stretch = 0, togo = 0;
   std::uint64_t count() const { return done + stretch - togo; }
 

@@ -28,8 +28,9 @@ inline constexpr int no_key = -1;
 // One undo entry as the fast interpreter keeps it: the bytes of the processor image that
 // change from instruction to instruction. The other bytes are those of its pattern, the image
 // of the run that recorded it with the source undo words cleared.
-// The fields written before the instruction and those written after it alternate, so that
-// the compiler does not gather either group into one wide store assembled from shifts.
+// The fields written before the instruction (cycles, S, PC, A, X, Y, P) sit mostly between
+// those written after it (pattern, step stop, undo words): a wide store that the compiler
+// assembles from shifts costs more than the narrow ones it replaces.
 struct compact_undo_entry {
   std::uint32_t start_cycles = 0;
   // 1 + its index in undo_ring::patterns; 0 when entries holds the slot. With own_prev_cycles
@@ -45,6 +46,7 @@ struct compact_undo_entry {
   std::uint32_t undo_dest = 0;  // the undo kind in the low half, its address in the high half
 };
 
+// The bit of compact_undo_entry::pattern that marks an entry holding its own previous cycle count.
 inline constexpr std::uint32_t own_prev_cycles = 0x80000000u;
 
 // The ring of undo entries behind the undo hooks, which the fast interpreter may fill itself.
