@@ -58,10 +58,26 @@ struct place {
   std::uint32_t page = 0;
 };
 
+// A write as a stretch without entries logs it.
+constexpr logged_write logged(std::uint32_t dest, std::uint16_t old) { return dest | (logged_write{old} << 32); }
+
+// Puts back what a write with this undo record wrote over: a byte, or a word (a pushed return
+// address, whose two bytes lie in the stack's page).
+void put_back(const resident_page* view, std::uint32_t dest, std::uint16_t old) {
+  const auto kind = static_cast<std::uint16_t>(dest);
+  if (kind != undo_byte && kind != undo_word) return;
+  const std::uint32_t address = dest >> 16;
+  std::uint8_t* at = view[address >> page_shift].bytes + (address & (page_size - 1));
+  at[0] = static_cast<std::uint8_t>(old);
+  if (kind == undo_word) at[1] = static_cast<std::uint8_t>(old >> 8);
+}
+
 // The machine as the loop keeps it while it runs. Every instruction routine first works out
 // whether it can run here (and returns false, having changed nothing, when it cannot), then
 // calls begin() and does its work with the accesses stamped in the order the ordinary path
-// makes them.
+// makes them. With Logging, every memory write also leaves its undo record in the log (one
+// at most for each instruction), so that a stretch run without undo entries can be taken back.
+template <bool Logging>
 struct fast_core {
   // The chip's rows (a copy in the run's frame).
   const fast_row* table;
@@ -115,6 +131,8 @@ struct fast_core {
   // inhibit keeps it.
   std::uint32_t step_stop;
   std::uint8_t inhibit;
+  // Where the next write's undo record goes (Logging only).
+  logged_write* log = nullptr;
 
   fast_core(machine& m, const fast_table& rows, std::uint8_t* const* page_bytes, memory_frame* const* page_frames)
       : table(rows.data()), a(m.p_state.reg_a), x(m.p_state.reg_x), y(m.p_state.reg_y), p(m.p_state.reg_p), sp(m.p_state.reg_sp),
@@ -326,6 +344,7 @@ struct fast_core {
     undo_old = *at.byte;
     *at.byte = value;
     wrote = true;
+    if constexpr (Logging) *log++ = logged(undo_dest, undo_old);
   }
 
   // The operand of a read instruction.
@@ -546,6 +565,7 @@ struct fast_core {
     zero_page[at] = static_cast<std::uint8_t>(value);
     zero_page[at + 1] = static_cast<std::uint8_t>(value >> 8);
     wrote = true;
+    if constexpr (Logging) *log++ = logged(undo_dest, undo_old);
     sp = ((s - 2) & 0xFF) + stack_base;
     jump_to(target);
     if (step_subroutines) {
@@ -872,22 +892,47 @@ bool fast_run_possible(machine& m) {
 
 namespace {
 
-// What ends one of the runs below besides what ends fast_run: a call set the step inhibit.
+// What ends one of the runs below besides what ends fast_run: a call set the step inhibit;
+// and for a stretch without entries, whether it was taken back, else the writes it logged.
 struct variant_result {
   fast_result result;
   bool inhibit_set = false;
+  bool taken_back = false;
+  std::size_t logged = 0;
 };
+
+// Puts back the logged writes, newest first (so that a byte written twice gets its first old value).
+void put_back_logged(const resident_page* view, const logged_write* first, const logged_write* end) {
+  while (end != first) {
+    --end;
+    put_back(view, static_cast<std::uint32_t>(*end), static_cast<std::uint16_t>(*end >> 32));
+  }
+}
+
+// The ring's counters moved on by n entries from slot start, as the undo hooks move them.
+void count_entries(machine& m, undo_ring& ring, std::uint64_t start, std::uint64_t n) {
+  const auto capacity = static_cast<std::uint64_t>(ring.capacity);
+  *ring.indx = static_cast<int>((start + n) % capacity);
+  m.sim_state.undo_count += static_cast<std::uint32_t>(n);
+  if (start + n >= capacity) m.sim_state.undo_wrapped = 1;
+  std::int64_t& saved = *ring.sav_cnt;
+  if (saved < ring.ceiling) saved = std::min<std::int64_t>(saved + static_cast<std::int64_t>(n), ring.ceiling);
+}
 
 // The run, made without the undo entries, so that a run without them tests nothing for them,
 // and twice with them: for the entries made while inhibit is 0, whose step stop follows PC,
 // and for those made after, when it stays as it is until a call changes it (inhibit stays 1
 // here). The first of these ends after a call that sets inhibit, to go on in the other one.
+// With Logging, a run without entries whose writes are logged: unless it runs its whole
+// budget, it takes them back and leaves the machine as it found it (taken_back); else it ends
+// as the run without entries (the caller counts the entries it skipped).
 // Each is a function of its own, so that the loop's machine lives in registers chosen for
 // that loop alone.
 // The instructions run in stretches, counted down in togo: the whole budget, or with undo
 // entries as far as where the ring wraps or fills.
-template <bool Recording, bool Inhibited>
+template <bool Recording, bool Inhibited, bool Logging = false>
 [[gnu::noinline]] variant_result run_variant(machine& m, const fast_limits& limits) {
+  static_assert(!(Logging && Recording));
   variant_result v;
   fast_result& r = v.result;
   const std::uint32_t chip = m.sim_state.chip;
@@ -900,10 +945,13 @@ template <bool Recording, bool Inhibited>
     page_frames[i] = view[i].frame;
     page_bytes[i] = view[i].frame ? view[i].bytes : nullptr;
   }
-  fast_core c(m, table, page_bytes.data(), page_frames.data());
+  fast_core<Logging> c(m, table, page_bytes.data(), page_frames.data());
   const std::uint64_t budget = limits.budget;
   c.until = limits.until;
   c.stop_when_stuck = limits.stop_when_stuck;
+  // The caller has made room for a write for each instruction of the budget.
+  logged_write* const log = Logging ? m.hooks.undo_entries.skipped_writes.data() : nullptr;
+  c.log = log;
   // With the undo hooks installed, their entries are recorded here, compactly (see undo_ring),
   // one for each instruction run: the ring's counters follow from the count at the end.
   undo_ring* const ring = Recording ? &m.hooks.undo_entries : nullptr;
@@ -995,6 +1043,14 @@ template <bool Recording, bool Inhibited>
     }
   }();
   if constexpr (Recording) c.togo = static_cast<std::uint64_t>(stop_entry - entry);
+  if constexpr (Logging) {
+    if (r.stop != fast_stop::budget) {
+      put_back_logged(view, log, c.log);
+      v.taken_back = true;
+      return v;
+    }
+    v.logged = static_cast<std::size_t>(c.log - log);
+  }
   if (Recording && c.count()) {
     const std::uint64_t recorded = c.count();
     const auto capacity = static_cast<std::uint64_t>(slots_end - slots);
@@ -1007,26 +1063,19 @@ template <bool Recording, bool Inhibited>
     // While inhibit was 0 the entries got PC as their step stop; inhibit set, the last entry
     // is the call's that set it, and gets the step stop it set.
     if (!Inhibited && c.inhibit) slots[(start + recorded - 1) % capacity].step_stop = static_cast<std::uint16_t>(c.step_stop);
-    *ring->indx = static_cast<int>((start + recorded) % capacity);
-    m.sim_state.undo_count += static_cast<std::uint32_t>(recorded);
-    if (start + recorded >= capacity) m.sim_state.undo_wrapped = 1;
-    std::int64_t& saved = *ring->sav_cnt;
-    if (saved < ring->ceiling) saved = std::min<std::int64_t>(saved + static_cast<std::int64_t>(recorded), ring->ceiling);
+    count_entries(m, *ring, start, recorded);
     ring->unsettled = true;
   }
   r.executed = c.count();
   // Finished from a copy: the loop's machine never has its address taken outside the loop, so
   // that its fields can stay in registers while it runs.
-  const fast_core done = c;
+  const fast_core<Logging> done = c;
   if (done.count()) done.finish(m, m.sim_state.prev_cycles);
   return v;
 }
 
-}  // namespace
-
-fast_result fast_run(machine& m, const fast_limits& limits) {
-  if (!fast_run_possible(m)) return {};
-  if (run_is_quiet(m)) return run_variant<false, false>(m, limits).result;
+// The run with entries for every instruction.
+fast_result run_recording(machine& m, const fast_limits& limits) {
   if (m.sim_state.step_inhibit) return run_variant<true, true>(m, limits).result;
   const variant_result before = run_variant<true, false>(m, limits);
   if (!before.inhibit_set || !fast_run_possible(m)) return before.result;
@@ -1036,6 +1085,90 @@ fast_result fast_run(machine& m, const fast_limits& limits) {
   fast_result after = run_variant<true, true>(m, rest).result;
   after.executed += before.result.executed;
   return after;
+}
+
+// Instructions a stretch without entries runs at most (and writes it logs at most).
+constexpr std::uint64_t most_skipped = 65536;
+// Ring lengths run with entries, and no stop short of the budget, before a stretch without
+// them is tried: one stopped short is run again, so they pay off only while such stops are rare.
+constexpr std::uint64_t clean_rings_before_skipping = 16;
+
+// What a run changes besides memory, the page stamps and the entries: kept before a stretch
+// without entries, to go back to should the entries it skipped be wanted after all.
+struct skip_snapshot {
+  processor_state p;
+  simulator_state s;
+  shared_flags f;
+  execution_state e;
+  std::uint64_t used = 0;
+  int indx = 0;
+  std::int64_t saved = 0;
+};
+
+// A run with entries longer than the wrapping ring: the entries of all but its last capacity
+// instructions would be overwritten by the run itself. Stretches of those run without entries
+// (logging their writes), each followed by a stretch of capacity with entries, so that the
+// last capacity instructions before any stop leave theirs. A stretch without entries that
+// stops short is taken back (it does so itself), and one whose stretch with entries stops short
+// is taken back with that one (their writes put back newest first, then the snapshot): the
+// rest of the budget then runs with entries from there and, the run being deterministic,
+// stops at the same place with the same entries, page stamps and state.
+fast_result run_skipping(machine& m, const fast_limits& limits) {
+  undo_ring& ring = m.hooks.undo_entries;
+  const auto capacity = static_cast<std::uint64_t>(ring.capacity);
+  std::uint64_t executed = 0;
+  while (limits.budget - executed > capacity) {
+    const std::uint64_t skip = std::min(limits.budget - executed - capacity, most_skipped);
+    const skip_snapshot before{m.p_state, m.sim_state, m.flags, m.exec, m.memory.use_counter, *ring.indx, *ring.sav_cnt};
+    if (ring.skipped_writes.size() < skip) ring.skipped_writes.resize(skip);
+    fast_limits stretch = limits;
+    stretch.budget = skip;
+    const variant_result skipped = run_variant<false, false, true>(m, stretch);
+    if (skipped.taken_back) break;
+    const auto start = static_cast<std::uint64_t>(*ring.indx);
+    count_entries(m, ring, start, skip);
+    const std::uint64_t recording_start = (start + skip) % capacity;
+    stretch.budget = capacity;
+    const fast_result recorded = run_recording(m, stretch);
+    if (recorded.executed == capacity) {
+      executed += skip + capacity;
+      if (recorded.stop != fast_stop::budget || executed == limits.budget) return {executed, recorded.stop};
+      continue;
+    }
+    const resident_page* view = direct_view(m);
+    for (std::uint64_t k = recorded.executed; k-- > 0;) {
+      const compact_undo_entry& e = ring.compact[(recording_start + k) % capacity];
+      put_back(view, e.undo_dest, e.undo_old_value);
+    }
+    put_back_logged(view, ring.skipped_writes.data(), ring.skipped_writes.data() + skipped.logged);
+    m.p_state = before.p;
+    m.sim_state = before.s;
+    m.flags = before.f;
+    m.exec = before.e;
+    m.memory.use_counter = before.used;
+    *ring.indx = before.indx;
+    *ring.sav_cnt = before.saved;
+    break;
+  }
+  fast_limits rest = limits;
+  rest.budget -= executed;
+  fast_result r = run_recording(m, rest);
+  r.executed += executed;
+  return r;
+}
+
+}  // namespace
+
+fast_result fast_run(machine& m, const fast_limits& limits) {
+  if (!fast_run_possible(m)) return {};
+  if (run_is_quiet(m)) return run_variant<false, false>(m, limits).result;
+  undo_ring& ring = m.hooks.undo_entries;
+  const auto capacity = static_cast<std::uint64_t>(std::max(ring.capacity, 0));
+  const bool skipping = ring.wraps && capacity > 0 && limits.budget > capacity &&
+                        ring.clean_run >= clean_rings_before_skipping * capacity;
+  const fast_result r = skipping ? run_skipping(m, limits) : run_recording(m, limits);
+  ring.clean_run = r.stop == fast_stop::budget ? std::min(ring.clean_run + r.executed, clean_rings_before_skipping * capacity) : 0;
+  return r;
 }
 
 }  // namespace vsim

@@ -46,6 +46,10 @@ struct compact_undo_entry {
   std::uint32_t undo_dest = 0;  // the undo kind in the low half, its address in the high half
 };
 
+// A memory write as the fast interpreter logs it in a stretch it runs without entries: the undo
+// kind and address word of compact_undo_entry::undo_dest in the low 32 bits, the old value above.
+using logged_write = std::uint64_t;
+
 // The bit of compact_undo_entry::pattern that marks an entry holding its own previous cycle count.
 inline constexpr std::uint32_t own_prev_cycles = 0x80000000u;
 
@@ -74,6 +78,14 @@ struct undo_ring {
   std::vector<compact_undo_entry> compact;  // capacity slots once the interpreter has recorded
   std::vector<processor_state::image> patterns;
   bool unsettled = false;  // some slot's compact twin is newer than its entry
+  // A run longer than a wrapping ring: its instructions but the last capacity leave entries
+  // that later ones overwrite, and the interpreter runs them without entries, logging their
+  // writes here so that it can take them back (see fast_run).
+  std::vector<logged_write> skipped_writes;
+  // Instructions the interpreter has run with entries since it last stopped short of its
+  // budget: it runs without entries only after a long such run, since a stop in a stretch run
+  // without entries has it run the stretch again.
+  std::uint64_t clean_run = 0;
 };
 
 // Writes every compact entry into its slot of the ring (nothing when none is waiting).

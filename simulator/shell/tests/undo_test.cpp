@@ -2,10 +2,13 @@
 #include "simulator/shell/undo.h"
 
 #include <filesystem>
+#include <limits>
 
 #include "simulator/machine/access.h"
 #include "simulator/machine/execute.h"
 #include "simulator/machine/paged_memory.h"
+#include "simulator/machine/tests/cpu_fixture.h"
+#include "simulator/machine/tests/single_steps.h"
 #include "simulator/machine/trace.h"
 #include "simulator/shell/tests/shell_fixture.h"
 
@@ -228,6 +231,127 @@ TEST(undo_recording, BatchedRunRecordsTheEntriesTheHooksWould) {
       ASSERT_EQ(batched.m.p_state, one.m.p_state) << "undo " << i;
     }
     EXPECT_EQ(undo(batched), 1);
+  }
+}
+
+// A batched run longer than the queue-mode ring, whose entries but the last 500 are overwritten
+// by the run itself, leaves the ring, the machine and its memory as the hooks called one
+// instruction at a time do, wherever it stops: run to its count, or stopped early at until,
+// stuck or a declined instruction, before or after the point from which the entries survive.
+// Undoing all 500 then gives back the registers and memory of 500 instructions before.
+TEST(undo_recording, RunsLongerThanTheRingLeaveTheEntriesOfTheirLastInstructions) {
+  // Rounds of LDX #5 / loop: PHA / PLA / DEX / STA $10,X / BNE loop / JSR sub / DEC $30 / BNE
+  // (31 instructions with the sub below), $30 rounds (0: 256) a pass, then DEC $31 / BNE; after
+  // $31 passes the exit at 0x0314. BRK goes to an RTI at 0x0500.
+  const char* const program =
+      "0300=a2 05 48 68 ca 95 10 d0 f9 20 00 04 c6 30 d0 f0 c6 31 d0 ec 0500=40 fffe=00 05";
+  const char* const inc_and_return = "0400=e6 20 60";
+  struct run_case {
+    const char* name;
+    std::uint8_t rounds, passes;
+    const char* exit;  // at 0x0314
+    const char* sub;   // at 0x0400
+    std::uint64_t max;
+    int until;  // -1: none
+    bool stuck;
+    std::uint64_t executed;  // where the run ends
+    bool steps_run_calls_through = false;
+  };
+  // With a count of 2600, the first 2100 instructions run without entries; with 150000, the
+  // first 65536, then 500 with entries, 65536 without, 500 with, 17428 without, 500 with.
+  const run_case cases[] = {
+      {"to its count", 0, 1, "4c 00 03", inc_and_return, 2600, -1, false, 2600},
+      {"to its count, in stretches", 0, 0, "4c 00 03", inc_and_return, 150000, -1, false, 150000},
+      {"until, fewer instructions than the ring", 10, 1, "ea", inc_and_return, 2600, 0x0314, false, 312},
+      {"until, before the entries that survive", 40, 1, "ea", inc_and_return, 2600, 0x0314, false, 1242},
+      {"until, among the entries that survive", 70, 1, "ea", inc_and_return, 2600, 0x0314, false, 2172},
+      {"until, the last instruction before them", 40, 1, "ea", inc_and_return, 1742, 0x0314, false, 1242},
+      {"until, the first of them", 40, 1, "ea", inc_and_return, 1741, 0x0314, false, 1241 + 1},
+      {"until, the last instruction of the count", 40, 1, "ea", inc_and_return, 1242, 0x0314, false, 1242},
+      {"until, in a stretch with entries between two without", 74, 9, "ea", inc_and_return, 150000, 0x0314, false,
+       65800},
+      {"until, in the second stretch without entries", 153, 13, "ea", inc_and_return, 150000, 0x0314, false,
+       100001},
+      {"a stuck jump", 40, 1, "4c 14 03", inc_and_return, 2600, -1, true, 1243},
+      {"decimal adc declined", 40, 1, "f8 69 01 d8 4c 00 03", inc_and_return, 2600, -1, false, 2600},
+      {"brk declined", 40, 1, "00 ea 4c 00 03", inc_and_return, 2600, -1, false, 2600},
+      {"a page never loaded", 40, 1, "ad 00 90 4c 00 03", inc_and_return, 2600, -1, false, 2600},
+      // INC $0301 / RTS: each round one DEX loop longer (31 + 5i instructions).
+      {"writes over the code being run", 20, 1, "ea", "0400=ee 01 03 60", 2600, 0x0314, false, 1572},
+      {"a call sets the step inhibit", 40, 1, "ea", inc_and_return, 2600, 0x0314, false, 1242, true},
+      {"a call sets the step inhibit, to its count", 0, 1, "4c 00 03", inc_and_return, 2600, -1, false, 2600,
+       true},
+  };
+  for (const run_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testkit::ScratchDir dir;
+    auto prepare = [&](shell& s, const char* name) {
+      vsim::op_sys_init(s.m);
+      vsim::init_record_defaults(s.m);
+      ASSERT_EQ(vsim::init_memory_pages(s.m), 1);
+      s.m.sim_state.sys_stack_check = 0;
+      s.m.p_state.reg_sp = 0x01FF;
+      s.files.code_filename = (dir / name).string() + ".hex";
+      s.files.undo_fname = (dir / name).string() + ".und";
+      vsim::testing::poke_text(s.m, program);
+      vsim::testing::poke_text(s.m, std::string("0314=") + c.exit);
+      vsim::testing::poke_text(s.m, c.sub);
+      vsim::st_byte(s.m, 0x30, c.rounds);
+      vsim::st_byte(s.m, 0x31, c.passes);
+      s.m.p_state.reg_pc = 0x0300;
+      if (c.steps_run_calls_through) s.m.sim_state.step_subroutines = 0;
+      s.m.sim_state.undo_limit = 500;
+      install_undo_hooks(s);
+      s.m.flags.cmd_state = 0;
+    };
+    shell one, batched, earlier;
+    prepare(one, "one");
+    prepare(batched, "batched");
+    prepare(earlier, "earlier");
+    // As after a long run with no instruction declined: the interpreter skips entries at once.
+    batched.m.hooks.undo_entries.clean_run = std::numeric_limits<std::uint64_t>::max() / 2;
+    vsim::run_limits limits;
+    limits.max = c.max;
+    limits.has_until = c.until >= 0;
+    limits.until = static_cast<std::uint16_t>(c.until < 0 ? 0 : c.until);
+    limits.stop_when_stuck = c.stuck;
+    const vsim::run_result want = vsim::testing::run_by_single_steps(one.m, limits);
+    const vsim::run_result got = vsim::run_instructions(batched.m, limits);
+    EXPECT_EQ(want.executed, c.executed);
+    EXPECT_EQ(got.executed, want.executed);
+    EXPECT_EQ(got.reason, want.reason);
+    for (const std::string& d : vsim::testing::machine_differences(batched.m, one.m)) ADD_FAILURE() << d;
+    EXPECT_EQ(batched.m.flags.update_hex_window, one.m.flags.update_hex_window);
+    EXPECT_EQ(batched.undo.indx, one.undo.indx);
+    EXPECT_EQ(batched.undo.sav_cnt, one.undo.sav_cnt);
+    EXPECT_EQ(batched.m.sim_state.undo_count, one.m.sim_state.undo_count);
+    EXPECT_EQ(batched.m.sim_state.undo_wrapped, one.m.sim_state.undo_wrapped);
+    for (int i = 0; i < undo_queue_entries; ++i) {
+      EXPECT_EQ(batched.undo.queue[static_cast<std::size_t>(i)], one.undo.queue[static_cast<std::size_t>(i)]) << "entry " << i;
+    }
+    // Everything saved undone, in both; the same as a run that many instructions shorter.
+    const std::int64_t undoable = one.undo.sav_cnt;
+    EXPECT_EQ(undoable, std::min<std::int64_t>(undo_queue_entries, static_cast<std::int64_t>(want.executed)));
+    for (std::int64_t i = 0; i < undoable; ++i) {
+      ASSERT_EQ(undo(one), 0) << i;
+      ASSERT_EQ(undo(batched), 0) << i;
+      ASSERT_EQ(batched.m.p_state, one.m.p_state) << "undo " << i;
+    }
+    EXPECT_EQ(undo(batched), 1);
+    vsim::run_limits shorter;
+    shorter.max = want.executed - static_cast<std::uint64_t>(undoable);
+    if (shorter.max > 0) vsim::testing::run_by_single_steps(earlier.m, shorter);
+    const vsim::processor_state& p = batched.m.p_state;
+    const vsim::processor_state& q = earlier.m.p_state;
+    EXPECT_EQ(std::vector<int>({p.reg_a, p.reg_x, p.reg_y, p.reg_p, p.reg_sp, p.reg_pc}),
+              std::vector<int>({q.reg_a, q.reg_x, q.reg_y, q.reg_p, q.reg_sp, q.reg_pc}));
+    EXPECT_EQ(batched.m.sim_state.cycles, earlier.m.sim_state.cycles);
+    for (std::uint32_t a = 0; a < 0x0600; ++a) {
+      if (vsim::gt_byte(batched.m, a) != vsim::gt_byte(earlier.m, a)) {
+        ADD_FAILURE() << "memory at " << std::hex << a;
+        break;
+      }
+    }
   }
 }
 
