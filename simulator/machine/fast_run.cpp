@@ -1075,7 +1075,7 @@ template <bool Recording, bool Inhibited, bool Logging = false>
 }
 
 // The run with entries for every instruction.
-fast_result run_recording(machine& m, const fast_limits& limits) {
+[[gnu::always_inline]] inline fast_result run_recording(machine& m, const fast_limits& limits) {
   if (m.sim_state.step_inhibit) return run_variant<true, true>(m, limits).result;
   const variant_result before = run_variant<true, false>(m, limits);
   if (!before.inhibit_set || !fast_run_possible(m)) return before.result;
@@ -1113,7 +1113,7 @@ struct skip_snapshot {
 // is taken back with that one (their writes put back newest first, then the snapshot): the
 // rest of the budget then runs with entries from there and, the run being deterministic,
 // stops at the same place with the same entries, page stamps and state.
-fast_result run_skipping(machine& m, const fast_limits& limits) {
+[[gnu::noinline]] fast_result run_skipping(machine& m, const fast_limits& limits) {
   undo_ring& ring = m.hooks.undo_entries;
   const auto capacity = static_cast<std::uint64_t>(ring.capacity);
   std::uint64_t executed = 0;
