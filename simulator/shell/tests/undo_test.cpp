@@ -256,6 +256,9 @@ TEST(undo_recording, RunsLongerThanTheRingLeaveTheEntriesOfTheirLastInstructions
     bool stuck;
     std::uint64_t executed;  // where the run ends
     bool steps_run_calls_through = false;
+    // Polled every 1000 instructions as GO is, from a machine fresh to the run: the interpreter
+    // leaves entries out only once it has run some rings' length without stopping short.
+    bool polled = false;
   };
   // With a count of 2600, the first 2100 instructions run without entries; with 150000, the
   // first 65536, then 500 with entries, 65536 without, 500 with, 17428 without, 500 with.
@@ -281,6 +284,10 @@ TEST(undo_recording, RunsLongerThanTheRingLeaveTheEntriesOfTheirLastInstructions
       {"a call sets the step inhibit", 40, 1, "ea", inc_and_return, 2600, 0x0314, false, 1242, true},
       {"a call sets the step inhibit, to its count", 0, 1, "4c 00 03", inc_and_return, 2600, -1, false, 2600,
        true},
+      {"polled, to its count", 0, 0, "4c 00 03", inc_and_return, 20000, -1, false, 20000, false, true},
+      {"polled, until before the entries that survive", 228, 2, "ea", inc_and_return, 20000, 0x0314, false, 15008,
+       false, true},
+      {"polled, until among them", 247, 2, "ea", inc_and_return, 20000, 0x0314, false, 15597, false, true},
   };
   for (const run_case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -309,9 +316,10 @@ TEST(undo_recording, RunsLongerThanTheRingLeaveTheEntriesOfTheirLastInstructions
     prepare(batched, "batched");
     prepare(earlier, "earlier");
     // As after a long run with no instruction declined: the interpreter skips entries at once.
-    batched.m.hooks.undo_entries.clean_run = std::numeric_limits<std::uint64_t>::max() / 2;
+    if (!c.polled) batched.m.hooks.undo_entries.clean_run = std::numeric_limits<std::uint64_t>::max() / 2;
     vsim::run_limits limits;
     limits.max = c.max;
+    limits.poll_every = c.polled ? 1000 : 0;
     limits.has_until = c.until >= 0;
     limits.until = static_cast<std::uint16_t>(c.until < 0 ? 0 : c.until);
     limits.stop_when_stuck = c.stuck;
@@ -333,9 +341,12 @@ TEST(undo_recording, RunsLongerThanTheRingLeaveTheEntriesOfTheirLastInstructions
     const std::int64_t undoable = one.undo.sav_cnt;
     EXPECT_EQ(undoable, std::min<std::int64_t>(undo_queue_entries, static_cast<std::int64_t>(want.executed)));
     for (std::int64_t i = 0; i < undoable; ++i) {
-      ASSERT_EQ(undo(one), 0) << i;
-      ASSERT_EQ(undo(batched), 0) << i;
-      ASSERT_EQ(batched.m.p_state, one.m.p_state) << "undo " << i;
+      const int by_one = undo(one);
+      const int by_batched = undo(batched);
+      if (by_one != 0 || by_batched != 0 || !(batched.m.p_state == one.m.p_state)) {
+        ADD_FAILURE() << "undo " << i << " fails or differs";
+        break;
+      }
     }
     EXPECT_EQ(undo(batched), 1);
     vsim::run_limits shorter;
