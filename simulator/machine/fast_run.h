@@ -33,7 +33,9 @@ bool fast_run_possible(machine& m);
 // anything) an instruction that can fail, raise an error, touch a page not resident, run
 // decimal arithmetic, wait, or take or leave an interrupt, and one whose bytes cross a page;
 // the caller executes that one the ordinary way. The scratch of the ordinary path (the
-// operand slot and the effective address) is not kept.
+// operand slot and the effective address) is not kept. With undo entries in a ring that wraps,
+// a run longer than the ring leaves out the entries it would overwrite itself (after a long
+// enough run that nothing stopped short): the ring ends as the hooks would leave it.
 fast_result fast_run(machine& m, const fast_limits& limits);
 
 }  // namespace vsim

@@ -152,6 +152,17 @@ TEST_F(undo_ring, TraceOnNeedsACodeFile) {
   EXPECT_EQ(messages(), (std::vector<std::string>{"Cannot Open Trace File - No Executable File Available."}));
 }
 
+// A shell on a fresh machine with the stack checks off, its code and undo files named after name.
+void start_shell(shell& s, const testkit::ScratchDir& dir, const char* name) {
+  vsim::op_sys_init(s.m);
+  vsim::init_record_defaults(s.m);
+  ASSERT_EQ(vsim::init_memory_pages(s.m), 1);
+  s.m.sim_state.sys_stack_check = 0;
+  s.m.p_state.reg_sp = 0x01FF;
+  s.files.code_filename = (dir / name).string() + ".hex";
+  s.files.undo_fname = (dir / name).string() + ".und";
+}
+
 // A batched run with undo on (the fast interpreter recording the entries itself) leaves the
 // same ring as the hooks called one instruction at a time: in file mode across the queue's wrap
 // and a block written to the file, in queue mode across several wraps; also when instructions
@@ -182,13 +193,7 @@ TEST(undo_recording, BatchedRunRecordsTheEntriesTheHooksWould) {
     SCOPED_TRACE(c.name);
     testkit::ScratchDir dir;
     auto prepare = [&](shell& s, const char* name) {
-      vsim::op_sys_init(s.m);
-      vsim::init_record_defaults(s.m);
-      ASSERT_EQ(vsim::init_memory_pages(s.m), 1);
-      s.m.sim_state.sys_stack_check = 0;
-      s.m.p_state.reg_sp = 0x01FF;
-      s.files.code_filename = (dir / name).string() + ".hex";
-      s.files.undo_fname = (dir / name).string() + ".und";
+      start_shell(s, dir, name);
       const std::string sub = testkit::hex_bytes(c.sub);
       const std::string code = testkit::hex_bytes(main_loop) + static_cast<char>(c.start & 0xFF) + static_cast<char>(c.start >> 8);
       for (std::size_t i = 0; i < code.size(); ++i) {
@@ -293,13 +298,7 @@ TEST(undo_recording, RunsLongerThanTheRingLeaveTheEntriesOfTheirLastInstructions
     SCOPED_TRACE(c.name);
     testkit::ScratchDir dir;
     auto prepare = [&](shell& s, const char* name) {
-      vsim::op_sys_init(s.m);
-      vsim::init_record_defaults(s.m);
-      ASSERT_EQ(vsim::init_memory_pages(s.m), 1);
-      s.m.sim_state.sys_stack_check = 0;
-      s.m.p_state.reg_sp = 0x01FF;
-      s.files.code_filename = (dir / name).string() + ".hex";
-      s.files.undo_fname = (dir / name).string() + ".und";
+      start_shell(s, dir, name);
       vsim::testing::poke_text(s.m, program);
       vsim::testing::poke_text(s.m, std::string("0314=") + c.exit);
       vsim::testing::poke_text(s.m, c.sub);
