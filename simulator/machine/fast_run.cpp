@@ -1089,9 +1089,22 @@ template <bool Recording, bool Inhibited, bool Logging = false>
 
 // Instructions a stretch without entries runs at most (and writes it logs at most).
 constexpr std::uint64_t most_skipped = 65536;
-// Ring lengths run with entries, and no stop short of the budget, before a stretch without
-// them is tried: one stopped short is run again, so they pay off only while such stops are rare.
+// Ring lengths run with no stop short of the budget after which stretches without entries are
+// tried again though a stop came sooner last time.
 constexpr std::uint64_t clean_rings_before_skipping = 16;
+
+// Whether a run with entries of this budget leaves out those it would overwrite itself. A
+// stretch without entries that a stop cuts short is run again, so only where no stop is
+// expected: the next stop as far from the last as that one was from the one before (the
+// programs that stop often, at instructions declined, stop alike again and again), or once
+// the run has gone on without one for longer than that and for some rings' length.
+bool worth_skipping(const undo_ring& ring, std::uint64_t budget) {
+  const auto capacity = static_cast<std::uint64_t>(std::max(ring.capacity, 0));
+  if (!ring.wraps || capacity == 0 || budget <= capacity) return false;
+  const std::uint64_t expected = ring.last_clean_run;
+  return (ring.clean_run <= expected && budget <= expected - ring.clean_run) ||
+         ring.clean_run >= std::max(expected, clean_rings_before_skipping * capacity);
+}
 
 // What a run changes besides memory, the page stamps and the entries: kept before a stretch
 // without entries, to go back to should the entries it skipped be wanted after all.
@@ -1163,11 +1176,12 @@ fast_result fast_run(machine& m, const fast_limits& limits) {
   if (!fast_run_possible(m)) return {};
   if (run_is_quiet(m)) return run_variant<false, false>(m, limits).result;
   undo_ring& ring = m.hooks.undo_entries;
-  const auto capacity = static_cast<std::uint64_t>(std::max(ring.capacity, 0));
-  const bool skipping = ring.wraps && capacity > 0 && limits.budget > capacity &&
-                        ring.clean_run >= clean_rings_before_skipping * capacity;
-  const fast_result r = skipping ? run_skipping(m, limits) : run_recording(m, limits);
-  ring.clean_run = r.stop == fast_stop::budget ? std::min(ring.clean_run + r.executed, clean_rings_before_skipping * capacity) : 0;
+  const fast_result r = worth_skipping(ring, limits.budget) ? run_skipping(m, limits) : run_recording(m, limits);
+  ring.clean_run += r.executed;
+  if (r.stop != fast_stop::budget) {
+    ring.last_clean_run = ring.clean_run;
+    ring.clean_run = 0;
+  }
   return r;
 }
 

@@ -83,9 +83,12 @@ struct undo_ring {
   // writes here so that it can take them back (see fast_run).
   std::vector<logged_write> skipped_writes;
   // Instructions the interpreter has run with entries since it last stopped short of its
-  // budget: it runs without entries only after a long such run, since a stop in a stretch run
-  // without entries has it run the stretch again.
+  // budget (an instruction it declined, until, stuck), and how many it had run before that
+  // stop since the one before (none yet: as many as can be). A stop in a stretch run without
+  // entries has the stretch run again: the interpreter leaves entries out where it expects no
+  // stop (see fast_run).
   std::uint64_t clean_run = 0;
+  std::uint64_t last_clean_run = UINT64_MAX;
 };
 
 // Writes every compact entry into its slot of the ring (nothing when none is waiting).

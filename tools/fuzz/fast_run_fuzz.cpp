@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -133,8 +132,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (undo) {
     install_queue(*batched, queues[0]);
     install_queue(*single, queues[1]);
-    // As after a long run that nothing stopped short: the entries it would overwrite are left out at once.
-    batched->hooks.undo_entries.clean_run = std::numeric_limits<std::uint64_t>::max() / 2;
   }
   const vsim::run_result got = vsim::run_instructions(*batched, limits);
   const vsim::run_result want = vsim::testing::run_by_single_steps(*single, limits);

@@ -2,7 +2,6 @@
 #include "simulator/shell/undo.h"
 
 #include <filesystem>
-#include <limits>
 
 #include "simulator/machine/access.h"
 #include "simulator/machine/execute.h"
@@ -261,8 +260,7 @@ TEST(undo_recording, RunsLongerThanTheRingLeaveTheEntriesOfTheirLastInstructions
     bool stuck;
     std::uint64_t executed;  // where the run ends
     bool steps_run_calls_through = false;
-    // Polled every 1000 instructions as GO is, from a machine fresh to the run: the interpreter
-    // leaves entries out only once it has run some rings' length without stopping short.
+    // Polled every 1000 instructions as GO is: the interpreter runs 1000 at most at a time.
     bool polled = false;
   };
   // With a count of 2600, the first 2100 instructions run without entries; with 150000, the
@@ -314,8 +312,6 @@ TEST(undo_recording, RunsLongerThanTheRingLeaveTheEntriesOfTheirLastInstructions
     prepare(one, "one");
     prepare(batched, "batched");
     prepare(earlier, "earlier");
-    // As after a long run with no instruction declined: the interpreter skips entries at once.
-    if (!c.polled) batched.m.hooks.undo_entries.clean_run = std::numeric_limits<std::uint64_t>::max() / 2;
     vsim::run_limits limits;
     limits.max = c.max;
     limits.poll_every = c.polled ? 1000 : 0;
