@@ -1102,7 +1102,10 @@ bool worth_skipping(const undo_ring& ring, std::uint64_t budget) {
   const auto capacity = static_cast<std::uint64_t>(std::max(ring.capacity, 0));
   if (!ring.wraps || capacity == 0 || budget <= capacity) return false;
   const std::uint64_t expected = ring.last_clean_run;
-  return (ring.clean_run <= expected && budget <= expected - ring.clean_run) ||
+  // The expected stop must not come within the first stretch without entries or the one with
+  // them after it (of an unbounded budget too): a stop has at most those two run again.
+  const std::uint64_t at_stake = std::min(budget, most_skipped + capacity);
+  return (ring.clean_run <= expected && at_stake <= expected - ring.clean_run) ||
          ring.clean_run >= std::max(expected, clean_rings_before_skipping * capacity);
 }
 
