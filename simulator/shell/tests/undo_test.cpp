@@ -272,7 +272,7 @@ TEST(undo_recording, RunsLongerThanTheRingLeaveTheEntriesOfTheirLastInstructions
       {"until, before the entries that survive", 40, 1, "ea", inc_and_return, 2600, 0x0314, false, 1242},
       {"until, among the entries that survive", 70, 1, "ea", inc_and_return, 2600, 0x0314, false, 2172},
       {"until, the last instruction before them", 40, 1, "ea", inc_and_return, 1742, 0x0314, false, 1242},
-      {"until, the first of them", 40, 1, "ea", inc_and_return, 1741, 0x0314, false, 1241 + 1},
+      {"until, the first of them", 40, 1, "ea", inc_and_return, 1741, 0x0314, false, 1242},
       {"until, the last instruction of the count", 40, 1, "ea", inc_and_return, 1242, 0x0314, false, 1242},
       {"until, in a stretch with entries between two without", 74, 9, "ea", inc_and_return, 150000, 0x0314, false,
        65800},
