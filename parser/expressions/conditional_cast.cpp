@@ -474,7 +474,16 @@ int handle_cast(Parser& p) {
   const int to = t.code == 6 ? code_of_class(cs.short_class) : t.code == 2 ? code_of_class(cs.int_class) : t.code;
   const std::uint8_t result_class = class_of_code(to);
   bool converted = false;
-  if (to >= 1 && to <= 5 && own_code >= 1 && own_code <= 5) {
+  if (to >= 1 && to <= 3 && is_address(v) && !banked(v)) {
+    // An array not yet indexed or a string literal is its address: the address is what
+    // converts ("(int)buf", "(long)\"text\""), never its first element.
+    operand_released(p, e);
+    load_address(p, v);
+    const std::uint8_t code = oper1_conversion(to, 2);
+    if (code != 0) primary(p, code);
+    e.s.sy_kind &= static_cast<std::uint8_t>(~kind::array);
+    converted = true;
+  } else if (to >= 1 && to <= 5 && own_code >= 1 && own_code <= 5) {
     operand_released(p, e);
     const std::uint8_t code = oper1_conversion(to, own_code);
     if (code == 0) {

@@ -498,6 +498,35 @@ TEST(CallsAndCasts, CastsAndAssignmentsWidenByTheValuesOwnSign) {
   }
 }
 
+// An array not yet indexed and a string literal are addresses: an arithmetic cast loads the
+// address (ld_oper1_addr) and converts that, never the first element.
+TEST(CallsAndCasts, ArithmeticCastOfAnArrayOrAStringConvertsItsAddress) {
+  const std::string declarations = "char buf[4];\nint words[3];\nint x;\nlong l;\n";
+  const struct {
+    const char* what;
+    const char* statement;
+    const char* records;
+  } cases[] = {
+      {"(int) of a char array", "x = (int)buf;",
+       "operand \"_buf\" sy_kind=0x01\ndec_operand_number mod=0x01\nld_oper1_addr mod=0x07\n"
+       "reset_optimizer_operation\noperand \"_buf\"\noperand \"_x\"\n"},
+      {"(long) of an int array", "l = (long)words;",
+       "operand \"_words\" sy_kind=0x01\ndec_operand_number mod=0x01\nld_oper1_addr mod=0x07\nint_oper1_to_long\n"
+       "reset_optimizer_operation\noperand \"_words\"\noperand \"_l\"\n"},
+      {"(char) of a char array keeps the low byte of the address", "x = (char)buf;",
+       "operand \"_buf\" sy_kind=0x01\ndec_operand_number mod=0x01\nld_oper1_addr mod=0x07\nint_oper1_to_char\n"},
+      {"(int) of a string literal", "x = (int)\"s\";",
+       "operand \"?PLC0\" sy_kind=0x01\ndec_operand_number mod=0x01\nld_oper1_addr mod=0x07\n"
+       "reset_optimizer_operation\noperand \"?PLC0\"\noperand \"_x\"\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const FileRun r = compile(declarations + "main()\n{\n  " + c.statement + "\n}\n");
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(with_kinds(r.listing).find(c.records), std::string::npos) << with_kinds(r.listing);
+  }
+}
+
 // An initial value that begins with sizeof is translated by the expression parser; the element
 // ends at its ','.
 TEST(CallsAndCasts, SizeofInInitialValues) {
