@@ -527,6 +527,22 @@ TEST(CallsAndCasts, ArithmeticCastOfAnArrayOrAStringConvertsItsAddress) {
   }
 }
 
+// A value cast to a structure pointer points to that structure: it compares with a structure
+// pointer without a message, and its operand record no longer names the old target's type.
+TEST(CallsAndCasts, CastToAStructurePointerComparesWithAStructurePointer) {
+  const std::string declarations = "struct rec { int id; char name[6]; };\nstruct rec ra[3];\nint i;\nchar *cp;\n";
+  for (const char* condition : {"(struct rec *)cp == pp", "pp != (struct rec *)i", "(struct rec *)i < &ra[2]"}) {
+    SCOPED_TRACE(condition);
+    const FileRun r = compile(declarations + "main()\n{\n  struct rec *pp;\n  pp = ra;\n  if (" + condition +
+                              ") i = 1;\n}\n");
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.exit_code, 0);
+  }
+  const FileRun r = compile(declarations + "main()\n{\n  struct rec *pp;\n  pp = (struct rec *)cp;\n}\n");
+  EXPECT_NE(r.listing.find("operand \"_cp\" sy_kind=0x40 sy_value_type=0x02 sy_struct_flags=0x28"), std::string::npos)
+      << r.listing;
+}
+
 // An initial value that begins with sizeof is translated by the expression parser; the element
 // ends at its ','.
 TEST(CallsAndCasts, SizeofInInitialValues) {
