@@ -562,6 +562,28 @@ TEST(Routines, BankedDataAndCallsThroughTheirEntries) {
     p.expect_byte("a", 0x33);
     p.expect_byte("__oper2", 0x55);
   }
+  // A char loaded into A, or stored from it, leaves N and Z for that char as an lda does,
+  // whatever X and Y come back as: the generated code branches on them at once.
+  for (const std::uint32_t value : {0x00u, 0x80u, 0x01u}) {
+    p.begin_case();
+    const std::string k = p.long_constant(value);
+    const char* branch = value == 0 ? "beq\t+3" : value == 0x80 ? "bmi\t+3" : "bpl\t+3";
+    p.set_address("__oper1", entry(k));
+    p.set_xy();
+    p.line("jsr\t__ind_banked_oper1_char_load");
+    p.line(branch);
+    p.line("jmp\t_fail");
+    p.set_address("__oper1", k);
+    p.line("jsr\t__banked_oper1_char_load");
+    p.line(branch);
+    p.line("jmp\t_fail");
+    p.set_address("__oper2", k);
+    p.line("lda\t#" + hex2(value));
+    p.set_xy();
+    p.line("jsr\t__banked_char_store");
+    p.line(branch);
+    p.line("jmp\t_fail");
+  }
   for (const char* routine : {"__ind_banked_oper1_int_load", "__ind_banked_oper1_ptr_load"}) {
     p.begin_case();
     p.set_address("__oper1", entry(object()));
