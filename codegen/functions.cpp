@@ -95,6 +95,7 @@ void sw_case_line(Generator& g, const std::string& label) {
 void handle_function_name(Generator& g, const Rec&) {
   const OperandSlot& f = current_operand(g);
   ensure_program(g);
+  flush_pending_bank_entries(g);
   if (op_banked(f) && !f.text.empty()) emit_bank_table_entry(g, f.text, false);
   emit_label_line(g, f.text);
   g.fn.in_function = true;

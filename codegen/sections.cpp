@@ -200,10 +200,13 @@ void handle_storage(Generator& g, const Rec& r) {
   const std::string_view label = r.texts.empty() ? std::string_view() : std::string_view(r.texts[0]);
   const unsigned type = formats::type_nibble(r.modifier);
 
+  // Outside a function the same holds between two normal labels: the entries of '?' labels
+  // (the strings a table of pointers is set to) wait for the next normal label.
+  if (!label.empty() && label.front() != '?' && !g.fn.in_function) flush_pending_bank_entries(g);
   select_section(g, section);
   write_alignment(g);
   if (k.banked && !label.empty()) {
-    if (label.front() == '?' && g.fn.in_function) {
+    if (label.front() == '?') {
       g.fn.pending_bank_labels.emplace_back(label);
     } else {
       emit_bank_table_entry(g, label, true);

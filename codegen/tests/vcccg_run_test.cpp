@@ -410,3 +410,36 @@ TEST(vcccg_functions, DebugLinesAssemble) {
 }
 
 }  // namespace
+
+namespace {
+
+// The strings a banked table of pointers is set to at file level have '?' labels, local to
+// the assembler's scope between two normal labels. Their bank table entries wait for the next
+// normal label (here _x), their .bankaddr lines first, so the table still sees the strings.
+TEST(vcccg_Storage, BankEntriesOfLocalLabelsAtFileLevelWaitForTheNextNormalLabel) {
+  const Translation t = translate(
+      "define_banked_init_storage mod=0x0a \"_words\" \"?PTS1\"\n"
+      "define_banked_init_storage mod=0x0a \"\" \"?PTS2\"\n"
+      "define_banked_init_storage mod=0x01 \"?PTS1\" \"\\\"one\\\",0\"\n"
+      "define_banked_init_storage mod=0x01 \"?PTS2\" \"\\\"two\\\",0\"\n"
+      "define_banked_init_storage mod=0x01 \"_x\" \"1\"\n"
+      "end_of_file\n");
+  EXPECT_EQ(t.status, 0);
+  EXPECT_EQ(body(t.text),
+            "\t\t.init_data\n"
+            "\t\t.bank_table\n\t\t.global\t&words\n&words:\t\t.bankaddr\t_words\n\t\t.ends\n"
+            "_words:\t\t.bankaddr\t?PTS1\n"
+            "\t\t.bankaddr\t?PTS2\n"
+            "?PTS1:\t\t.byte\t\"one\",0\n"
+            "?PTS2:\t\t.byte\t\"two\",0\n"
+            "\t\t.bank_table\n\t\t.global\t&PTS1\n\t\t.global\t&PTS2\n"
+            "\t\t.bankaddr\t?PTS1\n\t\t.bankaddr\t?PTS2\n"
+            "&PTS1:\t\t.equal\t$-6\n&PTS2:\t\t.equal\t$-3\n\t\t.ends\n"
+            "\t\t.bank_table\n\t\t.global\t&x\n&x:\t\t.bankaddr\t_x\n\t\t.ends\n"
+            "_x:\t\t.byte\t1\n"
+            "\t\t.program\n");
+  testkit::ScratchDir dir;
+  EXPECT_EQ(assemble(dir, "t", t.text), "");
+}
+
+}  // namespace
