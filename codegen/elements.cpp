@@ -61,8 +61,13 @@ void banked_call(Generator& g, unsigned t) {
   }
 }
 
-// The far address of a banked base into __oper1 and __oper1_high8.
+// The far address of a banked base into __oper1 and __oper1_high8. An array in the frame
+// has no '&' entry: its address is the frame sum, as for any frame operand.
 void far_base(Generator& g, const OperandSlot& b) {
+  if (op_array(b) && op_frame(b)) {
+    load_address_oper1(g, b);
+    return;
+  }
   if (op_array(b)) {
     const std::string n = name_form(b);
     instruction(g, "lda ", n);
