@@ -584,6 +584,39 @@ TEST(Routines, BankedDataAndCallsThroughTheirEntries) {
     p.line(branch);
     p.line("jmp\t_fail");
   }
+  {
+    // A three-byte pointer argument: low, high and bank byte pushed onto the C stack, which
+    // is lowered by 3; A, X and Y kept.
+    p.begin_case();
+    p.set_word("__oper1", 0x1234);
+    p.line("lda\t#$56");
+    p.line("sta\t__oper1_high8");
+    p.line("lda\t__stack_ptr");
+    p.line("sta\t__crun_q");
+    p.line("lda\t#$77");
+    p.set_xy();
+    p.line("jsr\t__store_banked_ptr_funct_arg");
+    p.expect_xy();
+    p.expect_byte("a", 0x77);
+    p.line("ldy\t#0");
+    p.expect_byte("(__stack_ptr),y", 0x34);
+    p.line("ldy\t#1");
+    p.expect_byte("(__stack_ptr),y", 0x12);
+    p.line("ldy\t#2");
+    p.expect_byte("(__stack_ptr),y", 0x56);
+    // The stack back up by 3 comes to where it was.
+    p.line("clc");
+    p.line("lda\t__stack_ptr");
+    p.line("adc\t#3");
+    p.line("sta\t__stack_ptr");
+    p.line("lda\t__stack_ptr+1");
+    p.line("adc\t#0");
+    p.line("sta\t__stack_ptr+1");
+    p.line("lda\t__stack_ptr");
+    p.line("cmp\t__crun_q");
+    p.line("beq\t+3");
+    p.line("jmp\t_fail");
+  }
   for (const char* routine : {"__ind_banked_oper1_int_load", "__ind_banked_oper1_ptr_load"}) {
     p.begin_case();
     p.set_address("__oper1", entry(object()));
