@@ -228,6 +228,43 @@ TEST(Routines, IntOperationsMatchTheHost) {
   }
 }
 
+// The steps of an array of three-byte pointers: an index times 3 into either operand, and a
+// byte difference divided by 3 (signed); A and the other operand are kept.
+TEST(Routines, ThreeBytePointerStepsMatchTheHost) {
+  CheckProgram p;
+  for (const std::uint32_t a : int_values) {
+    for (const char* reg : {"__oper1", "__oper2"}) {
+      const std::string other = std::string(reg) == "__oper1" ? "__oper2" : "__oper1";
+      p.begin_case();
+      p.set_word(reg, a);
+      p.set_word(other, 0x5AA5);
+      p.set_xy();
+      p.line("lda\t#$3C");
+      p.line(std::string("jsr\t__scale_") + (reg + 2) + "_ptr3");
+      p.expect_xy();
+      p.expect_byte("a", 0x3C);
+      const std::uint32_t e = a * 3;
+      p.expect_byte(reg, e);
+      p.expect_byte(std::string(reg) + "+1", e >> 8);
+      p.expect_byte(other, 0xA5);
+      p.expect_byte(other + "+1", 0x5A);
+    }
+    p.begin_case();
+    p.set_word("__oper1", a);
+    p.set_word("__oper2", 0x5AA5);
+    p.set_xy();
+    p.line("lda\t#$3C");
+    p.line("jsr\t__unscale_oper1_ptr3");
+    p.expect_xy();
+    p.expect_byte("a", 0x3C);
+    const std::uint32_t q = static_cast<std::uint32_t>(s16(a) / 3);
+    p.expect_byte("__oper1", q);
+    p.expect_byte("__oper1+1", q >> 8);
+    p.expect_byte("__oper2", 0xA5);
+    p.expect_byte("__oper2+1", 0x5A);
+  }
+}
+
 const std::vector<std::uint32_t> long_values = {0,          1,          7,          0x100,      0x7FFF,
                                                 0xFFFF,     0x10000,    100000,     0x7FFFFFFF, 0x80000000,
                                                 0xFFFFFFFE, 0xFFFFFFFF, 0xFFFE7960, 0xDEADBEEF};
