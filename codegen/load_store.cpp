@@ -249,6 +249,11 @@ void store_through_oper2(Generator& g, const Rec& r, unsigned t) {
   } else if (t == type_int || t == type_pointer) {
     if (far) return emit_call(g, t == type_int ? Routine::banked_int_store : Routine::banked_ptr_store);
     tl(g, "ldy #0\n  lda __oper1\n  sta (__oper2),y\n  iny\n  lda __oper1+1\n  sta (__oper2),y");
+  } else if (t == type_banked_pointer) {
+    // A three-byte pointer stored into an element of a table of them: with its bank byte.
+    if (far) return emit_call(g, Routine::banked_ptr_store);
+    tl(g, "ldy #0\n  lda __oper1\n  sta (__oper2),y\n  iny\n  lda __oper1+1\n  sta (__oper2),y\n  iny\n"
+          "  lda __oper1_high8\n  sta (__oper2),y");
   } else if (is_wide(t)) {
     emit_call(g, far ? banked_wide_store(t)
                      : wide_routine(t, Routine::store_long_oper2_indirect, Routine::store_float_oper2_indirect,

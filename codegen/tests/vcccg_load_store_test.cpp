@@ -183,6 +183,12 @@ TEST(vcccg_stores, FormsAndLimits) {
                   "lda #.high._x", "sta __oper1+1", "jsr __store_float"})},
       {"through a far pointer", 0, 0, 0, "st_oper1_oper2_ind mod=0xE2", lines({"jsr __banked_int_store"})},
       {"through a near pointer", 0, 0, 0, "st_oper1_oper2_ind mod=0x01", lines({"ldy #0", "sta (__oper2),y"})},
+      // A three-byte pointer into an element of a table of them goes with its bank byte.
+      {"a banked pointer through a far pointer", 0, 0, 0, "st_oper1_oper2_ind mod=0xEA",
+       lines({"jsr __banked_ptr_store"})},
+      {"a banked pointer through a near pointer", 0, 0, 0, "st_oper1_oper2_ind mod=0x0A",
+       lines({"ldy #0", "lda __oper1", "sta (__oper2),y", "iny", "lda __oper1+1", "sta (__oper2),y", "iny",
+              "lda __oper1_high8", "sta (__oper2),y"})},
       {"low byte of a constant into a char", 0, 0, 0,
        "operand \"300\"\noperand \"_c\"\ndec_operand_number mod=2\nst_oper1_low_byte",
        lines({"lda #300&0ffh", "sta _c"})},
