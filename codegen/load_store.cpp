@@ -216,7 +216,18 @@ void store_constant(Generator& g, unsigned t) {
     frame ? store_char_immed_frame(g, k, d) : store_char_immed_static(g, k, d);
   } else if (t == type_int || (t == type_pointer && !op_banked(d))) {
     frame ? store_int_immed_frame(g, k, d) : store_int_immed_static(g, k, d);
-  } else if (t == type_pointer) {
+  } else if (t == type_banked_pointer && !op_banked(d)) {
+    // A constant (a null pointer) into a three-byte pointer that has no bank entry: its three
+    // bytes written at its address.
+    const std::string kt = text_form(k);
+    load_address_oper2(g, d);
+    instruction(g, "lda #.low.", kt);
+    tl(g, "ldy #0\n  sta (__oper2),y");
+    instruction(g, "lda #.high.", kt);
+    tl(g, "iny\n  sta (__oper2),y");
+    instruction(g, "lda #.high8.", kt);
+    tl(g, "iny\n  sta (__oper2),y");
+  } else if (t == type_pointer || t == type_banked_pointer) {
     const std::string kt = text_form(k);
     load_address_oper2(g, d);
     instruction(g, "lda #.low.", kt);

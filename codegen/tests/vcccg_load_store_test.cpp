@@ -149,6 +149,17 @@ TEST(vcccg_stores, FormsAndLimits) {
       {"int constant 1 into a static int", 0, 0, 0,
        "operand \"1\"\noperand \"_x\"\ndec_operand_number mod=2\nst_immed mod=2",
        lines({"lda #.low.1", "sta _x", "lda #.high.1", "sta _x+1"})},
+      // A null pointer stored into a three-byte pointer: through its bank entry, or at the
+      // frame address of a local one.
+      {"constant 0 into a banked static three-byte pointer", 0, 0, 0,
+       "operand \"0\"\noperand \"_b\"" + banked_op + "\ndec_operand_number mod=2\nst_immed mod=0x0a",
+       lines({"lda &b+2", "sta __oper2_high8", "lda &b+1", "sta __oper2+1", "lda &b", "sta __oper2", "lda #.low.0",
+              "sta __oper1", "lda #.high.0", "sta __oper1+1", "lda #.high8.0", "sta __oper1_high8",
+              "jsr __banked_ptr_store"})},
+      {"constant 0 into a local three-byte pointer", 0, 4, 0,
+       "operand \"0\"\noperand \"-3\"" + frame_op + "\ndec_operand_number mod=2\nst_immed mod=0x0a",
+       address_sum("-3+?LSC0", "__oper2") + lines({"lda #.low.0", "ldy #0", "sta (__oper2),y", "lda #.high.0", "iny",
+                                                  "sta (__oper2),y", "lda #.high8.0", "iny", "sta (__oper2),y"})},
       {"char operand 1 into a local, sum 254", 2, 255, 0,
        "operand \"-1\"" + frame_op + "\ndec_operand_number mod=1\nst_oper1 mod=1",
        lines({"ldy #-1+?LSC2", "sta (__stack_ptr),y"})},
