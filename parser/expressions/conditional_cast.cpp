@@ -438,6 +438,15 @@ int handle_cast(Parser& p) {
         if (code != 0) primary(p, code);
       }
       converted = code != 0;
+    } else if (from == banked_kind().pointer_class && temp && (to_code != 0 || target == from)) {
+      // A three-byte pointer (or the far address of a banked array) goes into the temporary
+      // whole; a plain target keeps its two low bytes.
+      operand_released(p, e);
+      if (is_address(v) && !held_address(v)) {
+        if (!acc) primary(p, ld_oper1_addr, type_pointer);
+      } else if (!acc) {
+        primary(p, ld_oper1, type_banked_pointer);
+      }
     }
     e.s.sy_value_type = target;
     if (structure) {
@@ -455,7 +464,7 @@ int handle_cast(Parser& p) {
     const bool not_indexed = v.vw_dim_count != 0 && v.vw_dim_count == static_cast<std::uint8_t>(v.vw_dims_left) &&
                              !holds_array_address(v);
     take_target_sign();
-    if (converted || temp) store(target, code_of_class(target));
+    if (converted || temp) store(target, target == banked_kind().pointer_class ? type_banked_pointer : code_of_class(target));
     e.opnd_literal_type = target;
     e.s.sy_indirection = static_cast<std::uint8_t>(t.stars);
     if (not_indexed) e.opnd_state |= opnd::address_value;

@@ -322,13 +322,15 @@ struct FileRun {
   std::string listing;
 };
 
-FileRun compile(const std::string& source) {
+FileRun compile(const std::string& source, const std::vector<std::string>& options = {}) {
   testkit::ScratchDir dir;
   dir.write("t.m", ".filename t.c\n" + source);
   testkit::RunOptions o;
   o.cwd = dir.path();
   FileRun r;
-  const testkit::RunResult run = testkit::run(testkit::program("vccpa"), {"t.m"}, o);
+  std::vector<std::string> args = options;
+  args.emplace_back("t.m");
+  const testkit::RunResult run = testkit::run(testkit::program("vccpa"), args, o);
   r.out = run.out;
   r.exit_code = run.exit_code;
   if (dir.exists("t.par")) r.listing = testkit::run(testkit::program("pardump"), {"t.par"}, o).out;
@@ -541,6 +543,25 @@ TEST(CallsAndCasts, CastToAStructurePointerComparesWithAStructurePointer) {
   const FileRun r = compile(declarations + "main()\n{\n  struct rec *pp;\n  pp = (struct rec *)cp;\n}\n");
   EXPECT_NE(r.listing.find("operand \"_cp\" sy_kind=0x40 sy_value_type=0x02 sy_struct_flags=0x28"), std::string::npos)
       << r.listing;
+}
+
+// Under -b a structure pointer has three bytes: cast to a char pointer its whole value is loaded
+// (ld_oper1 type 10) and kept in a three-byte temporary (st_oper1 type 10) before the
+// subtraction reads it.
+TEST(CallsAndCasts, ThreeBytePointerCastKeepsItsValue) {
+  const FileRun r = compile("struct s { int a; };\nint x;\nmain()\n{\n  struct s *p, *q;\n  p = q = 0;\n"
+                            "  x = (char *)q - (char *)p;\n}\n",
+                            {"-b"});
+  EXPECT_EQ(r.out, "");
+  const std::string listing = with_kinds(r.listing);
+  for (const char* object : {"\"-6\"", "\"-3\""}) {
+    SCOPED_TRACE(object);
+    EXPECT_NE(listing.find(std::string("operand ") + object + " sy_kind=0x50\ndec_operand_number mod=0x01\nld_oper1 mod=0x0a\n"),
+              std::string::npos)
+        << listing;
+  }
+  EXPECT_NE(listing.find("operand \"+0\" sy_kind=0x70\ndec_operand_number mod=0x01\nst_oper1 mod=0x0a\n"), std::string::npos);
+  EXPECT_NE(listing.find("operand \"+3\" sy_kind=0x70\ndec_operand_number mod=0x01\nst_oper1 mod=0x0a\n"), std::string::npos);
 }
 
 // An initial value that begins with sizeof is translated by the expression parser; the element
