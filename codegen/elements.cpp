@@ -62,10 +62,12 @@ void banked_call(Generator& g, unsigned t) {
 }
 
 // The far address of a banked base into __oper1 and __oper1_high8. An array in the frame
-// has no '&' entry: its address is the frame sum, as for any frame operand.
+// has no '&' entry: a local array's address is the frame sum, as for any frame operand; a
+// temporary or a parameter holds the far address as its value.
 void far_base(Generator& g, const OperandSlot& b) {
   if (op_array(b) && op_frame(b)) {
-    load_address_oper1(g, b);
+    const bool holds_address = (b.desc.sy_kind & 0x20) != 0 || op_param(b);
+    holds_address ? load_ptr_oper1_frame(g, b) : load_address_oper1(g, b);
     return;
   }
   if (op_array(b)) {
