@@ -71,7 +71,7 @@ void far_base(Generator& g, const OperandSlot& b) {
     return;
   }
   if (op_array(b)) {
-    const std::string n = name_form(b);
+    const std::string n = name_form(g, b);
     instruction(g, "lda ", n);
     tl(g, "sta __oper1");
     instruction(g, "lda ", n, "+1");
@@ -128,7 +128,7 @@ void array_plus_offset(Generator& g, const std::string& t) {
 }
 
 void banked_array_plus_offset(Generator& g, const OperandSlot& b, bool offset_first) {
-  const std::string n = name_form(b);
+  const std::string n = name_form(g, b);
   tl(g, "clc");
   if (offset_first) {
     tl(g, "lda __oper1");

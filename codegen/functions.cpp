@@ -59,9 +59,10 @@ void release_frame(Generator& g, bool keep_accumulator) {
 }
 
 void close_function(Generator& g) {
+  // The entries of the function's '?' labels carry its number: written before it moves on.
+  flush_pending_bank_entries(g);
   g.fn.function_number += 1;
   g.fn.in_function = false;
-  flush_pending_bank_entries(g);
 }
 
 void debug_line(Generator& g, std::string_view text) {

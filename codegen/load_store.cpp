@@ -92,7 +92,7 @@ void load_constant(Generator& g, unsigned t, bool oper1) {
   } else if (t == type_int || is_pointer(t)) {
     if (is_pointer(t) && op_banked(o)) {
       // The far address of a banked object, from its '&' entry.
-      const std::string n = name_form(o);
+      const std::string n = name_form(g, o);
       const std::string_view ld = oper1 ? "lda " : "ldx ";
       const std::string_view st = oper1 ? "sta " : "stx ";
       const std::string_view reg = oper1 ? "__oper1" : "__oper2";
@@ -294,10 +294,10 @@ void call_target(Generator& g) {
     tl(g, "pha");
     if (op_frame(o)) {
       FrameOffset f = load_frame_offset(g, o);
-      f.text = name_form(o) + f.text.substr(text_form(o).size());
+      f.text = name_form(g, o) + f.text.substr(text_form(o).size());
       address_sum(g, f.text, "__addr_reg");
     } else {
-      const std::string n = name_form(o);
+      const std::string n = name_form(g, o);
       instruction(g, "lda #.low.", n);
       tl(g, "sta __addr_reg");
       instruction(g, "lda #.high.", n);

@@ -443,3 +443,32 @@ TEST(vcccg_Storage, BankEntriesOfLocalLabelsAtFileLevelWaitForTheNextNormalLabel
 }
 
 }  // namespace
+
+namespace {
+
+// Static locals of one name in two functions under banked data: each one's bank entry takes
+// its function's number, and the code reads each through its own entry.
+TEST(vcccg_Storage, BankEntriesOfStaticLocalsCarryTheFunctionNumber) {
+  std::string listing;
+  for (const char* name : {"_f", "_g"}) {
+    listing += std::string("operand \"") + name +
+               "\" sy_kind=0x08 sy_place_flags=0x10\ndec_operand_number mod=1\nfunction_name\n"
+               "reg_funct_arg_list 0 0 0 0 0\nrv_list args=0 temps=0 locals=0\n";
+    const std::string n = name == std::string("_f") ? "0" : "1";
+    listing += "function_entry \"?TSC" + n + "\" \"?LSC" + n + "\"\n" +
+               "define_banked_init_storage mod=0x02 \"?n\" \"10\"\nreset_operand_number\n"
+               "operand \"?n\" sy_value_type=0x02 sy_place_flags=0x10\ndec_operand_number mod=1\nld_oper1 mod=0x02\n"
+               "funct_exit_label \"?BOF" + n + "\"\nfunction_exit mod=0x02 \"?LSC" + n + "\" \"?TSC" + n + "\"\n";
+  }
+  listing += "end_of_file\n";
+  const Translation t = translate(listing);
+  EXPECT_EQ(t.status, 0);
+  for (const char* line : {"\t\tlda\t#.low.&n_0\n", "\t\tlda\t#.low.&n_1\n", "\t\t.global\t&n_0\n", "\t\t.global\t&n_1\n",
+                           "&n_0:\t\t.equal\t$-3\n", "&n_1:\t\t.equal\t$-3\n"}) {
+    EXPECT_NE(t.text.find(line), std::string::npos) << line << t.text;
+  }
+  testkit::ScratchDir dir;
+  EXPECT_EQ(assemble(dir, "t", t.text), "");
+}
+
+}  // namespace
