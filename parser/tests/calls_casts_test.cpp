@@ -564,6 +564,18 @@ TEST(CallsAndCasts, ThreeBytePointerCastKeepsItsValue) {
   EXPECT_NE(listing.find("operand \"+3\" sy_kind=0x70\ndec_operand_number mod=0x01\nst_oper1 mod=0x0a\n"), std::string::npos);
 }
 
+// Under -b a three-byte pointer argument takes the register row the called function gives
+// such a parameter: a char argument after it then travels on the stack, where the function
+// looks for it, not in the accumulator.
+TEST(CallsAndCasts, CharAfterAThreeBytePointerArgumentGoesOnTheStack) {
+  const FileRun r = compile("struct c { char log[8]; };\nstruct c cr;\nvoid put(struct c *p, char ch);\n"
+                            "main()\n{\n  put(&cr, 'y');\n}\n",
+                            {"-b"});
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.listing.find("ld_reg_funct_arg_immed"), std::string::npos) << r.listing;
+  EXPECT_NE(r.listing.find("ld_oper1_immed mod=0x01\nfunction_argument mod=0x01\n"), std::string::npos) << r.listing;
+}
+
 // An initial value that begins with sizeof is translated by the expression parser; the element
 // ends at its ','.
 TEST(CallsAndCasts, SizeofInInitialValues) {
