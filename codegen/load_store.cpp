@@ -6,6 +6,7 @@
 #include "codegen/handlers.h"
 #include "codegen/operand_access.h"
 #include "codegen/output.h"
+#include "pass_support/compiler_state.h"
 
 namespace codegen {
 
@@ -90,7 +91,10 @@ void load_constant(Generator& g, unsigned t, bool oper1) {
   if (t == type_char) {
     oper1 ? load_char_oper1_immed(g, o) : load_char_oper2_immed(g, o);
   } else if (t == type_int || is_pointer(t)) {
-    if (is_pointer(t) && op_banked(o)) {
+    // A number is no object, whatever place flags it carries ("sizeof p->log" keeps those of
+    // the member): only a banked object's name is read through its entry.
+    const bool number = o.desc.sy_value_type == pass_support::class_literal;
+    if (is_pointer(t) && op_banked(o) && !number) {
       // The far address of a banked object, from its '&' entry.
       const std::string n = name_form(g, o);
       const std::string_view ld = oper1 ? "lda " : "ldx ";

@@ -108,6 +108,11 @@ TEST(vcccg_loads, StaticBankedConstantsAndPointers) {
       {"far address of a banked object into operand 2", 0, 0, 0,
        "operand \"_b\"" + banked_op + "\ndec_operand_number mod=1\nld_oper2_immed mod=0x0A",
        lines({"ldx &b+2", "stx __oper2_high8", "ldx &b+1", "stx __oper2+1", "ldx &b", "stx __oper2"})},
+      // A number keeps the place flags of what it was taken from ("sizeof p->log" of a banked
+      // member): it is loaded as a number, not read through a bank entry.
+      {"a number with the banked flag is still a number", 0, 0, 0,
+       "operand \"32\" sy_value_type=0x20" + banked_op + "\ndec_operand_number mod=1\nld_oper1_immed mod=0x0A",
+       lines({"lda #.low.32", "sta __oper1", "lda #.high.32", "sta __oper1+1", "lda #.high8.32", "sta __oper1_high8"})},
       {"save and restore write nothing", 0, 0, 0, "save_oper1 mod=2\nrestore_oper1 mod=2\nsave_oper1_from_oper2_ld mod=2",
        ""},
       {"char operand 1 kept on the stack", 0, 0, 0, "save_oper1_from_oper2_ld mod=1\nrestore_oper1_from_oper2_ld mod=1",
