@@ -61,10 +61,17 @@ void banked_call(Generator& g, unsigned t) {
   }
 }
 
-// The far address of a banked base into __oper1 and __oper1_high8.
+// The far address of a banked base into __oper1 and __oper1_high8. An array in the frame
+// has no '&' entry: a local array's address is the frame sum, as for any frame operand; a
+// temporary or a parameter holds the far address as its value.
 void far_base(Generator& g, const OperandSlot& b) {
+  if (op_array(b) && op_frame(b)) {
+    const bool holds_address = (b.desc.sy_kind & 0x20) != 0 || op_param(b);
+    holds_address ? load_ptr_oper1_frame(g, b) : load_address_oper1(g, b);
+    return;
+  }
   if (op_array(b)) {
-    const std::string n = name_form(b);
+    const std::string n = name_form(g, b);
     instruction(g, "lda ", n);
     tl(g, "sta __oper1");
     instruction(g, "lda ", n, "+1");
@@ -121,7 +128,7 @@ void array_plus_offset(Generator& g, const std::string& t) {
 }
 
 void banked_array_plus_offset(Generator& g, const OperandSlot& b, bool offset_first) {
-  const std::string n = name_form(b);
+  const std::string n = name_form(g, b);
   tl(g, "clc");
   if (offset_first) {
     tl(g, "lda __oper1");

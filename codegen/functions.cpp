@@ -59,9 +59,10 @@ void release_frame(Generator& g, bool keep_accumulator) {
 }
 
 void close_function(Generator& g) {
+  // The entries of the function's '?' labels carry its number: written before it moves on.
+  flush_pending_bank_entries(g);
   g.fn.function_number += 1;
   g.fn.in_function = false;
-  flush_pending_bank_entries(g);
 }
 
 void debug_line(Generator& g, std::string_view text) {
@@ -95,6 +96,7 @@ void sw_case_line(Generator& g, const std::string& label) {
 void handle_function_name(Generator& g, const Rec&) {
   const OperandSlot& f = current_operand(g);
   ensure_program(g);
+  flush_pending_bank_entries(g);
   if (op_banked(f) && !f.text.empty()) emit_bank_table_entry(g, f.text, false);
   emit_label_line(g, f.text);
   g.fn.in_function = true;

@@ -204,6 +204,9 @@ void change_indirect(Generator& g, const Direction& d, const Rec& r, bool oper1)
     change_word(g, d, "__oper1", "__oper1+1", step_text);
     emit_call(g, R::banked_int_store);
   }
+  // Operand 1 holds the far address again, as the two-byte form leaves it: what follows may
+  // read the changed object through it ("p->disks[--p->top]").
+  if (oper1) tl(g, "ldx __oper2\n  stx __oper1\n  ldx __oper2+1\n  stx __oper1+1\n  ldx __oper2_high8\n  stx __oper1_high8");
 }
 
 void change_banked_pointer(Generator& g, const Direction& d) {

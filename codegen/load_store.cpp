@@ -6,6 +6,7 @@
 #include "codegen/handlers.h"
 #include "codegen/operand_access.h"
 #include "codegen/output.h"
+#include "pass_support/compiler_state.h"
 
 namespace codegen {
 
@@ -90,9 +91,12 @@ void load_constant(Generator& g, unsigned t, bool oper1) {
   if (t == type_char) {
     oper1 ? load_char_oper1_immed(g, o) : load_char_oper2_immed(g, o);
   } else if (t == type_int || is_pointer(t)) {
-    if (is_pointer(t) && op_banked(o)) {
+    // A number is no object, whatever place flags it carries ("sizeof p->log" keeps those of
+    // the member): only a banked object's name is read through its entry.
+    const bool number = o.desc.sy_value_type == pass_support::class_literal;
+    if (is_pointer(t) && op_banked(o) && !number) {
       // The far address of a banked object, from its '&' entry.
-      const std::string n = name_form(o);
+      const std::string n = name_form(g, o);
       const std::string_view ld = oper1 ? "lda " : "ldx ";
       const std::string_view st = oper1 ? "sta " : "stx ";
       const std::string_view reg = oper1 ? "__oper1" : "__oper2";
@@ -216,7 +220,18 @@ void store_constant(Generator& g, unsigned t) {
     frame ? store_char_immed_frame(g, k, d) : store_char_immed_static(g, k, d);
   } else if (t == type_int || (t == type_pointer && !op_banked(d))) {
     frame ? store_int_immed_frame(g, k, d) : store_int_immed_static(g, k, d);
-  } else if (t == type_pointer) {
+  } else if (t == type_banked_pointer && !op_banked(d)) {
+    // A constant (a null pointer) into a three-byte pointer that has no bank entry: its three
+    // bytes written at its address.
+    const std::string kt = text_form(k);
+    load_address_oper2(g, d);
+    instruction(g, "lda #.low.", kt);
+    tl(g, "ldy #0\n  sta (__oper2),y");
+    instruction(g, "lda #.high.", kt);
+    tl(g, "iny\n  sta (__oper2),y");
+    instruction(g, "lda #.high8.", kt);
+    tl(g, "iny\n  sta (__oper2),y");
+  } else if (t == type_pointer || t == type_banked_pointer) {
     const std::string kt = text_form(k);
     load_address_oper2(g, d);
     instruction(g, "lda #.low.", kt);
@@ -249,6 +264,11 @@ void store_through_oper2(Generator& g, const Rec& r, unsigned t) {
   } else if (t == type_int || t == type_pointer) {
     if (far) return emit_call(g, t == type_int ? Routine::banked_int_store : Routine::banked_ptr_store);
     tl(g, "ldy #0\n  lda __oper1\n  sta (__oper2),y\n  iny\n  lda __oper1+1\n  sta (__oper2),y");
+  } else if (t == type_banked_pointer) {
+    // A three-byte pointer stored into an element of a table of them: with its bank byte.
+    if (far) return emit_call(g, Routine::banked_ptr_store);
+    tl(g, "ldy #0\n  lda __oper1\n  sta (__oper2),y\n  iny\n  lda __oper1+1\n  sta (__oper2),y\n  iny\n"
+          "  lda __oper1_high8\n  sta (__oper2),y");
   } else if (is_wide(t)) {
     emit_call(g, far ? banked_wide_store(t)
                      : wide_routine(t, Routine::store_long_oper2_indirect, Routine::store_float_oper2_indirect,
@@ -278,10 +298,10 @@ void call_target(Generator& g) {
     tl(g, "pha");
     if (op_frame(o)) {
       FrameOffset f = load_frame_offset(g, o);
-      f.text = name_form(o) + f.text.substr(text_form(o).size());
+      f.text = name_form(g, o) + f.text.substr(text_form(o).size());
       address_sum(g, f.text, "__addr_reg");
     } else {
-      const std::string n = name_form(o);
+      const std::string n = name_form(g, o);
       instruction(g, "lda #.low.", n);
       tl(g, "sta __addr_reg");
       instruction(g, "lda #.high.", n);

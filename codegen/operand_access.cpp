@@ -2,6 +2,8 @@
 // objects in their near and far forms, and addresses.
 #include "codegen/operand_access.h"
 
+#include <algorithm>
+
 #include "codegen/output.h"
 #include "pass_support/compiler_state.h"
 
@@ -13,7 +15,7 @@ void tl(Generator& g, std::string_view text, Routine r = Routine::none) { emit_t
 
 // B1 / B2: the address of a banked object's '&' entry into __oper1 / __oper2.
 void banked_entry_address(Generator& g, const OperandSlot& o, std::string_view reg) {
-  const std::string n = name_form(o);
+  const std::string n = name_form(g, o);
   instruction(g, "lda #.low.", n);
   instruction(g, "sta ", reg);
   instruction(g, "lda #.high.", n);
@@ -27,10 +29,24 @@ std::string text_form(const OperandSlot& o) {
   return first == std::string::npos ? std::string() : o.text.substr(first);
 }
 
-std::string name_form(const OperandSlot& o) {
+std::string bank_entry_name(const Generator& g, std::string_view label) {
+  std::string name(1, pass_support::state().symbol_prefix_char);
+  if (!label.empty()) name += label.substr(1);
+  // A '?' label inside a function is a static local: one of the same name may stand in
+  // another function, so its entry's name carries the function's number.
+  if (!label.empty() && label.front() == '?' && g.fn.in_function) name += "_" + std::to_string(g.fn.function_number);
+  return name;
+}
+
+std::string name_form(const Generator& g, const OperandSlot& o) {
   std::string text = text_form(o);
   const auto& state = pass_support::state();
   if (state.banked_flag && !text.empty() && text.front() == '_') text.front() = state.symbol_prefix_char;
+  // A banked object with a '?' label has its entry at the end of the function.
+  const auto& waiting = g.fn.pending_bank_labels;
+  if (!text.empty() && text.front() == '?' && std::find(waiting.begin(), waiting.end(), text) != waiting.end()) {
+    return bank_entry_name(g, text);
+  }
   return text;
 }
 
@@ -304,7 +320,7 @@ void load_address(Generator& g, const OperandSlot& o, std::string_view reg) {
   }
   if (op_banked(o)) {
     // The far address from the '&' entry: bank, high, low.
-    const std::string n = name_form(o);
+    const std::string n = name_form(g, o);
     instruction(g, "lda ", n, "+2");
     instruction(g, "sta ", reg, "_high8");
     instruction(g, "lda ", n, "+1");
@@ -333,7 +349,7 @@ void load_address_oper2_x(Generator& g, const OperandSlot& o) {
     return;
   }
   if (op_banked(o)) {
-    const std::string n = name_form(o);
+    const std::string n = name_form(g, o);
     instruction(g, "ldx ", n, "+2");
     tl(g, "stx __oper2_high8");
     instruction(g, "ldx ", n, "+1");
@@ -355,7 +371,7 @@ void load_address_addr_reg(Generator& g, const OperandSlot& o) {
     return;
   }
   if (op_banked(o)) {
-    const std::string n = name_form(o);
+    const std::string n = name_form(g, o);
     instruction(g, "lda ", n);
     tl(g, "sta __addr_reg");
     instruction(g, "lda ", n, "+1");

@@ -77,6 +77,8 @@ void load_value_record(Generator& g, unsigned type, bool oper1);
 void instruction(Generator& g, std::string_view mnemonic_and_blank, std::string_view operand,
                  std::string_view tail = {});
 std::string text_form(const OperandSlot& o);
-std::string name_form(const OperandSlot& o);
+std::string name_form(const Generator& g, const OperandSlot& o);
+// The name of the bank entry that stands for a banked object labelled `label`.
+std::string bank_entry_name(const Generator& g, std::string_view label);
 
 }  // namespace codegen

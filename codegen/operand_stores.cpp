@@ -11,7 +11,7 @@ void tl(Generator& g, std::string_view text) { emit_template_line(g, text); }
 
 // B2 / X2: the address of the destination's '&' entry into __oper2, through A or X.
 void entry_into_oper2(Generator& g, const OperandSlot& d, bool through_x) {
-  const std::string n = name_form(d);
+  const std::string n = name_form(g, d);
   instruction(g, through_x ? "ldx #.low." : "lda #.low.", n);
   tl(g, through_x ? "stx __oper2" : "sta __oper2");
   instruction(g, through_x ? "ldx #.high." : "lda #.high.", n);

@@ -4,6 +4,7 @@
 
 #include "codegen/handlers.h"
 #include "codegen/messages.h"
+#include "codegen/operand_access.h"
 #include "codegen/output.h"
 #include "pass_support/compiler_state.h"
 
@@ -162,14 +163,12 @@ void emit_bank_table_entry(Generator& g, std::string_view label, bool tab_after_
 void flush_pending_bank_entries(Generator& g) {
   auto& labels = g.fn.pending_bank_labels;
   if (labels.empty()) return;
-  const char prefix = pass_support::state().symbol_prefix_char;
   put(g, "\t\t.");
   put(g, g.section_names[section_bank_table]);
   put(g, '\n');
   for (const std::string& label : labels) {
     put(g, "\t\t.global\t");
-    put(g, prefix);
-    put(g, std::string_view(label).substr(1));
+    put(g, bank_entry_name(g, label));
     put(g, '\n');
   }
   for (const std::string& label : labels) {
@@ -178,8 +177,7 @@ void flush_pending_bank_entries(Generator& g) {
     put(g, '\n');
   }
   for (std::size_t i = 0; i < labels.size(); ++i) {
-    put(g, prefix);
-    put(g, std::string_view(labels[i]).substr(1));
+    put(g, bank_entry_name(g, labels[i]));
     put(g, ":\t\t.equal\t$-");
     put_number(g, static_cast<long>(3 * (labels.size() - i)));
     put(g, '\n');
@@ -200,10 +198,13 @@ void handle_storage(Generator& g, const Rec& r) {
   const std::string_view label = r.texts.empty() ? std::string_view() : std::string_view(r.texts[0]);
   const unsigned type = formats::type_nibble(r.modifier);
 
+  // Outside a function the same holds between two normal labels: the entries of '?' labels
+  // (the strings a table of pointers is set to) wait for the next normal label.
+  if (!label.empty() && label.front() != '?' && !g.fn.in_function) flush_pending_bank_entries(g);
   select_section(g, section);
   write_alignment(g);
   if (k.banked && !label.empty()) {
-    if (label.front() == '?' && g.fn.in_function) {
+    if (label.front() == '?') {
       g.fn.pending_bank_labels.emplace_back(label);
     } else {
       emit_bank_table_entry(g, label, true);

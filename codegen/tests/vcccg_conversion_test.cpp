@@ -207,6 +207,10 @@ TEST(vcccg_inc_dec, OperandsAndTargets) {
 // The increment forms not shown above, each at the side of its limit that the cases above
 // leave out, and the decrement twins.
 TEST(vcccg_inc_dec, RemainingFormsAndLimits) {
+  // After a change through a far address in operand 1 the address is back in operand 1, as the
+  // two-byte form leaves it, for a read of the changed object that follows.
+  const std::string address_back =
+      lines({"ldx __oper2", "stx __oper1", "ldx __oper2+1", "stx __oper1+1", "ldx __oper2_high8", "stx __oper1_high8"});
   const std::vector<RecordCase> cases = {
       {"frame int sum 253: near", 0, 253, 0, on("\"0\"" + frame_op, "dec mod=2"),
        lines({"ldy #0+?LSC0", "sec", "lda (__stack_ptr),y", "sbc #1", "sta (__stack_ptr),y", "iny", "lda (__stack_ptr),y",
@@ -246,14 +250,14 @@ TEST(vcccg_inc_dec, RemainingFormsAndLimits) {
        lines({"jsr __dec_oper1_long", "jsr __inc_oper2_double"})},
       {"far char through operand 1", 0, 0, 0, on("\"_p\"" + banked_op, "dec_oper1_ind mod=1"),
        lines({"ldx __oper1", "stx __oper2", "ldx __oper1+1", "stx __oper2+1", "ldx __oper1_high8", "stx __oper2_high8",
-              "jsr __banked_oper1_char_load", "sec", "sbc #1", "jsr __banked_char_store"})},
+              "jsr __banked_oper1_char_load", "sec", "sbc #1", "jsr __banked_char_store"}) + address_back},
       {"far pointer through operand 1, step 4", 0, 0, 0, on("\"_p\"" + banked_op, "inc_oper1_ind mod=0x37"),
        lines({"ldx __oper1", "stx __oper2", "ldx __oper1+1", "stx __oper2+1", "ldx __oper1_high8", "stx __oper2_high8",
               "jsr __banked_oper1_int_load", "clc", "lda __oper1", "adc #4", "sta __oper1", "lda __oper1+1", "adc #0",
-              "sta __oper1+1", "jsr __banked_int_store"})},
+              "sta __oper1+1", "jsr __banked_int_store"}) + address_back},
       {"far float through operand 1", 0, 0, 0, on("\"_p\"" + banked_op, "inc_oper1_ind mod=4"),
        lines({"ldx __oper1", "stx __oper2", "ldx __oper1+1", "stx __oper2+1", "ldx __oper1_high8", "stx __oper2_high8",
-              "jsr __banked_oper1_float_load", "jsr __inc_oper1_float", "jsr __banked_float_store"})},
+              "jsr __banked_oper1_float_load", "jsr __inc_oper1_float", "jsr __banked_float_store"}) + address_back},
   };
   for (const RecordCase& c : cases) EXPECT_EQ(lines_in_function(c.records, c.fn, c.locals, c.temps).code, c.code) << c.what;
 }

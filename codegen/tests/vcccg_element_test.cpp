@@ -155,6 +155,18 @@ TEST(vcccg_elements, RemainingBaseKinds) {
       {"0x43 banked array, offset 4", 0, 0, 0, with("\"4\"", "\"_x\"" + banked_array, "element_load_43 mod=1"),
        lines({"lda &x", "sta __oper1", "lda &x+1", "sta __oper1+1", "lda &x+2", "sta __oper1_high8", "clc", "lda __oper1",
               "adc #.low.4", "sta __oper1", "lda __oper1+1", "adc #.high.4", "sta __oper1+1", "jsr __banked_oper1_char_load"})},
+      // A banked array in the frame (a local array of structures with data banked by default)
+      // has no '&' entry: its far address is the frame sum.
+      {"0x43 banked frame array, offset 4", 0, 40, 0,
+       with("\"4\"", "\"-24\"" + frame_array + banked_op, "element_load_43 mod=3"),
+       address_sum("-24+?LSC0", "__oper1") + lines({"clc", "lda __oper1", "adc #.low.4", "sta __oper1", "lda __oper1+1",
+                                                   "adc #.high.4", "sta __oper1+1", "jsr __banked_oper1_long_load"})},
+      // A temporary that holds a row's far address (the array bit kept): its value is the base.
+      {"0x43 temporary holding a banked row, offset 2", 0, 0, 3,
+       with("\"2\"", "\"+0\" sy_kind=0x25" + banked_op, "element_load_43 mod=1"),
+       lines({"ldy #+0+?LSC0", "lda (__stack_ptr),y", "sta __oper1", "iny", "lda (__stack_ptr),y", "sta __oper1+1", "iny",
+              "lda (__stack_ptr),y", "sta __oper1_high8", "clc", "lda __oper1", "adc #.low.2", "sta __oper1",
+              "lda __oper1+1", "adc #.high.2", "sta __oper1+1", "jsr __banked_oper1_char_load"})},
       {"0x43 long through a frame pointer", 0, 4, 0, with("\"8\"", "\"-2\"" + frame_op, "element_load_43 mod=3"),
        lines({"ldy #-2+?LSC0", "lda (__stack_ptr),y", "sta __oper1", "iny", "lda (__stack_ptr),y", "sta __oper1+1", "clc",
               "lda __oper1", "adc #.low.8", "sta __oper1", "lda __oper1+1", "adc #.high.8", "sta __oper1+1"})},

@@ -108,6 +108,11 @@ TEST(vcccg_loads, StaticBankedConstantsAndPointers) {
       {"far address of a banked object into operand 2", 0, 0, 0,
        "operand \"_b\"" + banked_op + "\ndec_operand_number mod=1\nld_oper2_immed mod=0x0A",
        lines({"ldx &b+2", "stx __oper2_high8", "ldx &b+1", "stx __oper2+1", "ldx &b", "stx __oper2"})},
+      // A number keeps the place flags of what it was taken from ("sizeof p->log" of a banked
+      // member): it is loaded as a number, not read through a bank entry.
+      {"a number with the banked flag is still a number", 0, 0, 0,
+       "operand \"32\" sy_value_type=0x20" + banked_op + "\ndec_operand_number mod=1\nld_oper1_immed mod=0x0A",
+       lines({"lda #.low.32", "sta __oper1", "lda #.high.32", "sta __oper1+1", "lda #.high8.32", "sta __oper1_high8"})},
       {"save and restore write nothing", 0, 0, 0, "save_oper1 mod=2\nrestore_oper1 mod=2\nsave_oper1_from_oper2_ld mod=2",
        ""},
       {"char operand 1 kept on the stack", 0, 0, 0, "save_oper1_from_oper2_ld mod=1\nrestore_oper1_from_oper2_ld mod=1",
@@ -149,6 +154,17 @@ TEST(vcccg_stores, FormsAndLimits) {
       {"int constant 1 into a static int", 0, 0, 0,
        "operand \"1\"\noperand \"_x\"\ndec_operand_number mod=2\nst_immed mod=2",
        lines({"lda #.low.1", "sta _x", "lda #.high.1", "sta _x+1"})},
+      // A null pointer stored into a three-byte pointer: through its bank entry, or at the
+      // frame address of a local one.
+      {"constant 0 into a banked static three-byte pointer", 0, 0, 0,
+       "operand \"0\"\noperand \"_b\"" + banked_op + "\ndec_operand_number mod=2\nst_immed mod=0x0a",
+       lines({"lda &b+2", "sta __oper2_high8", "lda &b+1", "sta __oper2+1", "lda &b", "sta __oper2", "lda #.low.0",
+              "sta __oper1", "lda #.high.0", "sta __oper1+1", "lda #.high8.0", "sta __oper1_high8",
+              "jsr __banked_ptr_store"})},
+      {"constant 0 into a local three-byte pointer", 0, 4, 0,
+       "operand \"0\"\noperand \"-3\"" + frame_op + "\ndec_operand_number mod=2\nst_immed mod=0x0a",
+       address_sum("-3+?LSC0", "__oper2") + lines({"lda #.low.0", "ldy #0", "sta (__oper2),y", "lda #.high.0", "iny",
+                                                  "sta (__oper2),y", "lda #.high8.0", "iny", "sta (__oper2),y"})},
       {"char operand 1 into a local, sum 254", 2, 255, 0,
        "operand \"-1\"" + frame_op + "\ndec_operand_number mod=1\nst_oper1 mod=1",
        lines({"ldy #-1+?LSC2", "sta (__stack_ptr),y"})},
@@ -183,6 +199,12 @@ TEST(vcccg_stores, FormsAndLimits) {
                   "lda #.high._x", "sta __oper1+1", "jsr __store_float"})},
       {"through a far pointer", 0, 0, 0, "st_oper1_oper2_ind mod=0xE2", lines({"jsr __banked_int_store"})},
       {"through a near pointer", 0, 0, 0, "st_oper1_oper2_ind mod=0x01", lines({"ldy #0", "sta (__oper2),y"})},
+      // A three-byte pointer into an element of a table of them goes with its bank byte.
+      {"a banked pointer through a far pointer", 0, 0, 0, "st_oper1_oper2_ind mod=0xEA",
+       lines({"jsr __banked_ptr_store"})},
+      {"a banked pointer through a near pointer", 0, 0, 0, "st_oper1_oper2_ind mod=0x0A",
+       lines({"ldy #0", "lda __oper1", "sta (__oper2),y", "iny", "lda __oper1+1", "sta (__oper2),y", "iny",
+              "lda __oper1_high8", "sta (__oper2),y"})},
       {"low byte of a constant into a char", 0, 0, 0,
        "operand \"300\"\noperand \"_c\"\ndec_operand_number mod=2\nst_oper1_low_byte",
        lines({"lda #300&0ffh", "sta _c"})},

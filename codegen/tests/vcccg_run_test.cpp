@@ -410,3 +410,65 @@ TEST(vcccg_functions, DebugLinesAssemble) {
 }
 
 }  // namespace
+
+namespace {
+
+// The strings a banked table of pointers is set to at file level have '?' labels, local to
+// the assembler's scope between two normal labels. Their bank table entries wait for the next
+// normal label (here _x), their .bankaddr lines first, so the table still sees the strings.
+TEST(vcccg_Storage, BankEntriesOfLocalLabelsAtFileLevelWaitForTheNextNormalLabel) {
+  const Translation t = translate(
+      "define_banked_init_storage mod=0x0a \"_words\" \"?PTS1\"\n"
+      "define_banked_init_storage mod=0x0a \"\" \"?PTS2\"\n"
+      "define_banked_init_storage mod=0x01 \"?PTS1\" \"\\\"one\\\",0\"\n"
+      "define_banked_init_storage mod=0x01 \"?PTS2\" \"\\\"two\\\",0\"\n"
+      "define_banked_init_storage mod=0x01 \"_x\" \"1\"\n"
+      "end_of_file\n");
+  EXPECT_EQ(t.status, 0);
+  EXPECT_EQ(body(t.text),
+            "\t\t.init_data\n"
+            "\t\t.bank_table\n\t\t.global\t&words\n&words:\t\t.bankaddr\t_words\n\t\t.ends\n"
+            "_words:\t\t.bankaddr\t?PTS1\n"
+            "\t\t.bankaddr\t?PTS2\n"
+            "?PTS1:\t\t.byte\t\"one\",0\n"
+            "?PTS2:\t\t.byte\t\"two\",0\n"
+            "\t\t.bank_table\n\t\t.global\t&PTS1\n\t\t.global\t&PTS2\n"
+            "\t\t.bankaddr\t?PTS1\n\t\t.bankaddr\t?PTS2\n"
+            "&PTS1:\t\t.equal\t$-6\n&PTS2:\t\t.equal\t$-3\n\t\t.ends\n"
+            "\t\t.bank_table\n\t\t.global\t&x\n&x:\t\t.bankaddr\t_x\n\t\t.ends\n"
+            "_x:\t\t.byte\t1\n"
+            "\t\t.program\n");
+  testkit::ScratchDir dir;
+  EXPECT_EQ(assemble(dir, "t", t.text), "");
+}
+
+}  // namespace
+
+namespace {
+
+// Static locals of one name in two functions under banked data: each one's bank entry takes
+// its function's number, and the code reads each through its own entry.
+TEST(vcccg_Storage, BankEntriesOfStaticLocalsCarryTheFunctionNumber) {
+  std::string listing;
+  for (const char* name : {"_f", "_g"}) {
+    listing += std::string("operand \"") + name +
+               "\" sy_kind=0x08 sy_place_flags=0x10\ndec_operand_number mod=1\nfunction_name\n"
+               "reg_funct_arg_list 0 0 0 0 0\nrv_list args=0 temps=0 locals=0\n";
+    const std::string n = name == std::string("_f") ? "0" : "1";
+    listing += "function_entry \"?TSC" + n + "\" \"?LSC" + n + "\"\n" +
+               "define_banked_init_storage mod=0x02 \"?n\" \"10\"\nreset_operand_number\n"
+               "operand \"?n\" sy_value_type=0x02 sy_place_flags=0x10\ndec_operand_number mod=1\nld_oper1 mod=0x02\n"
+               "funct_exit_label \"?BOF" + n + "\"\nfunction_exit mod=0x02 \"?LSC" + n + "\" \"?TSC" + n + "\"\n";
+  }
+  listing += "end_of_file\n";
+  const Translation t = translate(listing);
+  EXPECT_EQ(t.status, 0);
+  for (const char* line : {"\t\tlda\t#.low.&n_0\n", "\t\tlda\t#.low.&n_1\n", "\t\t.global\t&n_0\n", "\t\t.global\t&n_1\n",
+                           "&n_0:\t\t.equal\t$-3\n", "&n_1:\t\t.equal\t$-3\n"}) {
+    EXPECT_NE(t.text.find(line), std::string::npos) << line << t.text;
+  }
+  testkit::ScratchDir dir;
+  EXPECT_EQ(assemble(dir, "t", t.text), "");
+}
+
+}  // namespace

@@ -52,7 +52,10 @@ element_info element_of(const Parser& p, const symbol_entry& a) {
   const auto& sizes = ps::state().type_sizes;
   element_info el;
   if ((a.sy_kind & kind::function_pointer) != 0) {
-    const bool banked = k.B || k.K || k.M;
+    // The elements are as wide as the code that indexes the table reads them: three bytes
+    // only for a table declared banked or under the large code model, not for one that is
+    // merely placed in a bank by default.
+    const bool banked = k.K || k.M;
     el.size = banked ? sizes[ps::row_banked_ptr] : sizes[ps::row_far_ptr];
     el.kind = {static_cast<std::uint8_t>(banked ? banked_pointer_type : far_type), true, true};
   } else if ((a.sy_kind & kind::pointer) != 0 || (a.sy_struct_flags & struct_flag::structure_pointer) != 0) {

@@ -256,7 +256,9 @@ bool promoted_for(const symbol_entry* parameter, bool promoted) {
 // The register cell an earlier argument reserves: its record type, or 0 for none.
 int earlier_cell_type(const operand_view& v, const symbol_entry* parameter, bool promoted) {
   if (v.vw_indirection != 0) {
-    if (banked(v)) return pointer_cell_type(local_size(ps::row_banked_ptr));
+    // A three-byte pointer takes the row the called function gives such a parameter (its
+    // shape's class 3), so that a char after it goes where the callee looks for it.
+    if (banked(v)) return local_size(ps::row_banked_ptr) == 3 ? 3 : pointer_cell_type(local_size(ps::row_banked_ptr));
     if (page_zero(v) && (v.vw_qual_flags & qual_flag::is_const) == 0) {
       return local_size(ps::row_near_ptr) == 1 ? 1 : 0;
     }

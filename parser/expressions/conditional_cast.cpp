@@ -438,9 +438,20 @@ int handle_cast(Parser& p) {
         if (code != 0) primary(p, code);
       }
       converted = code != 0;
+    } else if (from == banked_kind().pointer_class && temp && (to_code != 0 || target == from)) {
+      // A three-byte pointer (or the far address of a banked array) goes into the temporary
+      // whole; a plain target keeps its two low bytes.
+      operand_released(p, e);
+      if (is_address(v) && !held_address(v)) {
+        if (!acc) primary(p, ld_oper1_addr, type_pointer);
+      } else if (!acc) {
+        primary(p, ld_oper1, type_banked_pointer);
+      }
     }
     e.s.sy_value_type = target;
     if (structure) {
+      // What it points to is the structure now, not what the value pointed to before.
+      e.s.sy_base_type = t_entry.s.sy_base_type;
       e.s.sy_member_list = t_entry.s.sy_member_list;
       e.s.sy_member_aux = t_entry.s.sy_member_aux;
       e.s.sy_struct_size = t_entry.s.sy_struct_size;
@@ -453,7 +464,7 @@ int handle_cast(Parser& p) {
     const bool not_indexed = v.vw_dim_count != 0 && v.vw_dim_count == static_cast<std::uint8_t>(v.vw_dims_left) &&
                              !holds_array_address(v);
     take_target_sign();
-    if (converted || temp) store(target, code_of_class(target));
+    if (converted || temp) store(target, target == banked_kind().pointer_class ? type_banked_pointer : code_of_class(target));
     e.opnd_literal_type = target;
     e.s.sy_indirection = static_cast<std::uint8_t>(t.stars);
     if (not_indexed) e.opnd_state |= opnd::address_value;
@@ -474,7 +485,16 @@ int handle_cast(Parser& p) {
   const int to = t.code == 6 ? code_of_class(cs.short_class) : t.code == 2 ? code_of_class(cs.int_class) : t.code;
   const std::uint8_t result_class = class_of_code(to);
   bool converted = false;
-  if (to >= 1 && to <= 5 && own_code >= 1 && own_code <= 5) {
+  if (to >= 1 && to <= 3 && is_address(v) && !banked(v)) {
+    // An array not yet indexed or a string literal is its address: the address is what
+    // converts ("(int)buf", "(long)\"text\""), never its first element.
+    operand_released(p, e);
+    load_address(p, v);
+    const std::uint8_t code = oper1_conversion(to, 2);
+    if (code != 0) primary(p, code);
+    e.s.sy_kind &= static_cast<std::uint8_t>(~kind::array);
+    converted = true;
+  } else if (to >= 1 && to <= 5 && own_code >= 1 && own_code <= 5) {
     operand_released(p, e);
     const std::uint8_t code = oper1_conversion(to, own_code);
     if (code == 0) {

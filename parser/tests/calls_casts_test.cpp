@@ -322,13 +322,15 @@ struct FileRun {
   std::string listing;
 };
 
-FileRun compile(const std::string& source) {
+FileRun compile(const std::string& source, const std::vector<std::string>& options = {}) {
   testkit::ScratchDir dir;
   dir.write("t.m", ".filename t.c\n" + source);
   testkit::RunOptions o;
   o.cwd = dir.path();
   FileRun r;
-  const testkit::RunResult run = testkit::run(testkit::program("vccpa"), {"t.m"}, o);
+  std::vector<std::string> args = options;
+  args.emplace_back("t.m");
+  const testkit::RunResult run = testkit::run(testkit::program("vccpa"), args, o);
   r.out = run.out;
   r.exit_code = run.exit_code;
   if (dir.exists("t.par")) r.listing = testkit::run(testkit::program("pardump"), {"t.par"}, o).out;
@@ -496,6 +498,82 @@ TEST(CallsAndCasts, CastsAndAssignmentsWidenByTheValuesOwnSign) {
     EXPECT_EQ(r.out, "");
     EXPECT_NE(with_kinds(r.listing).find(c.records), std::string::npos) << with_kinds(r.listing);
   }
+}
+
+// An array not yet indexed and a string literal are addresses: an arithmetic cast loads the
+// address (ld_oper1_addr) and converts that, never the first element.
+TEST(CallsAndCasts, ArithmeticCastOfAnArrayOrAStringConvertsItsAddress) {
+  const std::string declarations = "char buf[4];\nint words[3];\nint x;\nlong l;\n";
+  const struct {
+    const char* what;
+    const char* statement;
+    const char* records;
+  } cases[] = {
+      {"(int) of a char array", "x = (int)buf;",
+       "operand \"_buf\" sy_kind=0x01\ndec_operand_number mod=0x01\nld_oper1_addr mod=0x07\n"
+       "reset_optimizer_operation\noperand \"_buf\"\noperand \"_x\"\n"},
+      {"(long) of an int array", "l = (long)words;",
+       "operand \"_words\" sy_kind=0x01\ndec_operand_number mod=0x01\nld_oper1_addr mod=0x07\nint_oper1_to_long\n"
+       "reset_optimizer_operation\noperand \"_words\"\noperand \"_l\"\n"},
+      {"(char) of a char array keeps the low byte of the address", "x = (char)buf;",
+       "operand \"_buf\" sy_kind=0x01\ndec_operand_number mod=0x01\nld_oper1_addr mod=0x07\nint_oper1_to_char\n"},
+      {"(int) of a string literal", "x = (int)\"s\";",
+       "operand \"?PLC0\" sy_kind=0x01\ndec_operand_number mod=0x01\nld_oper1_addr mod=0x07\n"
+       "reset_optimizer_operation\noperand \"?PLC0\"\noperand \"_x\"\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const FileRun r = compile(declarations + "main()\n{\n  " + c.statement + "\n}\n");
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(with_kinds(r.listing).find(c.records), std::string::npos) << with_kinds(r.listing);
+  }
+}
+
+// A value cast to a structure pointer points to that structure: it compares with a structure
+// pointer without a message, and its operand record no longer names the old target's type.
+TEST(CallsAndCasts, CastToAStructurePointerComparesWithAStructurePointer) {
+  const std::string declarations = "struct rec { int id; char name[6]; };\nstruct rec ra[3];\nint i;\nchar *cp;\n";
+  for (const char* condition : {"(struct rec *)cp == pp", "pp != (struct rec *)i", "(struct rec *)i < &ra[2]"}) {
+    SCOPED_TRACE(condition);
+    const FileRun r = compile(declarations + "main()\n{\n  struct rec *pp;\n  pp = ra;\n  if (" + condition +
+                              ") i = 1;\n}\n");
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.exit_code, 0);
+  }
+  const FileRun r = compile(declarations + "main()\n{\n  struct rec *pp;\n  pp = (struct rec *)cp;\n}\n");
+  EXPECT_NE(r.listing.find("operand \"_cp\" sy_kind=0x40 sy_value_type=0x02 sy_struct_flags=0x28"), std::string::npos)
+      << r.listing;
+}
+
+// Under -b a structure pointer has three bytes: cast to a char pointer its whole value is loaded
+// (ld_oper1 type 10) and kept in a three-byte temporary (st_oper1 type 10) before the
+// subtraction reads it.
+TEST(CallsAndCasts, ThreeBytePointerCastKeepsItsValue) {
+  const FileRun r = compile("struct s { int a; };\nint x;\nmain()\n{\n  struct s *p, *q;\n  p = q = 0;\n"
+                            "  x = (char *)q - (char *)p;\n}\n",
+                            {"-b"});
+  EXPECT_EQ(r.out, "");
+  const std::string listing = with_kinds(r.listing);
+  for (const char* object : {"\"-6\"", "\"-3\""}) {
+    SCOPED_TRACE(object);
+    EXPECT_NE(listing.find(std::string("operand ") + object + " sy_kind=0x50\ndec_operand_number mod=0x01\nld_oper1 mod=0x0a\n"),
+              std::string::npos)
+        << listing;
+  }
+  EXPECT_NE(listing.find("operand \"+0\" sy_kind=0x70\ndec_operand_number mod=0x01\nst_oper1 mod=0x0a\n"), std::string::npos);
+  EXPECT_NE(listing.find("operand \"+3\" sy_kind=0x70\ndec_operand_number mod=0x01\nst_oper1 mod=0x0a\n"), std::string::npos);
+}
+
+// Under -b a three-byte pointer argument takes the register row the called function gives
+// such a parameter: a char argument after it then travels on the stack, where the function
+// looks for it, not in the accumulator.
+TEST(CallsAndCasts, CharAfterAThreeBytePointerArgumentGoesOnTheStack) {
+  const FileRun r = compile("struct c { char log[8]; };\nstruct c cr;\nvoid put(struct c *p, char ch);\n"
+                            "main()\n{\n  put(&cr, 'y');\n}\n",
+                            {"-b"});
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.listing.find("ld_reg_funct_arg_immed"), std::string::npos) << r.listing;
+  EXPECT_NE(r.listing.find("ld_oper1_immed mod=0x01\nfunction_argument mod=0x01\n"), std::string::npos) << r.listing;
 }
 
 // An initial value that begins with sizeof is translated by the expression parser; the element

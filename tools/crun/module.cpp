@@ -47,7 +47,8 @@ std::vector<std::string> words(const std::string& line) {
 
 bool is_name_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
 
-// The names a code line's operand field uses that start with "__".
+// The names a code line's operand field uses that start with "__". A bank entry's label
+// ("&__STP0", the entry of the pooled string ___STP0) is a name of its own, not a use of "__STP0".
 void double_underscore_names(const std::string& line, std::set<std::string>& names) {
   if (line.empty() || line[0] == ';') return;
   std::size_t at = 0;
@@ -55,7 +56,8 @@ void double_underscore_names(const std::string& line, std::set<std::string>& nam
   while (at < line.size() && line[at] != ' ' && line[at] != '\t') ++at;
   for (; at < line.size(); ++at) {
     if (line[at] == ';') break;
-    if (line[at] == '_' && at + 1 < line.size() && line[at + 1] == '_' && (at == 0 || !is_name_char(line[at - 1]))) {
+    if (line[at] == '_' && at + 1 < line.size() && line[at + 1] == '_' &&
+        (at == 0 || (!is_name_char(line[at - 1]) && line[at - 1] != '&'))) {
       std::size_t end = at;
       while (end < line.size() && is_name_char(line[end])) ++end;
       names.insert(line.substr(at, end - at));

@@ -78,8 +78,11 @@ __ind_banked_oper2_char_load:
 		jsr	__crun_read_char
 		sta	__oper2
 		lda	__crun_sa
+; The char routines end here: X and Y back, and N and Z for the char in A, as an lda leaves
+; them (the generated code tests a loaded char with a branch at once).
 __crun_char_done:	ldx	__crun_sx
 		ldy	__crun_sy
+		ora	#0
 		rts
 
 __ind_banked_oper1_int_load:

@@ -22,6 +22,22 @@ __store_int_funct_arg:	jsr	__crun_save_all
 		sta	(__stack_ptr),y
 		jmp	__crun_restore_all
 
+; A three-byte pointer (a far address: __oper1 and its bank byte __oper1_high8), low byte
+; first, as a banked pointer lies in the frame.
+__store_banked_ptr_funct_arg:	jsr	__crun_save_all
+		ldy	#3
+		jsr	__crun_push_y
+		ldy	#0
+		lda	__oper1
+		sta	(__stack_ptr),y
+		iny
+		lda	__oper1+1
+		sta	(__stack_ptr),y
+		iny
+		lda	__oper1_high8
+		sta	(__stack_ptr),y
+		jmp	__crun_restore_all
+
 __store_long_funct_arg:	jsr	__crun_save_all
 		ldy	#4
 		jsr	__crun_push_y

@@ -242,3 +242,55 @@ __xchg_oper1_int_and_oper2_int:	pha
 		sta	__oper2+1
 		pla
 		rts
+
+; __scale_oper1_ptr3, __scale_oper2_ptr3: the int in __oper1 (__oper2) times 3, the step of an
+; array of three-byte pointers; __unscale_oper1_ptr3: __oper1 divided by 3 (signed, as a
+; pointer difference can be negative). A and the other operand are kept.
+__scale_oper1_ptr3:	pha
+		lda	__oper1+1
+		pha
+		lda	__oper1
+		pha
+		asl	__oper1
+		rol	__oper1+1
+		pla
+		clc
+		adc	__oper1
+		sta	__oper1
+		pla
+		adc	__oper1+1
+		sta	__oper1+1
+		pla
+		rts
+__scale_oper2_ptr3:	pha
+		lda	__oper2+1
+		pha
+		lda	__oper2
+		pha
+		asl	__oper2
+		rol	__oper2+1
+		pla
+		clc
+		adc	__oper2
+		sta	__oper2
+		pla
+		adc	__oper2+1
+		sta	__oper2+1
+		pla
+		rts
+__unscale_oper1_ptr3:	pha
+		lda	__oper2+1
+		pha
+		lda	__oper2
+		pha
+		lda	#3
+		sta	__oper2
+		lda	#0
+		sta	__oper2+1
+		jsr	__div_int
+		pla
+		sta	__oper2
+		pla
+		sta	__oper2+1
+		pla
+		rts

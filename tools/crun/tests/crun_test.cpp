@@ -129,6 +129,21 @@ TEST(Crun, OnlyTheRuntimeFilesTheProgramNeedsAreJoined) {
   EXPECT_FALSE(defines(pushes, "__cmp_int"));
 }
 
+// The bank entry of a pooled string at file level is named "&__STP0": a label of its own, which
+// names no routine, so the program runs.
+TEST(Crun, TheBankEntryOfAPooledStringNamesNoRoutine) {
+  const std::string text =
+      "program:\t.section\nconst_data:\t.section\ninit_data:\t.section\nuninit_data:\t.section\n"
+      "bank_table:\t.section\n\t\t.program\n\t\t.llchar\t\t?\n"
+      "_main:\t\tlda\t___STP0\n\t\tsec\n\t\tsbc\t#'h'\n\t\tsta\t__oper1\n\t\tlda\t#0\n\t\tsta\t__oper1+1\n\t\trts\n"
+      "\t\t.const_data\n\t\t.bank_table\n\t\t.global\t&__STP0\n&__STP0:\t.bankaddr\t___STP0\n\t\t.ends\n"
+      "___STP0:\t.byte\t\"hi\",0\n\t\t.end\n";
+  const crun::JoinedModule joined = crun::join_with_runtime(text);
+  EXPECT_TRUE(joined.lacking.empty()) << joined.lacking.front();
+  const crun::Result r = crun::run_assembly(text, {});
+  EXPECT_EQ(r.outcome, crun::Outcome::right) << crun::describe(r);
+}
+
 // The image is built from the reservation records too: a .ds before a value keeps the value
 // at its own address.
 TEST(Crun, ReservationsKeepTheAddressesAfterThem) {

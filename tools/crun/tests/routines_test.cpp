@@ -228,6 +228,43 @@ TEST(Routines, IntOperationsMatchTheHost) {
   }
 }
 
+// The steps of an array of three-byte pointers: an index times 3 into either operand, and a
+// byte difference divided by 3 (signed); A and the other operand are kept.
+TEST(Routines, ThreeBytePointerStepsMatchTheHost) {
+  CheckProgram p;
+  for (const std::uint32_t a : int_values) {
+    for (const char* reg : {"__oper1", "__oper2"}) {
+      const std::string other = std::string(reg) == "__oper1" ? "__oper2" : "__oper1";
+      p.begin_case();
+      p.set_word(reg, a);
+      p.set_word(other, 0x5AA5);
+      p.set_xy();
+      p.line("lda\t#$3C");
+      p.line(std::string("jsr\t__scale_") + (reg + 2) + "_ptr3");
+      p.expect_xy();
+      p.expect_byte("a", 0x3C);
+      const std::uint32_t e = a * 3;
+      p.expect_byte(reg, e);
+      p.expect_byte(std::string(reg) + "+1", e >> 8);
+      p.expect_byte(other, 0xA5);
+      p.expect_byte(other + "+1", 0x5A);
+    }
+    p.begin_case();
+    p.set_word("__oper1", a);
+    p.set_word("__oper2", 0x5AA5);
+    p.set_xy();
+    p.line("lda\t#$3C");
+    p.line("jsr\t__unscale_oper1_ptr3");
+    p.expect_xy();
+    p.expect_byte("a", 0x3C);
+    const std::uint32_t q = static_cast<std::uint32_t>(s16(a) / 3);
+    p.expect_byte("__oper1", q);
+    p.expect_byte("__oper1+1", q >> 8);
+    p.expect_byte("__oper2", 0xA5);
+    p.expect_byte("__oper2+1", 0x5A);
+  }
+}
+
 const std::vector<std::uint32_t> long_values = {0,          1,          7,          0x100,      0x7FFF,
                                                 0xFFFF,     0x10000,    100000,     0x7FFFFFFF, 0x80000000,
                                                 0xFFFFFFFE, 0xFFFFFFFF, 0xFFFE7960, 0xDEADBEEF};
@@ -561,6 +598,61 @@ TEST(Routines, BankedDataAndCallsThroughTheirEntries) {
     p.line("jsr\t__ind_banked_oper2_char_load");
     p.expect_byte("a", 0x33);
     p.expect_byte("__oper2", 0x55);
+  }
+  // A char loaded into A, or stored from it, leaves N and Z for that char as an lda does,
+  // whatever X and Y come back as: the generated code branches on them at once.
+  for (const std::uint32_t value : {0x00u, 0x80u, 0x01u}) {
+    p.begin_case();
+    const std::string k = p.long_constant(value);
+    const char* branch = value == 0 ? "beq\t+3" : value == 0x80 ? "bmi\t+3" : "bpl\t+3";
+    p.set_address("__oper1", entry(k));
+    p.set_xy();
+    p.line("jsr\t__ind_banked_oper1_char_load");
+    p.line(branch);
+    p.line("jmp\t_fail");
+    p.set_address("__oper1", k);
+    p.line("jsr\t__banked_oper1_char_load");
+    p.line(branch);
+    p.line("jmp\t_fail");
+    p.set_address("__oper2", k);
+    p.line("lda\t#" + hex2(value));
+    p.set_xy();
+    p.line("jsr\t__banked_char_store");
+    p.line(branch);
+    p.line("jmp\t_fail");
+  }
+  {
+    // A three-byte pointer argument: low, high and bank byte pushed onto the C stack, which
+    // is lowered by 3; A, X and Y kept.
+    p.begin_case();
+    p.set_word("__oper1", 0x1234);
+    p.line("lda\t#$56");
+    p.line("sta\t__oper1_high8");
+    p.line("lda\t__stack_ptr");
+    p.line("sta\t__crun_q");
+    p.line("lda\t#$77");
+    p.set_xy();
+    p.line("jsr\t__store_banked_ptr_funct_arg");
+    p.expect_xy();
+    p.expect_byte("a", 0x77);
+    p.line("ldy\t#0");
+    p.expect_byte("(__stack_ptr),y", 0x34);
+    p.line("ldy\t#1");
+    p.expect_byte("(__stack_ptr),y", 0x12);
+    p.line("ldy\t#2");
+    p.expect_byte("(__stack_ptr),y", 0x56);
+    // The stack back up by 3 comes to where it was.
+    p.line("clc");
+    p.line("lda\t__stack_ptr");
+    p.line("adc\t#3");
+    p.line("sta\t__stack_ptr");
+    p.line("lda\t__stack_ptr+1");
+    p.line("adc\t#0");
+    p.line("sta\t__stack_ptr+1");
+    p.line("lda\t__stack_ptr");
+    p.line("cmp\t__crun_q");
+    p.line("beq\t+3");
+    p.line("jmp\t_fail");
   }
   for (const char* routine : {"__ind_banked_oper1_int_load", "__ind_banked_oper1_ptr_load"}) {
     p.begin_case();
