@@ -114,6 +114,9 @@ struct DeclState {
   // Locals of the current function, in declaration order.
   std::vector<symbol_entry*> local_list;
   int block_local_count = 0;
+  // Extern declarations in a block that hide a local of an enclosing block, innermost last:
+  // at their block's end they stop being found, and the local is seen again.
+  std::vector<symbol_entry*> block_externs;
   std::int32_t frame_offset = 0;
   bool frame_full = false;  // the function's locals passed 65535 bytes (reported once)
   std::int32_t arg_offset = 0;

@@ -156,6 +156,22 @@ void set_pointer_kind(Parser& p, symbol_entry& e) {
                                                                      place_flag::near_pointer)) | k.bit);
 }
 
+// Whether a static local of the name declared (a C name) is in scope.
+bool visible_static_local(Parser& p, const std::string& name) {
+  if (name.empty() || name[0] != prefix_c_name) return false;
+  SymbolTable& t = p.sym;
+  symbol_entry* const found = t.found_symbol;
+  symbol_entry* const scope = t.member_scope;
+  const bool keep = t.keep_member_scope;
+  std::string local = name;
+  local[0] = prefix_static_local;
+  const bool visible = search_symbol(t, p.diag, local) && t.found_symbol->sy_scope_level != 0;
+  t.found_symbol = found;
+  t.member_scope = scope;
+  t.keep_member_scope = keep;
+  return visible;
+}
+
 // The entry of an ordinary object: a new one, or the one found again at the same level.
 // Null when the declaration must be abandoned.
 symbol_entry* object_entry(Parser& p, std::string& name) {
@@ -169,8 +185,11 @@ symbol_entry* object_entry(Parser& p, std::string& name) {
   const bool hit = search_symbol(t, p.diag, name) && !t.found_symbol->is_goto_label();
   symbol_entry* found = hit ? t.found_symbol : nullptr;
   const bool fp = d.function_pointer_flag;
-  // An extern declaration (in a block too) of an object this file defines is that object.
-  if (hit && d.extern_flag && !fp && found->sy_scope_level == 0 && storage_written(p, *found)) {
+  // An extern declaration (in a block too) of an object this file defines is that object,
+  // unless a static local of the name is in scope: the declaration hides that one to the end
+  // of its block, with an entry of its own.
+  const bool hides_static_local = p.stmt.in_function_flag && d.extern_flag && visible_static_local(p, name);
+  if (hit && d.extern_flag && !fp && found->sy_scope_level == 0 && storage_written(p, *found) && !hides_static_local) {
     d.redeclared = found;
     d.redeclared_before = *found;
     return found;
@@ -213,10 +232,15 @@ symbol_entry* object_entry(Parser& p, std::string& name) {
     }
     return found;
   }
+  // An extern declaration in a block that hides a local (or a static local) of an enclosing
+  // block hides it only to the block's end.
+  const bool hides_local = p.stmt.in_function_flag && d.extern_flag && !t.param_decl_flag &&
+                           ((hit && found->sy_scope_level != 0) || hides_static_local);
   t.symbol_staging.set_name(name);
   t.new_symbol = nullptr;
   insert_symbol(t, p.diag);
   if (t.new_symbol != nullptr && d.static_flag && p.stmt.in_function_flag) number_static_local(t, *t.new_symbol);
+  if (t.new_symbol != nullptr && hides_local) d.block_externs.push_back(t.new_symbol);
   return t.new_symbol;
 }
 

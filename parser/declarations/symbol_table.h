@@ -116,5 +116,7 @@ void number_static_local(SymbolTable& t, symbol_entry& e);
 bool lookup_tag(SymbolTable& t, Diagnostics& d, std::string_view name);
 // Mark an entry out of scope; name lookups no longer find it, lookups of its retired name do.
 void retire_symbol(SymbolTable& t, symbol_entry& e);
+// Takes e out of the lookups while it keeps its name (and so its export at the pass's end).
+void hide_symbol(SymbolTable& t, symbol_entry& e);
 
 }  // namespace vccpa

@@ -129,6 +129,10 @@ void retire_block_locals(Parser& p) {
     retire_symbol(p.sym, *e);
   }
   d.block_local_count = 0;
+  while (!d.block_externs.empty() && d.block_externs.back()->sy_scope_level >= p.sym.block_depth) {
+    hide_symbol(p.sym, *d.block_externs.back());
+    d.block_externs.pop_back();
+  }
 }
 
 void function_end(Parser& p) {

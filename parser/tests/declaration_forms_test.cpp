@@ -412,4 +412,17 @@ TEST(DeclarationForms, QualifiersAfterAStarQualifyThePointer) {
                                             }));
 }
 
+// An extern declaration in an inner block names the file's object to that block's end only;
+// then the local it hid, automatic or static, is found again.
+TEST(DeclarationForms, AnExternInABlockHidesALocalToTheBlocksEnd) {
+  const Listed l = listed_run(
+      "int x;\nint s;\nmain()\n{\n  int x;\n  static int s;\n  x = 1;\n  {\n    extern int x;\n"
+      "    extern int s;\n    x = 2;\n    s = 3;\n  }\n  x = 4;\n  s = 5;\n}\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, no_messages);
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"1\"", "operand \"-2\"", "operand \"2\"", "operand \"_x\"",
+                                             "operand \"3\"", "operand \"_s\"", "operand \"4\"", "operand \"-2\"",
+                                             "operand \"5\"", "operand \"?s\""}));
+}
+
 }  // namespace
