@@ -100,6 +100,8 @@ TEST(Expression, AssignmentAndAddressOfRecords) {
        "4200 4100 \"?PLC0\" \"\"ab\",0\" op \"?PLC0\" op \"_p\" 4501 4501 6E07 4601 7102 4501"},
       {"string with an escape", "p = \"ab\\n\";",
        "4200 4100 \"?PLC0\" \"\"ab\",0ah,0\" op \"?PLC0\" op \"_p\" 4501 4501 6E07 4601 7102 4501"},
+      {"an octal escape of at most three digits", "p = \"\\1014\";",
+       "4200 4100 \"?PLC0\" \"\"\",101o,\"4\",0\" op \"?PLC0\" op \"_p\" 4501 4501 6E07 4601 7102 4501"},
       {"adjacent strings joined", "p = \"a\"\n  \"b\";",
        "4200 4100 \"?PLC0\" \"\"ab\",0\" op \"?PLC0\" op \"_p\" 4501 4501 6E07 4601 7102 4501"},
       {"address of a static int at the root", "&x;", "4200 op \"_x\" 4501 6E02"},
