@@ -80,6 +80,7 @@ struct InitState {
   std::deque<pointer_string> pointer_string_queue;
 
   std::vector<local_initializer> local_initializers;
+  bool translating_local_initializers = false;  // an assignment that initialises, not assigns
   // Translates one initialised local: the cursor is on its name, the initializer ends with ';'.
   void (*local_initializer_hook)(Parser& p) = nullptr;
 };

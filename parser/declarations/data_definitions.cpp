@@ -11,6 +11,7 @@
 #include "parser/declarations/aggregate_initializers.h"
 #include "parser/declarations/initializer_expression.h"
 #include "parser/declarations/initializer_values.h"
+#include "parser/declarations/local_aggregates.h"
 #include "parser/declarations/storage_records.h"
 #include "parser/declarations/tentative_definitions.h"
 #include "parser/expressions/constant_expression.h"
@@ -488,13 +489,15 @@ int define_local(Parser& p, bool& init_seen, bool& defined) {
       char digit = d.base_size_digit;
       if (k.F) digit = st.size_digits[k.banked_code_internal_excepted() ? ps::row_banked_ptr : ps::row_far_ptr];
       else if (k.P) digit = st.size_digits[k.banked_data() ? ps::row_banked_ptr : (k.I && !k.C) ? ps::row_near_ptr : ps::row_far_ptr];
+      // An initializer is read first: it may settle an open first dimension. Its values are
+      // assigned once the whole declaration is declared.
+      p.skip_blanks();
+      if (*p.cursor() == '=') defer_local_aggregate(p, e);
       // A digit of 0 (the near pointer's) ends the text: the size is then a syntax error.
-      std::string text = d.text_buffer;
+      std::string text = settled_size_text(d.text_buffer, e);
       if (digit != 0) text += digit;
       const std::uint32_t size = evaluate_text(p, text + ";");
       e.sy_offset = frame_slot(p, size, d.base_align_mask);
-      p.skip_blanks();
-      if (*p.cursor() == '=') report(p.diag, msg::local_array_initialized);
     }
   }
   e.sy_kind |= kind::frame_local;

@@ -1167,7 +1167,17 @@ void translate_local_initializers(Parser& p) {
       p.cursor() = li.assignment.c_str();
     }
     p.diag.line_number = li.line;
+    p.init.translating_local_initializers = true;
     translate(p);
+    p.init.translating_local_initializers = false;
+    // An array's elements are many assignments: their records leave before the buffer fills
+    // (the declaration's source line goes with the last of them).
+    if (p.io.code_buffer.size() > code_buffer_size / 2) {
+      const bool source_records = p.io.source_records_flag;
+      p.io.source_records_flag = false;
+      flush_records(p.io, p.diag);
+      p.io.source_records_flag = source_records;
+    }
   }
   p.cursor() = end + 1;
   p.diag.line_number = line;

@@ -10,6 +10,7 @@
 #include "parser/declarations/declarators.h"
 #include "parser/declarations/functions.h"
 #include "parser/declarations/initializer_values.h"
+#include "parser/declarations/local_aggregates.h"
 #include "parser/declarations/keywords.h"
 #include "parser/declarations/storage_records.h"
 #include "parser/declarations/structures.h"
@@ -41,11 +42,6 @@ void skip_to_statement_end(Parser& p) {
 }
 
 std::uint8_t pointer_class(ps::pointer_kind_index k) { return ps::state().pointer_kinds[k].pointer_class; }
-
-bool is_union_tag(const Parser& p, const symbol_entry* tag) {
-  const auto& u = p.structs.union_tags;
-  return std::find(u.begin(), u.end(), tag) != u.end();
-}
 
 void end_structure_declaration(Parser& p) {
   DeclState& d = p.decl;
@@ -264,7 +260,12 @@ void structure_local(Parser& p, symbol_entry& e) {
       e.sy_struct_flags |= struct_flag::argument;
       e.sy_kind = static_cast<std::uint8_t>(e.sy_kind & ~kind::array);
     } else {
-      const std::uint64_t bytes = std::uint64_t{size} * (e.sy_dim_count != 0 ? d.array_element_count : 1);
+      std::uint64_t count = e.sy_dim_count != 0 ? d.array_element_count : 1;
+      if (e.sy_dim_count != 0 && p.skip_blanks() == '=') {
+        const bool open = e.sy_dims[0] == 0;
+        if (defer_local_aggregate(p, e) && open) count *= e.sy_dims[0];
+      }
+      const std::uint64_t bytes = std::uint64_t{size} * count;
       e.sy_offset = frame_slot(p, static_cast<std::uint32_t>(std::min<std::uint64_t>(bytes, UINT32_MAX)), mask);
     }
   } else if (parameter && e.sy_dim_count != 0) {
@@ -276,7 +277,10 @@ void structure_local(Parser& p, symbol_entry& e) {
     d.arg_offset += static_cast<std::int32_t>(size);
     e.sy_struct_flags |= struct_flag::argument;
   } else {
-    const std::uint32_t size = evaluate_text(p, d.text_buffer + ";");
+    // An initializer is read first: it may settle an open first dimension. Its values are
+    // assigned once the whole declaration is declared.
+    if (!parameter && p.skip_blanks() == '=') defer_local_aggregate(p, e);
+    const std::uint32_t size = evaluate_text(p, settled_size_text(d.text_buffer, e) + ";");
     e.sy_offset = frame_slot(p, size, mask);
     if (parameter) e.sy_struct_flags |= struct_flag::argument;
   }
@@ -286,6 +290,11 @@ void structure_local(Parser& p, symbol_entry& e) {
 }
 
 }  // namespace
+
+bool is_union_tag(const Parser& p, const symbol_entry* tag) {
+  const auto& u = p.structs.union_tags;
+  return std::find(u.begin(), u.end(), tag) != u.end();
+}
 
 int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag_name) {
   DeclState& d = p.decl;

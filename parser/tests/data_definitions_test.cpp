@@ -202,10 +202,58 @@ TEST(vccpaLocals, InitializersOfLocals) {
   ASSERT_EQ(match_keyword(*f), 1);
   EXPECT_EQ(f.rest(), "");
   EXPECT_EQ(texts, std::vector<std::string>{"b = 2"});
-  ParserOn g("int a[2] = {1, 2};");
-  g->stmt.in_function_flag = true;
-  ASSERT_EQ(match_keyword(*g), 1);
-  EXPECT_EQ(g.out.find("t.c : Line #     1 : Arrays Inside of Functions Cannot Be Initialized\n"), 0u);
+}
+
+// An array or structure inside a function takes its list as one assignment per element, in
+// order, zero where the list leaves an element out; a string fills a char array, and an open
+// first dimension is settled by the list. Braces left out fill the next elements in order.
+TEST(vccpaLocals, InitializersOfLocalArraysAndStructures) {
+  const struct {
+    const char* declaration;
+    std::vector<std::string> assignments;
+    std::uint32_t first_dimension;  // of the last name declared
+  } cases[] = {
+      {"int a[3] = {1, n + 1};", {"a[0] = 1", "a[1] = n + 1", "a[2] = 0"}, 3},
+      {"int n = 4, a[] = {n, 2};", {"n = 4", "a[0] = n", "a[1] = 2"}, 2},
+      {"char s[] = \"a\\n\";", {"s[0] = 97", "s[1] = 10", "s[2] = 0"}, 3},
+      {"char s[2] = \"ab\";", {"s[0] = 97", "s[1] = 98"}, 2},
+      {"int m[2][2] = {{1}, {3, 4}};", {"m[0][0] = 1", "m[0][1] = 0", "m[1][0] = 3", "m[1][1] = 4"}, 2},
+      {"int m[][2] = {1, 2, 3};", {"m[0][0] = 1", "m[0][1] = 2", "m[1][0] = 3", "m[1][1] = 0"}, 2},
+      {"char w[2][3] = {\"ab\", {'c'}};", {"w[0][0] = 97", "w[0][1] = 98", "w[0][2] = 0", "w[1][0] = 'c'",
+                                          "w[1][1] = 0", "w[1][2] = 0"}, 2},
+      {"char *p[] = {\"x,}\", 0};", {"p[0] = \"x,}\"", "p[1] = 0"}, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.declaration);
+    std::vector<std::string> texts;
+    translated_initializers = &texts;
+    ParserOn f(c.declaration);
+    f->stmt.in_function_flag = true;
+    f->init.local_initializer_hook = record_initializer;
+    ASSERT_EQ(match_keyword(*f), 1);
+    EXPECT_EQ(f.rest(), "");
+    EXPECT_EQ(f.out, "");
+    EXPECT_EQ(texts, c.assignments);
+    ASSERT_NE(f->sym.new_symbol, nullptr);
+    EXPECT_EQ(f->sym.new_symbol->sy_dims[0], c.first_dimension);
+  }
+  // A list that does not fit, or is no list, is refused.
+  const struct {
+    const char* declaration;
+    const char* message;
+  } refused[] = {
+      {"int a[2] = {1, 2, 3};", "t.c : Line #     1 : Too Many Array Initializers\n"},
+      {"char s[2] = \"abc\";", "t.c : Line #     1 : Too Many Array Initializers\n"},
+      {"int a[2] = 1;", "t.c : Line #     1 : Missing Left Brace\n"},
+      {"int a[] = {};", "t.c : Line #     1 : Illegal Null Dimension\n"},
+  };
+  for (const auto& r : refused) {
+    SCOPED_TRACE(r.declaration);
+    ParserOn f(r.declaration);
+    f->stmt.in_function_flag = true;
+    match_keyword(*f);
+    EXPECT_EQ(f.out.find(r.message), 0u) << f.out;
+  }
 }
 
 }  // namespace

@@ -275,14 +275,24 @@ TEST(DeclarationForms, AStructureIsPassedByItsAddressOnly) {
   EXPECT_EQ(l.out, no_messages);
 }
 
-TEST(DeclarationForms, AStructureInsideAFunctionCannotBeInitialized) {
+// A structure inside a function, and an array of them, take their lists as assignments to
+// each member; a union's list is refused as at file level.
+TEST(DeclarationForms, AStructureInsideAFunctionIsInitializedMemberByMember) {
   const Listed l = listed_run(
-      "struct s { int a, b; };\nstruct s g;\nmain()\n{\n  struct s v = {1, 2};\n  struct s w[2] = {1, 2, 3, 4};\n"
-      "  struct s *p = &g, x = {5, 6};\n}\n");
-  EXPECT_EQ(l.out, messages({"Line #     5 : Structures Inside of Functions Cannot Be Initialized",
-                             "Line #     6 : Arrays Inside of Functions Cannot Be Initialized",
-                             "Line #     7 : Structures Inside of Functions Cannot Be Initialized"}));
-  // A static one, and a pointer, are.
+      "struct s { int a, b; };\nstruct s g;\nmain()\n{\n  struct s v = {1, 2};\n  struct s w[] = {3, 4, 5};\n"
+      "  struct s *p = &g, x = {6};\n  return v.b + w[1].a + p->a + x.a;\n}\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, no_messages);
+  // v at -4 takes 1 and 2; w, settled at two elements, at -12 takes 3, 4, 5 and 0; p at -14
+  // the address of g; x at -18 takes 6 and 0. Each member is stored at the object's place.
+  EXPECT_TRUE(has_lines_in_order(
+      l.listing, {"rv_list args=0 temps=2 locals=18", "operand \"-4+0\"", "operand \"1\"", "operand \"-4+2\"",
+                  "operand \"2\"", "operand \"-12+0\"", "operand \"3\"", "operand \"-12+0\"", "operand \"4\"",
+                  "operand \"-12+4\"", "operand \"5\"", "operand \"-12+4\"", "operand \"0\"", "operand \"_g\"",
+                  "operand \"-14\"", "operand \"-18+0\"", "operand \"6\"", "operand \"-18+2\"", "operand \"0\""}));
+  const Listed u = listed_run("main()\n{\n  union u { int i; char c; } x = {1};\n}\n");
+  EXPECT_EQ(u.out, messages({"Line #     3 : Unions May Not Be Initialized"}));
+  // A static one is still data of its own.
   const Listed ok = listed_run(
       "struct s { int a, b; };\nstruct s g;\nmain()\n{\n  static struct s v = {1, 2};\n  struct s *p = &g;\n"
       "  return v.b + p->a;\n}\n");
@@ -423,6 +433,14 @@ TEST(DeclarationForms, AnExternInABlockHidesALocalToTheBlocksEnd) {
   EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"1\"", "operand \"-2\"", "operand \"2\"", "operand \"_x\"",
                                              "operand \"3\"", "operand \"_s\"", "operand \"4\"", "operand \"-2\"",
                                              "operand \"5\"", "operand \"?s\""}));
+}
+
+// Initialising a const local is no assignment to it: no warning, while a later assignment
+// still has one.
+TEST(DeclarationForms, AConstLocalIsInitializedWithoutAWarning) {
+  const Listed l = listed_run("main()\n{\n  const int k = 4, t[2] = {1, 2};\n  k = t[0];\n}\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, " : Line #     4 : Warning : 'k' Declared as 'const'\n : Errors : 0  Warnings : 1\n");
 }
 
 }  // namespace
