@@ -364,13 +364,24 @@ void type_object(Parser& p, symbol_entry& e) {
 // The largest dimension: 1 to 65535 elements, of an object that fits the 16-bit address space.
 constexpr std::uint32_t largest_dimension = 0xFFFF;
 
+// The ']' that closes the dimension opened at `open` (one of an array type inside it, as in
+// "[sizeof(int[4])]", is passed over), or the line end or NUL reached first.
+const char* closing_bracket(const char* open) {
+  int depth = 0;
+  const char* k = open;
+  for (; *k != '\n' && *k != '\0'; ++k) {
+    if (*k == '[') ++depth;
+    else if (*k == ']' && --depth == 0) break;
+  }
+  return k;
+}
+
 // The dimensions after the name; 1 when the declaration must be abandoned.
 int dimensions_of(Parser& p, symbol_entry& e, int& dims) {
   DeclState& d = p.decl;
   const char*& c = p.cursor();
   while (*c == '[') {
-    const char* close = c + 1;
-    while (*close != ']' && *close != '\n' && *close != '\0') ++close;
+    const char* close = closing_bracket(c);
     if (*close != ']') {
       report(p.diag, msg::missing_bracket);
       skip_line(p);
@@ -601,8 +612,7 @@ bool read_rows(Parser& p, const char*& c, row_shape& rows) {
   const char* k = c;
   rows = row_shape{};
   while (*k == '[') {
-    const char* close = k + 1;
-    while (*close != ']' && *close != '\n' && *close != '\0') ++close;
+    const char* close = closing_bracket(k);
     if (*close != ']') {
       report(p.diag, msg::missing_bracket);
       return false;

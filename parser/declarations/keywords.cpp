@@ -310,8 +310,9 @@ int match_keyword(Parser& p) {
     while (k < row.kw_name.size() && c[k] == row.kw_name[k]) ++k;
     if (k < row.kw_name.size()) continue;
     const char after = c[k];
+    // In a type name a '[' may follow as well: the type of an array ("sizeof(char[8])").
     if (!(after == ' ' || after == '\t' || after == '\n' || after == ';' || after == ',' || after == ':' ||
-          after == '{' || after == '(' || after == ')' || after == '*')) {
+          after == '{' || after == '(' || after == ')' || after == '*' || (after == '[' && p.kw.type_name_mode))) {
       continue;
     }
     if (p.kw.keyword_probe) return 1;

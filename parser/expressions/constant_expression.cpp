@@ -362,6 +362,15 @@ type_name_read read_sized_type_name(Parser& p, const char*& c, type_name_size& t
     t.size = pointer;
     return type_name_read::type;
   }
+  // An array type ("int [3]", "char *[4][2]"): its elements times their number.
+  skip_type_blanks(p, c);
+  if (*c == '[') {
+    if (!read_rows(p, c, rows)) return type_name_read::error;
+    std::uint32_t size = stars > 0 ? pointer : base;
+    for (int i = 0; i < rows.count; ++i) size *= rows.dims[static_cast<std::size_t>(i)];
+    t.size = size;
+    return type_name_read::type;
+  }
   t.pointer = stars > 0;
   t.pointee = stars > 1 ? pointer : base;
   t.size = t.pointer ? pointer : base;

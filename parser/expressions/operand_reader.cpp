@@ -184,6 +184,19 @@ int read_rows_of_type(Parser& p, operand_entry& e) {
   return 1;
 }
 
+// The dimensions of an array type name at the cursor ("[3][2]"): the number of its elements,
+// 1 when none stand there, 0 after an error (reported).
+std::uint32_t array_type_elements(Parser& p) {
+  if (p.skip_blanks() != '[') return 1;
+  row_shape rows;
+  const char* k = p.cursor();
+  if (!read_rows(p, k, rows)) return 0;
+  p.cursor() = k;
+  std::uint32_t n = 1;
+  for (int i = 0; i < rows.count; ++i) n *= rows.dims[static_cast<std::size_t>(i)];
+  return n;
+}
+
 // The type of "sizeof(type)".
 flow sizeof_type(Parser& p, const type_words& w) {
   const ps::compiler_state& cs = ps::state();
@@ -199,7 +212,11 @@ flow sizeof_type(Parser& p, const type_words& w) {
     const bool pointer = p.cursor() != tag_start && (p.skip_blanks() == '*' || row_type_at(p.cursor()));
     if (!pointer) {
       // The tag is read as a name; the "(" stays open. Qualifiers after the tag
-      // ("sizeof(struct s const)") only qualify: they are blanked, so that ")" follows the name.
+      // ("sizeof(struct s const)") only qualify, and the dimensions of an array of the
+      // structures ("sizeof(struct s [4])") count its elements: both are blanked, so that ")"
+      // follows the name.
+      const std::uint32_t elements = p.cursor() != tag_start ? array_type_elements(p) : 1;
+      if (elements == 0) return flow::abandon;
       if (p.cursor() != tag_start) {
         for (const char* k = tag_end; k < p.cursor(); ++k) {
           if (*k != '\n') *p.io.writable(k) = ' ';
@@ -207,7 +224,9 @@ flow sizeof_type(Parser& p, const type_words& w) {
       }
       p.cursor() = tag_start;
       push_operator(p, row::open_paren, 0);
-      return read_name_or_number(p, true);
+      const flow f = read_name_or_number(p, true);
+      if (f == flow::go && p.expr.operand_counter > 0) p.expr.entry(p.expr.operand_counter - 1).opnd_type_elements = elements;
+      return f;
     }
   }
   skip_qualifiers(p);
@@ -218,6 +237,8 @@ flow sizeof_type(Parser& p, const type_words& w) {
     operand_entry rows{};
     read_rows_of_type(p, rows);
   }
+  e.opnd_type_elements = array_type_elements(p);
+  if (e.opnd_type_elements == 0) return flow::abandon;
   std::uint8_t cls = 0;
   switch (code) {
     case type_code::char_: cls = ps::class_char; break;

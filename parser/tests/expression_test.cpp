@@ -93,6 +93,8 @@ TEST(Expression, AssignmentAndAddressOfRecords) {
       {"integer literal as float text", "f = 3;",
        "4200 op \"3.0\" op \"_f\" 4501 4501 4601 4501 7304 4601 4501"},
       {"character constant", "ch = 'A';", "4200 op \"65\" op \"_ch\" 4501 4501 4601 4501 7301 4601 4501"},
+      {"sizeof an array type name", "a = sizeof(long[3]);",
+       "4200 op \"12\" op \"_a\" 4501 4501 4601 4501 7302 4601 4501"},
       {"octal literal", "a = 017;", "4200 op \"15\" op \"_a\" 4501 4501 4601 4501 7302 4601 4501"},
       {"negative literal", "a = -5;", "4200 op \"-5\" op \"_a\" 4501 4501 4601 4501 7302 4601 4501"},
       {"frame local target", "loc = 1;", "4200 op \"1\" op \"-2\" 4501 4501 4601 4501 7302 4601 4501"},
