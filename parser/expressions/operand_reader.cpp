@@ -463,6 +463,42 @@ std::uint8_t unsigned_literal_class(std::uint32_t v) {
 
 }  // namespace
 
+namespace {
+
+// A literal written with the suffix U (t without its suffixes): an unsigned int, or an unsigned
+// long when it is written with L too or does not fit an int. A minus before it takes the value
+// modulo the type's range, as negating an unsigned does.
+bool unsigned_literal(Parser& p, operand_entry& e, const std::string& t, bool is_long) {
+  // The signs and complements written before it, applied from the innermost out.
+  const std::size_t digits_at = t.find_first_not_of("+-~");
+  const std::string prefix = t.substr(0, std::min(digits_at, t.size()));
+  const std::string d = digits_at == std::string::npos ? std::string() : t.substr(digits_at);
+  const number_form form = form_of_number(d);
+  if (form == number_form::floating || check_number(p, d, form) != 0) {
+    if (form == number_form::floating) report(p.diag, msg::illegal_float_character);
+    return false;
+  }
+  const int base = form == number_form::hex ? 16 : form == number_form::octal ? 8 : 10;
+  const std::string digits = form == number_form::hex ? d.substr(2) : d;
+  const unsigned long long magnitude = digits.empty() ? 0 : std::strtoull(digits.c_str(), nullptr, base);
+  const ps::compiler_state& cs = ps::state();
+  const bool fits_int = !is_long && cs.int_class != ps::class_long && magnitude <= static_cast<unsigned long long>(cs.uint_max);
+  const unsigned long long range = fits_int ? static_cast<unsigned long long>(cs.uint_max) + 1 : 0x100000000ULL;
+  unsigned long long value = magnitude % range;
+  for (auto k = prefix.rbegin(); k != prefix.rend(); ++k) {
+    if (*k == '-') value = (range - value) % range;
+    else if (*k == '~') value = range - 1 - value;
+  }
+  e.opnd_literal_type = fits_int ? ps::class_int : ps::class_long;
+  if (is_long) e.opnd_literal_flags |= literal_flag::long_mark;
+  e.s.sy_kind |= kind::is_unsigned;
+  e.set_text(std::to_string(fits_int ? static_cast<long long>(value) : static_cast<long long>(static_cast<std::int32_t>(value))));
+  if (p.opt.internal_flag) e.s.sy_place_flags |= place_flag::internal;
+  return true;
+}
+
+}  // namespace
+
 bool type_literal(Parser& p, operand_entry& e) {
   const ps::compiler_state& cs = ps::state();
   e.s.sy_value_type = value_type::literal;
@@ -472,11 +508,20 @@ bool type_literal(Parser& p, operand_entry& e) {
     if (p.opt.internal_flag) e.s.sy_place_flags |= place_flag::internal;
     return true;
   }
+  // The suffixes L and U, in either order and case ("40000U", "0xFFFFUL", "7lu").
   bool is_long = false;
-  if (!t.empty() && (t.back() == 'L' || t.back() == 'l')) {
+  bool unsigned_suffix = false;
+  while (!t.empty() && (t.back() == 'L' || t.back() == 'l' || t.back() == 'U' || t.back() == 'u')) {
+    if (t.back() == 'U' || t.back() == 'u') {
+      if (unsigned_suffix) break;
+      unsigned_suffix = true;
+    } else {
+      if (is_long) break;
+      is_long = true;
+    }
     t.pop_back();
-    is_long = true;
   }
+  if (unsigned_suffix) return unsigned_literal(p, e, t, is_long);
   auto mark_long = [&] {
     e.opnd_literal_type = ps::class_long;
     if (is_long) e.opnd_literal_flags |= literal_flag::long_mark;
