@@ -200,7 +200,7 @@ class ListReader {
   std::uint32_t string_row(const shape& s, std::size_t first) {
     const std::uint32_t room = s.e->sy_dims[static_cast<std::size_t>(s.level)];
     std::uint32_t n = 0;
-    while (!failed_ && blanks() == '"') {
+    while (blanks() == '"') {
       for (++c_; *c_ != '"'; ) {
         if (*c_ == '\0' || *c_ == '\n') {
           fail(msg::ascii_string_syntax);
@@ -214,14 +214,14 @@ class ListReader {
         } else {
           ++c_;
         }
-        if (room != 0 && n == room) {
-          fail(msg::too_many_array_initializers);
-          return n;
-        }
-        values_[first + n] = std::to_string(static_cast<std::int8_t>(static_cast<std::uint8_t>(code & 0xFF)));
+        // Characters past the room are read to the closing quote, so that the input is
+        // skipped from there after the message.
+        if (room != 0 && n == room) fail(msg::too_many_array_initializers);
+        if (!failed_) values_[first + n] = std::to_string(static_cast<std::int8_t>(static_cast<std::uint8_t>(code & 0xFF)));
         ++n;
       }
       ++c_;
+      if (failed_) return n;
     }
     return room == 0 ? n + 1 : room;
   }

@@ -246,13 +246,16 @@ TEST(vccpaLocals, InitializersOfLocalArraysAndStructures) {
       {"char s[2] = \"abc\";", "t.c : Line #     1 : Too Many Array Initializers\n"},
       {"int a[2] = 1;", "t.c : Line #     1 : Missing Left Brace\n"},
       {"int a[] = {};", "t.c : Line #     1 : Illegal Null Dimension\n"},
+      {"char w[2][3] = {\"abcd;}\", \"e\"};", "t.c : Line #     1 : Too Many Array Initializers\n"},
   };
   for (const auto& r : refused) {
     SCOPED_TRACE(r.declaration);
     ParserOn f(r.declaration);
     f->stmt.in_function_flag = true;
     match_keyword(*f);
-    EXPECT_EQ(f.out.find(r.message), 0u) << f.out;
+    // One message; the input is skipped to the declaration's end.
+    EXPECT_EQ(f.out, r.message);
+    EXPECT_EQ(f.rest(), "");
   }
 }
 
