@@ -287,6 +287,17 @@ void kw_struct(Parser& p, int) {
     if (lookup_tag(t, p.diag, probe)) tag = t.found_symbol;
     t.member_lookup = saved_lookup;
   }
+  // const and volatile after the tag mean what they mean before "struct" ("struct s const *p").
+  for (;;) {
+    const char* c = p.cursor();
+    const bool is_const = text_starts_with(c, "const") && ctc::sep_chk(c[5]) == 1;
+    const bool is_volatile = text_starts_with(c, "volatile") && ctc::sep_chk(c[8]) == 1;
+    if (!is_const && !is_volatile) break;
+    if (is_const) d.const_flag = true;
+    else d.volatile_flag = true;
+    p.cursor() = c + (is_const ? 5 : 8);
+    p.skip_blanks();
+  }
   if (d.in_struct_flag) {
     structure_member(p, tag, name);
     return;

@@ -443,4 +443,26 @@ TEST(DeclarationForms, AConstLocalIsInitializedWithoutAWarning) {
   EXPECT_EQ(l.out, " : Line #     4 : Warning : 'k' Declared as 'const'\n : Errors : 0  Warnings : 1\n");
 }
 
+// const and volatile after a structure tag mean what they mean before "struct": the records
+// are those of the same program with the words written first, in objects, members,
+// prototypes, definitions and locals.
+TEST(DeclarationForms, QualifiersAfterAStructureTagMeanWhatTheyMeanBeforeIt) {
+  const std::string after =
+      "struct s { int a; };\nstruct s const *gp;\nstruct s const cv = {4};\nstruct h { struct s const *m; } hv;\n"
+      "int f(struct s const *q);\nint f(struct s const *q)\n{\n  return q->a;\n}\n"
+      "main()\n{\n  struct s volatile *lp = 0;\n  return gp->a + f(lp) + cv.a + hv.m->a;\n}\n";
+  const std::string before =
+      "struct s { int a; };\nconst struct s *gp;\nconst struct s cv = {4};\nstruct h { const struct s *m; } hv;\n"
+      "int f(const struct s *q);\nint f(const struct s *q)\n{\n  return q->a;\n}\n"
+      "main()\n{\n  volatile struct s *lp = 0;\n  return gp->a + f(lp) + cv.a + hv.m->a;\n}\n";
+  for (const std::vector<std::string>& options : {std::vector<std::string>{}, std::vector<std::string>{"-C"}}) {
+    const Listed a = listed_run(after, options);
+    const Listed b = listed_run(before, options);
+    EXPECT_EQ(a.exit_code, 0);
+    EXPECT_EQ(a.out, no_messages);
+    EXPECT_NE(a.listing, "");
+    EXPECT_EQ(a.listing, b.listing);
+  }
+}
+
 }  // namespace
