@@ -209,11 +209,13 @@ symbol_entry* object_entry(Parser& p, std::string& name) {
   // A structure object declared again with another type (these declarators declare no structure).
   const bool was_structure = same_level && (found->sy_struct_flags & struct_flag::structure_typed) != 0;
   // (File-level objects have no arguments to hide; a static one has no link flags either.)
-  if (hit && !t.param_decl_flag && !fp && found->sy_link_flags == 0 && !was_structure && p.stmt.in_function_flag) {
+  if (hit && !t.param_decl_flag && !fp && found->sy_link_flags == 0 && !was_structure && !found->sy_enum_constant &&
+      p.stmt.in_function_flag) {
     report(p.diag, msg::hides_function_argument);
   }
   if (same_level) {
-    if (return_type_of(*found) != d.base_class || was_structure) {
+    // (A constant of an enumeration is no object to declare again.)
+    if (return_type_of(*found) != d.base_class || was_structure || found->sy_enum_constant) {
       // The rest of the declarator completes an entry outside the table.
       report(p.diag, msg::redefinition_of_symbol, {name});
       d.scratch_entry = t.symbol_staging;

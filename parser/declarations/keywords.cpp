@@ -3,6 +3,7 @@
 #include "parser/declarations/keywords.h"
 
 #include "parser/declarations/declarators.h"
+#include "parser/declarations/enumerations.h"
 #include "parser/declarations/structures.h"
 #include "parser/frame/cursor_text.h"
 #include "parser/frame/parser.h"
@@ -119,6 +120,12 @@ void kw_int(Parser& p, int) {
   }
   type_declaration(p, after_type::integer);
 }
+
+}  // namespace
+
+void declare_int_objects(Parser& p) { kw_int(p, 0); }
+
+namespace {
 
 void kw_long(Parser& p, int) {
   set_type(p, ps::class_long, 3, ps::row_long);
@@ -299,6 +306,18 @@ const std::array<int, 26> keyword_index = build_index();
 
 int match_keyword(Parser& p) {
   const char* c = p.cursor();
+  if (enum_word_at(c)) {
+    if (p.kw.keyword_probe) return 1;
+    p.cursor() = c + 4;
+    p.skip_blanks();
+    if (p.kw.type_name_mode) {
+      skip_enumeration_tag(p);
+      p.kw.type_name_code = pass_support::state().int_class == pass_support::class_long ? 3 : 2;
+      return 1;
+    }
+    declare_enumeration(p);
+    return 1;
+  }
   const char letter = static_cast<char>(*c | 0x20);
   if (letter < 'a' || letter > 'z') return 0;
   const int first = keyword_index[static_cast<std::size_t>(letter - 'a')];

@@ -229,31 +229,7 @@ class ListReader {
   // One value: the text up to the ',' or '}' that ends it.
   void scalar(std::size_t at) {
     blanks();
-    std::string text;
-    int depth = 0;
-    char quote = 0;
-    for (; *c_ != '\0'; ++c_) {
-      const char k = *c_;
-      if (quote != 0) {
-        if (k == '\\' && c_[1] != '\0') {
-          text += k;
-          text += *++c_;
-          continue;
-        }
-        if (k == quote || k == '\n') quote = 0;
-      } else if (k == '"' || k == '\'') {
-        quote = k;
-      } else if (k == '(' || k == '[') {
-        ++depth;
-      } else if ((k == ')' || k == ']') && depth > 0) {
-        --depth;
-      } else if (depth == 0 && (k == ',' || k == '}' || k == ';' || k == '{')) {
-        break;
-      }
-      if (k == '\n') ++p_.diag.line_number;
-      text += k;
-    }
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\n')) text.pop_back();
+    const std::string text = list_value_text(p_);
     if (text.empty()) return fail(msg::syntax_error);
     values_[at] = text;
   }

@@ -326,6 +326,11 @@ type_name_read read_sized_type_name(Parser& p, const char*& c, type_name_size& t
       any = true, base = class_size(pass_support::class_double), integer = 0;
     } else if (word == "void") {
       any = true, base = 1, integer = 0;
+    } else if (word == "enum") {
+      // An enumeration is an int; its tag is stepped over.
+      skip_type_blanks(p, c);
+      while (name_char(*c)) ++c;
+      any = true, base = int_size, integer = pass_support::class_int;
     } else if (word == "struct" || word == "union") {
       skip_type_blanks(p, c);
       std::string tag(1, prefix_c_name);

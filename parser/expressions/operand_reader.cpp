@@ -699,6 +699,7 @@ flow name_operand(Parser& p, std::string name, const char* after, bool tag) {
   if (name.size() > symbol_name_size) name.resize(symbol_name_size);
   if (!tag && !p.sym.member_lookup && colon_follows(after) && !x.question_pending) return label_operand(p, name);
   const std::string written = name;
+  const bool member = p.sym.member_lookup;
   if (p.sym.member_lookup) member_scope_with(p, name);
   if (p.sym.member_lookup && p.sym.member_scope == nullptr && x.incomplete_scope_row >= 0) {
     // A member named through a pointer to a structure whose definition is still to come.
@@ -710,6 +711,13 @@ flow name_operand(Parser& p, std::string name, const char* after, bool tag) {
   if ((tag && lookup_tag(p.sym, p.diag, written)) || lookup_symbol(p.sym, p.diag, name) ||
       (!tag && lookup_tag(p.sym, p.diag, written))) {
     symbol_entry* s = p.sym.found_symbol;
+    if (s->sy_enum_constant && !member && !tag) {
+      // A constant of an enumeration is the literal of its value.
+      operand_entry& e = fresh_entry(p);
+      e.set_text(std::to_string(s->sy_offset));
+      if (!type_literal(p, e)) return flow::abandon;
+      return push_leaf(p);
+    }
     if ((s->sy_qual_flags & qual_flag::forward_member) != 0 && !complete_forward_member(p, *s)) return flow::abandon;
     if ((s->sy_qual_flags & qual_flag::goto_label) != 0) report(p.diag, msg::redefinition_of_symbol, {name});
     s->sy_qual_flags |= qual_flag::referenced;
