@@ -38,22 +38,23 @@ bool is_char(const shape& s) {
 }
 shape element_of(const shape& s) { return {s.e, s.level + 1}; }
 
-// The members of a structure shape, in order.
-std::vector<const symbol_entry*> members_of(const shape& s) {
+// The members of a structure shape that take values, in order: a union's first one only.
+std::vector<const symbol_entry*> members_of(const Parser& p, const shape& s) {
   std::vector<const symbol_entry*> list;
   for (const symbol_entry* m = s.e->sy_member_list; m != nullptr; ++m) {
     if (m->sy_name[0] == member_list_end || m->sy_name[0] == member_buffer_end) break;
     list.push_back(m);
   }
+  if (list.size() > 1 && s.e->sy_struct_tag != nullptr && is_union_tag(p, s.e->sy_struct_tag)) list.resize(1);
   return list;
 }
 
 // The number of scalars a shape holds.
-std::size_t scalars_of(const shape& s) {
-  if (is_array(s)) return s.e->sy_dims[static_cast<std::size_t>(s.level)] * scalars_of(element_of(s));
+std::size_t scalars_of(const Parser& p, const shape& s) {
+  if (is_array(s)) return s.e->sy_dims[static_cast<std::size_t>(s.level)] * scalars_of(p, element_of(s));
   if (!is_structure(s)) return 1;
   std::size_t n = 0;
-  for (const symbol_entry* m : members_of(s)) n += scalars_of({m, 0});
+  for (const symbol_entry* m : members_of(p, s)) n += scalars_of(p, {m, 0});
   return n;
 }
 
@@ -64,12 +65,12 @@ std::string c_name(const symbol_entry& e) {
 }
 
 // The assignment targets of a shape's scalars, in order.
-void scalar_targets(const shape& s, const std::string& path, std::vector<std::string>& out) {
+void scalar_targets(const Parser& p, const shape& s, const std::string& path, std::vector<std::string>& out) {
   if (is_array(s)) {
     const std::uint32_t n = s.e->sy_dims[static_cast<std::size_t>(s.level)];
-    for (std::uint32_t i = 0; i < n; ++i) scalar_targets(element_of(s), path + "[" + std::to_string(i) + "]", out);
+    for (std::uint32_t i = 0; i < n; ++i) scalar_targets(p, element_of(s), path + "[" + std::to_string(i) + "]", out);
   } else if (is_structure(s)) {
-    for (const symbol_entry* m : members_of(s)) scalar_targets({m, 0}, path + "." + c_name(*m), out);
+    for (const symbol_entry* m : members_of(p, s)) scalar_targets(p, {m, 0}, path + "." + c_name(*m), out);
   } else {
     out.push_back(path);
   }
@@ -161,13 +162,9 @@ class ListReader {
     std::uint32_t room = 0;
     if (is_array(s)) {
       room = s.e->sy_dims[static_cast<std::size_t>(s.level)];
-      step = scalars_of(element_of(s));
+      step = scalars_of(p_, element_of(s));
     } else {
-      if (s.e->sy_struct_tag != nullptr && is_union_tag(p_, s.e->sy_struct_tag)) {
-        fail(msg::union_initialized);
-        return 0;
-      }
-      for (const symbol_entry* m : members_of(s)) parts.push_back({m, 0});
+      for (const symbol_entry* m : members_of(p_, s)) parts.push_back({m, 0});
       room = static_cast<std::uint32_t>(parts.size());
     }
     std::uint32_t given = 0;
@@ -184,7 +181,7 @@ class ListReader {
         at += step;
       } else {
         object(parts[given], at);
-        at += scalars_of(parts[given]);
+        at += scalars_of(p_, parts[given]);
       }
       ++given;
       if (failed_ || blanks() != ',') break;
@@ -263,7 +260,7 @@ bool defer_local_aggregate(Parser& p, symbol_entry& e) {
     return false;
   }
   std::vector<std::string> targets;
-  scalar_targets(top, c_name(e), targets);
+  scalar_targets(p, top, c_name(e), targets);
   for (std::size_t i = 0; i < targets.size(); ++i) {
     const auto v = list.values().find(i);
     local_initializer li;

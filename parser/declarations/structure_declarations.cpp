@@ -181,7 +181,6 @@ int structure_storage(Parser& p, symbol_entry& e, symbol_entry& tag) {
   if (!d.extern_flag) {
     if (*c == '=') {
       if ((tag.sy_qual_flags & qual_flag::is_const) != 0) d.const_flag = true;
-      if (is_union_tag(p, &tag)) report(p.diag, msg::union_initialized);
       ++c;
       p.skip_blanks();
       const Placement k = placement(p);

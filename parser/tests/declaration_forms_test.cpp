@@ -276,7 +276,7 @@ TEST(DeclarationForms, AStructureIsPassedByItsAddressOnly) {
 }
 
 // A structure inside a function, and an array of them, take their lists as assignments to
-// each member; a union's list is refused as at file level.
+// each member.
 TEST(DeclarationForms, AStructureInsideAFunctionIsInitializedMemberByMember) {
   const Listed l = listed_run(
       "struct s { int a, b; };\nstruct s g;\nmain()\n{\n  struct s v = {1, 2};\n  struct s w[] = {3, 4, 5};\n"
@@ -290,8 +290,13 @@ TEST(DeclarationForms, AStructureInsideAFunctionIsInitializedMemberByMember) {
                   "operand \"2\"", "operand \"-12+0\"", "operand \"3\"", "operand \"-12+0\"", "operand \"4\"",
                   "operand \"-12+4\"", "operand \"5\"", "operand \"-12+4\"", "operand \"0\"", "operand \"_g\"",
                   "operand \"-14\"", "operand \"-18+0\"", "operand \"6\"", "operand \"-18+2\"", "operand \"0\""}));
-  const Listed u = listed_run("main()\n{\n  union u { int i; char c; } x = {1};\n}\n");
-  EXPECT_EQ(u.out, messages({"Line #     3 : Unions May Not Be Initialized"}));
+  // A union takes the value of its first member only.
+  const Listed u = listed_run("union u { int i; char c; };\nmain()\n{\n  union u x = {1};\n  return x.c;\n}\n");
+  EXPECT_EQ(u.exit_code, 0);
+  EXPECT_EQ(u.out, no_messages);
+  EXPECT_TRUE(has_lines_in_order(u.listing, {"operand \"-2+0\"", "operand \"1\"", "st_oper1_oper2_ind mod=0x02"}));
+  const std::string store = "st_oper1_oper2_ind";
+  EXPECT_EQ(u.listing.find(store), u.listing.rfind(store));
   // A static one is still data of its own.
   const Listed ok = listed_run(
       "struct s { int a, b; };\nstruct s g;\nmain()\n{\n  static struct s v = {1, 2};\n  struct s *p = &g;\n"
@@ -463,6 +468,22 @@ TEST(DeclarationForms, QualifiersAfterAStructureTagMeanWhatTheyMeanBeforeIt) {
     EXPECT_NE(a.listing, "");
     EXPECT_EQ(a.listing, b.listing);
   }
+}
+
+// A union takes the value of its first member; what the member leaves of the union is filled
+// with zeros, in an object and in each element of an array.
+TEST(DeclarationForms, AUnionIsInitializedByItsFirstMember) {
+  const Listed l = listed_run(
+      "union u { int i; char c; };\nunion u x = {1};\nunion w { char c; long l; } y = {5};\n"
+      "union w a[2] = {{6}};\nunion b { char s[4]; long l; } z = {\"ab\"};\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"define_init_storage mod=0x02 \"_x\" \"1\"",
+                                             "define_init_storage mod=0x01 \"_y\" \"5\"", "init_block mod=0x01 \"\" dim=3",
+                                             "define_init_storage mod=0x01 \"_a\" \"6\"", "init_block mod=0x01 \"\" dim=3",
+                                             "init_block mod=0x01 \"\" dim=1 dim=4",
+                                             "define_init_storage mod=0x01 \"_z\" \"\\\"ab\\\",0\"",
+                                             "init_block mod=0x01 \"\" dim=1"}));
 }
 
 }  // namespace

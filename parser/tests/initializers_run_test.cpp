@@ -194,7 +194,6 @@ TEST_F(vccpaInitializers, Messages) {
       {"a structure object defined twice", "struct s { int a; };\nstruct s x = {1};\nstruct s x = {2};\n",
        "Multiple Defined Symbol -> x\n"},
       {"an initialised external structure", "struct s { int a; };\nextern struct s x = {1};\n", "Can't Initialize an External\n"},
-      {"an initialised union", "union u { int i; char c; };\nunion u x = {1};\n", "Unions May Not Be Initialized\n"},
       {"a member name used twice", "struct s { int a; char a; };\n", "Multiple Defined Symbol -> a\n"},
       {"the input ends inside a member list", "struct s { int a;\n", "Unbalanced Braces\n"},
       {"text in a member list that declares nothing", "struct s { int a; x; };\n", "Keyword Expected\n"},
