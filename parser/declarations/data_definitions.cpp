@@ -492,12 +492,14 @@ int define_local(Parser& p, bool& init_seen, bool& defined) {
       // An initializer is read first: it may settle an open first dimension. Its values are
       // assigned once the whole declaration is declared.
       p.skip_blanks();
-      if (*p.cursor() == '=') defer_local_aggregate(p, e);
+      const bool initialized = *p.cursor() == '=' && read_local_aggregate(p, e);
       // A digit of 0 (the near pointer's) ends the text: the size is then a syntax error.
       std::string text = settled_size_text(d.text_buffer, e);
       if (digit != 0) text += digit;
       const std::uint32_t size = evaluate_text(p, text + ";");
       e.sy_offset = frame_slot(p, size, d.base_align_mask);
+      // Its assignments are made once the declarator has given it its whole type.
+      p.init.local_aggregate_object = initialized ? &e : nullptr;
     }
   }
   e.sy_kind |= kind::frame_local;

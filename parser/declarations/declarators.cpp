@@ -12,6 +12,7 @@
 #include "parser/declarations/data_definitions.h"
 #include "parser/declarations/functions.h"
 #include "parser/declarations/initializer_values.h"
+#include "parser/declarations/local_aggregates.h"
 #include "parser/declarations/keywords.h"
 #include "parser/declarations/storage_records.h"
 #include "parser/declarations/symbol_info.h"
@@ -947,6 +948,10 @@ int parse_declarators(Parser& p) {
         }
       }
       for (std::size_t i = static_cast<std::size_t>(dims); i < max_dimensions; ++i) e->sy_dims[i] = 0;
+      if (p.init.local_aggregate_object == e) {
+        defer_local_aggregate(p, *e);
+        p.init.local_aggregate_object = nullptr;
+      }
       // A repeated definition that wrote no storage has its information line at the one that did.
       const bool storage_skipped = to_object && !member && d.storage_skipped;
       d.storage_skipped = false;

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "parser/declarations/initializer_values.h"
+#include "parser/declarations/symbol_table.h"
 #include "parser/declarations/structures.h"
 #include "parser/expressions/char_constant.h"
+#include "parser/expressions/constant_expression.h"
 #include "parser/expressions/operands.h"
 #include "parser/frame/parser.h"
 #include "pass_support/compiler_state.h"
@@ -64,16 +66,77 @@ std::string c_name(const symbol_entry& e) {
   return std::string(n.empty() ? n : n.substr(1));
 }
 
-// The assignment targets of a shape's scalars, in order.
-void scalar_targets(const Parser& p, const shape& s, const std::string& path, std::vector<std::string>& out) {
+// The bytes a shape takes.
+std::uint32_t bytes_of(const Parser& p, const shape& s) {
+  if (is_array(s)) return s.e->sy_dims[static_cast<std::size_t>(s.level)] * bytes_of(p, element_of(s));
+  if (is_structure(s)) return s.e->sy_struct_size;
+  return is_pointer(s) ? pointer_size(*s.e) : class_size(s.e->sy_value_type);
+}
+
+// One scalar of the object: how the C text names it, where it lies from the object's start,
+// and the entry that gives its type.
+struct scalar_place {
+  std::string path;
+  std::uint32_t offset;
+  const symbol_entry* type;
+};
+
+// The scalars of a shape, in order.
+void scalar_places(const Parser& p, const shape& s, const std::string& path, std::uint32_t offset,
+                   std::vector<scalar_place>& out) {
   if (is_array(s)) {
     const std::uint32_t n = s.e->sy_dims[static_cast<std::size_t>(s.level)];
-    for (std::uint32_t i = 0; i < n; ++i) scalar_targets(p, element_of(s), path + "[" + std::to_string(i) + "]", out);
+    const std::uint32_t step = bytes_of(p, element_of(s));
+    for (std::uint32_t i = 0; i < n; ++i) {
+      scalar_places(p, element_of(s), path + "[" + std::to_string(i) + "]", offset + i * step, out);
+    }
   } else if (is_structure(s)) {
-    for (const symbol_entry* m : members_of(p, s)) scalar_targets(p, {m, 0}, path + "." + c_name(*m), out);
+    for (const symbol_entry* m : members_of(p, s)) {
+      scalar_places(p, {m, 0}, path + "." + c_name(*m), offset + static_cast<std::uint32_t>(m->sy_offset), out);
+    }
   } else {
-    out.push_back(path);
+    out.push_back({path, offset, s.e});
   }
+}
+
+// Whether a scalar of this type is stored as a plain local of the frame: a char, int or long,
+// or an ordinary pointer, of an object in the frame of the plain memory model. (Bit fields,
+// pointers to functions and the other kinds take the element's or member's own assignment.)
+bool frame_scalar(const Parser& p, const symbol_entry& object, const symbol_entry& type) {
+  const auto& st = ps::state();
+  if (p.opt.internal_flag || p.opt.large_data_flag || p.opt.banked_default_flag) return false;
+  if (((object.sy_place_flags | type.sy_place_flags) & (place_flag::banked | place_flag::internal)) != 0) return false;
+  if ((type.sy_struct_flags & struct_flag::bit_field) != 0 || (type.sy_kind & kind::function) != 0) return false;
+  if ((type.sy_kind & kind::pointer) != 0) return pointer_size(type) == st.type_sizes[ps::row_far_ptr];
+  const std::uint8_t c = type.sy_value_type;
+  return c == ps::class_char || c == ps::class_int || c == ps::class_long;
+}
+
+// A name for the scalar at `offset` in the object's frame slot: an entry of the frame of the
+// scalar's type, which no C name can meet (its '@'), that leaves scope with the block.
+std::string frame_alias(Parser& p, const symbol_entry& object, const scalar_place& at) {
+  SymbolTable& t = p.sym;
+  const symbol_entry& type = *at.type;
+  symbol_entry a = type;
+  const std::string word = "@" + std::to_string(++p.init.frame_alias_count);
+  a.set_name(std::string(1, prefix_c_name) + word);
+  a.sy_kind = static_cast<std::uint8_t>((type.sy_kind & (kind::is_unsigned | kind::pointer)) | kind::frame_local);
+  a.sy_indirection = (type.sy_kind & kind::pointer) != 0 ? static_cast<std::int8_t>(type.sy_indirection - type.sy_dim_count) : 0;
+  a.sy_dims = {};
+  a.sy_dim_count = 0;
+  a.sy_struct_flags = static_cast<std::uint8_t>(type.sy_struct_flags & struct_flag::structure_pointer);
+  a.sy_qual_flags = qual_flag::referenced;
+  a.sy_link_flags = link_flag::assigned;
+  a.sy_offset = object.sy_offset + static_cast<std::int32_t>(at.offset);
+  a.sy_enum_constant = false;
+  a.sy_label_number = 0;
+  t.symbol_staging = a;
+  t.new_symbol = nullptr;
+  insert_symbol(t, p.diag);
+  if (t.new_symbol == nullptr) return at.path;
+  p.decl.local_list.push_back(t.new_symbol);
+  ++p.decl.block_local_count;
+  return word;
 }
 
 // The walk over the list: the values found, by the number of their scalar in the object.
@@ -239,8 +302,9 @@ std::string settled_size_text(const std::string& text, const symbol_entry& e) {
   return std::to_string(e.sy_dims[0]) + text.substr(1);
 }
 
-bool defer_local_aggregate(Parser& p, symbol_entry& e) {
-  const int line = p.diag.line_number;
+bool read_local_aggregate(Parser& p, symbol_entry& e) {
+  p.init.local_aggregate_values.clear();
+  p.init.local_aggregate_line = p.diag.line_number;
   // Earlier initialised names of the declaration keep their assignments as text: the sections
   // read below overwrite the one they stand in.
   for (local_initializer& li : p.init.local_initializers) {
@@ -259,16 +323,28 @@ bool defer_local_aggregate(Parser& p, symbol_entry& e) {
     skip_initializer(p);
     return false;
   }
-  std::vector<std::string> targets;
-  scalar_targets(p, top, c_name(e), targets);
-  for (std::size_t i = 0; i < targets.size(); ++i) {
-    const auto v = list.values().find(i);
+  p.init.local_aggregate_values = list.values();
+  return true;
+}
+
+void defer_local_aggregate(Parser& p, symbol_entry& e) {
+  // The names given below leave the declaration's own entries as they were.
+  symbol_entry* const declared = p.sym.new_symbol;
+  const symbol_entry staging = p.sym.symbol_staging;
+  std::vector<scalar_place> places;
+  scalar_places(p, {&e, 0}, c_name(e), 0, places);
+  const auto& values = p.init.local_aggregate_values;
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    const auto v = values.find(i);
+    const std::string target = frame_scalar(p, e, *places[i].type) ? frame_alias(p, e, places[i]) : places[i].path;
     local_initializer li;
-    li.line = line;
-    li.assignment = targets[i] + " = " + (v == list.values().end() ? std::string("0") : v->second) + ";";
+    li.line = p.init.local_aggregate_line;
+    li.assignment = target + " = " + (v == values.end() ? std::string("0") : v->second) + ";";
     p.init.local_initializers.push_back(std::move(li));
   }
-  return true;
+  p.init.local_aggregate_values.clear();
+  p.sym.new_symbol = declared;
+  p.sym.symbol_staging = staging;
 }
 
 }  // namespace vccpa

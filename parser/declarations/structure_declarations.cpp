@@ -260,12 +260,15 @@ void structure_local(Parser& p, symbol_entry& e) {
       e.sy_kind = static_cast<std::uint8_t>(e.sy_kind & ~kind::array);
     } else {
       std::uint64_t count = e.sy_dim_count != 0 ? d.array_element_count : 1;
+      bool initialized = false;
       if (e.sy_dim_count != 0 && p.skip_blanks() == '=') {
         const bool open = e.sy_dims[0] == 0;
-        if (defer_local_aggregate(p, e) && open) count *= e.sy_dims[0];
+        initialized = read_local_aggregate(p, e);
+        if (initialized && open) count *= e.sy_dims[0];
       }
       const std::uint64_t bytes = std::uint64_t{size} * count;
       e.sy_offset = frame_slot(p, static_cast<std::uint32_t>(std::min<std::uint64_t>(bytes, UINT32_MAX)), mask);
+      if (initialized) defer_local_aggregate(p, e);
     }
   } else if (parameter && e.sy_dim_count != 0) {
     // An array parameter of several dimensions: the argument is the address of its first row.
@@ -278,9 +281,10 @@ void structure_local(Parser& p, symbol_entry& e) {
   } else {
     // An initializer is read first: it may settle an open first dimension. Its values are
     // assigned once the whole declaration is declared.
-    if (!parameter && p.skip_blanks() == '=') defer_local_aggregate(p, e);
+    const bool initialized = !parameter && p.skip_blanks() == '=' && read_local_aggregate(p, e);
     const std::uint32_t size = evaluate_text(p, settled_size_text(d.text_buffer, e) + ";");
     e.sy_offset = frame_slot(p, size, mask);
+    if (initialized) defer_local_aggregate(p, e);
     if (parameter) e.sy_struct_flags |= struct_flag::argument;
   }
   e.sy_kind |= kind::frame_local;

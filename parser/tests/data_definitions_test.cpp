@@ -206,22 +206,25 @@ TEST(vccpaLocals, InitializersOfLocals) {
 
 // An array or structure inside a function takes its list as one assignment per element, in
 // order, zero where the list leaves an element out; a string fills a char array, and an open
-// first dimension is settled by the list. Braces left out fill the next elements in order.
+// first dimension is settled by the list. Braces left out fill the next elements in order. A
+// scalar of a plain type (char, int, long, an ordinary pointer) is assigned under a name of its
+// own ("@1", "@2", ...: a local of the frame at the element's place); a pointer to a function
+// (as a bit field) is assigned as the element C names.
 TEST(vccpaLocals, InitializersOfLocalArraysAndStructures) {
   const struct {
     const char* declaration;
     std::vector<std::string> assignments;
     std::uint32_t first_dimension;  // of the last name declared
   } cases[] = {
-      {"int a[3] = {1, n + 1};", {"a[0] = 1", "a[1] = n + 1", "a[2] = 0"}, 3},
-      {"int n = 4, a[] = {n, 2};", {"n = 4", "a[0] = n", "a[1] = 2"}, 2},
-      {"char s[] = \"a\\n\";", {"s[0] = 97", "s[1] = 10", "s[2] = 0"}, 3},
-      {"char s[2] = \"ab\";", {"s[0] = 97", "s[1] = 98"}, 2},
-      {"int m[2][2] = {{1}, {3, 4}};", {"m[0][0] = 1", "m[0][1] = 0", "m[1][0] = 3", "m[1][1] = 4"}, 2},
-      {"int m[][2] = {1, 2, 3};", {"m[0][0] = 1", "m[0][1] = 2", "m[1][0] = 3", "m[1][1] = 0"}, 2},
-      {"char w[2][3] = {\"ab\", {'c'}};", {"w[0][0] = 97", "w[0][1] = 98", "w[0][2] = 0", "w[1][0] = 'c'",
-                                          "w[1][1] = 0", "w[1][2] = 0"}, 2},
-      {"char *p[] = {\"x,}\", 0};", {"p[0] = \"x,}\"", "p[1] = 0"}, 2},
+      {"int a[3] = {1, n + 1};", {"@1 = 1", "@2 = n + 1", "@3 = 0"}, 3},
+      {"int n = 4, a[] = {n, 2};", {"n = 4", "@1 = n", "@2 = 2"}, 2},
+      {"char s[] = \"a\\n\";", {"@1 = 97", "@2 = 10", "@3 = 0"}, 3},
+      {"char s[2] = \"ab\";", {"@1 = 97", "@2 = 98"}, 2},
+      {"int m[2][2] = {{1}, {3, 4}};", {"@1 = 1", "@2 = 0", "@3 = 3", "@4 = 4"}, 2},
+      {"int m[][2] = {1, 2, 3};", {"@1 = 1", "@2 = 2", "@3 = 3", "@4 = 0"}, 2},
+      {"char w[2][3] = {\"ab\", {'c'}};", {"@1 = 97", "@2 = 98", "@3 = 0", "@4 = 'c'", "@5 = 0", "@6 = 0"}, 2},
+      {"char *p[] = {\"x,}\", 0};", {"@1 = \"x,}\"", "@2 = 0"}, 2},
+      {"int (*f[2])(int) = {g};", {"f[0] = g", "f[1] = 0"}, 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.declaration);

@@ -284,18 +284,19 @@ TEST(DeclarationForms, AStructureInsideAFunctionIsInitializedMemberByMember) {
   EXPECT_EQ(l.exit_code, 0);
   EXPECT_EQ(l.out, no_messages);
   // v at -4 takes 1 and 2; w, settled at two elements, at -12 takes 3, 4, 5 and 0; p at -14
-  // the address of g; x at -18 takes 6 and 0. Each member is stored at the object's place.
+  // the address of g; x at -18 takes 6 and 0. Each member is stored at its place in the frame.
   EXPECT_TRUE(has_lines_in_order(
-      l.listing, {"rv_list args=0 temps=2 locals=18", "operand \"-4+0\"", "operand \"1\"", "operand \"-4+2\"",
-                  "operand \"2\"", "operand \"-12+0\"", "operand \"3\"", "operand \"-12+0\"", "operand \"4\"",
-                  "operand \"-12+4\"", "operand \"5\"", "operand \"-12+4\"", "operand \"0\"", "operand \"_g\"",
-                  "operand \"-14\"", "operand \"-18+0\"", "operand \"6\"", "operand \"-18+2\"", "operand \"0\""}));
+      l.listing, {"rv_list args=0 temps=2 locals=18", "operand \"1\"", "operand \"-4\"", "st_immed mod=0x02",
+                  "operand \"2\"", "operand \"-2\"", "operand \"3\"", "operand \"-12\"", "operand \"4\"",
+                  "operand \"-10\"", "operand \"5\"", "operand \"-8\"", "operand \"0\"", "operand \"-6\"",
+                  "operand \"_g\"", "operand \"-14\"", "operand \"6\"", "operand \"-18\"", "operand \"0\"",
+                  "operand \"-16\"", "st_immed mod=0x02"}));
   // A union takes the value of its first member only.
   const Listed u = listed_run("union u { int i; char c; };\nmain()\n{\n  union u x = {1};\n  return x.c;\n}\n");
   EXPECT_EQ(u.exit_code, 0);
   EXPECT_EQ(u.out, no_messages);
-  EXPECT_TRUE(has_lines_in_order(u.listing, {"operand \"-2+0\"", "operand \"1\"", "st_oper1_oper2_ind mod=0x02"}));
-  const std::string store = "st_oper1_oper2_ind";
+  EXPECT_TRUE(has_lines_in_order(u.listing, {"operand \"1\"", "operand \"-2\"", "st_immed mod=0x02"}));
+  const std::string store = "st_immed";
   EXPECT_EQ(u.listing.find(store), u.listing.rfind(store));
   // A static one is still data of its own.
   const Listed ok = listed_run(
