@@ -210,8 +210,10 @@ symbol_entry* object_entry(Parser& p, std::string& name) {
   // A structure object declared again with another type (these declarators declare no structure).
   const bool was_structure = same_level && (found->sy_struct_flags & struct_flag::structure_typed) != 0;
   // (File-level objects have no arguments to hide; a static one has no link flags either.)
+  // (A file-level static has no link flags either, but is no local or argument: hiding it is
+  // no matter for a warning.)
   if (hit && !t.param_decl_flag && !fp && found->sy_link_flags == 0 && !was_structure && !found->sy_enum_constant &&
-      p.stmt.in_function_flag) {
+      found->sy_scope_level != 0 && p.stmt.in_function_flag) {
     report(p.diag, msg::hides_function_argument);
   }
   if (same_level) {

@@ -171,6 +171,15 @@ TEST(vccpaLocals, NamesDeclaredAgain) {
   declare(*f);
   EXPECT_EQ(f.out, "t.c : Line #     1 : Warning : Declaration Hides Function Argument\n");
   EXPECT_EQ(f->diag.warning_count, 1);
+  // A local named as a static object of the file hides it without a warning: it is no local
+  // or argument.
+  ParserOn s("static int y;");
+  declare(*s);
+  s->stmt.in_function_flag = true;
+  s->sym.block_depth = 1;
+  set_section(s->io, "int y;");
+  declare(*s);
+  EXPECT_EQ(s.out, "");
   // A parameter declared with another type than the header gave it.
   ParserOn a("int c;");
   a->stmt.in_function_flag = true;
