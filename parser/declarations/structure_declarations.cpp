@@ -308,6 +308,8 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
   const bool incomplete = tag == nullptr;
   int forward_row = -1;
   if (incomplete) tag = &p.structs.incomplete_tag;
+  // A tag that declares objects is in use (a local one is not reported as never used).
+  else tag->sy_qual_flags |= qual_flag::referenced;
   // Whether an object declared before is of this structure (a pointer declared before the
   // definition is of the structure its forward row names).
   const auto same_structure = [&](const symbol_entry& old) {

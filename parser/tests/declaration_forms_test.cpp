@@ -487,4 +487,16 @@ TEST(DeclarationForms, AUnionIsInitializedByItsFirstMember) {
                                              "init_block mod=0x01 \"\" dim=1"}));
 }
 
+// A structure tag of a block that declares objects is in use: only a tag that declares
+// nothing is reported as never used.
+TEST(DeclarationForms, ALocalStructureTagThatDeclaresObjectsIsInUse) {
+  const Listed used = listed_run(
+      "int f(void)\n{\n  struct s { int a; } v;\n  struct s w;\n  union u { int i; char c; } x = {1};\n"
+      "  v.a = 1;\n  w.a = 2;\n  return v.a + w.a + x.c;\n}\n");
+  EXPECT_EQ(used.exit_code, 0);
+  EXPECT_EQ(used.out, no_messages);
+  const Listed unused = listed_run("int f(void)\n{\n  struct s { int a; };\n  return 1;\n}\n");
+  EXPECT_EQ(unused.out, " : Line #     5 : Warning : 's' Never Used in Function 'f'\n : Errors : 0  Warnings : 1\n");
+}
+
 }  // namespace
