@@ -14,6 +14,7 @@
 #include "parser/declarations/local_aggregates.h"
 #include "parser/declarations/storage_records.h"
 #include "parser/declarations/tentative_definitions.h"
+#include "parser/declarations/typedefs.h"
 #include "parser/expressions/constant_expression.h"
 #include "parser/expressions/number_literals.h"
 #include "parser/frame/parser.h"
@@ -369,9 +370,10 @@ std::int32_t frame_slot(Parser& p, std::uint32_t size, int mask) {
   return d.frame_offset;
 }
 
-std::uint32_t evaluate_text(Parser& p, const std::string& text) {
+std::uint32_t evaluate_text(Parser& p, const std::string& written) {
   const char* saved = p.io.section_cursor;
   const int line = p.diag.line_number;
+  const std::string text = with_type_names_written(p, written);
   // Read by C's rules first (comparisons, "?:", "&&", "||", casts that convert); a value that is
   // no integer known here (an address, a floating number) is left to the constant calculator.
   p.io.section_cursor = text.c_str();

@@ -13,6 +13,7 @@
 #include "parser/declarations/functions.h"
 #include "parser/declarations/initializer_values.h"
 #include "parser/declarations/local_aggregates.h"
+#include "parser/declarations/typedefs.h"
 #include "parser/declarations/keywords.h"
 #include "parser/declarations/storage_records.h"
 #include "parser/declarations/symbol_info.h"
@@ -213,7 +214,7 @@ symbol_entry* object_entry(Parser& p, std::string& name) {
   // (A file-level static has no link flags either, but is no local or argument: hiding it is
   // no matter for a warning.)
   if (hit && !t.param_decl_flag && !fp && found->sy_link_flags == 0 && !was_structure && !found->sy_enum_constant &&
-      found->sy_scope_level != 0 && p.stmt.in_function_flag) {
+      found->sy_typedef < 0 && found->sy_scope_level != 0 && p.stmt.in_function_flag) {
     report(p.diag, msg::hides_function_argument);
   }
   if (same_level) {
@@ -686,7 +687,29 @@ int parse_declarators(Parser& p) {
   bool returns_function_pointer = false;
   bool returns_function_pointers = false;
   bool returns_rows = false;
+  // A typedef declaration, or one whose type is a type name's: each declarator takes it on.
+  const bool typedef_declaration = d.typedef_flag;
+  const bool form_pending = d.typedef_form_pending;
+  const std::string form = d.typedef_declarator;
+  d.typedef_flag = d.typedef_form_pending = false;
   for (;;) {
+    if (typedef_declaration || form_pending || !d.typedef_forms.empty()) {
+      d.typedef_flag = typedef_declaration;
+      d.typedef_form_pending = form_pending;
+      d.typedef_declarator = form;
+      const bool taken = take_typedef_form(p, "");
+      d.typedef_flag = d.typedef_form_pending = false;
+      if (taken) {
+        p.skip_blanks();
+        if (*c == ',') {
+          ++c;
+          continue;
+        }
+        if (*c == ';') ++c;
+        else report(p.diag, msg::missing_semicolon);
+        break;
+      }
+    }
     const char* declarator_start = c;
     const int declarator_line = p.diag.line_number;
     d.returns_function_pointer = returns_function_pointer;
@@ -772,8 +795,9 @@ int parse_declarators(Parser& p) {
       p.kw.keyword_probe = true;
       const bool reserved = match_keyword(p) == 1;
       p.kw.keyword_probe = false;
+      // (A type name may be declared again as an object in an inner block, which hides it.)
       c = here;
-      if (reserved) report(p.diag, msg::reserved_keyword, {name});
+      if (reserved && typedef_name_at(p, name_start) == nullptr) report(p.diag, msg::reserved_keyword, {name});
     }
     // A member without a name: a bit field that only takes room ("unsigned : 2;", "int : 0;").
     const bool unnamed_field = d.in_struct_flag && c == name_start && *c == ':' && d.pointer_levels == 0;
@@ -1162,11 +1186,15 @@ bool defer_local_initializer(Parser& p, const char* name, int line, bool functio
     if (k == '\n') ++p.diag.line_number;
   }
   local_initializer li{name, c, line, {}};
+  if (!p.decl.typedef_forms.empty() && !function_pointer) {
+    // Type names in the value are written out now: the text is read apart from the section.
+    li.assignment = with_type_names_written(p, std::string(name, c) + ";");
+  }
   if (function_pointer) {
     // "name = value": the declarator's ")(list)" between them is no part of the assignment.
     const char* n = name;
     while (*n != '\0' && ctc::sep_chk(*n) == 0) ++n;
-    li.assignment = std::string(name, n) + " " + std::string(equals, c) + ";";
+    li.assignment = with_type_names_written(p, std::string(name, n) + " " + std::string(equals, c) + ";");
   }
   p.init.local_initializers.push_back(std::move(li));
   return true;

@@ -5,6 +5,7 @@
 #include "parser/declarations/declarators.h"
 #include "parser/declarations/enumerations.h"
 #include "parser/declarations/structures.h"
+#include "parser/declarations/typedefs.h"
 #include "parser/frame/cursor_text.h"
 #include "parser/frame/parser.h"
 #include "parser/statements/statement_keywords.h"
@@ -306,6 +307,21 @@ const std::array<int, 26> keyword_index = build_index();
 
 int match_keyword(Parser& p) {
   const char* c = p.cursor();
+  if (typedef_word_at(c)) {
+    if (p.kw.keyword_probe) return 1;
+    if (p.kw.type_name_mode) return 0;
+    p.cursor() = c + 7;
+    p.decl.typedef_flag = true;
+    implicit_int(p);
+    p.skip_blanks();
+    continue_declaration(p);
+    return 1;
+  }
+  if (const symbol_entry* name = typedef_name_at(p, c)) {
+    if (p.kw.keyword_probe) return 1;
+    if (!write_typedef_name(p, *name, p.kw.type_name_mode)) return p.kw.type_name_mode ? 0 : 1;
+    return match_keyword(p);
+  }
   if (enum_word_at(c)) {
     if (p.kw.keyword_probe) return 1;
     p.cursor() = c + 4;
@@ -358,6 +374,7 @@ void clear_specifiers(Parser& p) {
   d.user_section_code = 0;
   if (d.near_decl_flag) p.opt.internal_flag = p.opt.internal_default;
   d.near_decl_flag = false;
+  d.typedef_flag = d.typedef_form_pending = false;
 }
 
 }  // namespace vccpa

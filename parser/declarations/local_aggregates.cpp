@@ -10,6 +10,7 @@
 #include "parser/declarations/initializer_values.h"
 #include "parser/declarations/symbol_table.h"
 #include "parser/declarations/structures.h"
+#include "parser/declarations/typedefs.h"
 #include "parser/expressions/char_constant.h"
 #include "parser/expressions/constant_expression.h"
 #include "parser/expressions/operands.h"
@@ -291,7 +292,7 @@ class ListReader {
     blanks();
     const std::string text = list_value_text(p_);
     if (text.empty()) return fail(msg::syntax_error);
-    values_[at] = text;
+    values_[at] = with_type_names_written(p_, text);
   }
 };
 
@@ -308,7 +309,7 @@ bool read_local_aggregate(Parser& p, symbol_entry& e) {
   // Earlier initialised names of the declaration keep their assignments as text: the sections
   // read below overwrite the one they stand in.
   for (local_initializer& li : p.init.local_initializers) {
-    if (li.assignment.empty()) li.assignment = std::string(li.name, li.end) + ";";
+    if (li.assignment.empty()) li.assignment = with_type_names_written(p, std::string(li.name, li.end) + ";");
   }
   ++p.cursor();  // the '='
   const shape top{&e, 0};

@@ -16,6 +16,7 @@
 #include "parser/declarations/structures.h"
 #include "parser/declarations/symbol_info.h"
 #include "parser/declarations/tentative_definitions.h"
+#include "parser/declarations/typedefs.h"
 #include "parser/frame/parser.h"
 #include "pass_support/compiler_state.h"
 
@@ -292,6 +293,23 @@ void structure_local(Parser& p, symbol_entry& e) {
   d.local_list.push_back(&e);
 }
 
+// The words that name a structure in a typedef's form ("struct node"). A structure without a
+// tag gets an entry of a name of its own for them, which no C name can meet (its '@').
+std::string typedef_structure_words(Parser& p, symbol_entry& tag, std::string_view tag_name) {
+  const bool is_union = is_union_tag(p, &tag);
+  std::string name(stored_name(tag_name));
+  if (name.size() <= 1) {
+    SymbolTable& t = p.sym;
+    name = std::string(1, prefix_c_name) + "@T" + std::to_string(++p.decl.typedef_tag_count);
+    t.symbol_staging = tag;
+    t.symbol_staging.set_name(name);
+    t.new_symbol = nullptr;
+    insert_symbol(t, p.diag);
+    if (t.new_symbol != nullptr && is_union) p.structs.union_tags.push_back(t.new_symbol);
+  }
+  return std::string(is_union ? "union " : "struct ") + name.substr(1);
+}
+
 }  // namespace
 
 bool is_union_tag(const Parser& p, const symbol_entry* tag) {
@@ -331,7 +349,34 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
   bool returns_rows = false;
   bool returns_function_pointer = false;
   bool returns_function_pointers = false;
+  // A typedef declaration, or one whose type is a type name's: each declarator takes it on.
+  const bool typedef_declaration = d.typedef_flag;
+  const bool form_pending = d.typedef_form_pending;
+  const std::string form = d.typedef_declarator;
+  d.typedef_flag = d.typedef_form_pending = false;
+  std::string structure_words;
+  if (typedef_declaration) {
+    structure_words = incomplete ? std::string(d.union_flag ? "union " : "struct ") + std::string(stored_name(tag_name)).substr(1)
+                                 : typedef_structure_words(p, *tag, tag_name);
+  }
   for (;;) {
+    if (typedef_declaration || form_pending || !d.typedef_forms.empty()) {
+      d.typedef_flag = typedef_declaration;
+      d.typedef_form_pending = form_pending;
+      d.typedef_declarator = form;
+      const bool taken = take_typedef_form(p, structure_words);
+      d.typedef_flag = d.typedef_form_pending = false;
+      if (taken) {
+        p.skip_blanks();
+        if (*c == ',') {
+          ++c;
+          continue;
+        }
+        if (*c == ';') ++c;
+        else report(p.diag, msg::missing_semicolon);
+        break;
+      }
+    }
     d.struct_info_silent = false;
     d.pointer_decl_flag = d.function_pointer_flag = false;
     d.pointer_levels = 0;

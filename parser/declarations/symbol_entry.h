@@ -144,6 +144,8 @@ struct symbol_entry {
   std::uint32_t sy_label_number = 0;
   // A constant of an enumeration: it stands for its value, held in sy_offset.
   bool sy_enum_constant = false;
+  // A type name declared by typedef: the index of its form (DeclState::typedef_forms), else -1.
+  std::int32_t sy_typedef = -1;
 
   // The stored name up to its NUL (at most 32 characters).
   std::string_view name() const;

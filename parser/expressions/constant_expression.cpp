@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "parser/declarations/declarators.h"
+#include "parser/declarations/typedefs.h"
 #include "parser/expressions/char_constant.h"
 #include "parser/frame/cursor_text.h"
 #include "parser/frame/parser.h"
@@ -343,6 +344,14 @@ type_name_read read_sized_type_name(Parser& p, const char*& c, type_name_size& t
       any = true;
       base = p.sym.found_symbol->sy_struct_size;
       integer = 0;
+    } else if (const symbol_entry* name = typedef_name_at(p, w); name != nullptr && !any) {
+      // A type name: its form is written in for it, and read.
+      const char* saved = p.cursor();
+      p.cursor() = w;
+      const bool written = write_typedef_name(p, *name, true);
+      p.cursor() = saved;
+      c = w;
+      if (!written) return type_name_read::error;
     } else {
       c = w;
       break;

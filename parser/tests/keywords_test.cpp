@@ -36,7 +36,7 @@ TEST(vccpaMatchKeyword, ProbeModeAnswersWithoutMoving) {
       {"int,", 1},     {"int:", 1},    {"int{", 1},       {"int)", 1},     {"int\n", 1},
       {"integer", 0},  {"int_x", 0},   {"int1", 0},       {"Int x", 0},    {"INT x", 0},
       {"int", 0},      {"in x", 0},    {"user_3 x", 1},   {"user_16 x", 0}, {"register x", 1},
-      {"paged x", 1},  {"return x", 0}, {"sizeof x", 0},  {"typedef x", 0}, {"enum x", 1},
+      {"paged x", 1},  {"return x", 0}, {"sizeof x", 0},  {"typedef x", 1}, {"enum x", 1},
       {"enumerate x", 0},
       {"hello x", 0},  {"1int x", 0},   {"", 0},         {"int[3]", 0},
   };
