@@ -688,27 +688,11 @@ int parse_declarators(Parser& p) {
   bool returns_function_pointers = false;
   bool returns_rows = false;
   // A typedef declaration, or one whose type is a type name's: each declarator takes it on.
-  const bool typedef_declaration = d.typedef_flag;
-  const bool form_pending = d.typedef_form_pending;
-  const std::string form = d.typedef_declarator;
-  d.typedef_flag = d.typedef_form_pending = false;
+  const typedef_declaration typedef_state = take_typedef_declaration(p);
   for (;;) {
-    if (typedef_declaration || form_pending || !d.typedef_forms.empty()) {
-      d.typedef_flag = typedef_declaration;
-      d.typedef_form_pending = form_pending;
-      d.typedef_declarator = form;
-      const bool taken = take_typedef_form(p, "");
-      d.typedef_flag = d.typedef_form_pending = false;
-      if (taken) {
-        p.skip_blanks();
-        if (*c == ',') {
-          ++c;
-          continue;
-        }
-        if (*c == ';') ++c;
-        else report(p.diag, msg::missing_semicolon);
-        break;
-      }
+    if (const int taken = typedef_declarator(p, typedef_state); taken != 0) {
+      if (taken == 1) continue;
+      break;
     }
     const char* declarator_start = c;
     const int declarator_line = p.diag.line_number;

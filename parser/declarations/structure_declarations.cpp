@@ -350,32 +350,16 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
   bool returns_function_pointer = false;
   bool returns_function_pointers = false;
   // A typedef declaration, or one whose type is a type name's: each declarator takes it on.
-  const bool typedef_declaration = d.typedef_flag;
-  const bool form_pending = d.typedef_form_pending;
-  const std::string form = d.typedef_declarator;
-  d.typedef_flag = d.typedef_form_pending = false;
-  std::string structure_words;
-  if (typedef_declaration) {
-    structure_words = incomplete ? std::string(d.union_flag ? "union " : "struct ") + std::string(stored_name(tag_name)).substr(1)
-                                 : typedef_structure_words(p, *tag, tag_name);
+  typedef_declaration typedef_state = take_typedef_declaration(p);
+  if (typedef_state.declares) {
+    typedef_state.structure_words =
+        incomplete ? std::string(d.union_flag ? "union " : "struct ") + std::string(stored_name(tag_name)).substr(1)
+                   : typedef_structure_words(p, *tag, tag_name);
   }
   for (;;) {
-    if (typedef_declaration || form_pending || !d.typedef_forms.empty()) {
-      d.typedef_flag = typedef_declaration;
-      d.typedef_form_pending = form_pending;
-      d.typedef_declarator = form;
-      const bool taken = take_typedef_form(p, structure_words);
-      d.typedef_flag = d.typedef_form_pending = false;
-      if (taken) {
-        p.skip_blanks();
-        if (*c == ',') {
-          ++c;
-          continue;
-        }
-        if (*c == ';') ++c;
-        else report(p.diag, msg::missing_semicolon);
-        break;
-      }
+    if (const int taken = typedef_declarator(p, typedef_state); taken != 0) {
+      if (taken == 1) continue;
+      break;
     }
     d.struct_info_silent = false;
     d.pointer_decl_flag = d.function_pointer_flag = false;

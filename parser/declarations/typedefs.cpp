@@ -291,4 +291,30 @@ bool take_typedef_form(Parser& p, const std::string& structure_words) {
   return true;
 }
 
+typedef_declaration take_typedef_declaration(Parser& p) {
+  DeclState& d = p.decl;
+  typedef_declaration t{d.typedef_flag, d.typedef_form_pending, d.typedef_declarator, {}};
+  d.typedef_flag = d.typedef_form_pending = false;
+  return t;
+}
+
+int typedef_declarator(Parser& p, const typedef_declaration& t) {
+  DeclState& d = p.decl;
+  if (!t.declares && !t.form_pending && d.typedef_forms.empty()) return 0;
+  d.typedef_flag = t.declares;
+  d.typedef_form_pending = t.form_pending;
+  d.typedef_declarator = t.form;
+  const bool taken = take_typedef_form(p, t.structure_words);
+  d.typedef_flag = d.typedef_form_pending = false;
+  if (!taken) return 0;
+  const char*& c = p.cursor();
+  if (p.skip_blanks() == ',') {
+    ++c;
+    return 1;
+  }
+  if (*c == ';') ++c;
+  else report(p.diag, msg::missing_semicolon);
+  return 2;
+}
+
 }  // namespace vccpa

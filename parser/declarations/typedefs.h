@@ -22,6 +22,20 @@ const symbol_entry* typedef_name_at(Parser& p, const char* c);
 // as it is reached (take_typedef_form). False after a message.
 bool write_typedef_name(Parser& p, const symbol_entry& name, bool type_name);
 
+// The typedef state a declaration begins with, taken over by its declarators (so that the
+// declarations nested in them, parameters and members, begin without it).
+struct typedef_declaration {
+  bool declares = false;       // "typedef" began the declaration
+  bool form_pending = false;   // a type name began it: each declarator takes its form
+  std::string form;
+  std::string structure_words;  // the words of its structure type, for a typedef of one
+};
+typedef_declaration take_typedef_declaration(Parser& p);
+
+// At the start of each declarator: 0 when the declarator is to be read as usual; 1 when a
+// typedef took it and a ',' followed (the next declarator comes); 2 when it took the last one.
+int typedef_declarator(Parser& p, const typedef_declaration& t);
+
 // A text the parse reads apart from the section (a constant expression's, an initialised
 // local's assignment) with the type names in it written out.
 std::string with_type_names_written(Parser& p, const std::string& text);
