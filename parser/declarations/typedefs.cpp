@@ -29,17 +29,19 @@ std::size_t identifier_length(const char* c) {
 }
 
 // The end of a declarator (or of the abstract declarator of a type name) that starts at c: the
-// ',', ';', '=', '{' or ':' outside parentheses and brackets, or a ')' that closes none.
+// ',', '=' or ':' outside parentheses and brackets, a ')' that closes none, or a ';', '{' or
+// '}' (which no declarator holds, so that text left unbalanced ends at its statement).
 const char* declarator_end(const char* c) {
   int depth = 0;
   for (; *c != '\0'; ++c) {
     const char k = *c;
+    if (k == ';' || k == '{' || k == '}') break;
     if (k == '(' || k == '[') {
       ++depth;
     } else if (k == ')' || k == ']') {
       if (depth == 0) break;
       --depth;
-    } else if (depth == 0 && (k == ',' || k == ';' || k == '=' || k == '{' || k == ':')) {
+    } else if (depth == 0 && (k == ',' || k == '=' || k == ':')) {
       break;
     }
   }
@@ -110,6 +112,9 @@ bool apply_pending_form(Parser& p) {
   DeclState& d = p.decl;
   if (!d.typedef_form_pending) return true;
   const char* c = p.cursor();
+  // A declarator is given the form once, also when a failed one leaves the cursor on it.
+  if (c == d.typedef_form_written_at) return true;
+  d.typedef_form_written_at = c;
   const char* end = declarator_end(c);
   const std::string text = in_form(d.typedef_declarator, trimmed(std::string_view(c, static_cast<std::size_t>(end - c)))) + " ";
   return rewrite_section(p, c, end, text);
@@ -134,12 +139,14 @@ bool after_tag_keyword(const char* begin, const char* at) {
 bool expand_parameter_types(Parser& p) {
   const char* c = p.cursor();
   int depth = 0;
-  for (const char* k = c; k < declarator_end(c); ++k) {
+  const char* end = declarator_end(c);
+  for (const char* k = c; k < end; ++k) {
     if (*k == '(') ++depth;
     else if (*k == ')') --depth;
     const bool word_start = name_start(*k) && (k == c || ctc::sep_chk(k[-1]) == 1);
     if (depth == 0 || !word_start || after_tag_keyword(c, k) || typedef_name_at(p, k) == nullptr) continue;
     if (!write_type_name_at(p, k)) return false;
+    end = declarator_end(c);  // the text behind moved
   }
   return true;
 }
@@ -295,6 +302,7 @@ typedef_declaration take_typedef_declaration(Parser& p) {
   DeclState& d = p.decl;
   typedef_declaration t{d.typedef_flag, d.typedef_form_pending, d.typedef_declarator, {}};
   d.typedef_flag = d.typedef_form_pending = false;
+  d.typedef_form_written_at = nullptr;
   return t;
 }
 
