@@ -294,17 +294,19 @@ void structure_local(Parser& p, symbol_entry& e) {
 }
 
 // The words that name a structure in a typedef's form ("struct node"). A structure without a
-// tag gets an entry of a name of its own for them, which no C name can meet (its '@').
+// tag gets a tag entry of a name of its own for them, a name of the implementation's (two
+// underscores) that the assembler's debug lines take as they take any tag.
 std::string typedef_structure_words(Parser& p, symbol_entry& tag, std::string_view tag_name) {
   const bool is_union = is_union_tag(p, &tag);
   std::string name(stored_name(tag_name));
   if (name.size() <= 1) {
     SymbolTable& t = p.sym;
-    name = std::string(1, prefix_c_name) + "@T" + std::to_string(++p.decl.typedef_tag_count);
+    name = std::string(1, prefix_c_name) + "__typedef" + std::to_string(++p.decl.typedef_tag_count);
     t.symbol_staging = tag;
     t.symbol_staging.set_name(name);
     t.new_symbol = nullptr;
     insert_symbol(t, p.diag);
+    if (t.new_symbol != nullptr) t.new_symbol->sy_typedef_tag = true;
     if (t.new_symbol != nullptr && is_union) p.structs.union_tags.push_back(t.new_symbol);
   }
   return std::string(is_union ? "union " : "struct ") + name.substr(1);

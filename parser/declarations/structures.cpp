@@ -294,6 +294,8 @@ void kw_struct(Parser& p, int) {
     t.member_lookup = false;
     if (lookup_tag(t, p.diag, probe)) tag = t.found_symbol;
     t.member_lookup = saved_lookup;
+    // The name a typedef gave a structure without a tag: its debug lines name it as before.
+    if (tag != nullptr && tag->sy_typedef_tag) name = std::string(1, prefix_c_name);
   }
   // const and volatile after the tag mean what they mean before "struct" ("struct s const *p").
   for (;;) {

@@ -146,6 +146,9 @@ struct symbol_entry {
   bool sy_enum_constant = false;
   // A type name declared by typedef: the index of its form (DeclState::typedef_forms), else -1.
   std::int32_t sy_typedef = -1;
+  // The tag entry a typedef's form names a structure without a tag by: the debug lines name the
+  // structure as one without a tag.
+  bool sy_typedef_tag = false;
 
   // The stored name up to its NUL (at most 32 characters).
   std::string_view name() const;
