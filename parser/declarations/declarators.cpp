@@ -605,6 +605,24 @@ const char* row_type_dimensions(const char* c) {
 
 bool row_type_at(const char* c) { return row_type_dimensions(c) != nullptr; }
 
+const char* function_pointer_type_end(const char* c) {
+  const auto blanks = after_blanks;
+  const char* k = blanks(c);
+  if (*k != '(') return nullptr;
+  k = blanks(k + 1);
+  if (*k != '*') return nullptr;
+  while (*k == '*') k = blanks(k + 1);
+  if (*k != ')') return nullptr;
+  k = blanks(k + 1);
+  if (*k != '(') return nullptr;
+  int depth = 0;
+  for (; *k != '\0' && *k != ';' && *k != '{' && *k != '}'; ++k) {
+    if (*k == '(') ++depth;
+    else if (*k == ')' && --depth == 0) return blanks(k + 1);
+  }
+  return nullptr;
+}
+
 bool read_row_type(Parser& p, const char*& c, row_shape& rows) {
   const char* k = row_type_dimensions(c);
   if (k == nullptr) return false;

@@ -366,6 +366,16 @@ type_name_read read_sized_type_name(Parser& p, const char*& c, type_name_size& t
   for (skip_type_blanks(p, c); *c == '*'; skip_pointer_qualifiers(p, c)) ++c, ++stars;
   // A pointer named by a type is an ordinary (far) one.
   const std::uint32_t pointer = sizes[pass_support::row_far_ptr];
+  // A pointer to functions ("int (*)(int)").
+  if (const char* end = function_pointer_type_end(c)) {
+    for (; c < end; ++c) {
+      if (*c == '\n') ++p.diag.line_number;
+    }
+    t.pointer = true;
+    t.pointee = 1;
+    t.size = pointer;
+    return type_name_read::type;
+  }
   // A pointer to arrays ("char (*)[4]") points to a row.
   row_shape rows;
   if (row_type_at(c) && read_row_type(p, c, rows)) {

@@ -230,12 +230,18 @@ flow sizeof_type(Parser& p, const type_words& w) {
     }
   }
   skip_qualifiers(p);
-  if (p.skip_blanks() == '*' || row_type_at(p.cursor())) {
+  // A pointer to functions ("sizeof(int (*)(int))") is a pointer's size.
+  const char* function_pointer_end = function_pointer_type_end(p.cursor());
+  if (p.skip_blanks() == '*' || row_type_at(p.cursor()) || function_pointer_end != nullptr) {
     const std::uint8_t cls = cs.pointer_kinds[p.opt.internal_flag ? ps::pk_near : ps::pk_far].pointer_class;
     code = cls == ps::class_char ? 1 : cls == ps::class_int ? 2 : cls == ps::class_long ? 3 : cls;
-    count_stars(p);
-    operand_entry rows{};
-    read_rows_of_type(p, rows);
+    if (function_pointer_end != nullptr) {
+      p.cursor() = function_pointer_end;
+    } else {
+      count_stars(p);
+      operand_entry rows{};
+      read_rows_of_type(p, rows);
+    }
   }
   e.opnd_type_elements = array_type_elements(p);
   if (e.opnd_type_elements == 0) return flow::abandon;

@@ -93,6 +93,8 @@ TEST(Expression, AssignmentAndAddressOfRecords) {
       {"integer literal as float text", "f = 3;",
        "4200 op \"3.0\" op \"_f\" 4501 4501 4601 4501 7304 4601 4501"},
       {"character constant", "ch = 'A';", "4200 op \"65\" op \"_ch\" 4501 4501 4601 4501 7301 4601 4501"},
+      {"sizeof a pointer to functions", "a = sizeof(int (*)(int, char *));",
+       "4200 op \"2\" op \"_a\" 4501 4501 4601 4501 7302 4601 4501"},
       {"sizeof an array type name", "a = sizeof(long[3]);",
        "4200 op \"12\" op \"_a\" 4501 4501 4601 4501 7302 4601 4501"},
       {"octal literal", "a = 017;", "4200 op \"15\" op \"_a\" 4501 4501 4601 4501 7302 4601 4501"},
