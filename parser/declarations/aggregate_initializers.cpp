@@ -11,6 +11,7 @@
 #include "parser/declarations/initializer_values.h"
 #include "parser/declarations/keywords.h"
 #include "parser/declarations/storage_records.h"
+#include "parser/declarations/structures.h"
 #include "parser/frame/parser.h"
 #include "pass_support/compiler_state.h"
 
@@ -378,7 +379,9 @@ int struct_initializer(Parser& p, symbol_entry& object) {
   const auto& sizes = ps::state().type_sizes;
   BitUnit unit;
   const symbol_entry* m = object.sy_member_list;
-  const int members = m != nullptr ? object.sy_member_count : 0;
+  // A union takes the value of its first member; the rest of it is filled.
+  const bool is_union = object.sy_struct_tag != nullptr && is_union_tag(p, object.sy_struct_tag);
+  const int members = m == nullptr ? 0 : is_union ? std::min<int>(1, object.sy_member_count) : object.sy_member_count;
   int r = 0;
   for (int i = 0; i < members && r == 0; ++i, ++m) {
     if (m->sy_name[0] == member_list_end || m->sy_name[0] == member_buffer_end) break;

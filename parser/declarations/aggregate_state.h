@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,13 @@ struct InitState {
   std::deque<pointer_string> pointer_string_queue;
 
   std::vector<local_initializer> local_initializers;
+  bool translating_local_initializers = false;  // an assignment that initialises, not assigns
+  // The values of a local array's or structure's list, by the number of their scalar, kept
+  // from the list's reading to the object's place in the frame; the line of the list.
+  std::map<std::size_t, std::string> local_aggregate_values;
+  int local_aggregate_line = 0;
+  symbol_entry* local_aggregate_object = nullptr;  // read, its assignments still to defer
+  std::uint32_t frame_alias_count = 0;  // names given to scalars of such objects, for the pass
   // Translates one initialised local: the cursor is on its name, the initializer ends with ';'.
   void (*local_initializer_hook)(Parser& p) = nullptr;
 };

@@ -11,8 +11,10 @@
 #include "parser/declarations/aggregate_initializers.h"
 #include "parser/declarations/initializer_expression.h"
 #include "parser/declarations/initializer_values.h"
+#include "parser/declarations/local_aggregates.h"
 #include "parser/declarations/storage_records.h"
 #include "parser/declarations/tentative_definitions.h"
+#include "parser/declarations/typedefs.h"
 #include "parser/expressions/constant_expression.h"
 #include "parser/expressions/number_literals.h"
 #include "parser/frame/parser.h"
@@ -368,9 +370,10 @@ std::int32_t frame_slot(Parser& p, std::uint32_t size, int mask) {
   return d.frame_offset;
 }
 
-std::uint32_t evaluate_text(Parser& p, const std::string& text) {
+std::uint32_t evaluate_text(Parser& p, const std::string& written) {
   const char* saved = p.io.section_cursor;
   const int line = p.diag.line_number;
+  const std::string text = with_type_names_written(p, written);
   // Read by C's rules first (comparisons, "?:", "&&", "||", casts that convert); a value that is
   // no integer known here (an address, a floating number) is left to the constant calculator.
   p.io.section_cursor = text.c_str();
@@ -488,13 +491,17 @@ int define_local(Parser& p, bool& init_seen, bool& defined) {
       char digit = d.base_size_digit;
       if (k.F) digit = st.size_digits[k.banked_code_internal_excepted() ? ps::row_banked_ptr : ps::row_far_ptr];
       else if (k.P) digit = st.size_digits[k.banked_data() ? ps::row_banked_ptr : (k.I && !k.C) ? ps::row_near_ptr : ps::row_far_ptr];
+      // An initializer is read first: it may settle an open first dimension. Its values are
+      // assigned once the whole declaration is declared.
+      p.skip_blanks();
+      const bool initialized = *p.cursor() == '=' && read_local_aggregate(p, e);
       // A digit of 0 (the near pointer's) ends the text: the size is then a syntax error.
-      std::string text = d.text_buffer;
+      std::string text = settled_size_text(d.text_buffer, e);
       if (digit != 0) text += digit;
       const std::uint32_t size = evaluate_text(p, text + ";");
       e.sy_offset = frame_slot(p, size, d.base_align_mask);
-      p.skip_blanks();
-      if (*p.cursor() == '=') report(p.diag, msg::local_array_initialized);
+      // Its assignments are made once the declarator has given it its whole type.
+      p.init.local_aggregate_object = initialized ? &e : nullptr;
     }
   }
   e.sy_kind |= kind::frame_local;

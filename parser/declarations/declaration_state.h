@@ -114,6 +114,22 @@ struct DeclState {
   // Locals of the current function, in declaration order.
   std::vector<symbol_entry*> local_list;
   int block_local_count = 0;
+  // Extern declarations in a block that hide a local of an enclosing block, innermost last:
+  // at their block's end they stop being found, and the local is seen again.
+  std::vector<symbol_entry*> block_externs;
+
+  // Type names declared by typedef, by their entries' sy_typedef: the specifier words and the
+  // declarator, '@' standing where a name goes ("*@", "@[80]", "(*@)(int)").
+  struct typedef_form {
+    std::string words;
+    std::string declarator;
+  };
+  std::vector<typedef_form> typedef_forms;
+  bool typedef_flag = false;         // "typedef" begins this declaration
+  bool typedef_form_pending = false;  // its declarators take typedef_declarator's form
+  std::string typedef_declarator;
+  const char* typedef_form_written_at = nullptr;  // the declarator last given the form
+  std::uint32_t typedef_tag_count = 0;  // names given to structures a typedef names without a tag
   std::int32_t frame_offset = 0;
   bool frame_full = false;  // the function's locals passed 65535 bytes (reported once)
   std::int32_t arg_offset = 0;

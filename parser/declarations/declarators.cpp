@@ -12,6 +12,8 @@
 #include "parser/declarations/data_definitions.h"
 #include "parser/declarations/functions.h"
 #include "parser/declarations/initializer_values.h"
+#include "parser/declarations/local_aggregates.h"
+#include "parser/declarations/typedefs.h"
 #include "parser/declarations/keywords.h"
 #include "parser/declarations/storage_records.h"
 #include "parser/declarations/symbol_info.h"
@@ -156,6 +158,22 @@ void set_pointer_kind(Parser& p, symbol_entry& e) {
                                                                      place_flag::near_pointer)) | k.bit);
 }
 
+// Whether a static local of the name declared (a C name) is in scope.
+bool visible_static_local(Parser& p, const std::string& name) {
+  if (name.empty() || name[0] != prefix_c_name) return false;
+  SymbolTable& t = p.sym;
+  symbol_entry* const found = t.found_symbol;
+  symbol_entry* const scope = t.member_scope;
+  const bool keep = t.keep_member_scope;
+  std::string local = name;
+  local[0] = prefix_static_local;
+  const bool visible = search_symbol(t, p.diag, local) && t.found_symbol->sy_scope_level != 0;
+  t.found_symbol = found;
+  t.member_scope = scope;
+  t.keep_member_scope = keep;
+  return visible;
+}
+
 // The entry of an ordinary object: a new one, or the one found again at the same level.
 // Null when the declaration must be abandoned.
 symbol_entry* object_entry(Parser& p, std::string& name) {
@@ -169,8 +187,11 @@ symbol_entry* object_entry(Parser& p, std::string& name) {
   const bool hit = search_symbol(t, p.diag, name) && !t.found_symbol->is_goto_label();
   symbol_entry* found = hit ? t.found_symbol : nullptr;
   const bool fp = d.function_pointer_flag;
-  // An extern declaration (in a block too) of an object this file defines is that object.
-  if (hit && d.extern_flag && !fp && found->sy_scope_level == 0 && storage_written(p, *found)) {
+  // An extern declaration (in a block too) of an object this file defines is that object,
+  // unless a static local of the name is in scope: the declaration hides that one to the end
+  // of its block, with an entry of its own.
+  const bool hides_static_local = p.stmt.in_function_flag && d.extern_flag && visible_static_local(p, name);
+  if (hit && d.extern_flag && !fp && found->sy_scope_level == 0 && storage_written(p, *found) && !hides_static_local) {
     d.redeclared = found;
     d.redeclared_before = *found;
     return found;
@@ -190,11 +211,15 @@ symbol_entry* object_entry(Parser& p, std::string& name) {
   // A structure object declared again with another type (these declarators declare no structure).
   const bool was_structure = same_level && (found->sy_struct_flags & struct_flag::structure_typed) != 0;
   // (File-level objects have no arguments to hide; a static one has no link flags either.)
-  if (hit && !t.param_decl_flag && !fp && found->sy_link_flags == 0 && !was_structure && p.stmt.in_function_flag) {
+  // (A file-level static has no link flags either, but is no local or argument: hiding it is
+  // no matter for a warning.)
+  if (hit && !t.param_decl_flag && !fp && found->sy_link_flags == 0 && !was_structure && !found->sy_enum_constant &&
+      found->sy_typedef < 0 && found->sy_scope_level != 0 && p.stmt.in_function_flag) {
     report(p.diag, msg::hides_function_argument);
   }
   if (same_level) {
-    if (return_type_of(*found) != d.base_class || was_structure) {
+    // (A constant of an enumeration is no object to declare again.)
+    if (return_type_of(*found) != d.base_class || was_structure || found->sy_enum_constant) {
       // The rest of the declarator completes an entry outside the table.
       report(p.diag, msg::redefinition_of_symbol, {name});
       d.scratch_entry = t.symbol_staging;
@@ -213,10 +238,15 @@ symbol_entry* object_entry(Parser& p, std::string& name) {
     }
     return found;
   }
+  // An extern declaration in a block that hides a local (or a static local) of an enclosing
+  // block hides it only to the block's end.
+  const bool hides_local = p.stmt.in_function_flag && d.extern_flag && !t.param_decl_flag &&
+                           ((hit && found->sy_scope_level != 0) || hides_static_local);
   t.symbol_staging.set_name(name);
   t.new_symbol = nullptr;
   insert_symbol(t, p.diag);
   if (t.new_symbol != nullptr && d.static_flag && p.stmt.in_function_flag) number_static_local(t, *t.new_symbol);
+  if (t.new_symbol != nullptr && hides_local) d.block_externs.push_back(t.new_symbol);
   return t.new_symbol;
 }
 
@@ -340,13 +370,24 @@ void type_object(Parser& p, symbol_entry& e) {
 // The largest dimension: 1 to 65535 elements, of an object that fits the 16-bit address space.
 constexpr std::uint32_t largest_dimension = 0xFFFF;
 
+// The ']' that closes the dimension opened at `open` (one of an array type inside it, as in
+// "[sizeof(int[4])]", is passed over), or the line end or NUL reached first.
+const char* closing_bracket(const char* open) {
+  int depth = 0;
+  const char* k = open;
+  for (; *k != '\n' && *k != '\0'; ++k) {
+    if (*k == '[') ++depth;
+    else if (*k == ']' && --depth == 0) break;
+  }
+  return k;
+}
+
 // The dimensions after the name; 1 when the declaration must be abandoned.
 int dimensions_of(Parser& p, symbol_entry& e, int& dims) {
   DeclState& d = p.decl;
   const char*& c = p.cursor();
   while (*c == '[') {
-    const char* close = c + 1;
-    while (*close != ']' && *close != '\n' && *close != '\0') ++close;
+    const char* close = closing_bracket(c);
     if (*close != ']') {
       report(p.diag, msg::missing_bracket);
       skip_line(p);
@@ -564,6 +605,24 @@ const char* row_type_dimensions(const char* c) {
 
 bool row_type_at(const char* c) { return row_type_dimensions(c) != nullptr; }
 
+const char* function_pointer_type_end(const char* c) {
+  const auto blanks = after_blanks;
+  const char* k = blanks(c);
+  if (*k != '(') return nullptr;
+  k = blanks(k + 1);
+  if (*k != '*') return nullptr;
+  while (*k == '*') k = blanks(k + 1);
+  if (*k != ')') return nullptr;
+  k = blanks(k + 1);
+  if (*k != '(') return nullptr;
+  int depth = 0;
+  for (; *k != '\0' && *k != ';' && *k != '{' && *k != '}'; ++k) {
+    if (*k == '(') ++depth;
+    else if (*k == ')' && --depth == 0) return blanks(k + 1);
+  }
+  return nullptr;
+}
+
 bool read_row_type(Parser& p, const char*& c, row_shape& rows) {
   const char* k = row_type_dimensions(c);
   if (k == nullptr) return false;
@@ -577,8 +636,7 @@ bool read_rows(Parser& p, const char*& c, row_shape& rows) {
   const char* k = c;
   rows = row_shape{};
   while (*k == '[') {
-    const char* close = k + 1;
-    while (*close != ']' && *close != '\n' && *close != '\0') ++close;
+    const char* close = closing_bracket(k);
     if (*close != ']') {
       report(p.diag, msg::missing_bracket);
       return false;
@@ -647,7 +705,13 @@ int parse_declarators(Parser& p) {
   bool returns_function_pointer = false;
   bool returns_function_pointers = false;
   bool returns_rows = false;
+  // A typedef declaration, or one whose type is a type name's: each declarator takes it on.
+  const typedef_declaration typedef_state = take_typedef_declaration(p);
   for (;;) {
+    if (const int taken = typedef_declarator(p, typedef_state); taken != 0) {
+      if (taken == 1) continue;
+      break;
+    }
     const char* declarator_start = c;
     const int declarator_line = p.diag.line_number;
     d.returns_function_pointer = returns_function_pointer;
@@ -733,8 +797,9 @@ int parse_declarators(Parser& p) {
       p.kw.keyword_probe = true;
       const bool reserved = match_keyword(p) == 1;
       p.kw.keyword_probe = false;
+      // (A type name may be declared again as an object in an inner block, which hides it.)
       c = here;
-      if (reserved) report(p.diag, msg::reserved_keyword, {name});
+      if (reserved && typedef_name_at(p, name_start) == nullptr) report(p.diag, msg::reserved_keyword, {name});
     }
     // A member without a name: a bit field that only takes room ("unsigned : 2;", "int : 0;").
     const bool unnamed_field = d.in_struct_flag && c == name_start && *c == ':' && d.pointer_levels == 0;
@@ -911,6 +976,10 @@ int parse_declarators(Parser& p) {
         }
       }
       for (std::size_t i = static_cast<std::size_t>(dims); i < max_dimensions; ++i) e->sy_dims[i] = 0;
+      if (p.init.local_aggregate_object == e) {
+        defer_local_aggregate(p, *e);
+        p.init.local_aggregate_object = nullptr;
+      }
       // A repeated definition that wrote no storage has its information line at the one that did.
       const bool storage_skipped = to_object && !member && d.storage_skipped;
       d.storage_skipped = false;
@@ -1119,11 +1188,15 @@ bool defer_local_initializer(Parser& p, const char* name, int line, bool functio
     if (k == '\n') ++p.diag.line_number;
   }
   local_initializer li{name, c, line, {}};
+  if (!p.decl.typedef_forms.empty() && !function_pointer) {
+    // Type names in the value are written out now: the text is read apart from the section.
+    li.assignment = with_type_names_written(p, std::string(name, c) + ";");
+  }
   if (function_pointer) {
     // "name = value": the declarator's ")(list)" between them is no part of the assignment.
     const char* n = name;
     while (*n != '\0' && ctc::sep_chk(*n) == 0) ++n;
-    li.assignment = std::string(name, n) + " " + std::string(equals, c) + ";";
+    li.assignment = with_type_names_written(p, std::string(name, n) + " " + std::string(equals, c) + ";");
   }
   p.init.local_initializers.push_back(std::move(li));
   return true;
@@ -1143,7 +1216,17 @@ void translate_local_initializers(Parser& p) {
       p.cursor() = li.assignment.c_str();
     }
     p.diag.line_number = li.line;
+    p.init.translating_local_initializers = true;
     translate(p);
+    p.init.translating_local_initializers = false;
+    // An array's elements are many assignments: their records leave before the buffer fills
+    // (the declaration's source line goes with the last of them).
+    if (p.io.code_buffer.size() > code_buffer_size / 2) {
+      const bool source_records = p.io.source_records_flag;
+      p.io.source_records_flag = false;
+      flush_records(p.io, p.diag);
+      p.io.source_records_flag = source_records;
+    }
   }
   p.cursor() = end + 1;
   p.diag.line_number = line;

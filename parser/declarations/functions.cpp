@@ -543,6 +543,8 @@ struct PrototypeReader {
     if (code == 8) {
       tag_name = read_name(p, prefix_c_name);
       skip_spaces(p);
+      // "struct s const *p": the qualifier qualifies the structure pointed to.
+      skip_pointer_qualifiers(p);
       std::string probe = tag_name;
       if (lookup_tag(p.sym, p.diag, probe)) {
         tag = p.sym.found_symbol;

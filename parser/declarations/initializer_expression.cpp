@@ -703,6 +703,14 @@ class reader {
       return false;
     }
     symbol_entry& e = *p_.sym.found_symbol;
+    if (e.sy_enum_constant) {
+      // A constant of an enumeration is the literal of its value, as in the expressions.
+      operand_entry literal;
+      literal.set_text(std::to_string(e.sy_offset));
+      if (!type_literal(p_, literal)) return false;
+      v = constant_of(e.sy_offset, literal.opnd_literal_type, (literal.s.sy_kind & kind::is_unsigned) != 0, true);
+      return true;
+    }
     if (integer_only_ && in_sizeof_ == 0 && (e.sy_struct_flags & struct_flag::tag) == 0) {
       // An object or a function has no value known here.
       report(p_.diag, msg::not_a_constant, {stored});

@@ -291,6 +291,36 @@ void skip_initializer(Parser& p) {
   }
 }
 
+std::string list_value_text(Parser& p) {
+  const char*& c = p.cursor();
+  std::string text;
+  int depth = 0;
+  char quote = 0;
+  for (; *c != '\0'; ++c) {
+    const char k = *c;
+    if (quote != 0) {
+      if (k == '\\' && c[1] != '\0') {
+        text += k;
+        text += *++c;
+        continue;
+      }
+      if (k == quote || k == '\n') quote = 0;
+    } else if (k == '"' || k == '\'') {
+      quote = k;
+    } else if (k == '(' || k == '[') {
+      ++depth;
+    } else if ((k == ')' || k == ']') && depth > 0) {
+      --depth;
+    } else if (depth == 0 && (k == ',' || k == '}' || k == ';' || k == '{')) {
+      break;
+    }
+    if (k == '\n') ++p.diag.line_number;
+    text += k;
+  }
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\n')) text.pop_back();
+  return text;
+}
+
 bool close_initializer_brace(Parser& p) {
   ++p.cursor();
   --p.init.brace_depth;

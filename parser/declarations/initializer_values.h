@@ -55,6 +55,11 @@ int flush_pointer_strings(Parser& p);
 // Skip the rest of a failed initializer up to its ';' (not consumed), across the sections its
 // braces end.
 void skip_initializer(Parser& p);
+
+// The text of one value of a list at the cursor: up to the ',', '}', ';' or '{' that stands
+// outside parentheses, brackets and quotes (the cursor is left on it), line ends counted,
+// blanks at its end dropped.
+std::string list_value_text(Parser& p);
 // Step over a '}' of an initializer: the depth goes down, the records are flushed and the next
 // section is read when the brace ended this one. False when the pass must stop.
 bool close_initializer_brace(Parser& p);

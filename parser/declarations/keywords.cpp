@@ -3,7 +3,9 @@
 #include "parser/declarations/keywords.h"
 
 #include "parser/declarations/declarators.h"
+#include "parser/declarations/enumerations.h"
 #include "parser/declarations/structures.h"
+#include "parser/declarations/typedefs.h"
 #include "parser/frame/cursor_text.h"
 #include "parser/frame/parser.h"
 #include "parser/statements/statement_keywords.h"
@@ -119,6 +121,12 @@ void kw_int(Parser& p, int) {
   }
   type_declaration(p, after_type::integer);
 }
+
+}  // namespace
+
+void declare_int_objects(Parser& p) { kw_int(p, 0); }
+
+namespace {
 
 void kw_long(Parser& p, int) {
   set_type(p, ps::class_long, 3, ps::row_long);
@@ -299,6 +307,33 @@ const std::array<int, 26> keyword_index = build_index();
 
 int match_keyword(Parser& p) {
   const char* c = p.cursor();
+  if (typedef_word_at(c)) {
+    if (p.kw.keyword_probe) return 1;
+    if (p.kw.type_name_mode) return 0;
+    p.cursor() = c + 7;
+    p.decl.typedef_flag = true;
+    implicit_int(p);
+    p.skip_blanks();
+    continue_declaration(p);
+    return 1;
+  }
+  if (const symbol_entry* name = typedef_name_at(p, c)) {
+    if (p.kw.keyword_probe) return 1;
+    if (!write_typedef_name(p, *name, p.kw.type_name_mode)) return p.kw.type_name_mode ? 0 : 1;
+    return match_keyword(p);
+  }
+  if (enum_word_at(c)) {
+    if (p.kw.keyword_probe) return 1;
+    p.cursor() = c + 4;
+    p.skip_blanks();
+    if (p.kw.type_name_mode) {
+      skip_enumeration_tag(p);
+      p.kw.type_name_code = pass_support::state().int_class == pass_support::class_long ? 3 : 2;
+      return 1;
+    }
+    declare_enumeration(p);
+    return 1;
+  }
   const char letter = static_cast<char>(*c | 0x20);
   if (letter < 'a' || letter > 'z') return 0;
   const int first = keyword_index[static_cast<std::size_t>(letter - 'a')];
@@ -310,8 +345,9 @@ int match_keyword(Parser& p) {
     while (k < row.kw_name.size() && c[k] == row.kw_name[k]) ++k;
     if (k < row.kw_name.size()) continue;
     const char after = c[k];
+    // In a type name a '[' may follow as well: the type of an array ("sizeof(char[8])").
     if (!(after == ' ' || after == '\t' || after == '\n' || after == ';' || after == ',' || after == ':' ||
-          after == '{' || after == '(' || after == ')' || after == '*')) {
+          after == '{' || after == '(' || after == ')' || after == '*' || (after == '[' && p.kw.type_name_mode))) {
       continue;
     }
     if (p.kw.keyword_probe) return 1;
@@ -338,6 +374,7 @@ void clear_specifiers(Parser& p) {
   d.user_section_code = 0;
   if (d.near_decl_flag) p.opt.internal_flag = p.opt.internal_default;
   d.near_decl_flag = false;
+  d.typedef_flag = d.typedef_form_pending = false;
 }
 
 }  // namespace vccpa

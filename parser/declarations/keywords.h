@@ -29,10 +29,14 @@ extern const std::array<int, 26> keyword_index;
 // 1 when a keyword stands at the cursor (followed by blank, TAB, LF, ';', ',', ':', '{', '(',
 // ')' or '*'). In probe mode only the answer; in type-name mode only type rows, whose code goes
 // to type_name_code; otherwise the cursor moves past the keyword and its blanks and the handler
-// runs.
+// runs. The word "enum" is answered beside the table: a type word of int's code whose tag is
+// stepped over in a type name, and whose declaration reads the enumeration.
 int match_keyword(Parser& p);
 
 // The specifier state after a declaration ends.
 void clear_specifiers(Parser& p);
+
+// The declarators of a declaration whose type is int (an enumeration's), as after "int".
+void declare_int_objects(Parser& p);
 
 }  // namespace vccpa

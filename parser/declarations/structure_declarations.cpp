@@ -10,11 +10,13 @@
 #include "parser/declarations/declarators.h"
 #include "parser/declarations/functions.h"
 #include "parser/declarations/initializer_values.h"
+#include "parser/declarations/local_aggregates.h"
 #include "parser/declarations/keywords.h"
 #include "parser/declarations/storage_records.h"
 #include "parser/declarations/structures.h"
 #include "parser/declarations/symbol_info.h"
 #include "parser/declarations/tentative_definitions.h"
+#include "parser/declarations/typedefs.h"
 #include "parser/frame/parser.h"
 #include "pass_support/compiler_state.h"
 
@@ -41,11 +43,6 @@ void skip_to_statement_end(Parser& p) {
 }
 
 std::uint8_t pointer_class(ps::pointer_kind_index k) { return ps::state().pointer_kinds[k].pointer_class; }
-
-bool is_union_tag(const Parser& p, const symbol_entry* tag) {
-  const auto& u = p.structs.union_tags;
-  return std::find(u.begin(), u.end(), tag) != u.end();
-}
 
 void end_structure_declaration(Parser& p) {
   DeclState& d = p.decl;
@@ -185,7 +182,6 @@ int structure_storage(Parser& p, symbol_entry& e, symbol_entry& tag) {
   if (!d.extern_flag) {
     if (*c == '=') {
       if ((tag.sy_qual_flags & qual_flag::is_const) != 0) d.const_flag = true;
-      if (is_union_tag(p, &tag)) report(p.diag, msg::union_initialized);
       ++c;
       p.skip_blanks();
       const Placement k = placement(p);
@@ -264,8 +260,16 @@ void structure_local(Parser& p, symbol_entry& e) {
       e.sy_struct_flags |= struct_flag::argument;
       e.sy_kind = static_cast<std::uint8_t>(e.sy_kind & ~kind::array);
     } else {
-      const std::uint64_t bytes = std::uint64_t{size} * (e.sy_dim_count != 0 ? d.array_element_count : 1);
+      std::uint64_t count = e.sy_dim_count != 0 ? d.array_element_count : 1;
+      bool initialized = false;
+      if (e.sy_dim_count != 0 && p.skip_blanks() == '=') {
+        const bool open = e.sy_dims[0] == 0;
+        initialized = read_local_aggregate(p, e);
+        if (initialized && open) count *= e.sy_dims[0];
+      }
+      const std::uint64_t bytes = std::uint64_t{size} * count;
       e.sy_offset = frame_slot(p, static_cast<std::uint32_t>(std::min<std::uint64_t>(bytes, UINT32_MAX)), mask);
+      if (initialized) defer_local_aggregate(p, e);
     }
   } else if (parameter && e.sy_dim_count != 0) {
     // An array parameter of several dimensions: the argument is the address of its first row.
@@ -276,8 +280,12 @@ void structure_local(Parser& p, symbol_entry& e) {
     d.arg_offset += static_cast<std::int32_t>(size);
     e.sy_struct_flags |= struct_flag::argument;
   } else {
-    const std::uint32_t size = evaluate_text(p, d.text_buffer + ";");
+    // An initializer is read first: it may settle an open first dimension. Its values are
+    // assigned once the whole declaration is declared.
+    const bool initialized = !parameter && p.skip_blanks() == '=' && read_local_aggregate(p, e);
+    const std::uint32_t size = evaluate_text(p, settled_size_text(d.text_buffer, e) + ";");
     e.sy_offset = frame_slot(p, size, mask);
+    if (initialized) defer_local_aggregate(p, e);
     if (parameter) e.sy_struct_flags |= struct_flag::argument;
   }
   e.sy_kind |= kind::frame_local;
@@ -285,7 +293,31 @@ void structure_local(Parser& p, symbol_entry& e) {
   d.local_list.push_back(&e);
 }
 
+// The words that name a structure in a typedef's form ("struct node"). A structure without a
+// tag gets a tag entry of a name of its own for them, a name of the implementation's (two
+// underscores) that the assembler's debug lines take as they take any tag.
+std::string typedef_structure_words(Parser& p, symbol_entry& tag, std::string_view tag_name) {
+  const bool is_union = is_union_tag(p, &tag);
+  std::string name(stored_name(tag_name));
+  if (name.size() <= 1) {
+    SymbolTable& t = p.sym;
+    name = std::string(1, prefix_c_name) + "__typedef" + std::to_string(++p.decl.typedef_tag_count);
+    t.symbol_staging = tag;
+    t.symbol_staging.set_name(name);
+    t.new_symbol = nullptr;
+    insert_symbol(t, p.diag);
+    if (t.new_symbol != nullptr) t.new_symbol->sy_typedef_tag = true;
+    if (t.new_symbol != nullptr && is_union) p.structs.union_tags.push_back(t.new_symbol);
+  }
+  return std::string(is_union ? "union " : "struct ") + name.substr(1);
+}
+
 }  // namespace
+
+bool is_union_tag(const Parser& p, const symbol_entry* tag) {
+  const auto& u = p.structs.union_tags;
+  return std::find(u.begin(), u.end(), tag) != u.end();
+}
 
 int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag_name) {
   DeclState& d = p.decl;
@@ -296,6 +328,8 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
   const bool incomplete = tag == nullptr;
   int forward_row = -1;
   if (incomplete) tag = &p.structs.incomplete_tag;
+  // A tag that declares objects is in use (a local one is not reported as never used).
+  else tag->sy_qual_flags |= qual_flag::referenced;
   // Whether an object declared before is of this structure (a pointer declared before the
   // definition is of the structure its forward row names).
   const auto same_structure = [&](const symbol_entry& old) {
@@ -317,7 +351,18 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
   bool returns_rows = false;
   bool returns_function_pointer = false;
   bool returns_function_pointers = false;
+  // A typedef declaration, or one whose type is a type name's: each declarator takes it on.
+  typedef_declaration typedef_state = take_typedef_declaration(p);
+  if (typedef_state.declares) {
+    typedef_state.structure_words =
+        incomplete ? std::string(d.union_flag ? "union " : "struct ") + std::string(stored_name(tag_name)).substr(1)
+                   : typedef_structure_words(p, *tag, tag_name);
+  }
   for (;;) {
+    if (const int taken = typedef_declarator(p, typedef_state); taken != 0) {
+      if (taken == 1) continue;
+      break;
+    }
     d.struct_info_silent = false;
     d.pointer_decl_flag = d.function_pointer_flag = false;
     d.pointer_levels = 0;

@@ -26,12 +26,15 @@ struct Specifiers {
   bool unsigned_flag, extern_flag, static_flag, volatile_flag, const_flag, banked_decl_flag, near_decl_flag;
   std::uint8_t user_section_code;
   bool internal_flag;
+  bool typedef_flag, typedef_form_pending;
+  std::string typedef_declarator;
 };
 
 Specifiers save_specifiers(const Parser& p) {
   const DeclState& d = p.decl;
-  return {d.unsigned_flag, d.extern_flag,      d.static_flag,       d.volatile_flag,   d.const_flag,
-          d.banked_decl_flag, d.near_decl_flag, d.user_section_code, p.opt.internal_flag};
+  return {d.unsigned_flag,    d.extern_flag,       d.static_flag,         d.volatile_flag,   d.const_flag,
+          d.banked_decl_flag, d.near_decl_flag,    d.user_section_code,   p.opt.internal_flag,
+          d.typedef_flag,     d.typedef_form_pending, d.typedef_declarator};
 }
 
 void restore_specifiers(Parser& p, const Specifiers& s) {
@@ -45,6 +48,9 @@ void restore_specifiers(Parser& p, const Specifiers& s) {
   d.near_decl_flag = s.near_decl_flag;
   d.user_section_code = s.user_section_code;
   p.opt.internal_flag = s.internal_flag;
+  d.typedef_flag = s.typedef_flag;
+  d.typedef_form_pending = s.typedef_form_pending;
+  d.typedef_declarator = s.typedef_declarator;
 }
 
 bool must_stop(const Parser& p) {
@@ -240,8 +246,10 @@ void structure_member(Parser& p, symbol_entry* tag, const std::string& name) {
   StructState& ss = p.structs;
   SymbolTable& t = p.sym;
   const char* c = p.cursor();
+  // A type name's form of a pointer ("link next;" for "typedef struct node *link;") makes it one.
+  const bool pointer = *c == '*' || (d.typedef_form_pending && d.typedef_declarator.starts_with('*'));
   if (tag != nullptr) {
-    if (tag == t.current_struct && *c != '*') report(p.diag, msg::nested_structure_pointer);
+    if (tag == t.current_struct && !pointer) report(p.diag, msg::nested_structure_pointer);
     ss.struct_object_size = tag->sy_struct_size;
     ss.struct_object_flag = true;
     ss.member_tag = tag;
@@ -249,7 +257,7 @@ void structure_member(Parser& p, symbol_entry* tag, const std::string& name) {
   } else {
     const int row = forward_structure_row(p, name);
     ss.forward_struct_table[static_cast<std::size_t>(row)].by_member = true;
-    if (*c != '*') report(p.diag, msg::forward_structure_pointer);
+    if (!pointer) report(p.diag, msg::forward_structure_pointer);
     ss.member_tag = nullptr;
     ss.member_forward_row = row;
   }
@@ -286,6 +294,19 @@ void kw_struct(Parser& p, int) {
     t.member_lookup = false;
     if (lookup_tag(t, p.diag, probe)) tag = t.found_symbol;
     t.member_lookup = saved_lookup;
+    // The name a typedef gave a structure without a tag: its debug lines name it as before.
+    if (tag != nullptr && tag->sy_typedef_tag) name = std::string(1, prefix_c_name);
+  }
+  // const and volatile after the tag mean what they mean before "struct" ("struct s const *p").
+  for (;;) {
+    const char* c = p.cursor();
+    const bool is_const = text_starts_with(c, "const") && ctc::sep_chk(c[5]) == 1;
+    const bool is_volatile = text_starts_with(c, "volatile") && ctc::sep_chk(c[8]) == 1;
+    if (!is_const && !is_volatile) break;
+    if (is_const) d.const_flag = true;
+    else d.volatile_flag = true;
+    p.cursor() = c + (is_const ? 5 : 8);
+    p.skip_blanks();
   }
   if (d.in_struct_flag) {
     structure_member(p, tag, name);

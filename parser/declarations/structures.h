@@ -19,6 +19,9 @@ void kw_union(Parser& p, int);
 // abandoned.
 int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag_name);
 
+// Whether a tag was defined by the keyword union.
+bool is_union_tag(const Parser& p, const symbol_entry* tag);
+
 // The forward row of a structure named before its definition (the row already held for that
 // name, or a new one; the last row when the table is full, after the message).
 int forward_structure_row(Parser& p, const std::string& name);

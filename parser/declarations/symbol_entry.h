@@ -142,6 +142,13 @@ struct symbol_entry {
   // A static local's own number when an earlier static local or goto label of its function
   // has its label (0: its storage is labelled with the stored name).
   std::uint32_t sy_label_number = 0;
+  // A constant of an enumeration: it stands for its value, held in sy_offset.
+  bool sy_enum_constant = false;
+  // A type name declared by typedef: the index of its form (DeclState::typedef_forms), else -1.
+  std::int32_t sy_typedef = -1;
+  // The tag entry a typedef's form names a structure without a tag by: the debug lines name the
+  // structure as one without a tag.
+  bool sy_typedef_tag = false;
 
   // The stored name up to its NUL (at most 32 characters).
   std::string_view name() const;

@@ -237,6 +237,12 @@ void retire_symbol(SymbolTable& t, symbol_entry& e) {
   e.sy_name[0] = retired_mark;
 }
 
+symbol_entry* newest_entry(SymbolTable& t, std::string_view name) { return newest_match(t, name, false); }
+
+void hide_symbol(SymbolTable& t, symbol_entry& e) {
+  if (const auto found = t.by_name.find(compared_part(e.name())); found != t.by_name.end()) found->second.remove(&e);
+}
+
 void NameEntries::remove(const symbol_entry* e) {
   if (const auto it = std::find(later.rbegin(), later.rend(), e); it != later.rend()) {
     later.erase(std::next(it).base());

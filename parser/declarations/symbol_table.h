@@ -116,5 +116,10 @@ void number_static_local(SymbolTable& t, symbol_entry& e);
 bool lookup_tag(SymbolTable& t, Diagnostics& d, std::string_view name);
 // Mark an entry out of scope; name lookups no longer find it, lookups of its retired name do.
 void retire_symbol(SymbolTable& t, symbol_entry& e);
+// The entry a name finds in the table (not a structure tag), without the side effects of a
+// search; null when none.
+symbol_entry* newest_entry(SymbolTable& t, std::string_view name);
+// Takes e out of the lookups while it keeps its name (and so its export at the pass's end).
+void hide_symbol(SymbolTable& t, symbol_entry& e);
 
 }  // namespace vccpa

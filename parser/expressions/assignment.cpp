@@ -245,7 +245,8 @@ int assign_operator(Parser& p) {
     }
   }
   if (is_function(target) || !is_lvalue(target)) report(p.diag, msg::illegal_assignment);
-  if ((target.vw_qual_flags & qual_flag::is_const) != 0 && target.vw_indirection == 0) {
+  if ((target.vw_qual_flags & qual_flag::is_const) != 0 && target.vw_indirection == 0 &&
+      !p.init.translating_local_initializers) {
     report(p.diag, msg::declared_const, {te.s.name()});
   }
   if (is_struct_typed(target) && is_struct_typed(value) && !is_struct_pointer(target) && !is_struct_pointer(value)) {

@@ -54,8 +54,9 @@ std::string escape_text(Parser& p, const char*& pos) {
     return t + "h";
   }
   if (c >= '0' && c <= '7') {
+    // At most three octal digits: "\0123" is a newline and the character 3.
     std::string t;
-    for (; *pos >= '0' && *pos <= '7'; ++pos) t += *pos;
+    for (; t.size() < 3 && *pos >= '0' && *pos <= '7'; ++pos) t += *pos;
     return t + "o";
   }
   ++pos;

@@ -20,8 +20,8 @@ const char* expression_char_constant_text(Parser& p, const char* pos, std::strin
 bool char_constant_value(Parser& p, std::string_view token, std::int32_t& value);
 
 // The text of the escape sequence whose backslash is at pos (empty for a backslash before a line
-// end); pos is left after it. An escape of digits takes all the digits that follow, "\x" all the
-// hex digits.
+// end); pos is left after it. An escape of octal digits takes at most three of them, "\x" all
+// the hex digits that follow.
 std::string escape_text(Parser& p, const char*& pos);
 
 }  // namespace vccpa

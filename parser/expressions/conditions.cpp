@@ -283,6 +283,7 @@ int handle_sizeof(Parser& p) {
   }
   if ((v.vw_qual_flags & qual_flag::sizeof_type) != 0) {
     size = v.vw_value_type == ps::class_banked_address ? cs.type_sizes[ps::row_int] : class_size(v.vw_value_type);
+    size *= e.opnd_type_elements;
   } else if (array_parameter) {
     size = pointer_size(v);
   } else if (is_tag(v) || is_struct_typed(v) || is_struct_pointer(v)) {
@@ -290,7 +291,7 @@ int handle_sizeof(Parser& p) {
     if (!pointer_elements && (v.vw_qual_flags & qual_flag::forward_member) != 0) {
       report_structure_never_defined(p, e.s.sy_forward_row);
     }
-    size = times_dimensions(pointer_elements ? pointer_size(v) : v.vw_struct_size, e, left);
+    size = times_dimensions(pointer_elements ? pointer_size(v) : v.vw_struct_size, e, left) * e.opnd_type_elements;
   } else if (v.vw_dim_count != 0) {
     size = times_dimensions(pointer_elements ? pointer_size(v) : class_size(v.vw_base_type), e, left);
   } else if (is_pointer(v)) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "parser/declarations/declarators.h"
+#include "parser/declarations/typedefs.h"
 #include "parser/expressions/char_constant.h"
 #include "parser/frame/cursor_text.h"
 #include "parser/frame/parser.h"
@@ -326,6 +327,11 @@ type_name_read read_sized_type_name(Parser& p, const char*& c, type_name_size& t
       any = true, base = class_size(pass_support::class_double), integer = 0;
     } else if (word == "void") {
       any = true, base = 1, integer = 0;
+    } else if (word == "enum") {
+      // An enumeration is an int; its tag is stepped over.
+      skip_type_blanks(p, c);
+      while (name_char(*c)) ++c;
+      any = true, base = int_size, integer = pass_support::class_int;
     } else if (word == "struct" || word == "union") {
       skip_type_blanks(p, c);
       std::string tag(1, prefix_c_name);
@@ -338,6 +344,14 @@ type_name_read read_sized_type_name(Parser& p, const char*& c, type_name_size& t
       any = true;
       base = p.sym.found_symbol->sy_struct_size;
       integer = 0;
+    } else if (const symbol_entry* name = typedef_name_at(p, w); name != nullptr && !any) {
+      // A type name: its form is written in for it, and read.
+      const char* saved = p.cursor();
+      p.cursor() = w;
+      const bool written = write_typedef_name(p, *name, true);
+      p.cursor() = saved;
+      c = w;
+      if (!written) return type_name_read::error;
     } else {
       c = w;
       break;
@@ -352,6 +366,16 @@ type_name_read read_sized_type_name(Parser& p, const char*& c, type_name_size& t
   for (skip_type_blanks(p, c); *c == '*'; skip_pointer_qualifiers(p, c)) ++c, ++stars;
   // A pointer named by a type is an ordinary (far) one.
   const std::uint32_t pointer = sizes[pass_support::row_far_ptr];
+  // A pointer to functions ("int (*)(int)").
+  if (const char* end = function_pointer_type_end(c)) {
+    for (; c < end; ++c) {
+      if (*c == '\n') ++p.diag.line_number;
+    }
+    t.pointer = true;
+    t.pointee = 1;
+    t.size = pointer;
+    return type_name_read::type;
+  }
   // A pointer to arrays ("char (*)[4]") points to a row.
   row_shape rows;
   if (row_type_at(c) && read_row_type(p, c, rows)) {
@@ -360,6 +384,15 @@ type_name_read read_sized_type_name(Parser& p, const char*& c, type_name_size& t
     t.pointer = true;
     t.pointee = row;
     t.size = pointer;
+    return type_name_read::type;
+  }
+  // An array type ("int [3]", "char *[4][2]"): its elements times their number.
+  skip_type_blanks(p, c);
+  if (*c == '[') {
+    if (!read_rows(p, c, rows)) return type_name_read::error;
+    std::uint32_t size = stars > 0 ? pointer : base;
+    for (int i = 0; i < rows.count; ++i) size *= rows.dims[static_cast<std::size_t>(i)];
+    t.size = size;
     return type_name_read::type;
   }
   t.pointer = stars > 0;

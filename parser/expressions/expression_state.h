@@ -49,6 +49,9 @@ struct operand_entry {
   std::uint8_t opnd_literal_flags = 0;
   std::uint8_t opnd_literal_type = 0;
   std::int8_t opnd_dims_left = 0;  // signed: indexing may take it below zero
+  // The type name of a sizeof that names an array ("int [3]", "struct s [2][4]"): the number
+  // of its elements, by which the size of one is multiplied.
+  std::uint32_t opnd_type_elements = 1;
   std::array<char, operand_text_size> text{};
 
   std::string_view text_view() const;

@@ -184,6 +184,19 @@ int read_rows_of_type(Parser& p, operand_entry& e) {
   return 1;
 }
 
+// The dimensions of an array type name at the cursor ("[3][2]"): the number of its elements,
+// 1 when none stand there, 0 after an error (reported).
+std::uint32_t array_type_elements(Parser& p) {
+  if (p.skip_blanks() != '[') return 1;
+  row_shape rows;
+  const char* k = p.cursor();
+  if (!read_rows(p, k, rows)) return 0;
+  p.cursor() = k;
+  std::uint32_t n = 1;
+  for (int i = 0; i < rows.count; ++i) n *= rows.dims[static_cast<std::size_t>(i)];
+  return n;
+}
+
 // The type of "sizeof(type)".
 flow sizeof_type(Parser& p, const type_words& w) {
   const ps::compiler_state& cs = ps::state();
@@ -199,7 +212,11 @@ flow sizeof_type(Parser& p, const type_words& w) {
     const bool pointer = p.cursor() != tag_start && (p.skip_blanks() == '*' || row_type_at(p.cursor()));
     if (!pointer) {
       // The tag is read as a name; the "(" stays open. Qualifiers after the tag
-      // ("sizeof(struct s const)") only qualify: they are blanked, so that ")" follows the name.
+      // ("sizeof(struct s const)") only qualify, and the dimensions of an array of the
+      // structures ("sizeof(struct s [4])") count its elements: both are blanked, so that ")"
+      // follows the name.
+      const std::uint32_t elements = p.cursor() != tag_start ? array_type_elements(p) : 1;
+      if (elements == 0) return flow::abandon;
       if (p.cursor() != tag_start) {
         for (const char* k = tag_end; k < p.cursor(); ++k) {
           if (*k != '\n') *p.io.writable(k) = ' ';
@@ -207,17 +224,27 @@ flow sizeof_type(Parser& p, const type_words& w) {
       }
       p.cursor() = tag_start;
       push_operator(p, row::open_paren, 0);
-      return read_name_or_number(p, true);
+      const flow f = read_name_or_number(p, true);
+      if (f == flow::go && p.expr.operand_counter > 0) p.expr.entry(p.expr.operand_counter - 1).opnd_type_elements = elements;
+      return f;
     }
   }
   skip_qualifiers(p);
-  if (p.skip_blanks() == '*' || row_type_at(p.cursor())) {
+  // A pointer to functions ("sizeof(int (*)(int))") is a pointer's size.
+  const char* function_pointer_end = function_pointer_type_end(p.cursor());
+  if (p.skip_blanks() == '*' || row_type_at(p.cursor()) || function_pointer_end != nullptr) {
     const std::uint8_t cls = cs.pointer_kinds[p.opt.internal_flag ? ps::pk_near : ps::pk_far].pointer_class;
     code = cls == ps::class_char ? 1 : cls == ps::class_int ? 2 : cls == ps::class_long ? 3 : cls;
-    count_stars(p);
-    operand_entry rows{};
-    read_rows_of_type(p, rows);
+    if (function_pointer_end != nullptr) {
+      p.cursor() = function_pointer_end;
+    } else {
+      count_stars(p);
+      operand_entry rows{};
+      read_rows_of_type(p, rows);
+    }
   }
+  e.opnd_type_elements = array_type_elements(p);
+  if (e.opnd_type_elements == 0) return flow::abandon;
   std::uint8_t cls = 0;
   switch (code) {
     case type_code::char_: cls = ps::class_char; break;
@@ -442,6 +469,42 @@ std::uint8_t unsigned_literal_class(std::uint32_t v) {
 
 }  // namespace
 
+namespace {
+
+// A literal written with the suffix U (t without its suffixes): an unsigned int, or an unsigned
+// long when it is written with L too or does not fit an int. A minus before it takes the value
+// modulo the type's range, as negating an unsigned does.
+bool unsigned_literal(Parser& p, operand_entry& e, const std::string& t, bool is_long) {
+  // The signs and complements written before it, applied from the innermost out.
+  const std::size_t digits_at = t.find_first_not_of("+-~");
+  const std::string prefix = t.substr(0, std::min(digits_at, t.size()));
+  const std::string d = digits_at == std::string::npos ? std::string() : t.substr(digits_at);
+  const number_form form = form_of_number(d);
+  if (form == number_form::floating || check_number(p, d, form) != 0) {
+    if (form == number_form::floating) report(p.diag, msg::illegal_float_character);
+    return false;
+  }
+  const int base = form == number_form::hex ? 16 : form == number_form::octal ? 8 : 10;
+  const std::string digits = form == number_form::hex ? d.substr(2) : d;
+  const unsigned long long magnitude = digits.empty() ? 0 : std::strtoull(digits.c_str(), nullptr, base);
+  const ps::compiler_state& cs = ps::state();
+  const bool fits_int = !is_long && cs.int_class != ps::class_long && magnitude <= static_cast<unsigned long long>(cs.uint_max);
+  const unsigned long long range = fits_int ? static_cast<unsigned long long>(cs.uint_max) + 1 : 0x100000000ULL;
+  unsigned long long value = magnitude % range;
+  for (auto k = prefix.rbegin(); k != prefix.rend(); ++k) {
+    if (*k == '-') value = (range - value) % range;
+    else if (*k == '~') value = range - 1 - value;
+  }
+  e.opnd_literal_type = fits_int ? ps::class_int : ps::class_long;
+  if (is_long) e.opnd_literal_flags |= literal_flag::long_mark;
+  e.s.sy_kind |= kind::is_unsigned;
+  e.set_text(std::to_string(fits_int ? static_cast<long long>(value) : static_cast<long long>(static_cast<std::int32_t>(value))));
+  if (p.opt.internal_flag) e.s.sy_place_flags |= place_flag::internal;
+  return true;
+}
+
+}  // namespace
+
 bool type_literal(Parser& p, operand_entry& e) {
   const ps::compiler_state& cs = ps::state();
   e.s.sy_value_type = value_type::literal;
@@ -451,11 +514,20 @@ bool type_literal(Parser& p, operand_entry& e) {
     if (p.opt.internal_flag) e.s.sy_place_flags |= place_flag::internal;
     return true;
   }
+  // The suffixes L and U, in either order and case ("40000U", "0xFFFFUL", "7lu").
   bool is_long = false;
-  if (!t.empty() && (t.back() == 'L' || t.back() == 'l')) {
+  bool unsigned_suffix = false;
+  while (!t.empty() && (t.back() == 'L' || t.back() == 'l' || t.back() == 'U' || t.back() == 'u')) {
+    if (t.back() == 'U' || t.back() == 'u') {
+      if (unsigned_suffix) break;
+      unsigned_suffix = true;
+    } else {
+      if (is_long) break;
+      is_long = true;
+    }
     t.pop_back();
-    is_long = true;
   }
+  if (unsigned_suffix) return unsigned_literal(p, e, t, is_long);
   auto mark_long = [&] {
     e.opnd_literal_type = ps::class_long;
     if (is_long) e.opnd_literal_flags |= literal_flag::long_mark;
@@ -633,6 +705,7 @@ flow name_operand(Parser& p, std::string name, const char* after, bool tag) {
   if (name.size() > symbol_name_size) name.resize(symbol_name_size);
   if (!tag && !p.sym.member_lookup && colon_follows(after) && !x.question_pending) return label_operand(p, name);
   const std::string written = name;
+  const bool member = p.sym.member_lookup;
   if (p.sym.member_lookup) member_scope_with(p, name);
   if (p.sym.member_lookup && p.sym.member_scope == nullptr && x.incomplete_scope_row >= 0) {
     // A member named through a pointer to a structure whose definition is still to come.
@@ -644,6 +717,13 @@ flow name_operand(Parser& p, std::string name, const char* after, bool tag) {
   if ((tag && lookup_tag(p.sym, p.diag, written)) || lookup_symbol(p.sym, p.diag, name) ||
       (!tag && lookup_tag(p.sym, p.diag, written))) {
     symbol_entry* s = p.sym.found_symbol;
+    if (s->sy_enum_constant && !member && !tag) {
+      // A constant of an enumeration is the literal of its value.
+      operand_entry& e = fresh_entry(p);
+      e.set_text(std::to_string(s->sy_offset));
+      if (!type_literal(p, e)) return flow::abandon;
+      return push_leaf(p);
+    }
     if ((s->sy_qual_flags & qual_flag::forward_member) != 0 && !complete_forward_member(p, *s)) return flow::abandon;
     if ((s->sy_qual_flags & qual_flag::goto_label) != 0) report(p.diag, msg::redefinition_of_symbol, {name});
     s->sy_qual_flags |= qual_flag::referenced;

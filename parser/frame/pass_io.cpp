@@ -9,10 +9,23 @@
 
 namespace vccpa {
 
-PassIO::PassIO() : section_buffer(1, '\0') {
+PassIO::PassIO() : section_buffer(section_limit + 2 + section_splice_room, '\0') {
   code_buffer.reserve(code_buffer_size);
   output_block.reserve(output_block_size);
   section_cursor = source_text_start = source_text_end = section_buffer.data();
+}
+
+bool splice_section(PassIO& io, const char* from, const char* to, std::string_view text) {
+  char* const base = io.section_buffer.data();
+  const auto at = static_cast<std::size_t>(from - base);
+  const auto old_end = static_cast<std::size_t>(to - base);
+  const std::size_t tail = io.section_length + 1 - old_end;  // the rest and its NUL
+  const std::size_t length = io.section_length - (old_end - at) + text.size();
+  if (length + 1 > io.section_buffer.size()) return false;
+  std::memmove(base + at + text.size(), base + old_end, tail);
+  std::copy(text.begin(), text.end(), base + at);
+  io.section_length = length;
+  return true;
 }
 
 void set_section(PassIO& io, std::string_view text) {

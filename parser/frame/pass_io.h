@@ -65,6 +65,12 @@ struct PassIO {
 
 // Load a section's text directly (tests and the first section of a string input).
 void set_section(PassIO& io, std::string_view text);
+// Room the section keeps beyond its limit for text written into it (a type name's form put in
+// for the name): the buffer is allocated once with it, so pointers into it stay valid.
+inline constexpr std::size_t section_splice_room = 16384;
+// The section text [from, to) replaced by `text`, the rest of the section moved behind it.
+// False (nothing changed) when the room is used up.
+bool splice_section(PassIO& io, const char* from, const char* to, std::string_view text);
 // Fill the section from the input: it ends after a '}' outside quotes, past the soft end
 // also after a ';', at a NUL byte of the input, or at the end of the input.
 void read_section(PassIO& io, Diagnostics& d);

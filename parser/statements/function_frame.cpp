@@ -110,7 +110,9 @@ void place_parameter(Parser& p, symbol_entry& e, std::int32_t offset) {
     report(p.diag, msg::undefined_symbol, {std::string(e.name())});
   }
   if (p.opt.debug_lines_flag) {
-    emit_symbol_info(p, e, e.sy_struct_tag != nullptr ? e.sy_struct_tag->name() : e.name());
+    // (A structure a typedef named without a tag is described as one without a tag.)
+    const symbol_entry* tag = e.sy_struct_tag;
+    emit_symbol_info(p, e, tag == nullptr ? e.name() : tag->sy_typedef_tag ? std::string_view("_") : tag->name());
   }
 }
 
@@ -129,6 +131,10 @@ void retire_block_locals(Parser& p) {
     retire_symbol(p.sym, *e);
   }
   d.block_local_count = 0;
+  while (!d.block_externs.empty() && d.block_externs.back()->sy_scope_level >= p.sym.block_depth) {
+    hide_symbol(p.sym, *d.block_externs.back());
+    d.block_externs.pop_back();
+  }
 }
 
 void function_end(Parser& p) {

@@ -411,6 +411,8 @@ bool statement(Parser& p) {
   }
   s.jump_statement_flag = false;
   s.statement_ends_flag = false;
+  // A declaration abandoned after an error leaves no typedef state to the next statement.
+  p.decl.typedef_flag = p.decl.typedef_form_pending = false;
   const bool keyword = match_keyword(p) == 1;
   if (!keyword && p.decl.in_struct_flag && *c != '}' && *c != ';') {
     report(p.diag, msg::keyword_expected);

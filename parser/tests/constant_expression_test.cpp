@@ -198,6 +198,8 @@ TEST(vccpaConstantExpression, SizesOfTypeNames) {
       {"sizeof(char *)", 2},          {"sizeof(s)", 1},                     {"sizeof s", 1},
       {"sizeof(\nstruct s\n)", 9},    {"sizeof(long unsigned)", 4},         {"sizeof(char * const)", 2},
       {"sizeof(struct s const * volatile) + 1", 3},
+      {"sizeof(int[3])", 6},          {"sizeof(struct s [2]) + 1", 19},     {"sizeof(char *[4][2])", 16},
+      {"sizeof(unsigned char[7])", 7}, {"sizeof(int (*)(int))", 2},   {"sizeof(void (**)(void)) + 1", 3},
   };
   for (const Case& c : cases) {
     set_section(p->io, c.text);

@@ -171,6 +171,15 @@ TEST(vccpaLocals, NamesDeclaredAgain) {
   declare(*f);
   EXPECT_EQ(f.out, "t.c : Line #     1 : Warning : Declaration Hides Function Argument\n");
   EXPECT_EQ(f->diag.warning_count, 1);
+  // A local named as a static object of the file hides it without a warning: it is no local
+  // or argument.
+  ParserOn s("static int y;");
+  declare(*s);
+  s->stmt.in_function_flag = true;
+  s->sym.block_depth = 1;
+  set_section(s->io, "int y;");
+  declare(*s);
+  EXPECT_EQ(s.out, "");
   // A parameter declared with another type than the header gave it.
   ParserOn a("int c;");
   a->stmt.in_function_flag = true;
@@ -202,10 +211,64 @@ TEST(vccpaLocals, InitializersOfLocals) {
   ASSERT_EQ(match_keyword(*f), 1);
   EXPECT_EQ(f.rest(), "");
   EXPECT_EQ(texts, std::vector<std::string>{"b = 2"});
-  ParserOn g("int a[2] = {1, 2};");
-  g->stmt.in_function_flag = true;
-  ASSERT_EQ(match_keyword(*g), 1);
-  EXPECT_EQ(g.out.find("t.c : Line #     1 : Arrays Inside of Functions Cannot Be Initialized\n"), 0u);
+}
+
+// An array or structure inside a function takes its list as one assignment per element, in
+// order, zero where the list leaves an element out; a string fills a char array, and an open
+// first dimension is settled by the list. Braces left out fill the next elements in order. A
+// scalar of a plain type (char, int, long, an ordinary pointer) is assigned under a name of its
+// own ("@1", "@2", ...: a local of the frame at the element's place); a pointer to a function
+// (as a bit field) is assigned as the element C names.
+TEST(vccpaLocals, InitializersOfLocalArraysAndStructures) {
+  const struct {
+    const char* declaration;
+    std::vector<std::string> assignments;
+    std::uint32_t first_dimension;  // of the last name declared
+  } cases[] = {
+      {"int a[3] = {1, n + 1};", {"@1 = 1", "@2 = n + 1", "@3 = 0"}, 3},
+      {"int n = 4, a[] = {n, 2};", {"n = 4", "@1 = n", "@2 = 2"}, 2},
+      {"char s[] = \"a\\n\";", {"@1 = 97", "@2 = 10", "@3 = 0"}, 3},
+      {"char s[2] = \"ab\";", {"@1 = 97", "@2 = 98"}, 2},
+      {"int m[2][2] = {{1}, {3, 4}};", {"@1 = 1", "@2 = 0", "@3 = 3", "@4 = 4"}, 2},
+      {"int m[][2] = {1, 2, 3};", {"@1 = 1", "@2 = 2", "@3 = 3", "@4 = 0"}, 2},
+      {"char w[2][3] = {\"ab\", {'c'}};", {"@1 = 97", "@2 = 98", "@3 = 0", "@4 = 'c'", "@5 = 0", "@6 = 0"}, 2},
+      {"char *p[] = {\"x,}\", 0};", {"@1 = \"x,}\"", "@2 = 0"}, 2},
+      {"int (*f[2])(int) = {g};", {"f[0] = g", "f[1] = 0"}, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.declaration);
+    std::vector<std::string> texts;
+    translated_initializers = &texts;
+    ParserOn f(c.declaration);
+    f->stmt.in_function_flag = true;
+    f->init.local_initializer_hook = record_initializer;
+    ASSERT_EQ(match_keyword(*f), 1);
+    EXPECT_EQ(f.rest(), "");
+    EXPECT_EQ(f.out, "");
+    EXPECT_EQ(texts, c.assignments);
+    ASSERT_NE(f->sym.new_symbol, nullptr);
+    EXPECT_EQ(f->sym.new_symbol->sy_dims[0], c.first_dimension);
+  }
+  // A list that does not fit, or is no list, is refused.
+  const struct {
+    const char* declaration;
+    const char* message;
+  } refused[] = {
+      {"int a[2] = {1, 2, 3};", "t.c : Line #     1 : Too Many Array Initializers\n"},
+      {"char s[2] = \"abc\";", "t.c : Line #     1 : Too Many Array Initializers\n"},
+      {"int a[2] = 1;", "t.c : Line #     1 : Missing Left Brace\n"},
+      {"int a[] = {};", "t.c : Line #     1 : Illegal Null Dimension\n"},
+      {"char w[2][3] = {\"abcd;}\", \"e\"};", "t.c : Line #     1 : Too Many Array Initializers\n"},
+  };
+  for (const auto& r : refused) {
+    SCOPED_TRACE(r.declaration);
+    ParserOn f(r.declaration);
+    f->stmt.in_function_flag = true;
+    match_keyword(*f);
+    // One message; the input is skipped to the declaration's end.
+    EXPECT_EQ(f.out, r.message);
+    EXPECT_EQ(f.rest(), "");
+  }
 }
 
 }  // namespace

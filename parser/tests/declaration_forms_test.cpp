@@ -275,14 +275,30 @@ TEST(DeclarationForms, AStructureIsPassedByItsAddressOnly) {
   EXPECT_EQ(l.out, no_messages);
 }
 
-TEST(DeclarationForms, AStructureInsideAFunctionCannotBeInitialized) {
+// A structure inside a function, and an array of them, take their lists as assignments to
+// each member.
+TEST(DeclarationForms, AStructureInsideAFunctionIsInitializedMemberByMember) {
   const Listed l = listed_run(
-      "struct s { int a, b; };\nstruct s g;\nmain()\n{\n  struct s v = {1, 2};\n  struct s w[2] = {1, 2, 3, 4};\n"
-      "  struct s *p = &g, x = {5, 6};\n}\n");
-  EXPECT_EQ(l.out, messages({"Line #     5 : Structures Inside of Functions Cannot Be Initialized",
-                             "Line #     6 : Arrays Inside of Functions Cannot Be Initialized",
-                             "Line #     7 : Structures Inside of Functions Cannot Be Initialized"}));
-  // A static one, and a pointer, are.
+      "struct s { int a, b; };\nstruct s g;\nmain()\n{\n  struct s v = {1, 2};\n  struct s w[] = {3, 4, 5};\n"
+      "  struct s *p = &g, x = {6};\n  return v.b + w[1].a + p->a + x.a;\n}\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, no_messages);
+  // v at -4 takes 1 and 2; w, settled at two elements, at -12 takes 3, 4, 5 and 0; p at -14
+  // the address of g; x at -18 takes 6 and 0. Each member is stored at its place in the frame.
+  EXPECT_TRUE(has_lines_in_order(
+      l.listing, {"rv_list args=0 temps=2 locals=18", "operand \"1\"", "operand \"-4\"", "st_immed mod=0x02",
+                  "operand \"2\"", "operand \"-2\"", "operand \"3\"", "operand \"-12\"", "operand \"4\"",
+                  "operand \"-10\"", "operand \"5\"", "operand \"-8\"", "operand \"0\"", "operand \"-6\"",
+                  "operand \"_g\"", "operand \"-14\"", "operand \"6\"", "operand \"-18\"", "operand \"0\"",
+                  "operand \"-16\"", "st_immed mod=0x02"}));
+  // A union takes the value of its first member only.
+  const Listed u = listed_run("union u { int i; char c; };\nmain()\n{\n  union u x = {1};\n  return x.c;\n}\n");
+  EXPECT_EQ(u.exit_code, 0);
+  EXPECT_EQ(u.out, no_messages);
+  EXPECT_TRUE(has_lines_in_order(u.listing, {"operand \"1\"", "operand \"-2\"", "st_immed mod=0x02"}));
+  const std::string store = "st_immed";
+  EXPECT_EQ(u.listing.find(store), u.listing.rfind(store));
+  // A static one is still data of its own.
   const Listed ok = listed_run(
       "struct s { int a, b; };\nstruct s g;\nmain()\n{\n  static struct s v = {1, 2};\n  struct s *p = &g;\n"
       "  return v.b + p->a;\n}\n");
@@ -410,6 +426,77 @@ TEST(DeclarationForms, QualifiersAfterAStarQualifyThePointer) {
                                                 "symbol_info \"\\t\\t.attrib\\t_p,4,v,ps1,_s,s,g,d,d,d,d,00h\\n\"",
                                                 "symbol_info \"\\t\\t.attrib\\t_vp,5,v,pc1,s,g,f,d,f,d,00h\\n\"",
                                             }));
+}
+
+// An extern declaration in an inner block names the file's object to that block's end only;
+// then the local it hid, automatic or static, is found again.
+TEST(DeclarationForms, AnExternInABlockHidesALocalToTheBlocksEnd) {
+  const Listed l = listed_run(
+      "int x;\nint s;\nmain()\n{\n  int x;\n  static int s;\n  x = 1;\n  {\n    extern int x;\n"
+      "    extern int s;\n    x = 2;\n    s = 3;\n  }\n  x = 4;\n  s = 5;\n}\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, no_messages);
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"1\"", "operand \"-2\"", "operand \"2\"", "operand \"_x\"",
+                                             "operand \"3\"", "operand \"_s\"", "operand \"4\"", "operand \"-2\"",
+                                             "operand \"5\"", "operand \"?s\""}));
+}
+
+// Initialising a const local is no assignment to it: no warning, while a later assignment
+// still has one.
+TEST(DeclarationForms, AConstLocalIsInitializedWithoutAWarning) {
+  const Listed l = listed_run("main()\n{\n  const int k = 4, t[2] = {1, 2};\n  k = t[0];\n}\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, " : Line #     4 : Warning : 'k' Declared as 'const'\n : Errors : 0  Warnings : 1\n");
+}
+
+// const and volatile after a structure tag mean what they mean before "struct": the records
+// are those of the same program with the words written first, in objects, members,
+// prototypes, definitions and locals.
+TEST(DeclarationForms, QualifiersAfterAStructureTagMeanWhatTheyMeanBeforeIt) {
+  const std::string after =
+      "struct s { int a; };\nstruct s const *gp;\nstruct s const cv = {4};\nstruct h { struct s const *m; } hv;\n"
+      "int f(struct s const *q);\nint f(struct s const *q)\n{\n  return q->a;\n}\n"
+      "main()\n{\n  struct s volatile *lp = 0;\n  return gp->a + f(lp) + cv.a + hv.m->a;\n}\n";
+  const std::string before =
+      "struct s { int a; };\nconst struct s *gp;\nconst struct s cv = {4};\nstruct h { const struct s *m; } hv;\n"
+      "int f(const struct s *q);\nint f(const struct s *q)\n{\n  return q->a;\n}\n"
+      "main()\n{\n  volatile struct s *lp = 0;\n  return gp->a + f(lp) + cv.a + hv.m->a;\n}\n";
+  for (const std::vector<std::string>& options : {std::vector<std::string>{}, std::vector<std::string>{"-C"}}) {
+    const Listed a = listed_run(after, options);
+    const Listed b = listed_run(before, options);
+    EXPECT_EQ(a.exit_code, 0);
+    EXPECT_EQ(a.out, no_messages);
+    EXPECT_NE(a.listing, "");
+    EXPECT_EQ(a.listing, b.listing);
+  }
+}
+
+// A union takes the value of its first member; what the member leaves of the union is filled
+// with zeros, in an object and in each element of an array.
+TEST(DeclarationForms, AUnionIsInitializedByItsFirstMember) {
+  const Listed l = listed_run(
+      "union u { int i; char c; };\nunion u x = {1};\nunion w { char c; long l; } y = {5};\n"
+      "union w a[2] = {{6}};\nunion b { char s[4]; long l; } z = {\"ab\"};\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"define_init_storage mod=0x02 \"_x\" \"1\"",
+                                             "define_init_storage mod=0x01 \"_y\" \"5\"", "init_block mod=0x01 \"\" dim=3",
+                                             "define_init_storage mod=0x01 \"_a\" \"6\"", "init_block mod=0x01 \"\" dim=3",
+                                             "init_block mod=0x01 \"\" dim=1 dim=4",
+                                             "define_init_storage mod=0x01 \"_z\" \"\\\"ab\\\",0\"",
+                                             "init_block mod=0x01 \"\" dim=1"}));
+}
+
+// A structure tag of a block that declares objects is in use: only a tag that declares
+// nothing is reported as never used.
+TEST(DeclarationForms, ALocalStructureTagThatDeclaresObjectsIsInUse) {
+  const Listed used = listed_run(
+      "int f(void)\n{\n  struct s { int a; } v;\n  struct s w;\n  union u { int i; char c; } x = {1};\n"
+      "  v.a = 1;\n  w.a = 2;\n  return v.a + w.a + x.c;\n}\n");
+  EXPECT_EQ(used.exit_code, 0);
+  EXPECT_EQ(used.out, no_messages);
+  const Listed unused = listed_run("int f(void)\n{\n  struct s { int a; };\n  return 1;\n}\n");
+  EXPECT_EQ(unused.out, " : Line #     5 : Warning : 's' Never Used in Function 'f'\n : Errors : 0  Warnings : 1\n");
 }
 
 }  // namespace

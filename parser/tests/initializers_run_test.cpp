@@ -74,6 +74,8 @@ TEST_F(vccpaInitializers, RecordsOfInitializersAndStructures) {
        "01 39 01 3E" + hex_of("_u") + hex_of("\"\",0ah,\"ab\",0ah,0") + end + "00 55 5F 75 00 00 CF"},
       {"bell and vertical tab", "char w[] = \"a\\a\\v\";\n", {},
        "01 39 01 3E" + hex_of("_w") + hex_of("\"a\",07h,0bh,0") + end + "00 55 5F 77 00 00 CF"},
+      {"an octal escape of at most three digits", "char o[] = \"\\0123\\08\";\n", {},
+       "01 39 01 3E" + hex_of("_o") + hex_of("\"\",012o,\"3\",0o,\"8\",0") + end + "00 55 5F 6F 00 00 CF"},
       {"character constants as elements", "char k[4] = {'A', '\\n', '\\x7f', '\\101'};\n", {},
        "01 39 01 3E" + hex_of("_k") + hex_of("41h") + "01 3E 00" + hex_of("0ah") + "01 3E 00" + hex_of("07fh") +
            "01 3E 00" + hex_of("101o") + end + "00 55 5F 6B 00 00 CF"},
@@ -196,7 +198,6 @@ TEST_F(vccpaInitializers, Messages) {
       {"a structure object defined twice", "struct s { int a; };\nstruct s x = {1};\nstruct s x = {2};\n",
        "Multiple Defined Symbol -> x\n"},
       {"an initialised external structure", "struct s { int a; };\nextern struct s x = {1};\n", "Can't Initialize an External\n"},
-      {"an initialised union", "union u { int i; char c; };\nunion u x = {1};\n", "Unions May Not Be Initialized\n"},
       {"a member name used twice", "struct s { int a; char a; };\n", "Multiple Defined Symbol -> a\n"},
       {"the input ends inside a member list", "struct s { int a;\n", "Unbalanced Braces\n"},
       {"text in a member list that declares nothing", "struct s { int a; x; };\n", "Keyword Expected\n"},

@@ -36,8 +36,9 @@ TEST(vccpaMatchKeyword, ProbeModeAnswersWithoutMoving) {
       {"int,", 1},     {"int:", 1},    {"int{", 1},       {"int)", 1},     {"int\n", 1},
       {"integer", 0},  {"int_x", 0},   {"int1", 0},       {"Int x", 0},    {"INT x", 0},
       {"int", 0},      {"in x", 0},    {"user_3 x", 1},   {"user_16 x", 0}, {"register x", 1},
-      {"paged x", 1},  {"return x", 0}, {"sizeof x", 0},  {"typedef x", 0}, {"enum x", 0},
-      {"hello x", 0},  {"1int x", 0},   {"", 0},
+      {"paged x", 1},  {"return x", 0}, {"sizeof x", 0},  {"typedef x", 1}, {"enum x", 1},
+      {"enumerate x", 0},
+      {"hello x", 0},  {"1int x", 0},   {"", 0},         {"int[3]", 0},
   };
   for (const Case& c : cases) {
     ParserOn p(c.text);
@@ -61,6 +62,10 @@ TEST(vccpaMatchKeyword, TypeNameModeReadsTypeRowsOnly) {
       {"struct s", 1, 8, "s"},        {"banked x", 1, 11, "x"},  {"const x", 1, 9, "x"},
       {"short x", 1, 6, "x"},         {"long x", 1, 3, "x"},     {"double x", 1, 5, "x"},
       {"float x", 1, 4, "x"},         {"extern x", 0, 0, "extern x"},
+      // The type of an array ("sizeof(char[8])").
+      {"char[8])", 1, 1, "[8])"},
+      // An enumeration is an int, its tag stepped over.
+      {"enum color)", 1, 2, ")"},     {"enum  color *p", 1, 2, "*p"},
   };
   for (const Case& c : cases) {
     ParserOn p(c.text);

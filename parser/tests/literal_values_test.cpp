@@ -164,4 +164,20 @@ TEST(LiteralValues, AQuotedConstantBeforeAnOperatorEndsAtItsQuote) {
                                              "case_list flags=0x00 default=0 1:0"}));
 }
 
+// The suffix U, with L or without, in either order and case, makes a literal unsigned: an
+// unsigned int when it fits one, else an unsigned long; a minus before it wraps in its type.
+// Comparisons with it are unsigned.
+TEST(LiteralValues, TheSuffixUMakesALiteralUnsigned) {
+  const Listed l = listed_run(
+      "unsigned long big = 4000000000UL;\nunsigned h[2] = {0x8000U, 7u};\nlong w;\nunsigned k;\nmain()\n{\n"
+      "  w = 3000000000lu;\n  k = -1U;\n  if (k < 40000U) k = 1;\n}\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"define_init_storage mod=0x03 \"_big\" \"-294967296\"",
+                                             "define_init_storage mod=0x02 \"_h\" \"08000h\"",
+                                             "define_init_storage mod=0x02 \"\" \"7\"", "operand \"-1294967296\"",
+                                             "st_immed mod=0x03", "operand \"-1\"", "st_immed mod=0x02",
+                                             "operand \"40000\"", "oper_compare mod=0x02", "jump_if_uge \"?BOL0\""}));
+}
+
 }  // namespace

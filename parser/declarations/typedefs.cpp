@@ -1,0 +1,328 @@
+// Type names declared by typedef: the form of each is kept as text (specifier words and a
+// declarator with '@' where a name goes) and written into the section where the name is used,
+// so that the declarators and type names read it as if it had been written there.
+#include "parser/declarations/typedefs.h"
+
+#include <string>
+#include <string_view>
+
+#include "ctc_core/ctc_core.h"
+#include "parser/declarations/symbol_table.h"
+#include "parser/frame/cursor_text.h"
+#include "parser/frame/parser.h"
+#include "pass_support/compiler_state.h"
+
+namespace vccpa {
+
+namespace {
+
+namespace ps = pass_support;
+
+bool name_start(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
+
+// The length of the identifier at c (0 when none stands there).
+std::size_t identifier_length(const char* c) {
+  if (!name_start(*c)) return 0;
+  std::size_t n = 0;
+  while (c[n] != '\0' && ctc::sep_chk(c[n]) == 0) ++n;
+  return n;
+}
+
+// The end of a declarator (or of the abstract declarator of a type name) that starts at c: the
+// ',', '=' or ':' outside parentheses and brackets, a ')' that closes none, or a ';', '{' or
+// '}' (which no declarator holds, so that text left unbalanced ends at its statement).
+const char* declarator_end(const char* c) {
+  int depth = 0;
+  for (; *c != '\0'; ++c) {
+    const char k = *c;
+    if (k == ';' || k == '{' || k == '}') break;
+    if (k == '(' || k == '[') {
+      ++depth;
+    } else if (k == ')' || k == ']') {
+      if (depth == 0) break;
+      --depth;
+    } else if (depth == 0 && (k == ',' || k == '=' || k == ':')) {
+      break;
+    }
+  }
+  return c;
+}
+
+std::string trimmed(std::string_view t) {
+  const std::size_t first = t.find_first_not_of(" \t\n");
+  if (first == std::string_view::npos) return {};
+  const std::size_t last = t.find_last_not_of(" \t\n");
+  return std::string(t.substr(first, last - first + 1));
+}
+
+// The declarator `d` put in the place of the name in a type's form: in parentheses when it is a
+// pointer and the form goes on with an array or a function after the name ("(*p)[80]").
+std::string in_form(const std::string& form, const std::string& d) {
+  const std::size_t at = form.find('@');
+  if (at == std::string::npos) return d;
+  const char after = at + 1 < form.size() ? form[at + 1] : '\0';
+  const bool wrap = !d.empty() && d.front() == '*' && (after == '[' || after == '(');
+  return form.substr(0, at) + (wrap ? "(" + d + ")" : d) + form.substr(at + 1);
+}
+
+// The specifier words of the declaration being read (its type keywords and qualifiers).
+std::string specifier_words(const Parser& p) {
+  const DeclState& d = p.decl;
+  std::string w;
+  if (d.const_flag) w += "const ";
+  if (d.volatile_flag) w += "volatile ";
+  if (d.banked_decl_flag) w += "banked ";
+  if (d.unsigned_flag) w += "unsigned ";
+  switch (d.base_class) {
+    case ps::class_char: w += "char"; break;
+    case ps::class_long: w += "long"; break;
+    case ps::class_float: w += "float"; break;
+    case ps::class_double: w += "double"; break;
+    case 0: w += "void"; break;
+    default: w += "int"; break;
+  }
+  return w;
+}
+
+// The section text [from, to) replaced: the pointers that are kept into the rest of the
+// section (the initialised names of the declaration, the end of its source text) move with
+// it. Only text of the section itself is rewritten; false (and a message) otherwise.
+bool rewrite_section(Parser& p, const char* from, const char* to, const std::string& text) {
+  PassIO& io = p.io;
+  const char* const base = io.section_buffer.data();
+  if (from < base || to > base + io.section_length || !splice_section(io, from, to, text)) {
+    report(p.diag, msg::syntax_error);
+    return false;
+  }
+  const std::ptrdiff_t delta = static_cast<std::ptrdiff_t>(text.size()) - (to - from);
+  auto move = [&](const char*& q) {
+    if (q != nullptr && q >= to && q <= base + io.section_length - delta) q += delta;
+  };
+  for (local_initializer& li : p.init.local_initializers) {
+    if (!li.assignment.empty()) continue;
+    move(li.name);
+    move(li.end);
+  }
+  move(io.source_text_end);
+  return true;
+}
+
+// The declarator at the cursor, to the end found for it, rewritten in the pending form.
+bool apply_pending_form(Parser& p) {
+  DeclState& d = p.decl;
+  if (!d.typedef_form_pending) return true;
+  const char* c = p.cursor();
+  // A declarator is given the form once, also when a failed one leaves the cursor on it.
+  if (c == d.typedef_form_written_at) return true;
+  d.typedef_form_written_at = c;
+  const char* end = declarator_end(c);
+  const std::string text = in_form(d.typedef_declarator, trimmed(std::string_view(c, static_cast<std::size_t>(end - c)))) + " ";
+  return rewrite_section(p, c, end, text);
+}
+
+bool write_type_name_at(Parser& p, const char* at);
+
+// Whether the word that ends just before `at` (blanks between) is struct, union or enum: the
+// name at `at` is then a tag, which may be spelt as a type name is.
+bool after_tag_keyword(const char* begin, const char* at) {
+  const char* k = at;
+  while (k > begin && (k[-1] == ' ' || k[-1] == '\t' || k[-1] == '\n')) --k;
+  const char* w = k;
+  while (w > begin && name_start(w[-1])) --w;
+  const std::string_view word(w, static_cast<std::size_t>(k - w));
+  return word == "struct" || word == "union" || word == "enum";
+}
+
+// The type names that begin parameters in the declarator at the cursor ("f(word w, string)")
+// written out before the declarator is read, so that the text its parameter lists keep is
+// final.
+bool expand_parameter_types(Parser& p) {
+  const char* c = p.cursor();
+  int depth = 0;
+  const char* end = declarator_end(c);
+  for (const char* k = c; k < end; ++k) {
+    if (*k == '(') ++depth;
+    else if (*k == ')') --depth;
+    const bool word_start = name_start(*k) && (k == c || ctc::sep_chk(k[-1]) == 1);
+    if (depth == 0 || !word_start || after_tag_keyword(c, k) || typedef_name_at(p, k) == nullptr) continue;
+    if (!write_type_name_at(p, k)) return false;
+    end = declarator_end(c);  // the text behind moved
+  }
+  return true;
+}
+
+}  // namespace
+
+bool typedef_word_at(const char* c) { return text_starts_with(c, "typedef") && ctc::sep_chk(c[7]) == 1; }
+
+const symbol_entry* typedef_name_at(Parser& p, const char* c) {
+  if (p.decl.typedef_forms.empty()) return nullptr;
+  const std::size_t n = identifier_length(c);
+  if (n == 0 || ctc::sep_chk(c[n]) == 0) return nullptr;
+  std::string name(1, prefix_c_name);
+  name.append(c, std::min(n, symbol_name_size - 1));
+  const symbol_entry* e = newest_entry(p.sym, name);
+  return e != nullptr && e->sy_typedef >= 0 ? e : nullptr;
+}
+
+namespace {
+
+// The type name whose name stands at `at` written out with the abstract declarator after it.
+bool write_type_name_at(Parser& p, const char* at) {
+  const symbol_entry* name = typedef_name_at(p, at);
+  if (name == nullptr) return true;
+  const char* saved = p.cursor();
+  p.cursor() = at;
+  const bool written = write_typedef_name(p, *name, true);
+  p.cursor() = saved;
+  return written;
+}
+
+}  // namespace
+
+bool write_typedef_name(Parser& p, const symbol_entry& name, bool type_name) {
+  DeclState& d = p.decl;
+  const DeclState::typedef_form form = d.typedef_forms[static_cast<std::size_t>(name.sy_typedef)];
+  const char* start = p.cursor();
+  const char* word_end = start + identifier_length(start);
+  std::string text = form.words + " ";
+  const char* end = word_end;
+  if (type_name) {
+    end = declarator_end(word_end);
+    text += in_form(form.declarator, trimmed(std::string_view(word_end, static_cast<std::size_t>(end - word_end))));
+  } else {
+    d.typedef_form_pending = true;
+    d.typedef_declarator = form.declarator;
+  }
+  if (!rewrite_section(p, start, end, text)) return false;
+  p.cursor() = start;
+  return true;
+}
+
+std::string with_type_names_written(Parser& p, const std::string& text) {
+  if (p.decl.typedef_forms.empty()) return text;
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    const char k = text[i];
+    if (k == '"' || k == '\'') {
+      // A quoted constant is copied as it stands.
+      std::size_t j = i + 1;
+      while (j < text.size() && text[j] != k) j += text[j] == '\\' ? 2 : 1;
+      j = std::min(j + 1, text.size());
+      out.append(text, i, j - i);
+      i = j;
+      continue;
+    }
+    const std::size_t n = identifier_length(text.c_str() + i);
+    if (n == 0) {
+      out += k;
+      ++i;
+      continue;
+    }
+    const bool word_start = i == 0 || ctc::sep_chk(text[i - 1]) == 1 || !(name_start(text[i - 1]) || (text[i - 1] >= '0' && text[i - 1] <= '9'));
+    // (A member's name after '.' or "->" is no type name.)
+    std::size_t before = i;
+    while (before > 0 && (text[before - 1] == ' ' || text[before - 1] == '\t' || text[before - 1] == '\n')) --before;
+    const bool member = before > 0 && (text[before - 1] == '.' || (text[before - 1] == '>' && before > 1 && text[before - 2] == '-'));
+    const symbol_entry* name = word_start && !member && !after_tag_keyword(text.c_str(), text.c_str() + i)
+                                   ? typedef_name_at(p, text.c_str() + i)
+                                   : nullptr;
+    if (name == nullptr) {
+      out.append(text, i, n);
+      i += n;
+      continue;
+    }
+    const DeclState::typedef_form& form = p.decl.typedef_forms[static_cast<std::size_t>(name->sy_typedef)];
+    const char* after = text.c_str() + i + n;
+    const char* end = declarator_end(after);
+    out += form.words + " " + in_form(form.declarator, trimmed(std::string_view(after, static_cast<std::size_t>(end - after))));
+    i = static_cast<std::size_t>(end - text.c_str());
+  }
+  return out;
+}
+
+bool take_typedef_form(Parser& p, const std::string& structure_words) {
+  DeclState& d = p.decl;
+  SymbolTable& t = p.sym;
+  p.skip_blanks();
+  if (!expand_parameter_types(p) || !apply_pending_form(p)) return false;
+  if (!d.typedef_flag) return false;
+  // The declarator names the new type name: its first word that is no qualifier.
+  const char* c = p.cursor();
+  const char* end = declarator_end(c);
+  std::string text(c, end);
+  std::size_t at = 0;
+  std::size_t length = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t n = identifier_length(text.c_str() + i);
+    if (n == 0) {
+      ++i;
+      continue;
+    }
+    const std::string word = text.substr(i, n);
+    if (word != "const" && word != "volatile" && word != "far" && word != "near" && word != "banked") {
+      at = i;
+      length = n;
+      break;
+    }
+    i += n;
+  }
+  p.cursor() = end;
+  if (length == 0) {
+    report(p.diag, msg::syntax_error);
+    return true;
+  }
+  std::string stored = std::string(1, prefix_c_name) + text.substr(at, length);
+  if (stored.size() > symbol_name_size) stored.resize(symbol_name_size);
+  if (search_symbol(t, p.diag, stored) && !t.found_symbol->is_goto_label() &&
+      t.found_symbol->sy_scope_level == t.block_depth) {
+    report(p.diag, msg::redefinition_of_symbol, {stored});
+    return true;
+  }
+  DeclState::typedef_form form;
+  form.words = structure_words.empty() ? specifier_words(p) : structure_words;
+  form.declarator = trimmed(text.substr(0, at) + "@" + text.substr(at + length));
+  d.typedef_forms.push_back(form);
+  clear_name_area(t);
+  t.symbol_staging.set_name(stored);
+  t.new_symbol = nullptr;
+  insert_symbol(t, p.diag);
+  symbol_entry* e = t.new_symbol;
+  if (e == nullptr) return true;
+  e->sy_typedef = static_cast<std::int32_t>(d.typedef_forms.size() - 1);
+  e->sy_qual_flags |= qual_flag::referenced;
+  if (p.stmt.in_function_flag) {
+    d.local_list.push_back(e);
+    ++d.block_local_count;
+  }
+  return true;
+}
+
+typedef_declaration take_typedef_declaration(Parser& p) {
+  DeclState& d = p.decl;
+  typedef_declaration t{d.typedef_flag, d.typedef_form_pending, d.typedef_declarator, {}};
+  d.typedef_flag = d.typedef_form_pending = false;
+  d.typedef_form_written_at = nullptr;
+  return t;
+}
+
+int typedef_declarator(Parser& p, const typedef_declaration& t) {
+  DeclState& d = p.decl;
+  if (!t.declares && !t.form_pending && d.typedef_forms.empty()) return 0;
+  d.typedef_flag = t.declares;
+  d.typedef_form_pending = t.form_pending;
+  d.typedef_declarator = t.form;
+  const bool taken = take_typedef_form(p, t.structure_words);
+  d.typedef_flag = d.typedef_form_pending = false;
+  if (!taken) return 0;
+  const char*& c = p.cursor();
+  if (p.skip_blanks() == ',') {
+    ++c;
+    return 1;
+  }
+  if (*c == ';') ++c;
+  else report(p.diag, msg::missing_semicolon);
+  return 2;
+}
+
+}  // namespace vccpa

@@ -1,0 +1,87 @@
+// Type names declared by typedef through vccpa: a program that uses them gives the records of
+// the same program with each type written out where its name stands; names declared again are
+// reported.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "parser/tests/record_listing.h"
+
+namespace {
+
+using vccpa_testing::listed_run;
+using vccpa_testing::Listed;
+
+TEST(Typedefs, ATypeNameDeclaresWhatItsTypeWrittenOutDeclares) {
+  const struct {
+    const char* what;
+    const char* with_names;
+    const char* written_out;
+  } cases[] = {
+      {"scalars and pointers",
+       "typedef unsigned char byte;\ntypedef byte *bytes;\nbyte b = 200;\nbytes p, q[2];\n"
+       "main()\n{\n  byte c = (byte)b;\n  p = q[1];\n  return c + sizeof(byte) + sizeof(bytes);\n}\n",
+       "unsigned char b = 200;\nunsigned char *p, *q[2];\n"
+       "main()\n{\n  unsigned char c = (unsigned char)b;\n  p = q[1];\n  return c + sizeof(unsigned char) + sizeof(unsigned char *);\n}\n"},
+      {"arrays and pointers to their rows",
+       "typedef char line[8];\ntypedef line page[3];\npage pg;\nline *row;\nint n = sizeof(page);\n"
+       "main()\n{\n  row = pg;\n  row[1][2] = 'x';\n}\n",
+       "char pg[3][8];\nchar (*row)[8];\nint n = sizeof(char[3][8]);\n"
+       "main()\n{\n  row = pg;\n  row[1][2] = 'x';\n}\n"},
+      {"pointers to functions in objects, members and parameters",
+       "typedef int (*op)(int);\nint neg(int v) { return -v; }\nop ops[2] = {neg, 0};\nstruct s { op f; } sv;\n"
+       "int apply(op f, int v) { return f(v); }\nmain()\n{\n  sv.f = ops[0];\n  return apply(sv.f, 3);\n}\n",
+       "int neg(int v) { return -v; }\nint (*ops[2])(int) = {neg, 0};\nstruct s { int (*f)(int); } sv;\n"
+       "int apply(int (*f)(int), int v) { return f(v); }\nmain()\n{\n  sv.f = ops[0];\n  return apply(sv.f, 3);\n}\n"},
+      {"structures by their tags, and a chain of names",
+       "struct pt { int x, y; };\ntypedef struct pt point;\ntypedef point *where;\nwhere at(point *p) { return p; }\n"
+       "point origin;\nmain()\n{\n  return at(&origin)->y;\n}\n",
+       "struct pt { int x, y; };\nstruct pt *at(struct pt *p) { return p; }\n"
+       "struct pt origin;\nmain()\n{\n  return at(&origin)->y;\n}\n"},
+      {"a type name of a block, hidden by an object of its name in an inner one",
+       "typedef int T;\nmain()\n{\n  typedef long T;\n  T big = 1;\n  {\n    char T = 2;\n    return T + big;\n  }\n}\n",
+       "main()\n{\n  long big = 1;\n  {\n    char T = 2;\n    return T + big;\n  }\n}\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Listed a = listed_run(c.with_names);
+    const Listed b = listed_run(c.written_out);
+    EXPECT_EQ(a.exit_code, 0);
+    EXPECT_EQ(a.out, b.out);
+    EXPECT_NE(a.listing, "");
+    EXPECT_EQ(a.listing, b.listing);
+  }
+}
+
+TEST(Typedefs, ANameDeclaredAgainAtItsLevelIsARedefinition) {
+  const struct {
+    const char* input;
+    const char* message;
+  } cases[] = {
+      {"typedef int T;\ntypedef long T;\n", " : Line #     2 : Redefinition of Symbol -> T\n"},
+      {"typedef int T;\nint T;\n", " : Line #     2 : Redefinition of Symbol -> T\n"},
+      {"int T;\ntypedef int T;\n", " : Line #     2 : Redefinition of Symbol -> T\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input);
+    const Listed l = listed_run(c.input);
+    EXPECT_EQ(l.exit_code, 1);
+    EXPECT_EQ(l.out.substr(0, std::string(c.message).size()), c.message);
+  }
+}
+
+// A structure without a tag named by a typedef is described under -C as any structure without
+// a tag is, for objects, members and parameters.
+TEST(Typedefs, AStructureWithoutATagIsDescribedAsOne) {
+  const Listed l = listed_run(
+      "typedef struct { char c; } T;\nT b;\nstruct h { T m; } hv;\nint f(T *p)\n{\n  return p->c;\n}\n", {"-C"});
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(vccpa_testing::has_lines_in_order(
+      l.listing, {"symbol_info \"\\t\\t.attrib\\t_b,2,s,_,g,d,d,d,d,00h\\n\"",
+                  "symbol_info \"\\t\\t.strdef\\t_m,3,s,_,0,g,d,d,d,d,00h\\n\"",
+                  "local_info \"\\t\\t.local\\t_p,5,v,ps1,_,s,d,d,d,d,0+?LSC0+?TSC0+0,00h\\n\""}));
+  EXPECT_EQ(l.listing.find("typedef"), std::string::npos);
+}
+
+}  // namespace
