@@ -305,6 +305,12 @@ int handle_colon(Parser& p) {
     if ((r.vw_kind & kind::function) != 0 || (f.vw_kind & kind::function) != 0) {
       re.s.sy_kind |= kind::function | kind::function_pointer;
     }
+    // A choice between structure pointers points to that structure: its members are reached
+    // through it and its steps count whole structures.
+    if (structure != nullptr && is_struct_pointer(*pointer)) {
+      re.s.sy_struct_flags |= struct_flag::structure_pointer;
+      re.s.sy_struct_size = pointer->vw_struct_size;
+    }
     re.s.sy_value_type = pointer->vw_value_type;
     re.s.sy_base_type = pointer->vw_base_type;
     re.s.sy_indirection = static_cast<std::uint8_t>(pointer->vw_indirection);

@@ -252,4 +252,22 @@ TEST(PointerValues, BankedAddressesPassedToPlainPointerParameters) {
   EXPECT_EQ(refused.out, " : Line #     7 : Function Argument #1 Banked Mismatch\n : Errors : 1  Warnings : 0\n");
 }
 
+
+// A ?: between structure pointers is a structure pointer: "->" takes its member, an index counts
+// whole structures, and a pointer to structure pointers chosen so is indexed to one.
+TEST(PointerValues, AChoiceOfStructurePointersTakesArrow) {
+  const Listed l = body("  x = (i ? sp : &sv)->n;\n  x = (i ? sp : sa)[1].n;\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {// the choice, then n at offset 6 from it
+                                             "label \"?EOI1\"", "operand \"6\"", "element_addr_9a mod=0x02",
+                                             "st_oper1 mod=0x02",
+                                             // [1] is 8 bytes on, then n
+                                             "label \"?EOI3\"", "operand \"8\"", "element_addr_9b mod=0x02",
+                                             "operand \"6\"", "element_addr_9a mod=0x02", "st_oper1 mod=0x02"}));
+  const Listed pointers = listed_run(declarations + "struct s **pp, **qq;\nmain()\n{\n  x = (i ? pp : qq)[0]->n;\n}\n");
+  EXPECT_EQ(pointers.exit_code, 0);
+  EXPECT_EQ(pointers.out, "");
+}
+
 }  // namespace
