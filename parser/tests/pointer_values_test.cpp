@@ -270,4 +270,15 @@ TEST(PointerValues, AChoiceOfStructurePointersTakesArrow) {
   EXPECT_EQ(pointers.out, "");
 }
 
+// An array of structures not yet indexed is the address of its first element: "->" reaches a
+// member of that element as "." does (sa->n is sa[0].n), also for a choice between arrays.
+TEST(PointerValues, AnArrayOfStructuresTakesArrow) {
+  const Listed l = body("  x = sa->n;\n  x = (i ? sa : &sv)->n;\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"_sa+6\"", "element_load_41 mod=0x02", "operand \"_x\"",
+                                             "st_oper1 mod=0x02", "label \"?EOI1\"", "operand \"6\"",
+                                             "element_addr_9a mod=0x02", "operand \"_x\"", "st_oper1 mod=0x02"}));
+}
+
 }  // namespace
