@@ -2,6 +2,7 @@
 // address of a structure used with "->", and an integer added to a pointer literal.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "parser/tests/record_listing.h"
@@ -279,6 +280,24 @@ TEST(PointerValues, AnArrayOfStructuresTakesArrow) {
   EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"_sa+6\"", "element_load_41 mod=0x02", "operand \"_x\"",
                                              "st_oper1 mod=0x02", "label \"?EOI1\"", "operand \"6\"",
                                              "element_addr_9a mod=0x02", "operand \"_x\"", "st_oper1 mod=0x02"}));
+}
+
+// An index written before its array or pointer (i[gp], 2[sa].n) is the element the usual order
+// names: the records are those of gp[i] and sa[2].n, but for the source line they carry.
+TEST(PointerValues, AnIndexBeforeItsArrayNamesTheSameElement) {
+  const auto records = [](const std::string& statement) {
+    const Listed l = body(statement);
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out, "");
+    std::string kept;
+    std::istringstream lines(l.listing);
+    for (std::string line; std::getline(lines, line);) {
+      if (line.rfind("pass_through", 0) != 0) kept += line + "\n";
+    }
+    return kept;
+  };
+  EXPECT_EQ(records("  x = i[gp];\n  i[gp] += 3;\n  x = 2[sa].n;\n"),
+            records("  x = gp[i];\n  gp[i] += 3;\n  x = sa[2].n;\n"));
 }
 
 }  // namespace
