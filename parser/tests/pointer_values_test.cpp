@@ -298,6 +298,11 @@ TEST(PointerValues, AnIndexBeforeItsArrayNamesTheSameElement) {
   };
   EXPECT_EQ(records("  x = i[gp];\n  i[gp] += 3;\n  x = 2[sa].n;\n"),
             records("  x = gp[i];\n  gp[i] += 3;\n  x = sa[2].n;\n"));
+  // A number read with its minus (-1[gp] is -(gp[1]) in C) is not taken for the index -1.
+  const Listed minus = body("  x = -1[gp];\n");
+  EXPECT_EQ(minus.out,
+            " : Line #    12 : Incorrect Number of Levels of Indirection\n"
+            " : Line #    12 : Too Many Array Indexes\n : Errors : 2  Warnings : 0\n");
 }
 
 }  // namespace
