@@ -316,7 +316,9 @@ int member_handler(Parser& p, bool arrow) {
     se.s.sy_offset = got ? x.temp_offset : 0;
     se.set_text("");
     se.s.sy_name.fill('\0');
-    se.s.sy_kind = u8((se.s.sy_kind & ~(kind::register_variable | kind::temporary)) | (got ? kind::temporary : 0));
+    // The address of an unsigned member points to an unsigned object.
+    se.s.sy_kind = u8((se.s.sy_kind & ~(kind::register_variable | kind::temporary | kind::is_unsigned)) |
+                      (me.s.sy_kind & kind::is_unsigned) | (got ? kind::temporary : 0));
     se.s.sy_value_type = kind_values(skind).pointer_class;
     se.s.sy_base_type = me.s.sy_base_type;
     se.s.sy_struct_flags = member_struct_flags(me.s.sy_struct_flags);

@@ -305,4 +305,18 @@ TEST(PointerValues, AnIndexBeforeItsArrayNamesTheSameElement) {
             " : Line #    12 : Too Many Array Indexes\n : Errors : 2  Warnings : 0\n");
 }
 
+// The address of an unsigned member points to an unsigned object: what is read through it
+// divides unsigned, also where a compound assignment's target calls (get(0)->b /= 3 reaches b
+// through its address).
+TEST(PointerValues, TheAddressOfAnUnsignedMemberPointsToUnsigned) {
+  const Listed l = listed_run(
+      "struct u { char a; unsigned char b; };\nstruct u uv, *up;\nint x;\n"
+      "struct u *get(int i) { return &uv + i; }\nmain()\n{\n  x = *&up->b / 3;\n  get(0)->b /= 3;\n}\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"element_load_47 mod=0x07", "ld_oper1_ind mod=0x01", "oper_uns_div mod=0x01",
+                                             "function_call", "element_addr_9b mod=0x02", "ld_oper1_ind mod=0x01",
+                                             "oper_uns_div mod=0x01", "st_oper1_oper2_ind mod=0x01"}));
+}
+
 }  // namespace
