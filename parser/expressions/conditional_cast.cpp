@@ -451,6 +451,9 @@ int handle_cast(Parser& p) {
       e.s.sy_member_aux = t_entry.s.sy_member_aux;
       e.s.sy_struct_size = t_entry.s.sy_struct_size;
       e.s.sy_struct_flags |= struct_flag::structure_typed | struct_flag::structure_pointer;
+      // A structure pointer has base type 0, as every other one has, so that it compares with
+      // them and their difference counts structures ((struct s *)cp == &sa[2]).
+      e.s.sy_base_type = 0;
     } else {
       e.s.sy_base_type = target_class;
       e.s.sy_struct_flags &= static_cast<std::uint8_t>(~struct_flag::structure_typed);

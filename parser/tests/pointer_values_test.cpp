@@ -319,4 +319,15 @@ TEST(PointerValues, TheAddressOfAnUnsignedMemberPointsToUnsigned) {
                                              "oper_uns_div mod=0x01", "st_oper1_oper2_ind mod=0x01"}));
 }
 
+// A char pointer cast to a structure pointer is a structure pointer like any other: it
+// compares with one, and its difference from one counts structures.
+TEST(PointerValues, APointerCastToAStructurePointerComparesWithOthers) {
+  const Listed l = body("  x = (struct s *)cp == sp;\n  x = (struct s *)cp - sa;\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"_cp\"", "ld_oper2 mod=0x07", "ld_oper1 mod=0x07",
+                                             "oper_compare mod=0x02", "set_if_equal mod=0x02", "oper_sub mod=0x02",
+                                             "operand \"8\"", "struct_unscale_oper1"}));
+}
+
 }  // namespace
