@@ -1,6 +1,7 @@
 /* "->" on an array of structures not yet indexed reaches its first element's member, as C's
    conversion of the array to a pointer does: a file-level, local and static array, a row of an
-   array of arrays, and a choice between arrays; read, written, stepped, and its address taken. */
+   array of arrays (also through a pointer to rows and a parameter's rows), and a choice between
+   arrays; read, written, stepped, and its address taken. */
 struct item { int m; char c; long l; struct item *next; };
 struct item sa[3], sb[3], s2[2][3];
 
@@ -15,8 +16,15 @@ int local_sum(struct item *pa)
     return la->m + sl->m + pa->m + la[0].m;
 }
 
+/* The first element of row i of a parameter's rows, reached by "->". */
+int row_first(struct item rows[][3], int i)
+{
+    return rows[i]->m + (*rows)->m;
+}
+
 int main()
 {
+    struct item (*r)[3];
     int k;
     long v;
     k = 0;
@@ -45,6 +53,10 @@ int main()
     s2[k]->m -= 1;
     if (s2[1][0].m != 20) return 9;
     if ((*s2)->m != 1) return 10;
+    r = s2;
+    if ((*r)->m != 1 || r[1]->m != 20) return 16;
+    r[1]->m += 2;
+    if (row_first(s2, 1) != 23) return 17;
     if (local_sum(sa) != 11 + 101 + 6 + 11) return 11;
     sa->next = sb;
     if (sa->next->l != -5) return 12;
