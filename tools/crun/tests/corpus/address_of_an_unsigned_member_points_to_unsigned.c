@@ -1,7 +1,7 @@
 /* The address of an unsigned member (&p->level, &s.count) points to an unsigned object: what
    is read through it compares, divides and shifts as unsigned, and so does a compound
-   assignment whose target calls a function (find(1)->level /= 3 reaches the member through its
-   address). */
+   assignment whose target calls a function or assigns (find(1)->level /= 3 and
+   channels[k = 2].level %= 100 reach the member through its address). */
 struct channel {
     char id;
     unsigned char level;
@@ -30,6 +30,7 @@ int main()
     struct channel *c;
     unsigned char *lp;
     unsigned *cp;
+    int k;
     c = &channels[1];
     c->level = 249;
     c->count = 65535;
@@ -55,5 +56,11 @@ int main()
     channels[2].total = 0xF0000000L;
     find(2)->total /= 16;
     if (channels[2].total != 0x0F000000L) return 11;
+    channels[1].level = 249;
+    (lp = &c->level, c)->level /= 3;
+    if (channels[1].level != 83) return 12;
+    channels[2].level = 249;
+    channels[k = 2].level %= 100;
+    if (channels[2].level != 49 || k != 2) return 13;
     return 0;
 }
