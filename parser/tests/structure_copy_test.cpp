@@ -52,6 +52,16 @@ TEST(StructureCopy, StructuresThroughPointersAreCopied) {
                                              "ld_oper1_addr mod=0x07", "st_oper1_oper2_ind mod=0x01"}));
 }
 
+// A structure reached through a pointer, as an argument, goes as the pointer's value: the
+// address the dialect passes for a structure.
+TEST(StructureCopy, AStructureThroughAPointerIsPassedAsItsAddress) {
+  const Listed l = listed_run(declarations + "int f(struct s *q) { return q->b; }\nmain()\n{\n  f(*sp);\n}\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"_sp\"", "ld_oper1 mod=0x07", "function_argument mod=0x02",
+                                             "function_call"}));
+}
+
 // A structure whose copy takes more records than one statement's buffer holds has them written
 // out as they come, after the statement's source line (-S).
 TEST(StructureCopy, ALargeStructureIsCopiedPastTheRecordBuffer) {
