@@ -14,7 +14,8 @@ using vccpa_testing::listed_run;
 using vccpa_testing::Listed;
 
 const std::string declarations =
-    "struct s { long a; int b; char c; };\nstruct t { int x; };\nstruct s sv, sa[3], *sp;\nstruct t tv;\n";
+    "struct s { long a; int b; char c; };\nstruct t { int x; };\nstruct s sv, sa[3], *sp;\nstruct t tv;\n"
+    "struct s tv2;\n";
 
 Listed body(const std::string& statements, const std::vector<std::string>& options = {}) {
   return listed_run(declarations + "main()\n{\n" + statements + "}\n", options);
@@ -62,6 +63,17 @@ TEST(StructureCopy, AStructureThroughAPointerIsPassedAsItsAddress) {
                                              "function_call"}));
 }
 
+// ?: between structures chooses an address: a named structure is taken by its address, never
+// read as a number, and the choice is copied from.
+TEST(StructureCopy, AChoiceBetweenStructuresIsAnAddress) {
+  const Listed l = listed_run(declarations + "int i;\nmain()\n{\n  sv = i ? sa[2] : tv2;\n}\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"label \"?PLC0\"", "element_store_45 mod=0x07", "label \"?MOT1\"",
+                                             "operand \"_tv2\"", "ld_oper1_addr mod=0x07", "label \"?EOI1\"",
+                                             "element_load_43 mod=0x03"}));
+}
+
 // A structure whose copy takes more records than one statement's buffer holds has them written
 // out as they come, after the statement's source line (-S).
 TEST(StructureCopy, ALargeStructureIsCopiedPastTheRecordBuffer) {
@@ -76,9 +88,9 @@ TEST(StructureCopy, ALargeStructureIsCopiedPastTheRecordBuffer) {
 // Structures of different types, and banked ones, are still refused.
 TEST(StructureCopy, OtherPairsAreRefused) {
   EXPECT_EQ(body("  sv = tv;\n").out,
-            " : Line #     7 : Structure -> Structure Copy Not Implemented\n : Errors : 1  Warnings : 0\n");
+            " : Line #     8 : Structure -> Structure Copy Not Implemented\n : Errors : 1  Warnings : 0\n");
   EXPECT_EQ(body("  sv = sa[1];\n", {"-b"}).out,
-            " : Line #     7 : Structure -> Structure Copy Not Implemented\n : Errors : 1  Warnings : 0\n");
+            " : Line #     8 : Structure -> Structure Copy Not Implemented\n : Errors : 1  Warnings : 0\n");
 }
 
 }  // namespace
