@@ -59,10 +59,15 @@ void address_into(Parser& p, const operand_view& v, operand_entry to) {
   primary(p, st_oper1, type_pointer);
 }
 
-// One element of `code` (1 char, 2 int) at byte `offset`: read through `from`, kept in `held`,
-// written through `to`.
+// One element of `code` (1 char, 2 int, 3 long) at byte `offset`: read through `from`, kept
+// in `held`, written through `to`.
 void copy_element(Parser& p, operand_entry from, operand_entry to, operand_entry held, std::uint32_t offset,
                   int code) {
+  // A large structure's records go out as they are written.
+  if (p.io.code_buffer.size() + element_records_room > code_buffer_size) {
+    p.io.source_text_end = p.cursor();
+    flush_records_so_far(p.io);
+  }
   const auto type = static_cast<std::uint8_t>(code);
   const std::uint8_t cls = code == 1 ? ps::class_char : code == 2 ? ps::state().int_class : ps::class_long;
   from.s.sy_base_type = cls;
@@ -121,14 +126,7 @@ int copy_structure(Parser& p, operand_view& target, operand_view& value) {
     address_into(p, target, to);
   }
   std::uint32_t offset = 0;
-  for (; offset + 4 <= size; offset += 4) {
-    // A large structure's records go out as they are written.
-    if (p.io.code_buffer.size() + element_records_room > code_buffer_size) {
-      p.io.source_text_end = p.cursor();
-      flush_records_so_far(p.io);
-    }
-    copy_element(p, from, to, held, offset, 3);
-  }
+  for (; offset + 4 <= size; offset += 4) copy_element(p, from, to, held, offset, 3);
   if (offset + 2 <= size) {
     copy_element(p, from, to, held, offset, 2);
     offset += 2;
