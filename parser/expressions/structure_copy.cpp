@@ -75,18 +75,18 @@ void copy_element(Parser& p, operand_entry from, operand_entry to, operand_entry
   held.s.sy_value_type = held.s.sy_base_type = cls;
   operand_entry at{};
   make_size_literal(at, offset, false);
-  emit_operand_record(p, at);
-  emit_operand_record(p, from);
-  dec_n(p, 2);
-  third(p, element_load_43, type);
-  emit_operand_record(p, held);
+  // The element at the offset from a pointer: its value or its address into __oper1.
+  const auto element = [&](operand_entry& pointer, std::uint8_t record, std::uint8_t record_type) {
+    emit_operand_record(p, at);
+    emit_operand_record(p, pointer);
+    dec_n(p, 2);
+    third(p, record, record_type);
+    emit_operand_record(p, held);
+  };
+  element(from, element_load_43, type);
   dec_n(p, 1);
   primary(p, st_oper1, type);
-  emit_operand_record(p, at);
-  emit_operand_record(p, to);
-  dec_n(p, 2);
-  third(p, element_load_47, type_pointer);
-  emit_operand_record(p, held);
+  element(to, element_load_47, type_pointer);
   to.opnd_state = opnd::through_pointer | opnd::in_oper1;
   emit_operand_record(p, to);
   dec_n(p, 1);
