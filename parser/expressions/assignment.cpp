@@ -11,6 +11,7 @@
 #include "parser/expressions/operation.h"
 #include "parser/expressions/operands.h"
 #include "parser/expressions/result_placement.h"
+#include "parser/expressions/structure_copy.h"
 #include "parser/frame/parser.h"
 #include "pass_support/compiler_state.h"
 
@@ -234,6 +235,17 @@ int assign_operator(Parser& p) {
   const bool address_in_acc = !value_in_acc && in_oper1(target);
   warn_unassigned(p, ve);
 
+  // A structure of the same type reached by a plain address is copied (an element or member
+  // structure is reached by the address it leaves); any other pair is refused below.
+  // (A structure reached through a pointer, *p, keeps its pointer's marks but no level.)
+  const bool structures = is_struct_typed(target) && is_struct_typed(value) && target.vw_indirection == 0 &&
+                          value.vw_indirection == 0;
+  if (structures && !is_tag(target) && !is_tag(value) && !is_function(target) && !is_literal(target) &&
+      structure_copy_possible(target, value)) {
+    mark_assigned(p, te);
+    return copy_structure(p, target, value);
+  }
+
   // Checks. A banked address or a plain pointer placed in a bank goes to a pointer of another
   // kind without its bank, as an array name does; a pointer declared banked does not.
   if (target.vw_indirection > 0 && value.vw_indirection > 0) {
@@ -249,9 +261,7 @@ int assign_operator(Parser& p) {
       !p.init.translating_local_initializers) {
     report(p.diag, msg::declared_const, {te.s.name()});
   }
-  if (is_struct_typed(target) && is_struct_typed(value) && !is_struct_pointer(target) && !is_struct_pointer(value)) {
-    report(p.diag, msg::structure_copy);
-  }
+  if (structures) report(p.diag, msg::structure_copy);
   // A function stored in a pointer is its address: one level above the pointer it returns.
   if (is_function_pointer(target) && is_function(value) &&
       value.vw_indirection == target.vw_indirection - 1) {

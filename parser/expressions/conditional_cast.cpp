@@ -102,6 +102,9 @@ void load_value(Parser& p, const operand_view& v, int type) {
   }
 }
 
+// A structure object (not a pointer to one) is chosen by its address, as an array is.
+bool structure_object(const operand_view& v) { return is_struct_typed(v) && v.vw_indirection == 0; }
+
 // An address into __oper1 unless it is there: a held address is loaded, another by address.
 void load_address(Parser& p, const operand_view& v) {
   if (!in_oper1(v)) primary(p, held_address(v) ? ld_oper1 : ld_oper1_addr, type_pointer);
@@ -125,7 +128,7 @@ int handle_question(Parser& p) {
   d_entry = e_entry;
 
   int right_type = 0;
-  if (is_address(e)) {
+  if (is_address(e) || structure_object(e)) {
     right_type = type_pointer;
     load_address(p, e);
   } else if (is_pointer(e) && !is_literal(e)) {
@@ -195,7 +198,7 @@ int handle_colon(Parser& p) {
 
   const int far_pointer = far_kind().pointer_record_type;
   const auto type_of = [](const operand_view& v) {
-    if (is_address(v) || (is_pointer(v) && !is_literal(v))) return type_pointer;
+    if (is_address(v) || structure_object(v) || (is_pointer(v) && !is_literal(v))) return type_pointer;
     if (is_literal(v)) return code_of_class(v.vw_literal_type);
     return code_of_class(v.vw_value_type);
   };
@@ -219,7 +222,7 @@ int handle_colon(Parser& p) {
   // The true value, saved or still in __oper1, converted at "?TER".
   labelled(p, label, "?TER", n);
   operand_released(p, re);
-  if (is_address(r)) {
+  if (is_address(r) || structure_object(r)) {
     load_address(p, r);
   } else if (is_pointer(r) && !is_literal(r)) {
     if (is_reg(r)) second(p, reg_transfer_74, type_pointer);
@@ -242,7 +245,8 @@ int handle_colon(Parser& p) {
   // The false value.
   inc(p);
   operand_released(p, fe);
-  if (is_address(f)) {
+  if (is_address(f) || structure_object(f)) {
+    right_type = type_pointer;
     load_address(p, f);
   } else if (is_pointer(f) && !is_literal(f)) {
     right_type = type_pointer;
@@ -304,6 +308,12 @@ int handle_colon(Parser& p) {
     // A choice between functions (or pointers to them) is a pointer to function.
     if ((r.vw_kind & kind::function) != 0 || (f.vw_kind & kind::function) != 0) {
       re.s.sy_kind |= kind::function | kind::function_pointer;
+    }
+    // A choice between structure pointers points to that structure: its members are reached
+    // through it and its steps count whole structures.
+    if (structure != nullptr && is_struct_pointer(*pointer)) {
+      re.s.sy_struct_flags |= struct_flag::structure_pointer;
+      re.s.sy_struct_size = pointer->vw_struct_size;
     }
     re.s.sy_value_type = pointer->vw_value_type;
     re.s.sy_base_type = pointer->vw_base_type;
@@ -456,6 +466,9 @@ int handle_cast(Parser& p) {
       e.s.sy_member_aux = t_entry.s.sy_member_aux;
       e.s.sy_struct_size = t_entry.s.sy_struct_size;
       e.s.sy_struct_flags |= struct_flag::structure_typed | struct_flag::structure_pointer;
+      // A structure pointer has base type 0, as every other one has, so that it compares with
+      // them and their difference counts structures ((struct s *)cp == &sa[2]).
+      e.s.sy_base_type = 0;
     } else {
       e.s.sy_base_type = target_class;
       e.s.sy_struct_flags &= static_cast<std::uint8_t>(~struct_flag::structure_typed);

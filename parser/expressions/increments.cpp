@@ -511,6 +511,21 @@ int indirection_operator(Parser& p) {
     return 0;
   }
 
+  // A structure reached through a pointer, as a whole (copied, passed): its value is its
+  // address, the pointer's value; nothing is read through it.
+  if (new_levels == 0 && (v.vw_struct_flags & struct_flag::structure_typed) != 0 && !step_pending && !member_pending && !reg &&
+      k == kind_of::far) {
+    record(p, e, true);
+    dec_n(p, 1);
+    if (!held) primary(p, literal || array_name ? ld_oper1_addr : ld_oper1, type_pointer);
+    e.s.sy_value_type = kind_values(k).element_address_class;
+    e.s.sy_base_type = 0;
+    e.s.sy_struct_flags = static_cast<std::uint8_t>(e.s.sy_struct_flags & ~(struct_flag::structure_pointer | struct_flag::argument));
+    leave_pointer_result();
+    e.s.sy_kind = static_cast<std::uint8_t>(e.s.sy_kind & ~kind::is_unsigned);
+    return 0;
+  }
+
   record(p, e, !step_pending);
   dec_n(p, 1);
   if (!load_here && !reg && !held) primary(p, literal || array_name ? ld_oper1_addr : ld_oper1, type_pointer);

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "parser/expressions/element_access.h"
 #include "parser/expressions/operation.h"
@@ -575,6 +577,18 @@ int emit_index(Parser& p) {
   ExpressionState& x = p.expr;
   load_right_operand(p);
   load_left_operand(p);
+  // An index written before its array (2[a], i[p]) is the same element as a[2]: the two
+  // operands change places. A number read with its sign or complement (-1[a]) is left alone:
+  // C applies that operator to the element, which the number's own value cannot say.
+  const std::string_view left_text = x.left_view.vw_entry->text_view();
+  const bool signed_number = !left_text.empty() && (left_text.front() == '-' || left_text.front() == '~');
+  if (x.left_view.vw_indirection == 0 && x.right_view.vw_indirection > 0 && !signed_number &&
+      (x.left_view.vw_struct_flags & struct_flag::structure_typed) == 0) {
+    tree_node& n = x.node(x.current_node);
+    std::swap(n.left, n.right);
+    load_right_operand(p);
+    load_left_operand(p);
+  }
   warn_unassigned(p, *x.right_view.vw_entry);
   const operand_view& L = x.left_view;
   int status = 0;

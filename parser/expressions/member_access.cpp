@@ -111,6 +111,22 @@ int member_handler(Parser& p, bool arrow) {
   const bool pre = step_row == row::pre_inc || step_row == row::pre_dec;
   const bool decrement = decrement_row(step_row);
 
+  // An array of structures not yet indexed (a row of one, a choice of such arrays) is the
+  // address of its first element: "->" reaches that element's member as "." does.
+  const std::uint8_t structure_bits = struct_flag::structure_typed | struct_flag::structure_pointer;
+  if (arrow && (S.vw_struct_flags & structure_bits) == struct_flag::structure_typed && S.vw_indirection == 1 &&
+      S.vw_dims_left == 1) {
+    arrow = false;
+    se.s.sy_kind = u8(se.s.sy_kind & ~kind::array);
+    se.s.sy_indirection = 0;
+    se.s.sy_dim_count = 0;
+    se.opnd_dims_left = 0;
+    S.vw_kind = se.s.sy_kind;
+    S.vw_indirection = 0;
+    S.vw_dim_count = 0;
+    S.vw_dims_left = 0;
+  }
+
   // Checks.
   if (!arrow) {
     if (S.vw_indirection != 0) {
@@ -300,7 +316,9 @@ int member_handler(Parser& p, bool arrow) {
     se.s.sy_offset = got ? x.temp_offset : 0;
     se.set_text("");
     se.s.sy_name.fill('\0');
-    se.s.sy_kind = u8((se.s.sy_kind & ~(kind::register_variable | kind::temporary)) | (got ? kind::temporary : 0));
+    // The address of an unsigned member points to an unsigned object.
+    se.s.sy_kind = u8((se.s.sy_kind & ~(kind::register_variable | kind::temporary | kind::is_unsigned)) |
+                      (me.s.sy_kind & kind::is_unsigned) | (got ? kind::temporary : 0));
     se.s.sy_value_type = kind_values(skind).pointer_class;
     se.s.sy_base_type = me.s.sy_base_type;
     se.s.sy_struct_flags = member_struct_flags(me.s.sy_struct_flags);

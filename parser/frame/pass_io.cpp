@@ -238,6 +238,17 @@ void flush_records(PassIO& io, Diagnostics& d) {
   io.code_buffer.clear();
 }
 
+void flush_records_so_far(PassIO& io) {
+  if (error_count() == 0 && !io.code_buffer.empty()) {
+    if (io.source_records_flag) {
+      put_source_record(io);
+      io.source_text_start = io.source_text_end;
+    }
+    put_output(io, io.code_buffer);
+  }
+  io.code_buffer.clear();
+}
+
 void flush_output(PassIO& io, Diagnostics& d) {
   if (error_count() != 0) return;
   flush_records(io, d);

@@ -123,6 +123,10 @@ inline void emit_record(PassIO& io, formats::CodeSet set, std::uint8_t code, std
 void flush_records(PassIO& io, Diagnostics& d);
 // flush_records, then write the partly filled output block.
 void flush_output(PassIO& io, Diagnostics& d);
+// The records of a statement written so far go to the output ahead of the rest (a statement
+// whose records would not fit the code buffer at once); the statement's source up to
+// source_text_end comes first, and is not written again.
+void flush_records_so_far(PassIO& io);
 // Stop the pass for a reason other than a failed write: the message (printed without a header
 // unless empty), then system_error_flag and stop_reported.
 void stop_pass(PassIO& io, Diagnostics& d, std::string_view message);

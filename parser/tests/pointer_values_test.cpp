@@ -2,6 +2,7 @@
 // address of a structure used with "->", and an integer added to a pointer literal.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "parser/tests/record_listing.h"
@@ -250,6 +251,83 @@ TEST(PointerValues, BankedAddressesPassedToPlainPointerParameters) {
       "int values[4];\nint f(int *x) { return *x; }\nmain()\n{\n  banked int *bp;\n  bp = values;\n  f(bp);\n}\n",
       {"-b"});
   EXPECT_EQ(refused.out, " : Line #     7 : Function Argument #1 Banked Mismatch\n : Errors : 1  Warnings : 0\n");
+}
+
+
+// A ?: between structure pointers is a structure pointer: "->" takes its member, an index counts
+// whole structures, and a pointer to structure pointers chosen so is indexed to one.
+TEST(PointerValues, AChoiceOfStructurePointersTakesArrow) {
+  const Listed l = body("  x = (i ? sp : &sv)->n;\n  x = (i ? sp : sa)[1].n;\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {// the choice, then n at offset 6 from it
+                                             "label \"?EOI1\"", "operand \"6\"", "element_addr_9a mod=0x02",
+                                             "st_oper1 mod=0x02",
+                                             // [1] is 8 bytes on, then n
+                                             "label \"?EOI3\"", "operand \"8\"", "element_addr_9b mod=0x02",
+                                             "operand \"6\"", "element_addr_9a mod=0x02", "st_oper1 mod=0x02"}));
+  const Listed pointers = listed_run(declarations + "struct s **pp, **qq;\nmain()\n{\n  x = (i ? pp : qq)[0]->n;\n}\n");
+  EXPECT_EQ(pointers.exit_code, 0);
+  EXPECT_EQ(pointers.out, "");
+}
+
+// An array of structures not yet indexed is the address of its first element: "->" reaches a
+// member of that element as "." does (sa->n is sa[0].n), also for a choice between arrays.
+TEST(PointerValues, AnArrayOfStructuresTakesArrow) {
+  const Listed l = body("  x = sa->n;\n  x = (i ? sa : &sv)->n;\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"_sa+6\"", "element_load_41 mod=0x02", "operand \"_x\"",
+                                             "st_oper1 mod=0x02", "label \"?EOI1\"", "operand \"6\"",
+                                             "element_addr_9a mod=0x02", "operand \"_x\"", "st_oper1 mod=0x02"}));
+}
+
+// An index written before its array or pointer (i[gp], 2[sa].n) is the element the usual order
+// names: the records are those of gp[i] and sa[2].n, but for the source line they carry.
+TEST(PointerValues, AnIndexBeforeItsArrayNamesTheSameElement) {
+  const auto records = [](const std::string& statement) {
+    const Listed l = body(statement);
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out, "");
+    std::string kept;
+    std::istringstream lines(l.listing);
+    for (std::string line; std::getline(lines, line);) {
+      if (line.rfind("pass_through", 0) != 0) kept += line + "\n";
+    }
+    return kept;
+  };
+  EXPECT_EQ(records("  x = i[gp];\n  i[gp] += 3;\n  x = 2[sa].n;\n"),
+            records("  x = gp[i];\n  gp[i] += 3;\n  x = sa[2].n;\n"));
+  // A number read with its minus (-1[gp] is -(gp[1]) in C) is not taken for the index -1.
+  const Listed minus = body("  x = -1[gp];\n");
+  EXPECT_EQ(minus.out,
+            " : Line #    12 : Incorrect Number of Levels of Indirection\n"
+            " : Line #    12 : Too Many Array Indexes\n : Errors : 2  Warnings : 0\n");
+}
+
+// The address of an unsigned member points to an unsigned object: what is read through it
+// divides unsigned, also where a compound assignment's target calls (get(0)->b /= 3 reaches b
+// through its address).
+TEST(PointerValues, TheAddressOfAnUnsignedMemberPointsToUnsigned) {
+  const Listed l = listed_run(
+      "struct u { char a; unsigned char b; };\nstruct u uv, *up;\nint x;\n"
+      "struct u *get(int i) { return &uv + i; }\nmain()\n{\n  x = *&up->b / 3;\n  get(0)->b /= 3;\n}\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"element_load_47 mod=0x07", "ld_oper1_ind mod=0x01", "oper_uns_div mod=0x01",
+                                             "function_call", "element_addr_9b mod=0x02", "ld_oper1_ind mod=0x01",
+                                             "oper_uns_div mod=0x01", "st_oper1_oper2_ind mod=0x01"}));
+}
+
+// A char pointer cast to a structure pointer is a structure pointer like any other: it
+// compares with one, and its difference from one counts structures.
+TEST(PointerValues, APointerCastToAStructurePointerComparesWithOthers) {
+  const Listed l = body("  x = (struct s *)cp == sp;\n  x = (struct s *)cp - sa;\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"_cp\"", "ld_oper2 mod=0x07", "ld_oper1 mod=0x07",
+                                             "oper_compare mod=0x02", "set_if_equal mod=0x02", "oper_sub mod=0x02",
+                                             "operand \"8\"", "struct_unscale_oper1"}));
 }
 
 }  // namespace

@@ -1,0 +1,151 @@
+// A structure assigned to another of its type: both addresses go to pointer temporaries, and
+// each four bytes (then two and one for the rest) are read through the source's and written
+// through the target's, as an element of a pointer is.
+#include "parser/expressions/structure_copy.h"
+
+#include <cstddef>
+#include <cstdint>
+
+#include "parser/expressions/element_access.h"
+#include "parser/expressions/expression_state.h"
+#include "parser/expressions/operands.h"
+#include "parser/frame/parser.h"
+#include "parser/frame/pass_io.h"
+#include "pass_support/compiler_state.h"
+
+namespace vccpa {
+
+using namespace access;
+
+namespace {
+
+// More than the records of one element take.
+inline constexpr std::size_t element_records_room = 1024;
+
+bool plain_place(const operand_view& v) {
+  return (v.vw_place_flags & (place_flag::banked | place_flag::internal)) == 0 &&
+         (v.vw_kind & kind::register_variable) == 0;
+}
+
+bool address_held(const operand_view& v) {
+  return (v.vw_kind & kind::temporary) != 0 || (v.vw_struct_flags & struct_flag::argument) != 0 ||
+         (v.vw_state & opnd::through_pointer) != 0;
+}
+
+// A pointer temporary to the structure's bytes, read more than once: it stays taken, and its
+// records carry the mark that keeps its store.
+operand_entry pointer_temporary(Parser& p, std::uint8_t element_class) {
+  operand_entry t{};
+  if (!alloc_temp_far_pointer(p)) return t;
+  t.s.sy_offset = p.expr.temp_offset;
+  t.s.sy_kind = kind::temporary | kind::pointer;
+  t.s.sy_value_type = kind_values(kind_of::far).pointer_class;
+  t.s.sy_base_type = element_class;
+  t.s.sy_indirection = 1;
+  t.opnd_literal_flags = literal_flag::in_place_left;
+  p.expr.kept_temps.push_back(t.s.sy_offset);
+  return t;
+}
+
+// The structure's address into __oper1 (unless it is there) and from there into `to`.
+void address_into(Parser& p, const operand_view& v, operand_entry to) {
+  p.expr.release_temp_flag = true;
+  emit_operand_record(p, *v.vw_entry);
+  p.expr.release_temp_flag = false;
+  dec_n(p, 1);
+  if ((v.vw_state & opnd::in_oper1) == 0) primary(p, address_held(v) ? ld_oper1 : ld_oper1_addr, type_pointer);
+  emit_operand_record(p, to);
+  dec_n(p, 1);
+  primary(p, st_oper1, type_pointer);
+}
+
+// One element of `code` (1 char, 2 int, 3 long) at byte `offset`: read through `from`, kept
+// in `held`, written through `to`.
+void copy_element(Parser& p, operand_entry from, operand_entry to, operand_entry held, std::uint32_t offset,
+                  int code) {
+  // A large structure's records go out as they are written.
+  if (p.io.code_buffer.size() + element_records_room > code_buffer_size) {
+    p.io.source_text_end = p.cursor();
+    flush_records_so_far(p.io);
+  }
+  const auto type = static_cast<std::uint8_t>(code);
+  const std::uint8_t cls = code == 1 ? ps::class_char : code == 2 ? ps::state().int_class : ps::class_long;
+  from.s.sy_base_type = cls;
+  to.s.sy_base_type = cls;
+  held.s.sy_value_type = held.s.sy_base_type = cls;
+  operand_entry at{};
+  make_size_literal(at, offset, false);
+  // The element at the offset from a pointer: its value or its address into __oper1.
+  const auto element = [&](operand_entry& pointer, std::uint8_t record, std::uint8_t record_type) {
+    emit_operand_record(p, at);
+    emit_operand_record(p, pointer);
+    dec_n(p, 2);
+    third(p, record, record_type);
+    emit_operand_record(p, held);
+  };
+  element(from, element_load_43, type);
+  dec_n(p, 1);
+  primary(p, st_oper1, type);
+  element(to, element_load_47, type_pointer);
+  to.opnd_state = opnd::through_pointer | opnd::in_oper1;
+  emit_operand_record(p, to);
+  dec_n(p, 1);
+  primary(p, move_oper1_oper2, type_pointer);
+  dec_n(p, 1);
+  primary(p, ld_oper1, type);
+  inc_n(p, 1);
+  primary(p, st_oper1_oper2_ind, type);
+  dec_n(p, 1);
+}
+
+}  // namespace
+
+bool structure_copy_possible(const operand_view& target, const operand_view& value) {
+  return target.vw_member_list != nullptr && target.vw_member_list == value.vw_member_list &&
+         target.vw_member_aux == value.vw_member_aux && target.vw_struct_size > 0 && plain_place(target) &&
+         plain_place(value) && target.vw_dims_left <= 0 && value.vw_dims_left <= 0;
+}
+
+int copy_structure(Parser& p, operand_view& target, operand_view& value) {
+  ExpressionState& x = p.expr;
+  const std::uint32_t size = target.vw_struct_size;
+  const operand_entry from = pointer_temporary(p, ps::state().int_class);
+  const operand_entry to = pointer_temporary(p, ps::state().int_class);
+  // Every element passes through one long temporary (its first bytes for a shorter one).
+  operand_entry held{};
+  if (!alloc_temp_long(p)) return 1;
+  held.s.sy_offset = x.temp_offset;
+  held.s.sy_kind = kind::temporary;
+  if (from.s.sy_kind == 0 || to.s.sy_kind == 0) return 1;
+  // Whichever address is in __oper1 goes first.
+  if ((target.vw_state & opnd::in_oper1) != 0) {
+    address_into(p, target, to);
+    address_into(p, value, from);
+  } else {
+    address_into(p, value, from);
+    address_into(p, target, to);
+  }
+  std::uint32_t offset = 0;
+  for (; offset + 4 <= size; offset += 4) copy_element(p, from, to, held, offset, 3);
+  if (offset + 2 <= size) {
+    copy_element(p, from, to, held, offset, 2);
+    offset += 2;
+  }
+  if (offset < size) copy_element(p, from, to, held, offset, 1);
+  // The assignment's value: the target structure, its address in the temporary.
+  operand_entry& te = *target.vw_entry;
+  const operand_entry described = te;
+  te = to;
+  te.s.sy_kind = kind::temporary;
+  te.s.sy_value_type = kind_values(kind_of::far).element_address_class;
+  te.s.sy_base_type = 0;
+  te.s.sy_indirection = 0;
+  te.s.sy_struct_flags = struct_flag::structure_typed;
+  te.s.sy_member_list = described.s.sy_member_list;
+  te.s.sy_member_aux = described.s.sy_member_aux;
+  te.s.sy_struct_size = described.s.sy_struct_size;
+  te.opnd_state = 0;
+  return 0;
+}
+
+}  // namespace vccpa
