@@ -461,7 +461,6 @@ int handle_cast(Parser& p) {
     e.s.sy_value_type = target;
     if (structure) {
       // What it points to is the structure now, not what the value pointed to before.
-      e.s.sy_base_type = t_entry.s.sy_base_type;
       e.s.sy_member_list = t_entry.s.sy_member_list;
       e.s.sy_member_aux = t_entry.s.sy_member_aux;
       e.s.sy_struct_size = t_entry.s.sy_struct_size;
