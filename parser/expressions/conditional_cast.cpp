@@ -420,7 +420,9 @@ int handle_cast(Parser& p) {
     const bool designator = is_function(v) && v.vw_indirection == 0;
     if (designator) temp = false;
     std::uint8_t from = v.vw_value_type;
-    if (array || designator) from = target;
+    // A pointer to function holds an address, whatever type its function returns (its value
+    // type may be that type).
+    if (array || designator || (is_function_pointer(v) && !banked(v))) from = target;
     bool converted = false;
     const auto row_of = [](std::uint8_t cls) { return cls == ps::class_char ? 1 : cls == ps::class_int ? 2 : cls == ps::class_long ? 3 : 0; };
     const int from_code = row_of(from);

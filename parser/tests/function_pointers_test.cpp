@@ -401,3 +401,13 @@ TEST(FunctionPointers, AFunctionReturnsAPointerToFunctionPointers) {
 }
 
 }  // namespace
+
+// A pointer to a function holds an address whatever its function returns: cast to a data
+// pointer it is copied as one (a function returning long is no long to narrow).
+TEST(FunctionPointers, ACastOfAPointerToFunctionCopiesTheAddress) {
+  const Listed l = listed_run("long (*lf)(void);\nchar (*cf)(void);\nvoid *p;\nmain()\n{\n  p = (void *)lf;\n  p = (void *)cf;\n}\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_EQ(l.listing.find("long_oper1_to_int"), std::string::npos) << l.listing;
+  EXPECT_EQ(l.listing.find("char_oper1_to_int"), std::string::npos) << l.listing;
+}
