@@ -104,12 +104,16 @@ class FieldReader {
     rec_.push_back(a_.sym.found_symbol->rec.value[1]);
   }
   // A type letter; a pointer adds its target letter, a count byte and for a structure target
-  // the tag (after a ',') with its NUL.
+  // the tag (after a ',') with its NUL. The record has a place for the target letter, which
+  // the readers of the module step over, so a pointer without one is refused.
   void type() {
     const char t = letter();
     if (t != 'p' || !ok_) return;
-    char target = '\0';
-    if (std::isalpha(static_cast<unsigned char>(at(p_)))) target = letter();
+    if (!std::isalpha(static_cast<unsigned char>(at(p_)))) {
+      fail(Msg::syntax_error);
+      return;
+    }
+    const char target = letter();
     value(1, isa::FieldCheck::byte);
     if (target == 's') {
       comma();

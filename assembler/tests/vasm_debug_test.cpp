@@ -218,6 +218,9 @@ TEST(DebugDirectives, LineErrors) {
       {".strdef _m,33,x,i,s,0,g,d,d,d,d,00h", "SYNTAX ERROR"},
       {".strdef _m,33, ,i,s,0,g,d,d,d,d,00h", "SYNTAX ERROR"},
       {".strdef _m,33,x", "SYNTAX ERROR"},
+      // A pointer's record holds its target letter: one without it is refused.
+      {".local _p,15,v,p1,s,f,d,f,d,0,00h", "SYNTAX ERROR"},
+      {".strdef _m,33,v,p1,s,1,g,d,d,d,d,00h", "SYNTAX ERROR"},
       {ten_dims.c_str(), "ILLEGAL ARGUMENT"},
       {long_local.c_str(), "ILLEGAL ARGUMENT"},
       // Fields past their range: a 24-bit line, a 32-bit offset, a 16-bit depth, a count byte.

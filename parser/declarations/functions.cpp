@@ -726,6 +726,34 @@ void pend_returned_pointer_prototype(Parser& p, symbol_entry& f, const std::stri
   p.decl.func_name_stack.push_back(pending_function{t.new_symbol, parameters});
 }
 
+const symbol_entry* read_cast_prototype(Parser& p, const char* parameters) {
+  DeclState& d = p.decl;
+  SymbolTable& t = p.sym;
+  clear_name_area(t);
+  // The name ends in '$', so that none of its parameters' generated names can be another's.
+  t.symbol_staging.set_name(std::string(1, generated_prefix) + "cast" + std::to_string(p.expr.cast_prototype_counter++) +
+                            "$");
+  t.new_symbol = nullptr;
+  insert_symbol(t, p.diag);
+  symbol_entry* holder = t.new_symbol;
+  if (holder == nullptr) return nullptr;
+  const char* back = p.cursor();
+  const int back_line = p.diag.line_number;
+  const bool list_mode = d.param_list_mode;
+  const bool name_mode = p.kw.type_name_mode;
+  const int name_code = p.kw.type_name_code;
+  d.param_list_mode = true;
+  p.kw.type_name_mode = true;
+  PrototypeReader reader{p};
+  reader.list(*holder, parameters);
+  d.param_list_mode = list_mode;
+  p.kw.type_name_mode = name_mode;
+  p.kw.type_name_code = name_code;
+  p.cursor() = back;
+  p.diag.line_number = back_line;
+  return holder;
+}
+
 void parse_function_header(Parser& p) {
   DeclState& d = p.decl;
   SymbolTable& t = p.sym;

@@ -33,5 +33,9 @@ void parse_prototypes(Parser& p);
 // prototype (the function's sy_prototype), its list pending with the others. Nothing for an
 // empty or "(void)" list.
 void pend_returned_pointer_prototype(Parser& p, symbol_entry& f, const std::string& parameters);
+// A cast to a pointer to function ("(int (*)(char, int))"): its parameter list, at `parameters`
+// (just after its '('), read at once into an entry of its own, which is returned (null when the
+// table has no room). The cursor, the line and the modes are left as they were.
+const symbol_entry* read_cast_prototype(Parser& p, const char* parameters);
 
 }  // namespace vccpa

@@ -33,6 +33,14 @@ int levels(const symbol_entry& e) {
   return e.sy_indirection - e.sy_dim_count;
 }
 
+// The letter of a pointer's target. The assembler reads a letter after 'p' in every line and
+// stores it in the record, so a target without a letter of its own (void, a function returning
+// nothing) is described as bytes, as the assembler takes a pointer without one.
+std::string target_letter(std::uint8_t type_class) {
+  const std::string letter = type_letter(type_class);
+  return letter.empty() ? "c" : letter;
+}
+
 // A pointer to a function is described as a pointer to its return type: its storage is a pointer.
 std::string type_field(const symbol_entry& e, std::string_view tag, bool as_pointer) {
   if ((e.sy_kind & (kind::pointer | kind::function_pointer)) != 0 || as_pointer) {
@@ -40,7 +48,7 @@ std::string type_field(const symbol_entry& e, std::string_view tag, bool as_poin
         (as_pointer && (e.sy_struct_flags & struct_flag::structure_typed) != 0)) {
       return "ps" + std::to_string(levels(e)) + "," + std::string(stored_name(tag));
     }
-    return "p" + type_letter(e.sy_base_type) + std::to_string(levels(e));
+    return "p" + target_letter(e.sy_base_type) + std::to_string(levels(e));
   }
   return type_letter(e.sy_value_type);
 }

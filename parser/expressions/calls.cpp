@@ -676,7 +676,9 @@ int call_operator(Parser& p) {
   x.release_temp_flag = false;
   dec(p);
   const int nibble = near_function ? near_nibble : 0;
-  if (is_function_pointer(v)) {
+  // A number cast to a pointer to function ("((void (*)(void))0xE000)()") is the address
+  // called: a call straight to it.
+  if (is_function_pointer(v) && !is_literal(v)) {
     const int fetch = banked(v) ? 0xE0 : far_kind().element_address_class;
     if (is_reg(v)) third(p, third_reserved_9f, fetch);
     else if (!in_oper1(v)) third(p, third_9e, fetch);

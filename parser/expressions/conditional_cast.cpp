@@ -24,6 +24,7 @@ struct cast_type {
   int stars = 0;      // pointer levels
   bool unsigned_mark = false;
   int pointer_kind = 0;  // 11 banked, 12 near, 13 far, 0 none
+  bool function_pointer = false;  // a pointer to function: stars counts its own level
 };
 
 cast_type descriptor(const operand_entry& t) {
@@ -32,6 +33,7 @@ cast_type descriptor(const operand_entry& t) {
   d.stars = static_cast<unsigned char>(t.text[1]);
   d.unsigned_mark = t.text[2] == 7;
   d.pointer_kind = static_cast<unsigned char>(t.text[3]);
+  d.function_pointer = t.text[cast_function_pointer_byte] == 1;
   return d;
 }
 
@@ -336,6 +338,24 @@ int handle_colon(Parser& p) {
   return 0;
 }
 
+namespace {
+
+// The value of a cast to a pointer to function is one as a declared pointer is: its levels
+// count the function's own, what it points to is the type the function returns, and a call
+// through it follows the cast's parameter list.
+void give_function_pointer_type(const Parser& p, operand_entry& e, const operand_entry& type, std::uint8_t returned) {
+  e.s.sy_kind = static_cast<std::uint8_t>((e.s.sy_kind & ~kind::pointer) | kind::function | kind::function_pointer);
+  e.s.sy_base_type = returned;
+  e.s.sy_prototype = type.s.sy_prototype;
+  e.s.sy_next_param = nullptr;
+  e.s.sy_param_count = 0;
+  e.s.sy_returns_function_pointer = e.s.sy_returns_function_pointers = false;
+  if (p.opt.internal_flag) e.s.sy_place_flags |= place_flag::near_function;
+  else e.s.sy_place_flags &= static_cast<std::uint8_t>(~place_flag::near_function);
+}
+
+}  // namespace
+
 int handle_cast(Parser& p) {
   ExpressionState& x = p.expr;
   const ps::compiler_state& cs = ps::state();
@@ -347,6 +367,9 @@ int handle_cast(Parser& p) {
   const cast_type t = descriptor(t_entry);
   const bool structure = t.code == 8;
   const std::uint8_t target_class = class_of_cast_code(t.code);
+  // A function named, cast to a pointer to function, is already that pointer: it stays the
+  // function (a call through it calls the function, with its own parameters).
+  if (t.function_pointer && is_function(v) && v.vw_indirection == 0) return 0;
 
   if (is_literal(v)) {
     e.opnd_literal_flags |= literal_flag::cast;
@@ -381,6 +404,7 @@ int handle_cast(Parser& p) {
     else e.opnd_literal_type = target_class;
     e.s.sy_dim_count = 0;
     e.opnd_dims_left = 0;
+    if (t.function_pointer) give_function_pointer_type(p, e, t_entry, target_class);
     return 0;
   }
 
@@ -424,13 +448,19 @@ int handle_cast(Parser& p) {
       e.s.sy_place_flags &= static_cast<std::uint8_t>(~place_flag::banked);
       temp = true;
     } else {
-      target = page_zero(v) ? near_kind().pointer_class : far_kind().pointer_class;
+      // A pointer to function is a far one, as declared ones are under -i too.
+      target = page_zero(v) && !t.function_pointer ? near_kind().pointer_class : far_kind().pointer_class;
     }
     const bool array = (v.vw_kind & kind::array) != 0 && v.vw_indirection != 0;
     const bool designator = is_function(v) && v.vw_indirection == 0;
     if (designator) temp = false;
+    // A pointer to function is called from where it is kept, never from __oper1: a value
+    // there goes into a temporary.
+    if (t.function_pointer && acc) temp = true;
     std::uint8_t from = v.vw_value_type;
-    if (array || designator) from = target;
+    // A pointer to function holds an address, whatever type its function returns (its value
+    // type may be that type).
+    if (array || designator || (is_function_pointer(v) && !banked(v))) from = target;
     bool converted = false;
     const auto row_of = [](std::uint8_t cls) { return cls == ps::class_char ? 1 : cls == ps::class_int ? 2 : cls == ps::class_long ? 3 : 0; };
     const int from_code = row_of(from);
@@ -490,6 +520,7 @@ int handle_cast(Parser& p) {
       if ((e.s.sy_kind & kind::array) == 0) e.s.sy_kind |= kind::pointer;
     }
     e.opnd_literal_flags |= literal_flag::long_mark;
+    if (t.function_pointer) give_function_pointer_type(p, e, t_entry, target_class);
     return 0;
   }
 

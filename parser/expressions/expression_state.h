@@ -40,8 +40,11 @@ inline constexpr std::uint8_t cast = 0x08;
 }  // namespace literal_flag
 
 // One operand of an expression: a symbol's fields, the operand bytes, and the operand's text
-// (a name, a literal's digits, or a cast's type descriptor in its first four bytes). The text has
-// its own field, wider than a name, so that no number text can reach the other fields.
+// (a name, a literal's digits, or a cast's type descriptor in its first five bytes: type code,
+// stars, sign mark, pointer kind, and 1 for a pointer to function, whose prototype is then the
+// entry's sy_prototype). The text has its own field, wider than a name, so that no number text
+// can reach the other fields.
+inline constexpr std::size_t cast_function_pointer_byte = 4;
 struct operand_entry {
   symbol_entry s;
   std::uint8_t opnd_state = 0;
@@ -123,6 +126,9 @@ struct ExpressionState {
   // The prototype of a pointer to function returned by a call: none is known, so that its
   // arguments pass with the default promotions rather than the called function's parameters.
   symbol_entry unprototyped_pointer;
+  // Casts to a pointer to function read so far: each one's parameter list gets an entry of its
+  // own, named with this number.
+  std::int32_t cast_prototype_counter = 0;
   // Set by an initializer's "sizeof" value: a ',' outside brackets ends the expression.
   bool end_at_comma = false;
   // One byte per byte of the function's temporaries area: bits 0-6 the size of the temporary

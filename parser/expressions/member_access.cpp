@@ -87,9 +87,10 @@ int member_handler(Parser& p, bool arrow) {
   // A member that is no pointer carries its type only as its value type; its address (an array
   // member, "&", a store target) points at that type. A structure or a pointer to one keeps base
   // type 0, as structure variables do, so that it compares with them; so does a pointer to a
-  // void function (its base type is the type the function returns).
+  // void function (its base type is the type the function returns), and a pointer to void
+  // (levels beyond its dimensions), which takes and gives any object pointer.
   if (me.s.sy_base_type == 0 && (me.s.sy_struct_flags & struct_flag::structure_typed) == 0 &&
-      (me.s.sy_kind & kind::function_pointer) == 0) {
+      (me.s.sy_kind & kind::function_pointer) == 0 && me.s.sy_indirection <= me.s.sy_dim_count) {
     me.s.sy_base_type = me.s.sy_value_type;
     M.vw_base_type = me.s.sy_value_type;
   }

@@ -8,6 +8,7 @@
 
 #include "ctc_core/ctc_core.h"
 #include "parser/declarations/declarators.h"
+#include "parser/declarations/functions.h"
 #include "parser/declarations/keywords.h"
 #include "parser/declarations/structures.h"
 #include "parser/declarations/symbol_table.h"
@@ -261,6 +262,28 @@ flow sizeof_type(Parser& p, const type_words& w) {
   return push_leaf(p);
 }
 
+// A cast to a pointer to function ("(int (*)(char, int))"): the abstract declarator at the
+// cursor is stepped over and its parameter list becomes the pointer's prototype, which a call
+// through the cast value follows. False, with nothing read, when no such declarator (with one
+// star) stands there.
+bool read_function_pointer_type(Parser& p, operand_entry& e) {
+  const char* end = function_pointer_type_end(p.cursor());
+  if (end == nullptr) return false;
+  const char* list = p.cursor() + 1;
+  int stars = 0;
+  for (; *list != '('; ++list) stars += *list == '*' ? 1 : 0;
+  if (stars != 1) return false;
+  e.s.sy_prototype = read_cast_prototype(p, list + 1);
+  if (e.s.sy_prototype == nullptr) e.s.sy_prototype = &p.expr.unprototyped_pointer;
+  for (const char*& c = p.cursor(); c < end; ++c) {
+    if (*c == '\n') ++p.diag.line_number;
+  }
+  e.text[cast_function_pointer_byte] = 1;
+  // "((int (*)(int))p)(6)": the '(' after the value's ')' calls it, in a condition too.
+  p.expr.call_deferred = true;
+  return true;
+}
+
 // A cast: the type descriptor leaf and an op_cast entry.
 flow cast_type(Parser& p, const type_words& w, bool near_kw, bool far_kw) {
   const ps::compiler_state& cs = ps::state();
@@ -305,7 +328,8 @@ flow cast_type(Parser& p, const type_words& w, bool near_kw, bool far_kw) {
     }
   } else {
     stars = count_stars(p);
-    stars += read_rows_of_type(p, e);
+    if (read_function_pointer_type(p, e)) ++stars;
+    else stars += read_rows_of_type(p, e);
   }
   e.text[0] = static_cast<char>(code);
   e.text[1] = static_cast<char>(stars);

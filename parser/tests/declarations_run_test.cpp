@@ -191,6 +191,45 @@ TEST_F(vccpaDeclarations, AttribLineUnderOptionCFollowsTheStorageRecords) {
   EXPECT_TRUE(testkit::same_bytes(r.par, expected));
 }
 
+// The assembler reads a letter after the 'p' of every pointer type and stores it in the debug
+// record; a pointer to void and a pointer to a function returning nothing are described as
+// pointers to bytes, wherever the name is declared.
+TEST_F(vccpaDeclarations, PointersToVoidHaveATargetLetterUnderOptionC) {
+  const std::string source =
+      "void *vp;\n"
+      "void (*steps[2])(void);\n"
+      "struct s { char c; void *p; void (*run)(void); };\n"
+      "int f(void *a)\n"
+      "{\n"
+      "    void *l;\n"
+      "    void (*t[3])(void);\n"
+      "    static void *k;\n"
+      "    l = a; k = l; t[0] = 0;\n"
+      "    return 0;\n"
+      "}\n";
+  const struct {
+    const char* what;
+    const char* record;
+    std::string line;
+  } cases[] = {
+      {"global", "00 BE 00 4D", "\t\t.attrib\t_vp,1,v,pc1,s,g,f,d,f,d,00h\n"},
+      {"global array of functions", "00 BE 00 4D", "\t\t.attrib\t_steps,2,v,pc1,s,g,d,d,d,d,02h,00h\n"},
+      {"member", "00 BE 00 4D", "\t\t.strdef\t_p,3,v,pc1,s,1,g,d,d,d,d,00h\n"},
+      {"member function", "00 BE 00 4D", "\t\t.strdef\t_run,3,v,pc1,s,3,g,d,d,d,d,00h\n"},
+      {"argument", "00 BE 00 4C", "\t\t.local\t_a,5,v,pc1,s,f,d,f,d,0+?LSC0+?TSC0+0,00h\n"},
+      {"local", "00 BE 00 4C", "\t\t.local\t_l,6,v,pc1,s,f,d,f,d,-2+?LSC0+0,00h\n"},
+      {"local array of functions", "00 BE 00 4C", "\t\t.local\t_t,7,v,pc1,s,d,d,d,d,-8+?LSC0+0,03h,00h\n"},
+      {"static local", "00 BE 00 4C", "\t\t.local\t?k,8,l,pc1,s,f,d,f,d,?k,00h\n"},
+  };
+  dir_.write("t.c", source);
+  const Result r = run(".filename t.c\n" + source, {"-C"});
+  EXPECT_EQ(r.run.exit_code, 0) << r.run.out;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_NE(r.par.find(hex_bytes(c.record) + c.line + std::string(1, '\0')), std::string::npos);
+  }
+}
+
 // A structure object declared again at file level with its type is the same object, as for
 // the other types: the file gives the records of the one declaration that defines it (with
 // its initializer when one has it), also with the information lines of -C.

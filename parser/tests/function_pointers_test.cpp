@@ -400,4 +400,56 @@ TEST(FunctionPointers, AFunctionReturnsAPointerToFunctionPointers) {
   }
 }
 
+// A cast to a pointer to function, written out or through a type name: a call through the
+// value converts its arguments as the cast's parameter list says and counts them against it,
+// in a condition too; a value that was in __oper1 is called from a temporary, and a number is
+// called as the address it is.
+TEST(FunctionPointers, ACastToAPointerToFunctionFollowsItsParameterList) {
+  const struct {
+    const char* what;
+    std::string text;
+  } forms[] = {
+      {"written out", "int a;\nvoid *p;\nlong r;\nmain()\n{\n  r = ((long (*)(long, char))p)(a, a);\n}\n"},
+      {"a type name", "typedef long (*kernel)(long, char);\nint a;\nvoid *p;\nlong r;\nmain()\n{\n  r = ((kernel)p)(a, a);\n}\n"},
+  };
+  for (const auto& f : forms) {
+    SCOPED_TRACE(f.what);
+    const Listed l = listed_run(f.text);
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out, "");
+    // The pointer is kept aside; the arguments go last to first: a as the char, then a
+    // widened to the long; 5 bytes.
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"_p\"", "ld_oper1 mod=0x02", "st_oper1 mod=0x02",
+                                               "operand \"_a\"", "ld_oper1 mod=0x02", "int_oper1_to_char",
+                                               "function_argument mod=0x01", "operand \"_a\"", "ld_oper1 mod=0x02",
+                                               "int_oper1_to_long", "function_argument mod=0x03", "third_9e mod=0x02",
+                                               "indirect_funct_call", "operand \"5\"", "function_return mod=0x03"}));
+  }
+  const Listed condition = listed_run("void *p;\nint a;\nmain()\n{\n  if (((int (*)(int))p)(1))\n    a = 1;\n}\n");
+  EXPECT_EQ(condition.out, "");
+  EXPECT_TRUE(has_lines_in_order(condition.listing, {"function_argument mod=0x02", "indirect_funct_call",
+                                                     "operand \"2\"", "function_return mod=0x02"}));
+  const Listed element = listed_run("void *t[2];\nmain()\n{\n  ((void (*)(void))t[1])();\n}\n");
+  EXPECT_EQ(element.out, "");
+  EXPECT_TRUE(has_lines_in_order(element.listing, {"element_load_41 mod=0x02", "st_oper1 mod=0x02", "third_9e mod=0x02",
+                                                   "indirect_funct_call"}));
+  // A number cast so is the address called.
+  const Listed number = listed_run("main()\n{\n  ((void (*)(void))0xE000)();\n}\n");
+  EXPECT_EQ(number.out, "");
+  EXPECT_TRUE(has_lines_in_order(number.listing, {"operand \"57344\"", "function_call", "operand \"0\""}));
+  EXPECT_EQ(number.listing.find("indirect_funct_call"), std::string::npos) << number.listing;
+  const Listed count = listed_run("void *p;\nmain()\n{\n  ((int (*)(int, int))p)(1);\n}\n");
+  EXPECT_EQ(count.out, " : Line #     4 : Incorrect # of Function Arguments\n : Errors : 1  Warnings : 0\n");
+}
+
+// A pointer to a function holds an address whatever its function returns: cast to a data
+// pointer it is copied as one (a function returning long is no long to narrow).
+TEST(FunctionPointers, ACastOfAPointerToFunctionCopiesTheAddress) {
+  const Listed l = listed_run("long (*lf)(void);\nchar (*cf)(void);\nvoid *p;\nmain()\n{\n  p = (void *)lf;\n  p = (void *)cf;\n}\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_EQ(l.listing.find("long_oper1_to_int"), std::string::npos) << l.listing;
+  EXPECT_EQ(l.listing.find("char_oper1_to_int"), std::string::npos) << l.listing;
+}
+
 }  // namespace

@@ -185,6 +185,18 @@ TEST(PointerValues, VoidPointerConvertsToAndFromObjectPointers) {
             " : Errors : 5  Warnings : 0\n");
 }
 
+// A member that points to void (alone or in an array of them) takes and gives object pointers
+// as a variable does, through "." and "->".
+TEST(PointerValues, VoidPointerMembersConvertToAndFromObjectPointers) {
+  const Listed l = listed_run(declarations +
+                              "struct block { void *base; void *marks[2]; } blk, *bp;\nchar buf[8];\nlong *lp;\n"
+                              "main()\n{\n  blk.base = buf;\n  cp = blk.base;\n  bp->base = lp;\n  lp = bp->base;\n"
+                              "  blk.marks[1] = ip;\n  ip = bp->marks[0];\n  x = blk.base == cp;\n}\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"_buf\"", "ld_oper1_addr mod=0x07", "st_oper1 mod=0x02"}));
+}
+
 // The difference of two structure pointers counts elements: an int, returned as one.
 TEST(PointerValues, StructurePointerDifferenceIsAnInt) {
   const Listed l = listed_run(declarations + "int index_of(struct s *q) { return q - sa; }\n");
