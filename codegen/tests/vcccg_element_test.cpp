@@ -161,6 +161,12 @@ TEST(vcccg_elements, RemainingBaseKinds) {
        with("\"4\"", "\"-24\"" + frame_array + banked_op, "element_load_43 mod=3"),
        address_sum("-24+?LSC0", "__oper1") + lines({"clc", "lda __oper1", "adc #.low.4", "sta __oper1", "lda __oper1+1",
                                                    "adc #.high.4", "sta __oper1+1", "jsr __banked_oper1_long_load"})},
+      // The same for the address of an element, as a store into a local char array under
+      // banked code and data takes it.
+      {"0x47 banked frame array, offset 2", 0, 16, 0,
+       with("\"2\"", "\"-16\"" + frame_array + banked_op, "element_load_47 mod=7"),
+       address_sum("-16+?LSC0", "__oper1") + lines({"clc", "lda __oper1", "adc #.low.2", "sta __oper1", "lda __oper1+1",
+                                                   "adc #.high.2", "sta __oper1+1"})},
       // A temporary that holds a row's far address (the array bit kept): its value is the base.
       {"0x43 temporary holding a banked row, offset 2", 0, 0, 3,
        with("\"2\"", "\"+0\" sy_kind=0x25" + banked_op, "element_load_43 mod=1"),

@@ -459,8 +459,9 @@ int indirection_operator(Parser& p) {
     record(p, e, true);
     dec_n(p, 1);
     const bool r = needs_temporary(p) != 0;
-    if (literal || array_name) primary(p, ld_oper1_addr, type_pointer);
-    else if (!held) primary(p, ld_oper1, type_pointer);
+    // A sum already in __oper1 (*(a + i) = v) is the address: it keeps the array's dimensions,
+    // but the array's own address is not taken again.
+    if (!held) primary(p, literal || array_name ? ld_oper1_addr : ld_oper1, type_pointer);
     const bool got = r && alloc_pointer_temp_of(p, k);
     e.s.sy_offset = got ? x.temp_offset : 0;
     if (!got) e.opnd_state = static_cast<std::uint8_t>(e.opnd_state | opnd::in_oper1);

@@ -167,12 +167,19 @@ int member_handler(Parser& p, bool arrow) {
                                rows_step) &&
                               !sbanked && !mbanked && !reg_structure && (M.vw_kind & kind::function_pointer) == 0 &&
                               immediate_pointer_add_allowed();
+  // The same step where the member lies in a bank or is itself a three-byte pointer: the step
+  // record adds the size to the pointer at the parked address (through the bank when the
+  // structure is banked), and the value is read through that address.
+  const bool size_step = (pre || post) && !store_target && member_pointer && !structure_step &&
+                         ((M.vw_indirection == 1 && (M.vw_struct_flags & struct_flag::structure_pointer) != 0) ||
+                          rows_step) &&
+                         !reg_structure && (M.vw_kind & kind::function_pointer) == 0;
   // A step of a bit field: the field is read, stepped and inserted again.
   const bool field_step = (pre || post) && !store_target && bit_field && !member_array && !reg_structure;
 
-  // The temporary that parks the member's address until a postfix step.
+  // The temporary that parks the member's address until a postfix step (or around a size step).
   operand_entry parking{};
-  if (post && !structure_step && !field_step) {
+  if ((post || size_step) && !structure_step && !field_step) {
     alloc_pointer_temp_of(p, skind);
     parking.s.sy_offset = x.temp_offset;
     parking.s.sy_kind = kind::temporary;
@@ -182,6 +189,9 @@ int member_handler(Parser& p, bool arrow) {
     parking.s.sy_struct_flags = S.vw_struct_flags;
     parking.s.sy_qual_flags = S.vw_qual_flags;
     parking.s.sy_link_flags = S.vw_link_flags;
+    // A banked structure's address keeps its bank byte while parked (three bytes): the pointer
+    // read from the member in between takes __oper1_high8.
+    if (size_step && skind == kind_of::banked) parking.s.sy_indirection = 1;
     inc_n(p, 3);
     record(p, parking, false);
     dec_n(p, 4);
@@ -282,7 +292,28 @@ int member_handler(Parser& p, bool arrow) {
       case form::acc_constant: third(p, element_addr_9a, u8(sbanked ? (0xE0 | type) : type)); break;
     }
   };
-  auto step = [&](int modifier) { primary(p, decrement ? dec_oper1_ind : inc_oper1_ind, u8(modifier)); };
+  // With the parked slot current, the pointer at the address in __oper1 moves by the size
+  // the literal after it names; that literal carries the structure's bank.
+  auto sized_step = [&] {
+    operand_entry& bytes = x.entry(0);
+    make_size_literal(bytes, rows_step ? row_bytes(M) : me.s.sy_struct_size, true);
+    if (sbanked) bytes.s.sy_place_flags = place_flag::banked;
+    inc_n(p, 1);
+    record(p, bytes, false);
+    dec_n(p, 1);
+    third(p, decrement ? banked_ptr_dec : banked_ptr_inc);
+    dec_n(p, 1);
+  };
+  auto step = [&](int modifier) {
+    if (!size_step) return primary(p, decrement ? dec_oper1_ind : inc_oper1_ind, u8(modifier));
+    // The address is parked, stepped through and taken back, so that the member's value is read
+    // through it as after any other step.
+    inc_n(p, wrap ? 2 : 3);
+    primary(p, st_oper1, type_pointer);
+    sized_step();
+    primary(p, ld_oper1, type_pointer);
+    dec_n(p, wrap ? 2 : 3);
+  };
   auto park = [&](int last_dec) {
     inc_n(p, 3);
     primary(p, st_oper1, type_pointer);
@@ -560,7 +591,8 @@ int member_handler(Parser& p, bool arrow) {
       inc_n(p, 3);
       primary(p, ld_oper1, type_pointer);
     }
-    step(tail_m);
+    if (size_step) sized_step();
+    else step(tail_m);
     if (!discarded) dec_n(p, 3);
     mark_evaluated();
   }

@@ -46,4 +46,37 @@ TEST(BankedStructures, AMemberOrElementIsReachedFromTheAddressTheEntryHolds) {
   }
 }
 
+// A member that points to structures steps by the structure's size also where the structure
+// is banked or the member is a three-byte pointer: the member's address is parked, the size
+// step moves the pointer there, and the value is read through the parked address.
+TEST(BankedStructures, AStructurePointerMemberStepsByTheStructuresSize) {
+  const std::string head = "struct t { int x; int y; };\nstruct s { int n; struct t *tp; } one;\nstruct t *q;\n";
+  const struct {
+    const char* what;
+    const char* statement;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"a statement", "  one.tp++;\n",
+       {"operand \"2\"", "operand \"_one\"", "element_load_47 mod=0x07", "ld_oper1 mod=0x07", "operand \"4\"",
+        "banked_ptr_inc"}},
+      {"the new value", "  q = ++one.tp;\n",
+       {"element_load_47 mod=0x07", "st_oper1 mod=0x07", "operand \"4\"", "banked_ptr_inc", "ld_oper1 mod=0x07",
+        "ld_oper1_ind mod=0x07"}},
+      {"the old value", "  q = one.tp--;\n",
+       {"element_load_47 mod=0x07", "st_oper1 mod=0x07", "ld_oper1_ind mod=0x07", "ld_oper1 mod=0x07", "operand \"4\"",
+        "banked_ptr_dec"}},
+      {"in a local structure", "  struct s v;\n  v.tp = q;\n  v.tp++;\n",
+       {"st_oper1 mod=0x07", "operand \"4\"", "banked_ptr_inc"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Listed l = listed_run(head + "main()\n{\n" + c.statement + "}\n", {"-b"});
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out, "");
+    EXPECT_TRUE(has_lines_in_order(l.listing, c.lines)) << l.listing;
+    EXPECT_EQ(l.listing.find("inc_oper1_ind"), std::string::npos) << "a step by the member's own type";
+    EXPECT_EQ(l.listing.find("dec_oper1_ind"), std::string::npos) << "a step by the member's own type";
+  }
+}
+
 }  // namespace

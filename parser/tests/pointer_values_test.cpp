@@ -84,6 +84,24 @@ TEST(PointerValues, AnArrayCastToAPointerIsReachedByItsAddress) {
   EXPECT_EQ(l.listing.find("element_load_49"), std::string::npos);
 }
 
+// The sum of an array's name and an index, stored through, is the address the addition left in
+// __oper1: the array's own address does not replace it (a local array has no name to take).
+TEST(PointerValues, ASumOfAnArrayAndAnIndexIsTheAddressStoredThrough) {
+  for (const char* array : {"char ca[4];\n", ""}) {
+    const std::string local = *array == '\0' ? "  char ca[4];\n" : "";
+    const Listed l = listed_run(std::string(array) + "int i;\nmain()\n{\n" + local + "  *(ca + i) = 5;\n}\n");
+    SCOPED_TRACE(local.empty() ? "file level" : "in the frame");
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out, "");
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"ld_oper1_addr mod=0x07", "oper_add mod=0x02", "move_oper1_oper2 mod=0x07",
+                                               "ld_oper1_immed mod=0x01", "st_oper1_oper2_ind mod=0x01"}))
+        << l.listing;
+    const std::size_t sum = l.listing.find("oper_add mod=0x02");
+    ASSERT_NE(sum, std::string::npos);
+    EXPECT_EQ(l.listing.find("ld_oper1_addr", sum), std::string::npos) << "the array's address taken again";
+  }
+}
+
 TEST(PointerValues, AnIntegerPlusAPointerLiteralIsAPointer) {
   // The integer is scaled by the element (2 + (int *)0x1000 is 0x1004) and the sum keeps the type.
   const Listed l = body("  ip = 2 + (int *)0x1000;\n  ip = (int *)0x1000 + 2;\n");
