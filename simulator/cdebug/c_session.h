@@ -165,7 +165,8 @@ struct c_session_hooks {
   std::function<void()> process_local_variable_display;
   std::function<void()> process_global_variable_display;
   std::function<void(int which)> record_global_display;
-  // Undo of one instruction: 0, or nonzero after error 121.
+  // Undo of one instruction, as vshell::undo answers: 0 undone, 1 nothing undone (after error
+  // 121), 2 undone and then a user break was seen.
   std::function<int()> undo;
   // The C menu, for a key the C-mode loop does not serve itself.
   std::function<void(int key)> menu;

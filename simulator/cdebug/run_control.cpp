@@ -18,6 +18,7 @@
 #include "simulator/machine/instruction_checks.h"
 #include "simulator/machine/target_access.h"
 #include "simulator/shell/breakpoints.h"
+#include "simulator/shell/undo.h"
 
 namespace cdebug {
 
@@ -714,12 +715,15 @@ int c_undo_instruction(c_session& c) {
   follow_pc(c);
   undo_start_state at_start;
   undo_crossing(c, c.run.dcf, at_start);
-  if (undo_one(c) != 0) {
+  const int undone = undo_one(c);
+  if (undone == vshell::undo_refused) {
     at_start.restore(c);  // nothing was undone
     return 1;
   }
+  // A user break keeps the instruction just undone (the crossing before it stands) and ends
+  // a run of undos.
   follow_pc(c);
-  return 0;
+  return undone == vshell::undo_done ? 0 : 1;
 }
 
 int c_undo(c_session& c) {
@@ -729,40 +733,39 @@ int c_undo(c_session& c) {
   follow_pc(c);
   undo_start_state at_start;
   auto crossing = [&](const vsim::dcf_fields& d) { undo_crossing(c, d, at_start); };
-  crossing(r.dcf);
-  if (undo_one(c) != 0) {
-    at_start.restore(c);  // nothing was undone
-    return 1;
-  }
-  follow_pc(c);
-  while (!is_statement_start(r.dcf.dcf_code, 1)) {
+  std::uint64_t undone = 0;  // instructions undone by this statement undo
+  int result = vshell::undo_done;
+  do {
     crossing(r.dcf);
-    if (undo_one(c) != 0) {
-      // The history ran out: execute the undone part again.
-      while (pc(c) != start) {
-        if (vsim::op_lookup(m) == 0) {
-          vsim::error(m, 117);
-          m.flags.quit_c_flag = 1;
-          break;
-        }
-        if (m.flags.cmd_state != 0) {
-          m.flags.quit_c_flag = 1;
-          break;
-        }
-        vsim::check_for_signal(m);
-        if (m.flags.signal_flag) {
-          m.flags.signal_flag = 0;
-          c.options.update_c_screen_flag = 1;
-          m.flags.quit_c_flag = 1;
-          break;
-        }
-      }
-      // Back where the undo began: the call stack and the local lists as they were there.
-      if (pc(c) == start) at_start.restore(c);
-      follow_pc(c);
-      return 1;
-    }
+    result = undo_one(c);
+    if (result != vshell::undo_refused) ++undone;
     follow_pc(c);
+  } while (result == vshell::undo_done && !is_statement_start(r.dcf.dcf_code, 1));
+  if (result != vshell::undo_done) {
+    // The history ran out, or a user break stopped the undo: the undone instructions run again
+    // up to where the undo began, and the call stack and the local lists are as they were
+    // there. The replay is as long as what was undone and is not itself broken off, so that
+    // the C screen always matches the program counter.
+    const bool replayed = undone > 0;
+    for (; undone > 0 && pc(c) != start; --undone) {
+      if (vsim::op_lookup(m) == 0) {
+        vsim::error(m, 117);
+        m.flags.quit_c_flag = 1;
+        break;
+      }
+      if (m.flags.cmd_state != 0) {
+        m.flags.quit_c_flag = 1;
+        break;
+      }
+    }
+    if (pc(c) == start) at_start.restore(c);
+    follow_pc(c);
+    if (replayed) {
+      call(c.hooks.update_local_variable_display);
+      if (display_c_source(c) != 0) m.flags.quit_c_flag = 1;
+      global_rows(c);
+    }
+    return 1;
   }
   if (!is_function_start_step(r.dcf.dcf_code)) call(c.hooks.update_local_variable_display);
   if (display_c_source(c) != 0) m.flags.quit_c_flag = 1;

@@ -90,7 +90,10 @@ int display_expression_command(c_session& c, bool global) {
       }
       p = q;
     } else {
-      p = q;  // a comma followed by anything else is passed over
+      // A comma followed by anything else is passed over with what follows it on the command
+      // (a width without a row part is not seen): the command file goes on after it.
+      while (*q != '\0' && *q != ';' && *q != '\n') ++q;
+      p = q;
     }
   }
   std::span<variable_display_entry> table =

@@ -114,7 +114,7 @@ std::int64_t file_length(shell& s) {
 
 int nothing_to_undo(shell& s) {
   vsim::error(s.m, no_more_saved);
-  return 1;
+  return undo_refused;
 }
 
 // The entry the next undo restores, read without moving the ring; false when there is none or
@@ -329,9 +329,9 @@ int undo(shell& s) {
   u.polling = false;
   if (f.signal_flag) {
     f.signal_flag = 0;
-    return 1;
+    return undo_stopped;
   }
-  return 0;
+  return undo_done;
 }
 
 void reset_undo_counters(shell& s) {

@@ -49,7 +49,13 @@ void install_undo_hooks(shell& s);
 // What the hooks do around each instruction.
 void sav_undo(shell& s);
 void add_undo(shell& s);
-// Undoes one instruction: 0, or 1 after message 121 or a user break.
+// What undoing one instruction did. Callers that only ask "did it work" compare with 0.
+enum undo_result : int {
+  undo_done = 0,
+  undo_refused = 1,  // nothing was undone (message 121)
+  undo_stopped = 2,  // the instruction was undone, then a user break was seen
+};
+// Undoes one instruction.
 int undo(shell& s);
 // Nothing saved before this can be undone (a reset, a code load, US).
 void reset_undo_counters(shell& s);

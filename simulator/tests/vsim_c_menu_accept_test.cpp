@@ -123,4 +123,17 @@ TEST(VsimWatchRows, RowMessagesOnceAndAnOpenBracketClosed) {
   EXPECT_NE(r.transcript.find("PUT cp.14 \"a[1][0] = "), std::string::npos) << r.transcript;
 }
 
+// A comma not followed by "Row" is passed over with the rest of the command: no width is
+// taken, no "Illegal Command", and the command file goes on.
+TEST(VsimWatchRows, ACommaWithoutARowPartIsPassedOver) {
+  testkit::ScratchDir dir;
+  dir.write("w.scf", "ra g, Width: MAX\nla x, Width: MIN ; a comment\nra a\n");
+  const vsim_run r = run_vsim(dir, "ENTER MENU 1 1 FILE w.scf");
+  EXPECT_EQ(r.run.exit_code, 0) << r.run.err;
+  EXPECT_EQ(r.transcript.find("Illegal Command"), std::string::npos) << r.transcript;
+  EXPECT_NE(r.transcript.find("PUT cp.13 \"g = "), std::string::npos) << r.transcript;
+  EXPECT_NE(r.transcript.find("PUT cp.8 \"x = "), std::string::npos) << r.transcript;
+  EXPECT_NE(r.transcript.find("PUT cp.14 \"a[0][0] = "), std::string::npos) << r.transcript;
+}
+
 }  // namespace

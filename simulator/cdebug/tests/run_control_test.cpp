@@ -8,6 +8,7 @@
 #include "simulator/cdebug/tests/run_fixture.h"
 #include "simulator/machine/host.h"
 #include "simulator/shell/breakpoints.h"
+#include "simulator/shell/undo.h"
 
 namespace cdebug::testing {
 namespace {
@@ -250,6 +251,68 @@ TEST_F(cdebug_run, UndoPastTheHistoryKeepsTheCallStack) {
   EXPECT_EQ(function(), "main");
   EXPECT_EQ(depth(), 1u);
   EXPECT_EQ(s.m.flags.quit_c_flag, 0);
+}
+
+// A user break seen after the n-th instruction of a statement undo: the statement undo is
+// given up, the program runs again to where it began, and the function, the call stack and
+// the local lists match the program counter there and after the steps that follow.
+struct broken_undo {
+  int steps;          // statements stepped after entry
+  int break_after;    // the undo that sees the break
+  std::uint16_t pc;   // where the undo began
+  const char* function;
+  std::uint32_t depth;
+};
+
+class cdebug_run_broken_undo : public cdebug_run, public ::testing::WithParamInterface<broken_undo> {};
+
+TEST_P(cdebug_run_broken_undo, KeepsTheCScreenWithThePc) {
+  const broken_undo& w = GetParam();
+  const std::uint16_t after[] = {0x0201, 0x020B, 0x0240, 0x0241, 0x0216};
+  enter();
+  for (int i = 0; i < w.steps; ++i) pass({key_enter});
+  ASSERT_EQ(vsim::gt_pc(s.m), w.pc);
+  const std::size_t lists = c->vars.local_lists.size();
+  const std::function<int()> undo = c->hooks.undo;
+  int calls = 0;
+  c->hooks.undo = [&] {
+    const int done = undo();
+    return ++calls == w.break_after && done == 0 ? vshell::undo_stopped : done;
+  };
+  EXPECT_EQ(c_undo(*c), 1);
+  c->hooks.undo = undo;
+  EXPECT_EQ(calls, w.break_after);
+  EXPECT_EQ(vsim::gt_pc(s.m), w.pc);
+  EXPECT_EQ(function(), w.function);
+  EXPECT_EQ(depth(), w.depth);
+  EXPECT_EQ(c->vars.local_lists.size(), lists);
+  EXPECT_EQ(s.m.flags.quit_c_flag, 0);
+  EXPECT_TRUE(messages().empty());
+  for (int i = w.steps; i < 5; ++i) {
+    pass({key_enter});
+    ASSERT_EQ(vsim::gt_pc(s.m), after[i]);
+  }
+  EXPECT_EQ(function(), "main");
+  EXPECT_EQ(depth(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, cdebug_run_broken_undo,
+                         ::testing::Values(broken_undo{3, 1, 0x0240, "f", 2},      // out of f: one instruction
+                                           broken_undo{5, 1, 0x0216, "main", 1},   // back over f's return
+                                           broken_undo{5, 2, 0x0216, "main", 1})); // ... and inside f
+
+// A user break during single-instruction undos keeps the instruction undone, and the C
+// function stack follows it out of f.
+TEST_F(cdebug_run, BrokenInstructionUndoKeepsTheInstruction) {
+  enter();
+  for (int i = 0; i < 3; ++i) pass({key_enter});
+  ASSERT_EQ(vsim::gt_pc(s.m), 0x0240);
+  const std::function<int()> undo = c->hooks.undo;
+  c->hooks.undo = [&] { return undo() == 0 ? vshell::undo_stopped : vshell::undo_refused; };
+  EXPECT_EQ(c_undo_instruction(*c), 1);
+  EXPECT_EQ(vsim::gt_pc(s.m), 0x020B);
+  EXPECT_EQ(function(), "main");
+  EXPECT_EQ(depth(), 1u);
 }
 
 class cdebug_run_loop : public cdebug_run {
