@@ -209,6 +209,12 @@ int Screen::read_one(Panel& p, Field& f) {
   // A text that fills its field is overtyped in place (a register's two digits); a shorter one
   // is replaced by the first character typed, so nothing typed is glued onto it.
   ed.replace_on_type = !ed.text.empty() && static_cast<int>(ed.text.size()) < ed.limit;
+  if (f.read_cursor >= 0) {
+    // A read that goes on where an earlier one left off edits the text in place.
+    ed.cursor = f.read_cursor;
+    ed.replace_on_type = false;
+    f.read_cursor = -1;
+  }
   ed.settle();
   auto sync = [&] {
     f.lines[0] = ed.text;

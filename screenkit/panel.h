@@ -36,6 +36,7 @@ struct Field {
   std::vector<std::string> choices;  // answers of a choice field
   int cursor = 0;            // cursor column within the text
   int scroll = 0;            // first text column shown
+  int read_cursor = -1;      // the next read starts with the cursor here (-1: at the start); the read clears it
   bool skip = false;         // marked for the skip list
   KeyCheck key_check;        // per-field key check (none: accept every key)
   CharCheck char_check;      // per-field character check (none: by `valid`)

@@ -131,6 +131,20 @@ TEST_F(Fields, AFieldThatOpensWithTextIsReplacedByTheFirstKeyTyped) {
   }
 }
 
+// A read given a starting cursor edits at that column, once: the next read starts at column 0.
+TEST_F(Fields, ReadCursorStartsOneReadInPlace) {
+  Panel p = panel(form_panel);
+  screen.put(p, 8, "abcd");
+  p.field(8)->read_cursor = 2;
+  keys("\"X\" ENTER");
+  screen.read_field(p, 8);
+  EXPECT_EQ(screen.get(p, 8), "abXcd");
+  EXPECT_EQ(p.field(8)->read_cursor, -1);
+  keys("\"Y\" ENTER");
+  screen.read_field(p, 8);
+  EXPECT_EQ(screen.get(p, 8), "Y") << "a text shorter than its field is replaced again";
+}
+
 TEST_F(Fields, ReadFieldShowsTheTextWhileEditing) {
   Panel p = panel(form_panel);
   screen.put(p, 5, "0");

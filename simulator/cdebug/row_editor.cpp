@@ -184,10 +184,12 @@ int arrow_array_index(c_session& c, const side& sd, int r, std::size_t open) {
     } else if (k == key::left) {
       e.vd_arrow_pending = false;
       e.vd_cursor = static_cast<int>(open);
+      c.vars.cursor_from_stepper = true;
       leaving = k;
     } else if (k == key::right) {
       e.vd_arrow_pending = false;
       e.vd_cursor = static_cast<int>(close + 1);
+      c.vars.cursor_from_stepper = true;
       leaving = k;
     }
     if (stepped != value) {
@@ -304,6 +306,13 @@ int process_field(c_session& c, side& sd, int r) {
     v.left_bracket_flag = v.right_bracket_flag = false;
     e.vd_cursor = fl.cursor;
     e.vd_scroll = fl.scroll;
+    // Home and end move the rows, not the cursor: they end the read as the function keys do.
+    if (k == key::home || k == key::end) {
+      v.different_keystroke_flag = true;
+      v.different_keystroke = k;
+      k = key::esc;
+      return screenkit::KeyVerdict::accept;
+    }
     if ((k == key::left || k == key::right) && e.vd_active) {
       const std::string text = fl.line(0);
       const std::size_t open = index_at_cursor(text, fl.cursor, k == key::left);
@@ -330,6 +339,8 @@ int process_field(c_session& c, side& sd, int r) {
     int k = 0;
     set_row_attr(c, field, 5);
     if (!e.vd_arrow_pending) {
+      if (v.cursor_from_stepper) f->read_cursor = e.vd_cursor;
+      v.cursor_from_stepper = false;
       k = c.screen->read_field(*c.cp_panel, field);
     } else {
       const std::string text = row_text(c, field);

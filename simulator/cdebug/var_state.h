@@ -83,6 +83,9 @@ struct var_state {
   bool right_bracket_flag = false;
   bool last_line_blank = false;
   bool evaluation_failed = false;  // an expression typed in this edit did not evaluate
+  // The index stepper was left with left or right: the row's next read starts at the entry's
+  // cursor (on the '[' or after the ']'), so the next index along can be reached.
+  bool cursor_from_stepper = false;
 
   // The split of each watch line: the global row's column and width and the local row's width.
   struct line_split {

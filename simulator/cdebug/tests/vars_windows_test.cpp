@@ -83,6 +83,49 @@ TEST_F(cdebug_vars_editor, IndexStepperStaysInsideTheDimension) {
   EXPECT_TRUE(messages().empty());
 }
 
+// Home and end move the rows (home: entry 0 on row 0; end: the last entry the rows cover on
+// row 4); the row's text field does not take them.
+TEST_F(cdebug_vars_editor, HomeAndEndMoveTheRows) {
+  enter();
+  for (const char* name : {"g", "a", "s", "p", "g", "a"}) EXPECT_EQ(line(cf_display_c_global, name), 0);
+  c->vars.global_variable_display_index = 0;
+  update_global_variables(*c);
+  // Enter twice on the bottom row scrolls to index 2 (the rows then cover entries 0 to 6).
+  press({key::right, key::down, key::down, key::down, key::down, key::enter, key::enter, key::home});
+  type(keys, "p");
+  press({key::enter, key::end});
+  type(keys, "s");
+  press({key::enter, key::esc});
+  c_mode_pass(*c);
+  EXPECT_EQ(global(0).vd_text, "p");
+  EXPECT_EQ(global(6).vd_text, "s");
+  const char* kept[] = {"a[0][0]", "s", "p", "g", "a[0][0]"};
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(global(i).vd_text, kept[i - 1]) << i;
+  EXPECT_EQ(c->vars.global_variable_max_index, 6);
+  EXPECT_EQ(c->vars.global_variable_display_index, 2);
+  EXPECT_TRUE(messages().empty());
+}
+
+// Leaving the index stepper with right puts the cursor after the ']', with left on the '[', so
+// that the next arrow reaches the neighbouring index.
+TEST_F(cdebug_vars_editor, IndexStepperReachesEveryIndex) {
+  enter();
+  press({key::right});
+  type(keys, "a[1]");
+  press({key::enter, key::esc});
+  c_mode_pass(*c);
+  ASSERT_EQ(global(0).vd_text, "a[1][0]");
+  // Into the first index and up; out to the right, into the second and up twice.
+  press({key::right, key::right, key::up, key::right, key::right, key::up, key::up, key::enter, key::esc});
+  c_mode_pass(*c);
+  EXPECT_EQ(global(0).vd_text, "a[2][2]");
+  // Into the second index, out to the left, into the first and down.
+  press({key::right, key::right, key::right, key::right, key::left, key::left, key::down, key::enter, key::esc});
+  c_mode_pass(*c);
+  EXPECT_EQ(global(0).vd_text, "a[1][2]");
+  EXPECT_TRUE(messages().empty());
+}
+
 TEST_F(cdebug_vars_editor, TypedErrorsAndTheLocalEditorsRefusals) {
   enter();
   press({key::right});
