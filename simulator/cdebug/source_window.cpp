@@ -124,7 +124,10 @@ draw_result draw(c_session& c, const draw_request& r) {
     ++w.current_highlighted_char_cnt;
   };
   if (!r.scroll) w.current_highlighted_char_cnt = 0;
+  // A screen start of 1 stands for the file's first line (0 means "not set") unless byte 0
+  // ends a line of its own: the first line is drawn whole.
   std::uint32_t pos = r.screen_start;
+  if (char first = 0; pos == 1 && byte_at(c, 0, first) && first != '\n' && first != '\r') pos = 0;
   while (row <= source_last_row) {
     char ch = 0;
     if (!byte_at(c, pos, ch)) {
@@ -275,6 +278,12 @@ int display_c_source(c_session& c) {
   w.begin_lseek_value = d.dcf_src_begin;
   w.end_lseek_value = d.dcf_src_end;
   if (!open_current_file(c)) return 1;
+  // A statement whose text lies past the end of the file (a source edited shorter after the
+  // build) cannot be shown.
+  if (w.begin_lseek_value >= w.reader.size) {
+    vsim::error(c.m, 308);
+    return 1;
+  }
   try {
     if (w.prev_lseek_value == 0) w.prev_lseek_value = w.begin_lseek_value;
     std::uint32_t screen_start = line_start(c, w.prev_lseek_value, false);
@@ -309,6 +318,10 @@ int ssf_display_c_source(c_session& c, std::uint32_t address) {
   if (d.dcf_code == code::none || w.reader.fd < 0) return 1;
   w.ssf_begin_lseek_value = d.dcf_src_begin;
   w.ssf_end_lseek_value = d.dcf_src_end;
+  if (w.ssf_begin_lseek_value >= w.reader.size) {
+    vsim::error(c.m, 309);
+    return 1;
+  }
   try {
     std::uint32_t screen_start = w.ssf_prev_lseek_value;
     if (w.ssf_forward && w.ssf_prev_highlighted_row > 7) {

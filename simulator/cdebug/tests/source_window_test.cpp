@@ -105,11 +105,13 @@ TEST_F(cdebug_source, TabsAndLongLines) {
   ASSERT_TRUE(vsim::store_dcf(s.m, 0x0501, d));
   at_function(0x0500, "main");
   ASSERT_EQ(display_c_source(*c), 0);
-  // A statement on the first line: the line start search reaches position 0 and the screen
-  // starts at byte 1.
+  // A statement on the first line: the line start search reaches position 0, the screen
+  // start is noted as 1, and the line is drawn whole from byte 0.
   EXPECT_EQ(c->source.screen_starting_lseek_value, 1u);
-  EXPECT_EQ(row(2), "()");
-  EXPECT_EQ(attr_of(2, 1, 2), attr::highlight);
+  EXPECT_EQ(row(2), "f()");
+  EXPECT_EQ(attr_of(2, 1, 1), attr::source);
+  EXPECT_EQ(attr_of(2, 2, 3), attr::highlight);
+  EXPECT_EQ(c->source.current_highlighted_col, 2);
   EXPECT_EQ(row(4), "        x;");
   EXPECT_EQ(row(5), "        y;");
   EXPECT_EQ(row(6), std::string(76, 'a'));
@@ -124,19 +126,38 @@ TEST_F(cdebug_source, TabsAndLongLines) {
   EXPECT_EQ(attr_of(4, 1, 10), attr::highlight);
 }
 
-// Offsets past the end of the file (a damaged debug file) show the end of the file.
+// Offsets past the end of the file (a damaged debug file, or a source edited shorter after
+// the build) cannot be shown: error 308, for a statement and for a function start.
 TEST_F(cdebug_source, OffsetsPastTheEnd) {
+  const std::uint32_t size = static_cast<std::uint32_t>(t_c.size());
+  struct offsets {
+    std::uint8_t code;
+    std::uint32_t begin, end;
+  };
+  const offsets cases[] = {{code::statement, 0xFFFFFFF0, 0xFFFFFFFF},
+                           {code::function_start, 0xFFFFFFF0, 0xFFFFFFFF},
+                           {code::statement, size, size + 5},
+                           {code::statement, size + 10, size + 12}};
+  for (const offsets& o : cases) {
+    SCOPED_TRACE(::testing::Message() << o.begin);
+    vsim::dcf_fields d;
+    d.dcf_code = o.code;
+    d.dcf_src_begin = o.begin;
+    d.dcf_src_end = o.end;
+    ASSERT_TRUE(vsim::store_dcf(s.m, 0x0500, d));
+    at_function(0x0500, "main");
+    c->source.prev_lseek_value = 0;
+    s.m.message_log.clear();
+    EXPECT_EQ(display_c_source(*c), 1);
+    EXPECT_EQ(messages(), std::vector<std::string>{"Seek Error Attempting to Display C Source"});
+  }
+  // The last byte of the file is still a statement that shows.
   vsim::dcf_fields d;
   d.dcf_code = code::statement;
-  d.dcf_src_begin = 0xFFFFFFF0;
-  d.dcf_src_end = 0xFFFFFFFF;
+  d.dcf_src_begin = size - 2;
+  d.dcf_src_end = size - 1;
   ASSERT_TRUE(vsim::store_dcf(s.m, 0x0500, d));
-  at_function(0x0500, "main");
-  EXPECT_EQ(display_c_source(*c), 0);
-  EXPECT_EQ(row(2), "");
-  d.dcf_code = code::function_start;
-  ASSERT_TRUE(vsim::store_dcf(s.m, 0x0500, d));
-  c->source.prev_lseek_value = 0;
+  s.m.message_log.clear();
   EXPECT_EQ(display_c_source(*c), 0);
   EXPECT_TRUE(messages().empty());
 }
