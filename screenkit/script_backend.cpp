@@ -49,6 +49,7 @@ bool ScriptBackend::push_script(std::string_view text, std::string& error) {
 }
 
 int ScriptBackend::get_key() {
+  waiting_polls_ = 0;
   if (script_.events.empty()) return key::end_of_input;
   ScriptEvent e = std::move(script_.events.front());
   script_.events.pop_front();
@@ -72,10 +73,18 @@ int ScriptBackend::poll(bool counted) {
     // ESC or BREAK next in the script is typed while the program runs; other keys wait for
     // the run's end.
     const int k = script_.events.front().key;
+    const bool stop_to_come = script_.break_after_polls > 0 && polls_ < script_.break_after_polls;
     if (key::is_escape(k) || k == key::brk) {
       script_.events.pop_front();
       log("POLL " + std::to_string(k));
       raw = k == key::brk ? 3 : 27;
+      waiting_polls_ = 0;
+    } else if (counted && !stop_to_come && ++waiting_polls_ > waiting_key_poll_limit) {
+      // The run has outlasted the key's patience: it is typed as ESC.
+      script_.events.pop_front();
+      log("POLL " + std::to_string(key::esc) + " WAITED " + std::to_string(k));
+      raw = 27;
+      waiting_polls_ = 0;
     }
   }
   just_polled_key_ = raw >= 0;

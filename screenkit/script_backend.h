@@ -12,6 +12,10 @@ namespace screenkit {
 
 // The longest key script read.
 inline constexpr std::size_t key_script_limit = 4 * 1024 * 1024;
+// A key other than ESC or BREAK that has waited at the head of the script through this many
+// polls of running programs is taken as ESC at the next one, so that a run that never ends
+// cannot outlast its script (unless a BREAK-AFTER-POLLS stop is still to come).
+inline constexpr long waiting_key_poll_limit = 10000;
 
 class ScriptBackend : public Backend {
  public:
@@ -30,7 +34,8 @@ class ScriptBackend : public Backend {
   // A running program's poll: ESC (27) or Ctrl-C (3) when ESC or BREAK is next in the script
   // (taken from it), otherwise none (-1): other keys are left for the next read.
   // BREAK-AFTER-POLLS n reports ESC at the n-th poll. At most one key per drain: after a key
-  // the next poll reports none.
+  // the next poll reports none. Another key that has waited through waiting_key_poll_limit
+  // polls is taken as ESC.
   int poll_raw() override;
   // As poll_raw, but not counted toward BREAK-AFTER-POLLS.
   int poll_raw_outside_run() override;
@@ -53,6 +58,7 @@ class ScriptBackend : public Backend {
   KeyScript script_;
   std::vector<int> pending_path_;
   long polls_ = 0;  // the polls of running programs
+  long waiting_polls_ = 0;  // running programs' polls the key at the head has waited through
   // One poll; `counted` for a running program's.
   int poll(bool counted);
   bool just_polled_key_ = false;

@@ -84,6 +84,34 @@ TEST(ScriptBackendPolls, PollsOutsideRunsAreNotCounted) {
   EXPECT_EQ(b.poll_raw_outside_run(), 27);
 }
 
+// A key other than ESC or BREAK waits for the run's end, but not for ever: after the limit of
+// a run's polls it is taken as ESC. A read restarts the count; polls outside runs and a
+// BREAK-AFTER-POLLS stop still to come do not count.
+TEST(ScriptBackendPolls, AWaitingKeyIsTakenAsEscAfterTheLimit) {
+  ScriptBackend b;
+  b.push_key(key::enter);
+  b.push_key(key::ch('g'));
+  b.push_key(key::enter);
+  for (long i = 0; i < waiting_key_poll_limit; ++i) ASSERT_EQ(b.poll_raw(), -1) << i;
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(b.poll_raw_outside_run(), -1);
+  EXPECT_EQ(b.poll_raw(), 27);
+  EXPECT_EQ(b.poll_raw(), -1) << "after a key, the next read reports none";
+  EXPECT_NE(b.transcript().find("POLL 2 WAITED 1\n"), std::string::npos) << b.transcript();
+  // The key taken was the first ENTER; a read takes the next and restarts the count.
+  for (long i = 0; i < waiting_key_poll_limit / 2; ++i) ASSERT_EQ(b.poll_raw(), -1);
+  EXPECT_EQ(b.get_key(), key::ch('g'));
+  for (long i = 0; i < waiting_key_poll_limit; ++i) ASSERT_EQ(b.poll_raw(), -1) << i;
+  EXPECT_EQ(b.poll_raw(), 27);
+  EXPECT_FALSE(b.key_available());
+
+  ScriptBackend room;
+  std::string error;
+  ASSERT_TRUE(room.push_script("BREAK-AFTER-POLLS 20001 ENTER", error)) << error;
+  for (long i = 1; i < 20001; ++i) ASSERT_EQ(room.poll_raw(), -1) << i;
+  EXPECT_EQ(room.poll_raw(), 27) << "the scripted stop";
+  EXPECT_TRUE(room.key_available()) << "the ENTER still waits";
+}
+
 // A program's headless run without a transcript file keeps no transcript at all; a test's
 // backend keeps it in memory to be read.
 TEST(ScriptBackendTranscript, KeptInMemoryOnlyWhenAsked) {

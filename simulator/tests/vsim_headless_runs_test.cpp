@@ -58,6 +58,34 @@ TEST(VsimHeadlessRuns, EndlessRunsStopAtAScriptedEscOrTheEndOfTheKeys) {
   }
 }
 
+// A scripted key other than ESC or BREAK waits while a run goes on, but a run that never ends
+// takes it as ESC once it has been polled a fixed number of times: the run stops, the keys
+// after it are served.
+TEST(VsimHeadlessRuns, AKeyWaitingBehindAnEndlessRunIsTakenAsEsc) {
+  struct run_case {
+    const char* name;
+    bool looping;
+    std::vector<std::string> args;
+    const char* keys;
+  };
+  const run_case cases[] = {
+      {"the run to main, ENTER", true, {"t"}, "ENTER ESC"},
+      {"GO from the menu, ENTER", true, {"-m", "t"}, "MENU 6 ENTER"},
+      {"GO from the menu, a typed g", true, {"-m", "t"}, "MENU 6 \"g\" ENTER"},
+      {"a C go past the end of main, ENTER", false, {"t"}, "MENU 6 ENTER"},
+  };
+  for (const run_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testkit::ScratchDir dir;
+    write_program(dir, c.looping);
+    const vsim_run r = run_vsim(dir, c.args, c.keys, {.timeout_seconds = 60});
+    ASSERT_FALSE(r.run.timed_out) << "the run never ended";
+    EXPECT_EQ(r.run.exit_code, 0) << r.run.err;
+    EXPECT_EQ(last_put(r.transcript, "vsimp.3"), "030e");
+    EXPECT_NE(r.transcript.find("\nPOLL 2 WAITED "), std::string::npos);
+  }
+}
+
 // A C statement step that never reaches a statement start (main's last statement made into
 // NOP / JMP *) stops at its poll once the keys have run out, and leaves C mode there.
 TEST(VsimHeadlessRuns, StatementStepThatNeverArrivesEndsWithTheKeys) {
