@@ -28,6 +28,24 @@ void write_program(const testkit::ScratchDir& dir, bool looping) {
   dir.write("t.acf", "us 500\n");
 }
 
+// The looping program as a raw image from address 0 (t.tsk), for -x.
+void write_raw_image(const testkit::ScratchDir& dir) {
+  std::string image(0x10000, '\0');
+  std::string hex = cdebug::testing::t_hex;
+  hex.replace(hex.find(":02FFFC00000300\n"), 16, ":02FFFC000E03F2\n");
+  auto byte = [](const std::string& line, std::size_t at) {
+    return static_cast<char>(std::stoi(line.substr(at, 2), nullptr, 16));
+  };
+  for (std::size_t at = 0, end = 0; (end = hex.find('\n', at)) != std::string::npos; at = end + 1) {
+    const std::string line = hex.substr(at, end - at);
+    if (line.substr(7, 2) != "00") continue;
+    const std::size_t count = static_cast<unsigned char>(byte(line, 1));
+    const std::size_t address = static_cast<std::size_t>(std::stoi(line.substr(3, 4), nullptr, 16));
+    for (std::size_t i = 0; i < count; ++i) image[address + i] = byte(line, 9 + 2 * i);
+  }
+  dir.write("t.tsk", image);
+}
+
 TEST(VsimHeadlessRuns, EndlessRunsStopAtAScriptedEscOrTheEndOfTheKeys) {
   struct run_case {
     const char* name;
@@ -44,11 +62,13 @@ TEST(VsimHeadlessRuns, EndlessRunsStopAtAScriptedEscOrTheEndOfTheKeys) {
       {"GO from the menu, ESC", true, {"-m", "t"}, "MENU 6 ESC", "030e", true},
       {"a C go past the end of main, ESC", false, {"t"}, "MENU 6 ESC", "030e", true},
       {"a C go past the end of main, no keys", false, {"t"}, "MENU 6", "030e", false},
+      {"the run to main of a raw image, no keys", true, {"-x", "t.tsk"}, "", "030e", false},
   };
   for (const run_case& c : cases) {
     SCOPED_TRACE(c.name);
     testkit::ScratchDir dir;
     write_program(dir, c.looping);
+    write_raw_image(dir);
     dir.write("go.scf", "go\n");
     const vsim_run r = run_vsim(dir, c.args, c.keys);
     ASSERT_FALSE(r.run.timed_out) << "the run never ended";
@@ -73,11 +93,13 @@ TEST(VsimHeadlessRuns, AKeyWaitingBehindAnEndlessRunIsTakenAsEsc) {
       {"GO from the menu, ENTER", true, {"-m", "t"}, "MENU 6 ENTER"},
       {"GO from the menu, a typed g", true, {"-m", "t"}, "MENU 6 \"g\" ENTER"},
       {"a C go past the end of main, ENTER", false, {"t"}, "MENU 6 ENTER"},
+      {"the run to main of a raw image, ENTER", true, {"-x", "t.tsk"}, "ENTER ESC"},
   };
   for (const run_case& c : cases) {
     SCOPED_TRACE(c.name);
     testkit::ScratchDir dir;
     write_program(dir, c.looping);
+    write_raw_image(dir);
     const vsim_run r = run_vsim(dir, c.args, c.keys, {.timeout_seconds = 60});
     ASSERT_FALSE(r.run.timed_out) << "the run never ended";
     EXPECT_EQ(r.run.exit_code, 0) << r.run.err;
