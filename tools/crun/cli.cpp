@@ -10,10 +10,12 @@ namespace crun {
 namespace {
 
 constexpr const char* usage =
-    "usage: crun [-1] [-v] FILE.c|FILE.m\n"
+    "usage: crun [-1] [-v] [-k DIR] FILE.c|FILE.m\n"
     "  -1  the pre-optimizer without optimisation (as vcc -1)\n"
     "  -v  keep the work files (FILE.m, .par, .asm, the joined module) in FILE.crun/ and show\n"
     "      the passes' messages\n"
+    "  -k DIR  compile FILE.c with debug lines and write the code, symbol and debug control\n"
+    "      files of its layout to DIR (FILE.hex, FILE.sym, FILE.dcf) for vsim DIR/FILE\n"
     "Exit status 0 when main returned 0.\n";
 
 }  // namespace
@@ -22,8 +24,15 @@ int run_command_line(const std::vector<std::string>& args, std::ostream& out, st
   Options options;
   bool verbose = false;
   std::string file;
-  for (const std::string& a : args) {
-    if (a == "-1") {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "-k") {
+      if (i + 1 == args.size() || args[i + 1].empty()) {
+        err << "crun: -k needs a directory\n" << usage;
+        return 2;
+      }
+      options.debug_dir = args[++i];
+    } else if (a == "-1") {
       options.optimise = false;
     } else if (a == "-v") {
       verbose = true;
@@ -42,6 +51,10 @@ int run_command_line(const std::vector<std::string>& args, std::ostream& out, st
   }
   if (file.empty()) {
     err << usage;
+    return 2;
+  }
+  if (!options.debug_dir.empty() && file.size() > 2 && file.substr(file.size() - 2) == ".m") {
+    err << "crun: -k needs the C file (its debug lines give places in it)\n" << usage;
     return 2;
   }
   if (verbose) {

@@ -120,7 +120,7 @@ bool preprocess(const std::string& c_path, const std::string& work_dir, std::str
 }
 
 Compilation compile(const std::string& m_text, const std::string& work_dir, const std::string& base, bool optimise,
-                    const std::vector<std::string>& parser_options) {
+                    const std::vector<std::string>& parser_options, bool debug_lines) {
   Compilation c;
   const std::string m_path = work_dir + "/" + base + ".m";
   if (!write_whole(m_path, m_text)) {
@@ -132,6 +132,7 @@ Compilation compile(const std::string& m_text, const std::string& work_dir, cons
     auto parser = std::make_unique<vccpa::Parser>();
     parser->console.capture = &c.messages;
     std::vector<std::string> args = {"-S", "-K"};
+    if (debug_lines) args.emplace_back("-C");
     args.insert(args.end(), parser_options.begin(), parser_options.end());
     args.push_back(m_path);
     const int status = vccpa::run_vccpa(*parser, args);
@@ -159,7 +160,8 @@ Compilation compile(const std::string& m_text, const std::string& work_dir, cons
     return c;
   }
   StdoutCapture capture(work_dir);
-  const int status = codegen::translate({}, sink.bytes(), c.assembly);
+  const int status = codegen::translate(debug_lines ? std::vector<std::string>{"-C"} : std::vector<std::string>{},
+                                       sink.bytes(), c.assembly);
   c.messages += capture.take();
   if (status != 0) {
     c.step = "vcccg";

@@ -27,8 +27,9 @@ struct Compilation {
 };
 
 // Compiles pre-processed text as work_dir/base.m, the parser given parser_options before the
-// name; the intermediate files stay in work_dir.
+// name; the intermediate files stay in work_dir. With debug_lines, the parser and the code
+// generator write the debug lines (the text must name its C file on a .filename line).
 Compilation compile(const std::string& m_text, const std::string& work_dir, const std::string& base, bool optimise,
-                    const std::vector<std::string>& parser_options);
+                    const std::vector<std::string>& parser_options, bool debug_lines = false);
 
 }  // namespace crun

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tools/crun/compile.h"
+#include "tools/crun/debug_files.h"
 #include "tools/crun/image.h"
 #include "tools/crun/layout.h"
 #include "tools/crun/machine_run.h"
@@ -77,6 +78,20 @@ std::string hex4(unsigned value) {
   return buffer;
 }
 
+// The code, symbol and debug control files of the assembled program, in dir.
+bool write_debug_files_of(const std::string& object, const MemoryImage& image, const std::string& base,
+                          const std::string& dir, std::string& error) {
+  DebugFiles files;
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (!make_debug_files(std::vector<std::uint8_t>(object.begin(), object.end()), image, base, files, error) ||
+      !write_debug_files(dir, base, files, error)) {
+    error = "cannot make the debug files: " + error;
+    return false;
+  }
+  return true;
+}
+
 Result run_joined(const std::string& generated, const std::string& base, const std::string& work_dir,
                   const Options& options) {
   const JoinedModule module = join_with_runtime(generated);
@@ -93,6 +108,9 @@ Result run_joined(const std::string& generated, const std::string& base, const s
   std::string error;
   if (!build_image(std::vector<std::uint8_t>(object.begin(), object.end()), *image, error)) {
     return failure(Outcome::did_not_assemble, error);
+  }
+  if (!options.debug_dir.empty() && !write_debug_files_of(object, *image, base, options.debug_dir, error)) {
+    return failure(Outcome::not_run, error);
   }
   const MachineRun run = run_image(*image, options.max_instructions);
   Result r;
@@ -157,7 +175,10 @@ Result run_file(const std::string& path, const Options& options) {
   if (dir.path().empty()) return failure(Outcome::not_run, "cannot make a work directory");
   std::string m_text, error;
   if (!preprocess(path, dir.path(), m_text, error)) return failure(Outcome::did_not_compile, error);
-  const Compilation c = compile(m_text, dir.path(), base, named.optimise, named.parser_options);
+  const bool debug_lines = !options.debug_dir.empty();
+  // The debug lines give offsets in the C file that the .filename line names.
+  if (debug_lines) m_text = ".filename " + fs::absolute(path).lexically_normal().string() + "\n" + m_text;
+  const Compilation c = compile(m_text, dir.path(), base, named.optimise, named.parser_options, debug_lines);
   if (!c.ok) return failure(Outcome::did_not_compile, c.step + ":\n" + c.messages);
   return run_joined(c.assembly, base, dir.path(), named);
 }

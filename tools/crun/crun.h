@@ -28,6 +28,9 @@ struct Options {
   // Options given to the parser before the file name (-b, -i), besides those a C file names
   // on its "/* parser options: ... */" line.
   std::vector<std::string> parser_options;
+  // When set: the program is compiled with debug lines, and the code, symbol and debug control
+  // files of its layout (NAME.hex, NAME.sym, NAME.dcf) are written to this directory.
+  std::string debug_dir;
 };
 
 struct Result {

@@ -1,0 +1,156 @@
+// vsim run headless at the C level on a program compiled from C: crun -k compiles it with debug
+// lines and writes its code, symbol and debug control files; vsim loads them, runs to main and
+// steps, goes to a line's breakpoint and undoes by C statements.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "simulator/tests/vsim_runs.h"
+#include "tools/testkit/testkit.h"
+
+namespace {
+
+using vsim_tests::vsim_run;
+
+// Line numbers matter: the breakpoint below is set four statements on from `n = 3;`.
+const char* const program =
+    "int total;\n"          // 1
+    "int twice(int v)\n"    // 2
+    "{\n"                   // 3
+    "    int r;\n"          // 4
+    "    r = v + v;\n"      // 5
+    "    return r;\n"       // 6
+    "}\n"                   // 7
+    "int main()\n"          // 8
+    "{\n"                   // 9
+    "    int n;\n"          // 10
+    "    n = 3;\n"          // 11
+    "    total = twice(n);\n"  // 12
+    "    total = total + n;\n"  // 13
+    "    n = 5;\n"          // 14
+    "    return total - 9;\n"  // 15
+    "}\n";
+
+// What the C screen shows last: the function's name field, the first two local rows and the
+// first global row.
+struct c_screen {
+  std::string function;
+  std::string local_1;
+  std::string local_2;
+  std::string global_1;
+};
+
+c_screen last_c_screen(const std::string& transcript) {
+  std::map<std::string, std::string> fields;
+  std::istringstream in(transcript);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("PUT cp.", 0) != 0) continue;
+    const std::size_t quote = line.find(" \"");
+    if (quote == std::string::npos || line.size() < quote + 3) continue;
+    fields[line.substr(4, quote - 4)] = line.substr(quote + 2, line.size() - quote - 3);
+  }
+  return {fields["cp.1"], fields["cp.8"], fields["cp.9"], fields["cp.13"]};
+}
+
+// The program compiled by crun into `dir` (prog.hex, prog.sym, prog.dcf beside prog.c), undo
+// kept for 500 instructions, and a C-menu command file w.scf that watches `total` (and
+// `more` after it).
+void compile_into(const testkit::ScratchDir& dir, const std::string& more = {}) {
+  dir.write("prog.c", program);
+  testkit::RunOptions in_dir;
+  in_dir.cwd = dir.path();
+  const testkit::RunResult crun =
+      testkit::run(testkit::program("crun"), {"-k", dir.path().string(), (dir / "prog.c").string()}, in_dir);
+  ASSERT_EQ(crun.exit_code, 0) << crun.out << crun.err;
+  ASSERT_TRUE(dir.exists("prog.hex") && dir.exists("prog.sym") && dir.exists("prog.dcf"));
+  dir.write("prog.acf", "us 500\n");
+  dir.write("w.scf", "ra total\n" + more);
+}
+
+// "*" expects nothing of a field.
+void expect_screen(const c_screen& shown, const c_screen& expected) {
+  auto field = [](const std::string& got, const std::string& want, const char* name) {
+    if (want != "*") {
+      EXPECT_EQ(got, want) << name;
+    }
+  };
+  field(shown.function, expected.function, "function");
+  field(shown.local_1, expected.local_1, "local row 1");
+  field(shown.local_2, expected.local_2, "local row 2");
+  field(shown.global_1, expected.global_1, "global row 1");
+}
+
+std::string enters(int n) {
+  std::string keys;
+  for (int i = 0; i < n; ++i) keys += " ENTER";
+  return keys;
+}
+
+struct screen_case {
+  const char* name;
+  std::string more;  // command file lines after `ra total`
+  std::string keys;  // after the command file
+  c_screen shown;
+};
+
+constexpr const char* in_main = " main ----------------------";
+constexpr const char* in_twice = " twice ---------------------";
+
+// From main's start: the first step runs the entry code to `n = 3;`, each step after it one
+// statement; with Functions : Step the call is stepped into, and the step over `return r;`
+// comes out of twice after the rest of the calling statement.
+TEST(VsimCompiledC, StepsShowTheFunctionItsLocalsAndAGlobal) {
+  const screen_case cases[] = {
+      {"at the first statement", "", enters(1), {in_main, "n = 0", " ", "total = 0x0000"}},
+      {"a statement stepped", "", enters(2), {in_main, "n = 3", " ", "total = 0x0000"}},
+      {"into the call", "", enters(3), {in_twice, "*", "*", "total = 0x0000"}},
+      {"at the callee's first statement", "", enters(4), {in_twice, "v = 3", "r = 0", "total = 0x0000"}},
+      {"a callee's statement stepped", "", enters(5), {in_twice, "v = 3", "r = 6", "total = 0x0000"}},
+      {"out of the call", "", enters(6), {in_main, "n = 3", " ", "total = 0x0006"}},
+      {"the next statement", "", enters(7), {in_main, "n = 3", " ", "total = 0x0009"}},
+      {"over the call", "of skip\n", enters(3), {in_main, "n = 3", " ", "total = 0x0006"}},
+      {"over the call, then on", "of skip\n", enters(4), {in_main, "n = 3", " ", "total = 0x0009"}},
+  };
+  for (const screen_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testkit::ScratchDir dir;
+    ASSERT_NO_FATAL_FAILURE(compile_into(dir, c.more));
+    const vsim_run r = vsim_tests::run_vsim(dir, {"prog"}, "MENU 1 1 FILE w.scf" + c.keys);
+    ASSERT_EQ(r.run.exit_code, 0) << r.run.err;
+    expect_screen(last_c_screen(r.transcript), c.shown);
+  }
+}
+
+// A breakpoint set in the source window on `n = 5;` (the first Down marks the current
+// statement, `n = 3;`, each further Down the next one) stops a go there: `total` has its
+// final value and `n` is still 3. Without it, the go runs past main's end.
+TEST(VsimCompiledC, GoStopsAtTheLineOfABreakpoint) {
+  testkit::ScratchDir dir;
+  ASSERT_NO_FATAL_FAILURE(compile_into(dir));
+  const vsim_run r =
+      vsim_tests::run_vsim(dir, {"prog"}, "MENU 1 1 FILE w.scf ENTER DOWN DOWN DOWN DOWN \"B\" ESC MENU 6");
+  ASSERT_EQ(r.run.exit_code, 0) << r.run.err;
+  expect_screen(last_c_screen(r.transcript), {in_main, "n = 3", " ", "total = 0x0009"});
+}
+
+// Undo, 1 Statement takes back what the last stepped statement stored, in the function that
+// stored it.
+TEST(VsimCompiledC, UndoTakesBackAStatement) {
+  const screen_case cases[] = {
+      {"a local", "", enters(2) + " MENU 7 1", {in_main, "n = 0", " ", "total = 0x0000"}},
+      {"a global", "", enters(7) + " MENU 7 1", {in_main, "n = 3", " ", "total = 0x0006"}},
+      {"in the callee", "", enters(5) + " MENU 7 1", {in_twice, "v = 3", "r = 0", "total = 0x0000"}},
+  };
+  for (const screen_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testkit::ScratchDir dir;
+    ASSERT_NO_FATAL_FAILURE(compile_into(dir, c.more));
+    const vsim_run r = vsim_tests::run_vsim(dir, {"prog"}, "MENU 1 1 FILE w.scf" + c.keys);
+    ASSERT_EQ(r.run.exit_code, 0) << r.run.err;
+    expect_screen(last_c_screen(r.transcript), c.shown);
+  }
+}
+
+}  // namespace
