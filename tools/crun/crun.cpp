@@ -177,7 +177,11 @@ Result run_file(const std::string& path, const Options& options) {
   if (!preprocess(path, dir.path(), m_text, error)) return failure(Outcome::did_not_compile, error);
   const bool debug_lines = !options.debug_dir.empty();
   // The debug lines give offsets in the C file that the .filename line names.
-  if (debug_lines) m_text = ".filename " + fs::absolute(path).lexically_normal().string() + "\n" + m_text;
+  if (debug_lines) {
+    // The absolute path finds the file from anywhere, unless it is too long for the symbol file.
+    const std::string absolute = fs::absolute(path).lexically_normal().string();
+    m_text = ".filename " + (absolute.size() <= 98 ? absolute : path) + "\n" + m_text;
+  }
   const Compilation c = compile(m_text, dir.path(), base, named.optimise, named.parser_options, debug_lines);
   if (!c.ok) return failure(Outcome::did_not_compile, c.step + ":\n" + c.messages);
   return run_joined(c.assembly, base, dir.path(), named);

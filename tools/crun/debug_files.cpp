@@ -207,6 +207,7 @@ constexpr std::uint8_t bit_field = 0x10;
 constexpr std::uint8_t kind_template_open = 11;
 constexpr std::uint8_t kind_template_close = 12;
 constexpr std::uint8_t address_size_code = 2;  // two bytes, low byte first
+constexpr std::size_t max_file_name = 98;       // a source-file table slot holds 98 characters
 
 // One record of the high-level table.
 struct SymRecord {
@@ -413,9 +414,12 @@ bool make_sym(const ModuleDebug& m, const std::string& module, std::string& text
   out.push_back(0xFD);
   out.push_back(0xFB);
   formats::put_u16_be(out, static_cast<unsigned>(m.file_names.size()));
-  for (const std::string& name : m.file_names) {
-    if (name.size() > 98) {
-      error = "a source file name longer than 98 characters: " + name;
+  for (const std::string& path : m.file_names) {
+    // A path too long for the table's slots keeps its file's own name, which vsim also looks
+    // for in the current directory and beside the code file.
+    const std::string name = path.size() > max_file_name ? path.substr(path.rfind('/') + 1) : path;
+    if (name.size() > max_file_name) {
+      error = "a source file name longer than " + std::to_string(max_file_name) + " characters: " + name;
       return false;
     }
     out.insert(out.end(), name.begin(), name.end());
