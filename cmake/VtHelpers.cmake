@@ -80,6 +80,9 @@ function(vt_gtest name)
   if(A_DEPENDS)
     add_dependencies(${name} ${A_DEPENDS})
   endif()
+  # A test that skips itself (a test image or a program it needs is absent) is counted and
+  # listed by ctest as skipped, not as passed.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "VT_BIN_DIR=${CMAKE_RUNTIME_OUTPUT_DIRECTORY};VT_SOURCE_DIR=${CMAKE_SOURCE_DIR};VT_SHARED_DIR=${CMAKE_SOURCE_DIR}/../shared")
+    PROPERTIES ENVIRONMENT "VT_BIN_DIR=${CMAKE_RUNTIME_OUTPUT_DIRECTORY};VT_SOURCE_DIR=${CMAKE_SOURCE_DIR};VT_SHARED_DIR=${CMAKE_SOURCE_DIR}/../shared"
+    SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
 endfunction()
