@@ -15,7 +15,9 @@ if(VT_SANITIZE)
 endif()
 
 if(VT_FUZZ)
-  # Coverage for the libraries under test; the fuzz targets link the fuzzer itself.
+  # Coverage for the libraries under test; the fuzz targets link the fuzzer itself. With
+  # VT_SANITIZE as well (CI's clang build) the tests link the same objects without the fuzzer:
+  # the sanitizer run-time answers the coverage calls.
   target_compile_options(vt_options INTERFACE
     -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(vt_options INTERFACE -fsanitize=address,undefined)
