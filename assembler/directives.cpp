@@ -87,10 +87,9 @@ void include_directive(Assembler& a) {
   while (!is_separator(s[p])) ++p;
   const std::string name(s.substr(start, p - start));
   if (src.include_depth() >= src.max_include_depth) {
-    // The error ends the pass: a file that includes itself twice would otherwise double the
-    // lines to read at every level below the limit.
+    // The line is passed over and the assembly goes on.
     raise(a, Msg::illegal_nested_include);
-    a.pass.module_error = true;
+    src.include_limit_reached = true;
     return;
   }
   std::string opened;
@@ -107,6 +106,11 @@ void include_directive(Assembler& a) {
     return;
   }
   const int index = register_file_name(a, full);
+  if (src.include_limit_reached && index >= 0 && src.is_open(index)) {
+    ::close(fd);
+    raise(a, Msg::illegal_nested_include);
+    return;
+  }
   // The INCLUDE line is counted again by the empty line that ends the include.
   src.top().line_counter -= 1;
   push_include(a, opened, fd, index);

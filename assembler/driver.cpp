@@ -37,8 +37,7 @@ std::string listing_name_for(const Assembler& a) {
     dir = a.sw.listing_dir;
     if (!dir.empty() && dir.back() != '/') dir.push_back('/');
   }
-  const std::string base = cut_extension(slash == std::string::npos ? obj : obj.substr(slash + 1));
-  return add_default_extension(dir + base, "lst");
+  return with_extension(dir + (slash == std::string::npos ? obj : obj.substr(slash + 1)), "lst");
 }
 
 void init_first_pass(Assembler& a) {

@@ -348,7 +348,7 @@ void assemble_lines(Assembler& a) {
       page_header(a);
     }
     if (a.pass.stop_request == -1) break;
-    if (!from_macro && a.src.line_too_long) raise(a, Msg::syntax_error);
+    if (!from_macro && a.src.line_too_long) raise(a, Msg::line_too_long);
 
     // The "$" symbol takes the address of the line.
     SymbolEntry* dollar = a.sym.dollar;

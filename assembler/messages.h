@@ -72,7 +72,8 @@ struct Assembler;
   X(missing_right_angle_bracket, "MISSING RIGHT ANGLE BRACKET", false) \
   X(endm_outside_macro, "'ENDM' OR 'MACEND' OUTSIDE OF A MACRO", false) \
   X(macro_not_defined_yet, "MACRO MUST BE DEFINED BEFORE IT CAN BE USED", false) \
-  X(macro_previously_defined, "MACRO PREVIOUSLY DEFINED", false)
+  X(macro_previously_defined, "MACRO PREVIOUSLY DEFINED", false) \
+  X(line_too_long, "LINE TOO LONG (MORE THAN 510 CHARACTERS)", false)
 
 
 enum class Msg : std::uint8_t {

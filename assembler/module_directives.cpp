@@ -231,7 +231,7 @@ bool patch_packed_module(Assembler& a, std::uint64_t end) {
 }
 
 std::string pack_name_for(const std::string& object_name) {
-  return add_default_extension(cut_extension(object_name), "pak");
+  return with_extension(object_name, "pak");
 }
 
 bool write_pack_file(Assembler& a, const std::string& pak_name) {

@@ -239,7 +239,7 @@ int prompt_mode(Assembler& a) {
     std::string input = add_default_extension(answer, "asm");
     const bool added = input != answer;
     if (!ask("Output Filename : ")) return cmd_bad;
-    std::string object = answer.empty() ? add_default_extension(cut_extension(input), "obj")
+    std::string object = answer.empty() ? with_extension(input, "obj")
                                         : add_default_extension(answer, "obj");
     std::string reason;
     const int fd = open_source(input, added, &reason);
@@ -283,6 +283,13 @@ std::string cut_extension(std::string_view name) {
   return std::string(name.substr(0, dot));
 }
 
+std::string with_extension(std::string_view name, std::string_view ext) {
+  std::string out = cut_extension(name);
+  out.push_back('.');
+  for (char c : ext) out.push_back(first_is_upper(name) ? up(c) : c);
+  return out;
+}
+
 bool same_file(const std::string& x, const std::string& y) {
   struct stat sx, sy;
   const bool ex = ::stat(x.c_str(), &sx) == 0;
@@ -294,12 +301,15 @@ bool same_file(const std::string& x, const std::string& y) {
 int get_command_line(Assembler& a, const std::vector<std::string>& args) {
   if (args.empty()) return prompt_mode(a);
   std::size_t i = 0;
-  a.sw.progress_flag = true;
+  // The progress wheel and dots and the banner are for a person at a terminal: a log or a
+  // pipe gets the messages only.
+  const bool terminal = a.console.stdout_is_terminal;
+  a.sw.progress_flag = terminal;
   if (args[0].size() >= 2 && args[0][0] == '-' && up(args[0][1]) == 'Q') {
     a.sw.quiet_flag = true;
     ++i;
   }
-  if (!a.sw.quiet_flag) say(a, "\n6502 Macro Assembler  -  Version 5.02b\n");
+  if (!a.sw.quiet_flag && terminal) say(a, "\n6502 Macro Assembler  -  Version 5.02b\n");
   a.sw.cmdline_mode = true;
   a.sw.no_list_option = true;
   if (i >= args.size()) {
@@ -328,7 +338,7 @@ int get_command_line(Assembler& a, const std::vector<std::string>& args) {
 
   std::string object;
   const bool named = i < args.size() && !args[i].empty() && args[i][0] != '-';
-  object = named ? add_default_extension(args[i], "obj") : add_default_extension(cut_extension(input), "obj");
+  object = named ? add_default_extension(args[i], "obj") : with_extension(input, "obj");
   if (same_file(object, input)) {
     say(a, "Input and Output Filenames are Indentical\n");
     return cmd_bad;

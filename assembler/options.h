@@ -51,6 +51,9 @@ inline constexpr int cmd_no_memory = 3;
 std::string add_default_extension(std::string_view name, std::string_view ext);
 // The name cut at the '.' of its last path component's extension.
 std::string cut_extension(std::string_view name);
+// The name with its last path component's extension (when it has one) replaced by ext, cased
+// as add_default_extension cases it: "my.file.asm" -> "my.file.obj", "t" -> "t.obj".
+std::string with_extension(std::string_view name, std::string_view ext);
 // True when the two names lead to the same file (same device and inode, or the same
 // normalised path when one does not exist).
 bool same_file(const std::string& a, const std::string& b);

@@ -3,7 +3,10 @@
 // list gives the names the page-zero mark.
 #include "assembler/section_directives.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "assembler/context.h"
 #include "assembler/directives.h"
@@ -391,6 +394,9 @@ void extern_directive(Assembler& a) {
   std::size_t& p = a.line.cursor;
   const bool globals = a.sym.globals_on;
   a.sym.globals_on = false;
+  // A name given twice on the line is declared once: the first pass would otherwise make a
+  // second symbol of it, and a second external record.
+  std::vector<std::string> declared;
   for (;;) {
     skip(s, p);
     std::string name = read_word(a);
@@ -400,7 +406,10 @@ void extern_directive(Assembler& a) {
       skip(s, p);
       name = read_word(a);
     }
-    if (!name.empty()) {
+    std::string key = name.empty() ? std::string() : std::string(symbol_name_key(a.sym, name).view());
+    const bool again = !key.empty() && std::find(declared.begin(), declared.end(), key) != declared.end();
+    if (!key.empty()) declared.push_back(std::move(key));
+    if (!name.empty() && !again) {
       const bool had_label = a.line.has_label;
       SymbolEntry* line_label = a.line.current_label;
       define_label(a, name);

@@ -216,6 +216,7 @@ void rewind_source(Assembler& a) {
   s.source_eof = false;
   s.end_seen = false;
   s.current_file_index = 0;
+  s.include_limit_reached = false;
 }
 
 void push_include(Assembler& a, const std::string& name_as_opened, int fd, int file_index) {

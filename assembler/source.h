@@ -78,8 +78,18 @@ struct SourceFiles {
   // Every file read during the run (device and inode): no output may replace one of them.
   std::vector<std::pair<std::uint64_t, std::uint64_t>> inputs;
   bool read_error_reported = false;
+  // An INCLUDE was refused at the nesting limit in this pass: from then on a file that is
+  // already open on the stack is not included again, so that a file including itself more
+  // than once cannot multiply the lines to read at every level.
+  bool include_limit_reached = false;
 
   std::size_t include_depth() const { return stack.empty() ? 0 : stack.size() - 1; }
+  bool is_open(int file_index) const {
+    for (const SourceLevel& l : stack) {
+      if (l.file_index == file_index) return true;
+    }
+    return false;
+  }
   SourceLevel& top() { return stack.back(); }
 };
 

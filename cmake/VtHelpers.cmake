@@ -15,7 +15,9 @@ if(VT_SANITIZE)
 endif()
 
 if(VT_FUZZ)
-  # Coverage for the libraries under test; the fuzz targets link the fuzzer itself.
+  # Coverage for the libraries under test; the fuzz targets link the fuzzer itself. With
+  # VT_SANITIZE as well (CI's clang build) the tests link the same objects without the fuzzer:
+  # the sanitizer run-time answers the coverage calls.
   target_compile_options(vt_options INTERFACE
     -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(vt_options INTERFACE -fsanitize=address,undefined)
@@ -80,6 +82,9 @@ function(vt_gtest name)
   if(A_DEPENDS)
     add_dependencies(${name} ${A_DEPENDS})
   endif()
+  # A test that skips itself (a test image or a program it needs is absent) is counted and
+  # listed by ctest as skipped, not as passed.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "VT_BIN_DIR=${CMAKE_RUNTIME_OUTPUT_DIRECTORY};VT_SOURCE_DIR=${CMAKE_SOURCE_DIR};VT_SHARED_DIR=${CMAKE_SOURCE_DIR}/../shared")
+    PROPERTIES ENVIRONMENT "VT_BIN_DIR=${CMAKE_RUNTIME_OUTPUT_DIRECTORY};VT_SOURCE_DIR=${CMAKE_SOURCE_DIR};VT_SHARED_DIR=${CMAKE_SOURCE_DIR}/../shared"
+    SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
 endfunction()

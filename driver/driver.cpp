@@ -1,6 +1,8 @@
 // One run of the driver: options, each file in turn, then the link step.
 #include "driver/driver.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "driver/interactive.h"
@@ -10,6 +12,7 @@
 #include "driver/program_runner.h"
 #include "driver/run_state.h"
 #include "pass_support/compiler_state.h"
+#include "pass_support/signal_cleanup.h"
 
 namespace vcc {
 
@@ -26,8 +29,12 @@ int finish(file_result last) {
 int run_driver(const std::vector<std::string>& argv) {
   pass_support::init_op_sys();
   pass_support::init_globals();
+  // SIGXFSZ is ignored, as the passes ignore it; a terminating signal removes the intermediate
+  // files of the input being compiled (registered by compile_file).
+  pass_support::install_signal_cleanup({});
   run_state run;
   run.driver_dir = driver_directory(argv.empty() ? std::string() : argv.front());
+  run.stdout_is_terminal = ::isatty(1) == 1;
 
   const std::vector<std::string> args(argv.empty() ? argv.end() : argv.begin() + 1, argv.end());
   if (args.empty()) return finish(run_interactive(run, stdin));

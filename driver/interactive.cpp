@@ -32,7 +32,7 @@ file_result run_interactive(run_state& run, std::FILE* in) {
   run.interactive = true;
   run.file_count = 1;
   run.options = driver_options{};
-  print_message(msg::banner);
+  if (run.stdout_is_terminal) print_message(msg::banner);
   for (;;) {
     print_message(msg::input_prompt);
     std::fflush(stdout);

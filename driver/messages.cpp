@@ -44,6 +44,7 @@ constexpr std::array message_table{
     message_row{msg::too_many_definitions, "\nToo Many -D Options (more than %s)\n\n"},
     message_row{msg::option_too_long, "\nCommand Line Option Too Long : %s\n\n"},
     message_row{msg::cant_read_input, "\nCan't Read File : %s\n\n"},
+    message_row{msg::object_not_made, "\nAssembler Made No Object File : %s\n\n"},
 };
 
 const char* text_of(msg id) {

@@ -36,6 +36,7 @@ enum class msg {
   too_many_definitions,
   option_too_long,
   cant_read_input,         // the name, then the reason in brackets
+  object_not_made,         // the object's name: the assembler ended well without making it
 };
 
 // The text of a message with its one "%s" or "%c" replaced by arg (arg's first character

@@ -15,6 +15,7 @@
 #include "driver/object_name.h"
 #include "driver/program_runner.h"
 #include "pass_support/files.h"
+#include "pass_support/signal_cleanup.h"
 
 namespace vcc {
 
@@ -157,6 +158,33 @@ bool names_fit(const file_names& n) {
 
 bool failed(const child_result& r) { return r.outcome != child_outcome::success; }
 
+// The files a run makes of one input on the way to its object: while the input is compiled, a
+// terminating signal that ends the driver removes them (the driver's signal cleanup), and so
+// does a child ended by SIGINT. A failing pass leaves them, for a look at what it was given.
+class intermediate_files {
+ public:
+  intermediate_files() = default;
+  intermediate_files(const intermediate_files&) = delete;
+  intermediate_files& operator=(const intermediate_files&) = delete;
+  ~intermediate_files() {
+    for (int slot : slots_) pass_support::cleanup_clear(slot);
+  }
+
+  void add(const std::string& path) {
+    paths_.push_back(path);
+    slots_.push_back(pass_support::cleanup_register(path));
+  }
+  // After a child's run: an interrupted one takes the files with it.
+  void after(const child_result& r) const {
+    if (r.outcome != child_outcome::interrupted) return;
+    for (const std::string& path : paths_) ::unlink(path.c_str());
+  }
+
+ private:
+  std::vector<std::string> paths_;
+  std::vector<int> slots_;
+};
+
 // Why an input cannot be read, or "" when it can be, or when its first pass reports a missing
 // file itself (every input but an object file, which no pass reads before the linker).
 std::string unreadable_input(const std::string& name, file_kind kind) {
@@ -200,6 +228,21 @@ file_result compile_file(run_state& run, const std::string& given_name) {
                                          !o.keep_assembly && kind != file_kind::assembly, false});
   object_entry& entry = run.object_list.back();
 
+  // The files this run makes and deletes again on the way (the .m of -P, the .asm of -S or -SA
+  // are results, and a .m or .asm input is the user's).
+  intermediate_files made;
+  const bool from_c = kind == file_kind::c_source || kind == file_kind::preprocessed;
+  if (kind == file_kind::c_source && !o.stop_after_preprocessing) made.add(names.m);
+  if (from_c && !o.stop_after_preprocessing) {
+    made.add(names.par);
+    made.add(names.p1);
+    if (o.assemble && entry.delete_assembly) made.add(names.asm_);
+  }
+  const auto step_failed = [&made](const child_result& r) {
+    made.after(r);
+    return failed(r);
+  };
+
   if (kind == file_kind::c_source) {
     if (run.file_count > 1 && !run.interactive) print_message(msg::compiling, run.file_name);
     const child_result r = run_step(run, step::vmp, vmp_command_line(o, run.file_name), run.file_name);
@@ -207,22 +250,22 @@ file_result compile_file(run_state& run, const std::string& given_name) {
       run.object_list.pop_back();
       return file_result::ask_again;
     }
-    if (failed(r)) return file_result::failed;
+    if (step_failed(r)) return file_result::failed;
   }
   if (o.stop_after_preprocessing) return file_result::stop_ok;
 
-  if (kind == file_kind::c_source || kind == file_kind::preprocessed) {
+  if (from_c) {
     run.file_name = names.m;
-    if (failed(run_step(run, step::parser,
-                        vccpa_command_line(o, names.m, kind == file_kind::preprocessed), names.m))) {
+    if (step_failed(run_step(run, step::parser,
+                             vccpa_command_line(o, names.m, kind == file_kind::preprocessed), names.m))) {
       return file_result::failed;
     }
     run.file_name = names.par;
-    if (failed(run_step(run, step::pre_optimizer, vccp1_command_line(o, names.par), names.par))) {
+    if (step_failed(run_step(run, step::pre_optimizer, vccp1_command_line(o, names.par), names.par))) {
       return file_result::failed;
     }
     run.file_name = names.p1;
-    if (failed(run_step(run, step::code_generator, vcccg_command_line(o, names.p1), names.p1))) {
+    if (step_failed(run_step(run, step::code_generator, vcccg_command_line(o, names.p1), names.p1))) {
       return file_result::failed;
     }
   } else if (kind == file_kind::assembly) {
@@ -232,7 +275,12 @@ file_result compile_file(run_state& run, const std::string& given_name) {
   if (o.assemble && kind != file_kind::object) {
     if (!entry.delete_assembly && run.file_count > 1) print_message(msg::assembling_name, run.file_name);
     run.file_name = names.asm_;
-    if (failed(run_step(run, step::assembler, vasm_command_line(o, names.asm_), names.asm_))) {
+    if (step_failed(run_step(run, step::assembler, vasm_command_line(o, names.asm_), names.asm_))) {
+      return file_result::failed;
+    }
+    // The object must be where the link step will look for it.
+    if (::access(names.entry.c_str(), F_OK) != 0) {
+      print_message(msg::object_not_made, names.entry);
       return file_result::failed;
     }
     if (entry.delete_assembly) pass_support::del_file(names.asm_);

@@ -22,6 +22,7 @@ struct run_state {
   std::string driver_dir;                 // ends with '/', or empty
   std::size_t file_count = 0;             // input files named on the command line
   bool interactive = false;
+  bool stdout_is_terminal = false;        // the banner is for a person, not for a log or a pipe
   std::string file_name;                  // the current file name, step by step
 };
 

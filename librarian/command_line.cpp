@@ -34,9 +34,10 @@ std::optional<std::string> linein(librarian& l) {
     if (c == '\n') return line;
     line.push_back(static_cast<char>(c));
     if (line.size() == max_line) {
-      // The rest of the argument, if only its end, is read as the next (empty) line.
+      // The whole line is refused: its rest is passed over and nothing of it runs.
       raise(l, err::input_line_too_long);
-      return line;
+      for (int rest = c; rest != 0 && rest != '\n';) rest = get_next_command_line_character(l);
+      return std::string();
     }
   }
 }

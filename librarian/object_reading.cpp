@@ -220,7 +220,8 @@ struct module_enterer {
 };
 
 void enter_from_file(librarian& l, bool replacing) {
-  l.modify_flag = true;
+  // The library counts as changed once a module has been entered (enter sets the flag): a
+  // file refused as a whole leaves it as it was.
   l.pack_flag = false;
   bytes b;
   std::string reason;
@@ -238,7 +239,7 @@ void enter_from_file(librarian& l, bool replacing) {
     return;
   }
   if (l.all_flag && b[0] == objfmt::magic_object) {
-    raise(l, err::must_be_packed);
+    raise(l, err::must_be_packed, l.tmp_file);
     return;
   }
   l.pack_flag = b[0] == objfmt::magic_packed;

@@ -29,6 +29,7 @@ void Output::flush_full_stage() {
     write_blocks();
     print(messages_, Message::output_overflow);
     write_error_ = true;
+    overflowed_ = true;
   } else if (fill_ >= blocks_per_write * block_size) {
     write_blocks();
   }

@@ -92,6 +92,8 @@ class Output {
   void finish();
 
   bool write_error() const { return write_error_; }
+  // The error was an overflow, reported when it happened: the disk is not to blame.
+  bool overflowed() const { return overflowed_; }
 
  private:
   // flush_stage for a stage that overflowed or that fills the buffer's blocks.
@@ -106,6 +108,7 @@ class Output {
   std::size_t fill_ = 0;    // bytes moved into blocks and not yet written
   std::size_t staged_ = 0;  // bytes offered to the stage, kept or not
   bool write_error_ = false;
+  bool overflowed_ = false;
 };
 
 }  // namespace vccp1

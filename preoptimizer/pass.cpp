@@ -108,7 +108,7 @@ PassOutcome run_records(std::span<const std::uint8_t> input, const PassOptions& 
     return {1, false};
   }
   if (s.output.write_error()) {
-    print(messages, Message::disk_full);
+    if (!s.output.overflowed()) print(messages, Message::disk_full);
     return {1, false};
   }
   ps::add_error_count();

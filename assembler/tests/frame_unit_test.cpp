@@ -126,6 +126,11 @@ TEST(FileNames, DefaultExtensionsAndCuts) {
   EXPECT_EQ(vasm::cut_extension("x.y/z.asm"), "x.y/z");
   EXPECT_EQ(vasm::cut_extension("x.y/z"), "x.y/z");
   EXPECT_EQ(vasm::cut_extension("a.b.c"), "a.b");
+  // A name with several dots keeps all but its extension and always gets the new one.
+  for (const Case& c : {Case{"my.file.asm", "obj", "my.file.obj"}, Case{"my.file", "obj", "my.obj"},
+                        Case{"t", "obj", "t.obj"}, Case{"x.y/z", "lst", "x.y/z.lst"}, Case{"My.f.asm", "obj", "My.f.OBJ"}}) {
+    EXPECT_EQ(vasm::with_extension(c.name, c.ext), c.result) << c.name;
+  }
 }
 
 TEST(Messages, TextsAndFinalPassSetters) {

@@ -375,6 +375,27 @@ TEST(Symbols, EquSetGlobalAndExtern) {
   EXPECT_EQ(code_of(dir, "t.obj"), "EA\n07\n");
 }
 
+// A name given twice in one EXTERN line is one external.
+TEST(Symbols, ANameDeclaredExternalTwiceIsOneExternal) {
+  struct Case {
+    const char* source;
+    unsigned externals;
+  };
+  const Case cases[] = {
+      {"        EXTERN  YY, YY\n", 1},
+      {"        EXTERN  YY, ZZ, YY\n", 2},
+      {"        EXTERN  PAGE0 YY, YY\n", 1},
+      {"        EXTERN  YY, ZZ, yy\n", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    ScratchDir dir;
+    const auto r = assemble(dir, std::string(c.source) + "        JSR     YY\n");
+    ASSERT_EQ(r.run.exit_code, 0) << r.run.out;
+    EXPECT_EQ(u16_at(r.object, 384), c.externals);
+  }
+}
+
 TEST(Symbols, AbsoluteLabelsNeedNoItems) {
   ScratchDir dir;
   const auto r = assemble(dir, "        ABSOLUTE\nL       NOP\n        DW      L\n        RELATIVE\nM       DW      M\n");

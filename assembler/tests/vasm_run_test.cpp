@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "assembler/tests/vasm_helpers.h"
+#include "tools/testkit/terminal_run.h"
 
 namespace {
 
@@ -86,6 +87,10 @@ TEST(CommandLine, NamesAndStatus) {
       // The run goes on as the option table says, and fails: the command line was wrong.
       {"unknown option", {"-q", "-ns", "-z", "t.asm"}, {{"t.asm", nop}},
        "Unknown Command Line Option : Z\n", 1, {"t.asm"}},
+      {"two dots: object and listing keep the inner dot", {"-q", "-ns", "my.file.asm", "-d"}, {{"my.file.asm", nop}},
+       "", 0, {"my.file.asm", "my.file.lst", "my.file.obj"}},
+      {"two dots in a named object", {"-q", "-ns", "t.asm", "my.out.obj", "-d"}, {{"t.asm", nop}},
+       "", 0, {"my.out.lst", "my.out.obj", "t.asm"}},
       {"object named", {"-q", "-ns", "t.asm", "out"}, {{"t.asm", nop}}, "", 0, {"out.obj", "t.asm"}},
       {"errors delete the object", {"-q", "-ns", "t.asm"}, {{"t.asm", "        BAD\n"}},
        "    1  0000" + std::string(21, ' ') + "        BAD\n       ***** t.asm : Line 1 *****\n"
@@ -103,19 +108,52 @@ TEST(CommandLine, NamesAndStatus) {
   }
 }
 
+// The banner, the dots and the spinner are written for a person at a terminal.
+testkit::TerminalRunResult vasm_on_terminal(const ScratchDir& dir, const std::vector<std::string>& args) {
+  testkit::RunOptions o;
+  o.cwd = dir.path();
+  o.unset_env = {"INCLUDE"};
+  return testkit::run_on_terminal(testkit::program("vasm"), args, o);
+}
+
 TEST(CommandLine, ProgressDotsPerPass) {
   ScratchDir dir;
   dir.write("t.asm", nop);
-  auto r = vasm(dir, {"-q", "t.asm"});
+  auto r = vasm_on_terminal(dir, {"-q", "t.asm"});
+  if (!r.started) GTEST_SKIP() << "no pseudo-terminal";
   EXPECT_EQ(r.exit_code, 0);
   EXPECT_EQ(vasm_test::without_spinner(r.out), " .. \n");
-  r = vasm(dir, {"-q", "-3", "t.asm"});
+  r = vasm_on_terminal(dir, {"-q", "-3", "t.asm"});
   EXPECT_EQ(r.exit_code, 0);
   EXPECT_EQ(vasm_test::without_spinner(r.out), " ... \n");
   // Three default sections and one label: four spinner steps per pass.
   dir.write("l.asm", "L       NOP\n");
-  r = vasm(dir, {"-q", "l.asm"});
+  r = vasm_on_terminal(dir, {"-q", "l.asm"});
   EXPECT_EQ(r.out, "-\b\\\b|\b ./\b.-\b\\\b|\b/\b \n");
+  r = vasm_on_terminal(dir, {"-ns", "l.asm"});
+  EXPECT_EQ(r.out.rfind("\n6502 Macro Assembler  -  Version 5.02b\n", 0), 0u) << r.out;
+}
+
+// A log or a pipe gets the messages only: no banner, no dots, no spinner.
+TEST(CommandLine, NoBannerOrProgressWhenTheOutputIsNoTerminal) {
+  ScratchDir dir;
+  dir.write("l.asm", "L       NOP\n");
+  dir.write("bad.asm", "        BAD\n");
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"-q", "l.asm"}, {"-q", "-3", "l.asm"}}) {
+    const auto r = vasm(dir, args);
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.out, "") << args.back();
+  }
+  // Without -q the terminal listing's heading and summary are output all the same.
+  auto r = vasm(dir, {"l.asm"});
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_NE(r.out.rfind("\n6502 Macro Assembler", 0), 0u) << r.out;
+  EXPECT_EQ(r.out.find('\b'), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find(" .."), std::string::npos) << r.out;
+  r = vasm(dir, {"-q", "bad.asm"});
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.out, "    1  0000" + std::string(21, ' ') + "        BAD\n       ***** bad.asm : Line 1 *****\n"
+                   "       ***** ILLEGAL MNEMONIC *****\n");
 }
 
 TEST(Prompts, AnswersFromStandardInput) {

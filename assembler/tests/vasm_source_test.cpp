@@ -72,7 +72,7 @@ TEST(LineEnds, OverlongLineIsCutWithAnError) {
   dir.write("long.asm", "        NOP     ;" + std::string(5000, 'x') + "\n        RTS\n");
   const auto r = vasm(dir, {"-q", "-ns", "long.asm"});
   EXPECT_EQ(r.exit_code, 1);
-  EXPECT_NE(r.out.find("       ***** long.asm : Line 1 *****\n       ***** SYNTAX ERROR *****\n"),
+  EXPECT_NE(r.out.find("       ***** long.asm : Line 1 *****\n       ***** LINE TOO LONG (MORE THAN 510 CHARACTERS) *****\n"),
             std::string::npos);
   EXPECT_EQ(r.out.find("Line 2"), std::string::npos);
   // 510 characters are still a line.
@@ -125,14 +125,17 @@ TEST(Include, NestingIsBounded) {
   EXPECT_NE(r.out.find("ILLEGAL NESTED INCLUDE"), std::string::npos);
 }
 
-// Files that include themselves (or each other) twice would read 2^50 files: the first nesting
-// error ends the pass, reported once.
-TEST(Include, TheFirstNestingErrorEndsThePass) {
+// An INCLUDE past the nesting limit is reported and passed over, and the assembly goes on to the
+// end with its whole listing. Files that include themselves (or each other) twice would read
+// 2^50 files: once the limit was reached, a file already open is not included again, so the
+// refusals stay a few per level.
+TEST(Include, NestingPastTheLimitIsReportedAndTheAssemblyGoesOn) {
   struct Case {
     const char* what;
-    std::vector<std::pair<std::string, std::string>> files;  // the first is the main source
+    std::vector<std::pair<std::string, std::string>> files;  // included by main.asm: the first
   };
   const Case cases[] = {
+      {"a file that includes itself once", {{"f.asm", " NOP\n INCLUDE f.asm\n"}}},
       {"a file that includes itself twice", {{"f.asm", " INCLUDE f.asm\n INCLUDE f.asm\n"}}},
       {"two files that include each other twice",
        {{"a.asm", " INCLUDE b.asm\n INCLUDE b.asm\n"}, {"b.asm", " INCLUDE a.asm\n INCLUDE a.asm\n"}}},
@@ -141,13 +144,23 @@ TEST(Include, TheFirstNestingErrorEndsThePass) {
     SCOPED_TRACE(c.what);
     ScratchDir dir;
     for (const auto& [name, text] : c.files) dir.write(name, text);
-    const auto r = vasm(dir, {"-q", "-ns", c.files[0].first});
+    dir.write("main.asm", "        SEC\n        INCLUDE " + c.files[0].first + "\nAFTER   CLC\n        END\n");
+    const auto r = vasm(dir, {"-q", "-ns", "main.asm", "-d"});
     EXPECT_FALSE(r.timed_out);
     EXPECT_EQ(r.exit_code, 1);
-    const std::size_t first = r.out.find("ILLEGAL NESTED INCLUDE");
-    EXPECT_NE(first, std::string::npos) << r.out;
-    EXPECT_EQ(r.out.find("ILLEGAL NESTED INCLUDE", first + 1), std::string::npos) << r.out;
-    EXPECT_EQ(dir.files().size(), c.files.size());
+    std::size_t refusals = 0;
+    for (std::size_t at = r.out.find("ILLEGAL NESTED INCLUDE"); at != std::string::npos;
+         at = r.out.find("ILLEGAL NESTED INCLUDE", at + 1)) {
+      ++refusals;
+    }
+    EXPECT_GE(refusals, 1u) << r.out;
+    EXPECT_LE(refusals, 2u * 52u) << r.out;
+    // The line after the INCLUDE was assembled and the listing was written to its end.
+    ASSERT_TRUE(dir.exists("main.lst"));
+    const std::string lst = dir.read("main.lst");
+    EXPECT_NE(lst.find("AFTER   CLC"), std::string::npos);
+    EXPECT_NE(lst.find("Errors : " + std::to_string(refusals)), std::string::npos) << lst.substr(lst.size() - 400);
+    EXPECT_FALSE(dir.exists("main.obj"));
   }
 }
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -21,7 +23,7 @@ using lines = std::vector<std::string>;
 // $WHERE; it sends PARENT_SIGNAL_<name> to the driver, when set; it is killed by
 // SIGNAL_<name> when set, else ends with STATUS_<name>_<base>,
 // STATUS_<name> or 0 (base: the input's name without directory and extension, with '_' for
-// any character a variable name cannot hold). On success
+// any character a variable name cannot hold). On success (its output named OUTPUT_<name> when set)
 // it makes its output and deletes its input as the real child does; the parser keeps its
 // input under -K.
 std::string stand_in(const std::string& tag) {
@@ -54,6 +56,8 @@ if [ "$st" = 0 ]; then
     vasm) out=${file%.*}.obj ;;
     *) out= ;;
   esac
+  eval "named=\${OUTPUT_$n:-}"
+  [ -n "$named" ] && out=$named
   [ -n "$out" ] && : > "$out"
 fi
 exit "$st"
@@ -461,7 +465,10 @@ TEST_F(Vcc, FailingChildStatusesAndMessages) {
     EXPECT_EQ(r.out, c.out) << c.env << "=" << c.value;
     EXPECT_EQ(log().size(), c.log_lines) << c.env << "=" << c.value;
   }
-  EXPECT_TRUE(dir_.exists("x.asm"));  // the failing assembler's input stays
+  // The failing assembler's input stays; the interrupted one's went with the run.
+  EXPECT_FALSE(dir_.exists("x.asm"));
+  run({"-n", "x.c"}, {{"VTLINK", "./fakelink"}, {"STATUS_vasm", "1"}});
+  EXPECT_TRUE(dir_.exists("x.asm"));
 }
 
 TEST_F(Vcc, InterruptsReachOnlyTheRunningChild) {
@@ -473,6 +480,65 @@ TEST_F(Vcc, InterruptsReachOnlyTheRunningChild) {
     EXPECT_EQ(r.exit_code, 0) << sig;
     EXPECT_EQ(log(), full_chain("x")) << sig;
   }
+}
+
+// A name with two dots: each step's file keeps the inner dot, and the object is the one the
+// link step is given. An assembler that ends well without making that object fails the run
+// before any link.
+TEST_F(Vcc, ObjectOfANameWithTwoDotsIsTheOneLinked) {
+  touch("my.file.c");
+  auto r = run({"-n", "my.file.c"}, with_linker);
+  EXPECT_EQ(r.exit_code, 0) << r.out;
+  EXPECT_EQ(log(), (lines{"vmp my.file.c", "vccpa my.file.m", "vccp1 my.file.par", "vcccg my.file.p1",
+                          "vasm -q my.file.asm",
+                          "fakelink -q -c vccrt.obj my.file.obj -Lvccc.lib -Lvccs.lib -Lvccm.lib"}));
+
+  fs::remove(dir_ / "log");
+  touch("my.file.asm");
+  r = run({"-n", "my.file.asm"}, {{"VTLINK", "./fakelink"}, {"OUTPUT_vasm", "my.file"}});
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.out, "\nAssembler Made No Object File : my.file.obj\n\n");
+  EXPECT_EQ(log(), lines{"vasm -q my.file.asm"});
+}
+
+// SIGXFSZ is ignored as the passes ignore it. A terminating signal, or a child ended by SIGINT,
+// takes the files made on the way with it; the source stays.
+TEST_F(Vcc, SignalsRemoveTheIntermediateFilesOfTheRun) {
+  struct Case {
+    std::map<std::string, std::string> env;
+    int signal;     // that ends the driver, or 0
+    int exit_code;  // when it ends by itself
+  };
+  const Case cases[] = {
+      {{{"SIGNAL_vccp1", "INT"}}, 0, 1},
+      {{{"SIGNAL_vcccg", "INT"}}, 0, 1},
+      {{{"PARENT_SIGNAL_vccp1", "TERM"}, {"SIGNAL_vccp1", "TERM"}}, SIGTERM, -1},
+      {{{"PARENT_SIGNAL_vcccg", "HUP"}, {"SIGNAL_vcccg", "HUP"}}, SIGHUP, -1},
+      {{{"PARENT_SIGNAL_vasm", "TERM"}, {"SIGNAL_vasm", "TERM"}}, SIGTERM, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.env.begin()->first + "=" + c.env.begin()->second);
+    for (const auto& name : dir_.files()) {
+      if (name != "vcc" && name != "fakelink" && std::find(children.begin(), children.end(), name) == children.end()) {
+        fs::remove(dir_ / name);
+      }
+    }
+    touch("x.c");
+    const auto r = run({"x.c"}, c.env);
+    EXPECT_EQ(r.signal, c.signal);
+    if (c.signal == 0) {
+      EXPECT_EQ(r.exit_code, c.exit_code);
+    }
+    for (const char* gone : {"x.m", "x.par", "x.p1", "x.asm", "x.obj"}) EXPECT_FALSE(dir_.exists(gone)) << gone;
+    EXPECT_TRUE(dir_.exists("x.c"));
+  }
+
+  // A file-size signal does not end the run.
+  fs::remove(dir_ / "log");
+  const auto r = run({"x.c"}, {{"PARENT_SIGNAL_vccp1", "XFSZ"}});
+  EXPECT_EQ(r.signal, 0);
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(log(), full_chain("x"));
 }
 
 TEST_F(Vcc, EmptyFileArgumentIsRefused) {
@@ -530,8 +596,9 @@ TEST_F(Vcc, ProgramsAreLookedForInCwdThenDriverDirectoryThenPath) {
                                         "bin " + b + "vasm"}));
 }
 
+// The banner is for a person at a terminal: a pipe gets the prompt and the messages only.
 TEST_F(Vcc, InteractiveModeCompilesOneFileWithoutLinking) {
-  const std::string banner = "vtools 6502 C Compiler  Version 0.1\n";
+  const std::string banner;
   auto r = run({}, with_linker, " x .c\r\n");
   EXPECT_EQ(r.exit_code, 0);
   EXPECT_EQ(r.out, banner + "\nInput Filename : \n");
@@ -546,7 +613,7 @@ TEST_F(Vcc, InteractiveModeCompilesOneFileWithoutLinking) {
 }
 
 TEST_F(Vcc, InteractiveModeAsksAgainWhenVmpSaysSo) {
-  const std::string banner = "vtools 6502 C Compiler  Version 0.1\n";
+  const std::string banner;
   const std::string prompt = "\nInput Filename : \n";
   auto r = run({}, {{"STATUS_vmp_x", "2"}}, "x.c\ny.c\n");
   EXPECT_EQ(r.exit_code, 0);
@@ -565,7 +632,7 @@ TEST_F(Vcc, InteractiveModeAsksAgainWhenVmpSaysSo) {
 }
 
 TEST_F(Vcc, InteractiveModeRefusesEmptyAndOverlongNames) {
-  const std::string start = "vtools 6502 C Compiler  Version 0.1\n\nInput Filename : \n";
+  const std::string start = "\nInput Filename : \n";
   struct Case {
     std::string input;
     std::string out;

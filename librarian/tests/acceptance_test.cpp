@@ -140,7 +140,7 @@ TEST_F(Acceptance, A4_EveryModuleOfAPackedFileButItsTail) {
   EXPECT_TRUE(testkit::same_bytes(lib, library_bytes({in_library("eta", eta, "p.pak"), in_library("zeta", zeta, "p.pak")})));
 
   const auto plain = run_vlib(dir, {"t4", "add all", "m1.obj", "exit"});
-  EXPECT_EQ(errors_of(plain.log, error_texts), (std::vector<std::string>{"Must Be A Packed Object File : "}));
+  EXPECT_EQ(errors_of(plain.log, error_texts), (std::vector<std::string>{"Must Be A Packed Object File : m1.obj"}));
   EXPECT_FALSE(dir.exists("t4.lib"));
   EXPECT_EQ(plain.run.exit_code, 1);
 }

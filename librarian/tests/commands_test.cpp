@@ -53,7 +53,9 @@ TEST(Commands, WordsOperandsAndRefusals) {
       {"addx is no command", {"t", "addx", "exit"}, {"Illegal Command :"}, 1},
       {"e is no command", {"t", "e", "exit"}, {"Illegal Command :"}, 1},
       {"79 characters", {"t", "del " + long79.substr(0, 75), "exit"}, {"No Library Currently Open"}, 1},
-      {"80 characters", {"t", "help" + long80, "exit"}, {"Input Line Too Long :", "Illegal Command :"}, 1},
+      // A line of 80 characters or more is refused whole: no part of it runs.
+      {"80 characters", {"t", "help" + long80, "exit"}, {"Input Line Too Long :"}, 1},
+      {"an operand of 80 characters", {"t", "add a " + long80 + "yy", "exit"}, {"Input Line Too Long :"}, 1},
       {"quotes are dropped", {"t", "\"add\" a \"a.obj\"", "exit"}, {}, 0},
       {"empty lines are ignored", {"t", "", "exit"}, {}, 0},
       {"list needs a destination", {"t", "add a a.obj", "list all printer", "exit"},
@@ -120,6 +122,26 @@ TEST(Commands, DeleteReplaceAndTheOneLineOrStepByStepLibraryAreTheSame) {
   const std::string before = dir.read("one.lib");
   ASSERT_EQ(run_vlib(dir, {"one", "del b", "exit"}).run.exit_code, 0);
   EXPECT_EQ(dir.read("one.lib"), before);
+}
+
+// "add all" and "rep all" of a plain object are refused, name the file and leave the library
+// as it was, as every other refused add does.
+TEST(Commands, RefusedAddAllOfAPlainObjectLeavesTheLibraryAlone) {
+  testkit::ScratchDir dir;
+  dir.write("a.obj", object_image(simple("a_pub")));
+  dir.write("b.obj", object_image(simple("b_pub")));
+  ASSERT_EQ(run_vlib(dir, {"one", "add a a.obj", "exit"}).run.exit_code, 0);
+  const std::string before = dir.read("one.lib");
+  for (const char* command : {"add all", "rep all"}) {
+    SCOPED_TRACE(command);
+    const auto r = run_vlib(dir, {"one", command, "b.obj", "exit"});
+    EXPECT_EQ(r.run.exit_code, 1);
+    std::vector<std::string> shown = errors(r.log);
+    for (auto& s : shown)
+      while (!s.empty() && s.back() == ' ') s.pop_back();
+    EXPECT_EQ(shown, std::vector<std::string>{"Must Be A Packed Object File : b.obj"}) << r.log;
+    EXPECT_TRUE(testkit::same_bytes(dir.read("one.lib"), before));
+  }
 }
 
 TEST(Commands, QuitAsksWhetherToSave) {

@@ -96,9 +96,7 @@ TEST(CaseLists, LongestListOneSlotHolds) {
     if (n == 2046) {
       EXPECT_TRUE(same_p1(run.out, p1("switch_operation flags=0 default=1" + pairs + "\nend_of_file\n")));
     } else {
-      EXPECT_EQ(run.messages,
-                "\nPhase 1 Pre-Optimizer Output Buffer Overflow\n\nPhase 1 Pre-Optimizer : System Error.  Disk May Be "
-                "Full\n\n");
+      EXPECT_EQ(run.messages, "\nPhase 1 Pre-Optimizer Output Buffer Overflow\n");
     }
   }
 }

@@ -119,15 +119,14 @@ TEST(Window, RingTakesABlockAsItTakesItsBytes) {
 }
 
 // One slot's output form may take 8192 bytes; one more is an overflow, reported when the slot
-// is written, and the run ends with the disk message and without a usable output.
+// is written, and the run ends without a usable output and without blaming the disk.
 TEST(Window, StageHoldsAtMost8192BytesOfOneSlot) {
   const std::string overflow = "\nPhase 1 Pre-Optimizer Output Buffer Overflow\n";
-  const std::string disk = "\nPhase 1 Pre-Optimizer : System Error.  Disk May Be Full\n\n";
   struct Case {
     std::size_t text_length;  // word (2) + text + NUL is the output form
     std::string messages;
   };
-  const Case cases[] = {{8189, ""}, {8190, overflow + disk}, {40000, overflow + disk}};
+  const Case cases[] = {{8189, ""}, {8190, overflow}, {40000, overflow}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text_length);
     const std::string listing = "pass_through \"" + std::string(c.text_length, 'b') + "\"\nend_of_file\n";

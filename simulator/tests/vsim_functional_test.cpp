@@ -46,7 +46,7 @@ class VsimFunctional : public ::testing::TestWithParam<image_case> {};
 TEST_P(VsimFunctional, ImageReachesItsSuccessPointAsM65runDoes) {
   const image_case& c = GetParam();
   const fs::path image = functional_tests() / c.file;
-  if (!fs::exists(image)) GTEST_SKIP() << image << " is absent";
+  if (!fs::exists(image)) GTEST_SKIP() << image << " is absent (VT_SHARED_DIR names the folder that holds testdata/)";
   testkit::ScratchDir dir;
   fs::copy_file(image, dir / "image.bin");
   dir.write("run.scf", std::string("sc ") + c.chip + "\nmk 0, 0\nmp 400\nsb " + c.stop + "\ngo\ndd " + c.stop + ", " +

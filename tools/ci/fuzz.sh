@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
-# Short libFuzzer runs over the readers of outside input (clang build in build-fuzz), as many
-# at a time as there are processors.
+# Short libFuzzer runs over the readers of outside input, as many at a time as there are
+# processors. The fuzz targets come from the clang build named by VT_FUZZ_BUILD when it was
+# configured with -DVT_FUZZ=ON (CI passes its sanitizer build), else from a build of their own
+# in build-fuzz.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 seconds=${VT_FUZZ_SECONDS:-20}
 jobs=${VT_FUZZ_JOBS:-$(nproc)}
-# Line tables are all a fault's stack trace needs, and build much faster than full debug data.
-CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" -DVT_FUZZ=ON -DVT_TESTS=OFF -DVT_WERROR=ON >/dev/null
-cmake --build build-fuzz --target fuzz_targets
+build=${VT_FUZZ_BUILD:-build-fuzz}
+if ! grep -qx 'VT_FUZZ:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null; then
+  build=build-fuzz
+  # Line tables are all a fault's stack trace needs, and build much faster than full debug data.
+  CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" -DVT_FUZZ=ON -DVT_TESTS=OFF -DVT_WERROR=ON >/dev/null
+fi
+cmake --build "$build" --target fuzz_targets
 
-logs=build-fuzz/logs
+logs=$build/logs
 rm -rf "$logs"
 mkdir -p "$logs"
 
@@ -18,7 +24,7 @@ mkdir -p "$logs"
 run_one() {
   local fuzzer=$1 name corpus
   name=$(basename "$fuzzer")
-  corpus=build-fuzz/corpus/$name
+  corpus=$build/corpus/$name
   mkdir -p "$corpus"
   # Seeds: the target's own small inputs, for the assembler its test fixtures and for the parser
   # the C corpus.
@@ -35,7 +41,7 @@ run_one() {
   echo "exit $status" >>"$logs/$name.log"
 }
 
-fuzzers=(build-fuzz/bin/fuzz_*)
+fuzzers=("$build"/bin/fuzz_*)
 running=0
 for fuzzer in "${fuzzers[@]}"; do
   run_one "$fuzzer" &

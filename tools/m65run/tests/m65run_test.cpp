@@ -25,7 +25,7 @@ fs::path functional_tests() { return testkit::shared_dir() / "testdata" / "6502-
 
 TEST(m65run_functional, nmos_image_reaches_its_success_loop) {
   const fs::path image = functional_tests() / "6502_functional_test.bin";
-  if (!fs::exists(image)) GTEST_SKIP() << image << " is absent";
+  if (!fs::exists(image)) GTEST_SKIP() << image << " is absent (VT_SHARED_DIR names the folder that holds testdata/)";
   // The last check returns twice through RTI from a hand-built frame, without an interrupt
   // having been taken; the depth set before it lets those RTIs pass.
   const auto r = m65run("chip 6502\nstackcheck off\nload " + image.string() +
@@ -39,7 +39,7 @@ TEST(m65run_functional, nmos_image_reaches_its_success_loop) {
 
 TEST(m65run_functional, cmos_image_reaches_its_success_loop) {
   const fs::path image = functional_tests() / "65C02_extended_opcodes_test_skip_nops.bin";
-  if (!fs::exists(image)) GTEST_SKIP() << image << " is absent";
+  if (!fs::exists(image)) GTEST_SKIP() << image << " is absent (VT_SHARED_DIR names the folder that holds testdata/)";
   const auto r = m65run("chip r65c02\nstackcheck off\nload " + image.string() + " 0\nreg pc=400\nrun\nregs\nerror\n", 1800);
   ASSERT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(r.out.substr(0, 8), "PC=24F1 ") << r.out;
