@@ -153,4 +153,37 @@ TEST(VsimCompiledC, UndoTakesBackAStatement) {
   }
 }
 
+// The symbol file gives the C level a structure member, an element of a two-dimensional
+// array, a file static and a static local by their C names.
+TEST(VsimCompiledC, StructuresArraysAndStaticsAreWatchedByTheirCNames) {
+  testkit::ScratchDir dir;
+  dir.write("p.c",
+            "struct point { int x; char y; };\n"
+            "struct point pt;\n"
+            "int grid[3][4];\n"
+            "static int hidden;\n"
+            "int main()\n"
+            "{\n"
+            "    static int calls;\n"
+            "    pt.x = 7;\n"
+            "    grid[1][2] = 9;\n"
+            "    hidden = -4;\n"
+            "    calls = 1;\n"
+            "    return 0;\n"
+            "}\n");
+  testkit::RunOptions in_dir;
+  in_dir.cwd = dir.path();
+  const testkit::RunResult crun = testkit::run(testkit::program("crun"), {"-k", ".", "p.c"}, in_dir);
+  ASSERT_EQ(crun.exit_code, 0) << crun.out << crun.err;
+  dir.write("w.scf", "ra pt.x\nra grid[1][2]\nra hidden\n");
+  const vsim_run r = vsim_tests::run_vsim(dir, {"p"}, "MENU 1 1 FILE w.scf" + enters(5));
+  ASSERT_EQ(r.run.exit_code, 0) << r.run.err;
+  EXPECT_EQ(r.transcript.find("Undefined Symbol"), std::string::npos);
+  EXPECT_EQ(vsim_tests::last_put(r.transcript, "cp.8"), "calls = 1");
+  EXPECT_EQ(vsim_tests::last_put(r.transcript, "cp.13"), "pt.x = 0x0007");
+  EXPECT_EQ(vsim_tests::last_put(r.transcript, "cp.14").rfind("grid[1][2] = 0x0009", 0), 0u)
+      << vsim_tests::last_put(r.transcript, "cp.14");
+  EXPECT_EQ(vsim_tests::last_put(r.transcript, "cp.15"), "hidden = -4");
+}
+
 }  // namespace
