@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "simulator/tests/vsim_runs.h"
 #include "tools/testkit/testkit.h"
@@ -151,6 +152,83 @@ TEST(VsimCompiledC, UndoTakesBackAStatement) {
     ASSERT_EQ(r.run.exit_code, 0) << r.run.err;
     expect_screen(last_c_screen(r.transcript), c.shown);
   }
+}
+
+// The symbol file gives the C level a structure member, an element of a two-dimensional
+// array, a file static and a static local by their C names.
+TEST(VsimCompiledC, StructuresArraysAndStaticsAreWatchedByTheirCNames) {
+  testkit::ScratchDir dir;
+  dir.write("p.c",
+            "struct point { int x; char y; };\n"
+            "struct point pt;\n"
+            "int grid[3][4];\n"
+            "static int hidden;\n"
+            "int main()\n"
+            "{\n"
+            "    static int calls;\n"
+            "    pt.x = 7;\n"
+            "    grid[1][2] = 9;\n"
+            "    hidden = -4;\n"
+            "    calls = 1;\n"
+            "    return 0;\n"
+            "}\n");
+  testkit::RunOptions in_dir;
+  in_dir.cwd = dir.path();
+  const testkit::RunResult crun = testkit::run(testkit::program("crun"), {"-k", ".", "p.c"}, in_dir);
+  ASSERT_EQ(crun.exit_code, 0) << crun.out << crun.err;
+  dir.write("w.scf", "ra pt.x\nra grid[1][2]\nra hidden\n");
+  const vsim_run r = vsim_tests::run_vsim(dir, {"p"}, "MENU 1 1 FILE w.scf" + enters(5));
+  ASSERT_EQ(r.run.exit_code, 0) << r.run.err;
+  EXPECT_EQ(r.transcript.find("Undefined Symbol"), std::string::npos);
+  EXPECT_EQ(vsim_tests::last_put(r.transcript, "cp.8"), "calls = 1");
+  EXPECT_EQ(vsim_tests::last_put(r.transcript, "cp.13"), "pt.x = 0x0007");
+  EXPECT_EQ(vsim_tests::last_put(r.transcript, "cp.14").rfind("grid[1][2] = 0x0009", 0), 0u)
+      << vsim_tests::last_put(r.transcript, "cp.14");
+  EXPECT_EQ(vsim_tests::last_put(r.transcript, "cp.15"), "hidden = -4");
+}
+
+// Loops, an if with an else and a switch are stepped one statement at a time: the watched
+// global takes every value the program gives it, in order, up to main's end.
+TEST(VsimCompiledC, LoopsIfsAndASwitchAreSteppedStatementByStatement) {
+  testkit::ScratchDir dir;
+  dir.write("q.c",
+            "int sum;\n"
+            "int main()\n"
+            "{\n"
+            "    int i;\n"
+            "    for (i = 0; i < 3; i = i + 1) {\n"
+            "        if (i == 1)\n"
+            "            sum = sum + 10;\n"
+            "        else\n"
+            "            sum = sum + 1;\n"
+            "    }\n"
+            "    while (sum < 20)\n"
+            "        sum = sum + 5;\n"
+            "    do {\n"
+            "        sum = sum - 1;\n"
+            "    } while (sum > 20);\n"
+            "    switch (sum) {\n"
+            "    case 20: sum = 0; break;\n"
+            "    default: sum = 1;\n"
+            "    }\n"
+            "    return sum;\n"
+            "}\n");
+  testkit::RunOptions in_dir;
+  in_dir.cwd = dir.path();
+  const testkit::RunResult crun = testkit::run(testkit::program("crun"), {"-k", ".", "q.c"}, in_dir);
+  ASSERT_EQ(crun.exit_code, 0) << crun.out << crun.err;
+  dir.write("w.scf", "ra sum\n");
+  const vsim_run r = vsim_tests::run_vsim(dir, {"q"}, "MENU 1 1 FILE w.scf" + enters(30));
+  ASSERT_EQ(r.run.exit_code, 0) << r.run.err;
+  std::vector<std::string> values;
+  std::istringstream in(r.transcript);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("PUT cp.13 \"sum = ", 0) != 0) continue;
+    const std::string v = line.substr(17, line.size() - 18);
+    if (values.empty() || values.back() != v) values.push_back(v);
+  }
+  EXPECT_EQ(values, (std::vector<std::string>{"0x0000", "0x0001", "0x000b", "0x000c", "0x0011", "0x0016", "0x0015",
+                                               "0x0014", "0x0000"}));
 }
 
 }  // namespace

@@ -78,6 +78,7 @@ struct BlockSymbol {
 
 struct ModuleDebug {
   std::vector<std::string> file_names;
+  std::uint32_t c_file = 0;  // the index of the C file in file_names
   std::vector<StreamDebug> stream;
   std::vector<BlockSymbol> symbols;
 };
@@ -181,7 +182,24 @@ bool read_module(const std::vector<std::uint8_t>& f, ModuleDebug& m, std::string
     }
     p += n;
   }
+  // The C file is the one the first function's record names.
+  for (const StreamDebug& d : m.stream) {
+    if (d.subtype != 2) continue;
+    Cursor c{d.body.data(), d.body.size()};
+    c.text();
+    for (int i = 0; i < 9 + 2 + 2; ++i) c.byte();  // flag bytes, section, address
+    m.c_file = c.le(2);
+    break;
+  }
   return true;
+}
+
+// The index of a source file in the symbol file's table: the C file comes first, the others
+// keep their order after it. vsim takes a function's file number as the number of the module
+// whose file statics it sees, and the C module is the first.
+std::uint32_t file_number(const ModuleDebug& m, std::uint32_t index) {
+  if (index == m.c_file) return 0;
+  return index < m.c_file ? index + 1 : index;
 }
 
 // ---- The symbol file ----
@@ -305,10 +323,17 @@ void set_dims(SymRecord& r, std::vector<std::uint32_t> dims) {
   r.dims = std::move(dims);
 }
 
+// The name a C-module record gets for a compiler name: a static's label ("?count") is given
+// the C module's '_' prefix in place of its '?', so that vsim knows it as "count".
+std::string c_name(std::string name) {
+  if (!name.empty() && name[0] == '?') name[0] = '_';
+  return name;
+}
+
 // A LOCAL record: a local, an argument, a register variable or a static local.
 SymRecord local_record(Cursor& c) {
   SymRecord r;
-  r.name = c.text();
+  r.name = c_name(c.text());
   const int kind = c.byte();
   if (kind == 's') {
     r.attr[0] = storage::local;
@@ -361,7 +386,7 @@ SymRecord member_record(Cursor& c, std::string& error) {
 // A variable of the debug block (a global or a file static).
 SymRecord variable_record(const BlockSymbol& s) {
   SymRecord r;
-  r.name = s.name;
+  r.name = c_name(s.name);
   r.value = s.value;
   r.file = s.file_index;
   const std::uint8_t attributes = s.flag(objfmt::flag_byte::c_attributes);
@@ -414,7 +439,9 @@ bool make_sym(const ModuleDebug& m, const std::string& module, std::string& text
   out.push_back(0xFD);
   out.push_back(0xFB);
   formats::put_u16_be(out, static_cast<unsigned>(m.file_names.size()));
-  for (const std::string& path : m.file_names) {
+  std::vector<std::string> in_order(m.file_names.size());
+  for (std::uint32_t i = 0; i < m.file_names.size(); ++i) in_order[file_number(m, i)] = m.file_names[i];
+  for (const std::string& path : in_order) {
     // A path too long for the table's slots keeps its file's own name, which vsim also looks
     // for in the current directory and beside the code file.
     const std::string name = path.size() > max_file_name ? path.substr(path.rfind('/') + 1) : path;
@@ -430,7 +457,10 @@ bool make_sym(const ModuleDebug& m, const std::string& module, std::string& text
 
   put_module_head(out, module, 1);
   for (const BlockSymbol& s : m.symbols) {
-    if (is_c_variable(s) && !put_record(out, variable_record(s), error)) return false;
+    if (!is_c_variable(s)) continue;
+    SymRecord r = variable_record(s);
+    r.file = static_cast<std::uint16_t>(file_number(m, r.file));
+    if (!put_record(out, r, error)) return false;
   }
   for (const StreamDebug& d : m.stream) {
     Cursor c{d.body.data(), d.body.size()};
@@ -468,6 +498,7 @@ bool make_sym(const ModuleDebug& m, const std::string& module, std::string& text
       if (error.empty()) error = "a debug record of subtype " + std::to_string(d.subtype) + " does not read";
       return false;
     }
+    r.file = static_cast<std::uint16_t>(file_number(m, r.file));
     if (!put_record(out, r, error)) return false;
   }
   out.push_back(0xFD);
@@ -606,7 +637,7 @@ bool make_dcf(const ModuleDebug& m, std::string& text, std::string& error) {
         break;
       case 27:  // the source file the following records belong to
         w.type(24);
-        w.number(c.le(2));
+        w.number(file_number(m, c.le(2)));
         break;
       default: break;  // symbols and structures: the symbol file's
     }
