@@ -126,6 +126,7 @@ std::vector<std::string> place_in_banks(const std::vector<std::string>& lines, s
   std::string function_target = "program";
   std::set<std::string> other_sections;  // sections the generated text declares itself
   unsigned data_objects = 0;
+  unsigned functions = 0;
   std::map<std::string, unsigned> bank_of;
   for (const std::string& line : lines) {
     const std::vector<std::string> w = line_words(line);
@@ -168,8 +169,9 @@ std::vector<std::string> place_in_banks(const std::vector<std::string>& lines, s
       if (!label.empty() && label[0] != '?' && w.size() >= 2 && (w[1] == ".equal" || w[1] == ".EQUAL")) {
         function_target = "program";
         if (banked.count(label) != 0) {
-          function_target = bank_section(code_bank);
-          bank_of[label] = code_bank;
+          const unsigned bank = first_code_bank + functions++ % code_bank_count;
+          function_target = bank_section(bank);
+          bank_of[label] = bank;
         }
       }
       target = function_target;

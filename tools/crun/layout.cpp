@@ -32,7 +32,8 @@ Layout default_layout() {
 Layout measuring_layout() {
   Layout layout = default_layout();
   for (Region& r : layout.regions) {
-    if (r.section == "program" || r.section == "const_data" || r.section == "init_data" || r.section == "uninit_data") {
+    if (r.section == "program" || r.section == "const_data" || r.section == "init_data" || r.section == "uninit_data" ||
+        r.bank != 0) {
       r.low = 0x0100;
       r.end = 0x10000;
     }
@@ -58,7 +59,7 @@ bool fits(const Layout& layout, const std::map<std::string, Extent>& extents) {
 std::optional<Layout> fitted_layout(const std::map<std::string, Extent>& extents, bool banked, std::string& why) {
   Layout layout = default_layout();
   const std::uint32_t first = region_of(layout, "program")->low;
-  const std::uint32_t top = banked ? bank_window_low : 0xFF00;
+  const std::uint32_t top = banked ? banked_common_end : 0xFF00;
   std::uint32_t at = first;
   for (Region& r : layout.regions) {
     const auto e = extents.find(std::string(r.section));
@@ -117,11 +118,11 @@ std::string prelude(const Layout& layout, unsigned main_bank) {
 
 std::string bank_section(unsigned bank) { return "crun_bank" + std::to_string(bank); }
 
-std::string bank_prelude() {
+std::string bank_prelude(const Layout& layout) {
   std::string text;
   for (unsigned bank = first_data_bank; bank < bank_count; ++bank) {
     char origin[16];
-    std::snprintf(origin, sizeof origin, "$%04X", bank_window_low);
+    std::snprintf(origin, sizeof origin, "$%04X", static_cast<unsigned>(region_of(layout, bank_section(bank))->low));
     text += bank_section(bank) + ":\t.section\n\t\tORG\t" + origin + "\n";
   }
   return text + "\t\t.program\n";

@@ -78,16 +78,21 @@ inline constexpr std::uint32_t min_c_stack = 0x0800;
 
 // The bank window: a range of the address space into which one bank at a time is mapped. Bank
 // 0 is the range's initial bank and holds nothing; banks 1 and 2 hold banked data (the objects
-// alternate between them, so that a bank byte of the wrong object reads other memory), bank 3
-// the banked functions. A bank's section is assembled at the window's addresses; its bytes go
+// alternate between them, so that a bank byte of the wrong object reads other memory), banks 3
+// and 4 the banked functions (alternating too, so that a call with a wrong bank byte reaches
+// other code). A bank's section is assembled at the window's addresses; its bytes go
 // to the bank (at the bank number times 0x10000 in the machine's memory), and the bank bytes
 // of its labels are written in by the placement (bank_placement.h).
-inline constexpr std::uint32_t bank_window_low = 0xC000;
+// The window leaves 0xC000-0xC1FF alone: programs use it as device registers (plain memory).
+inline constexpr std::uint32_t bank_window_low = 0xC200;
 inline constexpr std::uint32_t bank_window_end = 0xF000;  // one past the last address
 inline constexpr unsigned first_data_bank = 1;
 inline constexpr unsigned data_bank_count = 2;
-inline constexpr unsigned code_bank = 3;
-inline constexpr unsigned bank_count = 4;
+inline constexpr unsigned first_code_bank = 3;
+inline constexpr unsigned code_bank_count = 2;
+inline constexpr unsigned bank_count = 5;
+// Where the common area of a banked program ends (the C stack's top in a fitted layout).
+inline constexpr std::uint32_t banked_common_end = 0xC000;
 
 // Each section of the joined module and the addresses it may fill.
 struct Region {
@@ -107,15 +112,13 @@ inline constexpr Region regions[] = {
     {.section = "crun_bank1", .low = bank_window_low, .end = bank_window_end, .bank = 1},
     {.section = "crun_bank2", .low = bank_window_low, .end = bank_window_end, .bank = 2},
     {.section = "crun_bank3", .low = bank_window_low, .end = bank_window_end, .bank = 3},
+    {.section = "crun_bank4", .low = bank_window_low, .end = bank_window_end, .bank = 4},
     {.section = "crun_vectors", .low = 0xFFFA, .end = 0x10000},
 };
 
 // The section of a bank (crun_bank1 ...).
 std::string bank_section(unsigned bank);
 
-// The declarations of the bank sections with their origins, ending with the program section
-// selected: for a program that has banked objects or functions.
-std::string bank_prelude();
 
 // The layout of one run: each section's region and the top of the C stack. A program whose
 // sections fit the fixed regions above runs in them; a larger one in a layout fitted to its
@@ -128,8 +131,8 @@ struct Layout {
 Layout default_layout();
 
 // The layout in which a program is assembled again to measure its sections when the fixed
-// one takes a section past 64 KB: each section of the common area starts at 0x0100 (above
-// page zero, so that no address form changes), where only its size counts.
+// one takes a section past 64 KB: each section of the common area and each bank starts at
+// 0x0100 (above page zero, so that no address form changes), where only its size counts.
 Layout measuring_layout();
 
 // The addresses a section of an assembled module fills: its lowest, and one past its highest.
@@ -150,6 +153,10 @@ bool fits(const Layout& layout, const std::map<std::string, Extent>& extents);
 // least min_c_stack bytes; the banks and the bank entries' region as in the fixed layout.
 // Empty, with the reason in why, when the address space cannot hold them.
 std::optional<Layout> fitted_layout(const std::map<std::string, Extent>& extents, bool banked, std::string& why);
+
+// The declarations of the bank sections with their origins in the layout, ending with the
+// program section selected: for a program that has banked objects or functions.
+std::string bank_prelude(const Layout& layout);
 
 // The lines that go right after the generated code's header selects the program section:
 // absolute labels, an equate per cell and layout value (main_bank: the bank the start-up maps

@@ -146,7 +146,7 @@ JoinedModule join_with_runtime(const std::string& generated, const Layout& layou
     body += line + "\n";
     if (!prelude_placed && w.size() == 1 && w[0] == ".program") {
       body += prelude(layout, main_bank == bank_of.end() ? 0 : main_bank->second);
-      if (banked) body += bank_prelude();
+      if (banked) body += bank_prelude(layout);
       prelude_placed = true;
     }
   }

@@ -88,7 +88,7 @@ TEST(BankMachine, TheBankByteSelectsTheMemory) {
   }
 }
 
-TEST(BankMachine, BankedObjectsAlternateBetweenTheDataBanksAndFunctionsGoToTheCodeBank) {
+TEST(BankMachine, BankedObjectsAndFunctionsAlternateBetweenTheirBanks) {
   const std::vector<std::string> lines = {
       "program:\t.section", "\t\t.program",   "\t\t.init_data",
       "\t\t.bank_table",    "\t\t.global\t&x", "&x:\t\t.bankaddr\t_x",
@@ -98,6 +98,8 @@ TEST(BankMachine, BankedObjectsAlternateBetweenTheDataBanksAndFunctionsGoToTheCo
       "\t\t.bank_table",    "&f:\t.bankaddr\t_f", "\t\t.ends",
       "_f:\t\t.equal\t$",   "\t\trts",         "\t\t.uninit_data",
       "?SL1:\t\t.ds\t2",    "\t\t.program",    "?L1:\t\tnop",
+      "\t\t.bank_table",    "&h:\t.bankaddr\t_h", "\t\t.ends",
+      "_h:\t\t.equal\t$",   "\t\trts",
       "_g:\t\t.equal\t$",   "\t\tlda\t#.high8._y+1", "\t\tlda\t#.high8._p",
       "\t\trts",
   };
@@ -105,7 +107,7 @@ TEST(BankMachine, BankedObjectsAlternateBetweenTheDataBanksAndFunctionsGoToTheCo
   // The section each labelled line ends up in.
   const std::vector<std::pair<std::string, std::string>> expected = {
       {"_x:", "crun_bank1"}, {"_p:", "init_data"}, {"_y:", "crun_bank2"}, {"_f:", "crun_bank3"},
-      {"?SL1:", "uninit_data"}, {"?L1:", "crun_bank3"}, {"_g:", "program"},
+      {"?SL1:", "uninit_data"}, {"?L1:", "crun_bank3"}, {"_h:", "crun_bank4"}, {"_g:", "program"},
   };
   for (const auto& [label, section] : expected) {
     SCOPED_TRACE(label);
