@@ -171,6 +171,10 @@ struct Generator {
   int oper2_operand = 0;
 
   FunctionState fn;
+  // Bank table entries of the module and the names made public: an entry is public only when
+  // its object is, so that a file's statics keep private entries ("&s" in two modules).
+  std::vector<std::string> bank_entry_labels;
+  std::vector<std::string> public_names;
   std::string label_text;  // label text buffer of the if-else protocol and the jumps
   long field_start_value = 0;
   long field_size_value = 0;

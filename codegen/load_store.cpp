@@ -197,6 +197,14 @@ void store_operand(Generator& g, unsigned t, bool oper1) {
     if (oper1) frame ? store_int_oper1_frame(g, d) : store_int_oper1_static(g, d);
     else frame ? store_int_oper2_frame(g, d) : store_int_oper2_static(g, d);
   } else if (is_pointer(t)) {
+    if (frame && t == type_banked_pointer && !op_banked(d)) {
+      // A three-byte pointer stored in the frame (a temporary) keeps its bank byte, which the
+      // loads of the slot read back.
+      OperandSlot whole = d;
+      whole.desc.sy_place_flags |= 0x10;
+      oper1 ? store_ptr_oper1_frame(g, whole) : store_ptr_oper2_frame(g, whole);
+      return;
+    }
     if (oper1) frame ? store_ptr_oper1_frame(g, d) : store_ptr_oper1_static(g, d);
     else frame ? store_ptr_oper2_frame(g, d) : store_ptr_oper2_static(g, d);
   } else if (is_wide(t)) {

@@ -36,7 +36,19 @@ void handle_ptr_equals(Generator&, const Rec&) { say(msg::ptr_routine_missing); 
 
 void handle_pass_through(Generator& g, const Rec& r) { put(g, text_of(r)); }
 
-void handle_global(Generator& g, const Rec& r) { declaration(g, "\t\t.global\t", text_of(r)); }
+// A public object with a bank table entry makes the entry public too (written with the entry
+// when the entry comes later).
+void handle_global(Generator& g, const Rec& r) {
+  const std::string_view name = text_of(r);
+  declaration(g, "\t\t.global\t", name);
+  if (std::find(g.bank_entry_labels.begin(), g.bank_entry_labels.end(), name) != g.bank_entry_labels.end()) {
+    put(g, "\t\t.global\t");
+    put(g, pass_support::state().symbol_prefix_char);
+    if (!name.empty()) put(g, name.substr(1));
+    put(g, '\n');
+  }
+  g.public_names.emplace_back(name);
+}
 
 void handle_external(Generator& g, const Rec& r) { declaration(g, "\t\t.extern\t", text_of(r)); }
 

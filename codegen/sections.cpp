@@ -142,10 +142,14 @@ void emit_bank_table_entry(Generator& g, std::string_view label, bool tab_after_
   const std::string_view tail = label.empty() ? label : label.substr(1);
   put(g, "\t\t.");
   put(g, g.section_names[section_bank_table]);
-  put(g, "\n\t\t.global\t");
-  put(g, prefix);
-  put(g, tail);
   put(g, '\n');
+  if (std::find(g.public_names.begin(), g.public_names.end(), label) != g.public_names.end()) {
+    put(g, "\t\t.global\t");
+    put(g, prefix);
+    put(g, tail);
+    put(g, '\n');
+  }
+  g.bank_entry_labels.emplace_back(label);
   put(g, prefix);
   put(g, tail);
   put(g, ':');
@@ -160,17 +164,13 @@ void emit_bank_table_entry(Generator& g, std::string_view label, bool tab_after_
 // function's other '?' labels from the rest of the function. So these entries wait for the
 // end of the function, and there the .bankaddr lines come first, while the object's label is
 // still in scope, and the aliases are defined after them by their distance from the end.
+// A '?' object is private to its file, and so is its entry.
 void flush_pending_bank_entries(Generator& g) {
   auto& labels = g.fn.pending_bank_labels;
   if (labels.empty()) return;
   put(g, "\t\t.");
   put(g, g.section_names[section_bank_table]);
   put(g, '\n');
-  for (const std::string& label : labels) {
-    put(g, "\t\t.global\t");
-    put(g, bank_entry_name(g, label));
-    put(g, '\n');
-  }
   for (const std::string& label : labels) {
     put(g, "\t\t.bankaddr\t");
     put(g, label);

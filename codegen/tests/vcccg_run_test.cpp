@@ -2,6 +2,7 @@
 // the line buffer limit and a full disk.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -427,15 +428,15 @@ TEST(vcccg_Storage, BankEntriesOfLocalLabelsAtFileLevelWaitForTheNextNormalLabel
   EXPECT_EQ(t.status, 0);
   EXPECT_EQ(body(t.text),
             "\t\t.init_data\n"
-            "\t\t.bank_table\n\t\t.global\t&words\n&words:\t\t.bankaddr\t_words\n\t\t.ends\n"
+            "\t\t.bank_table\n&words:\t\t.bankaddr\t_words\n\t\t.ends\n"
             "_words:\t\t.bankaddr\t?PTS1\n"
             "\t\t.bankaddr\t?PTS2\n"
             "?PTS1:\t\t.byte\t\"one\",0\n"
             "?PTS2:\t\t.byte\t\"two\",0\n"
-            "\t\t.bank_table\n\t\t.global\t&PTS1\n\t\t.global\t&PTS2\n"
+            "\t\t.bank_table\n"
             "\t\t.bankaddr\t?PTS1\n\t\t.bankaddr\t?PTS2\n"
             "&PTS1:\t\t.equal\t$-6\n&PTS2:\t\t.equal\t$-3\n\t\t.ends\n"
-            "\t\t.bank_table\n\t\t.global\t&x\n&x:\t\t.bankaddr\t_x\n\t\t.ends\n"
+            "\t\t.bank_table\n&x:\t\t.bankaddr\t_x\n\t\t.ends\n"
             "_x:\t\t.byte\t1\n"
             "\t\t.program\n");
   testkit::ScratchDir dir;
@@ -463,12 +464,69 @@ TEST(vcccg_Storage, BankEntriesOfStaticLocalsCarryTheFunctionNumber) {
   listing += "end_of_file\n";
   const Translation t = translate(listing);
   EXPECT_EQ(t.status, 0);
-  for (const char* line : {"\t\tlda\t#.low.&n_0\n", "\t\tlda\t#.low.&n_1\n", "\t\t.global\t&n_0\n", "\t\t.global\t&n_1\n",
-                           "&n_0:\t\t.equal\t$-3\n", "&n_1:\t\t.equal\t$-3\n"}) {
+  for (const char* line : {"\t\tlda\t#.low.&n_0\n", "\t\tlda\t#.low.&n_1\n", "&n_0:\t\t.equal\t$-3\n",
+                           "&n_1:\t\t.equal\t$-3\n"}) {
     EXPECT_NE(t.text.find(line), std::string::npos) << line << t.text;
   }
+  // A static local is private to its file, and so is its entry.
+  EXPECT_EQ(t.text.find(".global\t&n_"), std::string::npos) << t.text;
   testkit::ScratchDir dir;
   EXPECT_EQ(assemble(dir, "t", t.text), "");
+}
+
+}  // namespace
+
+namespace {
+
+// A bank table entry is public exactly when its object is: a global record before or after the
+// entry makes it public, and the entries of file statics (no global record) stay private, so
+// that two modules each with "static int s;" go into one library.
+TEST(vcccg_Storage, BankEntriesArePublicOnlyWithTheirObjects) {
+  const Translation t = translate(
+      "global \"_early\"\n"
+      "define_banked_init_storage mod=0x02 \"_early\" \"1\"\n"
+      "define_banked_init_storage mod=0x02 \"_late\" \"2\"\n"
+      "define_banked_init_storage mod=0x02 \"_s\" \"3\"\n"
+      "global \"_late\"\n"
+      "end_of_file\n");
+  EXPECT_EQ(t.status, 0);
+  EXPECT_NE(t.text.find("\t\t.global\t&early\n&early:"), std::string::npos) << t.text;
+  EXPECT_NE(t.text.find("\t\t.global\t_late\n\t\t.global\t&late\n"), std::string::npos) << t.text;
+  EXPECT_EQ(t.text.find("\t\t.global\t&s\n"), std::string::npos) << t.text;
+  testkit::ScratchDir dir;
+  EXPECT_EQ(assemble(dir, "t", t.text), "");
+}
+
+// Two modules with a file static and a static local of the same names, each with its bank entry,
+// go into one library: only the public names of each meet there.
+TEST(vcccg_Storage, ModulesWithStaticsOfOneNameShareALibrary) {
+  testkit::ScratchDir dir;
+  for (const char* name : {"one", "two"}) {
+    const Translation t = translate(std::string("global \"_") + name + "\"\n" +
+                                    "define_banked_init_storage mod=0x02 \"_" + name + "\" \"1\"\n"
+                                    "define_banked_init_storage mod=0x02 \"_s\" \"2\"\n"
+                                    "operand \"_f\" sy_kind=0x08 sy_link_flags=0x10 sy_place_flags=0x10\n"
+                                    "dec_operand_number mod=1\nfunction_name\n"
+                                    "reg_funct_arg_list 0 0 0 0 0\nrv_list args=0 temps=0 locals=0\n"
+                                    "function_entry \"?TSC0\" \"?LSC0\"\n"
+                                    "define_banked_init_storage mod=0x02 \"?n\" \"10\"\n"
+                                    "funct_exit_label \"?BOF0\"\nfunction_exit mod=0x02 \"?LSC0\" \"?TSC0\"\n"
+                                    "end_of_file\n");
+    ASSERT_EQ(t.status, 0);
+    ASSERT_EQ(assemble(dir, name, t.text), "") << t.text;
+  }
+  testkit::RunOptions o;
+  o.cwd = dir.path();
+  const std::string log = dir.path().string() + ".log";
+  o.set_env = {{"PPTERM", "script"}, {"PPLOG", log}};
+  o.unset_env = {"PANELS", "SIM_EXIT"};
+  const testkit::RunResult r =
+      testkit::run(testkit::program("vlib"), {"lib", "add", "one", "one.obj", "add", "two", "two.obj", "exit"}, o);
+  const std::string transcript = testkit::read_file(log);
+  std::filesystem::remove(log);
+  EXPECT_EQ(r.exit_code, 0) << r.out << transcript;
+  EXPECT_EQ(transcript.find("Multiple Defined Global Symbol"), std::string::npos) << transcript;
+  EXPECT_TRUE(dir.exists("lib.lib"));
 }
 
 }  // namespace

@@ -302,8 +302,6 @@ int field_room(DeclState& d, const field_unit& u, int width) {
 int lay_out_member(Parser& p, const Placement& k, symbol_entry& e) {
   DeclState& d = p.decl;
   const auto& st = pass_support::state();
-  const symbol_entry* s = p.sym.current_struct;
-  const std::uint8_t struct_place = s != nullptr ? s->sy_place_flags : 0;
   if (at_bit_field(p)) {
     const field_unit u = field_unit_of(p);
     const int width = field_width(p, u);
@@ -325,10 +323,8 @@ int lay_out_member(Parser& p, const Placement& k, symbol_entry& e) {
            : (k.I && !k.C && !k.F)             ? sizes[pass_support::row_near_ptr]
                                                : sizes[pass_support::row_far_ptr];
   } else if (k.P) {
-    const std::uint32_t element = (struct_place & place_flag::banked) != 0     ? sizes[pass_support::row_banked_ptr]
-                                  : (struct_place & place_flag::internal) != 0 ? sizes[pass_support::row_near_ptr]
-                                                                               : sizes[pass_support::row_far_ptr];
-    size = count * element;
+    // Each element takes the size every access to the member steps by.
+    size = count * pointer_size(e);
   } else if (p.structs.struct_object_flag) {
     size = p.structs.struct_object_size * (e.sy_dim_count != 0 ? count : 1);
   } else if (k.F && !d.union_flag) {

@@ -579,6 +579,12 @@ struct PrototypeReader {
     e->sy_indirection = static_cast<std::int8_t>(levels + dims + (function_pointer ? 1 : 0));
     e->sy_dim_count = static_cast<std::uint8_t>(dims);
     if (tag != nullptr || forward_row >= 0) {
+      // Under banked data a structure pointer parameter takes the three bytes its definition
+      // gives it (a pointer to rows of structures too).
+      if (o.banked_default_flag && !function_pointer) {
+        banked = true;
+        e->sy_place_flags |= place_flag::banked;
+      }
       e->sy_value_type = banked ? pointer_class(ps::pk_banked)
                          : (o.internal_default || p.decl.near_decl_flag) ? pointer_class(ps::pk_near)
                                                                           : pointer_class(ps::pk_far);

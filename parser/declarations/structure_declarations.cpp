@@ -511,7 +511,10 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
       }
       t.new_symbol = e;
       const Placement k = placement(p);
-      const bool banked = k.B || k.K || (k.D && !k.I);
+      // A pointer to functions is banked as one returning any other type is: by the code
+      // model or the word banked, not by banked data alone.
+      const bool code_pointer_kept = d.function_pointer_flag && k.B && !k.K && !k.M;
+      const bool banked = !code_pointer_kept && (k.B || k.K || (k.D && !k.I));
       e->sy_struct_flags |= struct_flag::structure_typed;
       if (banked) e->sy_place_flags |= place_flag::banked;
       else if (k.I && !k.C) e->sy_place_flags |= place_flag::internal;

@@ -323,17 +323,18 @@ int assign_operator(Parser& p) {
   // in-place mark keeps the pre-optimizer from deleting its store).
   const bool bit_field_target = (target.vw_struct_flags & struct_flag::bit_field) != 0;
   const bool pointer_target = target.vw_indirection > 0 || through_pointer(target);
-  bool read_back = bit_field_target && !is_literal(value) && !banked(target) && !is_reg(target) && !is_reg(value) &&
+  bool read_back = bit_field_target && !is_literal(value) && !is_reg(target) && !is_reg(value) &&
                    pointer_target && (is_temporary(target) || address_in_acc) && x.node(x.current_node).parent != 0;
   operand_entry unit{};
   if (read_back && is_temporary(target)) {
     te.opnd_literal_flags |= literal_flag::in_place_left;
     unit = te;
-  } else if (read_back && alloc_temp_far_pointer(p)) {
-    // Taken before the value's own temporary is given back, which is still to be read.
+  } else if (read_back && (banked(target) ? alloc_temp_banked_pointer(p) : alloc_temp_far_pointer(p))) {
+    // Taken before the value's own temporary is given back, which is still to be read. The
+    // unit of a banked structure is kept with its bank.
     unit.s.sy_offset = x.temp_offset;
     unit.s.sy_kind = kind::temporary;
-    unit.s.sy_value_type = cs.pointer_kinds[ps::pk_far].pointer_class;
+    unit.s.sy_value_type = cs.pointer_kinds[banked(target) ? ps::pk_banked : ps::pk_far].pointer_class;
     unit.opnd_literal_flags = literal_flag::in_place_left;
   } else {
     read_back = false;
@@ -353,7 +354,7 @@ int assign_operator(Parser& p) {
       if (read_back) {
         emit_operand_record(p, unit);
         dec(p);
-        primary(p, st_oper1, type_pointer);
+        primary(p, st_oper1, banked(target) ? type_banked_pointer : type_pointer);
       }
       primary(p, move_oper1_oper2, static_cast<std::uint8_t>(type_pointer | access_nibble(target)));
     }
@@ -471,7 +472,7 @@ int assign_operator(Parser& p) {
         unit.s.sy_kind = static_cast<std::uint8_t>((unit.s.sy_kind & ~kind::is_unsigned) | (target.vw_kind & kind::is_unsigned));
         emit_operand_record(p, unit);
         dec(p);
-        primary(p, ld_oper1, type_pointer);
+        primary(p, ld_oper1, banked(target) ? type_banked_pointer : type_pointer);
         emit_field_records(p, te);
         second(p, extract_field_a0);
         field_read_back = true;
@@ -579,9 +580,10 @@ int address_of_operator(Parser& p) {
   else e.opnd_state |= opnd::in_oper1;
   e.s.sy_indirection = static_cast<std::int8_t>(e.s.sy_indirection + 1);
   if (got_temp) {
+    // A banked address keeps its bank in the three-byte temporary it is read from again.
     emit_operand_record(p, e);
     dec(p);
-    primary(p, st_oper1, type_pointer);
+    primary(p, st_oper1, banked(v) ? type_banked_pointer : type_pointer);
   }
   return 0;
 }

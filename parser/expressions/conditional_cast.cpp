@@ -528,7 +528,7 @@ int handle_cast(Parser& p) {
   const int to = t.code == 6 ? code_of_class(cs.short_class) : t.code == 2 ? code_of_class(cs.int_class) : t.code;
   const std::uint8_t result_class = class_of_code(to);
   bool converted = false;
-  if (to >= 1 && to <= 3 && is_address(v) && !banked(v)) {
+  if (to >= 1 && to <= 3 && is_address(v)) {
     // An array not yet indexed or a string literal is its address: the address is what
     // converts ("(int)buf", "(long)\"text\""), never its first element.
     operand_released(p, e);

@@ -538,6 +538,8 @@ int index_handler(Parser& p, elements el) {
   if (got) {
     record(p, out, false);
     dec_n(p, 1);
+    // A banked address goes whole into its three-byte temporary, bank byte and all.
+    if (j.kind == kind_of::banked && store_type == type_pointer) store_type = formats::type_banked_pointer;
     if (!j.ctx.discarded) primary(p, st_oper1, u8(store_type));
   }
 

@@ -79,4 +79,56 @@ TEST(BankedStructures, AStructurePointerMemberStepsByTheStructuresSize) {
   }
 }
 
+// Banked by default: what each construct leaves in the records, where two of its pieces used to
+// disagree about the size of an address.
+TEST(BankedStructures, AddressesKeepOneSizeFromStoreToUse) {
+  const std::string head =
+      "struct s { int a; int b; unsigned f : 3; } one, many[3];\nint arr[4];\nint x, y;\n"
+      "struct leaf { int w; };\nstruct node { int id; struct leaf *leaves[3]; } n1;\n"
+      "int count(struct s (*r)[3], int n);\nint first(struct s *q, int n);\n"
+      "struct s *get() { return 0; }\nstruct s *(*fs[3])();\n";
+  const struct {
+    const char* what;
+    const char* statement;
+    std::vector<std::string> lines;
+    const char* absent;
+  } cases[] = {
+      // An element's address parked for a compare goes into its temporary with its bank byte.
+      {"element addresses compared", "  if (&many[1] != &many[2]) x = 1;\n",
+       {"element_load_47 mod=0x07", "st_oper1 mod=0x0a", "element_load_47 mod=0x07", "st_oper1 mod=0x0a",
+        "oper_compare mod=0x0a"},
+       "st_oper1 mod=0x07"},
+      // An array cast to an integer is its address.
+      {"array cast to int", "  x = (int)arr;\n", {"operand \"_arr\"", "ld_oper1_addr mod=0x07", "st_oper1 mod=0x02"},
+       "ld_oper1_ind"},
+      // The value passed on from a bit field is read back through the unit's three-byte address.
+      {"bit field value", "  x = one.f = y;\n",
+       {"st_oper1 mod=0x0a", "insert_field_a4", "ld_oper1 mod=0x0a", "extract_field_a0", "operand \"_x\"",
+        "st_oper1 mod=0x02"},
+       nullptr},
+      // Parameters pointing to structures or their rows, known from prototypes, take three bytes.
+      {"prototype parameters", "  count(0, 2);\n  first(0, 2);\n",
+       {"function_argument mod=0x0a", "operand \"_count\"", "function_argument mod=0x0a", "operand \"_first\""},
+       "function_argument mod=0x07"},
+      // A member array of pointers takes three bytes an element, as each access steps.
+      {"array of pointers member", "  n1.id = 1;\n", {"banked_uninit_block mod=0x01 \"_n1\" dim=11"}, nullptr},
+      // An array of pointers to functions returning structure pointers is laid out, stored and read
+      // at the code pointer's step, as one of functions returning int is.
+      {"array of structure pointer functions", "  fs[1] = get;\n",
+       {"operand \"_fs+2\"", "element_store_45 mod=0x02", "operand \"_get\"", "st_oper1_oper2_ind mod=0x02"},
+       nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Listed l = listed_run(head + "main()\n{\n" + c.statement + "}\n", {"-b"});
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out, "");
+    EXPECT_TRUE(has_lines_in_order(l.listing, c.lines)) << l.listing;
+    if (c.absent != nullptr) {
+      const std::size_t body = l.listing.find("function_entry \"?TSC1\"");
+      EXPECT_EQ(l.listing.find(c.absent, body), std::string::npos) << l.listing;
+    }
+  }
+}
+
 }  // namespace
