@@ -2,6 +2,7 @@
 #include "tools/crun/cli.h"
 
 #include <iostream>
+#include <sstream>
 
 #include "tools/crun/crun.h"
 
@@ -10,8 +11,10 @@ namespace crun {
 namespace {
 
 constexpr const char* usage =
-    "usage: crun [-1] [-v] FILE.c|FILE.m\n"
+    "usage: crun [-1] [-v] [-p OPTION]... FILE.c|FILE.m\n"
     "  -1  the pre-optimizer without optimisation (as vcc -1)\n"
+    "  -p  give the parser OPTION (-b, -md, -mc, -ml, -i, ...), before the options the file\n"
+    "      names on its \"parser options\" line; a quoted list of options counts as several\n"
     "  -v  keep the work files (FILE.m, .par, .asm, the joined module) in FILE.crun/ and show\n"
     "      the passes' messages\n"
     "Exit status 0 when main returned 0.\n";
@@ -22,8 +25,27 @@ int run_command_line(const std::vector<std::string>& args, std::ostream& out, st
   Options options;
   bool verbose = false;
   std::string file;
-  for (const std::string& a : args) {
-    if (a == "-1") {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "-p") {
+      if (i + 1 == args.size()) {
+        err << "crun: -p needs a parser option\n" << usage;
+        return 2;
+      }
+      std::istringstream words(args[++i]);
+      bool any = false;
+      for (std::string w; words >> w; any = true) {
+        if (w[0] != '-') {
+          err << "crun: " << w << " is not a parser option\n" << usage;
+          return 2;
+        }
+        options.parser_options.push_back(w);
+      }
+      if (!any) {
+        err << "crun: -p needs a parser option\n" << usage;
+        return 2;
+      }
+    } else if (a == "-1") {
       options.optimise = false;
     } else if (a == "-v") {
       verbose = true;

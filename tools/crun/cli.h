@@ -1,4 +1,4 @@
-// The crun command line: crun [-1] [-v] FILE.c|FILE.m
+// The crun command line: crun [-1] [-v] [-p OPTION]... FILE.c|FILE.m
 #pragma once
 
 #include <ostream>

@@ -9,7 +9,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -85,13 +87,35 @@ Result run_joined(const std::string& generated, const std::string& base, const s
   if (!module.undefined.empty()) {
     return failure(Outcome::did_not_assemble, "nothing defines " + joined(module.undefined));
   }
-  std::string object, messages;
+  // A program whose sections outgrow the fixed regions is assembled again in a layout fitted
+  // to their sizes; when the fixed origins take a section past 64 KB (the assembler refuses
+  // its addresses), its sizes are measured in a layout of its own first.
+  Layout layout = default_layout();
+  std::map<std::string, Extent> extents;
+  std::string object, messages, error;
+  bool measured_apart = false;
   if (!assemble(module.text, work_dir, base + "_run", object, messages)) {
-    return failure(Outcome::did_not_assemble, messages);
+    std::string measured, ignored;
+    if (!assemble(join_with_runtime(generated, measuring_layout()).text, work_dir, base + "_run", measured,
+                  ignored) ||
+        !section_extents(std::vector<std::uint8_t>(measured.begin(), measured.end()), extents, error)) {
+      return failure(Outcome::did_not_assemble, messages);
+    }
+    measured_apart = true;
+  } else if (!section_extents(std::vector<std::uint8_t>(object.begin(), object.end()), extents, error)) {
+    return failure(Outcome::did_not_assemble, error);
+  }
+  if (measured_apart || !fits(layout, extents)) {
+    std::string why;
+    const std::optional<Layout> fitted = fitted_layout(extents, module.banked, why);
+    if (!fitted) return failure(Outcome::did_not_assemble, "does not fit: " + why);
+    layout = *fitted;
+    if (!assemble(join_with_runtime(generated, layout).text, work_dir, base + "_run", object, messages)) {
+      return failure(Outcome::did_not_assemble, messages);
+    }
   }
   auto image = std::make_unique<MemoryImage>();
-  std::string error;
-  if (!build_image(std::vector<std::uint8_t>(object.begin(), object.end()), *image, error)) {
+  if (!build_image(std::vector<std::uint8_t>(object.begin(), object.end()), layout, *image, error)) {
     return failure(Outcome::did_not_assemble, error);
   }
   const MachineRun run = run_image(*image, options.max_instructions);
@@ -102,9 +126,9 @@ Result run_joined(const std::string& generated, const std::string& base, const s
       r.value = static_cast<std::int16_t>(run.result);
       if (r.value != 0) {
         r.outcome = Outcome::wrong;
-      } else if (run.final_sp != c_stack_top) {
+      } else if (run.final_sp != layout.stack_top) {
         r.outcome = Outcome::wrong;
-        r.detail = "main returned 0 but left __stack_ptr at " + hex4(run.final_sp) + ", not " + hex4(c_stack_top);
+        r.detail = "main returned 0 but left __stack_ptr at " + hex4(run.final_sp) + ", not " + hex4(layout.stack_top);
       } else if (run.final_s != 0xFF) {
         r.outcome = Outcome::wrong;
         r.detail = "main returned 0 but left the hardware stack pointer at " + hex4(run.final_s);

@@ -1,6 +1,7 @@
 // Assembly in process and the walk over the object module's records.
 #include "tools/crun/image.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -30,13 +31,6 @@ std::uint32_t low32(const std::uint8_t* value) {
          static_cast<std::uint32_t>(value[2]) << 16 | static_cast<std::uint32_t>(value[3]) << 24;
 }
 
-const Region* region_of(const std::string& section) {
-  for (const Region& r : regions) {
-    if (r.section == section) return &r;
-  }
-  return nullptr;
-}
-
 // Where the stream is: the section selected and each section's next address.
 struct StreamPlace {
   std::vector<std::string> names;  // section names by number
@@ -44,14 +38,20 @@ struct StreamPlace {
   std::map<unsigned, std::uint32_t> next;
 };
 
-bool place_byte(MemoryImage& image, const StreamPlace& at, std::uint32_t address, std::uint8_t byte,
-                std::string& error) {
-  const std::string name = at.section < at.names.size() ? at.names[at.section] : "?";
-  const Region* r = region_of(name);
+std::string section_name(const StreamPlace& at) { return at.section < at.names.size() ? at.names[at.section] : "?"; }
+
+bool place_byte(MemoryImage& image, const Layout& layout, const StreamPlace& at, std::uint32_t address,
+                std::uint8_t byte, std::string& error) {
+  const std::string name = section_name(at);
+  const Region* r = region_of(layout, name);
   if (r == nullptr || address < r->low || address >= r->end) {
     error = "section " + name + " reaches " + hex4(address) + ", outside the test layout" +
             (r ? " (" + hex4(r->low) + " to " + hex4(r->end - 1) + ")" : std::string(" (it has no region)"));
     return false;
+  }
+  if (r->bank != 0) {
+    address += r->bank * 0x10000u;
+    image.banked = true;
   }
   if (image.filled[address]) {
     error = "two records fill " + hex4(address);
@@ -92,7 +92,13 @@ bool assemble(const std::string& text, const std::string& work_dir, const std::s
   return true;
 }
 
-bool build_image(const std::vector<std::uint8_t>& f, MemoryImage& image, std::string& error) {
+namespace {
+
+// Walks the object module's stream: put(place, address, byte) for each code byte and each
+// reserved (zero) byte, in order; false (with the reason) for a malformed or relocatable
+// module, or when put says false.
+template <class Put>
+bool walk_stream(const std::vector<std::uint8_t>& f, std::string& error, Put&& put) {
   if (f.size() < objfmt::header_size + 2) {
     error = "object module too short";
     return false;
@@ -136,14 +142,14 @@ bool build_image(const std::vector<std::uint8_t>& f, MemoryImage& image, std::st
         break;
       case objfmt::rec_code:
         for (std::size_t i = 2; i < n; ++i) {
-          if (!place_byte(image, at, at.next[at.section]++, r[i], error)) return false;
+          if (!put(at, at.next[at.section]++, r[i])) return false;
         }
         break;
       case objfmt::rec_ds: {
         // The counter after the reservation: the bytes up to it are reserved, and zero.
         const std::uint32_t end = low32(r + 3);
         for (std::uint32_t a = at.next[at.section]; a < end; ++a) {
-          if (!place_byte(image, at, a, 0, error)) return false;
+          if (!put(at, a, 0)) return false;
         }
         at.next[at.section] = end;
         break;
@@ -158,6 +164,28 @@ bool build_image(const std::vector<std::uint8_t>& f, MemoryImage& image, std::st
     p += n;
     if (r[0] == objfmt::rec_end_code) return true;
   }
+}
+
+}  // namespace
+
+bool section_extents(const std::vector<std::uint8_t>& object, std::map<std::string, Extent>& extents,
+                     std::string& error) {
+  extents.clear();
+  return walk_stream(object, error, [&extents](const StreamPlace& at, std::uint32_t address, std::uint8_t) {
+    const auto [e, added] = extents.try_emplace(section_name(at), Extent{address, address + 1});
+    if (!added) {
+      e->second.low = std::min(e->second.low, address);
+      e->second.end = std::max(e->second.end, address + 1);
+    }
+    return true;
+  });
+}
+
+bool build_image(const std::vector<std::uint8_t>& object, const Layout& layout, MemoryImage& image,
+                 std::string& error) {
+  return walk_stream(object, error, [&](const StreamPlace& at, std::uint32_t address, std::uint8_t byte) {
+    return place_byte(image, layout, at, address, byte, error);
+  });
 }
 
 }  // namespace crun

@@ -5,14 +5,20 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "tools/crun/layout.h"
+
 namespace crun {
 
+// The 64 KB the processor addresses, then the banks, each at its number times 0x10000.
 struct MemoryImage {
-  std::array<std::uint8_t, 0x10000> bytes{};
-  std::array<bool, 0x10000> filled{};  // a code byte or a reserved (zero) byte lies there
+  static constexpr std::uint32_t size = bank_count * 0x10000u;
+  std::array<std::uint8_t, size> bytes{};
+  std::array<bool, size> filled{};  // a code byte or a reserved (zero) byte lies there
+  bool banked = false;              // some byte lies in a bank
 };
 
 // Assembles text as work_dir/base.asm into base.obj; false with the assembler's messages in
@@ -20,9 +26,15 @@ struct MemoryImage {
 bool assemble(const std::string& text, const std::string& work_dir, const std::string& base, std::string& object,
               std::string& messages);
 
-// The image of an absolute object module; false with the reason in error (a malformed
-// module, a relocation or external reference left in it, bytes outside a section's region
-// or written twice).
-bool build_image(const std::vector<std::uint8_t>& object, MemoryImage& image, std::string& error);
+// The addresses each section of an absolute object module fills; false with the reason in
+// error for a malformed or relocatable module.
+bool section_extents(const std::vector<std::uint8_t>& object, std::map<std::string, Extent>& extents,
+                     std::string& error);
+
+// The image of an absolute object module in a layout; false with the reason in error (a
+// malformed module, a relocation or external reference left in it, bytes outside a section's
+// region or written twice).
+bool build_image(const std::vector<std::uint8_t>& object, const Layout& layout, MemoryImage& image,
+                 std::string& error);
 
 }  // namespace crun

@@ -4,8 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace crun {
 
@@ -46,10 +49,20 @@ inline constexpr std::uint16_t result_address = 0x0200;    // main's int
 inline constexpr std::uint16_t final_sp_address = 0x0202;  // __stack_ptr
 inline constexpr std::uint16_t final_s_address = 0x0204;   // the hardware stack pointer
 
-// The start-up section: its entry and the two loops the runner recognises.
+// The bank switching cells (absolute, outside page zero): the bank mapped into the window now,
+// the bank byte of the address a banked routine is working on, the bank it maps back after
+// the access, and the bytes it moves (up to 4).
+inline constexpr std::uint16_t current_bank_address = 0x0206;
+inline constexpr std::uint16_t address_bank_address = 0x0207;
+inline constexpr std::uint16_t bank_back_address = 0x0208;
+inline constexpr std::uint16_t bank_value_address = 0x020A;
+
+// The start-up section: its entry, the two loops the runner recognises, and the bank switch:
+// the store of X to the current-bank cell there maps bank X into the window once it has run.
 inline constexpr std::uint16_t start_address = 0x0210;
 inline constexpr std::uint16_t done_address = start_address + 3;
 inline constexpr std::uint16_t trap_address = start_address + 6;
+inline constexpr std::uint16_t bank_switch_address = start_address + 9;
 
 // The ring of long results (on a page boundary, a power of two long) and the library's
 // temporary area, which holds a function's long return value.
@@ -57,15 +70,31 @@ inline constexpr std::uint16_t ring_address = 0x0300;
 inline constexpr std::uint16_t ring_size = 0x80;
 inline constexpr std::uint16_t lib_temp_address = 0x0380;
 
-// The C stack grows down from here; its lowest byte is the end of bank_table's region.
+// The C stack grows down from here to the end of uninit_data's region (in the fixed layout);
+// a fitted layout gives it at least min_c_stack bytes.
 inline constexpr std::uint16_t c_stack_top = 0xC000;
-inline constexpr std::uint16_t c_stack_floor = 0xB100;
+inline constexpr std::uint16_t c_stack_floor = 0xB000;
+inline constexpr std::uint32_t min_c_stack = 0x0800;
+
+// The bank window: a range of the address space into which one bank at a time is mapped. Bank
+// 0 is the range's initial bank and holds nothing; banks 1 and 2 hold banked data (the objects
+// alternate between them, so that a bank byte of the wrong object reads other memory), bank 3
+// the banked functions. A bank's section is assembled at the window's addresses; its bytes go
+// to the bank (at the bank number times 0x10000 in the machine's memory), and the bank bytes
+// of its labels are written in by the placement (bank_placement.h).
+inline constexpr std::uint32_t bank_window_low = 0xC000;
+inline constexpr std::uint32_t bank_window_end = 0xF000;  // one past the last address
+inline constexpr unsigned first_data_bank = 1;
+inline constexpr unsigned data_bank_count = 2;
+inline constexpr unsigned code_bank = 3;
+inline constexpr unsigned bank_count = 4;
 
 // Each section of the joined module and the addresses it may fill.
 struct Region {
   std::string_view section;
   std::uint32_t low;
   std::uint32_t end;  // one past the last address
+  unsigned bank = 0;  // the bank its bytes go to (0: the addresses themselves)
 };
 
 inline constexpr Region regions[] = {
@@ -74,12 +103,57 @@ inline constexpr Region regions[] = {
     {.section = "const_data", .low = 0x8000, .end = 0x9000},
     {.section = "init_data", .low = 0x9000, .end = 0xA000},
     {.section = "uninit_data", .low = 0xA000, .end = 0xB000},
-    {.section = "bank_table", .low = 0xB000, .end = c_stack_floor},
+    {.section = "bank_table", .low = bank_window_end, .end = 0xFF00},
+    {.section = "crun_bank1", .low = bank_window_low, .end = bank_window_end, .bank = 1},
+    {.section = "crun_bank2", .low = bank_window_low, .end = bank_window_end, .bank = 2},
+    {.section = "crun_bank3", .low = bank_window_low, .end = bank_window_end, .bank = 3},
     {.section = "crun_vectors", .low = 0xFFFA, .end = 0x10000},
 };
 
+// The section of a bank (crun_bank1 ...).
+std::string bank_section(unsigned bank);
+
+// The declarations of the bank sections with their origins, ending with the program section
+// selected: for a program that has banked objects or functions.
+std::string bank_prelude();
+
+// The layout of one run: each section's region and the top of the C stack. A program whose
+// sections fit the fixed regions above runs in them; a larger one in a layout fitted to its
+// sections' sizes.
+struct Layout {
+  std::vector<Region> regions;
+  std::uint16_t stack_top = c_stack_top;
+};
+
+Layout default_layout();
+
+// The layout in which a program is assembled again to measure its sections when the fixed
+// one takes a section past 64 KB: each section of the common area starts at 0x0100 (above
+// page zero, so that no address form changes), where only its size counts.
+Layout measuring_layout();
+
+// The addresses a section of an assembled module fills: its lowest, and one past its highest.
+struct Extent {
+  std::uint32_t low = 0;
+  std::uint32_t end = 0;
+};
+
+const Region* region_of(const Layout& layout, std::string_view section);
+
+// Whether each section lies inside its region (a section without one is left to the image
+// builder, which names it).
+bool fits(const Layout& layout, const std::map<std::string, Extent>& extents);
+
+// A layout for sections of these extents' sizes: program, const_data, init_data, uninit_data
+// (and bank_table when nothing is banked) one after the other from the program's origin, the
+// C stack above them up to the bank window (a banked program) or to the last page, with at
+// least min_c_stack bytes; the banks and the bank entries' region as in the fixed layout.
+// Empty, with the reason in why, when the address space cannot hold them.
+std::optional<Layout> fitted_layout(const std::map<std::string, Extent>& extents, bool banked, std::string& why);
+
 // The lines that go right after the generated code's header selects the program section:
-// absolute labels, an equate per cell and layout value, and the origin of each section.
-std::string prelude();
+// absolute labels, an equate per cell and layout value (main_bank: the bank the start-up maps
+// before it calls main), and the origin of each section.
+std::string prelude(const Layout& layout = default_layout(), unsigned main_bank = 0);
 
 }  // namespace crun

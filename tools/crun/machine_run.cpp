@@ -6,10 +6,28 @@
 #include <sstream>
 
 #include "simulator/machine/access.h"
+#include "simulator/machine/banks.h"
 #include "tools/crun/layout.h"
 #include "tools/m65run/m65run.h"
 
 namespace crun {
+
+namespace {
+
+// The banks of the layout over the bank window, bank 0 its initial bank, and the bank switch:
+// X names the bank when the start-up's switch instruction has run. Addresses go through the
+// bank table from then on.
+void define_banks(vsim::machine& m) {
+  for (unsigned bank = 0; bank < bank_count; ++bank) {
+    vsim::define_bank(m, m.banks, static_cast<std::int32_t>(bank), bank_window_low, bank_window_end - 1, 2, bank == 0);
+  }
+  m.sim_state.bank_reg = vsim::reg_num_x;
+  m.sim_state.bank_switch_address = bank_switch_address;
+  m.sim_state.bank_switching = 1;
+  m.flags.bank_translation = 1;
+}
+
+}  // namespace
 
 MachineRun run_image(const MemoryImage& image, std::uint64_t max_instructions) {
   MachineRun out;
@@ -21,9 +39,15 @@ MachineRun run_image(const MemoryImage& image, std::uint64_t max_instructions) {
     return out;
   }
   vsim::machine& m = s->m;
-  for (std::uint32_t a = 0; a < image.bytes.size(); ++a) {
+  // The banks' bytes are written at their full addresses, the mask widened meanwhile.
+  const std::uint32_t mask = m.target.address_mask;
+  const std::uint32_t loaded = image.banked ? MemoryImage::size : 0x10000u;
+  if (image.banked) m.target.address_mask = 0xFFFFFF;
+  for (std::uint32_t a = 0; a < loaded; ++a) {
     if (image.filled[a]) vsim::st_byte(m, a, image.bytes[a]);
   }
+  m.target.address_mask = mask;
+  if (image.banked) define_banks(m);
   m.p_state.reg_pc = start_address;
   m.p_state.reg_p = 0x24;
   const std::uint64_t cap = max_instructions == 0 || max_instructions > 0xFFFFFFFFu ? 0xFFFFFFFFu : max_instructions;

@@ -5,11 +5,13 @@
 #include "tools/crun/module.h"
 
 #include <algorithm>
+#include <map>
 #include <cctype>
 #include <set>
 #include <span>
 #include <sstream>
 
+#include "tools/crun/bank_placement.h"
 #include "tools/crun/layout.h"
 #include "tools/crun/runtime.h"
 
@@ -104,10 +106,15 @@ std::string needed_runtime(const std::set<std::string>& names) {
 
 }  // namespace
 
-JoinedModule join_with_runtime(const std::string& generated) {
+JoinedModule join_with_runtime(const std::string& generated, const Layout& layout) {
   JoinedModule out;
   const std::set<std::string> runtime = runtime_names();
-  const std::vector<std::string> lines = split_lines(generated);
+  const std::vector<std::string> generated_lines = split_lines(generated);
+  const bool banked = !banked_names(generated_lines).empty();
+  out.banked = banked;
+  std::map<std::string, unsigned> bank_of;
+  const std::vector<std::string> lines = place_in_banks(generated_lines, &bank_of);
+  const auto main_bank = bank_of.find("_main");
   std::set<std::string> defined = labels_defined(generated);
   std::set<std::string> used;
   std::set<std::string> externals;
@@ -138,7 +145,8 @@ JoinedModule join_with_runtime(const std::string& generated) {
     double_underscore_names(line, used);
     body += line + "\n";
     if (!prelude_placed && w.size() == 1 && w[0] == ".program") {
-      body += prelude();
+      body += prelude(layout, main_bank == bank_of.end() ? 0 : main_bank->second);
+      if (banked) body += bank_prelude();
       prelude_placed = true;
     }
   }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/crun/layout.h"
+
 namespace crun {
 
 struct JoinedModule {
@@ -13,9 +15,11 @@ struct JoinedModule {
   std::vector<std::string> lacking;    // run-time routine names ("__...") nothing defines
   std::vector<std::string> undefined;  // other names the program uses but nothing defines
   std::string problem;                 // set when the output does not have the expected shape
+  bool banked = false;                 // some object or function has a bank entry
 };
 
-// Joins generated assembly (a whole NAME.asm) with the runtime.
-JoinedModule join_with_runtime(const std::string& generated);
+// Joins generated assembly (a whole NAME.asm) with the runtime, its sections placed by the
+// layout.
+JoinedModule join_with_runtime(const std::string& generated, const Layout& layout = default_layout());
 
 }  // namespace crun

@@ -1,32 +1,59 @@
-; Banked calls and banked data on the test machine's flat memory: a bank entry (an '&' label)
-; holds an object's or a function's 24-bit address, low byte first, and the bank byte is not
-; looked at (there is one bank). The loads through an entry take its address in __oper1 or
-; __oper2 and leave the value where that operand of its type lives (a char in A, or in __oper2
-; for operand 2); the stores through an entry take it in __oper2 and the value as operand 1 has
-; it. The far-address forms take the object's address itself. A, X and Y are kept unless they
-; carry the result.
+; Banked calls and banked data. A bank entry (an '&' label) holds an object's or a function's
+; 24-bit address, low byte first, the bank byte last; a far address is a word with its bank
+; byte beside it (__oper1 and __oper1_high8, __oper2 and __oper2_high8). Each access maps the
+; address's bank into the bank window through the start-up's bank switch, moves the bytes,
+; and maps back the bank that was there, so that the code running in the window (a banked
+; function) finds itself again. On a machine without banks the switch only keeps the bank
+; number, and the bank byte changes nothing. The loads leave the value where that operand
+; of its type lives (a char in A, or in __oper2 for operand 2; a long or float in a new slot
+; of the ring, its address in the operand); the stores take the far address or the entry's
+; address in __oper2 and the value as operand 1 has it. A, X and Y are kept unless they carry
+; the result.
 
 ; __banked_function_call: the function whose entry __addr_reg holds the address of; A (a char
-; argument) and X and Y are passed on unchanged.
+; argument) and X and Y are passed on unchanged. A function in another bank than the caller's
+; returns through __crun_called_back, which maps the caller's bank again.
 __banked_function_call:
 		sta	__crun_sa
+		stx	__crun_sx
 		sty	__crun_sy
-		ldy	#0
-		lda	(__addr_reg),y
-		sta	__crun_p
-		iny
-		lda	(__addr_reg),y
-		sta	__crun_p+1
+		ldx	#__addr_reg
+		jsr	__crun_entry_x
+		lda	__crun_address_bank
+		cmp	__crun_bank
+		beq	?go
+		lda	__crun_bank
+		pha
+		lda	#.high.__crun_call_return
+		pha
+		lda	#.low.__crun_call_return
+		pha
+		ldx	__crun_address_bank
+		jsr	__crun_switch
+?go:		ldx	__crun_sx
 		ldy	__crun_sy
 		lda	__crun_sa
 		jmp	(__crun_p)
+; The return address pushed above: rts goes on at the byte after it.
+__crun_call_return:	nop
+__crun_called_back:	sta	__crun_sa
+		stx	__crun_sx
+		pla
+		tax
+		jsr	__crun_switch
+		ldx	__crun_sx
+		lda	__crun_sa
+		rts
 
-; __crun_entry_x: __crun_p = the address held in the entry whose address is in the page-zero
-; word at X. Changes A and Y.
+; __crun_entry_x: __crun_p and __crun_address_bank = the address held in the entry whose
+; address is in the page-zero word at X (the entries lie outside the banks). Changes A and Y.
 __crun_entry_x:	lda	0,x
 		sta	__crun_p
 		lda	1,x
 		sta	__crun_p+1
+		ldy	#2
+		lda	(__crun_p),y
+		sta	__crun_address_bank
 		ldy	#0
 		lda	(__crun_p),y
 		pha
@@ -37,37 +64,80 @@ __crun_entry_x:	lda	0,x
 		sta	__crun_p
 		rts
 
-; __crun_object_x: __crun_p = the page-zero word at X (a far address: its bank byte is not read).
-__crun_object_x:	lda	0,x
+; __crun_object1, __crun_object2: __crun_p and __crun_address_bank = the far address in
+; operand 1 or 2. Changes A.
+__crun_object1:	lda	__oper1
 		sta	__crun_p
-		lda	1,x
+		lda	__oper1+1
 		sta	__crun_p+1
+		lda	__oper1_high8
+		sta	__crun_address_bank
+		rts
+__crun_object2:	lda	__oper2
+		sta	__crun_p
+		lda	__oper2+1
+		sta	__crun_p+1
+		lda	__oper2_high8
+		sta	__crun_address_bank
 		rts
 
-; Reads through __crun_p: a char into A, a word into the page-zero word at X (and the bank byte
-; of a three-byte pointer into the byte at X+8, __oper1_high8 or __oper2_high8). Y is used.
-__crun_read_char:	ldy	#0
-		lda	(__crun_p),y
-		rts
-__crun_read_word:	ldy	#0
-		lda	(__crun_p),y
-		sta	0,x
-		iny
-		lda	(__crun_p),y
-		sta	1,x
-		rts
-__crun_read_ptr:	jsr	__crun_read_word
-		iny
-		lda	(__crun_p),y
-		sta	8,x
-		rts
+; __crun_map: maps the bank of the address, keeping the bank mapped before for __crun_unmap.
+; Changes X only.
+__crun_map:	ldx	__crun_bank
+		stx	__crun_bank_back
+		ldx	__crun_address_bank
+		jmp	__crun_switch
+__crun_unmap:	ldx	__crun_bank_back
+		jmp	__crun_switch
 
+; __crun_fetch: the Y bytes (1 to 4) at __crun_p in its bank into __crun_value. __crun_put:
+; the Y bytes of __crun_value there. Change A, X and Y.
+__crun_fetch:	jsr	__crun_map
+?byte:		dey
+		lda	(__crun_p),y
+		sta	__crun_value,y
+		cpy	#0
+		bne	?byte
+		jmp	__crun_unmap
+__crun_put:	jsr	__crun_map
+?byte:		dey
+		lda	__crun_value,y
+		sta	(__crun_p),y
+		cpy	#0
+		bne	?byte
+		jmp	__crun_unmap
+
+; The value fetched into an operand: __crun_value1 a word into __oper1 (and its bank byte into
+; __oper1_high8 with __crun_ptr1), the same for operand 2.
+__crun_ptr1:	lda	__crun_value+2
+		sta	__oper1_high8
+__crun_value1:	lda	__crun_value
+		sta	__oper1
+		lda	__crun_value+1
+		sta	__oper1+1
+		jmp	__crun_restore_all
+__crun_ptr2:	lda	__crun_value+2
+		sta	__oper2_high8
+__crun_value2:	lda	__crun_value
+		sta	__oper2
+		lda	__crun_value+1
+		sta	__oper2+1
+		jmp	__crun_restore_all
+
+; The char loads.
 __ind_banked_oper1_char_load:
 		stx	__crun_sx
 		sty	__crun_sy
 		ldx	#__oper1
 		jsr	__crun_entry_x
-		jsr	__crun_read_char
+		jmp	__crun_char1
+__banked_oper1_char_load:
+		stx	__crun_sx
+		sty	__crun_sy
+		jsr	__crun_object1
+__crun_char1:	ldy	#1
+		jsr	__crun_fetch
+		lda	__crun_value
 		jmp	__crun_char_done
 __ind_banked_oper2_char_load:
 		sta	__crun_sa
@@ -75,7 +145,15 @@ __ind_banked_oper2_char_load:
 		sty	__crun_sy
 		ldx	#__oper2
 		jsr	__crun_entry_x
-		jsr	__crun_read_char
+		jmp	__crun_char2
+__banked_oper2_char_load:
+		sta	__crun_sa
+		stx	__crun_sx
+		sty	__crun_sy
+		jsr	__crun_object2
+__crun_char2:	ldy	#1
+		jsr	__crun_fetch
+		lda	__crun_value
 		sta	__oper2
 		lda	__crun_sa
 ; The char routines end here: X and Y back, and N and Z for the char in A, as an lda leaves
@@ -85,78 +163,94 @@ __crun_char_done:	ldx	__crun_sx
 		ora	#0
 		rts
 
+; The int and pointer loads.
 __ind_banked_oper1_int_load:
 		jsr	__crun_save_all
 		ldx	#__oper1
 		jsr	__crun_entry_x
-		jsr	__crun_read_word
-		jmp	__crun_restore_all
+		ldy	#2
+		jsr	__crun_fetch
+		jmp	__crun_value1
+__banked_oper1_int_load:
+		jsr	__crun_save_all
+		jsr	__crun_object1
+		ldy	#2
+		jsr	__crun_fetch
+		jmp	__crun_value1
 __ind_banked_oper2_int_load:
 		jsr	__crun_save_all
 		ldx	#__oper2
 		jsr	__crun_entry_x
-		jsr	__crun_read_word
-		jmp	__crun_restore_all
+		ldy	#2
+		jsr	__crun_fetch
+		jmp	__crun_value2
+__banked_oper2_int_load:
+		jsr	__crun_save_all
+		jsr	__crun_object2
+		ldy	#2
+		jsr	__crun_fetch
+		jmp	__crun_value2
 __ind_banked_oper1_ptr_load:
 		jsr	__crun_save_all
 		ldx	#__oper1
 		jsr	__crun_entry_x
-		jsr	__crun_read_ptr
-		jmp	__crun_restore_all
+		ldy	#3
+		jsr	__crun_fetch
+		jmp	__crun_ptr1
+__banked_oper1_ptr_load:
+		jsr	__crun_save_all
+		jsr	__crun_object1
+		ldy	#3
+		jsr	__crun_fetch
+		jmp	__crun_ptr1
 __ind_banked_oper2_ptr_load:
 		jsr	__crun_save_all
 		ldx	#__oper2
 		jsr	__crun_entry_x
-		jsr	__crun_read_ptr
-		jmp	__crun_restore_all
-
-__banked_oper1_char_load:
-		stx	__crun_sx
-		sty	__crun_sy
-		ldx	#__oper1
-		jsr	__crun_object_x
-		jsr	__crun_read_char
-		jmp	__crun_char_done
-__banked_oper2_char_load:
-		sta	__crun_sa
-		stx	__crun_sx
-		sty	__crun_sy
-		ldx	#__oper2
-		jsr	__crun_object_x
-		jsr	__crun_read_char
-		sta	__oper2
-		lda	__crun_sa
-		jmp	__crun_char_done
-__banked_oper1_int_load:
-		jsr	__crun_save_all
-		ldx	#__oper1
-		jsr	__crun_object_x
-		jsr	__crun_read_word
-		jmp	__crun_restore_all
-__banked_oper2_int_load:
-		jsr	__crun_save_all
-		ldx	#__oper2
-		jsr	__crun_object_x
-		jsr	__crun_read_word
-		jmp	__crun_restore_all
-__banked_oper1_ptr_load:
-		jsr	__crun_save_all
-		ldx	#__oper1
-		jsr	__crun_object_x
-		jsr	__crun_read_ptr
-		jmp	__crun_restore_all
+		ldy	#3
+		jsr	__crun_fetch
+		jmp	__crun_ptr2
 __banked_oper2_ptr_load:
 		jsr	__crun_save_all
-		ldx	#__oper2
-		jsr	__crun_object_x
-		jsr	__crun_read_ptr
-		jmp	__crun_restore_all
-; A long's address is where its value is read from already.
+		jsr	__crun_object2
+		ldy	#3
+		jsr	__crun_fetch
+		jmp	__crun_ptr2
+
+; The long and float loads: the four bytes at the far address in a new slot of the ring, the
+; operand pointing to it.
 __banked_oper1_long_load:
+__banked_oper1_float_load:
+		jsr	__crun_save_all
+		jsr	__crun_object1
+		jsr	__crun_fetch_slot
+		lda	__crun_p
+		sta	__oper1
+		lda	__crun_p+1
+		sta	__oper1+1
+		jmp	__crun_restore_all
 __banked_oper2_long_load:
+__banked_oper2_float_load:
+		jsr	__crun_save_all
+		jsr	__crun_object2
+		jsr	__crun_fetch_slot
+		lda	__crun_p
+		sta	__oper2
+		lda	__crun_p+1
+		sta	__oper2+1
+		jmp	__crun_restore_all
+; __crun_fetch_slot: the four bytes at __crun_p in its bank into a new slot, __crun_p to it.
+__crun_fetch_slot:	ldy	#4
+		jsr	__crun_fetch
+		jsr	__crun_new_slot
+		ldy	#3
+?byte:		lda	__crun_value,y
+		sta	(__crun_p),y
+		dey
+		bpl	?byte
 		rts
 
-; Stores: the value of operand 1 at the object (through its entry for the __ind_ forms).
+; The stores: the value of operand 1 at the object (through its entry for the __ind_ forms).
 __ind_banked_char_store:
 		sta	__crun_sa
 		stx	__crun_sx
@@ -168,11 +262,12 @@ __banked_char_store:
 		sta	__crun_sa
 		stx	__crun_sx
 		sty	__crun_sy
-		ldx	#__oper2
-		jsr	__crun_object_x
-__crun_put_char:	ldy	#0
+		jsr	__crun_object2
+__crun_put_char:	lda	__crun_sa
+		sta	__crun_value
+		ldy	#1
+		jsr	__crun_put
 		lda	__crun_sa
-		sta	(__crun_p),y
 		jmp	__crun_char_done
 __ind_banked_int_store:
 		jsr	__crun_save_all
@@ -181,14 +276,13 @@ __ind_banked_int_store:
 		jmp	__crun_put_word
 __banked_int_store:
 		jsr	__crun_save_all
-		ldx	#__oper2
-		jsr	__crun_object_x
-__crun_put_word:	ldy	#0
-		lda	__oper1
-		sta	(__crun_p),y
-		iny
+		jsr	__crun_object2
+__crun_put_word:	lda	__oper1
+		sta	__crun_value
 		lda	__oper1+1
-		sta	(__crun_p),y
+		sta	__crun_value+1
+		ldy	#2
+		jsr	__crun_put
 		jmp	__crun_restore_all
 __ind_banked_ptr_store:
 		jsr	__crun_save_all
@@ -197,17 +291,27 @@ __ind_banked_ptr_store:
 		jmp	__crun_put_ptr
 __banked_ptr_store:
 		jsr	__crun_save_all
-		ldx	#__oper2
-		jsr	__crun_object_x
-__crun_put_ptr:	ldy	#0
-		lda	__oper1
-		sta	(__crun_p),y
-		iny
+		jsr	__crun_object2
+__crun_put_ptr:	lda	__oper1
+		sta	__crun_value
 		lda	__oper1+1
-		sta	(__crun_p),y
-		iny
+		sta	__crun_value+1
 		lda	__oper1_high8
-		sta	(__crun_p),y
+		sta	__crun_value+2
+		ldy	#3
+		jsr	__crun_put
 		jmp	__crun_restore_all
+; A long or float: the four bytes at the address in __oper1 (outside the banks: a variable's
+; or a slot's) go to the far address in __oper2.
 __banked_long_store:
-		jmp	__store_long_oper2_indirect
+__banked_float_store:
+		jsr	__crun_save_all
+		ldy	#3
+?byte:		lda	(__oper1),y
+		sta	__crun_value,y
+		dey
+		bpl	?byte
+		jsr	__crun_object2
+		ldy	#4
+		jsr	__crun_put
+		jmp	__crun_restore_all

@@ -1,12 +1,16 @@
 ; Test start-up: sets the hardware stack, the C stack and the library pointer, calls main,
 ; keeps what it returned and the final stack pointers, and stops where the runner waits.
 ; Its first three jumps stand at fixed places: the entry, the end loop and the trap loop
-; that every interrupt vector (BRK included) leads to.
+; that every interrupt vector (BRK included) leads to. The bank switch follows them, also at
+; a fixed place: once its store has run, the machine maps bank X into the bank window (on a
+; machine without banks it only keeps X in the cell).
 crun_start:	.section
 		ORG	__crun_start_at
 __crun_entry:	jmp	__crun_begin
 __crun_done:	jmp	__crun_done
 __crun_trap:	jmp	__crun_trap
+__crun_switch:	stx	__crun_bank
+		rts
 __crun_begin:	cld
 		ldx	#$FF
 		txs
@@ -20,6 +24,9 @@ __crun_begin:	cld
 		sta	__lib_temp_ptr+1
 		lda	#0
 		sta	__crun_ring
+		sta	__crun_bank
+		ldx	#__crun_main_bank	; main may be a banked function
+		jsr	__crun_switch
 		jsr	_main
 		lda	__oper1
 		sta	__crun_result

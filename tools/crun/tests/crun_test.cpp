@@ -2,6 +2,7 @@
 // command line's output and exit status.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -130,12 +131,13 @@ TEST(Crun, OnlyTheRuntimeFilesTheProgramNeedsAreJoined) {
 }
 
 // The bank entry of a pooled string at file level is named "&__STP0": a label of its own, which
-// names no routine, so the program runs.
+// names no routine, so the program runs (and reads the string in its bank through the entry).
 TEST(Crun, TheBankEntryOfAPooledStringNamesNoRoutine) {
   const std::string text =
       "program:\t.section\nconst_data:\t.section\ninit_data:\t.section\nuninit_data:\t.section\n"
       "bank_table:\t.section\n\t\t.program\n\t\t.llchar\t\t?\n"
-      "_main:\t\tlda\t___STP0\n\t\tsec\n\t\tsbc\t#'h'\n\t\tsta\t__oper1\n\t\tlda\t#0\n\t\tsta\t__oper1+1\n\t\trts\n"
+      "_main:\t\tlda\t#.low.&__STP0\n\t\tsta\t__oper1\n\t\tlda\t#.high.&__STP0\n\t\tsta\t__oper1+1\n"
+      "\t\tjsr\t__ind_banked_oper1_char_load\n\t\tsec\n\t\tsbc\t#'h'\n\t\tsta\t__oper1\n\t\tlda\t#0\n\t\tsta\t__oper1+1\n\t\trts\n"
       "\t\t.const_data\n\t\t.bank_table\n\t\t.global\t&__STP0\n&__STP0:\t.bankaddr\t___STP0\n\t\t.ends\n"
       "___STP0:\t.byte\t\"hi\",0\n\t\t.end\n";
   const crun::JoinedModule joined = crun::join_with_runtime(text);
@@ -234,6 +236,48 @@ TEST(Crun, CommandLine) {
   EXPECT_NE(r.err.find("usage: crun"), std::string::npos);
   r = testkit::run(testkit::program("crun"), {"-x", "good.c"}, o);
   EXPECT_EQ(r.exit_code, 2);
+}
+
+// -p hands the parser an option (or a quoted list of them) before those the file names; the
+// option must reach the compilation, and a -p without one is a usage error.
+TEST(Crun, ParserOptionsOnTheCommandLine) {
+  testkit::ScratchDir dir;
+  // Under -b the object has a bank entry: the kept assembly shows it.
+  dir.write("b.c", "int x;\nint main() { x = 3; return x - 3; }\n");
+  testkit::RunOptions o;
+  o.cwd = dir.path();
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    bool banked;  // the kept assembly has the bank entry &x
+  };
+  const std::vector<Case> cases = {
+      {{"-v", "b.c"}, 0, false},
+      {{"-v", "-p", "-b", "b.c"}, 0, true},
+      {{"-v", "-p", "-C -b", "b.c"}, 0, true},
+      {{"-v", "-p", "-q", "b.c"}, 1, false},  // the parser refuses an unknown option
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[c.args.size() - 2]);
+    std::filesystem::remove_all(dir.path() / "b.crun");
+    const testkit::RunResult r = testkit::run(testkit::program("crun"), c.args, o);
+    EXPECT_EQ(r.exit_code, c.status) << r.out << r.err;
+    if (c.status == 0) {
+      EXPECT_EQ(testkit::read_file(dir.path() / "b.crun" / "b.asm").find("&x:") != std::string::npos, c.banked);
+    }
+  }
+  for (const std::vector<std::string>& bad : {std::vector<std::string>{"b.c", "-p"},
+                                             std::vector<std::string>{"-p", "", "b.c"},
+                                             std::vector<std::string>{"-p", "b", "b.c"}}) {
+    const testkit::RunResult r = testkit::run(testkit::program("crun"), bad, o);
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_NE(r.err.find("usage: crun"), std::string::npos);
+  }
+  crun::Options options;
+  options.parser_options = {"-b"};
+  options.keep_dir = (dir.path() / "api").string();
+  EXPECT_EQ(crun::run_file((dir.path() / "b.c").string(), options).outcome, crun::Outcome::right);
+  EXPECT_NE(testkit::read_file(dir.path() / "api" / "b.asm").find("&x:"), std::string::npos);
 }
 
 }  // namespace

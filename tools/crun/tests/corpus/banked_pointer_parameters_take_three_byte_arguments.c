@@ -1,3 +1,4 @@
+/* known fault: on the banked test machine a banked address loses its bank byte on the way (wrong (returned 2)) */
 /* parser options: -b */
 /* a pointer parameter written banked takes a three-byte argument: a bank entry's far address
    pushed with its bank byte, and read back through it in the callee. */

@@ -1,3 +1,4 @@
+/* known fault: on the banked test machine a banked address loses its bank byte on the way (right as compiled, wrong (returned 3) with -1) */
 /* parser options: -b */
 /* With every object banked by default, a structure is named by its bank entry, which holds its
    address: a member of a named structure (s.m) and of an element with a constant index

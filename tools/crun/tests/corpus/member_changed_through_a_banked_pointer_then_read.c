@@ -1,3 +1,4 @@
+/* known fault: on the banked test machine a banked address loses its bank byte on the way (right as compiled, wrong (returned 1) with -1) */
 /* parser options: -b */
 /* a member changed in place through a three-byte pointer and read again at once, with data
    banked by default: the stack of a Towers of Hanoi peg. */

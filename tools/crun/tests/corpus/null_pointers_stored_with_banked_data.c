@@ -1,3 +1,4 @@
+/* known fault: on the banked test machine a banked address loses its bank byte on the way (wrong (returned 5)) */
 /* parser options: -b */
 /* null pointers stored into three-byte pointers with data banked by default: a global, a
    local written banked, elements of a table and the links of a list. */

@@ -1,3 +1,4 @@
+/* known fault: on the banked test machine a banked address loses its bank byte on the way (wrong (returned 1)) */
 /* parser options: -b */
 /* arrays of pointers with data banked by default: three-byte elements reached by a variable
    index, stepped through and subtracted. */

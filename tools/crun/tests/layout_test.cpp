@@ -1,0 +1,94 @@
+// The layout of a run: the fixed regions, and the layout fitted to a program whose sections
+// outgrow them (its sections one after the other, the C stack above them), or the reason it
+// cannot fit.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tools/crun/crun.h"
+#include "tools/crun/layout.h"
+#include "tools/testkit/testkit.h"
+
+namespace {
+
+struct FitCase {
+  const char* what;
+  std::map<std::string, crun::Extent> extents;
+  bool banked;
+  bool fits;                  // a layout is found
+  std::uint32_t uninit_low;   // where uninit_data starts in it
+  std::uint16_t stack_top;
+  const char* why;            // the reason contains this when it is not found
+};
+
+TEST(Layout, FittedToTheSectionsSizes) {
+  const std::vector<FitCase> cases = {
+      {"a 32,000-byte array after 1 KB of code",
+       {{"program", {0x0400, 0x0800}}, {"uninit_data", {0xA000, 0xA000 + 32000}}},
+       false, true, 0x0800, 0xFF00, ""},
+      {"16 KB of code and data of each kind",
+       {{"program", {0x0400, 0x4400}}, {"const_data", {0x8000, 0x8100}}, {"init_data", {0x9000, 0x9200}},
+        {"uninit_data", {0xA000, 0xA010}}},
+       false, true, 0x4400 + 0x100 + 0x200, 0xFF00, ""},
+      {"a banked program keeps the window free: the stack ends below it",
+       {{"program", {0x0400, 0x9000}}, {"crun_bank1", {0xC000, 0xC100}}},
+       true, true, 0x9000, 0xC000, ""},
+      {"more than the address space",
+       {{"program", {0x0400, 0x0800}}, {"uninit_data", {0xA000, 0xA000 + 0xF800}}},
+       false, false, 0, 0, "the C stack at least 2048"},
+      {"a bank too full",
+       {{"program", {0x0400, 0x0800}}, {"crun_bank2", {0xC000, 0xF100}}},
+       true, false, 0, 0, "crun_bank2 needs 12544 bytes"},
+  };
+  for (const FitCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string why;
+    const std::optional<crun::Layout> layout = crun::fitted_layout(c.extents, c.banked, why);
+    ASSERT_EQ(layout.has_value(), c.fits) << why;
+    if (!layout) {
+      EXPECT_NE(why.find(c.why), std::string::npos) << why;
+      continue;
+    }
+    EXPECT_EQ(crun::region_of(*layout, "uninit_data")->low, c.uninit_low);
+    EXPECT_EQ(layout->stack_top, c.stack_top);
+    // Each section lies in its region of the layout fitted to it.
+    std::map<std::string, crun::Extent> moved;
+    for (const auto& [name, e] : c.extents) {
+      const crun::Region* r = crun::region_of(*layout, name);
+      moved[name] = {r->low, r->low + (e.end - e.low)};
+    }
+    EXPECT_TRUE(crun::fits(*layout, moved));
+  }
+  EXPECT_TRUE(crun::fits(crun::default_layout(), {{"program", {0x0400, 0x8000}}}));
+  EXPECT_FALSE(crun::fits(crun::default_layout(), {{"program", {0x0400, 0x8001}}}));
+}
+
+crun::Result run_c(const std::string& source) {
+  testkit::ScratchDir dir;
+  dir.write("p.c", source);
+  crun::Options options;
+  options.max_instructions = 2'000'000;
+  return crun::run_file((dir.path() / "p.c").string(), options);
+}
+
+TEST(Layout, LargeProgramsRunAndTooLargeOnesDoNotFit) {
+  // 640 pairs of statements of some 60 bytes: about 40 KB of code.
+  const std::string statements =
+      "#define S1 x = x + 3; y = y ^ x;\n#define S2 S1 S1\n#define S4 S2 S2\n#define S8 S4 S4\n"
+      "#define S16 S8 S8\n#define S32 S16 S16\n#define S64 S32 S32\n#define S128 S64 S64\n"
+      "#define S256 S128 S128\n#define S512 S256 S256\n#define S1024 S512 S512\n";
+  const crun::Result big_array = run_c(
+      "char a[32000];\nint main() { int i; for (i = 0; i < 32000; i = i + 1000) a[i] = 7;\n"
+      "  a[31999] = 9; if (a[31000] != 7) return 1; if (a[31999] != 9) return 2; return 0; }\n");
+  EXPECT_EQ(big_array.outcome, crun::Outcome::right) << crun::describe(big_array);
+  const crun::Result big_code = run_c(statements +
+                                      "int x; int y;\nint main() { S512 S128 if (x != 1920) return 1; return 0; }\n");
+  EXPECT_EQ(big_code.outcome, crun::Outcome::right) << crun::describe(big_code);
+  const crun::Result too_big = run_c("char a[30000]; char b[30000]; char c[8000] = {1};\nint main() { return c[0] - 1; }\n");
+  EXPECT_EQ(too_big.outcome, crun::Outcome::did_not_assemble) << crun::describe(too_big);
+  EXPECT_NE(crun::describe(too_big).find("does not fit"), std::string::npos) << crun::describe(too_big);
+}
+
+}  // namespace
