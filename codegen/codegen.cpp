@@ -60,6 +60,11 @@ bool generate(Generator& g) {
   }
   // Bank table entries still waiting for a function that never closed.
   flush_pending_bank_entries(g);
+  if (g.call_cell_used) {
+    select_section(g, section_uninit_data);
+    put(g, call_cell_name);
+    put(g, ":\t.ds\t3\n");
+  }
   write_trailer(g);
   flush_line_buffer(g);
   flush_output(g);

@@ -80,6 +80,8 @@ void far_base(Generator& g, const OperandSlot& b) {
     tl(g, "sta __oper1_high8");
     return;
   }
+  // A constant address is the far address itself.
+  if (!op_frame(b) && !banked_object(b)) return load_address_oper1(g, b);
   op_frame(b) ? load_ptr_oper1_frame(g, b) : load_ptr_oper1_static(g, b);
 }
 
@@ -107,7 +109,8 @@ void pointer_plus_offset_through(Generator& g, std::string_view reg) {
 // A banked pointer variable plus the offset in __oper1 (0x44, 0x48).
 void banked_pointer_plus_offset(Generator& g, const OperandSlot& b) {
   tl(g, "lda __oper1\n  sta __addr_reg\n  lda __oper1+1\n  sta __addr_reg+1");
-  op_frame(b) ? load_ptr_oper1_frame(g, b) : load_ptr_oper1_static(g, b);
+  if (!op_frame(b) && !banked_object(b)) load_address_oper1(g, b);
+  else op_frame(b) ? load_ptr_oper1_frame(g, b) : load_ptr_oper1_static(g, b);
   tl(g, "clc\n  lda __oper1\n  adc __addr_reg\n  sta __oper1\n  lda __oper1+1\n  adc __addr_reg+1\n  sta __oper1+1");
 }
 
@@ -228,7 +231,8 @@ void element_address(Generator& g) {
 // 0x43 and 0x47: a member at a constant offset from a pointer or a banked array.
 void member(Generator& g, unsigned t, bool read) {
   if (read && !(element_type(t) || t == type_banked_pointer)) return;
-  if (t == type_banked_pointer) t = type_pointer;
+  const bool three = t == type_banked_pointer;
+  if (three) t = type_pointer;
   const OperandSlot& k = current_operand(g);
   const OperandSlot& b = next_operand(g);
   const std::string kt = text_form(k);
@@ -239,7 +243,32 @@ void member(Generator& g, unsigned t, bool read) {
     if (read) banked_call(g, t);
     return;
   }
-  const auto pointer_into_oper1 = [&] { op_frame(b) ? load_int_oper1_frame(g, b) : load_int_oper1_static(g, b); };
+  // A plain static structure named as an array: its address is its label.
+  const bool named_base = op_array(b) && !op_frame(b);
+  const auto pointer_into_oper1 = [&] {
+    if (named_base) load_address_oper1(g, b);
+    else op_frame(b) ? load_int_oper1_frame(g, b) : load_int_oper1_static(g, b);
+  };
+  const auto pointer_into_addr_reg = [&] {
+    if (named_base) load_address_addr_reg(g, b);
+    else op_frame(b) ? load_ptr_addr_reg_frame(g, b) : load_ptr_addr_reg_static(g, b);
+  };
+  // A three-byte pointer member (a banked function pointer) of a structure in common memory:
+  // its bank byte too, into __oper1_high8.
+  if (read && three) {
+    if (v >= 0 && v <= 252) {
+      pointer_into_addr_reg();
+      instruction(g, "ldy #", kt);
+      tl(g, "lda (__addr_reg),y\n  tax\n  iny\n  lda (__addr_reg),y\n  sta __oper1+1\n  iny\n"
+            "  lda (__addr_reg),y\n  sta __oper1_high8\n  stx __oper1");
+      return;
+    }
+    pointer_into_oper1();
+    add_constant(g, kt);
+    tl(g, "ldy #2");
+    read3(g);
+    return;
+  }
   if (!read || wide(t)) {
     pointer_into_oper1();
     if (v != 0) add_constant(g, kt);
@@ -247,7 +276,7 @@ void member(Generator& g, unsigned t, bool read) {
   }
   // Y reaches only 0 to 255 above the pointer: a negative offset takes the address form.
   if (v >= 0 && v <= (t == type_char ? 255 : 253)) {
-    op_frame(b) ? load_ptr_addr_reg_frame(g, b) : load_ptr_addr_reg_static(g, b);
+    pointer_into_addr_reg();
     instruction(g, "ldy #", kt);
     read_into_oper1(g, "__addr_reg", t);
     return;

@@ -64,6 +64,10 @@ inline bool op_unsigned(const OperandSlot& s) { return (s.desc.sy_kind & 0x04) !
 inline bool op_array(const OperandSlot& s) { return (s.desc.sy_kind & 0x01) != 0; }
 inline bool op_param(const OperandSlot& s) { return (s.desc.sy_struct_flags & 0x02) != 0; }
 inline bool op_interrupt(const OperandSlot& s) { return (s.desc.sy_qual_flags & 0x80) != 0; }
+// The three bytes in common memory that a call through a banked static function pointer
+// copies the pointer into: the module's own, not exported.
+inline constexpr std::string_view call_cell_name = "__fp_call_cell";
+
 inline bool op_banked(const OperandSlot& s) { return (s.desc.sy_place_flags & 0x10) != 0; }
 inline bool op_bank_switch(const OperandSlot& s) { return (s.desc.sy_link_flags & 0x01) != 0; }
 
@@ -139,10 +143,16 @@ struct FunctionState {
   // Labels of banked '?' objects defined inside the open function: their bank table entries
   // are written when the function closes.
   std::vector<std::string> pending_bank_labels;
+  // Labels of the character strings of the open function. A string lies in common memory
+  // and has no entry of its own; one used as a banked object (a large data model makes
+  // every string so) gets one among the pending entries, private to the module.
+  std::vector<std::string> string_labels;
 };
 
 struct Generator {
   Options opt;
+  // A call through a banked static function pointer went through the module's call cell.
+  bool call_cell_used = false;
 
   // Section names (from their '.' on, without it) by id; user sections also have a declared
   // flag and their page0/bank attributes.

@@ -309,11 +309,26 @@ void call_target(Generator& g) {
       f.text = name_form(g, o) + f.text.substr(text_form(o).size());
       address_sum(g, f.text, "__addr_reg");
     } else {
+      // The banked call takes the address of three bytes that hold the target; the pointer
+      // object's '&' entry holds the pointer's own address, one level short, and the pointer
+      // may lie in a bank. Its value goes into the module's call cell in common memory.
       const std::string n = name_form(g, o);
       instruction(g, "lda #.low.", n);
-      tl(g, "sta __addr_reg");
+      tl(g, "sta __oper1");
       instruction(g, "lda #.high.", n);
+      tl(g, "sta __oper1+1");
+      emit_call(g, Routine::ind_banked_oper1_ptr_load);
+      tl(g, "lda __oper1");
+      instruction(g, "sta ", call_cell_name);
+      tl(g, "lda __oper1+1");
+      instruction(g, "sta ", call_cell_name, "+1");
+      tl(g, "lda __oper1_high8");
+      instruction(g, "sta ", call_cell_name, "+2");
+      instruction(g, "lda #.low.", call_cell_name);
+      tl(g, "sta __addr_reg");
+      instruction(g, "lda #.high.", call_cell_name);
       tl(g, "sta __addr_reg+1");
+      g.call_cell_used = true;
     }
     tl(g, "pla");
     return;

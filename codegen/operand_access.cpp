@@ -24,6 +24,10 @@ void banked_entry_address(Generator& g, const OperandSlot& o, std::string_view r
 
 }  // namespace
 
+bool banked_object(const OperandSlot& o) {
+  return op_banked(o) && o.desc.sy_value_type != pass_support::class_literal;
+}
+
 std::string text_form(const OperandSlot& o) {
   const std::size_t first = o.text.find_first_not_of(' ');
   return first == std::string::npos ? std::string() : o.text.substr(first);
@@ -318,7 +322,7 @@ void load_address(Generator& g, const OperandSlot& o, std::string_view reg) {
     address_sum(g, load_frame_offset(g, o).text, reg);
     return;
   }
-  if (op_banked(o)) {
+  if (banked_object(o)) {
     // The far address from the '&' entry: bank, high, low.
     const std::string n = name_form(g, o);
     instruction(g, "lda ", n, "+2");
@@ -334,6 +338,10 @@ void load_address(Generator& g, const OperandSlot& o, std::string_view reg) {
   instruction(g, "sta ", reg);
   instruction(g, "lda #.high.", t);
   instruction(g, "sta ", reg, "+1");
+  if (op_banked(o)) {
+    instruction(g, "lda #.high8.", t);
+    instruction(g, "sta ", reg, "_high8");
+  }
 }
 
 }  // namespace
@@ -348,7 +356,7 @@ void load_address_oper2_x(Generator& g, const OperandSlot& o) {
     tl(g, "txa");
     return;
   }
-  if (op_banked(o)) {
+  if (banked_object(o)) {
     const std::string n = name_form(g, o);
     instruction(g, "ldx ", n, "+2");
     tl(g, "stx __oper2_high8");
@@ -363,6 +371,10 @@ void load_address_oper2_x(Generator& g, const OperandSlot& o) {
   tl(g, "stx __oper2");
   instruction(g, "ldx #.high.", t);
   tl(g, "stx __oper2+1");
+  if (op_banked(o)) {
+    instruction(g, "ldx #.high8.", t);
+    tl(g, "stx __oper2_high8");
+  }
 }
 
 void load_address_addr_reg(Generator& g, const OperandSlot& o) {
@@ -370,7 +382,7 @@ void load_address_addr_reg(Generator& g, const OperandSlot& o) {
     address_sum(g, load_frame_offset(g, o).text, "__addr_reg");
     return;
   }
-  if (op_banked(o)) {
+  if (banked_object(o)) {
     const std::string n = name_form(g, o);
     instruction(g, "lda ", n);
     tl(g, "sta __addr_reg");
@@ -385,6 +397,10 @@ void load_address_addr_reg(Generator& g, const OperandSlot& o) {
   tl(g, "sta __addr_reg");
   instruction(g, "lda #.high.", t);
   tl(g, "sta __addr_reg+1");
+  if (op_banked(o)) {
+    instruction(g, "lda #.high8.", t);
+    emit_template_line(g, "sta __addr_reg_high8", Routine::addr_reg_high8);
+  }
 }
 
 }  // namespace codegen

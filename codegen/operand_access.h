@@ -77,6 +77,9 @@ void load_value_record(Generator& g, unsigned type, bool oper1);
 void instruction(Generator& g, std::string_view mnemonic_and_blank, std::string_view operand,
                  std::string_view tail = {});
 std::string text_form(const OperandSlot& o);
+// A banked operand that names an object with a '&' entry: not a number (a constant address
+// used as a banked pointer is the address itself).
+bool banked_object(const OperandSlot& o);
 std::string name_form(const Generator& g, const OperandSlot& o);
 // The name of the bank entry that stands for a banked object labelled `label`.
 std::string bank_entry_name(const Generator& g, std::string_view label);

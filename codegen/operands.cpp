@@ -1,4 +1,5 @@
 // The operand table and the operand-number records.
+#include <algorithm>
 #include <cstdlib>
 
 #include "codegen/handlers.h"
@@ -68,6 +69,15 @@ void handle_operand(Generator& g, const Rec& r) {
   slot.text = r.texts[0];
   slot.desc = r.operand;
   g.operand_number += 1;
+  // A string of this function named as a banked object is reached through an entry made for it.
+  if (op_banked(slot) && !slot.text.empty() && slot.text.front() == '?') {
+    const auto& strings = g.fn.string_labels;
+    auto& pending = g.fn.pending_bank_labels;
+    if (std::find(strings.begin(), strings.end(), slot.text) != strings.end() &&
+        std::find(pending.begin(), pending.end(), slot.text) == pending.end()) {
+      pending.push_back(slot.text);
+    }
+  }
 }
 
 void handle_deleted_operand(Generator& g, const Rec&) {

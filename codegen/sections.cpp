@@ -2,6 +2,8 @@
 // storage directives of static objects and the bank table entries of banked ones.
 #include "codegen/sections.h"
 
+#include <algorithm>
+
 #include "codegen/handlers.h"
 #include "codegen/messages.h"
 #include "codegen/operand_access.h"
@@ -184,6 +186,7 @@ void flush_pending_bank_entries(Generator& g) {
   }
   put(g, "\t\t.ends\n");
   labels.clear();
+  g.fn.string_labels.clear();
 }
 
 void handle_align(Generator& g, const Rec& r) {
@@ -258,7 +261,9 @@ void handle_storage(Generator& g, const Rec& r) {
 void handle_character_string(Generator& g, const Rec& r) {
   const bool to_const = pass_support::state().const_strings_flag != 0;
   select_section(g, to_const ? section_const_data : section_init_data);
-  write_label_field(g, r.texts.empty() ? std::string_view() : std::string_view(r.texts[0]));
+  const std::string_view label = r.texts.empty() ? std::string_view() : std::string_view(r.texts[0]);
+  if (g.fn.in_function && !label.empty() && label.front() == '?') g.fn.string_labels.emplace_back(label);
+  write_label_field(g, label);
   emit_text(g, " .byte ");
   put(g, r.texts.size() > 1 ? std::string_view(r.texts[1]) : std::string_view());
   put(g, '\n');

@@ -130,9 +130,29 @@ TEST(vcccg_loads, StaticBankedConstantsAndPointers) {
        lines({"pha", "clc", "lda __stack_ptr", "adc #.low.-2+?LSC0", "sta __addr_reg", "lda __stack_ptr+1",
               "adc #.high.-2+?LSC0", "sta __addr_reg+1", "ldy #0", "lda (__addr_reg),y", "tax", "iny",
               "lda (__addr_reg),y", "sta __addr_reg+1", "stx __addr_reg", "pla"})},
+      // The banked call reads the target from the three bytes __addr_reg points to: the pointer's
+      // value, copied from its bank into the module's call cell, not the pointer's own entry.
       {"call target from a banked static pointer", 0, 0, 0,
        "operand \"_fp\"" + banked_op + "\ndec_operand_number mod=1\nthird_9e",
-       lines({"pha", "lda #.low.&fp", "sta __addr_reg", "lda #.high.&fp", "sta __addr_reg+1", "pla"})},
+       lines({"pha", "lda #.low.&fp", "sta __oper1", "lda #.high.&fp", "sta __oper1+1",
+              "jsr __ind_banked_oper1_ptr_load", "lda __oper1", "sta __fp_call_cell", "lda __oper1+1",
+              "sta __fp_call_cell+1", "lda __oper1_high8", "sta __fp_call_cell+2", "lda #.low.__fp_call_cell",
+              "sta __addr_reg", "lda #.high.__fp_call_cell", "sta __addr_reg+1", "pla"}) +
+           "\t\t.uninit_data\n__fp_call_cell:\t.ds\t3\n\t\t.program\n"},
+      // A constant address taken as a banked pointer is the address itself, bank byte and all;
+      // a string of the function gets a bank entry of its own, private to the module, when it
+      // is named as a banked object.
+      {"a constant address as a banked address", 0, 0, 0,
+       "operand \"768\" sy_value_type=0x20" + banked_op + "\ndec_operand_number mod=1\nld_oper1_addr mod=7",
+       lines({"lda #.low.768", "sta __oper1", "lda #.high.768", "sta __oper1+1", "lda #.high8.768",
+              "sta __oper1_high8"})},
+      {"a string named as a banked object", 0, 0, 0,
+       "character_string \"?PLC0\" \"\\\"AB\\\",0\"\noperand \"?PLC0\"" + banked_op +
+           "\ndec_operand_number mod=1\nld_oper1_addr mod=7",
+       "\t\t.const_data\n?PLC0:\t\t.byte\t\"AB\",0\n\t\t.program\n" +
+           lines({"lda &PLC0_0+2", "sta __oper1_high8", "lda &PLC0_0+1", "sta __oper1+1", "lda &PLC0_0",
+                  "sta __oper1"}) +
+           "\t\t.bank_table\n\t\t.bankaddr\t?PLC0\n&PLC0_0:\t\t.equal\t$-3\n\t\t.ends\n"},
       {"banked address into __addr_reg", 0, 0, 0, "operand \"_b\"" + banked_op + "\ndec_operand_number mod=1\nthird_a0",
        lines({"lda &b", "sta __addr_reg", "lda &b+1", "sta __addr_reg+1", "lda &b+2", "sta __addr_reg_high8"})},
   };

@@ -78,7 +78,9 @@ void reserved_scalar(Parser& p, const Placement& k, const symbol_entry& e) {
   const std::uint8_t t = p.decl.base_type;
   if (k.P) {
     word(p, align, far_type);
-    if (k.banked_code() || k.banked_data_const_excepted()) word(p, define_banked_uninit_storage, banked_pointer_type);
+    // A pointer to constant data is itself a variable: under the large data model it lies in
+    // a bank and takes three bytes, as its symbol says, const or not.
+    if (k.banked_code() || k.banked_data()) word(p, define_banked_uninit_storage, banked_pointer_type);
     else if (k.C) word(p, define_uninit_const_storage, k.near_or_far());
     else if (k.user) user_word(p, user_uninit, k, k.near_or_far());
     else word(p, define_uninit_storage, k.near_or_far());
@@ -116,7 +118,7 @@ bool pointer_value(Parser& p, const Placement& k, const symbol_entry& e) {
   if (k.I && !value.empty() && (value[0] == prefix_c_name || value[0] == prefix_static_local)) {
     value = ".low." + value;
   }
-  pointer_value_word(p, k, k.banked_data_const_excepted(), false);
+  pointer_value_word(p, k, k.banked_data(), false);
   label(p, e);
   emit_text(p.io, value);
   return true;

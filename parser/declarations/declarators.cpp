@@ -307,10 +307,12 @@ void type_member(Parser& p, symbol_entry& e) {
     if (d.static_flag) e.sy_link_flags |= link_flag::is_static;
   }
   if (d.unsigned_flag) e.sy_kind |= kind::is_unsigned;
-  if (o.banked_default_flag || d.banked_decl_flag || (o.large_data_flag && !o.internal_flag) ||
-      (d.function_pointer_flag && o.large_code_flag)) {
-    e.sy_place_flags |= place_flag::banked;
-  }
+  // A function-pointer member is a banked (three-byte) code pointer under the models with
+  // banked code only, as its layout counts it; the large data model leaves it two bytes.
+  const bool banked_member = d.function_pointer_flag
+                                 ? o.banked_default_flag || d.banked_decl_flag || o.large_code_flag
+                                 : o.banked_default_flag || d.banked_decl_flag || (o.large_data_flag && !o.internal_flag);
+  if (banked_member) e.sy_place_flags |= place_flag::banked;
   e.sy_struct_flags |= struct_flag::member;
   e.sy_member_list = s != nullptr ? s->sy_member_list : nullptr;
 }

@@ -605,7 +605,19 @@ int comma_operator(Parser& p) {
     else second(p, reg_transfer_74, g);
   };
   const bool address = is_address(v);
-  if (is_struct_typed(v)) {
+  // A banked function goes to a banked function pointer parameter (or to a function known by
+  // no list, under a model whose function pointers are banked) as its three-byte address,
+  // from its entry, as a banked pointer variable goes.
+  const bool code_pointers_banked = p.opt.large_code_flag || p.opt.banked_default_flag;
+  const bool banked_function_arg =
+      function_arg && banked(v) &&
+      (parameter != nullptr
+           ? (parameter->sy_kind & kind::function_pointer) != 0 &&
+                 (parameter->sy_place_flags & place_flag::banked) != 0 && code_pointers_banked
+           : code_pointers_banked);
+  if (banked_function_arg) {
+    pass_pointer(ld_reg_funct_arg_addr, ld_oper1_addr);
+  } else if (is_struct_typed(v)) {
     if (address) pass_pointer(held_address(v) ? ld_reg_funct_arg : ld_reg_funct_arg_addr, held_address(v) ? ld_oper1 : ld_oper1_addr);
     else if (!is_temporary(v) && v.vw_indirection == 0) pass_pointer(ld_reg_funct_arg_addr, ld_oper1_addr);
     else if (is_reg(v)) pass_register();
@@ -697,6 +709,10 @@ int call_operator(Parser& p) {
   } else {
     // A returned pointer to function is kept aside: "(*f())(a)" loads the arguments after it.
     const bool t = needs_temporary(p) != 0 || returns_callable;
+    // A banked function returns a pointer to function as a banked code pointer (three bytes)
+    // under the models whose function pointers are banked.
+    const bool banked_code_result =
+        returns_callable && banked(v) && (p.opt.large_code_flag || p.opt.banked_default_flag);
     int k = 0;
     bool got = false;
     if (is_function_pointer(v) && f.s.sy_indirection > 1) {
@@ -707,7 +723,7 @@ int call_operator(Parser& p) {
       f.s.sy_value_type = far_kind().pointer_class;
       f.s.sy_kind |= kind::pointer;
     } else if (f.s.sy_indirection != 0 && !is_function_pointer(v)) {
-      k = type_pointer;
+      k = banked_code_result ? type_banked_pointer : type_pointer;
       if (t) got = banked(v) ? alloc_temp_banked_pointer(p) : alloc_temp_far_pointer(p);
     } else {
       if (is_function_pointer(v)) f.s.sy_value_type = f.s.sy_base_type;
@@ -748,7 +764,7 @@ int call_operator(Parser& p) {
     }
     f.s.sy_struct_flags &= static_cast<std::uint8_t>(~struct_flag::defined_here);
     f.s.sy_qual_flags &= static_cast<std::uint8_t>(~qual_flag::is_const);
-    if (p.opt.large_data_flag) f.s.sy_place_flags = place_flag::banked;
+    if (p.opt.large_data_flag || banked_code_result) f.s.sy_place_flags = place_flag::banked;
     else f.s.sy_place_flags = (f.s.sy_place_flags & place_flag::internal) != 0 ? place_flag::internal : 0;
     f.opnd_state &= static_cast<std::uint8_t>(~opnd::called_function);
     if (got) f.opnd_state &= static_cast<std::uint8_t>(~opnd::in_oper1);

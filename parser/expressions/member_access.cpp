@@ -249,11 +249,19 @@ int member_handler(Parser& p, bool arrow) {
   }
 
   // The form and its operand records.
+  // A banked function pointer in a plain static structure is a three-byte value that no bank
+  // entry reaches: read and written at the structure's address (named as an array's, by its
+  // label) plus the offset.
+  const bool static_code_pointer = (M.vw_kind & kind::function_pointer) != 0 && mbanked && !arrow && !sbanked &&
+                                   !structure_temporary && !structure_in_acc && !reg_structure && (S.vw_kind & kind::frame_local) == 0 &&
+                                   S.vw_value_type != value_type::literal;
   form f = form::pointer_constant;
   if (structure_in_acc) f = form::acc_constant;
   // A banked structure is named by its bank entry, which holds its address: the member's offset
   // is added to that address, as through a pointer, never to the entry's name.
-  else if ((!arrow && !structure_temporary && !sbanked) || S.vw_value_type == value_type::literal) f = form::folded;
+  else if (((!arrow && !structure_temporary && !sbanked) || S.vw_value_type == value_type::literal) &&
+           !static_code_pointer)
+    f = form::folded;
   if (f == form::folded) {
     if ((M.vw_kind & kind::is_unsigned) != 0) se.s.sy_kind = u8(se.s.sy_kind | kind::is_unsigned);
     if ((M.vw_kind & kind::function_pointer) != 0 && mbanked) se.s.sy_place_flags = u8(se.s.sy_place_flags | place_flag::banked);
@@ -266,6 +274,12 @@ int member_handler(Parser& p, bool arrow) {
   } else if (!arrow && sbanked && !structure_temporary && !structure_in_acc) {
     // A named banked structure: its entry holds its address, which the offset is added to, as
     // to an array's.
+    record(p, me, true);
+    operand_entry named = se;
+    named.s.sy_kind = u8(named.s.sy_kind | kind::array);
+    record(p, named, true);
+    dec_n(p, 2);
+  } else if (static_code_pointer) {
     record(p, me, true);
     operand_entry named = se;
     named.s.sy_kind = u8(named.s.sy_kind | kind::array);

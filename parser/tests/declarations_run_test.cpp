@@ -41,6 +41,8 @@ TEST_F(vccpaDeclarations, StorageAndExportRecords) {
        "00 BE 02 53 5F 76 00 35 00 00 51 0A 00 00 55 5F 76 00 00 CF"},
       {"model d: const excepted from banking when initialised", "const int y = 1;\nconst int z;\n", {"-md"},
        "02 3D 5F 79 00 31 00 02 39 02 CE 5F 7A 00 00 51 0A 00 00 55 5F 79 00 00 55 5F 7A 00 00 CF"},
+      {"model d: a pointer to const data is a banked three-byte variable", "const char *cp;\n", {"-md"},
+       "02 39 0A C9 5F 63 70 00 00 51 0A 00 00 55 5F 63 70 00 00 CF"},
       {"pointer initialised with an address and an offset", "char buf[4];\nchar *p = &buf + 2;\n", {},
        "01 39 01 3C 5F 62 75 66 00 00 F0 04 00 00 00 00 B8 02 3E 5F 70 00 5F 62 75 66 2B 32 00"
        "00 51 0A 00 00 55 5F 62 75 66 00 00 55 5F 70 00 00 CF"},

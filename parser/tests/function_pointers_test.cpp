@@ -453,3 +453,38 @@ TEST(FunctionPointers, ACastOfAPointerToFunctionCopiesTheAddress) {
 }
 
 }  // namespace
+
+// Under the models, a function pointer is three bytes where code is banked (-mc, -ml) and two
+// where only data is (-md): a function's name passed to a banked pointer parameter goes as
+// its three-byte address; a member of a plain structure is reached at the structure's address,
+// not through a bank entry; a returned pointer to function is a banked value.
+TEST(FunctionPointers, TheModelsGiveFunctionPointersOneSize) {
+  const struct {
+    const char* what;
+    const char* option;
+    std::string input;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"a function name to a banked parameter", "-mc",
+       "int add(int a, int b) { return a + b; }\nint apply(int (*f)(int, int), int x) { return f(x, x); }\n"
+       "main()\n{\n  apply(add, 1);\n}\n",
+       {"operand \"_add\"", "ld_oper1_addr mod=0x0a", "function_argument mod=0x0a", "operand \"_apply\"",
+        "banked_funct_call", "operand \"5\""}},
+      {"a member of a plain structure", "-mc",
+       "int twice(int x) { return x + x; }\nstruct ops { int k; int (*fn)(int); } o;\n"
+       "main()\n{\n  o.fn = twice;\n  o.fn(4);\n}\n",
+       {"operand \"2\"", "operand \"_o\"", "element_load_47 mod=0x07", "st_oper1_oper2_ind mod=0xe7",
+        "operand \"2\"", "operand \"_o\"", "element_load_43 mod=0x0a", "indirect_banked_funct_call"}},
+      {"a returned pointer to function", "-mc",
+       "int add(int a, int b) { return a + b; }\nint (*pick(int i))(int, int) { if (i) return add; return add; }\n"
+       "main()\n{\n  int (*fp)(int, int);\n  fp = pick(1);\n}\n",
+       {"operand \"_pick\"", "banked_funct_call", "function_return mod=0x0a", "st_oper1 mod=0x0a"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Listed l = listed_run(c.input, {c.option});
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out, "");
+    EXPECT_TRUE(has_lines_in_order(l.listing, c.lines)) << l.listing;
+  }
+}
