@@ -224,7 +224,7 @@ int structure_storage(Parser& p, symbol_entry& e, symbol_entry& tag) {
         storage_word(p, k.C ? banked_const_block : banked_uninit_block, 1);
       } else {
         storage_word(p, align, k.near_or_far());
-        if (k.C) storage_word(p, const_block, k.I ? near_type : 1);
+        if (k.C) storage_word(p, const_block, 1);
         else if (k.user) user_storage_word(p, user_block, k, 1);
         else storage_word(p, uninit_block, 1);
       }
