@@ -137,6 +137,10 @@ TEST_F(vccpaDeclarations, InternalAndPlainPointersMeet) {
       {"compared and subtracted", "const char *s;\nchar *p;\nint f() { if (p == s) return 1; return p - s; }\n", ""},
       {"a string stored", "char *p;\nint f() { p = \"ab\"; return *p; }\n", ""},
       {"stepped by an internal int", "int n;\nint f(const char *s) { s += n; return *s; }\n", ""},
+      {"an internal object of a const structure", "const struct s { int a; };\nstruct s x;\nint f() { return x.a; }\n",
+       ""},
+      {"a pointer to a structure defined later", "struct d;\nstruct d *cur;\nstruct d { int a; };\nint f() { return cur->a; }\n",
+       ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
