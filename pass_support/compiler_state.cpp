@@ -10,15 +10,17 @@ using row6 = std::array<std::uint8_t, type_count>;
 using row3 = std::array<std::uint8_t, 3>;
 
 // Size tables by size_row: char, int, long, float, double, far, near, banked, member, bitfield.
-constexpr std::array<std::uint8_t, size_row_count> k_type_sizes{1, 2, 4, 4, 8, 2, 0, 3, 0, 0};
-constexpr std::array<std::uint8_t, size_row_count> k_local_type_sizes{1, 2, 4, 4, 8, 2, 0, 3, 0, 0};
-constexpr std::array<char, size_row_count> k_size_digits{'1', '2', '4', '4', '8', '2', '\0', '3', '\0', '\0'};
+constexpr std::array<std::uint8_t, size_row_count> k_type_sizes{1, 2, 4, 4, 8, 2, 2, 3, 0, 0};
+constexpr std::array<std::uint8_t, size_row_count> k_local_type_sizes{1, 2, 4, 4, 8, 2, 2, 3, 0, 0};
+constexpr std::array<char, size_row_count> k_size_digits{'1', '2', '4', '4', '8', '2', '2', '3', '\0', '\0'};
 constexpr std::array<std::uint8_t, size_row_count> k_alignment_masks{};
 
-// far, near, banked
+// far, near, banked. A near pointer is a whole 16-bit address like a far one: it may point
+// into page zero or anywhere else, so it shares the far pointer's classes, record types and
+// code; only where the pointer object itself lives (page zero under internal data) differs.
 constexpr std::array<pointer_kind, pointer_kind_count> k_pointer_kinds{{
     {2, 2, 2, 2, 2},
-    {0, 0, 0, 0, 0},
+    {2, 2, 2, 2, 2},
     {0x40, 0x40, 10, 2, 10},
 }};
 

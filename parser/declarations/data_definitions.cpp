@@ -96,7 +96,7 @@ void reserved_scalar(Parser& p, const Placement& k, const symbol_entry& e) {
       word(p, k.C ? define_banked_uninit_const_storage : define_banked_uninit_storage, t);
       if (k.K && k.I && !k.C) report(p.diag, msg::internal_external_data);
     } else if (k.C) {
-      word(p, define_uninit_const_storage, k.I ? 0 : t);
+      word(p, define_uninit_const_storage, t);
     } else if (k.user) {
       user_word(p, user_uninit, k, t);
     } else {
@@ -107,16 +107,13 @@ void reserved_scalar(Parser& p, const Placement& k, const symbol_entry& e) {
 }
 
 // The value of a pointer object, read as a C expression (an address in elements of the pointed-to
-// type, members and indexes as byte offsets); under -i an address takes its low byte. False
+// type, members and indexes as byte offsets); a near pointer holds the whole address too. False
 // after a reported error (the initializer skipped).
 bool pointer_value(Parser& p, const Placement& k, const symbol_entry& e) {
   std::string value;
   if (!address_value_text(p, value)) {
     skip_initializer(p);
     return false;
-  }
-  if (k.I && !value.empty() && (value[0] == prefix_c_name || value[0] == prefix_static_local)) {
-    value = ".low." + value;
   }
   pointer_value_word(p, k, k.banked_data(), false);
   label(p, e);
@@ -182,7 +179,7 @@ void scalar_value(Parser& p, const Placement& k, const symbol_entry& e) {
     word(p, k.C ? define_banked_const_storage : define_banked_init_storage, t);
     if (k.K && k.I && !k.C) report(p.diag, msg::internal_external_data);
   } else if (k.C) {
-    word(p, define_const_storage, k.I ? 0 : t);
+    word(p, define_const_storage, t);
   } else if (k.user) {
     user_word(p, user_define, k, t);
   } else {
@@ -215,7 +212,7 @@ void array_block(Parser& p, const Placement& k, const symbol_entry& e) {
     }
   } else {
     if (k.banked_data()) code = banked_uninit_block;
-    else if (k.C) code = const_block, t = k.I ? 0 : bt;
+    else if (k.C) code = const_block;
     else if (k.user) code = user_block, third = true;
   }
   word(p, align, t);
@@ -259,11 +256,11 @@ struct field_unit {
   std::uint32_t size;
 };
 
-field_unit field_unit_of(const Parser& p) {
+// An internal structure's bit fields take the same units as a plain one's: the field code
+// reaches a member through its address, wherever the structure lives.
+field_unit field_unit_of(const Parser&) {
   const auto& st = pass_support::state();
-  const symbol_entry* s = p.sym.current_struct;
-  const bool internal = s != nullptr && (s->sy_place_flags & place_flag::internal) != 0;
-  return internal ? field_unit{0, 0} : field_unit{st.max_field_width, st.bitfield_unit_size};
+  return field_unit{st.max_field_width, st.bitfield_unit_size};
 }
 
 // The width of a bit field, the cursor on its ':'. -1 when it is refused ("Maximum Field Width

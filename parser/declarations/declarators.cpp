@@ -30,7 +30,6 @@ namespace {
 
 namespace ps = pass_support;
 
-constexpr std::uint8_t internal_external_data = 0xBD;
 
 void skip_spaces(Parser& p) {
   const char*& c = p.cursor();
@@ -992,9 +991,8 @@ int parse_declarators(Parser& p) {
       if (d.extern_flag && !member && !defined_here && (e->sy_place_flags & place_flag::banked) == 0 && !d.const_flag &&
           o.internal_flag) {
         e->sy_link_flags |= link_flag::external_internal;
-        emit_record(p.io, formats::CodeSet::primary, internal_external_data);
-        emit_text(p.io, e->name());
-        e->sy_qual_flags |= qual_flag::declared_in_place;
+        // The file may still define it (extern int n; int n = 9;), also after a block's extern:
+        // the end of the file declares it external only when it was not.
       }
       if (array_pointer) give_rows(*e, rows);
       if (function_pointer_pointer) give_function_pointer_pointer_shape(*e);

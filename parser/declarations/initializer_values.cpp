@@ -398,10 +398,7 @@ int string_initializer(Parser& p, std::uint32_t room, std::uint32_t& written) {
           : k.user ? record_word{true, banked_user_define, 1}
                    : record_word{false, define_banked_init_storage, 1};
     } else if (k.C) {
-      // The first record of an internal constant takes the near kind's record type.
-      const bool near = !p.init.object_label_written && k.I;
-      if (near) p.decl.base_type = near_type;
-      w = {false, define_const_storage, static_cast<std::uint8_t>(near ? near_type : 1)};
+      w = {false, define_const_storage, 1};
     } else if (k.user) {
       w = {true, user_define, 1};
     }
@@ -463,13 +460,11 @@ int pooled_string_initializer(Parser& p) {
                    k.banked_element() ? banked_pointer_type : far_type);
     } else if (k.user) {
       if (banked) user_storage_word(p, banked_user_define, k, banked_pointer_type);
-      else if (k.I) user_storage_word(p, user_define, k, near_type), value = ".low." + target;
-      else user_storage_word(p, user_define, k, far_type);
+      else user_storage_word(p, user_define, k, k.I ? near_type : far_type);
     } else if (banked) {
       storage_word(p, define_banked_init_storage, banked_pointer_type);
     } else if (k.I) {
       storage_word(p, define_init_storage, near_type);
-      value = ".low." + target;
     } else {
       storage_word(p, define_init_storage, far_type);
     }
@@ -499,7 +494,7 @@ int pointer_string_element(Parser& p, std::uint8_t t) {
   pointer_string node;
   node.number = ++s.pointer_string_count;
   for (const auto& literal : literals) node.pieces.insert(node.pieces.end(), literal.begin(), literal.end());
-  emit_text(p.io, numbered(k.I && !k.C ? ".low.?PTS" : "?PTS", node.number));
+  emit_text(p.io, numbered("?PTS", node.number));
   s.pointer_string_queue.push_back(std::move(node));
   flush_records(p.io, p.diag);
   s.label_pending_flag = false;

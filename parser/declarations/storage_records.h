@@ -39,7 +39,8 @@ inline constexpr std::uint16_t dimension_group = 0xF000;
 inline constexpr std::uint16_t no_operation = 0xB800;
 
 // Record type nibbles of pointers.
-inline constexpr std::uint8_t near_type = 0;
+// A near pointer is a whole address (as the far one): it is stored and declared as one.
+inline constexpr std::uint8_t near_type = 2;
 inline constexpr std::uint8_t far_type = 2;
 inline constexpr std::uint8_t banked_pointer_type = 10;
 }  // namespace storage

@@ -224,7 +224,7 @@ int structure_storage(Parser& p, symbol_entry& e, symbol_entry& tag) {
         storage_word(p, k.C ? banked_const_block : banked_uninit_block, 1);
       } else {
         storage_word(p, align, k.near_or_far());
-        if (k.C) storage_word(p, const_block, k.I ? near_type : 1);
+        if (k.C) storage_word(p, const_block, 1);
         else if (k.user) user_storage_word(p, user_block, k, 1);
         else storage_word(p, uninit_block, 1);
       }
@@ -338,12 +338,9 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
     if ((old.sy_qual_flags & qual_flag::forward_member) == 0 || old.sy_forward_row >= ss.forward_struct_count) return false;
     return ss.forward_struct_table[old.sy_forward_row].name == std::string(tag_name).substr(0, symbol_name_size);
   };
-  const bool tag_internal = (tag->sy_place_flags & place_flag::internal) != 0;
-  const bool tag_const = (tag->sy_qual_flags & qual_flag::is_const) != 0;
-  const bool I = p.opt.internal_flag;
-  if ((I && !d.const_flag && (!tag_internal || tag_const)) || (I && d.const_flag && tag_internal && !tag_const)) {
-    report(p.diag, msg::internal_external_structure);
-  }
+  // An internal structure is laid out as a plain one (its pointer members are whole addresses,
+  // its bit fields take the plain units): objects and pointers of either placement may use a
+  // tag of the other.
   const std::string tag_text(stored_name(tag_name));
   int first_line = 0;
   bool first = true;

@@ -248,10 +248,10 @@ int assign_operator(Parser& p) {
 
   // Checks. A banked address or a plain pointer placed in a bank goes to a pointer of another
   // kind without its bank, as an array name does; a pointer declared banked does not.
+  // A pointer in page zero and a plain one hold the same whole address (the near pointer is a
+  // two-byte pointer): one is assigned to the other as it is.
   if (target.vw_indirection > 0 && value.vw_indirection > 0) {
-    if (page_zero(target) != page_zero(value) && !is_literal(target) && !is_literal(value)) {
-      report(p.diag, msg::internal_external_data);
-    } else if (banked(target) != banked(value) && !is_literal(target) && !is_literal(value) && value.vw_dims_left == 0 &&
+    if (banked(target) != banked(value) && !is_literal(target) && !is_literal(value) && value.vw_dims_left == 0 &&
                !(banked(value) && !declared_banked_pointer(value))) {
       report(p.diag, msg::banked_data_mismatch);
     }

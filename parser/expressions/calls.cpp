@@ -260,7 +260,7 @@ int earlier_cell_type(const operand_view& v, const symbol_entry* parameter, bool
     // shape's class 3), so that a char after it goes where the callee looks for it.
     if (banked(v)) return local_size(ps::row_banked_ptr) == 3 ? 3 : pointer_cell_type(local_size(ps::row_banked_ptr));
     if (page_zero(v) && (v.vw_qual_flags & qual_flag::is_const) == 0) {
-      return local_size(ps::row_near_ptr) == 1 ? 1 : 0;
+      return pointer_cell_type(local_size(ps::row_near_ptr));
     }
     return pointer_cell_type(local_size(ps::row_far_ptr));
   }
@@ -333,7 +333,7 @@ passed pass_scalar(Parser& p, operand_view& v, const symbol_entry* parameter, bo
       // A constant cast to a pointer travels as its pointer kind's size says.
       if (banked(v)) v.vw_literal_type = pointer_literal_class(local_size(ps::row_banked_ptr));
       else if (page_zero(v) && (v.vw_qual_flags & qual_flag::is_const) == 0)
-        v.vw_literal_type = local_size(ps::row_near_ptr) == 1 ? ps::class_char : 0;
+        v.vw_literal_type = pointer_literal_class(local_size(ps::row_near_ptr));
       else v.vw_literal_type = pointer_literal_class(local_size(ps::row_far_ptr));
       v.vw_literal_flags |= literal_flag::long_mark;
     }
@@ -348,7 +348,7 @@ passed pass_scalar(Parser& p, operand_view& v, const symbol_entry* parameter, bo
       if ((parameter->sy_place_flags & place_flag::banked) != 0) {
         v.vw_literal_type = pointer_literal_class(local_size(ps::row_banked_ptr));
       } else if (near) {
-        v.vw_literal_type = local_size(ps::row_near_ptr) == 1 ? ps::class_char : 0;
+        v.vw_literal_type = pointer_literal_class(local_size(ps::row_near_ptr));
       } else {
         v.vw_literal_type = pointer_literal_class(local_size(ps::row_far_ptr));
       }

@@ -546,12 +546,9 @@ int emit_operation_on(Parser& p, std::int32_t& left_no, std::int32_t& right_no, 
   // 6-9. Pointer and structure checks.
   const bool lp = operand_is_pointer(l), rp = operand_is_pointer(r);
   const bool lc = operand_is_constant(l), rc = operand_is_constant(r);
+  // A pointer in page zero and a plain one hold the same whole address: they meet freely.
   if (lp && rp) {
-    if (page_zero(l) != page_zero(r) && !lc && !rc) {
-      const bool mismatch = (page_zero(l) && (r.vw_place_flags & place_flag::near_function) == 0) ||
-                            (page_zero(r) && (l.vw_place_flags & place_flag::near_function) == 0);
-      if (mismatch) report(p.diag, msg::internal_external_data);
-    } else if (banked(l) != banked(r) && !lc && !rc && (l.vw_literal_flags & literal_flag::long_mark) == 0 &&
+    if (banked(l) != banked(r) && !lc && !rc && (l.vw_literal_flags & literal_flag::long_mark) == 0 &&
                (r.vw_literal_flags & literal_flag::long_mark) == 0 && !bank_dropped(l, r)) {
       report(p.diag, msg::banked_data_mismatch);
     }

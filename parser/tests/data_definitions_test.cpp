@@ -96,7 +96,7 @@ TEST(vccpaMembers, BitFieldMessages) {
   };
   const Case cases[] = {
       {"int a:17;", false, 0, "Maximum Field Width Exceeded\n"},
-      {"int a:1;", false, place_flag::internal, "Maximum Field Width Exceeded\n"},
+      {"int a:17;", false, place_flag::internal, "Maximum Field Width Exceeded\n"},  // the plain limit
       {"int a:1;", true, 0, "Unions Containing Bit Fields are Unimplemented\n"},
       {"int a; int a;", false, 0, "Multiple Defined Symbol -> a\n"},
   };

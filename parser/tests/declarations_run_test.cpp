@@ -46,8 +46,8 @@ TEST_F(vccpaDeclarations, StorageAndExportRecords) {
       {"pointer initialised with an address and an offset", "char buf[4];\nchar *p = &buf + 2;\n", {},
        "01 39 01 3C 5F 62 75 66 00 00 F0 04 00 00 00 00 B8 02 3E 5F 70 00 5F 62 75 66 2B 32 00"
        "00 51 0A 00 00 55 5F 62 75 66 00 00 55 5F 70 00 00 CF"},
-      {"const pointer under -i: near record type, .low.", "char buf[4];\nconst char *p = &buf+2;\n", {"-i"},
-       "01 39 01 3C 5F 62 75 66 00 00 F0 04 00 00 00 00 B8 00 3D 5F 70 00 2E 6C 6F 77 2E 5F 62 75 66 2B 32 00"
+      {"const pointer under -i: a whole address", "char buf[4];\nconst char *p = &buf+2;\n", {"-i"},
+       "01 39 01 3C 5F 62 75 66 00 00 F0 04 00 00 00 00 B8 02 3D 5F 70 00 5F 62 75 66 2B 32 00"
        "00 51 0A 00 00 55 5F 62 75 66 00 00 55 5F 70 00 00 CF"},
       {"pointer initialised with a zero constant", "char *p = 0x10;\nchar *q = 0;\n", {},
        "02 3E 5F 70 00 30 31 36 00 02 3E 5F 71 00 30 30 00 00 51 0A 00 00 55 5F 70 00 00 55 5F 71 00 00 CF"},
@@ -71,8 +71,8 @@ TEST_F(vccpaDeclarations, StorageAndExportRecords) {
        "02 3E 5F 6D 00 2D 31 00 00 51 0A 00 00 55 5F 6D 00 00 CF"},
       {"a floating value is kept as text", "float f = 1.5;\n", {},
        "04 3E 5F 66 00 31 2E 35 20 00 00 51 0A 00 00 55 5F 66 00 00 CF"},
-      {"extern internal data is declared in place under -i", "extern int e;\n", {"-i"},
-       "00 BD 5F 65 00 00 51 0A 00 00 CF"},
+      {"extern internal data is declared at the end under -i", "extern int e;\n", {"-i"},
+       "00 51 0A 00 00 BD 5F 65 00 00 CF"},
       {"ten dimensions", "char d[1][1][1][1][1][1][1][1][1][2];\n", {},
        "01 39 01 3C 5F 64 00 00 F0 01 00 00 00 00 F0 01 00 00 00 00 F0 01 00 00 00 00 F0 01 00 00 00"
        "00 F0 01 00 00 00 00 F0 01 00 00 00 00 F0 01 00 00 00 00 F0 01 00 00 00 00 F0 01 00 00 00 00 F0 02 00 00 00"
@@ -97,6 +97,83 @@ TEST_F(vccpaDeclarations, StorageAndExportRecords) {
     ASSERT_TRUE(r.par_exists);
     EXPECT_TRUE(testkit::same_bytes(r.par, hex_bytes(hex)));
   }
+}
+
+// Internal data: a pointer object is a whole two-byte address wherever it lives, const data
+// keeps its own type, and an extern declaration the file then defines stays defined here.
+TEST_F(vccpaDeclarations, InternalDataHasPlainPointersAndTypes) {
+  const std::string end = " 00 51 0A 00";
+  const Case cases[] = {
+      {"a pointer object", "char *gp;\n", {"-i"}, "02 39 02 3F 5F 67 70 00" + end + " 00 55 5F 67 70 00 00 CF"},
+      {"a near pointer without -i", "near char *np;\n", {}, "02 39 02 3F 5F 6E 70 00" + end + " 00 55 5F 6E 70 00 00 CF"},
+      {"an array of pointers", "int *a[2];\n", {"-i"},
+       "02 39 02 3C 5F 61 00 00 F0 02 00 00 00 00 B8" + end + " 00 55 5F 61 00 00 CF"},
+      {"a pointer initialised with an address", "char c;\nchar *p = &c;\n", {"-i"},
+       "01 39 01 3F 5F 63 00 02 3E 5F 70 00 5F 63 00" + end + " 00 55 5F 63 00 00 55 5F 70 00 00 CF"},
+      {"a const int", "const int k = 5;\n", {"-i"}, "02 3D 5F 6B 00 35 00" + end + " 00 55 5F 6B 00 00 CF"},
+      {"a const char array", "const char t[3];\n", {"-i"},
+       "01 39 01 3A 5F 74 00 00 F0 03 00 00 00 00 B8" + end + " 00 55 5F 74 00 00 CF"},
+      {"extern, then defined", "extern int later;\nint later = 9;\n", {"-i"},
+       "02 3E 5F 6C 61 74 65 72 00 39 00" + end + " 00 55 5F 6C 61 74 65 72 00 00 CF"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Result r = run(c.input, c.options);
+    EXPECT_EQ(r.run.out, "");
+    EXPECT_EQ(r.run.exit_code, 0);
+    ASSERT_TRUE(r.par_exists);
+    EXPECT_TRUE(testkit::same_bytes(r.par, hex_bytes(c.par_hex)));
+  }
+}
+
+// Under -i a pointer in page zero and a plain one (const, or a string) hold the same whole
+// address: they are assigned, compared and subtracted without a message; a banked one still
+// differs.
+TEST_F(vccpaDeclarations, InternalAndPlainPointersMeet) {
+  const struct {
+    const char* what;
+    const char* input;
+    const char* out;
+  } cases[] = {
+      {"assigned", "const char *s;\nchar *p;\nint f() { p = s; s = p; return 0; }\n", ""},
+      {"compared and subtracted", "const char *s;\nchar *p;\nint f() { if (p == s) return 1; return p - s; }\n", ""},
+      {"a string stored", "char *p;\nint f() { p = \"ab\"; return *p; }\n", ""},
+      {"stepped by an internal int", "int n;\nint f(const char *s) { s += n; return *s; }\n", ""},
+      {"an internal object of a const structure", "const struct s { int a; };\nstruct s x;\nint f() { return x.a; }\n",
+       ""},
+      {"a pointer to a structure defined later", "struct d;\nstruct d *cur;\nstruct d { int a; };\nint f() { return cur->a; }\n",
+       ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Result r = run(c.input, {"-i"});
+    EXPECT_EQ(r.run.out, c.out);
+    EXPECT_EQ(r.run.exit_code, 0);
+  }
+  const Result banked = run("banked int *b;\nint *q;\nint f() { b = q; return 0; }\n", {"-i"});
+  EXPECT_NE(banked.run.out.find("Banked/Non-Banked Data Mismatch"), std::string::npos) << banked.run.out;
+}
+
+// Under -i an initializer of pointer elements, strings or addresses, writes whole addresses.
+TEST_F(vccpaDeclarations, InternalPointerTablesHoldWholeAddresses) {
+  const char* inputs[] = {"static char *lines[3] = {\"load\", \"list\", 0};\n", "int x;\nint *t[2] = {&x, 0};\n",
+                          "char *s = \"ab\";\n"};
+  for (const char* input : inputs) {
+    SCOPED_TRACE(input);
+    const Result r = run(input, {"-i"});
+    EXPECT_EQ(r.run.out, "");
+    ASSERT_TRUE(r.par_exists);
+    EXPECT_EQ(r.par.find(".low."), std::string::npos);
+  }
+}
+
+// An internal structure's bit fields take the plain units: no message, and the members follow.
+TEST_F(vccpaDeclarations, InternalStructureTakesBitFields) {
+  const Result r = run("struct f { unsigned a : 3; unsigned b : 5; int n; };\nstruct f v;\nint g() { return v.n; }\n",
+                       {"-i"});
+  EXPECT_EQ(r.run.out, "");
+  EXPECT_EQ(r.run.exit_code, 0);
+  EXPECT_TRUE(r.par_exists);
 }
 
 // C's tentative definitions: a file-level object declared more than once has one storage

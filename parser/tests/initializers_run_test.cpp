@@ -202,8 +202,6 @@ TEST_F(vccpaInitializers, Messages) {
       {"the input ends inside a member list", "struct s { int a;\n", "Unbalanced Braces\n"},
       {"text in a member list that declares nothing", "struct s { int a; x; };\n", "Keyword Expected\n"},
       {"a function value that is no function", "int d;\nint (*f[1])() = {d};\n", "Initialization Value Not a Function\n"},
-      {"a structure object under -i of a constant structure", "const struct s { int a; };\nstruct s x;\n",
-       "Internal/External Structure Mismatch\n"},
   };
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(c.what);

@@ -70,7 +70,7 @@ TEST_F(CompilerState, SizeTables) {
   const Row rows[] = {
       {row_char, 1, '1', 0},   {row_int, 2, '2', 0},      {row_long, 4, '4', 0},
       {row_float, 4, '4', 0},  {row_double, 8, '8', 0},   {row_far_ptr, 2, '2', 0},
-      {row_near_ptr, 0, '\0', 0}, {row_banked_ptr, 3, '3', 0}, {row_member, 0, '\0', 0},
+      {row_near_ptr, 2, '2', 0},   {row_banked_ptr, 3, '3', 0}, {row_member, 0, '\0', 0},
       {row_bitfield, 0, '\0', 0},
   };
   for (const Row& r : rows) {
@@ -97,7 +97,7 @@ TEST_F(CompilerState, PointerKinds) {
   };
   const Row rows[] = {
       {pk_far, {2, 2, 2, 2, 2}},
-      {pk_near, {0, 0, 0, 0, 0}},
+      {pk_near, {2, 2, 2, 2, 2}},  // a whole address, as the far pointer
       {pk_banked, {0x40, 0x40, 10, 2, 10}},
   };
   for (const Row& r : rows) {
