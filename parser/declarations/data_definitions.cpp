@@ -403,7 +403,21 @@ int define_object(Parser& p) {
     return 1;
   }
   const bool initialized = at_initializer(p);
+  if (e.sy_dim_count != 0 && e.sy_dims[0] == 0 && !initialized) {
+    if (p.stmt.in_function_flag) {
+      // A static local must have its size here: nothing completes it later.
+      report(p.diag, msg::illegal_null_dimension);
+      return 0;
+    }
+    if (size_given_later(p, e)) {
+      // A later declaration gives the size and writes the storage.
+      p.decl.storage_skipped = true;
+      return 0;
+    }
+  }
   p.decl.storage_skipped = !p.stmt.in_function_flag && storage_given_elsewhere(p, e, initialized);
+  // An array never given a size has one element.
+  if (!p.decl.storage_skipped && !initialized && e.sy_dim_count != 0 && e.sy_dims[0] == 0) e.sy_dims[0] = 1;
   if (p.decl.storage_skipped) {
     if (initialized) skip_initializer(p);
     return 0;
@@ -483,6 +497,11 @@ int define_local(Parser& p, bool& init_seen, bool& defined) {
       e.sy_offset = d.arg_offset;
       d.arg_offset += st.local_type_sizes[row];
     } else {
+      // An automatic array must have its size, from its dimensions or its initializer.
+      p.skip_blanks();
+      bool open = e.sy_dims[0] == 0 && *p.cursor() != '=';
+      for (std::size_t i = 1; i < e.sy_dim_count && i < max_dimensions; ++i) open = open || e.sy_dims[i] == 0;
+      if (open) report(p.diag, msg::illegal_null_dimension);
       char digit = d.base_size_digit;
       if (k.F) digit = st.size_digits[k.banked_code_internal_excepted() ? ps::row_banked_ptr : ps::row_far_ptr];
       else if (k.P) digit = st.size_digits[k.banked_data() ? ps::row_banked_ptr : (k.I && !k.C) ? ps::row_near_ptr : ps::row_far_ptr];

@@ -207,6 +207,12 @@ symbol_entry* object_entry(Parser& p, std::string& name) {
     if (return_type_of(*found) != d.base_class) report(p.diag, msg::return_type_redefinition);
   }
   const bool same_level = hit && !fp && !t.param_decl_flag && found->sy_scope_level == t.block_depth;
+  if (same_level && p.stmt.in_function_flag && d.static_flag && found->sy_scope_level != 0) {
+    // A static local has no linkage: a block declares it once.
+    report(p.diag, msg::multiple_defined_symbol, {name});
+    d.scratch_entry = t.symbol_staging;
+    return &d.scratch_entry;
+  }
   // A structure object declared again with another type (these declarators declare no structure).
   const bool was_structure = same_level && (found->sy_struct_flags & struct_flag::structure_typed) != 0;
   // (File-level objects have no arguments to hide; a static one has no link flags either.)

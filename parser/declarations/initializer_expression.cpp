@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -375,39 +376,56 @@ class reader {
     return true;
   }
 
-  // One level of left-associative binary operators.
-  template <typename Next>
-  bool level(value& v, std::initializer_list<std::string_view> ops, Next next) {
-    if (!(this->*next)(v)) return false;
+  // The binary operators by precedence, loosest first.
+  static constexpr std::string_view binary_ops[][4] = {
+      {"||"}, {"&&"}, {"|"}, {"^"}, {"&"}, {"==", "!="}, {"<=", ">=", "<", ">"}, {"<<", ">>"}, {"+", "-"}, {"*", "/", "%"}};
+  static constexpr int binary_levels = static_cast<int>(std::size(binary_ops));
+
+  // The operator at the cursor and its level, taken when the level is at least `lowest`;
+  // otherwise the cursor stays and the level found (or -1) is returned.
+  int binary_operator(int lowest, std::string_view& found) {
+    const char* const at = c_;
+    const int line = p_.diag.line_number;
+    for (int level = 0; level < binary_levels; ++level) {
+      for (std::string_view op : binary_ops[level]) {
+        if (op.empty() || !take(op)) continue;
+        if (level >= lowest) {
+          found = op;
+          return level;
+        }
+        c_ = at;
+        p_.diag.line_number = line;
+        return -1;
+      }
+    }
+    return -1;
+  }
+
+  // Left-associative binary operators of level `lowest` and tighter over unary operands, one
+  // call per operator read rather than one per level: a parenthesis nests a few frames deep,
+  // so that the nesting limit is met long before the stack's end.
+  bool binary_from(value& v, int lowest) {
+    if (!unary(v)) return false;
     for (;;) {
-      // At a character that begins no binary operator (the end of most values) no level's
-      // operator can follow.
+      // At a character that begins no binary operator (the end of most values) none follows.
       blanks();
       if (!binary_operator_start(*c_)) return true;
       std::string_view found;
-      for (std::string_view op : ops) {
-        if (take(op)) {
-          found = op;
-          break;
-        }
-      }
-      if (found.empty()) return true;
-      value r;
-      if (!(this->*next)(r)) return false;
-      if (!binary(found, v, r)) return false;
+      const int level = binary_operator(lowest, found);
+      if (level < 0) return true;
+      if (!right_operand(v, found, level)) return false;
     }
   }
 
-  bool logical_or(value& v) { return level(v, {"||"}, &reader::logical_and); }
-  bool logical_and(value& v) { return level(v, {"&&"}, &reader::bitwise_or); }
-  bool bitwise_or(value& v) { return level(v, {"|"}, &reader::bitwise_xor); }
-  bool bitwise_xor(value& v) { return level(v, {"^"}, &reader::bitwise_and); }
-  bool bitwise_and(value& v) { return level(v, {"&"}, &reader::equality); }
-  bool equality(value& v) { return level(v, {"==", "!="}, &reader::relational); }
-  bool relational(value& v) { return level(v, {"<=", ">=", "<", ">"}, &reader::shift); }
-  bool shift(value& v) { return level(v, {"<<", ">>"}, &reader::additive); }
-  bool additive(value& v) { return level(v, {"+", "-"}, &reader::multiplicative); }
-  bool multiplicative(value& v) { return level(v, {"*", "/", "%"}, &reader::unary); }
+  // The right operand of an operator at `level` (with the tighter operators after it) and the
+  // operation; a frame of its own, so that the descent through a parenthesis holds no value.
+  [[gnu::noinline]] bool right_operand(value& v, std::string_view op, int level) {
+    value r;
+    if (!binary_from(r, level + 1)) return false;
+    return binary(op, v, r);
+  }
+
+  bool logical_or(value& v) { return binary_from(v, 0); }
 
   // A type name in parentheses after the '(' (the cursor on its first word): its size and, for
   // a pointer type, the size of what it points to; for an integer type its class and sign.
@@ -677,10 +695,9 @@ class reader {
       v.size = class_size(ps::class_double);
       return true;
     }
-    // The literal's type is the one the expressions give it (a decimal 200 an int, 0xFFFF an
-    // unsigned int).
-    std::string token(start, c_);
-    while (!token.empty() && (token.back() == 'u' || token.back() == 'U')) token.pop_back();
+    // The literal's type is the one the expressions give it (a decimal 200 an int, 0xFFFF and
+    // 1U an unsigned int, 40000U too).
+    const std::string token(start, c_);
     operand_entry e;
     e.set_text(token);
     if (!type_literal(p_, e)) return false;

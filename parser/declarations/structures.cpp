@@ -248,8 +248,15 @@ void structure_member(Parser& p, symbol_entry* tag, const std::string& name) {
   const char* c = p.cursor();
   // A type name's form of a pointer ("link next;" for "typedef struct node *link;") makes it one.
   const bool pointer = *c == '*' || (d.typedef_form_pending && d.typedef_declarator.starts_with('*'));
+  // A member refused for its type (the structure itself, or one not defined yet, held by
+  // value) is kept as an int: as a structure it would contain itself, and reading its values
+  // or its size would never end.
+  bool refused = false;
   if (tag != nullptr) {
-    if (tag == t.current_struct && !pointer) report(p.diag, msg::nested_structure_pointer);
+    if (tag == t.current_struct && !pointer) {
+      report(p.diag, msg::nested_structure_pointer);
+      refused = true;
+    }
     ss.struct_object_size = tag->sy_struct_size;
     ss.struct_object_flag = true;
     ss.member_tag = tag;
@@ -257,12 +264,22 @@ void structure_member(Parser& p, symbol_entry* tag, const std::string& name) {
   } else {
     const int row = forward_structure_row(p, name);
     ss.forward_struct_table[static_cast<std::size_t>(row)].by_member = true;
-    if (!pointer) report(p.diag, msg::forward_structure_pointer);
+    if (!pointer) {
+      report(p.diag, msg::forward_structure_pointer);
+      refused = true;
+    }
     ss.member_tag = nullptr;
     ss.member_forward_row = row;
   }
   ss.member_tag_name = name;
   d.base_class = 0;
+  if (refused) {
+    ss.struct_object_flag = false;
+    ss.member_tag = nullptr;
+    ss.member_forward_row = -1;
+    ss.member_tag_name.clear();
+    d.base_class = ps::class_int;
+  }
   parse_declarators(p);
   if (tag != nullptr) t.found_symbol = tag;
   ss.struct_object_flag = false;

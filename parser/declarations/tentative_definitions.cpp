@@ -32,9 +32,15 @@ std::string_view line_word(std::string_view t, std::size_t i) {
 
 }  // namespace
 
-StoredNameSet initialized_file_names(std::string_view t) {
-  StoredNameSet names;
+FileNameSets file_names(std::string_view t) {
+  FileNameSets sets;
+  StoredNameSet& names = sets.initialized;
   int depth = 0;
+  // Parentheses open (a parameter list declares no file-level object), whether the statement
+  // is an extern declaration, and whether an initializer is being read.
+  int parentheses = 0;
+  bool extern_statement = false;
+  bool in_initializer = false;
   bool line_start = true;
   bool assembly = false;
   std::size_t i = 0;
@@ -68,11 +74,26 @@ StoredNameSet initialized_file_names(std::string_view t) {
       ++i;
     } else if (c == '}') {
       if (depth > 0) --depth;
+      if (depth == 0) parentheses = 0, extern_statement = in_initializer = false;
       ++i;
     } else if (name_start(c) && depth == 0) {
       const std::size_t start = i;
       while (i < t.size() && name_char(t[i])) ++i;
+      if (t.substr(start, i - start) == "extern") extern_statement = true;
       std::size_t j = i;
+      while (j < t.size() && (t[j] == ' ' || t[j] == '\t')) ++j;
+      if (j < t.size() && t[j] == '[' && parentheses == 0 && !extern_statement && !in_initializer) {
+        // A declarator whose first dimension is written.
+        std::size_t k = j + 1;
+        while (k < t.size() && blank(t[k])) ++k;
+        if (k < t.size() && t[k] != ']') {
+          std::string stored(1, prefix_c_name);
+          stored += t.substr(start, i - start);
+          if (stored.size() > symbol_name_size) stored.resize(symbol_name_size);
+          sets.sized.insert(stored);
+        }
+      }
+      j = i;
       // After a function pointer's name: its ')' and the parameter list.
       bool closed = false;
       for (;;) {
@@ -101,10 +122,26 @@ StoredNameSet initialized_file_names(std::string_view t) {
       // The rest of a number.
       while (i < t.size() && name_char(t[i])) ++i;
     } else {
+      if (depth == 0) {
+        if (c == '(') ++parentheses;
+        else if (c == ')' && parentheses > 0) --parentheses;
+        else if (c == '=' && parentheses == 0) in_initializer = true;
+        else if (c == ',' && parentheses == 0) in_initializer = false;
+        else if (c == ';') parentheses = 0, extern_statement = in_initializer = false;
+      }
       ++i;
     }
   }
-  return names;
+  return sets;
+}
+
+StoredNameSet initialized_file_names(std::string_view t) { return file_names(t).initialized; }
+
+bool size_given_later(Parser& p, const symbol_entry& e) {
+  TentativeState& s = p.decl.tentative;
+  if (s.defined.contains(e.name())) return false;
+  if (!s.sized) s.sized = file_names(p.io.input_text).sized;
+  return s.sized->contains(e.name());
 }
 
 bool storage_written(const Parser& p, const symbol_entry& e) {

@@ -25,6 +25,14 @@ struct TentativeState {
   // Stored names that some file-level declaration of the input initializes; found by one scan
   // of the input at the first declaration without an initializer.
   std::optional<StoredNameSet> initialized;
+  // Stored names that some file-level declaration (not extern) of the input gives a first
+  // dimension; found by one scan at the first array declared without its size.
+  std::optional<StoredNameSet> sized;
+};
+
+struct FileNameSets {
+  StoredNameSet initialized;
+  StoredNameSet sized;
 };
 
 // The stored names ('_' and the identifier, at most 32 characters) that a file-level
@@ -32,6 +40,13 @@ struct TentativeState {
 // and assembly blocks, followed by its dimensions (or a function pointer's parentheses) and a
 // single '='.
 StoredNameSet initialized_file_names(std::string_view text);
+// Those and the stored names that a file-level declarator outside parentheses, initializers
+// and extern declarations gives a first dimension ("buf[10]").
+FileNameSets file_names(std::string_view text);
+
+// Whether the file-level array `e`, declared without its size, takes its size from a later
+// declaration that writes its storage (none has been written yet).
+bool size_given_later(Parser& p, const symbol_entry& e);
 
 // Whether the file-level object `e` being defined (with an initializer or not) writes no
 // storage because another declaration of it gives it: an earlier one, or a later one with an

@@ -394,7 +394,11 @@ int handle_cast(Parser& p) {
       if (t.unsigned_mark) e.s.sy_kind |= kind::is_unsigned;
       else e.s.sy_kind &= static_cast<std::uint8_t>(~kind::is_unsigned);
     } else if (!structure && code_of_class(target_class) != 0) {
-      // An arithmetic cast of a constant converts its value.
+      // An arithmetic cast of a constant converts its value; a constant address cast to an
+      // integer is a number again, which no longer steps by what it pointed to.
+      e.s.sy_indirection = 0;
+      e.s.sy_kind &= static_cast<std::uint8_t>(~kind::pointer);
+      e.s.sy_struct_flags &= static_cast<std::uint8_t>(~(struct_flag::structure_typed | struct_flag::structure_pointer));
       convert_literal_to(p, e, code_of_class(target_class), t.unsigned_mark);
       // The converted constant has the target's sign, whatever its own was.
       if (t.unsigned_mark) e.s.sy_kind |= kind::is_unsigned;

@@ -153,8 +153,9 @@ void var_names(Parser& p, bool arguments) {
     char text[128];
     const std::string shown(stored_name(name).substr(1));
     if (arguments) {
-      std::snprintf(text, sizeof text, "%s:\t.var\t%" PRId32 "+?TSC%d\n", shown.c_str(), e.sy_offset,
-                    p.stmt.function_number);
+      // The arguments lie past the locals and the temporaries, as the code reaches them.
+      std::snprintf(text, sizeof text, "%s:\t.var\t%" PRId32 "+?LSC%d+?TSC%d\n", shown.c_str(), e.sy_offset,
+                    p.stmt.function_number, p.stmt.function_number);
     } else {
       std::snprintf(text, sizeof text, "%s:\t.var\t%+" PRId32 "+?LSC%d\n", shown.c_str(), e.sy_offset,
                     p.stmt.function_number);

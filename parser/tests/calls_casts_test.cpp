@@ -232,6 +232,11 @@ TEST(CallsAndCasts, Casts) {
       {"volatile before the type of an arithmetic cast", "x = (const volatile int)ch;",
        "4200 op \"_ch\" 4501 6801 8B00 BA00 op \"_ch\" op \"_x\" 4501 4501 4601 7102 4501"},
       {"a literal cast to a pointer", "p = (char *)0;", "4200 op \"0\" op \"_p\" 4501 4501 4601 4501 7302 4601 4501"},
+      // A constant address cast back to an integer is a number: adding to it adds, unscaled.
+      {"a constant address cast to an int", "x = (int)(int *)100 + 1;",
+       "4200 op \"101\" op \"_x\" 4501 4501 4601 4501 7302 4601 4501"},
+      {"a constant address cast to a long", "l = (long)(int *)0 + 1;",
+       "4200 op \"1\" op \"_l\" 4501 4501 4601 4501 7303 4601 4501"},
       {"a cast without a conversion row still loads the value", "x = (int)bp;",
        "4200 op \"_bp\" 4501 6807 op \"_bp\" op \"_x\" 4501 4501 4601 7102 4501"},
       {"a banked pointer cannot become a long", "l = (long)bp;",

@@ -47,7 +47,7 @@ TEST(vccpaDirectives, LocalAndArgWriteVarLinesAndMarkTheirSymbols) {
   ParserOn a("arg x\n");
   add(*a, "_x", 2, kind::frame_local, struct_flag::argument);
   ASSERT_EQ(lookup_directive(*a), 1);
-  EXPECT_EQ(records(*a), std::string("\x00\x51", 2) + "x:\t.var\t2+?TSC0\n" + nul);
+  EXPECT_EQ(records(*a), std::string("\x00\x51", 2) + "x:\t.var\t2+?LSC0+?TSC0\n" + nul);
 
   // A static local is found as ?s and shown without its prefix.
   ParserOn s("local s\n");

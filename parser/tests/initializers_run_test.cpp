@@ -192,6 +192,23 @@ TEST_F(vccpaInitializers, Messages) {
        "Nested Structure of Same Type Must Be a Pointer\n"},
       {"a forward-referenced member that is no pointer", "struct a { struct b inner; };\n",
        "Forward Referenced Structures Must Be Pointers\n"},
+      // Such members are refused once; reading an initializer of the structure ends.
+      {"a static local declared twice in one block", "int f() { static int n; static int n; return n; }\n",
+       "Multiple Defined Symbol -> n\n"},
+      {"a local array without its size", "int f() { char l[]; return 0; }\n", "Illegal Null Dimension\n"},
+      {"a local array with an empty inner dimension", "int f() { char x[3][]; return 0; }\n", "Illegal Null Dimension\n"},
+      {"a static local array without its size", "int f() { static char l[]; return 0; }\n", "Illegal Null Dimension\n"},
+      {"a local initialised from a structure that contains itself",
+       "struct s { struct s m; };\nint main() { struct s v = { 1 }; return 0; }\n",
+       "Nested Structure of Same Type Must Be a Pointer\n"},
+      {"the same with an array of itself", "struct s { struct s m[2]; };\nint main() { struct s v = { 1 }; return 0; }\n",
+       "Nested Structure of Same Type Must Be a Pointer\n"},
+      {"a union that contains itself (a union inside one, refused first)",
+       "union u { union u m; };\nint main() { union u v = { 1 }; return 0; }\n",
+       "Unions Inside of Structures are Unimplemented\n"},
+      {"a local of a structure with a member of an undefined type",
+       "struct s { struct t m; };\nint main() { struct s v = { 1 }; return sizeof v; }\n",
+       "Forward Referenced Structures Must Be Pointers\n"},
       {"a union inside a structure", "struct a { union u { int i; } x; };\n",
        "Unions Inside of Structures are Unimplemented\n"},
       {"an undefined structure type", "struct q w;\n", "Undefined Symbol -> q\n"},
@@ -360,6 +377,9 @@ TEST_F(vccpaInitializers, ConstantValuesAsCExpressions) {
        "int tbl[4];\nint *ip = &tbl[2];\nstruct st { int a; char b; int am[3]; } s;\nchar *cp = &s.b;\nint x;\n"
        "int *v[3] = {&s.am[2], (int *)&x, (int *)0};\n",
        {"_ip _tbl+4", "_cp _s+2", "_v _s+7", " _x", " 0"}},
+      {"an unsigned int keeps 16 bits in a long",
+       "long s = -1U;\nlong t = 2U * 40000U;\nlong a[5] = {-1U, 0 - 1U, 2U * 40000U, ~0U, 65535U + 1};\n",
+       {"_s 65535", "_t 14464", "_a 65535", " 65535", " 14464", " 65535", " 0"}},
       {"comparisons and logical operators", "int c[6] = {1 == 2, 1 != 2, 3 < 4, 4 <= 3, 2 && 0, 0 || 5};\n",
        {"_c 0", " 1", " 1", " 0", " 0", " 1"}},
       {"constant pointers", "char *p = (char *)0x1000;\nchar b[4];\nchar *q = b + sizeof(int);\nchar *z = 0x10;\n",
@@ -403,6 +423,34 @@ TEST_F(vccpaInitializers, ConstantValuesAsCExpressions) {
     EXPECT_EQ(r.run.exit_code, 0);
     ASSERT_TRUE(r.par_exists);
     EXPECT_EQ(value_records(dir_, r.par), c.values);
+  }
+}
+
+// The reader's nesting limit is met long before the stack's end: 256 parentheses, and sizeof
+// nested up to the limit, are read within a 512 KB stack (the sanitizer builds take several
+// times a plain build's frames).
+TEST_F(vccpaInitializers, DeepConstantsFitASmallStack) {
+  const struct {
+    const char* what;
+    std::string input;
+    int exit_code;
+  } cases[] = {
+      {"256 parentheses", "int s = " + std::string(256, '(') + "1" + std::string(256, ')') + ";\n", 0},
+      {"sizeof nested past the limit", "int s = " + [] {
+         std::string t;
+         for (int i = 0; i < 300; ++i) t += "sizeof(";
+         return t + "1" + std::string(300, ')');
+       }() + ";\n", 1},
+      {"parentheses past the limit", "int s = " + std::string(600, '(') + "1" + std::string(600, ')') + ";\n", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    dir_.write("t.m", c.input);
+    testkit::RunOptions o;
+    o.cwd = dir_.path();
+    const auto r = testkit::run("/bin/sh", {"-c", "ulimit -s 512 && exec \"$0\" t.m", testkit::program("vccpa").string()}, o);
+    EXPECT_EQ(r.signal, 0);
+    EXPECT_EQ(r.exit_code, c.exit_code) << r.out;
   }
 }
 

@@ -38,5 +38,27 @@ TEST(vccpaTentativeDefinitions, FileLevelInitializersOnly) {
   }
 }
 
+// The names a file-level declaration gives a first dimension: a later one completes an array
+// declared without its size.
+TEST(vccpaTentativeDefinitions, FileLevelSizesOnly) {
+  const struct {
+    const char* what;
+    const char* text;
+    std::set<std::string> names;
+  } cases[] = {
+      {"sized and open declarators", "char buf[];\nchar after[4];\nchar buf[10];\nint m[][2];\n", {"_after", "_buf"}},
+      {"a size written as an expression", "int t[N + 1], u[ 2 ];\n", {"_t", "_u"}},
+      {"parameters declare no file-level object", "int f(char p[10]);\nint g(int q[3]) { return 0; }\n", {}},
+      {"extern declarations write no storage", "extern char e[10];\nextern int x, y[4];\nint z[2];\n", {"_z"}},
+      {"an index in an initializer is no size", "char b[];\nchar *p = &b[3], c[2];\n", {"_c"}},
+      {"members and function bodies", "struct s { char m[4]; };\nint f()\n{\n  char l[3];\n}\n", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto names = file_names(c.text).sized;
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), c.names);
+  }
+}
+
 }  // namespace
 }  // namespace vccpa
