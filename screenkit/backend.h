@@ -39,6 +39,9 @@ class Backend {
   virtual void pause(double seconds) = 0;
   // One transcript line (headless only).
   virtual void log(std::string_view) {}
+  // One line of a message box as it is shown (headless only: a program's headless run also
+  // writes it to standard error, so that a failure is never silent).
+  virtual void message(std::string_view) {}
   // The path of a scripted menu choice waiting at the head of the keys (after key::menu_script).
   virtual std::vector<int> take_menu_path() { return {}; }
   virtual std::optional<FileAnswer> take_file_answer() { return std::nullopt; }

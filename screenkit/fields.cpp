@@ -125,8 +125,11 @@ void Screen::show(Panel& p, int field, Display how) {
   draw_field(p, *f, how == Display::edit);
   if (headless() && how != Display::refresh) {
     if (f->message) {
-      for (int i = 0; i < f->height; ++i)
-        if (!f->line(i).empty()) log("MSG " + escaped(f->line(i)));
+      for (int i = 0; i < f->height; ++i) {
+        if (f->line(i).empty()) continue;
+        log("MSG " + escaped(f->line(i)));
+        if (backend_) backend_->message(f->line(i));
+      }
     } else {
       log("SHOW " + p.name + "." + std::to_string(field));
     }

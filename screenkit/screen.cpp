@@ -24,7 +24,7 @@ int Screen::start(int options) {
     const char* keys = std::getenv("PPKEYS");
     const char* log = std::getenv("PPLOG");
     // Without PPLOG no transcript is kept: a long headless run must not grow without bound.
-    return start(std::make_unique<ScriptBackend>(keys ? keys : "", log ? log : "", false), options);
+    return start(std::make_unique<ScriptBackend>(keys ? keys : "", log ? log : "", false, true), options);
   }
   return start(std::make_unique<CursesBackend>(), options);
 }

@@ -8,8 +8,12 @@
 
 namespace screenkit {
 
-ScriptBackend::ScriptBackend(std::string script_path, std::string log_path, bool keep_in_memory)
-    : script_path_(std::move(script_path)), log_path_(std::move(log_path)), keep_in_memory_(keep_in_memory) {}
+ScriptBackend::ScriptBackend(std::string script_path, std::string log_path, bool keep_in_memory,
+                             bool messages_to_stderr)
+    : script_path_(std::move(script_path)),
+      log_path_(std::move(log_path)),
+      keep_in_memory_(keep_in_memory),
+      messages_to_stderr_(messages_to_stderr) {}
 
 ScriptBackend::~ScriptBackend() { close(); }
 
@@ -105,6 +109,16 @@ void ScriptBackend::log(std::string_view line) {
     memory_log_.append(line);
     memory_log_ += '\n';
   }
+}
+
+void ScriptBackend::message(std::string_view line) {
+  if (!messages_to_stderr_) return;
+  const std::size_t first = line.find_first_not_of(' ');
+  if (first == std::string_view::npos) return;
+  line = line.substr(first, line.find_last_not_of(' ') - first + 1);
+  std::fwrite(line.data(), 1, line.size(), stderr);
+  std::fputc('\n', stderr);
+  std::fflush(stderr);
 }
 
 std::vector<int> ScriptBackend::take_menu_path() {

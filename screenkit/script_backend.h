@@ -21,7 +21,9 @@ class ScriptBackend : public Backend {
  public:
   // script_path: key script file ("" for none); log_path: transcript file ("" keeps it in
   // memory, unless keep_in_memory is false: a program's headless run without PPLOG keeps none).
-  ScriptBackend(std::string script_path = {}, std::string log_path = {}, bool keep_in_memory = true);
+  // messages_to_stderr: message boxes also go to standard error (a program's headless run).
+  ScriptBackend(std::string script_path = {}, std::string log_path = {}, bool keep_in_memory = true,
+                bool messages_to_stderr = false);
   ~ScriptBackend() override;
 
   bool open(std::string& error) override;
@@ -43,6 +45,7 @@ class ScriptBackend : public Backend {
   bool keys_ended() const override;
   void pause(double) override {}
   void log(std::string_view line) override;
+  void message(std::string_view line) override;
   std::vector<int> take_menu_path() override;
   std::optional<FileAnswer> take_file_answer() override;
 
@@ -64,6 +67,7 @@ class ScriptBackend : public Backend {
   bool just_polled_key_ = false;
   std::string memory_log_;
   bool keep_in_memory_ = true;
+  bool messages_to_stderr_ = false;
 };
 
 }  // namespace screenkit

@@ -176,6 +176,7 @@ int simulator_command_file(shell& s) {
       vsim::display_message(m, shown_line("Illegal Command : ", p, 40));
       vsim::press_any_key_to_continue(m);
       vsim::remove_message(m);
+      s.files.command_failed = true;
       result = 1;
       break;
     }

@@ -75,6 +75,7 @@ int rd_code(shell& s, const std::string& name, int type, bool show_message, bool
   if (show_message) vsim::display_message(m, "Reading Code File : " + path);
   const int ok = vsim::load_code_file(m, path, type);
   if (remove_message) vsim::remove_message(m);
+  if (!ok) s.files.load_failed = true;
   return ok;
 }
 

@@ -177,7 +177,8 @@ int run_vsim(shell& s, const std::vector<std::string>& argv) {
   quit_cmd(s);
   s.screen.finish();
   vsim::op_sys_cleanup(m);
-  return s.files.startup_command_file_refused ? startup_failure::command_file : 0;
+  if (s.files.startup_command_file_refused) return startup_failure::command_file;
+  return s.files.load_failed || s.files.command_failed ? startup_failure::session_failed : 0;
 }
 
 }  // namespace vshell

@@ -22,6 +22,8 @@ inline constexpr int var_panel = 10;
 inline constexpr int screen = 11;
 // A start-up command file was missing or refused; the session ran all the same.
 inline constexpr int command_file = 12;
+// A code file did not load, or a command of a command file failed; the session ran all the same.
+inline constexpr int session_failed = 13;
 }  // namespace startup_failure
 
 // The command line's options and the code file: the type, -m, -s, -v; the code file loaded

@@ -127,7 +127,7 @@ TEST_F(VsimAccept, A2c_FullPageTableIsReportedOncePerLoad) {
   dir.write("big.s37", s37 + "S70500000200F8\n");
   dir.write("e.scf", "exit\n");
   const vsim_run r = run_vsim(dir, {"-s", "e.scf", "big.s37"});
-  ASSERT_EQ(r.run.exit_code, 0) << r.run.out << r.run.err;
+  ASSERT_EQ(r.run.exit_code, 13) << "the code file did not load whole" << r.run.out << r.run.err;
   std::size_t shown = 0;
   std::istringstream lines(r.transcript);
   for (std::string line; std::getline(lines, line);) {
@@ -218,7 +218,8 @@ TEST_F(VsimAccept, A6_CommandsThatStopACommandFileAndSomeThatDoNot) {
     d.write("prog.hex", std::string(empty_prog).insert(16, ":02030000A94111\n"));
     d.write("s.scf", std::string(c.line) + "\ndd 300, 300, yes, Labels, after.dis\nexit\n");
     const vsim_run r = run_vsim(d, {"-s", "s.scf", "prog"});
-    EXPECT_EQ(r.run.exit_code, 0) << c.line;
+    // An illegal command makes the session fail.
+    EXPECT_EQ(r.run.exit_code, std::string(c.line) == "gox" ? 13 : 0) << c.line;
     EXPECT_EQ(d.exists("after.dis"), c.goes_on) << c.line;
     if (*c.message) {
       EXPECT_NE(r.transcript.find(c.message), std::string::npos) << c.line;

@@ -114,6 +114,7 @@ TEST(VsimWatchRows, RowMessagesOnceAndAnOpenBracketClosed) {
   // The command file from the C menu, a key for each message, two steps.
   const vsim_run r = run_vsim(dir, "MENU 1 1 FILE w.scf ESC ESC ESC ENTER ENTER");
   EXPECT_EQ(r.run.exit_code, 0) << r.run.err;
+  EXPECT_NE(r.run.err.find("Syntax Error\n"), std::string::npos) << r.run.err;
   std::size_t boxes = 0;
   for (std::size_t at = r.transcript.find("MSG \"                        Syntax Error\""); at != std::string::npos;
        at = r.transcript.find("MSG \"                        Syntax Error\"", at + 1)) {

@@ -97,4 +97,37 @@ TEST(BadInput, VsimRefusesCommandFilesThatAreNotRegularFiles) {
   }
 }
 
+// A code file that does not load, or an illegal command in a command file, is said on
+// standard error and makes the session end with status 13; commands that work and EXIT
+// leave it 0.
+TEST(ExitStatus, AFailedLoadOrCommandIsAFailure) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    const char* commands;  // the -s file s.scf
+    const char* error;     // on standard error, "" for none
+    int status;
+  };
+  const Case cases[] = {
+      {"a code file that is not there", {"nothere"}, nullptr, "Cannot Open Code File : nothere.hex", 13},
+      {"an illegal command", {"-s", "s", "prog"}, "mm 300, a9\nzz 1\nmm 301, a9\n", "Illegal Command : zz 1", 13},
+      {"a load command that fails", {"-s", "s", "prog"}, "fci none\n", "Cannot Open Code File : none.hex", 13},
+      {"commands that work, then exit", {"-s", "s", "prog"}, "mm 300, a9\nexit\nzz\n", "", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testkit::ScratchDir dir;
+    dir.write("prog.hex", empty_prog);
+    if (c.commands != nullptr) dir.write("s.scf", c.commands);
+    const testkit::RunResult r = vsim_tests::run_vsim(dir, c.args).run;
+    EXPECT_FALSE(r.timed_out);
+    EXPECT_EQ(r.exit_code, c.status) << r.err;
+    if (*c.error) {
+      EXPECT_NE(r.err.find(std::string(c.error) + "\n"), std::string::npos) << r.err;
+    } else {
+      EXPECT_EQ(r.err.find("Illegal"), std::string::npos) << r.err;
+    }
+  }
+}
+
 }  // namespace

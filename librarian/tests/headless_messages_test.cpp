@@ -1,0 +1,50 @@
+// vlib run headless says why it failed: each message box also goes to standard error, beside
+// the failing exit status.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "librarian/tests/vlib_fixtures.h"
+
+namespace {
+
+using namespace vlib_test;
+
+// A one-section module that defines these globals.
+module_spec with_globals(std::vector<std::string> globals) {
+  module_spec m;
+  m.sections = {"CODE"};
+  m.code = testkit::hex_bytes("01 01 60 7E");
+  m.globals = std::move(globals);
+  return m;
+}
+
+TEST(HeadlessMessages, AFailedCommandLineSaysWhyOnStandardError) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"a duplicate global", {"mylib", "add", "dup", "x.obj", "exit"},
+       "Multiple Defined Global Symbol delta in file x.obj"},
+      {"a missing object", {"mylib", "add", "gone", "gone.obj", "exit"}, "Cannot Open File : gone.pak"},
+      {"a library that is no library", {"notlib", "exit"}, "Not a Tarvo 5 Library : notlib.lib"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testkit::ScratchDir dir;
+    dir.write("m.obj", object_image(with_globals({"delta"})));
+    dir.write("x.obj", object_image(with_globals({"delta", "alpha"})));
+    dir.write("notlib.lib", object_image(with_globals({"a"})));
+    ASSERT_EQ(run_vlib(dir, {"mylib", "add", "m", "m.obj", "exit"}).run.exit_code, 0);
+    const std::string before = dir.read("mylib.lib");
+    const auto r = run_vlib(dir, c.args);
+    EXPECT_EQ(r.run.exit_code, 1);
+    EXPECT_NE(r.run.err.find(std::string(c.error) + "\n"), std::string::npos) << r.run.err;
+    EXPECT_EQ(dir.read("mylib.lib"), before);
+  }
+}
+
+}  // namespace
