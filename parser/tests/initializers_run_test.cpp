@@ -429,6 +429,21 @@ TEST_F(vccpaInitializers, ConstantValuesAsCExpressions) {
 // The reader's nesting limit is met long before the stack's end: 256 parentheses, and sizeof
 // nested up to the limit, are read within a 512 KB stack (the sanitizer builds take several
 // times a plain build's frames).
+// The stack the deep-constant runs get: 512 KB, which the reader's few frames a level fit;
+// a build with AddressSanitizer has frames many times larger and gets the usual 8 MB, in which
+// the nesting limit must still come first.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr const char* deep_constant_stack_kb = "8192";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr const char* deep_constant_stack_kb = "8192";
+#else
+constexpr const char* deep_constant_stack_kb = "512";
+#endif
+#else
+constexpr const char* deep_constant_stack_kb = "512";
+#endif
+
 TEST_F(vccpaInitializers, DeepConstantsFitASmallStack) {
   const struct {
     const char* what;
@@ -448,7 +463,9 @@ TEST_F(vccpaInitializers, DeepConstantsFitASmallStack) {
     dir_.write("t.m", c.input);
     testkit::RunOptions o;
     o.cwd = dir_.path();
-    const auto r = testkit::run("/bin/sh", {"-c", "ulimit -s 512 && exec \"$0\" t.m", testkit::program("vccpa").string()}, o);
+    const auto r = testkit::run("/bin/sh", {"-c", std::string("ulimit -s ") + deep_constant_stack_kb + " && exec \"$0\" t.m",
+                                           testkit::program("vccpa").string()},
+                              o);
     EXPECT_EQ(r.signal, 0);
     EXPECT_EQ(r.exit_code, c.exit_code) << r.out;
   }
