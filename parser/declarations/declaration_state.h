@@ -128,7 +128,9 @@ struct DeclState {
   bool typedef_flag = false;         // "typedef" begins this declaration
   bool typedef_form_pending = false;  // its declarators take typedef_declarator's form
   std::string typedef_declarator;
-  const char* typedef_form_written_at = nullptr;  // the declarator last given the form
+  // The text of the declarator last given the form: [written_at, written_end).
+  const char* typedef_form_written_at = nullptr;
+  const char* typedef_form_written_end = nullptr;
   std::uint32_t typedef_tag_count = 0;  // names given to structures a typedef names without a tag
   std::int32_t frame_offset = 0;
   bool frame_full = false;  // the function's locals passed 65535 bytes (reported once)

@@ -112,12 +112,19 @@ bool apply_pending_form(Parser& p) {
   DeclState& d = p.decl;
   if (!d.typedef_form_pending) return true;
   const char* c = p.cursor();
-  // A declarator is given the form once, also when a failed one leaves the cursor on it.
-  if (c == d.typedef_form_written_at) return true;
+  // A declarator is given the form once, also when a failed one leaves the cursor on it, or
+  // when it is read again from inside the text the form gave it (a function returning a
+  // pointer to function or to rows is read again once its outer parentheses are blanked).
+  if (d.typedef_form_written_at != nullptr && c >= d.typedef_form_written_at && c < d.typedef_form_written_end) {
+    return true;
+  }
   d.typedef_form_written_at = c;
+  d.typedef_form_written_end = c + 1;
   const char* end = declarator_end(c);
   const std::string text = in_form(d.typedef_declarator, trimmed(std::string_view(c, static_cast<std::size_t>(end - c)))) + " ";
-  return rewrite_section(p, c, end, text);
+  if (!rewrite_section(p, c, end, text)) return false;
+  d.typedef_form_written_end = c + text.size() - 1;
+  return true;
 }
 
 bool write_type_name_at(Parser& p, const char* at);
@@ -302,7 +309,7 @@ typedef_declaration take_typedef_declaration(Parser& p) {
   DeclState& d = p.decl;
   typedef_declaration t{d.typedef_flag, d.typedef_form_pending, d.typedef_declarator, {}};
   d.typedef_flag = d.typedef_form_pending = false;
-  d.typedef_form_written_at = nullptr;
+  d.typedef_form_written_at = d.typedef_form_written_end = nullptr;
   return t;
 }
 

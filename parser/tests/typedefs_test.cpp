@@ -38,6 +38,14 @@ TEST(Typedefs, ATypeNameDeclaresWhatItsTypeWrittenOutDeclares) {
        "point origin;\nmain()\n{\n  return at(&origin)->y;\n}\n",
        "struct pt { int x, y; };\nstruct pt *at(struct pt *p) { return p; }\n"
        "struct pt origin;\nmain()\n{\n  return at(&origin)->y;\n}\n"},
+      {"functions that return a pointer to function, to function pointers or to rows",
+       "typedef int (*binop)(int, int);\ntypedef int row4[4];\nint add(int a, int b) { return a + b; }\nint g[2][4];\n"
+       "binop lookup(char c) { return add; }\nrow4 *get_row(int i) { return &g[i]; }\nbinop *slot(int i);\n"
+       "main()\n{\n  return lookup('+')(1, 2) + (*get_row(1))[2] + (*slot(0))(3, 4);\n}\n",
+       "\n\nint add(int a, int b) { return a + b; }\nint g[2][4];\n"
+       "int (*lookup(char c))(int, int) { return add; }\nint (*get_row(int i))[4] { return &g[i]; }\n"
+       "int (**slot(int i))(int, int);\n"
+       "main()\n{\n  return lookup('+')(1, 2) + (*get_row(1))[2] + (*slot(0))(3, 4);\n}\n"},
       {"a type name of a block, hidden by an object of its name in an inner one",
        "typedef int T;\nmain()\n{\n  typedef long T;\n  T big = 1;\n  {\n    char T = 2;\n    return T + big;\n  }\n}\n",
        "main()\n{\n  long big = 1;\n  {\n    char T = 2;\n    return T + big;\n  }\n}\n"},
