@@ -141,18 +141,21 @@ bool member_list(Parser& p) {
 }
 
 // Members of the structure's own type (pointers to it) were declared while its size and member
-// count were still growing: they take the final ones, which their element size is.
-void complete_own_type_members(symbol_entry& tag) {
-  for (symbol_entry* m = tag.sy_member_list; m != nullptr; ++m) {
-    if (m->sy_name[0] == member_list_end || m->sy_name[0] == member_buffer_end) break;
-    if (m->sy_struct_tag != &tag) continue;
-    m->sy_struct_size = tag.sy_struct_size;
-    m->sy_member_count = tag.sy_member_count;
+// count were still growing: they take the final ones, which their element size is. They are
+// in its list or in the lists of structures defined inside it, which lie before it.
+void complete_own_type_members(SymbolTable& t, symbol_entry& tag) {
+  std::vector<symbol_entry>& members = member_buffer_of(t);
+  for (std::size_t i = 0; i < t.member_cursor && i < members.size(); ++i) {
+    symbol_entry& m = members[i];
+    if (m.sy_struct_tag != &tag) continue;
+    m.sy_struct_size = tag.sy_struct_size;
+    m.sy_member_count = tag.sy_member_count;
   }
 }
 
-// The '}' that ends a member list: the list's end entry, the size, and the declarators after it.
-void close_definition(Parser& p, symbol_entry& tag, const Specifiers& outer) {
+// The '}' under the cursor that ends a member list: the list's end entry and the structure's
+// size. False when the pass must stop.
+bool end_member_list(Parser& p, symbol_entry& tag) {
   DeclState& d = p.decl;
   SymbolTable& t = p.sym;
   const char*& c = p.cursor();
@@ -164,7 +167,7 @@ void close_definition(Parser& p, symbol_entry& tag, const Specifiers& outer) {
   std::vector<symbol_entry>& members = member_buffer_of(t);
   if (t.member_cursor + 1 >= member_buffer_entries) {
     member_buffer_overflow(p);
-    return;
+    return false;
   }
   members[++t.member_cursor] = symbol_entry{};
   members[t.member_cursor].sy_name[0] = member_list_end;
@@ -173,13 +176,20 @@ void close_definition(Parser& p, symbol_entry& tag, const Specifiers& outer) {
   // A structure must fit the 16-bit address space, as an array must.
   if (d.struct_offset > largest_object) report(p.diag, msg::structure_size);
   tag.sy_struct_size = d.struct_offset;
-  complete_own_type_members(tag);
+  complete_own_type_members(t, tag);
   if (p.stmt.in_function_flag) {
     // Retired with the block's locals.
     ++d.block_local_count;
     d.local_list.push_back(&tag);
   }
   if (p.opt.debug_lines_flag) emit_struct_end(p, tag.name(), tag.sy_struct_size, tag.sy_member_count);
+  return true;
+}
+
+// The '}' that ends a member list: the list's end entry, the size, and the declarators after it.
+void close_definition(Parser& p, symbol_entry& tag, const Specifiers& outer) {
+  const char*& c = p.cursor();
+  if (!end_member_list(p, tag)) return;
   restore_specifiers(p, outer);
   // The brace ended the section: the declarators after it are in the next one.
   flush_records(p.io, p.diag);
@@ -197,7 +207,10 @@ void close_definition(Parser& p, symbol_entry& tag, const Specifiers& outer) {
   p.structs.after_brace_mode = false;
 }
 
-void define_structure(Parser& p, const std::string& name) {
+// The tag entry of a definition whose '{' is under the cursor, its list begun (its end entry
+// first, so that an empty structure has an empty list); the cursor after the '{', one block
+// deeper. Null when the pass must stop.
+symbol_entry* open_definition(Parser& p, const std::string& name) {
   DeclState& d = p.decl;
   SymbolTable& t = p.sym;
   const char*& c = p.cursor();
@@ -207,14 +220,14 @@ void define_structure(Parser& p, const std::string& name) {
   std::vector<symbol_entry>& members = member_buffer_of(t);
   if (t.member_cursor >= member_buffer_entries) {
     member_buffer_overflow(p);
-    return;
+    return nullptr;
   }
   clear_name_area(t);
   t.symbol_staging.set_name(name);
   t.new_symbol = nullptr;
   insert_symbol(t, p.diag);
   symbol_entry* tag = t.new_symbol;
-  if (tag == nullptr) return;
+  if (tag == nullptr) return nullptr;
   t.current_struct = tag;
   if (d.const_flag) tag->sy_qual_flags |= qual_flag::is_const;
   if (d.volatile_flag) tag->sy_place_flags |= place_flag::is_volatile;
@@ -224,7 +237,6 @@ void define_structure(Parser& p, const std::string& name) {
     if (row.name == name.substr(0, symbol_name_size)) row.defined = true;
   }
   if (d.extern_flag) tag->sy_link_flags |= link_flag::external_data;
-  // The list begins with its end entry, so that an empty structure has an empty list.
   members[t.member_cursor] = symbol_entry{};
   members[t.member_cursor].sy_name[0] = member_list_end;
   tag->sy_member_list = &members[t.member_cursor];
@@ -234,10 +246,101 @@ void define_structure(Parser& p, const std::string& name) {
   ++t.block_depth;
   p.skip_blanks();
   d.member_pointer_flag = false;
+  return tag;
+}
+
+void define_structure(Parser& p, const std::string& name) {
+  DeclState& d = p.decl;
+  symbol_entry* tag = open_definition(p, name);
+  if (tag == nullptr) return;
   const Specifiers outer = save_specifiers(p);
   clear_specifiers(p);
   d.in_struct_flag = true;
   if (member_list(p)) close_definition(p, *tag, outer);
+}
+
+void structure_member(Parser& p, symbol_entry* tag, const std::string& name);
+
+// What the definition of a structure inside another's member list sets aside of the enclosing
+// one's: its layout so far and the specifiers of the member being declared.
+struct EnclosingDefinition {
+  symbol_entry* tag;
+  std::uint32_t struct_offset;
+  int bitfield_used_bits;
+  bool union_flag;
+  Specifiers member_specifiers;
+};
+
+// A structure (or union) defined in place inside another's member list ("struct outer { int
+// kind; struct { int a, b; } in; };"): a structure of its own, of the scope the enclosing one
+// has, and the declarators after its '}' members of the enclosing structure of its type.
+// A member list is one run of the buffer, so the enclosing list's members read so far move past
+// the inner list's end entry, where the enclosing list goes on.
+void nested_definition(Parser& p, const std::string& name, bool is_union) {
+  DeclState& d = p.decl;
+  SymbolTable& t = p.sym;
+  const char*& c = p.cursor();
+  std::vector<symbol_entry>& members = member_buffer_of(t);
+  const EnclosingDefinition outer{t.current_struct, d.struct_offset, d.bitfield_used_bits, d.union_flag,
+                                  save_specifiers(p)};
+  if (outer.tag == nullptr || outer.tag->sy_member_list == nullptr) {
+    report(p.diag, msg::syntax_error);
+    return;
+  }
+  const std::size_t outer_start = static_cast<std::size_t>(outer.tag->sy_member_list - members.data());
+  const std::size_t inner_start = t.member_cursor;
+  // The tag belongs to the enclosing structure's scope, as C has it.
+  d.union_flag = is_union;
+  --t.block_depth;
+  symbol_entry* tag = open_definition(p, name);
+  if (tag == nullptr) {
+    ++t.block_depth;
+    return;
+  }
+  clear_specifiers(p);
+  d.union_flag = is_union;
+  d.in_struct_flag = true;
+  if (!member_list(p)) return;
+  if (!end_member_list(p, *tag)) return;
+  // The enclosing list so far, moved past the inner one.
+  const std::size_t moved = inner_start - outer_start;
+  const std::size_t new_start = t.member_cursor + 1;
+  if (new_start + moved >= member_buffer_entries) {
+    member_buffer_overflow(p);
+    return;
+  }
+  symbol_entry* const old_list = &members[outer_start];
+  symbol_entry* const new_list = &members[new_start];
+  for (std::size_t i = 0; i < moved; ++i) members[new_start + i] = members[outer_start + i];
+  // Entries that name the enclosing list: its own members (in their new place) and members
+  // that point to it. (With no member before the inner definition, the two lists began at
+  // the same entry.)
+  for (std::size_t i = 0; i < new_start + moved; ++i) {
+    symbol_entry& m = members[i];
+    const bool own = i >= new_start && m.sy_member_list == old_list;
+    if (own || (m.sy_struct_tag == outer.tag && m.sy_member_list == old_list)) m.sy_member_list = new_list;
+  }
+  outer.tag->sy_member_list = new_list;
+  t.member_cursor = new_start + moved;
+  members[t.member_cursor] = symbol_entry{};
+  members[t.member_cursor].sy_name[0] = member_list_end;
+  t.current_struct = outer.tag;
+  d.struct_offset = outer.struct_offset;
+  d.bitfield_used_bits = outer.bitfield_used_bits;
+  d.union_flag = outer.union_flag;
+  d.in_struct_flag = true;
+  ++t.block_depth;
+  restore_specifiers(p, outer.member_specifiers);
+  // The brace ended the section: the declarators after it are in the next one.
+  flush_records(p.io, p.diag);
+  if (*c == '\0' && !p.io.end_of_input_flag) read_section(p.io, p.diag);
+  if (p.io.system_error_flag) return;
+  p.skip_blanks();
+  p.structs.struct_closed_flag = false;
+  // "struct inner { ... };" declares the tag alone.
+  if (*c == ';') return;
+  std::string tag_name(tag->name());
+  structure_member(p, tag, tag_name);
 }
 
 // A member whose type is a structure: a defined one, or one named before its definition.
@@ -289,9 +392,9 @@ void structure_member(Parser& p, symbol_entry* tag, const std::string& name) {
   d.member_pointer_flag = false;
 }
 
-}  // namespace
-
-void kw_struct(Parser& p, int) {
+// After the keyword struct, or union (`is_union`): a definition, a declaration of objects of the
+// type, or a member of it.
+void structure_keyword(Parser& p, bool is_union) {
   DeclState& d = p.decl;
   StructState& ss = p.structs;
   SymbolTable& t = p.sym;
@@ -326,7 +429,8 @@ void kw_struct(Parser& p, int) {
     p.skip_blanks();
   }
   if (d.in_struct_flag) {
-    structure_member(p, tag, name);
+    if (*p.cursor() == '{') nested_definition(p, name, is_union);
+    else structure_member(p, tag, name);
     return;
   }
   if (*p.cursor() == '{' && !ss.after_brace_mode) {
@@ -343,10 +447,16 @@ void kw_struct(Parser& p, int) {
   declare_structure_objects(p, tag, name);
 }
 
+}  // namespace
+
+void kw_struct(Parser& p, int) { structure_keyword(p, false); }
+
 void kw_union(Parser& p, int) {
+  // A union member is refused, once: the member is still read (a definition in place as a
+  // union of its own), so that nothing after it is reported for it.
   if (p.decl.in_struct_flag) report(p.diag, msg::union_inside_structure);
-  p.decl.union_flag = true;
-  kw_struct(p, 0);
+  else p.decl.union_flag = true;
+  structure_keyword(p, true);
 }
 
 int forward_structure_row(Parser& p, const std::string& name) {

@@ -126,6 +126,53 @@ TEST(vccpaStructures, MembersOfStructureType) {
   EXPECT_EQ(f->structs.forward_struct_table[0].name, "_x");
 }
 
+// A structure defined inside another's member list, tagged or not, is a structure of its own
+// (its tag usable afterwards) and the declarators after its '}' are members of its type; the
+// enclosing list keeps every member, before and after the inner one, and its own offsets.
+TEST(vccpaStructures, AStructureDefinedInsideAMemberList) {
+  ParserOn f("struct outer { int kind; struct { int a; char b; } in; struct pt { char x, y; } at[2], *p;"
+             " struct outer *up; long tail; };"
+             " union reg16 { struct { unsigned char lo, hi; } b; unsigned short w; };");
+  declare_all(f);
+  EXPECT_EQ(f.out, "");
+  const symbol_entry* outer = find(f, "_outer");
+  ASSERT_NE(outer, nullptr);
+  EXPECT_EQ(outer->sy_member_count, 6);
+  EXPECT_EQ(outer->sy_struct_size, 2u + 3u + 4u + 2u + 2u + 4u);
+  const struct {
+    const char* name;
+    int offset;
+    std::uint32_t size;  // of the member's structure type, 0 for none
+  } rows[] = {{"_kind", 0, 0}, {"_in", 2, 3}, {"_at", 5, 2}, {"_p", 9, 2}, {"_up", 11, 17}, {"_tail", 13, 0}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    const symbol_entry* m = member(f, *outer, r.name);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->sy_offset, r.offset);
+    if (r.size != 0) {
+      EXPECT_EQ(m->sy_struct_size, r.size);
+    }
+  }
+  // Members of the inner structures are found through them, not in the enclosing list.
+  EXPECT_EQ(member(f, *outer, "_a"), nullptr);
+  const symbol_entry* in = member(f, *outer, "_in");
+  EXPECT_EQ(member(f, *in, "_b")->sy_offset, 2);
+  const symbol_entry* pt = find(f, "_pt");
+  ASSERT_NE(pt, nullptr);
+  EXPECT_EQ(member(f, *outer, "_at")->sy_member_list, pt->sy_member_list);
+  EXPECT_EQ(member(f, *pt, "_y")->sy_offset, 1);
+  // A pointer to the enclosing structure names its list where the list ended up.
+  EXPECT_EQ(member(f, *outer, "_up")->sy_member_list, outer->sy_member_list);
+  const symbol_entry* reg = find(f, "_reg16");
+  ASSERT_NE(reg, nullptr);
+  EXPECT_EQ(reg->sy_struct_size, 2u);
+  const symbol_entry* b = member(f, *reg, "_b");
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->sy_offset, 0);
+  EXPECT_EQ(member(f, *b, "_hi")->sy_offset, 1);
+  EXPECT_EQ(member(f, *reg, "_w")->sy_offset, 0);
+}
+
 // "struct b;" declares the tag only, before or after its definition: no entry, no message, and
 // the specifiers before it do not reach the next declaration.
 TEST(vccpaStructures, ATagDeclaredAloneDeclaresNothingElse) {
