@@ -1,6 +1,7 @@
-// A structure assigned to another of its type: both addresses go to pointer temporaries, and
-// each four bytes (then two and one for the rest) are read through the source's and written
-// through the target's, as an element of a pointer is.
+// A structure assigned to another of its type. A structure of one element (one, two or four
+// bytes) is read through a pointer temporary to the source and written through one to the
+// target, as an element of a pointer is; a longer one is copied by the run-time routine
+// __struct_copy, so that the code of a copy stays short whatever the structure's size.
 #include "parser/expressions/structure_copy.h"
 
 #include <cstddef>
@@ -18,6 +19,9 @@ namespace vccpa {
 using namespace access;
 
 namespace {
+
+inline constexpr std::uint8_t function_call = 0x4A, function_argument = 0x4E;
+inline constexpr std::uint8_t type_int = 2;
 
 // More than the records of one element take.
 inline constexpr std::size_t element_records_room = 1024;
@@ -98,15 +102,23 @@ void copy_element(Parser& p, operand_entry from, operand_entry to, operand_entry
   dec_n(p, 1);
 }
 
-}  // namespace
-
-bool structure_copy_possible(const operand_view& target, const operand_view& value) {
-  return target.vw_member_list != nullptr && target.vw_member_list == value.vw_member_list &&
-         target.vw_member_aux == value.vw_member_aux && target.vw_struct_size > 0 && plain_place(target) &&
-         plain_place(value) && target.vw_dims_left <= 0 && value.vw_dims_left <= 0;
+// The assignment's value: the target structure, its address in the temporary `to`.
+void describe_result(operand_view& target, const operand_entry& to) {
+  operand_entry& te = *target.vw_entry;
+  const operand_entry described = te;
+  te = to;
+  te.s.sy_kind = kind::temporary;
+  te.s.sy_value_type = kind_values(kind_of::far).element_address_class;
+  te.s.sy_base_type = 0;
+  te.s.sy_indirection = 0;
+  te.s.sy_struct_flags = struct_flag::structure_typed;
+  te.s.sy_member_list = described.s.sy_member_list;
+  te.s.sy_member_aux = described.s.sy_member_aux;
+  te.s.sy_struct_size = described.s.sy_struct_size;
+  te.opnd_state = 0;
 }
 
-int copy_structure(Parser& p, operand_view& target, operand_view& value) {
+int copy_in_line(Parser& p, operand_view& target, operand_view& value) {
   ExpressionState& x = p.expr;
   const std::uint32_t size = target.vw_struct_size;
   const operand_entry from = pointer_temporary(p, ps::state().int_class);
@@ -132,20 +144,75 @@ int copy_structure(Parser& p, operand_view& target, operand_view& value) {
     offset += 2;
   }
   if (offset < size) copy_element(p, from, to, held, offset, 1);
-  // The assignment's value: the target structure, its address in the temporary.
-  operand_entry& te = *target.vw_entry;
-  const operand_entry described = te;
-  te = to;
-  te.s.sy_kind = kind::temporary;
-  te.s.sy_value_type = kind_values(kind_of::far).element_address_class;
-  te.s.sy_base_type = 0;
-  te.s.sy_indirection = 0;
-  te.s.sy_struct_flags = struct_flag::structure_typed;
-  te.s.sy_member_list = described.s.sy_member_list;
-  te.s.sy_member_aux = described.s.sy_member_aux;
-  te.s.sy_struct_size = described.s.sy_struct_size;
-  te.opnd_state = 0;
+  describe_result(target, to);
   return 0;
+}
+
+// The source's address pushed as the routine's argument (from __oper1 when it is there).
+void push_source_address(Parser& p, const operand_view& v) {
+  p.expr.release_temp_flag = true;
+  emit_operand_record(p, *v.vw_entry);
+  p.expr.release_temp_flag = false;
+  dec_n(p, 1);
+  if ((v.vw_state & opnd::in_oper1) == 0) primary(p, address_held(v) ? ld_oper1 : ld_oper1_addr, type_pointer);
+  primary(p, function_argument, type_int);
+}
+
+// __struct_copy: the target's address in __oper1, the source's on the C stack (the routine
+// takes it off), the size in __oper2. A target that is a named structure is the assignment's
+// value as it stands; the address of any other is kept in a pointer temporary for it.
+int copy_by_routine(Parser& p, operand_view& target, operand_view& value) {
+  const bool named = !address_held(target) && (target.vw_state & opnd::in_oper1) == 0;
+  operand_entry to{};
+  if (!named) {
+    to = pointer_temporary(p, ps::state().int_class);
+    if (to.s.sy_kind == 0) return 1;
+  }
+  if ((target.vw_state & opnd::in_oper1) != 0) {
+    // The target's address first, as the index left it in __oper1.
+    address_into(p, target, to);
+    push_source_address(p, value);
+    emit_operand_record(p, to);
+    dec_n(p, 1);
+    primary(p, ld_oper1, type_pointer);
+  } else {
+    push_source_address(p, value);
+    if (named) {
+      emit_operand_record(p, *target.vw_entry);
+      dec_n(p, 1);
+      primary(p, ld_oper1_addr, type_pointer);
+    } else {
+      address_into(p, target, to);
+    }
+  }
+  operand_entry size{};
+  make_size_literal(size, target.vw_struct_size, true);
+  emit_operand_record(p, size);
+  dec_n(p, 1);
+  primary(p, ld_oper2_immed, type_int);
+  operand_entry routine{};
+  routine.set_text(structure_copy_routine);
+  routine.s.sy_kind = kind::function;
+  emit_operand_record(p, routine);
+  dec_n(p, 1);
+  primary(p, function_call, 0);
+  p.expr.structure_copy_called = true;
+  if (!named) describe_result(target, to);
+  return 0;
+}
+
+}  // namespace
+
+bool structure_copy_possible(const operand_view& target, const operand_view& value) {
+  return target.vw_member_list != nullptr && target.vw_member_list == value.vw_member_list &&
+         target.vw_member_aux == value.vw_member_aux && target.vw_struct_size > 0 && plain_place(target) &&
+         plain_place(value) && target.vw_dims_left <= 0 && value.vw_dims_left <= 0;
+}
+
+int copy_structure(Parser& p, operand_view& target, operand_view& value) {
+  const std::uint32_t size = target.vw_struct_size;
+  if (size == 1 || size == 2 || size == 4) return copy_in_line(p, target, value);
+  return copy_by_routine(p, target, value);
 }
 
 }  // namespace vccpa

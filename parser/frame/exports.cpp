@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "parser/declarations/tentative_definitions.h"
+#include "parser/expressions/structure_copy.h"
 #include "parser/frame/parser.h"
 #include "pass_support/compiler_state.h"
 
@@ -59,6 +60,10 @@ void export_symbol(Parser& p, const symbol_entry& e) {
 }  // namespace
 
 void emit_exports(Parser& p) {
+  if (p.expr.structure_copy_called) {
+    export_name(p.io, external, CodeSet::primary, structure_copy_routine);
+    flush_records(p.io, p.diag);
+  }
   for (const auto& chain : p.sym.symbol_hash) {
     for (const symbol_entry* e : chain) {
       export_symbol(p, *e);

@@ -1,5 +1,5 @@
-// Structure assignment through vccpa: the records that copy a structure through the two
-// addresses, element by element, and the pairs still refused.
+// Structure assignment through vccpa: the records that copy a structure of one element in
+// line and a longer one by the run-time routine, and the pairs still refused.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,43 +14,55 @@ using vccpa_testing::listed_run;
 using vccpa_testing::Listed;
 
 const std::string declarations =
-    "struct s { long a; int b; char c; };\nstruct t { int x; };\nstruct s sv, sa[3], *sp;\nstruct t tv;\n"
+    "struct s { long a; int b; char c; };\nstruct t { int x; };\nstruct s sv, sa[3], *sp;\nstruct t tv, ta[3];\n"
     "struct s tv2;\n";
 
 Listed body(const std::string& statements, const std::vector<std::string>& options = {}) {
   return listed_run(declarations + "main()\n{\n" + statements + "}\n", options);
 }
 
-// sv = sa[1]: both addresses go to pointer temporaries (the element's first, as the index left
-// it in __oper1); the seven bytes go as a long at 0, an int at 4 and a char at 6, each read
-// through the source's pointer and written through the target's.
-TEST(StructureCopy, AStructureIsCopiedElementByElement) {
+// tv = ta[1], a structure of one element: both addresses go to pointer temporaries (the
+// element's first, as the index left it in __oper1); its int is read through the source's
+// pointer and written through the target's.
+TEST(StructureCopy, AStructureOfOneElementIsCopiedInLine) {
+  const Listed l = body("  tv = ta[1];\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(
+      l.listing, {"operand \"_ta+2\"", "element_store_45 mod=0x07", "st_oper1 mod=0x07", "operand \"_tv\"",
+                  "ld_oper1_addr mod=0x07", "st_oper1 mod=0x07", "operand \"0\"", "element_load_43 mod=0x02",
+                  "st_oper1 mod=0x02", "operand \"0\"", "element_load_47 mod=0x07", "move_oper1_oper2 mod=0x07",
+                  "ld_oper1 mod=0x02", "st_oper1_oper2_ind mod=0x02"}));
+  EXPECT_FALSE(has_lines_in_order(l.listing, {"function_call"}));
+}
+
+// sv = sa[1], seven bytes: the source's address (in __oper1, as the index left it) is pushed,
+// the target's goes to __oper1 and the size to __oper2, and the routine copies; the file
+// declares the routine external.
+TEST(StructureCopy, ALongerStructureIsCopiedByTheRoutine) {
   const Listed l = body("  sv = sa[1];\n");
   EXPECT_EQ(l.exit_code, 0);
   EXPECT_EQ(l.out, "");
   EXPECT_TRUE(has_lines_in_order(
-      l.listing, {"operand \"_sa+7\"", "element_store_45 mod=0x07", "st_oper1 mod=0x07", "operand \"_sv\"",
-                  "ld_oper1_addr mod=0x07", "st_oper1 mod=0x07",
-                  // the long at 0
-                  "operand \"0\"", "element_load_43 mod=0x03", "st_oper1 mod=0x03", "operand \"0\"",
-                  "element_load_47 mod=0x07", "move_oper1_oper2 mod=0x07", "ld_oper1 mod=0x03",
-                  "st_oper1_oper2_ind mod=0x03",
-                  // the int at 4
-                  "operand \"4\"", "element_load_43 mod=0x02", "st_oper1_oper2_ind mod=0x02",
-                  // the char at 6
-                  "operand \"6\"", "element_load_43 mod=0x01", "st_oper1_oper2_ind mod=0x01"}));
+      l.listing, {"operand \"_sa+7\"", "element_store_45 mod=0x07", "function_argument mod=0x02",
+                  "operand \"_sv\"", "ld_oper1_addr mod=0x07", "operand \"7\"", "ld_oper2_immed mod=0x02",
+                  "operand \"__struct_copy\"", "function_call", "external \"__struct_copy\""}));
+  EXPECT_FALSE(has_lines_in_order(l.listing, {"element_load_43"}));
 }
 
 // A structure reached through a pointer is copied at the pointer's value, as target and as
-// source.
+// source; a target that is not a named structure keeps its address in a temporary (the
+// assignment's value), and one already in __oper1 goes there first.
 TEST(StructureCopy, StructuresThroughPointersAreCopied) {
   const Listed l = body("  *sp = sv;\n  sv = *sp;\n");
   EXPECT_EQ(l.exit_code, 0);
   EXPECT_EQ(l.out, "");
-  EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"_sp\"", "ld_oper1 mod=0x07", "operand \"_sv\"",
-                                             "ld_oper1_addr mod=0x07", "st_oper1_oper2_ind mod=0x01",
-                                             "operand \"_sp\"", "ld_oper1 mod=0x07", "operand \"_sv\"",
-                                             "ld_oper1_addr mod=0x07", "st_oper1_oper2_ind mod=0x01"}));
+  EXPECT_TRUE(has_lines_in_order(
+      l.listing, {"operand \"_sp\"", "ld_oper1 mod=0x07", "st_oper1 mod=0x07", "operand \"_sv\"",
+                  "ld_oper1_addr mod=0x07", "function_argument mod=0x02", "ld_oper1 mod=0x07",
+                  "ld_oper2_immed mod=0x02", "function_call", "operand \"_sp\"", "ld_oper1 mod=0x07",
+                  "function_argument mod=0x02", "operand \"_sv\"", "ld_oper1_addr mod=0x07",
+                  "ld_oper2_immed mod=0x02", "function_call"}));
 }
 
 // A structure reached through a pointer, as an argument, goes as the pointer's value: the
@@ -71,18 +83,43 @@ TEST(StructureCopy, AChoiceBetweenStructuresIsAnAddress) {
   EXPECT_EQ(l.out, "");
   EXPECT_TRUE(has_lines_in_order(l.listing, {"label \"?PLC0\"", "element_store_45 mod=0x07", "label \"?MOT1\"",
                                              "operand \"_tv2\"", "ld_oper1_addr mod=0x07", "label \"?EOI1\"",
-                                             "element_load_43 mod=0x03"}));
+                                             "function_argument mod=0x02", "function_call"}));
 }
 
-// A structure whose copy takes more records than one statement's buffer holds has them written
-// out as they come, after the statement's source line (-S).
-TEST(StructureCopy, ALargeStructureIsCopiedPastTheRecordBuffer) {
-  const Listed l = listed_run("struct big { long w[60]; char last; } b1, b2;\nmain()\n{\n  b1 = b2;\n}\n", {"-S"});
+// The code of a copy does not grow with the structure: a structure of 306 bytes takes the
+// records of one call, the same as one of seven, written after the statement's source line (-S).
+TEST(StructureCopy, ALargeStructureTakesTheRecordsOfOneCall) {
+  const Listed l = listed_run("struct big { int n; char text[302]; int check; } b1, b2;\nmain()\n{\n  b1 = b2;\n}\n",
+                              {"-S"});
   EXPECT_EQ(l.exit_code, 0);
   EXPECT_EQ(l.out, "");
-  EXPECT_TRUE(has_lines_in_order(l.listing, {"pass_through \";b1 = b2\\n\"", "operand \"0\"", "operand \"236\"",
-                                             "element_load_43 mod=0x03", "operand \"240\"", "element_load_43 mod=0x01",
-                                             "st_oper1_oper2_ind mod=0x01"}));
+  const std::vector<std::string> copy = {"reset_operand_number",
+                                         "operand \"_b2\"",
+                                         "dec_operand_number mod=0x01",
+                                         "ld_oper1_addr mod=0x07",
+                                         "function_argument mod=0x02",
+                                         "operand \"_b1\"",
+                                         "dec_operand_number mod=0x01",
+                                         "ld_oper1_addr mod=0x07",
+                                         "operand \"306\"",
+                                         "dec_operand_number mod=0x01",
+                                         "ld_oper2_immed mod=0x02",
+                                         "operand \"__struct_copy\"",
+                                         "dec_operand_number mod=0x01",
+                                         "function_call"};
+  const std::size_t at = l.listing.find("pass_through \";b1 = b2\\n\"\n");
+  ASSERT_NE(at, std::string::npos) << l.listing;
+  std::vector<std::string> lines;
+  std::size_t k = l.listing.find('\n', at) + 1;
+  while (lines.size() < copy.size() + 1 && k < l.listing.size()) {
+    const std::size_t e = l.listing.find('\n', k);
+    lines.push_back(l.listing.substr(k, e - k));
+    k = e + 1;
+  }
+  ASSERT_GT(lines.size(), copy.size());
+  for (std::size_t i = 0; i < copy.size(); ++i) EXPECT_EQ(lines[i], copy[i]) << i;
+  // The statement ends after the call.
+  EXPECT_FALSE(lines[copy.size()].starts_with("operand")) << lines[copy.size()];
 }
 
 // Structures of different types, and banked ones, are still refused.

@@ -89,6 +89,45 @@ __store_long_oper2_indirect:	jsr	__crun_save_all
 		bpl	?byte
 		jmp	__crun_restore_all
 
+; __struct_copy: the structure whose address is on top of the C stack copied to (__oper1), its
+; size in __oper2 (0 to 65535 bytes); the address is taken off the stack. Whole pages first,
+; then the rest.
+__struct_copy:	jsr	__crun_save_all
+		lda	(__stack_ptr),y
+		sta	__crun_a
+		iny
+		lda	(__stack_ptr),y
+		sta	__crun_a+1
+		clc
+		lda	__stack_ptr
+		adc	#2
+		sta	__stack_ptr
+		bcc	?popped
+		inc	__stack_ptr+1
+?popped:	lda	__oper1
+		sta	__crun_b
+		lda	__oper1+1
+		sta	__crun_b+1
+		ldy	#0
+		ldx	__oper2+1
+		beq	?rest
+?page:		lda	(__crun_a),y
+		sta	(__crun_b),y
+		iny
+		bne	?page
+		inc	__crun_a+1
+		inc	__crun_b+1
+		dex
+		bne	?page
+?rest:		ldx	__oper2
+		beq	?done
+?byte:		lda	(__crun_a),y
+		sta	(__crun_b),y
+		iny
+		dex
+		bne	?byte
+?done:		jmp	__crun_restore_all
+
 ; __switch_comparison: the switch value in __oper2, the table of case values at __addr_reg and
 ; the table of their labels right after it, the case count in X (low byte) and Y (high byte),
 ; the default target in __oper1. Jumps to the label of the first case value equal to the

@@ -581,6 +581,53 @@ namespace {
 // The banked routines on the single bank of the test machine: loads and stores through a bank
 // entry (an object's 24-bit address) and at a far address, and the call through a function's
 // entry, which passes A, X and Y on.
+// __struct_copy: the bytes at the address on the C stack copied to (__oper1), as many as
+// __oper2 says, across page boundaries; the bytes after the target stay, the address is taken
+// off the stack, and __oper1, X and Y are kept.
+TEST(Routines, StructureCopyMovesEveryByteOfTheSize) {
+  CheckProgram p;
+  for (const unsigned size : {0u, 1u, 3u, 255u, 256u, 257u, 306u, 600u}) {
+    SCOPED_TRACE(size);
+    p.begin_case();
+    const std::string source = p.data_line(".ds\t768");
+    const std::string target = p.data_line(".ds\t768");
+    // The source byte at page k, offset y is y eor (k + 1) * $11; the target is all $EE.
+    p.line("ldy\t#0");
+    for (unsigned page = 0; page < 3; ++page) {
+      p.line("tya");
+      p.line("eor\t#" + hex2((page + 1) * 0x11));
+      p.line("sta\t" + source + "+" + std::to_string(page * 256) + ",y");
+      p.line("lda\t#$EE");
+      p.line("sta\t" + target + "+" + std::to_string(page * 256) + ",y");
+    }
+    p.line("iny");
+    p.line("bne\t-36");  // back over the 34 bytes of the loop and the branch itself
+    p.line("lda\t__stack_ptr");
+    p.line("sta\t__crun_q");
+    p.set_address("__oper1", source);
+    p.line("jsr\t__store_int_funct_arg");
+    p.set_address("__oper1", target);
+    p.set_word("__oper2", size);
+    p.set_xy();
+    p.line("jsr\t__struct_copy");
+    p.expect_xy();
+    p.line("lda\t__stack_ptr");
+    p.line("cmp\t__crun_q");
+    p.line("beq\t+3");
+    p.line("jmp\t_fail");
+    p.line("lda\t__oper1");
+    p.line("cmp\t#.low." + target);
+    p.line("beq\t+3");
+    p.line("jmp\t_fail");
+    const auto source_byte = [](unsigned i) { return (i & 0xFF) ^ ((i / 256 + 1) * 0x11); };
+    for (const unsigned i : {0u, 1u, 2u, 254u, 255u, 256u, 257u, 305u, 306u, 307u, 599u, 600u, 601u}) {
+      if (i >= size + 2) continue;
+      p.expect_byte(target + "+" + std::to_string(i), i < size ? source_byte(i) : 0xEE);
+    }
+    if (size > 0) p.expect_byte(target + "+" + std::to_string(size - 1), source_byte(size - 1));
+  }
+}
+
 TEST(Routines, BankedDataAndCallsThroughTheirEntries) {
   CheckProgram p;
   auto object = [&p] { return p.long_constant(0x8877AA55); };  // bytes 55 AA 77 88
