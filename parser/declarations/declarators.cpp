@@ -115,7 +115,11 @@ int declare_function(Parser& p, std::string& name, const char* parameters) {
   if (d.returns_function_pointers) e->sy_returns_function_pointers = true;
   if (!d.returned_rows.empty() && d.pointer_decl_flag) give_returned_rows(*e, returned_row_shape(d.returned_rows));
   if (d.unsigned_flag) e->sy_kind |= kind::is_unsigned;
-  if (d.banked_decl_flag || p.opt.large_code_flag) e->sy_place_flags |= place_flag::banked;
+  // Where code is banked by default the definition will be placed in a bank: a call before it
+  // goes through the bank switch as a call after it does.
+  if (d.banked_decl_flag || p.opt.large_code_flag || p.opt.banked_default_flag) {
+    e->sy_place_flags |= place_flag::banked;
+  }
   if (d.extern_flag) {
     e->sy_link_flags |= link_flag::extern_function;
     if (!d.banked_decl_flag) e->sy_place_flags &= static_cast<std::uint8_t>(~place_flag::banked);

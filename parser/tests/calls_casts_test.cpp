@@ -581,6 +581,23 @@ TEST(CallsAndCasts, CharAfterAThreeBytePointerArgumentGoesOnTheStack) {
   EXPECT_NE(r.listing.find("ld_oper1_immed mod=0x01\nfunction_argument mod=0x01\n"), std::string::npos) << r.listing;
 }
 
+// Under -b code is banked: a function declared by a prototype and defined later is called
+// through the bank switch (its operand banked, sy_place_flags 0x10), as one defined earlier is;
+// under the default model it stays a plain call.
+TEST(CallsAndCasts, PrototypeBeforeABankedDefinitionIsCalledBanked) {
+  const std::string source = "int f(int x);\nmain()\n{\n  f(1);\n}\n";
+  const std::string banked_call =
+      "operand \"_f\" sy_kind=0x08 sy_value_type=0x02 sy_base_type=0x02 sy_qual_flags=0x10 sy_place_flags=0x10 "
+      "opnd_state=0x80\n";
+  const FileRun b = compile(source, {"-b"});
+  EXPECT_EQ(b.out, "");
+  EXPECT_NE(b.listing.find(banked_call), std::string::npos) << b.listing;
+  const FileRun plain = compile(source);
+  EXPECT_EQ(plain.out, "");
+  EXPECT_EQ(plain.listing.find(banked_call), std::string::npos) << plain.listing;
+  EXPECT_NE(plain.listing.find("operand \"_f\" sy_kind=0x08"), std::string::npos) << plain.listing;
+}
+
 // An initial value that begins with sizeof is translated by the expression parser; the element
 // ends at its ','.
 TEST(CallsAndCasts, SizeofInInitialValues) {

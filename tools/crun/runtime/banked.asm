@@ -315,3 +315,30 @@ __banked_float_store:
 		ldy	#4
 		jsr	__crun_put
 		jmp	__crun_restore_all
+; A double: the eight bytes at the address in __oper1 go to the far address in __oper2, four
+; at a time (the bank cells hold at most four bytes of a value).
+__banked_double_store:
+		jsr	__crun_save_all
+		jsr	__crun_object2
+		ldy	#3
+?low:		lda	(__oper1),y
+		sta	__crun_value,y
+		dey
+		bpl	?low
+		ldy	#4
+		jsr	__crun_put
+		ldy	#7
+?high:		lda	(__oper1),y
+		sta	__crun_value-4,y
+		dey
+		cpy	#3
+		bne	?high
+		clc
+		lda	__crun_p
+		adc	#4
+		sta	__crun_p
+		bcc	?put
+		inc	__crun_p+1
+?put:		ldy	#4
+		jsr	__crun_put
+		jmp	__crun_restore_all

@@ -22,6 +22,7 @@ std::string banked_module(const std::string& main_code) {
          "\t\t.bank_table\n\t\t.global\t&b\n&b:\t\t.bankaddr\t_b\n\t\t.ends\n"
          "_b:\t\t.word\t$2222\n"
          "_plain:\t\t.word\t$3333\n"
+         "_d8:\t\t.word\t$0201\n\t\t.word\t$0403\n\t\t.word\t$0605\n\t\t.word\t$0807\n"
          "_e:\t\t.bankaddr\t0\n"
          "\t\t.program\n"
          "\t\t.bank_table\n\t\t.global\t&f\n&f:\t.bankaddr\t_f\n\t\t.ends\n"
@@ -29,6 +30,20 @@ std::string banked_module(const std::string& main_code) {
          "\t\tlda\t#$44\n\t\tsta\t__oper1\n\t\tlda\t#0\n\t\tsta\t__oper1+1\n\t\trts\n"
          "_main:\t\t.equal\t$\n" +
          main_code + "\t\trts\n\t\t.end\n";
+}
+
+// Code that stores the eight bytes at _d8 as a double at _a's far address, then loads the int
+// at `offset` in it with the bank byte of `bank_of`'s entry, minus `expected`.
+std::string double_at_a_read_with_bank_of(const std::string& bank_of, unsigned offset, unsigned expected) {
+  return "\t\tlda\t#.low._d8\n\t\tsta\t__oper1\n\t\tlda\t#.high._d8\n\t\tsta\t__oper1+1\n"
+         "\t\tlda\t&a\n\t\tsta\t__oper2\n\t\tlda\t&a+1\n\t\tsta\t__oper2+1\n\t\tlda\t&a+2\n\t\tsta\t__oper2_high8\n"
+         "\t\tjsr\t__banked_double_store\n"
+         "\t\tclc\n\t\tlda\t&a\n\t\tadc\t#" + std::to_string(offset) + "\n\t\tsta\t__oper1\n"
+         "\t\tlda\t&a+1\n\t\tadc\t#0\n\t\tsta\t__oper1+1\n"
+         "\t\tlda\t" + bank_of + "+2\n\t\tsta\t__oper1_high8\n"
+         "\t\tjsr\t__banked_oper1_int_load\n"
+         "\t\tsec\n\t\tlda\t__oper1\n\t\tsbc\t#" + std::to_string(expected & 0xFF) + "\n\t\tsta\t__oper1\n"
+         "\t\tlda\t__oper1+1\n\t\tsbc\t#" + std::to_string(expected >> 8) + "\n\t\tsta\t__oper1+1\n";
 }
 
 // Code that loads the int at the far address of _a with the bank byte of `bank_of`'s entry,
@@ -64,6 +79,12 @@ TEST(BankMachine, TheBankByteSelectsTheMemory) {
        "\t\tlda\t#0\n\t\tsta\t__oper1\n\t\tsta\t__oper1+1\n\t\tjsr\t__banked_int_store\n" +
            read_a_with_bank_of("&b", 0),
        crun::Outcome::right},
+      {"a double store writes its first half in the object's bank",
+       double_at_a_read_with_bank_of("&a", 0, 0x0201), crun::Outcome::right},
+      {"a double store writes its last half in the object's bank",
+       double_at_a_read_with_bank_of("&a", 6, 0x0807), crun::Outcome::right},
+      {"a double store leaves the other bank alone", double_at_a_read_with_bank_of("&b", 6, 0x0807),
+       crun::Outcome::wrong},
       {"a plain address of a banked object does not reach it",
        "\t\tlda\t#.low._a\n\t\tsta\t__oper2\n\t\tlda\t#.high._a\n\t\tsta\t__oper2+1\n\t\tldy\t#0\n"
        "\t\tlda\t(__oper2),y\n\t\tsta\t__oper1\n\t\tlda\t#0\n\t\tsta\t__oper1+1\n"

@@ -1,4 +1,3 @@
-/* known fault: a function declared by a prototype before its banked definition is called with a plain jsr, which reaches the wrong code bank */
 /* parser options: -b */
 /* Parameters that point to structures or to rows of structures, declared by a prototype
    before the call and defined after it: the call passes what the definition takes. */
