@@ -84,6 +84,14 @@ class Vcc : public ::testing::Test {
   }
 
   void remove(const std::string& name) { fs::remove(dir_ / name); }
+  // Every file of the directory but the driver, the children and the linker.
+  void remove_all_but_the_programs() {
+    for (const auto& name : dir_.files()) {
+      if (name != "vcc" && name != "fakelink" && std::find(children.begin(), children.end(), name) == children.end()) {
+        fs::remove(dir_ / name);
+      }
+    }
+  }
   void touch(const std::string& name) { dir_.write(name, ""); }
 
   testkit::RunResult run(const lines& args, const std::map<std::string, std::string>& env = {},
@@ -495,11 +503,7 @@ TEST_F(Vcc, ASignalToTheDriverAloneStopsTheRunningPass) {
   const Case cases[] = {{"INT", 0, 1}, {"TERM", SIGTERM, -1}, {"HUP", SIGHUP, -1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sig);
-    for (const auto& name : dir_.files()) {
-      if (name != "vcc" && name != "fakelink" && std::find(children.begin(), children.end(), name) == children.end()) {
-        fs::remove(dir_ / name);
-      }
-    }
+    remove_all_but_the_programs();
     touch("x.c");
     const auto r = run({"x.c"}, {{"PARENT_SIGNAL_vccp1", c.sig}, {"HOLD_vccp1", "1"}});
     EXPECT_EQ(r.signal, c.signal);
@@ -548,11 +552,7 @@ TEST_F(Vcc, SignalsRemoveTheIntermediateFilesOfTheRun) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.env.begin()->first + "=" + c.env.begin()->second);
-    for (const auto& name : dir_.files()) {
-      if (name != "vcc" && name != "fakelink" && std::find(children.begin(), children.end(), name) == children.end()) {
-        fs::remove(dir_ / name);
-      }
-    }
+    remove_all_but_the_programs();
     touch("x.c");
     const auto r = run({"x.c"}, c.env);
     EXPECT_EQ(r.signal, c.signal);

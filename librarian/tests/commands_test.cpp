@@ -39,6 +39,15 @@ struct command_case {
   int exit_code;
 };
 
+// The errors shown (trailing blanks cut) and the exit status are the case's.
+void expect_outcome(const run_result& r, const command_case& c) {
+  std::vector<std::string> shown = errors(r.log);
+  for (auto& s : shown)
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+  EXPECT_EQ(shown, c.errors) << r.log;
+  EXPECT_EQ(r.run.exit_code, c.exit_code);
+}
+
 TEST(Commands, WordsOperandsAndRefusals) {
   const std::string long79(79 - 4, 'x'), long80(80 - 4, 'x');
   const command_case cases[] = {
@@ -76,11 +85,7 @@ TEST(Commands, WordsOperandsAndRefusals) {
     p1.pack_name = "p1";
     dir.write("p.pak", packed_file({p1, simple("tail")}));
     const auto r = run_vlib(dir, c.args);
-    std::vector<std::string> shown = errors(r.log);
-    for (auto& s : shown)
-      while (!s.empty() && s.back() == ' ') s.pop_back();
-    EXPECT_EQ(shown, c.errors) << r.log;
-    EXPECT_EQ(r.run.exit_code, c.exit_code);
+    expect_outcome(r, c);
     EXPECT_FALSE(r.run.timed_out);
   }
 }
@@ -107,11 +112,7 @@ TEST(Commands, AnOverLongOperandArgumentRefusesItsCommand) {
     ASSERT_EQ(run_vlib(dir, {"t", "add a a.obj", "exit"}).run.exit_code, 0);
     const std::string before = dir.read("t.lib");
     const auto r = run_vlib(dir, c.args);
-    std::vector<std::string> shown = errors(r.log);
-    for (auto& s : shown)
-      while (!s.empty() && s.back() == ' ') s.pop_back();
-    EXPECT_EQ(shown, c.errors) << r.log;
-    EXPECT_EQ(r.run.exit_code, c.exit_code);
+    expect_outcome(r, c);
     EXPECT_EQ(dir.read("t.lib"), before);
     EXPECT_FALSE(r.run.timed_out);
   }
