@@ -183,18 +183,29 @@ child_result run_program(const std::optional<program_location>& where,
   pid_t pid = 0;
   const int rc = posix_spawn(&pid, where->path.c_str(), nullptr, &attr, argv.data(), environ);
   posix_spawnattr_destroy(&attr);
-  if (rc != 0) return {};
+  // The old dispositions back; SIGTERM or SIGHUP for the driver: now that the pass has
+  // stopped (or never started), the driver's own handler removes the intermediate files and
+  // ends the run by the signal. The signal the driver got, else 0.
+  const auto end_of_child = [&guard] {
+    const int got = forwarded_signal.load();
+    guard.reset();
+    if (got == SIGTERM || got == SIGHUP) ::raise(got);
+    return got;
+  };
+  if (rc != 0) {
+    end_of_child();
+    return {};
+  }
   guard->started(pid);
 
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return {};
+    if (errno != EINTR) {
+      end_of_child();
+      return {};
+    }
   }
-  const int got = forwarded_signal.load();
-  guard.reset();
-  // SIGTERM or SIGHUP for the driver: now that the pass has stopped, the driver's own handler
-  // removes the intermediate files and ends the run by the signal.
-  if (got == SIGTERM || got == SIGHUP) ::raise(got);
+  const int got = end_of_child();
   child_result result = classify_wait_status(status);
   // SIGINT for the driver stops the run as a pass ended by SIGINT does, even when the pass
   // had finished before the signal reached it.
