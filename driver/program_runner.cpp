@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -37,34 +39,66 @@ std::optional<program_location> search_path(std::string_view name) {
   return std::nullopt;
 }
 
-// SIGINT and SIGQUIT ignored for the lifetime of the object; the old dispositions come back
-// afterwards.
-class ignore_interrupts {
+// The child being waited for and the last terminating signal the driver got meanwhile. A
+// signal handler can reach nothing else, so this is the one piece of process-wide state of
+// the runner; at most one child runs at a time.
+std::atomic<pid_t> forward_pid{0};
+std::atomic<int> forwarded_signal{0};
+static_assert(std::atomic<pid_t>::is_always_lock_free, "the signal handler reads the child's id");
+
+extern "C" void forward_to_child(int signal_number) {
+  forwarded_signal.store(signal_number);
+  const pid_t pid = forward_pid.load();
+  if (pid > 0) ::kill(pid, signal_number);
+}
+
+// While a child runs: SIGQUIT is ignored; SIGINT, SIGTERM and SIGHUP sent to the driver
+// are passed on to the child, so that a signal meant for the driver alone stops the pass too.
+// A signal the driver was started with ignored stays ignored. The old dispositions come back
+// when the object ends.
+class child_signals {
  public:
-  ignore_interrupts() {
+  child_signals() {
+    forward_pid.store(0);
+    forwarded_signal.store(0);
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
-    sigaction(SIGINT, &ignore, &old_int_);
     sigaction(SIGQUIT, &ignore, &old_quit_);
+    struct sigaction forward {};
+    forward.sa_handler = forward_to_child;
+    sigemptyset(&forward.sa_mask);
+    for (std::size_t i = 0; i < forwarded.size(); ++i) {
+      sigaction(forwarded[i], nullptr, &old_[i]);
+      sigaction(forwarded[i], old_[i].sa_handler == SIG_IGN ? &ignore : &forward, nullptr);
+    }
   }
-  ~ignore_interrupts() {
-    sigaction(SIGINT, &old_int_, nullptr);
+  ~child_signals() {
+    forward_pid.store(0);
     sigaction(SIGQUIT, &old_quit_, nullptr);
+    for (std::size_t i = 0; i < forwarded.size(); ++i) sigaction(forwarded[i], &old_[i], nullptr);
   }
-  ignore_interrupts(const ignore_interrupts&) = delete;
-  ignore_interrupts& operator=(const ignore_interrupts&) = delete;
+  child_signals(const child_signals&) = delete;
+  child_signals& operator=(const child_signals&) = delete;
 
-  // The signals the child should get back at their default action: those the driver did
-  // not already ignore when it was started.
+  // The signals the child should get back at their default action: SIGINT and SIGQUIT
+  // unless the driver was started with them ignored (a caught signal is reset by the start).
   void child_defaults(sigset_t* set) const {
     sigemptyset(set);
-    if (old_int_.sa_handler != SIG_IGN) sigaddset(set, SIGINT);
+    if (old_[0].sa_handler != SIG_IGN) sigaddset(set, SIGINT);
     if (old_quit_.sa_handler != SIG_IGN) sigaddset(set, SIGQUIT);
   }
 
+  // The child has started: a signal that came before its id was known reaches it now.
+  void started(pid_t pid) {
+    forward_pid.store(pid);
+    const int early = forwarded_signal.load();
+    if (early != 0) ::kill(pid, early);
+  }
+
  private:
-  struct sigaction old_int_ {};
+  static constexpr std::array<int, 3> forwarded = {SIGINT, SIGTERM, SIGHUP};
+  std::array<struct sigaction, 3> old_{};
   struct sigaction old_quit_ {};
 };
 
@@ -139,23 +173,44 @@ child_result run_program(const std::optional<program_location>& where,
   argv.push_back(nullptr);
 
   std::fflush(stdout);
-  ignore_interrupts guard;
+  std::optional<child_signals> guard(std::in_place);
   posix_spawnattr_t attr;
   posix_spawnattr_init(&attr);
   sigset_t defaults;
-  guard.child_defaults(&defaults);
+  guard->child_defaults(&defaults);
   posix_spawnattr_setsigdefault(&attr, &defaults);
   posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
   pid_t pid = 0;
   const int rc = posix_spawn(&pid, where->path.c_str(), nullptr, &attr, argv.data(), environ);
   posix_spawnattr_destroy(&attr);
-  if (rc != 0) return {};
+  // The old dispositions back; SIGTERM or SIGHUP for the driver: now that the pass has
+  // stopped (or never started), the driver's own handler removes the intermediate files and
+  // ends the run by the signal. The signal the driver got, else 0.
+  const auto end_of_child = [&guard] {
+    const int got = forwarded_signal.load();
+    guard.reset();
+    if (got == SIGTERM || got == SIGHUP) ::raise(got);
+    return got;
+  };
+  if (rc != 0) {
+    end_of_child();
+    return {};
+  }
+  guard->started(pid);
 
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return {};
+    if (errno != EINTR) {
+      end_of_child();
+      return {};
+    }
   }
-  return classify_wait_status(status);
+  const int got = end_of_child();
+  child_result result = classify_wait_status(status);
+  // SIGINT for the driver stops the run as a pass ended by SIGINT does, even when the pass
+  // had finished before the signal reached it.
+  if (got == SIGINT) result = child_result{.outcome = child_outcome::interrupted, .exit_code = -1};
+  return result;
 }
 
 }  // namespace vcc

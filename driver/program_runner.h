@@ -49,8 +49,11 @@ struct child_result {
 inline constexpr int memory_violation_mask = 0x8B;
 
 // Start the program with the argument vector (args[0] included) and wait for it. Standard
-// output is flushed first; SIGINT and SIGQUIT are ignored by the driver while the child
-// runs, and the child gets the dispositions the driver had before.
+// output is flushed first. While the child runs the driver ignores SIGQUIT and passes
+// SIGINT, SIGTERM and SIGHUP on to the child (those it was not started with ignored); the
+// child gets the dispositions the driver had before. After the wait, SIGTERM or SIGHUP ends
+// the driver by that signal (its handler removes the run's files), and SIGINT makes the
+// result interrupted.
 child_result run_program(const std::optional<program_location>& where,
                          const std::vector<std::string>& args_after_argv0);
 

@@ -27,6 +27,7 @@ int get_next_command_line_character(librarian& l) {
 
 std::optional<std::string> linein(librarian& l) {
   if (!l.reader.command_line_mode) return std::nullopt;
+  l.reader.line_refused = false;
   std::string line;
   while (true) {
     const int c = get_next_command_line_character(l);
@@ -36,6 +37,7 @@ std::optional<std::string> linein(librarian& l) {
     if (line.size() == max_line) {
       // The whole line is refused: its rest is passed over and nothing of it runs.
       raise(l, err::input_line_too_long);
+      l.reader.line_refused = true;
       for (int rest = c; rest != 0 && rest != '\n';) rest = get_next_command_line_character(l);
       return std::string();
     }
@@ -48,9 +50,11 @@ std::string_view operand(librarian& l) {
       ++l.oper_ptr;
   };
   skip();
+  l.reader.operand_refused = false;
   if (l.oper_ptr >= l.cmdbuf.size()) {
     l.cmdbuf = linein(l).value_or(std::string());
     l.oper_ptr = 0;
+    l.reader.operand_refused = l.reader.line_refused;
     skip();
   }
   return std::string_view(l.cmdbuf).substr(l.oper_ptr);

@@ -53,18 +53,19 @@ void refuse_message(librarian& l) {
 
 void add_cmd(librarian& l) {
   l.all_flag = false;
-  gt_modname(l, true);
-  if (gt_filename(l)) add_mod(l);
+  // A refused module operand refuses the command; its file operand is still taken.
+  const bool named = gt_modname(l, true);
+  if (gt_filename(l) && named) add_mod(l);
 }
 
 void rep_cmd(librarian& l) {
   l.all_flag = false;
-  gt_modname(l, true);
-  if (gt_filename(l)) rep_mod(l);
+  const bool named = gt_modname(l, true);
+  if (gt_filename(l) && named) rep_mod(l);
 }
 
 void del_cmd(librarian& l) {
-  gt_modname(l, false);
+  if (!gt_modname(l, false)) return;
   const int index = l.directory.find(l.module);
   if (index < 0) {
     raise(l, err::undefined_module, l.module);
@@ -79,6 +80,7 @@ std::string first_word(std::string_view op) {
 
 void new_cmd(librarian& l) {
   const std::string name = first_word(operand(l));
+  if (l.reader.operand_refused) return;
   if (name.empty()) {
     raise(l, err::cannot_open_file);
     return;
@@ -107,8 +109,12 @@ void help_cmd(librarian&) {}
 
 void list_cmd(librarian& l) {
   l.all_flag = false;
-  gt_modname(l, true);
+  const bool named = gt_modname(l, true);
   std::string dest = first_word(operand(l));
+  if (!named || l.reader.operand_refused) {
+    l.all_flag = false;
+    return;
+  }
   std::transform(dest.begin(), dest.end(), dest.begin(), [](char c) { return upper_case(c); });
   if (dest == "DISK") list_globals(l);
   else if (dest == "SCREEN") display_globals(l);
@@ -117,7 +123,7 @@ void list_cmd(librarian& l) {
 }
 
 void find_cmd(librarian& l) {
-  gt_modname(l, false);
+  if (!gt_modname(l, false)) return;
   const int index = l.directory.find(l.module);
   if (index < 0) {
     raise(l, err::module_not_found, l.module);

@@ -283,19 +283,22 @@ bool read_module_image(const bytes& b, std::uint64_t start, module_image& m) {
   return true;
 }
 
-void gt_modname(librarian& l, bool allow_all) {
+bool gt_modname(librarian& l, bool allow_all) {
   std::string_view op = operand(l);
+  if (l.reader.operand_refused) return false;
   const std::size_t end = op.find_first_of(" \t");
   std::string word(op.substr(0, end));
   l.oper_ptr += std::min(op.size(), end);
   if (word.size() > objfmt::name_size) word.resize(objfmt::name_size);
   l.module = word;
   if (allow_all && (word == "all" || word == "ALL")) l.all_flag = true;
+  return true;
 }
 
 bool gt_filename(librarian& l) {
   std::string op(operand(l));
   l.oper_ptr = l.cmdbuf.size();
+  if (l.reader.operand_refused) return false;
   while (!op.empty() && (op.back() == ' ' || op.back() == '\t')) op.pop_back();
   const std::string obj = filename_adjust(op, "obj");
   std::vector<std::string> tries = {obj};

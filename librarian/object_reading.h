@@ -30,10 +30,12 @@ struct module_image {
 bool read_module_image(const bytes& file, std::uint64_t start, module_image& m);
 
 // The module operand into l.module (at most 32 characters); the next command line when the
-// current one has no more operands. Sets all_flag for "all"/"ALL" when allow_all.
-void gt_modname(librarian& l, bool allow_all);
+// current one has no more operands. Sets all_flag for "all"/"ALL" when allow_all. False when
+// that next line was refused as too long (the command then does nothing).
+bool gt_modname(librarian& l, bool allow_all);
 // The file operand into l.tmp_file: ".obj" added when it has no extension, then the upper-case
-// extension, then ".pak" tried. False (an error shown) when no such file can be read.
+// extension, then ".pak" tried. False (an error shown) when no such file can be read, or when
+// the operand's line was refused as too long.
 bool gt_filename(librarian& l);
 
 // Enter the module l.module (or every module with all_flag) from l.tmp_file; rep_mod replaces

@@ -43,6 +43,8 @@ struct command_line_reader {
   std::size_t argument = 0;            // the argument being read
   std::size_t position = 0;            // the next character of it
   bool command_line_mode = false;
+  bool line_refused = false;     // the last line read reached 80 characters and was refused
+  bool operand_refused = false;  // the last operand came from such a line: its command is refused
 };
 
 struct librarian {

@@ -20,7 +20,8 @@ namespace fs = std::filesystem;
 using lines = std::vector<std::string>;
 
 // One script under every child's name. It logs "name arguments" to $LOG and "tag $0" to
-// $WHERE; it sends PARENT_SIGNAL_<name> to the driver, when set; it is killed by
+// $WHERE; it sends PARENT_SIGNAL_<name> to the driver, when set, and then, with HOLD_<name>
+// set, waits five seconds for a signal to end it; it is killed by
 // SIGNAL_<name> when set, else ends with STATUS_<name>_<base>,
 // STATUS_<name> or 0 (base: the input's name without directory and extension, with '_' for
 // any character a variable name cannot hold). On success (its output named OUTPUT_<name> when set)
@@ -44,6 +45,8 @@ b=$(basename -- "${file%.*}")
 v=$(printf %s "$b" | tr -c 'A-Za-z0-9_' '_')
 eval "psig=\${PARENT_SIGNAL_$n:-}"
 [ -n "$psig" ] && kill -"$psig" $PPID
+eval "hold=\${HOLD_$n:-}"
+if [ -n "$hold" ]; then sleep 5 </dev/null >/dev/null 2>&1 & wait $!; fi
 eval "sig=\${SIGNAL_$n:-}"
 if [ -n "$sig" ]; then ulimit -c 0; kill -"$sig" $$; fi
 eval "st=\${STATUS_${n}_$v:-\${STATUS_$n:-0}}"
@@ -81,6 +84,14 @@ class Vcc : public ::testing::Test {
   }
 
   void remove(const std::string& name) { fs::remove(dir_ / name); }
+  // Every file of the directory but the driver, the children and the linker.
+  void remove_all_but_the_programs() {
+    for (const auto& name : dir_.files()) {
+      if (name != "vcc" && name != "fakelink" && std::find(children.begin(), children.end(), name) == children.end()) {
+        fs::remove(dir_ / name);
+      }
+    }
+  }
   void touch(const std::string& name) { dir_.write(name, ""); }
 
   testkit::RunResult run(const lines& args, const std::map<std::string, std::string>& env = {},
@@ -472,13 +483,36 @@ TEST_F(Vcc, FailingChildStatusesAndMessages) {
 }
 
 TEST_F(Vcc, InterruptsReachOnlyTheRunningChild) {
-  // While a child runs, the driver ignores SIGINT and SIGQUIT sent to it.
-  for (const std::string sig : {"INT", "QUIT"}) {
-    fs::remove(dir_ / "log");
-    const auto r = run({"x.c"}, {{"PARENT_SIGNAL_vccp1", sig}});
-    EXPECT_EQ(r.signal, 0) << sig;
-    EXPECT_EQ(r.exit_code, 0) << sig;
-    EXPECT_EQ(log(), full_chain("x")) << sig;
+  // While a child runs, the driver ignores SIGQUIT sent to it.
+  fs::remove(dir_ / "log");
+  const auto r = run({"x.c"}, {{"PARENT_SIGNAL_vccp1", "QUIT"}});
+  EXPECT_EQ(r.signal, 0);
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(log(), full_chain("x"));
+}
+
+// SIGINT, SIGTERM or SIGHUP sent to the driver alone, while a pass runs, stops that pass too:
+// the pass the driver waits for gets the signal, nothing of the run is left, and no later
+// step starts. The pass would otherwise go on for seconds and write its output.
+TEST_F(Vcc, ASignalToTheDriverAloneStopsTheRunningPass) {
+  struct Case {
+    const char* sig;
+    int signal;     // that ends the driver, or 0
+    int exit_code;  // when it ends by itself
+  };
+  const Case cases[] = {{"INT", 0, 1}, {"TERM", SIGTERM, -1}, {"HUP", SIGHUP, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sig);
+    remove_all_but_the_programs();
+    touch("x.c");
+    const auto r = run({"x.c"}, {{"PARENT_SIGNAL_vccp1", c.sig}, {"HOLD_vccp1", "1"}});
+    EXPECT_EQ(r.signal, c.signal);
+    if (c.signal == 0) {
+      EXPECT_EQ(r.exit_code, c.exit_code);
+    }
+    EXPECT_EQ(log(), (lines{"vmp x.c", "vccpa x.m", "vccp1 x.par"}));
+    for (const char* gone : {"x.m", "x.par", "x.p1", "x.asm", "x.obj"}) EXPECT_FALSE(dir_.exists(gone)) << gone;
+    EXPECT_TRUE(dir_.exists("x.c"));
   }
 }
 
@@ -518,11 +552,7 @@ TEST_F(Vcc, SignalsRemoveTheIntermediateFilesOfTheRun) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.env.begin()->first + "=" + c.env.begin()->second);
-    for (const auto& name : dir_.files()) {
-      if (name != "vcc" && name != "fakelink" && std::find(children.begin(), children.end(), name) == children.end()) {
-        fs::remove(dir_ / name);
-      }
-    }
+    remove_all_but_the_programs();
     touch("x.c");
     const auto r = run({"x.c"}, c.env);
     EXPECT_EQ(r.signal, c.signal);

@@ -8,13 +8,7 @@ namespace {
 
 using namespace vlib_test;
 
-module_spec simple(const std::string& global) {
-  module_spec m;
-  m.sections = {"CODE"};
-  m.code = testkit::hex_bytes("01 01 60 7E");
-  m.globals = {global};
-  return m;
-}
+module_spec simple(const std::string& global) { return code_module({global}); }
 
 // The texts of the error field, without their centring.
 std::vector<std::string> errors(const std::string& log) {
@@ -44,6 +38,15 @@ struct command_case {
   std::vector<std::string> errors;
   int exit_code;
 };
+
+// The errors shown (trailing blanks cut) and the exit status are the case's.
+void expect_outcome(const run_result& r, const command_case& c) {
+  std::vector<std::string> shown = errors(r.log);
+  for (auto& s : shown)
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+  EXPECT_EQ(shown, c.errors) << r.log;
+  EXPECT_EQ(r.run.exit_code, c.exit_code);
+}
 
 TEST(Commands, WordsOperandsAndRefusals) {
   const std::string long79(79 - 4, 'x'), long80(80 - 4, 'x');
@@ -82,11 +85,35 @@ TEST(Commands, WordsOperandsAndRefusals) {
     p1.pack_name = "p1";
     dir.write("p.pak", packed_file({p1, simple("tail")}));
     const auto r = run_vlib(dir, c.args);
-    std::vector<std::string> shown = errors(r.log);
-    for (auto& s : shown)
-      while (!s.empty() && s.back() == ' ') s.pop_back();
-    EXPECT_EQ(shown, c.errors) << r.log;
-    EXPECT_EQ(r.run.exit_code, c.exit_code);
+    expect_outcome(r, c);
+    EXPECT_FALSE(r.run.timed_out);
+  }
+}
+
+// An operand given as an argument of its own is a line too: at 80 characters it is refused
+// with its command, which then does nothing, and no later argument is taken for the rest of
+// it. The library stays as it was.
+TEST(Commands, AnOverLongOperandArgumentRefusesItsCommand) {
+  const std::string long80(80, 'x');
+  const command_case cases[] = {
+      {"the module of add", {"t", "add", long80, "b.obj", "exit"}, {"Input Line Too Long :"}, 1},
+      {"the file of add", {"t", "add", "b", long80 + ".obj", "exit"}, {"Input Line Too Long :"}, 1},
+      {"the module of rep", {"t", "rep", long80, "b.obj", "exit"}, {"Input Line Too Long :"}, 1},
+      {"the module of del", {"t", "del", long80, "exit"}, {"Input Line Too Long :"}, 1},
+      {"the module of find", {"t", "find", long80, "exit"}, {"Input Line Too Long :"}, 1},
+      {"the module of list", {"t", "list", long80, "disk", "exit"}, {"Input Line Too Long :"}, 1},
+      {"the library of new", {"t", "new", long80, "exit"}, {"Input Line Too Long :"}, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testkit::ScratchDir dir;
+    dir.write("a.obj", object_image(simple("a_pub")));
+    dir.write("b.obj", object_image(simple("b_pub")));
+    ASSERT_EQ(run_vlib(dir, {"t", "add a a.obj", "exit"}).run.exit_code, 0);
+    const std::string before = dir.read("t.lib");
+    const auto r = run_vlib(dir, c.args);
+    expect_outcome(r, c);
+    EXPECT_EQ(dir.read("t.lib"), before);
     EXPECT_FALSE(r.run.timed_out);
   }
 }

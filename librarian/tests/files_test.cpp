@@ -21,22 +21,14 @@ namespace {
 
 using namespace vlib_test;
 
-module_spec with_globals(std::vector<std::string> globals) {
-  module_spec m;
-  m.sections = {"CODE"};
-  m.code = testkit::hex_bytes("01 01 60 7E");
-  m.globals = std::move(globals);
-  return m;
-}
-
 library_module in_library(const std::string& name, module_spec spec, const std::string& origin) {
   return {name, std::move(spec), fixed_date(), origin, 0, std::string(5, '\0')};
 }
 
 // The library r1.lib of two modules, gamma and delta.
 std::string r1() {
-  return library_bytes({in_library("delta", with_globals({"delta_pub"}), "delta.obj"),
-                        in_library("gamma", with_globals({"gamma_pub"}), "gamma.obj")});
+  return library_bytes({in_library("delta", code_module({"delta_pub"}), "delta.obj"),
+                        in_library("gamma", code_module({"gamma_pub"}), "gamma.obj")});
 }
 
 std::vector<std::string> errors_shown(const run_result& r) {
@@ -60,8 +52,8 @@ TEST(Listing, NeverReplacesTheLibraryOrAnotherFileRead) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     testkit::ScratchDir dir;
-    dir.write("gamma.obj", object_image(with_globals({"gamma_pub"})));
-    dir.write("t.lst", object_image(with_globals({"t_pub"})));
+    dir.write("gamma.obj", object_image(code_module({"gamma_pub"})));
+    dir.write("t.lst", object_image(code_module({"t_pub"})));
     const std::string source = std::string(c.kept) == "t.lst" ? "t.lst" : "gamma.obj";
     const bool new_library = std::string(c.kept) == "n.lst";
     if (!new_library) {
@@ -81,7 +73,7 @@ TEST(Listing, NeverReplacesTheLibraryOrAnotherFileRead) {
   }
   // Any other name is written as before.
   testkit::ScratchDir dir;
-  dir.write("gamma.obj", object_image(with_globals({"gamma_pub"})));
+  dir.write("gamma.obj", object_image(code_module({"gamma_pub"})));
   const auto r = run_vlib(dir, {"y.lib", "add gamma gamma.obj", "list all disk", "exit"});
   EXPECT_EQ(r.run.exit_code, 0);
   EXPECT_EQ(errors_shown(r), std::vector<std::string>{"Global Listing Filename is 'y.lst'"});
@@ -117,8 +109,8 @@ TEST(ExitStatus, AnErrorOfTheLastCommandLineWithoutItsOperandIsAFailure) {
 }
 
 TEST(ExitStatus, ALibraryOnTheCommandLineThatCannotBeReadIsAFailure) {
-  std::string duplicate_global = library_bytes({in_library("delta", with_globals({"same"}), "delta.obj"),
-                                                in_library("gamma", with_globals({"same"}), "gamma.obj")});
+  std::string duplicate_global = library_bytes({in_library("delta", code_module({"same"}), "delta.obj"),
+                                                in_library("gamma", code_module({"same"}), "gamma.obj")});
   struct Case {
     const char* what;
     std::string contents;  // of x.lib; empty: a directory
@@ -126,7 +118,7 @@ TEST(ExitStatus, ALibraryOnTheCommandLineThatCannotBeReadIsAFailure) {
   };
   const Case cases[] = {
       {"truncated", r1().substr(0, 200), "Read Error : x.lib"},
-      {"an object module", object_image(with_globals({"a"})), "Not a Tarvo 5 Library : x.lib"},
+      {"an object module", object_image(code_module({"a"})), "Not a Tarvo 5 Library : x.lib"},
       {"a directory", "", "Cannot Open File : x.lib (Is a directory)"},
       {"a global twice", duplicate_global, "Multiple Defined Global Symbol same in file x.lib"},
   };
@@ -153,8 +145,8 @@ TEST(ExitStatus, ALibraryOnTheCommandLineThatCannotBeReadIsAFailure) {
 // memory, and the library file stays as it was.
 TEST(CorruptLibrary, ItsListingLeavesTheFileAlone) {
   testkit::ScratchDir dir;
-  const std::string lib = library_bytes({in_library("m", with_globals({"zeta", "alpha", "mu"}), "m.obj"),
-                                         in_library("m", with_globals({"other"}), "m.obj")});
+  const std::string lib = library_bytes({in_library("m", code_module({"zeta", "alpha", "mu"}), "m.obj"),
+                                         in_library("m", code_module({"other"}), "m.obj")});
   dir.write("c.lib", lib);
   for (int run = 0; run < 2; ++run) {
     const auto r = run_vlib(dir, {"c", "list all disk", "exit"});
@@ -211,7 +203,7 @@ TEST(GlobalList, TheScreenSaysWhenTheListIsCut) {
     for (int g = 0; g < 999; ++g) globals.push_back("g" + std::to_string(m * 1000 + g));
     char name[8];
     std::snprintf(name, sizeof name, "m%02d", m);
-    modules.push_back(in_library(name, with_globals(globals), std::string(name) + ".obj"));
+    modules.push_back(in_library(name, code_module(globals), std::string(name) + ".obj"));
   }
   dir.write("big.lib", library_bytes(modules));
   vlib::recording_ui ui;
@@ -233,8 +225,8 @@ TEST(GlobalList, TheScreenSaysWhenTheListIsCut) {
 TEST(GlobalList, ColumnsStayApartAtTheirFullWidth) {
   testkit::ScratchDir dir;
   const std::string g32(32, 'G');
-  dir.write("c.lib", library_bytes({in_library("empty", with_globals({}), "e.obj"),
-                                    in_library("m", with_globals({g32, "b"}), "m.obj")}));
+  dir.write("c.lib", library_bytes({in_library("empty", code_module({}), "e.obj"),
+                                    in_library("m", code_module({g32, "b"}), "m.obj")}));
   vlib::recording_ui ui;
   vlib::librarian l(ui);
   vlib::open_library(l, (dir / "c").string());
@@ -258,7 +250,7 @@ TEST(Signals, AFileSizeLimitFailsTheSave) {
   testkit::ScratchDir dir;
   std::vector<std::string> globals;
   for (int i = 0; i < 60; ++i) globals.push_back("g" + std::to_string(i));
-  dir.write("many.obj", object_image(with_globals(globals)));
+  dir.write("many.obj", object_image(code_module(globals)));
   testkit::RunOptions o;
   o.cwd = dir.path();
   const std::string log = dir.path().string() + ".log";
@@ -279,7 +271,7 @@ TEST(Signals, ATerminatingSignalDuringASaveRemovesTheTemporary) {
     SCOPED_TRACE(hang_up ? "terminal closed" : "SIGTERM");
     testkit::ScratchDir dir;
     dir.write("r1.lib", r1());
-    dir.write("m.obj", object_image(with_globals({"m_pub"})));
+    dir.write("m.obj", object_image(code_module({"m_pub"})));
     testkit::Tmux t(tmux, "vlib-signal-" + std::to_string(::getpid()));
     const std::string command = "cd '" + dir.path().string() +
                                 "' && exec env -u PPTERM -u PANELS -u SIM_EXIT TERM=xterm '" +

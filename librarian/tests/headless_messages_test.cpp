@@ -11,15 +11,6 @@ namespace {
 
 using namespace vlib_test;
 
-// A one-section module that defines these globals.
-module_spec with_globals(std::vector<std::string> globals) {
-  module_spec m;
-  m.sections = {"CODE"};
-  m.code = testkit::hex_bytes("01 01 60 7E");
-  m.globals = std::move(globals);
-  return m;
-}
-
 TEST(HeadlessMessages, AFailedCommandLineSaysWhyOnStandardError) {
   struct Case {
     const char* what;
@@ -35,9 +26,9 @@ TEST(HeadlessMessages, AFailedCommandLineSaysWhyOnStandardError) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     testkit::ScratchDir dir;
-    dir.write("m.obj", object_image(with_globals({"delta"})));
-    dir.write("x.obj", object_image(with_globals({"delta", "alpha"})));
-    dir.write("notlib.lib", object_image(with_globals({"a"})));
+    dir.write("m.obj", object_image(code_module({"delta"})));
+    dir.write("x.obj", object_image(code_module({"delta", "alpha"})));
+    dir.write("notlib.lib", object_image(code_module({"a"})));
     ASSERT_EQ(run_vlib(dir, {"mylib", "add", "m", "m.obj", "exit"}).run.exit_code, 0);
     const std::string before = dir.read("mylib.lib");
     const auto r = run_vlib(dir, c.args);

@@ -7,13 +7,7 @@ namespace {
 
 using namespace vlib_test;
 
-module_spec simple(const std::string& global) {
-  module_spec m;
-  m.sections = {"CODE"};
-  m.code = testkit::hex_bytes("01 01 60 7E");
-  m.globals = {global};
-  return m;
-}
+module_spec simple(const std::string& global) { return code_module({global}); }
 
 std::string directory_of(const std::string& lib) {
   std::string names;

@@ -9,10 +9,7 @@ namespace {
 using namespace vlib_test;
 
 module_spec simple(const std::string& global) {
-  module_spec m;
-  m.sections = {"CODE"};
-  m.code = testkit::hex_bytes("01 01 60 7E");
-  m.globals = {global};
+  module_spec m = code_module({global});
   m.debug = debug_symbol(global) + "\x7F";
   return m;
 }

@@ -21,6 +21,15 @@ struct module_spec {
   std::uint8_t source_file_type = 0;
 };
 
+// A one-section module ("CODE", a few code records) that defines these globals.
+inline module_spec code_module(std::vector<std::string> globals) {
+  module_spec m;
+  m.sections = {"CODE"};
+  m.code = testkit::hex_bytes("01 01 60 7E");
+  m.globals = std::move(globals);
+  return m;
+}
+
 inline void put16(std::string& s, unsigned v) {
   s += static_cast<char>(v & 0xFF);
   s += static_cast<char>((v >> 8) & 0xFF);

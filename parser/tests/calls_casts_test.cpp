@@ -424,35 +424,37 @@ TEST(CallsAndCasts, SizeofOfElementsRowsParametersAndStructures) {
   EXPECT_EQ(stored_sizes(r.listing), "2 2 2 8 7 2 4 20 4 24 8 2 8 2 1 21 7") << r.listing;
 }
 
-// sizeof of a pointer type to a structure is a pointer's size, the tag defined or not.
-TEST(CallsAndCasts, SizeofOfAStructurePointerType) {
-  const FileRun r = compile(
-      "struct s { int a; long b; char c; };\nint x;\n"
-      "main()\n{\n  x = sizeof(struct s *);\n  x = sizeof(struct s) + sizeof(struct s **);\n"
-      "  x = sizeof( struct s*);\n  x = sizeof(struct elsewhere *);\n}\n");
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(stored_sizes(r.listing), "2 9 2 2") << r.listing;
-}
-
-// const and volatile in a sizeof type name, before the type, after it or after a star,
-// qualify only.
-TEST(CallsAndCasts, SizeofOfAQualifiedType) {
-  const FileRun r = compile(
-      "int x;\nmain()\n{\n  x = sizeof(volatile int);\n  x = sizeof(long const);\n"
-      "  x = sizeof(const volatile char);\n  x = sizeof(char const * volatile);\n}\n");
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(stored_sizes(r.listing), "2 4 1 2") << r.listing;
-}
-
-// A qualifier after a structure's tag in a sizeof type name qualifies only: the size is the
-// structure's (after a '*' as before).
-TEST(CallsAndCasts, SizeofOfAStructureTypeQualifiedAfterItsTag) {
-  const FileRun r = compile(
-      "struct s { int a; long b; char c; };\nint x;\n"
-      "main()\n{\n  x = sizeof(struct s const);\n  x = sizeof(struct s volatile) + 1;\n"
-      "  x = sizeof( struct s  const volatile );\n  x = sizeof(struct s const *);\n}\n");
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(stored_sizes(r.listing), "7 8 7 2") << r.listing;
+// sizeof of a type name. A pointer type to a structure is a pointer's size, the tag defined
+// or not. const and volatile, before the type, after it, after a star or after a structure's
+// tag, qualify only (after a '*' as before).
+TEST(CallsAndCasts, SizeofOfTypeNames) {
+  struct SizeCase {
+    const char* what;
+    const char* source;
+    const char* sizes;
+  };
+  const SizeCase cases[] = {
+      {"a structure pointer type",
+       "struct s { int a; long b; char c; };\nint x;\n"
+       "main()\n{\n  x = sizeof(struct s *);\n  x = sizeof(struct s) + sizeof(struct s **);\n"
+       "  x = sizeof( struct s*);\n  x = sizeof(struct elsewhere *);\n}\n",
+       "2 9 2 2"},
+      {"a qualified type",
+       "int x;\nmain()\n{\n  x = sizeof(volatile int);\n  x = sizeof(long const);\n"
+       "  x = sizeof(const volatile char);\n  x = sizeof(char const * volatile);\n}\n",
+       "2 4 1 2"},
+      {"a structure type qualified after its tag",
+       "struct s { int a; long b; char c; };\nint x;\n"
+       "main()\n{\n  x = sizeof(struct s const);\n  x = sizeof(struct s volatile) + 1;\n"
+       "  x = sizeof( struct s  const volatile );\n  x = sizeof(struct s const *);\n}\n",
+       "7 8 7 2"},
+  };
+  for (const SizeCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const FileRun r = compile(c.source);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(stored_sizes(r.listing), c.sizes) << r.listing;
+  }
 }
 
 // The listing's operand records cut to their text and kind byte, the byte that carries the

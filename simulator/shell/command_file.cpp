@@ -185,10 +185,14 @@ int simulator_command_file(shell& s) {
     std::transform(first.begin(), first.end(), first.begin(), [](char ch) { return static_cast<char>(ch | 0x20); });
     if (first != "pause") show_echo(m, shown_line(" Executing : ", p, 78));
     c.set_ptr(next_field(p + row->mnemonic.size()));
+    c.stopped_by_user = false;
     result = row->handler(s);
     if (result != 0) {
       m.flags.cmd_state = 1;
       stop = true;
+      // Any stop but EXIT and a GO broken by the user is a failed command: the session ends
+      // with a failing status.
+      if (!m.flags.quit_flag && !c.stopped_by_user) s.files.command_failed = true;
     }
   }
   if (m.flags.c_mode_flag) {

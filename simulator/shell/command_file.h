@@ -25,6 +25,9 @@ struct command_file_state {
   std::size_t pos = 0;  // the next unread character of the line
   bool end_of_command_file = false;
   bool switch_asm_c_modes_flag = false;
+  // The command just run was a GO broken by a key or a signal: it stops the file, but as a
+  // stop asked for, not as a failure.
+  bool stopped_by_user = false;
 
   const char* ptr() const { return buffer.c_str() + pos; }
   void set_ptr(const char* p) { pos = static_cast<std::size_t>(p - buffer.c_str()); }

@@ -54,7 +54,10 @@ int asm_go_command(shell& s) {
   m.flags.update_interrupts = 1;
   m.flags.update_asm_status = 1;
   // An error (an illegal opcode, a trap) or a user break fails; a breakpoint is success.
-  return (m.latch.shown_count != shown || r.reason == vsim::run_stop::polled) ? 1 : 0;
+  if (m.latch.shown_count != shown) return 1;
+  if (r.reason != vsim::run_stop::polled) return 0;
+  s.cmd.stopped_by_user = true;
+  return 1;
 }
 
 int modify_io_limits(shell& s) {

@@ -30,8 +30,9 @@ struct loaded_files {
   // A start-up command file named (-s, SIM_ACF, VSIM_ACF) or found (NAME.acf) could not be
   // run: the session goes on after the message, and ends with a failing status.
   bool startup_command_file_refused = false;
-  // A code file did not load, or a command file held an illegal command: the session goes
-  // on, and ends with a failing status.
+  // A code file did not load, or a command of a command file failed (an illegal command,
+  // an operand error, any stop but EXIT and a GO broken by the user): the session goes on,
+  // and ends with a failing status.
   bool load_failed = false;
   bool command_failed = false;
 };

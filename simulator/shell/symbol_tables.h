@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "formats/symbol_file_flags.h"
+
 namespace vsim {
 struct machine;
 }
@@ -25,25 +27,9 @@ inline constexpr std::size_t module_slots = 10000;
 inline constexpr std::size_t address_table_entries = 8176;
 inline constexpr std::size_t attribute_bytes = 13;
 
-// Storage-class bits of attribute byte 0.
-namespace storage {
-inline constexpr std::uint8_t unsigned_value = 0x01;
-inline constexpr std::uint8_t local = 0x02;
-inline constexpr std::uint8_t function = 0x04;
-inline constexpr std::uint8_t file_static = 0x10;
-inline constexpr std::uint8_t static_local = 0x20;
-inline constexpr std::uint8_t register_variable = 0x40;
-inline constexpr std::uint8_t global = 0x80;
-}  // namespace storage
-
-// Type flags of attribute byte 2.
-namespace type_flag {
-inline constexpr std::uint8_t pointer = 0x01;
-inline constexpr std::uint8_t structure = 0x02;
-inline constexpr std::uint8_t array = 0x04;
-inline constexpr std::uint8_t member = 0x08;
-inline constexpr std::uint8_t bit_field = 0x10;
-}  // namespace type_flag
+// The attribute bits of attribute bytes 0 and 2.
+namespace storage = symfile::storage;
+namespace type_flag = symfile::type_flag;
 
 // Kinds of assembly-level symbols the disassembler asks for.
 namespace symbol_kind {

@@ -218,8 +218,8 @@ TEST_F(VsimAccept, A6_CommandsThatStopACommandFileAndSomeThatDoNot) {
     d.write("prog.hex", std::string(empty_prog).insert(16, ":02030000A94111\n"));
     d.write("s.scf", std::string(c.line) + "\ndd 300, 300, yes, Labels, after.dis\nexit\n");
     const vsim_run r = run_vsim(d, {"-s", "s.scf", "prog"});
-    // An illegal command makes the session fail.
-    EXPECT_EQ(r.run.exit_code, std::string(c.line) == "gox" ? 13 : 0) << c.line;
+    // A command that stops the file makes the session fail.
+    EXPECT_EQ(r.run.exit_code, c.goes_on ? 0 : 13) << c.line;
     EXPECT_EQ(d.exists("after.dis"), c.goes_on) << c.line;
     if (*c.message) {
       EXPECT_NE(r.transcript.find(c.message), std::string::npos) << c.line;

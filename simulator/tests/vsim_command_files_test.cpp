@@ -97,8 +97,10 @@ TEST(BadInput, VsimRefusesCommandFilesThatAreNotRegularFiles) {
   }
 }
 
-// A code file that does not load, or an illegal command in a command file, is said on
-// standard error and makes the session end with status 13; commands that work and EXIT
+// A code file that does not load, or any command of a command file that fails (an illegal
+// command, a bad operand, an unknown symbol, a GO that meets an illegal opcode), is said on
+// standard error and makes the session end with status 13; commands that work, a GO that
+// stops at a breakpoint or is broken by the user (headless: at the end of the keys) and EXIT
 // leave it 0.
 TEST(ExitStatus, AFailedLoadOrCommandIsAFailure) {
   struct Case {
@@ -112,7 +114,15 @@ TEST(ExitStatus, AFailedLoadOrCommandIsAFailure) {
       {"a code file that is not there", {"nothere"}, nullptr, "Cannot Open Code File : nothere.hex", 13},
       {"an illegal command", {"-s", "s", "prog"}, "mm 300, a9\nzz 1\nmm 301, a9\n", "Illegal Command : zz 1", 13},
       {"a load command that fails", {"-s", "s", "prog"}, "fci none\n", "Cannot Open Code File : none.hex", 13},
+      {"a breakpoint at an unknown symbol", {"-s", "s", "prog"}, "sb zork\nmm 301, a9\n", "Undefined Symbol ->zork", 13},
+      {"a breakpoint past the memory", {"-s", "s", "prog"}, "sb 10000\n", "Address Too Large :  10000h", 13},
+      {"a fill value too large", {"-s", "s", "prog"}, "mf 0, 10, 100\n", "Number Too Large", 13},
+      {"an unknown register", {"-s", "s", "prog"}, "mr Q, 5\n", "Illegal Register : Q", 13},
+      {"clearing a breakpoint never set", {"-s", "s", "prog"}, "cb 1234\n", "Non-Existent Breakpoint", 13},
+      {"a go into an illegal opcode", {"-s", "s", "prog"}, "mm 300, 02\ngo\n", "Illegal Opcode", 13},
       {"commands that work, then exit", {"-s", "s", "prog"}, "mm 300, a9\nexit\nzz\n", "", 0},
+      {"a go to a breakpoint", {"-s", "s", "prog"}, "mm 300, ea\nsb 301\ngo\nexit\n", "", 0},
+      {"a go broken by the user", {"-s", "s", "prog"}, "mm 300, 4c\nmm 301, 0\nmm 302, 3\ngo\nmm 303, 1\n", "", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -55,16 +55,20 @@ c_screen last_c_screen(const std::string& transcript) {
   return {fields["cp.1"], fields["cp.8"], fields["cp.9"], fields["cp.13"]};
 }
 
+// crun in the directory with these arguments: it must end well.
+void run_crun(const testkit::ScratchDir& dir, const std::vector<std::string>& args) {
+  testkit::RunOptions in_dir;
+  in_dir.cwd = dir.path();
+  const testkit::RunResult crun = testkit::run(testkit::program("crun"), args, in_dir);
+  ASSERT_EQ(crun.exit_code, 0) << crun.out << crun.err;
+}
+
 // The program compiled by crun into `dir` (prog.hex, prog.sym, prog.dcf beside prog.c), undo
 // kept for 500 instructions, and a C-menu command file w.scf that watches `total` (and
 // `more` after it).
 void compile_into(const testkit::ScratchDir& dir, const std::string& more = {}) {
   dir.write("prog.c", program);
-  testkit::RunOptions in_dir;
-  in_dir.cwd = dir.path();
-  const testkit::RunResult crun =
-      testkit::run(testkit::program("crun"), {"-k", dir.path().string(), (dir / "prog.c").string()}, in_dir);
-  ASSERT_EQ(crun.exit_code, 0) << crun.out << crun.err;
+  ASSERT_NO_FATAL_FAILURE(run_crun(dir, {"-k", dir.path().string(), (dir / "prog.c").string()}));
   ASSERT_TRUE(dir.exists("prog.hex") && dir.exists("prog.sym") && dir.exists("prog.dcf"));
   dir.write("prog.acf", "us 500\n");
   dir.write("w.scf", "ra total\n" + more);
@@ -96,6 +100,20 @@ struct screen_case {
   c_screen shown;
 };
 
+// Each case: the program compiled afresh, the C screen from the menu with the command file,
+// the keys, then the screen as the case shows it.
+template <std::size_t N>
+void expect_screens(const screen_case (&cases)[N]) {
+  for (const screen_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testkit::ScratchDir dir;
+    ASSERT_NO_FATAL_FAILURE(compile_into(dir, c.more));
+    const vsim_run r = vsim_tests::run_vsim(dir, {"prog"}, "MENU 1 1 FILE w.scf" + c.keys);
+    ASSERT_EQ(r.run.exit_code, 0) << r.run.err;
+    expect_screen(last_c_screen(r.transcript), c.shown);
+  }
+}
+
 constexpr const char* in_main = " main ----------------------";
 constexpr const char* in_twice = " twice ---------------------";
 
@@ -114,14 +132,7 @@ TEST(VsimCompiledC, StepsShowTheFunctionItsLocalsAndAGlobal) {
       {"over the call", "of skip\n", enters(3), {in_main, "n = 3", " ", "total = 0x0006"}},
       {"over the call, then on", "of skip\n", enters(4), {in_main, "n = 3", " ", "total = 0x0009"}},
   };
-  for (const screen_case& c : cases) {
-    SCOPED_TRACE(c.name);
-    testkit::ScratchDir dir;
-    ASSERT_NO_FATAL_FAILURE(compile_into(dir, c.more));
-    const vsim_run r = vsim_tests::run_vsim(dir, {"prog"}, "MENU 1 1 FILE w.scf" + c.keys);
-    ASSERT_EQ(r.run.exit_code, 0) << r.run.err;
-    expect_screen(last_c_screen(r.transcript), c.shown);
-  }
+  expect_screens(cases);
 }
 
 // A breakpoint set in the source window on `n = 5;` (the first Down marks the current
@@ -144,14 +155,7 @@ TEST(VsimCompiledC, UndoTakesBackAStatement) {
       {"a global", "", enters(7) + " MENU 7 1", {in_main, "n = 3", " ", "total = 0x0006"}},
       {"in the callee", "", enters(5) + " MENU 7 1", {in_twice, "v = 3", "r = 0", "total = 0x0000"}},
   };
-  for (const screen_case& c : cases) {
-    SCOPED_TRACE(c.name);
-    testkit::ScratchDir dir;
-    ASSERT_NO_FATAL_FAILURE(compile_into(dir, c.more));
-    const vsim_run r = vsim_tests::run_vsim(dir, {"prog"}, "MENU 1 1 FILE w.scf" + c.keys);
-    ASSERT_EQ(r.run.exit_code, 0) << r.run.err;
-    expect_screen(last_c_screen(r.transcript), c.shown);
-  }
+  expect_screens(cases);
 }
 
 // The symbol file gives the C level a structure member, an element of a two-dimensional
@@ -172,10 +176,7 @@ TEST(VsimCompiledC, StructuresArraysAndStaticsAreWatchedByTheirCNames) {
             "    calls = 1;\n"
             "    return 0;\n"
             "}\n");
-  testkit::RunOptions in_dir;
-  in_dir.cwd = dir.path();
-  const testkit::RunResult crun = testkit::run(testkit::program("crun"), {"-k", ".", "p.c"}, in_dir);
-  ASSERT_EQ(crun.exit_code, 0) << crun.out << crun.err;
+  ASSERT_NO_FATAL_FAILURE(run_crun(dir, {"-k", ".", "p.c"}));
   dir.write("w.scf", "ra pt.x\nra grid[1][2]\nra hidden\n");
   const vsim_run r = vsim_tests::run_vsim(dir, {"p"}, "MENU 1 1 FILE w.scf" + enters(5));
   ASSERT_EQ(r.run.exit_code, 0) << r.run.err;
@@ -213,10 +214,7 @@ TEST(VsimCompiledC, LoopsIfsAndASwitchAreSteppedStatementByStatement) {
             "    }\n"
             "    return sum;\n"
             "}\n");
-  testkit::RunOptions in_dir;
-  in_dir.cwd = dir.path();
-  const testkit::RunResult crun = testkit::run(testkit::program("crun"), {"-k", ".", "q.c"}, in_dir);
-  ASSERT_EQ(crun.exit_code, 0) << crun.out << crun.err;
+  ASSERT_NO_FATAL_FAILURE(run_crun(dir, {"-k", ".", "q.c"}));
   dir.write("w.scf", "ra sum\n");
   const vsim_run r = vsim_tests::run_vsim(dir, {"q"}, "MENU 1 1 FILE w.scf" + enters(30));
   ASSERT_EQ(r.run.exit_code, 0) << r.run.err;

@@ -31,7 +31,8 @@ TEST(VsimFileWrites, ListingThatCannotBeWrittenLeavesTheOldFile) {
   const vsim_tests::vsim_run r =
       vsim_tests::run_vsim(dir, {"-m", "-s", "dd.scf", "p"}, "", {.program = limited_vsim(dir)});
   ASSERT_FALSE(r.run.timed_out);
-  EXPECT_EQ(r.run.exit_code, 0) << r.run.err;
+  // The failed command stops the command file and fails the session.
+  EXPECT_EQ(r.run.exit_code, 13) << r.run.err;
   EXPECT_NE(r.transcript.find("Error Writing Disassembly File : File too large\""), std::string::npos);
   EXPECT_EQ(r.transcript.find("Disassembly Filename"), std::string::npos) << "no listing is said to be written";
   EXPECT_EQ(dir.read("list.dis"), "old listing\n");

@@ -31,7 +31,7 @@ TEST(VsimPeriphery, PortCommandsRefuseAddressesAbove16Bits) {
     dir.write("in.txt", "abc");
     dir.write("p.scf", std::string("mi 8000, 80ff\n") + command + "\nexit\n");
     const vsim_run r = run_vsim(dir, {"-s", "p.scf", "p.hex"}, "");
-    EXPECT_EQ(r.run.exit_code, 0) << r.run.err;
+    EXPECT_EQ(r.run.exit_code, 13) << "the refused command fails the session" << r.run.err;
     EXPECT_NE(r.transcript.find("Address Too Large :  18000h"), std::string::npos) << r.transcript;
     EXPECT_EQ(r.transcript.find("Cannot Allocate Port Buffer"), std::string::npos);
   }
@@ -60,7 +60,7 @@ TEST(VsimPeriphery, FailedPortFileReadLeavesPcAtTheRead) {
   dir.write("p.scf", "mi 8000, 80ff\nfi in.txt, 8000, A\ngo\n");
   // A key takes the first message away; GO from the menu; a key takes its message away.
   const vsim_run r = run_vsim(dir, {"-s", "p.scf", "p.hex"}, "ENTER MENU 6 ENTER");
-  EXPECT_EQ(r.run.exit_code, 0) << r.run.err;
+  EXPECT_EQ(r.run.exit_code, 13) << "the command file's failed GO fails the session" << r.run.err;
   EXPECT_EQ(count(r.transcript, "MSG \"                  Error Reading Port File\""), 2u) << "read again by the second GO";
   EXPECT_EQ(vsim_tests::last_put(r.transcript, "vsimp.3"), "0206");
   EXPECT_EQ(vsim_tests::last_put(r.transcript, "vsimp.6"), "01") << "X";

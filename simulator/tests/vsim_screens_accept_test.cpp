@@ -41,10 +41,11 @@ TEST_F(VsimScreens, MenuChoicesRecordedIntoACommandFileAndReplayed) {
             "sb     200, 0, Program                ; Set Program Breakpoint\n"
             "undo   1                              ; Undo 1 Instruction\n");
 
-  // Replayed: the breakpoint is set (the undo finds nothing to undo: a key for its message),
-  // and the program breakpoint display lists it.
+  // Replayed: the breakpoint is set (the undo finds nothing to undo: a key for its message,
+  // and the failed command makes the session end with status 13), and the program
+  // breakpoint display lists it.
   const vsim_run replay = run_vsim(dir, {"-s", "rec.scf", "prog"}, "ESC MENU 4 1");
-  EXPECT_EQ(replay.run.exit_code, 0) << replay.run.err;
+  EXPECT_EQ(replay.run.exit_code, 13) << replay.run.err;
   EXPECT_NE(replay.transcript.find("No More Saved Instructions"), std::string::npos) << replay.transcript;
   const std::vector<std::string> listed = listed_lines(replay.transcript);
   ASSERT_FALSE(listed.empty()) << replay.transcript;
@@ -97,7 +98,8 @@ TEST_F(VsimScreens, TextFileThatIsADirectoryIsRefused) {
                                                std::vector<std::string>{"prog"}}) {
     SCOPED_TRACE(args.size());
     const vsim_run r = run_vsim(dir, args, args.size() == 1 ? "MENU 1 7 FILE sub ESC" : "ESC");
-    EXPECT_EQ(r.run.exit_code, 0) << r.run.err;
+    // The failed command of the command file fails the session; the menu's refusal does not.
+    EXPECT_EQ(r.run.exit_code, args.size() == 1 ? 0 : 13) << r.run.err;
     EXPECT_NE(r.transcript.find("Can't Open File : sub\""), std::string::npos) << r.transcript;
     EXPECT_EQ(r.transcript.find("Edit Mode"), std::string::npos) << "no viewer was opened";
     EXPECT_EQ(r.transcript.find("PUT vsimp.34 \"ea\""), std::string::npos) << "the command file stopped";

@@ -86,7 +86,8 @@ TEST(VsimUndo, SwitchToAnUndefinedBankIsMadeWhenTheRunGoesOn) {
   dir.write("more.scf", "ssl 2, C000, C0FF\ngo\nexit\n");
   const vsim_run r = run_vsim(dir, "mk 0, 0\nmw Row 1, 300\nssb A, 400\nssl 0, C000, C0FF, Initial\nsb 20e\ngo\n",
                               "ENTER MENU 1 1 FILE more.scf");
-  ASSERT_EQ(r.run.exit_code, 0) << r.run.err;
+  // The GO the message stopped failed the session.
+  ASSERT_EQ(r.run.exit_code, 13) << r.run.err;
   EXPECT_NE(r.transcript.find("Bank Has Not Been Assigned : 2h"), std::string::npos);
   EXPECT_EQ(last_put(r.transcript, "vsimp.3"), "020e");
   EXPECT_EQ(hex_row(r.transcript, 1).substr(0, 2), "00") << "read from bank 2";
@@ -137,7 +138,8 @@ TEST(VsimUndo, PortReadsAreGivenBackOrTheUndoStops) {
                                 "mi 8000, 80ff\nfi in.bin, 8000, B\nmw Row 1, 300\nmw Row 2, 310\nmw Row 3, 320\n"
                                 "mw Row 4, 330\nus 1\nsb 20d\ngo\nundo " + std::to_string(c.undone) + "\n",
                                 c.keys);
-    ASSERT_EQ(r.run.exit_code, 0) << r.run.err;
+    // The failed undo fails the session.
+    ASSERT_EQ(r.run.exit_code, c.refused ? 13 : 0) << r.run.err;
     EXPECT_EQ(r.transcript.find("No More Saved Instructions") != std::string::npos, c.refused);
     for (int row = 1; row <= 4; ++row) {
       std::string expected;

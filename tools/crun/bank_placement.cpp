@@ -8,27 +8,11 @@
 #include <string_view>
 
 #include "tools/crun/layout.h"
+#include "tools/crun/line_words.h"
 
 namespace crun {
 
 namespace {
-
-// The blank-separated words of a line, up to a comment.
-std::vector<std::string> line_words(const std::string& line) {
-  std::vector<std::string> out;
-  std::string word;
-  for (const char c : line) {
-    if (c == ';') break;
-    if (c == ' ' || c == '\t' || c == ',') {
-      if (!word.empty()) out.push_back(word);
-      word.clear();
-    } else {
-      word += c;
-    }
-  }
-  if (!word.empty()) out.push_back(word);
-  return out;
-}
 
 // The label a line defines in its first column ("_x:" or "_x"), or "".
 std::string label_of(const std::string& line) {

@@ -16,6 +16,7 @@
 
 #include "formats/little_endian.h"
 #include "formats/object_module.h"
+#include "formats/symbol_file_flags.h"
 
 namespace crun {
 
@@ -121,15 +122,8 @@ bool read_block_symbol(const std::uint8_t* r, std::size_t n, unsigned seg_half, 
 
 // The records of the code stream and of the debug block that the files need.
 bool read_module(const std::vector<std::uint8_t>& f, ModuleDebug& m, std::string& error) {
-  if (f.size() < objfmt::header_size + 2) {
-    error = "object module too short";
-    return false;
-  }
-  const objfmt::module_header h = objfmt::module_header::decode(f.data());
-  if (h.obj_magic != objfmt::magic_object || h.sect_ptr + 2 > f.size()) {
-    error = "not an object module";
-    return false;
-  }
+  objfmt::module_header h;
+  if (!read_object_header(f, h, error)) return false;
   const unsigned seg_half = h.lib_seg_size / 2u;
   const unsigned addr_half = h.lib_addr_size / 2u;
   std::size_t p = h.sect_ptr;
@@ -204,23 +198,8 @@ std::uint32_t file_number(const ModuleDebug& m, std::uint32_t index) {
 
 // ---- The symbol file ----
 
-namespace storage {
-constexpr std::uint8_t is_unsigned = 0x01;
-constexpr std::uint8_t local = 0x02;
-constexpr std::uint8_t function = 0x04;
-constexpr std::uint8_t file_static = 0x10;
-constexpr std::uint8_t static_local = 0x20;
-constexpr std::uint8_t register_ = 0x40;
-constexpr std::uint8_t global = 0x80;
-}  // namespace storage
-
-namespace type_flag {
-constexpr std::uint8_t pointer = 0x01;
-constexpr std::uint8_t structure = 0x02;
-constexpr std::uint8_t array = 0x04;
-constexpr std::uint8_t member = 0x08;
-constexpr std::uint8_t bit_field = 0x10;
-}  // namespace type_flag
+namespace storage = symfile::storage;
+namespace type_flag = symfile::type_flag;
 
 constexpr std::uint8_t kind_template_open = 11;
 constexpr std::uint8_t kind_template_close = 12;
@@ -340,9 +319,9 @@ SymRecord local_record(Cursor& c) {
     r.attr[2] |= type_flag::structure;
     r.tag = c.text();
   } else {
-    r.attr[0] = kind == 'l' ? storage::static_local : kind == 'r' ? storage::register_ : storage::local;
+    r.attr[0] = kind == 'l' ? storage::static_local : kind == 'r' ? storage::register_variable : storage::local;
     read_type(c, r);
-    if (c.byte() == 'u') r.attr[0] |= storage::is_unsigned;
+    if (c.byte() == 'u') r.attr[0] |= storage::unsigned_value;
   }
   for (int i = 0; i < 4; ++i) c.byte();
   r.value = c.le(4);
@@ -364,7 +343,7 @@ SymRecord member_record(Cursor& c, std::string& error) {
     r.value = c.le(4);
   } else if (kind == 'v') {
     read_type(c, r);
-    if (c.byte() == 'u') r.attr[0] |= storage::is_unsigned;
+    if (c.byte() == 'u') r.attr[0] |= storage::unsigned_value;
     r.value = c.le(4);
     if (c.at < c.n && c.p[c.at] == 'b') {
       c.byte();
@@ -391,7 +370,7 @@ SymRecord variable_record(const BlockSymbol& s) {
   r.file = s.file_index;
   const std::uint8_t attributes = s.flag(objfmt::flag_byte::c_attributes);
   r.attr[0] = (attributes & objfmt::c_attr::is_static) ? storage::file_static : storage::global;
-  if (attributes & objfmt::c_attr::is_unsigned) r.attr[0] |= storage::is_unsigned;
+  if (attributes & objfmt::c_attr::is_unsigned) r.attr[0] |= storage::unsigned_value;
   if (s.flag(objfmt::flag_byte::place) & objfmt::place::page0) r.attr[1] = 0x01;
   const std::uint8_t debug = s.flag(objfmt::flag_byte::debug);
   if (debug & objfmt::debug::extra_byte) {

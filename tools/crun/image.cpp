@@ -92,6 +92,19 @@ bool assemble(const std::string& text, const std::string& work_dir, const std::s
   return true;
 }
 
+bool read_object_header(const std::vector<std::uint8_t>& object, objfmt::module_header& header, std::string& error) {
+  if (object.size() < objfmt::header_size + 2) {
+    error = "object module too short";
+    return false;
+  }
+  header = objfmt::module_header::decode(object.data());
+  if (header.obj_magic != objfmt::magic_object || header.sect_ptr + 2 > object.size()) {
+    error = "not an object module";
+    return false;
+  }
+  return true;
+}
+
 namespace {
 
 // Walks the object module's stream: put(place, address, byte) for each code byte and each
@@ -99,15 +112,8 @@ namespace {
 // module, or when put says false.
 template <class Put>
 bool walk_stream(const std::vector<std::uint8_t>& f, std::string& error, Put&& put) {
-  if (f.size() < objfmt::header_size + 2) {
-    error = "object module too short";
-    return false;
-  }
-  const objfmt::module_header h = objfmt::module_header::decode(f.data());
-  if (h.obj_magic != objfmt::magic_object || h.sect_ptr + 2 > f.size()) {
-    error = "not an object module";
-    return false;
-  }
+  objfmt::module_header h;
+  if (!read_object_header(f, h, error)) return false;
   StreamPlace at;
   std::size_t p = h.sect_ptr;
   const unsigned count = formats::get_u16_le(&f[p]);

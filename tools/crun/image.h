@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/object_module.h"
 #include "tools/crun/layout.h"
 
 namespace crun {
@@ -25,6 +26,10 @@ struct MemoryImage {
 // messages.
 bool assemble(const std::string& text, const std::string& work_dir, const std::string& base, std::string& object,
               std::string& messages);
+
+// The header of an object module, with room after it for the section count: false with the
+// reason in error when the file is too short or is no object module.
+bool read_object_header(const std::vector<std::uint8_t>& object, objfmt::module_header& header, std::string& error);
 
 // The addresses each section of an absolute object module fills; false with the reason in
 // error for a malformed or relocatable module.

@@ -13,6 +13,7 @@
 
 #include "tools/crun/bank_placement.h"
 #include "tools/crun/layout.h"
+#include "tools/crun/line_words.h"
 #include "tools/crun/runtime.h"
 
 namespace crun {
@@ -28,23 +29,6 @@ std::vector<std::string> split_lines(const std::string& text) {
     lines.push_back(line);
   }
   return lines;
-}
-
-// The blank-separated words of a line, up to a comment.
-std::vector<std::string> words(const std::string& line) {
-  std::vector<std::string> out;
-  std::string word;
-  for (const char c : line) {
-    if (c == ';') break;
-    if (c == ' ' || c == '\t' || c == ',') {
-      if (!word.empty()) out.push_back(word);
-      word.clear();
-    } else {
-      word += c;
-    }
-  }
-  if (!word.empty()) out.push_back(word);
-  return out;
 }
 
 bool is_name_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
@@ -122,7 +106,7 @@ JoinedModule join_with_runtime(const std::string& generated, const Layout& layou
   bool ended = false;
   std::string body;
   for (const std::string& line : lines) {
-    const std::vector<std::string> w = words(line);
+    const std::vector<std::string> w = line_words(line);
     if (ended) {
       if (!w.empty()) {
         out.problem = "text after .end: " + line;

@@ -14,13 +14,23 @@ namespace {
 
 namespace key = screenkit::key;
 
-using cdebug_vars_editor = vars_test;
 using cdebug_vars_lists = vars_test;
 using cdebug_vars_array = vars_test;
 
 void type(screenkit::ScriptBackend* keys, const std::string& text) {
   for (char ch : text) keys->push_key(key::ch(static_cast<unsigned char>(ch)));
 }
+
+class cdebug_vars_editor : public vars_test {
+ protected:
+  // From the C screen: into the global editor, text typed into its first row, and out again.
+  void watch_in_first_global_row(const std::string& text) {
+    press({key::right});
+    type(keys, text);
+    press({key::enter, key::esc});
+    c_mode_pass(*c);
+  }
+};
 
 TEST_F(cdebug_vars_editor, TypeInsertDeleteAndMove) {
   enter();
@@ -66,10 +76,7 @@ TEST_F(cdebug_vars_editor, InsertKeepsEveryEntryAndEnterScrollsTheBottomRow) {
 
 TEST_F(cdebug_vars_editor, IndexStepperStaysInsideTheDimension) {
   enter();
-  press({key::right});
-  type(keys, "a[1]");
-  press({key::enter, key::esc});
-  c_mode_pass(*c);
+  watch_in_first_global_row("a[1]");
   ASSERT_EQ(global(0).vd_text, "a[1][0]");
   // Right at the first column enters the first index: up to 2 and no further.
   press({key::right, key::right, key::up, key::up, key::up, key::enter, key::esc});
@@ -110,10 +117,7 @@ TEST_F(cdebug_vars_editor, HomeAndEndMoveTheRows) {
 // that the next arrow reaches the neighbouring index.
 TEST_F(cdebug_vars_editor, IndexStepperReachesEveryIndex) {
   enter();
-  press({key::right});
-  type(keys, "a[1]");
-  press({key::enter, key::esc});
-  c_mode_pass(*c);
+  watch_in_first_global_row("a[1]");
   ASSERT_EQ(global(0).vd_text, "a[1][0]");
   // Into the first index and up; out to the right, into the second and up twice.
   press({key::right, key::right, key::up, key::right, key::right, key::up, key::up, key::enter, key::esc});
@@ -128,10 +132,7 @@ TEST_F(cdebug_vars_editor, IndexStepperReachesEveryIndex) {
 
 TEST_F(cdebug_vars_editor, TypedErrorsAndTheLocalEditorsRefusals) {
   enter();
-  press({key::right});
-  type(keys, "q");
-  press({key::enter, key::esc});
-  c_mode_pass(*c);
+  watch_in_first_global_row("q");
   EXPECT_EQ(messages(), std::vector<std::string>{"Undefined Symbol ->q"});
   EXPECT_FALSE(global(0).vd_active);
   s.m.message_log.clear();

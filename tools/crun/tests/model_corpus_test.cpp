@@ -102,6 +102,22 @@ ModelList read_model_list() {
   return list;
 }
 
+// A run's outcome on one line, as the model list names it: the first line of the
+// description, and for a program a pass refused, the first line of that pass's messages after
+// the pass's name ("did not compile: vccpa: MESSAGE").
+std::string outcome_line(const crun::Result& r) {
+  const std::string text = crun::describe(r);
+  const std::size_t end = text.find('\n');
+  std::string line = text.substr(0, end);
+  if (r.outcome != crun::Outcome::did_not_compile || end == std::string::npos) return line;
+  std::istringstream rest(text.substr(end + 1));
+  for (std::string message; std::getline(rest, message);) {
+    message = trimmed(message);
+    if (!message.empty()) return line + " " + message;
+  }
+  return line;
+}
+
 const ModelList& model_list() {
   static const ModelList list = read_model_list();
   return list;
@@ -127,8 +143,7 @@ TEST_P(ModelCorpus, RightBothWaysOrAsListed) {
     options.max_instructions = 5'000'000;
     options.parser_options = {run.model};
     const crun::Result r = crun::run_file(file.string(), options);
-    std::string line = crun::describe(r);
-    line = line.substr(0, line.find('\n'));
+    const std::string line = outcome_line(r);
     outcomes += std::string(optimise ? "  as compiled: " : "  with -1: ") + line + "\n";
     all_right = all_right && r.outcome == crun::Outcome::right;
     if (listed == nullptr) {

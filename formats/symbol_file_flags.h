@@ -1,0 +1,29 @@
+// The attribute bits of a symbol file's high-level records, shared by the simulator that reads
+// the file and crun that writes one.
+#pragma once
+
+#include <cstdint>
+
+namespace symfile {
+
+// Storage-class bits of attribute byte 0.
+namespace storage {
+inline constexpr std::uint8_t unsigned_value = 0x01;
+inline constexpr std::uint8_t local = 0x02;
+inline constexpr std::uint8_t function = 0x04;
+inline constexpr std::uint8_t file_static = 0x10;
+inline constexpr std::uint8_t static_local = 0x20;
+inline constexpr std::uint8_t register_variable = 0x40;
+inline constexpr std::uint8_t global = 0x80;
+}  // namespace storage
+
+// Type flags of attribute byte 2.
+namespace type_flag {
+inline constexpr std::uint8_t pointer = 0x01;
+inline constexpr std::uint8_t structure = 0x02;
+inline constexpr std::uint8_t array = 0x04;
+inline constexpr std::uint8_t member = 0x08;
+inline constexpr std::uint8_t bit_field = 0x10;
+}  // namespace type_flag
+
+}  // namespace symfile
