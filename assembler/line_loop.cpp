@@ -313,7 +313,11 @@ void check_address_space_end(Assembler& a, std::uint64_t bytes) {
   if (a.obj.seg_size != 0 || bytes == 0) return;
   // The low 64 bits of the address of the last byte (a carry above them cannot change them).
   const std::uint64_t last = a.line.line_address.low64() + (bytes - 1);
-  if (last > 0xFFFF || last < bytes - 1) raise(a, Msg::too_large);
+  // A page-zero section ends with page zero: its bytes past 0xFF would wrap into the page's
+  // other cells (or, placed there, leave page zero) when the module is placed.
+  const bool page0 = a.sect.current_section < a.sect.table.size() && a.sect.table[a.sect.current_section].page0;
+  const std::uint64_t end = page0 ? 0xFF : 0xFFFF;
+  if (last > end || last < bytes - 1) raise(a, Msg::too_large);
 }
 
 void assemble_lines(Assembler& a) {

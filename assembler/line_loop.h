@@ -74,8 +74,9 @@ char skip_blanks(Assembler& a);
 inline char upcase_char(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 bool is_separator(char c);  // blank, TAB, ';' or LF
 
-// Without segments the address space ends at 0xFFFF: `bytes` placed from the line's address on
-// that would run past it (and wrap unseen) give "# TOO LARGE". For the lines whose bytes do not
+// Without segments the address space ends at 0xFFFF, and a page-zero section's at 0xFF: `bytes`
+// placed from the line's address on that would run past it (and wrap unseen) give "# TOO LARGE".
+// For the lines whose bytes do not
 // pass through the line's code (BINCLUDE, DS, BLKB, BLKW, BLKL); the line loop checks the rest.
 void check_address_space_end(Assembler& a, std::uint64_t bytes);
 

@@ -159,6 +159,8 @@ struct Generator {
   std::array<std::string, section_count> section_names;
   std::array<bool, 16> user_declared{};
   std::array<std::uint8_t, 16> user_section_attr{};
+  // Bytes placed so far in the page-zero sections (which share the one page).
+  std::uint32_t page0_bytes = 0;
   int current_section = section_program;
   bool alignment_pending = false;
   std::uint16_t alignment_word = 0;

@@ -15,6 +15,8 @@ void say_word(std::string_view format, unsigned word);
 namespace msg {
 inline constexpr std::string_view unknown_option = "\nCode Generator : Unknown Command Line Option : %s\n\n";
 inline constexpr std::string_view no_input_file = "Code Generator : No Input File\n";
+inline constexpr std::string_view page_zero_overflow =
+    "Code Generator : Page Zero Overflow : %s does not fit in the 256 bytes of page zero\n";
 inline constexpr std::string_view section_name_too_long = "Code Generator : Section Name Too Long : %s\n";
 inline constexpr std::string_view cannot_open_input = "Code Generator : Can't open input file : %s\n";
 inline constexpr std::string_view cannot_create_output = "Code Generator : Can't create output file : %s\n";

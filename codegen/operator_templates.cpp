@@ -209,23 +209,6 @@ const TemplateEntry* compound_entry(std::span<const TemplateEntry> table, std::s
   return nullptr;
 }
 
-// Whether an operator record, mode and type take the (empty) internal variant under -i.
-bool takes_internal_variant(unsigned code, int mode, int type) {
-  const bool wide = type == template_long || type == template_float || type == template_double;
-  switch (code) {
-    case 0x01: return (!wide && (mode == 0x00 || mode == 0x10 || mode == 0x20)) || (wide && mode == 0x00);
-    case 0x02:
-    case 0x05:
-    case 0x1A:
-    case 0x1D:
-    case 0x20: return mode == 0x00 || mode == 0x10 || mode == 0x20;
-    case 0x08: case 0x0B: case 0x0E: case 0x11: case 0x14: case 0x17:
-    case 0x23: case 0x26: case 0x29:
-    case 0x2C: case 0x2D: case 0x2F: case 0x30: case 0x32: case 0x33: return mode == 0x00;
-    default: return false;
-  }
-}
-
 const TemplateEntry* layout_entry(unsigned code, int mode, int type, bool floating) {
   const std::array<int, 6> op5 = {0x00, 0x10, 0x20, 0x30, 0x90, 0};
   const std::array<int, 6> op4 = {0x00, 0x10, 0x20, 0x30, 0, 0};
@@ -271,7 +254,7 @@ std::span<const TemplateEntry> arith_templates() { return arith; }
 std::span<const TemplateEntry> logic_shift_templates() { return logic_shift; }
 std::span<const TemplateEntry> unary_templates() { return unary; }
 
-const TemplateEntry& select_template(Generator& g, std::uint16_t word, int template_type) {
+const TemplateEntry& select_template(Generator& /*g*/, std::uint16_t word, int template_type) {
   const unsigned code = word >> 8;
   const int mode = word & 0xF0;
   if (!has_block(code)) {
@@ -283,8 +266,9 @@ const TemplateEntry& select_template(Generator& g, std::uint16_t word, int templ
   // add_equals on char in mode 0x00 is oper_add's entry.
   if (code == 0x03 && template_type == template_char && mode == 0x00) return compare_add[85];
   const TemplateEntry* e = layout_entry(code, mode, template_type, floating);
+  // Under -i the operands in page zero are reached by the same instructions (the assembler
+  // gives them the page-zero form), so the internal variants are the plain entries.
   if (e == nullptr) return empty_entry;
-  if (g.opt.internal_flag && !floating && takes_internal_variant(code, mode, template_type)) return empty_entry;
   return *e;
 }
 

@@ -5,6 +5,7 @@
 
 #include "codegen/generator.h"
 #include "codegen/output.h"
+#include "codegen/sections.h"
 
 namespace codegen {
 
@@ -29,7 +30,9 @@ void write_header(Generator& g) {
   g.current_section = section_program;
   for (const int id : {section_program, section_const_data, section_init_data, section_uninit_data}) {
     emit_text_in_program(g, g.section_names[id]);
-    emit_text_in_program(g, ": .section\n");
+    // Internal data lives in page zero: its sections say so, so that the assembler reaches the
+    // objects in page-zero form and reports a section that outgrows the page.
+    emit_text_in_program(g, page0_section(g, id) ? ": .section page0\n" : ": .section\n");
   }
   for (int i = 0; i < 2; ++i) {
     emit_text_in_program(g, g.section_names[section_bank_table]);

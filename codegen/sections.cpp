@@ -93,6 +93,62 @@ char block_size_digit(unsigned type, bool ds_block) {
   }
 }
 
+// The bytes one element of a storage record's type reserves (none for a type without a
+// directive).
+std::uint32_t element_bytes(unsigned type) {
+  switch (type) {
+    case formats::type_char: return 1;
+    case formats::type_int: return 2;
+    case formats::type_long:
+    case formats::type_float: return 4;
+    case formats::type_double: return 8;
+    case formats::type_banked_pointer: return 3;
+    default: return 0;
+  }
+}
+
+// The elements a value record's text holds: one for each item of its list, and one for each
+// character of a quoted string ("ab",0 is three).
+std::uint64_t value_elements(std::string_view text) {
+  std::uint64_t count = 0;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    if (i >= text.size()) break;
+    if (text[i] == '"') {
+      const std::size_t close = text.find('"', i + 1);
+      const std::size_t end = close == std::string_view::npos ? text.size() : close;
+      count += end - i - 1;
+      i = end + 1;
+    } else {
+      count += 1;
+      while (i < text.size() && text[i] != ',') ++i;
+    }
+    while (i < text.size() && text[i] != ',') ++i;
+    ++i;  // the comma
+  }
+  return count == 0 ? 1 : count;
+}
+
+// Counts the bytes a storage record places in a page-zero section: past the page's 256 bytes
+// (all page-zero sections together) an object would wrap into the page's other cells, so the
+// first object that does not fit is named and the translation fails.
+void count_page0_bytes(Generator& g, int section, const Rec& r, Form form, std::string_view label) {
+  if (!page0_section(g, section)) return;
+  std::uint64_t bytes = element_bytes(formats::type_nibble(r.modifier));
+  if (form == Form::blkb || form == Form::ds) {
+    for (const std::uint32_t count : r.dimensions) bytes = std::min<std::uint64_t>(bytes * count, 0x10000);
+  } else if (form == Form::value && r.texts.size() > 1) {
+    bytes = std::min<std::uint64_t>(bytes * value_elements(r.texts[1]), 0x10000);
+  }
+  const std::uint64_t total = std::min<std::uint64_t>(g.page0_bytes + bytes, 0x10000);
+  g.page0_bytes = static_cast<std::uint32_t>(total);
+  if (total <= 0x100) return;
+  say(msg::page_zero_overflow,
+      label.empty() ? std::string_view(g.section_names[static_cast<std::size_t>(section)]) : label);
+  g.input_error = true;
+}
+
 void write_alignment(Generator& g) {
   if (!g.alignment_pending) return;
   g.alignment_pending = false;
@@ -114,6 +170,13 @@ void write_label_field(Generator& g, std::string_view label) {
 }
 
 }  // namespace
+
+bool page0_section(const Generator& g, int id) {
+  if (id >= section_user_first && id < section_user_first + 16) {
+    return (g.user_section_attr[static_cast<std::size_t>(id - section_user_first)] & formats::section_page0) != 0;
+  }
+  return g.opt.internal_flag && (id == section_init_data || id == section_uninit_data);
+}
 
 void emit_section_line(Generator& g, int id) {
   put(g, "\t\t.");
@@ -206,6 +269,7 @@ void handle_storage(Generator& g, const Rec& r) {
   if (!label.empty() && label.front() != '?' && !g.fn.in_function) flush_pending_bank_entries(g);
   select_section(g, section);
   write_alignment(g);
+  if (!k.banked) count_page0_bytes(g, section, r, k.form, label);
   if (k.banked && !label.empty()) {
     if (label.front() == '?') {
       g.fn.pending_bank_labels.emplace_back(label);

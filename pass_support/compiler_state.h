@@ -36,7 +36,7 @@ enum size_row : std::size_t {
   row_float = 3,
   row_double = 4,
   row_far_ptr = 5,     // the ordinary 16-bit pointer
-  row_near_ptr = 6,    // a page-zero pointer: size 0, digit NUL in this target
+  row_near_ptr = 6,    // a near pointer: a whole 16-bit address like the far one, 2 bytes
   row_banked_ptr = 7,  // the 3-byte banked pointer
   row_member = 8,      // alignment only
   row_bitfield = 9,    // alignment only

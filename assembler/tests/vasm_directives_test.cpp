@@ -274,6 +274,13 @@ TEST(DirectiveErrors, OneLineFixtures) {
       {"BLKB past $FFFF", "        ORG     $FF00\n        BLKB    $101\n", "# TOO LARGE"},
       {"BLKW past $FFFF", "        ORG     $FF00\n        BLKW    $81\n", "# TOO LARGE"},
       {"BLKL past $FFFF", "        ORG     $FF00\n        BLKL    $41\n", "# TOO LARGE"},
+      // A page-zero section ends with page zero, whatever it holds.
+      {"DS past page zero", "        PAGE0\n        DS      $101\n", "# TOO LARGE"},
+      {"DS of a user page-zero section past page zero",
+       "zp      SECTION PAGE0\n        DS      $80\n        DS      $81\n", "# TOO LARGE"},
+      {"words past page zero", "        PAGE0\n        ORG     $FE\n        DW      1\n        DW      2\n",
+       "# TOO LARGE"},
+      {"a byte past page zero", "zp      SECTION PAGE0\n        ORG     $FF\n        DB      1,2\n", "# TOO LARGE"},
   };
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -294,7 +301,9 @@ TEST(DirectiveErrors, EdgesThatStayAccepted) {
   for (const char* source : {"        ORG     $FFFF\n        NOP\n", "B       EQU     1\nA       EQU     B\n",
                              "        IF      0\n        ELSE\n        NOP\n        ENDIF\n",
                              "        ORG     $FF00\n        BINCLUDE b256.bin\n", "        ORG     $FF00\n        DS      $100\n",
-                             "        ORG     $FF00\n        BLKB    $100\n", "        ORG     $FF00\n        BLKW    $80\n"}) {
+                             "        ORG     $FF00\n        BLKB    $100\n", "        ORG     $FF00\n        BLKW    $80\n",
+                             "zp      SECTION PAGE0\n        DS      $80\n        DS      $80\n",
+                             "        PAGE0\n        ORG     $FF\n        DB      1\n"}) {
     ScratchDir dir;
     dir.write("b256.bin", std::string(256, 'b'));
     EXPECT_EQ(assemble(dir, source).run.exit_code, 0) << source;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "codegen/generator.h"
@@ -144,10 +146,16 @@ TEST(vcccg_templates, VariantsAndExceptions) {
   EXPECT_EQ(text(0x0100, template_float), "");                      // the floating variant
   EXPECT_EQ(text(0x0100, template_int), "jsr __cmp_int");
   pass_support::state().floating_pt_flag = 0;
-  f.g.opt.internal_flag = true;
-  EXPECT_EQ(text(0x0210, template_char), "");                      // the internal variant
-  EXPECT_EQ(text(0x2C00, template_float), "");
-  EXPECT_EQ(text(0x0230, template_char), "\t\tclc\n\t\tadc\t");     // mode 0x30 has no internal variant
+  // Internal data (-i) is reached by the plain forms: each record writes what it writes without.
+  for (const auto& [word, type] : std::vector<std::pair<std::uint16_t, int>>{
+           {0x0100, template_int}, {0x0210, template_char}, {0x0220, template_int}, {0x0500, template_long},
+           {0x1A10, template_char}, {0x2C00, template_int}, {0x3200, template_char}, {0x0230, template_char}}) {
+    f.g.opt.internal_flag = false;
+    const std::string plain = text(word, type);
+    f.g.opt.internal_flag = true;
+    EXPECT_EQ(text(word, type), plain) << std::hex << word;
+    EXPECT_NE(plain, "") << std::hex << word;
+  }
 }
 
 TEST(vcccg_operators, CompleteEntriesAndOperandForms) {

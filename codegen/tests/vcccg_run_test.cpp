@@ -206,7 +206,9 @@ TEST(vcccg_Options, SectionNamesDependOnOrder) {
     EXPECT_EQ(t.text.substr(0, expected.size()), expected) << c.args[0];
   }
   const auto t = translate("end_of_file\n", {"-i1", "-au_u", "-ai_i"});
-  EXPECT_NE(t.text.find("internal_init_data_i:\t.section\ninternal_uninit_data_u:"), std::string::npos) << t.text;
+  EXPECT_NE(t.text.find("internal_init_data_i:\t.section\tpage0\ninternal_uninit_data_u:\t.section\tpage0\n"),
+            std::string::npos)
+      << t.text;
 }
 
 TEST(vcccg_Options, AcceptedOptionsThatChangeNothing) {
@@ -250,6 +252,68 @@ TEST(vcccg_Warnings, PrintedAndThePassGoesOn) {
                        "Unknown Define Storage Size in Code Generator = 6\n" +
                        "Unknown Block Storage Size in Code Generator = 7\n");
   EXPECT_EQ(body(dir.read("t.asm")), "\t\t.init_data\n_p:\t\t0\n\t\t.uninit_data\n_q:\t\n\t\t.init_data\n_r:\t2\n\t\t.program\n");
+}
+
+// A page-zero section holds 256 bytes: the object that would go past them is named and the
+// translation fails, whatever form placed the bytes before it; plain sections have no such limit.
+TEST(vcccg_PageZero, AnObjectPastPageZeroIsNamed) {
+  struct Case {
+    const char* what;
+    std::string records;
+    std::string named;  // empty: the file fits
+    std::vector<std::string> options = {};
+  };
+  const std::string zp = "user_section_name[2] \"zp\" page0\n";
+  const Case cases[] = {
+      {"a block of 256 bytes fits", zp + "user_block[2] mod=2 \"_a\" dim=128\n", ""},
+      {"a block of 257 bytes", zp + "user_block[2] mod=1 \"_a\" dim=257\n", "_a"},
+      {"rows of a block multiply", zp + "user_block[2] mod=3 \"_m\" dim=8 dim=9\n", "_m"},
+      {"the object that crosses the end",
+       zp + "user_block[2] mod=1 \"_a\" dim=255\ndefine_user_storage[2] mod=1 \"_b\" \"1\"\n"
+            "define_user_uninit_storage[2] mod=2 \"_c\"\n",
+       "_c"},
+      {"page-zero sections share the page",
+       zp + "user_section_name[3] \"zq\" page0\nuser_block[2] mod=1 \"_a\" dim=200\n"
+            "user_block[3] mod=1 \"_b\" dim=57\n",
+       "_b"},
+      {"a string counts its characters",
+       zp + "user_block[2] mod=1 \"_a\" dim=250\ndefine_user_storage[2] mod=1 \"_s\" \"\\\"abcde\\\",0\"\n"
+            "define_user_storage[2] mod=1 \"_t\" \"\\\"x\\\"\"\n",
+       "_t"},
+      {"a list counts its items",
+       zp + "user_block[2] mod=1 \"_a\" dim=251\ndefine_user_storage[2] mod=2 \"_w\" \"1, 2,_a+3\"\n", "_w"},
+      {"a plain user section has no such limit", "user_block[2] mod=1 \"_a\" dim=1000\n", ""},
+      // Internal data: initialised and uninitialised objects each in a page-zero section;
+      // constants and banked objects elsewhere.
+      {"internal uninitialised data", "uninit_block mod=2 \"_big\" dim=129\n", "_big", {"-i"}},
+      {"internal initialised data",
+       "init_block mod=1 \"_t\" dim=250\ndefine_init_storage mod=3 \"_l\" \"1\"\ndefine_init_storage mod=3 \"_m\" \"2\"\n",
+       "_m", {"-i"}},
+      {"internal data of 256 bytes in both sections",
+       "uninit_block mod=1 \"_a\" dim=128\ninit_block mod=2 \"_b\" dim=64\n", "", {"-i"}},
+      {"internal data past 256 bytes in both sections",
+       "uninit_block mod=1 \"_a\" dim=128\ninit_block mod=2 \"_b\" dim=65\n", "_b", {"-i"}},
+      {"constants of internal data", "const_block mod=1 \"_k\" dim=1000\n", "", {"-i"}},
+      {"banked objects of internal data", "banked_uninit_block mod=1 \"_k\" dim=1000\n", "", {"-i"}},
+      {"the same objects without -i", "uninit_block mod=2 \"_big\" dim=129\n", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testkit::ScratchDir dir;
+    dir.write("t.p1", p1(c.records + "end_of_file\n"));
+    std::vector<std::string> args = c.options;
+    args.emplace_back("t.p1");
+    const auto r = vcccg(dir, args);
+    if (c.named.empty()) {
+      EXPECT_EQ(r.exit_code, 0) << r.out;
+      EXPECT_EQ(r.out, "");
+    } else {
+      EXPECT_EQ(r.exit_code, 1);
+      EXPECT_EQ(r.out, "Code Generator : Page Zero Overflow : " + c.named +
+                           " does not fit in the 256 bytes of page zero\n");
+      EXPECT_FALSE(dir.exists("t.asm"));
+    }
+  }
 }
 
 TEST(vcccg_LineBuffer, ExactlyTheLimitIsNoOverflow) {

@@ -126,6 +126,30 @@ TEST_F(vccpaDeclarations, InternalDataHasPlainPointersAndTypes) {
   }
 }
 
+// A string is never internal data: under -i the strings a table of pointers or a pointer is
+// set to are written as constants (0x3D), not into the page-zero data (0x3E); without -i they
+// stay initialised data.
+TEST_F(vccpaDeclarations, InternalDataKeepsStringsPlain) {
+  const struct {
+    const char* what;
+    const char* input;
+    std::vector<std::string> options;
+    const char* record;  // the string's storage word and label
+  } cases[] = {
+      {"a table of pointers", "char *t[] = {\"ab\"};\n", {"-i"}, "01 3D 3F 50 54 53 31 00"},
+      {"a pointer", "char *p = \"ab\";\n", {"-i"}, "01 3D 5F 5F 5F 53 54 50"},
+      {"a table of pointers without -i", "char *t[] = {\"ab\"};\n", {}, "01 3E 3F 50 54 53 31 00"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Result r = run(c.input, c.options);
+    EXPECT_EQ(r.run.exit_code, 0) << r.run.out;
+    ASSERT_TRUE(r.par_exists);
+    const std::string record = hex_bytes(c.record);
+    EXPECT_NE(r.par.find(record), std::string::npos) << c.record;
+  }
+}
+
 // Under -i a pointer in page zero and a plain one (const, or a string) hold the same whole
 // address: they are assigned, compared and subtracted without a message; a banked one still
 // differs.

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <fstream>
@@ -159,9 +160,14 @@ Compilation compile(const std::string& m_text, const std::string& work_dir, cons
     c.step = "vccp1";
     return c;
   }
+  // Internal data goes to the code generator's internal (page-zero) sections.
+  std::vector<std::string> codegen_args;
+  if (debug_lines) codegen_args.emplace_back("-C");
+  if (std::find(parser_options.begin(), parser_options.end(), "-i") != parser_options.end()) {
+    codegen_args.emplace_back("-i");
+  }
   StdoutCapture capture(work_dir);
-  const int status = codegen::translate(debug_lines ? std::vector<std::string>{"-C"} : std::vector<std::string>{},
-                                       sink.bytes(), c.assembly);
+  const int status = codegen::translate(codegen_args, sink.bytes(), c.assembly);
   c.messages += capture.take();
   if (status != 0) {
     c.step = "vcccg";

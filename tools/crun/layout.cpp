@@ -21,7 +21,41 @@ std::string hex(unsigned value) {
   return buffer;
 }
 
+
+bool page_zero_section(std::string_view section) {
+  return section == "internal_uninit_data" || section == "internal_init_data";
+}
+
+bool packed_section(std::string_view section, bool banked) {
+  return section == "program" || section == "const_data" || section == "internal_const_data" ||
+         section == "init_data" || section == "uninit_data" || (section == "bank_table" && !banked);
+}
+
+std::uint32_t size_of(const std::map<std::string, Extent>& extents, std::string_view section) {
+  const auto e = extents.find(std::string(section));
+  return e == extents.end() ? 0 : e->second.end - e->second.low;
+}
+
+// The two page-zero sections one after the other in page zero's room; false, with the reason
+// in why, when they do not fit there.
+bool place_page_zero(Layout& layout, const std::map<std::string, Extent>& extents, std::string& why) {
+  std::uint32_t at = page_zero_room_low;
+  for (Region& r : layout.regions) {
+    if (!page_zero_section(r.section)) continue;
+    r.low = at;
+    r.end = at + size_of(extents, r.section);
+    at = r.end;
+  }
+  if (at <= page_zero_room_end) return true;
+  why = "the internal data needs " + std::to_string(at - page_zero_room_low) + " bytes of page zero, its room " +
+        hex(page_zero_room_low) + " to " + hex(page_zero_room_end - 1) + " holds " +
+        std::to_string(page_zero_room_end - page_zero_room_low);
+  return false;
+}
+
 }  // namespace
+
+bool internal_section(std::string_view section) { return section.rfind("internal_", 0) == 0; }
 
 Layout default_layout() {
   Layout layout;
@@ -32,10 +66,12 @@ Layout default_layout() {
 Layout measuring_layout() {
   Layout layout = default_layout();
   for (Region& r : layout.regions) {
-    if (r.section == "program" || r.section == "const_data" || r.section == "init_data" || r.section == "uninit_data" ||
-        r.bank != 0) {
+    if (packed_section(r.section, true) || r.bank != 0) {
       r.low = 0x0100;
       r.end = 0x10000;
+    } else if (page_zero_section(r.section)) {
+      r.low = 0;
+      r.end = 0x100;  // each measured alone: vasm refuses a page-zero section past 0xFF
     }
   }
   return layout;
@@ -61,12 +97,11 @@ std::optional<Layout> fitted_layout(const std::map<std::string, Extent>& extents
   const std::uint32_t first = region_of(layout, "program")->low;
   const std::uint32_t top = banked ? banked_common_end : 0xFF00;
   std::uint32_t at = first;
+  if (!place_page_zero(layout, extents, why)) return std::nullopt;
   for (Region& r : layout.regions) {
-    const auto e = extents.find(std::string(r.section));
-    const std::uint32_t size = e == extents.end() ? 0 : e->second.end - e->second.low;
-    const bool packed = r.section == "program" || r.section == "const_data" || r.section == "init_data" ||
-                        r.section == "uninit_data" || (r.section == "bank_table" && !banked);
-    if (packed) {
+    const std::uint32_t size = size_of(extents, r.section);
+    if (page_zero_section(r.section)) continue;
+    if (packed_section(r.section, banked)) {
       r.low = at;
       r.end = at + size;
       at = r.end;
@@ -86,7 +121,7 @@ std::optional<Layout> fitted_layout(const std::map<std::string, Extent>& extents
   return layout;
 }
 
-std::string prelude(const Layout& layout, unsigned main_bank) {
+std::string prelude(const Layout& layout, unsigned main_bank, bool internal) {
   std::string text = "\t\tABSOLUTE\n";
   for (const Cell& cell : page_zero_cells) text += equate(cell.name, cell.address);
   text += equate("__crun_result", result_address);
@@ -109,6 +144,9 @@ std::string prelude(const Layout& layout, unsigned main_bank) {
   text += equate("__FIELD_SIZE", 9);
   for (const Region& r : layout.regions) {
     if (r.section.rfind("crun_", 0) == 0) continue;  // the start-up's and the banks' set their own
+    // The generated text declares either the plain data sections or their internal twins.
+    const bool plain_data = r.section == "const_data" || r.section == "init_data" || r.section == "uninit_data";
+    if ((internal_section(r.section) && !internal) || (plain_data && internal)) continue;
     char origin[16];
     std::snprintf(origin, sizeof origin, "$%04X", static_cast<unsigned>(r.low));
     text += "\t\t." + std::string(r.section) + "\n\t\tORG\t" + origin + "\n";

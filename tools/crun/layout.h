@@ -18,30 +18,31 @@ struct Cell {
   std::uint16_t address;
 };
 
-// The pseudo-registers of the generated code and the routines' own work cells.
+// The pseudo-registers of the generated code and the routines' own work cells, at the top of
+// page zero (0xD4-0xFF), so that the page below them is one room for internal data.
 inline constexpr Cell page_zero_cells[] = {
-    {.name = "__oper1", .address = 0x80},
-    {.name = "__oper2", .address = 0x82},
-    {.name = "__stack_ptr", .address = 0x84},
-    {.name = "__addr_reg", .address = 0x86},
-    {.name = "__oper1_high8", .address = 0x88},
-    {.name = "__oper2_high8", .address = 0x89},
-    {.name = "__addr_reg_high8", .address = 0x8A},
-    {.name = "__lib_temp_ptr", .address = 0x8C},
-    {.name = "__crun_a", .address = 0x90},  // 4 bytes each: the 32-bit work registers
-    {.name = "__crun_b", .address = 0x94},
-    {.name = "__crun_r", .address = 0x98},
-    {.name = "__crun_q", .address = 0x9C},
-    {.name = "__crun_p", .address = 0xA0},  // 2 bytes: a pointer
-    {.name = "__crun_n", .address = 0xA2},  // 2 bytes: a count
-    {.name = "__crun_sign", .address = 0xA4},
-    {.name = "__crun_rsign", .address = 0xA5},
-    {.name = "__crun_ring", .address = 0xA6},
-    {.name = "__crun_sa", .address = 0xA7},
-    {.name = "__crun_sx", .address = 0xA8},
-    {.name = "__crun_sy", .address = 0xA9},
-    {.name = "__crun_t", .address = 0xAA},
-    {.name = "__crun_f", .address = 0xAB},
+    {.name = "__oper1", .address = 0xD4},
+    {.name = "__oper2", .address = 0xD6},
+    {.name = "__stack_ptr", .address = 0xD8},
+    {.name = "__addr_reg", .address = 0xDA},
+    {.name = "__oper1_high8", .address = 0xDC},
+    {.name = "__oper2_high8", .address = 0xDD},
+    {.name = "__addr_reg_high8", .address = 0xDE},
+    {.name = "__lib_temp_ptr", .address = 0xE0},
+    {.name = "__crun_a", .address = 0xE4},  // 4 bytes each: the 32-bit work registers
+    {.name = "__crun_b", .address = 0xE8},
+    {.name = "__crun_r", .address = 0xEC},
+    {.name = "__crun_q", .address = 0xF0},
+    {.name = "__crun_p", .address = 0xF4},  // 2 bytes: a pointer
+    {.name = "__crun_n", .address = 0xF6},  // 2 bytes: a count
+    {.name = "__crun_sign", .address = 0xF8},
+    {.name = "__crun_rsign", .address = 0xF9},
+    {.name = "__crun_ring", .address = 0xFA},
+    {.name = "__crun_sa", .address = 0xFB},
+    {.name = "__crun_sx", .address = 0xFC},
+    {.name = "__crun_sy", .address = 0xFD},
+    {.name = "__crun_t", .address = 0xFE},
+    {.name = "__crun_f", .address = 0xFF},
 };
 
 // What the start-up leaves after main returns.
@@ -102,10 +103,21 @@ struct Region {
   unsigned bank = 0;  // the bank its bytes go to (0: the addresses themselves)
 };
 
+// Page zero's room for internal data: from 0x02 (an object at 0 would have the null
+// pointer's address) to the pseudo-registers.
+inline constexpr std::uint32_t page_zero_room_low = 0x02;
+inline constexpr std::uint32_t page_zero_room_end = 0xD4;
+
 inline constexpr Region regions[] = {
     {.section = "crun_start", .low = start_address, .end = ring_address},
     {.section = "program", .low = 0x0400, .end = 0x8000},
     {.section = "const_data", .low = 0x8000, .end = 0x9000},
+    // Under internal data (-i) the data sections are named internal_...: the program's objects
+    // lie in page zero, its constants and strings where the plain ones do (const_data is empty
+    // then).
+    {.section = "internal_uninit_data", .low = page_zero_room_low, .end = 0x80},
+    {.section = "internal_init_data", .low = 0x80, .end = page_zero_room_end},
+    {.section = "internal_const_data", .low = 0x8000, .end = 0x9000},
     {.section = "init_data", .low = 0x9000, .end = 0xA000},
     {.section = "uninit_data", .low = 0xA000, .end = 0xB000},
     {.section = "bank_table", .low = bank_window_end, .end = 0xFF00},
@@ -147,7 +159,8 @@ const Region* region_of(const Layout& layout, std::string_view section);
 // builder, which names it).
 bool fits(const Layout& layout, const std::map<std::string, Extent>& extents);
 
-// A layout for sections of these extents' sizes: program, const_data, init_data, uninit_data
+// A layout for sections of these extents' sizes: the two page-zero sections of internal data
+// one after the other in page zero's room; program, const_data, internal_const_data, init_data, uninit_data
 // (and bank_table when nothing is banked) one after the other from the program's origin, the
 // C stack above them up to the bank window (a banked program) or to the last page, with at
 // least min_c_stack bytes; the banks and the bank entries' region as in the fixed layout.
@@ -160,7 +173,11 @@ std::string bank_prelude(const Layout& layout);
 
 // The lines that go right after the generated code's header selects the program section:
 // absolute labels, an equate per cell and layout value (main_bank: the bank the start-up maps
-// before it calls main), and the origin of each section.
-std::string prelude(const Layout& layout = default_layout(), unsigned main_bank = 0);
+// before it calls main), and the origin of each section (of the internal_... sections only
+// when the generated text declares them: internal).
+std::string prelude(const Layout& layout = default_layout(), unsigned main_bank = 0, bool internal = false);
+
+// Whether a section is one of the internal data sections.
+bool internal_section(std::string_view section);
 
 }  // namespace crun

@@ -96,6 +96,10 @@ JoinedModule join_with_runtime(const std::string& generated, const Layout& layou
   const std::vector<std::string> generated_lines = split_lines(generated);
   const bool banked = !banked_names(generated_lines).empty();
   out.banked = banked;
+  // Under internal data the header declares the internal_... sections, which get origins too.
+  const bool internal = std::any_of(generated_lines.begin(), generated_lines.end(), [](const std::string& line) {
+    return line.rfind("internal_uninit_data:", 0) == 0;
+  });
   std::map<std::string, unsigned> bank_of;
   const std::vector<std::string> lines = place_in_banks(generated_lines, &bank_of);
   const auto main_bank = bank_of.find("_main");
@@ -129,7 +133,7 @@ JoinedModule join_with_runtime(const std::string& generated, const Layout& layou
     double_underscore_names(line, used);
     body += line + "\n";
     if (!prelude_placed && w.size() == 1 && w[0] == ".program") {
-      body += prelude(layout, main_bank == bank_of.end() ? 0 : main_bank->second);
+      body += prelude(layout, main_bank == bank_of.end() ? 0 : main_bank->second, internal);
       if (banked) body += bank_prelude(layout);
       prelude_placed = true;
     }

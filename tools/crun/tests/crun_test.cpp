@@ -160,6 +160,27 @@ TEST(Crun, ReservationsKeepTheAddressesAfterThem) {
   EXPECT_EQ(r.outcome, crun::Outcome::right) << crun::describe(r);
 }
 
+// Under -i a program's objects lie in page zero (below the pseudo-registers, never at the null
+// pointer's address), its constants and strings outside it, and a program whose internal data
+// outgrows page zero is refused by the code generator.
+TEST(Crun, InternalDataLivesInPageZero) {
+  crun::Options options;
+  options.parser_options = {"-i"};
+  const crun::Result r = run_c(
+      "char c;\nint n = 7;\nint t[4];\nstatic long s;\nconst char k[] = \"ab\";\nchar *p = \"cd\";\n"
+      "int main() {\n  if ((unsigned)&c < 2 || (unsigned)&c > 0xD3) return 1;\n"
+      "  if ((unsigned)&n < 2 || (unsigned)&n > 0xD2) return 2;\n"
+      "  if ((unsigned)&t[3] < 2 || (unsigned)&t[3] > 0xD2) return 3;\n"
+      "  if ((unsigned)&s < 2 || (unsigned)&s > 0xD0) return 4;\n"
+      "  if ((unsigned)k < 0x100) return 5;\n  if ((unsigned)p < 0x100) return 6;\n"
+      "  if ((unsigned)&p > 0xD2) return 7;\n  return 0;\n}\n",
+      options);
+  EXPECT_EQ(r.outcome, crun::Outcome::right) << crun::describe(r);
+  const crun::Result big = run_c("char a[200];\nint b[40];\nint main() { a[0] = 1; b[0] = 1; return 0; }\n", options);
+  EXPECT_EQ(big.outcome, crun::Outcome::did_not_compile) << crun::describe(big);
+  EXPECT_NE(big.detail.find("Page Zero Overflow : _b does not fit"), std::string::npos) << big.detail;
+}
+
 // The parser's messages name the lines of the C file: blank lines, comments over several lines
 // and long gaps (which cpp replaces with a line marker) count, and an included file's lines do
 // not move those after it.

@@ -65,6 +65,47 @@ TEST(Layout, FittedToTheSectionsSizes) {
   EXPECT_FALSE(crun::fits(crun::default_layout(), {{"program", {0x0400, 0x8001}}}));
 }
 
+// Internal data: its two page-zero sections one after the other in page zero's room, from
+// 0x02 (no object at the null pointer's address) to the pseudo-registers at 0xD4.
+TEST(Layout, InternalDataInPageZero) {
+  struct Case {
+    const char* what;
+    std::uint32_t init, uninit;  // the sections' sizes
+    const char* why;             // empty: it fits
+  };
+  const Case cases[] = {
+      {"both small", 0x30, 0x50, ""},
+      {"the whole room", 0x54, 0x7E, ""},
+      {"initialised data only", 0xD2, 0x00, ""},
+      {"one byte too many", 0x55, 0x7E, "needs 211 bytes of page zero, its room 0x0002 to 0x00D3 holds 210"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::map<std::string, crun::Extent> extents = {{"program", {0x0400, 0x0500}},
+                                                         {"internal_init_data", {0x0080, 0x0080 + c.init}},
+                                                         {"internal_uninit_data", {0x0002, 0x0002 + c.uninit}}};
+    std::string why;
+    const std::optional<crun::Layout> layout = crun::fitted_layout(extents, false, why);
+    ASSERT_EQ(layout.has_value(), *c.why == '\0') << why;
+    if (!layout) {
+      EXPECT_NE(why.find(c.why), std::string::npos) << why;
+      continue;
+    }
+    const crun::Region* init = crun::region_of(*layout, "internal_init_data");
+    const crun::Region* uninit = crun::region_of(*layout, "internal_uninit_data");
+    EXPECT_EQ(uninit->low, 0x02u);
+    EXPECT_EQ(uninit->end - uninit->low, c.uninit);
+    EXPECT_EQ(init->low, uninit->end);
+    EXPECT_EQ(init->end - init->low, c.init);
+    EXPECT_LE(init->end, 0xD4u);
+  }
+  // The fixed layout; the cells lie above the room.
+  EXPECT_TRUE(crun::fits(crun::default_layout(), {{"internal_uninit_data", {0x02, 0x80}}, {"internal_init_data", {0x80, 0xD4}}}));
+  EXPECT_FALSE(crun::fits(crun::default_layout(), {{"internal_uninit_data", {0x00, 0x80}}}));
+  EXPECT_FALSE(crun::fits(crun::default_layout(), {{"internal_init_data", {0x80, 0xD5}}}));
+  for (const crun::Cell& cell : crun::page_zero_cells) EXPECT_GE(cell.address, 0xD4u) << cell.name;
+}
+
 crun::Result run_c(const std::string& source) {
   testkit::ScratchDir dir;
   dir.write("p.c", source);
