@@ -315,3 +315,31 @@ __banked_float_store:
 		ldy	#4
 		jsr	__crun_put
 		jmp	__crun_restore_all
+; A double: the eight bytes at the address in __oper1 go to the far address in __oper2, four
+; at a time (the moved bytes' cells hold four).
+__banked_double_store:
+		jsr	__crun_save_all
+		ldy	#3
+?low:		lda	(__oper1),y
+		sta	__crun_value,y
+		dey
+		bpl	?low
+		jsr	__crun_object2
+		ldy	#4
+		jsr	__crun_put
+		clc
+		lda	__crun_p
+		adc	#4
+		sta	__crun_p
+		bcc	?high
+		inc	__crun_p+1
+?high:		ldy	#7
+		ldx	#3
+?byte:		lda	(__oper1),y
+		sta	__crun_value,x
+		dey
+		dex
+		bpl	?byte
+		ldy	#4
+		jsr	__crun_put
+		jmp	__crun_restore_all
