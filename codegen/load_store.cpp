@@ -348,6 +348,22 @@ void call_target(Generator& g) {
 
 }  // namespace
 
+namespace {
+
+// The address of an operand into operand 1 or 2. Asked for as a banked pointer, the address of
+// an object outside the banks (a frame object, a plain static) gets the bank byte of the common
+// memory it lies in, so that no stale bank byte travels with it.
+void load_address_as(Generator& g, unsigned t, bool oper1) {
+  const OperandSlot& o = current_operand(g);
+  oper1 ? load_address_oper1(g, o) : load_address_oper2(g, o);
+  if (t != formats::type_banked_pointer || op_banked(o) || banked_object(o)) return;
+  if (op_frame(o)) tl(g, "lda #0");
+  else instruction(g, "lda #.high8.", text_form(o));
+  tl(g, oper1 ? "sta __oper1_high8" : "sta __oper2_high8");
+}
+
+}  // namespace
+
 void handle_load_store(Generator& g, const Rec& r) {
   const unsigned t = formats::type_nibble(r.modifier);
   const unsigned cell = (r.modifier & 0xF0) >> 4;
@@ -369,8 +385,8 @@ void handle_load_store(Generator& g, const Rec& r) {
     case 0x6B: return load_constant(g, t, false);
     case 0x6C: return load_indirect(g, t, true);
     case 0x6D: return load_indirect(g, t, false);
-    case 0x6E: return load_address_oper1(g, current_operand(g));
-    case 0x6F: return load_address_oper2(g, current_operand(g));
+    case 0x6E:
+    case 0x6F: return load_address_as(g, t, r.code == 0x6E);
     case 0x70: return load_oper1_through_oper2(g, t);
     case 0x71: return store_operand(g, t, true);
     case 0x72: return store_operand(g, t, false);

@@ -320,6 +320,11 @@ namespace {
 void load_address(Generator& g, const OperandSlot& o, std::string_view reg) {
   if (op_frame(o)) {
     address_sum(g, load_frame_offset(g, o).text, reg);
+    // A frame object marked banked (all data banked) lies in common memory: its bank byte.
+    if (op_banked(o)) {
+      tl(g, "lda #0");
+      instruction(g, "sta ", reg, "_high8");
+    }
     return;
   }
   if (banked_object(o)) {

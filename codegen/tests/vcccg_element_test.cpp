@@ -166,16 +166,16 @@ TEST(vcccg_elements, RemainingBaseKinds) {
        lines({"lda &x", "sta __oper1", "lda &x+1", "sta __oper1+1", "lda &x+2", "sta __oper1_high8", "clc", "lda __oper1",
               "adc #.low.4", "sta __oper1", "lda __oper1+1", "adc #.high.4", "sta __oper1+1", "jsr __banked_oper1_char_load"})},
       // A banked array in the frame (a local array of structures with data banked by default)
-      // has no '&' entry: its far address is the frame sum.
+      // has no '&' entry: its far address is the frame sum, in the common bank.
       {"0x43 banked frame array, offset 4", 0, 40, 0,
        with("\"4\"", "\"-24\"" + frame_array + banked_op, "element_load_43 mod=3"),
-       address_sum("-24+?LSC0", "__oper1") + lines({"clc", "lda __oper1", "adc #.low.4", "sta __oper1", "lda __oper1+1",
+       address_sum("-24+?LSC0", "__oper1") + lines({"lda #0", "sta __oper1_high8", "clc", "lda __oper1", "adc #.low.4", "sta __oper1", "lda __oper1+1",
                                                    "adc #.high.4", "sta __oper1+1", "jsr __banked_oper1_long_load"})},
       // The same for the address of an element, as a store into a local char array under
       // banked code and data takes it.
       {"0x47 banked frame array, offset 2", 0, 16, 0,
        with("\"2\"", "\"-16\"" + frame_array + banked_op, "element_load_47 mod=7"),
-       address_sum("-16+?LSC0", "__oper1") + lines({"clc", "lda __oper1", "adc #.low.2", "sta __oper1", "lda __oper1+1",
+       address_sum("-16+?LSC0", "__oper1") + lines({"lda #0", "sta __oper1_high8", "clc", "lda __oper1", "adc #.low.2", "sta __oper1", "lda __oper1+1",
                                                    "adc #.high.2", "sta __oper1+1"})},
       // A temporary that holds a row's far address (the array bit kept): its value is the base.
       {"0x43 temporary holding a banked row, offset 2", 0, 0, 3,

@@ -59,8 +59,21 @@ TEST(vcccg_loads, FrameFormsAndLimits) {
       {"char into X keeps the accumulator", 0, 4, 0,
        "operand \"-1\"" + frame_op + "\ndec_operand_number mod=1\nld_reg_funct_arg mod=0x21",
        lines({"ldy #-1+?LSC0", "pha", "lda (__stack_ptr),y", "tax", "pla"})},
-      {"address of a banked frame object: the sum only", 0, 4, 0,
+      // The frame lies in common memory: an address of it that travels as a banked pointer
+      // carries that bank byte, not the one an earlier value left.
+      {"address of a banked frame object: the sum and the common bank byte", 0, 4, 0,
        "operand \"-2\"" + frame_op + banked_op + "\ndec_operand_number mod=1\nld_oper1_addr mod=2",
+       lines({"clc", "lda __stack_ptr", "adc #.low.-2+?LSC0", "sta __oper1", "lda __stack_ptr+1", "adc #.high.-2+?LSC0",
+              "sta __oper1+1", "lda #0", "sta __oper1_high8"})},
+      {"address of a plain frame object asked for as a banked pointer", 0, 4, 0,
+       "operand \"-2\"" + frame_op + "\ndec_operand_number mod=1\nld_oper2_addr mod=0x0A",
+       lines({"clc", "lda __stack_ptr", "adc #.low.-2+?LSC0", "sta __oper2", "lda __stack_ptr+1", "adc #.high.-2+?LSC0",
+              "sta __oper2+1", "lda #0", "sta __oper2_high8"})},
+      {"address of a plain static asked for as a banked pointer", 0, 4, 0,
+       "operand \"_x\"\ndec_operand_number mod=1\nld_oper1_addr mod=0x0A",
+       lines({"lda #.low._x", "sta __oper1", "lda #.high._x", "sta __oper1+1", "lda #.high8._x", "sta __oper1_high8"})},
+      {"address of a plain frame object as a plain pointer: the sum only", 0, 4, 0,
+       "operand \"-2\"" + frame_op + "\ndec_operand_number mod=1\nld_oper1_addr mod=7",
        lines({"clc", "lda __stack_ptr", "adc #.low.-2+?LSC0", "sta __oper1", "lda __stack_ptr+1", "adc #.high.-2+?LSC0",
               "sta __oper1+1"})},
   };

@@ -533,6 +533,7 @@ int address_of_operator(Parser& p) {
   const bool array = v.vw_indirection != 0 && v.vw_indirection <= v.vw_dims_left;
   std::uint8_t base = e.s.sy_base_type;
   bool case_four = false;
+  bool widened = false;
   if (function || array) {
     if (needs_temporary(p) == 0) return 0;
     x.release_temp_flag = true;
@@ -542,6 +543,10 @@ int address_of_operator(Parser& p) {
     if (!in_oper1(v)) primary(p, is_temporary(v) ? ld_oper1 : ld_oper1_addr, type_pointer);
   } else {
     case_four = true;
+    // Where every data pointer is banked, the address of an object outside the banks (a local,
+    // a constant) is a banked address too, with the bank byte of the common memory.
+    widened = p.opt.large_data_flag && !banked(v) && !page_zero(v) && !is_literal(v) && !in_oper1(v) &&
+              !is_temporary(v) && !is_reg(v);
     // A structure in a temporary is its address already (taken by indexing or member access).
     if (!is_lvalue(v) && !is_literal(v) && !is_struct_typed(v)) report(p.diag, msg::illegal_address_of);
     x.release_temp_flag = true;
@@ -551,20 +556,20 @@ int address_of_operator(Parser& p) {
     dec(p);
     int type = 0;
     if (is_struct_typed(v)) {
-      if (!in_oper1(v)) primary(p, is_temporary(v) ? ld_oper1 : ld_oper1_addr, type_pointer);
+      if (!in_oper1(v)) primary(p, is_temporary(v) ? ld_oper1 : ld_oper1_addr, widened ? type_banked_pointer : type_pointer);
       type = type_pointer;
       // The address of a structure is a pointer to it ("(&s)->m").
       e.s.sy_struct_flags |= struct_flag::structure_pointer;
     } else if ((v.vw_kind & kind::pointer) != 0) {
       if (is_reg(v)) report(p.diag, msg::register_address_of);
-      if (!in_oper1(v)) primary(p, ld_oper1_addr, type_pointer);
+      if (!in_oper1(v)) primary(p, ld_oper1_addr, widened ? type_banked_pointer : type_pointer);
       type = type_pointer;
     } else if (is_literal(v)) {
       report(p.diag, msg::illegal_address_of);
     } else {
       if (is_reg(v)) report(p.diag, msg::register_address_of);
       type = type_code_of_class(v.vw_value_type);
-      if (!in_oper1(v)) primary(p, ld_oper1_addr, static_cast<std::uint8_t>(type));
+      if (!in_oper1(v)) primary(p, ld_oper1_addr, widened ? type_banked_pointer : static_cast<std::uint8_t>(type));
     }
     if (type != type_pointer && class_of_code(type) != 0) base = class_of_code(type);
   }
@@ -572,7 +577,8 @@ int address_of_operator(Parser& p) {
   const bool got_temp = temp && alloc_pointer_temp(p, v);
   e.s.sy_offset = got_temp ? x.temp_offset : 0;
   if (got_temp) e.s.sy_kind = kind::temporary;
-  if (banked(v)) e.s.sy_value_type = cs.pointer_kinds[ps::pk_banked].pointer_class;
+  if (widened) e.s.sy_place_flags |= place_flag::banked;
+  if (banked(v) || widened) e.s.sy_value_type = cs.pointer_kinds[ps::pk_banked].pointer_class;
   else if (case_four && page_zero(v)) e.s.sy_value_type = cs.pointer_kinds[ps::pk_near].pointer_class;
   else e.s.sy_value_type = cs.pointer_kinds[ps::pk_far].pointer_class;
   e.s.sy_base_type = base;
@@ -583,7 +589,7 @@ int address_of_operator(Parser& p) {
     // A banked address keeps its bank in the three-byte temporary it is read from again.
     emit_operand_record(p, e);
     dec(p);
-    primary(p, st_oper1, banked(v) ? type_banked_pointer : type_pointer);
+    primary(p, st_oper1, banked(v) || widened ? type_banked_pointer : type_pointer);
   }
   return 0;
 }

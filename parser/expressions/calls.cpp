@@ -62,9 +62,19 @@ bool bank_dropped_for(const operand_view& v, const symbol_entry* parameter) {
          (parameter->sy_kind & kind::function) == 0 && !is_function(v) && !is_function_pointer(v);
 }
 
+// The address of an object outside the banks (a local, a local array, a constant's table)
+// passed to a banked pointer parameter: it goes as a banked pointer whose bank byte is that of
+// the common memory the object lies in.
+bool bank_added_for(const operand_view& v, const symbol_entry* parameter) {
+  return parameter != nullptr && !banked(v) && !page_zero(v) && is_address(v) && !held_address(v) && !in_oper1(v) &&
+         parameter->sy_indirection > 0 && (parameter->sy_place_flags & place_flag::banked) != 0 &&
+         (parameter->sy_kind & kind::function) == 0 && !is_function(v) && !is_function_pointer(v);
+}
+
 // The record type of a pointer argument: banked, page-zero data, or the ordinary pointer.
 int argument_pointer_type(const operand_view& v, const symbol_entry* parameter) {
   if (bank_dropped_for(v, parameter)) return far_kind().pointer_record_type;
+  if (bank_added_for(v, parameter)) return banked_kind().address_arith_type;
   if (banked(v)) return banked_kind().address_arith_type;
   if (page_zero(v) && !is_function(v) && !is_function_pointer(v)) return near_kind().pointer_record_type;
   return far_kind().pointer_record_type;
@@ -73,7 +83,7 @@ int argument_pointer_type(const operand_view& v, const symbol_entry* parameter) 
 // Bytes of the argument area a pointer argument of that kind takes.
 int pointer_argument_size(const operand_view& v, const symbol_entry* parameter) {
   if (bank_dropped_for(v, parameter)) return local_size(ps::row_far_ptr);
-  if (banked(v)) return local_size(ps::row_banked_ptr);
+  if (banked(v) || bank_added_for(v, parameter)) return local_size(ps::row_banked_ptr);
   if (page_zero(v) && !is_function(v) && !is_function_pointer(v)) return local_size(ps::row_near_ptr);
   return local_size(ps::row_far_ptr);
 }
@@ -455,7 +465,7 @@ void check_argument(Parser& p, const operand_view& v, const symbol_entry& parame
   const bool function_parameter = (parameter.sy_kind & kind::function) != 0;
   if ((is_void_pointer(parameter) && points_to_object(v)) ||
       (levels > 0 && !function_parameter && is_void_pointer(v) && !is_literal(v))) {
-    if (((parameter.sy_place_flags ^ v.vw_place_flags) & place_flag::banked) != 0) {
+    if (((parameter.sy_place_flags ^ v.vw_place_flags) & place_flag::banked) != 0 && !bank_added_for(v, &parameter)) {
       report(p.diag, msg::argument_banked_mismatch, {number});
     }
     return;
@@ -478,7 +488,7 @@ void check_argument(Parser& p, const operand_view& v, const symbol_entry& parame
     } else if (param_struct_pointer || parameter.sy_base_type != v.vw_base_type) {
       report(p.diag, msg::argument_type_mismatch, {number});
     } else if (((parameter.sy_place_flags ^ v.vw_place_flags) & place_flag::banked) != 0 &&
-               !bank_dropped_for(v, &parameter)) {
+               !bank_dropped_for(v, &parameter) && !bank_added_for(v, &parameter)) {
       report(p.diag, msg::argument_banked_mismatch, {number});
     }
   } else if (is_literal(v)) {

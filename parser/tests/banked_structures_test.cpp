@@ -131,4 +131,37 @@ TEST(BankedStructures, AddressesKeepOneSizeFromStoreToUse) {
   }
 }
 
+// Where data is banked and code is not (-md), a function pointer member is two bytes, but an
+// initialised structure that holds one is still banked data: its values go into the banked
+// records, so that the object gets the bank entry its users read it through.
+TEST(BankedStructures, AnInitialisedFunctionPointerMemberStaysWithItsBankedObject) {
+  const std::string head = "int bump(int x) { return x; }\nstruct ops { int (*fn)(int); int k; };\n";
+  const struct {
+    const char* what;
+    const char* definition;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"plain", "struct ops one = { bump, 5 };\n",
+       {"define_banked_init_storage mod=0x02 \"_one\" \"_bump\"", "define_banked_init_storage mod=0x02 \"\" \"5\""}},
+      {"const", "const struct ops one = { bump, 5 };\n",
+       {"define_banked_const_storage mod=0x02 \"_one\" \"_bump\"", "define_banked_const_storage mod=0x02 \"\" \"5\""}},
+      {"a table", "struct ops one[2] = { { bump, 1 }, { bump, 2 } };\n",
+       {"define_banked_init_storage mod=0x02 \"_one\" \"_bump\"", "define_banked_init_storage mod=0x02 \"\" \"1\"",
+        "define_banked_init_storage mod=0x02 \"\" \"_bump\"", "define_banked_init_storage mod=0x02 \"\" \"2\""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Listed l = listed_run(head + c.definition, {"-md"});
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out, "");
+    EXPECT_TRUE(has_lines_in_order(l.listing, c.lines)) << l.listing;
+    EXPECT_EQ(l.listing.find("define_init_storage"), std::string::npos) << l.listing;
+    EXPECT_EQ(l.listing.find("define_const_storage"), std::string::npos) << l.listing;
+  }
+  // A table of function pointers is no banked data under -md: it follows the code rule.
+  const Listed table = listed_run(head + "int (*tab[2])(int) = { bump, bump };\n", {"-md"});
+  EXPECT_EQ(table.exit_code, 0);
+  EXPECT_TRUE(has_lines_in_order(table.listing, {"define_init_storage mod=0x02 \"_tab\" \"_bump\""})) << table.listing;
+}
+
 }  // namespace

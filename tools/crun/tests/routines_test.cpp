@@ -753,6 +753,28 @@ TEST(Routines, BankedDataAndCallsThroughTheirEntries) {
     p.expect_byte("(__crun_t),y", 0x88);
   }
   {
+    // A double (eight bytes, more than the moved bytes' cells hold) from plain memory to the
+    // far address in __oper2: every byte arrives, the byte after it stays; A, X and Y kept.
+    p.begin_case();
+    const std::string from = p.data_line(".byte\t$11,$22,$33,$44,$55,$66,$77,$88");
+    const std::string to = p.data_line(".byte\t0,0,0,0,0,0,0,0,$EE");
+    p.set_address("__oper1", from);
+    p.set_address("__oper2", to);
+    p.line("lda\t#0");
+    p.line("sta\t__oper2_high8");
+    p.line("lda\t#$77");
+    p.set_xy();
+    p.line("jsr\t__banked_double_store");
+    p.expect_xy();
+    p.expect_byte("a", 0x77);
+    p.set_address("__crun_t", to);
+    const unsigned want[] = {0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0xEE};
+    for (unsigned i = 0; i < 9; ++i) {
+      p.line("ldy\t#" + std::to_string(i));
+      p.expect_byte("(__crun_t),y", want[i]);
+    }
+  }
+  {
     // The call: the routine keeps A, X and Y in __crun_q, __crun_q+1 and __crun_q+2, which
     // show that they reached it unchanged.
     p.begin_case();

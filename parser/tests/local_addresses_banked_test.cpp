@@ -1,0 +1,47 @@
+// Addresses of objects outside the banks where every data pointer is banked (-md): the address
+// of a local goes to a pointer parameter, into a pointer variable and into a comparison as a
+// banked address, loaded as one so that the code generator gives it the common bank byte.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "parser/tests/record_listing.h"
+
+namespace {
+
+using vccpa_testing::has_lines_in_order;
+using vccpa_testing::listed_run;
+using vccpa_testing::Listed;
+
+TEST(LocalAddressesBanked, TheAddressOfALocalIsABankedAddress) {
+  const std::string head = "int sum(char *p, int *q);\nint same(char *x, char *y);\n";
+  const struct {
+    const char* what;
+    const char* statement;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"two arguments, the first parked", "  sum(&c, &n);\n",
+       {"ld_oper1_addr mod=0x0a", "st_oper1 mod=0x0a", "ld_oper1_addr mod=0x0a", "function_argument mod=0x0a",
+        "ld_oper1 mod=0x0a", "function_argument mod=0x0a", "function_call"}},
+      {"one argument", "  same(cp, &c);\n", {"ld_oper1_addr mod=0x0a", "function_argument mod=0x0a"}},
+      {"stored into a pointer", "  cp = &c;\n", {"ld_oper1_addr mod=0x0a", "st_oper1 mod=0x0a"}},
+      {"compared with a pointer", "  n = cp == &c;\n", {"ld_oper1_addr mod=0x0a", "oper_compare mod=0x0a"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Listed l = listed_run(head + "main()\n{\n  char c;\n  int n;\n  char *cp;\n" + c.statement + "}\n", {"-md"});
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out.find("Mismatch"), std::string::npos) << l.out;
+    EXPECT_TRUE(has_lines_in_order(l.listing, c.lines)) << l.listing;
+  }
+}
+
+// Without banked data the address of a local stays a plain two-byte address.
+TEST(LocalAddressesBanked, WithoutBankedDataTheAddressStaysPlain) {
+  const Listed l = listed_run("int sum(char *p);\nmain()\n{\n  char c;\n  sum(&c);\n}\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"ld_oper1_addr mod=0x01", "function_argument mod=0x02"})) << l.listing;
+}
+
+}  // namespace
