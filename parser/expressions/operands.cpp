@@ -101,6 +101,11 @@ bool holds_array_address(const operand_view& v) {
          ((v.vw_kind & kind::pointer) != 0 || (v.vw_struct_flags & struct_flag::argument) != 0);
 }
 
+bool cast_array_name(const operand_view& v) {
+  return (v.vw_kind & (kind::array | kind::temporary)) == kind::array && (v.vw_state & opnd::address_value) != 0 &&
+         v.vw_value_type != value_type::literal && v.vw_dim_count == 0 && v.vw_indirection == 1;
+}
+
 bool row_for_array_pointer(const operand_view& v, int levels) {
   return v.vw_dims_left > 0 && v.vw_dim_count > v.vw_dims_left && v.vw_indirection + 1 == levels &&
          v.vw_value_type != value_type::literal;
