@@ -118,6 +118,8 @@ bool pointer_value(Parser& p, const Placement& k, const symbol_entry& e) {
   pointer_value_word(p, k, k.banked_data(), false);
   label(p, e);
   emit_text(p.io, value);
+  // A string literal the address points into is written behind the pointer.
+  flush_pointer_strings(p);
   return true;
 }
 
@@ -137,8 +139,10 @@ void function_pointer_value(Parser& p, const Placement& k, const symbol_entry& e
     }
     name.assign(1, '0');
   } else {
+    // "&f" is the function's address, as "f" is.
+    const std::size_t at = !text.empty() && text.front() == '&' ? text.find_first_not_of(" \t", 1) : 0;
     name.assign(1, prefix_c_name);
-    name.append(text, 0, symbol_name_size - 1);
+    if (at != std::string::npos) name.append(text, at, symbol_name_size - 1);
     if (!lookup_symbol(p.sym, p.diag, name)) {
       report(p.diag, msg::undefined_symbol, {name});
       return;
@@ -222,14 +226,27 @@ void array_block(Parser& p, const Placement& k, const symbol_entry& e) {
   dimension_groups(p, e);
 }
 
-// A string literal, or a brace and a string literal, at the cursor.
+// A string literal, or a brace and a string literal, at the cursor: the whole value (an
+// address computed from a literal, "\"text\" + 2", is read as an expression).
 bool string_follows(Parser& p) {
   const char* c = p.cursor();
+  const auto blanks = [&c] {
+    while (*c == ' ' || *c == '\t' || *c == '\n' || *c == '\r') ++c;
+  };
   if (*c == '{') {
     ++c;
-    while (*c == ' ' || *c == '\t' || *c == '\n') ++c;
+    blanks();
   }
-  return *c == '"';
+  if (*c != '"') return false;
+  while (*c == '"') {
+    for (++c; *c != '"' && *c != '\n' && *c != '\0'; ++c) {
+      if (*c == '\\' && c[1] != '\0') ++c;
+    }
+    if (*c != '"') return true;  // unterminated: the string reader reports it
+    ++c;
+    blanks();
+  }
+  return *c == ',' || *c == ';' || *c == '}' || *c == '\0';
 }
 
 bool at_initializer(Parser& p) {

@@ -57,6 +57,13 @@ TEST_F(vccpaInitializers, RecordsOfInitializersAndStructures) {
        "01 3E" + hex_of("___STP0") + hex_of("\"hi\",0") + "02 3E" + hex_of("_p") + hex_of("___STP0") + "02 39 02 3E" +
            hex_of("_a") + hex_of("?PTS1") + "02 3E 00" + hex_of("?PTS2") + "01 3E" + hex_of("?PTS1") +
            hex_of("\"x\",0") + "01 3E" + hex_of("?PTS2") + hex_of("\"y\",0") + end + "00 55 5F 61 00 00 55 5F 70 00 00 CF"},
+      {"addresses inside string literals: the pointer, then its string", "char *p = \"hi\" + 1;\nchar *q = &\"yo\"[1];\n",
+       {},
+       "02 3E" + hex_of("_p") + hex_of("?PTS1+1") + "01 3E" + hex_of("?PTS1") + hex_of("\"hi\",0") + "02 3E" + hex_of("_q") +
+           hex_of("?PTS2+1") + "01 3E" + hex_of("?PTS2") + hex_of("\"yo\",0") + end + "00 55 5F 70 00 00 55 5F 71 00 00 CF"},
+      {"a function's address with and without '&'", "int f();\nint (*q)() = &f;\nint (*r)() = f;\n", {},
+       "02 3E" + hex_of("_q") + hex_of("_f") + "02 3E" + hex_of("_r") + hex_of("_f") + end +
+           "00 56 5F 66 00 00 55 5F 71 00 00 55 5F 72 00 00 CF"},
       {"rows filled where the list leaves them short", "int a[2][3] = {{1}, {4, 5}};\n", {},
        "02 39 02 3E 5F 61 00 31 00 02 3B 00 00 F0 02 00 00 00 00 B8 02 3E 00 34 00 02 3E 00 35 00"
        "02 3B 00 00 F0 01 00 00 00 00 B8 00 51 0A 00 00 55 5F 61 00 00 CF"},
