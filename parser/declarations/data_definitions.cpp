@@ -47,7 +47,8 @@ std::string collect_initializer(Parser& p, bool drop_blanks) {
   for (; *c != '\0'; ++c) {
     const char k = *c;
     if (quote == 0) {
-      if (k == ';' || (k == ',' && depth == 0)) break;
+      // (A '}' closes the braces around a scalar's value: "int x = { 7 };".)
+      if (k == ';' || ((k == ',' || k == '}') && depth == 0)) break;
       if (k == '(' || k == '[') ++depth;
       if ((k == ')' || k == ']') && depth > 0) --depth;
       if (k == '"' || k == '\'') quote = k;
@@ -444,6 +445,14 @@ int define_object(Parser& p) {
     p.skip_blanks();
   }
   if (e.sy_dim_count == 0) {
+    // A scalar's value may stand in braces, as C allows ("int x = { 7 };"); a string for a
+    // pointer reads its own.
+    const bool braced = initialized && *p.cursor() == '{' && !(k.P && string_follows(p));
+    if (braced) {
+      ++p.init.brace_depth;
+      ++p.cursor();
+      p.skip_blanks();
+    }
     if (!initialized) {
       reserved_scalar(p, k, e);
     } else if (k.P && string_follows(p)) {
@@ -457,6 +466,17 @@ int define_object(Parser& p) {
       function_pointer_value(p, k, e);
     } else {
       scalar_value(p, k, e);
+    }
+    if (braced) {
+      p.skip_blanks();
+      if (*p.cursor() == '}') {
+        // (The ';' may lie in the section after the brace.)
+        if (!close_initializer_brace(p)) return 1;
+      } else {
+        report(p.diag, msg::missing_right_brace);
+        p.init.brace_depth = 0;
+        skip_initializer(p);
+      }
     }
     return 0;
   }

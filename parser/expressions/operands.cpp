@@ -61,7 +61,8 @@ bool void_pointer_fields(std::int8_t levels, std::uint8_t base, std::uint8_t str
 }  // namespace
 
 bool is_void_pointer(const operand_view& v) {
-  return v.vw_dims_left == 0 && void_pointer_fields(v.vw_indirection, v.vw_base_type, v.vw_struct_flags, v.vw_kind);
+  // (An element reached through a pointer has no dimensions left either: "vv[0]" of "void **vv".)
+  return v.vw_dims_left <= 0 && void_pointer_fields(v.vw_indirection, v.vw_base_type, v.vw_struct_flags, v.vw_kind);
 }
 
 bool is_void_pointer(const symbol_entry& s) {

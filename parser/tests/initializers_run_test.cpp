@@ -64,6 +64,8 @@ TEST_F(vccpaInitializers, RecordsOfInitializersAndStructures) {
       {"a function's address with and without '&'", "int f();\nint (*q)() = &f;\nint (*r)() = f;\n", {},
        "02 3E" + hex_of("_q") + hex_of("_f") + "02 3E" + hex_of("_r") + hex_of("_f") + end +
            "00 56 5F 66 00 00 55 5F 71 00 00 55 5F 72 00 00 CF"},
+      {"a scalar's value in braces", "int x = { 7 };\nlong l = {5};\n", {},
+       "02 3E" + hex_of("_x") + hex_of("7") + "03 3E" + hex_of("_l") + hex_of("5") + end + "00 55 5F 6C 00 00 55 5F 78 00 00 CF"},
       {"rows filled where the list leaves them short", "int a[2][3] = {{1}, {4, 5}};\n", {},
        "02 39 02 3E 5F 61 00 31 00 02 3B 00 00 F0 02 00 00 00 00 B8 02 3E 00 34 00 02 3E 00 35 00"
        "02 3B 00 00 F0 01 00 00 00 00 B8 00 51 0A 00 00 55 5F 61 00 00 CF"},
@@ -167,6 +169,8 @@ TEST_F(vccpaInitializers, Messages) {
       {"an empty inner dimension", "int a[2][] = {{1}};\n", "Illegal Null Dimension\n"},
       {"an open array with no values", "int a[] = {};\n", "Illegal Null Dimension\n"},
       {"braces deeper than the dimensions", "int a[2] = {{1}, 2};\n", "Missing Right Brace\n"},
+      {"two values in a scalar's braces", "int x = {1, 2};\n", "Missing Right Brace\n"},
+      {"a local scalar's brace left open", "int f()\n{\n  int y = {1;\n}\n", "Missing Right Brace\n"},
       {"a pointer in a logical operation", "int t[2];\nint a[1] = {t && 2};\n", "Illegal Operation on Pointers\n"},
       {"a pointer compared", "int t[2];\nint a[1] = {t < 2};\n", "Illegal Operation on Pointers\n"},
       {"an operator with no right operand", "int a[1] = {1 <};\n", "Syntax Error\n"},

@@ -108,6 +108,19 @@ TEST(PointerValues, AnArrayCastToAPointerReachesItsElementsAndMembers) {
   EXPECT_EQ(l.listing.find("ld_oper1 mod=0x01\nchar_oper1_to_int\noperand \"1\""), std::string::npos);
 }
 
+// An element reached through a pointer to void pointers is a void pointer: it takes and gives
+// an int pointer without a message, stored and loaded whole.
+TEST(PointerValues, AnElementThroughAVoidPointerPointerIsAVoidPointer) {
+  const Listed l = listed_run("int *ip; void **vv;\nmain() { *vv = ip; ip = vv[0]; ip = *vv; }\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"_vv\"", "ld_oper1 mod=0x07", "operand \"_ip\"",
+                                             "st_oper1_oper2_ind mod=0x02", "operand \"_vv\"", "element_load_43 mod=0x02",
+                                             "operand \"_ip\"", "st_oper1 mod=0x02", "element_load_49 mod=0x07",
+                                             "operand \"_ip\"", "st_oper1 mod=0x02"}))
+      << l.listing;
+}
+
 // The sum of an array's name and an index, stored through, is the address the addition left in
 // __oper1: the array's own address does not replace it (a local array has no name to take).
 TEST(PointerValues, ASumOfAnArrayAndAnIndexIsTheAddressStoredThrough) {
