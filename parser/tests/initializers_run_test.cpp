@@ -230,6 +230,15 @@ TEST_F(vccpaInitializers, Messages) {
       {"the input ends inside a member list", "struct s { int a;\n", "Unbalanced Braces\n"},
       {"text in a member list that declares nothing", "struct s { int a; x; };\n", "Keyword Expected\n"},
       {"a function value that is no function", "int d;\nint (*f[1])() = {d};\n", "Initialization Value Not a Function\n"},
+      {"a parameter named twice in a definition", "int rep2(int a, int a) { return a; }\n", "Multiple Defined Symbol -> a\n"},
+      {"a definition whose parameter types differ from its prototype's",
+       "long f(int, int); long f(long a, int b) { return a; }\n", "Redefinition of Symbol -> f\n"},
+      {"a definition with more parameters than its prototype", "int h(int a); int h(int a, int b) { return a; }\n",
+       "Redefinition of Symbol -> h\n"},
+      {"a definition with fewer parameters than its prototype", "int h(int a, int b); int h(int a) { return a; }\n",
+       "Redefinition of Symbol -> h\n"},
+      {"a pointer parameter to another type", "int h(char *s); int h(int *s) { return 0; }\n",
+       "Redefinition of Symbol -> h\n"},
   };
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(c.what);
