@@ -47,7 +47,8 @@ std::string collect_initializer(Parser& p, bool drop_blanks) {
   for (; *c != '\0'; ++c) {
     const char k = *c;
     if (quote == 0) {
-      if (k == ';' || (k == ',' && depth == 0)) break;
+      // (A '}' closes the braces around a scalar's value: "int x = { 7 };".)
+      if (k == ';' || ((k == ',' || k == '}') && depth == 0)) break;
       if (k == '(' || k == '[') ++depth;
       if ((k == ')' || k == ']') && depth > 0) --depth;
       if (k == '"' || k == '\'') quote = k;
@@ -118,6 +119,8 @@ bool pointer_value(Parser& p, const Placement& k, const symbol_entry& e) {
   pointer_value_word(p, k, k.banked_data(), false);
   label(p, e);
   emit_text(p.io, value);
+  // A string literal the address points into is written behind the pointer.
+  flush_pointer_strings(p);
   return true;
 }
 
@@ -137,8 +140,10 @@ void function_pointer_value(Parser& p, const Placement& k, const symbol_entry& e
     }
     name.assign(1, '0');
   } else {
+    // "&f" is the function's address, as "f" is.
+    const std::size_t at = !text.empty() && text.front() == '&' ? text.find_first_not_of(" \t", 1) : 0;
     name.assign(1, prefix_c_name);
-    name.append(text, 0, symbol_name_size - 1);
+    if (at != std::string::npos) name.append(text, at, symbol_name_size - 1);
     if (!lookup_symbol(p.sym, p.diag, name)) {
       report(p.diag, msg::undefined_symbol, {name});
       return;
@@ -222,14 +227,27 @@ void array_block(Parser& p, const Placement& k, const symbol_entry& e) {
   dimension_groups(p, e);
 }
 
-// A string literal, or a brace and a string literal, at the cursor.
+// A string literal, or a brace and a string literal, at the cursor: the whole value (an
+// address computed from a literal, "\"text\" + 2", is read as an expression).
 bool string_follows(Parser& p) {
   const char* c = p.cursor();
+  const auto blanks = [&c] {
+    while (*c == ' ' || *c == '\t' || *c == '\n' || *c == '\r') ++c;
+  };
   if (*c == '{') {
     ++c;
-    while (*c == ' ' || *c == '\t' || *c == '\n') ++c;
+    blanks();
   }
-  return *c == '"';
+  if (*c != '"') return false;
+  while (*c == '"') {
+    for (++c; *c != '"' && *c != '\n' && *c != '\0'; ++c) {
+      if (*c == '\\' && c[1] != '\0') ++c;
+    }
+    if (*c != '"') return true;  // unterminated: the string reader reports it
+    ++c;
+    blanks();
+  }
+  return *c == ',' || *c == ';' || *c == '}' || *c == '\0';
 }
 
 bool at_initializer(Parser& p) {
@@ -427,6 +445,14 @@ int define_object(Parser& p) {
     p.skip_blanks();
   }
   if (e.sy_dim_count == 0) {
+    // A scalar's value may stand in braces, as C allows ("int x = { 7 };"); a string for a
+    // pointer reads its own.
+    const bool braced = initialized && *p.cursor() == '{' && !(k.P && string_follows(p));
+    if (braced) {
+      ++p.init.brace_depth;
+      ++p.cursor();
+      p.skip_blanks();
+    }
     if (!initialized) {
       reserved_scalar(p, k, e);
     } else if (k.P && string_follows(p)) {
@@ -440,6 +466,17 @@ int define_object(Parser& p) {
       function_pointer_value(p, k, e);
     } else {
       scalar_value(p, k, e);
+    }
+    if (braced) {
+      p.skip_blanks();
+      if (*p.cursor() == '}') {
+        // (The ';' may lie in the section after the brace.)
+        if (!close_initializer_brace(p)) return 1;
+      } else {
+        report(p.diag, msg::missing_right_brace);
+        p.init.brace_depth = 0;
+        skip_initializer(p);
+      }
     }
     return 0;
   }

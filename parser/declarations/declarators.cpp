@@ -1176,6 +1176,11 @@ bool defer_local_initializer(Parser& p, const char* name, int line, bool functio
   const char* const equals = c;
   int depth = 0;
   char quote = 0;
+  // A scalar's value in braces ("int y = { 8 };"): the value inside is assigned.
+  const char* open = equals + 1;
+  while (*open == ' ' || *open == '\t' || *open == '\n' || *open == '\r') ++open;
+  const char* close = nullptr;
+  if (*open != '{') open = nullptr;
   for (++c; *c != '\0'; ++c) {
     const char k = *c;
     if (quote != 0) {
@@ -1183,7 +1188,12 @@ bool defer_local_initializer(Parser& p, const char* name, int line, bool functio
       else if (k == quote || k == '\n') quote = 0;
     } else if (k == '"' || k == '\'') {
       quote = k;
-    } else if (k == '{' || k == '}') {
+    } else if (k == '{' && c == open) {
+      // (the brace around the value)
+    } else if (k == '}' && open != nullptr && close == nullptr && depth == 0) {
+      close = c;
+    } else if (k == '{' || k == '}' || (close != nullptr && k != ';' && k != ',' && k != ' ' && k != '\t' &&
+                                        k != '\n' && k != '\r')) {
       // A braced list is no value an assignment can take.
       report(p.diag, msg::syntax_error);
       skip_initializer(p);
@@ -1197,18 +1207,41 @@ bool defer_local_initializer(Parser& p, const char* name, int line, bool functio
     }
     if (k == '\n') ++p.diag.line_number;
   }
+  if (open != nullptr && close == nullptr) {
+    report(p.diag, msg::missing_right_brace);
+    skip_initializer(p);
+    return false;
+  }
   local_initializer li{name, c, line, {}};
-  if (!p.decl.typedef_forms.empty() && !function_pointer) {
+  if (open != nullptr) {
+    // "name = value;", the braces left out ("name" runs up to the '=').
+    li.assignment = with_type_names_written(p, std::string(name, open) + std::string(open + 1, close) + ";");
+    if (function_pointer) {
+      const char* n = name;
+      while (*n != '\0' && ctc::sep_chk(*n) == 0) ++n;
+      li.assignment = with_type_names_written(p, std::string(name, n) + " = " + std::string(open + 1, close) + ";");
+    }
+  } else if (!p.decl.typedef_forms.empty() && !function_pointer) {
     // Type names in the value are written out now: the text is read apart from the section.
     li.assignment = with_type_names_written(p, std::string(name, c) + ";");
   }
-  if (function_pointer) {
+  if (function_pointer && open == nullptr) {
     // "name = value": the declarator's ")(list)" between them is no part of the assignment.
     const char* n = name;
     while (*n != '\0' && ctc::sep_chk(*n) == 0) ++n;
     li.assignment = with_type_names_written(p, std::string(name, n) + " " + std::string(equals, c) + ";");
   }
   p.init.local_initializers.push_back(std::move(li));
+  if (open != nullptr && *c == '\0' && !p.io.end_of_input_flag) {
+    // The closing brace ended the section: the ';' or ',' is in the next one. The assignments
+    // still waiting in this section are copied first.
+    for (local_initializer& waiting : p.init.local_initializers) {
+      if (waiting.assignment.empty()) waiting.assignment = std::string(waiting.name, waiting.end) + ";";
+    }
+    flush_records(p.io, p.diag);
+    read_section(p.io, p.diag);
+    p.skip_blanks();
+  }
   return true;
 }
 

@@ -229,6 +229,40 @@ void set_return_type(Parser& p, symbol_entry& f) {
   fn.returns_void = f.sy_value_type == 0;
 }
 
+// Whether a parameter is in the function's list already.
+bool in_parameter_list(const symbol_entry& f, const symbol_entry& param) {
+  std::size_t n = 0;
+  for (const symbol_entry* e = f.sy_next_param; e != nullptr && n < 256; e = e->sy_next_param, ++n) {
+    if (e == &param) return true;
+  }
+  return false;
+}
+
+// Whether the definition's parameters have the types of a prototype's, one for one.
+bool same_parameters(const std::vector<const symbol_entry*>& declared, const symbol_entry& f) {
+  std::size_t i = 0;
+  for (const symbol_entry* e = f.sy_next_param; e != nullptr; e = e->sy_next_param, ++i) {
+    if (i >= declared.size()) return false;
+    const symbol_entry& d = *declared[i];
+    if (d.sy_value_type == value_type::ellipsis || e->sy_value_type == value_type::ellipsis) {
+      return d.sy_value_type == e->sy_value_type;
+    }
+    // (Pointers to functions, and pointers to them, keep their shapes in forms of their own:
+    // they are left to the calls.)
+    if (((d.sy_kind | e->sy_kind) & kind::function) != 0) continue;
+    // (What a pointer points to counts; a prototype's list keeps no sign.)
+    constexpr std::uint8_t structure_bits = struct_flag::structure_typed | struct_flag::structure_pointer;
+    const bool pointer = d.sy_indirection > 0;
+    // (A pointer's own size follows the memory model and its place: only its levels count.)
+    if ((!pointer && d.sy_value_type != e->sy_value_type) || d.sy_indirection != e->sy_indirection ||
+        (pointer && d.sy_base_type != e->sy_base_type) || ((d.sy_kind ^ e->sy_kind) & kind::function) != 0 ||
+        ((d.sy_struct_flags ^ e->sy_struct_flags) & structure_bits) != 0) {
+      return false;
+    }
+  }
+  return i == declared.size();
+}
+
 // Link a parameter behind the previous one.
 void link_parameter(symbol_entry& f, symbol_entry*& previous, symbol_entry& param) {
   previous->sy_next_param = &param;
@@ -254,6 +288,7 @@ void parse_definition_params(Parser& p, symbol_entry& f, const char* list, int l
   f.sy_param_count = 0;
   f.sy_next_param = nullptr;
   symbol_entry* previous = &f;
+  bool typed_parameters = false;
   for (;;) {
     p.skip_blanks();
     if (*c == ')' || *c == ';' || *c == '\0' || p.io.system_error_flag) break;
@@ -286,8 +321,11 @@ void parse_definition_params(Parser& p, symbol_entry& f, const char* list, int l
         }
       }
       symbol_entry* e = t.new_symbol;
-      if (e != nullptr && (e->sy_struct_flags & struct_flag::argument) != 0 && e != previous) {
-        link_parameter(f, previous, *e);
+      if (e != nullptr && (e->sy_struct_flags & struct_flag::argument) != 0) {
+        // A name the list already holds is a second parameter of the name.
+        if (in_parameter_list(f, *e)) report(p.diag, msg::multiple_defined_symbol, {std::string(e->name())});
+        else link_parameter(f, previous, *e);
+        typed_parameters = true;
       }
     } else {
       // Old style: a name only (its type may be declared before the body).
@@ -357,6 +395,10 @@ void parse_definition_params(Parser& p, symbol_entry& f, const char* list, int l
     }
   }
   previous->sy_next_param = nullptr;
+  // A list typed in the definition must be the one an earlier prototype gave.
+  if (typed_parameters && !declared.empty() && !same_parameters(declared, f)) {
+    report(p.diag, msg::redefinition_of_symbol, {std::string(f.name())});
+  }
   // The prototypes of function-pointer parameters (the function's own list was read above).
   if (!d.func_name_stack.empty() && d.func_name_stack.front().entry == &f) d.func_name_stack.erase(d.func_name_stack.begin());
   if (!d.func_name_stack.empty()) parse_prototypes(p);

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "parser/declarations/initializer_values.h"
 #include "parser/expressions/char_constant.h"
 #include "parser/expressions/constant_expression.h"
 #include "parser/expressions/constant_folding.h"
@@ -639,6 +640,7 @@ class reader {
       return true;
     }
     if (is_name_start(k)) return name(v);
+    if (k == '"' && (!integer_only_ || in_sizeof_ != 0)) return string_literal(v);
     if (k == '(') {
       ++c_;
       return postfix(v, true);
@@ -706,6 +708,22 @@ class reader {
     c.type_class = e.opnd_literal_type;
     c.is_unsigned = (e.s.sy_kind & kind::is_unsigned) != 0;
     take_integer(v, c, 0);
+    return true;
+  }
+
+  // A string literal: a char array of its characters and the zero, kept as a '?PTS' string
+  // written behind the object (under sizeof it is only measured).
+  bool string_literal(value& v) {
+    std::uint32_t elements = 0;
+    const int number = queue_pointer_string(p_, elements, in_sizeof_ == 0);
+    if (number < 0) return false;
+    v = value{};
+    v.kind = initializer_value::form::address;
+    v.label = "?PTS" + std::to_string(number);
+    v.designator = true;
+    v.place.dims.push_back(elements);
+    v.place.element = 1;
+    settle(v);
     return true;
   }
 

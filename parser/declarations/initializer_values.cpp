@@ -509,6 +509,21 @@ int pointer_string_element(Parser& p, std::uint8_t t) {
   return 0;
 }
 
+int queue_pointer_string(Parser& p, std::uint32_t& elements, bool keep) {
+  std::vector<std::vector<std::string>> literals;
+  elements = 0;
+  if (!read_literals(p, literals, elements)) return -1;
+  ++elements;  // the terminating zero
+  if (!keep) return 0;
+  InitState& s = p.init;
+  pointer_string node;
+  node.number = ++s.pointer_string_count;
+  for (const auto& literal : literals) node.pieces.insert(node.pieces.end(), literal.begin(), literal.end());
+  const int number = node.number;
+  s.pointer_string_queue.push_back(std::move(node));
+  return number;
+}
+
 int flush_pointer_strings(Parser& p) {
   InitState& s = p.init;
   if (s.pointer_string_queue.empty()) return -1;

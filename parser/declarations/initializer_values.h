@@ -51,6 +51,10 @@ int pooled_string_initializer(Parser& p);
 int pointer_string_element(Parser& p, std::uint8_t t);
 // Writes the queued '?PTS' strings behind their object. -1 when the queue was empty.
 int flush_pointer_strings(Parser& p);
+// The string literal(s) at the cursor queued as a '?PTS' string, which an address in an
+// initializer names ("\"text\" + 2"): its number, or -1 after a reported error. `elements`: its
+// characters and the zero. Without `keep` the literal is only read and measured (0).
+int queue_pointer_string(Parser& p, std::uint32_t& elements, bool keep = true);
 
 // Skip the rest of a failed initializer up to its ';' (not consumed), across the sections its
 // braces end.

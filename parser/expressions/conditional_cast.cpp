@@ -455,7 +455,8 @@ int handle_cast(Parser& p) {
       // A pointer to function is a far one, as declared ones are under -i too.
       target = page_zero(v) && !t.function_pointer ? near_kind().pointer_class : far_kind().pointer_class;
     }
-    const bool array = (v.vw_kind & kind::array) != 0 && v.vw_indirection != 0;
+    // An array parameter holds its array's address: that address converts, not an element.
+    const bool array = ((v.vw_kind & kind::array) != 0 && v.vw_indirection != 0) || holds_array_address(v);
     const bool designator = is_function(v) && v.vw_indirection == 0;
     if (designator) temp = false;
     // A pointer to function is called from where it is kept, never from __oper1: a value

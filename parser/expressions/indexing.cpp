@@ -148,6 +148,16 @@ int index_handler(Parser& p, elements el) {
   j.function_pointer = (L->vw_kind & kind::function_pointer) != 0;
   j.banked = j.kind == kind_of::banked;
   j.internal_prime = j.kind == kind_of::internal && !j.function_pointer;
+  // An array name cast to a pointer names its elements as the array itself does: the element
+  // is no address and keeps none of the cast's marks.
+  if (cast_array_name(*L)) {
+    le->opnd_state = u8(le->opnd_state & ~opnd::address_value);
+    le->opnd_literal_flags = u8(le->opnd_literal_flags & ~literal_flag::long_mark);
+    le->opnd_literal_type = 0;
+    L->vw_state = le->opnd_state;
+    L->vw_literal_flags = le->opnd_literal_flags;
+    L->vw_literal_type = 0;
+  }
   j.saved = *le;
   j.pointer_in_acc = (L->vw_state & opnd::in_oper1) != 0;
   x.entry(0) = operand_entry{};

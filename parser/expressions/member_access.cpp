@@ -128,6 +128,24 @@ int member_handler(Parser& p, bool arrow) {
     S.vw_dims_left = 0;
   }
 
+  // An array name cast to a structure pointer lays the structure over the array's bytes: "->"
+  // reaches the member at the array's own address, as "." does for a structure variable.
+  if (arrow && cast_array_name(S) && (S.vw_state & opnd::in_oper1) == 0 &&
+      (S.vw_struct_flags & structure_bits) == structure_bits) {
+    arrow = false;
+    se.s.sy_kind = u8(se.s.sy_kind & ~kind::array);
+    se.s.sy_indirection = 0;
+    se.s.sy_struct_flags = u8(se.s.sy_struct_flags & ~struct_flag::structure_pointer);
+    se.opnd_state = u8(se.opnd_state & ~opnd::address_value);
+    se.opnd_literal_flags = u8(se.opnd_literal_flags & ~literal_flag::long_mark);
+    se.opnd_literal_type = 0;
+    S.vw_kind = se.s.sy_kind;
+    S.vw_indirection = 0;
+    S.vw_struct_flags = se.s.sy_struct_flags;
+    S.vw_state = se.opnd_state;
+    S.vw_literal_flags = se.opnd_literal_flags;
+  }
+
   // Checks.
   if (!arrow) {
     if (S.vw_indirection != 0) {

@@ -61,7 +61,8 @@ bool void_pointer_fields(std::int8_t levels, std::uint8_t base, std::uint8_t str
 }  // namespace
 
 bool is_void_pointer(const operand_view& v) {
-  return v.vw_dims_left == 0 && void_pointer_fields(v.vw_indirection, v.vw_base_type, v.vw_struct_flags, v.vw_kind);
+  // (An element reached through a pointer has no dimensions left either: "vv[0]" of "void **vv".)
+  return v.vw_dims_left <= 0 && void_pointer_fields(v.vw_indirection, v.vw_base_type, v.vw_struct_flags, v.vw_kind);
 }
 
 bool is_void_pointer(const symbol_entry& s) {
@@ -99,6 +100,11 @@ std::int64_t row_bytes(const operand_view& v) {
 bool holds_array_address(const operand_view& v) {
   return v.vw_dim_count != 0 && (v.vw_kind & (kind::array | kind::temporary)) == 0 &&
          ((v.vw_kind & kind::pointer) != 0 || (v.vw_struct_flags & struct_flag::argument) != 0);
+}
+
+bool cast_array_name(const operand_view& v) {
+  return (v.vw_kind & (kind::array | kind::temporary)) == kind::array && (v.vw_state & opnd::address_value) != 0 &&
+         v.vw_value_type != value_type::literal && v.vw_dim_count == 0 && v.vw_indirection == 1;
 }
 
 bool row_for_array_pointer(const operand_view& v, int levels) {

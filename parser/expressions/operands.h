@@ -44,6 +44,11 @@ bool points_to_object(const operand_view& v);
 // parameter. Its value is that address (not its own), and a step moves it by one row.
 bool holds_array_address(const operand_view& v);
 
+// An array cast to a pointer ("(unsigned char *)buf", "(char *)s.tag"): its own address, by
+// its name or in __oper1 (never a temporary), which is indexed or reached through as the array
+// itself is.
+bool cast_array_name(const operand_view& v);
+
 // A row of an array of arrays ("m[1]", and "&m[1]", which the dialect reads as the same
 // address) given to a pointer to such rows of `levels` levels.
 bool row_for_array_pointer(const operand_view& v, int levels);

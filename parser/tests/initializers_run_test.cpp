@@ -57,6 +57,15 @@ TEST_F(vccpaInitializers, RecordsOfInitializersAndStructures) {
        "01 3E" + hex_of("___STP0") + hex_of("\"hi\",0") + "02 3E" + hex_of("_p") + hex_of("___STP0") + "02 39 02 3E" +
            hex_of("_a") + hex_of("?PTS1") + "02 3E 00" + hex_of("?PTS2") + "01 3E" + hex_of("?PTS1") +
            hex_of("\"x\",0") + "01 3E" + hex_of("?PTS2") + hex_of("\"y\",0") + end + "00 55 5F 61 00 00 55 5F 70 00 00 CF"},
+      {"addresses inside string literals: the pointer, then its string", "char *p = \"hi\" + 1;\nchar *q = &\"yo\"[1];\n",
+       {},
+       "02 3E" + hex_of("_p") + hex_of("?PTS1+1") + "01 3E" + hex_of("?PTS1") + hex_of("\"hi\",0") + "02 3E" + hex_of("_q") +
+           hex_of("?PTS2+1") + "01 3E" + hex_of("?PTS2") + hex_of("\"yo\",0") + end + "00 55 5F 70 00 00 55 5F 71 00 00 CF"},
+      {"a function's address with and without '&'", "int f();\nint (*q)() = &f;\nint (*r)() = f;\n", {},
+       "02 3E" + hex_of("_q") + hex_of("_f") + "02 3E" + hex_of("_r") + hex_of("_f") + end +
+           "00 56 5F 66 00 00 55 5F 71 00 00 55 5F 72 00 00 CF"},
+      {"a scalar's value in braces", "int x = { 7 };\nlong l = {5};\n", {},
+       "02 3E" + hex_of("_x") + hex_of("7") + "03 3E" + hex_of("_l") + hex_of("5") + end + "00 55 5F 6C 00 00 55 5F 78 00 00 CF"},
       {"rows filled where the list leaves them short", "int a[2][3] = {{1}, {4, 5}};\n", {},
        "02 39 02 3E 5F 61 00 31 00 02 3B 00 00 F0 02 00 00 00 00 B8 02 3E 00 34 00 02 3E 00 35 00"
        "02 3B 00 00 F0 01 00 00 00 00 B8 00 51 0A 00 00 55 5F 61 00 00 CF"},
@@ -161,6 +170,8 @@ TEST_F(vccpaInitializers, Messages) {
       {"an empty inner dimension", "int a[2][] = {{1}};\n", "Illegal Null Dimension\n"},
       {"an open array with no values", "int a[] = {};\n", "Illegal Null Dimension\n"},
       {"braces deeper than the dimensions", "int a[2] = {{1}, 2};\n", "Missing Right Brace\n"},
+      {"two values in a scalar's braces", "int x = {1, 2};\n", "Missing Right Brace\n"},
+      {"a local scalar's brace left open", "int f()\n{\n  int y = {1;\n}\n", "Missing Right Brace\n"},
       {"a pointer in a logical operation", "int t[2];\nint a[1] = {t && 2};\n", "Illegal Operation on Pointers\n"},
       {"a pointer compared", "int t[2];\nint a[1] = {t < 2};\n", "Illegal Operation on Pointers\n"},
       {"an operator with no right operand", "int a[1] = {1 <};\n", "Syntax Error\n"},
@@ -220,6 +231,15 @@ TEST_F(vccpaInitializers, Messages) {
       {"the input ends inside a member list", "struct s { int a;\n", "Unbalanced Braces\n"},
       {"text in a member list that declares nothing", "struct s { int a; x; };\n", "Keyword Expected\n"},
       {"a function value that is no function", "int d;\nint (*f[1])() = {d};\n", "Initialization Value Not a Function\n"},
+      {"a parameter named twice in a definition", "int rep2(int a, int a) { return a; }\n", "Multiple Defined Symbol -> a\n"},
+      {"a definition whose parameter types differ from its prototype's",
+       "long f(int, int); long f(long a, int b) { return a; }\n", "Redefinition of Symbol -> f\n"},
+      {"a definition with more parameters than its prototype", "int h(int a); int h(int a, int b) { return a; }\n",
+       "Redefinition of Symbol -> h\n"},
+      {"a definition with fewer parameters than its prototype", "int h(int a, int b); int h(int a) { return a; }\n",
+       "Redefinition of Symbol -> h\n"},
+      {"a pointer parameter to another type", "int h(char *s); int h(int *s) { return 0; }\n",
+       "Redefinition of Symbol -> h\n"},
   };
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(c.what);

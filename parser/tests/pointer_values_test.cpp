@@ -84,6 +84,43 @@ TEST(PointerValues, AnArrayCastToAPointerIsReachedByItsAddress) {
   EXPECT_EQ(l.listing.find("element_load_49"), std::string::npos);
 }
 
+// An array cast to a pointer and indexed is its element, widened as one (never its address); cast
+// to a structure pointer, its members lie at its own address; an array parameter cast so is the
+// address it holds, not a char it points to.
+TEST(PointerValues, AnArrayCastToAPointerReachesItsElementsAndMembers) {
+  const Listed l = listed_run(
+      "struct hdr { unsigned char kind, len; };\nunsigned char a[3];\nint x, i;\n"
+      "int f(unsigned char b[]) { return ((struct hdr *)b)->len; }\n"
+      "main() { x = ((unsigned char *)a)[i]; x = ((struct hdr *)a)->len; ((struct hdr *)a)->len = 7; }\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {// the parameter's pointer, the member at offset 1 through it
+                                             "operand \"1\"", "operand \"+0\"", "element_load_43 mod=0x01",
+                                             "char_oper1_to_int", "load_function_return_value mod=0x02",
+                                             // a[i] loaded as a char and widened
+                                             "operand \"_i\"", "operand \"_a\"", "element_load_42 mod=0x01",
+                                             "operand \"_x\"", "char_oper1_to_int", "st_oper1 mod=0x02",
+                                             // ->len read and written at _a+1
+                                             "operand \"_a+1\"", "element_load_41 mod=0x01", "char_oper1_to_int",
+                                             "st_oper1 mod=0x02", "operand \"_a+1\"", "element_store_45 mod=0x07",
+                                             "st_oper1_oper2_ind mod=0x01"}))
+      << l.listing;
+  EXPECT_EQ(l.listing.find("ld_oper1 mod=0x01\nchar_oper1_to_int\noperand \"1\""), std::string::npos);
+}
+
+// An element reached through a pointer to void pointers is a void pointer: it takes and gives
+// an int pointer without a message, stored and loaded whole.
+TEST(PointerValues, AnElementThroughAVoidPointerPointerIsAVoidPointer) {
+  const Listed l = listed_run("int *ip; void **vv;\nmain() { *vv = ip; ip = vv[0]; ip = *vv; }\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"_vv\"", "ld_oper1 mod=0x07", "operand \"_ip\"",
+                                             "st_oper1_oper2_ind mod=0x02", "operand \"_vv\"", "element_load_43 mod=0x02",
+                                             "operand \"_ip\"", "st_oper1 mod=0x02", "element_load_49 mod=0x07",
+                                             "operand \"_ip\"", "st_oper1 mod=0x02"}))
+      << l.listing;
+}
+
 // The sum of an array's name and an index, stored through, is the address the addition left in
 // __oper1: the array's own address does not replace it (a local array has no name to take).
 TEST(PointerValues, ASumOfAnArrayAndAnIndexIsTheAddressStoredThrough) {

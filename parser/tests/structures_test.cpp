@@ -345,6 +345,9 @@ TEST(vccpaStructures, InitialisedLocalsBecomeTheirOwnAssignments) {
       {"int (*fp)() = main, x;", {"fp = main"}},
       {"int (*fp)(int, char *(*)(int)) = sub, *(*gp)(int) = (0), x;", {"fp = sub", "gp = (0)"}},
       {"struct s *p, *q = &v;", {"q = &v"}},
+      // A scalar's value in braces is assigned without them.
+      {"int a = 1, y = { 8 }, b = 2;", {"a = 1", "y =  8 ", "b = 2"}},
+      {"int (*fp)() = { main }, x;", {"fp =  main "}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.declaration);
@@ -359,15 +362,19 @@ TEST(vccpaStructures, InitialisedLocalsBecomeTheirOwnAssignments) {
     EXPECT_EQ(texts, row.expected);
     EXPECT_EQ(f.rest(), " next");
   }
-  // A braced list is no value of an assignment.
+  // A braced list of more than one value is no value of an assignment: its brace is not closed
+  // after the first value.
   std::vector<std::string> texts;
   assignments = &texts;
-  ParserOn g("int x = {1};");
-  g->stmt.in_function_flag = true;
-  g->init.local_initializer_hook = record_assignment;
-  ASSERT_EQ(match_keyword(*g), 1);
-  EXPECT_EQ(g.out, "t.c : Line #     1 : Syntax Error\n");
-  EXPECT_TRUE(texts.empty());
+  for (const char* list : {"int x = {1, 2};", "int x = {1;"}) {
+    SCOPED_TRACE(list);
+    ParserOn g(list);
+    g->stmt.in_function_flag = true;
+    g->init.local_initializer_hook = record_assignment;
+    ASSERT_EQ(match_keyword(*g), 1);
+    EXPECT_EQ(g.out, "t.c : Line #     1 : Missing Right Brace\n");
+    EXPECT_TRUE(texts.empty());
+  }
 }
 
 TEST(vccpaCharacterConstants, AssemblerTexts) {

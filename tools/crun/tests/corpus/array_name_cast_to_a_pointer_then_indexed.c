@@ -1,4 +1,3 @@
-/* known fault: the cast array name is taken as a literal address; the element is not loaded */
 /* An array name cast to a pointer and then indexed reads and writes the element, as the
    same pointer held in a variable does: never the element's address. */
 static unsigned char a[3] = { 10, 20, 30 };
@@ -9,6 +8,11 @@ struct rec { int id; unsigned char tag[3]; } r = { 1, { 4, 5, 6 } };
 int twice(int v)
 {
     return v * 2;
+}
+
+int second_of(unsigned char b[])
+{
+    return ((unsigned char *)b)[1];
 }
 
 int main()
@@ -56,5 +60,7 @@ int main()
     ((int *)w)[2] = 5;
     if (w[2] != 5)
         return 12;
+    if (second_of(a) != 220)
+        return 13;
     return 0;
 }

@@ -1,8 +1,8 @@
-/* known fault: the array's first bytes are taken as the structure pointer */
 /* An array name cast to a structure pointer lays the structure over the array's bytes, as a
    header is laid over a buffer: "->" reads and writes the bytes of the array. */
 struct hdr { unsigned char kind, len; };
 static unsigned char a[4] = { 10, 20, 30, 40 };
+struct packet { int id; unsigned char body[4]; } pk = { 1, { 5, 6, 7, 8 } };
 
 int length_of(unsigned char b[])
 {
@@ -28,5 +28,10 @@ int main()
         return 4;
     if (length_of(a) != 77)
         return 5;
+    if (((struct hdr *)pk.body)->len != 6)
+        return 6;
+    ((struct hdr *)pk.body)->kind = 50;
+    if (pk.body[0] != 50 || pk.body[1] != 6)
+        return 7;
     return 0;
 }
