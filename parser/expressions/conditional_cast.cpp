@@ -466,6 +466,9 @@ int handle_cast(Parser& p) {
     // A pointer to function holds an address, whatever type its function returns (its value
     // type may be that type).
     if (array || designator || (is_function_pointer(v) && !banked(v))) from = target;
+    // A three-byte pointer to function (banked code) holds a bank and an address, not the
+    // char or long its function returns: it converts as a banked pointer.
+    if (is_function_pointer(v) && banked(v) && !designator) from = banked_kind().pointer_class;
     bool converted = false;
     const auto row_of = [](std::uint8_t cls) { return cls == ps::class_char ? 1 : cls == ps::class_int ? 2 : cls == ps::class_long ? 3 : 0; };
     const int from_code = row_of(from);
@@ -512,6 +515,10 @@ int handle_cast(Parser& p) {
                              !holds_array_address(v);
     take_target_sign();
     if (converted || temp) store(target, target == banked_kind().pointer_class ? type_banked_pointer : code_of_class(target));
+    // A banked function pointer converted to a two-byte pointer is a plain word now.
+    if (from == banked_kind().pointer_class && is_function_pointer(v) && target != from) {
+      e.s.sy_place_flags &= static_cast<std::uint8_t>(~place_flag::banked);
+    }
     e.opnd_literal_type = target;
     e.s.sy_indirection = static_cast<std::uint8_t>(t.stars);
     if (not_indexed) e.opnd_state |= opnd::address_value;

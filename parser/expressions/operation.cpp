@@ -522,16 +522,19 @@ int emit_operation_on(Parser& p, std::int32_t& left_no, std::int32_t& right_no, 
     }
   }
 
-  // 4. Values already in __oper1.
+  // 4. Values already in __oper1. A three-byte pointer stepped by a number stays there: the
+  // sum keeps the bank byte of __oper1.
+  const auto banked_step = [&](const operand_view& v) { return word == oper::add && operand_is_pointer(v) && banked(v); };
   if ((x.left_view.vw_state & opnd::in_oper1) != 0) {
     o.left_in_oper1 = true;
-    o.swapped_in = commutes(word);
+    o.swapped_in = commutes(word) && !banked_step(x.left_view);
   } else if ((x.right_view.vw_state & opnd::in_oper1) != 0) {
     if (commutes(word)) {
       std::swap(left_no, right_no);
       exchange_request_halves(x);
       load_views();
-      o.left_in_oper1 = o.swapped_in = true;
+      o.left_in_oper1 = true;
+      o.swapped_in = !banked_step(x.left_view);
     } else {
       o.right_in_oper1 = true;
     }

@@ -140,7 +140,9 @@ TEST_P(ModelCorpus, RightBothWaysOrAsListed) {
   for (const bool optimise : {true, false}) {
     crun::Options options;
     options.optimise = optimise;
-    options.max_instructions = 5'000'000;
+    // The banked models reach banked data and code through the run-time routines, which
+    // takes a long program up to about four times the instructions of the default model.
+    options.max_instructions = 20'000'000;
     options.parser_options = {run.model};
     const crun::Result r = crun::run_file(file.string(), options);
     const std::string line = outcome_line(r);

@@ -1,0 +1,47 @@
+// Values of three-byte pointers in arithmetic and casts: a row address of banked data stepped
+// by a number stays in __oper1, whose bank byte the sum keeps (-md), and a pointer to a
+// function returning char under banked code (-mc) converts as the three-byte pointer it is.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "parser/tests/record_listing.h"
+
+namespace {
+
+using vccpa_testing::has_lines_in_order;
+using vccpa_testing::listed_run;
+using vccpa_testing::Listed;
+
+TEST(BankedPointerValues, ARowSteppedByANumberKeepsItsBankInOper1) {
+  const struct {
+    const char* statement;
+  } cases[] = {{"p = grid[0] + 2"}, {"p = 2 + grid[1]"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.statement);
+    const Listed l = listed_run(std::string("unsigned char grid[8][8];\nmain()\n{\n  unsigned char *p;\n  ") +
+                                    c.statement + ";\n}\n",
+                                {"-md"});
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    const std::string& records = l.listing;
+    // The number goes to __oper2 around the row address; loaded into __oper1 as a banked
+    // pointer it would give the sum its own bank byte (0).
+    EXPECT_TRUE(has_lines_in_order(records, {"save_oper1_from_oper2_ld mod=0x07", "ld_oper2_immed mod=0x0a",
+                                             "restore_oper1_from_oper2_ld mod=0x07", "oper_add mod=0x0a"}))
+        << records;
+    EXPECT_EQ(records.find("ld_oper1_immed mod=0x0a"), std::string::npos) << records;
+  }
+}
+
+TEST(BankedPointerValues, ACharFunctionPointerCastToAVoidPointerIsLoadedWhole) {
+  const Listed l = listed_run(
+      "char letter(void) { return 'c'; }\nmain()\n{\n  char (*cf)(void);\n  void *p;\n  cf = letter;\n  p = (void *)cf;\n}\n",
+      {"-mc"});
+  EXPECT_EQ(l.exit_code, 0) << l.out;
+  const std::string& records = l.listing;
+  EXPECT_TRUE(has_lines_in_order(records, {"ld_oper1 mod=0x0a", "st_oper1 mod=0x02"})) << records;
+  EXPECT_EQ(records.find("ld_oper1 mod=0x01"), std::string::npos) << records;
+}
+
+}  // namespace
