@@ -154,7 +154,8 @@ struct ArrayWalk {
     const char*& c = p.cursor();
     used = 1;
     if (el.structure) return struct_initializer(p, array);
-    if (*c == '"' && el.kind.pointer) return pointer_string_element(p, el.kind.t);
+    // (An address computed from a literal is read as an expression.)
+    if (*c == '"' && el.kind.pointer && lone_string_literal(c)) return pointer_string_element(p, el.kind.t);
     if (*c == '"' && el.is_char) {
       std::uint32_t written = 0;
       const int r = string_initializer(p, open_row ? 0 : room, written);
@@ -409,7 +410,7 @@ int struct_initializer(Parser& p, symbol_entry& object) {
                               (member.sy_place_flags & place_flag::near_function) == 0;
         size = banked ? sizes[ps::row_banked_ptr] : internal ? sizes[ps::row_near_ptr] : sizes[ps::row_far_ptr];
         skip_cast(p);
-        if (*c == '"') {
+        if (*c == '"' && lone_string_literal(c)) {
           r = pointer_string_element(p, k.I && !k.C ? near_type : banked ? banked_pointer_type : far_type);
         } else {
           const std::uint8_t t = banked ? banked_pointer_type : internal ? near_type : far_type;

@@ -231,23 +231,11 @@ void array_block(Parser& p, const Placement& k, const symbol_entry& e) {
 // address computed from a literal, "\"text\" + 2", is read as an expression).
 bool string_follows(Parser& p) {
   const char* c = p.cursor();
-  const auto blanks = [&c] {
-    while (*c == ' ' || *c == '\t' || *c == '\n' || *c == '\r') ++c;
-  };
   if (*c == '{') {
     ++c;
-    blanks();
+    while (*c == ' ' || *c == '\t' || *c == '\n' || *c == '\r') ++c;
   }
-  if (*c != '"') return false;
-  while (*c == '"') {
-    for (++c; *c != '"' && *c != '\n' && *c != '\0'; ++c) {
-      if (*c == '\\' && c[1] != '\0') ++c;
-    }
-    if (*c != '"') return true;  // unterminated: the string reader reports it
-    ++c;
-    blanks();
-  }
-  return *c == ',' || *c == ';' || *c == '}' || *c == '\0';
+  return lone_string_literal(c);
 }
 
 bool at_initializer(Parser& p) {

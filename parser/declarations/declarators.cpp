@@ -100,7 +100,12 @@ int declare_function(Parser& p, std::string& name, const char* parameters) {
       e->sy_kind |= kind::function;
       if (d.static_flag) e->sy_link_flags |= link_flag::is_static;
     }
-    if (return_type_of(*e) != d.base_class) report(p.diag, msg::return_type_redefinition);
+    if (return_type_of(*e) != d.base_class) {
+      report(p.diag, msg::return_type_redefinition);
+    } else if (((e->sy_kind & kind::is_unsigned) != 0) != d.unsigned_flag) {
+      // The same type but for its sign: another function all the same.
+      report(p.diag, msg::redefinition_of_symbol, {name});
+    }
   }
   if (d.pointer_decl_flag) {
     e->sy_kind |= kind::pointer;

@@ -80,9 +80,10 @@ std::string word_at_cursor(const Parser& p) {
 }
 
 // "(*" [name] ")" blanks "(" list ")" at the cursor: a function-pointer parameter; consumed when
-// found. Its own parameter list is stepped over (nested parentheses included). With two_stars,
-// "(**" [name] ")" is taken too (a pointer to function pointers), and *two_stars tells which.
-bool take_function_pointer(Parser& p, bool* two_stars = nullptr) {
+// found. Its own parameter list is stepped over (nested parentheses included); *list_at, when
+// asked, receives where it starts. With two_stars, "(**" [name] ")" is taken too (a pointer to
+// function pointers), and *two_stars tells which.
+bool take_function_pointer(Parser& p, bool* two_stars = nullptr, const char** list_at = nullptr) {
   const char* c = p.cursor();
   auto blanks = [&c] {
     while (*c == ' ' || *c == '\t') ++c;
@@ -105,6 +106,7 @@ bool take_function_pointer(Parser& p, bool* two_stars = nullptr) {
   blanks();
   if (c[0] != '(') return false;
   ++c;
+  const char* const list = c;
   int lines = 0;
   for (int depth = 1; depth > 0; ++c) {
     if (*c == '\0' || *c == ';' || *c == '{') return false;
@@ -113,6 +115,7 @@ bool take_function_pointer(Parser& p, bool* two_stars = nullptr) {
     if (*c == ')') --depth;
   }
   if (two_stars != nullptr) *two_stars = second_star;
+  if (list_at != nullptr) *list_at = list;
   p.cursor() = c;
   p.diag.line_number += lines;
   skip_spaces(p);
@@ -186,7 +189,12 @@ symbol_entry* function_entry(Parser& p, std::string& name) {
   }
   const std::uint8_t declared = (e->sy_kind & kind::pointer) != 0 ? e->sy_base_type : e->sy_value_type;
   const std::uint8_t now = d.func_def_pending ? d.ret_class : ps::state().int_class;
-  if (declared != now) report(p.diag, msg::return_type_redefinition);
+  if (declared != now) {
+    report(p.diag, msg::return_type_redefinition);
+  } else if (((e->sy_kind & kind::is_unsigned) != 0) != (d.func_def_pending && d.ret_unsigned)) {
+    // The same type but for its sign: another function all the same.
+    report(p.diag, msg::redefinition_of_symbol, {name});
+  }
   if (banked) e->sy_place_flags |= place_flag::banked;
   return e;
 }
@@ -238,8 +246,10 @@ bool in_parameter_list(const symbol_entry& f, const symbol_entry& param) {
   return false;
 }
 
-// Whether the definition's parameters have the types of a prototype's, one for one.
-bool same_parameters(const std::vector<const symbol_entry*>& declared, const symbol_entry& f) {
+// Whether a list of parameters has the types of an earlier one, one for one. The prototypes of
+// function-pointer parameters are compared as far as both are known, `depth` lists deep.
+bool same_parameters(const std::vector<const symbol_entry*>& declared, const symbol_entry& f, int depth = 0) {
+  constexpr int compared_depth = 8;
   std::size_t i = 0;
   for (const symbol_entry* e = f.sy_next_param; e != nullptr; e = e->sy_next_param, ++i) {
     if (i >= declared.size()) return false;
@@ -247,20 +257,45 @@ bool same_parameters(const std::vector<const symbol_entry*>& declared, const sym
     if (d.sy_value_type == value_type::ellipsis || e->sy_value_type == value_type::ellipsis) {
       return d.sy_value_type == e->sy_value_type;
     }
-    // (Pointers to functions, and pointers to them, keep their shapes in forms of their own:
-    // they are left to the calls.)
-    if (((d.sy_kind | e->sy_kind) & kind::function) != 0) continue;
-    // (What a pointer points to counts; a prototype's list keeps no sign.)
+    if (((d.sy_kind ^ e->sy_kind) & kind::is_unsigned) != 0) return false;
+    if (((d.sy_kind ^ e->sy_kind) & kind::function) != 0) {
+      // (A prototype's pointer to functions returning a structure pointer is kept as a pointer to
+      // the structure: its shape is compared no further.)
+      if (((d.sy_struct_flags | e->sy_struct_flags) & struct_flag::structure_pointer) != 0) continue;
+      return false;
+    }
+    if ((d.sy_kind & kind::function) != 0) {
+      // A pointer to function: what it returns and, where both lists are known, its parameters.
+      if (d.sy_base_type != e->sy_base_type) return false;
+      const symbol_entry* dp = d.sy_prototype;
+      const symbol_entry* ep = e->sy_prototype;
+      if (dp != nullptr && ep != nullptr && dp != &d && ep != e && depth < compared_depth &&
+          (dp->sy_next_param != nullptr || ep->sy_next_param != nullptr)) {
+        std::vector<const symbol_entry*> list;
+        for (const symbol_entry* q = dp->sy_next_param; q != nullptr && list.size() < 256; q = q->sy_next_param) {
+          list.push_back(q);
+        }
+        if (!same_parameters(list, *ep, depth + 1)) return false;
+      }
+      continue;
+    }
+    // (What a pointer points to counts, and its sign.)
     constexpr std::uint8_t structure_bits = struct_flag::structure_typed | struct_flag::structure_pointer;
     const bool pointer = d.sy_indirection > 0;
     // (A pointer's own size follows the memory model and its place: only its levels count.)
     if ((!pointer && d.sy_value_type != e->sy_value_type) || d.sy_indirection != e->sy_indirection ||
-        (pointer && d.sy_base_type != e->sy_base_type) || ((d.sy_kind ^ e->sy_kind) & kind::function) != 0 ||
-        ((d.sy_struct_flags ^ e->sy_struct_flags) & structure_bits) != 0) {
+        (pointer && d.sy_base_type != e->sy_base_type) || ((d.sy_struct_flags ^ e->sy_struct_flags) & structure_bits) != 0) {
       return false;
     }
   }
   return i == declared.size();
+}
+
+// The parameters a function's list holds now.
+std::vector<const symbol_entry*> parameter_list(const symbol_entry& f) {
+  std::vector<const symbol_entry*> list;
+  for (const symbol_entry* e = f.sy_next_param; e != nullptr && list.size() < 256; e = e->sy_next_param) list.push_back(e);
+  return list;
 }
 
 // Link a parameter behind the previous one.
@@ -281,10 +316,9 @@ void parse_definition_params(Parser& p, symbol_entry& f, const char* list, int l
   c = list;
   p.diag.line_number = list_line;
   // The types an earlier prototype gave: callers that saw it pass a char parameter as a char.
-  std::vector<const symbol_entry*> declared;
-  for (const symbol_entry* e = f.sy_next_param; e != nullptr && declared.size() < 256; e = e->sy_next_param) {
-    declared.push_back(e);
-  }
+  const std::vector<const symbol_entry*> declared = parameter_list(f);
+  const bool declared_void = f.sy_void_list;
+  bool void_list = false;
   f.sy_param_count = 0;
   f.sy_next_param = nullptr;
   symbol_entry* previous = &f;
@@ -297,6 +331,7 @@ void parse_definition_params(Parser& p, symbol_entry& f, const char* list, int l
     if (take_word(p, "void")) {
       if (*c == ')') {
         f.sy_link_flags |= link_flag::no_arguments;
+        void_list = true;
         break;
       }
       c = item;
@@ -395,16 +430,26 @@ void parse_definition_params(Parser& p, symbol_entry& f, const char* list, int l
     }
   }
   previous->sy_next_param = nullptr;
-  // A list typed in the definition must be the one an earlier prototype gave.
-  if (typed_parameters && !declared.empty() && !same_parameters(declared, f)) {
-    report(p.diag, msg::redefinition_of_symbol, {std::string(f.name())});
-  }
   // The prototypes of function-pointer parameters (the function's own list was read above).
   if (!d.func_name_stack.empty() && d.func_name_stack.front().entry == &f) d.func_name_stack.erase(d.func_name_stack.begin());
   if (!d.func_name_stack.empty()) parse_prototypes(p);
+  // A list typed in the definition (or "(void)") must be the one an earlier prototype gave.
+  if ((typed_parameters || void_list) && (!declared.empty() || declared_void) &&
+      (void_list != declared_void || !same_parameters(declared, f))) {
+    report(p.diag, msg::redefinition_of_symbol, {std::string(f.name())});
+  }
+  if (typed_parameters || void_list) f.sy_void_list = void_list;
   d.param_list_mode = false;
   c = after_header;
   p.diag.line_number = after_line;
+}
+
+// Whether a parameter list's text (from after its '(') is "void" alone.
+bool void_list_text(std::string_view list) {
+  const std::size_t at = list.find_first_not_of(" \t\r\n");
+  if (at == std::string_view::npos || list.substr(at, 4) != "void") return false;
+  const std::size_t after = list.find_first_not_of(" \t\r\n", at + 4);
+  return after != std::string_view::npos && list[after] == ')';
 }
 
 // "..." at the cursor (consumed); a lone '.' or two are reported.
@@ -424,6 +469,10 @@ struct PrototypeReader {
   Parser& p;
   int number = 0;  // the generated names' running number
   bool two_stars = false;  // the parameter read is a pointer to function pointers ("(**pp)(int)")
+  const char* pointer_list = nullptr;  // the parameter list of the function-pointer parameter read
+  int depth = 0;  // lists of function-pointer parameters being read inside the one read first
+  // Lists of function-pointer parameters are kept this deep (deeper ones are stepped over).
+  static constexpr int kept_depth = 4;
 
   // A new parameter entry with a generated name, linked behind previous.
   symbol_entry* enter(symbol_entry& f, symbol_entry*& previous) {
@@ -557,6 +606,7 @@ struct PrototypeReader {
       }
       code = p.kw.type_name_code;
     }
+    bool is_unsigned = code == 7;
     if (code == 7 || code == 14) code = match_keyword(p) == 1 ? p.kw.type_name_code : 2;
     if (code == 7 || code == 14) code = 2;
     if (code == 6) {
@@ -566,7 +616,8 @@ struct PrototypeReader {
     // Specifier words after the type name ("char const *s", "long unsigned int n").
     for (;;) {
       if (take_word(p, "const")) is_const = true;
-      else if (!take_word(p, "volatile") && !take_word(p, "unsigned") && !take_word(p, "signed") && !take_word(p, "int")) break;
+      else if (take_word(p, "unsigned")) is_unsigned = true;
+      else if (!take_word(p, "volatile") && !take_word(p, "signed") && !take_word(p, "int")) break;
     }
     if (code == 10) {
       const char* c = p.cursor();
@@ -578,7 +629,7 @@ struct PrototypeReader {
       }
       code = 0;  // a pointer to void
     }
-    if (!function_pointer && take_function_pointer(p, &two_stars)) function_pointer = true;
+    if (!function_pointer && take_function_pointer(p, &two_stars, &pointer_list)) function_pointer = true;
     symbol_entry* tag = nullptr;
     int forward_row = -1;
     std::string tag_name;
@@ -598,7 +649,7 @@ struct PrototypeReader {
     int levels = 0;
     int dims = 0;
     if (!read_levels(levels, dims)) return false;
-    if (!function_pointer && take_function_pointer(p, &two_stars)) function_pointer = true;
+    if (!function_pointer && take_function_pointer(p, &two_stars, &pointer_list)) function_pointer = true;
     if (code == 8 && tag == nullptr) {
       // A pointer to a structure defined later ("struct dev;" before it): it takes the
       // structure's members once the structure is defined, as a member does.
@@ -662,7 +713,28 @@ struct PrototypeReader {
     if (near) e->sy_place_flags |= place_flag::internal;
     if (far) e->sy_place_flags &= static_cast<std::uint8_t>(~place_flag::internal);
     if (is_const) e->sy_qual_flags |= qual_flag::is_const;
+    if (is_unsigned) e->sy_kind |= kind::is_unsigned;
+    if (function_pointer && pointer_list != nullptr) keep_pointer_list(*e);
+    pointer_list = nullptr;
     return true;
+  }
+
+  // The parameter list of a function-pointer parameter kept in a prototype of its own, so that
+  // another declaration of the function can be compared with it.
+  void keep_pointer_list(symbol_entry& pointer) {
+    if (depth >= kept_depth || (pointer.sy_kind & kind::function_pointer) == 0) return;
+    const char* list_text = pointer_list;
+    symbol_entry* own = holder(pointer);
+    if (own == nullptr) return;
+    const char* back = p.cursor();
+    const int back_line = p.diag.line_number;
+    const bool stars = two_stars;
+    ++depth;
+    list(*own, list_text);
+    --depth;
+    two_stars = stars;
+    p.cursor() = back;
+    p.diag.line_number = back_line;
   }
 
   // The list of one declared function. False when the whole call must end (a ';' where a
@@ -689,7 +761,7 @@ struct PrototypeReader {
     bool function_pointer = false;
     two_stars = false;
     if (*c == '(') {
-      if (!take_function_pointer(p, &two_stars)) {
+      if (!take_function_pointer(p, &two_stars, &pointer_list)) {
         report(p.diag, msg::syntax_error);
         skip_to(p, ",)");
         return true;
@@ -713,7 +785,7 @@ struct PrototypeReader {
         }
         near = far = function_pointer = two_stars = false;
         skip_qualifier_words(near, far);
-        if (*c == '(' && take_function_pointer(p, &two_stars)) {
+        if (*c == '(' && take_function_pointer(p, &two_stars, &pointer_list)) {
           function_pointer = true;
           p.kw.type_name_code = p.opt.large_code_flag ? 11 : 2;
         } else if (!read_type_name()) {
@@ -752,7 +824,32 @@ void parse_prototypes(Parser& p) {
       owner = reader.holder(*f.entry);
       if (owner == nullptr) break;
     }
-    if (!reader.list(*owner, f.parameters.c_str())) break;
+    // A function declared again: its new list must be the one it has (an empty "()" gives none
+    // and leaves it); after the definition the definition's list stays, as the callee reads it.
+    const bool own = owner == f.entry && (owner->sy_kind & (kind::function | kind::function_pointer)) == kind::function &&
+                     (owner->sy_struct_flags & (struct_flag::member | struct_flag::argument)) == 0;
+    symbol_entry* const earlier_first = owner->sy_next_param;
+    const std::uint8_t earlier_count = owner->sy_param_count;
+    const std::vector<const symbol_entry*> earlier = own ? parameter_list(*owner) : std::vector<const symbol_entry*>{};
+    const bool earlier_void = owner->sy_void_list;
+    const std::uint8_t earlier_links = owner->sy_link_flags;
+    const bool complete = reader.list(*owner, f.parameters.c_str());
+    if (own) {
+      const bool now_void = void_list_text(f.parameters);
+      const bool prototyped = owner->sy_next_param != nullptr || now_void;
+      if (prototyped && (!earlier.empty() || earlier_void) &&
+          (now_void != earlier_void || !same_parameters(earlier, *owner))) {
+        report(p.diag, msg::redefinition_of_symbol, {std::string(owner->name())});
+      }
+      if (!prototyped || (owner->sy_struct_flags & struct_flag::defined_here) != 0) {
+        owner->sy_next_param = earlier_first;
+        owner->sy_param_count = earlier_count;
+        owner->sy_link_flags = earlier_links;
+      } else {
+        owner->sy_void_list = now_void;
+      }
+    }
+    if (!complete) break;
   }
   d.func_name_stack.clear();
   d.param_list_mode = false;

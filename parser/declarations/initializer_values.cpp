@@ -161,7 +161,10 @@ std::string numbered(std::string_view prefix, int n) { return std::string(prefix
 bool function_value(Parser& p, std::string& out) {
   const char*& c = p.cursor();
   if (is_digit(*c)) return number_text(p, out);
-  if (*c == '&') ++c;
+  if (*c == '&') {
+    ++c;
+    skip_white(p);
+  }
   std::string name(1, prefix_c_name);
   while (*c != '\0' && *c != ';' && *c != ',' && *c != ' ' && *c != '\t' && *c != '\n' && *c != '{' && *c != '}') {
     if (name.size() < symbol_name_size) name += *c;
@@ -507,6 +510,22 @@ int pointer_string_element(Parser& p, std::uint8_t t) {
   s.label_pending_flag = false;
   skip_white(p);
   return 0;
+}
+
+bool lone_string_literal(const char* c) {
+  const auto blanks = [&c] {
+    while (*c == ' ' || *c == '\t' || *c == '\n' || *c == '\r') ++c;
+  };
+  if (*c != '"') return false;
+  while (*c == '"') {
+    for (++c; *c != '"' && *c != '\n' && *c != '\0'; ++c) {
+      if (*c == '\\' && c[1] != '\0') ++c;
+    }
+    if (*c != '"') return true;  // unterminated: the string reader reports it
+    ++c;
+    blanks();
+  }
+  return *c == ',' || *c == ';' || *c == '}' || *c == '\0';
 }
 
 int queue_pointer_string(Parser& p, std::uint32_t& elements, bool keep) {

@@ -49,6 +49,9 @@ int pooled_string_initializer(Parser& p);
 // A pointer element initialized with a string literal: the element points at a queued '?PTS'
 // string. 0 or -1.
 int pointer_string_element(Parser& p, std::uint8_t t);
+// Whether the string literal(s) at `c` (its first '"') are the whole value: a ',', ';', '}' or
+// the section's end follows them. An address computed from a literal ("\"text\" + 2") is not.
+bool lone_string_literal(const char* c);
 // Writes the queued '?PTS' strings behind their object. -1 when the queue was empty.
 int flush_pointer_strings(Parser& p);
 // The string literal(s) at the cursor queued as a '?PTS' string, which an address in an

@@ -122,6 +122,8 @@ struct symbol_entry {
   // leaves a pointer shaped as one declared so (see give_function_pointer_pointer_shape), its
   // pointee's prototype in sy_prototype.
   bool sy_returns_function_pointers = false;
+  // A function whose prototype or definition has the list "(void)".
+  bool sy_void_list = false;
   std::uint16_t sy_member_count = 0;
   std::uint8_t sy_kind = 0;
   std::uint8_t sy_value_type = 0;

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "parser/tests/vccpa_run_fixture.h"
@@ -279,6 +280,82 @@ TEST_F(vccpaDeclarations, Messages) {
     EXPECT_EQ(r.run.out.substr(0, head.size() + c.out.size()), head + c.out);
     EXPECT_EQ(r.run.exit_code, 1);
     EXPECT_FALSE(r.par_exists);
+  }
+}
+
+// A function declared twice must be declared alike: the parameters' types, their signs, the
+// shapes of function-pointer parameters and the sign of the value, in either order of the
+// declaration and the definition. The same declaration repeated, an empty "()" and old-style
+// definitions are no conflict.
+TEST_F(vccpaDeclarations, ConflictingFunctionDeclarations) {
+  struct Conflict {
+    const char* what;
+    std::string input;
+    std::string message;
+  };
+  const Conflict conflicts[] = {
+      {"a prototype after the definition", "int f(int a, int b) { return a + b; }\nint f(int);\n",
+       "Redefinition of Symbol -> f"},
+      {"a prototype after the definition, a type changed", "int f(int a) { return a; }\nint f(long);\n",
+       "Redefinition of Symbol -> f"},
+      {"two prototypes", "int f(int);\nint f(long);\n", "Redefinition of Symbol -> f"},
+      {"(void), then a parameter", "int f(void);\nint f(int a) { return a; }\n", "Redefinition of Symbol -> f"},
+      {"a parameter, then (void)", "int f(int);\nint f(void) { return 0; }\n", "Redefinition of Symbol -> f"},
+      {"an unsigned value, then a signed one", "unsigned u1(void);\nint u1(void) { return 1; }\n",
+       "Redefinition of Symbol -> u1"},
+      {"a signed value, then an unsigned one", "int u2(void);\nunsigned u2(void) { return 1; }\n",
+       "Redefinition of Symbol -> u2"},
+      {"the sign of the value changed after the definition", "int u3(void) { return 1; }\nunsigned u3(void);\n",
+       "Redefinition of Symbol -> u3"},
+      {"a pointer value of another sign", "char *p1(void);\nunsigned char *p1(void) { return 0; }\n",
+       "Redefinition of Symbol -> p1"},
+      {"an unsigned parameter, then a signed one", "int h(unsigned a);\nint h(int a) { return a; }\n",
+       "Redefinition of Symbol -> h"},
+      {"a signed parameter, then an unsigned one", "int h(long a);\nint h(unsigned long a) { return (int)a; }\n",
+       "Redefinition of Symbol -> h"},
+      {"a pointer to unsigned after the definition", "int h(char *s) { return *s; }\nint h(unsigned char *);\n",
+       "Redefinition of Symbol -> h"},
+      {"a function pointer, then an int", "int h(int (*cb)(int));\nint h(int cb) { return cb; }\n",
+       "Redefinition of Symbol -> h"},
+      {"an int, then a function pointer", "int h(int);\nint h(int (*cb)(int)) { return cb(1); }\n",
+       "Redefinition of Symbol -> h"},
+      {"a function pointer returning another type", "int h(int (*cb)(int));\nint h(long (*cb)(int)) { return 0; }\n",
+       "Redefinition of Symbol -> h"},
+      {"a function pointer with another parameter", "int h(int (*cb)(int));\nint h(int (*cb)(long)) { return 0; }\n",
+       "Redefinition of Symbol -> h"},
+  };
+  for (const Conflict& c : conflicts) {
+    SCOPED_TRACE(c.what);
+    const Result r = run(".filename t.c\n" + c.input);
+    EXPECT_NE(r.run.out.find(c.message + "\n"), std::string::npos) << r.run.out;
+    EXPECT_EQ(r.run.exit_code, 1);
+    EXPECT_FALSE(r.par_exists);
+  }
+  const std::pair<const char*, std::string> alike[] = {
+      {"the same prototype around the definition",
+       "int f(int, char *);\nint f(int a, char *s) { return a + *s; }\nint f(int, char *);\n"},
+      {"unsigned values", "unsigned u(void);\nunsigned u(void) { return 1; }\nunsigned u(void);\n"},
+      {"unsigned parameters written in any order",
+       "long h(unsigned long, long unsigned int, unsigned);\nlong h(long unsigned a, unsigned long b, unsigned int c) "
+       "{ return a + b + c; }\n"},
+      {"a type name of an unsigned type", "typedef unsigned char byte;\nint f(byte);\nint f(byte b) { return b; }\n"},
+      {"pointers to unsigned values", "unsigned char *f(unsigned char *);\nunsigned char *f(unsigned char *s) { return s; }\n"},
+      {"function-pointer parameters",
+       "int h(int (*cb)(int, long), unsigned n);\nint h(int (*cb)(int, long), unsigned n) { return cb(1, 2L) + n; }\n"
+       "int h(int (*)(int, long), unsigned);\n"},
+      {"an empty list keeps the prototype", "int f(int);\nint f();\nint f(int a) { return a; }\nint f();\n"},
+      {"(void) declared and defined", "int f(void);\nint f(void) { return 0; }\nint f(void);\n"},
+      {"an old-style definition, then its prototype", "int f(a, b) int a; long b; { return a + (int)b; }\nint f(int, long);\n"},
+      {"an old-style definition after its prototype", "int f(int, long);\nint f(a, b) int a; long b; { return a + (int)b; }\n"},
+      {"an array parameter and a pointer", "int f(int a[]);\nint f(int *a) { return *a; }\n"},
+      {"a structure pointer", "struct s;\nint f(struct s *p);\nstruct s { int a; };\nint f(struct s *p) { return p->a; }\n"},
+  };
+  for (const auto& [what, input] : alike) {
+    SCOPED_TRACE(what);
+    const Result r = run(".filename t.c\n" + input);
+    EXPECT_EQ(r.run.out, "");
+    EXPECT_EQ(r.run.exit_code, 0);
+    EXPECT_TRUE(r.par_exists);
   }
 }
 

@@ -61,6 +61,12 @@ TEST_F(vccpaInitializers, RecordsOfInitializersAndStructures) {
        {},
        "02 3E" + hex_of("_p") + hex_of("?PTS1+1") + "01 3E" + hex_of("?PTS1") + hex_of("\"hi\",0") + "02 3E" + hex_of("_q") +
            hex_of("?PTS2+1") + "01 3E" + hex_of("?PTS2") + hex_of("\"yo\",0") + end + "00 55 5F 70 00 00 55 5F 71 00 00 CF"},
+      {"addresses inside string literals as elements of a list: the pointers, then their strings",
+       "char *a[2] = {\"xy\" + 1, &\"zw\"[1]};\n", {},
+       "02 39 02 3E" + hex_of("_a") + hex_of("?PTS1+1") + "02 3E 00" + hex_of("?PTS2+1") + "01 3E" + hex_of("?PTS1") +
+           hex_of("\"xy\",0") + "01 3E" + hex_of("?PTS2") + hex_of("\"zw\",0") + end + "00 55 5F 61 00 00 CF"},
+      {"a function's address with '&' and a blank in a table", "int f();\nint (*t[2])() = {& f, f};\n", {},
+       "02 39 02 3E" + hex_of("_t") + hex_of("_f") + "02 3E 00" + hex_of("_f") + end + "00 56 5F 66 00 00 55 5F 74 00 00 CF"},
       {"a function's address with and without '&'", "int f();\nint (*q)() = &f;\nint (*r)() = f;\n", {},
        "02 3E" + hex_of("_q") + hex_of("_f") + "02 3E" + hex_of("_r") + hex_of("_f") + end +
            "00 56 5F 66 00 00 55 5F 71 00 00 55 5F 72 00 00 CF"},

@@ -93,6 +93,16 @@ std::string enters(int n) {
   return keys;
 }
 
+// The program NAME.c in `dir` compiled by crun, then run by vsim from the C menu with a command
+// file w.scf of `watches` and `steps` ENTERs; the run, which must end well, in `r`.
+void watch_steps(const testkit::ScratchDir& dir, const std::string& name, const std::string& watches, int steps,
+                 vsim_run& r) {
+  ASSERT_NO_FATAL_FAILURE(run_crun(dir, {"-k", ".", name + ".c"}));
+  dir.write("w.scf", watches);
+  r = vsim_tests::run_vsim(dir, {name}, "MENU 1 1 FILE w.scf" + enters(steps));
+  ASSERT_EQ(r.run.exit_code, 0) << r.run.err;
+}
+
 struct screen_case {
   const char* name;
   std::string more;  // command file lines after `ra total`
@@ -176,10 +186,8 @@ TEST(VsimCompiledC, StructuresArraysAndStaticsAreWatchedByTheirCNames) {
             "    calls = 1;\n"
             "    return 0;\n"
             "}\n");
-  ASSERT_NO_FATAL_FAILURE(run_crun(dir, {"-k", ".", "p.c"}));
-  dir.write("w.scf", "ra pt.x\nra grid[1][2]\nra hidden\n");
-  const vsim_run r = vsim_tests::run_vsim(dir, {"p"}, "MENU 1 1 FILE w.scf" + enters(5));
-  ASSERT_EQ(r.run.exit_code, 0) << r.run.err;
+  vsim_run r;
+  ASSERT_NO_FATAL_FAILURE(watch_steps(dir, "p", "ra pt.x\nra grid[1][2]\nra hidden\n", 5, r));
   EXPECT_EQ(r.transcript.find("Undefined Symbol"), std::string::npos);
   EXPECT_EQ(vsim_tests::last_put(r.transcript, "cp.8"), "calls = 1");
   EXPECT_EQ(vsim_tests::last_put(r.transcript, "cp.13"), "pt.x = 0x0007");
@@ -214,10 +222,8 @@ TEST(VsimCompiledC, LoopsIfsAndASwitchAreSteppedStatementByStatement) {
             "    }\n"
             "    return sum;\n"
             "}\n");
-  ASSERT_NO_FATAL_FAILURE(run_crun(dir, {"-k", ".", "q.c"}));
-  dir.write("w.scf", "ra sum\n");
-  const vsim_run r = vsim_tests::run_vsim(dir, {"q"}, "MENU 1 1 FILE w.scf" + enters(30));
-  ASSERT_EQ(r.run.exit_code, 0) << r.run.err;
+  vsim_run r;
+  ASSERT_NO_FATAL_FAILURE(watch_steps(dir, "q", "ra sum\n", 30, r));
   std::vector<std::string> values;
   std::istringstream in(r.transcript);
   for (std::string line; std::getline(in, line);) {
