@@ -102,6 +102,11 @@ std::string read_option(driver_options& o, const std::string& arg, bool ni_optio
       o.assembler_debug = true;
       return {};
     case 'b': o.banked_default = true; return {};
+    case 'i':
+      // Internal data: the parser and the code generator both place it in page zero.
+      if (arg.size() != 2) return refuse_text(arg);
+      o.internal_data = true;
+      return {};
     case 'r': o.register_locals_off = true; return {};
     case 'u':
       if (arg.size() == 2) {
@@ -134,7 +139,7 @@ std::string read_option(driver_options& o, const std::string& arg, bool ni_optio
       o.definitions.push_back(arg);
       return {};
     default:
-      // -f and -i are refused like any letter the table does not know.
+      // -f is refused like any letter the table does not know.
       return refuse_letter(letter);
   }
 }

@@ -29,6 +29,7 @@ struct driver_options {
   bool source_records = false;          // -S, -s, -d: "-S" to vccpa
   bool assembler_debug = false;         // -d: "-d" to vasm
   bool banked_default = false;          // -b: "-b" to vccpa
+  bool internal_data = false;           // -i: "-i" to vccpa and vcccg (data in page zero)
   bool register_locals_off = false;     // -r: "-r" to vccpa
   bool underscore = false;              // -u: "-u" to vccpa
   bool underscore_data = false;         // -u with letters, one of them 'd': "-ud" to vccpa

@@ -84,6 +84,7 @@ std::vector<std::string> vmp_command_line(const driver_options& o, const std::st
 std::vector<std::string> vccpa_command_line(const driver_options& o, const std::string& name, bool keep_input) {
   std::vector<std::string> args;
   if (o.banked_default) args.emplace_back("-b");
+  if (o.internal_data) args.emplace_back("-i");
   if (o.source_records) args.emplace_back("-S");
   if (o.register_locals_off) args.emplace_back("-r");
   if (o.underscore) args.emplace_back("-u");
@@ -114,6 +115,7 @@ std::vector<std::string> vcccg_command_line(const driver_options& o, const std::
   if (o.float_argument) args.emplace_back("-af");
   if (o.suffix_u) args.push_back("-au" + *o.suffix_u);
   if (!o.memory_model.empty()) args.push_back("-m" + o.memory_model);
+  if (o.internal_data) args.emplace_back("-i");
   if (o.strings_in_data) args.emplace_back("-k");
   if (o.debug_lines) args.emplace_back("-C");
   if (o.no_interrupt_guard) args.emplace_back("-ni");

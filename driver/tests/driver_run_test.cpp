@@ -340,7 +340,7 @@ TEST_F(Vcc, RefusedOptionsEndTheRunBeforeAnyChild) {
       {{"-q", "x.c"}, "\nUnknown Command Line Option : q\n\n"},
       {{"-ax", "x.c"}, "\nUnknown Command Line Option : -ax\n\n"},
       {{"-f", "x.c"}, "\nUnknown Command Line Option : f\n\n"},
-      {{"-i", "x.c"}, "\nUnknown Command Line Option : i\n\n"},
+      {{"-ix", "x.c"}, "\nUnknown Command Line Option : -ix\n\n"},
       {{"-mq", "x.c"}, "\nUnknown Command Line Option : -mq\n\n"},
       {{"-n", "-nz", "x.c"}, "\nUnknown Command Line Option : -nz\n\n"},
       {{"-n"}, "\nNo Input Filename Specified\n"},
@@ -374,6 +374,9 @@ TEST_F(Vcc, OptionsReachTheirChildrenInOrder) {
         "vasm -q x.asm -d"}},
       {{"-Ia", "-Ib", "-DA", "-DB=2", "-m", "-au1", "-ap2", "x.c"},
        {"vmp -Ib -DA -DB=2 x.c", "vccpa -ms x.m", "vccp1 x.par", "vcccg -ap2 -au1 -ms x.p1", "vasm -q x.asm"}},
+      // Internal data: the parser and the code generator both place it.
+      {{"-i", "-b", "-md", "-k", "x.c"},
+       {"vmp x.c", "vccpa -b -i -md x.m", "vccp1 x.par", "vcccg -md -i -k x.p1", "vasm -q x.asm"}},
       {{"-mdc", "-ms", "x.c"},
        {"vmp x.c", "vccpa -msc x.m", "vccp1 x.par", "vcccg -msc x.p1", "vasm -q x.asm"}},
       // Suffixes past 8 characters are cut.

@@ -74,6 +74,11 @@ TEST(Options, SectionSuffixes) {
   EXPECT_FALSE(parse({"x.c"}).options.suffix_p.has_value());
 }
 
+TEST(Options, InternalDataIsTheLetterAlone) {
+  EXPECT_TRUE(parse({"-i", "x.c"}).options.internal_data);
+  EXPECT_FALSE(parse({"x.c"}).options.internal_data);
+}
+
 TEST(Options, UnderscoreForms) {
   EXPECT_TRUE(parse({"-u", "x.c"}).options.underscore);
   EXPECT_FALSE(parse({"-u", "x.c"}).options.underscore_data);
@@ -99,7 +104,8 @@ TEST(Options, RefusedOptionsAndTheirMessages) {
   const Case cases[] = {
       {"-q", "\nUnknown Command Line Option : q\n\n"},
       {"-f", "\nUnknown Command Line Option : f\n\n"},
-      {"-i", "\nUnknown Command Line Option : i\n\n"},
+      {"-ix", "\nUnknown Command Line Option : -ix\n\n"},
+      {"-i1", "\nUnknown Command Line Option : -i1\n\n"},
       {"-fx", "\nUnknown Command Line Option : f\n\n"},
       {"-ax", "\nUnknown Command Line Option : -ax\n\n"},
       {"-a", "\nUnknown Command Line Option : -a\n\n"},

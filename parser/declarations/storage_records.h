@@ -54,7 +54,9 @@ struct Placement {
   bool banked_data() const { return !F && (B || K || (D && !I)); }
   bool banked_data_const_excepted() const { return !F && (B || K || (D && !I && !C)); }
   bool banked_code() const { return F && (B || K || M); }
-  bool banked_code_internal_excepted() const { return F && (B || K || (M && !I)); }
+  // A function pointer object under banked code is a banked pointer under -i too: a banked
+  // function's address takes three bytes, which a two-byte page-zero pointer cannot hold.
+  bool banked_code_internal_excepted() const { return banked_code(); }
   // "Banked" as the initializers read it: code pointers by the code rule, all else by the data rule.
   bool banked_element() const { return F ? (B || K || M) : (B || K || (D && !I)); }
   std::uint8_t near_or_far() const { return I ? storage::near_type : storage::far_type; }

@@ -25,8 +25,7 @@ inline constexpr std::uint8_t function_call = 0x4A, indirect_funct_call = 0x4B, 
                               function_argument = 0x4E, load_function_return_value = 0x4F;
 inline constexpr std::uint8_t ld_reg_funct_arg = 0xC1, ld_reg_funct_arg_immed = 0xC2, ld_reg_funct_arg_addr = 0xC3,
                               move_rv_reg_funct_arg = 0xC4, move_oper1_reg_funct_arg = 0xC5;
-inline constexpr std::uint8_t function_return_alt = 0xAC, reg_funct_arg_c3 = 0xC3, reg_funct_arg_c4 = 0xC4,
-                              reg_funct_arg_c5 = 0xC5, reg_funct_arg_c6 = 0xC6, banked_funct_call = 0xC7,
+inline constexpr std::uint8_t function_return_alt = 0xAC, reg_funct_arg_c5 = 0xC5, reg_funct_arg_c6 = 0xC6, banked_funct_call = 0xC7,
                               indirect_banked_funct_call = 0xC8, funct_arg_reserved_c9 = 0xC9;
 inline constexpr std::uint8_t third_9e = 0x9E, third_reserved_9f = 0x9F, third_a2 = 0xA2;
 inline constexpr std::uint8_t double_oper1_to_float = 0xA1;
@@ -788,14 +787,10 @@ int call_operator(Parser& p) {
     } else {
       emit_operand_record(p, f);
       dec(p);
-      if (p.opt.internal_flag) {
-        if (near_function) primary(p, st_oper1, k);
-        else second(p, reg_funct_arg_c3, k);
-      } else if (near_function) {
-        second(p, reg_funct_arg_c4, k);
-      } else {
-        primary(p, st_oper1, k);
-      }
+      // The value goes to its temporary with st_oper1 whatever the data and the function: the
+      // register-argument records (reg_funct_arg_c3 under -i, c4 for a near function) write no
+      // code, so the temporary read later never held the value.
+      primary(p, st_oper1, k);
     }
   }
   (void)cs;

@@ -215,56 +215,9 @@ int member_handler(Parser& p, bool arrow) {
     dec_n(p, 4);
   }
 
-  // One-bit fields at bit 0 of page-zero structures are bit variables.
-  if (!arrow && bit_field && M.vw_field_start == 0 && M.vw_field_width == 1 && !member_array &&
-      (M.vw_place_flags & place_flag::internal) != 0 && !structure_temporary && !address_of) {
-    const bool on_frame = (S.vw_kind & kind::frame_local) != 0;
-    if (store_target) {
-      char text[operand_text_size];
-      if (on_frame) {
-        std::snprintf(text, sizeof text, "%+ld+%lu", static_cast<long>(se.s.sy_offset), static_cast<unsigned long>(offset));
-        se.s.sy_offset = static_cast<std::int32_t>(se.s.sy_offset + static_cast<std::int32_t>(offset));
-      } else {
-        std::snprintf(text, sizeof text, "%s+%lu", std::string(se.text_view()).c_str(), static_cast<unsigned long>(offset));
-      }
-      se.set_text(text);
-      if (!on_frame) se.s.sy_kind = 0;
-      se.s.sy_value_type = ps::class_char;
-      se.s.sy_base_type = se.s.sy_struct_flags = se.s.sy_qual_flags = 0;
-      se.s.sy_place_flags = u8(se.s.sy_place_flags | place_flag::bit_variable);
-      se.s.sy_indirection = 0;
-      se.s.sy_dim_count = 0;
-      se.opnd_dims_left = 0;
-      se.s.sy_field_start = me.s.sy_field_start;
-      se.s.sy_field_width = me.s.sy_field_width;
-      return 0;
-    }
-    record(p, me, true);
-    record(p, se, true);
-    dec_n(p, 2);
-    second(p, field_reserved_a3, 0);
-    const bool got = needs_temporary(p) != 0 && alloc_temp_char(p);
-    se.s.sy_offset = got ? x.temp_offset : 0;
-    se.s.sy_kind = got ? kind::temporary : 0;
-    se.set_text("");
-    se.s.sy_name.fill('\0');
-    se.s.sy_value_type = ps::class_char;
-    se.s.sy_base_type = se.s.sy_struct_flags = se.s.sy_qual_flags = se.s.sy_place_flags = 0;
-    se.s.sy_indirection = 0;
-    se.s.sy_dim_count = 0;
-    se.opnd_dims_left = 0;
-    se.s.sy_field_start = me.s.sy_field_start;
-    se.s.sy_field_width = me.s.sy_field_width;
-    if (got) {
-      se.opnd_state = 0;
-      record(p, se, false);
-      dec_n(p, 1);
-      primary(p, st_oper1, 1);
-    } else {
-      se.opnd_state = opnd::in_oper1;
-    }
-    return 0;
-  }
+  // A one-bit field at bit 0 of a page-zero structure is read and written as any bit field is:
+  // the code generator writes no code for the bit-variable records (field_reserved_a3 and
+  // field_reserved_a6), so such a field taken as a bit variable was never read or written.
 
   // The form and its operand records.
   // A banked function pointer in a plain static structure is a three-byte value that no bank

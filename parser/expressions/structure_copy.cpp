@@ -26,8 +26,10 @@ inline constexpr std::uint8_t type_int = 2;
 // More than the records of one element take.
 inline constexpr std::size_t element_records_room = 1024;
 
+// Internal data is reached by its whole address as plain data is (a near pointer is a two-byte
+// pointer), so a structure in page zero is copied the same way.
 bool plain_place(const operand_view& v) {
-  return (v.vw_place_flags & (place_flag::banked | place_flag::internal)) == 0 &&
+  return (v.vw_place_flags & place_flag::banked) == 0 &&
          (v.vw_kind & kind::register_variable) == 0;
 }
 

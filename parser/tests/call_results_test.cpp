@@ -41,4 +41,34 @@ TEST(CallResults, AMemberOfAReturnedPointerUnderInternalData) {
   }
 }
 
+// A call's value kept while another call runs (here the inner call of an argument) is stored
+// into its temporary by st_oper1 under -i and for a near function: the register-argument
+// records write no code.
+TEST(CallResults, AValueKeptInATemporaryIsStored) {
+  const std::string head = "int add(int a, int b);\nint (*pick(char c))(int, int);\nnear int twice(int v);\nint r;\n";
+  const struct {
+    const char* what;
+    const char* statement;
+    std::vector<std::string> options;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"function pointer under -i", "  r = pick('-')(pick('+')(1, 2), 3);\n", {"-i"},
+       {"function_return mod=0xf7", "st_oper1 mod=0x07", "function_return mod=0x02", "st_oper1 mod=0x02",
+        "function_return mod=0x02"}},
+      {"int under -i", "  r = add(add(1, 2), add(3, 4));\n", {"-i"},
+       {"function_return mod=0xf2", "st_oper1 mod=0x02", "function_return mod=0xf2"}},
+      {"near function", "  r = add(twice(1), twice(2));\n", {},
+       {"function_return mod=0xf2", "st_oper1 mod=0x02", "function_return mod=0xf2"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Listed l = listed_run(head + "main()\n{\n" + c.statement + "}\n", c.options);
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out, "");
+    EXPECT_TRUE(has_lines_in_order(l.listing, c.lines));
+    EXPECT_EQ(l.listing.find("reg_funct_arg_c3"), std::string::npos);
+    EXPECT_EQ(l.listing.find("reg_funct_arg_c4"), std::string::npos);
+  }
+}
+
 }  // namespace

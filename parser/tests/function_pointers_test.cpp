@@ -488,3 +488,25 @@ TEST(FunctionPointers, TheModelsGiveFunctionPointersOneSize) {
     EXPECT_TRUE(has_lines_in_order(l.listing, c.lines)) << l.listing;
   }
 }
+
+// Under -mc with internal data, a function pointer object still holds a banked function's
+// three-byte address: defined banked (initialised or not) and called through its bank entry.
+TEST(FunctionPointers, ABankedCodePointerUnderInternalDataKeepsThreeBytes) {
+  const struct {
+    const char* what;
+    std::string input;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"initialised", "int twice(int a) { return a + a; }\nint (*op)(int) = twice;\nmain()\n{\n  op(3);\n}\n",
+       {"define_banked_init_storage mod=0x0a \"_op\" \"_twice\"", "indirect_banked_funct_call mod=0xf0"}},
+      {"not initialised", "int (*op)(int);\nmain()\n{\n  op(3);\n}\n",
+       {"define_banked_uninit_storage mod=0x0a \"_op\""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Listed l = listed_run(c.input, {"-mc", "-i"});
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out, "");
+    EXPECT_TRUE(has_lines_in_order(l.listing, c.lines)) << l.listing;
+  }
+}

@@ -122,6 +122,23 @@ TEST(StructureCopy, ALargeStructureTakesTheRecordsOfOneCall) {
   EXPECT_FALSE(lines[copy.size()].starts_with("operand")) << lines[copy.size()];
 }
 
+// Under -i the structures are internal data, reached by their whole address as plain data is:
+// they are copied the same way, and a structure through a pointer chosen by ?: is the pointer's
+// value (not an element read through it).
+TEST(StructureCopy, InternalStructuresAreCopied) {
+  const Listed copied = body("  sv = sa[1];\n", {"-i"});
+  EXPECT_EQ(copied.exit_code, 0);
+  EXPECT_EQ(copied.out, "");
+  EXPECT_TRUE(has_lines_in_order(copied.listing, {"operand \"_sv\"", "ld_oper1_addr mod=0x07", "operand \"7\"",
+                                                  "ld_oper2_immed mod=0x02", "function_call"}));
+  const Listed chosen = listed_run(declarations + "int i;\nmain()\n{\n  sv = i ? tv2 : *sp;\n}\n", {"-i"});
+  EXPECT_EQ(chosen.exit_code, 0);
+  EXPECT_EQ(chosen.out, "");
+  EXPECT_TRUE(has_lines_in_order(chosen.listing, {"label \"?BOL1\"", "operand \"_sp\"", "ld_oper1 mod=0x07",
+                                                  "jump \"?MOT1\"", "function_call"}));
+  EXPECT_FALSE(has_lines_in_order(chosen.listing, {"element_load_49"}));
+}
+
 // Structures of different types, and banked ones, are still refused.
 TEST(StructureCopy, OtherPairsAreRefused) {
   EXPECT_EQ(body("  sv = tv;\n").out,

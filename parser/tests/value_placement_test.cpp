@@ -118,3 +118,30 @@ TEST(ValuePlacement, ABitFieldTargetThatCallsIsReachedThroughItsStructuresAddres
 }
 
 }  // namespace
+
+namespace {
+
+// Under -i a one-bit field at bit 0 of a page-zero structure is read and written as any bit
+// field: its unit's address, the field's place and the routines' records (the bit-variable
+// records write no code).
+TEST(ValuePlacement, AOneBitFieldOfAnInternalStructureIsAField) {
+  const std::string head = "struct flags { unsigned ready : 1; unsigned more : 5; } f;\nint r;\n";
+  const struct {
+    const char* what;
+    const char* statement;
+    const char* field_record;
+  } cases[] = {
+      {"read", "  r = f.ready;\n", "extract_field_a0"},
+      {"written", "  f.ready = 1;\n", "insert_field_a4"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Listed l = listed_run(head + "main()\n{\n" + c.statement + "}\n", {"-i"});
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out, "");
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"field_start \"0\"", "field_size \"1\"", c.field_record}));
+    EXPECT_EQ(l.listing.find("field_reserved_a"), std::string::npos);
+  }
+}
+
+}  // namespace

@@ -151,7 +151,10 @@ TEST_P(ModelCorpus, RightBothWaysOrAsListed) {
     if (listed == nullptr) {
       EXPECT_EQ(r.outcome, crun::Outcome::right) << run.model << " " << run.program << ": " << line;
     } else if (listed->refused) {
-      EXPECT_EQ(r.outcome, crun::Outcome::did_not_compile)
+      // The test machine's layout refuses internal data past its page-zero room as the passes
+      // refuse what breaks the compiler's rules.
+      const bool layout_refusal = r.outcome == crun::Outcome::did_not_assemble && r.detail.starts_with("does not fit");
+      EXPECT_TRUE(r.outcome == crun::Outcome::did_not_compile || layout_refusal)
           << run.model << " " << run.program << " is listed as refused: " << line;
       EXPECT_NE(r.detail.find(listed->message), std::string::npos)
           << run.model << " " << run.program << " is refused without \"" << listed->message << "\": " << r.detail;
