@@ -157,7 +157,9 @@ void set_pointer_kind(Parser& p, symbol_entry& e) {
   if (o.internal_flag && !d.near_decl_flag) {
     k = d.banked_decl_flag ? banked : d.const_flag ? far : near;
   } else if (o.banked_default_flag) {
-    k = (d.banked_decl_flag || o.large_data_flag) ? banked : d.const_flag ? far : d.near_decl_flag ? near : far;
+    // Every plain data pointer is banked there, a pointer to const data too (it may hold the
+    // address of banked data): one size in layout, sizeof, steps, loads and stores.
+    k = d.near_decl_flag && !d.const_flag ? near : banked;
   } else {
     k = (d.near_decl_flag && !d.const_flag) ? near : (d.banked_decl_flag || o.large_data_flag) ? banked : far;
   }
@@ -375,9 +377,10 @@ void type_object(Parser& p, symbol_entry& e) {
   if (d.unsigned_flag) e.sy_kind |= kind::is_unsigned;
   // An object of static storage is banked by the rule that places it in the bank table (a far
   // object is reached through its bank entry, whatever the code model); a frame local only
-  // under the large code model, as before.
+  // under the large code model, and under banked data, where its address is a banked address
+  // with the common bank byte as every data address is.
   const bool static_storage = !p.stmt.in_function_flag || d.static_flag || d.extern_flag;
-  if ((o.large_code_flag || (static_storage && !fp)) &&
+  if ((o.large_code_flag || ((static_storage || o.banked_default_flag) && !fp)) &&
       (o.banked_default_flag || d.banked_decl_flag || (o.large_data_flag && !o.internal_flag))) {
     e.sy_place_flags |= place_flag::banked;
   }

@@ -545,7 +545,7 @@ int address_of_operator(Parser& p) {
     case_four = true;
     // Where every data pointer is banked, the address of an object outside the banks (a local,
     // a constant) is a banked address too, with the bank byte of the common memory.
-    widened = p.opt.large_data_flag && !banked(v) && !page_zero(v) && !is_literal(v) && !in_oper1(v) &&
+    widened = p.opt.banked_data_pointers() && !banked(v) && !page_zero(v) && !is_literal(v) && !in_oper1(v) &&
               !is_temporary(v) && !is_reg(v);
     // A structure in a temporary is its address already (taken by indexing or member access).
     if (!is_lvalue(v) && !is_literal(v) && !is_struct_typed(v)) report(p.diag, msg::illegal_address_of);

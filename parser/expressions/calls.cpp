@@ -70,6 +70,13 @@ bool bank_added_for(const operand_view& v, const symbol_entry* parameter) {
          (parameter->sy_kind & kind::function) == 0 && !is_function(v) && !is_function_pointer(v);
 }
 
+// Whether the function returns a data pointer as a banked pointer (its three bytes in
+// __oper1 and __oper1_high8).
+bool returns_banked_data_pointer(const Parser& p, const symbol_entry* f) {
+  return f != nullptr && p.opt.banked_pointer_results() && f->sy_indirection != 0 && !f->sy_returns_function_pointer &&
+         !f->sy_returns_function_pointers && (f->sy_kind & kind::function_pointer) == 0;
+}
+
 // The record type of a pointer argument: banked, page-zero data, or the ordinary pointer.
 int argument_pointer_type(const operand_view& v, const symbol_entry* parameter) {
   if (bank_dropped_for(v, parameter)) return far_kind().pointer_record_type;
@@ -722,6 +729,7 @@ int call_operator(Parser& p) {
     // under the models whose function pointers are banked.
     const bool banked_code_result =
         returns_callable && banked(v) && (p.opt.large_code_flag || p.opt.banked_default_flag);
+    const bool banked_data_result = !is_function_pointer(v) && returns_banked_data_pointer(p, &f.s);
     int k = 0;
     bool got = false;
     if (is_function_pointer(v) && f.s.sy_indirection > 1) {
@@ -732,8 +740,8 @@ int call_operator(Parser& p) {
       f.s.sy_value_type = far_kind().pointer_class;
       f.s.sy_kind |= kind::pointer;
     } else if (f.s.sy_indirection != 0 && !is_function_pointer(v)) {
-      k = banked_code_result ? type_banked_pointer : type_pointer;
-      if (t) got = banked(v) ? alloc_temp_banked_pointer(p) : alloc_temp_far_pointer(p);
+      k = banked_code_result || banked_data_result ? type_banked_pointer : type_pointer;
+      if (t) got = banked(v) || banked_data_result ? alloc_temp_banked_pointer(p) : alloc_temp_far_pointer(p);
     } else {
       if (is_function_pointer(v)) f.s.sy_value_type = f.s.sy_base_type;
       switch (f.s.sy_value_type) {
@@ -773,7 +781,7 @@ int call_operator(Parser& p) {
     }
     f.s.sy_struct_flags &= static_cast<std::uint8_t>(~struct_flag::defined_here);
     f.s.sy_qual_flags &= static_cast<std::uint8_t>(~qual_flag::is_const);
-    if (p.opt.large_data_flag || banked_code_result) f.s.sy_place_flags = place_flag::banked;
+    if (p.opt.large_data_flag || banked_code_result || banked_data_result) f.s.sy_place_flags = place_flag::banked;
     else f.s.sy_place_flags = (f.s.sy_place_flags & place_flag::internal) != 0 ? place_flag::internal : 0;
     f.opnd_state &= static_cast<std::uint8_t>(~opnd::called_function);
     if (got) f.opnd_state &= static_cast<std::uint8_t>(~opnd::in_oper1);
@@ -806,8 +814,9 @@ int return_operator(Parser& p) {
   operand_entry& e = *v.vw_entry;
   const std::uint8_t ret_class = fn.ret_value_class;
   const bool returns_callable = fn.current_function != nullptr && fn.current_function->sy_returns_function_pointer;
+  const bool banked_result = returns_banked_data_pointer(p, fn.current_function);
   // A literal takes the function's type before its record is written.
-  if (is_literal(v) && code_of_class(ret_class) != 0) {
+  if (is_literal(v) && code_of_class(ret_class) != 0 && !banked_result) {
     convert_literal_to(p, e, code_of_class(ret_class), (fn.current_function != nullptr &&
                                                         (fn.current_function->sy_kind & kind::is_unsigned) != 0));
   }
@@ -828,11 +837,20 @@ int return_operator(Parser& p) {
     k = type_pointer;
     primary(p, load_function_return_value, k);
   } else if (is_address(v)) {
-    if (!acc) primary(p, held_address(v) ? ld_oper1 : ld_oper1_addr, type_pointer);
+    // A returned banked pointer keeps its bank; the address of an object outside the banks
+    // gets the common bank byte.
+    const bool three = banked_result && (banked(v) || !held_address(v));
+    if (!acc) primary(p, held_address(v) ? ld_oper1 : ld_oper1_addr, three ? type_banked_pointer : type_pointer);
     k = type_pointer;
   } else if (is_pointer(v) && !is_literal(v)) {
-    if (is_reg(v)) second(p, reg_transfer_74, type_pointer);
-    else if (!acc) primary(p, ld_oper1, type_pointer);
+    const int t = banked_result && banked(v) ? type_banked_pointer : type_pointer;
+    if (is_reg(v)) second(p, reg_transfer_74, t);
+    else if (!acc) primary(p, ld_oper1, t);
+    k = type_pointer;
+    primary(p, load_function_return_value, k);
+  } else if (is_literal(v) && banked_result) {
+    // A constant returned as a banked pointer: its bank byte too.
+    primary(p, ld_oper1_immed, type_banked_pointer);
     k = type_pointer;
     primary(p, load_function_return_value, k);
   } else if (is_literal(v)) {

@@ -449,7 +449,6 @@ int handle_cast(Parser& p) {
     std::uint8_t target = 0;
     if (banked(v)) {
       target = t.pointer_kind == 11 ? banked_kind().pointer_class : far_kind().pointer_class;
-      e.s.sy_place_flags &= static_cast<std::uint8_t>(~place_flag::banked);
       temp = true;
     } else {
       // A pointer to function is a far one, as declared ones are under -i too.
@@ -496,6 +495,9 @@ int handle_cast(Parser& p) {
         primary(p, ld_oper1, type_banked_pointer);
       }
     }
+    // The value loaded, the object's own place (a banked object is read through its bank
+    // entry) no longer describes it.
+    if (banked(v)) e.s.sy_place_flags &= static_cast<std::uint8_t>(~place_flag::banked);
     e.s.sy_value_type = target;
     if (structure) {
       // What it points to is the structure now, not what the value pointed to before.

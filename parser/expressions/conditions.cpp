@@ -282,7 +282,9 @@ int handle_sizeof(Parser& p) {
     report(p.diag, msg::unknown_array_size, {e.s.name()});
   }
   if ((v.vw_qual_flags & qual_flag::sizeof_type) != 0) {
-    size = v.vw_value_type == ps::class_banked_address ? cs.type_sizes[ps::row_int] : class_size(v.vw_value_type);
+    size = v.vw_value_type != ps::class_banked_address ? class_size(v.vw_value_type)
+           : banked(v)                                  ? cs.type_sizes[ps::row_banked_ptr]
+                                                        : cs.type_sizes[ps::row_int];
     size *= e.opnd_type_elements;
   } else if (array_parameter) {
     size = pointer_size(v);

@@ -364,8 +364,10 @@ type_name_read read_sized_type_name(Parser& p, const char*& c, type_name_size& t
   }
   int stars = 0;
   for (skip_type_blanks(p, c); *c == '*'; skip_pointer_qualifiers(p, c)) ++c, ++stars;
-  // A pointer named by a type is an ordinary (far) one.
+  // A pointer to functions named by a type is an ordinary (far) one; a data pointer is banked
+  // under banked data, with its bank byte.
   const std::uint32_t pointer = sizes[pass_support::row_far_ptr];
+  const std::uint32_t data_pointer = p.opt.banked_pointer_results() ? sizes[pass_support::row_banked_ptr] : pointer;
   // A pointer to functions ("int (*)(int)").
   if (const char* end = function_pointer_type_end(c)) {
     for (; c < end; ++c) {
@@ -379,25 +381,25 @@ type_name_read read_sized_type_name(Parser& p, const char*& c, type_name_size& t
   // A pointer to arrays ("char (*)[4]") points to a row.
   row_shape rows;
   if (row_type_at(c) && read_row_type(p, c, rows)) {
-    std::uint32_t row = stars > 0 ? pointer : base;
+    std::uint32_t row = stars > 0 ? data_pointer : base;
     for (int i = 0; i < rows.count; ++i) row *= rows.dims[static_cast<std::size_t>(i)];
     t.pointer = true;
     t.pointee = row;
-    t.size = pointer;
+    t.size = data_pointer;
     return type_name_read::type;
   }
   // An array type ("int [3]", "char *[4][2]"): its elements times their number.
   skip_type_blanks(p, c);
   if (*c == '[') {
     if (!read_rows(p, c, rows)) return type_name_read::error;
-    std::uint32_t size = stars > 0 ? pointer : base;
+    std::uint32_t size = stars > 0 ? data_pointer : base;
     for (int i = 0; i < rows.count; ++i) size *= rows.dims[static_cast<std::size_t>(i)];
     t.size = size;
     return type_name_read::type;
   }
   t.pointer = stars > 0;
-  t.pointee = stars > 1 ? pointer : base;
-  t.size = t.pointer ? pointer : base;
+  t.pointee = stars > 1 ? data_pointer : base;
+  t.size = t.pointer ? data_pointer : base;
   t.integer_class = t.pointer ? 0 : integer;
   t.is_unsigned = is_unsigned;
   return type_name_read::type;

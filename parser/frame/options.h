@@ -23,6 +23,14 @@ struct Options {
   bool underscore_prefix_flag = true;      // -u: names get '_' (always)
   bool ud_option = false;                  // -ud: accepted, nothing reads it
   bool keep_input = false;                 // -K: the input is not deleted
+
+  // Whether a plain data pointer is a banked (three-byte) pointer: under the large data model
+  // and under banked data (-b), where the objects it may address lie in the banks. The address
+  // of an object outside the banks that meets such a pointer is widened with the common bank.
+  bool banked_data_pointers() const { return large_data_flag || (banked_default_flag && !internal_flag); }
+  // Whether a function returns a data pointer as a banked (three-byte) pointer: under banked
+  // data, where its pointer variables are banked.
+  bool banked_pointer_results() const { return banked_default_flag && !internal_flag; }
 };
 
 struct CommandLine {

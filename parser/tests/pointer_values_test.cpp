@@ -278,9 +278,9 @@ TEST(PointerValues, BankedPointerDifferenceIsAnInt) {
                                              "oper_compare mod=0x02"}));
 }
 
-// Under -b a plain pointer meets the address of banked data (an array, the address of an
-// element, a plain pointer object placed in a bank) without a mismatch; the two are compared as
-// the far addresses they hold. A pointer declared banked against a plain one stays a mismatch.
+// Under -b a plain pointer is a banked pointer: it meets the address of banked data (an array,
+// the address of an element, a pointer object placed in a bank) as one, and the two are
+// compared as the three-byte addresses they hold. A pointer declared banked is the same kind.
 TEST(PointerValues, PlainPointersMeetBankedAddresses) {
   const std::string globals = "int values[4];\nint *cursor;\nmain()\n{\n  int *p;\n  int *q;\n";
   const Listed l = listed_run(globals +
@@ -289,20 +289,18 @@ TEST(PointerValues, PlainPointersMeetBankedAddresses) {
                               {"-b"});
   EXPECT_EQ(l.exit_code, 0);
   EXPECT_EQ(l.out, "");
-  EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"_values\"", "oper_compare mod=0x02", "operand \"_values\"",
-                                             "oper_compare mod=0x02", "operand \"_cursor\"",
-                                             "oper_compare mod=0x02"}));
-  const Listed refused = listed_run(
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"_values\"", "oper_compare mod=0x0a", "operand \"_values\"",
+                                             "oper_compare mod=0x0a", "operand \"_cursor\"",
+                                             "oper_compare mod=0x0a"}));
+  const Listed same_kind = listed_run(
       "int values[4];\nmain()\n{\n  banked int *bp;\n  int *p;\n  bp = values;\n  p = values;\n"
       "  if (bp == p) p = 0;\n  p = bp;\n  bp = p;\n}\n",
       {"-b"});
-  EXPECT_EQ(refused.out,
-            " : Line #     8 : Banked/Non-Banked Data Mismatch\n : Line #     9 : Banked/Non-Banked Data Mismatch\n"
-            " : Line #    10 : Banked/Non-Banked Data Mismatch\n : Errors : 3  Warnings : 0\n");
+  EXPECT_EQ(same_kind.out, "");
 }
 
-// Under -b a banked array, an element's address and a plain pointer placed in a bank go to a
-// plain pointer parameter as two-byte pointers; a pointer declared banked still does not.
+// Under -b a banked array, an element's address and a pointer placed in a bank go to a plain
+// pointer parameter, itself banked, as three-byte pointers; so does a pointer declared banked.
 TEST(PointerValues, BankedAddressesPassedToPlainPointerParameters) {
   const Listed l = listed_run(
       "int values[4];\nint *cursor;\nint f(int *x) { return *x; }\n"
@@ -310,14 +308,14 @@ TEST(PointerValues, BankedAddressesPassedToPlainPointerParameters) {
       {"-b"});
   EXPECT_EQ(l.exit_code, 0);
   EXPECT_EQ(l.out, "");
-  EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"_values\"", "ld_oper1_addr mod=0x02",
-                                             "function_argument mod=0x02", "function_argument mod=0x02",
-                                             "operand \"_cursor\"", "ld_oper1 mod=0x02",
-                                             "function_argument mod=0x02"}));
-  const Listed refused = listed_run(
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"_values\"", "ld_oper1_addr mod=0x0a",
+                                             "function_argument mod=0x0a", "function_argument mod=0x0a",
+                                             "operand \"_cursor\"", "ld_oper1 mod=0x0a",
+                                             "function_argument mod=0x0a"}));
+  const Listed declared = listed_run(
       "int values[4];\nint f(int *x) { return *x; }\nmain()\n{\n  banked int *bp;\n  bp = values;\n  f(bp);\n}\n",
       {"-b"});
-  EXPECT_EQ(refused.out, " : Line #     7 : Function Argument #1 Banked Mismatch\n : Errors : 1  Warnings : 0\n");
+  EXPECT_EQ(declared.out, "");
 }
 
 

@@ -1,4 +1,3 @@
-/* known fault: on the banked test machine a banked address loses its bank byte on the way (wrong (returned 3)) */
 /* parser options: -b */
 /* a two-dimensional array member reached through a structure pointer parameter with data
    banked by default: a row's far address is held in a temporary, then indexed again. */

@@ -1,4 +1,3 @@
-/* known fault: on the banked test machine a banked address loses its bank byte on the way (wrong (returned 7)) */
 /* parser options: -b */
 /* With every object banked by default, a plain local pointer set from a banked array compares
    with the array, with the address of its elements and with a plain pointer object that lives

@@ -1,4 +1,3 @@
-/* known fault: on the banked test machine a banked address loses its bank byte on the way (wrong (returned 1)) */
 /* parser options: -b */
 /* With every object banked by default, a banked array, the address of one of its elements and a
    plain pointer object that lives in a bank are passed to plain pointer parameters, first and

@@ -1,4 +1,3 @@
-/* known fault: on the banked test machine a banked address loses its bank byte on the way (wrong (returned 9)) */
 /* parser options: -b */
 /* With every object banked by default, three-byte pointers compare with the null pointer and
    with each other in every order, move by constants, variables and compound steps, and their

@@ -1,4 +1,3 @@
-/* known fault: on the banked test machine a banked address loses its bank byte on the way (wrong (returned 2)) */
 /* parser options: -b */
 /* With every object banked by default, a pointer moved by an integer steps by its elements, and
    pointers compare as the addresses they hold. */

@@ -1,4 +1,3 @@
-/* known fault: on the banked test machine a banked address loses its bank byte on the way (wrong (returned 2)) */
 /* parser options: -b */
 /* pointers at file level set to string literals, with data banked by default: the pooled
    strings and their bank entries. */

@@ -1,4 +1,3 @@
-/* known fault: on the banked test machine a banked address loses its bank byte on the way (wrong (returned 4)) */
 /* parser options: -b */
 /* pointer casts with data banked by default: structure pointers and arrays cast to char
    pointers for byte distances, a long table read through an int pointer. */

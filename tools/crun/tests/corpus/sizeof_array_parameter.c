@@ -6,6 +6,6 @@ int f(int x[10])
 int main()
 {
     int a[10];
-    if (f(a) != 2) return 1;
+    if (f(a) != sizeof(int *)) return 1;
     return 0;
 }

@@ -22,7 +22,7 @@ int main()
     if (sizeof(la) / sizeof(la[0]) != 5) return 1;
     if (sizeof(m[1]) != 8) return 2;
     if (sizeof(m[1][2]) != 2) return 3;
-    if (param_size(m[0]) != 2) return 4;
+    if (param_size(m[0]) != sizeof(int *)) return 4;
     if (row_param_size(m) != 8) return 5;
     sp = &sv;
     if (sizeof(*sp) != 7) return 6;

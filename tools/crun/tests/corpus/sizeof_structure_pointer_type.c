@@ -7,12 +7,12 @@ int main()
 {
     int x;
     x = sizeof(struct st *);
-    if (x != 2) return 1;
+    if (x != sizeof(q)) return 1;
     x = sizeof(struct st) + sizeof(struct st **);
-    if (x != 8) return 2;
+    if (x != 6 + sizeof(q)) return 2;
     q = &g;
     x = 3;
-    if (x * sizeof(struct st *) != 6) return 3;
+    if (x * sizeof(struct st *) != 3 * sizeof(q)) return 3;
     if (sizeof(q) != sizeof(struct st *)) return 4;
     return 0;
 }

@@ -26,8 +26,8 @@ int main()
     if (sizeof(buf) != 9) return 1;
     if (sizeof(two) != 38) return 2;
     if (size != 9) return 3;
-    if (sizes[0] != 9 || sizes[1] != 4 || sizes[2] != 2) return 4;
-    if (pointer != 2) return 5;
+    if (sizes[0] != 9 || sizes[1] != 4 || sizes[2] != sizeof(struct s *)) return 4;
+    if (pointer != sizeof(struct s *)) return 5;
     if (scaled != 12) return 6;
     if (plain != 2) return 7;
     if (sizeof(longs) != 8) return 10;

@@ -63,7 +63,7 @@ int main()
         return 7;
     if ((long unsigned)x < 0L)
         return 8;
-    if (sizeof(sizes) != 6)
+    if (sizeof(sizes) != 4 + sizeof(char *))
         return 9;
     if (*(char * const)(p + 1) != 'b')
         return 10;

@@ -2,7 +2,7 @@
    and structures (tagged, without a tag, declared before their definition, pointers to them),
    in members, parameters of both styles, results, lists, dimensions and case labels; a type
    name hidden by a local of its name, and one declared in a block (sizes of the dialect: int 2
-   bytes, long 4, a pointer 2) */
+   bytes, long 4, a pointer 2 by default) */
 typedef char line[8];
 typedef line page[3];
 typedef int word;
@@ -68,7 +68,7 @@ int main()
     struct node n2 = { 20, 0 }, n1 = { 10, &n2 };
     struct walker w = { show, 0 };
     cstring msg = "ok";
-    if (sizeof pg != 24 || sizeof pool != 24 || sizes[0] != 8 || sizes[1] != 24 || sizes[2] != 2 || sizes[3] != 2) return 1;
+    if (sizeof pg != 24 || sizeof pool != 24 || sizes[0] != 8 || sizes[1] != 24 || sizes[2] != 2 || sizes[3] != sizeof(struct node *)) return 1;
     pg[2][7] = 'z';
     row += 2;
     if ((*row)[7] != 'z' || row[0][7] != 'z') return 2;
