@@ -64,6 +64,14 @@ function(vt_link_static name)
   endif()
 endfunction()
 
+# vt_test_code_options(TARGET): the test code itself runs briefly. Unoptimised and without line
+# tables it builds in about a third of the time (a failed check names its file and line by
+# itself). The code under test keeps its optimisation and line tables, in the libraries the
+# test links.
+function(vt_test_code_options name)
+  target_compile_options(${name} PRIVATE "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-O0;-g0>")
+endfunction()
+
 # vt_gtest(NAME SOURCES... [LIBS libs...] [DEPENDS targets...])
 # A GoogleTest executable in build/tests, registered with CTest test by test.
 # DEPENDS names programs the tests run, so they are built first.
@@ -76,9 +84,7 @@ function(vt_gtest name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VT_TEST_OUTPUT_DIRECTORY})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE vt_options ${A_LIBS} testkit GTest::gtest GTest::gtest_main)
-  # The test code itself runs briefly; unoptimised, it builds in about half the time. The code
-  # under test keeps its optimisation, in the libraries the test links.
-  target_compile_options(${name} PRIVATE $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-O0>)
+  vt_test_code_options(${name})
   if(A_DEPENDS)
     add_dependencies(${name} ${A_DEPENDS})
   endif()

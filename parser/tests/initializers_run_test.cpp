@@ -459,17 +459,7 @@ TEST_F(vccpaInitializers, ConstantValuesAsCExpressions) {
 // The stack the deep-constant runs get: 512 KB, which the reader's few frames a level fit;
 // a build with AddressSanitizer has frames many times larger and gets the usual 8 MB, in which
 // the nesting limit must still come first.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr const char* deep_constant_stack_kb = "8192";
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr const char* deep_constant_stack_kb = "8192";
-#else
-constexpr const char* deep_constant_stack_kb = "512";
-#endif
-#else
-constexpr const char* deep_constant_stack_kb = "512";
-#endif
+constexpr const char* deep_constant_stack_kb = testkit::sanitized_build ? "8192" : "512";
 
 TEST_F(vccpaInitializers, DeepConstantsFitASmallStack) {
   const struct {

@@ -17,6 +17,20 @@ namespace fs = std::filesystem;
 // The value SOURCE_DATE_EPOCH gets in every program run by run(): 2024-01-02 03:04:05 UTC.
 inline constexpr long long fixed_epoch = 1704164645;
 
+// True where the code carries the address checks (CI's sanitizer tree): its programs run
+// several times slower, so the longest sweeps there take a sample of their cases.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool sanitized_build = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool sanitized_build = true;
+#else
+inline constexpr bool sanitized_build = false;
+#endif
+#else
+inline constexpr bool sanitized_build = false;
+#endif
+
 // Directory of the built programs (build/bin), of the source tree, and of ../shared.
 fs::path bin_dir();
 fs::path source_dir();

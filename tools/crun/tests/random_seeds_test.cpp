@@ -1,5 +1,5 @@
 // The random expression tester on its fixed seeds (1 to 300, in ten shards so that they run in
-// parallel): every program must be right as compiled and with -1. A construct that meets a
+// parallel; a sample of them in the sanitizer build): every program must be right as compiled and with -1. A construct that meets a
 // fault known today is left out (random_program.h; none is now); crandom -a runs them by hand.
 #include <gtest/gtest.h>
 
@@ -13,7 +13,9 @@
 namespace {
 
 constexpr int shards = 10;
-constexpr int seeds_per_shard = 30;
+// Under the sanitizers, which look for memory faults in the passes rather than for wrong
+// results, the first sixth of each shard's seeds.
+constexpr int seeds_per_shard = testkit::sanitized_build ? 5 : 30;
 
 class RandomSeeds : public testing::TestWithParam<int> {};
 
