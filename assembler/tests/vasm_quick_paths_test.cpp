@@ -3,7 +3,8 @@
 // between the passes and malformed operands, are assembled once with the quick paths (plain
 // sums scanned quickly and evaluated in place, operands that cannot change a size left
 // unevaluated in the earlier passes) and once without; object, listing, output and status must
-// be the same. The memo of names found before is cleared with them.
+// be the same. The memo of names found before is cleared with them, and so is the earlier
+// passes' reading of a page-zero external without its evaluation.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -33,7 +34,9 @@ class SourceMaker {
     // Labels still missing are defined at the end, after a gap.
     s += "\t\t.blkb\t300\n";
     for (int k = defined_; k < labels; ++k) s += "L" + std::to_string(k) + ":\t\tnop\n";
-    s += "K2:\t\t.equal\t$1234\n\t\tend\n";
+    s += "K2:\t\t.equal\t$1234\n";
+    if (!clean_) s += "\t\t.extern\tpage0\tZ2\n";
+    s += "\t\tend\n";
     return s;
   }
 
@@ -50,7 +53,7 @@ class SourceMaker {
       case 1: return "F0";
       case 2: return "K" + std::to_string(pick(3));
       case 3: return pick(2) ? "*" : "$";
-      case 8: return "U" + std::to_string(pick(3));
+      case 8: return pick(4) ? "U" + std::to_string(pick(3)) : "Z2";  // Z2: a page-zero external declared last
       default: return "L" + std::to_string(pick(labels));
     }
   }
