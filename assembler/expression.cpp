@@ -1470,13 +1470,13 @@ bool take_page_zero_external(Assembler& a, std::string_view field) {
   }
   const std::string_view name(field.data() + sum.terms[0].start, sum.terms[0].length);
   if (lookup_symbol(a, name, LookupUse::definition) != 1) return false;
-  const SymbolEntry& s = *a.sym.found_symbol;
+  SymbolEntry& s = *a.sym.found_symbol;
   if (!(s.kind() & objfmt::kind::external) || !(s.rec.place() & objfmt::place::page0) ||
       s.lines_read > a.line.lines_read) {
     return false;
   }
   // The evaluation's own look-up, for its bookkeeping (the name is referenced).
-  lookup_symbol(a, name);
+  note_operand_reference(a, s);
   return true;
 }
 

@@ -285,8 +285,13 @@ int lookup_symbol(Assembler& a, std::string_view name, LookupUse use) {
     return 0;
   }
   t.found_symbol = s;
-  if (use == LookupUse::definition) return 1;
+  if (use == LookupUse::operand) note_operand_reference(a, *s);
+  return 1;
+}
 
+void note_operand_reference(Assembler& a, SymbolEntry& entry) {
+  SymbolTable& t = a.sym;
+  SymbolEntry* s = &entry;
   s->rec.state() &= static_cast<std::uint8_t>(~objfmt::state::unreferenced);
   OperandSlot& op = a.ops.current();
   const std::uint8_t k = s->kind();
@@ -317,7 +322,6 @@ int lookup_symbol(Assembler& a, std::string_view name, LookupUse use) {
     }
     if (k & objfmt::kind::is_public) put_public_reference(a, *s);
   }
-  return 1;
 }
 
 }  // namespace vasm

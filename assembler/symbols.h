@@ -157,5 +157,8 @@ enum class LookupUse {
 
 // lookup_symbol: 1 found (found_symbol set), 0 not found.
 int lookup_symbol(Assembler& a, std::string_view name, LookupUse use = LookupUse::operand);
+// An operand's look-up of a record found already (by a look-up for its definition): the
+// bookkeeping lookup_symbol makes for an operand.
+void note_operand_reference(Assembler& a, SymbolEntry& s);
 
 }  // namespace vasm
