@@ -1451,6 +1451,35 @@ bool eval_expression_field_in_place(Assembler& a, std::string_view field, std::s
   return eval_field_copy(a, field, taken, out, true);
 }
 
+bool take_page_zero_external(Assembler& a, std::string_view field) {
+  // The settings under which run_plain() would take the field, and a field it would take in
+  // place.
+  const ExprSettings& set = a.expr_settings;
+  if (!a.expr.plain_sums || set.spaces || set.radix != 0 || set.cond != CondOperand::none || set.unresolved ||
+      a.isa.syntax == isa::Syntax::tavrin || is_hex_digit(a.sym.local_label_char) || a.ops.suppress_lookup ||
+      plain_flags[static_cast<unsigned char>(field.data()[field.size()])] != plain_end) {
+    return false;
+  }
+  PlainSum sum;
+  if (!scan_plain_sum(field.data(), 0, sum) || sum.end != field.size() || sum.selector_row != 0 ||
+      sum.sign_row != 0 || sum.bracketed || sum.terms[0].kind != PlainKind::name) {
+    return false;
+  }
+  for (std::size_t k = 1; k < sum.count; ++k) {
+    if (sum.terms[k].kind != PlainKind::number || sum.joins[k] != 1) return false;
+  }
+  const std::string_view name(field.data() + sum.terms[0].start, sum.terms[0].length);
+  if (lookup_symbol(a, name, LookupUse::definition) != 1) return false;
+  SymbolEntry& s = *a.sym.found_symbol;
+  if (!(s.kind() & objfmt::kind::external) || !(s.rec.place() & objfmt::place::page0) ||
+      s.lines_read > a.line.lines_read) {
+    return false;
+  }
+  // The evaluation's own look-up, for its bookkeeping (the name is referenced).
+  note_operand_reference(a, s);
+  return true;
+}
+
 bool eval_expression(Assembler& a, ExprResult& out) {
   return eval_expression_text(a, a.src.line, a.line.cursor, out);
 }

@@ -148,6 +148,12 @@ bool eval_expression_text(Assembler& a, std::string_view text, std::size_t& pos,
 // The same on an operand field alone, as though an LF followed it: `taken` is set to the
 // characters the expression took.
 bool eval_expression_field(Assembler& a, std::string_view field, std::size_t& taken, ExprResult& out);
+// For the earlier passes' sizes, a field of the source line followed by its end (as
+// eval_expression_field_in_place takes it): whether it is a page-zero external declared before
+// the line, alone or with decimal numbers added ("__oper1", "__oper1+1"), whose value is then
+// page zero whatever the numbers. The operand look-up its evaluation would make is made; for
+// anything else nothing is done and the field is left to the evaluation.
+bool take_page_zero_external(Assembler& a, std::string_view field);
 // eval_expression_field for a field of a line that ends with LF (the source line): when the
 // character after the field is one at which every scan of a plain sum stops as at an LF, a
 // plain sum is evaluated where it stands, without its copy; so is any other expression where

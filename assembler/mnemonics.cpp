@@ -36,6 +36,16 @@ class LineOperands : public isa::OperandHost {
     return operand_value(a_, r, operand_index);
   }
 
+  // A field of the source line, as evaluate() takes it in place.
+  bool known_page_zero(std::string_view expression, int operand_index) override {
+    const std::string_view line = a_.src.line;
+    const auto at = reinterpret_cast<std::uintptr_t>(expression.data());
+    const auto line_at = reinterpret_cast<std::uintptr_t>(line.data());
+    if (at < line_at || at + expression.size() >= line_at + line.size()) return false;
+    a_.ops.operand_index = operand_index;
+    return take_page_zero_external(a_, expression);
+  }
+
   void report(isa::Message m) override { raise(a_, assembler_message(m)); }
 
  private:

@@ -24,6 +24,7 @@ void SymbolTable::clear() {
   after_local_group = false;
   xref.clear();
   debug_infos.clear();
+  recent_names.fill(RecentName{});
 }
 
 SymbolDebugInfo& debug_info(SymbolTable& t, SymbolEntry& s) {
@@ -227,6 +228,34 @@ SymbolEntry* find_local(SymbolTable& t, const NameKey& key) {
   return nullptr;
 }
 
+RecentName& recent_slot(SymbolTable& t, std::string_view name) {
+  const auto at = [&name](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(name[i])); };
+  const std::size_t n = name.size();
+  return t.recent_names[(n * 5 + at(0) * 3 + at(n / 2) * 7 + at(n - 1)) % recent_name_slots];
+}
+
+// The record the index gave for the name before, under the same settings, or null.
+SymbolEntry* recent_record(SymbolTable& t, std::string_view name) {
+  if (name.empty() || name.size() > objfmt::name_size) return nullptr;
+  const RecentName& r = recent_slot(t, name);
+  if (r.entry == nullptr || r.length != name.size() || r.case_sensitive != t.case_sensitive ||
+      r.local_label_char != t.local_label_char || std::memcmp(r.text.data(), name.data(), name.size()) != 0) {
+    return nullptr;
+  }
+  return r.entry;
+}
+
+// Keeps what the index gave for a name whose key is the whole name (no NUL, not cut).
+void remember_record(SymbolTable& t, std::string_view name, const NameKey& key, SymbolEntry* entry) {
+  if (name.empty() || key.length != name.size()) return;
+  RecentName& r = recent_slot(t, name);
+  std::memcpy(r.text.data(), name.data(), name.size());
+  r.length = static_cast<std::uint8_t>(name.size());
+  r.case_sensitive = t.case_sensitive;
+  r.local_label_char = t.local_label_char;
+  r.entry = entry;
+}
+
 void put_public_reference(Assembler& a, const SymbolEntry& s) {
   Bytes& r = a.obj.line.reloc_items;
   r.push_back(objfmt::rec_public_ref);
@@ -241,15 +270,28 @@ void put_public_reference(Assembler& a, const SymbolEntry& s) {
 int lookup_symbol(Assembler& a, std::string_view name, LookupUse use) {
   SymbolTable& t = a.sym;
   if (use == LookupUse::operand && a.ops.suppress_lookup) return 0;
-  const NameKey key = symbol_name_key(t, name);
-  SymbolEntry* s = is_local_name(t, key.view()) ? find_local(t, key) : t.by_name.find(key);
+  SymbolEntry* s = t.remember_names ? recent_record(t, name) : nullptr;
+  if (s == nullptr) {
+    const NameKey key = symbol_name_key(t, name);
+    if (is_local_name(t, key.view())) {
+      s = find_local(t, key);
+    } else {
+      s = t.by_name.find(key);
+      if (s != nullptr && t.remember_names) remember_record(t, name, key, s);
+    }
+  }
   if (s == nullptr) {
     if (use == LookupUse::operand) a.ops.current().undefined = true;
     return 0;
   }
   t.found_symbol = s;
-  if (use == LookupUse::definition) return 1;
+  if (use == LookupUse::operand) note_operand_reference(a, *s);
+  return 1;
+}
 
+void note_operand_reference(Assembler& a, SymbolEntry& entry) {
+  SymbolTable& t = a.sym;
+  SymbolEntry* s = &entry;
   s->rec.state() &= static_cast<std::uint8_t>(~objfmt::state::unreferenced);
   OperandSlot& op = a.ops.current();
   const std::uint8_t k = s->kind();
@@ -280,7 +322,6 @@ int lookup_symbol(Assembler& a, std::string_view name, LookupUse use) {
     }
     if (k & objfmt::kind::is_public) put_public_reference(a, *s);
   }
-  return 1;
 }
 
 }  // namespace vasm

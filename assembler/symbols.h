@@ -69,6 +69,19 @@ struct XrefEntry {
   std::uint16_t listing_line;
 };
 
+// A name as an operand wrote it, with the record the index gave for it. The index keeps the
+// first record under a name until the table is cleared, so a name found once gives the same
+// record again: the memo spares the key and the probe for the few names a program uses over
+// and over. Names the local-label table answers are not kept.
+struct RecentName {
+  std::array<char, objfmt::name_size> text{};
+  std::uint8_t length = 0;
+  bool case_sensitive = true;  // the settings the name was found under
+  char local_label_char = 0;
+  SymbolEntry* entry = nullptr;  // null: the slot is free
+};
+inline constexpr std::size_t recent_name_slots = 64;
+
 struct SymbolTable {
   std::deque<SymbolEntry> records;                      // stable storage of every record
   std::array<std::vector<SymbolEntry*>, 256> lists;     // hash lists, definition order
@@ -89,6 +102,8 @@ struct SymbolTable {
   unsigned label_public_count = 0;
   std::vector<XrefEntry> xref;     // cross-reference entries in stored order
   std::vector<SymbolDebugInfo> debug_infos;  // what SymbolEntry::debug_info points at
+  std::array<RecentName, recent_name_slots> recent_names{};  // emptied with the index
+  bool remember_names = true;  // the memo is used (tests clear it to compare the plain look-up)
 
   void clear();
 };
@@ -142,5 +157,8 @@ enum class LookupUse {
 
 // lookup_symbol: 1 found (found_symbol set), 0 not found.
 int lookup_symbol(Assembler& a, std::string_view name, LookupUse use = LookupUse::operand);
+// An operand's look-up of a record found already (by a look-up for its definition): the
+// bookkeeping lookup_symbol makes for an operand.
+void note_operand_reference(Assembler& a, SymbolEntry& s);
 
 }  // namespace vasm

@@ -386,6 +386,21 @@ class Assembler {
     return v;
   }
 
+  // An address form whose next expression the host knows to be page zero without evaluating
+  // it; the zero-page rule is then the one its value would choose.
+  bool page_zero_known() {
+    if (syntax_.form != Form::direct && syntax_.form != Form::indexed) return false;
+    return host_.known_page_zero(syntax_.expr(text_, next_), static_cast<int>(next_ + 1));
+  }
+
+  // The next expression passed over as a page-zero address.
+  Value page_zero() {
+    ++next_;
+    Value v;
+    v.page0 = true;
+    return v;
+  }
+
   int operand_number() const { return static_cast<int>(next_); }
 
   void opcode(std::uint8_t op) { out_.bytes[out_.size++] = op; }
@@ -479,7 +494,9 @@ class Assembler {
       report(syntax_.form == Form::none ? Message::syntax_error : Message::illegal_addressing_mode);
       return;
     }
-    const Value v = ctx_.sizes_only && page_choice_is_moot(rules) ? skip() : take(check_for(syntax_.form));
+    const Value v = ctx_.sizes_only && page_choice_is_moot(rules) ? skip()
+                    : ctx_.sizes_only && page_zero_known()     ? page_zero()
+                                                               : take(check_for(syntax_.form));
     const Mode mode = mode_of(v);
     if (mode == zp_indexed && selected_beyond_a_byte(v)) report(Message::too_large);
     const Register index = (mode == zp_indexed || mode == abs_indexed) ? syntax_.index : R::none;

@@ -66,6 +66,14 @@ class OperandHost {
   // Evaluates one expression text; `operand_index` counts from 1 within the instruction.
   virtual Value evaluate(std::string_view expression, int operand_index) = 0;
   virtual void report(Message message) = 0;
+  // Where only the size counts: true when the expression is known, without its evaluation, to
+  // be a page-zero address (the host then makes the look-ups the evaluation would make). The
+  // default knows nothing, and the expression is evaluated.
+  virtual bool known_page_zero(std::string_view expression, int operand_index) {
+    (void)expression;
+    (void)operand_index;
+    return false;
+  }
 };
 
 // Assembles one instruction: parses `operand` (the text after the operation field) in the

@@ -3,7 +3,8 @@
 // between the passes and malformed operands, are assembled once with the quick paths (plain
 // sums scanned quickly and evaluated in place, operands that cannot change a size left
 // unevaluated in the earlier passes) and once without; object, listing, output and status must
-// be the same.
+// be the same. The memo of names found before is cleared with them, and so is the earlier
+// passes' reading of a page-zero external without its evaluation.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -33,7 +34,9 @@ class SourceMaker {
     // Labels still missing are defined at the end, after a gap.
     s += "\t\t.blkb\t300\n";
     for (int k = defined_; k < labels; ++k) s += "L" + std::to_string(k) + ":\t\tnop\n";
-    s += "K2:\t\t.equal\t$1234\n\t\tend\n";
+    s += "K2:\t\t.equal\t$1234\n";
+    if (!clean_) s += "\t\t.extern\tpage0\tZ2\n";
+    s += "\t\tend\n";
     return s;
   }
 
@@ -50,7 +53,7 @@ class SourceMaker {
       case 1: return "F0";
       case 2: return "K" + std::to_string(pick(3));
       case 3: return pick(2) ? "*" : "$";
-      case 8: return "U" + std::to_string(pick(3));
+      case 8: return pick(4) ? "U" + std::to_string(pick(3)) : "Z2";  // Z2: a page-zero external declared last
       default: return "L" + std::to_string(pick(labels));
     }
   }
@@ -186,6 +189,7 @@ RunOutcome assemble(const ScratchDir& dir, const std::string& source, bool quick
   vasm::Assembler a;
   a.expr.plain_sums = quick;
   a.isa.sizes_only = quick;
+  a.sym.remember_names = quick;
   std::vector<std::string> args = {"-q"};
   if (listing) args.push_back("-D");
   args.push_back((dir / "q.asm").string());
@@ -220,6 +224,36 @@ TEST(VasmQuickPaths, WholeRunsAsWithThePlainPaths) {
   }
   // The clean sources assemble without a message, so their objects are compared.
   EXPECT_GE(clean_runs, 30);
+}
+
+// Names looked up again after the settings that make a key of them changed: case sensitivity
+// and the local-label character. A name found under one setting must not stand for itself under
+// the other, and a name cut at 32 characters, or one the index has not got yet, is looked up.
+TEST(VasmQuickPaths, NamesFoundBeforeAreFoundAgainUnderTheSameSettingsOnly) {
+  ::setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
+  ScratchDir dir;
+  const std::string long_name(40, 'N');
+  const std::string source =
+      "\t\t.case_sensitive\tyes\n"
+      "Abc:\t\t.equal\t1\n"
+      "ABC:\t\t.equal\t2\n"
+      "Xq:\t\t.equal\t3\n"
+      "q:\t\t.equal\t4\n"
+      "\t\tlda\t#Abc\n\t\tlda\t#abc\n\t\tlda\t#Xq\n\t\tlda\t#Later\n"
+      "\t\t.case_sensitive\tno\n"
+      "\t\tlda\t#Abc\n\t\tlda\t#abc\n\t\tlda\t#ABC\n"
+      "\t\t.llchar\tq\n"
+      "\t\tlda\t#Xq\n\t\tlda\t#q\n"
+      "\t\t.llchar\t?\n"
+      "\t\tlda\t#Xq\n" +
+      long_name + ":\t.equal\t5\n\t\tlda\t#" + long_name + "\n\t\tlda\t#" + long_name.substr(0, 32) + "Z\n" +
+      "Later:\t\t.equal\t6\n\t\tlda\t#Later\n\t\tend\n";
+  const RunOutcome quick = assemble(dir, source, true, true);
+  const RunOutcome plain = assemble(dir, source, false, true);
+  EXPECT_EQ(quick.status, plain.status);
+  EXPECT_EQ(quick.output, plain.output);
+  EXPECT_TRUE(quick.object == plain.object);
+  EXPECT_EQ(quick.listing, plain.listing) << quick.listing;
 }
 
 }  // namespace
