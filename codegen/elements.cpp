@@ -149,6 +149,16 @@ void banked_array_plus_offset(Generator& g, const OperandSlot& b, bool offset_fi
   tl(g, "sta __oper1_high8");
 }
 
+// A number taken as a banked array's address (a constant cast to a pointer where data is
+// banked) plus the offset in __oper1: the sum, with the number's own bank byte, never the
+// contents of memory at the number as if it were a bank entry.
+void constant_plus_offset(Generator& g, const OperandSlot& b) {
+  const std::string t = text_form(b);
+  array_plus_offset(g, t);
+  instruction(g, "lda #.high8.", t);
+  tl(g, "sta __oper1_high8");
+}
+
 // 0x42: the element of an array at the offset in __oper1.
 void element_of_array(Generator& g, unsigned t) {
   if (!element_type(t)) return;
@@ -173,7 +183,7 @@ void element_of_array(Generator& g, unsigned t) {
     return;
   }
   if (op_banked(b)) {
-    banked_array_plus_offset(g, b, true);
+    banked_object(b) ? banked_array_plus_offset(g, b, true) : constant_plus_offset(g, b);
     banked_call(g, t);
     return;
   }
@@ -224,7 +234,7 @@ void element_address(Generator& g) {
     else far_frame_address(g, f.text);
     return;
   }
-  if (op_banked(b)) return banked_array_plus_offset(g, b, false);
+  if (op_banked(b)) return banked_object(b) ? banked_array_plus_offset(g, b, false) : constant_plus_offset(g, b);
   array_plus_offset(g, text_form(b));
 }
 

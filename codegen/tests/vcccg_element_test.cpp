@@ -15,6 +15,7 @@ const std::string frame_array = " sy_kind=0x11";
 const std::string param_array = " sy_kind=0x11 sy_struct_flags=0x02";
 const std::string banked_op = " sy_place_flags=0x10";
 const std::string banked_array = " sy_kind=0x01 sy_place_flags=0x10";
+const std::string banked_constant = " sy_kind=0x04 sy_value_type=0x20 sy_place_flags=0x10";
 
 // The record with the current operand first and the base (or pointer) as the next operand.
 std::string with(const std::string& current, const std::string& next, const std::string& record) {
@@ -44,6 +45,14 @@ TEST(vcccg_elements, EachBaseKind) {
       {"0x42 char of a banked array", 0, 0, 0, with("\"0\"", "\"_b\"" + banked_array, "element_load_42 mod=1"),
        lines({"clc", "lda __oper1", "adc &b", "sta __oper1", "lda __oper1+1", "adc &b+1", "sta __oper1+1", "lda &b+2",
               "sta __oper1_high8", "jsr __banked_oper1_char_load"})},
+      // A number cast to a pointer where data is banked: the sum with the number itself and
+      // the number's bank byte, not the memory at the number read as a bank entry.
+      {"0x42 char at a constant banked address", 0, 0, 0, with("\"0\"", "\"49408\"" + banked_constant, "element_load_42 mod=1"),
+       lines({"clc", "lda __oper1", "adc #.low.49408", "sta __oper1", "lda __oper1+1", "adc #.high.49408", "sta __oper1+1",
+              "lda #.high8.49408", "sta __oper1_high8", "jsr __banked_oper1_char_load"})},
+      {"0x46 element address at a constant banked address", 0, 0, 0, with("\"0\"", "\"49408\"" + banked_constant, "element_load_46"),
+       lines({"clc", "lda __oper1", "adc #.low.49408", "sta __oper1", "lda __oper1+1", "adc #.high.49408", "sta __oper1+1",
+              "lda #.high8.49408", "sta __oper1_high8"})},
       {"0x46 of a frame array whose sum is 0", 0, 0, 0, with("\"0\"", "\"0\"" + frame_array, "element_load_46"),
        lines({frame_sum_lines[0], frame_sum_lines[1], frame_sum_lines[2], frame_sum_lines[3], frame_sum_lines[4],
               frame_sum_lines[5], frame_sum_lines[6]})},

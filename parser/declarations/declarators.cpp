@@ -376,11 +376,12 @@ void type_object(Parser& p, symbol_entry& e) {
   e.sy_base_type = d.base_class;
   if (d.unsigned_flag) e.sy_kind |= kind::is_unsigned;
   // An object of static storage is banked by the rule that places it in the bank table (a far
-  // object is reached through its bank entry, whatever the code model); a frame local only
-  // under the large code model, and under banked data, where its address is a banked address
-  // with the common bank byte as every data address is.
+  // object is reached through its bank entry, whatever the code model); a frame local under
+  // the large code model, and where data is banked (-b, -md): there every data pointer is
+  // banked, so the frame local's address is a banked address with the common bank byte
+  // wherever it goes (an array name, an element's address, a sum with it).
   const bool static_storage = !p.stmt.in_function_flag || d.static_flag || d.extern_flag;
-  if ((o.large_code_flag || ((static_storage || o.banked_default_flag) && !fp)) &&
+  if ((o.large_code_flag || ((static_storage || o.banked_default_flag || o.large_data_flag) && !fp)) &&
       (o.banked_default_flag || d.banked_decl_flag || (o.large_data_flag && !o.internal_flag))) {
     e.sy_place_flags |= place_flag::banked;
   }
