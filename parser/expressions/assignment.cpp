@@ -250,7 +250,12 @@ int assign_operator(Parser& p) {
   // kind without its bank, as an array name does; a pointer declared banked does not.
   // A pointer in page zero and a plain one hold the same whole address (the near pointer is a
   // two-byte pointer): one is assigned to the other as it is.
-  if (target.vw_indirection > 0 && value.vw_indirection > 0) {
+  // Where code is not banked, a function's address and a pointer to function are two-byte
+  // code addresses wherever they are kept: a banked mark on either names the bank that holds
+  // the pointer, or the pointer the function returns, not another kind of address.
+  const bool code_addresses = !p.opt.large_code_flag && is_function_pointer(target) &&
+                              (value.vw_kind & kind::function) != 0;
+  if (target.vw_indirection > 0 && value.vw_indirection > 0 && !code_addresses) {
     if (banked(target) != banked(value) && !is_literal(target) && !is_literal(value) && value.vw_dims_left == 0 &&
                !(banked(value) && !declared_banked_pointer(value))) {
       report(p.diag, msg::banked_data_mismatch);

@@ -70,6 +70,15 @@ bool bank_added_for(const operand_view& v, const symbol_entry* parameter) {
          (parameter->sy_kind & kind::function) == 0 && !is_function(v) && !is_function_pointer(v);
 }
 
+// A function, or the value of a pointer to function, passed to a pointer-to-function parameter
+// where code is not banked: it goes as the two-byte code address it is. A banked mark on it or
+// on the parameter names banked data (the member that holds the pointer, the banked pointer the
+// function returns), not the address's own kind.
+bool two_byte_code_address_for(const Parser& p, const operand_view& v, const symbol_entry* parameter) {
+  return !p.opt.large_code_flag && parameter != nullptr && (parameter->sy_kind & kind::function_pointer) != 0 &&
+         (v.vw_kind & kind::function) != 0;
+}
+
 // Whether the function returns a data pointer as a banked pointer (its three bytes in
 // __oper1 and __oper1_high8).
 bool returns_banked_data_pointer(const Parser& p, const symbol_entry* f) {
@@ -78,8 +87,8 @@ bool returns_banked_data_pointer(const Parser& p, const symbol_entry* f) {
 }
 
 // The record type of a pointer argument: banked, page-zero data, or the ordinary pointer.
-int argument_pointer_type(const operand_view& v, const symbol_entry* parameter) {
-  if (bank_dropped_for(v, parameter)) return far_kind().pointer_record_type;
+int argument_pointer_type(const Parser& p, const operand_view& v, const symbol_entry* parameter) {
+  if (bank_dropped_for(v, parameter) || two_byte_code_address_for(p, v, parameter)) return far_kind().pointer_record_type;
   if (bank_added_for(v, parameter)) return banked_kind().address_arith_type;
   if (banked(v)) return banked_kind().address_arith_type;
   if (page_zero(v) && !is_function(v) && !is_function_pointer(v)) return near_kind().pointer_record_type;
@@ -87,8 +96,8 @@ int argument_pointer_type(const operand_view& v, const symbol_entry* parameter) 
 }
 
 // Bytes of the argument area a pointer argument of that kind takes.
-int pointer_argument_size(const operand_view& v, const symbol_entry* parameter) {
-  if (bank_dropped_for(v, parameter)) return local_size(ps::row_far_ptr);
+int pointer_argument_size(const Parser& p, const operand_view& v, const symbol_entry* parameter) {
+  if (bank_dropped_for(v, parameter) || two_byte_code_address_for(p, v, parameter)) return local_size(ps::row_far_ptr);
   if (banked(v) || bank_added_for(v, parameter)) return local_size(ps::row_banked_ptr);
   if (page_zero(v) && !is_function(v) && !is_function_pointer(v)) return local_size(ps::row_near_ptr);
   return local_size(ps::row_far_ptr);
@@ -494,7 +503,8 @@ void check_argument(Parser& p, const operand_view& v, const symbol_entry& parame
     } else if (param_struct_pointer || parameter.sy_base_type != v.vw_base_type) {
       report(p.diag, msg::argument_type_mismatch, {number});
     } else if (((parameter.sy_place_flags ^ v.vw_place_flags) & place_flag::banked) != 0 &&
-               !bank_dropped_for(v, &parameter) && !bank_added_for(v, &parameter)) {
+               !bank_dropped_for(v, &parameter) && !bank_added_for(v, &parameter) &&
+               !two_byte_code_address_for(p, v, &parameter)) {
       report(p.diag, msg::argument_banked_mismatch, {number});
     }
   } else if (is_literal(v)) {
@@ -604,7 +614,7 @@ int comma_operator(Parser& p) {
   int cell = 0;
   int size = 0;
   bool pointer_kind = true;
-  const int g = argument_pointer_type(v, parameter);
+  const int g = argument_pointer_type(p, v, parameter);
   const auto pass_pointer = [&](std::uint8_t cell_code, std::uint8_t load_code) {
     type = g;
     cell = choose_register_cell(p, g, in_use);
@@ -649,7 +659,7 @@ int comma_operator(Parser& p) {
     type = r.type;
     cell = r.cell;
   }
-  size = pointer_kind ? pointer_argument_size(v, parameter) : scalar_argument_size(type);
+  size = pointer_kind ? pointer_argument_size(p, v, parameter) : scalar_argument_size(type);
   if (cell == 0) {
     primary(p, function_argument, (info.near_callee ? near_nibble : 0) | type);
     x.argument_bytes += size;

@@ -354,6 +354,57 @@ void give_function_pointer_type(const Parser& p, operand_entry& e, const operand
   else e.s.sy_place_flags &= static_cast<std::uint8_t>(~place_flag::near_function);
 }
 
+// A two-byte code address widened to a banked data pointer: the number 0 loaded as a banked
+// pointer gives the bank byte, the address then replaces its two low bytes, and the three bytes
+// go into a banked temporary. A value already in __oper1 is parked in a two-byte temporary
+// first. A banked function gives its three bytes as they are. The result is a data pointer, no
+// longer a function.
+void widen_code_address(Parser& p, operand_entry& e, bool designator, bool acc, bool banked_function) {
+  ExpressionState& x = p.expr;
+  if (banked_function) {
+    operand_released(p, e);
+    primary(p, ld_oper1_addr, type_banked_pointer);
+  }
+  if (acc && !banked_function) {
+    if (alloc_temp_far_pointer(p)) {
+      e.s.sy_offset = x.temp_offset;
+      e.s.sy_kind = static_cast<std::uint8_t>((e.s.sy_kind & ~kind::register_variable) | kind::temporary);
+      e.opnd_state &= static_cast<std::uint8_t>(~opnd::in_oper1);
+      e.s.sy_place_flags &= static_cast<std::uint8_t>(~place_flag::banked);
+      emit_operand_record(p, e);
+      dec(p);
+      primary(p, st_oper1_code, type_pointer);
+    }
+  }
+  if (!banked_function) {
+    operand_entry zero{};
+    zero.set_text("0");
+    zero.s.sy_value_type = value_type::literal;
+    zero.opnd_literal_type = ps::class_int;
+    emit_operand_record(p, zero);
+    dec(p);
+    primary(p, ld_oper1_immed, type_banked_pointer);
+    const bool reg = (e.s.sy_kind & kind::register_variable) != 0;
+    operand_released(p, e);
+    if (designator) primary(p, ld_oper1_addr, type_pointer);
+    else if (reg) second(p, reg_transfer_74, type_pointer);
+    else primary(p, ld_oper1, type_pointer);
+  }
+  const bool got = alloc_temp_banked_pointer(p);
+  e.s.sy_offset = got ? x.temp_offset : 0;
+  e.s.sy_kind = static_cast<std::uint8_t>(
+      (e.s.sy_kind & ~(kind::register_variable | kind::function | kind::function_pointer | kind::temporary)) |
+      (got ? kind::temporary : 0));
+  e.opnd_state = got ? 0 : opnd::in_oper1;
+  e.s.sy_place_flags = static_cast<std::uint8_t>((e.s.sy_place_flags & ~place_flag::internal) | place_flag::banked);
+  e.s.sy_value_type = e.opnd_literal_type = banked_kind().pointer_class;
+  if (got) {
+    emit_operand_record(p, e);
+    dec(p);
+    primary(p, st_oper1_code, type_banked_pointer);
+  }
+}
+
 }  // namespace
 
 int handle_cast(Parser& p) {
@@ -461,6 +512,35 @@ int handle_cast(Parser& p) {
     // A pointer to function is called from where it is kept, never from __oper1: a value
     // there goes into a temporary.
     if (t.function_pointer && acc) temp = true;
+    // Where every data pointer is banked, a two-byte code address (a function, or the value of
+    // a pointer to function) cast to a data pointer is a banked pointer into the common memory
+    // the code lies in: bank byte 0 under the address.
+    // Where code is banked too, a function's three-byte address (its bank and its address, from
+    // its entry) is such a pointer as it stands.
+    // A function returning a pointer carries the banked mark of what it returns: where only
+    // data is banked, its own address is in common memory all the same.
+    const bool banked_function = designator && banked(v) && p.opt.large_code_flag;
+    const bool common_function = is_function(v) && p.opt.large_data_flag && !p.opt.large_code_flag;
+    if (t.pointer_kind == 11 && !t.function_pointer && p.opt.banked_data_pointers() && !page_zero(v) &&
+        ((!banked(v) && (designator || is_function_pointer(v))) || banked_function || common_function)) {
+      widen_code_address(p, e, designator || common_function, acc, banked_function);
+      if (structure) {
+        e.s.sy_member_list = t_entry.s.sy_member_list;
+        e.s.sy_member_aux = t_entry.s.sy_member_aux;
+        e.s.sy_struct_size = t_entry.s.sy_struct_size;
+        e.s.sy_struct_flags |= struct_flag::structure_typed | struct_flag::structure_pointer;
+        e.s.sy_base_type = 0;
+      } else {
+        e.s.sy_base_type = target_class;
+        e.s.sy_struct_flags &= static_cast<std::uint8_t>(~struct_flag::structure_typed);
+      }
+      take_target_sign();
+      e.s.sy_indirection = static_cast<std::uint8_t>(t.stars);
+      e.s.sy_dim_count = 0;
+      e.opnd_dims_left = 0;
+      e.opnd_literal_flags |= literal_flag::long_mark;
+      return 0;
+    }
     std::uint8_t from = v.vw_value_type;
     // A pointer to function holds an address, whatever type its function returns (its value
     // type may be that type).

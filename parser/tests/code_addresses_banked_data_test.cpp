@@ -1,0 +1,72 @@
+// Code addresses where data is banked and code is not (-md): a function or a pointer to function
+// cast to a data pointer becomes a banked pointer with the common bank byte under its two-byte
+// address, and a function stored in or passed as a pointer to function stays a two-byte code
+// address wherever the pointer is kept (a member of banked data, a function returning a banked
+// pointer).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "parser/tests/record_listing.h"
+
+namespace {
+
+using vccpa_testing::has_lines_in_order;
+using vccpa_testing::listed_run;
+using vccpa_testing::Listed;
+
+const std::string head =
+    "int twice(int x);\nvoid put(char c);\nchar *name(int n);\nvoid send(void (*f)(char)) { f(1); }\n"
+    "void *saved;\nstruct ops { char id; void (*run)(char); } table[2];\n";
+
+TEST(CodeAddressesBankedData, CodeAddressesTakeTheirPlaceAmongBankedData) {
+  const struct {
+    const char* what;
+    const char* statement;
+    std::vector<std::string> lines;
+  } cases[] = {
+      // The number 0 as a banked pointer gives the bank byte; the two-byte value replaces the
+      // low bytes; the three bytes go on.
+      {"a pointer to function cast to a void pointer", "  p = (void *)f;\n",
+       {"ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07", "st_oper1 mod=0x0a", "st_oper1 mod=0x0a"}},
+      {"a function cast to a void pointer", "  saved = (void *)twice;\n",
+       {"ld_oper1_immed mod=0x0a", "ld_oper1_addr mod=0x07", "st_oper1 mod=0x0a"}},
+      {"a function returning a banked pointer cast to a void pointer", "  p = (void *)name;\n",
+       {"ld_oper1_immed mod=0x0a", "ld_oper1_addr mod=0x07", "st_oper1 mod=0x0a"}},
+      {"a function stored in a member of banked data", "  table[1].run = put;\n",
+       {"ld_oper1_addr mod=0x07", "st_oper1_oper2_ind mod=0xe7"}},
+      {"a function returning a banked pointer stored in a pointer to function", "  g = name;\n",
+       {"ld_oper1_addr mod=0x07", "st_oper1 mod=0x02"}},
+      // Two bytes of argument, as the parameter takes them.
+      {"a member of banked data passed to a pointer-to-function parameter", "  send(table[1].run);\n",
+       {"function_argument mod=0x02", "function_call"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Listed l = listed_run(
+        head + "main()\n{\n  int (*f)(int);\n  char *(*g)(int);\n  void *p;\n  f = twice;\n" + c.statement + "}\n",
+        {"-md"});
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out.find("Mismatch"), std::string::npos) << l.out;
+    EXPECT_TRUE(has_lines_in_order(l.listing, c.lines)) << l.listing;
+  }
+}
+
+// Where code is banked too (-ml), a function cast to a data pointer keeps its three bytes, read
+// from its entry.
+TEST(CodeAddressesBankedData, ABankedFunctionCastToADataPointerKeepsItsBank) {
+  const Listed l = listed_run(head + "main()\n{\n  saved = (void *)twice;\n}\n", {"-ml"});
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out.find("Mismatch"), std::string::npos) << l.out;
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"ld_oper1_addr mod=0x0a", "st_oper1 mod=0x0a"})) << l.listing;
+}
+
+// Without banked data a code address cast to a data pointer is the same two bytes.
+TEST(CodeAddressesBankedData, WithoutBankedDataTheCastOnlyRetypes) {
+  const Listed l = listed_run(head + "main()\n{\n  int (*f)(int);\n  void *p;\n  f = twice;\n  p = (void *)f;\n}\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.listing.find("ld_oper1_immed"), std::string::npos) << l.listing;
+}
+
+}  // namespace
