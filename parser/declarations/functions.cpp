@@ -691,12 +691,18 @@ struct PrototypeReader {
       }
     } else {
       e->sy_value_type = type_class;
-      // Under banked data a plain pointer parameter is banked as its definition makes it.
-      if (o.banked_default_flag && !o.internal_default && !function_pointer && !near && !p.decl.near_decl_flag &&
+      // Under banked data a plain pointer parameter is banked as its definition makes it (with
+      // -i too).
+      if (o.banked_default_flag && !function_pointer && !near && !p.decl.near_decl_flag &&
           (levels != 0 || dims != 0)) {
         banked = true;
       }
-      if ((function_pointer && o.large_code_flag) || banked || o.large_data_flag) e->sy_place_flags |= place_flag::banked;
+      // With -i a data pointer parameter is the two-byte pointer in page zero its definition
+      // makes it, under the large data model too.
+      const bool internal_data_pointer = o.internal_default && !function_pointer && (levels != 0 || dims != 0);
+      if ((function_pointer && o.large_code_flag) || banked || (o.large_data_flag && !internal_data_pointer)) {
+        e->sy_place_flags |= place_flag::banked;
+      }
       if (levels != 0 || dims != 0 || function_pointer) {
         e->sy_base_type = e->sy_value_type;
         if (banked) {

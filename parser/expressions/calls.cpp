@@ -54,10 +54,10 @@ std::int32_t argument_call(Parser& p, std::int32_t n, int& number) {
 
 // A banked address (an array, an element's address, a plain pointer placed in a bank) passed
 // to an ordinary pointer parameter: it goes as that parameter's pointer, without its bank, as
-// it would be stored in it.
+// it would be stored in it. A parameter in page zero (-i) holds the same two-byte address.
 bool bank_dropped_for(const operand_view& v, const symbol_entry* parameter) {
   return parameter != nullptr && banked(v) && !declared_banked_pointer(v) && parameter->sy_indirection > 0 &&
-         (parameter->sy_place_flags & (place_flag::banked | place_flag::internal)) == 0 &&
+         (parameter->sy_place_flags & place_flag::banked) == 0 &&
          (parameter->sy_kind & kind::function) == 0 && !is_function(v) && !is_function_pointer(v);
 }
 
@@ -480,7 +480,8 @@ void check_argument(Parser& p, const operand_view& v, const symbol_entry& parame
   const bool function_parameter = (parameter.sy_kind & kind::function) != 0;
   if ((is_void_pointer(parameter) && points_to_object(v)) ||
       (levels > 0 && !function_parameter && is_void_pointer(v) && !is_literal(v))) {
-    if (((parameter.sy_place_flags ^ v.vw_place_flags) & place_flag::banked) != 0 && !bank_added_for(v, &parameter)) {
+    if (((parameter.sy_place_flags ^ v.vw_place_flags) & place_flag::banked) != 0 && !bank_added_for(v, &parameter) &&
+        !bank_dropped_for(v, &parameter)) {
       report(p.diag, msg::argument_banked_mismatch, {number});
     }
     return;

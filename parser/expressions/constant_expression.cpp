@@ -365,9 +365,9 @@ type_name_read read_sized_type_name(Parser& p, const char*& c, type_name_size& t
   int stars = 0;
   for (skip_type_blanks(p, c); *c == '*'; skip_pointer_qualifiers(p, c)) ++c, ++stars;
   // A pointer to functions named by a type is an ordinary (far) one; a data pointer is banked
-  // under banked data, with its bank byte.
+  // where the model's pointer objects are, with its bank byte.
   const std::uint32_t pointer = sizes[pass_support::row_far_ptr];
-  const std::uint32_t data_pointer = p.opt.banked_pointer_results() ? sizes[pass_support::row_banked_ptr] : pointer;
+  const std::uint32_t data_pointer = p.opt.banked_pointer_types() ? sizes[pass_support::row_banked_ptr] : pointer;
   // A pointer to functions ("int (*)(int)").
   if (const char* end = function_pointer_type_end(c)) {
     for (; c < end; ++c) {

@@ -233,10 +233,10 @@ flow sizeof_type(Parser& p, const type_words& w) {
   skip_qualifiers(p);
   // A pointer to functions ("sizeof(int (*)(int))") is a pointer's size.
   const char* function_pointer_end = function_pointer_type_end(p.cursor());
-  // A data pointer is banked under banked data: its three bytes.
+  // A data pointer is banked where the model's pointer objects are: its three bytes.
   bool banked_pointer = false;
   if (p.skip_blanks() == '*' || row_type_at(p.cursor()) || function_pointer_end != nullptr) {
-    banked_pointer = function_pointer_end == nullptr && p.opt.banked_pointer_results();
+    banked_pointer = function_pointer_end == nullptr && p.opt.banked_pointer_types();
     const std::uint8_t cls = cs.pointer_kinds[p.opt.internal_flag ? ps::pk_near : ps::pk_far].pointer_class;
     code = cls == ps::class_char ? 1 : cls == ps::class_int ? 2 : cls == ps::class_long ? 3 : cls;
     if (function_pointer_end != nullptr) {

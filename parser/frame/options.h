@@ -29,8 +29,13 @@ struct Options {
   // of an object outside the banks that meets such a pointer is widened with the common bank.
   bool banked_data_pointers() const { return large_data_flag || (banked_default_flag && !internal_flag); }
   // Whether a function returns a data pointer as a banked (three-byte) pointer: under banked
-  // data, where its pointer variables are banked.
-  bool banked_pointer_results() const { return banked_default_flag && !internal_flag; }
+  // data, where its pointer variables are banked (with -i too: the objects lie in the banks).
+  bool banked_pointer_results() const { return banked_default_flag; }
+  // Whether a data pointer named by a type (sizeof(char *), an array of pointers in a type
+  // name) takes the banked pointer's three bytes, as the pointer objects of the model do: under
+  // banked data (its objects lie in the banks, with -i too) and under the large data model
+  // without -i (there a plain pointer object under -i is a two-byte page-zero pointer).
+  bool banked_pointer_types() const { return banked_default_flag || (large_data_flag && !internal_flag); }
 };
 
 struct CommandLine {

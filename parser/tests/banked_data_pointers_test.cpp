@@ -1,5 +1,6 @@
-// Data pointers under banked data (-b): one size, three bytes with the bank byte, for sizeof of
-// a pointer type, a pointer object, a returned pointer and the call's value.
+// Data pointers under banked data (-b) and the large data model: one size, three bytes with the
+// bank byte, for sizeof of a pointer type, a pointer object, a returned pointer and the call's
+// value; with -i a pointer parameter is the two-byte pointer in page zero.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -48,6 +49,69 @@ TEST(BankedDataPointers, WithoutBankedDataAReturnedPointerStaysPlain) {
   EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"2\"", "operand \"2\"", "operand \"2\""})) << l.listing;
   EXPECT_TRUE(has_lines_in_order(l.listing, {"ld_oper1 mod=0x07", "load_function_return_value mod=0x07"})) << l.listing;
   EXPECT_TRUE(has_lines_in_order(l.listing, {"function_call", "function_return mod=0x07"})) << l.listing;
+}
+
+// sizeof of a pointer type is the size the model's pointer objects take: three bytes under the
+// large data models and under banked data (with -i too, where the objects lie in the banks);
+// two with -i under the large data model, whose pointer objects are in page zero, and without
+// a model.
+TEST(BankedDataPointers, PointerTypesTakeTheSizeOfPointerObjects) {
+  const std::string sizes =
+      "struct st { int k; };\nmain()\n{\n  int *ip;\n  int n;\n"
+      "  n = sizeof(int *);\n  n = sizeof(struct st *);\n  n = sizeof(char *[4]);\n  n = sizeof(ip);\n}\n";
+  const struct {
+    std::vector<std::string> options;
+    const char* pointer;
+    const char* four;
+  } cases[] = {
+      {{"-md"}, "3", "12"}, {{"-ml"}, "3", "12"}, {{"-i", "-b"}, "3", "12"},
+      {{"-i", "-md"}, "2", "8"}, {{}, "2", "8"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.options.empty() ? std::string("no model") : c.options.back());
+    const Listed l = listed_run(sizes, c.options);
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    const std::string pointer = std::string("operand \"") + c.pointer + "\"";
+    EXPECT_TRUE(has_lines_in_order(l.listing, {pointer, pointer, std::string("operand \"") + c.four + "\"", pointer}))
+        << l.listing;
+  }
+}
+
+// With -i under the large data model a data pointer parameter is a two-byte pointer in page
+// zero, in a prototype as in a definition: a string literal (its table reached through a bank
+// entry) and a page-zero array go to it, as a char pointer and as a pointer to void, as the
+// two-byte address, without a mismatch.
+TEST(BankedDataPointers, InternalPointerParametersTakeTwoByteAddresses) {
+  const std::string calls =
+      "int length(char *s);\nchar first(void *v);\nint defined(char *s) { return *s; }\nchar buf[4];\n"
+      "main()\n{\n  length(\"hello\");\n  first(buf);\n  first(\"Q\");\n  defined(\"AB\");\n}\n";
+  for (const char* model : {"-md", "-ml"}) {
+    SCOPED_TRACE(model);
+    const Listed l = listed_run(calls, {"-i", model});
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_EQ(l.out.find("Mismatch"), std::string::npos) << l.out;
+    EXPECT_TRUE(has_lines_in_order(
+        l.listing, {"operand \"?PLC0\"", "ld_oper1_addr mod=0x02", "function_argument mod=0xf2", "operand \"_length\"",
+                    "operand \"_buf\"", "ld_oper1_addr mod=0x02", "function_argument mod=0xf2", "operand \"_first\"",
+                    "operand \"?PLC1\"", "ld_oper1_addr mod=0x02", "function_argument mod=0xf2", "operand \"_first\"",
+                    "operand \"?PLC2\"", "ld_oper1_addr mod=0x02", "function_argument mod=0xf2",
+                    "operand \"_defined\""}))
+        << l.listing;
+  }
+}
+
+// With -i under banked data a pointer parameter declared before its definition is banked as the
+// definition makes it, and a returned pointer keeps its bank byte: the same records as without -i.
+TEST(BankedDataPointers, InternalDataUnderBankedDataKeepsBankedPointers) {
+  const std::string calls = "char arr[4];\nint length(char *s);\nchar *second(void) { return arr + 1; }\n"
+                            "main()\n{\n  char *q;\n  length(arr);\n  q = second();\n}\n";
+  const Listed l = listed_run(calls, {"-i", "-b"});
+  EXPECT_EQ(l.exit_code, 0) << l.out;
+  EXPECT_EQ(l.out.find("Mismatch"), std::string::npos) << l.out;
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"oper_add mod=0x0a", "operand \"_arr\"", "ld_oper1_addr mod=0x0a",
+                                             "function_argument mod=0xfa", "operand \"_length\"",
+                                             "function_return mod=0xfa", "st_oper1 mod=0x0a"}))
+      << l.listing;
 }
 
 }  // namespace
