@@ -72,6 +72,27 @@ function(vt_test_code_options name)
   target_compile_options(${name} PRIVATE "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-O0;-g0>")
 endfunction()
 
+# vt_test_pch_target(): one precompiled header of GoogleTest and the standard headers the
+# tests use, shared by every test executable. Parsing them took most of a test file's compile
+# time at -O0. It is built with the test code's own options, which the executables that reuse it
+# share; a definition a test adds on its command line does not touch these headers. Clang's
+# header records no time stamp, so that one taken from the compiler cache stays valid.
+function(vt_test_pch_target)
+  if(TARGET vt_test_pch)
+    return()
+  endif()
+  add_library(vt_test_pch OBJECT ${CMAKE_SOURCE_DIR}/cmake/test_pch.cpp)
+  target_link_libraries(vt_test_pch PRIVATE vt_options GTest::gtest)
+  vt_test_code_options(vt_test_pch)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_compile_options(vt_test_pch PRIVATE -Xclang -fno-pch-timestamp)
+  endif()
+  target_precompile_headers(vt_test_pch PRIVATE
+    <gtest/gtest.h> <algorithm> <cstdint> <cstdio> <cstdlib> <cstring> <filesystem>
+    <fstream> <functional> <map> <memory> <optional> <set> <sstream> <string>
+    <string_view> <utility> <vector>)
+endfunction()
+
 # vt_gtest(NAME SOURCES... [LIBS libs...] [DEPENDS targets...])
 # A GoogleTest executable in build/tests, registered with CTest test by test.
 # DEPENDS names programs the tests run, so they are built first.
@@ -85,6 +106,10 @@ function(vt_gtest name)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE vt_options ${A_LIBS} testkit GTest::gtest GTest::gtest_main)
   vt_test_code_options(${name})
+  if(VT_TEST_PCH)
+    vt_test_pch_target()
+    target_precompile_headers(${name} REUSE_FROM vt_test_pch)
+  endif()
   if(A_DEPENDS)
     add_dependencies(${name} ${A_DEPENDS})
   endif()

@@ -1,0 +1,1 @@
+// The one source of the test code's shared precompiled header (see cmake/VtHelpers.cmake).
