@@ -66,7 +66,7 @@ Layout default_layout() {
 Layout measuring_layout() {
   Layout layout = default_layout();
   for (Region& r : layout.regions) {
-    if (packed_section(r.section, true) || r.bank != 0) {
+    if (packed_section(r.section, true) || r.bank != 0 || r.section == "bank_table") {
       r.low = 0x0100;
       r.end = 0x10000;
     } else if (page_zero_section(r.section)) {
@@ -101,7 +101,9 @@ std::optional<Layout> fitted_layout(const std::map<std::string, Extent>& extents
   for (Region& r : layout.regions) {
     const std::uint32_t size = size_of(extents, r.section);
     if (page_zero_section(r.section)) continue;
-    if (packed_section(r.section, banked)) {
+    // Bank entries past their region lie in the common area as well: outside the banks.
+    const bool packed = packed_section(r.section, banked) || (r.section == "bank_table" && size > r.end - r.low);
+    if (packed) {
       r.low = at;
       r.end = at + size;
       at = r.end;
@@ -131,6 +133,10 @@ std::string prelude(const Layout& layout, unsigned main_bank, bool internal) {
   text += equate("__crun_address_bank", address_bank_address);
   text += equate("__crun_bank_back", bank_back_address);
   text += equate("__crun_value", bank_value_address);
+  text += equate("__crun_return_depth", return_depth_address);
+  text += equate("__crun_return_low", return_stack_address);
+  text += equate("__crun_return_high", return_stack_address + 0x100);
+  text += equate("__crun_return_bank", return_stack_address + 0x200);
   text += equate("__crun_main_bank", main_bank);
   text += equate("__crun_start_at", start_address);
   text += equate("__crun_ring_area", ring_address);
