@@ -1,6 +1,7 @@
 // The prelude of the joined module, written from the layout's tables.
 #include "tools/crun/layout.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
 #include <string>
@@ -95,7 +96,22 @@ bool fits(const Layout& layout, const std::map<std::string, Extent>& extents) {
 std::optional<Layout> fitted_layout(const std::map<std::string, Extent>& extents, bool banked, std::string& why) {
   Layout layout = default_layout();
   const std::uint32_t first = region_of(layout, "program")->low;
-  const std::uint32_t top = banked ? banked_common_end : 0xFF00;
+  std::uint32_t top = banked ? banked_common_end : 0xFF00;
+  // A bank larger than the window widens it: the window then ends where the common area did,
+  // below the device registers, and starts on the page that leaves room for the largest bank;
+  // the common area ends there.
+  std::uint32_t largest_bank = 0;
+  for (unsigned bank = first_data_bank; bank < bank_count; ++bank) {
+    largest_bank = std::max(largest_bank, size_of(extents, bank_section(bank)));
+  }
+  if (banked && largest_bank > bank_window_end - bank_window_low && largest_bank < banked_common_end - first) {
+    top = (banked_common_end - largest_bank) & ~0xFFu;
+    for (Region& r : layout.regions) {
+      if (r.bank == 0) continue;
+      r.low = top;
+      r.end = banked_common_end;
+    }
+  }
   std::uint32_t at = first;
   if (!place_page_zero(layout, extents, why)) return std::nullopt;
   for (Region& r : layout.regions) {
