@@ -643,6 +643,12 @@ const char* function_pointer_type_end(const char* c) {
   return nullptr;
 }
 
+bool single_function_pointer_type(const char* c) {
+  if (function_pointer_type_end(c) == nullptr) return false;
+  const char* k = after_blanks(after_blanks(c) + 1);
+  return *after_blanks(k + 1) != '*';
+}
+
 bool read_row_type(Parser& p, const char*& c, row_shape& rows) {
   const char* k = row_type_dimensions(c);
   if (k == nullptr) return false;

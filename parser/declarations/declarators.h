@@ -97,6 +97,9 @@ bool row_type_at(const char* c);  // whether "(*)[" stands at c
 // The abstract declarator of a pointer to a function at c ("(*)(int, char *)", blanks between
 // its parts): the position after its parameter list, or null when none stands there.
 const char* function_pointer_type_end(const char* c);
+// Whether such an abstract declarator stands at c with one star: a pointer to functions, not
+// a pointer to such pointers.
+bool single_function_pointer_type(const char* c);
 // The rows a type name gave, set on an operand's symbol fields: the shape of a pointer to
 // arrays (a first dimension left open, the rows' levels added to those it has).
 void give_row_type(symbol_entry& e, const symbol_entry& type);

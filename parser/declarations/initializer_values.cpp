@@ -336,11 +336,10 @@ bool close_initializer_brace(Parser& p) {
 void value_element(Parser& p, const element_kind& ek, const std::string& value) {
   const Placement k = placement(p);
   const bool banked_data = k.B || k.K || (k.D && !k.I);
-  // A function pointer member of a structure in banked data is stored with it (its own width
-  // by the code rule), so the structure keeps the bank entry its users read it through; a
-  // table of function pointers follows the code rule alone.
-  const bool member_in_banked_data = !k.F && banked_data;
-  const bool banked = ek.function_pointer ? (k.B || k.K || k.M || member_in_banked_data) : banked_data;
+  // A function pointer member of a structure is stored with it (its own width by the code
+  // rule): in banked data the structure keeps the bank entry its users read it through, in
+  // plain data it gets none; a table of function pointers follows the code rule alone.
+  const bool banked = ek.function_pointer && k.F ? (k.B || k.K || k.M) : banked_data;
   element_word(p, k, banked, ek.t);
   object_label(p);
   emit_text(p.io, value);
@@ -365,8 +364,8 @@ int element_initializer(Parser& p, const element_kind& ek) {
     object_label(p);
     ok = element_value_text(p, ek.t, value);
   } else {
-    // As in value_element: a member goes with its banked structure.
-    const bool banked = ek.function_pointer ? (k.B || k.K || k.M || (!k.F && banked_data)) : banked_data;
+    // As in value_element: a member goes with its structure.
+    const bool banked = ek.function_pointer && k.F ? (k.B || k.K || k.M) : banked_data;
     element_word(p, k, banked, ek.t);
     object_label(p);
     if (k.I && ek.t == 1 && !k.C) value = ".low.";

@@ -370,12 +370,17 @@ type_name_read read_sized_type_name(Parser& p, const char*& c, type_name_size& t
   const std::uint32_t data_pointer = p.opt.banked_pointer_types() ? sizes[pass_support::row_banked_ptr] : pointer;
   // A pointer to functions ("int (*)(int)").
   if (const char* end = function_pointer_type_end(c)) {
+    // Under banked code a pointer to functions holds the bank byte too; a pointer to such
+    // pointers is a data pointer.
+    const bool single = single_function_pointer_type(c);
     for (; c < end; ++c) {
       if (*c == '\n') ++p.diag.line_number;
     }
     t.pointer = true;
     t.pointee = 1;
-    t.size = pointer;
+    t.size = !single                  ? data_pointer
+             : p.opt.large_code_flag ? sizes[pass_support::row_banked_ptr]
+                                     : pointer;
     return type_name_read::type;
   }
   // A pointer to arrays ("char (*)[4]") points to a row.

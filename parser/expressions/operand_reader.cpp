@@ -233,10 +233,13 @@ flow sizeof_type(Parser& p, const type_words& w) {
   skip_qualifiers(p);
   // A pointer to functions ("sizeof(int (*)(int))") is a pointer's size.
   const char* function_pointer_end = function_pointer_type_end(p.cursor());
-  // A data pointer is banked where the model's pointer objects are: its three bytes.
+  // A data pointer is banked where the model's pointer objects are, a pointer to functions
+  // under banked code: its three bytes.
   bool banked_pointer = false;
   if (p.skip_blanks() == '*' || row_type_at(p.cursor()) || function_pointer_end != nullptr) {
-    banked_pointer = function_pointer_end == nullptr && p.opt.banked_pointer_types();
+    banked_pointer = function_pointer_end == nullptr              ? p.opt.banked_pointer_types()
+                     : single_function_pointer_type(p.cursor()) ? p.opt.large_code_flag
+                                                                : p.opt.banked_pointer_types();
     const std::uint8_t cls = cs.pointer_kinds[p.opt.internal_flag ? ps::pk_near : ps::pk_far].pointer_class;
     code = cls == ps::class_char ? 1 : cls == ps::class_int ? 2 : cls == ps::class_long ? 3 : cls;
     if (function_pointer_end != nullptr) {
@@ -778,6 +781,9 @@ flow name_operand(Parser& p, std::string name, const char* after, bool tag) {
     st.sy_value_type = st.sy_base_type = cs.int_class;
     st.sy_qual_flags = qual_flag::referenced;
     if (direct && p.opt.internal_flag) st.sy_place_flags = place_flag::near_function;
+    // Where code is banked by default the definition will be placed in a bank, as after a
+    // prototype: the call goes through the bank switch.
+    if (direct && (p.opt.large_code_flag || p.opt.banked_default_flag)) st.sy_place_flags |= place_flag::banked;
     insert_symbol(p.sym, p.diag);
     if (p.sym.new_symbol == nullptr) return flow::stop;
     x.call_allowed = true;

@@ -164,4 +164,22 @@ TEST(BankedStructures, AnInitialisedFunctionPointerMemberStaysWithItsBankedObjec
   EXPECT_TRUE(has_lines_in_order(table.listing, {"define_init_storage mod=0x02 \"_tab\" \"_bump\""})) << table.listing;
 }
 
+// Where code is banked and data is not (-mc), an initialised structure stays plain data with
+// no bank entry, as its users read it at its own address; its function pointer member still
+// takes the three bytes of a banked code address. A table of function pointers is banked by
+// the code rule.
+TEST(BankedStructures, UnderBankedCodeAnInitialisedStructureStaysPlainData) {
+  const std::string head = "int bump(int x) { return x; }\nstruct ops { int (*fn)(int); int k; };\n";
+  const Listed one = listed_run(head + "struct ops one = { bump, 5 };\n", {"-mc"});
+  EXPECT_EQ(one.exit_code, 0);
+  EXPECT_TRUE(has_lines_in_order(one.listing, {"define_init_storage mod=0x0a \"_one\" \"_bump\"",
+                                               "define_init_storage mod=0x02 \"\" \"5\""}))
+      << one.listing;
+  EXPECT_EQ(one.listing.find("define_banked_init_storage"), std::string::npos) << one.listing;
+  const Listed table = listed_run(head + "int (*tab[2])(int) = { bump, bump };\n", {"-mc"});
+  EXPECT_EQ(table.exit_code, 0);
+  EXPECT_TRUE(has_lines_in_order(table.listing, {"define_banked_init_storage mod=0x0a \"_tab\" \"_bump\""}))
+      << table.listing;
+}
+
 }  // namespace

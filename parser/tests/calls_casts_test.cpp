@@ -600,6 +600,25 @@ TEST(CallsAndCasts, PrototypeBeforeABankedDefinitionIsCalledBanked) {
   EXPECT_NE(plain.listing.find("operand \"_f\" sy_kind=0x08"), std::string::npos) << plain.listing;
 }
 
+// A function called before any declaration of it is placed as a declared one is: in a bank
+// where code is banked by default (-mc, -ml, -b), so the call goes through the bank switch.
+TEST(CallsAndCasts, UndeclaredFunctionIsCalledBankedWhereCodeIsBanked) {
+  const std::string source = "main()\n{\n  g(1);\n}\n";
+  const std::string banked_call = "operand \"_g\" sy_kind=0x08 sy_value_type=0x02 sy_base_type=0x02 sy_qual_flags=0x10 "
+                                  "sy_place_flags=0x10 ";
+  for (const char* model : {"-mc", "-ml", "-b"}) {
+    SCOPED_TRACE(model);
+    const FileRun r = compile(source, {model});
+    EXPECT_NE(r.listing.find(banked_call), std::string::npos) << r.listing;
+  }
+  for (const char* model : {"", "-md"}) {
+    SCOPED_TRACE(model);
+    const FileRun r = *model == 0 ? compile(source) : compile(source, {model});
+    EXPECT_EQ(r.listing.find(banked_call), std::string::npos) << r.listing;
+    EXPECT_NE(r.listing.find("operand \"_g\" sy_kind=0x08"), std::string::npos) << r.listing;
+  }
+}
+
 // An initial value that begins with sizeof is translated by the expression parser; the element
 // ends at its ','.
 TEST(CallsAndCasts, SizeofInInitialValues) {

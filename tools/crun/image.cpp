@@ -189,6 +189,10 @@ bool section_extents(const std::vector<std::uint8_t>& object, std::map<std::stri
 
 bool build_image(const std::vector<std::uint8_t>& object, const Layout& layout, MemoryImage& image,
                  std::string& error) {
+  if (const Region* window = region_of(layout, bank_section(first_data_bank))) {
+    image.window_low = window->low;
+    image.window_end = window->end;
+  }
   return walk_stream(object, error, [&](const StreamPlace& at, std::uint32_t address, std::uint8_t byte) {
     return place_byte(image, layout, at, address, byte, error);
   });

@@ -20,6 +20,8 @@ struct MemoryImage {
   std::array<std::uint8_t, size> bytes{};
   std::array<bool, size> filled{};  // a code byte or a reserved (zero) byte lies there
   bool banked = false;              // some byte lies in a bank
+  std::uint32_t window_low = bank_window_low;  // the bank window of the layout
+  std::uint32_t window_end = bank_window_end;
 };
 
 // Assembles text as work_dir/base.asm into base.obj; false with the assembler's messages in

@@ -1,6 +1,7 @@
 // The prelude of the joined module, written from the layout's tables.
 #include "tools/crun/layout.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
 #include <string>
@@ -66,7 +67,7 @@ Layout default_layout() {
 Layout measuring_layout() {
   Layout layout = default_layout();
   for (Region& r : layout.regions) {
-    if (packed_section(r.section, true) || r.bank != 0) {
+    if (packed_section(r.section, true) || r.bank != 0 || r.section == "bank_table") {
       r.low = 0x0100;
       r.end = 0x10000;
     } else if (page_zero_section(r.section)) {
@@ -95,13 +96,30 @@ bool fits(const Layout& layout, const std::map<std::string, Extent>& extents) {
 std::optional<Layout> fitted_layout(const std::map<std::string, Extent>& extents, bool banked, std::string& why) {
   Layout layout = default_layout();
   const std::uint32_t first = region_of(layout, "program")->low;
-  const std::uint32_t top = banked ? banked_common_end : 0xFF00;
+  std::uint32_t top = banked ? banked_common_end : 0xFF00;
+  // A bank larger than the window widens it: the window then ends where the common area did,
+  // below the device registers, and starts on the page that leaves room for the largest bank;
+  // the common area ends there.
+  std::uint32_t largest_bank = 0;
+  for (unsigned bank = first_data_bank; bank < bank_count; ++bank) {
+    largest_bank = std::max(largest_bank, size_of(extents, bank_section(bank)));
+  }
+  if (banked && largest_bank > bank_window_end - bank_window_low && largest_bank < banked_common_end - first) {
+    top = (banked_common_end - largest_bank) & ~0xFFu;
+    for (Region& r : layout.regions) {
+      if (r.bank == 0) continue;
+      r.low = top;
+      r.end = banked_common_end;
+    }
+  }
   std::uint32_t at = first;
   if (!place_page_zero(layout, extents, why)) return std::nullopt;
   for (Region& r : layout.regions) {
     const std::uint32_t size = size_of(extents, r.section);
     if (page_zero_section(r.section)) continue;
-    if (packed_section(r.section, banked)) {
+    // Bank entries past their region lie in the common area as well: outside the banks.
+    const bool packed = packed_section(r.section, banked) || (r.section == "bank_table" && size > r.end - r.low);
+    if (packed) {
       r.low = at;
       r.end = at + size;
       at = r.end;
@@ -131,6 +149,10 @@ std::string prelude(const Layout& layout, unsigned main_bank, bool internal) {
   text += equate("__crun_address_bank", address_bank_address);
   text += equate("__crun_bank_back", bank_back_address);
   text += equate("__crun_value", bank_value_address);
+  text += equate("__crun_return_depth", return_depth_address);
+  text += equate("__crun_return_low", return_stack_address);
+  text += equate("__crun_return_high", return_stack_address + 0x100);
+  text += equate("__crun_return_bank", return_stack_address + 0x200);
   text += equate("__crun_main_bank", main_bank);
   text += equate("__crun_start_at", start_address);
   text += equate("__crun_ring_area", ring_address);

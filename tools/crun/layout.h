@@ -52,10 +52,12 @@ inline constexpr std::uint16_t final_s_address = 0x0204;   // the hardware stack
 
 // The bank switching cells (absolute, outside page zero): the bank mapped into the window now,
 // the bank byte of the address a banked routine is working on, the bank it maps back after
-// the access, and the bytes it moves (up to 4).
+// the access, the depth of the return stack of calls into other banks, and the bytes it
+// moves (up to 4).
 inline constexpr std::uint16_t current_bank_address = 0x0206;
 inline constexpr std::uint16_t address_bank_address = 0x0207;
 inline constexpr std::uint16_t bank_back_address = 0x0208;
+inline constexpr std::uint16_t return_depth_address = 0x0209;
 inline constexpr std::uint16_t bank_value_address = 0x020A;
 
 // The start-up section: its entry, the two loops the runner recognises, and the bank switch:
@@ -92,6 +94,9 @@ inline constexpr unsigned data_bank_count = 2;
 inline constexpr unsigned first_code_bank = 3;
 inline constexpr unsigned code_bank_count = 2;
 inline constexpr unsigned bank_count = 5;
+// The return stack of the calls from one bank into another: three pages (the return
+// addresses' low bytes, their high bytes, the callers' banks) above the bank entries' region.
+inline constexpr std::uint16_t return_stack_address = 0xFC00;
 // Where the common area of a banked program ends (the C stack's top in a fitted layout).
 inline constexpr std::uint32_t banked_common_end = 0xC000;
 
@@ -120,7 +125,7 @@ inline constexpr Region regions[] = {
     {.section = "internal_const_data", .low = 0x8000, .end = 0x9000},
     {.section = "init_data", .low = 0x9000, .end = 0xA000},
     {.section = "uninit_data", .low = 0xA000, .end = 0xB000},
-    {.section = "bank_table", .low = bank_window_end, .end = 0xFF00},
+    {.section = "bank_table", .low = bank_window_end, .end = return_stack_address},
     {.section = "crun_bank1", .low = bank_window_low, .end = bank_window_end, .bank = 1},
     {.section = "crun_bank2", .low = bank_window_low, .end = bank_window_end, .bank = 2},
     {.section = "crun_bank3", .low = bank_window_low, .end = bank_window_end, .bank = 3},
@@ -161,7 +166,7 @@ bool fits(const Layout& layout, const std::map<std::string, Extent>& extents);
 
 // A layout for sections of these extents' sizes: the two page-zero sections of internal data
 // one after the other in page zero's room; program, const_data, internal_const_data, init_data, uninit_data
-// (and bank_table when nothing is banked) one after the other from the program's origin, the
+// (and bank_table when nothing is banked, or when it outgrows its region) one after the other from the program's origin, the
 // C stack above them up to the bank window (a banked program) or to the last page, with at
 // least min_c_stack bytes; the banks and the bank entries' region as in the fixed layout.
 // Empty, with the reason in why, when the address space cannot hold them.

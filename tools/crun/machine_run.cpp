@@ -17,9 +17,10 @@ namespace {
 // The banks of the layout over the bank window, bank 0 its initial bank, and the bank switch:
 // X names the bank when the start-up's switch instruction has run. Addresses go through the
 // bank table from then on.
-void define_banks(vsim::machine& m) {
+void define_banks(vsim::machine& m, const MemoryImage& image) {
   for (unsigned bank = 0; bank < bank_count; ++bank) {
-    vsim::define_bank(m, m.banks, static_cast<std::int32_t>(bank), bank_window_low, bank_window_end - 1, 2, bank == 0);
+    vsim::define_bank(m, m.banks, static_cast<std::int32_t>(bank), image.window_low, image.window_end - 1, 2,
+                      bank == 0);
   }
   m.sim_state.bank_reg = vsim::reg_num_x;
   m.sim_state.bank_switch_address = bank_switch_address;
@@ -47,7 +48,7 @@ MachineRun run_image(const MemoryImage& image, std::uint64_t max_instructions) {
     if (image.filled[a]) vsim::st_byte(m, a, image.bytes[a]);
   }
   m.target.address_mask = mask;
-  if (image.banked) define_banks(m);
+  if (image.banked) define_banks(m, image);
   m.p_state.reg_pc = start_address;
   m.p_state.reg_p = 0x24;
   const std::uint64_t cap = max_instructions == 0 || max_instructions > 0xFFFFFFFFu ? 0xFFFFFFFFu : max_instructions;

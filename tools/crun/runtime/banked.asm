@@ -11,8 +11,13 @@
 ; the result.
 
 ; __banked_function_call: the function whose entry __addr_reg holds the address of; A (a char
-; argument) and X and Y are passed on unchanged. A function in another bank than the caller's
-; returns through __crun_called_back, which maps the caller's bank again.
+; argument) and X and Y are passed on unchanged. A call within the caller's bank costs the
+; hardware stack no more than a jsr. A call into another bank moves the caller's return
+; address and its bank to the return stack (three pages of 256 cells: the low bytes, the high
+; bytes and the banks, __crun_return_depth the next free cell) and leaves in their place the
+; return address of __crun_called_back, which maps the caller's bank again and goes back
+; there; so a call costs the hardware stack two bytes wherever its function lies. The return
+; stack holds 256 calls: more than the hardware stack, at two bytes a call, can.
 __banked_function_call:
 		sta	__crun_sa
 		stx	__crun_sx
@@ -22,8 +27,14 @@ __banked_function_call:
 		lda	__crun_address_bank
 		cmp	__crun_bank
 		beq	?go
+		ldx	__crun_return_depth
+		pla
+		sta	__crun_return_low,x
+		pla
+		sta	__crun_return_high,x
 		lda	__crun_bank
-		pha
+		sta	__crun_return_bank,x
+		inc	__crun_return_depth
 		lda	#.high.__crun_call_return
 		pha
 		lda	#.low.__crun_call_return
@@ -34,11 +45,18 @@ __banked_function_call:
 		ldy	__crun_sy
 		lda	__crun_sa
 		jmp	(__crun_p)
-; The return address pushed above: rts goes on at the byte after it.
+; The return address pushed above: rts goes on at the byte after it. A and X (a returned
+; char, or the byte beside it) are kept, and N and Z are set for A as an lda leaves them.
 __crun_call_return:	nop
 __crun_called_back:	sta	__crun_sa
 		stx	__crun_sx
-		pla
+		dec	__crun_return_depth
+		ldx	__crun_return_depth
+		lda	__crun_return_high,x
+		pha
+		lda	__crun_return_low,x
+		pha
+		lda	__crun_return_bank,x
 		tax
 		jsr	__crun_switch
 		ldx	__crun_sx

@@ -25,6 +25,7 @@ __crun_begin:	cld
 		lda	#0
 		sta	__crun_ring
 		sta	__crun_bank
+		sta	__crun_return_depth
 		ldx	#__crun_main_bank	; main may be a banked function
 		jsr	__crun_switch
 		jsr	_main

@@ -35,12 +35,18 @@ TEST(Layout, FittedToTheSectionsSizes) {
       {"a banked program keeps the window free: the stack ends below it",
        {{"program", {0x0400, 0x9000}}, {"crun_bank1", {0xC000, 0xC100}}},
        true, true, 0x9000, 0xC000, ""},
+      {"bank entries past their region follow the data in the common area",
+       {{"program", {0x0400, 0x1000}}, {"bank_table", {0xF000, 0xF000 + 4503}}, {"crun_bank3", {0xC200, 0xC300}}},
+       true, true, 0x1000, 0xC000, ""},
       {"more than the address space",
        {{"program", {0x0400, 0x0800}}, {"uninit_data", {0xA000, 0xA000 + 0xF800}}},
        false, false, 0, 0, "the C stack at least 2048"},
-      {"a bank too full",
-       {{"program", {0x0400, 0x0800}}, {"crun_bank2", {0xC000, 0xF100}}},
-       true, false, 0, 0, "crun_bank2 needs 12544 bytes"},
+      {"a bank past the window widens it down to the page that holds it; the stack ends there",
+       {{"program", {0x0400, 0x2000}}, {"crun_bank4", {0xC200, 0xC200 + 27623}}, {"crun_bank3", {0xC200, 0xC300}}},
+       true, true, 0x2000, 0x5400, ""},
+      {"a bank that no window below the device registers holds",
+       {{"program", {0x0400, 0x0800}}, {"crun_bank2", {0x0100, 0x0100 + 0xBC00}}},
+       true, false, 0, 0, "crun_bank2 needs 48128 bytes"},
   };
   for (const FitCase& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,12 +1,14 @@
 /* sizeof of the type name of a pointer to functions ("int (*)(int)", through a typedef as
-   well) is a pointer's size: in code, dimensions, initializers and case labels (a pointer is
-   2 bytes in the dialect) */
+   well) is the size of such a pointer object, and that of a pointer to them a data pointer's:
+   in code, dimensions, initializers and case labels */
 typedef int (*op)(int);
+op held;
 int n = sizeof(int (*)(int));
 char buf[sizeof(op) * 2];
 int main()
 {
   int k = sizeof(op) + sizeof(void (*)(void));
-  switch (k) { case sizeof(int (**)(int)) * 2: break; default: return 2; }
-  return n == 2 && sizeof buf == 4 && k == 4 ? 0 : 1;
+  int d = sizeof(int *) * 2;
+  switch (d) { case sizeof(int (**)(int)) * 2: break; default: return 2; }
+  return n == sizeof held && sizeof buf == 2 * sizeof held && k == 2 * sizeof held ? 0 : 1;
 }

@@ -1,0 +1,44 @@
+// Pointers to functions under banked code (-mc, -ml): three bytes with the bank byte for sizeof
+// of the type written out, in statements and in constant expressions; a pointer to such
+// pointers is a data pointer.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "parser/tests/record_listing.h"
+
+namespace {
+
+using vccpa_testing::has_lines_in_order;
+using vccpa_testing::listed_run;
+using vccpa_testing::Listed;
+
+const std::string source =
+    "char k[] = { sizeof(int (*)(int)), sizeof(int (**)(int)) };\n"
+    "main()\n{\n  int n;\n"
+    "  n = sizeof(int (*)(int));\n"
+    "  n = sizeof(int (**)(char));\n}\n";
+
+TEST(BankedCodePointerSizes, AFunctionPointerTypeTakesThreeBytes) {
+  const struct {
+    const char* model;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"-mc",
+       {"define_init_storage mod=0x01 \"_k\" \"3\"", "define_init_storage mod=0x01 \"\" \"2\"", "operand \"3\"",
+        "operand \"2\""}},
+      {"-ml", {"define_banked_init_storage mod=0x01 \"_k\" \"3\"", "operand \"3\""}},
+      {"",
+       {"define_init_storage mod=0x01 \"_k\" \"2\"", "define_init_storage mod=0x01 \"\" \"2\"", "operand \"2\"",
+        "operand \"2\""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.model);
+    const Listed l = *c.model == 0 ? listed_run(source) : listed_run(source, {c.model});
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_TRUE(has_lines_in_order(l.listing, c.lines)) << l.listing;
+  }
+}
+
+}  // namespace
