@@ -71,10 +71,10 @@ bool bank_added_for(const operand_view& v, const symbol_entry* parameter) {
 }
 
 // Whether the function returns a data pointer as a banked pointer (its three bytes in
-// __oper1 and __oper1_high8).
+// __oper1 and __oper1_high8). A pointer to function pointers is such a data pointer.
 bool returns_banked_data_pointer(const Parser& p, const symbol_entry* f) {
   return f != nullptr && p.opt.banked_pointer_results() && f->sy_indirection != 0 && !f->sy_returns_function_pointer &&
-         !f->sy_returns_function_pointers && (f->sy_kind & kind::function_pointer) == 0;
+         (f->sy_kind & kind::function_pointer) == 0;
 }
 
 // The record type of a pointer argument: banked, page-zero data, or the ordinary pointer.

@@ -459,7 +459,8 @@ TEST(FunctionPointers, ACastOfAPointerToFunctionCopiesTheAddress) {
 // its three-byte address; a member of a plain structure is reached at the structure's address,
 // not through a bank entry; a returned pointer to function is a banked value. Under -b a file-
 // level pointer is defined banked and called through the banked call, a local one likewise, and
-// a data pointer returned through a function pointer keeps its bank byte as a direct call's does.
+// a data pointer returned through a function pointer keeps its bank byte as a direct call's does,
+// as does a returned pointer to function pointers.
 TEST(FunctionPointers, TheModelsGiveFunctionPointersOneSize) {
   const struct {
     const char* what;
@@ -495,6 +496,10 @@ TEST(FunctionPointers, TheModelsGiveFunctionPointersOneSize) {
        "char *next(char *s) { return s + 1; }\nchar word[4];\n"
        "main()\n{\n  char *(*r)(char *);\n  char c;\n  r = next;\n  c = *r(word);\n}\n",
        {"indirect_banked_funct_call", "function_return mod=0x0a", "ld_oper1_ind mod=0x01"}},
+      {"a returned pointer to function pointers is a banked data pointer", "-b",
+       "typedef int (*binop)(int, int);\nbinop table[2];\nbinop *slot(int i) { return &table[i]; }\n"
+       "main()\n{\n  binop *q;\n  q = slot(1);\n}\n",
+       {"operand \"_slot\"", "banked_funct_call", "function_return mod=0x0a"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

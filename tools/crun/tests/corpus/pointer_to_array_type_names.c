@@ -1,6 +1,6 @@
 /* The type name of a pointer to arrays, "char (*)[4]", in casts and in sizeof, in statements and
    in file-level initializers: a flat buffer seen as rows, as screen memory is. (sizeof of a
-   pointer is 2 here.) */
+   pointer is that of any data pointer: 2 by default, 3 where data is banked.) */
 char buf[12];
 char *cp;
 int ibuf[6];
@@ -21,7 +21,7 @@ int main()
   cp = buf + 4;
   p = (char (*)[4])cp;
   if ((*p)[2] != 'a') return 2;
-  if (sizeof(char (*)[4]) != 2 || n != 2) return 3;
+  if (sizeof(char (*)[4]) != sizeof(char *) || n != sizeof(char *)) return 3;
   q = (int (*)[3])ibuf;
   q[1][1] = 9;
   if (ibuf[4] != 9) return 4;
@@ -30,7 +30,7 @@ int main()
   r = (struct cell (*)[3])cells;
   r[1][1].v = 5;
   if (cells[4].v != 5) return 6;
-  if (sizeof(struct cell (*)[3]) != 2) return 7;
+  if (sizeof(struct cell (*)[3]) != sizeof(char *)) return 7;
   p = (char (*)[4])(buf + 4);
   if (p != (char (*)[4])cp) return 8;
   gp[2][3] = 'z';

@@ -27,7 +27,7 @@ int main()
   i = (signed char)200;
   if (i != -56) return 3;
   if (sizeof(signed char) != 1) return 4;
-  if (sizeof(signed) != 2 || sizeof(signed long) != 4 || sizeof(signed char *) != 2) return 5;
+  if (sizeof(signed) != 2 || sizeof(signed long) != 4 || sizeof(signed char *) != sizeof(char *)) return 5;
   u = 0xFFF0;
   l = (signed)u;
   if (l != -16L) return 6;
