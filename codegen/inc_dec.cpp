@@ -123,6 +123,15 @@ void change_variable(Generator& g, const Direction& d, const Rec& r) {
       store_int_oper1_static(g, o);
       return;
     }
+    if (op_banked(o)) {
+      // A pointer in the banks is stepped where its loads read it, through its bank entry: the
+      // address word changes, a bank byte after it stays.
+      load_int_oper1_static(g, o);
+      tl(g, d.carry());
+      change_word(g, d, "__oper1", "__oper1+1", step_text);
+      store_int_oper1_static(g, o);
+      return;
+    }
     tl(g, d.carry());
     change_word(g, d, text, text + "+1", step_text);
     return;

@@ -80,10 +80,10 @@ bool two_byte_code_address_for(const Parser& p, const operand_view& v, const sym
 }
 
 // Whether the function returns a data pointer as a banked pointer (its three bytes in
-// __oper1 and __oper1_high8).
+// __oper1 and __oper1_high8). A pointer to function pointers is such a data pointer.
 bool returns_banked_data_pointer(const Parser& p, const symbol_entry* f) {
   return f != nullptr && p.opt.banked_pointer_results() && f->sy_indirection != 0 && !f->sy_returns_function_pointer &&
-         !f->sy_returns_function_pointers && (f->sy_kind & kind::function_pointer) == 0;
+         (f->sy_kind & kind::function_pointer) == 0;
 }
 
 // The record type of a pointer argument: banked, page-zero data, or the ordinary pointer.
@@ -740,15 +740,19 @@ int call_operator(Parser& p) {
     // under the models whose function pointers are banked.
     const bool banked_code_result =
         returns_callable && banked(v) && (p.opt.large_code_flag || p.opt.banked_default_flag);
-    const bool banked_data_result = !is_function_pointer(v) && returns_banked_data_pointer(p, &f.s);
+    const bool banked_data_result =
+        is_function_pointer(v) ? p.opt.banked_pointer_results() && f.s.sy_indirection > 1 &&
+                                     !f.s.sy_returns_function_pointer && !f.s.sy_returns_function_pointers
+                               : returns_banked_data_pointer(p, &f.s);
     int k = 0;
     bool got = false;
     if (is_function_pointer(v) && f.s.sy_indirection > 1) {
       // A pointer to a function that returns a pointer: the call leaves the returned levels.
-      k = type_pointer;
-      if (t) got = banked(v) ? alloc_temp_banked_pointer(p) : alloc_temp_far_pointer(p);
+      // Where functions return data pointers banked, the function called returns one so.
+      k = banked_data_result ? type_banked_pointer : type_pointer;
+      if (t) got = banked(v) || banked_data_result ? alloc_temp_banked_pointer(p) : alloc_temp_far_pointer(p);
       f.s.sy_indirection = static_cast<std::int8_t>(f.s.sy_indirection - 1);
-      f.s.sy_value_type = far_kind().pointer_class;
+      f.s.sy_value_type = banked_data_result ? banked_kind().pointer_class : far_kind().pointer_class;
       f.s.sy_kind |= kind::pointer;
     } else if (f.s.sy_indirection != 0 && !is_function_pointer(v)) {
       k = banked_code_result || banked_data_result ? type_banked_pointer : type_pointer;

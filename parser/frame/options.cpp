@@ -65,7 +65,9 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
 
 void apply_memory_model(Options& o) {
   o.large_data_flag = o.model == 2 || o.model == 4;
-  o.large_code_flag = o.model == 3 || o.model == 4;
+  // Banked by default (-b) places code in the banks as the large code model does: a function
+  // pointer there holds a banked function's three-byte address and calls through it.
+  o.large_code_flag = o.model == 3 || o.model == 4 || o.banked_default_flag;
 }
 
 std::string output_name_for(const std::string& input_name) {

@@ -17,7 +17,7 @@ struct Options {
   bool internal_flag = false;              // -i, -i0, -i1
   bool internal_default = false;
   int model = 0;                           // -m: 1 s, 2 d, 3 c, 4 l; 0 none
-  bool large_code_flag = false;
+  bool large_code_flag = false;           // code in the banks: -mc, -ml and -b
   bool large_data_flag = false;
   bool ignore_register_flag = false;       // -r
   bool underscore_prefix_flag = true;      // -u: names get '_' (always)

@@ -113,9 +113,11 @@ TEST(BankedStructures, AddressesKeepOneSizeFromStoreToUse) {
       // A member array of pointers takes three bytes an element, as each access steps.
       {"array of pointers member", "  n1.id = 1;\n", {"banked_uninit_block mod=0x01 \"_n1\" dim=11"}, nullptr},
       // An array of pointers to functions returning structure pointers is laid out, stored and read
-      // at the code pointer's step, as one of functions returning int is.
+      // at the code pointer's step (three bytes, code being banked), as one of functions returning
+      // int is.
       {"array of structure pointer functions", "  fs[1] = get;\n",
-       {"operand \"_fs+2\"", "element_store_45 mod=0x02", "operand \"_get\"", "st_oper1_oper2_ind mod=0x02"},
+       {"operand \"3\"", "operand \"_fs\"", "element_load_47 mod=0x0a", "operand \"_get\"",
+        "st_oper1_oper2_ind mod=0xe7"},
        nullptr},
   };
   for (const auto& c : cases) {

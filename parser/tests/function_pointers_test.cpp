@@ -454,10 +454,13 @@ TEST(FunctionPointers, ACastOfAPointerToFunctionCopiesTheAddress) {
 
 }  // namespace
 
-// Under the models, a function pointer is three bytes where code is banked (-mc, -ml) and two
-// where only data is (-md): a function's name passed to a banked pointer parameter goes as
+// Under the models, a function pointer is three bytes where code is banked (-mc, -ml, -b) and
+// two where only data is (-md): a function's name passed to a banked pointer parameter goes as
 // its three-byte address; a member of a plain structure is reached at the structure's address,
-// not through a bank entry; a returned pointer to function is a banked value.
+// not through a bank entry; a returned pointer to function is a banked value. Under -b a file-
+// level pointer is defined banked and called through the banked call, a local one likewise, and
+// a data pointer returned through a function pointer keeps its bank byte as a direct call's does,
+// as does a returned pointer to function pointers.
 TEST(FunctionPointers, TheModelsGiveFunctionPointersOneSize) {
   const struct {
     const char* what;
@@ -479,6 +482,24 @@ TEST(FunctionPointers, TheModelsGiveFunctionPointersOneSize) {
        "int add(int a, int b) { return a + b; }\nint (*pick(int i))(int, int) { if (i) return add; return add; }\n"
        "main()\n{\n  int (*fp)(int, int);\n  fp = pick(1);\n}\n",
        {"operand \"_pick\"", "banked_funct_call", "function_return mod=0x0a", "st_oper1 mod=0x0a"}},
+      {"a function name to a banked parameter", "-b",
+       "int add(int a, int b) { return a + b; }\nint apply(int (*f)(int, int), int x) { return f(x, x); }\n"
+       "main()\n{\n  apply(add, 1);\n}\n",
+       {"indirect_banked_funct_call", "operand \"_add\"", "ld_oper1_addr mod=0x0a", "function_argument mod=0x0a",
+        "operand \"_apply\"", "banked_funct_call"}},
+      {"an initialised file-level pointer and a local one", "-b",
+       "int add(int a, int b) { return a + b; }\nint (*op)(int, int) = add;\n"
+       "main()\n{\n  int (*l)(int, int);\n  l = add;\n  l(1, 2);\n  op(3, 4);\n}\n",
+       {"define_banked_init_storage mod=0x0a \"_op\" \"_add\"", "operand \"_add\"", "ld_oper1_addr mod=0x07",
+        "st_oper1 mod=0x07", "indirect_banked_funct_call", "indirect_banked_funct_call"}},
+      {"a pointer to a function returning a data pointer", "-b",
+       "char *next(char *s) { return s + 1; }\nchar word[4];\n"
+       "main()\n{\n  char *(*r)(char *);\n  char c;\n  r = next;\n  c = *r(word);\n}\n",
+       {"indirect_banked_funct_call", "function_return mod=0x0a", "ld_oper1_ind mod=0x01"}},
+      {"a returned pointer to function pointers is a banked data pointer", "-b",
+       "typedef int (*binop)(int, int);\nbinop table[2];\nbinop *slot(int i) { return &table[i]; }\n"
+       "main()\n{\n  binop *q;\n  q = slot(1);\n}\n",
+       {"operand \"_slot\"", "banked_funct_call", "function_return mod=0x0a"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -133,11 +133,11 @@ TEST_F(vccpaInitializers, RecordsOfInitializersAndStructures) {
        "02 39 01 3C" + hex_of("_x") + "00 F0 03 00 00 00 00 B8 00 55 5F 78 00" + "02 3C" + hex_of("_p") +
            "00 B8 00 55 5F 70 00" + "02 39 01 3C" + hex_of("_a") + "00 F0 03 00 00 00 00 F0 04 00 00 00 00 B8 00 55 5F 61 00" +
            "02 39 01 3C" + hex_of("_y") + "00 F0 03 00 00 00 00 B8" + end + "00 57 5F 7A 00 00 CF"},
-      // The code that indexes such a table reads two-byte elements: the table is placed in a
-      // bank, but its elements are no wider than without -b. The function, declared before its
-      // banked definition, is named by its bank entry (external_alias).
-      {"a table of function pointers under -b has two-byte elements", "int f();\nint (*t[2])() = {f, f};\n",
-       {"-b"}, "02 39 02 C8" + hex_of("_t") + hex_of("_f") + "02 C8 00" + hex_of("_f") + end + "00 BE 00 D9 5F 66 00 00 55 5F 74 00 00 CF"},
+      // Code is banked under -b: the table is placed in a bank and its elements are banked code
+      // pointers, three bytes each, as the code that indexes it reads them. The function, declared
+      // before its banked definition, is named by its bank entry (external_alias).
+      {"a table of function pointers under -b has three-byte elements", "int f();\nint (*t[2])() = {f, f};\n",
+       {"-b"}, "0A 39 0A C8" + hex_of("_t") + hex_of("_f") + "0A C8 00" + hex_of("_f") + end + "00 BE 00 D9 5F 66 00 00 55 5F 74 00 00 CF"},
       {"a structure pointer under -b", "struct s { int a; };\nstruct s *p;\n", {"-b"},
        "0A CB" + hex_of("_p") + "00 B8 00 55 5F 70 00" + end + "00 CF"},
       {"declarators after the closing brace", "struct s { char c; } x, *p;\n", {},

@@ -1,4 +1,3 @@
-/* known fault: on the banked test machine an array of function pointers is laid out in a data bank but reached by its plain name (wrong (returned 1)) */
 /* parser options: -b */
 /* An array of pointers to functions returning structure pointers is stored and read at one
    step. */

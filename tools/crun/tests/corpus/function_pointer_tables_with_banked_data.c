@@ -1,4 +1,3 @@
-/* known fault: on the banked test machine a banked address loses its bank byte on the way (crashed) */
 /* parser options: -b */
 /* tables of function pointers with data placed in a bank by default: initialised tables,
    tables inside structures and a table filled at run time, all called through. */
