@@ -58,10 +58,7 @@ register_cell make_cell(std::int8_t type, std::uint8_t carries, std::int32_t ove
 
 }  // namespace
 
-compiler_state& state() {
-  static compiler_state instance;
-  return instance;
-}
+constinit compiler_state the_state;
 
 void reset_state() { state() = compiler_state{}; }
 

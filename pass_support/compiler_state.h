@@ -248,8 +248,11 @@ struct compiler_state {
   std::size_t register_var_count() const;
 };
 
-// The program's one state record. Every routine of the module works on it.
-compiler_state& state();
+// The program's one state record. Every routine of the module works on it. The record is
+// set up before any code runs (it needs no constructor call), so that state() is a plain
+// address and not a call that checks a first-use guard: the passes ask for it per line.
+extern constinit compiler_state the_state;
+inline compiler_state& state() { return the_state; }
 // Replace it by a fresh all-zero record, releasing every arena block (for tests).
 void reset_state();
 
