@@ -206,7 +206,13 @@ bool RecordReader::read_payload(Record& r, const RecordCode& row) {
     case PayloadKind::text: return texts(1);
     case PayloadKind::two_texts: return texts(2);
     case PayloadKind::operand: {
-      if (!texts(1)) return false;
+      // The most frequent payload: its one text read here rather than through texts().
+      std::string_view text;
+      if (!cursor_.text(text)) {
+        r.texts.emplace_back();
+        return fail_in_payload(cursor_.position(), "unterminated text in ", name);
+      }
+      r.texts.emplace_back(text);
       const std::uint8_t* b = nullptr;
       if (!cursor_.bytes(operand_descriptor_size, b)) return truncated();
       r.operand = decode_operand_descriptor(b);
