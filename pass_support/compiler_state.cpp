@@ -58,8 +58,6 @@ register_cell make_cell(std::int8_t type, std::uint8_t carries, std::int32_t ove
 
 }  // namespace
 
-constinit compiler_state the_state;
-
 void reset_state() { state() = compiler_state{}; }
 
 void init_op_sys() {
