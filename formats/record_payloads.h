@@ -139,8 +139,11 @@ inline void clear_record(Record& r) {
   r.cases.default_label = 0;
   r.if_group.else_is_next = false;
   r.offset = r.payload_offset = r.end_offset = 0;
-  if (!r.texts.empty() || !r.dimensions.empty() || !r.rv.rows.empty() || !r.reg_cells.empty() ||
-      !r.cases.cases.empty() || !r.if_group.label.empty() || !r.if_group.pass_texts.empty())
+  // The texts (of the many operand records) are cleared here, without a call; the other
+  // containers, which few records fill, by the function.
+  r.texts.clear();
+  if (!r.dimensions.empty() || !r.rv.rows.empty() || !r.reg_cells.empty() || !r.cases.cases.empty() ||
+      !r.if_group.label.empty() || !r.if_group.pass_texts.empty())
     clear_record_containers(r);
 }
 

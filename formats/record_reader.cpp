@@ -1,6 +1,7 @@
 // The record reading algorithm: escape, range check, payload by kind, if groups, end of stream.
 #include "formats/record_reader.h"
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 
@@ -30,7 +31,7 @@ bool ByteCursor::u32_be(std::uint32_t& out) {
   return true;
 }
 
-bool ByteCursor::text(std::string_view& out) {
+bool ByteCursor::long_text(std::string_view& out) {
   if (remaining() == 0) return false;
   const std::uint8_t* start = data_.data() + pos_;
   const void* nul = std::memchr(start, 0, remaining());
@@ -49,6 +50,18 @@ bool ByteCursor::text(std::string& out) {
 }
 
 namespace {
+
+// The primary codes refused in some place (else_is_next alone, end_of_file with a modifier,
+// case_list in a .p1 file, move_oper2_oper1 in a .par file), as one bit each: the usual record
+// passes one test of this table instead of the four comparisons.
+constexpr std::array<std::uint64_t, 4> checked_primary_codes = [] {
+  std::array<std::uint64_t, 4> bits{};
+  for (const std::uint8_t c : {record_code("else_is_next"), record_code("end_of_file"), record_code("case_list"),
+                               record_code("move_oper2_oper1")}) {
+    bits[c >> 6] |= std::uint64_t{1} << (c & 63);
+  }
+  return bits;
+}();
 
 std::string hex(unsigned value, int digits) {
   char buf[16];
@@ -121,7 +134,7 @@ ReadStatus RecordReader::next(Record& out) {
   const std::size_t word_offset = cursor_.position() - 2;
   const RecordCode* row = find_record_code(set, code);
   if (row == nullptr || row->payload == PayloadKind::escape) return fail_unknown_code(word_offset, set, code);
-  if (set == CodeSet::primary) {
+  if (set == CodeSet::primary && (checked_primary_codes[code >> 6] >> (code & 63) & 1) != 0) {
     if (code == record_code("else_is_next"))
       return fail_at(word_offset, ReadError::unknown_code, "else_is_next outside an if_else_is_not_next group");
     if (code == record_code("end_of_file") && modifier != 0) return fail_word(word_offset, "end_of_file word ", w);
@@ -193,7 +206,13 @@ bool RecordReader::read_payload(Record& r, const RecordCode& row) {
     case PayloadKind::text: return texts(1);
     case PayloadKind::two_texts: return texts(2);
     case PayloadKind::operand: {
-      if (!texts(1)) return false;
+      // The most frequent payload: its one text read here rather than through texts().
+      std::string_view text;
+      if (!cursor_.text(text)) {
+        r.texts.emplace_back();
+        return fail_in_payload(cursor_.position(), "unterminated text in ", name);
+      }
+      r.texts.emplace_back(text);
       const std::uint8_t* b = nullptr;
       if (!cursor_.bytes(operand_descriptor_size, b)) return truncated();
       r.operand = decode_operand_descriptor(b);

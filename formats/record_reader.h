@@ -1,8 +1,10 @@
 // Bounds-checked reading of an intermediate record stream from memory (or a file loaded whole).
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -53,10 +55,31 @@ class ByteCursor {
   }
   // Bytes up to a NUL (the NUL is consumed, not stored); false when no NUL comes before the end.
   bool text(std::string& out);
-  // The same as a view of the data, which a caller can build its string from at once.
-  bool text(std::string_view& out);
+  // The same as a view of the data, which a caller can build its string from at once. Most
+  // texts of a record file are names shorter than a word: their NUL is found in the first
+  // eight bytes without a call; a longer text (or one near the end) is searched for at length.
+  bool text(std::string_view& out) {
+    if constexpr (std::endian::native == std::endian::little) {
+      if (remaining() >= 8) {
+        const std::uint8_t* start = data_.data() + pos_;
+        std::uint64_t w = 0;
+        std::memcpy(&w, start, sizeof w);
+        // The lowest set bit marks the first zero byte exactly (later marks may be false).
+        const std::uint64_t zero = (w - 0x0101010101010101ULL) & ~w & 0x8080808080808080ULL;
+        if (zero != 0) {
+          const std::size_t len = static_cast<std::size_t>(std::countr_zero(zero)) / 8;
+          out = std::string_view(reinterpret_cast<const char*>(start), len);
+          pos_ += len + 1;
+          return true;
+        }
+      }
+    }
+    return long_text(out);
+  }
 
  private:
+  bool long_text(std::string_view& out);
+
   std::span<const std::uint8_t> data_;
   std::size_t pos_;
 };

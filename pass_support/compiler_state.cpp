@@ -58,11 +58,6 @@ register_cell make_cell(std::int8_t type, std::uint8_t carries, std::int32_t ove
 
 }  // namespace
 
-compiler_state& state() {
-  static compiler_state instance;
-  return instance;
-}
-
 void reset_state() { state() = compiler_state{}; }
 
 void init_op_sys() {

@@ -248,8 +248,13 @@ struct compiler_state {
   std::size_t register_var_count() const;
 };
 
-// The program's one state record. Every routine of the module works on it.
-compiler_state& state();
+// The program's one state record. Every routine of the module works on it. Inline (one
+// record for the whole program all the same): the passes ask for it per line, and its
+// first-use test then stands at the caller instead of behind a call.
+inline compiler_state& state() {
+  static compiler_state instance;
+  return instance;
+}
 // Replace it by a fresh all-zero record, releasing every arena block (for tests).
 void reset_state();
 

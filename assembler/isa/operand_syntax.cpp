@@ -593,10 +593,23 @@ bool takes_mos6502_operand(Group group) {
 // The end of an expression from `i` of the forms the quick parse takes: ordinary characters up
 // to an operand end or ','; npos at a quote, a bracket or anything else the full parser treats
 // otherwise.
-std::size_t quick_expression_end(std::string_view t, std::size_t i) {
+// Past the ordinary characters from `i`. `bounded`: the text ends with a line end (no ordinary
+// character), before which the run stops whatever it holds, so each step needs no length test.
+std::size_t plain_run_end(const char* p, std::size_t i, std::size_t n, bool bounded) {
+  if (bounded) {
+    while (class_of(expression_classes, p[i]) == scan_plain) ++i;
+  } else {
+    while (i < n && class_of(expression_classes, p[i]) == scan_plain) ++i;
+  }
+  return i;
+}
+
+bool ends_with_line_end(std::string_view t) { return !t.empty() && (t.back() == '\n' || t.back() == '\r'); }
+
+std::size_t quick_expression_end(std::string_view t, std::size_t i, bool bounded) {
   const char* p = t.data();
   const std::size_t n = t.size();
-  while (i < n && class_of(expression_classes, p[i]) == scan_plain) ++i;
+  i = plain_run_end(p, i, n, bounded);
   if (i == n) return i;
   const std::uint8_t c = class_of(expression_classes, p[i]);
   return c == scan_separator || c == scan_line_end ? i : std::string_view::npos;
@@ -606,12 +619,12 @@ std::size_t quick_expression_end(std::string_view t, std::size_t i) {
 // no separator: the end expression_end finds for such a text; npos for anything else. Kept apart
 // from expression_end for speed: it gives up at a quote instead of stepping over it, so the usual
 // operand needs no quote handling (the generated-text test holds the two to the same ends).
-std::size_t quick_bracketed_expression_end(std::string_view t, std::size_t i) {
+std::size_t quick_bracketed_expression_end(std::string_view t, std::size_t i, bool bounded) {
   const char* p = t.data();
   const std::size_t n = t.size();
   int depth = 0;
   for (;;) {
-    while (i < n && class_of(expression_classes, p[i]) == scan_plain) ++i;
+    i = plain_run_end(p, i, n, bounded);
     if (i == n) return depth == 0 ? i : std::string_view::npos;
     switch (class_of(expression_classes, p[i])) {
       case scan_open:
@@ -634,11 +647,14 @@ std::size_t quick_bracketed_expression_end(std::string_view t, std::size_t i) {
 bool operand_end_at(std::string_view t, std::size_t i) { return i >= t.size() || is_operand_end(t[i]); }
 
 // The index register written at `i` (X or Y) with the operand's end after it, or none.
+// Only X and Y count here, so the letter is looked at directly: what follows it must be
+// after_must_be or the operand's end, both of which also end a register name.
 Register index_at(std::string_view t, std::size_t i, char after_must_be) {
-  std::size_t len = 0;
-  const Register r = register_name(t.substr(std::min(i, t.size())), len);
-  if (r != Register::x && r != Register::y) return Register::none;
-  i += len;
+  if (i >= t.size()) return Register::none;
+  const char c = upper(t[i]);
+  if (c != 'X' && c != 'Y') return Register::none;
+  const Register r = c == 'X' ? Register::x : Register::y;
+  ++i;
   if (after_must_be != '\0') {
     if (i >= t.size() || t[i] != after_must_be) return Register::none;
     ++i;
@@ -650,6 +666,7 @@ Register index_at(std::string_view t, std::size_t i, char after_must_be) {
 // holds no quote and no bracket (but for closed ones in '#e'). What the full parser makes of them; false, with `out`
 // untouched, for anything else (the full parser then reads it).
 bool quick_mos6502_operand(std::string_view t, Group group, OperandSyntax& out) {
+  const bool bounded = ends_with_line_end(t);
   std::size_t pos = 0;
   while (pos < t.size() && is_blank(t[pos])) ++pos;
   if (operand_end_at(t, pos)) return true;  // no operand
@@ -658,7 +675,7 @@ bool quick_mos6502_operand(std::string_view t, Group group, OperandSyntax& out) 
   const char c0 = t[pos];
   if (c0 == '#') {
     const std::size_t start = pos + 1;
-    const std::size_t end = quick_bracketed_expression_end(t, start);
+    const std::size_t end = quick_bracketed_expression_end(t, start, bounded);
     if (end == std::string_view::npos || end == start || !operand_end_at(t, end)) return false;
     out.form = Form::immediate;
     out.exprs[0] = TextSpan{start, end - start};
@@ -667,8 +684,8 @@ bool quick_mos6502_operand(std::string_view t, Group group, OperandSyntax& out) 
   }
   if (c0 == '(') {
     const std::size_t start = pos + 1;
-    std::size_t stop = start;
-    while (stop < t.size() && class_of(bracket_classes, t[stop]) == scan_plain && t[stop] != ';') ++stop;
+    // Ordinary characters of the bracket scan, ';' ending them: those of an expression.
+    const std::size_t stop = plain_run_end(t.data(), start, t.size(), bounded);
     if (stop == start || stop >= t.size()) return false;
     if (t[stop] == ',' && index_at(t, stop + 1, ')') == Register::x) {
       out.form = Form::indexed_indirect;
@@ -683,7 +700,7 @@ bool quick_mos6502_operand(std::string_view t, Group group, OperandSyntax& out) 
     out.expr_count = 1;
     return true;
   }
-  const std::size_t end = quick_expression_end(t, pos);
+  const std::size_t end = quick_expression_end(t, pos, bounded);
   if (end == std::string_view::npos || end == pos) return false;
   if (end < t.size() && t[end] == ',') {
     const Register r = index_at(t, end + 1, '\0');

@@ -2,7 +2,9 @@
 // node stacks, and the start and end of an expression.
 #include "parser/expressions/expression_parser.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "ctc_core/ctc_core.h"
@@ -348,7 +350,19 @@ void start_expression(Parser& p) {
   s.label_ended = false;
   x.member_scope_stack.clear();
   if (!s.keep_operand_numbering) emit_word(p.io, 0x4200);
-  for (std::uint8_t& b : x.temp_map) b &= 0x80;
+  // Each cell keeps its top bit; eight cells at a time, as one mask of the same bytes.
+  {
+    constexpr std::uint64_t top_bits = 0x8080808080808080ULL;
+    std::uint8_t* cells = x.temp_map.data();
+    std::size_t i = 0;
+    for (; i + 8 <= x.temp_map.size(); i += 8) {
+      std::uint64_t w;
+      std::memcpy(&w, cells + i, sizeof w);
+      w &= top_bits;
+      std::memcpy(cells + i, &w, sizeof w);
+    }
+    for (; i < x.temp_map.size(); ++i) cells[i] &= 0x80;
+  }
   x.operator_stack.clear();
   x.node_stack.clear();
   x.operator_stack.push_back({sentinel_row, sentinel_row, sentinel_row, sentinel_row});
