@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "parser/tests/record_listing.h"
+#include "tools/testkit/testkit.h"
 
 namespace {
 
@@ -48,7 +49,8 @@ TEST(BankedStructures, AMemberOrElementIsReachedFromTheAddressTheEntryHolds) {
 
 // A member that points to structures steps by the structure's size also where the structure
 // is banked or the member is a three-byte pointer: the member's address is parked, the size
-// step moves the pointer there, and the value is read through the parked address.
+// step moves the pointer there, and the value is read through the parked address, all three
+// bytes of it.
 TEST(BankedStructures, AStructurePointerMemberStepsByTheStructuresSize) {
   const std::string head = "struct t { int x; int y; };\nstruct s { int n; struct t *tp; } one;\nstruct t *q;\n";
   const struct {
@@ -61,9 +63,9 @@ TEST(BankedStructures, AStructurePointerMemberStepsByTheStructuresSize) {
         "banked_ptr_inc"}},
       {"the new value", "  q = ++one.tp;\n",
        {"element_load_47 mod=0x07", "st_oper1 mod=0x07", "operand \"4\"", "banked_ptr_inc", "ld_oper1 mod=0x07",
-        "ld_oper1_ind mod=0x07"}},
+        "ld_oper1_ind mod=0x0a"}},
       {"the old value", "  q = one.tp--;\n",
-       {"element_load_47 mod=0x07", "st_oper1 mod=0x07", "ld_oper1_ind mod=0x07", "ld_oper1 mod=0x07", "operand \"4\"",
+       {"element_load_47 mod=0x07", "st_oper1 mod=0x07", "ld_oper1_ind mod=0x0a", "ld_oper1 mod=0x07", "operand \"4\"",
         "banked_ptr_dec"}},
       {"in a local structure", "  struct s v;\n  v.tp = q;\n  v.tp++;\n",
        {"st_oper1 mod=0x07", "operand \"4\"", "banked_ptr_inc"}},
@@ -162,6 +164,53 @@ TEST(BankedStructures, AnInitialisedFunctionPointerMemberStaysWithItsBankedObjec
   const Listed table = listed_run(head + "int (*tab[2])(int) = { bump, bump };\n", {"-md"});
   EXPECT_EQ(table.exit_code, 0);
   EXPECT_TRUE(has_lines_in_order(table.listing, {"define_init_storage mod=0x02 \"_tab\" \"_bump\""})) << table.listing;
+}
+
+// Where data is banked (-md, -ml), a member that points to a structure is a three-byte banked
+// pointer also through ".": an element of a constant index reads it whole, and an element of a
+// variable index, whose address waits in a temporary, keeps the banked mark on that temporary,
+// so that the member's old value is read through the bank.
+TEST(BankedStructures, APointerMemberThroughDotIsReadWithItsBankByte) {
+  const std::string head =
+      "struct t { int a; long b; char c; };\nstruct s { char k; struct t *tp; };\n"
+      "struct t ta[4];\nstruct s sa[2];\nstruct t *q;\n";
+  const struct {
+    const char* what;
+    const char* statement;
+    std::vector<std::string> lines;
+    const char* absent;
+  } cases[] = {
+      {"an element of a constant index", "  q = sa[1].tp;\n",
+       {"operand \"4\"", "element_load_47 mod=0x07", "element_addr_9a mod=0xea"},
+       "element_addr_9a mod=0xe7"},
+      {"the old value of an element of a variable index", "  int i;\n  i = 1;\n  q = sa[i].tp++;\n",
+       {"struct_scale_oper1", "st_oper1 mod=0x0a", "element_load_47 mod=0x07", "st_oper1 mod=0x07",
+        "ld_oper1_ind mod=0x0a", "banked_ptr_inc"},
+       "ld_oper1_ind mod=0x07"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const char* model : {"-md", "-ml"}) {
+      SCOPED_TRACE(model);
+      const Listed l = listed_run(head + "main()\n{\n" + c.statement + "}\n", {model});
+      EXPECT_EQ(l.exit_code, 0);
+      EXPECT_EQ(l.out, "");
+      EXPECT_TRUE(has_lines_in_order(l.listing, c.lines)) << l.listing;
+      EXPECT_EQ(l.listing.find(c.absent), std::string::npos) << l.listing;
+    }
+  }
+  // The temporary that holds the element's address is read back as a banked address: the code
+  // for the old value reads the pointer through the bank.
+  testkit::ScratchDir dir;
+  dir.write("t.m", head + "main()\n{\n  int i;\n  i = 1;\n  q = sa[i].tp++;\n}\n");
+  testkit::RunOptions o;
+  o.cwd = dir.path();
+  ASSERT_EQ(testkit::run(testkit::program("vccpa"), {"-md", "t.m"}, o).exit_code, 0);
+  ASSERT_EQ(testkit::run(testkit::program("vccp1"), {"t.par"}, o).exit_code, 0);
+  ASSERT_EQ(testkit::run(testkit::program("vcccg"), {"t.p1"}, o).exit_code, 0);
+  const std::string code = dir.read("t.asm");
+  EXPECT_NE(code.find("jsr\t__banked_oper1_ptr_load"), std::string::npos) << code;
+  EXPECT_EQ(code.find("(__oper1),y"), std::string::npos) << code;
 }
 
 }  // namespace
