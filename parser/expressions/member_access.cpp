@@ -208,8 +208,9 @@ int member_handler(Parser& p, bool arrow) {
     parking.s.sy_qual_flags = S.vw_qual_flags;
     parking.s.sy_link_flags = S.vw_link_flags;
     // A banked structure's address keeps its bank byte while parked (three bytes): the pointer
-    // read from the member in between takes __oper1_high8.
-    if (size_step && skind == kind_of::banked) parking.s.sy_indirection = 1;
+    // read from the member in between takes __oper1_high8, and the step through the parked
+    // address reaches the member through the bank.
+    if (skind == kind_of::banked) parking.s.sy_indirection = 1;
     inc_n(p, 3);
     record(p, parking, false);
     dec_n(p, 4);

@@ -15,6 +15,18 @@ using vccpa_testing::has_lines_in_order;
 using vccpa_testing::listed_run;
 using vccpa_testing::Listed;
 
+// The assembly text the passes after vccpa make of one input compiled under the model option.
+std::string code_of(const std::string& input, const char* model) {
+  testkit::ScratchDir dir;
+  dir.write("t.m", input);
+  testkit::RunOptions o;
+  o.cwd = dir.path();
+  EXPECT_EQ(testkit::run(testkit::program("vccpa"), {model, "t.m"}, o).exit_code, 0);
+  EXPECT_EQ(testkit::run(testkit::program("vccp1"), {"t.par"}, o).exit_code, 0);
+  EXPECT_EQ(testkit::run(testkit::program("vcccg"), {"t.p1"}, o).exit_code, 0);
+  return dir.exists("t.asm") ? dir.read("t.asm") : std::string();
+}
+
 TEST(BankedStructures, AMemberOrElementIsReachedFromTheAddressTheEntryHolds) {
   const std::string head = "struct s { int a; int b; unsigned f : 3; } one, many[3];\nint x;\n";
   const struct {
@@ -201,16 +213,37 @@ TEST(BankedStructures, APointerMemberThroughDotIsReadWithItsBankByte) {
   }
   // The temporary that holds the element's address is read back as a banked address: the code
   // for the old value reads the pointer through the bank.
-  testkit::ScratchDir dir;
-  dir.write("t.m", head + "main()\n{\n  int i;\n  i = 1;\n  q = sa[i].tp++;\n}\n");
-  testkit::RunOptions o;
-  o.cwd = dir.path();
-  ASSERT_EQ(testkit::run(testkit::program("vccpa"), {"-md", "t.m"}, o).exit_code, 0);
-  ASSERT_EQ(testkit::run(testkit::program("vccp1"), {"t.par"}, o).exit_code, 0);
-  ASSERT_EQ(testkit::run(testkit::program("vcccg"), {"t.p1"}, o).exit_code, 0);
-  const std::string code = dir.read("t.asm");
+  const std::string code = code_of(head + "main()\n{\n  int i;\n  i = 1;\n  q = sa[i].tp++;\n}\n", "-md");
   EXPECT_NE(code.find("jsr\t__banked_oper1_ptr_load"), std::string::npos) << code;
   EXPECT_EQ(code.find("(__oper1),y"), std::string::npos) << code;
+}
+
+// A postfix step of a member of a banked structure parks the member's address with its bank
+// byte: the step through the parked address goes through the bank, for a structure named
+// directly, an element of a variable index and a structure a pointer points to.
+TEST(BankedStructures, APostfixStepOfAMemberGoesThroughTheBank) {
+  const std::string head = "struct list { long pad; int count; char c; long l; } items, arr[3];\nstruct list *p;\nint x;\n";
+  const struct {
+    const char* what;
+    const char* statement;
+    const char* store;
+  } cases[] = {
+      {"an int member as a statement", "  items.count++;\n", "jsr\t__banked_int_store"},
+      {"its old value", "  x = items.count--;\n", "jsr\t__banked_int_store"},
+      {"a char member", "  items.c++;\n", "jsr\t__banked_char_store"},
+      {"a long member", "  items.l--;\n", "jsr\t__banked_long_store"},
+      {"an element of a variable index", "  int i;\n  i = 2;\n  x = arr[i].count++;\n", "jsr\t__banked_int_store"},
+      {"through a pointer", "  p = arr;\n  x = p->count++;\n", "jsr\t__banked_int_store"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const char* model : {"-md", "-ml"}) {
+      SCOPED_TRACE(model);
+      const std::string code = code_of(head + "main()\n{\n" + c.statement + "}\n", model);
+      EXPECT_NE(code.find(c.store), std::string::npos) << code;
+      EXPECT_EQ(code.find("(__oper1),y"), std::string::npos) << code;
+    }
+  }
 }
 
 }  // namespace
