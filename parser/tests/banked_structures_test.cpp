@@ -1,4 +1,4 @@
-// Banked structures through vccpa: a structure is named by its bank entry, which holds its
+// Banked structures and elements through vccpa: a structure is named by its bank entry, which holds its
 // address, so a member of a named structure and an element of a constant index are reached at
 // that address plus the offset, never at the entry's name plus the offset.
 #include <gtest/gtest.h>
@@ -234,6 +234,36 @@ TEST(BankedStructures, APostfixStepOfAMemberGoesThroughTheBank) {
       {"a long member", "  items.l--;\n", "jsr\t__banked_long_store"},
       {"an element of a variable index", "  int i;\n  i = 2;\n  x = arr[i].count++;\n", "jsr\t__banked_int_store"},
       {"through a pointer", "  p = arr;\n  x = p->count++;\n", "jsr\t__banked_int_store"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const char* model : {"-md", "-ml"}) {
+      SCOPED_TRACE(model);
+      const std::string code = code_of(head + "main()\n{\n" + c.statement + "}\n", model);
+      EXPECT_NE(code.find(c.store), std::string::npos) << code;
+      EXPECT_EQ(code.find("(__oper1),y"), std::string::npos) << code;
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A postfix step of an element of banked data parks the element's address with its bank byte,
+// and a step whose value is dropped goes through an address that keeps its banked mark: the
+// step reaches the element through the bank.
+TEST(BankedElements, APostfixStepOfAnElementGoesThroughTheBank) {
+  const std::string head = "int ia[4];\nchar ca[4];\nint *p;\nint x;\n";
+  const struct {
+    const char* what;
+    const char* statement;
+    const char* store;
+  } cases[] = {
+      {"an element of a variable index", "  int i;\n  i = 2;\n  ia[i]++;\n", "jsr\t__banked_int_store"},
+      {"its old value", "  int i;\n  i = 2;\n  x = ca[i]--;\n", "jsr\t__banked_char_store"},
+      {"a negative index through a pointer", "  p[-1]++;\n", "jsr\t__banked_int_store"},
+      {"its old value through a pointer", "  x = p[-1]++;\n", "jsr\t__banked_int_store"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
