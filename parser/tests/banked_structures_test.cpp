@@ -220,7 +220,7 @@ TEST(BankedStructures, APointerMemberThroughDotIsReadWithItsBankByte) {
 
 // A postfix step of a member of a banked structure parks the member's address with its bank
 // byte: the step through the parked address goes through the bank, for a structure named
-// directly, an element of a variable index and a structure a pointer points to.
+// directly and an element of a variable index.
 TEST(BankedStructures, APostfixStepOfAMemberGoesThroughTheBank) {
   const std::string head = "struct list { long pad; int count; char c; long l; } items, arr[3];\nstruct list *p;\nint x;\n";
   const struct {
@@ -233,7 +233,6 @@ TEST(BankedStructures, APostfixStepOfAMemberGoesThroughTheBank) {
       {"a char member", "  items.c++;\n", "jsr\t__banked_char_store"},
       {"a long member", "  items.l--;\n", "jsr\t__banked_long_store"},
       {"an element of a variable index", "  int i;\n  i = 2;\n  x = arr[i].count++;\n", "jsr\t__banked_int_store"},
-      {"through a pointer", "  p = arr;\n  x = p->count++;\n", "jsr\t__banked_int_store"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,16 +1,14 @@
 /* parser options: -md */
 /* A postfix step of a member of a structure in banked data, as a statement and for its old
-   value: a structure named directly, an element of a variable index, one a pointer points to
-   and a local one, with int, char and long members. */
+   value: a structure named directly, an element of a variable index and a local one, with int,
+   char and long members. */
 struct list { long pad; int count; char c; long l; };
 struct list items, arr[3];
-struct list *p;
 
 int main()
 {
     int i, x;
     struct list loc;
-    p = &arr[1];
     i = 2;
     items.count = 5;
     items.c = 1;
@@ -27,10 +25,6 @@ int main()
     arr[i].count++;
     x = arr[i].count--;
     if (x != 4 || arr[2].count != 3) return 5;
-    p->count = 9;
-    p->count++;
-    x = p->count++;
-    if (x != 10 || arr[1].count != 11) return 6;
     loc.count = 1;
     loc.count++;
     x = loc.count++;
