@@ -342,6 +342,9 @@ int index_handler(Parser& p, elements el) {
     parking.s.sy_struct_flags = L->vw_struct_flags;
     parking.s.sy_qual_flags = L->vw_qual_flags;
     parking.s.sy_link_flags = L->vw_link_flags;
+    // A banked element's address keeps its bank byte while parked: the step through the parked
+    // address reaches the element through the bank.
+    if (j.kind == kind_of::banked) parking.s.sy_indirection = 1;
     inc_n(p, 3);
     record(p, parking, false);
     dec_n(p, 4);
@@ -546,7 +549,12 @@ int index_handler(Parser& p, elements el) {
   out.opnd_dims_left = new_dims;
 
   if (got) {
-    record(p, out, false);
+    // The address of a banked element that a postfix step goes through keeps its banked mark in
+    // its record (the temporary's place rule would drop it): the step goes through the bank.
+    operand_entry held = out;
+    if (post && scalar && j.kind == kind_of::banked && address_result && held.s.sy_indirection == 0) held.s.sy_indirection = 1;
+    record(p, held, false);
+    out.s.sy_struct_flags = held.s.sy_struct_flags;
     dec_n(p, 1);
     // A banked address goes whole into its three-byte temporary, bank byte and all.
     if (j.kind == kind_of::banked && store_type == type_pointer) store_type = formats::type_banked_pointer;

@@ -208,8 +208,10 @@ int member_handler(Parser& p, bool arrow) {
     parking.s.sy_qual_flags = S.vw_qual_flags;
     parking.s.sy_link_flags = S.vw_link_flags;
     // A banked structure's address keeps its bank byte while parked (three bytes): the pointer
-    // read from the member in between takes __oper1_high8.
-    if (size_step && skind == kind_of::banked) parking.s.sy_indirection = 1;
+    // read from the member in between takes __oper1_high8, and the step through the parked
+    // address of a structure named directly or held in a temporary reaches the member through
+    // the bank.
+    if (skind == kind_of::banked && (size_step || !arrow)) parking.s.sy_indirection = 1;
     inc_n(p, 3);
     record(p, parking, false);
     dec_n(p, 4);
@@ -258,7 +260,12 @@ int member_handler(Parser& p, bool arrow) {
     dec_n(p, 2);
   } else {
     record(p, me, true);
-    record(p, se, true);
+    // A banked structure's address held in a temporary is a three-byte banked address: its
+    // record keeps the banked mark (the temporary's place rule would drop it), so that the
+    // member is reached through the bank and a value read through its address is a banked read.
+    operand_entry base = se;
+    if (!arrow && sbanked && structure_temporary && base.s.sy_indirection == 0) base.s.sy_indirection = 1;
+    record(p, base, true);
     dec_n(p, 2);
   }
   const bool wrap = f != form::folded;
@@ -429,9 +436,14 @@ int member_handler(Parser& p, bool arrow) {
     se.opnd_state = u8(opnd::through_pointer | (got ? 0 : opnd::in_oper1));
   } else {
     // The member's value.
-    if (member_pointer) t = arrow && mbanked && kind_values(kind_of::banked).element_address_class == ps::class_banked_address ? 10 : type_pointer;
+    // A pointer member of banked data is a three-byte banked pointer, through "." as through
+    // "->": it is read whole, bank byte and all.
+    if (member_pointer) t = mbanked && kind_values(kind_of::banked).element_address_class == ps::class_banked_address ? 10 : type_pointer;
     else if (!arrow && M.vw_value_type == ps::class_banked_address) t = 10;
     else t = type_code_of_class(M.vw_value_type);
+    // The member's address record keeps the two-byte type of the member of a structure named
+    // directly.
+    const int address_type = member_pointer && !arrow ? type_pointer : t;
     if (field_step) {
       // The unit's address is kept in a pointer temporary that is read more than once: its
       // operand carries the in-place mark, which keeps the pre-optimizer from deleting its store.
@@ -543,14 +555,14 @@ int member_handler(Parser& p, bool arrow) {
     } else if (!pre && !post) {
       load(t);
     } else if (pre) {
-      address(t);
+      address(address_type);
       if (wrap) inc_n(p, 1);
       step(m);
       mark_evaluated();
       primary(p, ld_oper1_ind, u8(t));
       if (wrap) dec_n(p, 1);
     } else {
-      address(t);
+      address(address_type);
       park(wrap ? 2 : 3);
       primary(p, ld_oper1_ind, u8(t));
       if (wrap) dec_n(p, 1);

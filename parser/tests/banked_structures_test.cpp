@@ -1,4 +1,4 @@
-// Banked structures through vccpa: a structure is named by its bank entry, which holds its
+// Banked structures and elements through vccpa: a structure is named by its bank entry, which holds its
 // address, so a member of a named structure and an element of a constant index are reached at
 // that address plus the offset, never at the entry's name plus the offset.
 #include <gtest/gtest.h>
@@ -7,12 +7,25 @@
 #include <vector>
 
 #include "parser/tests/record_listing.h"
+#include "tools/testkit/testkit.h"
 
 namespace {
 
 using vccpa_testing::has_lines_in_order;
 using vccpa_testing::listed_run;
 using vccpa_testing::Listed;
+
+// The assembly text the passes after vccpa make of one input compiled under the model option.
+std::string code_of(const std::string& input, const char* model) {
+  testkit::ScratchDir dir;
+  dir.write("t.m", input);
+  testkit::RunOptions o;
+  o.cwd = dir.path();
+  EXPECT_EQ(testkit::run(testkit::program("vccpa"), {model, "t.m"}, o).exit_code, 0);
+  EXPECT_EQ(testkit::run(testkit::program("vccp1"), {"t.par"}, o).exit_code, 0);
+  EXPECT_EQ(testkit::run(testkit::program("vcccg"), {"t.p1"}, o).exit_code, 0);
+  return dir.exists("t.asm") ? dir.read("t.asm") : std::string();
+}
 
 TEST(BankedStructures, AMemberOrElementIsReachedFromTheAddressTheEntryHolds) {
   const std::string head = "struct s { int a; int b; unsigned f : 3; } one, many[3];\nint x;\n";
@@ -48,7 +61,8 @@ TEST(BankedStructures, AMemberOrElementIsReachedFromTheAddressTheEntryHolds) {
 
 // A member that points to structures steps by the structure's size also where the structure
 // is banked or the member is a three-byte pointer: the member's address is parked, the size
-// step moves the pointer there, and the value is read through the parked address.
+// step moves the pointer there, and the value is read through the parked address, all three
+// bytes of it.
 TEST(BankedStructures, AStructurePointerMemberStepsByTheStructuresSize) {
   const std::string head = "struct t { int x; int y; };\nstruct s { int n; struct t *tp; } one;\nstruct t *q;\n";
   const struct {
@@ -61,9 +75,9 @@ TEST(BankedStructures, AStructurePointerMemberStepsByTheStructuresSize) {
         "banked_ptr_inc"}},
       {"the new value", "  q = ++one.tp;\n",
        {"element_load_47 mod=0x07", "st_oper1 mod=0x07", "operand \"4\"", "banked_ptr_inc", "ld_oper1 mod=0x07",
-        "ld_oper1_ind mod=0x07"}},
+        "ld_oper1_ind mod=0x0a"}},
       {"the old value", "  q = one.tp--;\n",
-       {"element_load_47 mod=0x07", "st_oper1 mod=0x07", "ld_oper1_ind mod=0x07", "ld_oper1 mod=0x07", "operand \"4\"",
+       {"element_load_47 mod=0x07", "st_oper1 mod=0x07", "ld_oper1_ind mod=0x0a", "ld_oper1 mod=0x07", "operand \"4\"",
         "banked_ptr_dec"}},
       {"in a local structure", "  struct s v;\n  v.tp = q;\n  v.tp++;\n",
        {"st_oper1 mod=0x07", "operand \"4\"", "banked_ptr_inc"}},
@@ -182,6 +196,103 @@ TEST(BankedStructures, UnderBankedCodeAnInitialisedStructureStaysPlainData) {
   EXPECT_EQ(table.exit_code, 0);
   EXPECT_TRUE(has_lines_in_order(table.listing, {"define_banked_init_storage mod=0x0a \"_tab\" \"_bump\""}))
       << table.listing;
+}
+
+// Where data is banked (-md, -ml), a member that points to a structure is a three-byte banked
+// pointer also through ".": an element of a constant index reads it whole, and an element of a
+// variable index, whose address waits in a temporary, keeps the banked mark on that temporary,
+// so that the member's old value is read through the bank.
+TEST(BankedStructures, APointerMemberThroughDotIsReadWithItsBankByte) {
+  const std::string head =
+      "struct t { int a; long b; char c; };\nstruct s { char k; struct t *tp; };\n"
+      "struct t ta[4];\nstruct s sa[2];\nstruct t *q;\n";
+  const struct {
+    const char* what;
+    const char* statement;
+    std::vector<std::string> lines;
+    const char* absent;
+  } cases[] = {
+      {"an element of a constant index", "  q = sa[1].tp;\n",
+       {"operand \"4\"", "element_load_47 mod=0x07", "element_addr_9a mod=0xea"},
+       "element_addr_9a mod=0xe7"},
+      {"the old value of an element of a variable index", "  int i;\n  i = 1;\n  q = sa[i].tp++;\n",
+       {"struct_scale_oper1", "st_oper1 mod=0x0a", "element_load_47 mod=0x07", "st_oper1 mod=0x07",
+        "ld_oper1_ind mod=0x0a", "banked_ptr_inc"},
+       "ld_oper1_ind mod=0x07"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const char* model : {"-md", "-ml"}) {
+      SCOPED_TRACE(model);
+      const Listed l = listed_run(head + "main()\n{\n" + c.statement + "}\n", {model});
+      EXPECT_EQ(l.exit_code, 0);
+      EXPECT_EQ(l.out, "");
+      EXPECT_TRUE(has_lines_in_order(l.listing, c.lines)) << l.listing;
+      EXPECT_EQ(l.listing.find(c.absent), std::string::npos) << l.listing;
+    }
+  }
+  // The temporary that holds the element's address is read back as a banked address: the code
+  // for the old value reads the pointer through the bank.
+  const std::string code = code_of(head + "main()\n{\n  int i;\n  i = 1;\n  q = sa[i].tp++;\n}\n", "-md");
+  EXPECT_NE(code.find("jsr\t__banked_oper1_ptr_load"), std::string::npos) << code;
+  EXPECT_EQ(code.find("(__oper1),y"), std::string::npos) << code;
+}
+
+// A postfix step of a member of a banked structure parks the member's address with its bank
+// byte: the step through the parked address goes through the bank, for a structure named
+// directly and an element of a variable index.
+TEST(BankedStructures, APostfixStepOfAMemberGoesThroughTheBank) {
+  const std::string head = "struct list { long pad; int count; char c; long l; } items, arr[3];\nstruct list *p;\nint x;\n";
+  const struct {
+    const char* what;
+    const char* statement;
+    const char* store;
+  } cases[] = {
+      {"an int member as a statement", "  items.count++;\n", "jsr\t__banked_int_store"},
+      {"its old value", "  x = items.count--;\n", "jsr\t__banked_int_store"},
+      {"a char member", "  items.c++;\n", "jsr\t__banked_char_store"},
+      {"a long member", "  items.l--;\n", "jsr\t__banked_long_store"},
+      {"an element of a variable index", "  int i;\n  i = 2;\n  x = arr[i].count++;\n", "jsr\t__banked_int_store"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const char* model : {"-md", "-ml"}) {
+      SCOPED_TRACE(model);
+      const std::string code = code_of(head + "main()\n{\n" + c.statement + "}\n", model);
+      EXPECT_NE(code.find(c.store), std::string::npos) << code;
+      EXPECT_EQ(code.find("(__oper1),y"), std::string::npos) << code;
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A postfix step of an element of banked data parks the element's address with its bank byte,
+// and a step whose value is dropped goes through an address that keeps its banked mark: the
+// step reaches the element through the bank.
+TEST(BankedElements, APostfixStepOfAnElementGoesThroughTheBank) {
+  const std::string head = "int ia[4];\nchar ca[4];\nint *p;\nint x;\n";
+  const struct {
+    const char* what;
+    const char* statement;
+    const char* store;
+  } cases[] = {
+      {"an element of a variable index", "  int i;\n  i = 2;\n  ia[i]++;\n", "jsr\t__banked_int_store"},
+      {"its old value", "  int i;\n  i = 2;\n  x = ca[i]--;\n", "jsr\t__banked_char_store"},
+      {"a negative index through a pointer", "  p[-1]++;\n", "jsr\t__banked_int_store"},
+      {"its old value through a pointer", "  x = p[-1]++;\n", "jsr\t__banked_int_store"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const char* model : {"-md", "-ml"}) {
+      SCOPED_TRACE(model);
+      const std::string code = code_of(head + "main()\n{\n" + c.statement + "}\n", model);
+      EXPECT_NE(code.find(c.store), std::string::npos) << code;
+      EXPECT_EQ(code.find("(__oper1),y"), std::string::npos) << code;
+    }
+  }
 }
 
 }  // namespace

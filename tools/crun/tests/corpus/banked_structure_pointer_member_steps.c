@@ -1,4 +1,3 @@
-/* known fault: on the banked test machine a banked address loses its bank byte on the way (wrong (returned 13) as compiled, wrong (returned 6) with -1) */
 /* parser options: -b */
 /* a member that points to structures, in a banked structure (and in a local one, whose pointer
    members are three bytes), steps by the size of the structure it points to: as a statement,
