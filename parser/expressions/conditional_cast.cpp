@@ -472,6 +472,21 @@ int handle_cast(Parser& p) {
     if (t.unsigned_mark) e.s.sy_kind |= kind::is_unsigned;
     else if (t.code != 4 && t.code != 5) e.s.sy_kind &= static_cast<std::uint8_t>(~kind::is_unsigned);
   };
+  // What the converted pointer points to: the target's structure, or its base type. A
+  // structure pointer has base type 0, as every other one has, so that it compares with them
+  // and their difference counts structures ((struct s *)cp == &sa[2]).
+  const auto take_target_pointee = [&] {
+    if (structure) {
+      e.s.sy_member_list = t_entry.s.sy_member_list;
+      e.s.sy_member_aux = t_entry.s.sy_member_aux;
+      e.s.sy_struct_size = t_entry.s.sy_struct_size;
+      e.s.sy_struct_flags |= struct_flag::structure_typed | struct_flag::structure_pointer;
+      e.s.sy_base_type = 0;
+    } else {
+      e.s.sy_base_type = target_class;
+      e.s.sy_struct_flags &= static_cast<std::uint8_t>(~struct_flag::structure_typed);
+    }
+  };
   const int own_code = code_of_class(v.vw_value_type);
 
   // The store of a converted value: into a temporary when one is needed, else left in __oper1.
@@ -524,16 +539,7 @@ int handle_cast(Parser& p) {
     if (t.pointer_kind == 11 && !t.function_pointer && p.opt.banked_data_pointers() && !page_zero(v) &&
         ((!banked(v) && (designator || is_function_pointer(v))) || banked_function || common_function)) {
       widen_code_address(p, e, designator || common_function, acc, banked_function);
-      if (structure) {
-        e.s.sy_member_list = t_entry.s.sy_member_list;
-        e.s.sy_member_aux = t_entry.s.sy_member_aux;
-        e.s.sy_struct_size = t_entry.s.sy_struct_size;
-        e.s.sy_struct_flags |= struct_flag::structure_typed | struct_flag::structure_pointer;
-        e.s.sy_base_type = 0;
-      } else {
-        e.s.sy_base_type = target_class;
-        e.s.sy_struct_flags &= static_cast<std::uint8_t>(~struct_flag::structure_typed);
-      }
+      take_target_pointee();
       take_target_sign();
       e.s.sy_indirection = static_cast<std::uint8_t>(t.stars);
       e.s.sy_dim_count = 0;
@@ -579,19 +585,8 @@ int handle_cast(Parser& p) {
     // entry) no longer describes it.
     if (banked(v)) e.s.sy_place_flags &= static_cast<std::uint8_t>(~place_flag::banked);
     e.s.sy_value_type = target;
-    if (structure) {
-      // What it points to is the structure now, not what the value pointed to before.
-      e.s.sy_member_list = t_entry.s.sy_member_list;
-      e.s.sy_member_aux = t_entry.s.sy_member_aux;
-      e.s.sy_struct_size = t_entry.s.sy_struct_size;
-      e.s.sy_struct_flags |= struct_flag::structure_typed | struct_flag::structure_pointer;
-      // A structure pointer has base type 0, as every other one has, so that it compares with
-      // them and their difference counts structures ((struct s *)cp == &sa[2]).
-      e.s.sy_base_type = 0;
-    } else {
-      e.s.sy_base_type = target_class;
-      e.s.sy_struct_flags &= static_cast<std::uint8_t>(~struct_flag::structure_typed);
-    }
+    // What it points to is the target's now, not what the value pointed to before.
+    take_target_pointee();
     // An array not yet indexed is its address; a pointer to arrays holds one, as a pointer does.
     const bool not_indexed = v.vw_dim_count != 0 && v.vw_dim_count == static_cast<std::uint8_t>(v.vw_dims_left) &&
                              !holds_array_address(v);

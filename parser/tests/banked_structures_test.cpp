@@ -238,23 +238,18 @@ TEST(BankedStructures, APointerMemberThroughDotIsReadWithItsBankByte) {
   EXPECT_EQ(code.find("(__oper1),y"), std::string::npos) << code;
 }
 
-// A postfix step of a member of a banked structure parks the member's address with its bank
-// byte: the step through the parked address goes through the bank, for a structure named
-// directly and an element of a variable index.
-TEST(BankedStructures, APostfixStepOfAMemberGoesThroughTheBank) {
-  const std::string head = "struct list { long pad; int count; char c; long l; } items, arr[3];\nstruct list *p;\nint x;\n";
-  const struct {
-    const char* what;
-    const char* statement;
-    const char* store;
-  } cases[] = {
-      {"an int member as a statement", "  items.count++;\n", "jsr\t__banked_int_store"},
-      {"its old value", "  x = items.count--;\n", "jsr\t__banked_int_store"},
-      {"a char member", "  items.c++;\n", "jsr\t__banked_char_store"},
-      {"a long member", "  items.l--;\n", "jsr\t__banked_long_store"},
-      {"an element of a variable index", "  int i;\n  i = 2;\n  x = arr[i].count++;\n", "jsr\t__banked_int_store"},
-  };
-  for (const auto& c : cases) {
+// A step of banked data, and the banked store its code must call.
+struct banked_step {
+  const char* what;
+  const char* statement;
+  const char* store;
+};
+
+// Under -md and -ml each step in main() after `head` stores through the bank with `store` and
+// never through a plain indirect address.
+template <std::size_t N>
+void expect_steps_through_the_bank(const std::string& head, const banked_step (&cases)[N]) {
+  for (const banked_step& c : cases) {
     SCOPED_TRACE(c.what);
     for (const char* model : {"-md", "-ml"}) {
       SCOPED_TRACE(model);
@@ -263,6 +258,21 @@ TEST(BankedStructures, APostfixStepOfAMemberGoesThroughTheBank) {
       EXPECT_EQ(code.find("(__oper1),y"), std::string::npos) << code;
     }
   }
+}
+
+// A postfix step of a member of a banked structure parks the member's address with its bank
+// byte: the step through the parked address goes through the bank, for a structure named
+// directly and an element of a variable index.
+TEST(BankedStructures, APostfixStepOfAMemberGoesThroughTheBank) {
+  const std::string head = "struct list { long pad; int count; char c; long l; } items, arr[3];\nstruct list *p;\nint x;\n";
+  const banked_step cases[] = {
+      {"an int member as a statement", "  items.count++;\n", "jsr\t__banked_int_store"},
+      {"its old value", "  x = items.count--;\n", "jsr\t__banked_int_store"},
+      {"a char member", "  items.c++;\n", "jsr\t__banked_char_store"},
+      {"a long member", "  items.l--;\n", "jsr\t__banked_long_store"},
+      {"an element of a variable index", "  int i;\n  i = 2;\n  x = arr[i].count++;\n", "jsr\t__banked_int_store"},
+  };
+  expect_steps_through_the_bank(head, cases);
 }
 
 }  // namespace
@@ -274,25 +284,13 @@ namespace {
 // step reaches the element through the bank.
 TEST(BankedElements, APostfixStepOfAnElementGoesThroughTheBank) {
   const std::string head = "int ia[4];\nchar ca[4];\nint *p;\nint x;\n";
-  const struct {
-    const char* what;
-    const char* statement;
-    const char* store;
-  } cases[] = {
+  const banked_step cases[] = {
       {"an element of a variable index", "  int i;\n  i = 2;\n  ia[i]++;\n", "jsr\t__banked_int_store"},
       {"its old value", "  int i;\n  i = 2;\n  x = ca[i]--;\n", "jsr\t__banked_char_store"},
       {"a negative index through a pointer", "  p[-1]++;\n", "jsr\t__banked_int_store"},
       {"its old value through a pointer", "  x = p[-1]++;\n", "jsr\t__banked_int_store"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    for (const char* model : {"-md", "-ml"}) {
-      SCOPED_TRACE(model);
-      const std::string code = code_of(head + "main()\n{\n" + c.statement + "}\n", model);
-      EXPECT_NE(code.find(c.store), std::string::npos) << code;
-      EXPECT_EQ(code.find("(__oper1),y"), std::string::npos) << code;
-    }
-  }
+  expect_steps_through_the_bank(head, cases);
 }
 
 }  // namespace
