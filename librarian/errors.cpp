@@ -50,7 +50,7 @@ std::string_view error_text(err e) {
 }
 
 void count_error(librarian& l) {
-  if (l.reader.command_line_mode || l.from_arguments) ++l.numbered_errors;
+  if (l.reader.command_line_mode || l.from_arguments || l.key_scripted) ++l.numbered_errors;
 }
 
 void raise(librarian& l, err e, std::string_view argument) {

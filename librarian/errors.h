@@ -39,11 +39,11 @@ enum class err : int {
 // The text of an error, without its argument.
 std::string_view error_text(err e);
 // Show the error followed directly by its argument and wait for a key; counted for the exit
-// status when it comes from the program's arguments (count_error).
+// status when it comes from the program's arguments or a key script (count_error).
 void raise(librarian& l, err e, std::string_view argument = {});
 // Counts a failure for the exit status when it comes from the program's arguments: the library
 // they name, or one of their command lines (also one whose operand was missing, so that
-// reading for it ended the command lines).
+// reading for it ended the command lines); headless, also a menu command of the key script.
 void count_error(librarian& l);
 
 }  // namespace vlib

@@ -174,6 +174,9 @@ int run_vlib(const std::vector<std::string>& argv) {
     return 1;
   }
   s.menu.pcb = &s.menu_pcb;
+  // Nobody reads a headless run's screen: a menu command that fails fails the run, as a
+  // command line does.
+  s.l.key_scripted = s.screen.headless();
   s.menu.processor = [&s](int code) { return menu_processor(s, code); };
   screenkit::menu_init(s.menu);
   screenkit::menu_draw_bar(s.screen, s.menu);

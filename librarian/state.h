@@ -81,7 +81,8 @@ struct librarian {
 
   // Outcome of the run.
   bool from_arguments = false;  // the library or a command line of the program's arguments is being handled
-  int numbered_errors = 0;      // numbered errors raised by the program's arguments
+  bool key_scripted = false;    // headless: the menu's commands come from a key script
+  int numbered_errors = 0;      // numbered errors raised by the program's arguments or a key script
   bool save_failed = false;
 };
 

@@ -1,6 +1,8 @@
 // The menu, headless: Add, Delete, Find, List, Stat, Exit, Quit and New from key scripts.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "librarian/tests/vlib_fixtures.h"
 
 namespace {
@@ -78,11 +80,45 @@ TEST_F(Menu, NewOpensTheChosenLibrary) {
 
 TEST_F(Menu, ItemsThatNeedALibrary) {
   const auto r = run_vlib(dir, {}, "MENU 2 ENTER MENU 7 ENTER MENU 9");
-  EXPECT_EQ(r.run.exit_code, 0);
+  EXPECT_EQ(r.run.exit_code, 1) << "refused commands of a key script";
   const std::string shown = "MSG \"               No Library Currently Open.  (Use 'New')\"";
   std::size_t n = 0;
   for (std::size_t at = r.log.find(shown); at != std::string::npos; at = r.log.find(shown, at + 1)) ++n;
   EXPECT_EQ(n, 2u) << "Add and Stat: " << r.log;
+}
+
+// A key-scripted session ends with status 1 when a menu command failed, as a command line
+// does; its message also goes to standard error.
+TEST_F(Menu, AFailedCommandOfAKeyScriptFailsTheRun) {
+  struct Case {
+    const char* what;
+    const char* keys;
+    const char* error;  // on standard error, "" for none
+    int status;
+  };
+  const Case cases[] = {
+      {"an add of a global the library has", "MENU 2 \"dup\" ENTER ENTER MENU 8", "Multiple Defined Global Symbol", 1},
+      {"a replace by a global another module has", "HOME MENU 4 \"dup\" ENTER ENTER MENU 8",
+       "Multiple Defined Global Symbol", 1},
+      {"a file that is not there, then ESC", "MENU 2 \"zz\" ENTER ENTER ESC MENU 9", "Cannot Open File : zz.obj", 1},
+      {"a module not found, then ESC", "MENU 5 \"zz\" ENTER ENTER ESC MENU 9", "Module Not Found In Library : zz", 1},
+      {"an add that works, then exit", "MENU 2 \"a2\" ENTER ENTER MENU 8", "", 0},
+      {"a delete, then exit", "HOME MENU 3 2 MENU 8", "", 0},
+  };
+  dir.write("dup.obj", object_image(simple("b_pub")));
+  dir.write("a2.obj", object_image(simple("a2_pub")));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(run_vlib(dir, {"t", "add a a.obj", "add b b.obj", "exit"}).run.exit_code, 0);
+    const std::string before = dir.read("t.lib");
+    const auto r = run_vlib(dir, {"t"}, c.keys);
+    EXPECT_EQ(r.run.exit_code, c.status) << r.log;
+    if (*c.error) {
+      EXPECT_NE(r.run.err.find(c.error), std::string::npos) << r.run.err;
+      EXPECT_EQ(dir.read("t.lib"), before) << "the library is left as it was";
+    }
+    std::filesystem::remove(dir / "t.lib");
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The command tables of the two modes: mnemonics and their handlers, in the order the runner searches them.
 #include <array>
+#include <cstdint>
 
 #include "simulator/machine/errors.h"
 #include "simulator/shell/breakpoint_commands.h"
@@ -38,7 +39,13 @@ int c_update_option(shell& s) { return s.c_layer.update_option(s); }
 int c_execution_display_option(shell& s) { return s.c_layer.execution_display_option(s); }
 int c_option_menu_option(shell& s) { return s.c_layer.option_menu_option(s); }
 int c_display_assembly(shell& s) { return s.c_layer.display_assembly(s); }
-int c_go_command(shell& s) { return s.c_layer.c_go_command(s); }
+// A C-level go that met an error (an illegal opcode, a trap) fails its command, as the
+// machine-level go does (the go itself always answers 0).
+int c_go_command(shell& s) {
+  const std::uint32_t shown = s.m.latch.shown_count;
+  s.c_layer.c_go_command(s);
+  return s.m.latch.shown_count != shown ? 1 : 0;
+}
 
 // The four tables, in the order the runner searches them.
 constexpr std::array<command_entry, 6> specific_commands{{

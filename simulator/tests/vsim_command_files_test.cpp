@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "simulator/tests/vsim_c_program.h"
 #include "simulator/tests/vsim_runs.h"
 #include "tools/testkit/testkit.h"
 
@@ -136,6 +137,46 @@ TEST(ExitStatus, AFailedLoadOrCommandIsAFailure) {
       EXPECT_NE(r.err.find(std::string(c.error) + "\n"), std::string::npos) << r.err;
     } else {
       EXPECT_EQ(r.err.find("Illegal"), std::string::npos) << r.err;
+    }
+  }
+}
+
+// The same at the C level: the fixture's C program runs to main after the start-up file
+// s.scf, then the C menu runs the command file c.scf.
+TEST(ExitStatus, AFailedCommandAtTheCLevelIsAFailure) {
+  struct Case {
+    const char* what;
+    const char* startup;   // s.scf
+    const char* commands;  // c.scf
+    const char* error;     // on standard error, "" for none
+    int status;
+  };
+  // `f` (at 0x240) given an illegal opcode after its first instruction.
+  constexpr const char* illegal_f = "us 500\nmm 241, 02\n";
+  const Case cases[] = {
+      {"a go into an illegal opcode", illegal_f, "go\n", "Illegal Opcode", 13},
+      {"a go into an illegal opcode, then more", illegal_f, "go\nra g\n", "Illegal Opcode", 13},
+      {"a watch row of an unknown name", "us 500\n", "ra zork\n", "Undefined Symbol ->zork", 13},
+      {"a breakpoint at an unknown symbol", "us 500\n", "sb zork\n", "Undefined Symbol ->zork", 13},
+      {"an undo with undo off", "", "undo 1\n", "", 13},
+      {"an undo to a breakpoint never met", "us 500\n", "ub\n", "", 13},
+      {"an undo that works", "us 500\n", "undo 1\n", "", 0},
+      {"a go to the end of main", "us 500\n", "go\n", "", 0},
+      {"a go to a breakpoint", "us 500\n", "sb 216\ngo\nra g\n", "", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testkit::ScratchDir dir;
+    vsim_tests::write_c_program(dir);
+    dir.write("s.scf", c.startup);
+    dir.write("c.scf", c.commands);
+    const vsim_tests::vsim_run r = vsim_tests::run_vsim(dir, {"-s", "s", "t.hex"}, "MENU 1 1 FILE c.scf");
+    EXPECT_FALSE(r.run.timed_out);
+    EXPECT_EQ(r.run.exit_code, c.status) << r.run.err;
+    if (*c.error) {
+      EXPECT_NE(r.run.err.find(std::string(c.error) + "\n"), std::string::npos) << r.run.err;
+    } else if (c.status == 0) {
+      EXPECT_EQ(r.run.err.find("Illegal"), std::string::npos) << r.run.err;
     }
   }
 }
