@@ -54,15 +54,6 @@ std::uint32_t masked(std::uint32_t v, std::uint8_t t) {
   return v;
 }
 
-void fail_with(c_evaluator& e, int number) {
-  vsim::error(e.m, number);
-  e.eval_error = true;
-}
-void fail_with(c_evaluator& e, int number, std::string_view name) {
-  vsim::error(e.m, number, name);
-  e.eval_error = true;
-}
-
 // Looks an operand up in all scopes, refuses pointers and arrays unless the operator allows
 // them, and reads its value (or, for an array in '+' and '-', its address).
 int fetch_identifier(c_evaluator& e, parse_node& n, bool additive) {

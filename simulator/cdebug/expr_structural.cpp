@@ -12,15 +12,6 @@ namespace {
 namespace storage = vshell::storage;
 namespace type_flag = vshell::type_flag;
 
-void fail_with(c_evaluator& e, int number) {
-  vsim::error(e.m, number);
-  e.eval_error = true;
-}
-void fail_with(c_evaluator& e, int number, std::string_view name) {
-  vsim::error(e.m, number, name);
-  e.eval_error = true;
-}
-
 bool at_root(const parse_node& op) { return op.node_parent == nullptr; }
 bool parent_is_address_of(const parse_node& op) {
   return op.node_parent != nullptr && op.node_parent->node_kind == row::address_of;

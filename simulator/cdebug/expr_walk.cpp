@@ -277,6 +277,15 @@ const vshell::structure_template* symbol_template(const c_evaluator& e, const sy
   return sym.sym_template;
 }
 
+void fail_with(c_evaluator& e, int number) {
+  vsim::error(e.m, number);
+  e.eval_error = true;
+}
+void fail_with(c_evaluator& e, int number, std::string_view name) {
+  vsim::error(e.m, number, name);
+  e.eval_error = true;
+}
+
 void show_message(c_evaluator& e, std::string_view text) {
   vsim::display_message(e.m, text);
   vsim::press_any_key_to_continue(e.m);

@@ -44,6 +44,9 @@ void copy_flags(symbol_record& destination, const symbol_record* source);
 
 // The template of a structure symbol, resolved from its tag and cached; null when unknown.
 const vshell::structure_template* symbol_template(const c_evaluator& e, const symbol_record& sym);
+// Raises the numbered error (with the name, where given) and marks the evaluation failed.
+void fail_with(c_evaluator& e, int number);
+void fail_with(c_evaluator& e, int number, std::string_view name);
 // Shows a message in the box and waits for its key.
 void show_message(c_evaluator& e, std::string_view text);
 // "Undefined Structure Template ->'%s'" with the symbol's tag.

@@ -45,10 +45,14 @@ void close_swap_file(swap_file& swap) {
   swap.end = 0;
 }
 
-bool swap_write(const swap_file& swap, std::int64_t offset, const std::uint8_t* bytes, std::size_t count) {
+namespace {
+
+// All `count` bytes at `offset` moved by `io` (pread or pwrite), however many calls it takes.
+template <typename Byte, typename Io>
+bool transfer_all(const swap_file& swap, std::int64_t offset, Byte* bytes, std::size_t count, Io io) {
   if (swap.swap_fd < 0 || offset < 0) return false;
   while (count > 0) {
-    const ssize_t n = pwrite(swap.swap_fd, bytes, count, static_cast<off_t>(offset));
+    const ssize_t n = io(swap.swap_fd, bytes, count, static_cast<off_t>(offset));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     bytes += n;
@@ -58,17 +62,14 @@ bool swap_write(const swap_file& swap, std::int64_t offset, const std::uint8_t* 
   return true;
 }
 
+}  // namespace
+
+bool swap_write(const swap_file& swap, std::int64_t offset, const std::uint8_t* bytes, std::size_t count) {
+  return transfer_all(swap, offset, bytes, count, ::pwrite);
+}
+
 bool swap_read(const swap_file& swap, std::int64_t offset, std::uint8_t* bytes, std::size_t count) {
-  if (swap.swap_fd < 0 || offset < 0) return false;
-  while (count > 0) {
-    const ssize_t n = pread(swap.swap_fd, bytes, count, static_cast<off_t>(offset));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes += n;
-    offset += n;
-    count -= static_cast<std::size_t>(n);
-  }
-  return true;
+  return transfer_all(swap, offset, bytes, count, ::pread);
 }
 
 std::int64_t swap_file_size(const swap_file& swap) {

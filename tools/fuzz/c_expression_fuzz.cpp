@@ -1,11 +1,8 @@
 // Fuzz target: any text evaluated as a C expression over a small C program's symbols, in the mode of redisplays
 // that never writes to the target; the program's memory must come out unchanged.
-#include <unistd.h>
-
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -14,12 +11,9 @@
 #include "simulator/machine/host.h"
 #include "simulator/machine/paged_memory.h"
 #include "simulator/shell/shell.h"
-#include "tools/fuzz/c_program_symbols.h"
+#include "tools/fuzz/c_program_shell.h"
 
 namespace {
-
-using fuzz_c_program::bytes_of;
-using fuzz_c_program::symbol_file_hex;
 
 struct fuzz_state {
   vshell::shell s;
@@ -37,17 +31,7 @@ constexpr std::array<std::pair<std::uint32_t, std::uint8_t>, 16> data{{
 fuzz_state& state() {
   static fuzz_state* f = [] {
     auto* fresh = new fuzz_state;
-    vsim::op_sys_init(fresh->s.m);
-    vsim::init_record_defaults(fresh->s.m);
-    vsim::init_memory_pages(fresh->s.m);
-    const std::string path = "/tmp/vt-fuzz-c-expression-" + std::to_string(::getpid()) + ".sym";
-    if (FILE* file = std::fopen(path.c_str(), "wb")) {
-      const std::string bytes = bytes_of(symbol_file_hex);
-      std::fwrite(bytes.data(), 1, bytes.size(), file);
-      std::fclose(file);
-      vshell::read_shell_symbols(fresh->s, path);
-      std::remove(path.c_str());
-    }
+    fuzz_c_program::start_shell(fresh->s, "c-expression");
     for (auto& module : fresh->s.symbols.modules) {
       for (auto& function : module.functions) fresh->s.symbols.current_function_ptr = function.get();
     }

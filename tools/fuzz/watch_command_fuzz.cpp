@@ -1,10 +1,7 @@
 // Fuzz target: any command-file line read as the operands of the watch-row commands "ra" and "la" over a small C
 // program's symbols; entries stay within their tables and texts, the split within the screen.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <span>
 #include <string>
@@ -17,12 +14,9 @@
 #include "simulator/machine/host.h"
 #include "simulator/machine/paged_memory.h"
 #include "simulator/shell/shell.h"
-#include "tools/fuzz/c_program_symbols.h"
+#include "tools/fuzz/c_program_shell.h"
 
 namespace {
-
-using fuzz_c_program::bytes_of;
-using fuzz_c_program::symbol_file_hex;
 
 struct fuzz_state {
   vshell::shell s;
@@ -32,17 +26,7 @@ struct fuzz_state {
 fuzz_state& state() {
   static fuzz_state* f = [] {
     auto* fresh = new fuzz_state;
-    vsim::op_sys_init(fresh->s.m);
-    vsim::init_record_defaults(fresh->s.m);
-    vsim::init_memory_pages(fresh->s.m);
-    const std::string path = "/tmp/vt-fuzz-watch-command-" + std::to_string(::getpid()) + ".sym";
-    if (FILE* file = std::fopen(path.c_str(), "wb")) {
-      const std::string bytes = bytes_of(symbol_file_hex);
-      std::fwrite(bytes.data(), 1, bytes.size(), file);
-      std::fclose(file);
-      vshell::read_shell_symbols(fresh->s, path);
-      std::remove(path.c_str());
-    }
+    fuzz_c_program::start_shell(fresh->s, "watch-command");
     vsim::st_word(fresh->s.m, 0x00F0, 0x0500);
     fresh->c = std::make_unique<cdebug::c_session>(fresh->s);
     // main's list, as after its entry.
