@@ -220,15 +220,6 @@ void add_value(AsmValue& counter, const AsmValue& v) {
   }
 }
 
-void advance_logical(Assembler& a, std::uint64_t n) {
-  if (n == 0) return;
-  if (a.obj.seg_size == 0) {
-    a.line.logical_counter.add(n);
-    return;
-  }
-  if (a.line.logical_counter.add(n, a.obj.addr_size / 2)) ++a.line.logical_segment;
-}
-
 SectionEntry* current_section(Assembler& a) {
   return a.sect.current_section < a.sect.table.size() ? &a.sect.table[a.sect.current_section] : nullptr;
 }

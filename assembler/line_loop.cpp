@@ -78,6 +78,15 @@ char skip_blanks(Assembler& a) {
 
 bool is_separator(char c) { return c == ' ' || c == '\t' || c == ';' || c == '\n'; }
 
+void advance_logical(Assembler& a, std::uint64_t n) {
+  if (n == 0) return;
+  if (a.obj.seg_size == 0) {
+    a.line.logical_counter.add(n);
+    return;
+  }
+  if (a.line.logical_counter.add(n, a.obj.addr_size / 2)) ++a.line.logical_segment;
+}
+
 namespace {
 
 // Where the scans of the label and operation fields stop.
@@ -101,17 +110,6 @@ constexpr std::array<std::uint8_t, 256> field_stops = [] {
 std::size_t scan_to(const char* s, std::size_t i, std::uint8_t stops) {
   while ((field_stops[static_cast<unsigned char>(s[i])] & stops) == 0) ++i;
   return i;
-}
-
-// The address advances by the bytes of a line; with a segment size the carry out of the
-// address part goes into the segment.
-void advance_logical(Assembler& a, std::size_t n) {
-  if (n == 0) return;
-  if (a.obj.seg_size == 0) {
-    a.line.logical_counter.add(n);
-    return;
-  }
-  if (a.line.logical_counter.add(n, a.obj.addr_size / 2)) ++a.line.logical_segment;
 }
 
 // Step 1: what the previous line left. Earlier passes count its bytes into the section, the

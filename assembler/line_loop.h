@@ -74,6 +74,10 @@ char skip_blanks(Assembler& a);
 inline char upcase_char(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 bool is_separator(char c);  // blank, TAB, ';' or LF
 
+// The address advances by `n` bytes; with a segment size the carry out of the address part
+// goes into the segment.
+void advance_logical(Assembler& a, std::uint64_t n);
+
 // Without segments the address space ends at 0xFFFF, and a page-zero section's at 0xFF: `bytes`
 // placed from the line's address on that would run past it (and wrap unseen) give "# TOO LARGE".
 // For the lines whose bytes do not

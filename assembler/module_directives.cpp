@@ -38,15 +38,6 @@ std::string operand_word(Assembler& a) {
   return std::string(s.substr(start, p - start));
 }
 
-void advance_logical(Assembler& a, std::uint64_t n) {
-  if (n == 0) return;
-  if (a.obj.seg_size == 0) {
-    a.line.logical_counter.add(n);
-    return;
-  }
-  if (a.line.logical_counter.add(n, a.obj.addr_size / 2)) ++a.line.logical_segment;
-}
-
 ssize_t read_some(int fd, std::uint8_t* p, std::size_t n) {
   ssize_t r;
   do {
