@@ -796,8 +796,12 @@ int call_operator(Parser& p) {
     }
     f.s.sy_struct_flags &= static_cast<std::uint8_t>(~struct_flag::defined_here);
     f.s.sy_qual_flags &= static_cast<std::uint8_t>(~qual_flag::is_const);
-    if (p.opt.large_data_flag || banked_code_result || banked_data_result) f.s.sy_place_flags = place_flag::banked;
-    else f.s.sy_place_flags = (f.s.sy_place_flags & place_flag::internal) != 0 ? place_flag::internal : 0;
+    // Under -i a returned data pointer is a two-byte one, as the pointer objects are.
+    if ((p.opt.large_data_flag && !p.opt.internal_flag) || banked_code_result || banked_data_result) {
+      f.s.sy_place_flags = place_flag::banked;
+    } else {
+      f.s.sy_place_flags = (f.s.sy_place_flags & place_flag::internal) != 0 ? place_flag::internal : 0;
+    }
     f.opnd_state &= static_cast<std::uint8_t>(~opnd::called_function);
     if (got) f.opnd_state &= static_cast<std::uint8_t>(~opnd::in_oper1);
     else f.opnd_state |= opnd::in_oper1;

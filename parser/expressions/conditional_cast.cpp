@@ -221,6 +221,16 @@ int handle_colon(Parser& p) {
     result_unsigned = op.is_unsigned;
   }
 
+  // A null pointer constant against a banked function where code is banked (or a pointer of
+  // three bytes) is a three-byte null: the choice is a banked pointer either way.
+  const auto three_bytes = [&](const operand_view& v) {
+    return !is_literal(v) && banked(v) && (is_pointer(v) || is_address(v)) &&
+           (is_function_pointer(v) || ((v.vw_kind & kind::function) != 0 && p.opt.large_code_flag));
+  };
+  const integer_operand& true_value = x.question_true_value[static_cast<std::size_t>(x.node(x.current_node).left)];
+  const bool true_null = is_literal(r) || (true_value.literal && true_value.value == 0);
+  const bool banked_null = (true_null && three_bytes(f)) || (is_literal(f) && three_bytes(r));
+
   // The true value, saved or still in __oper1, converted at "?TER".
   labelled(p, label, "?TER", n);
   operand_released(p, re);
@@ -233,11 +243,21 @@ int handle_colon(Parser& p) {
     int type = result_type;
     if (is_struct_typed(f)) type = page_zero(f) ? near_kind().pointer_record_type : far_pointer;
     else if (is_pointer(f)) type = far_pointer;
+    if (banked_null) type = type_banked_pointer;
     primary(p, ld_oper1_immed, type);
+  } else if (banked_null && true_null) {
+    operand_entry zero{};
+    zero.set_text("0");
+    zero.s.sy_value_type = value_type::literal;
+    zero.opnd_literal_type = ps::class_int;
+    emit_operand_record(p, zero);
+    dec(p);
+    primary(p, ld_oper1_immed, type_banked_pointer);
   } else {
     load_value(p, r, left_type);
   }
-  if (const std::uint8_t code = oper1_conversion(result_type, left_type); code != 0 && left_type != type_pointer) {
+  if (const std::uint8_t code = oper1_conversion(result_type, left_type);
+      code != 0 && left_type != type_pointer && !(banked_null && true_null)) {
     primary(p, code);
   }
   labelled(p, jump, "?EOI", m);
@@ -267,7 +287,7 @@ int handle_colon(Parser& p) {
       case 5: right_type = 5; break;
       default: break;
     }
-    primary(p, ld_oper1_immed, right_type);
+    primary(p, ld_oper1_immed, banked_null ? type_banked_pointer : right_type);
   } else if (is_reg(f) && !through_pointer(f)) {
     x.register_form_flag = true;
   } else {
@@ -292,7 +312,7 @@ int handle_colon(Parser& p) {
 
   // The result.
   std::uint8_t cls = class_of_code(result_type);
-  const bool got = temp && temporary_of_class(p, cls);
+  const bool got = temp && (banked_null ? alloc_temp_banked_pointer(p) : temporary_of_class(p, cls));
   re.s.sy_offset = got ? x.temp_offset : 0;
   re.s.sy_kind = got ? kind::temporary : 0;
   re.s.sy_struct_flags = 0;
@@ -317,6 +337,7 @@ int handle_colon(Parser& p) {
       re.s.sy_struct_flags |= struct_flag::structure_pointer;
       re.s.sy_struct_size = pointer->vw_struct_size;
     }
+    if (banked_null) re.s.sy_place_flags |= place_flag::banked;
     re.s.sy_value_type = pointer->vw_value_type;
     re.s.sy_base_type = pointer->vw_base_type;
     re.s.sy_indirection = static_cast<std::uint8_t>(pointer->vw_indirection);
@@ -328,7 +349,7 @@ int handle_colon(Parser& p) {
     re.s.sy_dim_count = 0;
     re.opnd_dims_left = 0;
   }
-  if (got) store_result(p, re, result_type);
+  if (got) store_result(p, re, banked_null ? type_banked_pointer : result_type);
   dec(p);
 
   // The label state the walk saved when it entered the '?' comes back.

@@ -344,6 +344,12 @@ int member_handler(Parser& p, bool arrow) {
     se.s.sy_kind = u8((se.s.sy_kind & ~(kind::register_variable | kind::temporary | kind::is_unsigned)) |
                       (me.s.sy_kind & kind::is_unsigned) | (got ? kind::temporary : 0));
     se.s.sy_value_type = kind_values(skind).pointer_class;
+    // The address of a member of a banked structure keeps its bank byte in the temporary it
+    // is read from again.
+    if (sbanked) {
+      se.s.sy_place_flags = u8(se.s.sy_place_flags | place_flag::banked);
+      t = formats::type_banked_pointer;
+    }
     se.s.sy_base_type = me.s.sy_base_type;
     se.s.sy_struct_flags = member_struct_flags(me.s.sy_struct_flags);
     // The address of a structure member is a pointer to it ("(&s.inner)->m").

@@ -18,15 +18,15 @@ int main() {
   if (*gp != 5) return 1;
   p = &c;
   if (*p != 5) return 2;
-  if (sizeof p != 2) return 3; /* two-byte pointers (the dialect; a host pointer is wider) */
-  if (sizeof gp != 2) return 4;
+  if (sizeof p != sizeof(char *)) return 3; /* as big as a plain pointer (two bytes; three where data is banked) */
+  if (sizeof gp != sizeof(char *)) return 4;
   if (read_through(&c) != 5) return 5;
   if (second(10, &c, 100) != 115) return 6;
   if (*ip != 7) return 7;
   a[0] = &x;
   a[1] = ip;
   if (*a[0] != 7 || *a[1] != 7) return 8;
-  if (sizeof a != 4) return 9;
+  if (sizeof a != 2 * sizeof(int *)) return 9;
   *a[1] = 9;
   if (x != 9) return 10;
   return 0;
