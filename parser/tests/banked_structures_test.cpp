@@ -210,6 +210,30 @@ TEST(BankedStructures, AFunctionPointerMemberStoredKeepsTheWholeAddressInItsTemp
   }
 }
 
+// The address of a member of banked data kept in a temporary while the other operand is worked
+// out ("&sa->l != &sa[0].l") is stored whole, bank byte and all, into its three-byte temporary,
+// as the comparison reads it back; without a model it is a two-byte address.
+TEST(BankedStructures, AMembersAddressGoesWholeIntoItsTemporary) {
+  const std::string input = "struct item { int m; long l; } sa[3];\nint f()\n{\n  return &sa->l != &sa[0].l;\n}\n";
+  const struct {
+    std::vector<std::string> options;
+    const char* temps;
+    const char* store;
+    const char* element;
+    const char* compare;
+  } models[] = {
+      {{"-md"}, "rv_list args=0 temps=6 locals=0", "st_oper1 mod=0x0a", "element_addr_9b mod=0xe7", "oper_compare mod=0x0a"},
+      {{"-ml"}, "rv_list args=0 temps=6 locals=0", "st_oper1 mod=0x0a", "element_addr_9b mod=0xe7", "oper_compare mod=0x0a"},
+      {{"-b"}, "rv_list args=0 temps=6 locals=0", "st_oper1 mod=0x0a", "element_addr_9b mod=0xe7", "oper_compare mod=0x0a"},
+      {{}, "rv_list args=0 temps=4 locals=0", "st_oper1 mod=0x07", "element_addr_9b mod=0x02", "oper_compare mod=0x02"}};
+  for (const auto& m : models) {
+    SCOPED_TRACE(m.options.empty() ? std::string("without a model") : m.options.back());
+    const Listed l = listed_run(input, m.options);
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_TRUE(has_lines_in_order(l.listing, {m.temps, m.store, m.element, m.store, m.compare})) << l.listing;
+  }
+}
+
 // Where code is banked and data is not (-mc), an initialised structure stays plain data with
 // no bank entry, as its users read it at its own address; its function pointer member still
 // takes the three bytes of a banked code address. A table of function pointers is banked by
