@@ -59,11 +59,28 @@ void label_address(Generator& g, const std::string& label, bool through_x, std::
   instruction(g, st, reg, "+1");
 }
 
+void load_indirect(Generator& g, unsigned t, bool oper1);
+
 }  // namespace
 
 void load_value_record(Generator& g, unsigned t, bool oper1) {
   const OperandSlot& o = current_operand(g);
   const bool frame = op_frame(o);
+  if (!frame && op_banked(o) && o.desc.sy_value_type == pass_support::class_literal) {
+    // A number standing for an address in banked data (a constant cast to a structure pointer,
+    // a member reached through it): the value is read at that address with the number's own
+    // bank byte, never through the number as if it named a bank entry.
+    const std::string n = text_form(o);
+    const std::string_view reg = oper1 ? "__oper1" : "__oper2";
+    instruction(g, "lda #.low.", n);
+    instruction(g, "sta ", reg);
+    instruction(g, "lda #.high.", n);
+    instruction(g, "sta ", reg, "+1");
+    instruction(g, "lda #.high8.", n);
+    instruction(g, "sta ", reg, "_high8");
+    load_indirect(g, t, oper1);
+    return;
+  }
   if (t == type_char) {
     if (oper1) frame ? load_char_oper1_frame(g, o) : load_char_oper1_static(g, o);
     else frame ? load_char_oper2_frame(g, o) : load_char_oper2_static(g, o);

@@ -106,6 +106,16 @@ TEST(vcccg_elements, EachBaseKind) {
       {"0x9B with 0 writes nothing", 0, 0, 0, with("\"0\"", "\"0\"", "element_addr_9b"), ""},
       {"type 10 writes nothing in 0x42, 0x44, 0x49", 0, 0, 0,
        with("\"0\"", "\"_x\"", "element_load_42 mod=10\nelement_load_44 mod=10\nelement_load_49 mod=10"), ""},
+      // A member at a constant banked address ("((struct regs *)0xC100)->level"): read there
+      // with the number's bank byte, not through the number as a bank entry.
+      {"0x41 char at a constant banked address", 0, 0, 0,
+       "operand \"49408+1\"" + banked_constant + "\ndec_operand_number mod=1\nelement_load_41 mod=1",
+       lines({"lda #.low.49408+1", "sta __oper1", "lda #.high.49408+1", "sta __oper1+1", "lda #.high8.49408+1",
+              "sta __oper1_high8", "jsr __banked_oper1_char_load"})},
+      {"0x41 int at a constant banked address", 0, 0, 0,
+       "operand \"49408+2\"" + banked_constant + "\ndec_operand_number mod=1\nelement_load_41 mod=2",
+       lines({"lda #.low.49408+2", "sta __oper1", "lda #.high.49408+2", "sta __oper1+1", "lda #.high8.49408+2",
+              "sta __oper1_high8", "jsr __banked_oper1_int_load"})},
       {"0x41 banked frame pointer: the frame form", 0, 4, 0, "operand \"-3\"" + frame_op + banked_op +
                                                               "\ndec_operand_number mod=1\nelement_load_41 mod=7",
        lines({"ldy #-3+?LSC0", "lda (__stack_ptr),y", "sta __oper1", "iny", "lda (__stack_ptr),y", "sta __oper1+1",

@@ -834,8 +834,14 @@ int return_operator(Parser& p) {
   const std::uint8_t ret_class = fn.ret_value_class;
   const bool returns_callable = fn.current_function != nullptr && fn.current_function->sy_returns_function_pointer;
   const bool banked_result = returns_banked_data_pointer(p, fn.current_function);
+  // Under the large data model a call's data pointer result is read with its bank byte (the
+  // call's value is banked there): a constant returned as one brings its bank byte too.
+  const symbol_entry* rf = fn.current_function;
+  const bool large_data_pointer_result = p.opt.large_data_flag && rf != nullptr && rf->sy_indirection != 0 &&
+                                         !rf->sy_returns_function_pointer && (rf->sy_kind & kind::function_pointer) == 0;
+  const bool banked_constant_result = banked_result || large_data_pointer_result;
   // A literal takes the function's type before its record is written.
-  if (is_literal(v) && code_of_class(ret_class) != 0 && !banked_result) {
+  if (is_literal(v) && code_of_class(ret_class) != 0 && !banked_constant_result) {
     convert_literal_to(p, e, code_of_class(ret_class), (fn.current_function != nullptr &&
                                                         (fn.current_function->sy_kind & kind::is_unsigned) != 0));
   }
@@ -867,7 +873,7 @@ int return_operator(Parser& p) {
     else if (!acc) primary(p, ld_oper1, t);
     k = type_pointer;
     primary(p, load_function_return_value, k);
-  } else if (is_literal(v) && banked_result) {
+  } else if (is_literal(v) && banked_constant_result) {
     // A constant returned as a banked pointer: its bank byte too.
     primary(p, ld_oper1_immed, type_banked_pointer);
     k = type_pointer;

@@ -337,6 +337,9 @@ int member_handler(Parser& p, bool arrow) {
     address(type_pointer);
     x.node(sh.parent).op = row::deref_level;
     got = needs_temporary(p) != 0 && alloc_pointer_temp_of(p, skind);
+    // The address of a member of banked data goes whole into its three-byte temporary, bank byte
+    // and all, as the loads of the temporary read it.
+    if (got && sbanked && kind_values(skind).pointer_class == ps::class_banked_address) t = 10;
     se.s.sy_offset = got ? x.temp_offset : 0;
     se.set_text("");
     se.s.sy_name.fill('\0');
@@ -380,11 +383,21 @@ int member_handler(Parser& p, bool arrow) {
     se = result;
   } else if (function_pointer_member) {
     const std::uint8_t cls = kind_values(mkind).element_address_class;
+    std::uint8_t place = S.vw_place_flags;
+    if (!arrow) {
+      if (mbanked) place = u8(place | place_flag::banked);
+      else if ((M.vw_place_flags & place_flag::near_function) != 0) place = u8(place | place_flag::near_function);
+    } else if ((M.vw_place_flags & place_flag::near_function) != 0 && !mbanked) {
+      place = u8(place | place_flag::near_function);
+    }
+    if (arrow && mbanked) place = u8(place | place_flag::banked);
     if (store_target) address(type_pointer);
     if (cls == ps::class_long) {
       got = alloc_temp_long(p);
       t = 3;
-    } else if (cls == ps::class_banked_address) {
+    } else if (cls == ps::class_banked_address || (store_target && (place & place_flag::banked) != 0)) {
+      // A store target's temporary holds the member's address, which in banked data keeps its
+      // bank byte: three bytes, whatever the size of the pointer the member holds.
       got = alloc_temp_banked_pointer(p);
       t = 10;
     } else {
@@ -393,13 +406,6 @@ int member_handler(Parser& p, bool arrow) {
     }
     if (!store_target) load(t);
     else t = type_pointer;
-    std::uint8_t place = S.vw_place_flags;
-    if (!arrow) {
-      if (mbanked) place = u8(place | place_flag::banked);
-      else if ((M.vw_place_flags & place_flag::near_function) != 0) place = u8(place | place_flag::near_function);
-    } else if ((M.vw_place_flags & place_flag::near_function) != 0 && !mbanked) {
-      place = u8(place | place_flag::near_function);
-    }
     se.s.sy_offset = got ? x.temp_offset : 0;
     se.set_text("");
     se.s.sy_name.fill('\0');
@@ -416,7 +422,6 @@ int member_handler(Parser& p, bool arrow) {
     se.s.sy_dim_count = me.s.sy_dim_count;
     se.opnd_dims_left = me.opnd_dims_left;
     se.opnd_state = store_target ? opnd::through_pointer : 0;
-    if (arrow && mbanked) se.s.sy_place_flags = u8(se.s.sy_place_flags | place_flag::banked);
   } else if (store_target) {
     address(type_pointer);
     store_target_steps();

@@ -538,6 +538,12 @@ int emit_operation_on(Parser& p, std::int32_t& left_no, std::int32_t& right_no, 
     } else {
       o.right_in_oper1 = true;
     }
+  } else if (commutes(word) && banked_step(x.right_view) && !operand_is_pointer(x.left_view)) {
+    // A number plus a three-byte pointer ("1 + q"): the pointer is loaded first, into
+    // __oper1, as in "q + 1", so that the sum keeps its bank byte.
+    std::swap(left_no, right_no);
+    exchange_request_halves(x);
+    load_views();
   }
   operand_view& l = x.left_view;
   operand_view& r = x.right_view;

@@ -34,6 +34,32 @@ TEST(BankedPointerValues, ARowSteppedByANumberKeepsItsBankInOper1) {
   }
 }
 
+// A number or an integer variable plus a structure pointer held in a variable ("1 + q",
+// "i + q"): the pointer is loaded into __oper1 and the number, scaled, into __oper2, as for
+// "q + 1", so that the sum keeps the pointer's bank byte, under each banked data model.
+TEST(BankedPointerValues, ANumberPlusAPointerVariableLoadsThePointerIntoOper1) {
+  const struct {
+    const char* expression;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"(1 + q)->a", {"ld_oper2_immed mod=0x0a", "ld_oper1 mod=0x07", "oper_add mod=0x0a"}},
+      {"(i + q)->a", {"ld_oper2 mod=0x02", "ld_oper1 mod=0x07", "struct_scale_oper2", "oper_add mod=0x0a"}},
+  };
+  for (const char* model : {"-md", "-ml", "-b"}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.expression) + " under " + model);
+      const Listed l = listed_run(std::string("struct t { int a; long b; char c; } ta[4];\nint f(struct t *q, int i)\n{\n"
+                                              "  return ") +
+                                      c.expression + ";\n}\n",
+                                  {model});
+      EXPECT_EQ(l.exit_code, 0) << l.out;
+      EXPECT_TRUE(has_lines_in_order(l.listing, c.lines)) << l.listing;
+      EXPECT_EQ(l.listing.find("ld_oper1_immed mod=0x0a"), std::string::npos) << l.listing;
+      EXPECT_EQ(l.listing.find("ld_oper2 mod=0x07"), std::string::npos) << l.listing;
+    }
+  }
+}
+
 TEST(BankedPointerValues, ACharFunctionPointerCastToAVoidPointerIsLoadedWhole) {
   const Listed l = listed_run(
       "char letter(void) { return 'c'; }\nmain()\n{\n  char (*cf)(void);\n  void *p;\n  cf = letter;\n  p = (void *)cf;\n}\n",

@@ -180,6 +180,60 @@ TEST(BankedStructures, AnInitialisedFunctionPointerMemberStaysWithItsBankedObjec
   EXPECT_TRUE(has_lines_in_order(table.listing, {"define_init_storage mod=0x02 \"_tab\" \"_bump\""})) << table.listing;
 }
 
+// A function pointer stored into a member of a structure in banked data (an element of a local
+// array or of a file-level one, at an index known only when the program runs) goes through the
+// member's address, kept in a temporary with its bank byte: the temporaries area has room for
+// the three bytes under every banked data model, also under -md where the function pointer
+// itself is two bytes. Without a model the address is two bytes.
+TEST(BankedStructures, AFunctionPointerMemberStoredKeepsTheWholeAddressInItsTemporary) {
+  const std::string head = "int up(int v) { return v + 1; }\nstruct key { int code; int (*fn)(int); } gk[2];\n";
+  const struct {
+    const char* what;
+    const char* statement;
+  } stores[] = {
+      {"an element of a local array", "  struct key k[2];\n  k[i].fn = up;\n"},
+      {"an element of a file-level array", "  gk[i].fn = up;\n"},
+  };
+  const struct {
+    std::vector<std::string> options;
+    const char* temps;
+  } models[] = {{{"-md"}, "temps=3"}, {{"-ml"}, "temps=3"}, {{"-b"}, "temps=3"}, {{}, "temps=2"}};
+  for (const auto& s : stores) {
+    for (const auto& m : models) {
+      SCOPED_TRACE(std::string(s.what) + (m.options.empty() ? " without a model" : " under " + m.options.back()));
+      const Listed l = listed_run(head + "int f(int i)\n{\n" + s.statement + "  return i;\n}\n", m.options);
+      EXPECT_EQ(l.exit_code, 0) << l.out;
+      EXPECT_NE(l.listing.find(std::string("rv_list args=2 ") + m.temps + " locals="), std::string::npos) << l.listing;
+      EXPECT_TRUE(has_lines_in_order(l.listing, {"st_oper1 mod=0x07", "ld_oper2 mod=0x07"}))
+          << l.listing;
+    }
+  }
+}
+
+// The address of a member of banked data kept in a temporary while the other operand is worked
+// out ("&sa->l != &sa[0].l") is stored whole, bank byte and all, into its three-byte temporary,
+// as the comparison reads it back; without a model it is a two-byte address.
+TEST(BankedStructures, AMembersAddressGoesWholeIntoItsTemporary) {
+  const std::string input = "struct item { int m; long l; } sa[3];\nint f()\n{\n  return &sa->l != &sa[0].l;\n}\n";
+  const struct {
+    std::vector<std::string> options;
+    const char* temps;
+    const char* store;
+    const char* element;
+    const char* compare;
+  } models[] = {
+      {{"-md"}, "rv_list args=0 temps=6 locals=0", "st_oper1 mod=0x0a", "element_addr_9b mod=0xe7", "oper_compare mod=0x0a"},
+      {{"-ml"}, "rv_list args=0 temps=6 locals=0", "st_oper1 mod=0x0a", "element_addr_9b mod=0xe7", "oper_compare mod=0x0a"},
+      {{"-b"}, "rv_list args=0 temps=6 locals=0", "st_oper1 mod=0x0a", "element_addr_9b mod=0xe7", "oper_compare mod=0x0a"},
+      {{}, "rv_list args=0 temps=4 locals=0", "st_oper1 mod=0x07", "element_addr_9b mod=0x02", "oper_compare mod=0x02"}};
+  for (const auto& m : models) {
+    SCOPED_TRACE(m.options.empty() ? std::string("without a model") : m.options.back());
+    const Listed l = listed_run(input, m.options);
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_TRUE(has_lines_in_order(l.listing, {m.temps, m.store, m.element, m.store, m.compare})) << l.listing;
+  }
+}
+
 // Where code is banked and data is not (-mc), an initialised structure stays plain data with
 // no bank entry, as its users read it at its own address; its function pointer member still
 // takes the three bytes of a banked code address. A table of function pointers is banked by

@@ -71,4 +71,28 @@ TEST(CallResults, AValueKeptInATemporaryIsStored) {
   }
 }
 
+// A function returning a data pointer returns a constant (0, not found) with its bank byte
+// wherever the caller reads the result with one: under the large data models (the caller's
+// value is banked there) and under banked data; without a model it is the two-byte value.
+TEST(CallResults, AConstantReturnedAsADataPointerBringsItsBankByte) {
+  const std::string input = "char *none(void)\n{\n  return 0;\n}\nvoid *nowhere(int c)\n{\n  if (c) return 0;\n  return 0;\n}\n";
+  const struct {
+    std::vector<std::string> options;
+    const char* load;
+    const char* result;
+  } models[] = {
+      {{"-md"}, "ld_oper1_immed mod=0x0a", "load_function_return_value mod=0x07"},
+      {{"-ml"}, "ld_oper1_immed mod=0x0a", "load_function_return_value mod=0x07"},
+      {{"-i", "-md"}, "ld_oper1_immed mod=0x0a", "load_function_return_value mod=0x07"},
+      {{"-b"}, "ld_oper1_immed mod=0x0a", "load_function_return_value mod=0x07"},
+      {{}, "ld_oper1_immed mod=0x02", "load_function_return_value mod=0x02"},
+  };
+  for (const auto& m : models) {
+    SCOPED_TRACE(m.options.empty() ? std::string("without a model") : m.options.back());
+    const Listed l = listed_run(input, m.options);
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_TRUE(has_lines_in_order(l.listing, {m.load, m.result, m.load, m.result, m.load, m.result})) << l.listing;
+  }
+}
+
 }  // namespace

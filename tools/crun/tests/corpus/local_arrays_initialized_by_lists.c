@@ -1,7 +1,7 @@
 /* arrays inside a function take brace lists and strings as at file level: partial lists
    filled with zeros, open sizes settled by the list, strings of exact, larger and open size,
    rows of a two-dimensional array, pointers, function pointers; each call starts afresh
-   (sizes of the dialect: a long is 4 bytes, a pointer 2) */
+   (sizes of the dialect: a long is 4 bytes; a pointer is the size of a pointer object) */
 int twice(int v) { return v * 2; }
 int negate(int v) { return -v; }
 
@@ -52,7 +52,7 @@ int checks(int seed)
     if (sizeof big != 12 || big[0] != 100000L || big[1] != -2L || big[2] != seed) return 2;
     if (exact[0] != 'a' || exact[2] != 'c') return 3;
     if (sizeof words != 12 || words[2][1] != 'i' || words[1][3] != 0) return 4;
-    if (sizeof names != 4 || names[1][2] != 'e') return 5;
+    if (sizeof names != 2 * sizeof(char *) || names[1][2] != 'e') return 5;
     if (limits[0] + limits[1] != 30) return 6;
     if (marks[0] != 200 || marks[1] != 255 || marks[2] != 0) return 7;
     if (grid[0][2] != 3 || grid[1][0] != 4 || grid[1][2] != 0) return 8;
