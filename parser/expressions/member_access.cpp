@@ -337,9 +337,6 @@ int member_handler(Parser& p, bool arrow) {
     address(type_pointer);
     x.node(sh.parent).op = row::deref_level;
     got = needs_temporary(p) != 0 && alloc_pointer_temp_of(p, skind);
-    // The address of a member of banked data goes whole into its three-byte temporary, bank byte
-    // and all, as the loads of the temporary read it.
-    if (got && sbanked && kind_values(skind).pointer_class == ps::class_banked_address) t = 10;
     se.s.sy_offset = got ? x.temp_offset : 0;
     se.set_text("");
     se.s.sy_name.fill('\0');
