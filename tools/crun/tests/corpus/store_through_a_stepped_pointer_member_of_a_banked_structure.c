@@ -5,6 +5,11 @@
 struct out { char *p; char *end; int n; };
 char buf[8];
 
+void put_plain(struct out *o, char c)
+{
+    *o->p++ = c;
+}
+
 void put(struct out *o, char c)
 {
     if (o->p < o->end)
@@ -18,6 +23,9 @@ int main()
     o.p = buf;
     o.end = buf + 3;
     o.n = 0;
+    put_plain(&o, 'z');
+    if (buf[0] != 'z' || o.p != buf + 1) return 5;
+    o.p = buf;
     put(&o, 'a');
     if (buf[0] != 'a') return 1;
     if (o.p != buf + 1) return 2;
