@@ -209,9 +209,8 @@ int member_handler(Parser& p, bool arrow) {
     parking.s.sy_link_flags = S.vw_link_flags;
     // A banked structure's address keeps its bank byte while parked (three bytes): the pointer
     // read from the member in between takes __oper1_high8, and the step through the parked
-    // address of a structure named directly or held in a temporary reaches the member through
-    // the bank.
-    if (skind == kind_of::banked && (size_step || !arrow)) parking.s.sy_indirection = 1;
+    // address reaches the member through the bank.
+    if (skind == kind_of::banked) parking.s.sy_indirection = 1;
     inc_n(p, 3);
     record(p, parking, false);
     dec_n(p, 4);

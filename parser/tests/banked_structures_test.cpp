@@ -316,7 +316,7 @@ void expect_steps_through_the_bank(const std::string& head, const banked_step (&
 
 // A postfix step of a member of a banked structure parks the member's address with its bank
 // byte: the step through the parked address goes through the bank, for a structure named
-// directly and an element of a variable index.
+// directly, an element of a variable index and a structure a pointer points to.
 TEST(BankedStructures, APostfixStepOfAMemberGoesThroughTheBank) {
   const std::string head = "struct list { long pad; int count; char c; long l; } items, arr[3];\nstruct list *p;\nint x;\n";
   const banked_step cases[] = {
@@ -325,8 +325,57 @@ TEST(BankedStructures, APostfixStepOfAMemberGoesThroughTheBank) {
       {"a char member", "  items.c++;\n", "jsr\t__banked_char_store"},
       {"a long member", "  items.l--;\n", "jsr\t__banked_long_store"},
       {"an element of a variable index", "  int i;\n  i = 2;\n  x = arr[i].count++;\n", "jsr\t__banked_int_store"},
+      {"through a pointer", "  p = arr;\n  x = p->count++;\n", "jsr\t__banked_int_store"},
+      {"a char member through a pointer", "  p->c++;\n", "jsr\t__banked_char_store"},
+      {"a long member through a pointer", "  p->l--;\n", "jsr\t__banked_long_store"},
   };
   expect_steps_through_the_bank(head, cases);
+}
+
+// vccpa's records of one input compiled under the model option, as pardump lists them in
+// full.
+std::string records_of(const std::string& input, const char* model) {
+  testkit::ScratchDir dir;
+  dir.write("t.m", input);
+  testkit::RunOptions o;
+  o.cwd = dir.path();
+  EXPECT_EQ(testkit::run(testkit::program("vccpa"), {model, "t.m"}, o).exit_code, 0);
+  return dir.exists("t.par") ? testkit::run(testkit::program("pardump"), {"t.par"}, o).out : std::string();
+}
+
+// A temporary that holds a banked address keeps its banked mark (sy_place_flags 0x10) in its
+// records, so that it is written and read whole, bank byte and all: in `*o->p++ = c` the old
+// value of the pointer member, which the store goes through (the store reaches the pointer's
+// own bank, not the structure's); in `find(1)->level /= 3` the member's address, stored and
+// then stored through.
+TEST(BankedStructures, ATemporaryHoldingABankedAddressKeepsItsMark) {
+  const struct {
+    const char* what;
+    const char* source;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"the stored-through old value of a pointer member",
+       "struct out { char *p; int n; };\nchar c;\nmain()\n{\n  struct out *o;\n  *o->p++ = c;\n}\n",
+       {"inc_oper1_ind mod=0x17",
+        "operand \"+3\" sy_kind=0x60 sy_value_type=0x02 sy_base_type=0x01 sy_struct_flags=0x10 sy_qual_flags=0x10 "
+        "sy_place_flags=0x10 opnd_state=0x20",
+        "ld_oper2 mod=0x07", "st_oper1_oper2_ind mod=0xe1"}},
+      {"a member's address for a compound assignment",
+       "struct channel { char id; unsigned char level; };\nstruct channel channels[3];\nstruct channel *find(int id);\n"
+       "main()\n{\n  find(1)->level /= 3;\n}\n",
+       {"element_addr_9b mod=0xe7",
+        "operand \"+0\" sy_kind=0x64 sy_value_type=0x40 sy_base_type=0x01 sy_struct_flags=0x10 sy_qual_flags=0x10 "
+        "sy_place_flags=0x10 opnd_call_flags=0x80",
+        "st_oper1 mod=0x07", "st_oper1_oper2_ind mod=0xe1"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const char* model : {"-md", "-ml", "-b"}) {
+      SCOPED_TRACE(model);
+      const std::string records = records_of(c.source, model);
+      EXPECT_TRUE(has_lines_in_order(records, c.lines)) << records;
+    }
+  }
 }
 
 }  // namespace
