@@ -193,8 +193,11 @@ void emit_operand(Parser& p, operand_entry& e, std::string_view suffix, bool wit
   std::uint8_t place = e.s.sy_place_flags;
   if ((e.s.sy_kind & kind::temporary) != 0) {
     e.s.sy_struct_flags &= static_cast<std::uint8_t>(~struct_flag::argument);
+    // A temporary holding a value read from a banked object is plain frame data; one holding
+    // an address (the pointer a store goes through, a structure's address) keeps its bank byte.
     if (with_place_rule && ps::state().banked_flag != 0 && (e.s.sy_kind & kind::function_pointer) == 0 &&
-        e.s.sy_indirection == 0 && (place & place_flag::banked) != 0) {
+        e.s.sy_indirection == 0 && (e.opnd_state & opnd::through_pointer) == 0 &&
+        (e.s.sy_struct_flags & struct_flag::structure_pointer) == 0 && (place & place_flag::banked) != 0) {
       place &= static_cast<std::uint8_t>(~place_flag::banked);
     }
   }

@@ -1,4 +1,3 @@
-/* known fault: on the banked test machine a banked address loses its bank byte on the way (wrong (returned 1)) */
 /* parser options: -b */
 /* a char argument after a three-byte pointer argument with data banked by default: the
    caller and the called function agree where the char travels. */
