@@ -612,14 +612,23 @@ int handle_cast(Parser& p) {
     const bool not_indexed = v.vw_dim_count != 0 && v.vw_dim_count == static_cast<std::uint8_t>(v.vw_dims_left) &&
                              !holds_array_address(v);
     take_target_sign();
-    if (converted || temp) store(target, target == banked_kind().pointer_class ? type_banked_pointer : code_of_class(target));
+    const bool held = converted || temp;
+    if (held) store(target, target == banked_kind().pointer_class ? type_banked_pointer : code_of_class(target));
+    // A three-byte pointer kept is read back whole, with its bank byte.
+    if (held && target == banked_kind().pointer_class) e.s.sy_place_flags |= place_flag::banked;
     // A banked function pointer converted to a two-byte pointer is a plain word now.
     if (from == banked_kind().pointer_class && is_function_pointer(v) && target != from) {
       e.s.sy_place_flags &= static_cast<std::uint8_t>(~place_flag::banked);
     }
     e.opnd_literal_type = target;
     e.s.sy_indirection = static_cast<std::uint8_t>(t.stars);
-    if (not_indexed) e.opnd_state |= opnd::address_value;
+    // An array's address loaded and kept is a pointer's value; an array left in place is its
+    // own address.
+    if (held && not_indexed) {
+      e.s.sy_kind = static_cast<std::uint8_t>((e.s.sy_kind & ~kind::array) | kind::pointer);
+    } else if (not_indexed) {
+      e.opnd_state |= opnd::address_value;
+    }
     e.s.sy_dim_count = 0;
     e.opnd_dims_left = 0;
     if (t_entry.s.sy_dim_count != 0) {
