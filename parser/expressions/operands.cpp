@@ -193,8 +193,12 @@ void emit_operand(Parser& p, operand_entry& e, std::string_view suffix, bool wit
   std::uint8_t place = e.s.sy_place_flags;
   if ((e.s.sy_kind & kind::temporary) != 0) {
     e.s.sy_struct_flags &= static_cast<std::uint8_t>(~struct_flag::argument);
+    // (A whole structure's temporary holds its address: a banked one keeps its mark and its
+    // three bytes, as a pointer's does.)
+    const bool structure_address =
+        (e.s.sy_struct_flags & (struct_flag::structure_typed | struct_flag::structure_pointer)) == struct_flag::structure_typed;
     if (with_place_rule && ps::state().banked_flag != 0 && (e.s.sy_kind & kind::function_pointer) == 0 &&
-        e.s.sy_indirection == 0 && (place & place_flag::banked) != 0) {
+        e.s.sy_indirection == 0 && (place & place_flag::banked) != 0 && !structure_address) {
       place &= static_cast<std::uint8_t>(~place_flag::banked);
     }
   }
