@@ -56,7 +56,8 @@ struct Generator;
   X(ind_banked_oper1_ptr_load) X(ind_banked_oper2_ptr_load) X(banked_char_store)                  \
   X(banked_int_store) X(banked_ptr_store) X(banked_long_store) X(banked_float_store)               \
   X(banked_double_store) X(ind_banked_char_store) X(ind_banked_int_store) X(ind_banked_ptr_store) \
-  X(get_current_bank_number) X(select_bank_number) X(addr_reg_high8)
+  X(get_current_bank_number) X(select_bank_number) X(addr_reg_high8)                              \
+  X(banked_extract_uns_field) X(banked_extract_signed_field) X(banked_insert_field)
 
 enum class Routine : std::size_t {
 #define VCCCG_ROUTINE_ENUM(name) name,

@@ -264,9 +264,24 @@ TEST(vcccg_bit_fields, BlockBankSwitchAndRoutines) {
   const std::vector<RecordCase> cases = {
       {"unsigned extraction", 0, 0, 0, fields + "operand \"_s\" sy_kind=0x04\ndec_operand_number mod=1\nextract_field_a0",
        block(3, 5) + lines({"jsr __extract_uns_field_indirect"})},
+      // A banked unit without the bank switch flag: the banked routines, the bank byte of the
+      // unit's address in A (beside __oper1 for 0xA0, beside __oper2 for the others).
       {"banked without the bank switch flag", 0, 0, 0,
        fields + "operand \"_s\" sy_place_flags=0x10\ndec_operand_number mod=1\nextract_field_a0",
-       block(3, 5) + lines({"jsr __extract_signed_field_indirect"})},
+       block(3, 5) + lines({"lda __oper1_high8", "jsr __banked_extract_signed_field"})},
+      {"banked unsigned extraction of operand 2", 0, 0, 0,
+       fields + "operand \"_s\" sy_kind=0x04 sy_place_flags=0x10\ndec_operand_number mod=1\nextract_field_a1",
+       block(3, 5) + lines({"jsr __xchg_oper1_int_and_oper2_int", "lda __oper2_high8", "jsr __banked_extract_uns_field",
+                            "jsr __xchg_oper1_int_and_oper2_int"})},
+      {"banked extraction from __oper2's address", 0, 0, 0,
+       fields + "operand \"_s\" sy_place_flags=0x10\ndec_operand_number mod=1\nextract_field_a2",
+       block(3, 5) + lines({"lda __oper2", "sta __oper1", "lda __oper2+1", "sta __oper1+1", "lda __oper2_high8",
+                            "jsr __banked_extract_signed_field"})},
+      {"banked insertions", 0, 0, 0,
+       fields + "operand \"_flags\" sy_place_flags=0x10\ndec_operand_number mod=1\ninsert_field_a5\ninsert_field_a4",
+       block(3, 5) + "\t\tlda\t#.low._flags\n\t\t\tsta\t__oper1\n\t\tlda\t#.high._flags\n\t\t\tsta\t__oper1+1\n" +
+           lines({"lda __oper2_high8", "jsr __banked_insert_field"}) + block(3, 5) +
+           lines({"lda __oper2_high8", "jsr __banked_insert_field"})},
       {"bank switch flag without banked", 0, 0, 0,
        fields + "operand \"_s\" sy_link_flags=0x01\ndec_operand_number mod=1\nextract_field_a0",
        block(3, 5) + lines({"jsr __extract_signed_field_indirect"})},

@@ -140,7 +140,9 @@ TEST(vcccg_trailer, EachUsedRoutineOnceInTrailerOrder) {
 }
 
 TEST(vcccg_trailer, RoutineNames) {
-  EXPECT_EQ(routine_count, 178u + 3u);  // the trailer list, each name once, and the three bank names
+  // The trailer list, each name once, the three bank names and the banked field routines.
+  EXPECT_EQ(routine_count, 178u + 3u + 3u);
+  EXPECT_EQ(routine_name(Routine::banked_insert_field), "__banked_insert_field");
   EXPECT_EQ(routine_name(Routine::indirect_call), "__indirect_call");
   EXPECT_EQ(routine_name(Routine::ind_banked_ptr_store), "__ind_banked_ptr_store");
   EXPECT_EQ(routine_name(Routine::FIELD_START), "__FIELD_START");

@@ -340,6 +340,12 @@ int assign_operator(Parser& p) {
     unit.s.sy_offset = x.temp_offset;
     unit.s.sy_kind = kind::temporary;
     unit.s.sy_value_type = cs.pointer_kinds[banked(target) ? ps::pk_banked : ps::pk_far].pointer_class;
+    // Its banked mark (kept as a pointer's is) sends the field's insertion and extraction
+    // through the bank.
+    if (banked(target)) {
+      unit.s.sy_place_flags = place_flag::banked;
+      unit.s.sy_indirection = 1;
+    }
     unit.opnd_literal_flags = literal_flag::in_place_left;
   } else {
     read_back = false;

@@ -106,6 +106,7 @@ struct ExpressionState {
   std::int32_t plc_label_counter = 0;
   std::int32_t logic_chain_counter = 0;
   bool structure_copy_called = false;  // the file calls the structure copy routine
+  bool banked_structure_copy_called = false;  // and the one for banked data
   // Conditions and calls: the "?PLC" number of a statement condition's true exit (-1 when the
   // expression has none), the "?PLC" number each "?" node took when the walk entered it, whether
   // the tree's root is a statement condition that jumps, the one-bit test member access has

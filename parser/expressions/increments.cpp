@@ -514,9 +514,9 @@ int indirection_operator(Parser& p) {
 
   // A structure reached through a pointer, as a whole (copied, passed): its value is its
   // address, the pointer's value; nothing is read through it. (A pointer in page zero holds a
-  // whole address as a plain one does.)
-  if (new_levels == 0 && (v.vw_struct_flags & struct_flag::structure_typed) != 0 && !step_pending && !member_pending && !reg &&
-      k != kind_of::banked) {
+  // whole address as a plain one does; a banked pointer's three bytes are the banked address
+  // a banked copy goes through.)
+  if (new_levels == 0 && (v.vw_struct_flags & struct_flag::structure_typed) != 0 && !step_pending && !member_pending && !reg) {
     record(p, e, true);
     dec_n(p, 1);
     if (!held) primary(p, literal || array_name ? ld_oper1_addr : ld_oper1, type_pointer);

@@ -366,6 +366,8 @@ int index_handler(Parser& p, elements el) {
   else if (L->vw_base_type == ps::class_banked_address) t = type_pointer;
   else t = type_code_of_class(L->vw_base_type);
   const int m = element_pointer ? (type_code_of_class(L->vw_base_type) << 4 | 7) : type_code_of_class(L->vw_base_type);
+  const bool three_byte_element = j.banked && new_levels > 0 && !(j.function_pointer && !p.opt.large_code_flag) &&
+                                  kind_values(kind_of::banked).element_address_class == ps::class_banked_address;
 
   // The combined records of the form.
   auto address = [&](int type) {
@@ -384,7 +386,11 @@ int index_handler(Parser& p, elements el) {
       case form::array_index: third(p, element_load_42, u8(type)); break;
       case form::pointer_constant: third(p, reg_indexed ? element_load_92 : element_load_43, u8(type)); break;
       case form::pointer_index: third(p, reg_indexed ? element_load_93 : element_load_44, u8(type)); break;
-      case form::acc_constant: third(p, element_addr_9a, u8(j.banked ? (0xE0 | type) : type)); break;
+      case form::acc_constant:
+        // A pointer element of banked data (a member array of pointers) is a three-byte banked
+        // pointer, read whole with its bank byte, as it is scaled.
+        third(p, element_addr_9a, u8(j.banked ? (0xE0 | (three_byte_element && type == type_pointer ? 10 : type)) : type));
+        break;
       case form::acc_index:
         primary(p, oper_add, j.kv().address_arith_type);
         primary(p, ld_oper1_ind, u8(type));
@@ -449,7 +455,8 @@ int index_handler(Parser& p, elements el) {
           address(type_pointer);
         } else if (el == elements::struct_pointers) {
           if (j.f == form::acc_constant) {
-            third(p, element_addr_9a, struct_pointer_type);
+            // A structure pointer in banked data is three bytes (it is scaled so): read whole.
+            third(p, element_addr_9a, j.banked ? 0xEA : struct_pointer_type);
           } else if (j.f == form::acc_index) {
             primary(p, oper_add, j.kv().address_arith_type);
             primary(p, ld_oper1_ind, struct_pointer_type);

@@ -194,13 +194,14 @@ void emit_operand(Parser& p, operand_entry& e, std::string_view suffix, bool wit
   if ((e.s.sy_kind & kind::temporary) != 0) {
     e.s.sy_struct_flags &= static_cast<std::uint8_t>(~struct_flag::argument);
     // A value held in a temporary lies in the frame, not in the bank it was read from; a
-    // temporary that holds a banked address (three bytes: a structure's address, a member's),
-    // or that is stored or read through, keeps its mark, so that it is written and read whole
-    // with its bank byte.
+    // temporary that holds a banked address (three bytes: a structure's address, a member's, a
+    // whole structure's), or that is stored or read through, keeps its mark, so that it is
+    // written and read whole with its bank byte.
+    const bool structure_address =
+        (e.s.sy_struct_flags & (struct_flag::structure_typed | struct_flag::structure_pointer)) != 0;
     if (with_place_rule && ps::state().banked_flag != 0 && (e.s.sy_kind & kind::function_pointer) == 0 &&
         e.s.sy_indirection == 0 && (e.opnd_state & opnd::through_pointer) == 0 &&
-        e.s.sy_value_type != ps::class_banked_address &&
-        (e.s.sy_struct_flags & struct_flag::structure_pointer) == 0 && (place & place_flag::banked) != 0) {
+        e.s.sy_value_type != ps::class_banked_address && !structure_address && (place & place_flag::banked) != 0) {
       place &= static_cast<std::uint8_t>(~place_flag::banked);
     }
   }

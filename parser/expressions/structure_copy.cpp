@@ -1,12 +1,15 @@
 // A structure assigned to another of its type. A structure of one element (one, two or four
 // bytes) is read through a pointer temporary to the source and written through one to the
 // target, as an element of a pointer is; a longer one is copied by the run-time routine
-// __struct_copy, so that the code of a copy stays short whatever the structure's size.
+// __struct_copy, so that the code of a copy stays short whatever the structure's size. A copy
+// in banked data goes through the structures' three-byte addresses, bank byte and all, by the
+// run-time routine __banked_struct_copy, whatever the size.
 #include "parser/expressions/structure_copy.h"
 
 #include <cstddef>
 #include <cstdint>
 
+#include "parser/expressions/control_operands.h"
 #include "parser/expressions/element_access.h"
 #include "parser/expressions/expression_state.h"
 #include "parser/expressions/operands.h"
@@ -203,16 +206,107 @@ int copy_by_routine(Parser& p, operand_view& target, operand_view& value) {
   return 0;
 }
 
+// A copy in banked data: both structures lie in the banks (every object does under the banked
+// models, frame objects with the common area's bank byte).
+bool banked_pair(const operand_view& target, const operand_view& value) {
+  return ctl::banked(target) && ctl::banked(value) && (target.vw_kind & kind::register_variable) == 0 &&
+         (value.vw_kind & kind::register_variable) == 0;
+}
+
+// A banked structure's address, its bank byte beside it, into __oper1 (unless it is there).
+void banked_address_into_oper1(Parser& p, const operand_view& v) {
+  p.expr.release_temp_flag = true;
+  emit_operand_record(p, *v.vw_entry);
+  p.expr.release_temp_flag = false;
+  dec_n(p, 1);
+  if ((v.vw_state & opnd::in_oper1) != 0) return;
+  if (address_held(v)) primary(p, ld_oper1, ctl::type_banked_pointer);
+  else primary(p, ld_oper1_addr, type_pointer);
+}
+
+// A three-byte temporary that holds a banked structure's address, read more than once.
+operand_entry banked_pointer_temporary(Parser& p) {
+  operand_entry t{};
+  if (!alloc_temp_banked_pointer(p)) return t;
+  t.s.sy_offset = p.expr.temp_offset;
+  t.s.sy_kind = kind::temporary;
+  t.s.sy_value_type = ctl::banked_kind().pointer_class;
+  t.s.sy_place_flags = place_flag::banked;
+  // A pointer's level keeps the banked mark in the temporary's records.
+  t.s.sy_indirection = 1;
+  t.opnd_literal_flags = literal_flag::in_place_left;
+  p.expr.kept_temps.push_back(t.s.sy_offset);
+  return t;
+}
+
+void store_oper1_in(Parser& p, operand_entry& to) {
+  emit_operand_record(p, to);
+  dec_n(p, 1);
+  primary(p, st_oper1, ctl::type_banked_pointer);
+}
+
+// __banked_struct_copy: the target's three-byte address in __oper1 and __oper1_high8, the
+// source's pushed on the C stack as a banked pointer argument (the routine takes it off), the
+// size in __oper2; the routine leaves __oper1 as it was. The target's address is kept in a
+// banked temporary for the assignment's value, stored outside the pushed argument's span
+// (frame cells are written there as if nothing had been pushed).
+int copy_banked(Parser& p, operand_view& target, operand_view& value) {
+  operand_entry to = banked_pointer_temporary(p);
+  if (to.s.sy_kind == 0) return 1;
+  const bool target_first = (target.vw_state & opnd::in_oper1) != 0;
+  if (target_first) {
+    // The target's address first, as the index left it in __oper1.
+    banked_address_into_oper1(p, target);
+    store_oper1_in(p, to);
+    banked_address_into_oper1(p, value);
+    primary(p, function_argument, ctl::type_banked_pointer);
+    emit_operand_record(p, to);
+    dec_n(p, 1);
+    primary(p, ld_oper1, ctl::type_banked_pointer);
+  } else {
+    banked_address_into_oper1(p, value);
+    primary(p, function_argument, ctl::type_banked_pointer);
+    banked_address_into_oper1(p, target);
+  }
+  operand_entry size{};
+  make_size_literal(size, target.vw_struct_size, true);
+  emit_operand_record(p, size);
+  dec_n(p, 1);
+  primary(p, ld_oper2_immed, type_int);
+  operand_entry routine{};
+  routine.set_text(banked_structure_copy_routine);
+  routine.s.sy_kind = kind::function;
+  emit_operand_record(p, routine);
+  dec_n(p, 1);
+  primary(p, function_call, 0);
+  p.expr.banked_structure_copy_called = true;
+  if (!target_first) store_oper1_in(p, to);
+  operand_entry& te = *target.vw_entry;
+  const operand_entry described = te;
+  te = to;
+  te.s.sy_struct_flags = struct_flag::structure_typed;
+  te.s.sy_value_type = ctl::banked_kind().element_address_class;
+  te.s.sy_base_type = 0;
+  te.s.sy_indirection = 0;
+  te.s.sy_member_list = described.s.sy_member_list;
+  te.s.sy_member_aux = described.s.sy_member_aux;
+  te.s.sy_struct_size = described.s.sy_struct_size;
+  te.opnd_state = 0;
+  return 0;
+}
+
 }  // namespace
 
 bool structure_copy_possible(const operand_view& target, const operand_view& value) {
   return target.vw_member_list != nullptr && target.vw_member_list == value.vw_member_list &&
-         target.vw_member_aux == value.vw_member_aux && target.vw_struct_size > 0 && plain_place(target) &&
-         plain_place(value) && target.vw_dims_left <= 0 && value.vw_dims_left <= 0;
+         target.vw_member_aux == value.vw_member_aux && target.vw_struct_size > 0 &&
+         ((plain_place(target) && plain_place(value)) || banked_pair(target, value)) && target.vw_dims_left <= 0 &&
+         value.vw_dims_left <= 0;
 }
 
 int copy_structure(Parser& p, operand_view& target, operand_view& value) {
   const std::uint32_t size = target.vw_struct_size;
+  if (banked_pair(target, value)) return copy_banked(p, target, value);
   if (size == 1 || size == 2 || size == 4) return copy_in_line(p, target, value);
   return copy_by_routine(p, target, value);
 }

@@ -9,6 +9,8 @@ namespace vccpa {
 
 // The run-time routine that copies a longer structure; a file that calls it declares it external.
 inline constexpr std::string_view structure_copy_routine = "__struct_copy";
+// The routine that copies a structure in banked data, through both three-byte addresses.
+inline constexpr std::string_view banked_structure_copy_routine = "__banked_struct_copy";
 
 struct Parser;
 struct operand_view;

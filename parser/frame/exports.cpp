@@ -64,6 +64,10 @@ void emit_exports(Parser& p) {
     export_name(p.io, external, CodeSet::primary, structure_copy_routine);
     flush_records(p.io, p.diag);
   }
+  if (p.expr.banked_structure_copy_called) {
+    export_name(p.io, external, CodeSet::primary, banked_structure_copy_routine);
+    flush_records(p.io, p.diag);
+  }
   for (const auto& chain : p.sym.symbol_hash) {
     for (const symbol_entry* e : chain) {
       export_symbol(p, *e);

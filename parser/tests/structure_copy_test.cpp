@@ -139,12 +139,40 @@ TEST(StructureCopy, InternalStructuresAreCopied) {
   EXPECT_FALSE(has_lines_in_order(chosen.listing, {"element_load_49"}));
 }
 
-// Structures of different types, and banked ones, are still refused.
+// Structures of different types are still refused, banked or not.
 TEST(StructureCopy, OtherPairsAreRefused) {
   EXPECT_EQ(body("  sv = tv;\n").out,
             " : Line #     8 : Structure -> Structure Copy Not Implemented\n : Errors : 1  Warnings : 0\n");
-  EXPECT_EQ(body("  sv = sa[1];\n", {"-b"}).out,
+  EXPECT_EQ(body("  sv = tv;\n", {"-md"}).out,
             " : Line #     8 : Structure -> Structure Copy Not Implemented\n : Errors : 1  Warnings : 0\n");
+}
+
+// In banked data every structure, of any size, is copied by the banked routine through the two
+// three-byte addresses: the source's is pushed as a banked pointer argument, the target's goes
+// to __oper1 and, after the call, to a banked temporary for the assignment's value. A structure
+// through a banked pointer is the pointer's three bytes (never an element read through it).
+TEST(StructureCopy, BankedStructuresAreCopiedThroughTheirBankedAddresses) {
+  for (const char* model : {"-b", "-md", "-ml"}) {
+    SCOPED_TRACE(model);
+    for (const char* statement : {"  sv = sa[1];\n", "  tv = ta[1];\n"}) {
+      SCOPED_TRACE(statement);
+      const Listed l = body(statement, {model});
+      EXPECT_EQ(l.exit_code, 0);
+      EXPECT_EQ(l.out, "");
+      EXPECT_TRUE(has_lines_in_order(l.listing, {"function_argument mod=0x0a", "ld_oper1_addr mod=0x07",
+                                                 "ld_oper2_immed mod=0x02", "operand \"__banked_struct_copy\"",
+                                                 "function_call", "st_oper1 mod=0x0a"}))
+          << l.listing;
+      EXPECT_TRUE(has_lines_in_order(l.listing, {"external \"__banked_struct_copy\""})) << l.listing;
+      EXPECT_FALSE(has_lines_in_order(l.listing, {"operand \"__struct_copy\""})) << l.listing;
+    }
+    const Listed through = body("  sv = *sp;\n", {model});
+    EXPECT_EQ(through.out, "");
+    EXPECT_TRUE(has_lines_in_order(through.listing,
+                                   {"operand \"_sp\"", "ld_oper1 mod=0x07", "function_argument mod=0x0a", "function_call"}))
+        << through.listing;
+    EXPECT_FALSE(has_lines_in_order(through.listing, {"element_load_49"})) << through.listing;
+  }
 }
 
 }  // namespace

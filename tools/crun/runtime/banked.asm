@@ -360,3 +360,87 @@ __banked_double_store:
 ?put:		ldy	#4
 		jsr	__crun_put
 		jmp	__crun_restore_all
+
+; __banked_extract_uns_field, __banked_extract_signed_field, __banked_insert_field: the field
+; routines for a unit in a bank, the bank byte of the unit's address in A. The bank is mapped
+; only while the unit is read or written, so that the calling code finds itself again when
+; it lies in the window. X and Y are kept, as the plain routines keep them.
+__banked_extract_uns_field:
+		sta	__crun_address_bank
+		txa
+		pha
+		jsr	__crun_map
+		jsr	__extract_uns_field_indirect
+		jmp	__crun_field_done
+__banked_extract_signed_field:
+		sta	__crun_address_bank
+		txa
+		pha
+		jsr	__crun_map
+		jsr	__extract_signed_field_indirect
+		jmp	__crun_field_done
+__banked_insert_field:
+		sta	__crun_address_bank
+		txa
+		pha
+		jsr	__crun_map
+		jsr	__insert_field_indirect
+__crun_field_done:	jsr	__crun_unmap
+		pla
+		tax
+		rts
+
+; __banked_struct_copy: the structure whose three-byte address is on top of the C stack (low
+; byte, high byte, bank byte; the routine takes it off) copied to the three-byte address in
+; __oper1 and __oper1_high8, its size in __oper2 (0 to 65535 bytes). Each byte is read with
+; the source's bank mapped and written with the target's; the bank mapped before is mapped
+; again at the end.
+__banked_struct_copy:	jsr	__crun_save_all
+		lda	(__stack_ptr),y
+		sta	__crun_a
+		iny
+		lda	(__stack_ptr),y
+		sta	__crun_a+1
+		iny
+		lda	(__stack_ptr),y
+		sta	__crun_a+2
+		clc
+		lda	__stack_ptr
+		adc	#3
+		sta	__stack_ptr
+		bcc	?popped
+		inc	__stack_ptr+1
+?popped:	lda	__oper1
+		sta	__crun_b
+		lda	__oper1+1
+		sta	__crun_b+1
+		lda	__oper1_high8
+		sta	__crun_b+2
+		lda	__oper2
+		sta	__crun_n
+		lda	__oper2+1
+		sta	__crun_n+1
+		lda	__crun_bank
+		sta	__crun_q
+		ldy	#0
+?next:		lda	__crun_n
+		ora	__crun_n+1
+		beq	?done
+		ldx	__crun_a+2
+		jsr	__crun_switch
+		lda	(__crun_a),y
+		ldx	__crun_b+2
+		jsr	__crun_switch
+		sta	(__crun_b),y
+		iny
+		bne	?count
+		inc	__crun_a+1
+		inc	__crun_b+1
+?count:		lda	__crun_n
+		bne	?low
+		dec	__crun_n+1
+?low:		dec	__crun_n
+		jmp	?next
+?done:		ldx	__crun_q
+		jsr	__crun_switch
+		jmp	__crun_restore_all

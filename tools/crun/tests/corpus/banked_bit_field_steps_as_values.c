@@ -1,4 +1,3 @@
-/* known fault: on the banked test machine a banked address loses its bank byte on the way (wrong (returned 2)) */
 /* parser options: -b */
 /* With every object banked by default, ++ and -- of a bit field reached through a pointer
    read the field, step it within its width, insert it again and give the stepped (or, postfix,

@@ -34,8 +34,9 @@ int main()
     s = 0;
     for (i = 0; i < 3; i++) s += rows[i][i * 10];
     if (s != 1000L + 2010L + 3020L) return 8;
-    if (sizeof(struct leaf) != 283 || sizeof(struct node) != 2 + 6 + 2 + 283) return 9;
-    if ((char *)&n1.own.n - (char *)&n1 != 10 + 281) return 10;
+    if (sizeof(struct leaf) != 283 || sizeof(struct node) != 2 + 3 * sizeof(struct leaf *) + sizeof(struct node *) + 283)
+        return 9;
+    if ((char *)&n1.own.n - (char *)&n1 != 2 + 3 * sizeof(struct leaf *) + sizeof(struct node *) + 281) return 10;
     n2.own.v[69] += n1.own.v[69] * 2;
     if (n2.own.v[69] != 7 - 138) return 11;
     table[1]->own.v[68]++;

@@ -85,8 +85,9 @@ int main()
     p = &book[2];
     if (p->next->items[5].id != 305) return 3;
     if ((p + 1)->items[10].weight != 310000L) return 4;
-    if (&book[1].tail[0] - &book[0].tail[0] != 328) return 5;
-    if (sizeof(book) != 4 * 328) return 6;
+    /* 328 bytes with two-byte pointers; a page's pointer member takes a pointer object's size */
+    if (&book[1].tail[0] - &book[0].tail[0] != 326 + sizeof(struct page *)) return 5;
+    if (sizeof(book) != 4 * (326 + sizeof(struct page *))) return 6;
     uc = 200; sc = 20; li = 3; ui = 25;
     if (by_index(book, 1, (unsigned char)(uc - 180), sc, li, ui) != 120000L + 120 + 325000L) return 7;
     for (i = 0; i < 300; i++) { lbig[i] = (long)i << 16; ibig[i] = -i; }

@@ -1,0 +1,80 @@
+// Bit fields, structure copies and member arrays of pointers of banked data through vccpa: the
+// addresses they go through keep their bank byte and their banked mark, so that the code
+// reaches the bytes through the bank.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "parser/tests/record_listing.h"
+#include "tools/testkit/testkit.h"
+
+namespace {
+
+using vccpa_testing::has_lines_in_order;
+using vccpa_testing::listed_run;
+using vccpa_testing::Listed;
+
+// The assembly text the passes after vccpa make of one input compiled under the model option.
+std::string code_of(const std::string& input, const char* model) {
+  testkit::ScratchDir dir;
+  dir.write("t.m", input);
+  testkit::RunOptions o;
+  o.cwd = dir.path();
+  EXPECT_EQ(testkit::run(testkit::program("vccpa"), {model, "t.m"}, o).exit_code, 0);
+  EXPECT_EQ(testkit::run(testkit::program("vccp1"), {"t.par"}, o).exit_code, 0);
+  EXPECT_EQ(testkit::run(testkit::program("vcccg"), {"t.p1"}, o).exit_code, 0);
+  return dir.exists("t.asm") ? dir.read("t.asm") : std::string();
+}
+
+// The value of an assignment to a field of a banked structure is read back from the unit as
+// stored: the unit's address is kept in a three-byte temporary that keeps its banked mark, so
+// that the insertion and the extraction both go through the bank.
+TEST(BankedBitFields, AFieldsAssignedValueIsReadBackThroughTheBank) {
+  const std::string head = "struct B { unsigned l : 3; unsigned h : 4; int s : 3; };\nstruct B b, row[3];\n";
+  const struct {
+    const char* what;
+    const char* statement;
+    const char* extraction;
+  } cases[] = {
+      {"a named structure", "  x = b.h = y;\n", "jsr\t__banked_extract_uns_field"},
+      {"an element of a variable index", "  x = row[y].s = y;\n", "jsr\t__banked_extract_signed_field"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const char* model : {"-md", "-ml", "-b"}) {
+      SCOPED_TRACE(model);
+      const std::string input = head + "main()\n{\n  int x, y;\n  y = 59;\n" + c.statement + "}\n";
+      const Listed l = listed_run(input, {model});
+      EXPECT_TRUE(has_lines_in_order(l.listing, {"st_oper1 mod=0x0a", "insert_field_a4", "ld_oper1 mod=0x0a",
+                                                 "extract_field_a0"}))
+          << l.listing;
+      const std::string code = code_of(input, model);
+      EXPECT_NE(code.find("jsr\t__banked_insert_field"), std::string::npos) << code;
+      EXPECT_NE(code.find(c.extraction), std::string::npos) << code;
+      EXPECT_EQ(code.find("_field_indirect"), std::string::npos) << code;
+    }
+  }
+}
+
+// An element of a member array of pointers in a banked structure, at a constant index, is a
+// three-byte banked pointer (the elements are scaled by three): a structure pointer reached with
+// the member's address in __oper1 is read whole, bank byte and all.
+TEST(BankedMemberArrays, APointerElementIsReadWithItsBankByte) {
+  const std::string head =
+      "struct leaf { char tag; int n; };\nstruct node { int id; struct leaf *leaves[3]; char *names[2]; };\n"
+      "struct node n2;\nint k;\n";
+  for (const char* statement : {"  k = n2.leaves[2]->n;\n", "  k = n2.leaves[0]->tag;\n"}) {
+    SCOPED_TRACE(statement);
+    for (const char* model : {"-md", "-ml", "-b"}) {
+      SCOPED_TRACE(model);
+      const Listed l = listed_run(head + "main()\n{\n" + statement + "}\n", {model});
+      EXPECT_EQ(l.exit_code, 0);
+      EXPECT_EQ(l.out, "");
+      EXPECT_TRUE(has_lines_in_order(l.listing, {"element_load_47 mod=0x07", "element_addr_9a mod=0xea"})) << l.listing;
+      EXPECT_FALSE(has_lines_in_order(l.listing, {"element_addr_9a mod=0xe7"})) << l.listing;
+    }
+  }
+}
+
+}  // namespace
