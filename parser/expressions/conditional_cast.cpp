@@ -206,6 +206,16 @@ int handle_colon(Parser& p) {
   };
   const int left_type = type_of(r);
   int right_type = type_of(f);
+  // The null pointer constant against a banked code address (a banked function, a pointer to
+  // one): the choice is a three-byte code pointer, the constant a banked null.
+  const auto banked_code = [](const operand_view& v) {
+    return (v.vw_kind & kind::function) != 0 && banked(v) && !is_literal(v) && is_pointer(v);
+  };
+  // (The '?' has loaded a constant true value as a number already.)
+  const integer_operand& true_constant = x.question_true_value[static_cast<std::size_t>(x.node(x.current_node).left)];
+  const bool true_null = true_constant.literal && true_constant.value == 0 && !is_pointer(r);
+  const bool banked_null_choice =
+      p.opt.large_code_flag && (((is_literal(r) || true_null) && banked_code(f)) || (is_literal(f) && banked_code(r)));
   int result_type = (left_type == type_pointer || right_type == type_pointer) ? far_pointer
                                                                               : usual_type(left_type, right_type);
   // Two integer values meet by the usual arithmetic conversions of the operations.
@@ -224,7 +234,15 @@ int handle_colon(Parser& p) {
   // The true value, saved or still in __oper1, converted at "?TER".
   labelled(p, label, "?TER", n);
   operand_released(p, re);
-  if (is_address(r) || structure_object(r)) {
+  if (banked_null_choice && !is_pointer(r)) {
+    operand_entry zero{};
+    zero.set_text("0");
+    zero.s.sy_value_type = value_type::literal;
+    zero.opnd_literal_type = ps::class_int;
+    emit_operand_record(p, zero);
+    dec(p);
+    primary(p, ld_oper1_immed, type_banked_pointer);
+  } else if (is_address(r) || structure_object(r)) {
     load_address(p, r);
   } else if (is_pointer(r) && !is_literal(r)) {
     if (is_reg(r)) second(p, reg_transfer_74, type_pointer);
@@ -232,7 +250,7 @@ int handle_colon(Parser& p) {
   } else if (is_literal(r)) {
     int type = result_type;
     if (is_struct_typed(f)) type = page_zero(f) ? near_kind().pointer_record_type : far_pointer;
-    else if (is_pointer(f)) type = far_pointer;
+    else if (is_pointer(f)) type = banked_null_choice ? type_banked_pointer : far_pointer;
     primary(p, ld_oper1_immed, type);
   } else {
     load_value(p, r, left_type);
@@ -267,7 +285,7 @@ int handle_colon(Parser& p) {
       case 5: right_type = 5; break;
       default: break;
     }
-    primary(p, ld_oper1_immed, right_type);
+    primary(p, ld_oper1_immed, banked_null_choice ? type_banked_pointer : right_type);
   } else if (is_reg(f) && !through_pointer(f)) {
     x.register_form_flag = true;
   } else {
@@ -292,7 +310,7 @@ int handle_colon(Parser& p) {
 
   // The result.
   std::uint8_t cls = class_of_code(result_type);
-  const bool got = temp && temporary_of_class(p, cls);
+  const bool got = temp && (banked_null_choice ? alloc_temp_banked_pointer(p) : temporary_of_class(p, cls));
   re.s.sy_offset = got ? x.temp_offset : 0;
   re.s.sy_kind = got ? kind::temporary : 0;
   re.s.sy_struct_flags = 0;
@@ -322,13 +340,14 @@ int handle_colon(Parser& p) {
     re.s.sy_indirection = static_cast<std::uint8_t>(pointer->vw_indirection);
     re.s.sy_dim_count = pointer->vw_dim_count;
     re.opnd_dims_left = pointer->vw_dims_left;
+    if (banked_null_choice) re.s.sy_place_flags = static_cast<std::uint8_t>(re.s.sy_place_flags | place_flag::banked);
   } else {
     re.s.sy_value_type = re.s.sy_base_type = cls;
     re.s.sy_indirection = 0;
     re.s.sy_dim_count = 0;
     re.opnd_dims_left = 0;
   }
-  if (got) store_result(p, re, result_type);
+  if (got) store_result(p, re, banked_null_choice ? type_banked_pointer : result_type);
   dec(p);
 
   // The label state the walk saved when it entered the '?' comes back.

@@ -551,6 +551,23 @@ TEST(FunctionPointers, APointerToFunctionPointersIsPlacedAsBankedData) {
   }
 }
 
+// Where code is banked, a choice between 0 and a banked function is a banked code pointer, the
+// 0 (the '?' value or the ':' one) a three-byte null: stored in a pointer to function with no
+// refusal.
+TEST(FunctionPointers, ANullOrABankedFunctionIsABankedCodePointer) {
+  for (const char* option : {"-mc", "-ml", "-b"}) {
+    SCOPED_TRACE(option);
+    const Listed l = listed_run(
+        "int sq(int x) { return x * x; }\nint c;\nmain()\n{\n  int (*fp)(int);\n  fp = c ? 0 : sq;\n  fp = c ? sq : 0;\n}\n",
+        {option});
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out, "");
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"ld_oper1_immed mod=0x0a", "operand \"_sq\"", "ld_oper1_addr mod=0x07",
+                                               "operand \"_sq\"", "ld_oper1_addr mod=0x07", "ld_oper1_immed mod=0x0a"}))
+        << l.listing;
+  }
+}
+
 // Under -mc with internal data, a function pointer object still holds a banked function's
 // three-byte address: defined banked (initialised or not) and called through its bank entry.
 TEST(FunctionPointers, ABankedCodePointerUnderInternalDataKeepsThreeBytes) {
