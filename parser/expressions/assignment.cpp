@@ -384,7 +384,11 @@ int assign_operator(Parser& p) {
         if ((value.vw_kind & (kind::frame_local | kind::temporary)) != 0) load(held ? ld_oper1 : ld_oper1_addr, type_pointer);
         else if (!value_in_acc) value.vw_value_type = value_type::literal;
       } else {
-        load(held ? ld_oper1 : ld_oper1_addr, type_pointer);
+        // A table of function pointers outside the banks stored in a banked pointer to them:
+        // its address goes with the bank byte of the common memory it lies in.
+        const bool widened = array_name && !held && is_function_pointer(value) && !banked(value) && !page_zero(value) &&
+                             banked(target) && p.opt.banked_data_pointers();
+        load(held ? ld_oper1 : ld_oper1_addr, widened ? type_banked_pointer : type_pointer);
       }
     }
     k = type_pointer;

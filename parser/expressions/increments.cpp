@@ -45,8 +45,14 @@ std::int64_t step_bytes(const operand_view& v) {
 
 // T of a pointer step: from the base type with one level, from the pointer class of the
 // pointer's kind with more; 0 when there is none.
-int pointer_step_code(const operand_view& v, bool classes_1_2_4_only = false) {
+int pointer_step_code(const Parser& p, const operand_view& v, bool classes_1_2_4_only = false) {
   if (v.vw_indirection <= 1) return type_code_of_class(v.vw_base_type);
+  // A banked pointer to function pointers steps by a function pointer: two bytes where code
+  // is not banked (-md).
+  if ((v.vw_kind & kind::function_pointer) != 0 && v.vw_dims_left > 0 && (v.vw_place_flags & place_flag::banked) != 0 &&
+      !p.opt.large_code_flag) {
+    return 2;
+  }
   const std::uint8_t cls = kind_values(pointer_kind_of(v.vw_place_flags)).pointer_class;
   switch (cls) {
     case ps::class_char: return 1;
@@ -129,7 +135,7 @@ int pre_step(Parser& p, const step_codes& c, bool is_decrement) {
   if (v.vw_indirection > 0) {
     record(p, e, true);
     dec_n(p, 1);
-    const int t = pointer_step_code(v);
+    const int t = pointer_step_code(p, v);
     if (t == 0) {
       // A pointer whose object has no size (void *, near pointers): nothing to step by.
       report(p.diag, c.illegal);
@@ -305,7 +311,7 @@ int post_step(Parser& p, const step_codes& c, bool is_decrement) {
     if (is_reg(v)) second(p, reg_transfer_6d, type_pointer);
     else primary(p, st_oper1, type_pointer);
     dec_n(p, 1);
-    const int t = pointer_step_code(v);
+    const int t = pointer_step_code(p, v);
     if (t == 0) {
       report(p.diag, c.illegal);
       return 0;
@@ -618,7 +624,7 @@ int indirection_operator(Parser& p) {
       immediate_pointer_add_allowed()) {
     return structure_pointer_step(p, e, k, !pre_step_pending && !step_at_root, decrement_step, step_at_root);
   }
-  const int t = pointer_step_code(after, true);
+  const int t = pointer_step_code(p, after, true);
   const std::uint8_t step_modifier = u8(t << 4 | 7);
   if (step_pending && (pre_step_pending || step_at_root)) {
     if (t == 0) report(p.diag, c.illegal);
@@ -626,11 +632,38 @@ int indirection_operator(Parser& p) {
     else primary(p, c.oper1_ind, step_modifier);
     mark_evaluated();
   }
+  // Where code is not banked (-md) a function pointer takes two bytes, in the banks too: read
+  // through a banked pointer to function pointers it is a two-byte word, kept and called as a
+  // plain function pointer.
+  const bool two_byte_function_pointer =
+      pointer_to_function_pointers && k == kind_of::banked && !p.opt.large_code_flag && new_levels == 1 && !step_pending;
   if (!step_at_root) {
+    const std::uint8_t word_type = u8(type_code_of_class(ps::class_int));
+    const std::uint8_t read_type = two_byte_function_pointer ? word_type : type_pointer;
     if (reg) second(p, reg_transfer_6b, type_pointer);
-    else if (load_here && array_name) primary(p, ld_oper1, type_pointer);
-    else if (load_here) third(p, element_load_49, type_pointer);
-    else primary(p, ld_oper1_ind, type_pointer);
+    else if (load_here && array_name) primary(p, ld_oper1, read_type);
+    else if (load_here) third(p, element_load_49, read_type);
+    else primary(p, ld_oper1_ind, read_type);
+    if (two_byte_function_pointer) {
+      e.s.sy_value_type = kind_values(kind_of::far).pointer_class;
+      e.s.sy_place_flags = static_cast<std::uint8_t>(e.s.sy_place_flags & ~place_flag::banked);
+      const std::uint8_t function_bits = v.vw_kind & (kind::function | kind::function_pointer | kind::pointer);
+      const bool got = alloc_pointer_temp_of(p, kind_of::far);
+      e.s.sy_offset = got ? x.temp_offset : 0;
+      e.s.sy_kind = static_cast<std::uint8_t>((got ? kind::temporary : 0) | (was_unsigned ? kind::is_unsigned : 0) |
+                                              function_bits);
+      e.s.sy_indirection = new_levels;
+      e.opnd_dims_left = new_dims;
+      e.opnd_state = got ? 0 : opnd::in_oper1;
+      if (got) {
+        inc_n(p, 1);
+        record(p, e, false);
+        dec_n(p, 1);
+        primary(p, st_oper1, word_type);
+        dec_n(p, 1);
+      }
+      return 0;
+    }
     leave_pointer_result();
     if (step_pending && !pre_step_pending) {
       if (!reg && !held) primary(p, array_name ? ld_oper1_addr : ld_oper1, type_pointer);

@@ -148,6 +148,11 @@ int index_handler(Parser& p, elements el) {
   j.function_pointer = (L->vw_kind & kind::function_pointer) != 0;
   j.banked = j.kind == kind_of::banked;
   j.internal_prime = j.kind == kind_of::internal && !j.function_pointer;
+  // Where code is not banked (-md) a function pointer is a two-byte word, also among banked
+  // data: the elements a banked pointer to function pointers reaches are two bytes apart and
+  // read as words.
+  const bool two_byte_function_pointers = scalar && j.banked && j.function_pointer && !p.opt.large_code_flag;
+  const std::uint8_t word_type = u8(type_code_of_class(ps::class_int));
   // An array name cast to a pointer names its elements as the array itself does: the element
   // is no address and keeps none of the cast's marks.
   if (cast_array_name(*L)) {
@@ -180,7 +185,9 @@ int index_handler(Parser& p, elements el) {
 
   // Scale codes.
   if (scalar) {
-    if (L->vw_dims_left < L->vw_indirection && L->vw_indirection > 1) {
+    if (two_byte_function_pointers) {
+      j.scale = word_type;
+    } else if (L->vw_dims_left < L->vw_indirection && L->vw_indirection > 1) {
       if (j.banked) j.scale = kind_values(kind_of::banked).address_arith_type;
       else if (j.internal_prime) j.internal_scale = kind_values(kind_of::internal).address_arith_type;
       else j.scale = kind_values(kind_of::far).address_arith_type;
@@ -362,7 +369,8 @@ int index_handler(Parser& p, elements el) {
   if (j.banked) aat_of_kind = kind_values(kind_of::banked).address_arith_type;
   else if (j.internal_prime) aat_of_kind = kind_values(kind_of::internal).address_arith_type;
   int t = 0;
-  if (element_pointer) t = j.banked ? type_pointer : aat_of_kind;
+  if (two_byte_function_pointers) t = word_type;
+  else if (element_pointer) t = j.banked ? type_pointer : aat_of_kind;
   else if (L->vw_base_type == ps::class_banked_address) t = type_pointer;
   else t = type_code_of_class(L->vw_base_type);
   const int m = element_pointer ? (type_code_of_class(L->vw_base_type) << 4 | 7) : type_code_of_class(L->vw_base_type);
@@ -518,7 +526,8 @@ int index_handler(Parser& p, elements el) {
   const bool want_temp = needs_temporary(p) != 0 || pointer_function_element;
   bool got = false;
   if (want_temp) {
-    if (address_result || element_pointer) got = alloc_pointer_temp_of(p, j.kind);
+    if (two_byte_function_pointers && !address_result) got = alloc_pointer_temp_of(p, kind_of::far);
+    else if (address_result || element_pointer) got = alloc_pointer_temp_of(p, j.kind);
     else got = alloc_temp_of_class(p, L->vw_base_type);
   }
   out.s.sy_offset = got ? x.temp_offset : 0;
@@ -538,6 +547,10 @@ int index_handler(Parser& p, elements el) {
   out.s.sy_base_type = j.saved.s.sy_base_type;
   out.s.sy_qual_flags = j.saved.s.sy_qual_flags;
   out.s.sy_place_flags = j.saved.s.sy_place_flags;
+  if (two_byte_function_pointers && !address_result) {
+    out.s.sy_value_type = kind_values(kind_of::far).pointer_class;
+    out.s.sy_place_flags = u8(out.s.sy_place_flags & ~place_flag::banked);
+  }
   // (A pointer to function keeps the structure its value returns a pointer to.)
   if (scalar && !j.function_pointer) out.s.sy_struct_flags = 0;
   // The address of a structure element is a pointer to it ("(&a[i])->m").

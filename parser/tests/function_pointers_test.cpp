@@ -510,6 +510,64 @@ TEST(FunctionPointers, TheModelsGiveFunctionPointersOneSize) {
   }
 }
 
+// A file-level pointer to function pointers is a data pointer: where data pointers are banked
+// (-md, -ml, -b) it is defined with the banked data, initialised or not, as its symbol is read
+// through its bank entry. Under -md the function pointers it reaches are two-byte words: read
+// as words through the bank, called directly, stepped over by two bytes; a plain table's name
+// stored in it takes the common bank byte.
+TEST(FunctionPointers, APointerToFunctionPointersIsPlacedAsBankedData) {
+  const std::string file_level =
+      "int add(int a, int b) { return a + b; }\nint (*first)(int, int) = add;\n"
+      "int (**start)(int, int) = &first;\nint (**cursor)(int, int);\nmain()\n{\n  (*start)(1, 2);\n}\n";
+  const struct {
+    const char* what;
+    const char* option;
+    std::string input;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"file-level objects", "-md", file_level,
+       {"define_init_storage mod=0x02 \"_first\" \"_add\"", "define_banked_init_storage mod=0x0a \"_start\" \"_first\"",
+        "define_banked_uninit_storage mod=0x0a \"_cursor\"", "operand \"_start\"", "element_load_49 mod=0x02",
+        "indirect_funct_call"}},
+      {"file-level objects", "-ml", file_level,
+       {"define_banked_init_storage mod=0x0a \"_start\" \"_first\"", "define_banked_uninit_storage mod=0x0a \"_cursor\"",
+        "indirect_banked_funct_call"}},
+      {"file-level objects", "-b", file_level,
+       {"define_banked_init_storage mod=0x0a \"_start\" \"_first\"", "define_banked_uninit_storage mod=0x0a \"_cursor\"",
+        "indirect_banked_funct_call"}},
+      {"two-byte function pointers reached through a banked pointer", "-md",
+       "int add(int a, int b) { return a + b; }\nint (*ops[2])(int, int);\nint (**cursor)(int, int);\n"
+       "main()\n{\n  int (**pp)(int, int);\n  cursor = ops;\n  pp = cursor;\n  pp++;\n  (*pp)(1, 2);\n  pp[1](3, 4);\n}\n",
+       {"operand \"_ops\"", "ld_oper1_addr mod=0x0a", "inc mod=0x2a", "element_load_49 mod=0x02", "st_oper1 mod=0x02",
+        "indirect_funct_call", "element_load_43 mod=0x02", "st_oper1 mod=0x02", "indirect_funct_call"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.what) + " " + c.option);
+    const Listed l = listed_run(c.input, {c.option});
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out, "");
+    EXPECT_TRUE(has_lines_in_order(l.listing, c.lines)) << l.listing;
+    EXPECT_EQ(l.listing.find("define_uninit_storage mod=0x02 \"_cursor\""), std::string::npos) << l.listing;
+  }
+}
+
+// Where code is banked, a choice between 0 and a banked function is a banked code pointer, the
+// 0 (the '?' value or the ':' one) a three-byte null: stored in a pointer to function with no
+// refusal.
+TEST(FunctionPointers, ANullOrABankedFunctionIsABankedCodePointer) {
+  for (const char* option : {"-mc", "-ml", "-b"}) {
+    SCOPED_TRACE(option);
+    const Listed l = listed_run(
+        "int sq(int x) { return x * x; }\nint c;\nmain()\n{\n  int (*fp)(int);\n  fp = c ? 0 : sq;\n  fp = c ? sq : 0;\n}\n",
+        {option});
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out, "");
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"ld_oper1_immed mod=0x0a", "operand \"_sq\"", "ld_oper1_addr mod=0x07",
+                                               "operand \"_sq\"", "ld_oper1_addr mod=0x07", "ld_oper1_immed mod=0x0a"}))
+        << l.listing;
+  }
+}
+
 // Under -mc with internal data, a function pointer object still holds a banked function's
 // three-byte address: defined banked (initialised or not) and called through its bank entry.
 TEST(FunctionPointers, ABankedCodePointerUnderInternalDataKeepsThreeBytes) {

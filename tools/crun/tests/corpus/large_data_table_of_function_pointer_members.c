@@ -9,7 +9,8 @@ struct op optab[3] = { { '+', add, 1 }, { '-', sub, 1 }, { '*', mul, 2 } };
 
 int main()
 {
-    if (sizeof(struct op) != 5) return 1;  /* the dialect's sizes: 1 + 2 + 2, no padding */
+    /* the dialect's sizes, no padding: 1 + 2 + 2 here, a three-byte code pointer where code is banked */
+    if (sizeof(struct op) != 1 + sizeof(int (*)(int, int)) + 2 || sizeof(struct op) != sizeof optab[0]) return 1;
     if (optab[1].fn(9, 4) != 5) return 2;
     if (optab[2].c != '*' || optab[2].prec != 2) return 3;
     if (optab[2].fn(6, 7) != 42) return 4;

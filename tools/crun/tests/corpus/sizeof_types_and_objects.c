@@ -1,5 +1,6 @@
-/* sizeof of the basic types, pointers, arrays and structures (2-byte int and pointers,
-   4-byte long, no padding). */
+/* sizeof of the basic types, pointers, arrays and structures (2-byte int, 4-byte long, no
+   padding; a data pointer takes 2 bytes, or 3 where data pointers are banked, and every data
+   pointer type and object takes the same). */
 struct mixed {
     char c;
     int i;
@@ -15,8 +16,8 @@ int main()
     if (sizeof(char) != 1) return 1;
     if (sizeof(int) != 2) return 2;
     if (sizeof(long) != 4) return 3;
-    if (sizeof(char *) != 2) return 4;
-    if (sizeof(p) != 2) return 5;
+    if ((sizeof(char *) != 2 && sizeof(char *) != 3) || sizeof(char *) != sizeof(long *)) return 4;
+    if (sizeof(p) != sizeof(char *)) return 5;
     if (sizeof(arr) != 20) return 6;
     if (sizeof(struct mixed) != 12) return 7;
     if (sizeof s != 12) return 8;
