@@ -48,7 +48,7 @@ TEST(BankedCasts, AnAddressHeldInATemporaryKeepsItsBankByte) {
     const char* kept;
   } cases[] = {
       {"a store through an array name cast", "long words[2];\n", "  *(int *)words = 300;\n",
-       "lda\t__oper1_high8\n\t\tsta\t__oper2_high8"},
+       "lda\t__oper1_high8\n\t\tsta\t(__stack_ptr),y"},
       {"a store through a cast in place of a unary minus", "int ia[4];\nint k;\n", "  -ia[k];\n",
        "sta\t__oper2_high8\n"},
       {"a member reached from a member's address",

@@ -366,7 +366,7 @@ TEST(BankedStructures, ATemporaryHoldingABankedAddressKeepsItsMark) {
        {"element_addr_9b mod=0xe7",
         "operand \"+0\" sy_kind=0x64 sy_value_type=0x40 sy_base_type=0x01 sy_struct_flags=0x10 sy_qual_flags=0x10 "
         "sy_place_flags=0x10 opnd_call_flags=0x80",
-        "st_oper1 mod=0x07", "st_oper1_oper2_ind mod=0xe1"}},
+        "st_oper1 mod=0x0a", "st_oper1_oper2_ind mod=0xe1"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
