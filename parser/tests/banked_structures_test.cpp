@@ -13,19 +13,8 @@ namespace {
 
 using vccpa_testing::has_lines_in_order;
 using vccpa_testing::listed_run;
+using vccpa_testing::code_of;
 using vccpa_testing::Listed;
-
-// The assembly text the passes after vccpa make of one input compiled under the model option.
-std::string code_of(const std::string& input, const char* model) {
-  testkit::ScratchDir dir;
-  dir.write("t.m", input);
-  testkit::RunOptions o;
-  o.cwd = dir.path();
-  EXPECT_EQ(testkit::run(testkit::program("vccpa"), {model, "t.m"}, o).exit_code, 0);
-  EXPECT_EQ(testkit::run(testkit::program("vccp1"), {"t.par"}, o).exit_code, 0);
-  EXPECT_EQ(testkit::run(testkit::program("vcccg"), {"t.p1"}, o).exit_code, 0);
-  return dir.exists("t.asm") ? dir.read("t.asm") : std::string();
-}
 
 TEST(BankedStructures, AMemberOrElementIsReachedFromTheAddressTheEntryHolds) {
   const std::string head = "struct s { int a; int b; unsigned f : 3; } one, many[3];\nint x;\n";

@@ -1,5 +1,6 @@
 // vccpa run on one input in a scratch directory, its messages and exit status, and its record
-// file as pardump lists it (operand records by their text only), checked by pardump.
+// file as pardump lists it (operand records by their text only), checked by pardump; or the
+// assembly text the whole chain makes of it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -65,6 +66,18 @@ inline ::testing::AssertionResult has_lines_in_order(const std::string& listing,
     at = found + line.size() + 1;
   }
   return ::testing::AssertionSuccess();
+}
+
+// The assembly text the passes after vccpa make of one input compiled under the model option.
+inline std::string code_of(const std::string& input, const char* model) {
+  testkit::ScratchDir dir;
+  dir.write("t.m", input);
+  testkit::RunOptions o;
+  o.cwd = dir.path();
+  EXPECT_EQ(testkit::run(testkit::program("vccpa"), {model, "t.m"}, o).exit_code, 0);
+  EXPECT_EQ(testkit::run(testkit::program("vccp1"), {"t.par"}, o).exit_code, 0);
+  EXPECT_EQ(testkit::run(testkit::program("vcccg"), {"t.p1"}, o).exit_code, 0);
+  return dir.exists("t.asm") ? dir.read("t.asm") : std::string();
 }
 
 }  // namespace vccpa_testing
