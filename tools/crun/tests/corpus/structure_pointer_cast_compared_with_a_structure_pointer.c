@@ -21,9 +21,12 @@ int main()
     if ((struct block *)(char *)pool != b) return 1;
     b = take();
     if (b != (struct block *)((char *)pool + sizeof(struct block))) return 2;
-    where = (int)&pool[2];
-    if ((struct block *)where != &pool[2]) return 3;
-    if (&pool[3] == (struct block *)where) return 4;
+    /* An address survives an int only where a data pointer fits in one. */
+    if (sizeof(struct block *) <= sizeof(int)) {
+        where = (int)&pool[2];
+        if ((struct block *)where != &pool[2]) return 3;
+        if (&pool[3] == (struct block *)where) return 4;
+    }
     if ((struct block *)cursor != take()) return 5;
     if ((struct block *)cursor - pool != 3) return 6;
     return 0;
