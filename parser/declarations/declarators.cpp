@@ -125,9 +125,13 @@ int declare_function(Parser& p, std::string& name, const char* parameters) {
   if (d.banked_decl_flag || p.opt.large_code_flag || p.opt.banked_default_flag) {
     e->sy_place_flags |= place_flag::banked;
   }
+  // Where all code is banked (-b, large code) an extern function is banked as well: its
+  // definition, later in this file or in another module built the same way, lies in a bank.
   if (d.extern_flag) {
     e->sy_link_flags |= link_flag::extern_function;
-    if (!d.banked_decl_flag) e->sy_place_flags &= static_cast<std::uint8_t>(~place_flag::banked);
+    if (!d.banked_decl_flag && !p.opt.large_code_flag && !p.opt.banked_default_flag) {
+      e->sy_place_flags &= static_cast<std::uint8_t>(~place_flag::banked);
+    }
   }
   d.func_name_stack.push_back(pending_list(e, parameters));
   if (d.returns_function_pointer || d.returns_function_pointers) {

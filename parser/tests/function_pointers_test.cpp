@@ -500,6 +500,20 @@ TEST(FunctionPointers, TheModelsGiveFunctionPointersOneSize) {
        "typedef int (*binop)(int, int);\nbinop table[2];\nbinop *slot(int i) { return &table[i]; }\n"
        "main()\n{\n  binop *q;\n  q = slot(1);\n}\n",
        {"operand \"_slot\"", "banked_funct_call", "function_return mod=0x0a"}},
+      // A function declared extern before its definition below lies in a bank as all code does.
+      {"an extern function defined later", "-mc",
+       "extern int twice(int v);\nmain()\n{\n  twice(2);\n}\nint twice(int v) { return v + v; }\n",
+       {"operand \"_twice\"", "banked_funct_call", "function_return_alt mod=0x02"}},
+      {"an extern function defined later", "-ml",
+       "extern int twice(int v);\nmain()\n{\n  twice(2);\n}\nint twice(int v) { return v + v; }\n",
+       {"operand \"_twice\"", "banked_funct_call", "function_return_alt mod=0x02"}},
+      {"an extern function defined later", "-b",
+       "extern int twice(int v);\nmain()\n{\n  twice(2);\n}\nint twice(int v) { return v + v; }\n",
+       {"operand \"_twice\"", "banked_funct_call", "function_return_alt mod=0x02"}},
+      {"an extern function returning a pointer to function", "-mc",
+       "int add(int a, int b) { return a + b; }\nextern int (*pick(char c))(int, int);\n"
+       "main()\n{\n  int (*fp)(int, int);\n  fp = pick(1);\n}\nint (*pick(char c))(int, int) { return c ? add : add; }\n",
+       {"operand \"_pick\"", "banked_funct_call", "function_return mod=0x0a", "st_oper1 mod=0x0a"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
