@@ -134,3 +134,20 @@ TEST(BankedDataPointers, LargeDataStructurePointerParametersInPrototypesAreBanke
         << l.listing;
   }
 }
+
+// Where data pointers take three bytes, a choice between a pointer and 0 is a banked pointer:
+// its null is loaded as three bytes and the temporary that holds the choice keeps all three,
+// under banked data and under the large data model.
+TEST(BankedDataPointers, ChoiceOfAPointerOrNullIsABankedPointer) {
+  const std::string choice =
+      "struct splitter { char *next; };\nvoid set_next(struct splitter *sp, char *p)\n{\n"
+      "  sp->next = *p ? p + 1 : 0;\n}\n";
+  for (const char* model : {"-b", "-md", "-ml"}) {
+    SCOPED_TRACE(model);
+    const Listed l = listed_run(choice, {model});
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"label \"?MOT1\"", "operand \"0\"", "ld_oper1_immed mod=0x0a",
+                                               "label \"?EOI1\"", "operand \"+0\"", "st_oper1 mod=0x0a"}))
+        << l.listing;
+  }
+}
