@@ -673,9 +673,12 @@ struct PrototypeReader {
     e->sy_dim_count = static_cast<std::uint8_t>(dims);
     if (tag != nullptr || forward_row >= 0) {
       // Under banked data a structure pointer parameter takes the three bytes its definition
-      // gives it (a pointer to rows of structures too).
+      // gives it (a pointer to rows of structures too); under the large data model it is banked
+      // as a plain pointer parameter is, unless -i makes it a two-byte pointer in page zero.
       if (o.banked_default_flag && !function_pointer) {
         banked = true;
+        e->sy_place_flags |= place_flag::banked;
+      } else if (o.large_data_flag && !o.internal_default && !function_pointer) {
         e->sy_place_flags |= place_flag::banked;
       }
       e->sy_value_type = banked ? pointer_class(ps::pk_banked)

@@ -115,3 +115,39 @@ TEST(BankedDataPointers, InternalDataUnderBankedDataKeepsBankedPointers) {
 }
 
 }  // namespace
+
+// Under the large data model a structure pointer parameter declared before its definition is
+// banked as the definition makes it (a pointer to rows of structures too): the address of a
+// banked structure goes to it as three bytes, not as a two-byte pointer that drops the bank.
+TEST(BankedDataPointers, LargeDataStructurePointerParametersInPrototypesAreBanked) {
+  const std::string calls =
+      "struct cell { char c; int v; };\nstruct cell one[3], board[2][3];\nint get(struct cell *c);\n"
+      "int rows(struct cell (*r)[3], int n);\nmain()\n{\n  get(&one[1]);\n  rows(board, 2);\n}\n";
+  for (const char* model : {"-md", "-ml"}) {
+    SCOPED_TRACE(model);
+    const Listed l = listed_run(calls, {model});
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_EQ(l.out.find("Mismatch"), std::string::npos) << l.out;
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"_one\"", "function_argument mod=0x0a", "operand \"_get\"",
+                                               "operand \"_board\"", "ld_oper1_addr mod=0x0a",
+                                               "function_argument mod=0x0a", "operand \"_rows\""}))
+        << l.listing;
+  }
+}
+
+// Where data pointers take three bytes, a choice between a pointer and 0 is a banked pointer:
+// its null is loaded as three bytes and the temporary that holds the choice keeps all three,
+// under banked data and under the large data model.
+TEST(BankedDataPointers, ChoiceOfAPointerOrNullIsABankedPointer) {
+  const std::string choice =
+      "struct splitter { char *next; };\nvoid set_next(struct splitter *sp, char *p)\n{\n"
+      "  sp->next = *p ? p + 1 : 0;\n}\n";
+  for (const char* model : {"-b", "-md", "-ml"}) {
+    SCOPED_TRACE(model);
+    const Listed l = listed_run(choice, {model});
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"label \"?MOT1\"", "operand \"0\"", "ld_oper1_immed mod=0x0a",
+                                               "label \"?EOI1\"", "operand \"+0\"", "st_oper1 mod=0x0a"}))
+        << l.listing;
+  }
+}

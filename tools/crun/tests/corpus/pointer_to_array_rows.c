@@ -1,7 +1,7 @@
 /* A pointer to arrays ("char (*p)[4]") holds the address of a row: assigned an array of
    arrays, stepped by whole rows (++, --, +=, + n), indexed twice, dereferenced to a row, compared
    and subtracted in rows, of chars, ints and rows of rows; "&m[1]" is a row for it. (sizeof(p) is
-   2 here.) */
+   a data pointer's size: 2 bytes, or 3 where data pointers are banked.) */
 char m[3][4];
 int g[4][3];
 int cube[2][3][4];
@@ -23,7 +23,7 @@ int main()
   if (m[1][1] != 'x') return 1;
   p[1][2] = 'y';
   if (m[2][2] != 'y') return 2;
-  if (sizeof(*p) != 4 || sizeof(p) != 2) return 3;
+  if (sizeof(*p) != 4 || sizeof(p) != sizeof(char *) || (sizeof(p) != 2 && sizeof(p) != 3)) return 3;
   if (p - m != 1) return 4;
   p = m + 2;
   **p = 'z';

@@ -27,6 +27,6 @@ int main()
     if (*p != 'b') return 5;
     if (*(char * volatile *)&p != text + 1) return 6;
     if (sizeof(volatile int) != 2 || sizeof(int const) != 2 || sizeof(const volatile long) != 4) return 7;
-    if (sizeof(char const *) != 2 || sizeof(unsigned char volatile) != 1) return 8;
+    if (sizeof(char const *) != sizeof(char *) || sizeof(unsigned char volatile) != 1) return 8;
     return 0;
 }
