@@ -155,7 +155,8 @@ int handle_question(Parser& p) {
     cls = class_of_code(right_type);
     got = temp && temporary_of_class(p, cls);
   } else {
-    cls = far_kind().pointer_class;
+    // A banked pointer or address keeps its three bytes, and its class says so.
+    cls = banked(e) ? banked_kind().pointer_class : far_kind().pointer_class;
     got = temp && (banked(e) ? alloc_temp_banked_pointer(p) : alloc_temp_far_pointer(p));
   }
   operand_entry& r = d_entry;
@@ -166,7 +167,8 @@ int handle_question(Parser& p) {
   r.opnd_state = got ? 0 : opnd::in_oper1;
   if (is_struct_typed(e)) {
     r.s.sy_struct_flags |= struct_flag::structure_typed;
-    cls = far_kind().element_address_class;
+    cls = banked(e) && right_type == type_pointer ? banked_kind().element_address_class
+                                                  : far_kind().element_address_class;
   }
   if (x.register_form_flag) r.s.sy_kind |= kind::register_variable;
   r.s.sy_value_type = cls;
@@ -206,8 +208,16 @@ int handle_colon(Parser& p) {
   };
   const int left_type = type_of(r);
   int right_type = type_of(f);
-  int result_type = (left_type == type_pointer || right_type == type_pointer) ? far_pointer
-                                                                              : usual_type(left_type, right_type);
+  // A choice whose pointers and addresses are all banked is a banked pointer: three bytes from
+  // either side to the result and its temporary.
+  const auto banked_or_not_pointer = [&](const operand_view& v, int type) {
+    return type != type_pointer || banked(v);
+  };
+  const bool banked_choice = (left_type == type_pointer || right_type == type_pointer) &&
+                             banked_or_not_pointer(r, left_type) && banked_or_not_pointer(f, right_type);
+  int result_type = banked_choice ? type_banked_pointer
+                    : (left_type == type_pointer || right_type == type_pointer) ? far_pointer
+                                                                                : usual_type(left_type, right_type);
   // Two integer values meet by the usual arithmetic conversions of the operations.
   bool result_unsigned = is_unsigned(r) || is_unsigned(f);
   const bool integers = left_type >= 1 && left_type <= 3 && right_type >= 1 && right_type <= 3 &&
@@ -245,9 +255,9 @@ int handle_colon(Parser& p) {
     int type = result_type;
     if (is_struct_typed(f)) type = page_zero(f) ? near_kind().pointer_record_type : far_pointer;
     else if (is_pointer(f)) type = far_pointer;
-    if (banked_null) type = type_banked_pointer;
+    if (banked_null || banked_choice) type = type_banked_pointer;
     primary(p, ld_oper1_immed, type);
-  } else if (banked_null && true_null) {
+  } else if ((banked_null || banked_choice) && true_null) {
     operand_entry zero{};
     zero.set_text("0");
     zero.s.sy_value_type = value_type::literal;
@@ -259,7 +269,7 @@ int handle_colon(Parser& p) {
     load_value(p, r, left_type);
   }
   if (const std::uint8_t code = oper1_conversion(result_type, left_type);
-      code != 0 && left_type != type_pointer && !(banked_null && true_null)) {
+      code != 0 && left_type != type_pointer && !(banked_null && true_null) && !banked_choice) {
     primary(p, code);
   }
   labelled(p, jump, "?EOI", m);
@@ -289,7 +299,8 @@ int handle_colon(Parser& p) {
       case 5: right_type = 5; break;
       default: break;
     }
-    primary(p, ld_oper1_immed, banked_null ? type_banked_pointer : right_type);
+    if (banked_choice) right_type = type_pointer;  // the null of the banked pointer, not converted
+    primary(p, ld_oper1_immed, banked_null || banked_choice ? type_banked_pointer : right_type);
   } else if (is_reg(f) && !through_pointer(f)) {
     x.register_form_flag = true;
   } else {
@@ -314,7 +325,7 @@ int handle_colon(Parser& p) {
 
   // The result.
   std::uint8_t cls = class_of_code(result_type);
-  const bool got = temp && (banked_null ? alloc_temp_banked_pointer(p) : temporary_of_class(p, cls));
+  const bool got = temp && (banked_null || banked_choice ? alloc_temp_banked_pointer(p) : temporary_of_class(p, cls));
   re.s.sy_offset = got ? x.temp_offset : 0;
   re.s.sy_kind = got ? kind::temporary : 0;
   re.s.sy_struct_flags = 0;
@@ -324,7 +335,7 @@ int handle_colon(Parser& p) {
     re.s.sy_member_list = structure->vw_member_list;
     re.s.sy_member_aux = structure->vw_member_aux;
     re.s.sy_struct_flags = struct_flag::structure_typed;
-    cls = far_kind().element_address_class;
+    cls = banked_choice ? banked_kind().element_address_class : far_kind().element_address_class;
   }
   if (result_unsigned) re.s.sy_kind |= kind::is_unsigned;
   const operand_view* pointer = is_pointer(r) ? &r : is_pointer(f) ? &f : nullptr;
@@ -339,8 +350,8 @@ int handle_colon(Parser& p) {
       re.s.sy_struct_flags |= struct_flag::structure_pointer;
       re.s.sy_struct_size = pointer->vw_struct_size;
     }
-    if (banked_null) re.s.sy_place_flags |= place_flag::banked;
-    re.s.sy_value_type = pointer->vw_value_type;
+    if (banked_null || banked_choice) re.s.sy_place_flags |= place_flag::banked;
+    re.s.sy_value_type = banked_choice ? banked_kind().pointer_class : pointer->vw_value_type;
     re.s.sy_base_type = pointer->vw_base_type;
     re.s.sy_indirection = static_cast<std::uint8_t>(pointer->vw_indirection);
     re.s.sy_dim_count = pointer->vw_dim_count;
@@ -351,7 +362,7 @@ int handle_colon(Parser& p) {
     re.s.sy_dim_count = 0;
     re.opnd_dims_left = 0;
   }
-  if (got) store_result(p, re, banked_null ? type_banked_pointer : result_type);
+  if (got) store_result(p, re, banked_null || banked_choice ? type_banked_pointer : result_type);
   dec(p);
 
   // The label state the walk saved when it entered the '?' comes back.

@@ -222,7 +222,8 @@ int structure_pointer_step(Parser& p, operand_entry& e, kind_of k, bool post, bo
   emit_operand_record(p, size);
   dec_n(p, 1);
   primary(p, is_decrement ? oper_sub : oper_add, u8(0x10 | kv.address_arith_type));
-  primary(p, st_oper1_oper2_ind, kv.pointer_record_type);
+  // Stored back with the bank byte through the banked pointer's own bank.
+  primary(p, st_oper1_oper2_ind, u8(kv.pointer_record_type | (k == kind_of::banked ? 0xE0 : 0)));
   x.node(x.node(x.current_node).parent).op = row::evaluated;
   if (at_root) return 0;
   if (!post) got = needs_temporary(p) != 0 && alloc_pointer_temp_of(p, k);
@@ -620,7 +621,7 @@ int indirection_operator(Parser& p) {
   // The object is itself a pointer.
   operand_view after = v;
   after.vw_indirection = new_levels;
-  if (step_pending && struct_pointer_one_level(after) && !reg && k != kind_of::banked &&
+  if (step_pending && struct_pointer_one_level(after) && !reg &&
       immediate_pointer_add_allowed()) {
     return structure_pointer_step(p, e, k, !pre_step_pending && !step_at_root, decrement_step, step_at_root);
   }

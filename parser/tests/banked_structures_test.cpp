@@ -385,4 +385,30 @@ TEST(BankedElements, APostfixStepOfAnElementGoesThroughTheBank) {
   expect_steps_through_the_bank(head, cases);
 }
 
+// A structure pointer in banked data stepped through a pointer to it ("(*pp)++" for
+// "struct t **pp") is a step by the structure's size: read through the bank, the size added
+// and the sum stored back through the bank, its bank byte with it. No form is refused.
+TEST(BankedStructures, AStructurePointerSteppedThroughABankedPointerIsStoredBackThroughTheBank) {
+  const std::string head = "struct t { int a; long b; char c; } ta[3];\nstruct t *gp, *old;\nstruct t **gpp;\n";
+  const struct {
+    const char* what;
+    const char* statement;
+    const char* step;
+  } cases[] = {
+      {"a statement", "  (*gpp)++;\n", "oper_add mod=0x1a"},
+      {"the new value", "  old = ++(*gpp);\n", "oper_add mod=0x1a"},
+      {"the old value", "  old = (*gpp)--;\n", "oper_sub mod=0x1a"},
+      {"a decrement statement", "  --(*gpp);\n", "oper_sub mod=0x1a"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Listed l = listed_run(head + "main()\n{\n" + c.statement + "}\n", {"-md"});
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out, "");
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"ld_oper1_oper2_ind mod=0x07", "operand \"7\"", c.step,
+                                               "st_oper1_oper2_ind mod=0xea"}))
+        << l.listing;
+  }
+}
+
 }  // namespace
