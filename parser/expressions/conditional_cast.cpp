@@ -232,13 +232,12 @@ int handle_colon(Parser& p) {
   }
 
   // A null pointer constant against a banked function where code is banked (or a pointer of
-  // three bytes, a banked data pointer too) is a three-byte null: the choice is a banked pointer
-  // either way, and its bank byte is stored with it.
+  // three bytes) is a three-byte null: the choice is a banked pointer either way.
   const auto three_bytes = [&](const operand_view& v) {
-    if (is_literal(v) || !banked(v) || !(is_pointer(v) || is_address(v))) return false;
-    if ((v.vw_kind & kind::function) == 0) return p.opt.banked_default_flag || (p.opt.large_data_flag && !p.opt.internal_default);
-    return is_function_pointer(v) || p.opt.large_code_flag;
+    return !is_literal(v) && banked(v) && (is_pointer(v) || is_address(v)) &&
+           (is_function_pointer(v) || ((v.vw_kind & kind::function) != 0 && p.opt.large_code_flag));
   };
+
   const integer_operand& true_value = x.question_true_value[static_cast<std::size_t>(x.node(x.current_node).left)];
   const bool true_null = is_literal(r) || (true_value.literal && true_value.value == 0);
   const bool banked_null = (true_null && three_bytes(f)) || (is_literal(f) && three_bytes(r));
