@@ -796,8 +796,10 @@ int call_operator(Parser& p) {
     }
     f.s.sy_struct_flags &= static_cast<std::uint8_t>(~struct_flag::defined_here);
     f.s.sy_qual_flags &= static_cast<std::uint8_t>(~qual_flag::is_const);
-    // Under -i a returned data pointer is a two-byte one, as the pointer objects are.
-    if ((p.opt.large_data_flag && !p.opt.internal_flag) || banked_code_result || banked_data_result) {
+    // Under -i a returned data pointer is a two-byte one, as the pointer objects are. A returned
+    // pointer to function is a code address: banked data does not make it a banked pointer.
+    if ((p.opt.large_data_flag && !p.opt.internal_flag && !returns_callable) || banked_code_result ||
+        banked_data_result) {
       f.s.sy_place_flags = place_flag::banked;
     } else {
       f.s.sy_place_flags = (f.s.sy_place_flags & place_flag::internal) != 0 ? place_flag::internal : 0;

@@ -14,6 +14,7 @@ namespace {
 using vccpa_testing::has_lines_in_order;
 using vccpa_testing::listed_run;
 using vccpa_testing::code_of;
+using vccpa_testing::records_of;
 using vccpa_testing::Listed;
 
 TEST(BankedStructures, AMemberOrElementIsReachedFromTheAddressTheEntryHolds) {
@@ -319,17 +320,6 @@ TEST(BankedStructures, APostfixStepOfAMemberGoesThroughTheBank) {
       {"a long member through a pointer", "  p->l--;\n", "jsr\t__banked_long_store"},
   };
   expect_steps_through_the_bank(head, cases);
-}
-
-// vccpa's records of one input compiled under the model option, as pardump lists them in
-// full.
-std::string records_of(const std::string& input, const char* model) {
-  testkit::ScratchDir dir;
-  dir.write("t.m", input);
-  testkit::RunOptions o;
-  o.cwd = dir.path();
-  EXPECT_EQ(testkit::run(testkit::program("vccpa"), {model, "t.m"}, o).exit_code, 0);
-  return dir.exists("t.par") ? testkit::run(testkit::program("pardump"), {"t.par"}, o).out : std::string();
 }
 
 // A temporary that holds a banked address keeps its banked mark (sy_place_flags 0x10) in its
