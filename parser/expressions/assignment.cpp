@@ -256,8 +256,12 @@ int assign_operator(Parser& p) {
   const bool code_addresses = !p.opt.large_code_flag && is_function_pointer(target) &&
                               (value.vw_kind & kind::function) != 0;
   if (target.vw_indirection > 0 && value.vw_indirection > 0 && !code_addresses) {
+    // An address outside the banks not yet loaded (a string literal cast to a pointer) is
+    // stored as an array name is, with the bank byte of the memory it lies in.
+    const bool unloaded_address = (value.vw_state & opnd::address_value) != 0 && !is_temporary(value) &&
+                                  !is_argument(value) && !holds_array_address(value) && !value_in_acc && !is_reg(value);
     if (banked(target) != banked(value) && !is_literal(target) && !is_literal(value) && value.vw_dims_left == 0 &&
-               !(banked(value) && !declared_banked_pointer(value))) {
+        !unloaded_address && !(banked(value) && !declared_banked_pointer(value))) {
       report(p.diag, msg::banked_data_mismatch);
     }
   }
