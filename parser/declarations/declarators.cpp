@@ -386,7 +386,7 @@ void type_object(Parser& p, symbol_entry& e) {
   // wherever it goes (an array name, an element's address, a sum with it).
   const bool static_storage = !p.stmt.in_function_flag || d.static_flag || d.extern_flag;
   if ((o.large_code_flag || ((static_storage || o.banked_default_flag || o.large_data_flag) && !fp)) &&
-      (o.banked_default_flag || d.banked_decl_flag || (o.large_data_flag && !o.internal_flag))) {
+      (banked_by_default(p) || d.banked_decl_flag || (o.large_data_flag && !o.internal_flag))) {
     e.sy_place_flags |= place_flag::banked;
   }
 }

@@ -744,19 +744,28 @@ int call_operator(Parser& p) {
         is_function_pointer(v) ? p.opt.banked_pointer_results() && f.s.sy_indirection > 1 &&
                                      !f.s.sy_returns_function_pointer && !f.s.sy_returns_function_pointers
                                : returns_banked_data_pointer(p, &f.s);
+    // Under the large data model (without -i) a returned data pointer is marked banked below, and
+    // its temporary is stored and read as three bytes: it takes three.
+    const bool large_data_result = p.opt.large_data_flag && !p.opt.internal_flag && !returns_callable;
     int k = 0;
     bool got = false;
     if (is_function_pointer(v) && f.s.sy_indirection > 1) {
       // A pointer to a function that returns a pointer: the call leaves the returned levels.
       // Where functions return data pointers banked, the function called returns one so.
       k = banked_data_result ? type_banked_pointer : type_pointer;
-      if (t) got = banked(v) || banked_data_result ? alloc_temp_banked_pointer(p) : alloc_temp_far_pointer(p);
+      if (t) {
+        got = banked(v) || banked_data_result || large_data_result ? alloc_temp_banked_pointer(p)
+                                                                   : alloc_temp_far_pointer(p);
+      }
       f.s.sy_indirection = static_cast<std::int8_t>(f.s.sy_indirection - 1);
       f.s.sy_value_type = banked_data_result ? banked_kind().pointer_class : far_kind().pointer_class;
       f.s.sy_kind |= kind::pointer;
     } else if (f.s.sy_indirection != 0 && !is_function_pointer(v)) {
       k = banked_code_result || banked_data_result ? type_banked_pointer : type_pointer;
-      if (t) got = banked(v) || banked_data_result ? alloc_temp_banked_pointer(p) : alloc_temp_far_pointer(p);
+      if (t) {
+        got = banked(v) || banked_data_result || large_data_result ? alloc_temp_banked_pointer(p)
+                                                                   : alloc_temp_far_pointer(p);
+      }
     } else {
       if (is_function_pointer(v)) f.s.sy_value_type = f.s.sy_base_type;
       switch (f.s.sy_value_type) {

@@ -114,6 +114,27 @@ TEST(BankedDataPointers, InternalDataUnderBankedDataKeepsBankedPointers) {
       << l.listing;
 }
 
+// A pointer written near is the dialect's two-byte pointer in every model: under banked data
+// too it and the object it points to stay out of the banks, and its storage, sizeof, loads,
+// stores and steps are those of a two-byte pointer.
+TEST(BankedDataPointers, NearPointersKeepTwoBytesInEveryModel) {
+  const std::string near_pointers =
+      "near int v;\nnear int *np;\nnear int *tab[2];\nmain()\n{\n  near int *lp;\n  int n;\n"
+      "  n = sizeof(np);\n  n = sizeof(lp);\n  n = sizeof(tab);\n  np = &v;\n  lp = np;\n  lp++;\n}\n";
+  for (const char* model : {"-b", "-md", "-mc", "-ml", "-ms"}) {
+    SCOPED_TRACE(model);
+    const Listed l = listed_run(near_pointers, {model});
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_TRUE(has_lines_in_order(
+        l.listing, {"define_uninit_storage mod=0x02 \"_v\"", "define_uninit_storage mod=0x02 \"_np\"",
+                    "uninit_block mod=0x02 \"_tab\" dim=2", "operand \"2\"", "operand \"2\"", "operand \"4\"",
+                    "ld_oper1_addr mod=0x02", "st_oper1 mod=0x02", "ld_oper1 mod=0x07", "st_oper1 mod=0x02",
+                    "inc mod=0x27"}))
+        << l.listing;
+    EXPECT_EQ(l.listing.find("banked"), std::string::npos) << l.listing;
+  }
+}
+
 }  // namespace
 
 // Under the large data model a structure pointer parameter declared before its definition is

@@ -122,4 +122,31 @@ TEST(CallResults, AReturnedPointerToFunctionKeepsTheCodeModel) {
   }
 }
 
+// Under the large data model a returned data pointer is a banked (three-byte) value, also where
+// the function is not banked (-md): kept in a temporary while the target of a compound
+// assignment is read and written, it takes three bytes, and the next temporary (the new value)
+// lies past its bank byte.
+TEST(CallResults, AReturnedDataPointerKeptInATemporaryTakesThreeBytes) {
+  const std::string head = "int *slot(int k);\nlong *lslot(int k);\nint *(*pick)(int);\n";
+  const struct {
+    const char* what;
+    const char* statement;
+    const char* frame;
+  } cases[] = {
+      {"int target", "  *slot(3) += 9;\n", "rv_list args=0 temps=6 locals=0"},
+      {"long target", "  *lslot(1) += 70000L;\n", "rv_list args=0 temps=8 locals=0"},
+      {"through a function pointer", "  *pick(2) -= 4;\n", "rv_list args=0 temps=6 locals=0"},
+  };
+  for (const char* model : {"-md", "-ml"}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(model) + ", " + c.what);
+      const Listed l = listed_run(head + "main()\n{\n" + c.statement + "}\n", {model});
+      EXPECT_EQ(l.exit_code, 0) << l.out;
+      EXPECT_TRUE(has_lines_in_order(l.listing, {c.frame, "function_return mod=0x07", "st_oper1 mod=0x07"})) << l.listing;
+      EXPECT_NE(l.listing.find("\noperand \"+4\""), std::string::npos) << l.listing;
+      EXPECT_EQ(l.listing.find("\noperand \"+2\""), std::string::npos) << l.listing;
+    }
+  }
+}
+
 }  // namespace
