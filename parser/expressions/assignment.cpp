@@ -313,7 +313,13 @@ int assign_operator(Parser& p) {
   } else {
     j = type_code_of_class(target.vw_value_type);
   }
-  if (is_function_pointer(target)) j = banked(target) ? type_pointer : cs.pointer_kinds[ps::pk_far].pointer_record_type;
+  // Where code is not banked a pointer to function is its two bytes wherever it lies: one in
+  // banked data (a member of a banked structure) is stored as a word through its bank.
+  if (is_function_pointer(target)) {
+    j = !banked(target) ? cs.pointer_kinds[ps::pk_far].pointer_record_type
+        : p.opt.large_code_flag ? type_pointer
+                                : 2;
+  }
 
   // Value type; a literal is converted to the target's type here.
   int k = 0;
@@ -497,8 +503,11 @@ int assign_operator(Parser& p) {
         field_read_back = true;
       }
     } else if (literal) {
+      // A null stored into a three-byte code pointer brings its bank byte: the store writes
+      // all three bytes of __oper1.
+      const bool code_bank = t == type_pointer && is_function_pointer(target) && banked(target) && p.opt.large_code_flag;
       dec(p);
-      primary(p, ld_oper1_immed, t);
+      primary(p, ld_oper1_immed, code_bank ? type_banked_pointer : t);
       inc(p);
       primary(p, st_oper1_oper2_ind, tn);
     } else {

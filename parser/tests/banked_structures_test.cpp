@@ -401,4 +401,40 @@ TEST(BankedStructures, AStructurePointerSteppedThroughABankedPointerIsStoredBack
   }
 }
 
+// Under -md a function pointer member of a banked structure holds a two-byte code address:
+// stored as a word through the structure's bank (a three-byte store ran over the next
+// member), and its value read into a two-byte temporary with no banked mark, so that it is
+// compared as a word and called directly, not as a banked code pointer.
+TEST(BankedStructures, AFunctionPointerMemberUnderBankedDataIsATwoByteCodeAddress) {
+  const std::string source =
+      "struct dev { int id; void (*notify)(char); };\nstruct dev named;\nvoid note(char c);\n"
+      "void f(struct dev *d)\n{\n  named.notify = note;\n  named.notify = 0;\n"
+      "  if (d->notify != 0) d->notify('a');\n}\n";
+  const std::string value =
+      "operand \"+0\" sy_kind=0xf8 sy_value_type=0x02 sy_struct_flags=0x10 sy_qual_flags=0x10 sy_struct_size=4";
+  const std::string records = records_of(source, "-md");
+  EXPECT_TRUE(has_lines_in_order(records, {"ld_oper1_addr mod=0x07", "st_oper1_oper2_ind mod=0xe2",
+                                           "ld_oper1_immed mod=0x02", "st_oper1_oper2_ind mod=0xe2",
+                                           "element_load_43 mod=0x02", value, "st_oper1 mod=0x02",
+                                           "oper_compare mod=0x02", "element_load_43 mod=0x02", value,
+                                           "third_9e mod=0x02", "indirect_funct_call"}))
+      << records;
+  EXPECT_EQ(records.find("indirect_banked_funct_call"), std::string::npos);
+}
+
+// Where code is banked (-b, -ml) a function pointer member of a banked structure is a
+// three-byte code pointer stored with all three bytes: a null stored into it is loaded as a
+// banked pointer constant, with its bank byte, not left with the bank byte of an earlier value.
+TEST(BankedStructures, ANullStoredIntoABankedCodePointerMemberBringsItsBankByte) {
+  const std::string source = "struct dev { int id; void (*notify)(char); };\nstruct dev named;\n"
+                             "void f(struct dev *d)\n{\n  named.notify = 0;\n  d->notify = 0;\n}\n";
+  for (const char* model : {"-b", "-ml"}) {
+    SCOPED_TRACE(model);
+    const std::string records = records_of(source, model);
+    EXPECT_TRUE(has_lines_in_order(records, {"ld_oper1_immed mod=0x0a", "st_oper1_oper2_ind mod=0xe7",
+                                             "ld_oper1_immed mod=0x0a", "st_oper1_oper2_ind mod=0xe7"}))
+        << records;
+  }
+}
+
 }  // namespace
