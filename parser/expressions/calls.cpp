@@ -850,7 +850,12 @@ int return_operator(Parser& p) {
   const symbol_entry* rf = fn.current_function;
   const bool large_data_pointer_result = p.opt.large_data_flag && rf != nullptr && rf->sy_indirection != 0 &&
                                          !rf->sy_returns_function_pointer && (rf->sy_kind & kind::function_pointer) == 0;
-  const bool banked_constant_result = banked_result || large_data_pointer_result;
+  // Where code is banked a returned pointer to function is three bytes: a constant (the null
+  // pointer, cast or not) brings its bank byte as well.
+  const bool banked_code_pointer_result = returns_callable && rf != nullptr &&
+                                          (rf->sy_place_flags & place_flag::banked) != 0 &&
+                                          (p.opt.large_code_flag || p.opt.banked_default_flag);
+  const bool banked_constant_result = banked_result || large_data_pointer_result || banked_code_pointer_result;
   // A literal takes the function's type before its record is written.
   if (is_literal(v) && code_of_class(ret_class) != 0 && !banked_constant_result) {
     convert_literal_to(p, e, code_of_class(ret_class), (fn.current_function != nullptr &&
@@ -867,7 +872,7 @@ int return_operator(Parser& p) {
   if (is_struct_typed(v) && v.vw_indirection == 0) {
     report(p.diag, msg::structure_return_value);
     checked = false;
-  } else if (returns_callable && (v.vw_kind & kind::function) != 0) {
+  } else if (returns_callable && (v.vw_kind & kind::function) != 0 && !(is_literal(v) && banked_code_pointer_result)) {
     // A function's address, or the value of a pointer to function.
     if (!acc) primary(p, is_function_pointer(v) ? ld_oper1 : ld_oper1_addr, type_pointer);
     k = type_pointer;

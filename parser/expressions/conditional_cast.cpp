@@ -104,6 +104,18 @@ void load_value(Parser& p, const operand_view& v, int type) {
   }
 }
 
+// The number 0 loaded as a banked pointer: a three-byte null, or the bank byte of the common
+// memory under a two-byte address loaded into the low bytes after it.
+void load_banked_zero(Parser& p) {
+  operand_entry zero{};
+  zero.set_text("0");
+  zero.s.sy_value_type = value_type::literal;
+  zero.opnd_literal_type = ps::class_int;
+  emit_operand_record(p, zero);
+  dec(p);
+  primary(p, ld_oper1_immed, type_banked_pointer);
+}
+
 // A structure object (not a pointer to one) is chosen by its address, as an array is.
 bool structure_object(const operand_view& v) { return is_struct_typed(v) && v.vw_indirection == 0; }
 
@@ -137,6 +149,13 @@ int handle_question(Parser& p) {
     right_type = type_pointer;
     if (is_reg(e)) x.register_form_flag = true;
     else if (!in_oper1(e)) primary(p, ld_oper1, type_pointer);
+  } else if (is_literal(e) && is_pointer(e)) {
+    // A constant cast to a pointer ("(void *)0") is the whole pointer it names, whatever type
+    // it points to.
+    right_type = type_pointer;
+    primary(p, ld_oper1_immed, banked(e)      ? type_banked_pointer
+                               : page_zero(e) ? near_kind().pointer_record_type
+                                              : far_kind().pointer_record_type);
   } else if (is_literal(e)) {
     right_type = code_of_class(e.vw_literal_type);
     primary(p, ld_oper1_immed, right_type);
@@ -201,8 +220,9 @@ int handle_colon(Parser& p) {
   else if (is_tag(f)) report(p.diag, msg::structure_definition_not_structure, {fe.s.name()});
 
   const int far_pointer = far_kind().pointer_record_type;
+  // A constant cast to a pointer ("(void *)0") is a pointer too, whatever type it points to.
   const auto type_of = [](const operand_view& v) {
-    if (is_address(v) || structure_object(v) || (is_pointer(v) && !is_literal(v))) return type_pointer;
+    if (is_address(v) || structure_object(v) || is_pointer(v)) return type_pointer;
     if (is_literal(v)) return code_of_class(v.vw_literal_type);
     return code_of_class(v.vw_value_type);
   };
@@ -245,7 +265,11 @@ int handle_colon(Parser& p) {
   // The true value, saved or still in __oper1, converted at "?TER".
   labelled(p, label, "?TER", n);
   operand_released(p, re);
-  if (is_address(r) || structure_object(r)) {
+  if ((banked_null || banked_choice) && true_null && !is_literal(r)) {
+    // A null the '?' left in two bytes (a constant, or one cast to a pointer) goes as the
+    // three-byte null of the choice.
+    load_banked_zero(p);
+  } else if (is_address(r) || structure_object(r)) {
     load_address(p, r);
   } else if (is_pointer(r) && !is_literal(r)) {
     if (is_reg(r)) second(p, reg_transfer_74, type_pointer);
@@ -256,14 +280,6 @@ int handle_colon(Parser& p) {
     else if (is_pointer(f)) type = far_pointer;
     if (banked_null || banked_choice) type = type_banked_pointer;
     primary(p, ld_oper1_immed, type);
-  } else if ((banked_null || banked_choice) && true_null) {
-    operand_entry zero{};
-    zero.set_text("0");
-    zero.s.sy_value_type = value_type::literal;
-    zero.opnd_literal_type = ps::class_int;
-    emit_operand_record(p, zero);
-    dec(p);
-    primary(p, ld_oper1_immed, type_banked_pointer);
   } else {
     load_value(p, r, left_type);
   }
@@ -298,8 +314,10 @@ int handle_colon(Parser& p) {
       case 5: right_type = 5; break;
       default: break;
     }
-    if (banked_choice) right_type = type_pointer;  // the null of the banked pointer, not converted
-    primary(p, ld_oper1_immed, banked_null || banked_choice ? type_banked_pointer : right_type);
+    if (banked_choice || is_pointer(f)) right_type = type_pointer;  // a null pointer, not converted
+    const int pointer_type = banked(f) ? type_banked_pointer : page_zero(f) ? near_kind().pointer_record_type : far_pointer;
+    primary(p, ld_oper1_immed,
+            banked_null || banked_choice ? type_banked_pointer : is_pointer(f) ? pointer_type : right_type);
   } else if (is_reg(f) && !through_pointer(f)) {
     x.register_form_flag = true;
   } else {
@@ -337,7 +355,9 @@ int handle_colon(Parser& p) {
     cls = banked_choice ? banked_kind().element_address_class : far_kind().element_address_class;
   }
   if (result_unsigned) re.s.sy_kind |= kind::is_unsigned;
-  const operand_view* pointer = is_pointer(r) ? &r : is_pointer(f) ? &f : nullptr;
+  // A null beside a three-byte pointer (a constant cast to a pointer too) takes that pointer's type.
+  const operand_view* three_byte_side = !banked_null ? nullptr : true_null ? &f : &r;
+  const operand_view* pointer = three_byte_side != nullptr ? three_byte_side : is_pointer(r) ? &r : is_pointer(f) ? &f : nullptr;
   if (pointer != nullptr) {
     // A choice between functions (or pointers to them) is a pointer to function.
     if ((r.vw_kind & kind::function) != 0 || (f.vw_kind & kind::function) != 0) {
@@ -410,13 +430,7 @@ void widen_code_address(Parser& p, operand_entry& e, bool designator, bool acc, 
     }
   }
   if (!banked_function) {
-    operand_entry zero{};
-    zero.set_text("0");
-    zero.s.sy_value_type = value_type::literal;
-    zero.opnd_literal_type = ps::class_int;
-    emit_operand_record(p, zero);
-    dec(p);
-    primary(p, ld_oper1_immed, type_banked_pointer);
+    load_banked_zero(p);
     const bool reg = (e.s.sy_kind & kind::register_variable) != 0;
     operand_released(p, e);
     if (designator) primary(p, ld_oper1_addr, type_pointer);
@@ -452,8 +466,9 @@ int handle_cast(Parser& p) {
   const bool structure = t.code == 8;
   const std::uint8_t target_class = class_of_cast_code(t.code);
   // A function named, cast to a pointer to function, is already that pointer: it stays the
-  // function (a call through it calls the function, with its own parameters).
-  if (t.function_pointer && is_function(v) && v.vw_indirection == 0) return 0;
+  // function (a call through it calls the function, with its own parameters). Its levels are
+  // those of what it returns, so a function returning a pointer is named too.
+  if (t.function_pointer && is_function(v)) return 0;
 
   if (is_literal(v)) {
     e.opnd_literal_flags |= literal_flag::cast;
@@ -473,7 +488,10 @@ int handle_cast(Parser& p) {
       }
       if (t.pointer_kind == 12) e.s.sy_place_flags |= place_flag::internal;
       if (t.pointer_kind == 13) e.s.sy_place_flags &= static_cast<std::uint8_t>(~place_flag::internal);
-      if (p.opt.large_data_flag && t.pointer_kind != 12) e.s.sy_place_flags |= place_flag::banked;
+      // Where data pointers are banked (-b too), a constant pointer is a banked one.
+      if ((p.opt.large_data_flag && t.pointer_kind != 12) || (p.opt.banked_data_pointers() && t.pointer_kind == 11)) {
+        e.s.sy_place_flags |= place_flag::banked;
+      }
       // What it points to has the target's sign, not the constant's ("*(int *)0xD000" is signed).
       if (t.unsigned_mark) e.s.sy_kind |= kind::is_unsigned;
       else e.s.sy_kind &= static_cast<std::uint8_t>(~kind::is_unsigned);
@@ -547,7 +565,10 @@ int handle_cast(Parser& p) {
     if (t.pointer_kind == 13) e.s.sy_place_flags &= static_cast<std::uint8_t>(~place_flag::internal);
     std::uint8_t target = 0;
     if (banked(v)) {
-      target = t.pointer_kind == 11 ? banked_kind().pointer_class : far_kind().pointer_class;
+      // Where code is banked a pointer to function holds a bank and an address, as the
+      // three-byte value cast has them.
+      const bool banked_target = t.pointer_kind == 11 || (t.function_pointer && p.opt.large_code_flag);
+      target = banked_target ? banked_kind().pointer_class : far_kind().pointer_class;
       temp = true;
     } else {
       // A pointer to function is a far one, as declared ones are under -i too.
@@ -555,7 +576,8 @@ int handle_cast(Parser& p) {
     }
     // An array parameter holds its array's address: that address converts, not an element.
     const bool array = ((v.vw_kind & kind::array) != 0 && v.vw_indirection != 0) || holds_array_address(v);
-    const bool designator = is_function(v) && v.vw_indirection == 0;
+    // A function named (its levels are those of what it returns); a call's value is no function.
+    const bool designator = is_function(v);
     if (designator) temp = false;
     // A pointer to function is called from where it is kept, never from __oper1: a value
     // there goes into a temporary.
@@ -579,6 +601,12 @@ int handle_cast(Parser& p) {
       e.opnd_dims_left = 0;
       e.opnd_literal_flags |= literal_flag::long_mark;
       return 0;
+    }
+    // A two-byte data pointer cannot hold the bank of a function in banked code, nor the bank
+    // byte of a three-byte pointer to one: refused, as the way back to a pointer to function is.
+    if (!t.function_pointer && target != banked_kind().pointer_class && p.opt.large_code_flag && banked(v) &&
+        (designator || is_function_pointer(v))) {
+      report(p.diag, msg::banked_data_mismatch);
     }
     std::uint8_t from = v.vw_value_type;
     // A pointer to function holds an address, whatever type its function returns (its value

@@ -60,13 +60,16 @@ TEST(BankedPointerValues, ANumberPlusAPointerVariableLoadsThePointerIntoOper1) {
   }
 }
 
+// A three-byte pointer to a function returning char, cast to a three-byte data pointer (-ml),
+// goes as its bank and address, not as a char. (Under -mc a data pointer is two bytes and the
+// cast is refused.)
 TEST(BankedPointerValues, ACharFunctionPointerCastToAVoidPointerIsLoadedWhole) {
   const Listed l = listed_run(
       "char letter(void) { return 'c'; }\nmain()\n{\n  char (*cf)(void);\n  void *p;\n  cf = letter;\n  p = (void *)cf;\n}\n",
-      {"-mc"});
+      {"-ml"});
   EXPECT_EQ(l.exit_code, 0) << l.out;
   const std::string& records = l.listing;
-  EXPECT_TRUE(has_lines_in_order(records, {"ld_oper1 mod=0x0a", "st_oper1 mod=0x02"})) << records;
+  EXPECT_TRUE(has_lines_in_order(records, {"ld_oper1 mod=0x0a", "st_oper1 mod=0x0a", "st_oper1 mod=0x0a"})) << records;
   EXPECT_EQ(records.find("ld_oper1 mod=0x01"), std::string::npos) << records;
 }
 

@@ -603,3 +603,81 @@ TEST(FunctionPointers, ABankedCodePointerUnderInternalDataKeepsThreeBytes) {
     EXPECT_TRUE(has_lines_in_order(l.listing, c.lines)) << l.listing;
   }
 }
+
+// A function named in a cast is its address, whatever the levels of what it returns: a function
+// returning a pointer cast to a pointer to function, or to a data pointer, is taken by address
+// (its three-byte entry where code and data pointers are banked), never loaded as a pointer's
+// value.
+TEST(FunctionPointers, AFunctionReturningAPointerCastIsItsAddress) {
+  const std::string head = "char *next(char *s);\nchar *(*q)(char *);\nvoid *p;\n";
+  const struct {
+    const char* what;
+    const char* option;
+    const char* statement;
+    std::vector<std::string> lines;
+    const char* absent = "";
+  } cases[] = {
+      {"to its own pointer type", nullptr, "  q = (char *(*)(char *))next;\n",
+       {"operand \"_next\"", "operand \"_q\"", "ld_oper1_addr mod=0x07", "st_oper1 mod=0x02"},
+       "ld_oper1 mod=0x07"},
+      {"to a void pointer", "-b", "  p = (void *)next;\n",
+       {"operand \"_next\"", "ld_oper1_addr mod=0x0a", "st_oper1 mod=0x0a", "operand \"_p\""}},
+      {"to a void pointer", "-ml", "  p = (void *)next;\n",
+       {"operand \"_next\"", "ld_oper1_addr mod=0x0a", "st_oper1 mod=0x0a", "operand \"_p\""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.what) + " " + (c.option ? c.option : "(default)"));
+    std::vector<std::string> options;
+    if (c.option != nullptr) options.push_back(c.option);
+    const Listed l = listed_run(head + "main()\n{\n" + c.statement + "}\n", options);
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out, "");
+    EXPECT_TRUE(has_lines_in_order(l.listing, c.lines)) << l.listing;
+    if (*c.absent != '\0') {
+      EXPECT_EQ(l.listing.find(c.absent), std::string::npos) << l.listing;
+    }
+  }
+}
+
+// Where code is banked, a pointer to function cast to another pointer-to-function type keeps its
+// three bytes: with internal data too, stored in a pointer of the type cast to without a refusal.
+TEST(FunctionPointers, ABankedCodePointerCastToAnotherPointerToFunctionTypeKeepsItsBank) {
+  for (const std::vector<std::string>& options : {std::vector<std::string>{"-mc"}, {"-mc", "-i"}, {"-ml"}}) {
+    SCOPED_TRACE(options.back());
+    const Listed l = listed_run(
+        "long next_long(long x);\nint (*f)(int);\nlong (*g)(long);\nmain()\n{\n  g = next_long;\n"
+        "  f = (int (*)(int))g;\n}\n",
+        options);
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out, "");
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"_g\"", "ld_oper1 mod=0x0a", "st_oper1 mod=0x0a",
+                                               "operand \"_f\"", "st_oper1 mod=0x07"}))
+        << l.listing;
+  }
+}
+
+// Under -mc a data pointer is two bytes: it cannot hold the bank of a function in banked code, nor
+// a three-byte pointer to one, and the cast is refused as the way back is. A data pointer of
+// three bytes (-ml, -b) holds either, and where code is not banked (-md) a function's address is
+// two bytes.
+TEST(FunctionPointers, ABankedFunctionCastToATwoByteDataPointerIsRefused) {
+  const std::string head = "int twice(int x) { return x + x; }\nchar *next(char *s) { return s; }\nvoid *p;\n"
+                           "char *cp;\nmain()\n{\n  int (*f)(int);\n  f = twice;\n";
+  const char* const statements[] = {"  p = (void *)twice;\n", "  p = (void *)f;\n", "  cp = (char *)next;\n",
+                                    "  if ((void *)f == p) p = 0;\n"};
+  for (const char* statement : statements) {
+    SCOPED_TRACE(statement);
+    for (const std::vector<std::string>& options : {std::vector<std::string>{"-mc"}, {"-mc", "-i"}}) {
+      SCOPED_TRACE(options.back());
+      const Listed l = listed_run(head + statement + "}\n", options);
+      EXPECT_NE(l.exit_code, 0);
+      EXPECT_EQ(l.out, " : Line #     9 : Banked/Non-Banked Data Mismatch\n : Errors : 1  Warnings : 0\n");
+    }
+    for (const char* option : {"-ml", "-b", "-md"}) {
+      SCOPED_TRACE(option);
+      const Listed l = listed_run(head + statement + "}\n", {option});
+      EXPECT_EQ(l.exit_code, 0);
+      EXPECT_EQ(l.out, "");
+    }
+  }
+}

@@ -1,6 +1,7 @@
-/* parser options: -mc */
-/* A pointer to a function returning char holds an address in three bytes under banked code:
-   cast to a data pointer it keeps the function's address, not a char made from its low byte. */
+/* parser options: -ml */
+/* A pointer to a function returning char holds an address in three bytes under banked code,
+   and so does a data pointer beside it (-ml): cast to a data pointer it keeps the function's
+   address, not a char made from its low byte. */
 char letter(void) { return 'c'; }
 char other(void) { return 'd'; }
 
