@@ -309,7 +309,13 @@ int assign_operator(Parser& p) {
   } else {
     j = type_code_of_class(target.vw_value_type);
   }
-  if (is_function_pointer(target)) j = banked(target) ? type_pointer : cs.pointer_kinds[ps::pk_far].pointer_record_type;
+  // A function pointer reached through a banked pointer to function pointers where code is not
+  // banked (-md) is a two-byte word in the banks: its mark names where it lies, not its size.
+  const bool two_byte_code_pointer_in_bank = through_pointer(target) && (target.vw_struct_flags & struct_flag::member) == 0 &&
+                                             !p.opt.large_code_flag && !p.opt.banked_default_flag;
+  if (is_function_pointer(target)) {
+    j = banked(target) && !two_byte_code_pointer_in_bank ? type_pointer : cs.pointer_kinds[ps::pk_far].pointer_record_type;
+  }
 
   // Value type; a literal is converted to the target's type here.
   int k = 0;
