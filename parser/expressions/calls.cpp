@@ -64,26 +64,36 @@ bool bank_dropped_for(const operand_view& v, const symbol_entry* parameter) {
 // The address of an object outside the banks (a local, a local array, a constant's table)
 // passed to a banked pointer parameter: it goes as a banked pointer whose bank byte is that of
 // the common memory the object lies in.
+// A function pointer outside the banks (an element of a plain table, a local) passed by its
+// address to a banked pointer-to-function-pointers parameter is such an object too.
 bool bank_added_for(const operand_view& v, const symbol_entry* parameter) {
-  return parameter != nullptr && !banked(v) && !page_zero(v) && is_address(v) && !held_address(v) && !in_oper1(v) &&
-         parameter->sy_indirection > 0 && (parameter->sy_place_flags & place_flag::banked) != 0 &&
-         (parameter->sy_kind & kind::function) == 0 && !is_function(v) && !is_function_pointer(v);
+  if (parameter == nullptr || banked(v) || page_zero(v) || !is_address(v) || held_address(v) || in_oper1(v) ||
+      parameter->sy_indirection <= 0 || (parameter->sy_place_flags & place_flag::banked) == 0) {
+    return false;
+  }
+  const bool to_function_pointers = (parameter->sy_kind & kind::function_pointer) != 0 && parameter->sy_indirection > 1 &&
+                                    is_function_pointer(v);
+  return to_function_pointers ||
+         ((parameter->sy_kind & kind::function) == 0 && !is_function(v) && !is_function_pointer(v));
 }
 
 // A function, or the value of a pointer to function, passed to a pointer-to-function parameter
 // where code is not banked: it goes as the two-byte code address it is. A banked mark on it or
 // on the parameter names banked data (the member that holds the pointer, the banked pointer the
-// function returns), not the address's own kind.
+// function returns), not the address's own kind. A parameter that points to function pointers
+// takes a data address instead.
 bool two_byte_code_address_for(const Parser& p, const operand_view& v, const symbol_entry* parameter) {
   return !p.opt.large_code_flag && parameter != nullptr && (parameter->sy_kind & kind::function_pointer) != 0 &&
-         (v.vw_kind & kind::function) != 0;
+         parameter->sy_indirection <= 1 && (v.vw_kind & kind::function) != 0;
 }
 
 // Whether the function returns a data pointer as a banked pointer (its three bytes in
-// __oper1 and __oper1_high8). A pointer to function pointers is such a data pointer.
+// __oper1 and __oper1_high8). A pointer to function pointers is such a data pointer; where
+// code is banked it is a banked one whatever the data (the function pointers lie in the banks).
 bool returns_banked_data_pointer(const Parser& p, const symbol_entry* f) {
-  return f != nullptr && p.opt.banked_pointer_results() && f->sy_indirection != 0 && !f->sy_returns_function_pointer &&
-         (f->sy_kind & kind::function_pointer) == 0;
+  return f != nullptr &&
+         (p.opt.banked_pointer_results() || (p.opt.large_code_flag && f->sy_returns_function_pointers)) &&
+         f->sy_indirection != 0 && !f->sy_returns_function_pointer && (f->sy_kind & kind::function_pointer) == 0;
 }
 
 // The record type of a pointer argument: banked, page-zero data, or the ordinary pointer.

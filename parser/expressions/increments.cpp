@@ -636,9 +636,10 @@ int indirection_operator(Parser& p) {
   }
   // Where code is not banked (-md) a function pointer takes two bytes, in the banks too: read
   // through a banked pointer to function pointers it is a two-byte word, kept and called as a
-  // plain function pointer.
+  // plain function pointer. (Its levels include those of a pointer the function returns: the
+  // dimension left says it is no pointer to function pointers any more.)
   const bool two_byte_function_pointer =
-      pointer_to_function_pointers && k == kind_of::banked && !p.opt.large_code_flag && new_levels == 1 && !step_pending;
+      pointer_to_function_pointers && k == kind_of::banked && !p.opt.large_code_flag && new_dims == 0 && !step_pending;
   if (!step_at_root) {
     const std::uint8_t word_type = u8(type_code_of_class(ps::class_int));
     const std::uint8_t read_type = two_byte_function_pointer ? word_type : type_pointer;
