@@ -114,6 +114,32 @@ TEST(BankedDataPointers, InternalDataUnderBankedDataKeepsBankedPointers) {
       << l.listing;
 }
 
+// A string literal stored in a three-byte pointer (a file-level one, a local, a member) is
+// loaded as a banked address, so that the store writes the bank byte of common memory and not
+// whatever an earlier value left beside __oper1.
+TEST(BankedDataPointers, AStringLiteralStoredInABankedPointerTakesItsBankByte) {
+  const struct {
+    const char* what;
+    const char* statement;
+    const char* store;
+  } cases[] = {
+      {"a file-level pointer", "  gp = \"Ma\";\n", "st_oper1 mod=0x0a"},
+      {"a local pointer", "  lp = \"Ma\";\n", "st_oper1 mod=0x0a"},
+      {"a member", "  r.name = \"Ma\";\n", "st_oper1_oper2_ind mod=0xea"},
+      {"a member through a pointer", "  rp->name = \"Ma\";\n", "st_oper1_oper2_ind mod=0xea"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Listed l = listed_run(std::string("struct rec { int k; const char *name; } r;\nconst char *gp;\n"
+                                            "main()\n{\n  const char *lp;\n  struct rec *rp;\n  rp = &r;\n") +
+                                    c.statement + "}\n",
+                                {"-b"});
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"?PLC0\"", "ld_oper1_addr mod=0x0a", c.store}))
+        << l.listing;
+  }
+}
+
 // A string literal passed to a function known by no parameter list, or at a "..." position, goes
 // as the banked pointer the function's own parameter is where data pointers take three bytes
 // (with the bank byte of common memory), and as the two-byte address it is by default.
