@@ -394,10 +394,13 @@ int assign_operator(Parser& p) {
         if ((value.vw_kind & (kind::frame_local | kind::temporary)) != 0) load(held ? ld_oper1 : ld_oper1_addr, type_pointer);
         else if (!value_in_acc) value.vw_value_type = value_type::literal;
       } else {
-        // A table of function pointers outside the banks stored in a banked pointer to them:
+        // A table of function pointers outside the banks stored in a banked pointer to them, or
+        // a data address outside the banks (a string literal) stored as a three-byte pointer:
         // its address goes with the bank byte of the common memory it lies in.
-        const bool widened = array_name && !held && is_function_pointer(value) && !banked(value) && !page_zero(value) &&
-                             banked(target) && p.opt.banked_data_pointers();
+        const bool outside = !held && !banked(value) && !page_zero(value);
+        const bool widened = outside && ((array_name && is_function_pointer(value) && banked(target) &&
+                                          p.opt.banked_data_pointers()) ||
+                                         (j == type_banked_pointer && !is_function(value) && !is_function_pointer(value)));
         load(held ? ld_oper1 : ld_oper1_addr, widened ? type_banked_pointer : type_pointer);
       }
     }

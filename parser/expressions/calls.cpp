@@ -77,6 +77,15 @@ bool bank_added_for(const operand_view& v, const symbol_entry* parameter) {
          ((parameter->sy_kind & kind::function) == 0 && !is_function(v) && !is_function_pointer(v));
 }
 
+// The address of an object outside the banks (a string literal) passed where no parameter is
+// known (a function declared without a list, a "..." position), under a model whose plain data
+// pointers are banked: the function takes a banked pointer there, as its own parameters are, so
+// the address goes as one, with the bank byte of the common memory it lies in.
+bool bank_added_unlisted(const Parser& p, const operand_view& v, const symbol_entry* parameter) {
+  return parameter == nullptr && p.opt.banked_pointer_types() && !banked(v) && !page_zero(v) && is_address(v) &&
+         !held_address(v) && !in_oper1(v) && !is_function(v) && !is_function_pointer(v) && !is_struct_typed(v);
+}
+
 // A function, or the value of a pointer to function, passed to a pointer-to-function parameter
 // where code is not banked: it goes as the two-byte code address it is. A banked mark on it or
 // on the parameter names banked data (the member that holds the pointer, the banked pointer the
@@ -99,7 +108,7 @@ bool returns_banked_data_pointer(const Parser& p, const symbol_entry* f) {
 // The record type of a pointer argument: banked, page-zero data, or the ordinary pointer.
 int argument_pointer_type(const Parser& p, const operand_view& v, const symbol_entry* parameter) {
   if (bank_dropped_for(v, parameter) || two_byte_code_address_for(p, v, parameter)) return far_kind().pointer_record_type;
-  if (bank_added_for(v, parameter)) return banked_kind().address_arith_type;
+  if (bank_added_for(v, parameter) || bank_added_unlisted(p, v, parameter)) return banked_kind().address_arith_type;
   if (banked(v)) return banked_kind().address_arith_type;
   if (page_zero(v) && !is_function(v) && !is_function_pointer(v)) return near_kind().pointer_record_type;
   return far_kind().pointer_record_type;
@@ -108,7 +117,9 @@ int argument_pointer_type(const Parser& p, const operand_view& v, const symbol_e
 // Bytes of the argument area a pointer argument of that kind takes.
 int pointer_argument_size(const Parser& p, const operand_view& v, const symbol_entry* parameter) {
   if (bank_dropped_for(v, parameter) || two_byte_code_address_for(p, v, parameter)) return local_size(ps::row_far_ptr);
-  if (banked(v) || bank_added_for(v, parameter)) return local_size(ps::row_banked_ptr);
+  if (banked(v) || bank_added_for(v, parameter) || bank_added_unlisted(p, v, parameter)) {
+    return local_size(ps::row_banked_ptr);
+  }
   if (page_zero(v) && !is_function(v) && !is_function_pointer(v)) return local_size(ps::row_near_ptr);
   return local_size(ps::row_far_ptr);
 }

@@ -59,7 +59,8 @@ TEST(BankedCasts, AnAddressHeldInATemporaryKeepsItsBankByte) {
 // A string literal cast to a pointer is an address in common memory, good at any later point
 // of the expression: passed before another argument, it is not spilled into a two-byte
 // temporary but goes to the banked pointer parameter by address, as the banked kind; assigned
-// to a plain pointer (three bytes in a bank), it is stored as the string's own address is.
+// to a plain pointer (three bytes in a bank), it is stored as the string's own address is,
+// with its bank byte.
 TEST(BankedCasts, AStringLiteralCastToAPointerStaysAnAddress) {
   const struct {
     const char* what;
@@ -73,7 +74,7 @@ TEST(BankedCasts, AStringLiteralCastToAPointerStaysAnAddress) {
        {"ld_oper1 mod=0x02", "function_argument mod=0x02", "ld_oper1_addr mod=0x0a", "function_argument mod=0x0a",
         "banked_funct_call"}},
       {"assigned to a plain pointer", "  gp = (unsigned char *)\"Ma\";\n",
-       {"ld_oper1_addr mod=0x07", "st_oper1 mod=0x0a"}},
+       {"ld_oper1_addr mod=0x0a", "st_oper1 mod=0x0a"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
