@@ -32,11 +32,18 @@ void load_both(Parser& p) {
   load_left_operand(p);
 }
 
+// Where code is not banked (-md) the function pointers a banked pointer to function pointers
+// reaches are two-byte words, two bytes apart, whatever the pointer's own three bytes.
+bool steps_over_two_byte_function_pointers(const Parser& p, const operand_view& ptr) {
+  return (ptr.vw_kind & kind::function_pointer) != 0 && ptr.vw_dims_left > 0 &&
+         (ptr.vw_place_flags & place_flag::banked) != 0 && !p.opt.large_code_flag;
+}
+
 // The scaling of the other operand by the element the pointer operand ptr points to: a row of
-// an array of arrays by its bytes, a pointer element by the pointer's record type, a structure
-// by its size, else by the base type's code (nothing for char). first: the other operand is
-// operand 1.
-void request_scaling(ExpressionState& x, const operand_view& ptr, bool first) {
+// an array of arrays by its bytes, a pointer element by the pointer's record type (a two-byte
+// function pointer by a word), a structure by its size, else by the base type's code (nothing
+// for char). first: the other operand is operand 1.
+void request_scaling(const Parser& p, ExpressionState& x, const operand_view& ptr, bool first) {
   auto& r = x.scale_requests;
   const bool near = near_kind(ptr);
   auto set = [&](int plain, int internal, std::int32_t value) {
@@ -45,6 +52,9 @@ void request_scaling(ExpressionState& x, const operand_view& ptr, bool first) {
   if (const std::int64_t row = row_bytes(ptr); row > 0) {
     set(first ? scale::struct_oper1 : scale::struct_oper2,
         first ? scale::struct_internal_oper1 : scale::struct_internal_oper2, static_cast<std::int32_t>(row));
+  } else if (steps_over_two_byte_function_pointers(p, ptr)) {
+    set(first ? scale::oper1 : scale::oper2, first ? scale::internal_oper1 : scale::internal_oper2,
+        type_code_of_class(ps::class_int));
   } else if (ptr.vw_indirection > 1) {
     set(first ? scale::oper1 : scale::oper2, first ? scale::internal_oper1 : scale::internal_oper2,
         pointer_record_type_of(ptr));
@@ -57,11 +67,13 @@ void request_scaling(ExpressionState& x, const operand_view& ptr, bool first) {
 }
 
 // The unscaling of a difference of two pointers to the left operand's element.
-void request_unscaling(ExpressionState& x, const operand_view& left) {
+void request_unscaling(const Parser& p, ExpressionState& x, const operand_view& left) {
   auto& r = x.scale_requests;
   const bool near = near_kind(left);
   if (const std::int64_t row = row_bytes(left); row > 0) {
     r[near ? scale::struct_unscale_internal_oper1 : scale::struct_unscale_oper1] = static_cast<std::int32_t>(row);
+  } else if (steps_over_two_byte_function_pointers(p, left)) {
+    r[near ? scale::unscale_internal_oper1 : scale::unscale_oper1] = type_code_of_class(ps::class_int);
   } else if (left.vw_indirection > 1) {
     r[near ? scale::unscale_internal_oper1 : scale::unscale_oper1] = pointer_record_type_of(left);
   } else if (struct_typed(left)) {
@@ -186,11 +198,11 @@ int handle_add(Parser& p) {
   if (refuse_incomplete_structure(p, l) || refuse_incomplete_structure(p, r)) return 1;
   const bool ls = struct_typed(l), rs = struct_typed(r);
   const bool lp = l.vw_indirection != 0, rp = r.vw_indirection != 0;
-  if (ls && !rs) request_scaling(x, l, false);
-  else if (rs && !ls) request_scaling(x, r, true);
+  if (ls && !rs) request_scaling(p, x, l, false);
+  else if (rs && !ls) request_scaling(p, x, r, true);
   else if (ls && rs) report(p.diag, msg::illegal_pointer_operation);
-  else if (lp && !rp) request_scaling(x, l, false);
-  else if (rp && !lp) request_scaling(x, r, true);
+  else if (lp && !rp) request_scaling(p, x, l, false);
+  else if (rp && !lp) request_scaling(p, x, r, true);
   else if (lp && rp) report(p.diag, msg::illegal_pointer_operation);
   return emit_operation(p, oper::add, 1, 0, 1);
 }
@@ -203,12 +215,12 @@ int handle_sub(Parser& p) {
   if (refuse_incomplete_structure(p, l) || refuse_incomplete_structure(p, r)) return 1;
   const bool ls = struct_typed(l), rs = struct_typed(r);
   const bool lp = l.vw_indirection != 0, rp = r.vw_indirection != 0;
-  if (ls && !rs) request_scaling(x, l, false);
+  if (ls && !rs) request_scaling(p, x, l, false);
   else if (rs && !ls) report(p.diag, msg::illegal_pointer_operation);
-  else if (ls && rs) request_unscaling(x, l);
-  else if (lp && !rp) request_scaling(x, l, false);
+  else if (ls && rs) request_unscaling(p, x, l);
+  else if (lp && !rp) request_scaling(p, x, l, false);
   else if (rp && !lp) report(p.diag, msg::illegal_pointer_operation);
-  else if (lp && rp) request_unscaling(x, l);
+  else if (lp && rp) request_unscaling(p, x, l);
   return emit_operation(p, oper::sub, 1, 1, 1);
 }
 

@@ -314,8 +314,9 @@ int assign_operator(Parser& p) {
     j = type_code_of_class(target.vw_value_type);
   }
   // Where code is not banked a pointer to function is its two bytes wherever it lies: one in
-  // banked data (a member of a banked structure) is stored as a word through its bank.
-  if (is_function_pointer(target)) {
+  // banked data (a member of a banked structure) is stored as a word through its bank. A
+  // pointer to function pointers (shaped as their row) is a data pointer and keeps its type.
+  if (is_function_pointer(target) && target.vw_dims_left == 0) {
     j = !banked(target) ? cs.pointer_kinds[ps::pk_far].pointer_record_type
         : p.opt.large_code_flag ? type_pointer
                                 : 2;

@@ -528,7 +528,8 @@ TEST(FunctionPointers, TheModelsGiveFunctionPointersOneSize) {
 // (-md, -ml, -b) it is defined with the banked data, initialised or not, as its symbol is read
 // through its bank entry. Under -md the function pointers it reaches are two-byte words: read
 // as words through the bank, called directly, stepped over by two bytes; a plain table's name
-// stored in it takes the common bank byte.
+// stored in it takes the common bank byte; the pointer itself is stored with its three bytes.
+// Offsets added to it and differences count the two-byte function pointers.
 TEST(FunctionPointers, APointerToFunctionPointersIsPlacedAsBankedData) {
   const std::string file_level =
       "int add(int a, int b) { return a + b; }\nint (*first)(int, int) = add;\n"
@@ -554,6 +555,17 @@ TEST(FunctionPointers, APointerToFunctionPointersIsPlacedAsBankedData) {
        "main()\n{\n  int (**pp)(int, int);\n  cursor = ops;\n  pp = cursor;\n  pp++;\n  (*pp)(1, 2);\n  pp[1](3, 4);\n}\n",
        {"operand \"_ops\"", "ld_oper1_addr mod=0x0a", "inc mod=0x2a", "element_load_49 mod=0x02", "st_oper1 mod=0x02",
         "indirect_funct_call", "element_load_43 mod=0x02", "st_oper1 mod=0x02", "indirect_funct_call"}},
+      // The pointer to function pointers itself is stored whole, its bank byte too (as a word it
+      // left the bank byte of an earlier value).
+      {"a banked pointer to function pointers stored", "-md",
+       "int (*ops[2])(int, int);\nint (**cursor)(int, int);\nint (**slot(int k))(int, int);\n"
+       "main()\n{\n  int (**pp)(int, int);\n  pp = slot(1);\n  cursor = pp;\n}\n",
+       {"function_return mod=0x07", "st_oper1 mod=0x0a", "operand \"_cursor\"", "st_oper1 mod=0x0a"}},
+      // An offset added to it, and a difference of two, count two-byte function pointers.
+      {"a banked pointer to function pointers added to and subtracted", "-md",
+       "int (*ops[2])(int, int);\nint (**cursor)(int, int);\nmain()\n{\n  int n;\n  cursor = cursor + 1;\n"
+       "  n = cursor - ops;\n}\n",
+       {"scale_oper2 mod=0x02", "oper_add mod=0x0a", "st_oper1 mod=0x0a", "oper_sub mod=0x02", "unscale_oper1 mod=0x02"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.what) + " " + c.option);
