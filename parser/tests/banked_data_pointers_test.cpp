@@ -189,6 +189,19 @@ TEST(BankedDataPointers, AStringLiteralWithoutAParameterGoesAsABankedPointer) {
   }
 }
 
+// Where data pointers take three bytes, a near object is not in the banks: its address given to
+// a three-byte pointer, or a near pointer's value, is refused, not taken with a made-up bank.
+TEST(BankedDataPointers, NearAddressesMeetingBankedPointersAreRefused) {
+  const std::string mixed = "near int x;\nnear int *np;\nint *bp;\nmain()\n{\n  bp = &x;\n  bp = np;\n}\n";
+  for (const char* model : {"-b", "-md", "-ml"}) {
+    SCOPED_TRACE(model);
+    const Listed l = listed_run(mixed, {model});
+    EXPECT_EQ(l.exit_code, 1) << l.out;
+    EXPECT_NE(l.out.find("Line #     6 : Banked/Non-Banked Data Mismatch"), std::string::npos) << l.out;
+    EXPECT_NE(l.out.find("Line #     7 : Banked/Non-Banked Data Mismatch"), std::string::npos) << l.out;
+  }
+}
+
 }  // namespace
 
 // Under the large data model a structure pointer parameter declared before its definition is
