@@ -315,7 +315,9 @@ int handle_colon(Parser& p) {
       default: break;
     }
     if (banked_choice || is_pointer(f)) right_type = type_pointer;  // a null pointer, not converted
-    const int pointer_type = banked(f) ? type_banked_pointer : page_zero(f) ? near_kind().pointer_record_type : far_pointer;
+    const int pointer_type = banked(f)      ? type_banked_pointer
+                             : page_zero(f) ? near_kind().pointer_record_type
+                                            : far_pointer;
     primary(p, ld_oper1_immed,
             banked_null || banked_choice ? type_banked_pointer : is_pointer(f) ? pointer_type : right_type);
   } else if (is_reg(f) && !through_pointer(f)) {
@@ -357,7 +359,10 @@ int handle_colon(Parser& p) {
   if (result_unsigned) re.s.sy_kind |= kind::is_unsigned;
   // A null beside a three-byte pointer (a constant cast to a pointer too) takes that pointer's type.
   const operand_view* three_byte_side = !banked_null ? nullptr : true_null ? &f : &r;
-  const operand_view* pointer = three_byte_side != nullptr ? three_byte_side : is_pointer(r) ? &r : is_pointer(f) ? &f : nullptr;
+  const operand_view* pointer = three_byte_side != nullptr ? three_byte_side
+                                : is_pointer(r)            ? &r
+                                : is_pointer(f)            ? &f
+                                                           : nullptr;
   if (pointer != nullptr) {
     // A choice between functions (or pointers to them) is a pointer to function.
     if ((r.vw_kind & kind::function) != 0 || (f.vw_kind & kind::function) != 0) {
