@@ -86,6 +86,15 @@ bool bank_added_unlisted(const Parser& p, const operand_view& v, const symbol_en
          !held_address(v) && !in_oper1(v) && !is_function(v) && !is_function_pointer(v) && !is_struct_typed(v);
 }
 
+// A banked address passed where no parameter is known, under a model that places data in the
+// banks while its plain data pointers take two bytes (large data with internal data): the
+// function's own parameter is such a plain pointer, so the address goes without its bank, as it
+// goes to a listed plain pointer parameter (a string literal lies in common memory there).
+bool bank_dropped_unlisted(const Parser& p, const operand_view& v, const symbol_entry* parameter) {
+  return parameter == nullptr && p.opt.large_data_flag && !p.opt.banked_pointer_types() && banked(v) &&
+         !declared_banked_pointer(v) && !is_function(v) && !is_function_pointer(v);
+}
+
 // A function, or the value of a pointer to function, passed to a pointer-to-function parameter
 // where code is not banked: it goes as the two-byte code address it is. A banked mark on it or
 // on the parameter names banked data (the member that holds the pointer, the banked pointer the
@@ -107,7 +116,9 @@ bool returns_banked_data_pointer(const Parser& p, const symbol_entry* f) {
 
 // The record type of a pointer argument: banked, page-zero data, or the ordinary pointer.
 int argument_pointer_type(const Parser& p, const operand_view& v, const symbol_entry* parameter) {
-  if (bank_dropped_for(v, parameter) || two_byte_code_address_for(p, v, parameter)) return far_kind().pointer_record_type;
+  if (bank_dropped_for(v, parameter) || bank_dropped_unlisted(p, v, parameter) || two_byte_code_address_for(p, v, parameter)) {
+    return far_kind().pointer_record_type;
+  }
   if (bank_added_for(v, parameter) || bank_added_unlisted(p, v, parameter)) return banked_kind().address_arith_type;
   if (banked(v)) return banked_kind().address_arith_type;
   if (page_zero(v) && !is_function(v) && !is_function_pointer(v)) return near_kind().pointer_record_type;
@@ -116,7 +127,9 @@ int argument_pointer_type(const Parser& p, const operand_view& v, const symbol_e
 
 // Bytes of the argument area a pointer argument of that kind takes.
 int pointer_argument_size(const Parser& p, const operand_view& v, const symbol_entry* parameter) {
-  if (bank_dropped_for(v, parameter) || two_byte_code_address_for(p, v, parameter)) return local_size(ps::row_far_ptr);
+  if (bank_dropped_for(v, parameter) || bank_dropped_unlisted(p, v, parameter) || two_byte_code_address_for(p, v, parameter)) {
+    return local_size(ps::row_far_ptr);
+  }
   if (banked(v) || bank_added_for(v, parameter) || bank_added_unlisted(p, v, parameter)) {
     return local_size(ps::row_banked_ptr);
   }

@@ -163,7 +163,9 @@ TEST(BankedDataPointers, AStringLiteralStoredInABankedPointerTakesItsBankByte) {
 
 // A string literal passed to a function known by no parameter list, or at a "..." position, goes
 // as the banked pointer the function's own parameter is where data pointers take three bytes
-// (with the bank byte of common memory), and as the two-byte address it is by default.
+// (with the bank byte of common memory), and as the two-byte address it is by default. Large
+// data with internal data places the literal in the banks while the function's parameter is a
+// plain two-byte pointer: the literal goes as that pointer, without its bank.
 TEST(BankedDataPointers, AStringLiteralWithoutAParameterGoesAsABankedPointer) {
   const std::string calls = "int same();\nint count(int n, ...);\n"
                             "main()\n{\n  char w[4];\n  same(w, \"a\");\n  count(1, \"b\");\n}\n";
@@ -175,6 +177,9 @@ TEST(BankedDataPointers, AStringLiteralWithoutAParameterGoesAsABankedPointer) {
       {{"-b"}, "mod=0x0a", "mod=0x0a"},
       {{"-b", "-i"}, "mod=0x0a", "mod=0xfa"},
       {{"-md"}, "mod=0x0a", "mod=0x0a"},
+      {{"-md", "-i"}, "mod=0x02", "mod=0xf2"},
+      {{"-ml", "-i"}, "mod=0x02", "mod=0xf2"},
+      {{"-i"}, "mod=0x02", "mod=0xf2"},
       {{}, "mod=0x02", "mod=0x02"},
   };
   for (const auto& c : cases) {

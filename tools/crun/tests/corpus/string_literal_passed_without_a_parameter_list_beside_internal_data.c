@@ -1,0 +1,44 @@
+/* parser options: -md -i */
+/* String literals and pointer sums passed to a function declared without a parameter list,
+   where data lies in the banks while plain data pointers take two bytes */
+int same();
+int pick();
+static char *names[] = { "cd", "ef" };
+
+main()
+{
+    char w[4];
+
+    w[0] = 'a';
+    w[1] = 0;
+    if (!same(w, "a"))
+        return 1;
+    if (same("b", w))
+        return 2;
+    if (!same("cd", "cd"))
+        return 3;
+    if (pick("xyz", 2, "uv") != 'z')
+        return 4;
+    if (!same(names[1] + 1, names[1] + 1))
+        return 5;
+    if (!same(names[0], "cd"))
+        return 6;
+    return 0;
+}
+
+same(a, b)
+char *a, *b;
+{
+    while (*a == *b++)
+        if (*a++ == 0)
+            return 1;
+    return 0;
+}
+
+pick(s, i, t)
+char *s;
+int i;
+char *t;
+{
+    return t[0] == 'u' ? s[i] : 0;
+}
