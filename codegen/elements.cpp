@@ -225,17 +225,25 @@ void element_through_pointer(Generator& g, unsigned t, bool read) {
   read_into_oper1(g, "__oper1", t);
 }
 
-// 0x46: the address of an array element.
-void element_address(Generator& g) {
+// 0x46: the address of an array element. Asked for as a banked pointer, the address of an
+// element of an array outside the banks gets the bank byte of the common memory it lies in.
+void element_address(Generator& g, unsigned t) {
   const OperandSlot& b = next_operand(g);
+  const bool common_bank = t == type_banked_pointer;
   if (op_frame(b)) {
     const FrameOffset f = load_frame_offset(g, b);
     if (f.sum == 0) tl(g, stack_plus_offset);
     else far_frame_address(g, f.text);
+    if (common_bank && !op_banked(b)) tl(g, "lda #0\n  sta __oper1_high8");
     return;
   }
   if (op_banked(b)) return banked_object(b) ? banked_array_plus_offset(g, b, false) : constant_plus_offset(g, b);
-  array_plus_offset(g, text_form(b));
+  const std::string text = text_form(b);
+  array_plus_offset(g, text);
+  if (common_bank) {
+    instruction(g, "lda #.high8.", text);
+    tl(g, "sta __oper1_high8");
+  }
 }
 
 // 0x43 and 0x47: a member at a constant offset from a pointer or a banked array.
@@ -355,7 +363,7 @@ void handle_element(Generator& g, const Rec& r) {
     case 0x42: return element_of_array(g, t);
     case 0x43: return member(g, t, true);
     case 0x44: return element_through_pointer(g, t, true);
-    case 0x46: return element_address(g);
+    case 0x46: return element_address(g, t);
     case 0x47: return member(g, t, false);
     case 0x48: return element_through_pointer(g, t, false);
     case 0x49: return pointer_target(g, t);

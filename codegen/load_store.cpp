@@ -387,7 +387,7 @@ void handle_load_store(Generator& g, const Rec& r) {
   if (r.set == formats::CodeSet::third) {
     const OperandSlot& o = current_operand(g);
     switch (r.code) {
-      case 0x45: return load_address_oper1(g, o);
+      case 0x45: return load_address_as(g, t, true);
       case 0x9C: return op_frame(o) ? load_ptr_addr_reg_frame(g, o) : load_ptr_addr_reg_static(g, o);
       case 0x9E: return call_target(g);
       case 0xA0: return load_address_addr_reg(g, o);

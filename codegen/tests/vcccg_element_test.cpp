@@ -165,6 +165,14 @@ TEST(vcccg_elements, RemainingBaseKinds) {
               "sta __oper1_high8"})},
       {"0x46 static array", 0, 0, 0, with("\"0\"", "\"_x\"", "element_load_46"),
        lines({"clc", "lda __oper1", "adc #.low._x", "sta __oper1", "lda __oper1+1", "adc #.high._x", "sta __oper1+1"})},
+      // Asked for as a banked pointer (a plain table of function pointers whose element a banked
+      // pointer to function pointers takes): the bank byte of the common memory the array lies in.
+      {"0x46 static array as a banked pointer", 0, 0, 0, with("\"0\"", "\"_x\"", "element_load_46 mod=0x0a"),
+       lines({"clc", "lda __oper1", "adc #.low._x", "sta __oper1", "lda __oper1+1", "adc #.high._x", "sta __oper1+1",
+              "lda #.high8._x", "sta __oper1_high8"})},
+      {"0x46 frame array as a banked pointer", 0, 4, 0, with("\"-2\"", "\"-2\"" + frame_array, "element_load_46 mod=0x0a"),
+       lines({"clc", "lda __stack_ptr", "adc #.low.-2+?LSC0", "tax", "lda __stack_ptr+1", "adc #.high.-2+?LSC0", "tay", "clc",
+              "txa", "adc __oper1", "sta __oper1", "tya", "adc __oper1+1", "sta __oper1+1", "lda #0", "sta __oper1_high8"})},
       {"0x46 frame array, sum not 0", 0, 4, 0, with("\"-2\"", "\"-2\"" + frame_array, "element_load_46"),
        lines({"clc", "lda __stack_ptr", "adc #.low.-2+?LSC0", "tax", "lda __stack_ptr+1", "adc #.high.-2+?LSC0", "tay", "clc",
               "txa", "adc __oper1", "sta __oper1", "tya", "adc __oper1+1", "sta __oper1+1"})},

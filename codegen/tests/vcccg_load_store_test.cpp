@@ -72,6 +72,13 @@ TEST(vcccg_loads, FrameFormsAndLimits) {
       {"address of a plain static asked for as a banked pointer", 0, 4, 0,
        "operand \"_x\"\ndec_operand_number mod=1\nld_oper1_addr mod=0x0A",
        lines({"lda #.low._x", "sta __oper1", "lda #.high._x", "sta __oper1+1", "lda #.high8._x", "sta __oper1_high8"})},
+      // The folded address of an element (element_store_45) is such a load too.
+      {"folded element address of a plain static asked for as a banked pointer", 0, 4, 0,
+       "operand \"_x+2\"\ndec_operand_number mod=1\nelement_store_45 mod=0x0A",
+       lines({"lda #.low._x+2", "sta __oper1", "lda #.high._x+2", "sta __oper1+1", "lda #.high8._x+2", "sta __oper1_high8"})},
+      {"folded element address of a plain static as a plain pointer", 0, 4, 0,
+       "operand \"_x+2\"\ndec_operand_number mod=1\nelement_store_45 mod=7",
+       lines({"lda #.low._x+2", "sta __oper1", "lda #.high._x+2", "sta __oper1+1"})},
       {"address of a plain frame object as a plain pointer: the sum only", 0, 4, 0,
        "operand \"-2\"" + frame_op + "\ndec_operand_number mod=1\nld_oper1_addr mod=7",
        lines({"clc", "lda __stack_ptr", "adc #.low.-2+?LSC0", "sta __oper1", "lda __stack_ptr+1", "adc #.high.-2+?LSC0",

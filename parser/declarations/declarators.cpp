@@ -167,6 +167,10 @@ void set_pointer_kind(Parser& p, symbol_entry& e) {
   } else {
     k = (d.near_decl_flag && !d.const_flag) ? near : (d.banked_decl_flag || o.large_data_flag) ? banked : far;
   }
+  // Where code is banked the function pointers of static storage lie with the banked data
+  // (each a three-byte code pointer reached through its bank entry): a pointer to function
+  // pointers is a banked data pointer there, with the common bank byte for one on the stack.
+  if (d.function_pointer_flag && o.large_code_flag && !d.near_decl_flag) k = banked;
   e.sy_value_type = pointer_class(k.kind);
   e.sy_place_flags = static_cast<std::uint8_t>((e.sy_place_flags & ~(place_flag::banked | place_flag::far_pointer |
                                                                      place_flag::near_pointer)) | k.bit);
@@ -386,7 +390,7 @@ void type_object(Parser& p, symbol_entry& e) {
   // wherever it goes (an array name, an element's address, a sum with it).
   const bool static_storage = !p.stmt.in_function_flag || d.static_flag || d.extern_flag;
   if ((o.large_code_flag || ((static_storage || o.banked_default_flag || o.large_data_flag) && !fp)) &&
-      (o.banked_default_flag || d.banked_decl_flag || (o.large_data_flag && !o.internal_flag))) {
+      (banked_by_default(p) || d.banked_decl_flag || (o.large_data_flag && !o.internal_flag))) {
     e.sy_place_flags |= place_flag::banked;
   }
 }

@@ -9,14 +9,25 @@ namespace vccpa {
 using formats::CodeSet;
 using namespace storage;
 
+bool banked_by_default(const Parser& p) {
+  const DeclState& d = p.decl;
+  const bool code_pointer = d.function_pointer_flag && !d.pointer_decl_flag;
+  return p.opt.banked_default_flag && !(d.near_decl_flag && !d.const_flag && !code_pointer);
+}
+
 Placement placement(const Parser& p) {
   const DeclState& d = p.decl;
   // A pointer to function pointers ("int (**pp)()") is a data pointer: where data pointers are
   // banked it is placed by the data rule, as its symbol is typed, not by the code rule.
+  // Where code is banked the function pointers of static storage lie in the banks, so a
+  // pointer to them is a banked data pointer as if declared banked (-mc, with -i too).
+  const bool pointer_to_banked_code_pointers =
+      d.function_pointer_flag && d.pointer_decl_flag && p.opt.large_code_flag && !d.near_decl_flag;
   const bool banked_data_pointer = d.function_pointer_flag && d.pointer_decl_flag &&
-                                   (p.opt.banked_default_flag || d.banked_decl_flag ||
+                                   (banked_by_default(p) || d.banked_decl_flag || pointer_to_banked_code_pointers ||
                                     (p.opt.large_data_flag && !p.opt.internal_flag));
-  return {.B = p.opt.banked_default_flag, .K = d.banked_decl_flag, .D = p.opt.large_data_flag,
+  return {.B = banked_by_default(p), .K = d.banked_decl_flag || pointer_to_banked_code_pointers,
+          .D = p.opt.large_data_flag,
           .M = p.opt.large_code_flag, .I = p.opt.internal_flag, .C = d.const_flag,
           .F = d.function_pointer_flag && !banked_data_pointer, .P = d.pointer_decl_flag, .user = d.user_section_code != 0,
           .N = d.user_section_code & 0x7F};

@@ -62,6 +62,11 @@ struct Placement {
   std::uint8_t near_or_far() const { return I ? storage::near_type : storage::far_type; }
 };
 
+// Whether -b places the object being declared in the banks: every object but one written near
+// (not const, no code pointer), which is internal data, held by a two-byte near pointer as in
+// the other models (the large data model leaves internal data out of the banks the same way).
+bool banked_by_default(const Parser& p);
+
 Placement placement(const Parser& p);
 
 // A record word of the primary set; a user-section record (0xBE00, then family + N).

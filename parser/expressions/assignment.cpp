@@ -256,8 +256,12 @@ int assign_operator(Parser& p) {
   const bool code_addresses = !p.opt.large_code_flag && is_function_pointer(target) &&
                               (value.vw_kind & kind::function) != 0;
   if (target.vw_indirection > 0 && value.vw_indirection > 0 && !code_addresses) {
+    // An address outside the banks not yet loaded (a string literal cast to a pointer) is
+    // stored as an array name is, with the bank byte of the memory it lies in.
+    const bool unloaded_address = (value.vw_state & opnd::address_value) != 0 && !is_temporary(value) &&
+                                  !is_argument(value) && !holds_array_address(value) && !value_in_acc && !is_reg(value);
     if (banked(target) != banked(value) && !is_literal(target) && !is_literal(value) && value.vw_dims_left == 0 &&
-               !(banked(value) && !declared_banked_pointer(value))) {
+        !unloaded_address && !(banked(value) && !declared_banked_pointer(value))) {
       report(p.diag, msg::banked_data_mismatch);
     }
   }
@@ -309,7 +313,13 @@ int assign_operator(Parser& p) {
   } else {
     j = type_code_of_class(target.vw_value_type);
   }
-  if (is_function_pointer(target)) j = banked(target) ? type_pointer : cs.pointer_kinds[ps::pk_far].pointer_record_type;
+  // Where code is not banked a pointer to function is its two bytes wherever it lies: one in
+  // banked data (a member of a banked structure) is stored as a word through its bank.
+  if (is_function_pointer(target)) {
+    j = !banked(target) ? cs.pointer_kinds[ps::pk_far].pointer_record_type
+        : p.opt.large_code_flag ? type_pointer
+                                : 2;
+  }
 
   // Value type; a literal is converted to the target's type here.
   int k = 0;
@@ -384,10 +394,13 @@ int assign_operator(Parser& p) {
         if ((value.vw_kind & (kind::frame_local | kind::temporary)) != 0) load(held ? ld_oper1 : ld_oper1_addr, type_pointer);
         else if (!value_in_acc) value.vw_value_type = value_type::literal;
       } else {
-        // A table of function pointers outside the banks stored in a banked pointer to them:
+        // A table of function pointers outside the banks stored in a banked pointer to them, or
+        // a data address outside the banks (a string literal) stored as a three-byte pointer:
         // its address goes with the bank byte of the common memory it lies in.
-        const bool widened = array_name && !held && is_function_pointer(value) && !banked(value) && !page_zero(value) &&
-                             banked(target) && p.opt.banked_data_pointers();
+        const bool outside = !held && !banked(value) && !page_zero(value);
+        const bool widened = outside && ((array_name && is_function_pointer(value) && banked(target) &&
+                                          p.opt.banked_data_pointers()) ||
+                                         (j == type_banked_pointer && !is_function(value) && !is_function_pointer(value)));
         load(held ? ld_oper1 : ld_oper1_addr, widened ? type_banked_pointer : type_pointer);
       }
     }
@@ -493,8 +506,11 @@ int assign_operator(Parser& p) {
         field_read_back = true;
       }
     } else if (literal) {
+      // A null stored into a three-byte code pointer brings its bank byte: the store writes
+      // all three bytes of __oper1.
+      const bool code_bank = t == type_pointer && is_function_pointer(target) && banked(target) && p.opt.large_code_flag;
       dec(p);
-      primary(p, ld_oper1_immed, t);
+      primary(p, ld_oper1_immed, code_bank ? type_banked_pointer : t);
       inc(p);
       primary(p, st_oper1_oper2_ind, tn);
     } else {

@@ -64,32 +64,51 @@ bool bank_dropped_for(const operand_view& v, const symbol_entry* parameter) {
 // The address of an object outside the banks (a local, a local array, a constant's table)
 // passed to a banked pointer parameter: it goes as a banked pointer whose bank byte is that of
 // the common memory the object lies in.
+// A function pointer outside the banks (an element of a plain table, a local) passed by its
+// address to a banked pointer-to-function-pointers parameter is such an object too.
 bool bank_added_for(const operand_view& v, const symbol_entry* parameter) {
-  return parameter != nullptr && !banked(v) && !page_zero(v) && is_address(v) && !held_address(v) && !in_oper1(v) &&
-         parameter->sy_indirection > 0 && (parameter->sy_place_flags & place_flag::banked) != 0 &&
-         (parameter->sy_kind & kind::function) == 0 && !is_function(v) && !is_function_pointer(v);
+  if (parameter == nullptr || banked(v) || page_zero(v) || !is_address(v) || held_address(v) || in_oper1(v) ||
+      parameter->sy_indirection <= 0 || (parameter->sy_place_flags & place_flag::banked) == 0) {
+    return false;
+  }
+  const bool to_function_pointers = (parameter->sy_kind & kind::function_pointer) != 0 && parameter->sy_indirection > 1 &&
+                                    is_function_pointer(v);
+  return to_function_pointers ||
+         ((parameter->sy_kind & kind::function) == 0 && !is_function(v) && !is_function_pointer(v));
+}
+
+// The address of an object outside the banks (a string literal) passed where no parameter is
+// known (a function declared without a list, a "..." position), under a model whose plain data
+// pointers are banked: the function takes a banked pointer there, as its own parameters are, so
+// the address goes as one, with the bank byte of the common memory it lies in.
+bool bank_added_unlisted(const Parser& p, const operand_view& v, const symbol_entry* parameter) {
+  return parameter == nullptr && p.opt.banked_pointer_types() && !banked(v) && !page_zero(v) && is_address(v) &&
+         !held_address(v) && !in_oper1(v) && !is_function(v) && !is_function_pointer(v) && !is_struct_typed(v);
 }
 
 // A function, or the value of a pointer to function, passed to a pointer-to-function parameter
 // where code is not banked: it goes as the two-byte code address it is. A banked mark on it or
 // on the parameter names banked data (the member that holds the pointer, the banked pointer the
-// function returns), not the address's own kind.
+// function returns), not the address's own kind. A parameter that points to function pointers
+// takes a data address instead.
 bool two_byte_code_address_for(const Parser& p, const operand_view& v, const symbol_entry* parameter) {
   return !p.opt.large_code_flag && parameter != nullptr && (parameter->sy_kind & kind::function_pointer) != 0 &&
-         (v.vw_kind & kind::function) != 0;
+         parameter->sy_indirection <= 1 && (v.vw_kind & kind::function) != 0;
 }
 
 // Whether the function returns a data pointer as a banked pointer (its three bytes in
-// __oper1 and __oper1_high8). A pointer to function pointers is such a data pointer.
+// __oper1 and __oper1_high8). A pointer to function pointers is such a data pointer; where
+// code is banked it is a banked one whatever the data (the function pointers lie in the banks).
 bool returns_banked_data_pointer(const Parser& p, const symbol_entry* f) {
-  return f != nullptr && p.opt.banked_pointer_results() && f->sy_indirection != 0 && !f->sy_returns_function_pointer &&
-         (f->sy_kind & kind::function_pointer) == 0;
+  return f != nullptr &&
+         (p.opt.banked_pointer_results() || (p.opt.large_code_flag && f->sy_returns_function_pointers)) &&
+         f->sy_indirection != 0 && !f->sy_returns_function_pointer && (f->sy_kind & kind::function_pointer) == 0;
 }
 
 // The record type of a pointer argument: banked, page-zero data, or the ordinary pointer.
 int argument_pointer_type(const Parser& p, const operand_view& v, const symbol_entry* parameter) {
   if (bank_dropped_for(v, parameter) || two_byte_code_address_for(p, v, parameter)) return far_kind().pointer_record_type;
-  if (bank_added_for(v, parameter)) return banked_kind().address_arith_type;
+  if (bank_added_for(v, parameter) || bank_added_unlisted(p, v, parameter)) return banked_kind().address_arith_type;
   if (banked(v)) return banked_kind().address_arith_type;
   if (page_zero(v) && !is_function(v) && !is_function_pointer(v)) return near_kind().pointer_record_type;
   return far_kind().pointer_record_type;
@@ -98,7 +117,9 @@ int argument_pointer_type(const Parser& p, const operand_view& v, const symbol_e
 // Bytes of the argument area a pointer argument of that kind takes.
 int pointer_argument_size(const Parser& p, const operand_view& v, const symbol_entry* parameter) {
   if (bank_dropped_for(v, parameter) || two_byte_code_address_for(p, v, parameter)) return local_size(ps::row_far_ptr);
-  if (banked(v) || bank_added_for(v, parameter)) return local_size(ps::row_banked_ptr);
+  if (banked(v) || bank_added_for(v, parameter) || bank_added_unlisted(p, v, parameter)) {
+    return local_size(ps::row_banked_ptr);
+  }
   if (page_zero(v) && !is_function(v) && !is_function_pointer(v)) return local_size(ps::row_near_ptr);
   return local_size(ps::row_far_ptr);
 }
@@ -744,19 +765,28 @@ int call_operator(Parser& p) {
         is_function_pointer(v) ? p.opt.banked_pointer_results() && f.s.sy_indirection > 1 &&
                                      !f.s.sy_returns_function_pointer && !f.s.sy_returns_function_pointers
                                : returns_banked_data_pointer(p, &f.s);
+    // Under the large data model (without -i) a returned data pointer is marked banked below, and
+    // its temporary is stored and read as three bytes: it takes three.
+    const bool large_data_result = p.opt.large_data_flag && !p.opt.internal_flag && !returns_callable;
     int k = 0;
     bool got = false;
     if (is_function_pointer(v) && f.s.sy_indirection > 1) {
       // A pointer to a function that returns a pointer: the call leaves the returned levels.
       // Where functions return data pointers banked, the function called returns one so.
       k = banked_data_result ? type_banked_pointer : type_pointer;
-      if (t) got = banked(v) || banked_data_result ? alloc_temp_banked_pointer(p) : alloc_temp_far_pointer(p);
+      if (t) {
+        got = banked(v) || banked_data_result || large_data_result ? alloc_temp_banked_pointer(p)
+                                                                   : alloc_temp_far_pointer(p);
+      }
       f.s.sy_indirection = static_cast<std::int8_t>(f.s.sy_indirection - 1);
       f.s.sy_value_type = banked_data_result ? banked_kind().pointer_class : far_kind().pointer_class;
       f.s.sy_kind |= kind::pointer;
     } else if (f.s.sy_indirection != 0 && !is_function_pointer(v)) {
       k = banked_code_result || banked_data_result ? type_banked_pointer : type_pointer;
-      if (t) got = banked(v) || banked_data_result ? alloc_temp_banked_pointer(p) : alloc_temp_far_pointer(p);
+      if (t) {
+        got = banked(v) || banked_data_result || large_data_result ? alloc_temp_banked_pointer(p)
+                                                                   : alloc_temp_far_pointer(p);
+      }
     } else {
       if (is_function_pointer(v)) f.s.sy_value_type = f.s.sy_base_type;
       switch (f.s.sy_value_type) {
@@ -796,8 +826,10 @@ int call_operator(Parser& p) {
     }
     f.s.sy_struct_flags &= static_cast<std::uint8_t>(~struct_flag::defined_here);
     f.s.sy_qual_flags &= static_cast<std::uint8_t>(~qual_flag::is_const);
-    // Under -i a returned data pointer is a two-byte one, as the pointer objects are.
-    if ((p.opt.large_data_flag && !p.opt.internal_flag) || banked_code_result || banked_data_result) {
+    // Under -i a returned data pointer is a two-byte one, as the pointer objects are. A returned
+    // pointer to function is a code address: banked data does not make it a banked pointer.
+    if ((p.opt.large_data_flag && !p.opt.internal_flag && !returns_callable) || banked_code_result ||
+        banked_data_result) {
       f.s.sy_place_flags = place_flag::banked;
     } else {
       f.s.sy_place_flags = (f.s.sy_place_flags & place_flag::internal) != 0 ? place_flag::internal : 0;

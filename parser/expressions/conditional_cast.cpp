@@ -624,6 +624,13 @@ int handle_cast(Parser& p) {
     const auto row_of = [](std::uint8_t cls) { return cls == ps::class_char ? 1 : cls == ps::class_int ? 2 : cls == ps::class_long ? 3 : 0; };
     const int from_code = row_of(from);
     const int to_code = row_of(target);
+    // An address outside the banks that needs no conversion (a string literal, an array, &x)
+    // is as good later as now: it stays an address, so that a banked pointer parameter or
+    // target still takes it with the bank byte of the memory it lies in.
+    if (temp && from_code == to_code && is_address(v) && !held_address(v) && !acc && !banked(v) && !is_reg(v) &&
+        !designator && !t.function_pointer) {
+      temp = false;
+    }
     if (from_code != 0 && to_code != 0 && (from_code != to_code || temp)) {
       operand_released(p, e);
       const std::uint8_t code = from_code != to_code ? oper1_conversion(to_code, from_code) : 0;

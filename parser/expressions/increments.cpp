@@ -485,11 +485,12 @@ int indirection_operator(Parser& p) {
     return 0;
   }
 
-  // The pointer now in __oper1 becomes the operand, moved to a temporary when one is needed.
-  const auto leave_pointer_result = [&] {
+  // The pointer now in __oper1 becomes the operand, moved to a temporary when one is needed: a
+  // pointer of the kind `kept`, stored as a value of record type `stored`.
+  const auto leave_pointer_result = [&](kind_of kept, std::uint8_t stored) {
     // (A pointer to a function read through a pointer is kept aside: a call loads its arguments
     // after it.)
-    const bool got = (needs_temporary(p) != 0 || pointer_to_function_pointers) && alloc_pointer_temp_of(p, k);
+    const bool got = (needs_temporary(p) != 0 || pointer_to_function_pointers) && alloc_pointer_temp_of(p, kept);
     e.s.sy_offset = got ? x.temp_offset : 0;
     // A pointer to a function read through a pointer stays one, to be called or stored.
     const std::uint8_t function_bits =
@@ -503,7 +504,7 @@ int indirection_operator(Parser& p) {
       inc_n(p, 1);
       record(p, e, false);
       dec_n(p, 1);
-      primary(p, st_oper1, type_pointer);
+      primary(p, st_oper1, stored);
       dec_n(p, 1);
     }
   };
@@ -515,7 +516,7 @@ int indirection_operator(Parser& p) {
     dec_n(p, 1);
     if (!held) primary(p, literal || array_name ? ld_oper1_addr : ld_oper1, type_pointer);
     e.s.sy_value_type = kind_values(k).pointer_class;
-    leave_pointer_result();
+    leave_pointer_result(k, type_pointer);
     return 0;
   }
 
@@ -530,7 +531,7 @@ int indirection_operator(Parser& p) {
     e.s.sy_value_type = kind_values(k).element_address_class;
     e.s.sy_base_type = 0;
     e.s.sy_struct_flags = static_cast<std::uint8_t>(e.s.sy_struct_flags & ~(struct_flag::structure_pointer | struct_flag::argument));
-    leave_pointer_result();
+    leave_pointer_result(k, type_pointer);
     e.s.sy_kind = static_cast<std::uint8_t>(e.s.sy_kind & ~kind::is_unsigned);
     return 0;
   }
@@ -635,9 +636,10 @@ int indirection_operator(Parser& p) {
   }
   // Where code is not banked (-md) a function pointer takes two bytes, in the banks too: read
   // through a banked pointer to function pointers it is a two-byte word, kept and called as a
-  // plain function pointer.
+  // plain function pointer. (Its levels include those of a pointer the function returns: the
+  // dimension left says it is no pointer to function pointers any more.)
   const bool two_byte_function_pointer =
-      pointer_to_function_pointers && k == kind_of::banked && !p.opt.large_code_flag && new_levels == 1 && !step_pending;
+      pointer_to_function_pointers && k == kind_of::banked && !p.opt.large_code_flag && new_dims == 0 && !step_pending;
   if (!step_at_root) {
     const std::uint8_t word_type = u8(type_code_of_class(ps::class_int));
     const std::uint8_t read_type = two_byte_function_pointer ? word_type : type_pointer;
@@ -648,24 +650,10 @@ int indirection_operator(Parser& p) {
     if (two_byte_function_pointer) {
       e.s.sy_value_type = kind_values(kind_of::far).pointer_class;
       e.s.sy_place_flags = static_cast<std::uint8_t>(e.s.sy_place_flags & ~place_flag::banked);
-      const std::uint8_t function_bits = v.vw_kind & (kind::function | kind::function_pointer | kind::pointer);
-      const bool got = alloc_pointer_temp_of(p, kind_of::far);
-      e.s.sy_offset = got ? x.temp_offset : 0;
-      e.s.sy_kind = static_cast<std::uint8_t>((got ? kind::temporary : 0) | (was_unsigned ? kind::is_unsigned : 0) |
-                                              function_bits);
-      e.s.sy_indirection = new_levels;
-      e.opnd_dims_left = new_dims;
-      e.opnd_state = got ? 0 : opnd::in_oper1;
-      if (got) {
-        inc_n(p, 1);
-        record(p, e, false);
-        dec_n(p, 1);
-        primary(p, st_oper1, word_type);
-        dec_n(p, 1);
-      }
+      leave_pointer_result(kind_of::far, word_type);
       return 0;
     }
-    leave_pointer_result();
+    leave_pointer_result(k, type_pointer);
     if (step_pending && !pre_step_pending) {
       if (!reg && !held) primary(p, array_name ? ld_oper1_addr : ld_oper1, type_pointer);
       if (t == 0) report(p.diag, c.illegal);

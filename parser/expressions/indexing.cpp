@@ -364,6 +364,13 @@ int index_handler(Parser& p, elements el) {
   else if (j.ctx.store_target) res = result::store_target;
   else if (j.ctx.address_of) res = result::address_of;
 
+  // Where data pointers are banked and code is not (-md), a table of function pointers lies
+  // outside the banks while a pointer to function pointers is banked: the address of an
+  // element is made a banked address, with the bank byte of the common memory it lies in.
+  const bool common_bank_address = res == result::address_of && scalar && j.function_pointer &&
+                                   j.kind == kind_of::far && p.opt.large_data_flag && !p.opt.internal_flag &&
+                                   !p.opt.large_code_flag &&
+                                   (j.f == form::folded || j.f == form::array_index);
   const bool element_pointer = new_levels > 0 || (j.banked && j.function_pointer);
   std::uint8_t aat_of_kind = kind_values(kind_of::far).address_arith_type;
   if (j.banked) aat_of_kind = kind_values(kind_of::banked).address_arith_type;
@@ -434,9 +441,9 @@ int index_handler(Parser& p, elements el) {
       store_type = type_pointer;
       break;
     case result::address_of:
-      address(type_pointer);
+      address(common_bank_address ? formats::type_banked_pointer : type_pointer);
       x.node(x.node(x.current_node).parent).op = row::deref_level;
-      store_type = type_pointer;
+      store_type = common_bank_address ? formats::type_banked_pointer : type_pointer;
       break;
     case result::store_target: {
       const int type = !scalar ? type_pointer : element_pointer ? aat_of_kind : type_pointer;
@@ -527,7 +534,7 @@ int index_handler(Parser& p, elements el) {
   bool got = false;
   if (want_temp) {
     if (two_byte_function_pointers && !address_result) got = alloc_pointer_temp_of(p, kind_of::far);
-    else if (address_result || element_pointer) got = alloc_pointer_temp_of(p, j.kind);
+    else if (address_result || element_pointer) got = alloc_pointer_temp_of(p, common_bank_address ? kind_of::banked : j.kind);
     else got = alloc_temp_of_class(p, L->vw_base_type);
   }
   out.s.sy_offset = got ? x.temp_offset : 0;
@@ -550,6 +557,10 @@ int index_handler(Parser& p, elements el) {
   if (two_byte_function_pointers && !address_result) {
     out.s.sy_value_type = kind_values(kind_of::far).pointer_class;
     out.s.sy_place_flags = u8(out.s.sy_place_flags & ~place_flag::banked);
+  }
+  if (common_bank_address) {
+    out.s.sy_value_type = kind_values(kind_of::banked).pointer_class;
+    out.s.sy_place_flags = u8(out.s.sy_place_flags | place_flag::banked);
   }
   // (A pointer to function keeps the structure its value returns a pointer to.)
   if (scalar && !j.function_pointer) out.s.sy_struct_flags = 0;

@@ -387,6 +387,9 @@ int member_handler(Parser& p, bool arrow) {
       place = u8(place | place_flag::near_function);
     }
     if (arrow && mbanked) place = u8(place | place_flag::banked);
+    // The value read is a code address wherever the member lies: a two-byte one unless the
+    // member holds a banked one. Only a store target's address keeps the structure's bank.
+    if (!store_target && !mbanked) place = u8(place & ~place_flag::banked);
     if (store_target) address(type_pointer);
     if (cls == ps::class_long) {
       got = alloc_temp_long(p);

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "parser/expressions/control_operands.h"
 #include "parser/expressions/element_access.h"
@@ -163,6 +164,22 @@ void push_source_address(Parser& p, const operand_view& v) {
   primary(p, function_argument, type_int);
 }
 
+// The size of the target structure in __oper2, then the call of the copy routine `routine_name`
+// (its addresses already placed).
+void call_copy_routine(Parser& p, const operand_view& target, std::string_view routine_name) {
+  operand_entry size{};
+  make_size_literal(size, target.vw_struct_size, true);
+  emit_operand_record(p, size);
+  dec_n(p, 1);
+  primary(p, ld_oper2_immed, type_int);
+  operand_entry routine{};
+  routine.set_text(routine_name);
+  routine.s.sy_kind = kind::function;
+  emit_operand_record(p, routine);
+  dec_n(p, 1);
+  primary(p, function_call, 0);
+}
+
 // __struct_copy: the target's address in __oper1, the source's on the C stack (the routine
 // takes it off), the size in __oper2. A target that is a named structure is the assignment's
 // value as it stands; the address of any other is kept in a pointer temporary for it.
@@ -190,17 +207,7 @@ int copy_by_routine(Parser& p, operand_view& target, operand_view& value) {
       address_into(p, target, to);
     }
   }
-  operand_entry size{};
-  make_size_literal(size, target.vw_struct_size, true);
-  emit_operand_record(p, size);
-  dec_n(p, 1);
-  primary(p, ld_oper2_immed, type_int);
-  operand_entry routine{};
-  routine.set_text(structure_copy_routine);
-  routine.s.sy_kind = kind::function;
-  emit_operand_record(p, routine);
-  dec_n(p, 1);
-  primary(p, function_call, 0);
+  call_copy_routine(p, target, structure_copy_routine);
   p.expr.structure_copy_called = true;
   if (!named) describe_result(target, to);
   return 0;
@@ -268,17 +275,7 @@ int copy_banked(Parser& p, operand_view& target, operand_view& value) {
     primary(p, function_argument, ctl::type_banked_pointer);
     banked_address_into_oper1(p, target);
   }
-  operand_entry size{};
-  make_size_literal(size, target.vw_struct_size, true);
-  emit_operand_record(p, size);
-  dec_n(p, 1);
-  primary(p, ld_oper2_immed, type_int);
-  operand_entry routine{};
-  routine.set_text(banked_structure_copy_routine);
-  routine.s.sy_kind = kind::function;
-  emit_operand_record(p, routine);
-  dec_n(p, 1);
-  primary(p, function_call, 0);
+  call_copy_routine(p, target, banked_structure_copy_routine);
   p.expr.banked_structure_copy_called = true;
   if (!target_first) store_oper1_in(p, to);
   operand_entry& te = *target.vw_entry;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "parser/tests/record_listing.h"
 #include "tools/testkit/testkit.h"
@@ -11,6 +12,7 @@ namespace {
 
 using vccpa_testing::listed_run;
 using vccpa_testing::code_of;
+using vccpa_testing::has_lines_in_order;
 using vccpa_testing::Listed;
 
 // The banked array's address cast to a pointer is held in a banked temporary: indexed, it gives
@@ -51,6 +53,39 @@ TEST(BankedCasts, AnAddressHeldInATemporaryKeepsItsBankByte) {
       const std::string code = code_of(std::string(c.head) + "main()\n{\n" + c.statement + "}\n", model);
       EXPECT_NE(code.find(c.kept), std::string::npos) << code;
     }
+  }
+}
+
+// A string literal cast to a pointer is an address in common memory, good at any later point
+// of the expression: passed before another argument, it is not spilled into a two-byte
+// temporary but goes to the banked pointer parameter by address, as the banked kind; assigned
+// to a plain pointer (three bytes in a bank), it is stored as the string's own address is,
+// with its bank byte.
+TEST(BankedCasts, AStringLiteralCastToAPointerStaysAnAddress) {
+  const struct {
+    const char* what;
+    const char* statement;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"the first of two arguments", "  e((unsigned char *)\"Ma\", 2);\n",
+       {"ld_oper1_immed mod=0x02", "function_argument mod=0x02", "ld_oper1_addr mod=0x0a",
+        "function_argument mod=0x0a", "banked_funct_call"}},
+      {"a const target type, before a variable", "  e((const unsigned char *)\"Ma\", n);\n",
+       {"ld_oper1 mod=0x02", "function_argument mod=0x02", "ld_oper1_addr mod=0x0a", "function_argument mod=0x0a",
+        "banked_funct_call"}},
+      {"assigned to a plain pointer", "  gp = (unsigned char *)\"Ma\";\n",
+       {"ld_oper1_addr mod=0x0a", "st_oper1 mod=0x0a"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Listed l = listed_run(std::string("const unsigned char *gp;\nint n;\n"
+                                            "int e(const unsigned char *src, int k) { return src[1] + k; }\n"
+                                            "main()\n{\n") +
+                                    c.statement + "}\n",
+                                {"-b"});
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out, "");
+    EXPECT_TRUE(has_lines_in_order(l.listing, c.lines)) << l.listing;
   }
 }
 

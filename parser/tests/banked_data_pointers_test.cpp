@@ -114,6 +114,81 @@ TEST(BankedDataPointers, InternalDataUnderBankedDataKeepsBankedPointers) {
       << l.listing;
 }
 
+// A pointer written near is the dialect's two-byte pointer in every model: under banked data
+// too it and the object it points to stay out of the banks, and its storage, sizeof, loads,
+// stores and steps are those of a two-byte pointer.
+TEST(BankedDataPointers, NearPointersKeepTwoBytesInEveryModel) {
+  const std::string near_pointers =
+      "near int v;\nnear int *np;\nnear int *tab[2];\nmain()\n{\n  near int *lp;\n  int n;\n"
+      "  n = sizeof(np);\n  n = sizeof(lp);\n  n = sizeof(tab);\n  np = &v;\n  lp = np;\n  lp++;\n}\n";
+  for (const char* model : {"-b", "-md", "-mc", "-ml", "-ms"}) {
+    SCOPED_TRACE(model);
+    const Listed l = listed_run(near_pointers, {model});
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_TRUE(has_lines_in_order(
+        l.listing, {"define_uninit_storage mod=0x02 \"_v\"", "define_uninit_storage mod=0x02 \"_np\"",
+                    "uninit_block mod=0x02 \"_tab\" dim=2", "operand \"2\"", "operand \"2\"", "operand \"4\"",
+                    "ld_oper1_addr mod=0x02", "st_oper1 mod=0x02", "ld_oper1 mod=0x07", "st_oper1 mod=0x02",
+                    "inc mod=0x27"}))
+        << l.listing;
+    EXPECT_EQ(l.listing.find("banked"), std::string::npos) << l.listing;
+  }
+}
+
+// A string literal stored in a three-byte pointer (a file-level one, a local, a member) is
+// loaded as a banked address, so that the store writes the bank byte of common memory and not
+// whatever an earlier value left beside __oper1.
+TEST(BankedDataPointers, AStringLiteralStoredInABankedPointerTakesItsBankByte) {
+  const struct {
+    const char* what;
+    const char* statement;
+    const char* store;
+  } cases[] = {
+      {"a file-level pointer", "  gp = \"Ma\";\n", "st_oper1 mod=0x0a"},
+      {"a local pointer", "  lp = \"Ma\";\n", "st_oper1 mod=0x0a"},
+      {"a member", "  r.name = \"Ma\";\n", "st_oper1_oper2_ind mod=0xea"},
+      {"a member through a pointer", "  rp->name = \"Ma\";\n", "st_oper1_oper2_ind mod=0xea"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Listed l = listed_run(std::string("struct rec { int k; const char *name; } r;\nconst char *gp;\n"
+                                            "main()\n{\n  const char *lp;\n  struct rec *rp;\n  rp = &r;\n") +
+                                    c.statement + "}\n",
+                                {"-b"});
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"?PLC0\"", "ld_oper1_addr mod=0x0a", c.store}))
+        << l.listing;
+  }
+}
+
+// A string literal passed to a function known by no parameter list, or at a "..." position, goes
+// as the banked pointer the function's own parameter is where data pointers take three bytes
+// (with the bank byte of common memory), and as the two-byte address it is by default.
+TEST(BankedDataPointers, AStringLiteralWithoutAParameterGoesAsABankedPointer) {
+  const std::string calls = "int same();\nint count(int n, ...);\n"
+                            "main()\n{\n  char w[4];\n  same(w, \"a\");\n  count(1, \"b\");\n}\n";
+  const struct {
+    std::vector<std::string> options;
+    const char* type;
+    const char* argument;  // a callee known by no list is near under -i
+  } cases[] = {
+      {{"-b"}, "mod=0x0a", "mod=0x0a"},
+      {{"-b", "-i"}, "mod=0x0a", "mod=0xfa"},
+      {{"-md"}, "mod=0x0a", "mod=0x0a"},
+      {{}, "mod=0x02", "mod=0x02"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.options.empty() ? "default" : c.options[0] + (c.options.size() > 1 ? " " + c.options[1] : ""));
+    const Listed l = listed_run(calls, c.options);
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"?PLC0\"", std::string("ld_oper1_addr ") + c.type,
+                                               std::string("function_argument ") + c.argument, "operand \"_same\"",
+                                               "operand \"?PLC1\"", std::string("ld_oper1_addr ") + c.type,
+                                               std::string("function_argument ") + c.argument, "operand \"_count\""}))
+        << l.listing;
+  }
+}
+
 }  // namespace
 
 // Under the large data model a structure pointer parameter declared before its definition is

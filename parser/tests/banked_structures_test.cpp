@@ -14,6 +14,7 @@ namespace {
 using vccpa_testing::has_lines_in_order;
 using vccpa_testing::listed_run;
 using vccpa_testing::code_of;
+using vccpa_testing::records_of;
 using vccpa_testing::Listed;
 
 TEST(BankedStructures, AMemberOrElementIsReachedFromTheAddressTheEntryHolds) {
@@ -321,17 +322,6 @@ TEST(BankedStructures, APostfixStepOfAMemberGoesThroughTheBank) {
   expect_steps_through_the_bank(head, cases);
 }
 
-// vccpa's records of one input compiled under the model option, as pardump lists them in
-// full.
-std::string records_of(const std::string& input, const char* model) {
-  testkit::ScratchDir dir;
-  dir.write("t.m", input);
-  testkit::RunOptions o;
-  o.cwd = dir.path();
-  EXPECT_EQ(testkit::run(testkit::program("vccpa"), {model, "t.m"}, o).exit_code, 0);
-  return dir.exists("t.par") ? testkit::run(testkit::program("pardump"), {"t.par"}, o).out : std::string();
-}
-
 // A temporary that holds a banked address keeps its banked mark (sy_place_flags 0x10) in its
 // records, so that it is written and read whole, bank byte and all: in `*o->p++ = c` the old
 // value of the pointer member, which the store goes through (the store reaches the pointer's
@@ -408,6 +398,42 @@ TEST(BankedStructures, AStructurePointerSteppedThroughABankedPointerIsStoredBack
     EXPECT_TRUE(has_lines_in_order(l.listing, {"ld_oper1_oper2_ind mod=0x07", "operand \"7\"", c.step,
                                                "st_oper1_oper2_ind mod=0xea"}))
         << l.listing;
+  }
+}
+
+// Under -md a function pointer member of a banked structure holds a two-byte code address:
+// stored as a word through the structure's bank (a three-byte store ran over the next
+// member), and its value read into a two-byte temporary with no banked mark, so that it is
+// compared as a word and called directly, not as a banked code pointer.
+TEST(BankedStructures, AFunctionPointerMemberUnderBankedDataIsATwoByteCodeAddress) {
+  const std::string source =
+      "struct dev { int id; void (*notify)(char); };\nstruct dev named;\nvoid note(char c);\n"
+      "void f(struct dev *d)\n{\n  named.notify = note;\n  named.notify = 0;\n"
+      "  if (d->notify != 0) d->notify('a');\n}\n";
+  const std::string value =
+      "operand \"+0\" sy_kind=0xf8 sy_value_type=0x02 sy_struct_flags=0x10 sy_qual_flags=0x10 sy_struct_size=4";
+  const std::string records = records_of(source, "-md");
+  EXPECT_TRUE(has_lines_in_order(records, {"ld_oper1_addr mod=0x07", "st_oper1_oper2_ind mod=0xe2",
+                                           "ld_oper1_immed mod=0x02", "st_oper1_oper2_ind mod=0xe2",
+                                           "element_load_43 mod=0x02", value, "st_oper1 mod=0x02",
+                                           "oper_compare mod=0x02", "element_load_43 mod=0x02", value,
+                                           "third_9e mod=0x02", "indirect_funct_call"}))
+      << records;
+  EXPECT_EQ(records.find("indirect_banked_funct_call"), std::string::npos);
+}
+
+// Where code is banked (-b, -ml) a function pointer member of a banked structure is a
+// three-byte code pointer stored with all three bytes: a null stored into it is loaded as a
+// banked pointer constant, with its bank byte, not left with the bank byte of an earlier value.
+TEST(BankedStructures, ANullStoredIntoABankedCodePointerMemberBringsItsBankByte) {
+  const std::string source = "struct dev { int id; void (*notify)(char); };\nstruct dev named;\n"
+                             "void f(struct dev *d)\n{\n  named.notify = 0;\n  d->notify = 0;\n}\n";
+  for (const char* model : {"-b", "-ml"}) {
+    SCOPED_TRACE(model);
+    const std::string records = records_of(source, model);
+    EXPECT_TRUE(has_lines_in_order(records, {"ld_oper1_immed mod=0x0a", "st_oper1_oper2_ind mod=0xe7",
+                                             "ld_oper1_immed mod=0x0a", "st_oper1_oper2_ind mod=0xe7"}))
+        << records;
   }
 }
 

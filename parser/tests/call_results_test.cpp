@@ -1,5 +1,6 @@
 // The values calls leave, through vccpa: a returned structure pointer whose member is reached
-// at once (also with near pointers under -i, whose value has no class of its own).
+// at once (also with near pointers under -i, whose value has no class of its own), and a
+// returned pointer to function, a code address whatever the data model.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +12,7 @@ namespace {
 
 using vccpa_testing::has_lines_in_order;
 using vccpa_testing::listed_run;
+using vccpa_testing::records_of;
 using vccpa_testing::Listed;
 
 const std::string bins = "struct bin { int code; int qty; } a, b;\nstruct bin *find(int c);\nint x;\n";
@@ -92,6 +94,58 @@ TEST(CallResults, AConstantReturnedAsADataPointerBringsItsBankByte) {
     const Listed l = listed_run(input, m.options);
     EXPECT_EQ(l.exit_code, 0) << l.out;
     EXPECT_TRUE(has_lines_in_order(l.listing, {m.load, m.result, m.load, m.result, m.load, m.result})) << l.listing;
+  }
+}
+
+// Under -md only data is banked: a pointer to function that a call returns is a two-byte code
+// address, so the temporary that keeps it is written as such (a banked mark made it three bytes
+// into a two-byte temporary, over the next object of the frame). Where code is banked too (-ml)
+// a banked function's result stays a banked code pointer.
+TEST(CallResults, AReturnedPointerToFunctionKeepsTheCodeModel) {
+  const std::string input =
+      "int (*pick(char c))(int, int);\nint (*step)(int, int);\nmain()\n{\n  step = pick('+');\n}\n";
+  const std::string kept = "operand \"+0\" sy_kind=0xa8 sy_value_type=0x02 sy_base_type=0x02 sy_qual_flags=0x10";
+  const struct {
+    const char* model;
+    std::string type;
+    std::string temporary;
+  } models[] = {
+      {"-md", "0x07", kept + " opnd_call_flags=0x80"},
+      {"-ml", "0x0a", kept + " sy_place_flags=0x10 opnd_call_flags=0x80"},
+  };
+  for (const auto& m : models) {
+    SCOPED_TRACE(m.model);
+    const std::string records = records_of(input, m.model);
+    EXPECT_TRUE(has_lines_in_order(
+        records, {"function_return mod=" + m.type, m.temporary, "st_oper1 mod=" + m.type, m.temporary}))
+        << records;
+  }
+}
+
+// Under the large data model a returned data pointer is a banked (three-byte) value, also where
+// the function is not banked (-md): kept in a temporary while the target of a compound
+// assignment is read and written, it takes three bytes, and the next temporary (the new value)
+// lies past its bank byte.
+TEST(CallResults, AReturnedDataPointerKeptInATemporaryTakesThreeBytes) {
+  const std::string head = "int *slot(int k);\nlong *lslot(int k);\nint *(*pick)(int);\n";
+  const struct {
+    const char* what;
+    const char* statement;
+    const char* frame;
+  } cases[] = {
+      {"int target", "  *slot(3) += 9;\n", "rv_list args=0 temps=6 locals=0"},
+      {"long target", "  *lslot(1) += 70000L;\n", "rv_list args=0 temps=8 locals=0"},
+      {"through a function pointer", "  *pick(2) -= 4;\n", "rv_list args=0 temps=6 locals=0"},
+  };
+  for (const char* model : {"-md", "-ml"}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(model) + ", " + c.what);
+      const Listed l = listed_run(head + "main()\n{\n" + c.statement + "}\n", {model});
+      EXPECT_EQ(l.exit_code, 0) << l.out;
+      EXPECT_TRUE(has_lines_in_order(l.listing, {c.frame, "function_return mod=0x07", "st_oper1 mod=0x07"})) << l.listing;
+      EXPECT_NE(l.listing.find("\noperand \"+4\""), std::string::npos) << l.listing;
+      EXPECT_EQ(l.listing.find("\noperand \"+2\""), std::string::npos) << l.listing;
+    }
   }
 }
 

@@ -34,8 +34,9 @@ TEST(CodeAddressesBankedData, CodeAddressesTakeTheirPlaceAmongBankedData) {
        {"ld_oper1_immed mod=0x0a", "ld_oper1_addr mod=0x07", "st_oper1 mod=0x0a"}},
       {"a function returning a banked pointer cast to a void pointer", "  p = (void *)name;\n",
        {"ld_oper1_immed mod=0x0a", "ld_oper1_addr mod=0x07", "st_oper1 mod=0x0a"}},
+      // The member holds two bytes: a word stored through the bank.
       {"a function stored in a member of banked data", "  table[1].run = put;\n",
-       {"ld_oper1_addr mod=0x07", "st_oper1_oper2_ind mod=0xe7"}},
+       {"ld_oper1_addr mod=0x07", "st_oper1_oper2_ind mod=0xe2"}},
       {"a function returning a banked pointer stored in a pointer to function", "  g = name;\n",
        {"ld_oper1_addr mod=0x07", "st_oper1 mod=0x02"}},
       // Two bytes of argument, as the parameter takes them.

@@ -582,6 +582,78 @@ TEST(FunctionPointers, ANullOrABankedFunctionIsABankedCodePointer) {
   }
 }
 
+// Where code is banked and data is not (-mc), the function pointers of static storage lie in
+// the banks as three-byte code pointers: a pointer to them is a banked data pointer, defined
+// with the banked data, passed, stored and returned with its bank byte, so the address of an
+// element of a table goes to a pointer-to-function-pointers parameter as it is.
+TEST(FunctionPointers, APointerToFunctionPointersUnderBankedCodeIsBanked) {
+  const Listed l = listed_run(
+      "int add(int a, int b) { return a + b; }\nint (*ops[3])(int, int);\nint (*first)(int, int) = add;\n"
+      "int (**start)(int, int) = &first;\nint apply(int (**pp)(int, int)) { return (*pp)(1, 2); }\n"
+      "int (**slot(int k))(int, int) { return &ops[k]; }\n"
+      "main()\n{\n  int (**pp)(int, int);\n  pp = &ops[1];\n  apply(&ops[2]);\n}\n",
+      {"-mc"});
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(
+      l.listing, {"banked_uninit_block mod=0x0a \"_ops\" dim=3", "define_banked_init_storage mod=0x0a \"_start\" \"_first\"",
+                  // apply: the pointer read through the banked parameter, a banked code pointer
+                  "operand \"+0\"", "element_load_49 mod=0x07", "indirect_banked_funct_call",
+                  // slot: the element's address returned with its bank byte
+                  "element_load_46 mod=0x07", "st_oper1 mod=0x0a", "ld_oper1 mod=0x0a",
+                  "load_function_return_value mod=0x07",
+                  // main: &ops[1] kept in three bytes for pp; &ops[2] goes as a banked pointer
+                  "element_load_47 mod=0x07", "st_oper1 mod=0x0a", "operand \"-3\"", "element_load_47 mod=0x07",
+                  "st_oper1 mod=0x0a", "ld_oper1 mod=0x0a", "function_argument mod=0x0a", "banked_funct_call"}))
+      << l.listing;
+  EXPECT_EQ(l.listing.find("define_init_storage mod=0x02 \"_start\""), std::string::npos) << l.listing;
+}
+
+// Where data is banked and code is not (-md), a table of function pointers lies outside the
+// banks while a pointer to function pointers is banked: the address of an element (a constant
+// or a variable index) and the table's name go to such a pointer with the bank byte of common
+// memory, and a function pointer stored through it is the two-byte word it points to.
+TEST(FunctionPointers, AnAddressInAPlainTableOfFunctionPointersGoesToABankedPointer) {
+  const Listed l = listed_run(
+      "int add(int a, int b) { return a + b; }\nint (*ops[3])(int, int);\n"
+      "int apply(int (**pp)(int, int)) { return (*pp)(1, 2); }\n"
+      "main()\n{\n  int (**pp)(int, int);\n  int i;\n  i = 2;\n  pp = &ops[1];\n  apply(&ops[i]);\n"
+      "  apply(ops);\n  *pp = add;\n}\n",
+      {"-md"});
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(
+      l.listing, {"uninit_block mod=0x02 \"_ops\" dim=3",
+                  // pp = &ops[1]
+                  "operand \"_ops+2\"", "element_store_45 mod=0x0a", "st_oper1 mod=0x0a",
+                  // apply(&ops[i])
+                  "operand \"_ops\"", "element_load_46 mod=0x0a", "st_oper1 mod=0x0a", "ld_oper1 mod=0x0a",
+                  "function_argument mod=0x0a", "function_call",
+                  // apply(ops)
+                  "operand \"_ops\"", "ld_oper1_addr mod=0x0a", "function_argument mod=0x0a", "function_call",
+                  // *pp = add: two bytes through the bank
+                  "ld_oper1_addr mod=0x07", "st_oper1_oper2_ind mod=0xe2"}))
+      << l.listing;
+}
+
+// Under -md the function pointers a banked pointer to function pointers reaches are two-byte
+// words also when their functions return structure pointers (whose levels the pointer counts):
+// "**f()" reads one as a word and calls it directly.
+TEST(FunctionPointers, AFunctionPointerReturningAStructurePointerIsReadAsAWordUnderLargeData) {
+  const Listed l = listed_run(
+      "struct reg { int number; long value; };\nstruct reg regs[3];\nstruct reg *(*finders[2])(int);\n"
+      "struct reg *(**finder_slot(int k))(int) { return &finders[k]; }\n"
+      "main()\n{\n  (**finder_slot(0))(2)->value += 5;\n}\n",
+      {"-md"});
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"function_call", "function_return mod=0x07", "ld_oper1_ind mod=0x02",
+                                             "st_oper1 mod=0x02", "function_argument mod=0x02", "third_9e mod=0x02",
+                                             "indirect_funct_call"}))
+      << l.listing;
+  EXPECT_EQ(l.listing.find("indirect_banked_funct_call"), std::string::npos) << l.listing;
+}
+
 // Under -mc with internal data, a function pointer object still holds a banked function's
 // three-byte address: defined banked (initialised or not) and called through its bank entry.
 TEST(FunctionPointers, ABankedCodePointerUnderInternalDataKeepsThreeBytes) {

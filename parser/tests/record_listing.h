@@ -80,4 +80,15 @@ inline std::string code_of(const std::string& input, const char* model) {
   return dir.exists("t.asm") ? dir.read("t.asm") : std::string();
 }
 
+// vccpa's records of one input compiled under the model option, as pardump lists them in
+// full.
+inline std::string records_of(const std::string& input, const char* model) {
+  testkit::ScratchDir dir;
+  dir.write("t.m", input);
+  testkit::RunOptions o;
+  o.cwd = dir.path();
+  EXPECT_EQ(testkit::run(testkit::program("vccpa"), {model, "t.m"}, o).exit_code, 0);
+  return dir.exists("t.par") ? testkit::run(testkit::program("pardump"), {"t.par"}, o).out : std::string();
+}
+
 }  // namespace vccpa_testing

@@ -396,26 +396,13 @@ __crun_field_done:	jsr	__crun_unmap
 ; the source's bank mapped and written with the target's; the bank mapped before is mapped
 ; again at the end.
 __banked_struct_copy:	jsr	__crun_save_all
-		lda	(__stack_ptr),y
-		sta	__crun_a
-		iny
-		lda	(__stack_ptr),y
-		sta	__crun_a+1
-		iny
+		ldy	#2
 		lda	(__stack_ptr),y
 		sta	__crun_a+2
-		clc
-		lda	__stack_ptr
-		adc	#3
-		sta	__stack_ptr
-		bcc	?popped
-		inc	__stack_ptr+1
-?popped:	lda	__oper1
-		sta	__crun_b
-		lda	__oper1+1
-		sta	__crun_b+1
 		lda	__oper1_high8
 		sta	__crun_b+2
+		lda	#3
+		jsr	__crun_copy_addresses
 		lda	__oper2
 		sta	__crun_n
 		lda	__oper2+1

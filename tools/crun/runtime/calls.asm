@@ -93,22 +93,8 @@ __store_long_oper2_indirect:	jsr	__crun_save_all
 ; size in __oper2 (0 to 65535 bytes); the address is taken off the stack. Whole pages first,
 ; then the rest.
 __struct_copy:	jsr	__crun_save_all
-		lda	(__stack_ptr),y
-		sta	__crun_a
-		iny
-		lda	(__stack_ptr),y
-		sta	__crun_a+1
-		clc
-		lda	__stack_ptr
-		adc	#2
-		sta	__stack_ptr
-		bcc	?popped
-		inc	__stack_ptr+1
-?popped:	lda	__oper1
-		sta	__crun_b
-		lda	__oper1+1
-		sta	__crun_b+1
-		ldy	#0
+		lda	#2
+		jsr	__crun_copy_addresses
 		ldx	__oper2+1
 		beq	?rest
 ?page:		lda	(__crun_a),y
@@ -127,6 +113,29 @@ __struct_copy:	jsr	__crun_save_all
 		dex
 		bne	?byte
 ?done:		jmp	__crun_restore_all
+
+; __crun_copy_addresses: the address on top of the C stack (its low and high byte) into
+; __crun_a and the C stack moved past the A bytes that argument takes (2, or 3 with a bank
+; byte); the target's address in __oper1 into __crun_b. Returns with Y = 0; changes A.
+__crun_copy_addresses:	pha
+		ldy	#0
+		lda	(__stack_ptr),y
+		sta	__crun_a
+		iny
+		lda	(__stack_ptr),y
+		sta	__crun_a+1
+		pla
+		clc
+		adc	__stack_ptr
+		sta	__stack_ptr
+		bcc	?popped
+		inc	__stack_ptr+1
+?popped:	lda	__oper1
+		sta	__crun_b
+		lda	__oper1+1
+		sta	__crun_b+1
+		ldy	#0
+		rts
 
 ; __switch_comparison: the switch value in __oper2, the table of case values at __addr_reg and
 ; the table of their labels right after it, the case count in X (low byte) and Y (high byte),

@@ -1,7 +1,7 @@
 /* base64 encoder and decoder with a reverse table built from the alphabet */
 static const char b64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 signed char rev[128];
-char enc[64];
+char enc[65];
 unsigned char dec[48], back[48];
 
 void build_rev()

@@ -1,7 +1,7 @@
 /* type names declared by typedef: of scalars, pointers, arrays, pointers to functions,
    structures, unions and enumerations, a chain of them, in file-level and local objects,
    lists, parameters, results, casts in every kind of statement and sizeof (sizes of the
-   dialect: int 2 bytes, long 4, a pointer 2) */
+   dialect: int 2 bytes, long 4, a pointer 2, or 3 where data pointers are banked) */
 typedef unsigned char byte;
 typedef unsigned int word;
 typedef char *string;
@@ -60,7 +60,7 @@ int main()
     if (low(0x1234) != 0x34 || pick("a", "b", 0)[0] != 'b') return 4;
     if (table[2] != 252 || greeting[4] != 'o' || sizeof greeting != 8 || tiny != 200 || z != 9) return 5;
     if (recs[0].id != 100000L || recs[1].name[1] != 'e' || r.name[0] != 'r') return 6;
-    if (sizeof(point) != 4 || sizeof(byte) != 1 || sizeof(line) != 8 || sizeof(record) != 6) return 7;
+    if (sizeof(point) != 4 || sizeof(byte) != 1 || sizeof(line) != 8 || sizeof(record) != sizeof(long) + sizeof(string)) return 7;
     if ((byte)300 != 44 || ((string)greeting)[0] != 'h') return 8;
     if (cl.c[0] != 0x42 || power != ON || st != OFF) return 9;
     if (casts() != 1259) return 10;
