@@ -52,13 +52,22 @@ std::int32_t argument_call(Parser& p, std::int32_t n, int& number) {
   }
 }
 
+// A pointer parameter that points to function pointers: it holds a data address.
+bool points_to_function_pointers(const symbol_entry* parameter) {
+  return parameter != nullptr && (parameter->sy_kind & kind::function_pointer) != 0 && parameter->sy_indirection > 1;
+}
+
 // A banked address (an array, an element's address, a plain pointer placed in a bank) passed
 // to an ordinary pointer parameter: it goes as that parameter's pointer, without its bank, as
 // it would be stored in it. A parameter in page zero (-i) holds the same two-byte address.
+// A parameter that points to function pointers is such a data pointer too (the sum "ops + 2"
+// over a table of them is a temporary marked banked where data is large).
 bool bank_dropped_for(const operand_view& v, const symbol_entry* parameter) {
+  const bool data_pointer_parameter = (parameter != nullptr && (parameter->sy_kind & kind::function) == 0) ||
+                                      points_to_function_pointers(parameter);
   return parameter != nullptr && banked(v) && !declared_banked_pointer(v) && parameter->sy_indirection > 0 &&
-         (parameter->sy_place_flags & place_flag::banked) == 0 &&
-         (parameter->sy_kind & kind::function) == 0 && !is_function(v) && !is_function_pointer(v);
+         (parameter->sy_place_flags & place_flag::banked) == 0 && data_pointer_parameter && !is_function(v) &&
+         (!is_function_pointer(v) || v.vw_indirection > 1);
 }
 
 // The address of an object outside the banks (a local, a local array, a constant's table)

@@ -648,6 +648,36 @@ TEST(FunctionPointers, AnAddressInAPlainTableOfFunctionPointersGoesToABankedPoin
       << l.listing;
 }
 
+// Under -md with page-zero data (-i) a pointer-to-function-pointers parameter is a two-byte
+// page-zero pointer, and the table lies outside the banks: the sum over the table, whose
+// temporary the large data model marks banked, goes as the two-byte address it holds, as the
+// element's address and the table's name do.
+TEST(FunctionPointers, ASumOverAPlainTableGoesToAPageZeroPointerToFunctionPointers) {
+  const Listed l = listed_run(
+      "int add(int a, int b) { return a + b; }\nint (*ops[3])(int, int);\n"
+      "int apply(int (**pp)(int, int), int v) { return (*pp)(v, 2); }\n"
+      "main()\n{\n  int i;\n  i = 1;\n  apply(ops + 2, 5);\n  apply(ops + i, 5);\n  apply(&ops[2], 5);\n  apply(ops, 5);\n}\n",
+      {"-md", "-i"});
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  // Each sum is kept in a two-byte temporary and goes from it as a word, after the int.
+  const std::vector<std::string> sum = {"oper_add mod=0x02",         "st_oper1 mod=0x02", "ld_oper1_immed mod=0x02",
+                                        "function_argument mod=0xf2", "ld_oper1 mod=0x02", "function_argument mod=0xf2",
+                                        "function_call mod=0xf0"};
+  std::vector<std::string> lines = {"operand \"_main\""};
+  lines.insert(lines.end(), sum.begin(), sum.end());
+  lines.insert(lines.end(), sum.begin(), sum.end());
+  // &ops[2], then the table's name, as two-byte addresses.
+  for (const char* s : {"element_store_45 mod=0x07", "st_oper1 mod=0x07", "function_argument mod=0xf2", "ld_oper1 mod=0x02",
+                        "function_argument mod=0xf2", "function_call mod=0xf0", "function_argument mod=0xf2",
+                        "operand \"_ops\"", "ld_oper1_addr mod=0x02", "function_argument mod=0xf2", "function_call mod=0xf0"}) {
+    lines.emplace_back(s);
+  }
+  EXPECT_TRUE(has_lines_in_order(l.listing, lines)) << l.listing;
+  const std::string main_body = l.listing.substr(l.listing.find("operand \"_main\""));
+  EXPECT_EQ(main_body.find("mod=0x0a"), std::string::npos) << main_body;
+}
+
 // Under -md the function pointers a banked pointer to function pointers reaches are two-byte
 // words also when their functions return structure pointers (whose levels the pointer counts):
 // "**f()" reads one as a word and calls it directly.
