@@ -80,8 +80,7 @@ bool bank_added_for(const operand_view& v, const symbol_entry* parameter) {
       parameter->sy_indirection <= 0 || (parameter->sy_place_flags & place_flag::banked) == 0) {
     return false;
   }
-  const bool to_function_pointers = (parameter->sy_kind & kind::function_pointer) != 0 && parameter->sy_indirection > 1 &&
-                                    is_function_pointer(v);
+  const bool to_function_pointers = points_to_function_pointers(parameter) && is_function_pointer(v);
   return to_function_pointers ||
          ((parameter->sy_kind & kind::function) == 0 && !is_function(v) && !is_function_pointer(v));
 }
@@ -123,25 +122,31 @@ bool returns_banked_data_pointer(const Parser& p, const symbol_entry* f) {
          f->sy_indirection != 0 && !f->sy_returns_function_pointer && (f->sy_kind & kind::function_pointer) == 0;
 }
 
+// Whether a pointer argument goes as a two-byte address whatever its own mark (its bank
+// dropped, or a code address where code is not banked).
+bool goes_as_two_bytes(const Parser& p, const operand_view& v, const symbol_entry* parameter) {
+  return bank_dropped_for(v, parameter) || bank_dropped_unlisted(p, v, parameter) ||
+         two_byte_code_address_for(p, v, parameter);
+}
+
+// Whether a pointer argument goes as a banked pointer: banked itself, or given the bank byte of
+// common memory.
+bool goes_banked(const Parser& p, const operand_view& v, const symbol_entry* parameter) {
+  return banked(v) || bank_added_for(v, parameter) || bank_added_unlisted(p, v, parameter);
+}
+
 // The record type of a pointer argument: banked, page-zero data, or the ordinary pointer.
 int argument_pointer_type(const Parser& p, const operand_view& v, const symbol_entry* parameter) {
-  if (bank_dropped_for(v, parameter) || bank_dropped_unlisted(p, v, parameter) || two_byte_code_address_for(p, v, parameter)) {
-    return far_kind().pointer_record_type;
-  }
-  if (bank_added_for(v, parameter) || bank_added_unlisted(p, v, parameter)) return banked_kind().address_arith_type;
-  if (banked(v)) return banked_kind().address_arith_type;
+  if (goes_as_two_bytes(p, v, parameter)) return far_kind().pointer_record_type;
+  if (goes_banked(p, v, parameter)) return banked_kind().address_arith_type;
   if (page_zero(v) && !is_function(v) && !is_function_pointer(v)) return near_kind().pointer_record_type;
   return far_kind().pointer_record_type;
 }
 
 // Bytes of the argument area a pointer argument of that kind takes.
 int pointer_argument_size(const Parser& p, const operand_view& v, const symbol_entry* parameter) {
-  if (bank_dropped_for(v, parameter) || bank_dropped_unlisted(p, v, parameter) || two_byte_code_address_for(p, v, parameter)) {
-    return local_size(ps::row_far_ptr);
-  }
-  if (banked(v) || bank_added_for(v, parameter) || bank_added_unlisted(p, v, parameter)) {
-    return local_size(ps::row_banked_ptr);
-  }
+  if (goes_as_two_bytes(p, v, parameter)) return local_size(ps::row_far_ptr);
+  if (goes_banked(p, v, parameter)) return local_size(ps::row_banked_ptr);
   if (page_zero(v) && !is_function(v) && !is_function_pointer(v)) return local_size(ps::row_near_ptr);
   return local_size(ps::row_far_ptr);
 }
@@ -790,25 +795,20 @@ int call_operator(Parser& p) {
     // Under the large data model (without -i) a returned data pointer is marked banked below, and
     // its temporary is stored and read as three bytes: it takes three.
     const bool large_data_result = p.opt.large_data_flag && !p.opt.internal_flag && !returns_callable;
+    const bool banked_temporary = banked(v) || banked_data_result || large_data_result;
     int k = 0;
     bool got = false;
     if (is_function_pointer(v) && f.s.sy_indirection > 1) {
       // A pointer to a function that returns a pointer: the call leaves the returned levels.
       // Where functions return data pointers banked, the function called returns one so.
       k = banked_data_result ? type_banked_pointer : type_pointer;
-      if (t) {
-        got = banked(v) || banked_data_result || large_data_result ? alloc_temp_banked_pointer(p)
-                                                                   : alloc_temp_far_pointer(p);
-      }
+      if (t) got = banked_temporary ? alloc_temp_banked_pointer(p) : alloc_temp_far_pointer(p);
       f.s.sy_indirection = static_cast<std::int8_t>(f.s.sy_indirection - 1);
       f.s.sy_value_type = banked_data_result ? banked_kind().pointer_class : far_kind().pointer_class;
       f.s.sy_kind |= kind::pointer;
     } else if (f.s.sy_indirection != 0 && !is_function_pointer(v)) {
       k = banked_code_result || banked_data_result ? type_banked_pointer : type_pointer;
-      if (t) {
-        got = banked(v) || banked_data_result || large_data_result ? alloc_temp_banked_pointer(p)
-                                                                   : alloc_temp_far_pointer(p);
-      }
+      if (t) got = banked_temporary ? alloc_temp_banked_pointer(p) : alloc_temp_far_pointer(p);
     } else {
       if (is_function_pointer(v)) f.s.sy_value_type = f.s.sy_base_type;
       switch (f.s.sy_value_type) {
