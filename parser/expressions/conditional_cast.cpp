@@ -153,9 +153,7 @@ int handle_question(Parser& p) {
     // A constant cast to a pointer ("(void *)0") is the whole pointer it names, whatever type
     // it points to.
     right_type = type_pointer;
-    primary(p, ld_oper1_immed, banked(e)      ? type_banked_pointer
-                               : page_zero(e) ? near_kind().pointer_record_type
-                                              : far_kind().pointer_record_type);
+    primary(p, ld_oper1_immed, pointer_record_type(e));
   } else if (is_literal(e)) {
     right_type = code_of_class(e.vw_literal_type);
     primary(p, ld_oper1_immed, right_type);
@@ -315,11 +313,8 @@ int handle_colon(Parser& p) {
       default: break;
     }
     if (banked_choice || is_pointer(f)) right_type = type_pointer;  // a null pointer, not converted
-    const int pointer_type = banked(f)      ? type_banked_pointer
-                             : page_zero(f) ? near_kind().pointer_record_type
-                                            : far_pointer;
     primary(p, ld_oper1_immed,
-            banked_null || banked_choice ? type_banked_pointer : is_pointer(f) ? pointer_type : right_type);
+            banked_null || banked_choice ? type_banked_pointer : is_pointer(f) ? pointer_record_type(f) : right_type);
   } else if (is_reg(f) && !through_pointer(f)) {
     x.register_form_flag = true;
   } else {
