@@ -162,7 +162,7 @@ void function_pointer_value(Parser& p, const Placement& k, const symbol_entry& e
   if (target != nullptr) target->sy_qual_flags |= qual_flag::referenced;
 }
 
-void scalar_value(Parser& p, const Placement& k, const symbol_entry& e) {
+void scalar_value(Parser& p, const Placement& k, symbol_entry& e) {
   const std::uint8_t t = p.decl.base_type;
   std::string text = collect_initializer(p, true) + " ";
   // A floating value is written as it stands; one that begins as a number must be one
@@ -185,6 +185,9 @@ void scalar_value(Parser& p, const Placement& k, const symbol_entry& e) {
     if (k.K && k.I && !k.C) report(p.diag, msg::internal_external_data);
   } else if (k.C) {
     word(p, define_const_storage, t);
+    // An initialised constant that the large data model leaves in the constant area has no
+    // bank entry: its uses reach it by its own address.
+    e.sy_place_flags &= static_cast<std::uint8_t>(~place_flag::banked);
   } else if (k.user) {
     user_word(p, user_define, k, t);
   } else {
