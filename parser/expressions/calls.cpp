@@ -326,16 +326,26 @@ bool promoted_for(const symbol_entry* parameter, bool promoted) {
   return promoted || (parameter != nullptr && parameter->sy_promoted);
 }
 
+bool null_pointer_constant(const operand_view& v);
+
 // The register cell an earlier argument reserves: its record type, or 0 for none.
 int earlier_cell_type(const operand_view& v, const symbol_entry* parameter, bool promoted) {
+  // A three-byte pointer takes the row the called function gives such a parameter (its
+  // shape's class 3), so that a char after it goes where the callee looks for it.
+  const auto banked_row = [] {
+    return local_size(ps::row_banked_ptr) == 3 ? 3 : pointer_cell_type(local_size(ps::row_banked_ptr));
+  };
   if (v.vw_indirection != 0) {
-    // A three-byte pointer takes the row the called function gives such a parameter (its
-    // shape's class 3), so that a char after it goes where the callee looks for it.
-    if (banked(v)) return local_size(ps::row_banked_ptr) == 3 ? 3 : pointer_cell_type(local_size(ps::row_banked_ptr));
+    if (banked(v)) return banked_row();
     if (page_zero(v) && (v.vw_qual_flags & qual_flag::is_const) == 0) {
       return pointer_cell_type(local_size(ps::row_near_ptr));
     }
     return pointer_cell_type(local_size(ps::row_far_ptr));
+  }
+  // The null pointer constant travels as a pointer of its parameter's kind (pass_scalar).
+  if (parameter != nullptr && parameter->sy_indirection > 0 && (parameter->sy_kind & kind::function_pointer) == 0 &&
+      (parameter->sy_place_flags & place_flag::banked) != 0 && null_pointer_constant(v)) {
+    return banked_row();
   }
   const std::uint8_t cls =
       parameter != nullptr ? parameter->sy_value_type : is_literal(v) ? own_literal_class(v) : v.vw_value_type;

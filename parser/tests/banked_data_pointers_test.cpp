@@ -207,6 +207,25 @@ TEST(BankedDataPointers, NearAddressesMeetingBankedPointersAreRefused) {
   }
 }
 
+// A null pointer constant passed to a three-byte pointer parameter takes that pointer's room
+// (no register cell), so a char argument after it is pushed where the function reads it.
+TEST(BankedDataPointers, ACharAfterANullPointerArgumentIsPushed) {
+  for (const char* model : {"-b", "-md", "-ml"}) {
+    for (const char* null : {"0", "(char *)0"}) {
+      SCOPED_TRACE(std::string(model) + " " + null);
+      const Listed l = listed_run(std::string("int tk(char *s, char d)\n{\n  return s ? 1 : d;\n}\nmain()\n{\n  tk(") +
+                                      null + ", 44);\n}\n",
+                                  {model});
+      EXPECT_EQ(l.exit_code, 0);
+      EXPECT_EQ(l.out, "");
+      EXPECT_EQ(l.listing.find("ld_reg_funct_arg_immed"), std::string::npos) << l.listing;
+      EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"44\"", "ld_oper1_immed mod=0x01", "function_argument mod=0x01",
+                                                 "ld_oper1_immed mod=0x0a", "function_argument mod=0x0a"}))
+          << l.listing;
+    }
+  }
+}
+
 }  // namespace
 
 // Under the large data model a structure pointer parameter declared before its definition is
