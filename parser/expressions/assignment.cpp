@@ -608,7 +608,9 @@ int address_of_operator(Parser& p) {
   const bool temp = needs_temporary(p) != 0;
   const bool got_temp = temp && alloc_pointer_temp(p, v);
   e.s.sy_offset = got_temp ? x.temp_offset : 0;
-  if (got_temp) e.s.sy_kind = kind::temporary;
+  // A function's address kept in a temporary is a code address still: it is stored in a
+  // pointer to function as the function itself is.
+  if (got_temp) e.s.sy_kind = function ? kind::temporary | kind::function | kind::function_pointer : kind::temporary;
   if (widened) e.s.sy_place_flags |= place_flag::banked;
   if (banked(v) || widened) e.s.sy_value_type = cs.pointer_kinds[ps::pk_banked].pointer_class;
   else if (case_four && page_zero(v)) e.s.sy_value_type = cs.pointer_kinds[ps::pk_near].pointer_class;

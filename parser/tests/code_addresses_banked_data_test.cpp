@@ -37,6 +37,10 @@ TEST(CodeAddressesBankedData, CodeAddressesTakeTheirPlaceAmongBankedData) {
       // The member holds two bytes: a word stored through the bank.
       {"a function stored in a member of banked data", "  table[1].run = put;\n",
        {"ld_oper1_addr mod=0x07", "st_oper1_oper2_ind mod=0xe2"}},
+      // Its address ("&put") is the same two-byte code address, also when it waits in a
+      // temporary while the member's address is worked out.
+      {"the address of a function stored in a member of banked data", "  table[1].run = &put;\n",
+       {"ld_oper1_addr mod=0x07", "st_oper1_oper2_ind mod=0xe2"}},
       {"a function returning a banked pointer stored in a pointer to function", "  g = name;\n",
        {"ld_oper1_addr mod=0x07", "st_oper1 mod=0x02"}},
       // Two bytes of argument, as the parameter takes them.
