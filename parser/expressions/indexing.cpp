@@ -421,6 +421,8 @@ int index_handler(Parser& p, elements el) {
   auto size_step = [&] {
     operand_entry& scratch = x.entry(0);
     make_size_literal(scratch, L->vw_struct_size, true);
+    // The literal carries the array's bank: the element's address in __oper1 is three bytes.
+    if (j.banked) scratch.s.sy_place_flags = place_flag::banked;
     inc_n(p, 4);
     record(p, scratch, false);
     dec_n(p, 1);

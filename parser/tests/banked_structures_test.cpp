@@ -83,6 +83,25 @@ TEST(BankedStructures, AStructurePointerMemberStepsByTheStructuresSize) {
   }
 }
 
+// An element of an array of structure pointers in banked data moves through its bank: the size
+// the step adds carries the bank mark, so the pointer is read and written back through the
+// three-byte address of the element.
+TEST(BankedStructures, AStructurePointerElementStepsThroughItsBank) {
+  const std::string head = "struct s { int a; char b[3]; } arr[4];\nstruct s *tab[3];\nint i;\n";
+  for (const char* model : {"-b", "-md", "-ml"}) {
+    for (const char* statement : {"  ++tab[1];\n", "  tab[i]++;\n", "  --tab[i];\n", "  arr[0].a = tab[1]++ == 0;\n"}) {
+      SCOPED_TRACE(std::string(model) + statement);
+      const std::string listing = records_of(head + "main()\n{\n" + statement + "}\n", model);
+      const std::size_t step = listing.find("banked_ptr_");
+      ASSERT_NE(step, std::string::npos) << listing;
+      const std::size_t size = listing.rfind("operand \"5\"", step);
+      ASSERT_NE(size, std::string::npos) << listing;
+      EXPECT_EQ(listing.substr(size, listing.find('\n', size) - size),
+                "operand \"5\" sy_value_type=0x20 sy_place_flags=0x10 opnd_literal_type=0x02");
+    }
+  }
+}
+
 // Banked by default: what each construct leaves in the records, where two of its pieces used to
 // disagree about the size of an address.
 TEST(BankedStructures, AddressesKeepOneSizeFromStoreToUse) {
