@@ -261,6 +261,11 @@ void handle_storage(Generator& g, const Rec& r) {
   StorageKind k{};
   if (!storage_kind(r, k)) return;
   const int section = k.section >= 0 ? k.section : section_user_first + static_cast<int>(r.section_number());
+  // An object of a user section named with the bank attribute lies in a bank: the parser
+  // reaches it through its bank entry, so it gets one as the banked forms give it.
+  if (k.section < 0 && (g.user_section_attr[static_cast<std::size_t>(section - section_user_first)] & 0x02) != 0) {
+    k.banked = true;
+  }
   const std::string_view label = r.texts.empty() ? std::string_view() : std::string_view(r.texts[0]);
   const unsigned type = formats::type_nibble(r.modifier);
 

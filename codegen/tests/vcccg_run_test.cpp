@@ -254,6 +254,22 @@ TEST(vcccg_Warnings, PrintedAndThePassGoesOn) {
   EXPECT_EQ(body(dir.read("t.asm")), "\t\t.init_data\n_p:\t\t0\n\t\t.uninit_data\n_q:\t\n\t\t.init_data\n_r:\t2\n\t\t.program\n");
 }
 
+// An object of a user section named with the bank attribute lies in a bank: it gets its bank
+// entry as the banked forms give one, before its own line in the section; a plain user
+// section's object gets none.
+TEST(vcccg_UserSections, ObjectsOfABankSectionGetTheirBankEntries) {
+  const std::string entry_x = "\t\t.bank_table\n&x:\t\t.bankaddr\t_x\n\t\t.ends\n";
+  const std::string entry_t = "\t\t.bank_table\n&t:\t\t.bankaddr\t_t\n\t\t.ends\n";
+  const std::string entry_v = "\t\t.bank_table\n&v:\t\t.bankaddr\t_v\n\t\t.ends\n";
+  const auto t = translate(
+      "user_section_name[4] \"bankram\" bank\nuser_section_name[3] \"plain\" none\n"
+      "define_user_uninit_storage[4] mod=2 \"_x\"\nuser_block[4] mod=2 \"_t\" dim=5\n"
+      "define_user_storage[4] mod=1 \"_v\" \"7\"\ndefine_user_uninit_storage[3] mod=2 \"_p\"\nend_of_file\n");
+  EXPECT_EQ(t.status, 0);
+  EXPECT_EQ(body(t.text), "bankram:\t\t.section\t\n" + entry_x + "_x:\t\t.ds\t2\n" + entry_t + "_t:\t\t.blkb\t5*2\n" +
+                              entry_v + "_v:\t\t.byte\t7\n\t\t.program\nplain:\t\t.section\t\n_p:\t\t.ds\t2\n\t\t.program\n");
+}
+
 // A page-zero section holds 256 bytes: the object that would go past them is named and the
 // translation fails, whatever form placed the bytes before it; plain sections have no such limit.
 TEST(vcccg_PageZero, AnObjectPastPageZeroIsNamed) {

@@ -22,9 +22,11 @@ std::string label_of(const std::string& line) {
   return line.substr(0, end);
 }
 
-// The generated sections, with the internal data twins that -i gives the data sections.
-constexpr std::array<std::string_view, 7> standard_sections = {
-    "program", "const_data", "init_data", "uninit_data", "internal_const_data", "internal_init_data", "internal_uninit_data"};
+// The generated sections, with the internal data twins that -i gives the data sections, and
+// the one the user sections are joined into (module.cpp).
+constexpr std::array<std::string_view, 8> standard_sections = {
+    "program",           "const_data",         "init_data",           "uninit_data", "internal_const_data",
+    "internal_init_data", "internal_uninit_data", user_sections_section};
 
 bool is_standard(std::string_view name) {
   for (const std::string_view s : standard_sections) {

@@ -29,7 +29,8 @@ bool page_zero_section(std::string_view section) {
 
 bool packed_section(std::string_view section, bool banked) {
   return section == "program" || section == "const_data" || section == "internal_const_data" ||
-         section == "init_data" || section == "uninit_data" || (section == "bank_table" && !banked);
+         section == "init_data" || section == "uninit_data" || section == user_sections_section ||
+         (section == "bank_table" && !banked);
 }
 
 std::uint32_t size_of(const std::map<std::string, Extent>& extents, std::string_view section) {
@@ -174,6 +175,12 @@ std::string prelude(const Layout& layout, unsigned main_bank, bool internal) {
     text += "\t\t." + std::string(r.section) + "\n\t\tORG\t" + origin + "\n";
   }
   return text + "\t\t.program\n";
+}
+
+std::string user_sections_prelude(const Layout& layout) {
+  char origin[16];
+  std::snprintf(origin, sizeof origin, "$%04X", static_cast<unsigned>(region_of(layout, user_sections_section)->low));
+  return std::string(user_sections_section) + ":\t.section\n\t\tORG\t" + origin + "\n\t\t.program\n";
 }
 
 std::string bank_section(unsigned bank) { return "crun_bank" + std::to_string(bank); }

@@ -100,6 +100,12 @@ inline constexpr std::uint16_t return_stack_address = 0xFC00;
 // Where the common area of a banked program ends (the C stack's top in a fitted layout).
 inline constexpr std::uint32_t banked_common_end = 0xC000;
 
+// The one section the test run gives the sections a program declares itself (those of its
+// user_N objects, not in page zero): they are joined into it, in the common area between the
+// bank entries and the return stack.
+inline constexpr std::string_view user_sections_section = "crun_user";
+inline constexpr std::uint16_t user_sections_address = 0xF800;
+
 // Each section of the joined module and the addresses it may fill.
 struct Region {
   std::string_view section;
@@ -125,7 +131,9 @@ inline constexpr Region regions[] = {
     {.section = "internal_const_data", .low = 0x8000, .end = 0x9000},
     {.section = "init_data", .low = 0x9000, .end = 0xA000},
     {.section = "uninit_data", .low = 0xA000, .end = 0xB000},
-    {.section = "bank_table", .low = bank_window_end, .end = return_stack_address},
+    // The program's own sections (of its user_N objects), joined into one (module.h).
+    {.section = user_sections_section, .low = user_sections_address, .end = return_stack_address},
+    {.section = "bank_table", .low = bank_window_end, .end = user_sections_address},
     {.section = "crun_bank1", .low = bank_window_low, .end = bank_window_end, .bank = 1},
     {.section = "crun_bank2", .low = bank_window_low, .end = bank_window_end, .bank = 2},
     {.section = "crun_bank3", .low = bank_window_low, .end = bank_window_end, .bank = 3},
@@ -165,8 +173,8 @@ const Region* region_of(const Layout& layout, std::string_view section);
 bool fits(const Layout& layout, const std::map<std::string, Extent>& extents);
 
 // A layout for sections of these extents' sizes: the two page-zero sections of internal data
-// one after the other in page zero's room; program, const_data, internal_const_data, init_data, uninit_data
-// (and bank_table when nothing is banked, or when it outgrows its region) one after the other from the program's origin, the
+// one after the other in page zero's room; program, const_data, internal_const_data, init_data, uninit_data,
+// the user sections' section (and bank_table when nothing is banked, or when it outgrows its region) one after the other from the program's origin, the
 // C stack above them up to the bank window (a banked program) or to the last page, with at
 // least min_c_stack bytes; the banks and the bank entries' region as in the fixed layout.
 // Empty, with the reason in why, when the address space cannot hold them.
@@ -181,6 +189,10 @@ std::string bank_prelude(const Layout& layout);
 // before it calls main), and the origin of each section (of the internal_... sections only
 // when the generated text declares them: internal).
 std::string prelude(const Layout& layout = default_layout(), unsigned main_bank = 0, bool internal = false);
+
+// The declaration of the user sections' section with its origin in the layout, ending with the
+// program section selected: for a program that declares sections of its own.
+std::string user_sections_prelude(const Layout& layout);
 
 // Whether a section is one of the internal data sections.
 bool internal_section(std::string_view section);
