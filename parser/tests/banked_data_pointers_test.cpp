@@ -226,6 +226,37 @@ TEST(BankedDataPointers, ACharAfterANullPointerArgumentIsPushed) {
   }
 }
 
+// The placement rules of near and far objects: the address of a near object given to a
+// three-byte pointer is refused, a near array's name goes with the common bank byte; under -i a
+// far scalar or initialised far array is refused, a far array without a value lies in its bank.
+TEST(BankedDataPointers, NearAndFarObjectsMeetBankedPointersAsTheirPlacementSays) {
+  const struct {
+    const char* model;
+    const char* text;
+    const char* message;  // empty: compiled cleanly
+  } cases[] = {
+      {"-md", "near int n;\nmain()\n{\n  int *p;\n  p = &n;\n  *p = 1;\n}\n", "Banked/Non-Banked Data Mismatch"},
+      {"-b", "near int n;\nmain()\n{\n  int *p;\n  p = &n;\n  *p = 1;\n}\n", "Banked/Non-Banked Data Mismatch"},
+      {"-md", "near int a[3];\nmain()\n{\n  int *p;\n  p = a;\n  *p = 1;\n}\n", ""},
+      {"-b", "near int a[3];\nmain()\n{\n  int *p;\n  p = a;\n  *p = 1;\n}\n", ""},
+      {"-i", "far int x;\n", "Internal/External Data Mismatch"},
+      {"-i", "far int x = 4;\n", "Internal/External Data Mismatch"},
+      {"-i", "far int t[3] = {1, 2, 3};\n", "Internal/External Data Mismatch"},
+      {"-i", "far int t[200];\n", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.model) + " " + c.text);
+    const Listed l = listed_run(c.text, {c.model});
+    if (*c.message == '\0') {
+      EXPECT_EQ(l.exit_code, 0);
+      EXPECT_EQ(l.out, "");
+    } else {
+      EXPECT_EQ(l.exit_code, 1);
+      EXPECT_NE(l.out.find(c.message), std::string::npos) << l.out;
+    }
+  }
+}
+
 }  // namespace
 
 // Under the large data model a structure pointer parameter declared before its definition is
