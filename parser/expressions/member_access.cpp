@@ -57,6 +57,7 @@ void take_member_description(operand_entry& se, const operand_entry& me, bool go
   se.s.sy_member_aux = me.s.sy_member_aux;
   se.s.sy_struct_size = me.s.sy_struct_size;
   se.s.sy_qual_flags = me.s.sy_qual_flags;
+  se.s.sy_forward_row = me.s.sy_forward_row;
   se.s.sy_indirection = me.s.sy_indirection;
 }
 
@@ -111,6 +112,8 @@ int member_handler(Parser& p, bool arrow) {
   const bool post = step_row == row::post_inc || step_row == row::post_dec;
   const bool pre = step_row == row::pre_inc || step_row == row::pre_dec;
   const bool decrement = decrement_row(step_row);
+  // A step of a member that points to a structure still undefined needs its size.
+  if (step_row != 0 && refuse_incomplete_structure(p, M)) return 1;
 
   // An array of structures not yet indexed (a row of one, a choice of such arrays) is the
   // address of its first element: "->" reaches that element's member as "." does.
