@@ -176,3 +176,28 @@ TEST(StructureCopy, BankedStructuresAreCopiedThroughTheirBankedAddresses) {
 }
 
 }  // namespace
+
+// A member stored or stepped assigns its local structure: copying it then is no read of an
+// unassigned local; a member only read is no assignment.
+TEST(StructureCopy, AMemberStoredAssignsItsStructure) {
+  const struct {
+    const char* what;
+    const char* statements;
+    bool warned;
+  } cases[] = {
+      {"a member stored", "w.a = 1; v = w;", false},
+      {"a member stepped", "w.a++; v = w;", false},
+      {"an element of an array member stored", "w.b[1] = 2; v = w;", false},
+      {"a member of a member stored", "w.in.c = 1; v = w;", false},
+      {"nothing stored", "v = w;", true},
+      {"a member only read", "v.a = w.a; v = w;", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Listed l = listed_run(std::string("struct s { int a; int b[2]; struct { int c; } in; };\nint main()\n{\n"
+                                            "  struct s v, w;\n  ") +
+                                c.statements + "\n  return v.a;\n}\n");
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out.find("'w' Hasn't Been Assigned a Value") != std::string::npos, c.warned) << l.out;
+  }
+}
