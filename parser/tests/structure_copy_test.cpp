@@ -201,3 +201,38 @@ TEST(StructureCopy, AMemberStoredAssignsItsStructure) {
     EXPECT_EQ(l.out.find("'w' Hasn't Been Assigned a Value") != std::string::npos, c.warned) << l.out;
   }
 }
+
+// A local structure or union declared with a structure value takes it by the assignment: the
+// records of "struct s v = X;" are those of "struct s v; v = X;" but for the source text.
+TEST(StructureCopy, ALocalInitializedFromAStructureIsAssigned) {
+  const auto without_source = [](const std::string& listing) {
+    std::string kept;
+    std::size_t at = 0;
+    while (at < listing.size()) {
+      const std::size_t end = listing.find('\n', at);
+      const std::string line = listing.substr(at, end == std::string::npos ? std::string::npos : end + 1 - at);
+      if (!line.starts_with("pass_through")) kept += line;
+      at = end == std::string::npos ? listing.size() : end + 1;
+    }
+    return kept;
+  };
+  const struct {
+    const char* what;
+    const char* declared;
+    const char* assigned;
+  } cases[] = {
+      {"an element", "  struct s v = sa[1];\n", "  struct s v; v = sa[1];\n"},
+      {"a structure through a pointer", "  struct s v = *sp;\n", "  struct s v; v = *sp;\n"},
+      {"after a list in the declaration", "  struct t w = { 5 }, v = tv;\n", "  struct t w = { 5 }, v; v = tv;\n"},
+      {"a union", "  union u lu = uv;\n", "  union u lu; lu = uv;\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string unions = "union u { int i; char c; } uv;\n";
+    const Listed d = listed_run(declarations + unions + "main()\n{\n" + c.declared + "}\n");
+    const Listed a = listed_run(declarations + unions + "main()\n{\n" + c.assigned + "}\n");
+    EXPECT_EQ(d.exit_code, 0);
+    EXPECT_EQ(d.out, a.out);
+    EXPECT_EQ(without_source(d.listing), without_source(a.listing));
+  }
+}
