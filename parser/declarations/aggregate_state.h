@@ -24,8 +24,6 @@ inline constexpr int max_struct_nesting = 64;
 struct forward_struct_row {
   std::string name;  // stored name of the tag, at most 32 characters
   int line = 0;      // where it was first used
-  bool by_member = false;  // named by a member: the structure must be defined in the file
-  bool defined = false;    // a definition of the name was seen (one inside a function ends with it)
 };
 
 struct StructState {

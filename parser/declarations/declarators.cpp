@@ -356,6 +356,10 @@ void type_structure_member(Parser& p, symbol_entry& e) {
     e.sy_struct_tag = ss.member_tag;
   } else {
     if (e.sy_indirection != 0) e.sy_struct_flags |= struct_flag::structure_pointer;
+    // No members until the structure is defined (never, for an opaque handle): the member
+    // matches the other pointers to it.
+    e.sy_member_list = nullptr;
+    e.sy_member_aux = 0;
     e.sy_qual_flags |= qual_flag::forward_member;
     e.sy_forward_row = static_cast<std::uint8_t>(ss.member_forward_row);
   }

@@ -303,6 +303,15 @@ std::string settled_size_text(const std::string& text, const symbol_entry& e) {
   return std::to_string(e.sy_dims[0]) + text.substr(1);
 }
 
+bool structure_value_follows(Parser& p) {
+  const char* c = p.cursor();
+  if (*c != '=') return false;
+  ++c;
+  while (*c == ' ' || *c == '\t' || *c == '\n' || *c == '\r') ++c;
+  // (A section that ends at the '=' is left to the list reader.)
+  return *c != '{' && *c != '\0';
+}
+
 bool read_local_aggregate(Parser& p, symbol_entry& e) {
   p.init.local_aggregate_values.clear();
   p.init.local_aggregate_line = p.diag.line_number;

@@ -14,6 +14,10 @@ struct symbol_entry;
 // defer_local_aggregate. An open first dimension is settled by the list. False after an error
 // (reported; the input is skipped to the ';').
 bool read_local_aggregate(Parser& p, symbol_entry& e);
+// At the '=' of a local structure or union: whether its value is an expression (another
+// structure, "= arr[1]", "= *find()"), which the declaration assigns as "name = value", rather
+// than a list in braces.
+bool structure_value_follows(Parser& p);
 
 // Once `e` has its place in the frame: one assignment deferred for each of its scalars, the
 // value read or zero where the list leaves it out. A scalar of a plain type is assigned as a

@@ -281,8 +281,10 @@ void structure_local(Parser& p, symbol_entry& e) {
     e.sy_struct_flags |= struct_flag::argument;
   } else {
     // An initializer is read first: it may settle an open first dimension. Its values are
-    // assigned once the whole declaration is declared.
-    const bool initialized = !parameter && p.skip_blanks() == '=' && read_local_aggregate(p, e);
+    // assigned once the whole declaration is declared. A structure's value ("= arr[1]", "= *p")
+    // is left to the declarator, which assigns it.
+    const bool initialized =
+        !parameter && p.skip_blanks() == '=' && !structure_value_follows(p) && read_local_aggregate(p, e);
     const std::uint32_t size = evaluate_text(p, settled_size_text(d.text_buffer, e) + ";");
     e.sy_offset = frame_slot(p, size, mask);
     if (initialized) defer_local_aggregate(p, e);
@@ -634,7 +636,7 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
       if (function_pointer_pointer) give_function_pointer_pointer_shape(*e);
       p.skip_blanks();
       if (*c == '=' && !data_definition && !d.param_list_mode) {
-        if (!array_pointer && !d.pointer_decl_flag && !d.function_pointer_flag) {
+        if (!array_pointer && !d.pointer_decl_flag && !d.function_pointer_flag && (dims != 0 || !structure_value_follows(p))) {
           // A structure object inside a function takes its values by assignments.
           report(p.diag, dims != 0 ? msg::local_array_initialized : msg::local_structure_initialized);
           skip_initializer(p);

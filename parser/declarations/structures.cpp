@@ -233,9 +233,6 @@ symbol_entry* open_definition(Parser& p, const std::string& name) {
   if (d.volatile_flag) tag->sy_place_flags |= place_flag::is_volatile;
   if (p.opt.internal_flag) tag->sy_place_flags |= place_flag::internal;
   tag->sy_struct_flags |= struct_flag::tag;
-  for (forward_struct_row& row : p.structs.forward_struct_table) {
-    if (row.name == name.substr(0, symbol_name_size)) row.defined = true;
-  }
   if (d.extern_flag) tag->sy_link_flags |= link_flag::external_data;
   members[t.member_cursor] = symbol_entry{};
   members[t.member_cursor].sy_name[0] = member_list_end;
@@ -366,7 +363,6 @@ void structure_member(Parser& p, symbol_entry* tag, const std::string& name) {
     ss.member_forward_row = -1;
   } else {
     const int row = forward_structure_row(p, name);
-    ss.forward_struct_table[static_cast<std::size_t>(row)].by_member = true;
     if (!pointer) {
       report(p.diag, msg::forward_structure_pointer);
       refused = true;
@@ -489,17 +485,6 @@ const symbol_entry* forward_structure_definition(Parser& p, int row) {
   t.member_scope = keep_scope;
   t.found_symbol = keep_found;
   return definition != nullptr && definition->sy_member_list != nullptr ? definition : nullptr;
-}
-
-void report_undefined_forward_structures(Parser& p) {
-  const StructState& ss = p.structs;
-  for (int i = 0; i < ss.forward_struct_count && i < forward_struct_rows; ++i) {
-    const forward_struct_row& row = ss.forward_struct_table[static_cast<std::size_t>(i)];
-    if (!row.by_member) continue;
-    std::string name = row.name;
-    const bool found = row.defined || lookup_tag(p.sym, p.diag, name);
-    if (!found) report(p.diag, msg::forward_structure_undefined, {name});
-  }
 }
 
 }  // namespace vccpa

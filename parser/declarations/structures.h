@@ -28,7 +28,4 @@ int forward_structure_row(Parser& p, const std::string& name);
 // The definition a forward row names by now, or null while there is none.
 const symbol_entry* forward_structure_definition(Parser& p, int row);
 
-// At the end of the pass: each structure named before its definition and never defined.
-void report_undefined_forward_structures(Parser& p);
-
 }  // namespace vccpa

@@ -144,7 +144,8 @@ bool convert_literal(Parser& p, operand_entry& e, int j) {
   return true;
 }
 
-// The assigned bit of a frame local, in its symbol and in the entry.
+}  // namespace
+
 void mark_assigned(Parser& p, operand_entry& e) {
   if ((e.s.sy_kind & kind::frame_local) == 0 || (e.s.sy_kind & kind::temporary) != 0 ||
       (e.s.sy_struct_flags & struct_flag::argument) != 0 || (e.s.sy_link_flags & link_flag::assigned) != 0) {
@@ -166,6 +167,8 @@ void mark_assigned(Parser& p, operand_entry& e) {
   }
   e.s.sy_link_flags |= link_flag::assigned;
 }
+
+namespace {
 
 // A pointer temporary for an address result: false when none could be had.
 bool alloc_pointer_temp(Parser& p, const operand_view& v) {

@@ -276,7 +276,9 @@ int handle_sizeof(Parser& p) {
   const int left = std::max<int>(v.vw_dims_left, 0);
   const bool pointer_elements = v.vw_indirection > left;
   const bool array_parameter = holds_array_address(v) && left == v.vw_dim_count;
-  if ((v.vw_qual_flags & qual_flag::sizeof_type) == 0 && !array_parameter && v.vw_dim_count != 0 &&
+  // An array moved by an integer, not indexed since, is a pointer to its elements.
+  const bool moved_array = v.vw_dims_left > 0 && e.opnd_moved_dims == v.vw_dims_left;
+  if ((v.vw_qual_flags & qual_flag::sizeof_type) == 0 && !array_parameter && !moved_array && v.vw_dim_count != 0 &&
       left == v.vw_dim_count && e.s.sy_dims[0] == 0) {
     // An array declared without its size (extern int a[];) has none to give.
     report(p.diag, msg::unknown_array_size, {e.s.name()});
@@ -286,7 +288,7 @@ int handle_sizeof(Parser& p) {
            : banked(v)                                  ? cs.type_sizes[ps::row_banked_ptr]
                                                         : cs.type_sizes[ps::row_int];
     size *= e.opnd_type_elements;
-  } else if (array_parameter) {
+  } else if (array_parameter || moved_array) {
     size = pointer_size(v);
   } else if (is_tag(v) || is_struct_typed(v) || is_struct_pointer(v)) {
     // A structure named before its definition has no size until it is defined.

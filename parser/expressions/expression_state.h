@@ -55,6 +55,11 @@ struct operand_entry {
   // The type name of a sizeof that names an array ("int [3]", "struct s [2][4]"): the number
   // of its elements, by which the size of one is multiplied.
   std::uint32_t opnd_type_elements = 1;
+  // An array moved by an integer ("a + 1", "1 + m", "m[1] + 1") stands for the address of an
+  // element: the result is a pointer, though it keeps the dimensions that indexing and "*" go
+  // on with. The dimensions it had left then, -1 for no such sum: while as many are left, the
+  // operand is that pointer.
+  std::int8_t opnd_moved_dims = -1;
   std::array<char, operand_text_size> text{};
 
   std::string_view text_view() const;

@@ -401,6 +401,21 @@ int indirection_operator(Parser& p) {
   // and &(*a) the array's address.
   if (sh.prow == row::address_of) {
     x.node(sh.parent).op = row::evaluated;
+    // A pointer read into __oper1 ("&**pp") is the value: it goes to a temporary, as the read
+    // would have put it there, when another operand is loaded before it is used.
+    if (in_oper1(v) && !is_reg(v) && needs_temporary(p) != 0) {
+      const kind_of k = pointer_kind_of(v.vw_place_flags);
+      if (alloc_pointer_temp_of(p, k)) {
+        e.s.sy_offset = x.temp_offset;
+        e.s.sy_kind = static_cast<std::uint8_t>(kind::temporary | (e.s.sy_kind & kind::is_unsigned));
+        e.opnd_state = 0;
+        inc_n(p, 1);
+        record(p, e, false);
+        dec_n(p, 1);
+        primary(p, st_oper1, k == kind_of::banked ? formats::type_banked_pointer : type_pointer);
+        dec_n(p, 1);
+      }
+    }
     return 0;
   }
 

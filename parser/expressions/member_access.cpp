@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "parser/expressions/assignment.h"
 #include "parser/expressions/element_access.h"
 #include "parser/expressions/operands.h"
 #include "parser/expressions/result_placement.h"
@@ -57,7 +58,25 @@ void take_member_description(operand_entry& se, const operand_entry& me, bool go
   se.s.sy_member_aux = me.s.sy_member_aux;
   se.s.sy_struct_size = me.s.sy_struct_size;
   se.s.sy_qual_flags = me.s.sy_qual_flags;
+  se.s.sy_forward_row = me.s.sy_forward_row;
   se.s.sy_indirection = me.s.sy_indirection;
+}
+
+// Whether the member at the current node is (a part of) what its expression stores or steps:
+// "w.a = 1", "w.b[1] = 2", "w.in.c++", not "x = w.a".
+bool member_written(Parser& p) {
+  ExpressionState& x = p.expr;
+  std::int32_t n = x.current_node;
+  for (;;) {
+    const std::int32_t up = x.node(n).parent;
+    if (up == 0) return false;
+    const tree_node& u = x.node(up);
+    if ((u.op == row::index || u.op == row::member) && u.left == n) {
+      n = up;
+      continue;
+    }
+    return (is_assignment_row(u.op) && u.left == n) || increment_row(u.op);
+  }
 }
 
 int member_handler(Parser& p, bool arrow) {
@@ -111,6 +130,10 @@ int member_handler(Parser& p, bool arrow) {
   const bool post = step_row == row::post_inc || step_row == row::post_dec;
   const bool pre = step_row == row::pre_inc || step_row == row::pre_dec;
   const bool decrement = decrement_row(step_row);
+  // A member stored or stepped assigns its structure ("w.a = 1; v = w;").
+  if (!arrow && member_written(p)) mark_assigned(p, se);
+  // A step of a member that points to a structure still undefined needs its size.
+  if (step_row != 0 && refuse_incomplete_structure(p, M)) return 1;
 
   // An array of structures not yet indexed (a row of one, a choice of such arrays) is the
   // address of its first element: "->" reaches that element's member as "." does.

@@ -662,25 +662,21 @@ bool colon_follows(const char* c) {
 
 // A member whose structure was named before its definition takes the structure's members and
 // size once it is defined. The member's own forward row names the structure.
-bool complete_forward_member(Parser& p, symbol_entry& member) {
+void complete_forward_member(Parser& p, symbol_entry& member) {
   const StructState& ss = p.structs;
   const int row = member.sy_forward_row;
-  if (row < 0 || row >= ss.forward_struct_count || row >= forward_struct_rows) return true;
+  if (row < 0 || row >= ss.forward_struct_count || row >= forward_struct_rows) return;
   const symbol_entry* definition = forward_structure_definition(p, row);
   p.sym.found_symbol = &member;
-  if (definition == nullptr) {
-    // A pointer object or parameter to a structure still undefined is a pointer all the same
-    // (compared, assigned, passed); a member reached through it is no member.
-    if ((member.sy_struct_flags & struct_flag::member) == 0) return true;
-    report_structure_never_defined(p, row);
-    return false;
-  }
+  // A pointer object, parameter or member to a structure still undefined (never, for an opaque
+  // handle) is a pointer all the same (compared, assigned, passed); a member reached through it
+  // is no member.
+  if (definition == nullptr) return;
   member.sy_member_list = definition->sy_member_list;
   member.sy_member_aux = definition->sy_member_aux;
   member.sy_struct_size = definition->sy_struct_size;
   member.sy_member_count = definition->sy_member_count;
   member.sy_qual_flags = static_cast<std::uint8_t>(member.sy_qual_flags & ~qual_flag::forward_member);
-  return true;
 }
 
 // A member name: the newest structure of the expression gives the member list it is looked up
@@ -758,7 +754,7 @@ flow name_operand(Parser& p, std::string name, const char* after, bool tag) {
       if (!type_literal(p, e)) return flow::abandon;
       return push_leaf(p);
     }
-    if ((s->sy_qual_flags & qual_flag::forward_member) != 0 && !complete_forward_member(p, *s)) return flow::abandon;
+    if ((s->sy_qual_flags & qual_flag::forward_member) != 0) complete_forward_member(p, *s);
     if ((s->sy_qual_flags & qual_flag::goto_label) != 0) report(p.diag, msg::redefinition_of_symbol, {name});
     s->sy_qual_flags |= qual_flag::referenced;
     if (paren_follows(after) && (s->sy_kind & kind::function) == 0) {

@@ -358,6 +358,7 @@ bool result_operand(Parser& p, OperationState& o) {
     e.s.sy_dim_count = 0;
     e.opnd_dims_left = 0;
   }
+  e.opnd_moved_dims = static_cast<std::int8_t>(lp != rp && e.opnd_dims_left > 0 ? e.opnd_dims_left : -1);
   if (temp) {
     if (p.opt.large_data_flag) e.s.sy_place_flags |= place_flag::banked;
     x.release_temp_flag = false;

@@ -7,7 +7,6 @@
 #include <new>
 
 #include "formats/intermediate_record.h"
-#include "parser/declarations/structures.h"
 #include "parser/frame/exports.h"
 #include "parser/frame/parser.h"
 #include "parser/statements/statement_loop.h"
@@ -77,7 +76,6 @@ int end_of_pass(Parser& p, OutputFile& out) {
   if (io.system_error_flag) return fatal_end(p, out, stop_message(io));
   if (p.dir.asm_mode_flag) return fatal_end(p, out, "Missing 'endasm' Directive\n");
 
-  report_undefined_forward_structures(p);
   if (error_count() != 0 || p.diag.warning_count != 0) {
     char line[64];
     std::snprintf(line, sizeof line, " : Errors : %d  Warnings : %d\n", error_count(), p.diag.warning_count);

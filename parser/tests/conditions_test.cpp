@@ -193,6 +193,13 @@ TEST(Conditions, SizeofGivesALiteral) {
       {"sizeof of a row", "x = sizeof(big[1]);", "4200 op \"300\" op \"_x\" 4501 4501 4601 4501 7302 4601 4501"},
       {"sizeof of an element of a row", "x = sizeof(big[1][2]);",
        "4200 op \"1\" op \"_x\" 4501 4501 4601 4501 7302 4601 4501"},
+      // An array moved by an integer is a pointer, until it is indexed again.
+      {"sizeof of an array plus one", "x = sizeof(la + 1);", "4200 op \"2\" op \"_x\" 4501 4501 4601 4501 7302 4601 4501"},
+      {"sizeof of one plus an array", "x = sizeof(1 + la);", "4200 op \"2\" op \"_x\" 4501 4501 4601 4501 7302 4601 4501"},
+      {"sizeof of a row plus one", "x = sizeof(big[1] + 1);",
+       "4200 op \"2\" op \"_x\" 4501 4501 4601 4501 7302 4601 4501"},
+      {"sizeof of a row reached by a sum", "x = sizeof(*(big + 1));",
+       "4200 op \"300\" op \"_x\" 4501 4501 4601 4501 7302 4601 4501"},
       // The operand of sizeof is not evaluated, and the literal is not a value in __oper1.
       {"sizeof in a product", "x = a * sizeof(la[0]);",
        "4200 op \"4\" op \"_a\" 4502 6B02 4601 6802 4601 4502 4601 4501 0B02 op \"_a\" op \"_x\" 4501 4501 4601 7102 4501"},

@@ -264,13 +264,13 @@ TEST_F(vccpaInitializers, Messages) {
 }
 
 TEST_F(vccpaInitializers, ForwardReferencedStructures) {
-  // A forward reference is completed by a later definition; one never defined is named at the end.
+  // A forward reference is completed by a later definition; a member may point to a structure
+  // never defined (an opaque handle), as a pointer object may.
   const Result defined = run(".filename t.c\nstruct a { struct b *p; };\nstruct b { int x; };\n");
   EXPECT_EQ(defined.run.exit_code, 0) << defined.run.out;
   const Result never = run(".filename t.c\nstruct a { struct b *p; };\n");
-  EXPECT_EQ(never.run.out,
-            "t.c : Line #     2 : Forward Referenced Structure Never Defined ->b\nt.c : Errors : 1  Warnings : 0\n");
-  EXPECT_EQ(never.run.exit_code, 1);
+  EXPECT_EQ(never.run.out, "");
+  EXPECT_EQ(never.run.exit_code, 0);
   // Twenty rows: the twenty-first forward tag reuses the last one, and the end names each row once.
   std::string input = ".filename t.c\nstruct a {";
   for (int i = 0; i < 21; ++i) input += " struct f" + std::to_string(i) + " *m" + std::to_string(i) + ";";
@@ -301,6 +301,9 @@ TEST_F(vccpaInitializers, PointersToAStructureDefinedLater) {
       "struct b *(*getter)(int);\nstruct b { int v; };\n",
       // A member's structure defined inside a function.
       "struct a { struct b *p; } x;\nint f()\n{\n  struct b { int v; } o;\n  x.p = &o;\n  return x.p->v;\n}\n",
+      // A member's structure never defined: the member is assigned, compared and passed.
+      "struct a { struct b *p; int n; } x;\nstruct b;\nint put(struct b *q);\n"
+      "int f() { x.p = 0; put(x.p); return x.p != 0 || x.p == x.p; }\n",
   };
   for (const char* source : accepted) {
     SCOPED_TRACE(source);
@@ -330,8 +333,12 @@ TEST_F(vccpaInitializers, PointersToAStructureDefinedLater) {
        "t.c : Line #     1 : Undefined Symbol -> b\n"},
       {"a parameter of the structure", "int g(struct b v);\nstruct b { int v; };\n",
        "t.c : Line #     1 : Undefined Symbol -> b\n"},
-      {"a member's structure never defined", "struct a { struct b *p; } x;\nint y;\n",
-       "t.c : Line #     3 : Forward Referenced Structure Never Defined ->b\n"},
+      {"a member of a member's structure never defined", "struct a { struct b *p; } x;\nint f() { return x.p->v; }\n",
+       "t.c : Line #     2 : Structure Type 'b' was Never Defined\n"},
+      {"a step of a member's structure never defined", "struct a { struct b *p; } x;\nint f() { x.p++; return 0; }\n",
+       "t.c : Line #     2 : Structure Type 'b' was Never Defined\n"},
+      {"the size a member points to, never defined", "struct a { struct b *p; } x;\nint f() { return sizeof(*x.p); }\n",
+       "t.c : Line #     2 : Structure Type 'b' was Never Defined\n"},
       {"another structure passed", "void put(struct b *to);\nstruct b { int v; };\nstruct c { int v; } y;\n"
        "int f() { put(&y); return 0; }\n",
        "t.c : Line #     4 : Function Argument #1 Structure Mismatch\n"},

@@ -72,6 +72,16 @@ TEST(PointerValues, TheAddressOfAnIndirectionIsThePointer) {
   EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"_gp\"", "operand \"_ip\"", "ld_oper1 mod=0x07"}));
 }
 
+// &**pp leaves the pointer read through pp in __oper1: when another address is loaded before
+// the comparison, the pointer waits in a temporary, and the comparison reads it from there.
+TEST(PointerValues, TheAddressOfADoubleIndirectionWaitsInATemporary) {
+  const Listed l = listed_run("long g;\nlong *p;\nlong **pp;\nmain()\n{\n  if (&**pp != &g) g = 1;\n}\n");
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, "");
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"element_load_49 mod=0x07", "operand \"+0\"", "st_oper1 mod=0x07",
+                                             "ld_oper1_addr mod=0x03", "operand \"+0\"", "oper_compare mod=0x02"}));
+}
+
 // An array name (or its address) cast to a pointer and indirected reads or writes the array's
 // first element at the array's own address, not through a pointer stored there.
 TEST(PointerValues, AnArrayCastToAPointerIsReachedByItsAddress) {

@@ -176,3 +176,63 @@ TEST(StructureCopy, BankedStructuresAreCopiedThroughTheirBankedAddresses) {
 }
 
 }  // namespace
+
+// A member stored or stepped assigns its local structure: copying it then is no read of an
+// unassigned local; a member only read is no assignment.
+TEST(StructureCopy, AMemberStoredAssignsItsStructure) {
+  const struct {
+    const char* what;
+    const char* statements;
+    bool warned;
+  } cases[] = {
+      {"a member stored", "w.a = 1; v = w;", false},
+      {"a member stepped", "w.a++; v = w;", false},
+      {"an element of an array member stored", "w.b[1] = 2; v = w;", false},
+      {"a member of a member stored", "w.in.c = 1; v = w;", false},
+      {"nothing stored", "v = w;", true},
+      {"a member only read", "v.a = w.a; v = w;", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Listed l = listed_run(std::string("struct s { int a; int b[2]; struct { int c; } in; };\nint main()\n{\n"
+                                            "  struct s v, w;\n  ") +
+                                c.statements + "\n  return v.a;\n}\n");
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out.find("'w' Hasn't Been Assigned a Value") != std::string::npos, c.warned) << l.out;
+  }
+}
+
+// A local structure or union declared with a structure value takes it by the assignment: the
+// records of "struct s v = X;" are those of "struct s v; v = X;" but for the source text.
+TEST(StructureCopy, ALocalInitializedFromAStructureIsAssigned) {
+  const auto without_source = [](const std::string& listing) {
+    std::string kept;
+    std::size_t at = 0;
+    while (at < listing.size()) {
+      const std::size_t end = listing.find('\n', at);
+      const std::string line = listing.substr(at, end == std::string::npos ? std::string::npos : end + 1 - at);
+      if (!line.starts_with("pass_through")) kept += line;
+      at = end == std::string::npos ? listing.size() : end + 1;
+    }
+    return kept;
+  };
+  const struct {
+    const char* what;
+    const char* declared;
+    const char* assigned;
+  } cases[] = {
+      {"an element", "  struct s v = sa[1];\n", "  struct s v; v = sa[1];\n"},
+      {"a structure through a pointer", "  struct s v = *sp;\n", "  struct s v; v = *sp;\n"},
+      {"after a list in the declaration", "  struct t w = { 5 }, v = tv;\n", "  struct t w = { 5 }, v; v = tv;\n"},
+      {"a union", "  union u lu = uv;\n", "  union u lu; lu = uv;\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string unions = "union u { int i; char c; } uv;\n";
+    const Listed d = listed_run(declarations + unions + "main()\n{\n" + c.declared + "}\n");
+    const Listed a = listed_run(declarations + unions + "main()\n{\n" + c.assigned + "}\n");
+    EXPECT_EQ(d.exit_code, 0);
+    EXPECT_EQ(d.out, a.out);
+    EXPECT_EQ(without_source(d.listing), without_source(a.listing));
+  }
+}

@@ -215,8 +215,6 @@ TEST(vccpaStructures, PointersToAStructureNamedBeforeItsDefinition) {
   EXPECT_EQ(f->structs.forward_struct_count, 2);
   EXPECT_EQ(f->structs.forward_struct_table[0].name, "_d");
   EXPECT_EQ(f->structs.forward_struct_table[1].name, "_h");
-  report_undefined_forward_structures(*f);
-  EXPECT_EQ(f.out, "");
 
   ParserOn object("struct e; struct e v;");
   declare_all(object);
