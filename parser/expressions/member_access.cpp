@@ -245,8 +245,10 @@ int member_handler(Parser& p, bool arrow) {
     dec_n(p, 1);
   } else if (!arrow && sbanked && !structure_temporary && !structure_in_acc) {
     // A named banked structure: its entry holds its address, which the offset is added to, as
-    // to an array's.
-    record(p, me, true);
+    // to an array's (a bit field's record keeps the banked mark, as below).
+    operand_entry member = me;
+    if (bit_field) member.s.sy_place_flags = u8(member.s.sy_place_flags | place_flag::banked);
+    record(p, member, true);
     operand_entry named = se;
     named.s.sy_kind = u8(named.s.sy_kind | kind::array);
     record(p, named, true);
@@ -258,7 +260,11 @@ int member_handler(Parser& p, bool arrow) {
     record(p, named, true);
     dec_n(p, 2);
   } else {
-    record(p, me, true);
+    // A bit field of a banked structure is read through the unit's three-byte address: its
+    // record keeps the structure's banked mark, which chooses the banked routine.
+    operand_entry member = me;
+    if (bit_field && sbanked) member.s.sy_place_flags = u8(member.s.sy_place_flags | place_flag::banked);
+    record(p, member, true);
     // A banked structure's address held in a temporary is a three-byte banked address: its
     // record keeps the banked mark (the temporary's place rule would drop it), so that the
     // member is reached through the bank and a value read through its address is a banked read.

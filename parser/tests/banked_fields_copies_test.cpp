@@ -46,6 +46,25 @@ TEST(BankedBitFields, AFieldsAssignedValueIsReadBackThroughTheBank) {
   }
 }
 
+// A field of an object declared banked is read through its unit's three-byte address by the
+// banked extraction, where the model's other data lies in common memory: the member's record
+// keeps the structure's banked mark (a named structure, an element at a constant or a variable
+// index, through a banked pointer).
+TEST(BankedBitFields, AFieldOfADeclaredBankedStructureIsReadThroughTheBank) {
+  const std::string head = "struct B { unsigned l : 3; unsigned h : 4; int s : 3; };\nbanked struct B b, row[3];\n";
+  for (const char* statement : {"  x = b.h;\n", "  x = row[2].s;\n", "  x = row[y].h;\n", "  x = bp->s;\n"}) {
+    SCOPED_TRACE(statement);
+    for (const char* model : {"-ms", "-mc", "-i"}) {
+      SCOPED_TRACE(model);
+      const std::string input =
+          head + "main()\n{\n  int x, y;\n  banked struct B *bp;\n  y = 1;\n  bp = row;\n" + statement + "}\n";
+      const std::string code = code_of(input, model);
+      EXPECT_NE(code.find("jsr\t__banked_extract_"), std::string::npos) << code;
+      EXPECT_EQ(code.find("_field_indirect"), std::string::npos) << code;
+    }
+  }
+}
+
 // An element of a member array of pointers in a banked structure, at a constant index, is a
 // three-byte banked pointer (the elements are scaled by three): a structure pointer reached with
 // the member's address in __oper1 is read whole, bank byte and all.
