@@ -452,6 +452,25 @@ TEST(FunctionPointers, ACastOfAPointerToFunctionCopiesTheAddress) {
   EXPECT_EQ(l.listing.find("char_oper1_to_int"), std::string::npos) << l.listing;
 }
 
+// A parameter of a prototype written banked pointing to a structure (named or not, in the
+// list of a function or of a pointer to function) is the banked pointer its definition makes
+// it: a banked structure's address goes to it with its bank byte.
+TEST(FunctionPointers, APrototypesBankedStructurePointerParameterTakesTheBankedAddress) {
+  const std::string head = "struct rec { int prio; };\nbanked struct rec recs[4];\n";
+  for (const char* list : {"int f(banked struct rec *a);\n", "int f(banked struct rec *);\n",
+                           "int (*f)(banked struct rec *);\n"}) {
+    SCOPED_TRACE(list);
+    for (const char* model : {"-ms", "-mc", "-i"}) {
+      SCOPED_TRACE(model);
+      const Listed l = listed_run(head + list + "main()\n{\n  f(&recs[2]);\n}\n", {model});
+      EXPECT_EQ(l.exit_code, 0);
+      EXPECT_EQ(l.out, "");
+      EXPECT_TRUE(has_lines_in_order(l.listing, {"element_load_47 mod=0x07", "st_oper1 mod=0x0a", "ld_oper1 mod=0x0a"}))
+          << l.listing;
+    }
+  }
+}
+
 }  // namespace
 
 // Under the models, a function pointer is three bytes where code is banked (-mc, -ml, -b) and
