@@ -335,8 +335,10 @@ int lay_out_member(Parser& p, const Placement& k, symbol_entry& e) {
     size = count * pointer_size(e);
   } else if (p.structs.struct_object_flag) {
     size = p.structs.struct_object_size * (e.sy_dim_count != 0 ? count : 1);
-  } else if (k.F && !d.union_flag) {
-    size = 2 * count;
+  } else if (k.F) {
+    // An array of function pointers (in a union too): each element as wide as the code
+    // pointer its element accesses step by and store.
+    size = count * (k.banked_code() ? sizes[pass_support::row_banked_ptr] : sizes[pass_support::row_far_ptr]);
   } else if (e.sy_dim_count != 0) {
     size = d.base_size * count;
   } else {

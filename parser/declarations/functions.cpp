@@ -678,7 +678,8 @@ struct PrototypeReader {
       if (o.banked_default_flag && !function_pointer) {
         banked = true;
         e->sy_place_flags |= place_flag::banked;
-      } else if (o.large_data_flag && !o.internal_default && !function_pointer) {
+      } else if ((o.large_data_flag && !o.internal_default && !function_pointer) || (banked && !function_pointer)) {
+        // A parameter declared banked is the three-byte pointer its definition makes it.
         e->sy_place_flags |= place_flag::banked;
       }
       e->sy_value_type = banked ? pointer_class(ps::pk_banked)

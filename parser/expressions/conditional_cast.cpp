@@ -591,6 +591,15 @@ int handle_cast(Parser& p) {
     // data is banked, its own address is in common memory all the same.
     const bool banked_function = designator && banked(v) && p.opt.large_code_flag;
     const bool common_function = is_function(v) && p.opt.large_data_flag && !p.opt.large_code_flag;
+    // Whether a data pointer has the three bytes that hold a code bank: not under the large data
+    // model with -i, where a data pointer is a two-byte page-zero pointer.
+    const bool code_bank_held = p.opt.banked_pointer_types();
+    // A two-byte data pointer cannot hold the bank of a function in banked code, nor the bank
+    // byte of a three-byte pointer to one: refused, as the way back to a pointer to function is.
+    if (!t.function_pointer && p.opt.large_code_flag && banked(v) && (designator || is_function_pointer(v)) &&
+        (target != banked_kind().pointer_class || !code_bank_held)) {
+      report(p.diag, msg::banked_data_mismatch);
+    }
     if (t.pointer_kind == 11 && !t.function_pointer && p.opt.banked_data_pointers() && !page_zero(v) &&
         ((!banked(v) && (designator || is_function_pointer(v))) || banked_function || common_function)) {
       widen_code_address(p, e, designator || common_function, acc, banked_function);
@@ -601,12 +610,6 @@ int handle_cast(Parser& p) {
       e.opnd_dims_left = 0;
       e.opnd_literal_flags |= literal_flag::long_mark;
       return 0;
-    }
-    // A two-byte data pointer cannot hold the bank of a function in banked code, nor the bank
-    // byte of a three-byte pointer to one: refused, as the way back to a pointer to function is.
-    if (!t.function_pointer && target != banked_kind().pointer_class && p.opt.large_code_flag && banked(v) &&
-        (designator || is_function_pointer(v))) {
-      report(p.diag, msg::banked_data_mismatch);
     }
     std::uint8_t from = v.vw_value_type;
     // A pointer to function holds an address, whatever type its function returns (its value

@@ -268,8 +268,10 @@ int member_handler(Parser& p, bool arrow) {
     dec_n(p, 1);
   } else if (!arrow && sbanked && !structure_temporary && !structure_in_acc) {
     // A named banked structure: its entry holds its address, which the offset is added to, as
-    // to an array's.
-    record(p, me, true);
+    // to an array's (a bit field's record keeps the banked mark, as below).
+    operand_entry member = me;
+    if (bit_field) member.s.sy_place_flags = u8(member.s.sy_place_flags | place_flag::banked);
+    record(p, member, true);
     operand_entry named = se;
     named.s.sy_kind = u8(named.s.sy_kind | kind::array);
     record(p, named, true);
@@ -281,7 +283,11 @@ int member_handler(Parser& p, bool arrow) {
     record(p, named, true);
     dec_n(p, 2);
   } else {
-    record(p, me, true);
+    // A bit field of a banked structure is read through the unit's three-byte address: its
+    // record keeps the structure's banked mark, which chooses the banked routine.
+    operand_entry member = me;
+    if (bit_field && sbanked) member.s.sy_place_flags = u8(member.s.sy_place_flags | place_flag::banked);
+    record(p, member, true);
     // A banked structure's address held in a temporary is a three-byte banked address: its
     // record keeps the banked mark (the temporary's place rule would drop it), so that the
     // member is reached through the bank and a value read through its address is a banked read.
@@ -391,13 +397,19 @@ int member_handler(Parser& p, bool arrow) {
       store_target_steps();
       tail_m = type_code_of_class(S.vw_base_type);
     }
-    got = needs_temporary(p) != 0 && alloc_pointer_temp_of(p, mkind);
+    // A sub-object of a banked structure lies in its bank: its address keeps the bank byte and
+    // the banked mark, so that what is read or written through it goes through the bank. An
+    // array of pointers keeps its member's kind (its elements' size is the member's).
+    const bool in_structure_bank = sbanked && !function_pointer_member && M.vw_indirection <= M.vw_dim_count;
+    const kind_of rkind = in_structure_bank ? kind_of::banked : mkind;
+    got = needs_temporary(p) != 0 && alloc_pointer_temp_of(p, rkind);
     operand_entry result = me;
     result.s.sy_offset = got ? x.temp_offset : 0;
     result.set_text("");
     result.s.sy_name.fill('\0');
     result.s.sy_kind = u8((result.s.sy_kind & ~(kind::register_variable | kind::temporary)) | (got ? kind::temporary : 0));
-    result.s.sy_value_type = kind_values(mkind).pointer_class;
+    result.s.sy_value_type = kind_values(rkind).pointer_class;
+    if (in_structure_bank) result.s.sy_place_flags = u8(result.s.sy_place_flags | place_flag::banked);
     result.opnd_state = got ? 0 : opnd::in_oper1;
     se = result;
   } else if (function_pointer_member) {

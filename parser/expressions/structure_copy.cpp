@@ -214,21 +214,52 @@ int copy_by_routine(Parser& p, operand_view& target, operand_view& value) {
 }
 
 // A copy in banked data: both structures lie in the banks (every object does under the banked
-// models, frame objects with the common area's bank byte).
+// models, frame objects with the common area's bank byte), or one does and the other lies in
+// common memory, its address widened with the common bank byte.
 bool banked_pair(const operand_view& target, const operand_view& value) {
-  return ctl::banked(target) && ctl::banked(value) && (target.vw_kind & kind::register_variable) == 0 &&
-         (value.vw_kind & kind::register_variable) == 0;
+  const auto in_bank = [](const operand_view& v) {
+    return ctl::banked(v) && (v.vw_kind & kind::register_variable) == 0;
+  };
+  return (in_bank(target) && in_bank(value)) || (in_bank(target) && plain_place(value)) ||
+         (plain_place(target) && in_bank(value));
 }
 
-// A banked structure's address, its bank byte beside it, into __oper1 (unless it is there).
+// A banked structure's address, its bank byte beside it, into __oper1 (unless it is there). A
+// structure in common memory goes with the common bank byte: a named one by its address loaded
+// as a banked one, a held address (kept in a pointer temporary when it is in __oper1) into the
+// low bytes of a three-byte null.
 void banked_address_into_oper1(Parser& p, const operand_view& v) {
   p.expr.release_temp_flag = true;
   emit_operand_record(p, *v.vw_entry);
   p.expr.release_temp_flag = false;
   dec_n(p, 1);
-  if ((v.vw_state & opnd::in_oper1) != 0) return;
-  if (address_held(v)) primary(p, ld_oper1, ctl::type_banked_pointer);
-  else primary(p, ld_oper1_addr, type_pointer);
+  const bool loaded = (v.vw_state & opnd::in_oper1) != 0;
+  if (ctl::banked(v)) {
+    if (loaded) return;
+    primary(p, address_held(v) ? ld_oper1 : ld_oper1_addr, address_held(v) ? ctl::type_banked_pointer : type_pointer);
+    return;
+  }
+  if (!loaded && !address_held(v)) {
+    primary(p, ld_oper1_addr, ctl::type_banked_pointer);
+    return;
+  }
+  operand_entry held = *v.vw_entry;
+  if (loaded) {
+    held = pointer_temporary(p, ps::state().int_class);
+    emit_operand_record(p, held);
+    dec_n(p, 1);
+    primary(p, st_oper1, type_pointer);
+  }
+  operand_entry zero{};
+  zero.set_text("0");
+  zero.s.sy_value_type = value_type::literal;
+  zero.opnd_literal_type = ps::class_int;
+  emit_operand_record(p, zero);
+  dec_n(p, 1);
+  primary(p, ld_oper1_immed, ctl::type_banked_pointer);
+  emit_operand_record(p, held);
+  dec_n(p, 1);
+  primary(p, ld_oper1, type_pointer);
 }
 
 // A three-byte temporary that holds a banked structure's address, read more than once.

@@ -41,4 +41,26 @@ TEST(BankedCodePointerSizes, AFunctionPointerTypeTakesThreeBytes) {
   }
 }
 
+// An array of function pointers inside a structure or a union takes the code pointer's size an
+// element, as its elements are stored: 3 where code is banked, 2 elsewhere; the member after it
+// lies past it.
+TEST(BankedCodePointerSizes, AnArrayOfFunctionPointerMembersTakesTheirSize) {
+  const std::string aggregates =
+      "struct s { int (*fa[2])(int); char c; };\nunion u { char (*fa[2])(int); char c; };\n"
+      "main()\n{\n  int n;\n  n = sizeof(struct s);\n  n = sizeof(union u);\n}\n";
+  const struct {
+    const char* model;
+    const char* structure;
+    const char* union_size;
+  } cases[] = {{"-mc", "7", "6"}, {"-ml", "7", "6"}, {"-b", "7", "6"}, {"", "5", "4"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.model);
+    const Listed l = *c.model == 0 ? listed_run(aggregates) : listed_run(aggregates, {c.model});
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_TRUE(has_lines_in_order(l.listing, {std::string("operand \"") + c.structure + "\"",
+                                               std::string("operand \"") + c.union_size + "\""}))
+        << l.listing;
+  }
+}
+
 }  // namespace

@@ -46,6 +46,47 @@ TEST(BankedBitFields, AFieldsAssignedValueIsReadBackThroughTheBank) {
   }
 }
 
+// A field of an object declared banked is read through its unit's three-byte address by the
+// banked extraction, where the model's other data lies in common memory: the member's record
+// keeps the structure's banked mark (a named structure, an element at a constant or a variable
+// index, through a banked pointer).
+TEST(BankedBitFields, AFieldOfADeclaredBankedStructureIsReadThroughTheBank) {
+  const std::string head = "struct B { unsigned l : 3; unsigned h : 4; int s : 3; };\nbanked struct B b, row[3];\n";
+  for (const char* statement : {"  x = b.h;\n", "  x = row[2].s;\n", "  x = row[y].h;\n", "  x = bp->s;\n"}) {
+    SCOPED_TRACE(statement);
+    for (const char* model : {"-ms", "-mc", "-i"}) {
+      SCOPED_TRACE(model);
+      const std::string input =
+          head + "main()\n{\n  int x, y;\n  banked struct B *bp;\n  y = 1;\n  bp = row;\n" + statement + "}\n";
+      const std::string code = code_of(input, model);
+      EXPECT_NE(code.find("jsr\t__banked_extract_"), std::string::npos) << code;
+      EXPECT_EQ(code.find("_field_indirect"), std::string::npos) << code;
+    }
+  }
+}
+
+// A member array or a structure member of an object declared banked lies in the object's bank
+// where the model's data lies in common memory: its address keeps the banked mark, so that an
+// element is read through the bank and a structure member is copied by the banked routine.
+TEST(BankedMemberArrays, AMemberOfADeclaredBankedStructureIsReachedThroughTheBank) {
+  const std::string head =
+      "struct pl { int x; };\nstruct e { char n[4]; int v[3]; struct pl p; };\nbanked struct e b, row[3];\n"
+      "struct pl c;\n";
+  for (const char* model : {"-ms", "-mc", "-i"}) {
+    SCOPED_TRACE(model);
+    const Listed element = listed_run(head + "main()\n{\n  int x;\n  x = row[1].n[2];\n}\n", {model});
+    EXPECT_EQ(element.out, "");
+    EXPECT_TRUE(has_lines_in_order(element.listing, {"element_load_47 mod=0x07", "element_addr_9a mod=0xe1"}))
+        << element.listing;
+    const Listed copy = listed_run(head + "main()\n{\n  b.p = c;\n  c = row[2].p;\n}\n", {model});
+    EXPECT_EQ(copy.out, "");
+    EXPECT_TRUE(has_lines_in_order(copy.listing, {"operand \"__banked_struct_copy\"", "function_call",
+                                                  "operand \"__banked_struct_copy\"", "function_call"}))
+        << copy.listing;
+    EXPECT_FALSE(has_lines_in_order(copy.listing, {"operand \"__struct_copy\""})) << copy.listing;
+  }
+}
+
 // An element of a member array of pointers in a banked structure, at a constant index, is a
 // three-byte banked pointer (the elements are scaled by three): a structure pointer reached with
 // the member's address in __oper1 is read whole, bank byte and all.

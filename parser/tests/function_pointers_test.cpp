@@ -452,6 +452,25 @@ TEST(FunctionPointers, ACastOfAPointerToFunctionCopiesTheAddress) {
   EXPECT_EQ(l.listing.find("char_oper1_to_int"), std::string::npos) << l.listing;
 }
 
+// A parameter of a prototype written banked pointing to a structure (named or not, in the
+// list of a function or of a pointer to function) is the banked pointer its definition makes
+// it: a banked structure's address goes to it with its bank byte.
+TEST(FunctionPointers, APrototypesBankedStructurePointerParameterTakesTheBankedAddress) {
+  const std::string head = "struct rec { int prio; };\nbanked struct rec recs[4];\n";
+  for (const char* list : {"int f(banked struct rec *a);\n", "int f(banked struct rec *);\n",
+                           "int (*f)(banked struct rec *);\n"}) {
+    SCOPED_TRACE(list);
+    for (const char* model : {"-ms", "-mc", "-i"}) {
+      SCOPED_TRACE(model);
+      const Listed l = listed_run(head + list + "main()\n{\n  f(&recs[2]);\n}\n", {model});
+      EXPECT_EQ(l.exit_code, 0);
+      EXPECT_EQ(l.out, "");
+      EXPECT_TRUE(has_lines_in_order(l.listing, {"element_load_47 mod=0x07", "st_oper1 mod=0x0a", "ld_oper1 mod=0x0a"}))
+          << l.listing;
+    }
+  }
+}
+
 }  // namespace
 
 // Under the models, a function pointer is three bytes where code is banked (-mc, -ml, -b) and
@@ -771,9 +790,9 @@ TEST(FunctionPointers, ABankedCodePointerCastToAnotherPointerToFunctionTypeKeeps
 }
 
 // Under -mc a data pointer is two bytes: it cannot hold the bank of a function in banked code, nor
-// a three-byte pointer to one, and the cast is refused as the way back is. A data pointer of
-// three bytes (-ml, -b) holds either, and where code is not banked (-md) a function's address is
-// two bytes.
+// a three-byte pointer to one, and the cast is refused as the way back is; so is it under -ml with
+// -i, where a data pointer is a two-byte page-zero pointer. A data pointer of three bytes (-ml,
+// -b) holds either, and where code is not banked (-md) a function's address is two bytes.
 TEST(FunctionPointers, ABankedFunctionCastToATwoByteDataPointerIsRefused) {
   const std::string head = "int twice(int x) { return x + x; }\nchar *next(char *s) { return s; }\nvoid *p;\n"
                            "char *cp;\nmain()\n{\n  int (*f)(int);\n  f = twice;\n";
@@ -781,8 +800,8 @@ TEST(FunctionPointers, ABankedFunctionCastToATwoByteDataPointerIsRefused) {
                                     "  if ((void *)f == p) p = 0;\n"};
   for (const char* statement : statements) {
     SCOPED_TRACE(statement);
-    for (const std::vector<std::string>& options : {std::vector<std::string>{"-mc"}, {"-mc", "-i"}}) {
-      SCOPED_TRACE(options.back());
+    for (const std::vector<std::string>& options : {std::vector<std::string>{"-mc"}, {"-mc", "-i"}, {"-ml", "-i"}}) {
+      SCOPED_TRACE(options.front() + " " + options.back());
       const Listed l = listed_run(head + statement + "}\n", options);
       EXPECT_NE(l.exit_code, 0);
       EXPECT_EQ(l.out, " : Line #     9 : Banked/Non-Banked Data Mismatch\n : Errors : 1  Warnings : 0\n");

@@ -175,6 +175,33 @@ TEST(StructureCopy, BankedStructuresAreCopiedThroughTheirBankedAddresses) {
   }
 }
 
+// A banked structure and one in common memory of the same type copy both ways by the banked
+// routine; the common structure's address is widened with the common bank byte: a named one
+// loaded by address as a banked pointer, a held one (through a plain pointer, here already in
+// __oper1) kept in a temporary and loaded into the low bytes of a three-byte null.
+TEST(StructureCopy, ABankedAndACommonStructureAreCopiedBothWays) {
+  const std::string banked = "banked struct s bv;\n";
+  for (const char* model : {"", "-mc", "-i"}) {
+    SCOPED_TRACE(model);
+    const std::vector<std::string> options = *model != 0 ? std::vector<std::string>{model} : std::vector<std::string>{};
+    const Listed named = listed_run(declarations + banked + "main()\n{\n  bv = sv;\n  sv = bv;\n}\n", options);
+    EXPECT_EQ(named.exit_code, 0);
+    EXPECT_EQ(named.out, "");
+    EXPECT_TRUE(has_lines_in_order(named.listing,
+                                   {"operand \"_sv\"", "ld_oper1_addr mod=0x0a", "function_argument mod=0x0a",
+                                    "operand \"__banked_struct_copy\"", "function_call", "operand \"_sv\"",
+                                    "ld_oper1_addr mod=0x0a", "operand \"__banked_struct_copy\"", "function_call"}))
+        << named.listing;
+    EXPECT_FALSE(has_lines_in_order(named.listing, {"operand \"__struct_copy\""})) << named.listing;
+    const Listed held = listed_run(declarations + banked + "main()\n{\n  *sp = bv;\n}\n", options);
+    EXPECT_EQ(held.out, "");
+    EXPECT_TRUE(has_lines_in_order(held.listing, {"operand \"_sp\"", "ld_oper1 mod=0x07", "st_oper1 mod=0x07",
+                                                  "operand \"0\"", "ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07",
+                                                  "operand \"__banked_struct_copy\"", "function_call"}))
+        << held.listing;
+  }
+}
+
 }  // namespace
 
 // A member stored or stepped assigns its local structure: copying it then is no read of an
