@@ -44,6 +44,10 @@ struct StructState {
   bool after_brace_mode = false;
   // Tags that were defined with "union": their objects cannot be initialized.
   std::vector<const symbol_entry*> union_tags;
+  // The names the debug lines have described structures by, and the last number given to a
+  // structure described under a name of its own.
+  std::vector<std::string> described_tags;
+  std::uint32_t described_tag_count = 0;
 };
 
 // A '?PTS' string waiting for its object to be complete.

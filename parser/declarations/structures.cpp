@@ -182,7 +182,7 @@ bool end_member_list(Parser& p, symbol_entry& tag) {
     ++d.block_local_count;
     d.local_list.push_back(&tag);
   }
-  if (p.opt.debug_lines_flag) emit_struct_end(p, tag.name(), tag.sy_struct_size, tag.sy_member_count);
+  if (p.opt.debug_lines_flag) emit_struct_end(p, tag, tag.sy_struct_size, tag.sy_member_count);
   return true;
 }
 
@@ -238,7 +238,7 @@ symbol_entry* open_definition(Parser& p, const std::string& name) {
   members[t.member_cursor].sy_name[0] = member_list_end;
   tag->sy_member_list = &members[t.member_cursor];
   if (d.union_flag) p.structs.union_tags.push_back(tag);
-  if (p.opt.debug_lines_flag) emit_struct_name(p, name);
+  if (p.opt.debug_lines_flag) emit_struct_name(p, *tag);
   ++c;
   ++t.block_depth;
   p.skip_blanks();

@@ -151,6 +151,9 @@ struct symbol_entry {
   // The tag entry a typedef's form names a structure without a tag by: the debug lines name the
   // structure as one without a tag.
   bool sy_typedef_tag = false;
+  // A structure tag whose definition the debug lines describe under a name of its own (one
+  // without a tag, or a tag an earlier definition described): its number; 0 for the tag's name.
+  std::uint32_t sy_debug_tag_number = 0;
 
   // The stored name up to its NUL (at most 32 characters).
   std::string_view name() const;

@@ -2,6 +2,7 @@
 // a declared name, in the field order the assembler reads.
 #include "parser/declarations/symbol_info.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 
@@ -90,8 +91,11 @@ std::string dim_list(const symbol_entry& e) {
   return out;
 }
 
-void emit_symbol_info(Parser& p, const symbol_entry& e, std::string_view tag) {
+void emit_symbol_info(Parser& p, const symbol_entry& e, std::string_view tag_name) {
   const DeclState& d = p.decl;
+  // A structure's objects and pointers name it as its definition was described.
+  const std::string described = e.sy_struct_tag != nullptr ? described_tag(*e.sy_struct_tag) : std::string(tag_name);
+  const std::string_view tag = described;
   const std::string name(e.name());
   const std::string line = std::to_string(p.diag.line_number);
   const bool static_local = d.static_flag && p.stmt.in_function_flag;
@@ -137,12 +141,27 @@ void emit_function_attrib(Parser& p, const symbol_entry& f) {
          "\t\t.attrib\t" + std::string(f.name()) + "," + std::to_string(p.diag.line_number) + ",f," + x + "\n");
 }
 
-void emit_struct_name(Parser& p, std::string_view tag) {
-  record(p, symbol_info, "\t\t.strname  " + std::string(stored_name(tag)) + "\n");
+std::string described_tag(const symbol_entry& tag) {
+  if (tag.sy_debug_tag_number == 0) return std::string(stored_name(tag.name()));
+  // '_', the tag (none for a structure without one) cut to leave room, '?' and the number.
+  const std::string number = "?" + std::to_string(tag.sy_debug_tag_number);
+  const std::string_view own = tag.name().substr(std::min<std::size_t>(1, tag.name().size()));
+  const std::string base = tag.sy_typedef_tag ? std::string() : std::string(own);
+  const std::size_t room = symbol_name_size - 1 - number.size();
+  return std::string(1, prefix_c_name) + base.substr(0, room) + number;
 }
 
-void emit_struct_end(Parser& p, std::string_view tag, std::uint32_t size, int members) {
-  record(p, symbol_info, "\t\t.strend\t" + std::string(stored_name(tag)) + "," +
+void emit_struct_name(Parser& p, symbol_entry& tag) {
+  StructState& ss = p.structs;
+  const std::string own(stored_name(tag.name()));
+  const bool described = std::find(ss.described_tags.begin(), ss.described_tags.end(), own) != ss.described_tags.end();
+  if (own.size() <= 1 || described) tag.sy_debug_tag_number = ++ss.described_tag_count;
+  else ss.described_tags.push_back(own);
+  record(p, symbol_info, "\t\t.strname  " + described_tag(tag) + "\n");
+}
+
+void emit_struct_end(Parser& p, const symbol_entry& tag, std::uint32_t size, int members) {
+  record(p, symbol_info, "\t\t.strend\t" + described_tag(tag) + "," +
                              std::to_string(static_cast<std::int32_t>(size)) + "," + std::to_string(members) + "\n");
 }
 

@@ -66,13 +66,13 @@ void debug_c_end(Parser& p) {
 
 void debug_whi_top(Parser& p, std::int32_t bottom) {
   if (!enabled(p)) return;
-  const std::uint32_t o = offset(p, track_mode::start);
+  const std::uint32_t o = offset(p, track_mode::condition);
   put(p, whi_top_line, format("\t\t.whi_top  0%" PRIx32 "h,?BOL%d,%u,%" PRIu32 "\n", o, bottom, level(p), line(p)));
 }
 
 void debug_if_top(Parser& p, std::int32_t bottom) {
   if (!enabled(p)) return;
-  const std::uint32_t o = offset(p, track_mode::start);
+  const std::uint32_t o = offset(p, track_mode::condition);
   put(p, if_top_line, format("\t\t.if_top\t0%" PRIx32 "h,?BOL%d,%u,%" PRIu32 "\n", o, bottom, level(p), line(p)));
 }
 

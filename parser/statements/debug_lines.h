@@ -14,6 +14,7 @@ struct Parser;
 void debug_c_start(Parser& p);
 void debug_c_end(Parser& p);
 // Loop and if tops; bottom: the statement's ?BOL number, n: the for or do statement's number.
+// A while or if top stands inside the condition's '('.
 void debug_whi_top(Parser& p, std::int32_t bottom);
 void debug_if_top(Parser& p, std::int32_t bottom);
 void debug_for_top(Parser& p, std::int32_t n);

@@ -35,7 +35,34 @@ struct Walker {
     if (line_end_at(t.position)) --t.c_line;
     return true;
   }
+  // The byte at the position lies in a comment.
+  bool in_comment() const { return t.position < t.comment.size() && t.comment[t.position]; }
 };
+
+// The comment flags of the text: "/*" to "*/" and "//" to the line's end, found outside
+// strings and character constants (a backslash escapes the byte after it in those).
+void mark_comments(SourceTracker& t) {
+  const std::string& s = t.text;
+  t.comment.assign(s.size(), false);
+  for (std::size_t i = 0; i < s.size();) {
+    const char c = s[i];
+    const char next = i + 1 < s.size() ? s[i + 1] : '\0';
+    if (c == '/' && next == '*') {
+      const std::size_t close = s.find("*/", i + 2);
+      const std::size_t end = close == std::string::npos ? s.size() : close + 2;
+      for (; i < end; ++i) t.comment[i] = true;
+    } else if (c == '/' && next == '/') {
+      for (; i < s.size() && s[i] != '\n' && s[i] != '\r'; ++i) t.comment[i] = true;
+    } else if (c == '"' || c == '\'') {
+      for (++i; i < s.size() && s[i] != c && s[i] != '\n'; ++i) {
+        if (s[i] == '\\') ++i;
+      }
+      ++i;
+    } else {
+      ++i;
+    }
+  }
+}
 
 bool start_delimiter(char c) { return c == ' ' || c == '\t' || c == ',' || c == ';' || c == '{' || c == '\n' || c == '\r'; }
 bool end_delimiter(char c) { return c == ')' || c == ':' || c == ';' || c == '}' || c == '\n' || c == '\r'; }
@@ -61,6 +88,10 @@ void token_search(Walker& w, std::size_t start_position, int start_line, char ta
       t.c_line = start_line;
       return;
     }
+    if (w.in_comment()) {
+      w.forward();
+      continue;
+    }
     if (c == '"' || c == '\'') {
       skip_quoted(t, c);
       continue;
@@ -75,6 +106,7 @@ void token_search(Walker& w, std::size_t start_position, int start_line, char ta
 void close_source(SourceTracker& t) {
   t.open = false;
   t.text.clear();
+  t.comment.clear();
   t.position = 0;
   t.c_line = 1;
 }
@@ -91,6 +123,7 @@ bool open_source(SourceTracker& t, const std::string& name) {
 
 std::uint32_t track_source(SourceTracker& t, track_mode mode, int line_number, char target) {
   if (!t.open) return 0;
+  if (t.comment.size() != t.text.size()) mark_comments(t);
   Walker w{t};
   std::size_t p0 = t.position;
   // Line catch-up.
@@ -98,16 +131,37 @@ std::uint32_t track_source(SourceTracker& t, track_mode mode, int line_number, c
   const std::size_t start_position = t.position;
   const int start_line = t.c_line;
   token_search(w, start_position, start_line, target);
-  if (mode == track_mode::start) {
-    while (!start_delimiter(w.byte())) {
+  const std::size_t found = t.position;
+  if (mode != track_mode::end) {
+    // Back to the byte before the statement's text: a delimiter, or the end of a comment.
+    while (!start_delimiter(w.byte()) && !w.in_comment()) {
       if (!w.backward()) return static_cast<std::uint32_t>(t.position);  // stays on the first byte
     }
     w.forward();
-    while (!w.at_end() && (w.byte() == ' ' || w.byte() == '\t')) w.forward();
+    const auto skip_blanks = [&] {
+      while (!w.at_end() && (w.byte() == ' ' || w.byte() == '\t')) w.forward();
+    };
+    skip_blanks();
+    // A '(' before the parser's character ("for (i = 0") opens the clause; it is not the
+    // statement's.
+    while (t.position < found && w.byte() == '(') {
+      w.forward();
+      skip_blanks();
+    }
+    // A condition's text is inside its parentheses. The tracker stays on the '(', where the
+    // search for the condition's end starts as for any statement's.
+    if (mode == track_mode::condition && w.byte() == '(') {
+      const std::size_t parenthesis = t.position;
+      w.forward();
+      skip_blanks();
+      const auto inside = static_cast<std::uint32_t>(t.position);
+      while (t.position > parenthesis) w.backward();
+      return inside;
+    }
   } else {
     for (;;) {
       bool restarted = false;
-      while (!end_delimiter(w.byte())) {
+      while (!end_delimiter(w.byte()) || w.in_comment()) {
         if (!w.backward()) break;
         if (t.position == p0) {
           // Back where the tracker stood: the delimiter is further on.
@@ -120,6 +174,20 @@ std::uint32_t track_source(SourceTracker& t, track_mode mode, int line_number, c
         }
       }
       if (!restarted) break;
+    }
+    // A clause that ends its line ("for (...; j = j + 1)" before the body's line) ends at its
+    // ')' (or the ';', ':' or '}' it has) when only blanks and comments follow it there, not at
+    // the line end.
+    if (!w.at_end() && (w.byte() == '\n' || w.byte() == '\r')) {
+      const std::size_t line_end = t.position;
+      while (t.position > p0 + 1) {
+        w.backward();
+        const char b = w.byte();
+        if (w.in_comment() || b == ' ' || b == '\t' || b == '\r') continue;
+        if (b == ')' || b == ';' || b == ':' || b == '}') return static_cast<std::uint32_t>(t.position);
+        break;
+      }
+      while (t.position < line_end) w.forward();
     }
   }
   return static_cast<std::uint32_t>(t.position);

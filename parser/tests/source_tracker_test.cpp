@@ -80,4 +80,52 @@ TEST(vccpaSourceTracker, EdgesOfTheFile) {
   }
 }
 
+// What the debugger highlights: from a statement's start up to (not including) its end.
+TEST(vccpaSourceTracker, CommentsAndTheParenthesesOfClausesAreLeftOut) {
+  const struct {
+    const char* what;
+    const char* line;  // line 1 of the C file
+    char start_char;   // the parser's character at the statement's start
+    char end_char;     // and at its end
+    int skip;          // statements on the line before this one
+    const char* shown;
+    track_mode mode = track_mode::start;
+  } cases[] = {
+      {"after a comment holding long", "  g = 1; /* long */ g = 3;\n", 'g', ';', 1, "g = 3"},
+      {"after a comment holding unsigned", "  g = 1; /* unsigned */ g = 3;\n", 'g', ';', 1, "g = 3"},
+      {"right after a comment", "  g = 1; /*g*/g = 3;\n", 'g', ';', 1, "g = 3"},
+      {"a ';' in a comment is no end", "  g = h /* ; */ + 1;\n", 'g', ';', 0, "g = h /* ; */ + 1"},
+      {"a for's first clause", "  for (i = 0; i < 2; i = i + 1)\n", 'i', ';', 0, "i = 0"},
+      {"a for's last clause at the line's end", "  for (i = 0; i < 2; j = j + 1)\n", 'j', '\n', 0, "j = j + 1"},
+      {"a statement that starts with a parenthesis", "  (*fp)(3);\n", '(', ';', 0, "(*fp)(3)"},
+      {"a while condition", "  while (i < 3) i = i + 1;\n", '(', ')', 0, "i < 3", track_mode::condition},
+      {"an if condition", "  if ( i ) i = 1;\n", '(', ')', 0, "i ", track_mode::condition},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string text = std::string(c.line) + "  x = 0;\n";
+    SourceTracker t = over(text);
+    for (int i = 0; i < c.skip; ++i) {
+      track_source(t, track_mode::start, 1, c.start_char);
+      track_source(t, track_mode::end, 1, ';');
+    }
+    const std::uint32_t begin = track_source(t, c.mode, 1, c.start_char);
+    const std::uint32_t end = track_source(t, track_mode::end, 1, c.end_char);
+    ASSERT_LE(begin, end);
+    EXPECT_EQ(text.substr(begin, end - begin), c.shown);
+  }
+  // The parser ends a for's last clause at the body's first character on the next line: the
+  // clause still ends at its ')'.
+  const std::string text = "  for (i = 0; i < 2; j = j + 1) /* step */\n    x = 0;\n";
+  SourceTracker t = over(text);
+  track_source(t, track_mode::start, 1, 'i');
+  track_source(t, track_mode::end, 1, ';');
+  track_source(t, track_mode::start, 1, 'i');
+  track_source(t, track_mode::end, 1, ';');
+  const std::uint32_t begin = track_source(t, track_mode::start, 1, 'j');
+  const std::uint32_t end = track_source(t, track_mode::end, 2, 'x');
+  ASSERT_LE(begin, end);
+  EXPECT_EQ(text.substr(begin, end - begin), "j = j + 1");
+}
+
 }  // namespace

@@ -525,7 +525,7 @@ TEST_F(vccpaStatements, DebugLinesCarryCSourceOffsets) {
   EXPECT_EQ(s.run.out, "");
   const std::string l = listing_of(s.par);
   for (const char* line : {
-           R"(whi_top_line "\t\t.whi_top  0eh,?BOL0,1,3\n")",  // the '(' of the condition
+           R"(whi_top_line "\t\t.whi_top  0fh,?BOL0,1,3\n")",  // the condition, inside its '('
            R"(c_start_line "\t\t.c_start  027h,5\n")",         // x
            R"(c_end_line "\t\t.c_end\t02ch,5\n")",             // its ';'
            R"(for_bot_line "\t\t.for_bot  2,5\n")",

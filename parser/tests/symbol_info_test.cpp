@@ -8,6 +8,7 @@
 #include <string>
 
 #include "parser/tests/parser_fixture.h"
+#include "parser/tests/record_listing.h"
 
 namespace vccpa {
 namespace {
@@ -175,11 +176,46 @@ TEST(vccpaSymbolInfo, FunctionAndStructureLines) {
   emit_function_attrib(*p, f);
   EXPECT_EQ(written(*p).text, "\t\t.attrib\t_f,2,f,i\n");
   p->io.code_buffer.clear();
-  emit_struct_name(*p, "_s");
+  symbol_entry s;
+  s.set_name("_s");
+  emit_struct_name(*p, s);
   EXPECT_EQ(written(*p).text, "\t\t.strname  _s\n");
   p->io.code_buffer.clear();
-  emit_struct_end(*p, "_s", 7, 3);
+  emit_struct_end(*p, s, 7, 3);
   EXPECT_EQ(written(*p).text, "\t\t.strend\t_s,7,3\n");
+}
+
+// Each structure is described under a name of its own, which its objects, members, pointers
+// and parameters give (a parameter's line is written when the body begins): a structure
+// without a tag and one whose tag an earlier definition (in another scope) was described by
+// get the tag (if any) with a number after a '?'.
+TEST(vccpaSymbolInfo, EachStructureIsDescribedByANameOfItsOwn) {
+  const vccpa_testing::Listed l = vccpa_testing::listed_run(
+      "struct { char pad; int v; } s1;\n"
+      "struct { int v; char pad; } s2;\n"
+      "struct pt { int x; } g;\n"
+      "int f(struct pt *q)\n"
+      "{\n"
+      "  struct pt { long y; char z; } inner, *ip;\n"
+      "  struct { struct pt m; } wrap;\n"
+      "  ip = &inner;\n"
+      "  wrap.m.y = 0;\n"
+      "  return q->x + ip->z;\n"
+      "}\n",
+      {"-C"});
+  ASSERT_EQ(l.exit_code, 0) << l.out;
+  const auto info = [](const char* text) { return "symbol_info \"\\t\\t" + std::string(text) + "\\n\""; };
+  const auto local = [](const char* text) { return "local_info \"\\t\\t" + std::string(text) + "\\n\""; };
+  EXPECT_TRUE(vccpa_testing::has_lines_in_order(
+      l.listing, {info(".strname  _?1"), info(".strend\\t_?1,3,2"), info(".attrib\\t_s1,1,s,_?1,g,d,d,d,d,00h"),
+                  info(".strname  _?2"), info(".strend\\t_?2,3,2"), info(".attrib\\t_s2,2,s,_?2,g,d,d,d,d,00h"),
+                  info(".strname  _pt"), info(".strend\\t_pt,2,1"), info(".attrib\\t_g,3,s,_pt,g,d,d,d,d,00h"),
+                  local(".local\\t_q,5,v,ps1,_pt,s,d,d,d,d,0+?LSC0+?TSC0+0,00h"),
+                  info(".strname  _pt?3"), info(".strend\\t_pt?3,5,2"),
+                  local(".local\\t_inner,6,s,_pt?3,d,d,d,d,-5+?LSC0+0,00h"),
+                  local(".local\\t_ip,6,v,ps1,_pt?3,s,d,d,d,d,-7+?LSC0+0,00h"),
+                  info(".strname  _?4"), info(".strdef\\t_m,7,s,_pt?3,0,g,d,d,d,d,00h"),
+                  local(".local\\t_wrap,7,s,_?4,d,d,d,d,-12+?LSC0+0,00h")}));
 }
 
 }  // namespace

@@ -78,17 +78,18 @@ TEST(Typedefs, ANameDeclaredAgainAtItsLevelIsARedefinition) {
   }
 }
 
-// A structure without a tag named by a typedef is described under -C as any structure without
-// a tag is, for objects, members and parameters.
-TEST(Typedefs, AStructureWithoutATagIsDescribedAsOne) {
+// A structure without a tag named by a typedef is described under -C by the name its
+// definition was described by, for objects, members and parameters.
+TEST(Typedefs, AStructureWithoutATagIsDescribedByItsDefinitionsName) {
   const Listed l = listed_run(
       "typedef struct { char c; } T;\nT b;\nstruct h { T m; } hv;\nint f(T *p)\n{\n  return p->c;\n}\n", {"-C"});
   EXPECT_EQ(l.exit_code, 0);
   EXPECT_EQ(l.out, "");
   EXPECT_TRUE(vccpa_testing::has_lines_in_order(
-      l.listing, {"symbol_info \"\\t\\t.attrib\\t_b,2,s,_,g,d,d,d,d,00h\\n\"",
-                  "symbol_info \"\\t\\t.strdef\\t_m,3,s,_,0,g,d,d,d,d,00h\\n\"",
-                  "local_info \"\\t\\t.local\\t_p,5,v,ps1,_,s,d,d,d,d,0+?LSC0+?TSC0+0,00h\\n\""}));
+      l.listing, {"symbol_info \"\\t\\t.strname  _?1\\n\"",
+                  "symbol_info \"\\t\\t.attrib\\t_b,2,s,_?1,g,d,d,d,d,00h\\n\"",
+                  "symbol_info \"\\t\\t.strdef\\t_m,3,s,_?1,0,g,d,d,d,d,00h\\n\"",
+                  "local_info \"\\t\\t.local\\t_p,5,v,ps1,_?1,s,d,d,d,d,0+?LSC0+?TSC0+0,00h\\n\""}));
   EXPECT_EQ(l.listing.find("typedef"), std::string::npos);
 }
 

@@ -1,6 +1,7 @@
 // Typed target access for C variables: byte-level reads and writes of C values, low byte first.
 #include "simulator/machine/target_access.h"
 
+#include <array>
 #include <bit>
 
 #include "simulator/machine/access.h"
@@ -10,6 +11,27 @@ namespace vsim {
 namespace {
 
 std::uint32_t global_address(std::uint32_t sym_value) { return sym_value & 0xFFFF; }
+
+// A global of a banked program's symbol file carries its bank in bits 16 to 23 of its value.
+// While banks are switched, an access to it sees that bank in the two pages it may reach,
+// whatever bank the program has mapped there; the program's mapping is put back after it.
+class bank_view {
+ public:
+  bank_view(machine& m, std::uint32_t sym_value) : m_(m), saved_(m.memory.bank_address_byte) {
+    if (sym_value <= 0xFFFF || !m.flags.bank_translation) return;
+    const auto bank = static_cast<std::uint8_t>(sym_value >> 16);
+    const std::uint32_t page = (sym_value >> 8) & 0xFF;
+    m.memory.bank_address_byte[page] = bank;
+    m.memory.bank_address_byte[(page + 1) & 0xFF] = bank;
+  }
+  ~bank_view() { m_.memory.bank_address_byte = saved_; }
+  bank_view(const bank_view&) = delete;
+  bank_view& operator=(const bank_view&) = delete;
+
+ private:
+  machine& m_;
+  std::array<std::uint8_t, 256> saved_;
+};
 
 // n bytes from address upward, low byte first; the addresses follow on without a new mask.
 std::uint64_t read_bytes(machine& m, std::uint32_t address, int n) {
@@ -53,22 +75,55 @@ std::uint32_t get_local_address(machine& m, const c_target& c, std::uint32_t sym
   return (gt_word(m, c.stack_ptr) + sym_value) & 0xFFFF;
 }
 
-std::uint32_t get_global_ptr(machine& m, std::uint32_t sym_value) { return gt_word(m, global_address(sym_value)); }
+std::uint32_t get_global_ptr(machine& m, std::uint32_t sym_value) {
+  const bank_view view(m, sym_value);
+  return gt_word(m, global_address(sym_value));
+}
 
 std::uint32_t get_local_ptr(machine& m, const c_target& c, std::uint32_t sym_value) {
   return gt_word(m, get_local_address(m, c, sym_value));
 }
 
-std::uint8_t get_global_char(machine& m, std::uint32_t s) { return gt_byte(m, global_address(s)); }
-std::uint16_t get_global_int(machine& m, std::uint32_t s) { return gt_word(m, global_address(s)); }
-std::uint32_t get_global_long(machine& m, std::uint32_t s) { return long_at(m, global_address(s)); }
-float get_global_float(machine& m, std::uint32_t s) { return float_at(m, global_address(s)); }
-double get_global_double(machine& m, std::uint32_t s) { return double_at(m, global_address(s)); }
-void store_global_char(machine& m, std::uint32_t s, std::uint8_t v) { st_byte(m, global_address(s), v); }
-void store_global_int(machine& m, std::uint32_t s, std::uint16_t v) { st_word(m, global_address(s), v); }
-void store_global_long(machine& m, std::uint32_t s, std::uint32_t v) { st_long(m, global_address(s), v); }
-void store_global_float(machine& m, std::uint32_t s, float v) { store_float_at(m, global_address(s), v); }
-void store_global_double(machine& m, std::uint32_t s, double v) { store_double_at(m, global_address(s), v); }
+std::uint8_t get_global_char(machine& m, std::uint32_t s) {
+  const bank_view view(m, s);
+  return gt_byte(m, global_address(s));
+}
+std::uint16_t get_global_int(machine& m, std::uint32_t s) {
+  const bank_view view(m, s);
+  return gt_word(m, global_address(s));
+}
+std::uint32_t get_global_long(machine& m, std::uint32_t s) {
+  const bank_view view(m, s);
+  return long_at(m, global_address(s));
+}
+float get_global_float(machine& m, std::uint32_t s) {
+  const bank_view view(m, s);
+  return float_at(m, global_address(s));
+}
+double get_global_double(machine& m, std::uint32_t s) {
+  const bank_view view(m, s);
+  return double_at(m, global_address(s));
+}
+void store_global_char(machine& m, std::uint32_t s, std::uint8_t v) {
+  const bank_view view(m, s);
+  st_byte(m, global_address(s), v);
+}
+void store_global_int(machine& m, std::uint32_t s, std::uint16_t v) {
+  const bank_view view(m, s);
+  st_word(m, global_address(s), v);
+}
+void store_global_long(machine& m, std::uint32_t s, std::uint32_t v) {
+  const bank_view view(m, s);
+  st_long(m, global_address(s), v);
+}
+void store_global_float(machine& m, std::uint32_t s, float v) {
+  const bank_view view(m, s);
+  store_float_at(m, global_address(s), v);
+}
+void store_global_double(machine& m, std::uint32_t s, double v) {
+  const bank_view view(m, s);
+  store_double_at(m, global_address(s), v);
+}
 
 std::uint8_t get_local_char(machine& m, const c_target& c, std::uint32_t s) {
   return gt_byte(m, get_local_address(m, c, s));

@@ -33,6 +33,8 @@ std::uint32_t get_global_ptr(machine& m, std::uint32_t sym_value);
 std::uint32_t get_local_ptr(machine& m, const c_target& c, std::uint32_t sym_value);
 
 // Values, low byte first. A global works at sym_value & 0xFFFF, a local at its local address.
+// A global's value above 0xFFFF names its bank in bits 16 to 23: while banks are switched, the
+// global (and the pointer one holds) is read and written in that bank, whatever bank is mapped.
 // char: the byte unchanged (the caller applies signedness); int: 0 to 0xFFFF; long: two words,
 // the low one first; float and double: IEEE single and double, infinities and NaNs as they are.
 std::uint8_t get_global_char(machine& m, std::uint32_t sym_value);

@@ -93,11 +93,14 @@ std::string enters(int n) {
   return keys;
 }
 
-// The program NAME.c in `dir` compiled by crun, then run by vsim from the C menu with a command
-// file w.scf of `watches` and `steps` ENTERs; the run, which must end well, in `r`.
+// The program NAME.c in `dir` compiled by crun (with the parser options `options`, "-p -md"),
+// then run by vsim from the C menu with a command file w.scf of `watches` and `steps` ENTERs;
+// the run, which must end well, in `r`.
 void watch_steps(const testkit::ScratchDir& dir, const std::string& name, const std::string& watches, int steps,
-                 vsim_run& r) {
-  ASSERT_NO_FATAL_FAILURE(run_crun(dir, {"-k", ".", name + ".c"}));
+                 vsim_run& r, const std::vector<std::string>& options = {}) {
+  std::vector<std::string> args = options;
+  args.insert(args.end(), {"-k", ".", name + ".c"});
+  ASSERT_NO_FATAL_FAILURE(run_crun(dir, args));
   dir.write("w.scf", watches);
   r = vsim_tests::run_vsim(dir, {name}, "MENU 1 1 FILE w.scf" + enters(steps));
   ASSERT_EQ(r.run.exit_code, 0) << r.run.err;
@@ -194,6 +197,52 @@ TEST(VsimCompiledC, StructuresArraysAndStaticsAreWatchedByTheirCNames) {
   EXPECT_EQ(vsim_tests::last_put(r.transcript, "cp.14").rfind("grid[1][2] = 0x0009", 0), 0u)
       << vsim_tests::last_put(r.transcript, "cp.14");
   EXPECT_EQ(vsim_tests::last_put(r.transcript, "cp.15"), "hidden = -4");
+}
+
+// Each structure has a description of its own: two structures without a tag are each read
+// with their own layout, and a tag's first layout stays its own when a function defines the
+// tag again.
+TEST(VsimCompiledC, StructuresWithoutATagOrOfOneTagAreReadWithTheirOwnLayouts) {
+  testkit::ScratchDir dir;
+  dir.write("u.c",
+            "struct { char pad; int v; } s1;\n"
+            "struct { int v; char pad; } s2;\n"
+            "struct pt { int x; } gp;\n"
+            "int main()\n"
+            "{\n"
+            "    static struct pt { char c; int x; } sp;\n"
+            "    s1.v = 77;\n"
+            "    s2.v = 1234;\n"
+            "    gp.x = 5;\n"
+            "    sp.x = 300;\n"
+            "    return 0;\n"
+            "}\n");
+  vsim_run r;
+  ASSERT_NO_FATAL_FAILURE(watch_steps(dir, "u", "ra s1.v\nra s2.v\nra gp.x\n", 5, r));
+  EXPECT_EQ(vsim_tests::last_put(r.transcript, "cp.13"), "s1.v = 0x004d");
+  EXPECT_EQ(vsim_tests::last_put(r.transcript, "cp.14"), "s2.v = 0x04d2");
+  EXPECT_EQ(vsim_tests::last_put(r.transcript, "cp.15"), "gp.x = 0x0005");
+}
+
+// Under the banked data model each global lies in a data bank (they alternate between two):
+// vsim loads the banks from the code file, maps them as the program does, and shows each
+// global's own value whatever bank is mapped when it is read.
+TEST(VsimCompiledC, BankedGlobalsShowTheirOwnValues) {
+  testkit::ScratchDir dir;
+  dir.write("b.c",
+            "int gi;\n"
+            "unsigned int gui;\n"
+            "int main()\n"
+            "{\n"
+            "    gi = 4660;\n"
+            "    gui = 22136;\n"
+            "    return 0;\n"
+            "}\n");
+  vsim_run r;
+  ASSERT_NO_FATAL_FAILURE(watch_steps(dir, "b", "ra gi\nra gui\n", 3, r, {"-p", "-md"}));
+  EXPECT_EQ(r.transcript.find("Error Reading Code File"), std::string::npos);
+  EXPECT_EQ(vsim_tests::last_put(r.transcript, "cp.13"), "gi = 0x1234");
+  EXPECT_EQ(vsim_tests::last_put(r.transcript, "cp.14"), "gui = 0x5678");
 }
 
 // Loops, an if with an else and a switch are stepped one statement at a time: the watched

@@ -21,6 +21,7 @@
 #include "tools/crun/layout.h"
 #include "tools/crun/machine_run.h"
 #include "tools/crun/module.h"
+#include "tools/crun/overflow.h"
 
 namespace crun {
 
@@ -110,10 +111,19 @@ Result run_joined(const std::string& generated, const std::string& base, const s
   std::string object, messages, error;
   bool measured_apart = false;
   if (!assemble(module.text, work_dir, base + "_run", object, messages)) {
-    std::string measured, ignored;
-    if (!assemble(join_with_runtime(generated, measuring_layout()).text, work_dir, base + "_run", measured,
-                  ignored) ||
-        !section_extents(std::vector<std::uint8_t>(measured.begin(), measured.end()), extents, error)) {
+    std::string measured, measuring_messages;
+    const std::string measuring_text = join_with_runtime(generated, measuring_layout()).text;
+    if (!assemble(measuring_text, work_dir, base + "_run", measured, measuring_messages)) {
+      // A section past 64 KB even from the measuring layout's origin: nothing holds it.
+      const std::string section = overflowing_section(measuring_messages, measuring_text);
+      if (const Region* r = region_of(measuring_layout(), section); r != nullptr) {
+        const std::string room = std::to_string(r->end - r->low);
+        return failure(Outcome::did_not_assemble,
+                       "does not fit: " + section + " needs more than " + room + " bytes, its region holds " + room);
+      }
+      return failure(Outcome::did_not_assemble, messages);
+    }
+    if (!section_extents(std::vector<std::uint8_t>(measured.begin(), measured.end()), extents, error)) {
       return failure(Outcome::did_not_assemble, messages);
     }
     measured_apart = true;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -61,7 +62,8 @@ struct Cursor {
 struct StreamDebug {
   std::uint8_t subtype = 0;
   std::uint32_t address = 0;
-  Bytes body;  // the bytes after the subtype byte
+  Bytes body;         // the bytes after the subtype byte
+  unsigned bank = 0;  // the bank of its section (0: the common area)
 };
 
 // One symbol of the debug block.
@@ -73,11 +75,13 @@ struct BlockSymbol {
   std::uint8_t pointer_levels = 0;
   std::string tag;
   std::vector<std::uint32_t> dims;
+  unsigned section = 0;
 
   std::uint8_t flag(std::size_t byte) const { return flags[byte - objfmt::flag_byte::first]; }
 };
 
 struct ModuleDebug {
+  std::vector<std::string> section_names;  // by number
   std::vector<std::string> file_names;
   std::uint32_t c_file = 0;  // the index of the C file in file_names
   std::vector<StreamDebug> stream;
@@ -102,7 +106,7 @@ bool read_block_symbol(const std::uint8_t* r, std::size_t n, unsigned seg_half, 
   const std::size_t len = c.byte();
   for (std::size_t i = 0; i < len; ++i) s.name += static_cast<char>(c.byte());
   for (std::uint8_t& f : s.flags) f = c.byte();
-  c.le(2);  // section
+  s.section = c.le(2);
   c.le(seg_half);
   s.value = c.le(addr_half);
   s.file_index = static_cast<std::uint16_t>(c.le(2));
@@ -120,6 +124,16 @@ bool read_block_symbol(const std::uint8_t* r, std::size_t n, unsigned seg_half, 
   return c.ok;
 }
 
+// The bank a section's bytes go to: crun_bank1 ... lie in their banks, the rest in the common
+// area (0).
+unsigned bank_of(const ModuleDebug& m, unsigned section) {
+  if (section >= m.section_names.size()) return 0;
+  for (unsigned bank = first_data_bank; bank < bank_count; ++bank) {
+    if (m.section_names[section] == bank_section(bank)) return bank;
+  }
+  return 0;
+}
+
 // The records of the code stream and of the debug block that the files need.
 bool read_module(const std::vector<std::uint8_t>& f, ModuleDebug& m, std::string& error) {
   objfmt::module_header h;
@@ -127,7 +141,15 @@ bool read_module(const std::vector<std::uint8_t>& f, ModuleDebug& m, std::string
   const unsigned seg_half = h.lib_seg_size / 2u;
   const unsigned addr_half = h.lib_addr_size / 2u;
   std::size_t p = h.sect_ptr;
-  p += 2 + formats::get_u16_le(&f[p]) * objfmt::section_record_size;
+  const unsigned sections = formats::get_u16_le(&f[p]);
+  p += 2;
+  for (unsigned i = 0; i < sections; ++i, p += objfmt::section_record_size) {
+    if (p + objfmt::section_record_size > f.size()) {
+      error = "the section records are cut short";
+      return false;
+    }
+    m.section_names.push_back(objfmt::section_record::decode(&f[p]).name_text());
+  }
   unsigned section = 0;
   std::map<unsigned, std::uint32_t> next;
   // The code stream: the location of each section, as the image builder follows it.
@@ -143,7 +165,7 @@ bool read_module(const std::vector<std::uint8_t>& f, ModuleDebug& m, std::string
       case objfmt::rec_origin: next[section] = low32(r + 3); break;
       case objfmt::rec_code: next[section] += static_cast<std::uint32_t>(n - 2); break;
       case objfmt::rec_ds: next[section] = low32(r + 3); break;
-      case objfmt::rec_debug: m.stream.push_back({r[1], next[section], Bytes(r + 2, r + n)}); break;
+      case objfmt::rec_debug: m.stream.push_back({r[1], next[section], Bytes(r + 2, r + n), bank_of(m, section)}); break;
       case objfmt::rec_file_names: read_file_names(r, n, m.file_names); break;
       case objfmt::rec_end_code: end = true; break;
       default: break;
@@ -203,7 +225,16 @@ namespace type_flag = symfile::type_flag;
 
 constexpr std::uint8_t kind_template_open = 11;
 constexpr std::uint8_t kind_template_close = 12;
-constexpr std::uint8_t address_size_code = 2;  // two bytes, low byte first
+// The symbol file's address size codes: two bytes low byte first, or (a banked program) three
+// bytes high byte first, the bank in the first. The debug control file's addresses take the
+// same form.
+constexpr std::uint8_t plain_address_code = 2;
+constexpr std::uint8_t banked_address_code = 3;
+
+void put_address(Bytes& out, std::uint32_t value, std::uint8_t code) {
+  if (code == banked_address_code) formats::put_be(out, value, 3);
+  else formats::put_le(out, value, 2);
+}
 constexpr std::size_t max_file_name = 98;       // a source-file table slot holds 98 characters
 
 // One record of the high-level table.
@@ -242,7 +273,7 @@ std::uint8_t type_of_c_type(std::uint8_t c) {
   }
 }
 
-bool put_record(Bytes& out, const SymRecord& r, std::string& error) {
+bool put_record(Bytes& out, const SymRecord& r, std::uint8_t address_code, std::string& error) {
   const std::size_t max_tag = 35, max_dims = 9;
   if (r.name.empty() || r.name.size() > 0xFC) {
     error = "a symbol name of " + std::to_string(r.name.size()) + " characters";
@@ -254,7 +285,7 @@ bool put_record(Bytes& out, const SymRecord& r, std::string& error) {
   }
   out.push_back(static_cast<std::uint8_t>(r.name.size()));
   out.insert(out.end(), r.name.begin(), r.name.end());
-  formats::put_le(out, r.value, 2);
+  put_address(out, r.value, address_code);
   out.insert(out.end(), r.attr.begin(), r.attr.end());
   formats::put_u16_le(out, r.file);
   if (r.attr[12] != kind_template_close) {
@@ -394,13 +425,13 @@ bool is_c_variable(const BlockSymbol& s) {
 
 bool is_c_function(const BlockSymbol& s) { return (s.flag(objfmt::flag_byte::debug) & 0x03) == objfmt::debug::function; }
 
-void put_module_head(Bytes& out, const std::string& name, std::uint8_t type) {
+void put_module_head(Bytes& out, const std::string& name, std::uint8_t type, std::uint8_t address_code) {
   const std::string n = name.substr(0, 32);
   out.push_back(static_cast<std::uint8_t>(n.size()));
   out.insert(out.end(), n.begin(), n.end());
   out.push_back(type);
   out.insert(out.end(), 4, 0);
-  out.push_back(address_size_code);
+  out.push_back(address_code);
 }
 
 std::uint32_t time_stamp() {
@@ -410,7 +441,8 @@ std::uint32_t time_stamp() {
   return static_cast<std::uint32_t>(std::time(nullptr));
 }
 
-bool make_sym(const ModuleDebug& m, const std::string& module, std::string& text, std::string& error) {
+bool make_sym(const ModuleDebug& m, const std::string& module, bool banked, std::string& text, std::string& error) {
+  const std::uint8_t code = banked ? banked_address_code : plain_address_code;
   Bytes out = {0xFC};
   formats::put_u16_be(out, 1);               // version
   formats::put_u32_le(out, time_stamp());    // time stamp
@@ -434,12 +466,13 @@ bool make_sym(const ModuleDebug& m, const std::string& module, std::string& text
   std::map<std::string, const BlockSymbol*> by_name;
   for (const BlockSymbol& s : m.symbols) by_name[s.name] = &s;
 
-  put_module_head(out, module, 1);
+  put_module_head(out, module, 1, code);
   for (const BlockSymbol& s : m.symbols) {
     if (!is_c_variable(s)) continue;
     SymRecord r = variable_record(s);
+    r.value |= bank_of(m, s.section) << 16;
     r.file = static_cast<std::uint16_t>(file_number(m, r.file));
-    if (!put_record(out, r, error)) return false;
+    if (!put_record(out, r, code, error)) return false;
   }
   for (const StreamDebug& d : m.stream) {
     Cursor c{d.body.data(), d.body.size()};
@@ -451,7 +484,7 @@ bool make_sym(const ModuleDebug& m, const std::string& module, std::string& text
         std::array<std::uint8_t, 9> flags{};
         for (std::uint8_t& f : flags) f = c.byte();
         c.le(2);
-        r.value = c.le(2);
+        r.value = c.le(2) | d.bank << 16;
         r.file = static_cast<std::uint16_t>(c.le(2));
         const auto it = by_name.find(r.name);
         const std::uint8_t kind = it != by_name.end() ? it->second->flag(objfmt::flag_byte::kind) : flags[0];
@@ -478,19 +511,19 @@ bool make_sym(const ModuleDebug& m, const std::string& module, std::string& text
       return false;
     }
     r.file = static_cast<std::uint16_t>(file_number(m, r.file));
-    if (!put_record(out, r, error)) return false;
+    if (!put_record(out, r, code, error)) return false;
   }
   out.push_back(0xFD);
 
-  put_module_head(out, "crun", 0);
+  put_module_head(out, "crun", 0, code);
   for (const BlockSymbol& s : m.symbols) {
     if (is_c_variable(s) || is_c_function(s) || s.name.empty() || s.name[0] == '?') continue;
     SymRecord r;
     r.name = s.name;
-    r.value = s.value;
+    r.value = s.value | bank_of(m, s.section) << 16;
     r.attr[0] = storage::global;
     if (s.flag(objfmt::flag_byte::place) & objfmt::place::page0) r.attr[1] = 0x01;
-    if (!put_record(out, r, error)) return false;
+    if (!put_record(out, r, code, error)) return false;
   }
   out.push_back(0xFD);
   out.push_back(0xFF);
@@ -500,28 +533,33 @@ bool make_sym(const ModuleDebug& m, const std::string& module, std::string& text
 
 // ---- The debug control file ----
 
-// Writes the records of the debug control file, numbers in its encodings: addresses two
-// bytes low first, source offsets four bytes low first, lines three bytes high first, loop
-// levels and file indexes two bytes low first.
+// Writes the records of the debug control file, numbers in its encodings: addresses as the
+// symbol file's (two bytes low first, or three high first with the bank), source offsets four
+// bytes low first, lines three bytes high first, loop levels and file indexes two bytes low
+// first.
 struct DcfWriter {
   Bytes out;
+  std::uint8_t address_code = plain_address_code;
   void type(std::uint8_t t, bool skip_byte = true) {
     out.push_back(t);
     if (skip_byte) out.push_back(0);
   }
-  void address(std::uint32_t a) { formats::put_le(out, a, 2); }
+  void address(std::uint32_t a) { put_address(out, a, address_code); }
   void offset(std::uint32_t p) { formats::put_u32_le(out, p); }
   void line(std::uint32_t l) { formats::put_be(out, l, 3); }
   void number(std::uint32_t n) { formats::put_u16_le(out, n); }
 };
 
-bool make_dcf(const ModuleDebug& m, std::string& text, std::string& error) {
+bool make_dcf(const ModuleDebug& m, bool banked, std::string& text, std::string& error) {
   DcfWriter w;
+  if (banked) w.address_code = banked_address_code;
   w.out = {0x01, 0x00};
   formats::put_u16_le(w.out, 1);
   formats::put_u32_be(w.out, time_stamp());
   for (const StreamDebug& d : m.stream) {
     Cursor c{d.body.data(), d.body.size()};
+    // The record's address and the labels it names lie in its section's bank.
+    const std::uint32_t in_bank = d.bank << 16;
     switch (d.subtype) {
       case 3:    // statement start: offset, line
       case 5:    // function start
@@ -530,7 +568,7 @@ bool make_dcf(const ModuleDebug& m, std::string& text, std::string& error) {
         const std::uint8_t type = d.subtype == 3 ? 2 : d.subtype == 5 ? 4 : d.subtype == 6 ? 5 : 14;
         const std::uint32_t p = c.le(4), l = c.le(3);
         w.type(type);
-        w.address(d.address);
+        w.address(d.address | in_bank);
         w.offset(p);
         w.line(l);
         break;
@@ -548,9 +586,9 @@ bool make_dcf(const ModuleDebug& m, std::string& text, std::string& error) {
       case 14: {  // if: offset, target, depth, line
         const std::uint32_t p = c.le(4), label = c.le(2), depth = c.le(2), l = c.le(3);
         w.type(d.subtype == 7 ? 6 : d.subtype == 13 ? 12 : 13);
-        w.address(d.address);
+        w.address(d.address | in_bank);
         w.offset(p);
-        w.address(label);
+        w.address(label | in_bank);
         w.number(depth);
         w.line(l);
         break;
@@ -562,9 +600,9 @@ bool make_dcf(const ModuleDebug& m, std::string& text, std::string& error) {
         for (std::uint32_t& label : labels) label = c.le(2);
         const std::uint32_t depth = c.le(2), l = c.le(3);
         w.type(d.subtype == 8 ? 7 : 8);
-        w.address(d.address);
+        w.address(d.address | in_bank);
         w.offset(p);
-        for (std::uint32_t label : labels) w.address(label);
+        for (std::uint32_t label : labels) w.address(label | in_bank);
         w.number(depth);
         w.line(l);
         break;
@@ -578,7 +616,7 @@ bool make_dcf(const ModuleDebug& m, std::string& text, std::string& error) {
           callee = c.le(2);
         }
         w.type(9);
-        w.address(d.address);
+        w.address(d.address | in_bank);
         w.address(callee);
         break;
       }
@@ -586,13 +624,13 @@ bool make_dcf(const ModuleDebug& m, std::string& text, std::string& error) {
       case 12:    // return
       case 28:    // banked call
         w.type(d.subtype == 11 ? 10 : d.subtype == 12 ? 11 : 25);
-        w.address(d.address);
+        w.address(d.address | in_bank);
         break;
       case 16:    // for bottom: depth, line
       case 17: {  // while bottom
         const std::uint32_t depth = c.le(2), l = c.le(3);
         w.type(d.subtype == 16 ? 15 : 16);
-        w.address(d.address);
+        w.address(d.address | in_bank);
         w.number(depth);
         w.line(l);
         break;
@@ -600,8 +638,8 @@ bool make_dcf(const ModuleDebug& m, std::string& text, std::string& error) {
       case 18: {  // else: target, depth, line
         const std::uint32_t label = c.le(2), depth = c.le(2), l = c.le(3);
         w.type(17);
-        w.address(d.address);
-        w.address(label);
+        w.address(d.address | in_bank);
+        w.address(label | in_bank);
         w.number(depth);
         w.line(l);
         break;
@@ -611,7 +649,7 @@ bool make_dcf(const ModuleDebug& m, std::string& text, std::string& error) {
         break;
       case 26:  // switch case: its label
         w.type(22, false);
-        w.address(c.le(2));
+        w.address(c.le(2) | in_bank);
         w.out.push_back(0);
         break;
       case 27:  // the source file the following records belong to
@@ -651,20 +689,69 @@ bool write_whole(const std::string& path, const std::string& bytes, std::string&
   return true;
 }
 
+// The first word of a command line, in upper case.
+std::string command_word(const std::string& line) {
+  std::string word;
+  for (char c : line) {
+    if (c == ' ' || c == '\t' || c == '\r') {
+      if (word.empty()) continue;
+      break;
+    }
+    word += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  return word;
+}
+
+// The bank commands, then the lines of the command file already there that are not bank
+// commands of their own.
+std::string command_file_with_banks(const std::string& path, const std::string& banks) {
+  std::string text = banks;
+  std::ifstream in(path, std::ios::binary);
+  for (std::string line; std::getline(in, line);) {
+    const std::string word = command_word(line);
+    if (word == "SSB" || word == "SSL") continue;
+    text += line + "\n";
+  }
+  return text;
+}
+
 }  // namespace
+
+std::string bank_commands(const MemoryImage& image) {
+  if (!image.banked) return {};
+  char line[64];
+  std::string text;
+  for (unsigned bank = 0; bank < bank_count; ++bank) {
+    std::snprintf(line, sizeof line, "SSL %u, %X, %X%s\n", bank, static_cast<unsigned>(image.window_low),
+                  static_cast<unsigned>(image.window_end - 1), bank == 0 ? ", INITIAL" : "");
+    text += line;
+  }
+  std::snprintf(line, sizeof line, "SSB X, %X\n", static_cast<unsigned>(bank_switch_address));
+  return text + line;
+}
 
 std::string intel_hex(const MemoryImage& image) {
   std::string text;
-  char buffer[16];
+  char buffer[32];
+  std::uint32_t segment = 0;
   for (std::uint32_t a = 0; a < image.bytes.size();) {
     if (!image.filled[a]) {
       ++a;
       continue;
     }
+    // A bank's bytes (at its number times 0x10000) follow a segment record of its number.
+    if (a >> 16 != segment) {
+      segment = a >> 16;
+      const unsigned sum = 2 + 2 + (segment >> 8) + (segment & 0xFF);
+      std::snprintf(buffer, sizeof buffer, ":02000002%04X%02X\n", static_cast<unsigned>(segment),
+                    (0x100 - (sum & 0xFF)) & 0xFF);
+      text += buffer;
+    }
     std::uint32_t n = 0;
-    while (n < 16 && a + n < image.bytes.size() && image.filled[a + n]) ++n;
-    unsigned sum = n + (a >> 8) + (a & 0xFF);
-    std::snprintf(buffer, sizeof buffer, ":%02X%04X00", static_cast<unsigned>(n), static_cast<unsigned>(a));
+    while (n < 16 && a + n < image.bytes.size() && image.filled[a + n] && (a + n) >> 16 == segment) ++n;
+    const std::uint32_t offset = a & 0xFFFF;
+    unsigned sum = n + (offset >> 8) + (offset & 0xFF);
+    std::snprintf(buffer, sizeof buffer, ":%02X%04X00", static_cast<unsigned>(n), static_cast<unsigned>(offset));
     text += buffer;
     for (std::uint32_t i = 0; i < n; ++i) {
       std::snprintf(buffer, sizeof buffer, "%02X", image.bytes[a + i]);
@@ -696,13 +783,15 @@ bool make_debug_files(const std::vector<std::uint8_t>& object, const MemoryImage
     started->filled[reset_vector + i] = true;
   }
   files.hex = intel_hex(*started);
-  return make_sym(m, module, files.sym, error) && make_dcf(m, files.dcf, error);
+  files.banks = bank_commands(image);
+  return make_sym(m, module, image.banked, files.sym, error) && make_dcf(m, image.banked, files.dcf, error);
 }
 
 bool write_debug_files(const std::string& dir, const std::string& base, const DebugFiles& files, std::string& error) {
   const std::string stem = dir + "/" + base;
   return write_whole(stem + ".hex", files.hex, error) && write_whole(stem + ".sym", files.sym, error) &&
-         write_whole(stem + ".dcf", files.dcf, error);
+         write_whole(stem + ".dcf", files.dcf, error) &&
+         (files.banks.empty() || write_whole(stem + ".acf", command_file_with_banks(stem + ".acf", files.banks), error));
 }
 
 }  // namespace crun

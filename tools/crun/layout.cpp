@@ -100,13 +100,23 @@ std::optional<Layout> fitted_layout(const std::map<std::string, Extent>& extents
   std::uint32_t top = banked ? banked_common_end : 0xFF00;
   // A bank larger than the window widens it: the window then ends where the common area did,
   // below the device registers, and starts on the page that leaves room for the largest bank;
-  // the common area ends there.
+  // the common area ends there. It starts no lower than the page above the common sections
+  // and the least C stack: a bank that such a window cannot hold is named with its room.
   std::uint32_t largest_bank = 0;
   for (unsigned bank = first_data_bank; bank < bank_count; ++bank) {
     largest_bank = std::max(largest_bank, size_of(extents, bank_section(bank)));
   }
-  if (banked && largest_bank > bank_window_end - bank_window_low && largest_bank < banked_common_end - first) {
-    top = (banked_common_end - largest_bank) & ~0xFFu;
+  std::uint32_t common = 0;
+  for (const Region& r : layout.regions) {
+    const std::uint32_t size = size_of(extents, r.section);
+    if (!page_zero_section(r.section) &&
+        (packed_section(r.section, banked) || (r.section == "bank_table" && size > r.end - r.low))) {
+      common += size;
+    }
+  }
+  const std::uint32_t lowest_window = std::min(banked_common_end, (first + common + min_c_stack + 0xFFu) & ~0xFFu);
+  if (banked && largest_bank > bank_window_end - bank_window_low) {
+    top = largest_bank <= banked_common_end - lowest_window ? (banked_common_end - largest_bank) & ~0xFFu : lowest_window;
     for (Region& r : layout.regions) {
       if (r.bank == 0) continue;
       r.low = top;

@@ -53,6 +53,26 @@ TEST_F(machine_periphery_TargetAccess, FloatsAndDoublesLowByteFirst) {
   EXPECT_EQ(bytes_at(0x0400, 8), "00 00 00 00 00 00 04 C0");
 }
 
+// A banked program's global names its bank above its 16-bit address: it is read and written
+// in that bank whatever bank the program has mapped into the window, which stays as it was.
+TEST_F(machine_periphery_TargetAccess, ABankedGlobalIsReachedInItsOwnBank) {
+  m.target.address_mask = 0xFFFFFF;
+  m.flags.bank_translation = 0;
+  put(0x1C200, "34 12");
+  put(0x2C200, "78 56");
+  m.flags.bank_translation = 1;
+  m.memory.bank_address_byte[0xC2] = 1;  // the program has bank 1 mapped
+  EXPECT_EQ(get_global_int(m, 0x2C200), 0x5678);
+  EXPECT_EQ(get_global_int(m, 0x1C200), 0x1234);
+  EXPECT_EQ(get_global_int(m, 0xC200), 0x1234) << "a plain address goes through the mapping";
+  store_global_int(m, 0x2C200, 0x9ABC);
+  EXPECT_EQ(m.memory.bank_address_byte[0xC2], 1) << "the mapping is put back";
+  EXPECT_EQ(m.memory.bank_address_byte[0xC3], 0);
+  m.flags.bank_translation = 0;
+  EXPECT_EQ(bytes_at(0x2C200, 2), "BC 9A");
+  EXPECT_EQ(bytes_at(0x1C200, 2), "34 12");
+}
+
 TEST_F(machine_periphery_TargetAccess, IntegersLowByteFirst) {
   put(0x0200, "78 56 34 12");
   EXPECT_EQ(get_global_long(m, 0x0200), 0x12345678u);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -36,6 +37,30 @@ TEST(CrunDebugFiles, IntelHexGivesEachRunOfBytesInRecordsOfSixteen) {
             ":10030000000102030405060708090A0B0C0D0E0F75\n"
             ":0103100010DC\n"
             ":02FFFC001002F1\n"
+            ":00000001FF\n");
+}
+
+// A bank's bytes lie at its number times 0x10000: they follow a segment record of the number,
+// and a record never runs on into the next bank.
+TEST(CrunDebugFiles, IntelHexGivesABanksBytesAfterASegmentRecord) {
+  auto image = std::make_unique<crun::MemoryImage>();
+  auto put = [&image](std::uint32_t at, const std::vector<std::uint8_t>& bytes) {
+    for (std::uint8_t b : bytes) {
+      image->bytes[at] = b;
+      image->filled[at++] = true;
+    }
+  };
+  put(0x0200, {0xA9, 0x01});
+  put(0x1C200, {0xA9, 0x05});
+  put(0x3FFFF, {0x11, 0x22});
+  EXPECT_EQ(crun::intel_hex(*image),
+            ":02020000A90152\n"
+            ":020000020001FB\n"
+            ":02C20000A9058E\n"
+            ":020000020003F9\n"
+            ":01FFFF0011F0\n"
+            ":020000020004F8\n"
+            ":0100000022DD\n"
             ":00000001FF\n");
 }
 
@@ -83,6 +108,15 @@ struct dcf_place {
 struct dcf_contents {
   std::vector<dcf_place> statements, function_starts;
   std::vector<std::uint32_t> calls, returns, files;
+  // The source offsets of the starts of statements, conditions and clauses (not of functions),
+  // each with the end that follows it.
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> ranges;
+  std::optional<std::uint32_t> open_start;
+  void start(std::uint32_t p) { open_start = p; }
+  void end(std::uint32_t p) {
+    if (open_start) ranges.emplace_back(*open_start, p);
+    open_start.reset();
+  }
 };
 
 dcf_contents read_dcf(const std::string& file) {
@@ -98,12 +132,15 @@ dcf_contents read_dcf(const std::string& file) {
       case 2: case 4: {
         const std::uint32_t a = r.le(2), p = r.le(4), l = r.be(3);
         (type == 2 ? d.statements : d.function_starts).push_back({a, p, l});
+        if (type == 2) d.start(p);
         break;
       }
-      case 3: r.skip(4 + 2 + 3); break;
-      case 5: case 14: case 23: r.skip(2 + 4 + 3); break;
-      case 6: case 12: case 13: r.skip(2 + 4 + 2 + 2 + 3); break;
-      case 7: r.skip(2 + 4 + 2 + 2 + 2 + 2 + 3); break;
+      case 3: d.end(r.le(4)); r.skip(2 + 3); break;
+      case 14: r.skip(2); d.start(r.le(4)); r.skip(3); break;
+      case 5: case 23: r.skip(2 + 4 + 3); break;
+      case 6: case 13: r.skip(2); d.start(r.le(4)); r.skip(2 + 2 + 3); break;
+      case 12: r.skip(2 + 4 + 2 + 2 + 3); break;
+      case 7: r.skip(2); d.start(r.le(4)); r.skip(2 + 2 + 2 + 2 + 3); break;
       case 8: r.skip(2 + 4 + 2 + 2 + 2 + 3); break;
       case 9: d.calls.push_back(r.le(2)); r.skip(2); break;
       case 10: case 25: r.skip(2); break;
@@ -272,6 +309,42 @@ TEST(CrunDebugFiles, FilesOfACompiledProgramNameItsStatementsFunctionsAndVariabl
   bool frame_pointer = false;
   for (const sym_entry& e : s.modules[1].entries) frame_pointer = frame_pointer || e.name == "__stack_ptr";
   EXPECT_TRUE(frame_pointer);
+}
+
+// The debugger highlights a statement from its start up to its end: a statement after a
+// comment starts after the comment, whatever words the comment holds, and a condition or a for
+// clause is shown without the parentheses around it (also the last clause, whose end the
+// parser reaches at the body's line).
+TEST(CrunDebugFiles, StatementsStartOutsideCommentsAndClausesInsideTheirParentheses) {
+  testkit::ScratchDir dir;
+  const std::string text =
+      "int g;\n"
+      "int main()\n"
+      "{\n"
+      "    int i, j;\n"
+      "    g = 1; /* long */ g = 3;\n"
+      "    g = 2; /* unsigned */ j = 0;\n"
+      "    for (i = 0; i < 2; j = j + 1)\n"
+      "        i = i + 1;\n"
+      "    while (i < 3) i = i + 1;\n"
+      "    return g - 2 + j - 2;\n"
+      "}\n";
+  const std::string c_path = dir.write("cols.c", text).string();
+  crun::Options options;
+  options.debug_dir = (dir / "out").string();
+  const crun::Result run = crun::run_file(c_path, options);
+  ASSERT_EQ(run.outcome, crun::Outcome::right) << crun::describe(run);
+  const dcf_contents d = read_dcf(dir.read("out/cols.dcf"));
+  std::vector<std::string> shown;
+  for (const auto& [begin, end] : d.ranges) {
+    ASSERT_LE(begin, end);
+    shown.push_back(text.substr(begin, end - begin));
+  }
+  std::sort(shown.begin(), shown.end());
+  std::vector<std::string> expected = {"g = 1", "g = 3", "g = 2", "j = 0", "i = 0", "i < 2", "j = j + 1",
+                                       "i = i + 1", "i < 3", "i = i + 1", "return g - 2 + j - 2"};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(shown, expected);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "tools/crun/crun.h"
 #include "tools/crun/layout.h"
+#include "tools/crun/overflow.h"
 #include "tools/testkit/testkit.h"
 
 namespace {
@@ -47,6 +48,9 @@ TEST(Layout, FittedToTheSectionsSizes) {
       {"a bank that no window below the device registers holds",
        {{"program", {0x0400, 0x0800}}, {"crun_bank2", {0x0100, 0x0100 + 0xBC00}}},
        true, false, 0, 0, "crun_bank2 needs 48128 bytes"},
+      {"a bank no window holds is named with the room of the widest one: above the code and the least stack",
+       {{"program", {0x0400, 0x0800}}, {"crun_bank1", {0x0100, 0x0100 + 50000}}},
+       true, false, 0, 0, "crun_bank1 needs 50000 bytes, its region holds 45056"},
   };
   for (const FitCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -136,6 +140,37 @@ TEST(Layout, LargeProgramsRunAndTooLargeOnesDoNotFit) {
   const crun::Result too_big = run_c("char a[30000]; char b[30000]; char c[8000] = {1};\nint main() { return c[0] - 1; }\n");
   EXPECT_EQ(too_big.outcome, crun::Outcome::did_not_assemble) << crun::describe(too_big);
   EXPECT_NE(crun::describe(too_big).find("does not fit"), std::string::npos) << crun::describe(too_big);
+}
+
+// Code past 64 KB cannot be assembled even from the measuring layout's origin: the section is
+// named with its room there, not with the assembler's messages.
+TEST(Layout, CodePastTheAddressSpaceIsNamed) {
+  const std::string statements =
+      "#define S1 x = x + 3; y = y ^ x;\n#define S2 S1 S1\n#define S4 S2 S2\n#define S8 S4 S4\n"
+      "#define S16 S8 S8\n#define S32 S16 S16\n#define S64 S32 S32\n#define S128 S64 S64\n"
+      "#define S256 S128 S128\n#define S512 S256 S256\n#define S1024 S512 S512\n";
+  const crun::Result r = run_c(statements + "int x; int y;\nint main() { S1024 S256 return 0; }\n");
+  EXPECT_EQ(r.outcome, crun::Outcome::did_not_assemble);
+  EXPECT_EQ(r.detail, "does not fit: program needs more than 65280 bytes, its region holds 65280");
+}
+
+TEST(Layout, TheOverflowingSectionFollowsTheSelectLines) {
+  const std::string text =
+      "program:\t.section\n"       // 1
+      "data:\t.section\n"          // 2
+      "\t\t.program\n"              // 3
+      "\t\tnop\n"                   // 4
+      "\t\t.data\n"                 // 5
+      "\t\t.byte 1\n"               // 6
+      "\t\t.ends\n"                 // 7
+      "\t\tnop\n";                  // 8
+  const auto at = [](int line) {
+    return "       ***** t.asm : Line " + std::to_string(line) + " *****\n       ***** # TOO LARGE *****\n";
+  };
+  EXPECT_EQ(crun::overflowing_section(at(4), text), "program");
+  EXPECT_EQ(crun::overflowing_section(at(6), text), "data");
+  EXPECT_EQ(crun::overflowing_section(at(8), text), "program");
+  EXPECT_EQ(crun::overflowing_section("       ***** t.asm : Line 4 *****\n       ***** UNDEFINED SYMBOL *****\n", text), "");
 }
 
 }  // namespace
