@@ -13,6 +13,7 @@
 #include "codegen/sections.h"
 #include "pass_support/compiler_state.h"
 #include "pass_support/files.h"
+#include "pass_support/input_file.h"
 #include "pass_support/signal_cleanup.h"
 
 namespace codegen {
@@ -96,8 +97,9 @@ int run_files(Generator& g, const std::vector<std::string>& args) {
   }
   pass_support::input_bytes bytes;
   std::string error;
-  if (!formats::load_file(input_name, bytes, error)) {
-    say(msg::cannot_open_input, input_name);
+  std::string reason;
+  if (!formats::load_file(input_name, bytes, error, &reason)) {
+    say(msg::cannot_open_input, pass_support::with_reason(input_name, pass_support::input_failure_reason(input_name, reason)));
     return finish(1);
   }
   g.input = bytes;
@@ -105,8 +107,12 @@ int run_files(Generator& g, const std::vector<std::string>& args) {
   // The output never replaces the input, whatever the input is called.
   const std::string out_name = output_name(input_name);
   pass_support::atomic_file_writer file;
-  if (same_file(input_name, out_name) || !file.open(out_name)) {
+  if (same_file(input_name, out_name)) {
     say(msg::cannot_create_output, out_name);
+    return finish(1);
+  }
+  if (!file.open(out_name)) {
+    say(msg::cannot_create_output, pass_support::with_reason(out_name, file.reason()));
     return finish(1);
   }
   g.out.file = &file;
@@ -121,7 +127,8 @@ int run_files(Generator& g, const std::vector<std::string>& args) {
     say(msg::disk_full);
     return finish(1);
   }
-  pass_support::del_file(input_name);
+  // Only the pass's own intermediate file goes: a record file named otherwise stays.
+  if (pass_support::is_intermediate_name(input_name, "p1")) pass_support::del_file(input_name);
   return finish(g.operand_number != 0 ? 1 : 0);
 }
 

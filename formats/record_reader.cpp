@@ -317,8 +317,8 @@ bool load_file(const std::string& path, std::vector<std::uint8_t>& out, std::str
   return pass_support::read_input_file(path, record_file_limit, out, error) == pass_support::input_read::read;
 }
 
-bool load_file(const std::string& path, pass_support::input_bytes& out, std::string& error) {
-  return pass_support::read_input_file(path, record_file_limit, out, error) == pass_support::input_read::read;
+bool load_file(const std::string& path, pass_support::input_bytes& out, std::string& error, std::string* reason) {
+  return pass_support::read_input_file(path, record_file_limit, out, error, reason) == pass_support::input_read::read;
 }
 
 }  // namespace formats

@@ -158,8 +158,10 @@ class RecordReader {
 inline constexpr std::size_t record_file_limit = 0xFFFFFFFF;
 
 // Reads a whole record file into out. False, with a message in error, when it cannot be read,
-// is not a regular file (a directory, a device, a FIFO) or is longer than record_file_limit.
+// is not a regular file (a directory, a device, a FIFO) or is longer than record_file_limit;
+// the reason alone in *reason when given, as read_input_file gives it.
 bool load_file(const std::string& path, std::vector<std::uint8_t>& out, std::string& error);
-bool load_file(const std::string& path, pass_support::input_bytes& out, std::string& error);
+bool load_file(const std::string& path, pass_support::input_bytes& out, std::string& error,
+               std::string* reason = nullptr);
 
 }  // namespace formats

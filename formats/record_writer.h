@@ -62,6 +62,9 @@ class FileSink final : public RecordSink {
   std::uint64_t size() const override { return size_; }
   bool seek(std::uint64_t offset) override;
   const std::string& error() const override { return error_; }
+  // The system's reason of the file's first failure alone ("File name too long"), for a message
+  // of the form "NAME (reason)".
+  const std::string& reason() const { return file_.reason(); }
 
   // The most bytes kept in memory before they are handed to the file: the atomic writer's
   // block, so that a failed write shows as early as it did through the writer alone.

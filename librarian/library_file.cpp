@@ -253,7 +253,7 @@ bool create_lib(librarian& l) {
   l.io.message("Saving Library : " + l.lib_name);
   pass_support::atomic_file_writer file;
   if (!file.open(l.lib_name)) {
-    raise(l, err::cannot_create_new_library);
+    raise(l, err::cannot_create_new_library, with_reason(l.lib_name, file.reason()));
     l.io.remove_message();
     return false;
   }
@@ -261,7 +261,8 @@ bool create_lib(librarian& l) {
   bool ok = w.write();
   if (!ok && !w.raised()) raise(l, err::write_error, file.temp_path());
   if (ok && !file.commit()) {
-    raise(l, err::cannot_create_new_library);
+    // Named with the system's reason (a full disk, a file-size limit): the old library stays.
+    raise(l, err::cannot_create_new_library, with_reason(l.lib_name, file.reason()));
     ok = false;
   }
   if (!ok) file.abandon();

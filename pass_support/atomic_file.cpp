@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -30,6 +31,29 @@ bool is_directory(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// The longest last component of a name in the directory of path (the host's limit, where the
+// file system does not say).
+std::size_t name_limit(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  const long limit = ::pathconf(dir.c_str(), _PC_NAME_MAX);
+  return limit > 0 ? static_cast<std::size_t>(limit) : NAME_MAX;
+}
+
+// The name pattern of the temporary beside target: target + ".tmp-XXXXXX", its last component
+// cut short where the whole would pass the name limit (the ending stays, so a left-over
+// temporary still shows what it is).
+std::string temporary_pattern(const std::string& target, std::size_t limit) {
+  static constexpr std::string_view ending = ".tmp-XXXXXX";
+  const std::size_t slash = target.rfind('/');
+  const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
+  const std::size_t component = target.size() - start;
+  std::string pattern = target;
+  if (component + ending.size() > limit) pattern.resize(start + (limit > ending.size() ? limit - ending.size() : 0));
+  pattern += ending;
+  return pattern;
+}
+
 // Appended bytes are written to the file in blocks of this size.
 constexpr std::size_t write_block_size = 64 * 1024;
 
@@ -37,8 +61,11 @@ constexpr std::size_t write_block_size = 64 * 1024;
 
 atomic_file_writer::~atomic_file_writer() { abandon(); }
 
-void atomic_file_writer::fail(const std::string& what) {
-  if (!failed_) error_ = what;
+void atomic_file_writer::fail(const std::string& what, const std::string& reason) {
+  if (!failed_) {
+    error_ = reason.empty() ? what : what + ": " + reason;
+    reason_ = reason;
+  }
   failed_ = true;
 }
 
@@ -46,12 +73,20 @@ bool atomic_file_writer::open(const std::string& target) {
   abandon();
   failed_ = false;
   error_.clear();
+  reason_.clear();
   target_ = target;
   if (is_directory(target)) {
-    fail("can't create " + target + ": " + std::strerror(EISDIR));
+    fail("can't create " + target, std::strerror(EISDIR));
     return false;
   }
-  std::string pattern = target + ".tmp-XXXXXX";
+  const std::size_t limit = name_limit(target);
+  const std::size_t slash = target.rfind('/');
+  if (target.size() - (slash == std::string::npos ? 0 : slash + 1) > limit) {
+    // The rename at the end could never make it.
+    fail("can't create " + target, std::strerror(ENAMETOOLONG));
+    return false;
+  }
+  const std::string pattern = temporary_pattern(target, limit);
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   {
@@ -59,14 +94,14 @@ bool atomic_file_writer::open(const std::string& target) {
     const terminating_signals_held held;
     fd_ = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd_ < 0) {
-      fail("can't create a temporary file for " + target + ": " + errno_text());
+      fail("can't create a temporary file for " + target, errno_text());
       return false;
     }
     temp_ = name.data();
     cleanup_slot_ = cleanup_register(temp_);
   }
   if (::fchmod(fd_, new_file_permission(target)) != 0) {
-    fail("can't set the permission of " + temp_ + ": " + errno_text());
+    fail("can't set the permission of " + temp_, errno_text());
   }
   return !failed_;
 }
@@ -103,7 +138,7 @@ void atomic_file_writer::write_all(std::string_view bytes) {
     const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
     if (n < 0) {
       if (errno == EINTR) continue;
-      fail("can't write " + temp_ + ": " + errno_text());
+      fail("can't write " + temp_, errno_text());
       break;
     }
     bytes.remove_prefix(static_cast<std::size_t>(n));
@@ -126,12 +161,12 @@ bool atomic_file_writer::commit() {
     return false;
   }
   if (!pending_.empty()) write_pending();
-  if (!failed_ && ::fsync(fd_) != 0) fail("can't flush " + temp_ + ": " + errno_text());
+  if (!failed_ && ::fsync(fd_) != 0) fail("can't flush " + temp_, errno_text());
   const int fd = fd_;
   fd_ = -1;
-  if (::close(fd) != 0) fail("can't close " + temp_ + ": " + errno_text());
+  if (::close(fd) != 0) fail("can't close " + temp_, errno_text());
   if (!failed_ && ::rename(temp_.c_str(), target_.c_str()) != 0) {
-    fail("can't rename " + temp_ + " to " + target_ + ": " + errno_text());
+    fail("can't rename " + temp_ + " to " + target_, errno_text());
   }
   if (failed_) {
     ::unlink(temp_.c_str());

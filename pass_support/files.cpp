@@ -83,4 +83,13 @@ std::string default_extension(std::string_view name, std::string_view ext) {
   return result;
 }
 
+bool is_intermediate_name(std::string_view name, std::string_view ext) {
+  const std::size_t slash = name.rfind('/');
+  const std::string_view component = slash == std::string_view::npos ? name : name.substr(slash + 1);
+  // A name of the extension alone (".m") is no file of a source called something.
+  if (component.size() < ext.size() + 2) return false;
+  const std::string_view tail = component.substr(component.size() - ext.size() - 1);
+  return tail[0] == '.' && tail.substr(1) == ext;
+}
+
 }  // namespace pass_support

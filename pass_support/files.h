@@ -38,4 +38,9 @@ std::string default_extension(std::string_view name, std::string_view ext);
 // True when the last path component of name contains a '.'.
 bool has_extension(std::string_view name);
 
+// True when the last path component of name ends in '.' + ext, exactly as the driver names the
+// passes' intermediate files ("prog.m", "prog.par", "prog.p1"), and has something before it.
+// A pass deletes its input only then: any other input is the user's own and stays.
+bool is_intermediate_name(std::string_view name, std::string_view ext);
+
 }  // namespace pass_support

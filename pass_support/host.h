@@ -19,7 +19,8 @@ std::optional<std::time_t> parse_source_date_epoch(const char* text);
 std::tm host_now_tm();
 
 // Writes a file so that the target is never seen half-written: the bytes go to a temporary
-// file beside the target ("<target>.tmp-XXXXXX"), and commit() renames it over the target.
+// file beside the target ("<target>.tmp-XXXXXX", the target's last component cut short where
+// that name would pass the file system's name limit), and commit() renames it over the target.
 // The new file gets the permission of the file it replaces, or 0666 less the umask.
 // abandon(), a failed commit() and the destructor of an uncommitted writer remove the
 // temporary file and leave the target as it was. While it exists the temporary file is
@@ -34,7 +35,8 @@ class atomic_file_writer {
   atomic_file_writer& operator=(const atomic_file_writer&) = delete;
 
   // Start writing; false (with error()) when the temporary file cannot be created, or when
-  // the target is a directory (the final rename could never replace it).
+  // the target is a directory or its name passes the name limit (the final rename could never
+  // make it).
   bool open(const std::string& target);
   bool is_open() const { return fd_ >= 0; }
   // Append bytes; false after any write failure (the failure is kept until commit). The bytes
@@ -56,9 +58,12 @@ class atomic_file_writer {
   void abandon();
   // Text of the first failure.
   const std::string& error() const { return error_; }
+  // Its reason alone, for a message of the form "NAME (reason)": the system's text ("No space
+  // left on device", "File name too long"); empty for a caller's mistake.
+  const std::string& reason() const { return reason_; }
 
  private:
-  void fail(const std::string& what);
+  void fail(const std::string& what, const std::string& reason = {});
   void write_pending();
   void write_all(std::string_view bytes);
   void forget_temp();
@@ -70,6 +75,7 @@ class atomic_file_writer {
   std::string target_;
   std::string temp_;
   std::string error_;
+  std::string reason_;
 };
 
 // Write the whole file atomically. False on failure, with a message in *error when given;

@@ -105,6 +105,17 @@ input_read read_input_file(const std::string& path, std::size_t max_bytes, input
   return read_path(path, max_bytes, bytes, error, reason);
 }
 
+std::string input_failure_reason(const std::string& path, const std::string& reason) {
+  if (!reason.empty()) return reason;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::strerror(errno);
+  return {};
+}
+
+std::string with_reason(const std::string& name, const std::string& reason) {
+  return reason.empty() ? name : name + " (" + reason + ")";
+}
+
 input_read read_input_descriptor(int fd, const std::string& name, std::size_t max_bytes, std::string& bytes,
                                  std::string& error) {
   bytes.clear();

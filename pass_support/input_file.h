@@ -56,6 +56,14 @@ input_read read_input_file(const std::string& path, std::size_t max_bytes, std::
 input_read read_input_file(const std::string& path, std::size_t max_bytes, input_bytes& bytes, std::string& error,
                            std::string* reason = nullptr);
 
+// The reason for a message "NAME (reason)" about an input that read_input_file could not read:
+// its own reason, or for a file that is not there (which it leaves empty) the system's
+// ("No such file or directory", "Not a directory").
+std::string input_failure_reason(const std::string& path, const std::string& reason);
+
+// "NAME (reason)" for a message about a file, or the name alone when there is no reason.
+std::string with_reason(const std::string& name, const std::string& reason);
+
 // The same for a descriptor already open (standard input, which may be a pipe or a device):
 // every kind of file but a directory is read, up to the same bound. name is used in messages.
 input_read read_input_descriptor(int fd, const std::string& name, std::size_t max_bytes, std::string& bytes,

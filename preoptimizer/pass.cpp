@@ -8,6 +8,7 @@
 #include "pass_support/compiler_state.h"
 #include "pass_support/files.h"
 #include "pass_support/host.h"
+#include "pass_support/input_file.h"
 #include "pass_support/signal_cleanup.h"
 #include "preoptimizer/dispatch.h"
 #include "preoptimizer/files.h"
@@ -144,14 +145,19 @@ int run_vccp1(const std::vector<std::string>& args, std::ostream& out) {
   try {
     pass_support::input_bytes input;
     std::string why;
-    if (!formats::load_file(in_name, input, why)) {
-      print(out, Message::cannot_open_input, in_name);
+    std::string reason;
+    if (!formats::load_file(in_name, input, why, &reason)) {
+      print(out, Message::cannot_open_input, ps::with_reason(in_name, ps::input_failure_reason(in_name, reason)));
       return 1;
     }
     const std::string out_name = output_name(in_name);
     ps::atomic_file_writer file;
-    if (same_file(in_name, out_name) || !file.open(out_name)) {
+    if (same_file(in_name, out_name)) {
       print(out, Message::cannot_create_output, out_name);
+      return 1;
+    }
+    if (!file.open(out_name)) {
+      print(out, Message::cannot_create_output, ps::with_reason(out_name, file.reason()));
       return 1;
     }
     FileSink sink(file);
@@ -164,7 +170,8 @@ int run_vccp1(const std::vector<std::string>& args, std::ostream& out) {
       print(out, Message::disk_full);
       return 1;
     }
-    ps::del_file(in_name);
+    // Only the pass's own intermediate file goes: a record file named otherwise stays.
+    if (ps::is_intermediate_name(in_name, "par")) ps::del_file(in_name);
     return outcome.exit_status;
   } catch (const std::bad_alloc&) {
     print(out, Message::not_enough_memory);

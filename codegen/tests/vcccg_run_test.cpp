@@ -1,6 +1,7 @@
 // vcccg as a program: failures and their messages, files kept or deleted, options, warnings,
 // the line buffer limit and a full disk.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -88,7 +89,7 @@ TEST(vcccg_Failures, FilesThatCannotBeOpenedOrCreated) {
 
   r = vcccg(dir, {"-C", "missing.p1"});
   EXPECT_EQ(r.exit_code, 1);
-  EXPECT_EQ(r.out, "Code Generator : Can't open input file : missing.p1\n");
+  EXPECT_EQ(r.out, "Code Generator : Can't open input file : missing.p1 (No such file or directory)\n");
 
   // An input named like the output is never overwritten.
   dir.write("x.asm", hex_bytes("00 cf"));
@@ -114,7 +115,7 @@ TEST(vcccg_Failures, OutputInADirectoryWithoutWriteRight) {
   testkit::fs::permissions(dir / "ro", testkit::fs::perms::owner_all);
   if (r.out.empty()) GTEST_SKIP() << "running with rights that ignore directory permissions";
   EXPECT_EQ(r.exit_code, 1);
-  EXPECT_EQ(r.out, "Code Generator : Can't create output file : ro/t.asm\n");
+  EXPECT_EQ(r.out, "Code Generator : Can't create output file : ro/t.asm (Permission denied)\n");
   EXPECT_TRUE(dir.exists("ro/t.p1"));
 }
 
@@ -141,6 +142,41 @@ TEST(vcccg_Failures, ATerminatingSignalRemovesTheTemporaryOutput) {
   }
 }
 
+// Only the pass's own intermediate file (NAME.p1, as the driver names it) is deleted after a
+// run; a record file named otherwise stays. An output name up to the name limit is written (the
+// temporary's name cut short to fit); one past it is refused with the reason.
+TEST(vcccg_Files, OnlyItsOwnIntermediateFileIsDeletedAndLongNames) {
+  struct Case {
+    std::string input;
+    std::string output;
+    bool deleted;
+  };
+  const std::string longest(255 - 4, 'n');
+  const Case cases[] = {
+      {"t.p1", "t.asm", true}, {"t.rec", "t.asm", false}, {"T.P1", "T.asm", false},
+      {"t", "t.asm", false},   {"longest", longest + ".asm", true},
+  };
+  for (Case c : cases) {
+    if (c.input == "longest") c.input = longest + ".p1";
+    SCOPED_TRACE(c.input);
+    testkit::ScratchDir dir;
+    if (c.input.size() > 100 && ::pathconf(dir.path().c_str(), _PC_NAME_MAX) != 255) continue;
+    dir.write(c.input, hex_bytes("00 cf"));
+    const auto r = vcccg(dir, {c.input});
+    EXPECT_EQ(r.exit_code, 0) << r.out;
+    EXPECT_EQ(dir.exists(c.input), !c.deleted);
+    EXPECT_TRUE(dir.exists(c.output));
+  }
+  testkit::ScratchDir dir;
+  if (::pathconf(dir.path().c_str(), _PC_NAME_MAX) != 255) return;
+  const std::string too_long(255 - 3, 't');  // NAME.asm of 256 bytes
+  dir.write(too_long + ".p1", hex_bytes("00 cf"));
+  const auto r = vcccg(dir, {too_long + ".p1"});
+  EXPECT_EQ(r.out, "Code Generator : Can't create output file : " + too_long + ".asm (File name too long)\n");
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(dir.files(), std::vector<std::string>{too_long + ".p1"});
+}
+
 // NAME.asm that is a directory is refused at the start, where the output is opened.
 TEST(vcccg_Failures, AnOutputThatIsADirectoryIsRefusedAtTheStart) {
   testkit::ScratchDir dir;
@@ -148,7 +184,7 @@ TEST(vcccg_Failures, AnOutputThatIsADirectoryIsRefusedAtTheStart) {
   testkit::fs::create_directory(dir / "t.asm");
   const auto r = vcccg(dir, {"t.p1"});
   EXPECT_EQ(r.exit_code, 1);
-  EXPECT_EQ(r.out, "Code Generator : Can't create output file : t.asm\n");
+  EXPECT_EQ(r.out, "Code Generator : Can't create output file : t.asm (Is a directory)\n");
   EXPECT_EQ(dir.files(), std::vector<std::string>{"t.p1"});
   EXPECT_TRUE(testkit::fs::is_empty(dir / "t.asm"));
 }
@@ -159,9 +195,10 @@ TEST(vcccg_OutputName, ExtensionOfTheLastPathComponentOnly) {
   dir.write("A.B.p1", hex_bytes("00 cf"));
   EXPECT_EQ(vcccg(dir, {"dir.v2/prog"}).exit_code, 0);
   EXPECT_TRUE(dir.exists("dir.v2/prog.asm"));
-  EXPECT_FALSE(dir.exists("dir.v2/prog"));
+  EXPECT_TRUE(dir.exists("dir.v2/prog"));  // no NAME.p1: not the pass's own to delete
   EXPECT_EQ(vcccg(dir, {"A.B.p1", "ignored", "-x"}).exit_code, 0);
   EXPECT_TRUE(dir.exists("A.B.asm"));
+  EXPECT_FALSE(dir.exists("A.B.p1"));
 }
 
 TEST(vcccg_OperandNumber, NotBackToZeroWritesEverythingButFails) {

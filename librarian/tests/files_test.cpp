@@ -264,6 +264,30 @@ TEST(Signals, AFileSizeLimitFailsTheSave) {
   EXPECT_EQ(dir.files(), std::vector<std::string>{"many.obj"});
 }
 
+// A full disk (here a file-size limit) while a changed library is saved: the message names the
+// library and the system's reason, and the old library stays whole.
+TEST(Signals, AFullDiskNamesTheLibraryAndKeepsTheOldOne) {
+  testkit::ScratchDir dir;
+  std::vector<std::string> globals;
+  for (int i = 0; i < 200; ++i) globals.push_back("g" + std::to_string(i));
+  const std::string old = library_bytes({in_library("many", code_module(globals), "many.obj"),
+                                         in_library("delta", code_module({"delta_pub"}), "delta.obj")});
+  dir.write("t.lib", old);
+  testkit::RunOptions o;
+  o.cwd = dir.path();
+  const std::string log = dir.path().string() + ".log";
+  o.set_env = {{"PPTERM", "script"}, {"PPLOG", log}};
+  o.unset_env = {"PANELS", "SIM_EXIT"};
+  const auto r = testkit::run_with_file_size_limit(testkit::program("vlib"), {"t.lib", "del delta", "exit"}, 4, o);
+  EXPECT_EQ(r.signal, 0);
+  EXPECT_EQ(r.exit_code, 1);
+  const std::string shown = testkit::read_file(log);
+  std::filesystem::remove(log);
+  EXPECT_NE(shown.find("Cannot Create New Library : t.lib (File too large)"), std::string::npos) << shown;
+  EXPECT_EQ(dir.files(), std::vector<std::string>{"t.lib"});
+  EXPECT_TRUE(testkit::same_bytes(dir.read("t.lib"), old));
+}
+
 TEST(Signals, ATerminatingSignalDuringASaveRemovesTheTemporary) {
   const std::string tmux = testkit::find_tmux();
   if (tmux.empty()) GTEST_SKIP() << "tmux is not installed";

@@ -18,6 +18,7 @@ struct Parser;
 inline constexpr int forward_struct_rows = 20;
 // Structure initializers nested deeper than this stand for a structure that contains itself
 // (declared so after its error): the initializer is refused instead of recursing without end.
+// Definitions in place nest no deeper either ("Internal Limit. Maximum Nesting Exceeded").
 inline constexpr int max_struct_nesting = 64;
 
 // A structure named by a member before its definition.
@@ -42,6 +43,8 @@ struct StructState {
 
   bool struct_closed_flag = false;
   bool after_brace_mode = false;
+  // Structure definitions open in place inside another's member list.
+  int nested_definitions = 0;
   // Tags that were defined with "union": their objects cannot be initialized.
   std::vector<const symbol_entry*> union_tags;
   // The names the debug lines have described structures by, and the last number given to a

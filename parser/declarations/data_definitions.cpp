@@ -378,11 +378,12 @@ std::int32_t frame_slot(Parser& p, std::uint32_t size, int mask) {
 
 std::uint32_t evaluate_text(Parser& p, const std::string& written) {
   const char* saved = p.io.section_cursor;
+  const char* saved_start = p.io.text_start;
   const int line = p.diag.line_number;
   const std::string text = with_type_names_written(p, written);
   // Read by C's rules first (comparisons, "?:", "&&", "||", casts that convert); a value that is
   // no integer known here (an address, a floating number) is left to the constant calculator.
-  p.io.section_cursor = text.c_str();
+  p.io.section_cursor = p.io.text_start = text.c_str();
   initializer_value v;
   const bool read = translate_initializer(p, v, true);
   // The reader stops at a ',' or '}' it does not own: only blanks or the ';' may be left.
@@ -398,6 +399,7 @@ std::uint32_t evaluate_text(Parser& p, const std::string& written) {
     result = constant_value(p);
   }
   p.io.section_cursor = saved;
+  p.io.text_start = saved_start;
   p.diag.line_number = line;
   return result;
 }

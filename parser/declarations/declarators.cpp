@@ -1282,8 +1282,10 @@ void translate_local_initializers(Parser& p) {
     if (li.assignment.empty()) {
       *p.io.writable(li.end) = ';';
       p.cursor() = li.name;
+      p.io.text_start = p.io.section_start();
     } else {
-      p.cursor() = li.assignment.c_str();
+      // The assignment written out is a text of its own: nothing before it is read.
+      p.cursor() = p.io.text_start = li.assignment.c_str();
     }
     p.diag.line_number = li.line;
     p.init.translating_local_initializers = true;
@@ -1299,6 +1301,7 @@ void translate_local_initializers(Parser& p) {
     }
   }
   p.cursor() = end + 1;
+  p.io.text_start = p.io.section_start();
   p.diag.line_number = line;
 }
 

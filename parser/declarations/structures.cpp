@@ -284,6 +284,18 @@ void nested_definition(Parser& p, const std::string& name, bool is_union) {
     report(p.diag, msg::syntax_error);
     return;
   }
+  // Each level is read by a call of its own: the depth is bounded before the stack is.
+  if (p.structs.nested_definitions + 1 >= max_struct_nesting) {
+    stop_pass(p.io, p.diag, "Internal Limit. Maximum Nesting Exceeded\n");
+    return;
+  }
+  struct level {
+    int& depth;
+    explicit level(int& d) : depth(d) { ++depth; }
+    ~level() { --depth; }
+    level(const level&) = delete;
+    level& operator=(const level&) = delete;
+  } inside(p.structs.nested_definitions);
   const std::size_t outer_start = static_cast<std::size_t>(outer.tag->sy_member_list - members.data());
   const std::size_t inner_start = t.member_cursor;
   // The tag belongs to the enclosing structure's scope, as C has it.

@@ -31,7 +31,7 @@ bool name_char(char c) {
 // "return" or "sizeof" standing alone at c.
 bool word_at(const Parser& p, const char* c, std::string_view word) {
   if (!text_starts_with(c, word)) return false;
-  if (c != p.io.section_start() && name_char(c[-1])) return false;
+  if (c != p.io.text_start && name_char(c[-1])) return false;
   return ctc::sep_chk(c[word.size()]) != 0;
 }
 
@@ -51,10 +51,10 @@ int next_operator(Parser& p) {
   const char n = ch == '\0' ? '\0' : c[1];
   // The characters before the cursor matter to '+', '-' and '.' only; names and numbers ask for
   // an operator at each of their characters, so they are looked at only then.
-  const bool at_start = c == p.io.section_start();
+  const bool at_start = c == p.io.text_start;
   auto prev = [&] { return at_start ? '\0' : c[-1]; };
   auto exponent_sign = [&] {
-    const char prev2 = (at_start || c - 1 == p.io.section_start()) ? '\0' : c[-2];
+    const char prev2 = (at_start || c - 1 == p.io.text_start) ? '\0' : c[-2];
     return (prev() == 'e' || prev() == 'E') && (is_digit(prev2) || prev2 == '.') && is_digit(n);
   };
   const bool expect = x.expect_operand;

@@ -39,18 +39,25 @@ struct OutputFile {
   }
 };
 
-// The input whole; false with the reason when it cannot be read (empty for a missing file).
+// The input whole; false with the system's reason when it cannot be read.
 bool read_input(const std::string& name, std::string& text, std::string& reason) {
   std::string error;
-  if (ps::read_input_file(name, input_size_limit, text, error, &reason) != ps::input_read::read) return false;
+  if (ps::read_input_file(name, input_size_limit, text, error, &reason) != ps::input_read::read) {
+    reason = ps::input_failure_reason(name, reason);
+    return false;
+  }
   // A file made on a system that marks the end of text with ^Z ends with one.
   if (!text.empty() && text.back() == '\x1A') text.pop_back();
   return true;
 }
 
-bool open_output(Parser& p, OutputFile& out) {
+// False with the system's reason when the record file cannot be begun.
+bool open_output(Parser& p, OutputFile& out, std::string& reason) {
   auto sink = std::make_unique<formats::FileSink>();
-  if (!sink->open(out.target)) return false;
+  if (!sink->open(out.target)) {
+    reason = sink->reason();
+    return false;
+  }
   out.sink = sink.get();
   p.io.sink = std::move(sink);
   p.io.writer = std::make_unique<formats::RecordWriter>(*p.io.sink, formats::Flavour::par);
@@ -99,8 +106,9 @@ int end_of_pass(Parser& p, OutputFile& out) {
     // The output could not be put in place: the input stays.
     return fatal_end(p, out, "\nSystem Error.  Disk May Be Full\n\n");
   }
-  // The input goes only once the output is in place (or the errors say there is none).
-  if (!p.opt.keep_input) ps::del_file(p.io.input_name);
+  // The input goes only once the output is in place (or the errors say there is none), and
+  // only when it is the pass's own intermediate file: a source named by hand stays.
+  if (!p.opt.keep_input && ps::is_intermediate_name(p.io.input_name, "m")) ps::del_file(p.io.input_name);
   return ps::final_exit_status();
 }
 
@@ -120,14 +128,12 @@ int run(Parser& p, const std::vector<std::string>& args, OutputFile& out) {
   p.io.input_name = cl.input_name;
   std::string reason;
   if (!read_input(cl.input_name, p.io.input_text, reason)) {
-    // A file that is there but cannot be read (a directory, a device) is named with the reason.
-    const std::string why = reason.empty() ? "" : " (" + reason + ")";
-    print_plain(p.diag, "Parser : Can't Find Input File : " + cl.input_name + why + " \n");
+    print_plain(p.diag, "Parser : Can't Find Input File : " + ps::with_reason(cl.input_name, reason) + " \n");
     return 1;
   }
   out.target = output_name_for(cl.input_name);
-  if (out.target == cl.input_name || !open_output(p, out)) {
-    print_plain(p.diag, "Parser : Can't create output file " + out.target + "\n");
+  if (out.target == cl.input_name || !open_output(p, out, reason)) {
+    print_plain(p.diag, "Parser : Can't create output file " + ps::with_reason(out.target, reason) + "\n");
     return 1;
   }
   p.opt.internal_default = p.opt.internal_flag;

@@ -12,7 +12,7 @@ namespace vccpa {
 PassIO::PassIO() : section_buffer(section_limit + 2 + section_splice_room, '\0') {
   code_buffer.reserve(code_buffer_size);
   output_block.reserve(output_block_size);
-  section_cursor = source_text_start = source_text_end = section_buffer.data();
+  section_cursor = text_start = source_text_start = source_text_end = section_buffer.data();
 }
 
 bool splice_section(PassIO& io, const char* from, const char* to, std::string_view text) {
@@ -34,7 +34,7 @@ void set_section(PassIO& io, std::string_view text) {
   std::copy_n(text.begin(), n, io.section_buffer.begin());
   io.section_buffer[n] = '\0';
   io.section_length = n;
-  io.section_cursor = io.source_text_start = io.source_text_end = io.section_buffer.data();
+  io.section_cursor = io.text_start = io.source_text_start = io.source_text_end = io.section_buffer.data();
 }
 
 namespace {
@@ -134,7 +134,7 @@ void read_section(PassIO& io, Diagnostics& d) {
   std::size_t n = std::min(fill.n, section_limit + 1);
   io.section_buffer[n] = '\0';
   io.section_length = n;
-  io.section_cursor = io.source_text_start = io.source_text_end = io.section_buffer.data();
+  io.section_cursor = io.text_start = io.source_text_start = io.source_text_end = io.section_buffer.data();
   if (fill.overflow) stop_pass(io, d, "Section Buffer Overflow\n");
 }
 

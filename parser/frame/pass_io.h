@@ -41,6 +41,9 @@ struct PassIO {
   std::vector<char> section_buffer;
   std::size_t section_length = 0;
   const char* section_cursor = nullptr;
+  // The start of the text the cursor reads: the section's, or that of a text read apart from
+  // it (an initializer written out as an assignment). Nothing before it is looked at.
+  const char* text_start = nullptr;
   const char* source_text_start = nullptr;  // the statement's source text, for -S
   const char* source_text_end = nullptr;
 

@@ -3,6 +3,7 @@
 // not regular files refused with the reason, and an output that is a directory at the start.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <string>
@@ -53,7 +54,7 @@ TEST(vccpaFiles, TheInputIsDeletedOnlyOnceTheOutputIsInPlace) {
     testkit::RunOptions o;
     o.cwd = dir.path();
     const auto r = testkit::run(testkit::program("vccpa"), {"t.m"}, o);
-    EXPECT_EQ(r.out, "Parser : Can't create output file t.par\n");
+    EXPECT_EQ(r.out, "Parser : Can't create output file t.par (Is a directory)\n");
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_EQ(dir.files(), std::vector<std::string>{"t.m"});
   }
@@ -116,13 +117,62 @@ TEST(vccpaFiles, TheRecordFileHasTheUsualPermission) {
   }
 }
 
-// A directory, an endless device and a FIFO are refused at once with the reason; a missing file
-// keeps the message without one. None of them is deleted, and no output is made.
+// Only the parser's own intermediate file (NAME.m, as the driver names it) is deleted after a
+// run; any other input is the user's source and stays, after success and after counted errors.
+TEST(vccpaFiles, OnlyTheParsersOwnIntermediateFileIsDeleted) {
+  struct Case {
+    const char* input;
+    const char* text;
+    bool deleted;
+  };
+  const Case cases[] = {
+      {"prog.m", "int i;\n", true},       {"prog.m", "int i\n", true},  // a counted error
+      {"prog.c", "int i;\n", false},      {"prog.c", "int i\n", false}, {"prog.M", "int i;\n", false},
+      {"prog", "int i;\n", false},        {"prog.m.c", "int i;\n", false}, {"dir.m/prog", "int i;\n", false},
+      {"dir/prog.m", "int i;\n", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.input) + " " + c.text);
+    testkit::ScratchDir dir;
+    dir.write(c.input, c.text);
+    testkit::RunOptions o;
+    o.cwd = dir.path();
+    const auto r = testkit::run(testkit::program("vccpa"), {c.input}, o);
+    EXPECT_EQ(r.exit_code, std::string(c.text).find(';') == std::string::npos ? 1 : 0) << r.out;
+    EXPECT_EQ(dir.exists(c.input), !c.deleted);
+  }
+}
+
+// An output name up to the file system's name limit is written (its temporary's name is cut
+// short to fit); one past it is refused at the start with the reason, the input kept.
+TEST(vccpaFiles, OutputNamesAtTheNameLimit) {
+  testkit::ScratchDir dir;
+  if (::pathconf(dir.path().c_str(), _PC_NAME_MAX) != 255) GTEST_SKIP() << "names here have another limit";
+  testkit::RunOptions o;
+  o.cwd = dir.path();
+  const std::string longest(255 - 4, 'n');  // NAME.par of 255 bytes
+  dir.write(longest + ".m", "int i;\n");
+  auto r = testkit::run(testkit::program("vccpa"), {longest + ".m"}, o);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(dir.files(), std::vector<std::string>{longest + ".par"});
+
+  const std::string too_long(255 - 2, 't');  // NAME.par of 257 bytes
+  dir.write(too_long + ".m", "int i;\n");
+  r = testkit::run(testkit::program("vccpa"), {too_long + ".m"}, o);
+  EXPECT_EQ(r.out, "Parser : Can't create output file " + too_long + ".par (File name too long)\n");
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(dir.files(), (std::vector<std::string>{longest + ".par", too_long + ".m"}));
+}
+
+// A directory, an endless device and a FIFO are refused at once with the reason, and so is a
+// missing file. None of them is deleted, and no output is made.
 TEST(BadInput, VccpaRefusesInputsThatAreNotRegularFiles) {
   testkit::ScratchDir dir;
   testkit::fs::create_directory(dir / "d.m");
   testkit::fs::create_symlink("/dev/zero", dir / "z.m");
   ASSERT_EQ(::mkfifo((dir / "f.m").c_str(), 0600), 0);
+  dir.write("p.m", "int i;\n");
   struct Case {
     const char* input;
     const char* out;
@@ -131,7 +181,9 @@ TEST(BadInput, VccpaRefusesInputsThatAreNotRegularFiles) {
       {"d.m", "Parser : Can't Find Input File : d.m (Is a directory) \n"},
       {"z.m", "Parser : Can't Find Input File : z.m (not a regular file) \n"},
       {"f.m", "Parser : Can't Find Input File : f.m (not a regular file) \n"},
-      {"none.m", "Parser : Can't Find Input File : none.m \n"},
+      {"none.m", "Parser : Can't Find Input File : none.m (No such file or directory) \n"},
+      {"d.m/none.m", "Parser : Can't Find Input File : d.m/none.m (No such file or directory) \n"},
+      {"p.m/none.m", "Parser : Can't Find Input File : p.m/none.m (Not a directory) \n"},
   };
   testkit::RunOptions o;
   o.cwd = dir.path();

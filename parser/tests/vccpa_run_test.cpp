@@ -229,7 +229,7 @@ TEST_F(vccpaRun, FilenameUnderOptionCWritesItsLine) {
 TEST_F(vccpaRun, InputNamesAndOutputNames) {
   {
     const auto r = testkit::run(testkit::program("vccpa"), {"nofile.m"}, in_dir());
-    EXPECT_EQ(r.out, "Parser : Can't Find Input File : nofile.m \n");
+    EXPECT_EQ(r.out, "Parser : Can't Find Input File : nofile.m (No such file or directory) \n");
     EXPECT_EQ(r.exit_code, 1);
   }
   {
@@ -238,12 +238,13 @@ TEST_F(vccpaRun, InputNamesAndOutputNames) {
     EXPECT_EQ(r.exit_code, 1);
   }
   {
-    // The extension of the last component only; a name without one gets ".par".
+    // The extension of the last component only; a name without one gets ".par" (and, being
+    // no intermediate file, stays).
     dir_.write("build.v1/t", "");
     const auto r = testkit::run(testkit::program("vccpa"), {"build.v1/t"}, in_dir());
     EXPECT_EQ(r.exit_code, 0);
     EXPECT_TRUE(dir_.exists("build.v1/t.par"));
-    EXPECT_FALSE(dir_.exists("build.v1/t"));
+    EXPECT_TRUE(dir_.exists("build.v1/t"));
   }
   {
     // An input whose output name is its own name is refused untouched.
@@ -260,6 +261,41 @@ TEST_F(vccpaRun, InputNamesAndOutputNames) {
     EXPECT_EQ(r.out, "Parser : Can't Find Input File : d.m (Is a directory) \n");
     EXPECT_EQ(r.exit_code, 1);
   }
+}
+
+// Structure definitions in place nest up to 64 levels (as deep as their initializers are
+// read); one more ends the pass with the message every other nesting limit gives, and so does
+// any depth, rather than a stack overflow.
+TEST_F(vccpaRun, StructureDefinitionsNestUpToTheLimit) {
+  const auto nested = [](int levels) {
+    std::string text = "struct ds{";
+    for (int i = 1; i < levels; ++i) text += "struct{";
+    text += "int x;";
+    for (int i = 1; i < levels; ++i) text += "}y;";
+    return text + "}dsv;\n";
+  };
+  const Outcome deepest = run(nested(64));
+  EXPECT_EQ(deepest.run.out, "");
+  EXPECT_EQ(deepest.run.exit_code, 0);
+  for (const int levels : {65, 13000}) {
+    SCOPED_TRACE(levels);
+    const Outcome o = run(nested(levels));
+    EXPECT_EQ(o.run.signal, 0);
+    EXPECT_EQ(o.run.out, "Internal Limit. Maximum Nesting Exceeded\n");
+    EXPECT_EQ(o.run.exit_code, 1);
+    EXPECT_TRUE(o.m_exists);
+    EXPECT_FALSE(o.par_exists);
+  }
+}
+
+// A local's initializer that is read as an assignment written apart from the section: its
+// first character has nothing before it (the sanitizer build once found a read before the text).
+TEST_F(vccpaRun, AnInitializerReadApartHasNothingBeforeIt) {
+  const Outcome o = run("n()\n{\nchar .word] = {n\" e\" };\n}\n");
+  EXPECT_EQ(o.run.signal, 0);
+  EXPECT_EQ(o.run.err, "");  // where a sanitizer reports
+  EXPECT_EQ(o.run.exit_code, 1);  // counted errors
+  EXPECT_FALSE(o.par_exists);
 }
 
 TEST_F(vccpaRun, OptionKKeepsTheInput) {

@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <ctime>
 
 #include "pass_support/pass_support.h"
@@ -115,6 +117,35 @@ TEST(AtomicWriter, ATargetThatIsADirectoryIsRefusedWhenOpened) {
   ASSERT_TRUE(w.write("x") && w.commit()) << w.error();
   EXPECT_EQ(dir.read("link.asm"), "x");
   EXPECT_TRUE(std::filesystem::is_directory(dir / "t.asm"));
+}
+
+// A target whose name leaves no room for the temporary's ending gets a temporary cut short to
+// the name limit (its ending kept); a target past the limit is refused at once with the reason.
+TEST(AtomicWriter, NamesAtTheNameLimit) {
+  testkit::ScratchDir dir;
+  const long limit = ::pathconf(dir.path().c_str(), _PC_NAME_MAX);
+  if (limit <= 20 || limit > 4000) GTEST_SKIP() << "no usable name limit here";
+  const auto longest = static_cast<std::size_t>(limit);
+  for (const std::size_t length : {longest - 11, longest - 10, longest - 1, longest}) {
+    SCOPED_TRACE(length);
+    const std::string name(length, 'n');
+    atomic_file_writer w;
+    ASSERT_TRUE(w.open((dir / name).string())) << w.error();
+    const std::string temp = std::filesystem::path(w.temp_path()).filename().string();
+    EXPECT_EQ(temp.size(), std::min(length + 11, longest));
+    EXPECT_EQ(temp.substr(0, temp.size() - 11), name.substr(0, temp.size() - 11));
+    EXPECT_EQ(temp.substr(temp.size() - 11, 5), ".tmp-");
+    ASSERT_TRUE(w.write("x") && w.commit()) << w.error();
+    EXPECT_EQ(dir.read(name), "x");
+    EXPECT_EQ(dir.files(), std::vector<std::string>{name});
+    std::filesystem::remove(dir / name);
+  }
+  atomic_file_writer w;
+  const std::string too_long = (dir / std::string(longest + 1, 't')).string();
+  EXPECT_FALSE(w.open(too_long));
+  EXPECT_EQ(w.reason(), "File name too long");
+  EXPECT_EQ(w.error(), "can't create " + too_long + ": File name too long");
+  EXPECT_TRUE(dir.files().empty());
 }
 
 TEST(AtomicWriter, StreamingCommitAbandonAndDestruction) {

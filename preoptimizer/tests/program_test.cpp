@@ -1,6 +1,7 @@
 // The vccp1 program end to end: command line, file names, messages, exit status, which files
 // are kept, and the worked examples of the pass on hand-made .par files.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -104,8 +105,9 @@ TEST(Vccp1Program, OptionsAndNames) {
       {{"-x", "t.par"}, "\nPhase 1 Pre-Optimizer : Unknown Command Line Option : -x\n\n"},
       {{"-i0", "-", "t.par"}, "\nPhase 1 Pre-Optimizer : Unknown Command Line Option : -\n\n"},
       {{"-1"}, "Phase 1 Pre-Optimizer : No Input File\n"},
-      {{"absent.par"}, "Phase 1 Pre-Optimizer : Can't open input file : absent.par\n"},
-      {{"sub"}, "Phase 1 Pre-Optimizer : Can't open input file : sub\n"},  // a directory
+      {{"absent.par"}, "Phase 1 Pre-Optimizer : Can't open input file : absent.par (No such file or directory)\n"},
+      {{"t.par/x.par"}, "Phase 1 Pre-Optimizer : Can't open input file : t.par/x.par (Not a directory)\n"},
+      {{"sub"}, "Phase 1 Pre-Optimizer : Can't open input file : sub (Is a directory)\n"},
       {{"t.p1"}, "Phase 1 Pre-Optimizer : Can't create output file : t.p1\n"},
       {{"link.par"}, "Phase 1 Pre-Optimizer : Can't create output file : link.p1\n"},
   };
@@ -228,6 +230,42 @@ TEST(Vccp1Program, FullDiskKeepsTheInput) {
   EXPECT_EQ(dir.files(), std::vector<std::string>{"t.par"});
 }
 
+// Only the pass's own intermediate file (NAME.par, as the driver names it) is deleted after a
+// run; a record file named otherwise stays. An output name up to the name limit is written (the
+// temporary's name cut short to fit); one past it is refused with the reason.
+TEST(Vccp1Program, OnlyItsOwnIntermediateFileIsDeletedAndLongNames) {
+  const std::string data = hex_bytes("00 51 0a 00 00 cf");
+  struct Case {
+    std::string input;
+    std::string output;
+    bool deleted;
+  };
+  const std::string longest(255 - 4, 'n');  // NAME.par of 255 bytes, NAME.p1 of 254
+  const Case cases[] = {
+      {"t.par", "t.p1", true},           {"t.rec", "t.p1", false},  {"T.PAR", "T.p1", false},
+      {"t", "t.p1", false},              {"par", "par.p1", false},  {longest + ".par", longest + ".p1", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    testkit::ScratchDir dir;
+    if (c.input.size() > 100 && ::pathconf(dir.path().c_str(), _PC_NAME_MAX) != 255) continue;
+    dir.write(c.input, data);
+    auto r = vccp1(dir, {c.input});
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(dir.exists(c.input), !c.deleted);
+    EXPECT_TRUE(dir.exists(c.output));
+  }
+  testkit::ScratchDir dir;
+  if (::pathconf(dir.path().c_str(), _PC_NAME_MAX) != 255) return;
+  const std::string too_long(255 - 2, 't');  // NAME.p1 of 256 bytes
+  dir.write(too_long, data);
+  auto r = vccp1(dir, {too_long});
+  EXPECT_EQ(r.out, "Phase 1 Pre-Optimizer : Can't create output file : " + too_long + ".p1 (File name too long)\n");
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(dir.files(), std::vector<std::string>{too_long});
+}
+
 // NAME.p1 that is a directory is refused at the start, where the output is opened; the input stays.
 TEST(Vccp1Program, AnOutputThatIsADirectoryIsRefusedAtTheStart) {
   testkit::ScratchDir dir;
@@ -235,7 +273,7 @@ TEST(Vccp1Program, AnOutputThatIsADirectoryIsRefusedAtTheStart) {
   std::filesystem::create_directory(dir / "t.p1");
   auto r = vccp1(dir, {"t.par"});
   EXPECT_EQ(r.exit_code, 1);
-  EXPECT_EQ(r.out, "Phase 1 Pre-Optimizer : Can't create output file : t.p1\n");
+  EXPECT_EQ(r.out, "Phase 1 Pre-Optimizer : Can't create output file : t.p1 (Is a directory)\n");
   EXPECT_EQ(dir.files(), std::vector<std::string>{"t.par"});
   EXPECT_TRUE(std::filesystem::is_empty(dir / "t.p1"));
 }
