@@ -20,7 +20,9 @@ TEST(HeadlessMessages, AFailedCommandLineSaysWhyOnStandardError) {
   const Case cases[] = {
       {"a duplicate global", {"mylib", "add", "dup", "x.obj", "exit"},
        "Multiple Defined Global Symbol delta in file x.obj"},
-      {"a missing object", {"mylib", "add", "gone", "gone.obj", "exit"}, "Cannot Open File : gone.pak"},
+      {"a missing object", {"mylib", "add", "gone", "gone.obj", "exit"},
+       "Cannot Open File : gone.obj (No such file or directory)"},
+      {"a missing object without extension", {"mylib", "add", "gone", "gone", "exit"}, "Cannot Open File : gone.pak"},
       {"a library that is no library", {"notlib", "exit"}, "Not a Tarvo 5 Library : notlib.lib"},
   };
   for (const Case& c : cases) {
