@@ -40,4 +40,23 @@ TEST(HeadlessMessages, AFailedCommandLineSaysWhyOnStandardError) {
   }
 }
 
+// Headless, the list asked for on the screen goes to standard output (trailing blanks cut),
+// and a request for a key is no message box: standard error says only what went wrong.
+TEST(HeadlessMessages, AScreenListGoesToStandardOutputAndKeyPromptsStayOffStandardError) {
+  testkit::ScratchDir dir;
+  dir.write("m.obj", object_image(code_module({"delta", "alpha"})));
+  auto r = run_vlib(dir, {"mylib", "add m m.obj", "list all screen", "exit"});
+  EXPECT_EQ(r.run.exit_code, 0);
+  EXPECT_EQ(r.run.out, " Module Name                      Globals                          Filename\n"
+                       " m" + std::string(32, ' ') + "alpha" + std::string(28, ' ') + "m.obj\n" +
+                       std::string(34, ' ') + "delta\n");
+  dir.write("bad.lib", dir.read("m.obj"));
+  dir.write("other.obj", object_image(code_module({"gamma"})));
+  r = run_vlib(dir, {"bad", "add other other.obj", "exit"});
+  EXPECT_EQ(r.run.exit_code, 1);
+  EXPECT_NE(r.run.err.find("Cannot Save Corrupt Library : bad.lib\n"), std::string::npos) << r.run.err;
+  EXPECT_EQ(r.run.err.find("Press Any Key"), std::string::npos) << r.run.err;
+  EXPECT_NE(r.log.find("MSG \"Press Any Key To Continue : \""), std::string::npos) << r.log;
+}
+
 }  // namespace
