@@ -187,7 +187,10 @@ bool create_object(Assembler& a, const std::string& name) {
 }
 
 int prompt_mode(Assembler& a) {
-  say(a, "\n6502 Macro Assembler  -  Version 5.02b\n");
+  // The prompts are asked wherever the output goes; the banner and the progress output are
+  // for a person at a terminal, as on the command line.
+  a.sw.progress_flag = a.console.stdout_is_terminal;
+  if (a.console.stdout_is_terminal) say(a, "\n6502 Macro Assembler  -  Version 5.02b\n");
   std::string answer;
   auto ask = [&](const char* prompt) {
     say(a, prompt);

@@ -2,6 +2,7 @@
 #include "driver/link_step.h"
 
 #include <array>
+#include <string>
 
 #include "driver/messages.h"
 #include "driver/program_runner.h"
@@ -48,8 +49,11 @@ void run_link_step(run_state& run) {
       print_message(msg::linker_memory_violation);
       s.exit_status = 1;
       break;
-    case child_outcome::interrupted:
     case child_outcome::failed:
+      print_message(msg::link_failed, s.linker_path + " (exit status " + std::to_string(r.exit_code) + ")");
+      s.exit_status = 1;
+      break;
+    case child_outcome::interrupted:
       s.exit_status = 1;
       break;
     case child_outcome::success:

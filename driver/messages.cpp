@@ -36,6 +36,7 @@ constexpr std::array message_table{
     message_row{msg::no_vtlink, "\nCan't Find Environment Variable 'VTLINK'\n\n"},
     message_row{msg::cant_find_linker, "\nCan't Find Linker : %s\n\n"},
     message_row{msg::linker_memory_violation, "Memory Violation in Linker\n"},
+    message_row{msg::link_failed, "\nLink Failed : %s\n\n"},
     message_row{msg::banner, "vtools 6502 C Compiler  Version 0.1\n"},
     message_row{msg::input_prompt, "\nInput Filename : "},
     message_row{msg::after_input, "\n"},

@@ -28,10 +28,11 @@ enum class msg {
   no_vtlink,
   cant_find_linker,
   linker_memory_violation,
+  link_failed,             // the linker as VTLINK names it, then its exit status in brackets
   banner,
   input_prompt,
   after_input,
-  filename_too_long,
+  filename_too_long,       // the name; a derived name, then the limit it passes in brackets
   too_many_files,
   too_many_definitions,
   option_too_long,

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "driver/file_names.h"
@@ -151,11 +152,18 @@ file_names names_for(const run_state& run, const std::string& name, file_kind ki
   return n;
 }
 
-bool names_fit(const file_names& n) {
+// The first name of the input's chain that passes its limit, with the limit in brackets; ""
+// when all fit. An object's name goes into the link's object list, whose entries are shorter.
+std::string name_too_long(const file_names& n) {
   for (const std::string* s : {&n.m, &n.par, &n.p1, &n.asm_}) {
-    if (s->size() > max_file_name) return false;
+    if (s->size() > max_file_name) {
+      return *s + " (a file name has at most " + std::to_string(max_file_name) + " characters)";
+    }
   }
-  return n.entry.size() <= max_entry_name;
+  if (n.entry.size() > max_entry_name) {
+    return n.entry + " (an object name has at most " + std::to_string(max_entry_name) + " characters)";
+  }
+  return "";
 }
 
 bool failed(const child_result& r) { return r.outcome != child_outcome::success; }
@@ -216,8 +224,8 @@ file_result compile_file(run_state& run, const std::string& given_name) {
   run.file_name = *name;
   const file_kind kind = kind_of(run.file_name);
   const file_names names = names_for(run, run.file_name, kind);
-  if (!names_fit(names)) {
-    print_message(msg::filename_too_long, run.file_name);
+  if (const std::string too_long = name_too_long(names); !too_long.empty()) {
+    print_message(msg::filename_too_long, too_long);
     return file_result::failed;
   }
   if (const std::string why = unreadable_input(run.file_name, kind); !why.empty()) {

@@ -4,6 +4,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "formats/little_endian.h"
 #include "formats/object_module.h"
 #include "pass_support/input_file.h"
@@ -15,9 +18,12 @@ bool read_whole_file(const std::string& path, bytes& out, std::string* reason) {
   return pass_support::read_input_file(path, max_input_file, out, error, reason) == pass_support::input_read::read;
 }
 
-bool readable(const std::string& path) {
+bool readable(const std::string& path, std::string* reason) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    if (reason) *reason = std::strerror(errno);
+    return false;
+  }
   ::close(fd);
   return true;
 }

@@ -19,8 +19,9 @@ inline constexpr std::size_t max_input_file = 0xFFFFFFFF;
 // directory, a device, a FIFO: refused at once, never waited for) or is too long. The reason
 // then goes to *reason when given (empty for a file that does not exist).
 bool read_whole_file(const std::string& path, bytes& out, std::string* reason = nullptr);
-// True when the file can be opened for reading (a FIFO is not waited for).
-bool readable(const std::string& path);
+// True when the file can be opened for reading (a FIFO is not waited for); otherwise the
+// system's reason goes to *reason when given.
+bool readable(const std::string& path, std::string* reason = nullptr);
 // "NAME (reason)", or the name alone without a reason: the argument of an error.
 std::string with_reason(const std::string& name, const std::string& reason);
 

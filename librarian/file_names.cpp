@@ -27,6 +27,10 @@ std::string filename_adjust(std::string_view name, std::string_view ext) {
   return out;
 }
 
+bool has_extension(std::string_view name) {
+  return extension_dot(cut_at_line_end(name)) != std::string_view::npos;
+}
+
 std::string replace_extension(std::string_view name, std::string_view ext) {
   name = cut_at_line_end(name);
   const std::size_t dot = extension_dot(name);

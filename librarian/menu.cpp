@@ -73,10 +73,11 @@ void add_dialog(session& s, bool replacing) {
       raise(l, err::filename_too_long);
       continue;
     }
-    if (!readable(file)) file = replace_extension(file, "obj");
+    // Only a name typed without an extension falls back to NAME.obj.
+    if (!has_extension(typed) && !readable(file)) file = replace_extension(file, "obj");
     bytes b;
     std::string reason;
-    if (!readable(file) || !read_whole_file(file, b, &reason)) {
+    if (!readable(file, &reason) || !read_whole_file(file, b, &reason)) {
       raise(l, err::cannot_open_file, with_reason(file, reason));
       continue;
     }

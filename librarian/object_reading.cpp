@@ -300,18 +300,28 @@ bool gt_filename(librarian& l) {
   l.oper_ptr = l.cmdbuf.size();
   if (l.reader.operand_refused) return false;
   while (!op.empty() && (op.back() == ' ' || op.back() == '\t')) op.pop_back();
+  // A name typed with an extension is that file alone; one without is tried as NAME.obj,
+  // NAME.OBJ, then NAME.pak, and the last is named when none opens.
   const std::string obj = filename_adjust(op, "obj");
+  const bool typed_extension = has_extension(op);
   std::vector<std::string> tries = {obj};
-  if (obj.size() >= 4 && obj.compare(obj.size() - 4, 4, ".obj") == 0) tries.push_back(replace_extension(obj, "OBJ"));
-  tries.push_back(replace_extension(obj, "pak"));
+  if (!typed_extension) {
+    tries.push_back(replace_extension(obj, "OBJ"));
+    tries.push_back(replace_extension(obj, "pak"));
+  }
   for (const auto& name : tries) {
     if (name.size() > max_file_name) {
       raise(l, err::filename_too_long);
       return false;
     }
-    if (readable(name)) {
+    std::string reason;
+    if (readable(name, &reason)) {
       l.tmp_file = name;
       return true;
+    }
+    if (typed_extension) {
+      raise(l, err::cannot_open_file, with_reason(name, reason));
+      return false;
     }
   }
   raise(l, err::cannot_open_file, tries.back());

@@ -1,6 +1,8 @@
 // The librarian's messages, errors, prompts and windows drawn through the screen layer.
 #include "librarian/screen_ui.h"
 
+#include <cstdio>
+
 #include "librarian/state.h"
 
 namespace vlib {
@@ -74,6 +76,15 @@ void screen_ui::status(const std::vector<std::string>& lines) {
 }
 
 void screen_ui::show_globals(const std::vector<std::string>& lines) {
+  // Nobody sees a headless run's window: the list asked for goes to standard output.
+  if (s_.headless()) {
+    for (const std::string& line : lines) {
+      const std::size_t end = line.find_last_not_of(' ');
+      if (end != std::string::npos) std::fwrite(line.data(), 1, end + 1, stdout);
+      std::fputc('\n', stdout);
+    }
+    std::fflush(stdout);
+  }
   screenkit::ListWindow w;
   w.lines = &lines;
   w.panel = &p_;

@@ -128,7 +128,7 @@ void Screen::show(Panel& p, int field, Display how) {
       for (int i = 0; i < f->height; ++i) {
         if (f->line(i).empty()) continue;
         log("MSG " + escaped(f->line(i)));
-        if (backend_) backend_->message(f->line(i));
+        if (backend_ && !f->prompt) backend_->message(f->line(i));
       }
     } else {
       log("SHOW " + p.name + "." + std::to_string(field));

@@ -30,6 +30,7 @@ struct Field {
   bool frame = false;        // a box is drawn around the field
   std::string title;         // shown in the top edge of the frame
   bool message = false;      // shown in the transcript as MSG
+  bool prompt = false;       // a message field that asks for a key: not a message box
   int max_len = 0;           // longest text input may make (0: the width)
   Validation valid = Validation::any;
   std::vector<std::string> lines;    // the text, one entry per line

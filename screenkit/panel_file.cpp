@@ -130,6 +130,7 @@ bool parse_field(Reader& r, const std::vector<Token>& toks, Panel& p) {
   for (const auto& flag : o.flags) {
     if (flag == "frame") f.frame = true;
     else if (flag == "message") f.message = true;
+    else if (flag == "prompt") f.message = f.prompt = true;
     else return r.fail("unknown field option '" + flag + "'");
   }
   for (const auto& [k, v] : o.kv) {

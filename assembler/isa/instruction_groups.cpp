@@ -260,13 +260,16 @@ bool all_bytes(const AsmValue& b, std::size_t first, std::size_t last, std::uint
   return true;
 }
 
-// Zero page or absolute for an operand without index.
+// Zero page or absolute for an operand without index. A negative number is page zero only
+// from -128 to -1, where its low byte is the address it sign-extends from (as the indexed rule
+// has it): -200 is no zero-page address 0x38.
 bool direct_is_zero_page(const Value& v) {
   if (v.undefined) return false;
   if (v.page0) return true;
   const bool upper_zero = all_bytes(v.bytes, 1, 3, 0x00);
   if ((v.low_selected || v.high_selected) && upper_zero) return true;
-  return !v.relocatable() && !v.external && (upper_zero || all_bytes(v.bytes, 1, 3, 0xFF));
+  const bool small_negative = (v.bytes[0] & 0x80) != 0 && all_bytes(v.bytes, 1, 3, 0xFF);
+  return !v.relocatable() && !v.external && (upper_zero || small_negative);
 }
 
 // A byte selector ('<', '>', .LOW., .HIGH.) inside a sum that leaves the byte's range:

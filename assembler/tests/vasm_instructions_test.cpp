@@ -57,7 +57,9 @@ TEST(InstructionForms, DeliberateDifferences) {
   const Case cases[] = {
       {" BRK\n", "00 00\n"},                    // BRK carries a signature byte
       {" BRK 5\n", "00 05\n"},
-      {" LDA -1\n", "A5 FF\n"},                 // all-ones upper bytes are page zero
+      {" LDA -1\n", "A5 FF\n"},                 // -128 to -1 are page zero
+      // Below -128 a negative number is an absolute address, as with an index.
+      {"NEG EQU -200\n LDA -256\n STA NEG\n LDA NEG,X\n", "AD 00 FF\n8D 38 FF\nBD 38 FF\n"},
       {" LDA $FFFF\n", "AD FF FF\n"},
       {" BNE 5\n", "D0 05\n"},                  // a plain number is the displacement itself
       {" BEQ *\n", "F0 FE\n"},

@@ -109,9 +109,11 @@ TEST(CommandLine, NamesAndStatus) {
 }
 
 // The banner, the dots and the spinner are written for a person at a terminal.
-testkit::TerminalRunResult vasm_on_terminal(const ScratchDir& dir, const std::vector<std::string>& args) {
+testkit::TerminalRunResult vasm_on_terminal(const ScratchDir& dir, const std::vector<std::string>& args,
+                                            const std::string& stdin_text = {}) {
   testkit::RunOptions o;
   o.cwd = dir.path();
+  o.stdin_text = stdin_text;
   o.unset_env = {"INCLUDE"};
   return testkit::run_on_terminal(testkit::program("vasm"), args, o);
 }
@@ -165,6 +167,32 @@ TEST(Prompts, AnswersFromStandardInput) {
   EXPECT_NE(r.out.find("Input  Filename : "), std::string::npos);
   EXPECT_NE(r.out.find("Output Filename : "), std::string::npos);
   EXPECT_TRUE(dir.exists("t.obj"));
+}
+
+// Without arguments as well, the banner, the progress output and the key list reach only a
+// terminal; the prompts are written either way.
+TEST(Prompts, NoBannerOrProgressWhenTheOutputIsNoTerminal) {
+  ScratchDir dir;
+  dir.write("l.asm", "L       NOP\n");
+  const auto piped = vasm(dir, {}, "\nl\n\n");
+  EXPECT_EQ(piped.exit_code, 0);
+  // The prompts come first; the summary after them is the run's, as on the command line.
+  EXPECT_EQ(piped.out.rfind("Listing Destination  (N, T, D, E, L, P, <CR> = N) : \n"
+                            "Input  Filename : Output Filename : \n",
+                            0),
+            0u)
+      << piped.out;
+  EXPECT_EQ(piped.out.find("\n6502 Macro Assembler"), std::string::npos) << piped.out;
+  EXPECT_EQ(piped.out.find("Active Commands"), std::string::npos) << piped.out;
+  EXPECT_EQ(piped.out.find('\b'), std::string::npos) << piped.out;
+  EXPECT_EQ(piped.out.find(" .."), std::string::npos) << piped.out;
+  EXPECT_TRUE(dir.exists("l.obj"));
+  const auto shown = vasm_on_terminal(dir, {}, "\nl\n\n");
+  if (!shown.started) GTEST_SKIP() << "no pseudo-terminal";
+  EXPECT_EQ(shown.exit_code, 0);
+  EXPECT_EQ(shown.out.rfind("\n6502 Macro Assembler  -  Version 5.02b\n", 0), 0u) << shown.out;
+  EXPECT_NE(shown.out.find("***** Active Commands *****"), std::string::npos) << shown.out;
+  EXPECT_NE(shown.out.find('\b'), std::string::npos) << shown.out;
 }
 
 TEST(Prompts, EndOfInputEndsTheRun) {

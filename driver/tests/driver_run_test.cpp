@@ -163,7 +163,7 @@ TEST_F(Vcc, FailingOrKilledLinkerStillDeletesTheObjects) {
     std::string out;
   };
   const Case cases[] = {
-      {{{"STATUS_fakelink", "1"}}, ""},
+      {{{"STATUS_fakelink", "1"}}, "\nLink Failed : ./fakelink (exit status 1)\n\n"},
       {{{"SIGNAL_fakelink", "SEGV"}}, "Memory Violation in Linker\n"},
       {{{"STATUS_fakelink", "139"}}, "Memory Violation in Linker\n"},
       {{{"SIGNAL_fakelink", "INT"}}, ""},
@@ -694,10 +694,17 @@ TEST_F(Vcc, OverlongNamesAndTooManyFilesAreRefused) {
   const std::string long_dir = "d/" + std::string(35, 'a') + ".asm";  // object name of 39: fits
   const std::string longer_dir = "d/" + std::string(36, 'a') + ".asm";
   lines many(201, "x.obj");
+  // The message names the name that is too long, with its limit.
   const Case cases[] = {
-      {{long_name}, "\nFilename Too Long : " + long_name + "\n\n", 0},
+      {{long_name},
+       "\nFilename Too Long : " + std::string(76, 'a') + ".par (a file name has at most 79 characters)\n\n", 0},
       {{std::string(80, 'b')}, "\nFilename Too Long : " + std::string(80, 'b') + "\n\n", 0},
-      {{"x.c", longer_dir}, "Compiling : x.c\n\nFilename Too Long : " + longer_dir + "\n\n", 5},
+      {{"x.c", longer_dir},
+       "Compiling : x.c\n\nFilename Too Long : " + std::string(36, 'a') +
+           ".obj (an object name has at most 39 characters)\n\n",
+       5},
+      {{"-S", std::string(36, 'c') + ".c"},
+       "\nFilename Too Long : " + std::string(36, 'c') + ".obj (an object name has at most 39 characters)\n\n", 0},
       {{long_dir}, "", 1},
       {many, "\nToo Many Input Files (more than 200)\n\n", 0},
   };

@@ -70,6 +70,12 @@ TEST(Commands, WordsOperandsAndRefusals) {
       {"stat without a library", {"", "stat", "find a"}, {"No Library Currently Open.  (Use 'New')", "No Library Currently Open.  (Use 'New')"}, 1},
       {"find an unknown module", {"t", "add a a.obj", "find zz", "exit"}, {"Module Not Found In Library : zz"}, 1},
       {"missing object", {"t", "add q q", "exit"}, {"Cannot Open File : q.pak"}, 1},
+      // A name typed with its extension is that file alone, named with the reason.
+      {"missing object typed with .obj", {"t", "add m3 nothere.obj", "exit"},
+       {"Cannot Open File : nothere.obj (No such file or directory)"}, 1},
+      {"add all of a .obj that is only a pack", {"t", "add all p.obj", "exit"},
+       {"Cannot Open File : p.obj (No such file or directory)"}, 1},
+      {"a pack found without an extension", {"t", "add all p", "exit"}, {}, 0},
       {"not an object", {"t", "add q junk.bin", "exit"}, {"Incompatible Object Module : junk.bin"}, 1},
       {"rep of a module not there", {"t", "add a a.obj", "rep zz b.obj", "exit"}, {"Undefined Module : zz"}, 1},
       {"module not in the pack", {"t", "add zz p.pak", "exit"}, {"Cannot Find Module : zz in file p.pak"}, 1},

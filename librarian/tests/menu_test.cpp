@@ -101,6 +101,8 @@ TEST_F(Menu, AFailedCommandOfAKeyScriptFailsTheRun) {
       {"a replace by a global another module has", "HOME MENU 4 \"dup\" ENTER ENTER MENU 8",
        "Multiple Defined Global Symbol", 1},
       {"a file that is not there, then ESC", "MENU 2 \"zz\" ENTER ENTER ESC MENU 9", "Cannot Open File : zz.obj", 1},
+      {"a pack typed with its extension is that file alone", "MENU 2 \"a.pak\" ENTER ENTER ESC MENU 9",
+       "Cannot Open File : a.pak (No such file or directory)", 1},
       {"a module not found, then ESC", "MENU 5 \"zz\" ENTER ENTER ESC MENU 9", "Module Not Found In Library : zz", 1},
       {"an add that works, then exit", "MENU 2 \"a2\" ENTER ENTER MENU 8", "", 0},
       {"a delete, then exit", "HOME MENU 3 2 MENU 8", "", 0},

@@ -15,6 +15,7 @@ const char* const good_panel =
     "field 6 REG_X row=3 col=10 w=2 kind=input\n"
     "field 12 MSG row=10 col=5 w=70 h=2 frame message title=\"Box \\\"1\\\"\"\n"
     "line 12 1 \"second\"\n"
+    "field 13 KEYPROMPT row=12 col=5 w=20 prompt\n"
     "field 20 ANSWER row=20 col=1 w=10\n"
     "choice 20 \" Append\" \" Overwrite\" \" Select\"\n"
     "group registers 5-6 20\n"
@@ -44,6 +45,10 @@ TEST(PanelFile, ReadsEveryStatement) {
   EXPECT_EQ(msg->title, "Box \"1\"");
   EXPECT_EQ(msg->line(0), "");
   EXPECT_EQ(msg->line(1), "second");
+  EXPECT_FALSE(msg->prompt);
+  // A prompt is shown in the transcript as a message is, but is no message box.
+  EXPECT_TRUE(p.field(13)->message);
+  EXPECT_TRUE(p.field(13)->prompt);
   EXPECT_EQ(p.field(20)->kind, FieldKind::choice);
   EXPECT_EQ(p.field(20)->line(0), " Append");
   ASSERT_NE(p.group("registers"), nullptr);

@@ -1,6 +1,7 @@
 // The command line of crun: options, the run, the outcome line.
 #include "tools/crun/cli.h"
 
+#include <cstdint>
 #include <iostream>
 #include <sstream>
 
@@ -11,8 +12,9 @@ namespace crun {
 namespace {
 
 constexpr const char* usage =
-    "usage: crun [-1] [-v] [-k DIR] [-p OPTION]... FILE.c|FILE.m\n"
+    "usage: crun [-1] [-v] [-c N] [-k DIR] [-p OPTION]... FILE.c|FILE.m\n"
     "  -1  the pre-optimizer without optimisation (as vcc -1)\n"
+    "  -c N  run at most N instructions (1 to 4294967295; 20000000 unless given)\n"
     "  -p  give the parser OPTION (-b, -md, -mc, -ml, -i, ...), before the options the file\n"
     "      names on its \"parser options\" line; a quoted list of options counts as several\n"
     "  -v  keep the work files (FILE.m, .par, .asm, the joined module) in FILE.crun/ and show\n"
@@ -20,6 +22,13 @@ constexpr const char* usage =
     "  -k DIR  compile FILE.c with debug lines and write the code, symbol and debug control\n"
     "      files of its layout to DIR (FILE.hex, FILE.sym, FILE.dcf) for vsim DIR/FILE\n"
     "Exit status 0 when main returned 0.\n";
+
+// A decimal count of instructions from 1 to the machine's largest cap.
+bool instruction_cap(const std::string& text, std::uint64_t& cap) {
+  if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  cap = std::stoull(text);
+  return cap >= 1 && cap <= 0xFFFFFFFFu;
+}
 
 }  // namespace
 
@@ -35,6 +44,12 @@ int run_command_line(const std::vector<std::string>& args, std::ostream& out, st
         return 2;
       }
       options.debug_dir = args[++i];
+    } else if (a == "-c") {
+      if (i + 1 == args.size() || !instruction_cap(args[i + 1], options.max_instructions)) {
+        err << "crun: -c needs a number of instructions from 1 to 4294967295\n" << usage;
+        return 2;
+      }
+      ++i;
     } else if (a == "-p") {
       if (i + 1 == args.size()) {
         err << "crun: -p needs a parser option\n" << usage;

@@ -175,7 +175,13 @@ Result run_joined(const std::string& generated, const std::string& base, const s
       break;
     case MachineStop::capped:
       r.outcome = Outcome::hung;
-      r.detail = "no end after " + std::to_string(options.max_instructions) + " instructions, PC " + hex4(run.pc);
+      r.capped = true;
+      r.detail = "no end after " + std::to_string(options.max_instructions) +
+                 " instructions, PC " + hex4(run.pc) + "; -c N raises the cap";
+      break;
+    case MachineStop::stuck:
+      r.outcome = Outcome::hung;
+      r.detail = "loops on the instruction at " + hex4(run.pc);
       break;
   }
   return r;
@@ -210,12 +216,15 @@ Result run_file(const std::string& path, const Options& options) {
   std::string m_text, error;
   if (!preprocess(path, dir.path(), m_text, error)) return failure(Outcome::did_not_compile, error);
   const bool debug_lines = !options.debug_dir.empty();
-  // The debug lines give offsets in the C file that the .filename line names.
+  // The .filename line names the C file in the passes' messages; the debug lines give offsets
+  // in the file it names. For them the absolute path finds the file from anywhere, unless it
+  // is too long for the symbol file.
+  std::string named_file = path;
   if (debug_lines) {
-    // The absolute path finds the file from anywhere, unless it is too long for the symbol file.
     const std::string absolute = fs::absolute(path).lexically_normal().string();
-    m_text = ".filename " + (absolute.size() <= 98 ? absolute : path) + "\n" + m_text;
+    if (absolute.size() <= 98) named_file = absolute;
   }
+  m_text = ".filename " + named_file + "\n" + m_text;
   const Compilation c = compile(m_text, dir.path(), base, named.optimise, named.parser_options, debug_lines);
   if (!c.ok) return failure(Outcome::did_not_compile, c.step + ":\n" + c.messages);
   return run_joined(c.assembly, base, dir.path(), named);
@@ -233,7 +242,7 @@ std::string describe(const Result& r) {
     case Outcome::right: return "right";
     case Outcome::wrong:
       return r.detail.empty() ? "wrong (returned " + std::to_string(r.value) + ")" : "wrong (" + r.detail + ")";
-    case Outcome::hung: return "hung (" + r.detail + ")";
+    case Outcome::hung: return (r.capped ? "stopped at the instruction cap (" : "hung (") + r.detail + ")";
     case Outcome::crashed: return "crashed (" + r.detail + ")";
     case Outcome::did_not_compile: return with("did not compile");
     case Outcome::did_not_assemble: return with("did not assemble");

@@ -13,7 +13,7 @@ namespace crun {
 enum class Outcome {
   right,             // main returned 0 and left both stacks where they started
   wrong,             // main returned another value, or unbalanced a stack
-  hung,              // the instruction cap was reached (or the program loops on one instruction)
+  hung,              // the instruction cap was reached, or the program loops on one instruction
   crashed,           // a machine error, or an interrupt vector (BRK) was reached
   did_not_compile,   // cpp or a compiler pass failed
   did_not_assemble,  // vasm failed, or the module does not fit the test layout
@@ -37,6 +37,7 @@ struct Result {
   Outcome outcome = Outcome::not_run;
   long value = 0;       // main's result as a signed int (right, wrong)
   std::string detail;   // messages of the pass that failed, the names lacking, the machine error
+  bool capped = false;  // hung: the instruction cap was reached (the program may only run long)
   std::uint64_t cycles = 0;
 };
 
@@ -50,7 +51,8 @@ Result run_preprocessed(const std::string& m_text, const std::string& base, cons
 // runtime and run as a compiled program would be.
 Result run_assembly(const std::string& generated, const Options& options);
 
-// One line: "right", "wrong (returned 3)", "hung (...)", and so on.
+// One line: "right", "wrong (returned 3)", "hung (...)", "stopped at the instruction cap (...)",
+// and so on.
 std::string describe(const Result& r);
 
 // The parser options a program names on one of its first two lines, "/* parser options: -b -i */"

@@ -81,7 +81,7 @@ MachineRun run_image(const MemoryImage& image, std::uint64_t max_instructions) {
     out.return_address = static_cast<std::uint16_t>(byte(0x100 + ((sp + 2) & 0xFF)) |
                                                     byte(0x100 + ((sp + 3) & 0xFF)) << 8);
   } else {
-    out.stop = MachineStop::capped;
+    out.stop = s->last_stop == vsim::run_stop::stuck ? MachineStop::stuck : MachineStop::capped;
   }
   return out;
 }

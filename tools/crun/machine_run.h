@@ -13,7 +13,8 @@ enum class MachineStop {
   finished,  // the start-up's end loop: main returned
   trapped,   // an interrupt vector (BRK included) led to the trap loop
   error,     // the machine raised an error
-  capped,    // the instruction cap was reached, or the program loops on itself elsewhere
+  capped,    // the instruction cap was reached
+  stuck,     // the program loops on one instruction elsewhere
 };
 
 struct MachineRun {

@@ -143,7 +143,7 @@ void run(session& s, bool has_until, std::uint32_t until, std::uint64_t max) {
   limits.has_until = has_until;
   limits.until = static_cast<std::uint16_t>(until);
   limits.stop_when_stuck = true;
-  vsim::run_instructions(m, limits);
+  s.last_stop = vsim::run_instructions(m, limits).reason;
   m.flags.cmd_state = 1;
   note_error(s, shown);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "simulator/machine/execute.h"
 #include "simulator/machine/machine.h"
 #include "simulator/shell/symbol_tables.h"
 
@@ -29,6 +30,7 @@ struct session {
   undo_ring undo;
   int last_error = 0;          // number of the error raised by the last step or run, 0 for none
   std::string last_error_text;  // its text as the message box showed it
+  vsim::run_stop last_stop = vsim::run_stop::limit;  // why the last run stopped
   int line_number = 0;
 };
 

@@ -31,6 +31,7 @@ TestHost host_with_labels() {
   h.labels["EXT"] = Value::number(0);
   h.labels["EXT"].external = true;
   h.labels["PTR"] = symbol(0x20);
+  h.labels["NEGATIVE"] = symbol(-200);
   return h;
 }
 
@@ -60,7 +61,10 @@ TEST(AddressingModeChoice, ZeroPageOrAbsolute) {
       {"LDA $0012", "A5 12", {}},
       {"LDA $1234", "AD 34 12", {}},
       {"LDA -1", "A5 FF", {}},
-      {"LDA -129", "A5 7F", {}},  // bytes 1 to 3 all 0xFF
+      {"LDA -128", "A5 80", {}},
+      {"LDA -129", "AD 7F FF", {}},  // below -128 a negative number is no zero-page address
+      {"LDA -256", "AD 00 FF", {}},
+      {"STA NEGATIVE", "8D 38 FF", {}},
       {"LDA LATER", "AD 05 00", {}},
       {"LDA SMALL", "A5 34", {}},
       {"LDA NEAR", "AD 12 00", {}},  // relocatable outside page zero

@@ -34,7 +34,8 @@ TEST(Crun, EachOutcomeFromAProgramThatShowsIt) {
       {"right through a macro", "#define ZERO (1 - 1)\nint main() { return ZERO; }\n", crun::Outcome::right, "right"},
       {"wrong", "int main() { return 3; }\n", crun::Outcome::wrong, "wrong (returned 3)"},
       {"wrong, negative", "int x = -300;\nint main() { return x; }\n", crun::Outcome::wrong, "wrong (returned -300)"},
-      {"hung", "int main() { int i; i = 1; while (i) i = 1; return 0; }\n", crun::Outcome::hung, "no end after 10000"},
+      {"past the cap", "int main() { int i; i = 1; while (i) i = 1; return 0; }\n", crun::Outcome::hung,
+       "stopped at the instruction cap (no end after 10000 instructions, PC "},
       {"crashed: a call through a null pointer reaches BRK",
        "int (*f)();\nint main() { return (*f)(); }\n", crun::Outcome::crashed, "interrupt vector"},
       {"did not compile", "int main() { return 0 +; }\n", crun::Outcome::did_not_compile, "did not compile: vccpa"},
@@ -68,6 +69,19 @@ TEST(Crun, BothOptimisationSettingsRunAndAFaultyModuleIsNotRun) {
   EXPECT_EQ(r.outcome, crun::Outcome::did_not_assemble) << crun::describe(r);
   const crun::Result missing = crun::run_file("/nonexistent/x.c", {});
   EXPECT_EQ(missing.outcome, crun::Outcome::not_run);
+}
+
+// A program that jumps to itself is hung; it is told apart from one stopped at the cap.
+TEST(Crun, AnInstructionThatJumpsToItselfIsHung) {
+  const std::string header =
+      "program:\t.section\nconst_data:\t.section\ninit_data:\t.section\nuninit_data:\t.section\n"
+      "bank_table:\t.section\n\t\t.program\n\t\t.llchar\t\t?\n";
+  crun::Options options;
+  options.max_instructions = 10000;
+  const crun::Result r = crun::run_assembly(header + "_main:\t\tjmp\t_main\n\t\t.end\n", options);
+  EXPECT_EQ(r.outcome, crun::Outcome::hung);
+  EXPECT_FALSE(r.capped);
+  EXPECT_EQ(crun::describe(r).rfind("hung (loops on the instruction at $04", 0), 0u) << crun::describe(r);
 }
 
 TEST(Crun, UnbalancedStacksAreWrongEvenWhenMainReturnsZero) {
@@ -202,7 +216,9 @@ TEST(Crun, MessagesNameTheLinesOfTheCFile) {
     dir.write("p.c", c.source);
     const crun::Result r = crun::run_file((dir.path() / "p.c").string(), {});
     EXPECT_EQ(r.outcome, crun::Outcome::did_not_compile);
-    EXPECT_NE(crun::describe(r).find(c.line), std::string::npos) << crun::describe(r);
+    // The message names the file as it was given.
+    EXPECT_NE(crun::describe(r).find((dir.path() / "p.c").string() + " : " + c.line), std::string::npos)
+        << crun::describe(r);
   }
 }
 
@@ -256,6 +272,30 @@ TEST(Crun, CommandLine) {
   EXPECT_EQ(r.exit_code, 2);
   EXPECT_NE(r.err.find("usage: crun"), std::string::npos);
   r = testkit::run(testkit::program("crun"), {"-x", "good.c"}, o);
+  EXPECT_EQ(r.exit_code, 2);
+}
+
+// A program that only runs long is stopped at the cap, which says so and how to raise it.
+TEST(Crun, TheInstructionCapIsNamedAndCanBeRaised) {
+  testkit::ScratchDir dir;
+  dir.write("long.c", "int main() { int i, n; n = 0; for (i = 0; i < 2000; i++) n++; return n - 2000; }\n");
+  testkit::RunOptions o;
+  o.cwd = dir.path();
+  testkit::RunResult r = testkit::run(testkit::program("crun"), {"-c", "1000", "long.c"}, o);
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.out.rfind("long.c: stopped at the instruction cap (no end after 1000 "
+                        "instructions, PC ", 0), 0u) << r.out;
+  EXPECT_NE(r.out.find("; -c N raises the cap)\n"), std::string::npos) << r.out;
+  r = testkit::run(testkit::program("crun"), {"-c", "4294967295", "long.c"}, o);
+  EXPECT_EQ(r.exit_code, 0) << r.out;
+  EXPECT_EQ(r.out, "long.c: right\n");
+  for (const char* bad : {"0", "4294967296", "12x", "-5", ""}) {
+    SCOPED_TRACE(bad);
+    r = testkit::run(testkit::program("crun"), {"-c", bad, "long.c"}, o);
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_NE(r.err.find("crun: -c needs a number of instructions from 1 to 4294967295\n"), std::string::npos) << r.err;
+  }
+  r = testkit::run(testkit::program("crun"), {"long.c", "-c"}, o);
   EXPECT_EQ(r.exit_code, 2);
 }
 
