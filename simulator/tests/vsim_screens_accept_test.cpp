@@ -82,6 +82,15 @@ TEST_F(VsimScreens, AByteEditedInTheHexWindowChangesTheListing) {
   EXPECT_NE(dir.read("after.dis").find("NOP"), std::string::npos) << dir.read("after.dis");
 }
 
+TEST_F(VsimScreens, AByteEditedInOneRowIsNotUndoneByALaterRowOfTheSameAddress) {
+  dir.write("rows.scf", "mw Row 1, 3000\nmw Row 2, 3008\nmm 3008, 11\n");
+  const vsim_run r = run_vsim(dir, {"-s", "rows.scf", "prog"},
+                              "MENU 5 2 RIGHT RIGHT RIGHT RIGHT RIGHT RIGHT RIGHT RIGHT \"aa\" ESC");
+  EXPECT_EQ(r.run.exit_code, 0) << r.run.err;
+  EXPECT_EQ(vsim_tests::hex_row(r.transcript, 1, 9).substr(24), "aa") << r.transcript;
+  EXPECT_EQ(vsim_tests::hex_row(r.transcript, 2, 1), "aa");
+}
+
 TEST_F(VsimScreens, ModifyMemoryFromTheMenuStoresTheByteTyped) {
   dir.write("row.scf", "mw Row 1, 2000\n");
   const vsim_run r = run_vsim(dir, {"-s", "row.scf", "prog"}, "MENU 5 5 \"2000\" ENTER \"7\" ENTER DOWN \"1234\" ENTER ESC");
