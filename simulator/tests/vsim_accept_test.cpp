@@ -79,6 +79,31 @@ TEST_F(VsimAccept, A1_MissingPanelsStopTheStartWithTheirTexts) {
   }
 }
 
+// A screen that cannot start says why before the settings to check (both streams in one, in the
+// order written), and ends with status 11.
+TEST_F(VsimAccept, A1b_AScreenThatCannotStartSaysWhyFirst) {
+  struct start_case {
+    const char* keys_file;  // PPKEYS
+    const char* reason;
+  };
+  dir.write("keys.txt", "ENTRE\n");
+  const start_case cases[] = {
+      {"keys.txt", "vsim: keys.txt:1: unknown key 'ENTRE'\n"},
+      {"/dev/null", "vsim: Can't Read Key Script: '/dev/null' is not a regular file\n"},
+  };
+  for (const start_case& c : cases) {
+    SCOPED_TRACE(c.keys_file);
+    testkit::RunOptions o;
+    o.cwd = dir.path();
+    o.set_env = {{"PPTERM", "script"}, {"PPKEYS", c.keys_file}};
+    o.unset_env = {"SIM_ACF", "VSIM_ACF", "PANELS", "PPLOG"};
+    const testkit::RunResult r = testkit::run("/bin/sh", {"-c", "exec \"$0\" 2>&1", testkit::program("vsim").string()}, o);
+    EXPECT_EQ(r.exit_code, 11);
+    EXPECT_EQ(r.out.rfind(c.reason, 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("\nInitialization Failure.\n"), std::string::npos) << r.out;
+  }
+}
+
 TEST_F(VsimAccept, A2_MemoryEditsAndAFileListingFromACommandFile) {
   dir.write("prog.hex", empty_prog);
   dir.write("t.scf",
