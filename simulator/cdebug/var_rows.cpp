@@ -385,7 +385,7 @@ bool names_still_known(c_session& c, const std::string& text) {
   auto file_static = [&t](std::string_view name) {
     for (std::uint32_t module = 0; module < t.modules.size(); ++module) {
       for (const auto& sym : vshell::module_statics(t, module)) {
-        if (sym->sym_name == vshell::stored_name(name)) return true;
+        if (vshell::kept_name_matches(sym->sym_name, name)) return true;
       }
     }
     return false;
