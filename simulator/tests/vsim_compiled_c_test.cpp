@@ -196,6 +196,18 @@ TEST(VsimCompiledC, StructuresArraysAndStaticsAreWatchedByTheirCNames) {
   EXPECT_EQ(vsim_tests::last_put(r.transcript, "cp.15"), "hidden = -4");
 }
 
+// A global whose name passes the 31 characters a C identifier keeps is watched by its whole name.
+TEST(VsimCompiledC, AVariableWithALongNameIsWatchedByIt) {
+  testkit::ScratchDir dir;
+  const std::string name = "count_of_all_the_blocks_read_from_the_store";  // 43 characters
+  dir.write("l.c", "int " + name + ";\nint main()\n{\n    " + name + " = 7;\n    return 0;\n}\n");
+  vsim_run r;
+  ASSERT_NO_FATAL_FAILURE(watch_steps(dir, "l", "ra " + name + "\n", 2, r));
+  EXPECT_EQ(r.transcript.find("Undefined Symbol"), std::string::npos) << r.transcript;
+  const std::string row = vsim_tests::last_put(r.transcript, "cp.13");
+  EXPECT_NE(row.find(" = 0x0007"), std::string::npos) << row;
+}
+
 // Loops, an if with an else and a switch are stepped one statement at a time: the watched
 // global takes every value the program gives it, in order, up to main's end.
 TEST(VsimCompiledC, LoopsIfsAndASwitchAreSteppedStatementByStatement) {
