@@ -40,7 +40,18 @@ bool is_return_undo(std::uint8_t code) {
   return code == code::return_point || code == code::highest || code == code::end_and_return;
 }
 bool is_loop_top(std::uint8_t code) {
-  return code == code::while_top || code == code::for_top || code == code::do_top || (code >= 122 && code <= 126);
+  switch (code) {
+    case code::while_top: case code::for_top: case code::do_top:
+    case 95: case 96:                      // function start and while or for top, at the lowest address
+    case 100: case 101:                    // function start and while or for top
+    case 105: case 106:                    // a for loop's bottom and while or for top
+    case 111: case 112:                    // a while loop's bottom and while or for top
+    case 117: case 118:                    // a do loop's bottom and while or for top
+    case 122: case 123: case 124: case 125: case 126:  // do top and the others
+      return true;
+    default:
+      return false;
+  }
 }
 
 namespace {

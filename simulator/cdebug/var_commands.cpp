@@ -200,8 +200,11 @@ void record_global_display(c_session& c, bool global) {
     ok = read_prompt(c, var_field::record_row, row, true) && read_prompt(c, var_field::record_width, width, true);
   }
   if (ok && c.hooks.record_command) {
-    c.hooks.record_command(global ? "ra" : "la", expression + ", Row :" + row + ", Width :" + width,
-                           global ? "Display Global Expression" : "Display Local Expression");
+    // What the command's reader takes: a row left empty is the next free one, and a width
+    // left empty keeps the row's split (the part is left out).
+    std::string operands = expression + ", Row :" + (row.empty() ? "Next" : row);
+    if (!width.empty()) operands += ", Width :" + width;
+    c.hooks.record_command(global ? "ra" : "la", operands, global ? "Display Global Expression" : "Display Local Expression");
   }
   if (row_frame) {
     c.screen->hide(p, var_field::record_width);

@@ -297,8 +297,13 @@ int update_global_variables(c_session& c) {
 
 int update_local_variable_display(c_session& c) {
   const local_variable_list& l = current_local_list(c);
-  // The function's entry code has not yet set up its frame.
-  if (vsim::gt_pc(c.m) == l.lv_function_address && l.lv_function_address != 0) return 0;
+  // The function's entry code has not yet set up its frame. At the entry of a function whose
+  // list is not made yet the list is still its caller's, whose rows would be read at the stack
+  // pointer the call moved: they keep what they showed.
+  const std::uint32_t at = vsim::gt_pc(c.m);
+  if (at == l.lv_function_address && l.lv_function_address != 0) return 0;
+  const vshell::function_record* f = c.run.current_function_ptr;
+  if (f != nullptr && at == f->func_address) return 0;
   for (int r = 0; r < watch_rows; ++r) {
     if (update_local_display_field(c, l.lv_display_index + r, cp_field::first_local_row + r) != 0) return 1;
   }
@@ -385,7 +390,7 @@ bool names_still_known(c_session& c, const std::string& text) {
   auto file_static = [&t](std::string_view name) {
     for (std::uint32_t module = 0; module < t.modules.size(); ++module) {
       for (const auto& sym : vshell::module_statics(t, module)) {
-        if (sym->sym_name == vshell::stored_name(name)) return true;
+        if (vshell::kept_name_matches(sym->sym_name, name)) return true;
       }
     }
     return false;

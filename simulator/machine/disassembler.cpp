@@ -188,9 +188,9 @@ std::uint32_t disassemble(machine& m, std::uint32_t address, disassembly_form fo
   const std::uint8_t opcode = gt_byte(m, address);
   const op_entry* row = find_op(opcode);
   std::uint32_t next = address + 1;
-  // Every opcode of the full table is shown whatever the chip, so that a listing keeps its
-  // instruction boundaries also where the chip would refuse an instruction.
-  if (!row) {
+  // What the current chip runs: an instruction it refuses (one of another variant, or an
+  // addressing mode it lacks) is an unknown byte on it, as execution finds it.
+  if (!row || !chip_has(*row, m.sim_state.chip)) {
     if (form == disassembly_form::file) {
       append(line, " DB\t%xh", static_cast<unsigned>(opcode));
     } else {

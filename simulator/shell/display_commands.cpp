@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "simulator/machine/access.h"
 #include "simulator/machine/errors.h"
 #include "simulator/machine/trace.h"
 #include "simulator/shell/breakpoints.h"
@@ -111,6 +112,7 @@ int modify_hex_window_address(shell& s) {
   if (!in.comma()) return error5003(m), 1;
   std::uint32_t address = 0;
   if (!in.number(hex, address)) return 1;
+  if (vsim::check_address_size(m, address)) return vsim::error332(m, address), 1;
   std::uint8_t space;
   if (!in.space(space)) return 1;
   in.commit();

@@ -188,20 +188,25 @@ int edit_hex_window_data(shell& s) {
     fill_in_hex_field_list(s);
     std::array<int, hex_byte_fields> fields{};
     for (int i = 0; i < hex_byte_fields; ++i) fields[static_cast<std::size_t>(i)] = first_hex_byte_field + i;
+    // What each byte field showed before the edit: only the bytes the user changed are
+    // written back, so that a row showing the same address again cannot undo an edit.
+    std::array<std::string, hex_byte_fields> shown{};
+    for (int i = 0; i < hex_byte_fields; ++i)
+      if (const screenkit::Field* f = p.field(first_hex_byte_field + i)) shown[static_cast<std::size_t>(i)] = f->line(0);
     {
       m.flags.modify_hex_window_data_flag = 1;  // the arrow hook follows the byte fields
       edit_session session(s, fields);
       p.current_field = first_hex_byte_field;
       s.ui.screen->read_form(p, fields);
     }
-    // Every byte of a shown row is written back; a field that does not read, and the rows a
-    // number-conversion row hides, leave memory as it is.
+    // A changed byte of a shown row is written back; a field that does not read, and the rows
+    // a number-conversion row hides, leave memory as it is.
     for (int r = 0; r < hex_rows; ++r) {
       const std::uint32_t base = m.sim_state.hex_rows[static_cast<std::size_t>(r)].address;
       for (int c = 0; c < hex_columns; ++c) {
-        const int n = first_hex_byte_field + r * hex_columns + c;
-        const screenkit::Field* f = p.field(n);
-        if (!f || f->skip) continue;
+        const int i = r * hex_columns + c;
+        const screenkit::Field* f = p.field(first_hex_byte_field + i);
+        if (!f || f->skip || f->line(0) == shown[static_cast<std::size_t>(i)]) continue;
         if (auto v = read_hex(f->line(0))) vsim::st_byte(m, base + static_cast<std::uint32_t>(c), *v & 0xFF);
       }
     }

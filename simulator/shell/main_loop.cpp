@@ -15,6 +15,7 @@
 #include "simulator/shell/editors.h"
 #include "simulator/shell/load_commands.h"
 #include "simulator/shell/memory_commands.h"
+#include "simulator/shell/recorder.h"
 #include "simulator/shell/run_commands.h"
 #include "simulator/shell/screen_fields.h"
 #include "simulator/shell/shell.h"
@@ -198,8 +199,10 @@ void service_requests(shell& s) {
   vsim::machine& m = s.m;
   vsim::shared_flags& f = m.flags;
   if (f.go_command_flag) {
-    asm_go_command(s);
     f.go_command_flag = 0;
+    // While commands are recorded, Go from the menu is recorded and runs nothing.
+    if (f.record_commands_flag) record_command(s, "go", "", "Execute Until Breakpoint");
+    else asm_go_command(s);
   }
   if (f.undo_breakpoint_flag) {
     undo_to_breakpoint(s, [](shell& sh) { update_cycle_field(sh); });

@@ -115,10 +115,9 @@ int select_bank_address_dialog(shell& s) {
                      initial ? "Set Bank Number, Start/End, Initial Flag" : "Set Bank Number, Start/End Address");
       return 0;
     }
+    // A bank defined arms the initial-bank check (select_bank_address). A dialog left with
+    // ESC arms nothing, so the pull-down can always be closed.
     if (run_with_operands(s, select_bank_address, operands) != 0) continue;
-    // A bank was defined: the initial-bank check runs when the banks pull-down closes. A
-    // dialog left with ESC arms nothing, so the pull-down can always be closed.
-    s.ui.define_bank_flag = true;
     return 0;
   }
   return 1;

@@ -26,6 +26,7 @@ constexpr int illegal_register = 147;
 constexpr int illegal_interrupt = 174;
 constexpr int bank_start_boundary = 176;
 constexpr int bank_end_boundary = 177;
+constexpr int bank_out_of_range = 250;
 
 std::string upper(std::string t) {
   for (char& c : t) {
@@ -179,7 +180,13 @@ int select_bank_address(shell& s) {
   if ((start & 0xFF) != 0) return vsim::error(m, bank_start_boundary), 1;
   if (end > 0xFFFF) return vsim::error(m, number_too_large), 1;
   if ((end & 0xFF) != 0xFF) return vsim::error(m, bank_end_boundary), 1;
-  return vsim::define_bank(m, m.banks, static_cast<std::int32_t>(bank), start, end, 2, initial);
+  // A number past the table is refused as the other operands are: the command fails.
+  if (bank >= static_cast<std::uint32_t>(vsim::bank_count)) return vsim::error(m, bank_out_of_range), 1;
+  if (vsim::define_bank(m, m.banks, static_cast<std::int32_t>(bank), start, end, 2, initial) != 0) return 1;
+  // A bank defined in any mode arms the initial-bank check that runs when the Set menu's banks
+  // pull-down is next closed.
+  s.ui.define_bank_flag = true;
+  return 0;
 }
 
 int clear_bank_switching(shell& s) {

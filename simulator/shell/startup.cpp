@@ -148,8 +148,11 @@ int run_vsim(shell& s, const std::vector<std::string>& argv) {
     return startup_failure::no_memory;
   }
   if (s.screen.start(screen_start_option) != 0) {
-    for (const char* line : screenkit::start_failure_lines) std::fputs(line, stdout);
+    // The reason first (a key script that does not read, a terminal too small), then the
+    // settings to check.
     if (!s.screen.error().empty()) std::fprintf(stderr, "vsim: %s\n", s.screen.error().c_str());
+    std::fflush(stderr);
+    for (const char* line : screenkit::start_failure_lines) std::fputs(line, stdout);
     vsim::op_sys_cleanup(m);
     return startup_failure::screen;
   }

@@ -52,12 +52,23 @@ std::unique_ptr<symbol_record> make_record(const symbol_tables& t, const symbol_
   return r;
 }
 
-const symbol_record* find_in(const std::vector<std::unique_ptr<symbol_record>>& chain, std::string_view name) {
+// The name cut to the 31 characters a C identifier keeps, when it has more ("" otherwise).
+std::string_view c_identifier_part(std::string_view name) {
   name = stored_name(name);
+  return name.size() > c_name_length ? name.substr(0, c_name_length) : std::string_view{};
+}
+
+const symbol_record* find_exactly(const std::vector<std::unique_ptr<symbol_record>>& chain, std::string_view name) {
   for (const auto& r : chain) {
     if (r->sym_name == name) return r.get();
   }
   return nullptr;
+}
+
+const symbol_record* find_in(const std::vector<std::unique_ptr<symbol_record>>& chain, std::string_view name) {
+  if (const symbol_record* r = find_exactly(chain, stored_name(name))) return r;
+  const std::string_view c_part = c_identifier_part(name);
+  return c_part.empty() ? nullptr : find_exactly(chain, c_part);
 }
 
 constexpr int out_of_memory = 172;
@@ -96,9 +107,17 @@ std::string_view stored_name(std::string_view name) {
   return name.substr(0, std::min(name.size(), symbol_name_length));
 }
 
+bool kept_name_matches(std::string_view kept, std::string_view asked) {
+  if (kept == stored_name(asked)) return true;
+  const std::string_view c_part = c_identifier_part(asked);
+  return !c_part.empty() && kept == c_part;
+}
+
 const symbol_record* find_symbol(const symbol_tables& t, std::string_view name) {
   name = stored_name(name);
-  return find_in(t.symbol_table[name_hash(name)], name);
+  if (const symbol_record* r = find_exactly(t.symbol_table[name_hash(name)], name)) return r;
+  const std::string_view c_part = c_identifier_part(name);
+  return c_part.empty() ? nullptr : find_exactly(t.symbol_table[name_hash(c_part)], c_part);
 }
 
 const symbol_record* get_symbol(const symbol_tables& t, std::uint32_t value, int kind) {

@@ -132,6 +132,13 @@ struct symbol_tables {
 
 // The name as the tables keep it: cut at a NUL and at 32 characters.
 std::string_view stored_name(std::string_view name);
+// A C identifier keeps 31 characters: the compiler's '_' before it makes the 32 of its
+// object-file name, and a C module's insert drops that '_'.
+inline constexpr std::size_t c_name_length = symbol_name_length - 1;
+// Whether a name as kept is the one asked for: the same over the 32 characters kept, or, for a
+// longer name asked, over the 31 a C identifier keeps. The lookups below find a record of the
+// first kind before one of the second.
+bool kept_name_matches(std::string_view kept, std::string_view asked);
 
 // Lookups.
 const symbol_record* find_symbol(const symbol_tables& t, std::string_view name);

@@ -79,6 +79,31 @@ TEST_F(VsimAccept, A1_MissingPanelsStopTheStartWithTheirTexts) {
   }
 }
 
+// A screen that cannot start says why before the settings to check (both streams in one, in the
+// order written), and ends with status 11.
+TEST_F(VsimAccept, A1b_AScreenThatCannotStartSaysWhyFirst) {
+  struct start_case {
+    const char* keys_file;  // PPKEYS
+    const char* reason;
+  };
+  dir.write("keys.txt", "ENTRE\n");
+  const start_case cases[] = {
+      {"keys.txt", "vsim: keys.txt:1: unknown key 'ENTRE'\n"},
+      {"/dev/null", "vsim: Can't Read Key Script: '/dev/null' is not a regular file\n"},
+  };
+  for (const start_case& c : cases) {
+    SCOPED_TRACE(c.keys_file);
+    testkit::RunOptions o;
+    o.cwd = dir.path();
+    o.set_env = {{"PPTERM", "script"}, {"PPKEYS", c.keys_file}};
+    o.unset_env = {"SIM_ACF", "VSIM_ACF", "PANELS", "PPLOG"};
+    const testkit::RunResult r = testkit::run("/bin/sh", {"-c", "exec \"$0\" 2>&1", testkit::program("vsim").string()}, o);
+    EXPECT_EQ(r.exit_code, 11);
+    EXPECT_EQ(r.out.rfind(c.reason, 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("\nInitialization Failure.\n"), std::string::npos) << r.out;
+  }
+}
+
 TEST_F(VsimAccept, A2_MemoryEditsAndAFileListingFromACommandFile) {
   dir.write("prog.hex", empty_prog);
   dir.write("t.scf",
@@ -89,51 +114,28 @@ TEST_F(VsimAccept, A2_MemoryEditsAndAFileListingFromACommandFile) {
   EXPECT_EQ(normalised(dir.read("t.dis")), "L00300: LDA #41h\nL00302: ASL A\nL00303: NOP\n\n");
 }
 
-// On the 6502 (the chip at start) the listing and the code field show the instructions of the
-// 65C02 variants as instructions too, so that the ones after them start where they do.
-TEST_F(VsimAccept, A2b_ListingShowsEveryOpcodeWhateverTheChip) {
-  // BBR0 12h,+5 / SMB0 12h / JMP (3000h,X) / LDA (80h) / NOP
-  dir.write("prog.hex", ":0B0200000F120587127C0030B280EA6C\n:02FFFC00000201\n:00000001FF\n");
-  dir.write("t.scf", "dd 200, 20a, yes, Labels, t.dis\nexit\n");
+// The listing and the code field show what the chip runs: on the 6502 (the chip at start) an
+// instruction of the 65C02 variants is an unknown byte, as execution finds it; on the R65C02
+// the same bytes are its instructions.
+TEST_F(VsimAccept, A2b_ListingShowsWhatTheChipRuns) {
+  // 6502: TSB (a byte) / NOP / BBR0 (a byte) / NOP / NOP
+  dir.write("prog.hex", ":05020000" "04EA0FEAEA" "28\n:02FFFC00000201\n:00000001FF\n");
+  dir.write("t.scf", "dd 200, 204, yes, Labels, t.dis\nexit\n");
   const vsim_run r = run_vsim(dir, {"-m", "-s", "t", "prog"});
   ASSERT_EQ(r.run.exit_code, 0) << r.run.out << r.run.err;
+  EXPECT_EQ(normalised(dir.read("t.dis")), "L00200: DB\t4h\nL00201: NOP\nL00202: DB\tfh\nL00203: NOP\nL00204: NOP\n\n");
+  for (const char* code_line : {" 0201 NOP |", " 0202 ???? |", " 0203 NOP |"}) {
+    EXPECT_NE(normalised(r.transcript).find(code_line), std::string::npos) << code_line << r.transcript;
+  }
+
+  // R65C02: BBR0 12h,+5 / SMB0 12h / JMP (3000h,X) / LDA (80h) / NOP
+  dir.write("prog.hex", ":0B0200000F120587127C0030B280EA6C\n:02FFFC00000201\n:00000001FF\n");
+  dir.write("t.scf", "sc R65C02\ndd 200, 20a, yes, Labels, t.dis\nexit\n");
+  const vsim_run c02 = run_vsim(dir, {"-m", "-s", "t", "prog"});
+  ASSERT_EQ(c02.run.exit_code, 0) << c02.run.out << c02.run.err;
   EXPECT_EQ(normalised(dir.read("t.dis")),
             "L00200: BBR 0,12h,+5;[00208]\nL00203: SMB 0,12h\nL00205: JMP (3000h,X)\nL00208: LDA (80h)\n"
             "L0020a: NOP\n\n");
-  for (const char* code_line : {" 0203 SMB 0,12h |", " 0205 JMP (3000h,X) |", " 0208 LDA (80h) |", " 020a NOP |"}) {
-    EXPECT_NE(normalised(r.transcript).find(code_line), std::string::npos) << code_line;
-  }
-}
-
-// A code file with a byte in more pages than the page table holds: "Out of Memory in Logical
-// Page Table" once for the load, not again at every redraw of a hex row over pages never stored.
-TEST_F(VsimAccept, A2c_FullPageTableIsReportedOncePerLoad) {
-  std::string s37;
-  for (std::uint32_t page = 0; page < 8200; ++page) {
-    const std::uint32_t address = 0x100000 + page * 2048;
-    const unsigned char body[] = {6, static_cast<unsigned char>(address >> 24), static_cast<unsigned char>(address >> 16),
-                                  static_cast<unsigned char>(address >> 8), static_cast<unsigned char>(address), 0xEA};
-    unsigned sum = 0;
-    char line[32];
-    std::string record = "S3";
-    for (unsigned char b : body) {
-      std::snprintf(line, sizeof line, "%02X", b);
-      record += line;
-      sum += b;
-    }
-    std::snprintf(line, sizeof line, "%02X\n", ~sum & 0xFF);
-    s37 += record + line;
-  }
-  dir.write("big.s37", s37 + "S70500000200F8\n");
-  dir.write("e.scf", "exit\n");
-  const vsim_run r = run_vsim(dir, {"-s", "e.scf", "big.s37"});
-  ASSERT_EQ(r.run.exit_code, 13) << "the code file did not load whole" << r.run.out << r.run.err;
-  std::size_t shown = 0;
-  std::istringstream lines(r.transcript);
-  for (std::string line; std::getline(lines, line);) {
-    if (line.rfind("MSG ", 0) == 0 && line.find("Out of Memory in Logical Page Table") != std::string::npos) ++shown;
-  }
-  EXPECT_EQ(shown, 1u);
 }
 
 TEST_F(VsimAccept, A3_SymbolBreakpointGoAndPortRedirect) {

@@ -160,6 +160,42 @@ TEST(VsimCompiledC, GoStopsAtTheLineOfABreakpoint) {
   expect_screen(last_c_screen(r.transcript), {in_main, "n = 3", " ", "total = 0x0009"});
 }
 
+// A breakpoint on a function's entry stops a go from a command file there before the entry
+// code has made the function's frame: the caller's rows are not read through the stack pointer
+// the call moved (its argument pushed); they keep the caller's values until a step makes the
+// function's own.
+TEST(VsimCompiledC, LocalsAtABreakpointOnAFunctionsEntry) {
+  testkit::ScratchDir dir;
+  dir.write("e.c",
+            "long total;\n"
+            "int twice(int v)\n"
+            "{\n"
+            "    int r;\n"
+            "    r = v + v;\n"
+            "    return r;\n"
+            "}\n"
+            "int main()\n"
+            "{\n"
+            "    long s2;\n"
+            "    int n;\n"
+            "    s2 = 1;\n"
+            "    n = 2;\n"
+            "    s2 = s2 * 7 + twice(n);\n"
+            "    total = s2;\n"
+            "    return 0;\n"
+            "}\n");
+  ASSERT_NO_FATAL_FAILURE(run_crun(dir, {"-k", ".", "e.c"}));
+  dir.write("w.scf", "ra total\n");
+  dir.write("g.scf", "sb twice\ngo\n");
+  const std::string to_the_break = "MENU 1 1 FILE w.scf" + enters(3) + " MENU 1 1 FILE g.scf";
+  const vsim_run r = vsim_tests::run_vsim(dir, {"e"}, to_the_break);
+  ASSERT_EQ(r.run.exit_code, 0) << r.run.err;
+  expect_screen(last_c_screen(r.transcript), {in_twice, "s2 = 1", "n = 2", "total = 0x00000000"});
+  const vsim_run stepped = vsim_tests::run_vsim(dir, {"e"}, to_the_break + " ENTER");
+  ASSERT_EQ(stepped.run.exit_code, 0) << stepped.run.err;
+  expect_screen(last_c_screen(stepped.transcript), {in_twice, "v = 2", "r = 0", "total = 0x00000000"});
+}
+
 // Undo, 1 Statement takes back what the last stepped statement stored, in the function that
 // stored it.
 TEST(VsimCompiledC, UndoTakesBackAStatement) {
@@ -243,6 +279,18 @@ TEST(VsimCompiledC, BankedGlobalsShowTheirOwnValues) {
   EXPECT_EQ(r.transcript.find("Error Reading Code File"), std::string::npos);
   EXPECT_EQ(vsim_tests::last_put(r.transcript, "cp.13"), "gi = 0x1234");
   EXPECT_EQ(vsim_tests::last_put(r.transcript, "cp.14"), "gui = 0x5678");
+}
+
+// A global whose name passes the 31 characters a C identifier keeps is watched by its whole name.
+TEST(VsimCompiledC, AVariableWithALongNameIsWatchedByIt) {
+  testkit::ScratchDir dir;
+  const std::string name = "count_of_all_the_blocks_read_from_the_store";  // 43 characters
+  dir.write("l.c", "int " + name + ";\nint main()\n{\n    " + name + " = 7;\n    return 0;\n}\n");
+  vsim_run r;
+  ASSERT_NO_FATAL_FAILURE(watch_steps(dir, "l", "ra " + name + "\n", 2, r));
+  EXPECT_EQ(r.transcript.find("Undefined Symbol"), std::string::npos) << r.transcript;
+  const std::string row = vsim_tests::last_put(r.transcript, "cp.13");
+  EXPECT_NE(row.find(" = 0x0007"), std::string::npos) << row;
 }
 
 // Loops, an if with an else and a switch are stepped one statement at a time: the watched

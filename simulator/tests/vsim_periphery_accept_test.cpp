@@ -49,6 +49,30 @@ TEST(VsimPeriphery, BankDefinitionCanBeLeftAfterTheInitialBankCheck) {
   EXPECT_EQ(count(r.transcript, "SHOW dialog.1"), 2u) << "the dialog is asked again once";
 }
 
+// A bank defined by a command file arms the check as the dialog does: closing the banks
+// pull-down names the range without an initial bank and asks for a definition (ESC leaves it).
+TEST(VsimPeriphery, BankDefinedInACommandFileArmsTheInitialBankCheck) {
+  testkit::ScratchDir dir;
+  dir.write("p.hex", hex_prog);
+  dir.write("p.scf", "ssl 1, c000, c0ff\n");
+  const vsim_run r = run_vsim(dir, {"-s", "p.scf", "p.hex"}, "MENU 2 8 ESC ESC ESC ESC ESC");
+  EXPECT_EQ(r.run.exit_code, 0) << r.run.err;
+  EXPECT_EQ(count(r.transcript, "MSG \"      No Initial Bank Defined for range : c000h, c0ffh\""), 1u) << r.transcript;
+  EXPECT_EQ(count(r.transcript, "SHOW dialog.1"), 1u);
+}
+
+// A bank number past the table fails the command as the other refusals do: the file stops
+// there and the session ends with status 13.
+TEST(VsimPeriphery, BankNumberOutOfRangeFailsTheCommand) {
+  testkit::ScratchDir dir;
+  dir.write("p.hex", hex_prog);
+  dir.write("p.scf", "ssl 300, 8000, 80ff\ndd 200, 200, yes, Labels, after.dis\nexit\n");
+  const vsim_run r = run_vsim(dir, {"-s", "p.scf", "p.hex"}, "");
+  EXPECT_EQ(r.run.exit_code, 13) << r.run.err;
+  EXPECT_NE(r.transcript.find("Bank Number Out of Range"), std::string::npos) << r.transcript;
+  EXPECT_FALSE(dir.exists("after.dis")) << "the file stopped at the refused command";
+}
+
 // An input file that fails at its end (a file of one whole block, read up) stops the run at the
 // reading instruction, not after it: every GO reads again and fails again, and the INX after
 // the read never runs for a byte that was not read.

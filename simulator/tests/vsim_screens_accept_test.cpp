@@ -52,6 +52,18 @@ TEST_F(VsimScreens, MenuChoicesRecordedIntoACommandFileAndReplayed) {
   EXPECT_EQ(listed[0].substr(0, 10), "     0200 ") << listed[0];
 }
 
+TEST_F(VsimScreens, GoChosenWhileRecordingIsRecordedAndRunsNothing) {
+  // Record on, Go from the bar, record off into rec.scf: the line is kept and the program
+  // still stands at its first instruction (its store never ran).
+  dir.write("check.scf", "dd 300, 300, yes, Labels, after.dis\nexit\n");
+  const vsim_run r = run_vsim(dir, {"prog"}, "MENU 8 5 MENU 6 MENU 8 5 FILE rec.scf MENU 1 1 FILE check.scf");
+  EXPECT_EQ(r.run.exit_code, 0) << r.run.err;
+  ASSERT_TRUE(dir.exists("rec.scf")) << r.transcript;
+  EXPECT_EQ(dir.read("rec.scf"), "go" + std::string(36, ' ') + "; Execute Until Breakpoint\n");
+  ASSERT_TRUE(dir.exists("after.dis")) << r.transcript;
+  EXPECT_NE(dir.read("after.dis").find("LDA"), std::string::npos) << dir.read("after.dis");
+}
+
 TEST_F(VsimScreens, RegistersEditedThroughTheirFields) {
   const vsim_run r = run_vsim(dir, {"prog"}, "MENU 5 3 \"7f\" ENTER \"05\" ESC");
   EXPECT_EQ(r.run.exit_code, 0) << r.run.err;
@@ -68,6 +80,15 @@ TEST_F(VsimScreens, AByteEditedInTheHexWindowChangesTheListing) {
   EXPECT_EQ(r.run.exit_code, 0) << r.run.err;
   ASSERT_TRUE(dir.exists("after.dis")) << r.transcript;
   EXPECT_NE(dir.read("after.dis").find("NOP"), std::string::npos) << dir.read("after.dis");
+}
+
+TEST_F(VsimScreens, AByteEditedInOneRowIsNotUndoneByALaterRowOfTheSameAddress) {
+  dir.write("rows.scf", "mw Row 1, 3000\nmw Row 2, 3008\nmm 3008, 11\n");
+  const vsim_run r = run_vsim(dir, {"-s", "rows.scf", "prog"},
+                              "MENU 5 2 RIGHT RIGHT RIGHT RIGHT RIGHT RIGHT RIGHT RIGHT \"aa\" ESC");
+  EXPECT_EQ(r.run.exit_code, 0) << r.run.err;
+  EXPECT_EQ(vsim_tests::hex_row(r.transcript, 1, 9).substr(24), "aa") << r.transcript;
+  EXPECT_EQ(vsim_tests::hex_row(r.transcript, 2, 1), "aa");
 }
 
 TEST_F(VsimScreens, ModifyMemoryFromTheMenuStoresTheByteTyped) {

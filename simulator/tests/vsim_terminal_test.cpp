@@ -37,6 +37,8 @@ TEST(Terminal, StepsSetsABreakpointFromTheMenuAndRunsToIt) {
   ASSERT_TRUE(vsim_tests::start_vsim_in_tmux(t, dir, "prog"));
   ASSERT_TRUE(t.wait_for("Version 5.02")) << t.screen();
   EXPECT_EQ(registers(t.screen()).substr(15), "0200") << t.screen();
+  // The undo field (five wide: "  Off" or a count up to 99999) stands apart from the trace label.
+  EXPECT_NE(screen_row(t.screen(), 10).find(" Undo   :   Off Trace : Off "), std::string::npos) << t.screen();
   // Enter steps over LDA #$41.
   // The listing shows every address from the start: wait for the program counter itself.
   auto pc_is = [&t](const char* pc) {

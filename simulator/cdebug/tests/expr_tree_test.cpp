@@ -192,5 +192,20 @@ TEST_F(cdebug_eval_tree, TheNodePoolAndLongTokensAreLimits) {
   EXPECT_EQ(run(long_name, request::texts | request::all_scopes), "1 '' | Undefined Symbol ->g" + std::string(31, 'q'));
 }
 
+// A C name keeps 31 characters in the tables (its '_' made it 32 in the object file): a longer
+// name typed finds it over those 31, however many more follow.
+TEST_F(cdebug_eval_tree, LongCNamesAreComparedOverTheCharactersTheyKeep) {
+  const std::string kept = "total_of_all_the_checked_blocks";
+  ASSERT_EQ(kept.size(), 31u);
+  ASSERT_NE(add_variable(kept, 0x0604, 0x80, 0, type_code::int_), nullptr);
+  poke(0x0604, "34 12");
+  const std::uint32_t r = request::texts | request::value | request::globals;
+  for (const std::string& typed : {kept, kept + "_", kept + "_in_the_store_file", kept + std::string(100, 'x')}) {
+    SCOPED_TRACE(typed);
+    EXPECT_EQ(run(typed, r), "0 '0x1234'");
+  }
+  EXPECT_EQ(run(kept.substr(0, 30), r), "1 '' | Undefined Symbol ->" + kept.substr(0, 30));
+}
+
 }  // namespace
 }  // namespace vcdebug::testing

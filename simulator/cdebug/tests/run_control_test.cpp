@@ -503,6 +503,18 @@ TEST_F(cdebug_run, LoopStepAndSkip) {
     EXPECT_EQ(c->run.after_each_instruction_code, skip ? stop::single_step : stop::none);
     EXPECT_EQ(c->options.skip_functions, 0);
   }
+  // A loop top that shares its address with another record (a function's start, another
+  // loop's bottom) is skipped whole too.
+  c->options.skip_loops = 1;
+  for (const std::uint8_t top : {95, 96, 100, 101, 105, 106, 111, 112, 117, 118, 123, 124}) {
+    SCOPED_TRACE(int{top});
+    mark(0x0603, top, 0x0606);
+    vsim::st_pc(s.m, 0x0603);
+    s.m.p_state.reg_x = 3;
+    pass({key_enter});
+    EXPECT_EQ(vsim::gt_pc(s.m), 0x0606);
+    EXPECT_EQ(s.m.p_state.reg_x, 0);
+  }
 }
 
 // A call stack that would overflow stops the step and leaves C mode with a message.

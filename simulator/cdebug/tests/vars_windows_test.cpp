@@ -408,6 +408,42 @@ TEST_F(cdebug_vars_editor, RecordingFormOfRa) {
   EXPECT_FALSE(global(0).vd_active);
 }
 
+// A row or width left empty is recorded as the command reads it, and the line recorded plays back.
+TEST_F(cdebug_vars_editor, RecordedRaWithEmptyPartsPlaysBack) {
+  struct empty_case {
+    const char* row;
+    const char* width;
+    const char* operands;
+  };
+  const empty_case cases[] = {
+      {"", "", "g, Row :Next"},
+      {"", "MIN", "g, Row :Next, Width :MIN"},
+      {"2", "", "g, Row :2"},
+  };
+  for (const empty_case& e : cases) {
+    SCOPED_TRACE(e.operands);
+    enter();
+    std::vector<std::string> recorded;
+    c->hooks.record_command = [&](const std::string& m, const std::string& o, const std::string&) {
+      recorded.push_back(m + "|" + o);
+    };
+    s.m.flags.record_commands_flag = 1;
+    press({key::right});
+    type(keys, "g");
+    press({key::enter});
+    type(keys, e.row);
+    press({key::enter});
+    type(keys, e.width);
+    press({key::enter});
+    c_mode_pass(*c);
+    ASSERT_EQ(recorded, std::vector<std::string>{std::string("ra|") + e.operands});
+    s.m.flags.record_commands_flag = 0;
+    EXPECT_EQ(line(cf_display_c_global, e.operands), 0);
+    EXPECT_EQ(messages(), std::vector<std::string>{});
+    c_mode_exit(*c);
+  }
+}
+
 TEST_F(cdebug_vars_array, GridOfATwoDimensionalIntArray) {
   enter();
   const vshell::symbol_record* a = vshell::find_symbol(s.symbols, "a");

@@ -1,4 +1,4 @@
-// Every opcode on every chip disassembles to the mnemonic and operand form of the full opcode table.
+// Every opcode on every chip disassembles to the mnemonic and operand form of that chip's opcode table.
 #include <map>
 #include <set>
 #include <string_view>
@@ -151,10 +151,9 @@ class machine_periphery_DisassemblerOpcodes : public machine_periphery,
 
 TEST_P(machine_periphery_DisassemblerOpcodes, EveryOpcode) {
   const auto [chip, count] = GetParam();
-  ASSERT_EQ(chip_opcodes(chip).size(), count);
-  // Whatever the chip, a listing shows every instruction of the full table (the R65C02's holds
-  // those of all four), so that an instruction the chip lacks keeps its operand bytes.
-  const std::map<int, public_opcode> table = chip_opcodes(chip_r65c02);
+  // A listing shows the instructions of the chip's own table; any other opcode is an unknown byte.
+  const std::map<int, public_opcode> table = chip_opcodes(chip);
+  ASSERT_EQ(table.size(), count);
   m.sim_state.chip = chip;
   st_byte(m, 0x0801, 0x12);
   st_byte(m, 0x0802, 0x34);

@@ -71,9 +71,17 @@ TEST_F(machine_periphery_Disassembler, UnknownOpcodes) {
   EXPECT_EQ(line(0x0800, disassembly_form::screen), std::make_pair(std::string(" 0800      " "  ????"), 0x0801u));
   EXPECT_EQ(line(0x0800, disassembly_form::file),
             std::make_pair(std::string("L00800:                    " " DB\t2h\n"), 0x0801u));
-  // An instruction the current chip lacks is listed as that instruction all the same.
+  // An instruction the current chip lacks is a byte of data on that chip: another variant's
+  // instruction, and an addressing mode the chip does not have.
   poke(0x0800, {0x80, 0x05});
-  EXPECT_EQ(line(0x0800, disassembly_form::file).first, "L00800:                    " "  BRA   +5    ;[00807]\n");
+  EXPECT_EQ(line(0x0800, disassembly_form::file).first, "L00800:                    " " DB\t80h\n");
+  poke(0x0800, {0x04, 0x05});
+  EXPECT_EQ(line(0x0800, disassembly_form::screen), std::make_pair(std::string(" 0800      " "  ????"), 0x0801u));
+  poke(0x0800, {0x0F, 0x10});
+  EXPECT_EQ(line(0x0800, disassembly_form::file).first, "L00800:                    " " DB\tfh\n");
+  poke(0x0800, {0xB2, 0x80});
+  EXPECT_EQ(line(0x0800, disassembly_form::file).first, "L00800:                    " " DB\tb2h\n");
+  poke(0x0800, {0x80, 0x05});
   m.sim_state.chip = chip_w65c02;
   EXPECT_EQ(line(0x0800, disassembly_form::file).first, "L00800:                    " "  BRA   +5    ;[00807]\n");
 }

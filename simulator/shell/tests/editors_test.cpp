@@ -84,6 +84,26 @@ TEST_F(editors, HexBytesMoveByTheTableAndAreWrittenBack) {
   EXPECT_EQ(s.m.flags.update_hex_window, 1);
 }
 
+TEST_F(editors, AByteTypedIsKeptWhereALaterRowShowsTheSameAddress) {
+  // Row 1 shows 3000-300f, row 2 3008-3017: 3008 typed in row 1 stands; row 2's unchanged
+  // copy of it is not written back over it.
+  s.m.sim_state.hex_rows[0].address = 0x3000;
+  s.m.sim_state.hex_rows[1].address = 0x3008;
+  vsim::st_byte(s.m, 0x3008, 0x11);
+  vsim::st_byte(s.m, 0x3010, 0x22);
+  fill_hex_fields();
+  keys("RIGHT RIGHT RIGHT RIGHT RIGHT RIGHT RIGHT RIGHT \"aa\" ESC");
+  EXPECT_EQ(edit_hex_window_data(s), 0);
+  EXPECT_EQ(vsim::gt_byte(s.m, 0x3008), 0xAA);
+  EXPECT_EQ(vsim::gt_byte(s.m, 0x3010), 0x22);
+
+  // Typed in the later row, the byte stands too.
+  fill_hex_fields();
+  keys("DOWN \"bb\" ESC");
+  EXPECT_EQ(edit_hex_window_data(s), 0);
+  EXPECT_EQ(vsim::gt_byte(s.m, 0x3008), 0xBB);
+}
+
 TEST_F(editors, RowsUnderANumberConversionAreNeitherReadNorWritten) {
   s.m.sim_state.hex_rows[1].address = 0x3000;
   fill_hex_fields();

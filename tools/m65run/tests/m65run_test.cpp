@@ -305,7 +305,7 @@ TEST(m65run, dis_lists_instructions_in_the_file_form) {
             "L00814:                      BRK   \n"
             "L00800:                      LDA   #41h\n"
             "L00802:                     DB\t2h\n"
-            "L00803:                      BBR   0,12h,+5;[0080b]\n"
+            "L00803:                     DB\tfh\n"
             "L0fffe:                      NOP   \n"
             "L0ffff:                      RTS   \n");
 }
