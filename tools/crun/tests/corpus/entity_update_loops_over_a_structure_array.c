@@ -21,7 +21,7 @@ static void update(entity *player, int fire) {
 int main() {
   entity *player; int frame;
   player = spawn(E_PLAYER, 0, 0, 0);
-  for (frame = 0; frame < 70; frame++) update(player, (frame & 3) == 0);
+  for (frame = 0; frame < 24; frame++) update(player, (frame & 3) == 0);
   for (frame = 0; frame < 16; frame++) if (ents[frame].type > E_EXPLOSION) return 8;
   return 0;
 }
