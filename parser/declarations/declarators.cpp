@@ -15,6 +15,7 @@
 #include "parser/declarations/local_aggregates.h"
 #include "parser/declarations/typedefs.h"
 #include "parser/declarations/keywords.h"
+#include "parser/declarations/pointer_kinds.h"
 #include "parser/declarations/storage_records.h"
 #include "parser/declarations/symbol_info.h"
 #include "parser/declarations/tentative_definitions.h"
@@ -157,15 +158,13 @@ void set_pointer_kind(Parser& p, symbol_entry& e) {
   constexpr kind_choice banked{ps::pk_banked, place_flag::banked};
   constexpr kind_choice far{ps::pk_far, place_flag::far_pointer};
   constexpr kind_choice near{ps::pk_near, place_flag::near_pointer};
+  const kind_model model{o.large_data_flag, o.large_code_flag, o.banked_default_flag, o.internal_flag};
+  const kind_words words{d.banked_decl_flag, d.near_decl_flag, d.const_flag};
   kind_choice k = far;
-  if (o.internal_flag && !d.near_decl_flag) {
-    k = d.banked_decl_flag ? banked : d.const_flag ? far : near;
-  } else if (o.banked_default_flag) {
-    // Every plain data pointer is banked there, a pointer to const data too (it may hold the
-    // address of banked data): one size in layout, sizeof, steps, loads and stores.
-    k = d.near_decl_flag && !d.const_flag ? near : banked;
-  } else {
-    k = (d.near_decl_flag && !d.const_flag) ? near : (d.banked_decl_flag || o.large_data_flag) ? banked : far;
+  switch (data_pointer_kind(model, words)) {
+    case pointer_kind_id::page_zero_data: k = near; break;
+    case pointer_kind_id::banked_data: k = banked; break;
+    default: break;
   }
   // Where code is banked the function pointers of static storage lie with the banked data
   // (each a three-byte code pointer reached through its bank entry): a pointer to function
@@ -811,7 +810,10 @@ int parse_declarators(Parser& p) {
         p.skip_blanks();
       }
     }
+    // A kind word after the stars names the pointer's kind, as before the type.
+    const bool kind_word = d.pointer_decl_flag && take_marking_words(p);
     for (std::string_view w : {"far", "near", "banked", "const"}) {
+      if (kind_word) break;
       if (take_word(p, w)) {
         if (!d.pointer_decl_flag && w == "far") d.far_function_flag = true;
         if (!d.pointer_decl_flag && w == "near") d.near_function_flag = true;

@@ -226,6 +226,11 @@ void set_return_type(Parser& p, symbol_entry& f) {
   if (d.func_def_pending) {
     if (d.ret_unsigned) f.sy_kind |= kind::is_unsigned;
     if (d.ret_static) f.sy_link_flags |= link_flag::is_static;
+    // A function called as a plain one before its definition made it banked: those calls went
+    // without the bank switch.
+    if (d.ret_banked && (f.sy_place_flags & place_flag::banked) == 0 && (f.sy_qual_flags & qual_flag::referenced) != 0) {
+      report(p.diag, msg::redefinition_of_symbol, {std::string(f.name())});
+    }
     if (d.ret_banked) f.sy_place_flags |= place_flag::banked;
   }
   f.sy_returns_function_pointer = d.func_def_pending && d.ret_function_pointer;
@@ -282,8 +287,10 @@ bool same_parameters(const std::vector<const symbol_entry*>& declared, const sym
     // (What a pointer points to counts, and its sign.)
     constexpr std::uint8_t structure_bits = struct_flag::structure_typed | struct_flag::structure_pointer;
     const bool pointer = d.sy_indirection > 0;
-    // (A pointer's own size follows the memory model and its place: only its levels count.)
-    if ((!pointer && d.sy_value_type != e->sy_value_type) || d.sy_indirection != e->sy_indirection ||
+    // (A pointer's own size follows the memory model and the kind word: a banked pointer in one
+    // and a two-byte one in the other pass different arguments.)
+    const bool kinds_differ = pointer && ((d.sy_place_flags ^ e->sy_place_flags) & place_flag::banked) != 0;
+    if ((!pointer && d.sy_value_type != e->sy_value_type) || d.sy_indirection != e->sy_indirection || kinds_differ ||
         (pointer && d.sy_base_type != e->sy_base_type) || ((d.sy_struct_flags ^ e->sy_struct_flags) & structure_bits) != 0) {
       return false;
     }
@@ -704,7 +711,12 @@ struct PrototypeReader {
       // With -i a data pointer parameter is the two-byte pointer in page zero its definition
       // makes it, under the large data model too.
       const bool internal_data_pointer = o.internal_default && !function_pointer && (levels != 0 || dims != 0);
-      if ((function_pointer && o.large_code_flag) || banked || (o.large_data_flag && !internal_data_pointer)) {
+      // A far data pointer is a banked one, as in the definition; a near one takes two bytes
+      // under every model, as there.
+      const bool near_data_pointer = (near || p.decl.near_decl_flag) && !function_pointer && (levels != 0 || dims != 0);
+      if (far && ps::state().far_is_banked_flag != 0 && !function_pointer && (levels != 0 || dims != 0)) banked = true;
+      if ((function_pointer && o.large_code_flag) || banked ||
+          (o.large_data_flag && !internal_data_pointer && !near_data_pointer)) {
         e->sy_place_flags |= place_flag::banked;
       }
       if (levels != 0 || dims != 0 || function_pointer) {

@@ -56,13 +56,7 @@ void skip_int_word(Parser& p) {
 // A following keyword, or the declarators with the implicit int. A "volatile" between them
 // only sets its flag, so that the keyword after it still continues this declaration.
 void continue_declaration(Parser& p) {
-  for (;;) {
-    const char* c = p.cursor();
-    if (!text_starts_with(c, "volatile") || ctc::sep_chk(c[8]) == 0) break;
-    p.decl.volatile_flag = true;
-    p.cursor() = c + 8;
-    p.skip_blanks();
-  }
+  take_marking_words(p);
   if (match_keyword(p) == 0) parse_declarators(p);
 }
 
@@ -81,9 +75,8 @@ void trailing_specifiers(Parser& p, after_type allowed) {
     if (word("const")) {
       d.const_flag = true;
       n = 5;
-    } else if (word("volatile")) {
-      d.volatile_flag = true;
-      n = 8;
+    } else if (take_marking_words(p)) {
+      continue;
     } else if (allowed != after_type::qualifiers && word("unsigned")) {
       d.unsigned_flag = true;
       n = 8;
@@ -305,6 +298,32 @@ constexpr std::array<int, 26> build_index() {
 
 const std::array<int, 26> keyword_index = build_index();
 
+bool take_marking_words(Parser& p) {
+  bool taken = false;
+  for (;;) {
+    const char* c = p.cursor();
+    const auto word = [c](std::string_view w) { return text_starts_with(c, w) && ctc::sep_chk(c[w.size()]) == 1; };
+    std::size_t n = 0;
+    if (word("volatile")) {
+      p.decl.volatile_flag = true;
+      n = 8;
+    } else if (word("banked")) {
+      kw_banked(p, 0);
+      n = 6;
+    } else if (word("far")) {
+      kw_banked(p, 0);
+      n = 3;
+    } else if (word("near")) {
+      kw_near(p, 0);
+      n = 4;
+    }
+    if (n == 0) return taken;
+    taken = true;
+    p.cursor() = c + n;
+    p.skip_blanks();
+  }
+}
+
 int match_keyword(Parser& p) {
   const char* c = p.cursor();
   if (typedef_word_at(c)) {
@@ -320,6 +339,7 @@ int match_keyword(Parser& p) {
   if (const symbol_entry* name = typedef_name_at(p, c)) {
     if (p.kw.keyword_probe) return 1;
     if (!write_typedef_name(p, *name, p.kw.type_name_mode)) return p.kw.type_name_mode ? 0 : 1;
+    if (!p.kw.type_name_mode) take_marking_words(p);
     return match_keyword(p);
   }
   if (enum_word_at(c)) {

@@ -33,6 +33,11 @@ extern const std::array<int, 26> keyword_index;
 // stepped over in a type name, and whose declaration reads the enumeration.
 int match_keyword(Parser& p);
 
+// The words that only mark a declaration, at the cursor: "volatile" and the kind words
+// "banked", "far" and "near", each marked as it is before the type keyword. False when none
+// stands there.
+bool take_marking_words(Parser& p);
+
 // The specifier state after a declaration ends.
 void clear_specifiers(Parser& p);
 

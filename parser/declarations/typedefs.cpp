@@ -72,6 +72,7 @@ std::string specifier_words(const Parser& p) {
   if (d.const_flag) w += "const ";
   if (d.volatile_flag) w += "volatile ";
   if (d.banked_decl_flag) w += "banked ";
+  if (d.near_decl_flag) w += "near ";
   if (d.unsigned_flag) w += "unsigned ";
   switch (d.base_class) {
     case ps::class_char: w += "char"; break;

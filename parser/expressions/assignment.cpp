@@ -12,6 +12,7 @@
 #include "parser/expressions/operands.h"
 #include "parser/expressions/result_placement.h"
 #include "parser/expressions/structure_copy.h"
+#include "parser/expressions/value_kinds.h"
 #include "parser/frame/parser.h"
 #include "pass_support/compiler_state.h"
 
@@ -249,8 +250,8 @@ int assign_operator(Parser& p) {
     return copy_structure(p, target, value);
   }
 
-  // Checks. A banked address or a plain pointer placed in a bank goes to a pointer of another
-  // kind without its bank, as an array name does; a pointer declared banked does not.
+  // Checks. The value's kind meets the target's through the one conversion: a two-byte address
+  // of common memory is widened, a banked value is refused by a two-byte pointer.
   // A pointer in page zero and a plain one hold the same whole address (the near pointer is a
   // two-byte pointer): one is assigned to the other as it is.
   // Where code is not banked, a function's address and a pointer to function are two-byte
@@ -258,13 +259,21 @@ int assign_operator(Parser& p) {
   // the pointer, or the pointer the function returns, not another kind of address.
   const bool code_addresses = !p.opt.large_code_flag && is_function_pointer(target) &&
                               (value.vw_kind & kind::function) != 0;
-  if (target.vw_indirection > 0 && value.vw_indirection > 0 && !code_addresses) {
-    // An address outside the banks not yet loaded (a string literal cast to a pointer) is
-    // stored as an array name is, with the bank byte of the memory it lies in.
+  if (target.vw_indirection > 0 && value.vw_indirection > 0 && !code_addresses && !is_literal(target) &&
+      !is_literal(value)) {
+    const pointer_value from = value_kind(p, value);
+    const bool refused =
+        convert_pointer(from.kind, from.place, target_kind(p, target), pointer_use::assignment) ==
+        conversion_outcome::refused;
+    // A value widened, and a code address, meet a pointer of another kind by the marks of the
+    // two (an array, an address not yet loaded or one in __oper1 takes the common bank byte);
+    // a banked data value given to a two-byte pointer is refused by the conversion.
     const bool unloaded_address = (value.vw_state & opnd::address_value) != 0 && !is_temporary(value) &&
                                   !is_argument(value) && !holds_array_address(value) && !value_in_acc && !is_reg(value);
-    if (banked(target) != banked(value) && !is_literal(target) && !is_literal(value) && value.vw_dims_left == 0 &&
-        !unloaded_address && !(banked(value) && !declared_banked_pointer(value))) {
+    const bool by_marks = banked(target) != banked(value) && value.vw_dims_left == 0 && !unloaded_address &&
+                          !(banked(value) && !declared_banked_pointer(value));
+    const bool narrowed = refused && holds_bank(from.kind) && !code_value(value) && !code_value(target);
+    if (by_marks || narrowed) {
       report(p.diag, msg::banked_data_mismatch);
     }
   }

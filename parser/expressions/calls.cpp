@@ -12,6 +12,7 @@
 #include "parser/expressions/operands.h"
 #include "parser/expressions/operator_table.h"
 #include "parser/expressions/result_placement.h"
+#include "parser/expressions/value_kinds.h"
 #include "parser/statements/function_frame.h"
 
 namespace vccpa {
@@ -52,65 +53,39 @@ std::int32_t argument_call(Parser& p, std::int32_t n, int& number) {
   }
 }
 
-// A pointer parameter that points to function pointers: it holds a data address.
-bool points_to_function_pointers(const symbol_entry* parameter) {
-  return parameter != nullptr && (parameter->sy_kind & kind::function_pointer) != 0 && parameter->sy_indirection > 1;
-}
-
-// A banked address (an array, an element's address, a plain pointer placed in a bank) passed
-// to an ordinary pointer parameter: it goes as that parameter's pointer, without its bank, as
-// it would be stored in it. A parameter in page zero (-i) holds the same two-byte address.
-// A parameter that points to function pointers is such a data pointer too (the sum "ops + 2"
-// over a table of them is a temporary marked banked where data is large).
-bool bank_dropped_for(const operand_view& v, const symbol_entry* parameter) {
-  const bool data_pointer_parameter = (parameter != nullptr && (parameter->sy_kind & kind::function) == 0) ||
-                                      points_to_function_pointers(parameter);
-  return parameter != nullptr && banked(v) && !declared_banked_pointer(v) && parameter->sy_indirection > 0 &&
-         (parameter->sy_place_flags & place_flag::banked) == 0 && data_pointer_parameter && !is_function(v) &&
-         (!is_function_pointer(v) || v.vw_indirection > 1);
-}
-
-// The address of an object outside the banks (a local, a local array, a constant's table)
-// passed to a banked pointer parameter: it goes as a banked pointer whose bank byte is that of
-// the common memory the object lies in.
-// A function pointer outside the banks (an element of a plain table, a local) passed by its
-// address to a banked pointer-to-function-pointers parameter is such an object too.
-bool bank_added_for(const operand_view& v, const symbol_entry* parameter) {
-  if (parameter == nullptr || banked(v) || page_zero(v) || !is_address(v) || held_address(v) || in_oper1(v) ||
-      parameter->sy_indirection <= 0 || (parameter->sy_place_flags & place_flag::banked) == 0) {
-    return false;
+// The kind of the pointer a parameter is; where none is known (no list, a "..." position), the
+// kind the callee takes there: a banked pointer where the model's data pointers are banked, a
+// two-byte one where data lies in the banks while pointers take two bytes (large data with -i).
+// A value of another family (a function to a data pointer) keeps its kind: the type checks say
+// whether it may go there.
+pointer_kind_id parameter_kind(const Parser& p, const operand_view& v, const pointer_value& a,
+                               const symbol_entry* parameter) {
+  using enum pointer_kind_id;
+  if (parameter == nullptr) {
+    if (code_value(v) || is_struct_typed(v)) return a.kind;
+    if (p.opt.banked_pointer_types()) return banked_data;
+    if (p.opt.large_data_flag) return data;
+    return a.kind;
   }
-  const bool to_function_pointers = points_to_function_pointers(parameter) && is_function_pointer(v);
-  return to_function_pointers ||
-         ((parameter->sy_kind & kind::function) == 0 && !is_function(v) && !is_function_pointer(v));
+  if (parameter->sy_indirection <= 0) return a.kind;
+  const bool code_parameter = (parameter->sy_kind & kind::function) != 0 &&
+                              !((parameter->sy_kind & kind::function_pointer) != 0 && parameter->sy_indirection > 1);
+  if (code_parameter != code_value(v)) return a.kind;
+  const bool banked_parameter = (parameter->sy_place_flags & place_flag::banked) != 0;
+  if (code_parameter) return banked_parameter && p.opt.large_code_flag ? banked_code : code;
+  if (banked_parameter) return banked_data;
+  const bool near_parameter = (parameter->sy_place_flags & place_flag::internal) != 0 &&
+                              (parameter->sy_qual_flags & qual_flag::is_const) == 0;
+  return near_parameter ? page_zero_data : data;
 }
 
-// The address of an object outside the banks (a string literal) passed where no parameter is
-// known (a function declared without a list, a "..." position), under a model whose plain data
-// pointers are banked: the function takes a banked pointer there, as its own parameters are, so
-// the address goes as one, with the bank byte of the common memory it lies in.
-bool bank_added_unlisted(const Parser& p, const operand_view& v, const symbol_entry* parameter) {
-  return parameter == nullptr && p.opt.banked_pointer_types() && !banked(v) && !page_zero(v) && is_address(v) &&
-         !held_address(v) && !in_oper1(v) && !is_function(v) && !is_function_pointer(v) && !is_struct_typed(v);
-}
-
-// A banked address passed where no parameter is known, under a model that places data in the
-// banks while its plain data pointers take two bytes (large data with internal data): the
-// function's own parameter is such a plain pointer, so the address goes without its bank, as it
-// goes to a listed plain pointer parameter (a string literal lies in common memory there).
-bool bank_dropped_unlisted(const Parser& p, const operand_view& v, const symbol_entry* parameter) {
-  return parameter == nullptr && p.opt.large_data_flag && !p.opt.banked_pointer_types() && banked(v) &&
-         !declared_banked_pointer(v) && !is_function(v) && !is_function_pointer(v);
-}
-
-// A function, or the value of a pointer to function, passed to a pointer-to-function parameter
-// where code is not banked: it goes as the two-byte code address it is. A banked mark on it or
-// on the parameter names banked data (the member that holds the pointer, the banked pointer the
-// function returns), not the address's own kind. A parameter that points to function pointers
-// takes a data address instead.
-bool two_byte_code_address_for(const Parser& p, const operand_view& v, const symbol_entry* parameter) {
-  return !p.opt.large_code_flag && parameter != nullptr && (parameter->sy_kind & kind::function_pointer) != 0 &&
-         parameter->sy_indirection <= 1 && (v.vw_kind & kind::function) != 0;
+// What the one conversion makes of a pointer argument for its parameter. Where no parameter
+// is known nothing is refused: the value goes as it is.
+conversion_outcome argument_outcome(const Parser& p, const operand_view& v, const symbol_entry* parameter) {
+  const pointer_value a = value_kind(p, v);
+  const conversion_outcome c =
+      convert_pointer(a.kind, a.place, parameter_kind(p, v, a, parameter), pointer_use::argument);
+  return parameter == nullptr && c == conversion_outcome::refused ? conversion_outcome::kept : c;
 }
 
 // Whether the function returns a data pointer as a banked pointer (its three bytes in
@@ -122,33 +97,36 @@ bool returns_banked_data_pointer(const Parser& p, const symbol_entry* f) {
          f->sy_indirection != 0 && !f->sy_returns_function_pointer && (f->sy_kind & kind::function_pointer) == 0;
 }
 
-// Whether a pointer argument goes as a two-byte address whatever its own mark (its bank
-// dropped, or a code address where code is not banked).
-bool goes_as_two_bytes(const Parser& p, const operand_view& v, const symbol_entry* parameter) {
-  return bank_dropped_for(v, parameter) || bank_dropped_unlisted(p, v, parameter) ||
-         two_byte_code_address_for(p, v, parameter);
+// The row of a pointer argument's kind: banked, page-zero data, or the ordinary pointer. A
+// value that keeps its kind goes by its own mark, but a code address for a code parameter
+// where code is not banked goes as the two bytes it is.
+std::size_t argument_pointer_row(const Parser& p, const operand_view& v, const symbol_entry* parameter) {
+  switch (argument_outcome(p, v, parameter)) {
+    case conversion_outcome::dropped: return ps::row_far_ptr;
+    case conversion_outcome::widened: return ps::row_banked_ptr;
+    default: break;
+  }
+  if (parameter != nullptr && !p.opt.large_code_flag && code_value(v) &&
+      (parameter->sy_kind & kind::function_pointer) != 0 && parameter->sy_indirection <= 1) {
+    return ps::row_far_ptr;
+  }
+  if (banked(v)) return ps::row_banked_ptr;
+  if (page_zero(v) && !is_function(v) && !is_function_pointer(v)) return ps::row_near_ptr;
+  return ps::row_far_ptr;
 }
 
-// Whether a pointer argument goes as a banked pointer: banked itself, or given the bank byte of
-// common memory.
-bool goes_banked(const Parser& p, const operand_view& v, const symbol_entry* parameter) {
-  return banked(v) || bank_added_for(v, parameter) || bank_added_unlisted(p, v, parameter);
-}
-
-// The record type of a pointer argument: banked, page-zero data, or the ordinary pointer.
+// The record type of a pointer argument.
 int argument_pointer_type(const Parser& p, const operand_view& v, const symbol_entry* parameter) {
-  if (goes_as_two_bytes(p, v, parameter)) return far_kind().pointer_record_type;
-  if (goes_banked(p, v, parameter)) return banked_kind().address_arith_type;
-  if (page_zero(v) && !is_function(v) && !is_function_pointer(v)) return near_kind().pointer_record_type;
-  return far_kind().pointer_record_type;
+  switch (argument_pointer_row(p, v, parameter)) {
+    case ps::row_banked_ptr: return banked_kind().address_arith_type;
+    case ps::row_near_ptr: return near_kind().pointer_record_type;
+    default: return far_kind().pointer_record_type;
+  }
 }
 
 // Bytes of the argument area a pointer argument of that kind takes.
 int pointer_argument_size(const Parser& p, const operand_view& v, const symbol_entry* parameter) {
-  if (goes_as_two_bytes(p, v, parameter)) return local_size(ps::row_far_ptr);
-  if (goes_banked(p, v, parameter)) return local_size(ps::row_banked_ptr);
-  if (page_zero(v) && !is_function(v) && !is_function_pointer(v)) return local_size(ps::row_near_ptr);
-  return local_size(ps::row_far_ptr);
+  return local_size(argument_pointer_row(p, v, parameter));
 }
 
 // Bytes of the argument area a scalar of record type `type` takes.
@@ -538,8 +516,7 @@ void check_argument(Parser& p, const operand_view& v, const symbol_entry& parame
   const bool function_parameter = (parameter.sy_kind & kind::function) != 0;
   if ((is_void_pointer(parameter) && points_to_object(v)) ||
       (levels > 0 && !function_parameter && is_void_pointer(v) && !is_literal(v))) {
-    if (((parameter.sy_place_flags ^ v.vw_place_flags) & place_flag::banked) != 0 && !bank_added_for(v, &parameter) &&
-        !bank_dropped_for(v, &parameter)) {
+    if (argument_outcome(p, v, &parameter) == conversion_outcome::refused) {
       report(p.diag, msg::argument_banked_mismatch, {number});
     }
     return;
@@ -561,9 +538,7 @@ void check_argument(Parser& p, const operand_view& v, const symbol_entry& parame
       report(p.diag, msg::argument_indirection_mismatch, {number});
     } else if (param_struct_pointer || parameter.sy_base_type != v.vw_base_type) {
       report(p.diag, msg::argument_type_mismatch, {number});
-    } else if (((parameter.sy_place_flags ^ v.vw_place_flags) & place_flag::banked) != 0 &&
-               !bank_dropped_for(v, &parameter) && !bank_added_for(v, &parameter) &&
-               !two_byte_code_address_for(p, v, &parameter)) {
+    } else if (argument_outcome(p, v, &parameter) == conversion_outcome::refused) {
       report(p.diag, msg::argument_banked_mismatch, {number});
     }
   } else if (is_literal(v)) {
@@ -920,6 +895,20 @@ int return_operator(Parser& p) {
   dec(p);
   warn_unassigned(p, e);
   const bool acc = in_oper1(v);
+  // A banked data pointer returned as a two-byte result is refused by the one conversion (a
+  // two-byte value returned as a banked one takes the common bank byte below).
+  const bool data_pointer_result = rf != nullptr && rf->sy_indirection != 0 && !returns_callable &&
+                                   (rf->sy_kind & kind::function_pointer) == 0;
+  if (data_pointer_result && !is_literal(v) && !code_value(v) && (is_address(v) || is_pointer(v))) {
+    const pointer_value from = value_kind(p, v);
+    const pointer_kind_id to = banked_result || (p.opt.large_data_flag && !p.opt.internal_flag)
+                                   ? pointer_kind_id::banked_data
+                                   : pointer_kind_id::data;
+    if (holds_bank(from.kind) && !holds_bank(to) &&
+        convert_pointer(from.kind, from.place, to, pointer_use::return_value) == conversion_outcome::refused) {
+      report(p.diag, msg::banked_data_mismatch);
+    }
+  }
   int k = 0;
   bool checked = true;
   if (is_struct_typed(v) && v.vw_indirection == 0) {

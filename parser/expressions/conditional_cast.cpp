@@ -600,8 +600,16 @@ int handle_cast(Parser& p) {
         (target != banked_kind().pointer_class || !code_bank_held)) {
       report(p.diag, msg::banked_data_mismatch);
     }
-    if (t.pointer_kind == 11 && !t.function_pointer && p.opt.banked_data_pointers() && !page_zero(v) &&
-        ((!banked(v) && (designator || is_function_pointer(v))) || banked_function || common_function)) {
+    // A two-byte data pointer's value cast to a banked pointer where plain pointers take two
+    // bytes (the word names the kind): it points into common memory, and is widened with that
+    // bank byte, as an address of common memory is where it meets a banked pointer.
+    const bool plain_value = !banked(v) && !designator && !is_function_pointer(v) && !is_literal(v) &&
+                             v.vw_indirection > 0 && (held_address(v) || !is_address(v));
+    const bool plain_value_widened = t.pointer_kind == 11 && !t.function_pointer && !p.opt.banked_data_pointers() &&
+                                     !p.opt.banked_default_flag && plain_value;
+    if (plain_value_widened ||
+        (t.pointer_kind == 11 && !t.function_pointer && p.opt.banked_data_pointers() && !page_zero(v) &&
+         ((!banked(v) && (designator || is_function_pointer(v))) || banked_function || common_function))) {
       widen_code_address(p, e, designator || common_function, acc, banked_function);
       take_target_pointee();
       take_target_sign();

@@ -199,7 +199,7 @@ std::uint32_t array_type_elements(Parser& p) {
 }
 
 // The type of "sizeof(type)".
-flow sizeof_type(Parser& p, const type_words& w) {
+flow sizeof_type(Parser& p, const type_words& w, bool near_kw, bool far_kw) {
   const ps::compiler_state& cs = ps::state();
   operand_entry& e = fresh_entry(p);
   int code = w.code;
@@ -240,6 +240,9 @@ flow sizeof_type(Parser& p, const type_words& w) {
     banked_pointer = function_pointer_end == nullptr              ? p.opt.banked_pointer_types()
                      : single_function_pointer_type(p.cursor()) ? p.opt.large_code_flag
                                                                 : p.opt.banked_pointer_types();
+    // A kind word names the pointer's kind, as it does in a declaration.
+    if (w.banked || (far_kw && cs.far_is_banked_flag != 0)) banked_pointer = true;
+    else if (near_kw) banked_pointer = false;
     const std::uint8_t cls = cs.pointer_kinds[p.opt.internal_flag ? ps::pk_near : ps::pk_far].pointer_class;
     code = cls == ps::class_char ? 1 : cls == ps::class_int ? 2 : cls == ps::class_long ? 3 : cls;
     if (function_pointer_end != nullptr) {
@@ -370,7 +373,7 @@ bool type_name(Parser& p, flow& f) {
     return true;
   }
   x.operator_stack.pop_back();
-  f = x.operator_stack.back().row == row::size_of ? sizeof_type(p, w) : cast_type(p, w, near_kw, far_kw);
+  f = x.operator_stack.back().row == row::size_of ? sizeof_type(p, w, near_kw, far_kw) : cast_type(p, w, near_kw, far_kw);
   return true;
 }
 

@@ -1,0 +1,47 @@
+// The kind a declaration gives a pointer under the model, and the one conversion between kinds.
+#include "parser/declarations/pointer_kinds.h"
+
+namespace vccpa {
+
+pointer_kind_id data_pointer_kind(const kind_model& m, const kind_words& w) {
+  using enum pointer_kind_id;
+  // A near pointer to const data would point into page zero, where const data never lies.
+  const bool near = w.near && !w.is_const;
+  if (m.internal && !w.near) return w.banked ? banked_data : w.is_const ? data : page_zero_data;
+  if (near) return page_zero_data;
+  // Under -b every plain data pointer is banked, a pointer to const data too (it may hold the
+  // address of banked data).
+  if (m.banked_default || w.banked || m.large_data) return banked_data;
+  return data;
+}
+
+pointer_kind_id code_pointer_kind(const kind_model& m, const kind_words& w) {
+  using enum pointer_kind_id;
+  if (w.near) return code;
+  return w.banked || m.large_code || m.banked_default ? banked_code : code;
+}
+
+conversion_outcome convert_pointer(pointer_kind_id from, address_place place, pointer_kind_id to, pointer_use use) {
+  using enum conversion_outcome;
+  if (from == to) return kept;
+  const bool cast = use == pointer_use::cast;
+  if (holds_bank(from) == holds_bank(to)) {
+    // Two two-byte kinds hold the same whole address; two three-byte kinds the same address
+    // and bank byte.
+    return kept;
+  }
+  if (holds_bank(to)) {
+    // A two-byte address goes to a three-byte pointer with the bank byte of the common memory
+    // it lies in. Page zero is not in the banks' common memory: only a cast widens it.
+    if (place == address_place::page_zero && !cast) return refused;
+    if (cast || place == address_place::common) return widened;
+    // A two-byte value read from a pointer: it points into common memory too, but no record
+    // widens a value already loaded outside a cast.
+    return refused;
+  }
+  // Three bytes to two: the bank is lost unless the address lies in common memory.
+  if (cast || place == address_place::common) return dropped;
+  return refused;
+}
+
+}  // namespace vccpa

@@ -1,0 +1,47 @@
+// The pointer kind of an operand's value, and where the object it points to lies.
+#include "parser/expressions/value_kinds.h"
+
+#include "parser/expressions/control_operands.h"
+#include "parser/expressions/operation.h"
+
+namespace vccpa {
+
+using namespace ctl;
+
+bool code_value(const operand_view& v) {
+  return (v.vw_kind & kind::function) != 0 && !(is_function_pointer(v) && v.vw_indirection > 1);
+}
+
+pointer_value value_kind(const Parser& p, const operand_view& v) {
+  using enum pointer_kind_id;
+  // An address known where it is compiled (an array, "&x", a string), not a value loaded.
+  const bool known = is_address(v) && !held_address(v) && !in_oper1(v);
+  if (code_value(v)) {
+    // Where code is not banked a function's address is a two-byte code address whatever its
+    // mark (a banked mark there names banked data: the member holding it, the pointer returned).
+    const bool banked_code_value = banked(v) && p.opt.large_code_flag;
+    const address_place where = banked(v) ? address_place::bank : address_place::common;
+    return {banked_code_value ? banked_code : code, known || is_function(v) ? where : address_place::unknown};
+  }
+  if (banked(v)) {
+    if (declared_banked_pointer(v)) return {banked_data, address_place::unknown};
+    // A string lies in common memory (its bank entry names the common bank); an object's own
+    // address marked banked (an array, "&x") is the address of an object in a bank.
+    // A value computed (a sum, a plain member of a banked structure read or stepped) carries
+    // the bank mark of where it was read from or of its pointer's kind, and goes to a two-byte
+    // pointer as its two-byte address.
+    const bool common = (v.vw_qual_flags & qual_flag::string_literal) != 0 || !known;
+    return {banked_data, common ? address_place::common : address_place::bank};
+  }
+  if (page_zero(v)) return {page_zero_data, known ? address_place::page_zero : address_place::unknown};
+  return {data, known ? address_place::common : address_place::unknown};
+}
+
+pointer_kind_id target_kind(const Parser& p, const operand_view& target) {
+  using enum pointer_kind_id;
+  if (code_value(target)) return banked(target) && p.opt.large_code_flag ? banked_code : code;
+  if (banked(target)) return banked_data;
+  return page_zero(target) && (target.vw_qual_flags & qual_flag::is_const) == 0 ? page_zero_data : data;
+}
+
+}  // namespace vccpa

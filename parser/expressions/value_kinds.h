@@ -1,0 +1,28 @@
+// The pointer kind of an operand's value, and what is known of where the object it points to
+// lies: what the one conversion between kinds (pointer_kinds.h) is asked with.
+#pragma once
+
+#include "parser/declarations/pointer_kinds.h"
+
+namespace vccpa {
+
+struct Parser;
+struct operand_view;
+
+struct pointer_value {
+  pointer_kind_id kind;
+  address_place place;
+};
+
+// A value that addresses code: a function, or the value of a pointer to function (a pointer to
+// function pointers holds a data address).
+bool code_value(const operand_view& v);
+
+// The kind of a pointer value (an address, a pointer read, a sum) and where its object lies
+// when that is known where it is compiled.
+pointer_value value_kind(const Parser& p, const operand_view& v);
+
+// The kind of the pointer an assignment stores into.
+pointer_kind_id target_kind(const Parser& p, const operand_view& target);
+
+}  // namespace vccpa
