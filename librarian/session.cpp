@@ -149,8 +149,11 @@ int run_vlib(const std::vector<std::string>& argv) {
   pass_support::install_signal_cleanup({});
   session s;
   if (s.screen.start(kit_options) != 0) {
-    for (const char* line : screenkit::start_failure_lines) std::fputs(line, stdout);
+    // The reason first (a key script that does not read, a terminal too small), then the
+    // settings to check.
     if (!s.screen.error().empty()) std::fprintf(stderr, "vlib: %s\n", s.screen.error().c_str());
+    std::fflush(stderr);
+    for (const char* line : screenkit::start_failure_lines) std::fputs(line, stdout);
     wait_for_enter();
     op_sys_cleanup();
     return 1;

@@ -186,6 +186,32 @@ TEST(StartUp, ScreenThatCannotStart) {
   EXPECT_EQ(r.exit_code, 1);
 }
 
+// The reason a screen cannot start comes before the settings to check, with both streams
+// read in the order they were written.
+TEST(StartUp, AScreenThatCannotStartSaysWhyFirst) {
+  testkit::ScratchDir dir;
+  dir.write("keys.txt", "ENTRE\n");
+  struct start_case {
+    const char* keys_file;  // PPKEYS
+    const char* reason;
+  };
+  const start_case cases[] = {
+      {"keys.txt", "vlib: keys.txt:1: unknown key 'ENTRE'\n"},
+      {"/dev/null", "vlib: Can't Read Key Script: '/dev/null' is not a regular file\n"},
+  };
+  for (const start_case& c : cases) {
+    SCOPED_TRACE(c.keys_file);
+    testkit::RunOptions o;
+    o.cwd = dir.path();
+    o.set_env = {{"PPTERM", "script"}, {"PPKEYS", c.keys_file}};
+    o.unset_env = {"PANELS", "SIM_EXIT"};
+    const auto r = testkit::run("/bin/sh", {"-c", "exec \"$0\" t 2>&1", testkit::program("vlib").string()}, o);
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.out.rfind(c.reason, 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("\nInitialization Failure.\n"), std::string::npos) << r.out;
+  }
+}
+
 TEST(StartUp, TheExitCommandRunsAtTheEndAndGivesTheStatus) {
   testkit::ScratchDir dir;
   testkit::RunOptions o;
