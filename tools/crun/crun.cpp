@@ -116,7 +116,8 @@ Result run_joined(const std::string& generated, const std::string& base, const s
     if (!assemble(measuring_text, work_dir, base + "_run", measured, measuring_messages)) {
       // A section past 64 KB even from the measuring layout's origin: nothing holds it.
       const std::string section = overflowing_section(measuring_messages, measuring_text);
-      if (const Region* r = region_of(measuring_layout(), section); r != nullptr) {
+      const Layout measuring = measuring_layout();
+      if (const Region* r = region_of(measuring, section); r != nullptr) {
         const std::string room = std::to_string(r->end - r->low);
         return failure(Outcome::did_not_assemble,
                        "does not fit: " + section + " needs more than " + room + " bytes, its region holds " + room);
