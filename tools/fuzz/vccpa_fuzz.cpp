@@ -17,6 +17,7 @@
 #include "parser/frame/parser.h"
 #include "parser/frame/pass.h"
 #include "preoptimizer/pass.h"
+#include "tools/fuzz/quiet_stdout.h"
 
 namespace {
 
@@ -39,16 +40,6 @@ const std::string& work_dir() {
     return WorkDir{"/tmp"};
   }();
   return dir.path;
-}
-
-void silence_stdout() {
-  static const bool done = [] {
-    // The code generator's messages are of no interest here.
-    const int null_fd = ::open("/dev/null", O_WRONLY);
-    if (null_fd >= 0) ::dup2(null_fd, STDOUT_FILENO);
-    return true;
-  }();
-  (void)done;
 }
 
 // What the first byte chooses: the memory model (none, -ms, -md, -mc, -ml), the parser's -b,
@@ -108,7 +99,7 @@ bool reads_back(const std::vector<std::uint8_t>& bytes, formats::Flavour flavour
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  silence_stdout();
+  fuzz_support::silence_stdout();
   const std::string input = work_dir() + "/f.m";
   const std::string output = work_dir() + "/f.par";
   FILE* f = std::fopen(input.c_str(), "wb");
