@@ -78,6 +78,7 @@ struct value {
   std::int64_t offset = 0;
   std::int64_t step = 1;      // bytes for + 1
   bool designator = false;    // names an object (a name, element or member), not a computed pointer
+  bool in_bank = false;       // the object named lies in a bank: its address holds the bank byte
   designation place;
 
   bool constant() const { return kind == initializer_value::form::constant; }
@@ -767,6 +768,7 @@ class reader {
     }
     e.sy_qual_flags |= qual_flag::referenced;
     v.designator = true;
+    v.in_bank = (e.sy_place_flags & place_flag::banked) != 0;
     v.place = designation_of(e);
     settle(v);
     return true;
@@ -821,6 +823,7 @@ bool translate_initializer(Parser& p, initializer_value& out, bool integer_only)
       out.text += buf;
     }
     out.value = v.offset;
+    out.place = v.in_bank ? address_place::bank : address_place::common;
   } else {
     out.text = v.text;
   }

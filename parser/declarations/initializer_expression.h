@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "parser/declarations/pointer_kinds.h"
+
 namespace vccpa {
 
 struct Parser;
@@ -22,6 +24,9 @@ struct initializer_value {
   // parentheses where its precedence would group otherwise); address: the label and the
   // signed offset ("_tbl+4"); floating: the text.
   std::string text;
+  // address: where the object it names lies (a bank, or common memory: a string, a function,
+  // any other object).
+  address_place place = address_place::unknown;
 };
 
 // Translate the value at the cursor, up to the ',' (outside parentheses and brackets), ';', '{',

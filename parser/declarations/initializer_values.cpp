@@ -185,11 +185,27 @@ bool function_value(Parser& p, std::string& out) {
   return true;
 }
 
+// An address given to a pointer of kind `to` meets it through the one conversion: the address
+// of an object in a bank holds its bank byte, which a two-byte pointer cannot keep. False after
+// the message.
+bool address_fits(Parser& p, const initializer_value& v, pointer_kind_id to) {
+  if (v.kind != initializer_value::form::address) return true;
+  const pointer_kind_id from = v.place == address_place::bank ? pointer_kind_id::banked_data : pointer_kind_id::data;
+  if (convert_pointer(from, v.place, to, pointer_use::initializer) != conversion_outcome::refused) return true;
+  report(p.diag, msg::banked_data_mismatch);
+  return false;
+}
+
 // An element's value: a constant as the assembler text of its expression, an address as its
-// label and byte offset.
-bool element_value_text(Parser& p, std::uint8_t t, std::string& out) {
+// label and byte offset. A pointer element's address meets its kind.
+bool element_value_text(Parser& p, const element_kind& ek, std::string& out) {
+  const std::uint8_t t = ek.t;
   initializer_value v;
   if (!translate_initializer(p, v)) return false;
+  if (ek.pointer && !ek.function_pointer &&
+      !address_fits(p, v, t == banked_pointer_type ? pointer_kind_id::banked_data : pointer_kind_id::data)) {
+    return false;
+  }
   const bool fits = v.kind != initializer_value::form::constant || fitted_to_element(v.value, t) == v.value;
   out += fits ? v.text : std::to_string(fitted_to_element(v.value, t));
   return true;
@@ -205,10 +221,10 @@ std::int64_t fitted_to_element(std::int64_t value, std::uint8_t t) {
   return value;
 }
 
-bool address_value_text(Parser& p, std::string& out) {
+bool address_value_text(Parser& p, std::string& out, pointer_kind_id to) {
   const bool zero_first = *p.cursor() == '0';
   initializer_value v;
-  if (!translate_initializer(p, v)) return false;
+  if (!translate_initializer(p, v) || !address_fits(p, v, to)) return false;
   if (v.kind == initializer_value::form::constant) {
     // A constant written with a leading zero keeps one before its decimal value (0x10 gives 016).
     out += (zero_first ? "0" : "") + std::to_string(v.value);
@@ -345,6 +361,10 @@ void value_element(Parser& p, const element_kind& ek, const std::string& value) 
   emit_text(p.io, value);
 }
 
+pointer_kind_id initialized_pointer_kind(const Placement& k) {
+  return k.banked_data() ? pointer_kind_id::banked_data : pointer_kind_id::data;
+}
+
 int element_initializer(Parser& p, const element_kind& ek) {
   const Placement k = placement(p);
   skip_white(p);
@@ -362,14 +382,14 @@ int element_initializer(Parser& p, const element_kind& ek) {
     // A character constant, and whatever expression follows it.
     element_word(p, k, banked_data, ek.t);
     object_label(p);
-    ok = element_value_text(p, ek.t, value);
+    ok = element_value_text(p, ek, value);
   } else {
     // As in value_element: a member goes with its structure.
     const bool banked = ek.function_pointer && k.F ? (k.B || k.K || k.M) : banked_data;
     element_word(p, k, banked, ek.t);
     object_label(p);
     if (k.I && ek.t == 1 && !k.C) value = ".low.";
-    ok = ek.function_pointer ? function_value(p, value) : element_value_text(p, ek.t, value);
+    ok = ek.function_pointer ? function_value(p, value) : element_value_text(p, ek, value);
   }
   emit_text(p.io, value);
   if (!ok) {

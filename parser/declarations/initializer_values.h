@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "parser/declarations/pointer_kinds.h"
+
 namespace vccpa {
 
 struct Parser;
 struct symbol_entry;
+struct Placement;
 
 // How an element is stored: its record type nibble and whether it is a pointer or a pointer to
 // a function (their values are addresses).
@@ -31,8 +34,11 @@ void value_element(Parser& p, const element_kind& k, const std::string& value);
 // The value of a pointer object at the cursor, up to the ',', ';', '{' or '}' that ends it: an
 // address as its label and byte offset ("_tbl+4"), a constant as its decimal value, with a '0'
 // before it when the initializer begins with '0' (0x10 gives 016, 0 gives 00). False after a
-// reported error.
-bool address_value_text(Parser& p, std::string& out);
+// reported error; "Banked/Non-Banked Data Mismatch" where the address of an object in a bank
+// would lose its bank byte in a pointer of kind `to`.
+bool address_value_text(Parser& p, std::string& out, pointer_kind_id to);
+// The kind of a pointer object or element the placement gives: banked, else two bytes.
+pointer_kind_id initialized_pointer_kind(const Placement& k);
 // An integer constant for a char (type 1) or int (type 2) object: outside the object's range
 // (-128 to 255, -32768 to 65535) it is converted to the object's width, as C converts it, so
 // that the assembler gets a value that fits; other types keep the value.

@@ -194,7 +194,7 @@ int structure_storage(Parser& p, symbol_entry& e, symbol_entry& tag) {
         pointer_value_word(p, k, k.B || k.K || (k.D && !k.I), true);
         object_label(p);
         std::string value;
-        const bool ok = address_value_text(p, value);
+        const bool ok = address_value_text(p, value, initialized_pointer_kind(k));
         emit_text(p.io, value);
         if (!ok) {
           skip_initializer(p);

@@ -26,12 +26,22 @@ pointer_value value_kind(const Parser& p, const operand_view& v) {
   if (banked(v)) {
     if (declared_banked_pointer(v)) return {banked_data, address_place::unknown};
     // A string lies in common memory (its bank entry names the common bank); an object's own
-    // address marked banked (an array, "&x") is the address of an object in a bank.
-    // A value computed (a sum, a plain member of a banked structure read or stepped) carries
-    // the bank mark of where it was read from or of its pointer's kind, and goes to a two-byte
-    // pointer as its two-byte address.
-    const bool common = (v.vw_qual_flags & qual_flag::string_literal) != 0 || !known;
-    return {banked_data, common ? address_place::common : address_place::bank};
+    // address marked banked (an array, "&x") is the address of an object in a bank, and so is
+    // an address computed from one: an element's or member's address ("&b[1]", three bytes
+    // with their bank) or an array stepped ("b + 1", still an array's address).
+    // A plain member of a banked structure read or stepped carries the bank mark of where it
+    // was read from, not its kind: it is a two-byte address, and goes to a two-byte pointer
+    // as it is.
+    const bool string = (v.vw_qual_flags & qual_flag::string_literal) != 0;
+    const bool three_bytes = v.vw_value_type == ps::class_banked_address ||
+                             v.vw_value_type == banked_kind().pointer_class;
+    // Internal data in page zero is in no bank, whatever mark a sum gave its address; a constant
+    // object's address loaded with a bank byte, and a code address a cast widened, point into
+    // the constant area and the code, which lie in common memory.
+    const bool constant_or_code = (v.vw_qual_flags & qual_flag::is_const) != 0 || long_mark(v);
+    const bool in_bank =
+        !string && !page_zero(v) && (known || (!constant_or_code && (three_bytes || v.vw_dims_left > 0)));
+    return {banked_data, in_bank ? address_place::bank : address_place::common};
   }
   if (page_zero(v)) return {page_zero_data, known ? address_place::page_zero : address_place::unknown};
   return {data, known ? address_place::common : address_place::unknown};

@@ -1,6 +1,7 @@
-// Where pointers of two kinds meet in a program: a banked array or pointer given to a two-byte
-// pointer is refused where it is assigned, passed or returned, declarations of one function
-// must agree on the kinds, and a cast widens a plain value.
+// Where pointers of two kinds meet in a program: a banked array, address or pointer given to a
+// two-byte pointer is refused where it is assigned, initialised, passed or returned, an address
+// of common memory goes as two bytes, declarations of one function must agree on the kinds,
+// and a cast widens a plain value.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,13 +30,80 @@ TEST(PointerKindMeetings, BankedValuesAreNotNarrowed) {
        "Line #     5 : Function Argument #1 Banked Mismatch"},
       {"a banked pointer returned", "banked int *bp;\nint *g(void)\n{\n  return bp;\n}\n",
        "Line #     4 : Banked/Non-Banked Data Mismatch"},
+      {"an element's address assigned", "banked int b[4];\nmain()\n{\n  int *p;\n  p = &b[1];\n}\n",
+       "Line #     5 : Banked/Non-Banked Data Mismatch"},
+      {"an array stepped, assigned", "banked int b[4];\nmain()\n{\n  int *p;\n  p = b + 1;\n}\n",
+       "Line #     5 : Banked/Non-Banked Data Mismatch"},
+      {"an element's address in a local initializer", "banked int b[4];\nmain()\n{\n  int *p = &b[1];\n}\n",
+       "Line #     4 : Banked/Non-Banked Data Mismatch"},
+      {"an object's address in a file-level initializer", "banked int bx;\nint *p = &bx;\n",
+       "Line #     2 : Banked/Non-Banked Data Mismatch"},
+      {"an element's address in a file-level initializer", "banked int b[4];\nint *p = &b[1];\n",
+       "Line #     2 : Banked/Non-Banked Data Mismatch"},
+      {"an address in a table of pointers", "banked int bx;\nint *tab[2] = { 0, &bx };\n",
+       "Line #     2 : Banked/Non-Banked Data Mismatch"},
   };
-  for (const char* model : {"-ms", "-mc", "-i"}) {
+  for (const std::vector<std::string>& model : {std::vector<std::string>{"-ms"}, {"-mc"}, {"-i"}, {"-md", "-i"}}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(model[0] + (model.size() > 1 ? " " + model[1] : "") + ": " + c.what);
+      const Listed l = listed_run(c.source, model);
+      EXPECT_EQ(l.exit_code, 1) << l.out;
+      EXPECT_NE(l.out.find(c.message), std::string::npos) << l.out;
+    }
+  }
+}
+
+// Where data lies in the banks, a near pointer takes no address of banked data, computed or
+// written in an initializer.
+TEST(PointerKindMeetings, NearPointersTakeNoAddressOfBankedData) {
+  const struct {
+    const char* what;
+    std::string source;
+    const char* message;
+  } cases[] = {
+      {"an element's address assigned", "char buf[4];\nmain()\n{\n  near char *np;\n  np = &buf[1];\n}\n",
+       "Line #     5 : Banked/Non-Banked Data Mismatch"},
+      {"an element's address in a file-level initializer", "char buf[4];\nnear char *np = &buf[1];\n",
+       "Line #     2 : Banked/Non-Banked Data Mismatch"},
+  };
+  for (const char* model : {"-md", "-b", "-ml"}) {
     for (const auto& c : cases) {
       SCOPED_TRACE(std::string(model) + ": " + c.what);
       const Listed l = listed_run(c.source, {model});
       EXPECT_EQ(l.exit_code, 1) << l.out;
       EXPECT_NE(l.out.find(c.message), std::string::npos) << l.out;
+    }
+  }
+}
+
+// An address that lies in common memory goes to a two-byte pointer as its two bytes, whatever
+// bank mark its computation left on it: a plain member of a banked structure stepped, a string,
+// internal data in page zero, a constant object in the constant area, a function cast to a data
+// pointer.
+TEST(PointerKindMeetings, AddressesOfCommonMemoryGoAsTwoBytes) {
+  using runs = std::vector<std::vector<std::string>>;
+  const struct {
+    const char* what;
+    runs options;
+    std::string source;
+  } cases[] = {
+      {"a plain member of a banked structure, stepped", runs{{"-ms"}, {"-mc"}, {"-i"}},
+       "struct s { char *p; int k; };\nbanked struct s x;\nmain()\n{\n  char *q;\n  q = x.p + 3;\n  q = x.p;\n}\n"},
+      {"a string in a file-level initializer", runs{{"-ms"}, {"-md"}, {"-b"}},
+       "near char *np = \"ab\";\nchar *p = \"cd\" + 1;\n"},
+      {"internal data stepped", runs{{"-md", "-i"}, {"-ml", "-i"}},
+       "char buf[8];\nmain()\n{\n  char *end;\n  end = buf + 4;\n}\n"},
+      {"a constant object's address", runs{{"-md", "-i"}},
+       "const int neg = -300;\nconst int ctab[3] = {1, 2, 3};\nmain()\n{\n  const int *q;\n  q = &neg;\n  q = ctab + 1;\n}\n"},
+      {"a function cast to a void pointer", runs{{"-md", "-i"}},
+       "void *saved;\nint twice(int x)\n{\n  return x * 2;\n}\nmain()\n{\n  saved = (void *)twice;\n}\n"},
+  };
+  for (const auto& c : cases) {
+    for (const std::vector<std::string>& options : c.options) {
+      SCOPED_TRACE(options[0] + (options.size() > 1 ? " " + options[1] : "") + ": " + c.what);
+      const Listed l = listed_run(c.source, options);
+      EXPECT_EQ(l.exit_code, 0) << l.out;
+      EXPECT_EQ(l.out.find("Mismatch"), std::string::npos) << l.out;
     }
   }
 }
