@@ -64,6 +64,7 @@ struct DeclState {
   bool ret_unsigned = false;
   bool ret_static = false;
   bool ret_banked = false;
+  bool ret_banked_pointer = false;  // it returns a banked data pointer (see banked_pointer_typedef)
   bool ret_function_pointer = false;
   bool ret_function_pointers = false;  // it returns a pointer to function pointers
   std::string ret_pointer_parameters;  // the parameter types of the pointer it returns
@@ -123,11 +124,16 @@ struct DeclState {
   struct typedef_form {
     std::string words;
     std::string declarator;
+    bool banked_pointer = false;  // a banked data pointer: "typedef banked char *bstr;"
   };
   std::vector<typedef_form> typedef_forms;
   bool typedef_flag = false;         // "typedef" begins this declaration
   bool typedef_form_pending = false;  // its declarators take typedef_declarator's form
   std::string typedef_declarator;
+  // The declaration's type is a typedef of a banked data pointer: its banked word names the
+  // pointer's kind, so a function declared with it returns a banked pointer and is not itself
+  // banked by the word.
+  bool banked_pointer_typedef = false;
   // The text of the declarator last given the form: [written_at, written_end).
   const char* typedef_form_written_at = nullptr;
   const char* typedef_form_written_end = nullptr;

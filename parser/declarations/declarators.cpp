@@ -81,10 +81,18 @@ void skip_parenthesised(Parser& p) {
 
 // A declared function (the declarator is followed by ';' or ','). 1 when the declaration
 // must be abandoned.
+// A function declared with a typedef of a banked data pointer as its type ("bstr f(void)"):
+// it returns that banked pointer, and the word makes no banked function.
+bool returns_typedef_banked_pointer(const DeclState& d) {
+  return d.banked_pointer_typedef && d.pointer_decl_flag && d.pointer_levels == 1 && !d.function_pointer_flag &&
+         !d.returns_function_pointer && !d.returns_function_pointers && d.returned_rows.empty();
+}
+
 int declare_function(Parser& p, std::string& name, const char* parameters) {
   DeclState& d = p.decl;
   SymbolTable& t = p.sym;
   symbol_entry* e = nullptr;
+  const bool banked_result = returns_typedef_banked_pointer(d);
   if (!lookup_symbol(t, p.diag, name)) {
     t.symbol_staging.set_name(name);
     insert_symbol(t, p.diag);
@@ -123,14 +131,15 @@ int declare_function(Parser& p, std::string& name, const char* parameters) {
   if (d.unsigned_flag) e->sy_kind |= kind::is_unsigned;
   // Where code is banked by default the definition will be placed in a bank: a call before it
   // goes through the bank switch as a call after it does.
-  if (d.banked_decl_flag || p.opt.large_code_flag || p.opt.banked_default_flag) {
+  if ((d.banked_decl_flag && !banked_result) || p.opt.large_code_flag || p.opt.banked_default_flag) {
     e->sy_place_flags |= place_flag::banked;
   }
+  if (banked_result) e->sy_returns_banked_pointer = true;
   // Where all code is banked (-b, large code) an extern function is banked as well: its
   // definition, later in this file or in another module built the same way, lies in a bank.
   if (d.extern_flag) {
     e->sy_link_flags |= link_flag::extern_function;
-    if (!d.banked_decl_flag && !p.opt.large_code_flag && !p.opt.banked_default_flag) {
+    if ((!d.banked_decl_flag || banked_result) && !p.opt.large_code_flag && !p.opt.banked_default_flag) {
       e->sy_place_flags &= static_cast<std::uint8_t>(~place_flag::banked);
     }
   }
@@ -898,7 +907,8 @@ int parse_declarators(Parser& p) {
         d.ret_rows = d.returned_rows;
         d.ret_unsigned = d.unsigned_flag;
         d.ret_static = d.static_flag;
-        d.ret_banked = p.opt.large_code_flag ? true : d.banked_decl_flag;
+        d.ret_banked_pointer = returns_typedef_banked_pointer(d);
+        d.ret_banked = p.opt.large_code_flag ? true : d.banked_decl_flag && !d.ret_banked_pointer;
         c = name_start;
         p.diag.line_number = first_line;
         d.unsigned_flag = false;

@@ -235,6 +235,7 @@ void set_return_type(Parser& p, symbol_entry& f) {
   }
   f.sy_returns_function_pointer = d.func_def_pending && d.ret_function_pointer;
   f.sy_returns_function_pointers = d.func_def_pending && d.ret_function_pointers;
+  if (d.func_def_pending && d.ret_banked_pointer) f.sy_returns_banked_pointer = true;
   d.ret_function_pointer = d.ret_function_pointers = false;
   if (!f.sy_returns_function_pointer && !f.sy_returns_function_pointers) d.ret_pointer_parameters.clear();
   d.ret_rows.clear();
@@ -1015,7 +1016,7 @@ void parse_function_header(Parser& p) {
     t.found_symbol = f;
   }
   d.func_def_pending = d.struct_ret_pending = false;
-  d.ret_unsigned = d.ret_static = d.ret_banked = false;
+  d.ret_unsigned = d.ret_static = d.ret_banked = d.ret_banked_pointer = false;
   d.extern_flag = false;
   if (d.near_decl_flag) p.opt.internal_flag = p.opt.internal_default;
   d.near_decl_flag = false;

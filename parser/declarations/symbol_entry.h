@@ -122,6 +122,9 @@ struct symbol_entry {
   // leaves a pointer shaped as one declared so (see give_function_pointer_pointer_shape), its
   // pointee's prototype in sy_prototype.
   bool sy_returns_function_pointers = false;
+  // A function whose value is a banked data pointer (three bytes) though its model's pointers
+  // have two: its type is a typedef of a banked pointer ("bstr f(void)").
+  bool sy_returns_banked_pointer = false;
   // A function whose prototype or definition has the list "(void)".
   bool sy_void_list = false;
   std::uint16_t sy_member_count = 0;

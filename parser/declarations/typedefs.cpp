@@ -201,6 +201,7 @@ bool write_typedef_name(Parser& p, const symbol_entry& name, bool type_name) {
   } else {
     d.typedef_form_pending = true;
     d.typedef_declarator = form.declarator;
+    d.banked_pointer_typedef = form.banked_pointer;
   }
   if (!rewrite_section(p, start, end, text)) return false;
   p.cursor() = start;
@@ -290,6 +291,9 @@ bool take_typedef_form(Parser& p, const std::string& structure_words) {
   DeclState::typedef_form form;
   form.words = structure_words.empty() ? specifier_words(p) : structure_words;
   form.declarator = trimmed(text.substr(0, at) + "@" + text.substr(at + length));
+  std::string shape = form.declarator;
+  std::erase_if(shape, [](char k) { return k == ' ' || k == '\t' || k == '\n'; });
+  form.banked_pointer = d.banked_decl_flag && shape == "*@" && structure_words.empty();
   d.typedef_forms.push_back(form);
   clear_name_area(t);
   t.symbol_staging.set_name(stored);

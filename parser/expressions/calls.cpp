@@ -93,7 +93,8 @@ conversion_outcome argument_outcome(const Parser& p, const operand_view& v, cons
 // code is banked it is a banked one whatever the data (the function pointers lie in the banks).
 bool returns_banked_data_pointer(const Parser& p, const symbol_entry* f) {
   return f != nullptr &&
-         (p.opt.banked_pointer_results() || (p.opt.large_code_flag && f->sy_returns_function_pointers)) &&
+         (p.opt.banked_pointer_results() || (p.opt.large_code_flag && f->sy_returns_function_pointers) ||
+          f->sy_returns_banked_pointer) &&
          f->sy_indirection != 0 && !f->sy_returns_function_pointer && (f->sy_kind & kind::function_pointer) == 0;
 }
 

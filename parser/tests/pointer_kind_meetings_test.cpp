@@ -1,7 +1,7 @@
 // Where pointers of two kinds meet in a program: a banked array, address or pointer given to a
 // two-byte pointer is refused where it is assigned, initialised, passed or returned, an address
-// of common memory goes as two bytes, declarations of one function must agree on the kinds,
-// and a cast widens a plain value.
+// of common memory goes as two bytes, declarations of one function must agree on the kinds, a
+// typedef of a banked pointer makes a function return one, and a cast widens a plain value.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -104,6 +104,30 @@ TEST(PointerKindMeetings, AddressesOfCommonMemoryGoAsTwoBytes) {
       const Listed l = listed_run(c.source, options);
       EXPECT_EQ(l.exit_code, 0) << l.out;
       EXPECT_EQ(l.out.find("Mismatch"), std::string::npos) << l.out;
+    }
+  }
+}
+
+// A function whose type is a typedef of a banked data pointer returns that pointer whole, as
+// three bytes, and the call reads three; the word makes no banked function.
+TEST(PointerKindMeetings, ATypedefOfABankedPointerIsReturnedWhole) {
+  const std::string source =
+      "typedef banked char *bstr;\nbanked char t[4];\nbstr at(int i);\nbstr at(int i)\n{\n  return t + i;\n}\n"
+      "main()\n{\n  bstr p;\n  p = at(1);\n}\n";
+  for (const std::vector<std::string>& model : {std::vector<std::string>{"-ms"}, {"-mc"}, {"-i"}, {"-md", "-i"}}) {
+    SCOPED_TRACE(model[0] + (model.size() > 1 ? " " + model[1] : ""));
+    const Listed l = listed_run(source, model);
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"oper_add mod=0x0a", "function_exit mod=0x02 \"?LSC0\" \"?TSC0\""}))
+        << l.listing;
+    // (Under -i the function is a near one: the high nibble says so.)
+    const bool near = model.back() == "-i";
+    EXPECT_TRUE(has_lines_in_order(l.listing, {near ? "function_return mod=0xfa" : "function_return mod=0x0a",
+                                               "st_oper1 mod=0x0a"}))
+        << l.listing;
+    // Where code is not banked the call is a plain one.
+    if (model[0] != "-mc") {
+      EXPECT_EQ(l.listing.find("banked_funct_call"), std::string::npos) << l.listing;
     }
   }
 }
