@@ -94,7 +94,8 @@ TEST(PointerKindMeetings, AddressesOfCommonMemoryGoAsTwoBytes) {
       {"internal data stepped", runs{{"-md", "-i"}, {"-ml", "-i"}},
        "char buf[8];\nmain()\n{\n  char *end;\n  end = buf + 4;\n}\n"},
       {"a constant object's address", runs{{"-md", "-i"}},
-       "const int neg = -300;\nconst int ctab[3] = {1, 2, 3};\nmain()\n{\n  const int *q;\n  q = &neg;\n  q = ctab + 1;\n}\n"},
+       "const int neg = -300;\nconst int ctab[3] = {1, 2, 3};\n"
+       "main()\n{\n  const int *q;\n  q = &neg;\n  q = ctab + 1;\n}\n"},
       {"a function cast to a void pointer", runs{{"-md", "-i"}},
        "void *saved;\nint twice(int x)\n{\n  return x * 2;\n}\nmain()\n{\n  saved = (void *)twice;\n}\n"},
   };
