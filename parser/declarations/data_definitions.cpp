@@ -93,7 +93,9 @@ void reserved_scalar(Parser& p, const Placement& k, const symbol_entry& e) {
     else word(p, define_uninit_storage, far_type);
   } else {
     word(p, align, t);
-    if (k.banked_data()) {
+    // A constant whose earlier declaration is reached by its own address stays in the constant area.
+    const bool declared_common = k.C && (e.sy_place_flags & place_flag::banked) == 0;
+    if (k.banked_data() && !declared_common) {
       word(p, k.C ? define_banked_uninit_const_storage : define_banked_uninit_storage, t);
       if (k.K && k.I && !k.C) report(p.diag, msg::internal_external_data);
     } else if (k.C) {

@@ -939,6 +939,11 @@ int parse_declarators(Parser& p) {
       if (array_pointer) rows = take_rows(p, *e, dims);
       e->sy_indirection = static_cast<std::int8_t>(d.pointer_levels + dims);
       e->sy_dim_count = static_cast<std::uint8_t>(dims);
+      if (constant_area_scalar(p, dims) &&
+          (d.extern_flag ||
+           (d.redeclared != nullptr && (d.redeclared_before.sy_place_flags & place_flag::banked) == 0))) {
+        e->sy_place_flags &= static_cast<std::uint8_t>(~place_flag::banked);
+      }
       if (d.redeclared != nullptr) {
         const symbol_entry& before = d.redeclared_before;
         if (!repeats_type(p, before, *e, dims)) {

@@ -3,6 +3,7 @@
 #include "parser/declarations/storage_records.h"
 
 #include "parser/frame/parser.h"
+#include "pass_support/compiler_state.h"
 
 namespace vccpa {
 
@@ -70,6 +71,22 @@ void pointer_value_word(Parser& p, const Placement& k, bool banked, bool banked_
   else storage_word(p, define_init_storage, k.near_or_far());
 }
 
+// Under the large data models (not -b, not declared banked or far) a const char, int or long
+// scalar defined with a value lies in the constant area and is reached by its own address. An
+// extern declaration of one is reached the same way, used before its definition in the file or
+// defined in another module; a definition without a value that follows such a declaration stays
+// with it in the constant area, so that every use agrees.
+bool constant_area_scalar(const Parser& p, int dims) {
+  const DeclState& d = p.decl;
+  const Options& o = p.opt;
+  const bool scalar_class =
+      d.base_class == pass_support::class_char || d.base_class == pass_support::class_int ||
+      d.base_class == pass_support::class_long;
+  return o.large_data_flag && !o.internal_flag && !banked_by_default(p) && !d.banked_decl_flag && d.const_flag &&
+         scalar_class && !d.pointer_decl_flag && !d.function_pointer_flag && !d.in_struct_flag && dims == 0 &&
+         p.structs.member_tag == nullptr && p.structs.member_forward_row < 0;
+}
+
 void mark_external(const Parser& p, symbol_entry& e) {
   const DeclState& d = p.decl;
   const Options& o = p.opt;
@@ -78,6 +95,7 @@ void mark_external(const Parser& p, symbol_entry& e) {
     return;
   }
   e.sy_link_flags |= link_flag::external_data;
+  if (constant_area_scalar(p, e.sy_dim_count)) return;
   if (d.banked_decl_flag || (o.large_data_flag && !o.internal_flag)) e.sy_place_flags |= place_flag::banked;
 }
 

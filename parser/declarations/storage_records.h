@@ -66,6 +66,10 @@ struct Placement {
 // (not const, no code pointer), which is internal data, held by a two-byte near pointer as in
 // the other models (the large data model leaves internal data out of the banks the same way).
 bool banked_by_default(const Parser& p);
+// Whether the object declared (with `dims` dimensions) is a const char, int or long scalar that
+// the large data models put in the constant area, reached by its own address (also through an
+// extern declaration of it).
+bool constant_area_scalar(const Parser& p, int dims);
 
 Placement placement(const Parser& p);
 

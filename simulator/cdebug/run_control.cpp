@@ -334,7 +334,7 @@ int c_single_step(c_session& c) {
         if (next == at::end) break;
         if (r.update_filename_ptr) {
           r.update_filename_ptr = 0;
-          const vshell::function_record* handler = vshell::search_for_addr(c.sh.symbols, pc(c));
+          const vshell::function_record* handler = vshell::search_for_addr(c.sh.symbols, vsim::code_address(m, pc(c)));
           if (handler) {
             follow_pc(c);
             r.function_update = 1;
@@ -387,7 +387,8 @@ int c_single_step(c_session& c) {
             full = vsim::get_banked_call_address(m, c.sh.c_target);
             target = full & ~m.target.bank_mask;
           } else {
-            full = target = vsim::get_call_address(m);
+            target = vsim::get_call_address(m);
+            full = vsim::code_address(m, target);
           }
           callee = vshell::search_for_addr(c.sh.symbols, full);
           // The call runs to its target; Ctrl-C or ESC breaks a target never reached.
@@ -582,10 +583,10 @@ int c_go_command(c_session& c) {
       }
       arrival_first = false;
       // The arrival test.
-      const std::uint32_t banked =
-          r.program_counter | (static_cast<std::uint32_t>(m.memory.bank_address_byte[(r.program_counter >> 8) & 0xFF]) << 16);
       const vshell::function_record* entered =
-          is_function_entry_go(r.dcf.dcf_code) ? vshell::search_for_addr(c.sh.symbols, banked) : nullptr;
+          is_function_entry_go(r.dcf.dcf_code)
+              ? vshell::search_for_addr(c.sh.symbols, vsim::code_address(m, r.program_counter))
+              : nullptr;
       if (entered) {
         if (!call_entry_processing(c, entered)) {
           stopped = true;
@@ -802,7 +803,7 @@ bool c_mode_enter(c_session& c) {
     if (r.program_counter == before) break;  // no function start below: the search below fails
   }
   const vshell::function_record* f = is_function_start_entry(record_of(c, r.program_counter).dcf_code)
-                                         ? vshell::search_for_addr(c.sh.symbols, r.program_counter)
+                                         ? vshell::search_for_addr(c.sh.symbols, vsim::code_address(m, r.program_counter))
                                          : nullptr;
   if (!f) {
     message_and_wait(c, "Can't Find Function in Symbol Table");
@@ -845,7 +846,8 @@ void c_mode_pass(c_session& c) {
   r.single_step_breakpoint_flag = 0;
   if (r.update_filename_ptr) {
     file_from_record(c);
-    if (const vshell::function_record* f = vshell::search_for_addr(c.sh.symbols, r.program_counter)) {
+    if (const vshell::function_record* f =
+            vshell::search_for_addr(c.sh.symbols, vsim::code_address(m, r.program_counter))) {
       set_current_function(c, f);
     }
     r.update_filename_ptr = 0;

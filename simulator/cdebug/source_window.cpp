@@ -15,6 +15,7 @@
 #include "simulator/machine/access.h"
 #include "simulator/machine/errors.h"
 #include "simulator/machine/host.h"
+#include "simulator/machine/target_access.h"
 #include "simulator/shell/breakpoints.h"
 #include "simulator/shell/source_files.h"
 
@@ -365,7 +366,10 @@ std::uint32_t related_address(c_session& c, std::uint32_t address) {
   return a;
 }
 
-void set_source_breakpoint(c_session& c, std::uint32_t address) {
+// A statement's breakpoint is set at its address in the bank mapped there, so that it stops the
+// program only in the function shown.
+void set_source_breakpoint(c_session& c, std::uint32_t statement) {
+  const std::uint32_t address = vsim::code_address(c.m, statement);
   auto& rows = c.sh.breaks.prog_break;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     vshell::prog_break_entry& row = rows[i];
@@ -385,7 +389,8 @@ void set_source_breakpoint(c_session& c, std::uint32_t address) {
   vsim::error(c.m, 106);
 }
 
-void clear_source_breakpoint(c_session& c, std::uint32_t address) {
+void clear_source_breakpoint(c_session& c, std::uint32_t statement) {
+  const std::uint32_t address = vsim::code_address(c.m, statement);
   auto& rows = c.sh.breaks.prog_break;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     if (!rows[i].break_used || rows[i].break_address != address) continue;
@@ -442,7 +447,7 @@ void scroll_source_file(c_session& c, int /*key*/) {
       address = next_statement_address(c.m, address, 0);
       const std::uint8_t code = code_at(c, address);
       if (code == code::function_start || (code >= 99 && code <= 103)) {
-        const vshell::function_record* f = vshell::search_for_addr(c.sh.symbols, address);
+        const vshell::function_record* f = vshell::search_for_addr(c.sh.symbols, vsim::code_address(c.m, address));
         if (!f) return missing_function();
         if (f->func_file_number != w.current_file_number) {
           address = prev_statement_address(c.m, address, 0);

@@ -300,7 +300,7 @@ int update_local_variable_display(c_session& c) {
   // The function's entry code has not yet set up its frame. At the entry of a function whose
   // list is not made yet the list is still its caller's, whose rows would be read at the stack
   // pointer the call moved: they keep what they showed.
-  const std::uint32_t at = vsim::gt_pc(c.m);
+  const std::uint32_t at = vsim::code_address(c.m, vsim::gt_pc(c.m));
   if (at == l.lv_function_address && l.lv_function_address != 0) return 0;
   const vshell::function_record* f = c.run.current_function_ptr;
   if (f != nullptr && at == f->func_address) return 0;

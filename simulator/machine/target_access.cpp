@@ -5,6 +5,7 @@
 #include <bit>
 
 #include "simulator/machine/access.h"
+#include "simulator/machine/paged_memory.h"
 
 namespace vsim {
 
@@ -69,6 +70,10 @@ std::uint32_t get_banked_call_address(machine& m, const c_target& c) {
   const std::uint32_t p = gt_word(m, c.addr_reg) & 0xFFFFu;
   return static_cast<std::uint32_t>(gt_byte(m, p)) | (static_cast<std::uint32_t>(gt_byte(m, p + 1)) << 8) |
          (static_cast<std::uint32_t>(gt_byte(m, p + 2)) << 16);
+}
+
+std::uint32_t code_address(const machine& m, std::uint32_t address) {
+  return translate_address(m, address & m.target.address_mask);
 }
 
 std::uint32_t get_local_address(machine& m, const c_target& c, std::uint32_t sym_value) {

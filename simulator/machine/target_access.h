@@ -24,6 +24,10 @@ std::uint32_t get_call_address(machine& m);
 std::uint32_t get_indirect_address(machine& m, const c_target& c);
 // __addr_reg points at a 3-byte address, low byte first: 24 bits.
 std::uint32_t get_banked_call_address(machine& m, const c_target& c);
+// The address the symbol and debug control files give the code at a 16-bit address: while banks
+// are switched, the bank mapped there now in bits 16 to 23 (0 in the common area), so that a
+// function or statement of a code bank is found by its bank and address.
+std::uint32_t code_address(const machine& m, std::uint32_t address);
 
 // Addresses. sym_value is a global's address, or a local's offset in its frame.
 // A local: (the frame pointer's word + sym_value) & 0xFFFF.

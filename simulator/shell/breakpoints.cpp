@@ -9,6 +9,7 @@
 
 #include "simulator/machine/access.h"
 #include "simulator/machine/machine.h"
+#include "simulator/machine/target_access.h"
 #include "simulator/shell/memory_spaces.h"
 
 namespace vshell {
@@ -84,12 +85,16 @@ std::string register_name(std::uint32_t reg) {
 
 }  // namespace
 
+// A breakpoint at a 16-bit address stops the program there whatever bank is mapped; one whose
+// address names a bank (bits 16 to 23, as the symbol file gives a function of a code bank) only
+// while that bank is mapped there.
 int check_prog_break(vsim::machine& m, breakpoint_tables& b) {
   const std::uint32_t pc = m.p_state.reg_pc;
+  const std::uint32_t in_bank = vsim::code_address(m, pc);
   const std::size_t rows = rows_in_use(b.prog_break, m.flags.max_prog_break_used);
   for (std::size_t i = 0; i < rows; ++i) {
     prog_break_entry& e = b.prog_break[i];
-    if (!e.break_used || e.break_address != pc) continue;
+    if (!e.break_used || (e.break_address != pc && e.break_address != in_bank)) continue;
     if (e.hit_count == e.pass_count) {
       e.hit_count = 0;
       stop(m);

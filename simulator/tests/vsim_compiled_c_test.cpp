@@ -281,6 +281,98 @@ TEST(VsimCompiledC, BankedGlobalsShowTheirOwnValues) {
   EXPECT_EQ(vsim_tests::last_put(r.transcript, "cp.14"), "gui = 0x5678");
 }
 
+// Under -b (and -ml) each function lies in a code bank (they alternate between two, so that `first` and
+// `second` start at one 16-bit address in two banks) and each global in a data bank. Line numbers
+// matter: the source-window breakpoint below is set four statements on from `n = 3;`.
+const char* const banked_program =
+    "int da;\n"                // 1
+    "int db;\n"                // 2
+    "int first(int v)\n"       // 3
+    "{\n"                      // 4
+    "    int r;\n"             // 5
+    "    r = v + 1;\n"         // 6
+    "    return r;\n"          // 7
+    "}\n"                      // 8
+    "int second(int v)\n"      // 9
+    "{\n"                      // 10
+    "    int s;\n"             // 11
+    "    s = v * 2;\n"         // 12
+    "    return s;\n"          // 13
+    "}\n"                      // 14
+    "int main()\n"             // 15
+    "{\n"                      // 16
+    "    int n;\n"             // 17
+    "    n = 3;\n"             // 18
+    "    da = first(n);\n"     // 19
+    "    db = second(n);\n"    // 20
+    "    n = da + db;\n"       // 21
+    "    return n - 10;\n"     // 22
+    "}\n";
+
+// The banked program compiled by crun -p MODEL (-b, or -ml, which places it alike) into `dir`,
+// with a command file w.scf that watches both globals.
+void compile_banked_into(const testkit::ScratchDir& dir, const std::string& model = "-b") {
+  dir.write("k.c", banked_program);
+  ASSERT_NO_FATAL_FAILURE(run_crun(dir, {"-p", model, "-k", ".", "k.c"}));
+  dir.write("w.scf", "ra da\nra db\n");
+}
+
+constexpr const char* in_first = " first ---------------------";
+constexpr const char* in_second = " second --------------------";
+
+struct banked_case {
+  const char* name;
+  std::string keys;      // after the command file w.scf
+  std::string function;  // the function's name field
+  std::string local_1;   // "*" expects nothing of it
+  std::string da;
+  std::string db;
+};
+
+// The C level follows the functions of the code banks: each step into a call shows the function
+// called (found by the bank mapped where it runs and its address, not by the address alone, which
+// `first` and `second` share), its locals and each global's own value; a breakpoint set on a
+// statement of main in the source window stops a go there.
+TEST(VsimCompiledC, BankedCodeIsSteppedAndStoppedInItsOwnBank) {
+  const banked_case cases[] = {
+      {"at the first statement", enters(1), in_main, "n = 0", "da = 0x0000", "db = 0x0000"},
+      {"into the first call", enters(4), in_first, "v = 3", "da = 0x0000", "db = 0x0000"},
+      {"a statement of first", enters(5), in_first, "v = 3", "da = 0x0000", "db = 0x0000"},
+      {"back from first", enters(6), in_main, "n = 3", "da = 0x0004", "db = 0x0000"},
+      {"into the second call", enters(8), in_second, "v = 3", "da = 0x0004", "db = 0x0000"},
+      {"back from second", enters(10), in_main, "n = 3", "da = 0x0004", "db = 0x0006"},
+      {"a breakpoint on a statement of main", enters(1) + " DOWN DOWN DOWN DOWN \"B\" ESC MENU 6", in_main,
+       "n = 3", "da = 0x0004", "db = 0x0006"},
+  };
+  for (const char* model : {"-b", "-ml"}) {
+    testkit::ScratchDir dir;
+    ASSERT_NO_FATAL_FAILURE(compile_banked_into(dir, model));
+    for (const banked_case& c : cases) {
+      SCOPED_TRACE(std::string(model) + ": " + c.name);
+      const vsim_run r = vsim_tests::run_vsim(dir, {"k"}, "MENU 1 1 FILE w.scf" + c.keys);
+      ASSERT_EQ(r.run.exit_code, 0) << r.run.err;
+      EXPECT_EQ(r.transcript.find("Can't Find Function"), std::string::npos);
+      const c_screen shown = last_c_screen(r.transcript);
+      expect_screen(shown, {c.function, c.local_1, "*", c.da});
+      EXPECT_EQ(vsim_tests::last_put(r.transcript, "cp.14"), c.db);
+    }
+  }
+}
+
+// A breakpoint set in the source window on the first statement of `first` lies in first's bank:
+// the go from there passes `second`'s first statement, at the same 16-bit address in the other
+// bank, and runs on past main's end to the assembly level.
+TEST(VsimCompiledC, ABreakpointInOneCodeBankDoesNotStopTheOther) {
+  testkit::ScratchDir dir;
+  ASSERT_NO_FATAL_FAILURE(compile_banked_into(dir));
+  const vsim_run r = vsim_tests::run_vsim(dir, {"k"}, "MENU 1 1 FILE w.scf" + enters(4) + " DOWN \"B\" ESC MENU 6");
+  ASSERT_EQ(r.run.exit_code, 0) << r.run.err;
+  EXPECT_EQ(last_c_screen(r.transcript).function, in_main);
+  const std::size_t last_screen = r.transcript.rfind("SCREEN\n");
+  ASSERT_NE(last_screen, std::string::npos);
+  EXPECT_NE(r.transcript.find("Assembly Level", last_screen), std::string::npos) << r.transcript.substr(last_screen);
+}
+
 // A global whose name passes the 31 characters a C identifier keeps is watched by its whole name.
 TEST(VsimCompiledC, AVariableWithALongNameIsWatchedByIt) {
   testkit::ScratchDir dir;

@@ -112,6 +112,9 @@ std::vector<std::string> place_in_banks(const std::vector<std::string>& lines, s
   std::string object_section;         // where the last labelled data object began ...
   std::string object_target;          // ... and where it went
   std::string function_target = "program";
+  // A function's start marker comes before its label, which decides the function's bank: it
+  // waits for the label, so that it marks the function's first address in that bank.
+  std::vector<std::string> held_starts;
   std::set<std::string> other_sections;  // sections the generated text declares itself
   unsigned data_objects = 0;
   unsigned functions = 0;
@@ -151,6 +154,10 @@ std::vector<std::string> place_in_banks(const std::vector<std::string>& lines, s
       out.push_back(line);
       continue;
     }
+    if (generated == "program" && (w[0] == ".f_start" || w[0] == ".F_START")) {
+      held_starts.push_back(line);
+      continue;
+    }
     std::string target = generated;
     const std::string label = label_of(line);
     if (generated == "program") {
@@ -179,8 +186,11 @@ std::vector<std::string> place_in_banks(const std::vector<std::string>& lines, s
       out.push_back("\t\t." + target);
       emitted = target;
     }
+    out.insert(out.end(), held_starts.begin(), held_starts.end());
+    held_starts.clear();
     out.push_back(line);
   }
+  out.insert(out.end(), held_starts.begin(), held_starts.end());
   write_bank_bytes(out, bank_of);
   if (placed != nullptr) *placed = bank_of;
   return out;

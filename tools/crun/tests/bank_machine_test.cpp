@@ -116,12 +116,12 @@ TEST(BankMachine, BankedObjectsAndFunctionsAlternateBetweenTheirBanks) {
       "\t\t.ends",          "_x:\t\t.word\t1", "\t\t.word\t2",
       "_p:\t\t.word\t3",    "\t\t.bank_table", "&y:\t\t.bankaddr\t_y",
       "\t\t.ends",          "_y:\t\t.byte\t4", "\t\t.program",
-      "\t\t.bank_table",    "&f:\t.bankaddr\t_f", "\t\t.ends",
+      "\t\t.f_start\t014h,3", "\t\t.bank_table",    "&f:\t.bankaddr\t_f", "\t\t.ends",
       "_f:\t\t.equal\t$",   "\t\trts",         "\t\t.uninit_data",
       "?SL1:\t\t.ds\t2",    "\t\t.program",    "?L1:\t\tnop",
-      "\t\t.bank_table",    "&h:\t.bankaddr\t_h", "\t\t.ends",
+      "\t\t.f_start\t020h,9", "\t\t.bank_table",    "&h:\t.bankaddr\t_h", "\t\t.ends",
       "_h:\t\t.equal\t$",   "\t\trts",
-      "_g:\t\t.equal\t$",   "\t\tlda\t#.high8._y+1", "\t\tlda\t#.high8._p",
+      "\t\t.f_start\t030h,12", "_g:\t\t.equal\t$",   "\t\tlda\t#.high8._y+1", "\t\tlda\t#.high8._p",
       "\t\trts",
   };
   const std::vector<std::string> placed = crun::place_in_banks(lines);
@@ -150,6 +150,16 @@ TEST(BankMachine, BankedObjectsAndFunctionsAlternateBetweenTheirBanks) {
       }
     }
     EXPECT_TRUE(found);
+  }
+  // A function's start marker, which comes before its bank entry, marks its first address in the
+  // section its label goes to: it comes right before the label.
+  for (const auto& [start, label] : std::vector<std::pair<std::string, std::string>>{
+           {"\t\t.f_start\t014h,3", "_f:"}, {"\t\t.f_start\t020h,9", "_h:"}, {"\t\t.f_start\t030h,12", "_g:"}}) {
+    SCOPED_TRACE(start);
+    const auto at = std::find(placed.begin(), placed.end(), start);
+    ASSERT_NE(at, placed.end());
+    ASSERT_NE(at + 1, placed.end());
+    EXPECT_EQ(at[1].rfind(label, 0), 0u) << at[1];
   }
   // The unlabelled line after _x stays with it.
   for (std::size_t i = 0; i + 1 < placed.size(); ++i) {

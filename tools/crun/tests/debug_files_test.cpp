@@ -19,19 +19,28 @@
 
 namespace {
 
-TEST(CrunDebugFiles, IntelHexGivesEachRunOfBytesInRecordsOfSixteen) {
+// A memory image with these runs of bytes filled, each at its address.
+struct filled_run {
+  std::uint32_t at;
+  std::vector<std::uint8_t> bytes;
+};
+
+std::unique_ptr<crun::MemoryImage> image_of(const std::vector<filled_run>& runs) {
   auto image = std::make_unique<crun::MemoryImage>();
-  auto put = [&image](std::uint32_t at, const std::vector<std::uint8_t>& bytes) {
-    for (std::uint8_t b : bytes) {
+  for (const filled_run& r : runs) {
+    std::uint32_t at = r.at;
+    for (std::uint8_t b : r.bytes) {
       image->bytes[at] = b;
       image->filled[at++] = true;
     }
-  };
-  put(0x0200, {0xA9, 0x01});
+  }
+  return image;
+}
+
+TEST(CrunDebugFiles, IntelHexGivesEachRunOfBytesInRecordsOfSixteen) {
   std::vector<std::uint8_t> run(17);
   for (std::size_t i = 0; i < run.size(); ++i) run[i] = static_cast<std::uint8_t>(i);
-  put(0x0300, run);
-  put(0xFFFC, {0x10, 0x02});
+  const auto image = image_of({{0x0200, {0xA9, 0x01}}, {0x0300, run}, {0xFFFC, {0x10, 0x02}}});
   EXPECT_EQ(crun::intel_hex(*image),
             ":02020000A90152\n"
             ":10030000000102030405060708090A0B0C0D0E0F75\n"
@@ -43,16 +52,7 @@ TEST(CrunDebugFiles, IntelHexGivesEachRunOfBytesInRecordsOfSixteen) {
 // A bank's bytes lie at its number times 0x10000: they follow a segment record of the number,
 // and a record never runs on into the next bank.
 TEST(CrunDebugFiles, IntelHexGivesABanksBytesAfterASegmentRecord) {
-  auto image = std::make_unique<crun::MemoryImage>();
-  auto put = [&image](std::uint32_t at, const std::vector<std::uint8_t>& bytes) {
-    for (std::uint8_t b : bytes) {
-      image->bytes[at] = b;
-      image->filled[at++] = true;
-    }
-  };
-  put(0x0200, {0xA9, 0x01});
-  put(0x1C200, {0xA9, 0x05});
-  put(0x3FFFF, {0x11, 0x22});
+  const auto image = image_of({{0x0200, {0xA9, 0x01}}, {0x1C200, {0xA9, 0x05}}, {0x3FFFF, {0x11, 0x22}}});
   EXPECT_EQ(crun::intel_hex(*image),
             ":02020000A90152\n"
             ":020000020001FB\n"
