@@ -25,6 +25,7 @@ struct cast_type {
   bool unsigned_mark = false;
   int pointer_kind = 0;  // 11 banked, 12 near, 13 far, 0 none
   bool function_pointer = false;  // a pointer to function: stars counts its own level
+  bool function_pointers = false;  // a pointer to pointers to function: stars counts both levels
 };
 
 cast_type descriptor(const operand_entry& t) {
@@ -33,7 +34,8 @@ cast_type descriptor(const operand_entry& t) {
   d.stars = static_cast<unsigned char>(t.text[1]);
   d.unsigned_mark = t.text[2] == 7;
   d.pointer_kind = static_cast<unsigned char>(t.text[3]);
-  d.function_pointer = t.text[cast_function_pointer_byte] == 1;
+  d.function_pointer = t.text[cast_function_pointer_byte] == cast_function_pointer;
+  d.function_pointers = t.text[cast_function_pointer_byte] == cast_function_pointers;
   return d;
 }
 
@@ -407,6 +409,24 @@ void give_function_pointer_type(const Parser& p, operand_entry& e, const operand
   else e.s.sy_place_flags &= static_cast<std::uint8_t>(~place_flag::near_function);
 }
 
+// The value of a cast to a pointer to pointers to function has the shape a declared one has
+// (see give_function_pointer_pointer_shape): a first dimension left open over the pointers it
+// points to, so that "*pp", "pp[i]" and "pp + 1" reach them, and a call through one of them
+// follows the cast's parameter list.
+void give_function_pointers_type(operand_entry& e, const operand_entry& type, std::uint8_t returned) {
+  // An array left in place stays its own address; anything else holds the address.
+  e.s.sy_kind |= kind::function | kind::function_pointer;
+  if ((e.s.sy_kind & kind::array) == 0) e.s.sy_kind |= kind::pointer;
+  e.s.sy_base_type = returned;
+  e.s.sy_prototype = type.s.sy_prototype;
+  e.s.sy_next_param = nullptr;
+  e.s.sy_param_count = 0;
+  e.s.sy_returns_function_pointer = e.s.sy_returns_function_pointers = false;
+  e.s.sy_dims = {};
+  e.s.sy_dim_count = 1;
+  e.opnd_dims_left = 1;
+}
+
 // A two-byte code address widened to a banked data pointer: the number 0 loaded as a banked
 // pointer gives the bank byte, the address then replaces its two low bytes, and the three bytes
 // go into a banked temporary. A value already in __oper1 is parked in a two-byte temporary
@@ -511,6 +531,7 @@ int handle_cast(Parser& p) {
     e.s.sy_dim_count = 0;
     e.opnd_dims_left = 0;
     if (t.function_pointer) give_function_pointer_type(p, e, t_entry, target_class);
+    if (t.function_pointers) give_function_pointers_type(e, t_entry, target_class);
     return 0;
   }
 
@@ -567,7 +588,10 @@ int handle_cast(Parser& p) {
     if (banked(v)) {
       // Where code is banked a pointer to function holds a bank and an address, as the
       // three-byte value cast has them.
-      const bool banked_target = t.pointer_kind == 11 || (t.function_pointer && p.opt.large_code_flag);
+      // A pointer to function pointers is banked there too, as a declared one is: the pointers
+      // it points to lie with the banked data.
+      const bool banked_target =
+          t.pointer_kind == 11 || ((t.function_pointer || t.function_pointers) && p.opt.large_code_flag);
       target = banked_target ? banked_kind().pointer_class : far_kind().pointer_class;
       temp = true;
     } else {
@@ -596,7 +620,8 @@ int handle_cast(Parser& p) {
     const bool code_bank_held = p.opt.banked_pointer_types();
     // A two-byte data pointer cannot hold the bank of a function in banked code, nor the bank
     // byte of a three-byte pointer to one: refused, as the way back to a pointer to function is.
-    if (!t.function_pointer && p.opt.large_code_flag && banked(v) && (designator || is_function_pointer(v)) &&
+    if (!t.function_pointer && !t.function_pointers && p.opt.large_code_flag && banked(v) &&
+        (designator || is_function_pointer(v)) &&
         (target != banked_kind().pointer_class || !code_bank_held)) {
       report(p.diag, msg::banked_data_mismatch);
     }
@@ -608,7 +633,8 @@ int handle_cast(Parser& p) {
     const bool plain_value_widened = t.pointer_kind == 11 && !t.function_pointer && !p.opt.banked_data_pointers() &&
                                      !p.opt.banked_default_flag && plain_value;
     if (plain_value_widened ||
-        (t.pointer_kind == 11 && !t.function_pointer && p.opt.banked_data_pointers() && !page_zero(v) &&
+        (t.pointer_kind == 11 && !t.function_pointer && !t.function_pointers && p.opt.banked_data_pointers() &&
+         !page_zero(v) &&
          ((!banked(v) && (designator || is_function_pointer(v))) || banked_function || common_function))) {
       widen_code_address(p, e, designator || common_function, acc, banked_function);
       take_target_pointee();
@@ -698,6 +724,7 @@ int handle_cast(Parser& p) {
     }
     e.opnd_literal_flags |= literal_flag::long_mark;
     if (t.function_pointer) give_function_pointer_type(p, e, t_entry, target_class);
+    if (t.function_pointers) give_function_pointers_type(e, t_entry, target_class);
     return 0;
   }
 

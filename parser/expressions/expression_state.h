@@ -41,10 +41,12 @@ inline constexpr std::uint8_t cast = 0x08;
 
 // One operand of an expression: a symbol's fields, the operand bytes, and the operand's text
 // (a name, a literal's digits, or a cast's type descriptor in its first five bytes: type code,
-// stars, sign mark, pointer kind, and 1 for a pointer to function, whose prototype is then the
-// entry's sy_prototype). The text has its own field, wider than a name, so that no number text
-// can reach the other fields.
+// stars, sign mark, pointer kind, and 1 for a pointer to function or 2 for a pointer to such
+// pointers, whose functions' prototype is then the entry's sy_prototype). The text has its own
+// field, wider than a name, so that no number text can reach the other fields.
 inline constexpr std::size_t cast_function_pointer_byte = 4;
+inline constexpr char cast_function_pointer = 1;
+inline constexpr char cast_function_pointers = 2;
 struct operand_entry {
   symbol_entry s;
   std::uint8_t opnd_state = 0;

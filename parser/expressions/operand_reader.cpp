@@ -275,26 +275,27 @@ flow sizeof_type(Parser& p, const type_words& w, bool near_kw, bool far_kw) {
   return push_leaf(p);
 }
 
-// A cast to a pointer to function ("(int (*)(char, int))"): the abstract declarator at the
-// cursor is stepped over and its parameter list becomes the pointer's prototype, which a call
-// through the cast value follows. False, with nothing read, when no such declarator (with one
-// star) stands there.
-bool read_function_pointer_type(Parser& p, operand_entry& e) {
+// A cast to a pointer to function ("(int (*)(char, int))") or to a pointer to such pointers
+// ("(int (**)(char, int))"): the abstract declarator at the cursor is stepped over and its
+// parameter list becomes the prototype of the functions pointed to, which a call through the
+// cast value follows. The stars inside the parentheses (1 or 2), or 0 with nothing read when
+// no such declarator stands there.
+int read_function_pointer_type(Parser& p, operand_entry& e) {
   const char* end = function_pointer_type_end(p.cursor());
-  if (end == nullptr) return false;
+  if (end == nullptr) return 0;
   const char* list = p.cursor() + 1;
   int stars = 0;
   for (; *list != '('; ++list) stars += *list == '*' ? 1 : 0;
-  if (stars != 1) return false;
+  if (stars != 1 && stars != 2) return 0;
   e.s.sy_prototype = read_cast_prototype(p, list + 1);
   if (e.s.sy_prototype == nullptr) e.s.sy_prototype = &p.expr.unprototyped_pointer;
   for (const char*& c = p.cursor(); c < end; ++c) {
     if (*c == '\n') ++p.diag.line_number;
   }
-  e.text[cast_function_pointer_byte] = 1;
+  e.text[cast_function_pointer_byte] = static_cast<char>(stars == 1 ? cast_function_pointer : cast_function_pointers);
   // "((int (*)(int))p)(6)": the '(' after the value's ')' calls it, in a condition too.
-  p.expr.call_deferred = true;
-  return true;
+  if (stars == 1) p.expr.call_deferred = true;
+  return stars;
 }
 
 // A cast: the type descriptor leaf and an op_cast entry.
@@ -341,7 +342,7 @@ flow cast_type(Parser& p, const type_words& w, bool near_kw, bool far_kw) {
     }
   } else {
     stars = count_stars(p);
-    if (read_function_pointer_type(p, e)) ++stars;
+    if (const int own = read_function_pointer_type(p, e); own != 0) stars += own;
     else stars += read_rows_of_type(p, e);
   }
   e.text[0] = static_cast<char>(code);

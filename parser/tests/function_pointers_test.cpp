@@ -442,6 +442,26 @@ TEST(FunctionPointers, ACastToAPointerToFunctionFollowsItsParameterList) {
   EXPECT_EQ(count.out, " : Line #     4 : Incorrect # of Function Arguments\n : Errors : 1  Warnings : 0\n");
 }
 
+// A cast to a pointer to function pointers, written out or through a type name, gives the
+// value a declared one has: the pointer it points to is read and called with the arguments its
+// parameter list converts, and a sum steps over whole function pointers.
+TEST(FunctionPointers, ACastToAPointerToFunctionPointersReachesThePointers) {
+  const std::string head = "typedef int (*kernel)(long, char);\nint (*ops[2])(long, char);\nvoid *v;\nint x;\n";
+  for (const char* type : {"int (**)(long, char)", "kernel *"}) {
+    SCOPED_TRACE(type);
+    const Listed l = listed_run(head + "main()\n{\n  int (**pp)(long, char);\n  x = (*(" + type +
+                                ")ops)(x, x);\n  pp = (" + type + ")v + 1;\n}\n");
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out, "");
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"int_oper1_to_char", "function_argument mod=0x01", "int_oper1_to_long",
+                                               "function_argument mod=0x03", "operand \"_ops\"",
+                                               "indirect_funct_call",
+                                               // pp = (...)v + 1: one pointer of two bytes further
+                                               "operand \"1\"", "operand \"_v\"", "scale_oper2 mod=0x02"}))
+        << l.listing;
+  }
+}
+
 // A pointer to a function holds an address whatever its function returns: cast to a data
 // pointer it is copied as one (a function returning long is no long to narrow).
 TEST(FunctionPointers, ACastOfAPointerToFunctionCopiesTheAddress) {
