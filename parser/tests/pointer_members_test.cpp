@@ -16,10 +16,12 @@ using vccpa_testing::Listed;
 // A two-byte pointer member of a structure in a bank is its two-byte slot: stored and read as
 // a word through the bank, and its value is a two-byte pointer that goes to a plain one as it
 // is. A plain member of a banked structure (named, an element, through a banked structure
-// pointer) under the models whose plain pointers take two bytes.
+// pointer) under the models whose plain pointers take two bytes; a "near" member under every
+// model, its structure in a bank where data is banked.
 TEST(PointerMembers, TwoByteMemberInABankIsAWord) {
   const std::string banked_structures = "struct s { char *p; int k; };\nbanked struct s x;\nbanked struct s arr[3];\n"
                                         "banked struct s *bp;\nchar *q;\n";
+  const std::string near_member = "struct s { near char *p; int k; } x;\nnear char *q;\n";
   const struct {
     const char* what;
     const std::string& declarations;
@@ -29,6 +31,7 @@ TEST(PointerMembers, TwoByteMemberInABankIsAWord) {
       {"a named banked structure", banked_structures, "x.p", {"-ms", "-mc", "-i"}},
       {"an element of a banked array", banked_structures, "arr[1].p", {"-ms", "-mc", "-i"}},
       {"through a banked structure pointer", banked_structures, "bp->p", {"-ms", "-mc", "-i"}},
+      {"a near member", near_member, "x.p", {"-b", "-md", "-ml"}},
   };
   for (const auto& c : cases) {
     for (const std::string& model : c.models) {
