@@ -340,10 +340,14 @@ void type_member(Parser& p, symbol_entry& e) {
   }
   if (d.unsigned_flag) e.sy_kind |= kind::is_unsigned;
   // A function-pointer member is a banked (three-byte) code pointer under the models with
-  // banked code only, as its layout counts it; the large data model leaves it two bytes.
+  // banked code only, as its layout counts it; the large data model leaves it two bytes. A
+  // "near" data pointer member is two bytes under every model, as a near object is (a near
+  // pointer to const data is not near).
+  const bool near_data_pointer = d.near_decl_flag && !d.const_flag;
   const bool banked_member = d.function_pointer_flag
                                  ? o.banked_default_flag || d.banked_decl_flag || o.large_code_flag
-                                 : o.banked_default_flag || d.banked_decl_flag || (o.large_data_flag && !o.internal_flag);
+                                 : !near_data_pointer &&
+                                       (o.banked_default_flag || d.banked_decl_flag || (o.large_data_flag && !o.internal_flag));
   if (banked_member) e.sy_place_flags |= place_flag::banked;
   e.sy_struct_flags |= struct_flag::member;
   e.sy_member_list = s != nullptr ? s->sy_member_list : nullptr;

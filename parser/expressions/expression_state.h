@@ -62,6 +62,9 @@ struct operand_entry {
   // on with. The dimensions it had left then, -1 for no such sum: while as many are left, the
   // operand is that pointer.
   std::int8_t opnd_moved_dims = -1;
+  // A store target that lies in a bank and holds a two-byte pointer: a member whose own kind
+  // (fixed where its structure is defined) is two bytes, of a structure in a bank.
+  bool opnd_word_in_bank = false;
   std::array<char, operand_text_size> text{};
 
   std::string_view text_view() const;

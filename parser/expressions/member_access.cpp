@@ -10,6 +10,7 @@
 #include "parser/expressions/element_access.h"
 #include "parser/expressions/operands.h"
 #include "parser/expressions/result_placement.h"
+#include "parser/expressions/value_kinds.h"
 
 namespace vccpa {
 
@@ -200,6 +201,10 @@ int member_handler(Parser& p, bool arrow) {
   const bool bit_field = (M.vw_struct_flags & struct_flag::bit_field) != 0;
   const bool member_array = M.vw_indirection != 0 && M.vw_dims_left != 0 && !holds_array_address(M);
   const bool member_pointer = M.vw_indirection > 0 && !member_array;
+  // A two-byte pointer member of a structure in a bank: the member's kind is fixed where the
+  // structure is defined, so its value is the two bytes of its slot, read and written as a
+  // word through the bank.
+  const bool word_in_bank = member_pointer && sbanked && !mbanked && (M.vw_kind & kind::function_pointer) == 0;
   // A step of a member that points to a structure: by the structure's size.
   // A member that points to arrays steps by a row, the same way.
   const bool rows_step = holds_array_address(M) && M.vw_dims_left == M.vw_dim_count;
@@ -467,6 +472,8 @@ int member_handler(Parser& p, bool arrow) {
     se.s.sy_kind = u8((se.s.sy_kind & ~(kind::register_variable | kind::temporary)) | me.s.sy_kind | (got ? kind::temporary : 0));
     se.s.sy_value_type = kind_values(mkind).pointer_class;
     se.s.sy_base_type = me.s.sy_base_type;
+    // The target lies in the bank and holds the member's own two-byte kind.
+    se.opnd_word_in_bank = word_in_bank;
     se.s.sy_struct_flags = member_struct_flags(me.s.sy_struct_flags);
     if (bit_field) se.s.sy_struct_flags = u8(se.s.sy_struct_flags | struct_flag::bit_field);
     se.s.sy_field_start = me.s.sy_field_start;
@@ -483,7 +490,8 @@ int member_handler(Parser& p, bool arrow) {
     // The member's value.
     // A pointer member of banked data is a three-byte banked pointer, through "." as through
     // "->": it is read whole, bank byte and all.
-    if (member_pointer) t = mbanked && kind_values(kind_of::banked).element_address_class == ps::class_banked_address ? 10 : type_pointer;
+    if (word_in_bank) t = type_int;
+    else if (member_pointer) t = mbanked && kind_values(kind_of::banked).element_address_class == ps::class_banked_address ? 10 : type_pointer;
     else if (!arrow && M.vw_value_type == ps::class_banked_address) t = 10;
     else t = type_code_of_class(M.vw_value_type);
     // The member's address record keeps the two-byte type of the member of a structure named
@@ -616,6 +624,8 @@ int member_handler(Parser& p, bool arrow) {
     if (want) got = member_pointer ? alloc_pointer_temp_of(p, mkind) : alloc_temp_of_class(p, M.vw_value_type);
     se.s.sy_offset = got ? x.temp_offset : 0;
     take_member_description(se, me, got);
+    // The value read is a pointer of the member's own kind, wherever the structure lies.
+    if (word_in_bank) se.s.sy_place_flags = u8((se.s.sy_place_flags & ~(place_flag::banked | place_flag::internal)) | place_of_kind(mkind));
     se.s.sy_dim_count = me.s.sy_dim_count;
     se.s.sy_dims = me.s.sy_dims;
     se.opnd_dims_left = me.opnd_dims_left;

@@ -47,9 +47,14 @@ pointer_value value_kind(const Parser& p, const operand_view& v) {
   return {data, known ? address_place::common : address_place::unknown};
 }
 
+bool two_bytes_in_bank(const operand_view& target) {
+  return through_pointer(target) && banked(target) && target.vw_entry != nullptr && target.vw_entry->opnd_word_in_bank;
+}
+
 pointer_kind_id target_kind(const Parser& p, const operand_view& target) {
   using enum pointer_kind_id;
   if (code_value(target)) return banked(target) && p.opt.large_code_flag ? banked_code : code;
+  if (two_bytes_in_bank(target)) return data;
   if (banked(target)) return banked_data;
   return page_zero(target) && (target.vw_qual_flags & qual_flag::is_const) == 0 ? page_zero_data : data;
 }

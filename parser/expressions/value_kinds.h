@@ -22,6 +22,10 @@ bool code_value(const operand_view& v);
 // when that is known where it is compiled.
 pointer_value value_kind(const Parser& p, const operand_view& v);
 
+// A store target that lies in a bank and holds a two-byte pointer (a two-byte pointer member
+// of a structure in a bank): written as a word through the bank.
+bool two_bytes_in_bank(const operand_view& target);
+
 // The kind of the pointer an assignment stores into.
 pointer_kind_id target_kind(const Parser& p, const operand_view& target);
 

@@ -1,0 +1,52 @@
+// The kind of a pointer member is fixed where its structure is defined: where the structure's
+// object lies decides how the member is reached, not how many bytes the member holds.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "parser/tests/record_listing.h"
+
+namespace {
+
+using vccpa_testing::has_lines_in_order;
+using vccpa_testing::listed_run;
+using vccpa_testing::Listed;
+
+// A two-byte pointer member of a structure in a bank is its two-byte slot: stored and read as
+// a word through the bank, and its value is a two-byte pointer that goes to a plain one as it
+// is. A plain member of a banked structure (named, an element, through a banked structure
+// pointer) under the models whose plain pointers take two bytes; a "near" member under every
+// model, its structure in a bank where data is banked.
+TEST(PointerMembers, TwoByteMemberInABankIsAWord) {
+  const std::string banked_structures = "struct s { char *p; int k; };\nbanked struct s x;\nbanked struct s arr[3];\n"
+                                        "banked struct s *bp;\nchar *q;\n";
+  const std::string near_member = "struct s { near char *p; int k; } x;\nnear char *q;\n";
+  const struct {
+    const char* what;
+    const std::string& declarations;
+    std::string access;
+    std::vector<std::string> models;
+  } cases[] = {
+      {"a named banked structure", banked_structures, "x.p", {"-ms", "-mc", "-i"}},
+      {"an element of a banked array", banked_structures, "arr[1].p", {"-ms", "-mc", "-i"}},
+      {"through a banked structure pointer", banked_structures, "bp->p", {"-ms", "-mc", "-i"}},
+      {"a near member", near_member, "x.p", {"-b", "-md", "-ml"}},
+  };
+  for (const auto& c : cases) {
+    for (const std::string& model : c.models) {
+      SCOPED_TRACE(model + ": " + c.what);
+      const Listed l =
+          listed_run(c.declarations + "main()\n{\n  " + c.access + " = q;\n  q = " + c.access + ";\n}\n", {model});
+      EXPECT_EQ(l.exit_code, 0) << l.out;
+      EXPECT_EQ(l.out.find("Mismatch"), std::string::npos) << l.out;
+      EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"_q\"", "st_oper1_oper2_ind mod=0xe2", "st_oper1 mod=0x02"}))
+          << l.listing;
+      // Read as a word, not as a three-byte pointer.
+      EXPECT_EQ(l.listing.find("element_load_43 mod=0x07"), std::string::npos) << l.listing;
+      EXPECT_EQ(l.listing.find("element_addr_9a mod=0xe7"), std::string::npos) << l.listing;
+    }
+  }
+}
+
+}  // namespace
