@@ -1044,7 +1044,15 @@ int parse_declarators(Parser& p) {
       d.storage_skipped = false;
       if (p.opt.debug_lines_flag && !d.struct_info_silent && !storage_skipped &&
           (e->sy_struct_flags & struct_flag::argument) == 0) {
-        emit_symbol_info(p, *e, structure_member ? std::string_view(p.structs.member_tag_name) : e->name());
+        const std::string_view tag = structure_member ? std::string_view(p.structs.member_tag_name) : e->name();
+        if (array_pointer) {
+          // A pointer to rows is described with its rows.
+          symbol_entry described = *e;
+          give_rows(described, rows);
+          emit_symbol_info(p, described, tag);
+        } else {
+          emit_symbol_info(p, *e, tag);
+        }
       }
       if (d.extern_flag && !member && !defined_here && (e->sy_place_flags & place_flag::banked) == 0 && !d.const_flag &&
           o.internal_flag) {

@@ -151,7 +151,6 @@ void write_placeholders(Parser& p) {
   fn.rv_list_patch_pos.reset();
   io.source_text_end = p.cursor();
   flush_output(io, p.diag);
-  io.source_text_start = io.source_text_end;
   if (error_count() != 0 || io.system_error_flag || io.writer == nullptr) return;
   fn.reg_arg_patch_pos = io.writer->begin_reg_funct_arg_list();
   fn.rv_list_patch_pos = io.writer->begin_rv_list();

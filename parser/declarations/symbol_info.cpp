@@ -42,8 +42,21 @@ std::string target_letter(std::uint8_t type_class) {
   return letter.empty() ? "c" : letter;
 }
 
+// A pointer to rows: a parameter array of two or more dimensions, or `char (*p)[4]` (its
+// first dimension left open). It is described as one pointer level, marked (0x80 in the
+// levels byte), with the row's dimensions.
+bool rows_pointer(const symbol_entry& e) {
+  if (e.sy_dim_count < 2) return false;
+  return is_argument(e) || ((e.sy_kind & kind::pointer) != 0 && e.sy_dims[0] == 0);
+}
+
 // A pointer to a function is described as a pointer to its return type: its storage is a pointer.
 std::string type_field(const symbol_entry& e, std::string_view tag, bool as_pointer) {
+  if (rows_pointer(e)) {
+    const std::string marked_level = "081h";
+    if ((e.sy_struct_flags & struct_flag::structure_typed) != 0) return "ps" + marked_level + "," + std::string(stored_name(tag));
+    return "p" + target_letter(e.sy_base_type) + marked_level;
+  }
   if ((e.sy_kind & (kind::pointer | kind::function_pointer)) != 0 || as_pointer) {
     if ((e.sy_struct_flags & struct_flag::structure_pointer) != 0 ||
         (as_pointer && (e.sy_struct_flags & struct_flag::structure_typed) != 0)) {
@@ -82,7 +95,8 @@ void record(Parser& p, std::uint8_t code, const std::string& text) {
 
 std::string dim_list(const symbol_entry& e) {
   std::string out;
-  for (std::size_t i = 0; i < max_dimensions; ++i) {
+  // A pointer to rows gives the row's dimensions.
+  for (std::size_t i = rows_pointer(e) ? 1 : 0; i < max_dimensions; ++i) {
     char item[16];
     std::snprintf(item, sizeof item, ",0%" PRIx32 "h", e.sy_dims[i]);
     out += item;

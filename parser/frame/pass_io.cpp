@@ -35,6 +35,7 @@ void set_section(PassIO& io, std::string_view text) {
   io.section_buffer[n] = '\0';
   io.section_length = n;
   io.section_cursor = io.text_start = io.source_text_start = io.source_text_end = io.section_buffer.data();
+  io.source_carry.clear();
 }
 
 namespace {
@@ -67,10 +68,22 @@ struct SectionFill {
   }
 };
 
+// The statement's source text still unwritten in the section about to be replaced is kept
+// for its source comment: from source_text_start (when it points into the section) to the end.
+void carry_source_text(PassIO& io) {
+  const char* base = io.section_buffer.data();
+  const char* p = io.source_text_start;
+  if (!io.source_records_flag || p == nullptr || p < base || p >= base + io.section_length) return;
+  std::size_t n = 0;
+  while (p + n < base + io.section_length && p[n] != '\0') ++n;
+  io.source_carry.append(p, n);
+}
+
 }  // namespace
 
 void read_section(PassIO& io, Diagnostics& d) {
   io.stray_nul = false;
+  carry_source_text(io);
   SectionFill fill{io};
   const std::string& in = io.input_text;
   std::size_t& pos = io.input_pos;
@@ -203,18 +216,25 @@ void put_source_record(PassIO& io) {
   const char* p = io.source_text_start;
   const char* end = io.source_text_end;
   const char* limit = io.section_buffer.data() + io.section_buffer.size();
-  if (p == nullptr || end == nullptr || p < io.section_buffer.data() || end > limit) p = end = nullptr;
-  if (p != nullptr && p < end && *p == '\n') ++p;
+  if (p == nullptr || end == nullptr || p < io.section_buffer.data() || end > limit || p > end) p = end = nullptr;
+  // The text carried from earlier sections comes first, then the current section's part.
+  std::string text = std::move(io.source_carry);
+  io.source_carry.clear();
+  if (p != nullptr) {
+    while (p < end && *p != '\0') text.push_back(*p++);
+    io.source_text_start = end;  // written: a section read next carries nothing of it
+  }
+  std::size_t from = !text.empty() && text.front() == '\n' ? 1 : 0;
   std::size_t width = 0;
-  for (; p != nullptr && p < end && *p != '\0'; ++p) {
-    if (width == source_comment_width && *p != '\n') {
+  for (const char c : std::string_view(text).substr(from)) {
+    if (width == source_comment_width && c != '\n') {
       rec.push_back('\n');
       rec.push_back(';');
       width = 0;
     }
-    rec.push_back(static_cast<std::uint8_t>(*p));
+    rec.push_back(static_cast<std::uint8_t>(c));
     ++width;
-    if (*p == '\n') {
+    if (c == '\n') {
       rec.push_back(';');
       width = 0;
     }

@@ -46,6 +46,9 @@ struct PassIO {
   const char* text_start = nullptr;
   const char* source_text_start = nullptr;  // the statement's source text, for -S
   const char* source_text_end = nullptr;
+  // The statement's source text read from sections before the current one (a statement that
+  // runs on past a section's end): written ahead of [source_text_start, source_text_end).
+  std::string source_carry;
 
   // Records of the current statement.
   formats::Bytes code_buffer;

@@ -164,7 +164,6 @@ void function_end(Parser& p) {
   // The frame sizes.
   io.source_text_end = p.cursor();
   flush_output(io, p.diag);
-  io.source_text_start = io.source_text_end;
   if (fn.rv_list_patch_pos && error_count() == 0 && !io.system_error_flag && io.writer != nullptr) {
     formats::RvList rv;
     rv.rows.assign(formats::register_variable_rows, 0);
@@ -258,7 +257,6 @@ void function_body_start(Parser& p) {
   cells.resize(register_cell_count, 0);
   io.source_text_end = c;
   flush_output(io, p.diag);
-  io.source_text_start = io.source_text_end;
   if (p.fn.reg_arg_patch_pos && error_count() == 0 && !io.system_error_flag && io.writer != nullptr) {
     if (!io.writer->patch_reg_funct_arg_list(*p.fn.reg_arg_patch_pos, cells)) io.system_error_flag = true;
   }

@@ -194,7 +194,6 @@ void switch_record(Parser& p) {
   }
   io.source_text_end = p.cursor();
   flush_output(io, p.diag);
-  io.source_text_start = io.source_text_end;
   std::uint64_t offset = 0;
   const bool long_operand = sw.operand_long;
   sw.operand_long = false;

@@ -65,7 +65,14 @@ void directive_line(Parser& p) {
   p.stmt.else_allowed_flag = false;
   const char* dot = p.cursor();
   ++p.cursor();
-  if (lookup_directive(p) == 1) return;
+  if (lookup_directive(p) == 1) {
+    // A directive line without records of its own (.line, .filename) is no statement's
+    // source: the text of the next one begins after it.
+    if (p.io.source_text_start == dot && p.io.source_carry.empty() && p.io.code_buffer.empty()) {
+      p.io.source_text_start = p.cursor();
+    }
+    return;
+  }
   p.cursor() = dot;
   if (p.dir.asm_mode_flag) {
     pass_assembly_line(p);
@@ -239,7 +246,6 @@ void switch_end(Parser& p) {
   }
   io.source_text_end = p.cursor();
   flush_output(io, p.diag);
-  io.source_text_start = io.source_text_end;
   if (have_switch && error_count() == 0 && !io.system_error_flag && io.writer != nullptr) {
     if (!io.writer->end_switch(offset, list, long_switch)) io.system_error_flag = true;
   }
@@ -547,7 +553,9 @@ void parse_statements(Parser& p) {
     }
     read_section(io, p.diag);
     p.skip_blanks();
-    io.source_text_start = p.cursor();
+    // Source text not yet written (a statement that gave no records so far, a declaration
+    // that runs on into this section) stays for the next statement's records.
+    if (io.source_carry.empty()) io.source_text_start = p.cursor();
     for (;;) {
       if (io.system_error_flag || pass_support::state().mem_error != 0) return;
       if (io.input_done_flag) break;
@@ -555,7 +563,7 @@ void parse_statements(Parser& p) {
       flush_records(io, p.diag);
       if (io.system_error_flag) return;
       p.skip_blanks();
-      io.source_text_start = p.cursor();
+      if (io.source_text_start == io.source_text_end) io.source_text_start = p.cursor();
       if (error_count() >= error_limit) return;
       if (!statement(p)) break;
     }

@@ -38,7 +38,8 @@ TEST(DeclarationForms, AnArrayParameterOfStructuresIsAPointer) {
                                              "operand \"6\"", "element_load_47 mod=0x07",
                                              "rv_list args=2 temps=2 locals=0", "operand \"18\"",
                                              "element_load_47 mod=0x07", "operand \"12\""}));
-  // Under -C both are described as pointers to the structure.
+  // Under -C both are described as pointers to the structure, m as a pointer to rows of 3
+  // (the marked level 081h and the row's dimension).
   const Listed c = listed_run(
       "struct t { int a; long b; };\nint g(struct t ta[], int n)\n{\n  return ta->a + n;\n}\n"
       "int h(struct t m[][3])\n{\n  return m[1][2].a;\n}\n",
@@ -46,7 +47,7 @@ TEST(DeclarationForms, AnArrayParameterOfStructuresIsAPointer) {
   EXPECT_EQ(c.out, no_messages);
   EXPECT_TRUE(has_lines_in_order(
       c.listing, {"local_info \"\\t\\t.local\\t_ta,3,v,ps1,_t,s,d,d,d,d,0+?LSC0+?TSC0+0,00h\\n\"",
-                  "local_info \"\\t\\t.local\\t_m,7,v,ps2,_t,s,d,d,d,d,0+?LSC1+?TSC1+0,00h\\n\""}));
+                  "local_info \"\\t\\t.local\\t_m,7,v,ps081h,_t,s,d,d,d,d,0+?LSC1+?TSC1+0,03h,00h\\n\""}));
 }
 
 // "char (*p)[4]" is a pointer (its storage two bytes) that holds the address of rows of 4: it

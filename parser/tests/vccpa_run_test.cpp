@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -120,6 +121,59 @@ struct ErrorCase {
   std::string input;
   std::string out;
 };
+
+// The source comments of -S, read from the .par: the text of every pass_through record that
+// begins with ';', one entry per comment line, without the ';' and the blanks around the text.
+std::vector<std::string> source_comment_lines(const std::string& par) {
+  std::vector<std::string> lines;
+  const std::string start("\x00\x51;", 3);
+  for (std::size_t at = par.find(start); at != std::string::npos; at = par.find(start, at + 1)) {
+    const std::size_t text = at + 3;
+    const std::string record = par.substr(text, par.find('\0', text) - text);
+    std::size_t from = 0;
+    while (from < record.size()) {
+      std::size_t lf = record.find('\n', from);
+      if (lf == std::string::npos) lf = record.size();
+      std::string line = record.substr(from, lf - from);
+      if (!line.empty() && line.front() == ';') line.erase(0, 1);
+      const std::size_t first = line.find_first_not_of(" \t");
+      const std::size_t last = line.find_last_not_of(" \t");
+      lines.push_back(first == std::string::npos ? "" : line.substr(first, last - first + 1));
+      from = lf + 1;
+    }
+  }
+  return lines;
+}
+
+TEST_F(vccpaRun, SourceCommentsKeepStatementsThatRunIntoTheNextSection) {
+  // A section ends after every '}': a brace initializer's ';' is read from the next section,
+  // and so is everything after a function body. Each line of code must come out whole, in
+  // order (the blank lines of the second case take the text past the section's soft end).
+  const std::string program =
+      "int tbl[2] = { 1, 2 };\n"
+      "int f(int a)\n"
+      "{\n"
+      "    int loc[2] = { 3, 4 };\n"
+      "    switch (loc[0]) {\n"
+      "    case 3: return a + tbl[1];\n"
+      "    }\n"
+      "    return 0;\n"
+      "}\n";
+  const std::vector<std::string> expected = {"int tbl[2] = { 1, 2 };", "int f(int a)", "int loc[2] = { 3, 4 };",
+                                             "switch (loc[0])", "case 3:", "return a + tbl[1]"};
+  for (const std::string& before : {std::string(), std::string(70000, '\n')}) {
+    SCOPED_TRACE(before.size());
+    const Outcome o = run(before + program, {"-S"});
+    ASSERT_EQ(o.run.exit_code, 0) << o.run.out;
+    const std::vector<std::string> lines = source_comment_lines(o.par);
+    auto at = lines.begin();
+    for (const std::string& line : expected) {
+      at = std::find(at, lines.end(), line);
+      EXPECT_NE(at, lines.end()) << "no comment line \"" << line << "\" in its place";
+      if (at == lines.end()) break;
+    }
+  }
+}
 
 TEST_F(vccpaRun, CountedErrorsDeleteBothFiles) {
   const std::string totals1 = "t.c : Errors : 1  Warnings : 0\n";

@@ -68,8 +68,13 @@ void describe_at(c_evaluator& e, const symbol_record* sym, std::uint32_t address
 // at the variable's one-byte address.
 void describe_object(c_evaluator& e, const parse_node& n, std::uint32_t address, std::uint8_t flags_cleared) {
   describe_at(e, n.node_symbol, address, storage::local, flags_cleared);
-  if (!n.node_followed) return;
   symbol_record& r = e.result_symbol_structure;
+  if (n.node_symbol != nullptr && holds_rows(*n.node_symbol)) {
+    // An element of a row: the base type, no pointer.
+    r.sym_ptr_levels = 0;
+    r.sym_type_flags = static_cast<std::uint8_t>(r.sym_type_flags & ~(type_flag::pointer | type_flag::rows));
+  }
+  if (!n.node_followed) return;
   r.sym_attr1 = static_cast<std::uint8_t>(r.sym_attr1 & ~0x01);
   r.sym_type_flags = static_cast<std::uint8_t>(r.sym_type_flags & ~type_flag::array);
   r.sym_dim_list.reset();
@@ -253,8 +258,11 @@ int oper_pointer(c_evaluator& e) {
       n.node_cur_dims = n.node_dims;
       ecb.ecb_result_symbol = sym;
       ecb.ecb_status = code;
-      // An array of pointers is an array first: '*' gives its first element.
-      if (sym->sym_dims > 0) {
+      // An array of pointers is an array first: '*' gives its first element. A pointer to
+      // rows gives the row it points to.
+      if (holds_rows(*sym)) {
+        at = variable_value(e, *sym);
+      } else if (sym->sym_dims > 0) {
         at = variable_address(e, *sym);
       } else if (sym->sym_ptr_levels > 0) {
         at = variable_value(e, *sym);
@@ -320,7 +328,9 @@ int oper_left_bracket(c_evaluator& e) {
       }
       a.node_cur_ptr_levels = a.node_ptr_levels;
       a.node_cur_dims = a.node_dims;
-      if (sym->sym_dims > 0) {
+      if (holds_rows(*sym)) {
+        start = {variable_value(e, *sym), false, a.node_dims, a.node_cur_dims};
+      } else if (sym->sym_dims > 0) {
         start = {variable_address(e, *sym), false, a.node_dims, a.node_cur_dims};
       } else if (sym->sym_ptr_levels > 0) {
         start = {variable_value(e, *sym), true, a.node_ptr_levels, a.node_cur_ptr_levels};

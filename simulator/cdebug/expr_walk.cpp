@@ -80,6 +80,12 @@ const symbol_record* lookup_symbol_identifier(c_evaluator& e, parse_node& node, 
   node.node_cur_ptr_levels = 0;
   node.node_dims = found->sym_dims;
   node.node_cur_dims = 0;
+  if (holds_rows(*found)) {
+    // A pointer to rows is indexed as an array whose first dimension is left open, found
+    // where the pointer leads.
+    node.node_ptr_levels = 0;
+    node.node_dims = found->sym_dims + 1;
+  }
   if ((found->sym_type_flags & type_flag::structure) && symbol_template(e, *found) == nullptr) {
     undefined_template_message(e, *found);
   }
@@ -220,9 +226,10 @@ int scale_index(c_evaluator& e, const parse_node& left, std::uint32_t& index, in
     e.eval_error = true;
     return 1;
   }
-  if (sym->sym_ptr_levels > 0 && remaining_levels > 0) {
+  const bool pointer = sym->sym_ptr_levels > 0 && !holds_rows(*sym);
+  if (pointer && remaining_levels > 0) {
     if (!plain_pointer_kind(*sym)) index *= 2;
-  } else if (sym->sym_ptr_levels > 0 && left.node_cur_dims == 0 && left.node_cur_ptr_levels > 0) {
+  } else if (pointer && left.node_cur_dims == 0 && left.node_cur_ptr_levels > 0) {
     index *= 2;  // the elements of an array of pointers are pointers
   } else if (sym->sym_type_flags & type_flag::structure) {
     std::uint32_t size = 0;

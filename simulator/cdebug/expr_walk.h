@@ -36,6 +36,10 @@ void get_variable_value(c_evaluator& e, const symbol_record& sym, const variable
 // Scales an index by what the left operand's symbol holds: 0, or 1 after "Syntax Error" when
 // the operand has no symbol (or its structure has no template).
 int scale_index(c_evaluator& e, const parse_node& left, std::uint32_t& index, int base_type, int remaining_levels);
+// A pointer to rows (`char (*p)[4]`, a parameter `char r[][4]`): its dimensions are the row's.
+inline bool holds_rows(const symbol_record& sym) {
+  return (sym.sym_type_flags & vshell::type_flag::rows) != 0 && sym.sym_ptr_levels > 0;
+}
 
 void clear_result_symbol_structure(c_evaluator& e);
 // Copies a symbol's description: name, storage, attribute 1, type flags, pointer kind, base

@@ -260,6 +260,26 @@ TEST(VsimCompiledC, StructuresWithoutATagOrOfOneTagAreReadWithTheirOwnLayouts) {
   EXPECT_EQ(vsim_tests::last_put(r.transcript, "cp.15"), "gp.x = 0x0005");
 }
 
+// A pointer to rows keeps its row: a global `char (*gpa)[4]` indexes the row it points to
+// first, then the element in it (`[1][2]` is byte 6 from where the pointer leads).
+TEST(VsimCompiledC, APointerToRowsIsIndexedByItsRows) {
+  testkit::ScratchDir dir;
+  dir.write("rw.c",
+            "char grid[3][4];\n"
+            "char (*gpa)[4];\n"
+            "int main()\n"
+            "{\n"
+            "    grid[1][2] = 9;\n"
+            "    grid[0][2] = 5;\n"
+            "    gpa = grid;\n"
+            "    return 0;\n"
+            "}\n");
+  vsim_run r;
+  ASSERT_NO_FATAL_FAILURE(watch_steps(dir, "rw", "ra gpa[1][2]\n", 4, r));
+  EXPECT_EQ(vsim_tests::last_put(r.transcript, "cp.13").rfind("gpa[1][2] = 0x09", 0), 0u)
+      << vsim_tests::last_put(r.transcript, "cp.13");
+}
+
 // Under the banked data model each global lies in a data bank (they alternate between two):
 // vsim loads the banks from the code file, maps them as the program does, and shows each
 // global's own value whatever bank is mapped when it is read.

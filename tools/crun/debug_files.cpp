@@ -308,6 +308,13 @@ bool put_record(Bytes& out, const SymRecord& r, std::uint8_t address_code, std::
   return true;
 }
 
+// A pointer to rows: the levels byte's mark becomes the type flag.
+void take_rows_bit(SymRecord& r) {
+  if ((r.pointer_levels & symfile::rows_levels_bit) == 0) return;
+  r.pointer_levels = static_cast<std::uint8_t>(r.pointer_levels & ~symfile::rows_levels_bit);
+  r.attr[2] |= type_flag::rows;
+}
+
 // The type part of a LOCAL or STRDEF record (a type letter, for a pointer its target, its
 // levels and a structure target's tag) into the record's flags, base type and tag.
 void read_type(Cursor& c, SymRecord& r) {
@@ -316,6 +323,7 @@ void read_type(Cursor& c, SymRecord& r) {
     r.attr[2] |= type_flag::pointer;
     const int target = c.byte();
     r.pointer_levels = c.byte();
+    take_rows_bit(r);
     if (target == 's') {
       r.attr[2] |= type_flag::structure;
       r.tag = c.text();
@@ -407,6 +415,7 @@ SymRecord variable_record(const BlockSymbol& s) {
   if (debug & objfmt::debug::extra_byte) {
     r.attr[2] |= type_flag::pointer;
     r.pointer_levels = s.pointer_levels;
+    take_rows_bit(r);
   }
   if (debug & objfmt::debug::text) {
     r.attr[2] |= type_flag::structure;
