@@ -124,6 +124,9 @@ struct symbol_entry {
   bool sy_returns_function_pointers = false;
   // A function whose prototype or definition has the list "(void)".
   bool sy_void_list = false;
+  // A pointer to function declared banked where code is not banked: a three-byte code pointer,
+  // its bank byte kept (where code is banked every banked pointer to function is one).
+  bool sy_banked_code = false;
   std::uint16_t sy_member_count = 0;
   std::uint8_t sy_kind = 0;
   std::uint8_t sy_value_type = 0;
