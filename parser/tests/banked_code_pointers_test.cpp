@@ -71,4 +71,22 @@ TEST(BankedCodePointers, BankedFunctionRefusedByATwoBytePointer) {
   }
 }
 
+// A table declared banked holds three-byte entries, as its initializer writes them: a constant
+// index steps three bytes an entry, a variable one is scaled as a banked pointer is.
+TEST(BankedCodePointers, TableEntriesAreThreeBytesApart) {
+  const std::string source =
+      "int dbl(int v) { return v * 2; }\n"
+      "banked int (*bfa[2])(int) = { dbl, dbl };\n"
+      "main()\n{\n  int i;\n  i = 1;\n  bfa[1](5);\n  bfa[i](5);\n}\n";
+  for (const char* model : {"-ms", "-md"}) {
+    SCOPED_TRACE(model);
+    const Listed l = listed_run(source, {model});
+    ASSERT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"define_banked_init_storage mod=0x0a \"\" \"_dbl\"", "operand \"3\"",
+                                               "element_load_43 mod=0x07", "st_oper1 mod=0x0a",
+                                               "scale_oper1 mod=0x0a", "element_load_42 mod=0x07"}))
+        << l.listing;
+  }
+}
+
 }  // namespace
