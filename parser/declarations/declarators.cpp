@@ -349,6 +349,8 @@ void type_member(Parser& p, symbol_entry& e) {
                                  : !near_data_pointer &&
                                        (o.banked_default_flag || d.banked_decl_flag || (o.large_data_flag && !o.internal_flag));
   if (banked_member) e.sy_place_flags |= place_flag::banked;
+  e.sy_banked_code = d.function_pointer_flag && d.banked_decl_flag && !o.large_code_flag && d.pointer_levels <= 1 &&
+                     e.sy_dim_count == 0;
   e.sy_struct_flags |= struct_flag::member;
   e.sy_member_list = s != nullptr ? s->sy_member_list : nullptr;
 }
@@ -385,6 +387,7 @@ void type_object(Parser& p, symbol_entry& e) {
   if (fp) {
     if (d.banked_decl_flag || o.large_code_flag) e.sy_place_flags |= place_flag::banked;
     else set_near_function(p, e);
+    e.sy_banked_code = d.banked_decl_flag && !o.large_code_flag && d.pointer_levels <= 1;
     if (d.extern_flag) e.sy_link_flags |= link_flag::extern_function;
   }
   if (d.pointer_decl_flag) {

@@ -719,6 +719,7 @@ struct PrototypeReader {
           (o.large_data_flag && !internal_data_pointer && !near_data_pointer)) {
         e->sy_place_flags |= place_flag::banked;
       }
+      e->sy_banked_code = function_pointer && banked && !o.large_code_flag && !two_stars && levels == 0;
       if (levels != 0 || dims != 0 || function_pointer) {
         e->sy_base_type = e->sy_value_type;
         if (banked) {

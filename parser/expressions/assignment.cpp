@@ -259,8 +259,11 @@ int assign_operator(Parser& p) {
   // Where code is not banked, a function's address and a pointer to function are two-byte
   // code addresses wherever they are kept: a banked mark on either names the bank that holds
   // the pointer, or the pointer the function returns, not another kind of address.
+  // A pointer to function declared banked holds three bytes, and a banked function's address
+  // is its bank entry's three: those meet by the one conversion.
   const bool code_addresses = !p.opt.large_code_flag && is_function_pointer(target) &&
-                              (value.vw_kind & kind::function) != 0;
+                              (value.vw_kind & kind::function) != 0 && !banked_code_pointer(p, target) &&
+                              value_kind(p, value).kind != pointer_kind_id::banked_code;
   if (target.vw_indirection > 0 && value.vw_indirection > 0 && !code_addresses && !is_literal(target) &&
       !is_literal(value)) {
     const pointer_value from = value_kind(p, value);
@@ -275,8 +278,19 @@ int assign_operator(Parser& p) {
     const bool target_holds_bank = banked(target) && !two_bytes_in_bank(target);
     const bool by_marks = target_holds_bank != banked(value) && value.vw_dims_left == 0 && !unloaded_address &&
                           !(banked(value) && !declared_banked_pointer(value));
-    const bool narrowed = refused && holds_bank(from.kind) && !code_value(value) && !code_value(target);
+    const bool narrowed = refused && holds_bank(from.kind) &&
+                          ((!code_value(value) && !code_value(target)) ||
+                           (code_value(target) && from.kind == pointer_kind_id::banked_code));
     if (by_marks || narrowed) {
+      report(p.diag, msg::banked_data_mismatch);
+    }
+  }
+  // A banked function's address (its bank entry's three bytes) does not go to a two-byte
+  // pointer to function.
+  if (is_function_pointer(target) && target.vw_dims_left == 0 && is_function(value) && !is_literal(target)) {
+    const pointer_value from = value_kind(p, value);
+    if (convert_pointer(from.kind, from.place, target_kind(p, target), pointer_use::assignment) ==
+        conversion_outcome::refused) {
       report(p.diag, msg::banked_data_mismatch);
     }
   }
@@ -334,8 +348,8 @@ int assign_operator(Parser& p) {
   // pointer to function pointers (shaped as their row) is a data pointer and keeps its type.
   if (is_function_pointer(target) && target.vw_dims_left == 0) {
     j = !banked(target) ? cs.pointer_kinds[ps::pk_far].pointer_record_type
-        : p.opt.large_code_flag ? type_pointer
-                                : 2;
+        : p.opt.large_code_flag || banked_code_pointer(p, target) ? type_pointer
+                                                                   : 2;
   }
 
   // Value type; a literal is converted to the target's type here.
@@ -525,7 +539,7 @@ int assign_operator(Parser& p) {
     } else if (literal) {
       // A null stored into a three-byte code pointer brings its bank byte: the store writes
       // all three bytes of __oper1.
-      const bool code_bank = t == type_pointer && is_function_pointer(target) && banked(target) && p.opt.large_code_flag;
+      const bool code_bank = t == type_pointer && banked_code_pointer(p, target);
       dec(p);
       primary(p, ld_oper1_immed, code_bank ? type_banked_pointer : t);
       inc(p);

@@ -72,7 +72,9 @@ pointer_kind_id parameter_kind(const Parser& p, const operand_view& v, const poi
                               !((parameter->sy_kind & kind::function_pointer) != 0 && parameter->sy_indirection > 1);
   if (code_parameter != code_value(v)) return a.kind;
   const bool banked_parameter = (parameter->sy_place_flags & place_flag::banked) != 0;
-  if (code_parameter) return banked_parameter && p.opt.large_code_flag ? banked_code : code;
+  if (code_parameter) {
+    return banked_parameter && (p.opt.large_code_flag || parameter->sy_banked_code) ? banked_code : code;
+  }
   if (banked_parameter) return banked_data;
   const bool near_parameter = (parameter->sy_place_flags & place_flag::internal) != 0 &&
                               (parameter->sy_qual_flags & qual_flag::is_const) == 0;
@@ -107,7 +109,7 @@ std::size_t argument_pointer_row(const Parser& p, const operand_view& v, const s
     case conversion_outcome::widened: return ps::row_banked_ptr;
     default: break;
   }
-  if (parameter != nullptr && !p.opt.large_code_flag && code_value(v) &&
+  if (parameter != nullptr && !p.opt.large_code_flag && code_value(v) && !parameter->sy_banked_code &&
       (parameter->sy_kind & kind::function_pointer) != 0 && parameter->sy_indirection <= 1) {
     return ps::row_far_ptr;
   }
@@ -545,6 +547,10 @@ void check_argument(Parser& p, const operand_view& v, const symbol_entry& parame
   } else if (is_literal(v)) {
     if (levels > 0) {
       if (!function_arg && !cast_mark(v) && !long_mark(v)) report(p.diag, msg::argument_indirection_mismatch, {number});
+      // A banked function's three-byte address does not go to a two-byte pointer to function.
+      if (function_arg && function_parameter && argument_outcome(p, v, &parameter) == conversion_outcome::refused) {
+        report(p.diag, msg::argument_banked_mismatch, {number});
+      }
     } else if (param_struct_pointer) {
       report(p.diag, msg::argument_type_mismatch, {number});
     }
@@ -674,9 +680,14 @@ int comma_operator(Parser& p) {
       function_arg && banked(v) &&
       (parameter != nullptr
            ? (parameter->sy_kind & kind::function_pointer) != 0 &&
-                 (parameter->sy_place_flags & place_flag::banked) != 0 && code_pointers_banked
+                 (parameter->sy_place_flags & place_flag::banked) != 0 &&
+                 (code_pointers_banked || parameter->sy_banked_code)
            : code_pointers_banked);
-  if (banked_function_arg) {
+  // A function in common memory goes to a parameter declared banked widened with the common
+  // bank, as an array's address goes to a banked data pointer.
+  const bool widened_function_arg =
+      function_arg && parameter != nullptr && argument_outcome(p, v, parameter) == conversion_outcome::widened;
+  if (banked_function_arg || widened_function_arg) {
     pass_pointer(ld_reg_funct_arg_addr, ld_oper1_addr);
   } else if (is_struct_typed(v)) {
     if (address) pass_pointer(held_address(v) ? ld_reg_funct_arg : ld_reg_funct_arg_addr, held_address(v) ? ld_oper1 : ld_oper1_addr);

@@ -151,7 +151,10 @@ int index_handler(Parser& p, elements el) {
   // Where code is not banked (-md) a function pointer is a two-byte word, also among banked
   // data: the elements a banked pointer to function pointers reaches are two bytes apart and
   // read as words.
-  const bool two_byte_function_pointers = scalar && j.banked && j.function_pointer && !p.opt.large_code_flag;
+  // A table declared banked holds three-byte code pointers wherever the code lies.
+  const bool banked_code_elements =
+      j.banked && j.function_pointer && (p.opt.large_code_flag || L->vw_entry->s.sy_banked_code);
+  const bool two_byte_function_pointers = scalar && j.banked && j.function_pointer && !banked_code_elements;
   const std::uint8_t word_type = u8(type_code_of_class(ps::class_int));
   // An array name cast to a pointer names its elements as the array itself does: the element
   // is no address and keeps none of the cast's marks.
@@ -242,7 +245,7 @@ int index_handler(Parser& p, elements el) {
         case 3:
         case 4: j.n *= 4; break;
         case 5: j.n *= 8; break;
-        case 10: j.n *= (j.banked && j.function_pointer && !p.opt.large_code_flag) ? 2 : 3; break;
+        case 10: j.n *= (j.banked && j.function_pointer && !banked_code_elements) ? 2 : 3; break;
         default: break;
       }
       j.scale = j.internal_scale = 0;
@@ -381,7 +384,7 @@ int index_handler(Parser& p, elements el) {
   else if (L->vw_base_type == ps::class_banked_address) t = type_pointer;
   else t = type_code_of_class(L->vw_base_type);
   const int m = element_pointer ? (type_code_of_class(L->vw_base_type) << 4 | 7) : type_code_of_class(L->vw_base_type);
-  const bool three_byte_element = j.banked && new_levels > 0 && !(j.function_pointer && !p.opt.large_code_flag) &&
+  const bool three_byte_element = j.banked && new_levels > 0 && !(j.function_pointer && !banked_code_elements) &&
                                   kind_values(kind_of::banked).element_address_class == ps::class_banked_address;
 
   // The combined records of the form.

@@ -18,6 +18,11 @@ struct pointer_value {
 // function pointers holds a data address).
 bool code_value(const operand_view& v);
 
+// A pointer to function of three bytes, the banked code kind: where code is banked one with the
+// banked mark, elsewhere one declared banked (the mark alone there names banked data: the
+// structure or table that holds a two-byte pointer).
+bool banked_code_pointer(const Parser& p, const operand_view& v);
+
 // The kind of a pointer value (an address, a pointer read, a sum) and where its object lies
 // when that is known where it is compiled.
 pointer_value value_kind(const Parser& p, const operand_view& v);
