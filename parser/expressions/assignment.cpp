@@ -185,6 +185,7 @@ void leave_stored_value(Parser& p, operand_entry& te, const operand_entry& ve, c
   ExpressionState& x = p.expr;
   // The stored value is the result: it lies nowhere.
   te.opnd_word_in_bank = false;
+  te.opnd_bank_in_common = false;
   const bool bit_field = (target.vw_struct_flags & struct_flag::bit_field) != 0;
   const bool is_unsigned = (target.vw_kind & kind::is_unsigned) != 0;
   if (literal && target.vw_indirection == 0 && j >= 1 && j <= 3) {
@@ -275,7 +276,7 @@ int assign_operator(Parser& p) {
     // a banked data value given to a two-byte pointer is refused by the conversion.
     const bool unloaded_address = (value.vw_state & opnd::address_value) != 0 && !is_temporary(value) &&
                                   !is_argument(value) && !holds_array_address(value) && !value_in_acc && !is_reg(value);
-    const bool target_holds_bank = banked(target) && !two_bytes_in_bank(target);
+    const bool target_holds_bank = (banked(target) && !two_bytes_in_bank(target)) || three_bytes_in_common(target);
     const bool by_marks = target_holds_bank != banked(value) && value.vw_dims_left == 0 && !unloaded_address &&
                           !(banked(value) && !declared_banked_pointer(value));
     const bool narrowed = refused && holds_bank(from.kind) &&
@@ -336,8 +337,11 @@ int assign_operator(Parser& p) {
         report(p.diag, msg::different_structures);
       }
     }
-    // A two-byte pointer member of a banked structure is a word in the bank.
-    j = two_bytes_in_bank(target) ? 2 : pointer_record_type(target);
+    // A two-byte pointer member of a banked structure is a word in the bank; a three-byte one
+    // of a structure outside the banks is its three bytes at its address.
+    j = two_bytes_in_bank(target)       ? 2
+        : three_bytes_in_common(target) ? ps::state().pointer_kinds[ps::pk_banked].pointer_record_type
+                                        : pointer_record_type(target);
   } else if (through_pointer(target)) {
     j = type_code_of_class(target.vw_base_type);
   } else {

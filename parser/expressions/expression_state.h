@@ -65,6 +65,9 @@ struct operand_entry {
   // A store target that lies in a bank and holds a two-byte pointer: a member whose own kind
   // (fixed where its structure is defined) is two bytes, of a structure in a bank.
   bool opnd_word_in_bank = false;
+  // The mirror: a store target that lies outside the banks (common memory, page zero) and holds
+  // a three-byte pointer: a member whose own kind is three bytes, of a structure outside the banks.
+  bool opnd_bank_in_common = false;
   std::array<char, operand_text_size> text{};
 
   std::string_view text_view() const;

@@ -205,6 +205,9 @@ int member_handler(Parser& p, bool arrow) {
   // structure is defined, so its value is the two bytes of its slot, read and written as a
   // word through the bank.
   const bool word_in_bank = member_pointer && sbanked && !mbanked && (M.vw_kind & kind::function_pointer) == 0;
+  // The mirror: a three-byte pointer member of a structure outside the banks holds its bank
+  // byte in its slot, read and written whole at the member's address.
+  const bool bank_in_common = member_pointer && !sbanked && mbanked && (M.vw_kind & kind::function_pointer) == 0;
   // A step of a member that points to a structure: by the structure's size.
   // A member that points to arrays steps by a row, the same way.
   const bool rows_step = holds_array_address(M) && M.vw_dims_left == M.vw_dim_count;
@@ -475,6 +478,7 @@ int member_handler(Parser& p, bool arrow) {
     se.s.sy_base_type = me.s.sy_base_type;
     // The target lies in the bank and holds the member's own two-byte kind.
     se.opnd_word_in_bank = word_in_bank;
+    se.opnd_bank_in_common = bank_in_common;
     se.s.sy_struct_flags = member_struct_flags(me.s.sy_struct_flags);
     if (bit_field) se.s.sy_struct_flags = u8(se.s.sy_struct_flags | struct_flag::bit_field);
     se.s.sy_field_start = me.s.sy_field_start;
@@ -626,7 +630,7 @@ int member_handler(Parser& p, bool arrow) {
     se.s.sy_offset = got ? x.temp_offset : 0;
     take_member_description(se, me, got);
     // The value read is a pointer of the member's own kind, wherever the structure lies.
-    if (word_in_bank) se.s.sy_place_flags = u8((se.s.sy_place_flags & ~(place_flag::banked | place_flag::internal)) | place_of_kind(mkind));
+    if (word_in_bank || bank_in_common) se.s.sy_place_flags = u8((se.s.sy_place_flags & ~(place_flag::banked | place_flag::internal)) | place_of_kind(mkind));
     se.s.sy_dim_count = me.s.sy_dim_count;
     se.s.sy_dims = me.s.sy_dims;
     se.opnd_dims_left = me.opnd_dims_left;

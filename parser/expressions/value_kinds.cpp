@@ -58,10 +58,15 @@ bool two_bytes_in_bank(const operand_view& target) {
   return through_pointer(target) && banked(target) && target.vw_entry != nullptr && target.vw_entry->opnd_word_in_bank;
 }
 
+bool three_bytes_in_common(const operand_view& target) {
+  return through_pointer(target) && !banked(target) && target.vw_entry != nullptr && target.vw_entry->opnd_bank_in_common;
+}
+
 pointer_kind_id target_kind(const Parser& p, const operand_view& target) {
   using enum pointer_kind_id;
   if (code_value(target)) return banked_code_pointer(p, target) ? banked_code : code;
   if (two_bytes_in_bank(target)) return data;
+  if (three_bytes_in_common(target)) return banked_data;
   if (banked(target)) return banked_data;
   return page_zero(target) && (target.vw_qual_flags & qual_flag::is_const) == 0 ? page_zero_data : data;
 }

@@ -31,6 +31,10 @@ pointer_value value_kind(const Parser& p, const operand_view& v);
 // of a structure in a bank): written as a word through the bank.
 bool two_bytes_in_bank(const operand_view& target);
 
+// A store target that lies outside the banks and holds a three-byte pointer (a three-byte
+// pointer member of a structure in common memory or page zero): written whole at its address.
+bool three_bytes_in_common(const operand_view& target);
+
 // The kind of the pointer an assignment stores into.
 pointer_kind_id target_kind(const Parser& p, const operand_view& target);
 

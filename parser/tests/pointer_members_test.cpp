@@ -2,6 +2,7 @@
 // object lies decides how the member is reached, not how many bytes the member holds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,50 @@ TEST(PointerMembers, TwoByteMemberInABankIsAWord) {
       // Read as a word, not as a three-byte pointer.
       EXPECT_EQ(l.listing.find("element_load_43 mod=0x07"), std::string::npos) << l.listing;
       EXPECT_EQ(l.listing.find("element_addr_9a mod=0xe7"), std::string::npos) << l.listing;
+    }
+  }
+}
+
+// The mirror: a three-byte pointer member of a structure outside the banks is its three-byte
+// slot, stored and read whole at the member's address, and its value is a three-byte pointer
+// that goes to a banked one as it is. A banked member of a structure in common memory (named,
+// local, through a plain structure pointer) and a plain member of a near structure under the
+// models whose plain pointers hold a bank byte.
+TEST(PointerMembers, ThreeByteMemberOutsideTheBanksIsWhole) {
+  const std::string common = "struct vm { int pc; banked int *mem; };\nstruct vm g;\nstruct vm *gp;\nbanked int *q;\n";
+  const std::string near_structure = "struct s { char *p; int k; };\nnear struct s n;\nchar *q;\nstruct vm { int pc; };\n";
+  const struct {
+    const char* what;
+    const std::string& declarations;
+    std::string access;
+    std::vector<std::string> models;
+    bool page_zero_structure;
+  } cases[] = {
+      {"a structure in common memory", common, "g.mem", {"-ms", "-mc", "-i", "-md -i"}, false},
+      {"a local structure", common, "l.mem", {"-ms", "-mc", "-i", "-md -i"}, false},
+      {"through a plain structure pointer", common, "gp->mem", {"-ms", "-mc", "-i"}, false},
+      {"a near structure", near_structure, "n.p", {"-b", "-md", "-ml"}, true},
+  };
+  for (const auto& c : cases) {
+    for (const std::string& model : c.models) {
+      SCOPED_TRACE(model + ": " + c.what);
+      std::vector<std::string> options;
+      for (std::size_t at = 0; at < model.size();) {
+        const std::size_t end = std::min(model.find(' ', at), model.size());
+        options.push_back(model.substr(at, end - at));
+        at = end + 1;
+      }
+      const Listed l = listed_run(c.declarations + "main()\n{\n  struct vm l;\n  " + c.access + " = q;\n  q = " +
+                                      c.access + ";\n}\n",
+                                  options);
+      EXPECT_EQ(l.exit_code, 0) << l.out;
+      EXPECT_EQ(l.out.find("Mismatch"), std::string::npos) << l.out;
+      // Three bytes at the member's address; in page zero (a near structure, or internal data)
+      // reached by the page-zero access.
+      const bool page_zero = c.page_zero_structure || model.find("-i") != std::string::npos;
+      const std::string store = page_zero ? "st_oper1_oper2_ind mod=0xfa" : "st_oper1_oper2_ind mod=0x0a";
+      EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"_q\"", store, "operand \"_q\"", "st_oper1 mod=0x0a"}))
+          << l.listing;
     }
   }
 }
