@@ -632,9 +632,12 @@ int handle_cast(Parser& p) {
                              v.vw_indirection > 0 && (held_address(v) || !is_address(v));
     const bool plain_value_widened = t.pointer_kind == 11 && !t.function_pointer && !p.opt.banked_data_pointers() &&
                                      !p.opt.banked_default_flag && plain_value;
+    // Under -b -i a data pointer still has three bytes: a banked function's address goes as
+    // its three bytes there too (a function is no page-zero data, whatever mark -i gave it).
     if (plain_value_widened ||
-        (t.pointer_kind == 11 && !t.function_pointer && !t.function_pointers && p.opt.banked_data_pointers() &&
-         !page_zero(v) &&
+        (t.pointer_kind == 11 && !t.function_pointer && !t.function_pointers &&
+         (p.opt.banked_data_pointers() || (banked_function && code_bank_held)) &&
+         (!page_zero(v) || (designator && code_bank_held)) &&
          ((!banked(v) && (designator || is_function_pointer(v))) || banked_function || common_function))) {
       widen_code_address(p, e, designator || common_function, acc, banked_function);
       take_target_pointee();

@@ -359,6 +359,14 @@ bool result_operand(Parser& p, OperationState& o) {
     e.opnd_dims_left = 0;
   }
   e.opnd_moved_dims = static_cast<std::int8_t>(lp != rp && e.opnd_dims_left > 0 ? e.opnd_dims_left : -1);
+  // A pointer to function pointers (or such a table) moved by an integer still points to
+  // function pointers: what it reaches is called through, as "*gp" and "gp[1]" are.
+  if (lp != rp) {
+    const operand_view& pv = lp ? l : r;
+    if ((pv.vw_kind & kind::function_pointer) != 0 && pv.vw_indirection > 1) {
+      e.s.sy_kind |= static_cast<std::uint8_t>(pv.vw_kind & (kind::function | kind::function_pointer));
+    }
+  }
   if (temp) {
     if (p.opt.large_data_flag) e.s.sy_place_flags |= place_flag::banked;
     x.release_temp_flag = false;

@@ -59,12 +59,20 @@ TEST(CodeAddressesBankedData, CodeAddressesTakeTheirPlaceAmongBankedData) {
 }
 
 // Where code is banked too (-ml), a function cast to a data pointer keeps its three bytes, read
-// from its entry.
+// from its entry; so it does wherever a data pointer has three bytes, under -b with internal
+// data too (-b -i), and the way back to a pointer to function calls through them.
 TEST(CodeAddressesBankedData, ABankedFunctionCastToADataPointerKeepsItsBank) {
-  const Listed l = listed_run(head + "main()\n{\n  saved = (void *)twice;\n}\n", {"-ml"});
-  EXPECT_EQ(l.exit_code, 0);
-  EXPECT_EQ(l.out.find("Mismatch"), std::string::npos) << l.out;
-  EXPECT_TRUE(has_lines_in_order(l.listing, {"ld_oper1_addr mod=0x0a", "st_oper1 mod=0x0a"})) << l.listing;
+  const std::vector<std::string> models[] = {{"-ml"}, {"-b"}, {"-b", "-i"}};
+  for (const auto& options : models) {
+    SCOPED_TRACE(options.back());
+    const Listed l = listed_run(
+        head + "main()\n{\n  saved = (void *)twice;\n  return ((int (*)(int))saved)(3);\n}\n", options);
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out.find("Mismatch"), std::string::npos) << l.out;
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"ld_oper1_addr mod=0x0a", "st_oper1 mod=0x0a"})) << l.listing;
+    EXPECT_NE(l.listing.find("\nindirect_banked_funct_call", l.listing.find("ld_oper1_addr mod=0x0a")), std::string::npos)
+        << l.listing;
+  }
 }
 
 // Without banked data a code address cast to a data pointer is the same two bytes.

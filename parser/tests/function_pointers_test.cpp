@@ -58,6 +58,27 @@ TEST(FunctionPointers, AnInitializedTableKeepsItsPrototype) {
                                              "indirect_funct_call", "operand \"8\""}));
 }
 
+// A pointer to function pointers, or a table of them, moved by an integer still points to
+// function pointers: the one it reaches is called through, as "gp[1]" is, never called as a
+// function at the address of a temporary.
+TEST(FunctionPointers, APointerToFunctionPointersMovedByAnIntegerIsCalledThrough) {
+  const std::string head =
+      "int add(int a, int b)\n{\n  return a + b;\n}\nint (*table[2])(int, int) = { add, add };\n"
+      "main()\n{\n  int (**gp)(int, int) = table;\n";
+  const char* const calls[] = {"  (*(gp + 1))(2, 2);\n", "  (*(1 + gp))(2, 2);\n", "  (*(table + 1))(2, 2);\n",
+                               "  (**(gp + 1))(2, 2);\n"};
+  for (const char* call : calls) {
+    SCOPED_TRACE(call);
+    const Listed l = listed_run(head + call + "}\n");
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out, "");
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"oper_add mod=0x02", "ld_oper1_ind mod=0x07", "function_argument mod=0x02",
+                                               "function_argument mod=0x02", "indirect_funct_call"}))
+        << l.listing;
+    EXPECT_EQ(l.listing.find("\nfunction_call"), std::string::npos) << l.listing;
+  }
+}
+
 // A parameter that points to a function with its own list ends neither the prototype nor the
 // definition's list.
 TEST(FunctionPointers, APrototypeGoesOnAfterAPointerParameterWithAList) {
