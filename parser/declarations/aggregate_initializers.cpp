@@ -60,7 +60,7 @@ element_info element_of(const Parser& p, const symbol_entry& a) {
     el.size = banked ? sizes[ps::row_banked_ptr] : sizes[ps::row_far_ptr];
     el.kind = {static_cast<std::uint8_t>(banked ? banked_pointer_type : far_type), true, true};
   } else if ((a.sy_kind & kind::pointer) != 0 || (a.sy_struct_flags & struct_flag::structure_pointer) != 0) {
-    const bool banked = k.B || k.K || (k.D && !k.I);
+    const bool banked = k.B || k.K || (k.D && !k.I) || k.user_bank;
     const bool near = !banked && k.I && !k.C;
     el.size = banked ? sizes[ps::row_banked_ptr] : near ? sizes[ps::row_near_ptr] : sizes[ps::row_far_ptr];
     el.kind = {static_cast<std::uint8_t>(banked ? banked_pointer_type : near ? near_type : far_type), true, false};

@@ -83,7 +83,7 @@ void reserved_scalar(Parser& p, const Placement& k, const symbol_entry& e) {
     // a bank and takes three bytes, as its symbol says, const or not.
     if (k.banked_code() || k.banked_data()) word(p, define_banked_uninit_storage, banked_pointer_type);
     else if (k.C) word(p, define_uninit_const_storage, k.near_or_far());
-    else if (k.user) user_word(p, user_uninit, k, k.near_or_far());
+    else if (k.user) user_word(p, user_uninit, k, k.user_pointer_type());
     else word(p, define_uninit_storage, k.near_or_far());
   } else if (k.F) {
     word(p, align, far_type);

@@ -362,7 +362,7 @@ void value_element(Parser& p, const element_kind& ek, const std::string& value) 
 }
 
 pointer_kind_id initialized_pointer_kind(const Placement& k) {
-  return k.banked_data() ? pointer_kind_id::banked_data : pointer_kind_id::data;
+  return k.banked_data() || (k.user_bank && k.P && !k.F) ? pointer_kind_id::banked_data : pointer_kind_id::data;
 }
 
 int element_initializer(Parser& p, const element_kind& ek) {
@@ -489,7 +489,7 @@ int pooled_string_initializer(Parser& p) {
                    k.banked_element() ? banked_pointer_type : far_type);
     } else if (k.user) {
       if (banked) user_storage_word(p, banked_user_define, k, banked_pointer_type);
-      else user_storage_word(p, user_define, k, k.I ? near_type : far_type);
+      else user_storage_word(p, user_define, k, k.user_pointer_type());
     } else if (banked) {
       storage_word(p, define_banked_init_storage, banked_pointer_type);
     } else if (k.I) {

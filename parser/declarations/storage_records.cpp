@@ -31,7 +31,9 @@ Placement placement(const Parser& p) {
           .D = p.opt.large_data_flag,
           .M = p.opt.large_code_flag, .I = p.opt.internal_flag, .C = d.const_flag,
           .F = d.function_pointer_flag && !banked_data_pointer, .P = d.pointer_decl_flag, .user = d.user_section_code != 0,
-          .N = d.user_section_code & 0x7F};
+          .N = d.user_section_code & 0x7F,
+          .user_bank = d.user_section_code != 0 &&
+                       (p.dir.user_section_attrs[static_cast<std::size_t>(d.user_section_code & 0x0F)] & 2) != 0};
 }
 
 void storage_word(Parser& p, std::uint8_t code, std::uint8_t type) { emit_record(p.io, CodeSet::primary, code, type); }
@@ -55,7 +57,7 @@ void dimension_groups(Parser& p, const symbol_entry& e) {
 block_word pointer_block(const Placement& k, bool banked) {
   if (banked) return {banked_uninit_block, banked_pointer_type, false};
   if (k.C) return {const_block, k.near_or_far(), false};
-  if (k.user) return {user_block, k.near_or_far(), true};
+  if (k.user) return {user_block, k.user_pointer_type(), true};
   return {uninit_block, k.near_or_far(), false};
 }
 
@@ -67,7 +69,7 @@ void write_block_word(Parser& p, const Placement& k, const block_word& w) {
 void pointer_value_word(Parser& p, const Placement& k, bool banked, bool banked_const) {
   if (banked) storage_word(p, banked_const && k.C ? define_banked_const_storage : define_banked_init_storage, banked_pointer_type);
   else if (k.C) storage_word(p, define_const_storage, k.near_or_far());
-  else if (k.user) user_storage_word(p, user_define, k, k.near_or_far());
+  else if (k.user) user_storage_word(p, user_define, k, k.user_pointer_type());
   else storage_word(p, define_init_storage, k.near_or_far());
 }
 

@@ -51,6 +51,9 @@ inline constexpr std::uint8_t banked_pointer_type = 10;
 struct Placement {
   bool B, K, D, M, I, C, F, P, user;
   int N;
+  // The user section is named with BANK: its objects lie in a bank, reached through their
+  // entries, so a pointer object there is moved by the banked routines, three bytes.
+  bool user_bank = false;
   bool banked_data() const { return !F && (B || K || (D && !I)); }
   bool banked_data_const_excepted() const { return !F && (B || K || (D && !I && !C)); }
   bool banked_code() const { return F && (B || K || M); }
@@ -60,6 +63,8 @@ struct Placement {
   // "Banked" as the initializers read it: code pointers by the code rule, all else by the data rule.
   bool banked_element() const { return F ? (B || K || M) : (B || K || (D && !I)); }
   std::uint8_t near_or_far() const { return I ? storage::near_type : storage::far_type; }
+  // The type of a data pointer object's user-section record.
+  std::uint8_t user_pointer_type() const { return user_bank ? storage::banked_pointer_type : near_or_far(); }
 };
 
 // Whether -b places the object being declared in the banks: every object but one written near

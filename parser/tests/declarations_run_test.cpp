@@ -127,6 +127,35 @@ TEST_F(vccpaDeclarations, InternalDataHasPlainPointersAndTypes) {
   }
 }
 
+// A pointer object of a user section named with BANK lies in a bank and is moved by the banked
+// routines, three bytes: its records have the banked pointer type (0x0A) under every model that
+// leaves it in its section; a section without the attribute keeps the model's two bytes.
+TEST_F(vccpaDeclarations, PointersOfABankedUserSectionTakeThreeBytes) {
+  const std::string banked_section = ".sname user_section_4 b,BANK\n";
+  const std::string named = "00 BE 00 84 62 00 02 ";
+  const std::string end = " 00 51 0A 00";
+  const Case cases[] = {
+      {"a pointer", banked_section + "user_4 char *bp;\n", {},
+       named + "02 39 00 BE 0A 64 5F 62 70 00" + end + " 00 55 5F 62 70 00 00 CF"},
+      {"a pointer under -i", banked_section + "user_4 char *bp;\n", {"-i"},
+       named + "02 39 00 BE 0A 64 5F 62 70 00" + end + " 00 55 5F 62 70 00 00 CF"},
+      {"a pointer with a value", banked_section + "user_4 char *ip = 0;\n", {"-mc"},
+       named + "00 BE 0A 54 5F 69 70 00 30 30 00" + end + " 00 55 5F 69 70 00 00 CF"},
+      {"an array of pointers", banked_section + "user_4 int *a[2];\n", {},
+       named + "0A 39 00 BE 0A 74 5F 61 00 00 F0 02 00 00 00 00 B8" + end + " 00 55 5F 61 00 00 CF"},
+      {"a pointer of a plain section", ".sname user_section_3 p\nuser_3 char *q;\n", {},
+       "00 BE 00 83 70 00 00 02 39 00 BE 02 63 5F 71 00" + end + " 00 55 5F 71 00 00 CF"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Result r = run(c.input, c.options);
+    EXPECT_EQ(r.run.out, "");
+    EXPECT_EQ(r.run.exit_code, 0);
+    ASSERT_TRUE(r.par_exists);
+    EXPECT_TRUE(testkit::same_bytes(r.par, hex_bytes(c.par_hex)));
+  }
+}
+
 // A string is never internal data: under -i the strings a table of pointers or a pointer is
 // set to are written as constants (0x3D), not into the page-zero data (0x3E); without -i they
 // stay initialised data.
