@@ -139,6 +139,14 @@ Result run_joined(const std::string& generated, const std::string& base, const s
     if (!assemble(join_with_runtime(generated, layout).text, work_dir, base + "_run", object, messages)) {
       return failure(Outcome::did_not_assemble, messages);
     }
+  } else if (module.page_zero_sections) {
+    // The program's own page-zero sections share page zero's room with the internal data by
+    // their sizes, measured in the assembly above.
+    std::string why;
+    if (!pack_page_zero(layout, extents, why)) return failure(Outcome::did_not_assemble, "does not fit: " + why);
+    if (!assemble(join_with_runtime(generated, layout).text, work_dir, base + "_run", object, messages)) {
+      return failure(Outcome::did_not_assemble, messages);
+    }
   }
   auto image = std::make_unique<MemoryImage>();
   if (!build_image(std::vector<std::uint8_t>(object.begin(), object.end()), layout, *image, error)) {

@@ -24,7 +24,7 @@ std::string hex(unsigned value) {
 
 
 bool page_zero_section(std::string_view section) {
-  return section == "internal_uninit_data" || section == "internal_init_data";
+  return section == "internal_uninit_data" || section == "internal_init_data" || section == page_zero_user_section;
 }
 
 bool packed_section(std::string_view section, bool banked) {
@@ -38,9 +38,9 @@ std::uint32_t size_of(const std::map<std::string, Extent>& extents, std::string_
   return e == extents.end() ? 0 : e->second.end - e->second.low;
 }
 
-// The two page-zero sections one after the other in page zero's room; false, with the reason
-// in why, when they do not fit there.
-bool place_page_zero(Layout& layout, const std::map<std::string, Extent>& extents, std::string& why) {
+}  // namespace
+
+bool pack_page_zero(Layout& layout, const std::map<std::string, Extent>& extents, std::string& why) {
   std::uint32_t at = page_zero_room_low;
   for (Region& r : layout.regions) {
     if (!page_zero_section(r.section)) continue;
@@ -49,13 +49,16 @@ bool place_page_zero(Layout& layout, const std::map<std::string, Extent>& extent
     at = r.end;
   }
   if (at <= page_zero_room_end) return true;
-  why = "the internal data needs " + std::to_string(at - page_zero_room_low) + " bytes of page zero, its room " +
+  const bool own = size_of(extents, page_zero_user_section) != 0;
+  const bool internal = at - page_zero_room_low != size_of(extents, page_zero_user_section);
+  const std::string what = !own ? "the internal data needs"
+                           : internal ? "the internal data and the program's page-zero sections need"
+                                      : "the program's page-zero sections need";
+  why = what + " " + std::to_string(at - page_zero_room_low) + " bytes of page zero, its room " +
         hex(page_zero_room_low) + " to " + hex(page_zero_room_end - 1) + " holds " +
         std::to_string(page_zero_room_end - page_zero_room_low);
   return false;
 }
-
-}  // namespace
 
 bool internal_section(std::string_view section) { return section.rfind("internal_", 0) == 0; }
 
@@ -124,7 +127,7 @@ std::optional<Layout> fitted_layout(const std::map<std::string, Extent>& extents
     }
   }
   std::uint32_t at = first;
-  if (!place_page_zero(layout, extents, why)) return std::nullopt;
+  if (!pack_page_zero(layout, extents, why)) return std::nullopt;
   for (Region& r : layout.regions) {
     const std::uint32_t size = size_of(extents, r.section);
     if (page_zero_section(r.section)) continue;
@@ -187,10 +190,12 @@ std::string prelude(const Layout& layout, unsigned main_bank, bool internal) {
   return text + "\t\t.program\n";
 }
 
-std::string user_sections_prelude(const Layout& layout) {
+std::string user_sections_prelude(const Layout& layout, bool page_zero) {
+  const std::string_view section = page_zero ? page_zero_user_section : user_sections_section;
   char origin[16];
-  std::snprintf(origin, sizeof origin, "$%04X", static_cast<unsigned>(region_of(layout, user_sections_section)->low));
-  return std::string(user_sections_section) + ":\t.section\n\t\tORG\t" + origin + "\n\t\t.program\n";
+  std::snprintf(origin, sizeof origin, "$%04X", static_cast<unsigned>(region_of(layout, section)->low));
+  return std::string(section) + (page_zero ? ":\t.section\tpage0\n" : ":\t.section\n") + "\t\tORG\t" + origin +
+         "\n\t\t.program\n";
 }
 
 std::string bank_section(unsigned bank) { return "crun_bank" + std::to_string(bank); }

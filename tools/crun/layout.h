@@ -105,6 +105,9 @@ inline constexpr std::uint32_t banked_common_end = 0xC000;
 // bank entries and the return stack.
 inline constexpr std::string_view user_sections_section = "crun_user";
 inline constexpr std::uint16_t user_sections_address = 0xF800;
+// The one section the test run gives the program's own page-zero sections (named with page0):
+// it shares page zero's room with the internal data, after it.
+inline constexpr std::string_view page_zero_user_section = "crun_user_page0";
 
 // Each section of the joined module and the addresses it may fill.
 struct Region {
@@ -128,6 +131,10 @@ inline constexpr Region regions[] = {
     // then).
     {.section = "internal_uninit_data", .low = page_zero_room_low, .end = 0x80},
     {.section = "internal_init_data", .low = 0x80, .end = page_zero_room_end},
+    // The program's own page-zero sections, joined into one: a program that has it gets page
+    // zero's room shared out by the sizes (pack_page_zero), this region is only where it is
+    // measured.
+    {.section = page_zero_user_section, .low = page_zero_room_low, .end = page_zero_room_end},
     {.section = "internal_const_data", .low = 0x8000, .end = 0x9000},
     {.section = "init_data", .low = 0x9000, .end = 0xA000},
     {.section = "uninit_data", .low = 0xA000, .end = 0xB000},
@@ -172,8 +179,13 @@ const Region* region_of(const Layout& layout, std::string_view section);
 // builder, which names it).
 bool fits(const Layout& layout, const std::map<std::string, Extent>& extents);
 
-// A layout for sections of these extents' sizes: the two page-zero sections of internal data
-// one after the other in page zero's room; program, const_data, internal_const_data, init_data, uninit_data,
+// The page-zero sections (internal data, then the program's own) one after the other in
+// page zero's room, the other regions as they are; false, with the reason in why, when
+// they do not fit there.
+bool pack_page_zero(Layout& layout, const std::map<std::string, Extent>& extents, std::string& why);
+
+// A layout for sections of these extents' sizes: the page-zero sections as pack_page_zero
+// places them; program, const_data, internal_const_data, init_data, uninit_data,
 // the user sections' section (and bank_table when nothing is banked, or when it outgrows its region) one after the other from the program's origin, the
 // C stack above them up to the bank window (a banked program) or to the last page, with at
 // least min_c_stack bytes; the banks and the bank entries' region as in the fixed layout.
@@ -191,8 +203,9 @@ std::string bank_prelude(const Layout& layout);
 std::string prelude(const Layout& layout = default_layout(), unsigned main_bank = 0, bool internal = false);
 
 // The declaration of the user sections' section with its origin in the layout, ending with the
-// program section selected: for a program that declares sections of its own.
-std::string user_sections_prelude(const Layout& layout);
+// program section selected: for a program that declares sections of its own (page_zero: the
+// page-zero one).
+std::string user_sections_prelude(const Layout& layout, bool page_zero = false);
 
 // Whether a section is one of the internal data sections.
 bool internal_section(std::string_view section);

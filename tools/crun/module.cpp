@@ -88,28 +88,41 @@ std::string needed_runtime(const std::set<std::string>& names) {
   return text;
 }
 
-// The sections the program declares itself (of its user_N objects; "NAME:  .section"), but
-// those in page zero, joined into the one section the layout gives them: each declaration
-// and each select line of one becomes a select line of it. True when there is one.
-bool join_user_sections(std::vector<std::string>& lines) {
+// Which of the joined sections a program has.
+struct UserSections {
+  bool plain = false;
+  bool page_zero = false;
+};
+
+// The sections the program declares itself (of its user_N objects; "NAME:  .section", or
+// "NAME:  .section  page0" for one in page zero), joined into the two sections the layout
+// gives them, one of each kind: each declaration and each select line of one becomes a select
+// line of its joined section.
+UserSections join_user_sections(std::vector<std::string>& lines) {
   static constexpr std::string_view generated[] = {"program",     "const_data", "init_data",
                                                    "uninit_data", "bank_table"};
   const auto own = [](const std::string& name) {
     return !internal_section(name) && std::find(std::begin(generated), std::end(generated), name) == std::end(generated);
   };
   const std::string select = "\t\t." + std::string(user_sections_section);
-  std::set<std::string> joined;
+  const std::string select_page_zero = "\t\t." + std::string(page_zero_user_section);
+  std::map<std::string, bool> joined;  // each section, and whether it lies in page zero
+  UserSections found;
   for (std::string& line : lines) {
     const std::vector<std::string> w = line_words(line);
-    if (w.size() == 2 && (w[1] == ".section" || w[1] == ".SECTION") && w[0].size() > 1 && w[0].back() == ':' &&
-        own(w[0].substr(0, w[0].size() - 1))) {
-      joined.insert(w[0].substr(0, w[0].size() - 1));
-      line = select;
-    } else if (w.size() == 1 && w[0].size() > 1 && w[0][0] == '.' && joined.count(w[0].substr(1)) != 0) {
-      line = select;
+    const bool declaration = (w.size() == 2 || (w.size() == 3 && (w[2] == "page0" || w[2] == "PAGE0"))) &&
+                             (w[1] == ".section" || w[1] == ".SECTION") && w[0].size() > 1 && w[0].back() == ':';
+    if (declaration && own(w[0].substr(0, w[0].size() - 1))) {
+      const bool page_zero = w.size() == 3;
+      joined[w[0].substr(0, w[0].size() - 1)] = page_zero;
+      (page_zero ? found.page_zero : found.plain) = true;
+      line = page_zero ? select_page_zero : select;
+    } else if (w.size() == 1 && w[0].size() > 1 && w[0][0] == '.') {
+      const auto j = joined.find(w[0].substr(1));
+      if (j != joined.end()) line = j->second ? select_page_zero : select;
     }
   }
-  return !joined.empty();
+  return found;
 }
 
 }  // namespace
@@ -118,7 +131,8 @@ JoinedModule join_with_runtime(const std::string& generated, const Layout& layou
   JoinedModule out;
   const std::set<std::string> runtime = runtime_names();
   std::vector<std::string> generated_lines = split_lines(generated);
-  const bool user_sections = join_user_sections(generated_lines);
+  const UserSections user_sections = join_user_sections(generated_lines);
+  out.page_zero_sections = user_sections.page_zero;
   const bool banked = !banked_names(generated_lines).empty();
   out.banked = banked;
   // Under internal data the header declares the internal_... sections, which get origins too.
@@ -160,7 +174,8 @@ JoinedModule join_with_runtime(const std::string& generated, const Layout& layou
     if (!prelude_placed && w.size() == 1 && w[0] == ".program") {
       body += prelude(layout, main_bank == bank_of.end() ? 0 : main_bank->second, internal);
       if (banked) body += bank_prelude(layout);
-      if (user_sections) body += user_sections_prelude(layout);
+      if (user_sections.plain) body += user_sections_prelude(layout);
+      if (user_sections.page_zero) body += user_sections_prelude(layout, true);
       prelude_placed = true;
     }
   }

@@ -16,6 +16,7 @@ struct JoinedModule {
   std::vector<std::string> undefined;  // other names the program uses but nothing defines
   std::string problem;                 // set when the output does not have the expected shape
   bool banked = false;                 // some object or function has a bank entry
+  bool page_zero_sections = false;     // the program declares sections of its own in page zero
 };
 
 // Joins generated assembly (a whole NAME.asm) with the runtime, its sections placed by the

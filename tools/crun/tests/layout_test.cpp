@@ -116,6 +116,44 @@ TEST(Layout, InternalDataInPageZero) {
   for (const crun::Cell& cell : crun::page_zero_cells) EXPECT_GE(cell.address, 0xD4u) << cell.name;
 }
 
+// The program's own page-zero sections (joined into one) follow the internal data in page
+// zero's room; together they must fit it, and the reason names what does not.
+TEST(Layout, PageZeroSectionsShareTheRoomWithInternalData) {
+  struct Case {
+    const char* what;
+    std::uint32_t uninit, init, own;  // the sections' sizes
+    const char* why;                  // empty: it fits
+  };
+  const Case cases[] = {
+      {"own sections alone", 0x00, 0x00, 0x20, ""},
+      {"after both internal sections", 0x10, 0x08, 0x20, ""},
+      {"the whole room", 0x50, 0x50, 0x32, ""},
+      {"one byte too many with internal data", 0x50, 0x50, 0x33,
+       "the internal data and the program's page-zero sections need 211 bytes of page zero, its room 0x0002 to "
+       "0x00D3 holds 210"},
+      {"own sections alone too large", 0x00, 0x00, 0xD3,
+       "the program's page-zero sections need 211 bytes of page zero, its room 0x0002 to 0x00D3 holds 210"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::map<std::string, crun::Extent> extents = {{"program", {0x0400, 0x0500}},
+                                                   {"crun_user_page0", {0x0002, 0x0002 + c.own}}};
+    if (c.uninit != 0) extents["internal_uninit_data"] = {0x0002, 0x0002 + c.uninit};
+    if (c.init != 0) extents["internal_init_data"] = {0x0080, 0x0080 + c.init};
+    crun::Layout layout = crun::default_layout();
+    std::string why;
+    ASSERT_EQ(crun::pack_page_zero(layout, extents, why), *c.why == '\0') << why;
+    EXPECT_EQ(why, c.why);
+    if (*c.why != '\0') continue;
+    const crun::Region* own = crun::region_of(layout, "crun_user_page0");
+    EXPECT_EQ(own->low, 0x02u + c.uninit + c.init);
+    EXPECT_EQ(own->end - own->low, c.own);
+    EXPECT_EQ(crun::region_of(layout, "internal_init_data")->low, 0x02u + c.uninit);
+    // The other regions stay where the fixed layout has them.
+    EXPECT_EQ(crun::region_of(layout, "program")->low, 0x0400u);
+  }
+}
+
 crun::Result run_c(const std::string& source) {
   testkit::ScratchDir dir;
   dir.write("p.c", source);
@@ -140,6 +178,41 @@ TEST(Layout, LargeProgramsRunAndTooLargeOnesDoNotFit) {
   const crun::Result too_big = run_c("char a[30000]; char b[30000]; char c[8000] = {1};\nint main() { return c[0] - 1; }\n");
   EXPECT_EQ(too_big.outcome, crun::Outcome::did_not_assemble) << crun::describe(too_big);
   EXPECT_NE(crun::describe(too_big).find("does not fit"), std::string::npos) << crun::describe(too_big);
+}
+
+// A program with a page-zero section runs with its objects in page zero's room, apart from the
+// internal data under -i; one whose page-zero objects outgrow the room does not fit.
+TEST(Layout, PageZeroSectionsOfAProgramRun) {
+  const std::string section = ".sname user_section_5 zp,PAGE0\n";
+  const std::string program = section +
+      "user_5 char z; user_5 int zt[3];\nchar c; int n = 7;\n"
+      "int main() {\n  z = 1; zt[2] = 5; c = 2;\n"
+      "  if ((unsigned)&z < 2 || (unsigned)&zt[2] > 0xD2) return 1;\n"
+      "  if ((unsigned)&z == (unsigned)&c || (unsigned)&zt[0] == (unsigned)&n) return 2;\n"
+      "  if (z + zt[2] + c + n != 15) return 3;\n  return 0;\n}\n";
+  for (const std::vector<std::string>& options : {std::vector<std::string>{}, std::vector<std::string>{"-i"}}) {
+    SCOPED_TRACE(options.empty() ? "default" : "-i");
+    testkit::ScratchDir dir;
+    dir.write("p.c", program);
+    crun::Options o;
+    o.parser_options = options;
+    const crun::Result r = crun::run_file((dir.path() / "p.c").string(), o);
+    EXPECT_EQ(r.outcome, crun::Outcome::right) << crun::describe(r);
+  }
+  const crun::Result alone = run_c(section + "user_5 char big[211];\nint main() { big[210] = 1; return 0; }\n");
+  EXPECT_EQ(alone.outcome, crun::Outcome::did_not_assemble);
+  EXPECT_EQ(alone.detail,
+            "does not fit: the program's page-zero sections need 211 bytes of page zero, its room 0x0002 to 0x00D3 "
+            "holds 210");
+  testkit::ScratchDir dir;
+  dir.write("p.c", section + "user_5 char big[200];\nchar a[20];\nint main() { big[0] = 1; a[0] = 1; return 0; }\n");
+  crun::Options o;
+  o.parser_options = {"-i"};
+  const crun::Result shared = crun::run_file((dir.path() / "p.c").string(), o);
+  EXPECT_EQ(shared.outcome, crun::Outcome::did_not_assemble);
+  EXPECT_EQ(shared.detail,
+            "does not fit: the internal data and the program's page-zero sections need 220 bytes of page zero, its "
+            "room 0x0002 to 0x00D3 holds 210");
 }
 
 // Code past 64 KB cannot be assembled even from the measuring layout's origin: the section is
