@@ -91,6 +91,11 @@ struct DeclState {
   bool returns_function_pointers = false;
   // The parameter types of that pointer, from just after their '(' through the matching ')'.
   std::string returned_pointer_parameters;
+  // "(*(*name)(parameters))(types)": the outer group of a pointer to functions that return a
+  // pointer to function, read from its inner declarator: its ')' and the end of the types after
+  // it (with their blanks), stepped over once the inner declarator is read.
+  const char* returned_group_close = nullptr;
+  const char* returned_group_end = nullptr;
   // "(*name(parameters))[rows]" read again as "*name(parameters)": a function that returns a
   // pointer to arrays of these rows.
   std::vector<std::uint32_t> returned_rows;

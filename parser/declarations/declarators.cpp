@@ -79,6 +79,72 @@ void skip_parenthesised(Parser& p) {
   }
 }
 
+const char* after_blanks(const char* k) {
+  while (*k == ' ' || *k == '\t') ++k;
+  return k;
+}
+
+// The ')' that closes the '(' at `open`; null when a ';', '{' or '}' or the text's end comes
+// first.
+const char* closing_parenthesis(const char* open) {
+  int depth = 0;
+  for (const char* k = open; *k != '\0' && *k != ';' && *k != '{' && *k != '}'; ++k) {
+    if (*k == '(') ++depth;
+    else if (*k == ')' && --depth == 0) return k;
+  }
+  return nullptr;
+}
+
+// At "(*(*name)(parameters))(types)", the cursor on its first '(': a pointer to functions that
+// return a pointer to function. The outer star is a level of what the functions return (as the
+// star of "int *(*fp)(int)" is), the types are kept for the returned pointer's prototype, and the
+// cursor is put on the inner declarator, read as any pointer to function is; the outer ')' and
+// the types are stepped over behind it (leave_returned_group). False, nothing read, at any other
+// text.
+bool enter_returned_group(Parser& p) {
+  DeclState& d = p.decl;
+  const char* open = p.cursor();
+  if (*open != '(') return false;
+  const char* k = after_blanks(open + 1);
+  if (*k != '*') return false;
+  const char* inner = after_blanks(k + 1);
+  if (*inner != '(') return false;
+  k = after_blanks(inner + 1);
+  if (*k != '*' || *after_blanks(k + 1) == '*') return false;
+  const char* inner_close = closing_parenthesis(inner);
+  if (inner_close == nullptr || *after_blanks(inner_close + 1) != '(') return false;
+  const char* close = closing_parenthesis(open);
+  if (close == nullptr) return false;
+  const char* types = after_blanks(close + 1);
+  if (*types != '(') return false;
+  const char* types_close = closing_parenthesis(types);
+  if (types_close == nullptr) return false;
+  d.returns_function_pointer = true;
+  d.returned_pointer_parameters = pending_list(nullptr, types + 1).parameters;
+  ++d.pointer_levels;
+  d.returned_group_close = close;
+  d.returned_group_end = after_blanks(types_close + 1);
+  p.cursor() = inner;
+  return true;
+}
+
+// Behind the inner declarator of such a group: its ')' and the types after it stepped over.
+// False (nothing read) when the cursor, after blanks, is not on that ')'.
+bool leave_returned_group(Parser& p) {
+  DeclState& d = p.decl;
+  const char* const close = d.returned_group_close;
+  const char* const end = d.returned_group_end;
+  d.returned_group_close = d.returned_group_end = nullptr;
+  if (close == nullptr) return true;
+  p.skip_blanks();
+  if (p.cursor() != close) return false;
+  for (const char* k = close; k < end; ++k) {
+    if (*k == '\n') ++p.diag.line_number;
+  }
+  p.cursor() = end;
+  return true;
+}
+
 // A declared function (the declarator is followed by ';' or ','). 1 when the declaration
 // must be abandoned.
 // A function declared with a typedef of a banked data pointer as its type ("bstr f(void)"):
@@ -632,10 +698,6 @@ void give_rows(symbol_entry& e, const row_shape& rows) {
 }
 
 namespace {
-const char* after_blanks(const char* k) {
-  while (*k == ' ' || *k == '\t') ++k;
-  return k;
-}
 
 // The first '[' after "(*)" at c, or nullptr when the text is not that.
 const char* row_type_dimensions(const char* c) {
@@ -782,6 +844,7 @@ int parse_declarators(Parser& p) {
     d.redeclared = nullptr;
     d.text_buffer.clear();
     d.dim_empty.fill(false);
+    d.returned_group_close = d.returned_group_end = nullptr;
     if (take_word(p, "far")) d.far_function_flag = true;
     else if (take_word(p, "near")) d.near_function_flag = true;
     drop_declarator_parentheses(p);
@@ -793,9 +856,11 @@ int parse_declarators(Parser& p) {
       skip_pointer_qualifiers(p);
       drop_declarator_parentheses(p);
     }
+    // "(*(*name)(parameters))(types)": read from its inner pointer to function.
+    const bool returned_group = enter_returned_group(p);
     // "(*name)[n]": a pointer to arrays of n, read as a pointer here and given its rows after
     // its storage is defined.
-    const bool array_pointer = take_array_pointer(p);
+    const bool array_pointer = !returned_group && take_array_pointer(p);
     const char* function_pointer_open = nullptr;
     bool function_pointer_pointer = false;
     if (!array_pointer && *c == '(') {
@@ -992,6 +1057,17 @@ int parse_declarators(Parser& p) {
             ++c;
             skip_parenthesised(p);
             p.skip_blanks();
+            if (returned_group) {
+              if (!leave_returned_group(p)) report(p.diag, msg::syntax_error);
+              // What a call through it leaves is a pointer to function of those types.
+              e->sy_returns_function_pointer = true;
+              if (static_cast<int>(d.func_name_stack.size()) + 1 < max_function_names) {
+                // (Its holder is entered in the table: the entry defined next stays this one.)
+                pend_returned_pointer_prototype(p, *e, d.returned_pointer_parameters);
+                t.new_symbol = e;
+              }
+              p.skip_blanks();
+            }
           }
         }
       }

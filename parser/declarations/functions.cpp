@@ -895,7 +895,7 @@ void pend_returned_pointer_prototype(Parser& p, symbol_entry& f, const std::stri
   t.new_symbol = nullptr;
   insert_symbol(t, p.diag);
   if (t.new_symbol == nullptr) return;
-  f.sy_prototype = t.new_symbol;
+  f.sy_returned_prototype = t.new_symbol;
   p.decl.func_name_stack.push_back(pending_function{t.new_symbol, parameters});
 }
 
