@@ -60,6 +60,8 @@ TEST(DeclaratorRecords, APointerToFunctionsThatReturnAFunctionPointer) {
       " int (*plain)(long);"
       " binop get(char c);"
       " int (*get2(long))(char);"
+      " int (**slot(char))(long);"
+      " int (*rows(int))[4];"
       " int after;");
   declare_all(f);
   EXPECT_EQ(f.out, "");
@@ -71,16 +73,20 @@ TEST(DeclaratorRecords, APointerToFunctionsThatReturnAFunctionPointer) {
     int levels;                // sy_indirection
     int dims;
     bool returns_callable;     // sy_returns_function_pointer
+    bool returns_pointers;     // sy_returns_function_pointers
     const char* own;           // its own parameters (by its name, as calls look it up)
     const char* returned;      // the parameters of the pointer a call leaves
   } forms[] = {
-      {"_pick", callable, 2, 0, true, "c", "ii"},
-      {"_pick2", callable, 2, 0, true, "l", "ic"},
-      {"_g3", callable, 2, 0, true, "c", "ii"},
-      {"_table", callable | kind::array, 3, 1, true, "c", "ii"},
-      {"_plain", callable, 1, 0, false, "l", "(none)"},
-      {"_get", kind::function | kind::pointer, 1, 0, true, "c", "ii"},
-      {"_get2", kind::function | kind::pointer, 1, 0, true, "l", "c"},
+      {"_pick", callable, 2, 0, true, false, "c", "ii"},
+      {"_pick2", callable, 2, 0, true, false, "l", "ic"},
+      {"_g3", callable, 2, 0, true, false, "c", "ii"},
+      {"_table", callable | kind::array, 3, 1, true, false, "c", "ii"},
+      {"_plain", callable, 1, 0, false, false, "l", "(none)"},
+      {"_get", kind::function | kind::pointer, 1, 0, true, false, "c", "ii"},
+      {"_get2", kind::function | kind::pointer, 1, 0, true, false, "l", "c"},
+      {"_slot", kind::function | kind::pointer, 2, 0, false, true, "c", "l"},
+      // A function that returns a pointer to rows of 4: the shape of a pointer to arrays.
+      {"_rows", kind::function | kind::pointer, 2, 2, false, false, "i", "(none)"},
   };
   for (const auto& form : forms) {
     SCOPED_TRACE(form.name);
@@ -91,7 +97,7 @@ TEST(DeclaratorRecords, APointerToFunctionsThatReturnAFunctionPointer) {
     EXPECT_EQ(e->sy_dim_count, form.dims);
     EXPECT_EQ(e->sy_base_type, ps::class_int);
     EXPECT_EQ(e->sy_returns_function_pointer, form.returns_callable);
-    EXPECT_FALSE(e->sy_returns_function_pointers);
+    EXPECT_EQ(e->sy_returns_function_pointers, form.returns_pointers);
     EXPECT_EQ(e->sy_prototype, nullptr);  // an object's own list is its own
     EXPECT_EQ(classes(e), form.own);
     EXPECT_EQ(classes(e->sy_returned_prototype), form.returned);
