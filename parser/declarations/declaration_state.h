@@ -69,6 +69,10 @@ struct DeclState {
   bool ret_function_pointers = false;  // it returns a pointer to function pointers
   std::string ret_pointer_parameters;  // the parameter types of the pointer it returns
   std::vector<std::uint32_t> ret_rows;  // the rows of the arrays the pointer it returns points to
+  // The group around its name ("(*name(parameters))(types)"): its ')' and the end of what follows
+  // it, stepped over by the header after the list (see enter_declarator_group); null when none.
+  const char* ret_group_close = nullptr;
+  const char* ret_group_end = nullptr;
   // The announced function returns a structure (or a pointer to one) of this tag.
   bool struct_ret_pending = false;
   symbol_entry* struct_ret_tag = nullptr;
@@ -83,16 +87,19 @@ struct DeclState {
   // The declarator being read.
   bool pointer_decl_flag = false;
   bool function_pointer_flag = false;
-  // "(*name(parameters))(types)" read again as "*name(parameters)": a function that returns a
-  // pointer to function.
+  // "(*name(parameters))(types)": a function that returns a pointer to function (and
+  // "(*(*name)(parameters))(types)" a pointer to such functions).
   bool returns_function_pointer = false;
-  // "(**name(parameters))(types)" read again as "**name(parameters)": a function that returns
-  // a pointer to function pointers.
+  // "(**name(parameters))(types)": a function that returns a pointer to function pointers.
   bool returns_function_pointers = false;
   // The parameter types of that pointer, from just after their '(' through the matching ')'.
   std::string returned_pointer_parameters;
-  // "(*name(parameters))[rows]" read again as "*name(parameters)": a function that returns a
-  // pointer to arrays of these rows.
+  // A declarator group read from its inner declarator (see enter_declarator_group): its ')'
+  // and the end of the types or rows after it (with their blanks), stepped over once the inner
+  // declarator is read.
+  const char* returned_group_close = nullptr;
+  const char* returned_group_end = nullptr;
+  // "(*name(parameters))[rows]": a function that returns a pointer to arrays of these rows.
   std::vector<std::uint32_t> returned_rows;
   int pointer_levels = 0;
   std::uint32_t array_element_count = 0;

@@ -79,6 +79,97 @@ void skip_parenthesised(Parser& p) {
   }
 }
 
+const char* after_blanks(const char* k) {
+  while (*k == ' ' || *k == '\t') ++k;
+  return k;
+}
+
+// The ')' that closes the '(' at `open`; null when a ';', '{' or '}' or the text's end comes
+// first.
+const char* closing_parenthesis(const char* open) {
+  int depth = 0;
+  for (const char* k = open; *k != '\0' && *k != ';' && *k != '{' && *k != '}'; ++k) {
+    if (*k == '(') ++depth;
+    else if (*k == ')' && --depth == 0) return k;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+group_shape enter_declarator_group(Parser& p, bool pointers_to_functions) {
+  DeclState& d = p.decl;
+  const char* open = p.cursor();
+  if (*open != '(') return group_shape::none;
+  const char* k = after_blanks(open + 1);
+  int stars = 0;
+  for (; *k == '*' && stars <= 2; k = after_blanks(k + 1)) ++stars;
+  if (stars == 0 || stars > 2) return group_shape::none;
+  const char* const inner = k;
+  const char* close = closing_parenthesis(open);
+  if (close == nullptr) return group_shape::none;
+  const char* suffix = after_blanks(close + 1);
+  const char* end = nullptr;
+  group_shape shape = group_shape::none;
+  if (*inner == '(') {
+    // "(*(*name)(parameters))(types)"
+    k = after_blanks(inner + 1);
+    if (!pointers_to_functions || stars != 1 || *k != '*' || *after_blanks(k + 1) == '*') return group_shape::none;
+    const char* inner_close = closing_parenthesis(inner);
+    if (inner_close == nullptr || *after_blanks(inner_close + 1) != '(' || *suffix != '(') return group_shape::none;
+    shape = group_shape::pointer_to_functions;
+  } else {
+    // "(*name(parameters))(types)", "(**name(parameters))(types)", "(*name(parameters))[rows]"
+    while (*k != '\0' && ctc::sep_chk(*k) == 0) ++k;
+    if (k == inner) return group_shape::none;
+    k = after_blanks(k);
+    if (*k != '(') return group_shape::none;
+    const char* parameters_close = closing_parenthesis(k);
+    if (parameters_close == nullptr || after_blanks(parameters_close + 1) != close) return group_shape::none;
+    if (*suffix == '[') {
+      row_shape rows;
+      const char* r = suffix;
+      if (stars != 1 || !read_rows(p, r, rows) || rows.count == 0) return group_shape::none;
+      d.returned_rows.assign(rows.dims.begin(), rows.dims.begin() + rows.count);
+      end = r;
+    } else if (*suffix != '(') {
+      return group_shape::none;
+    }
+    shape = group_shape::function;
+  }
+  if (*suffix == '(') {
+    const char* types_close = closing_parenthesis(suffix);
+    if (types_close == nullptr) return group_shape::none;
+    // The types are kept for the prototype of the pointer the function returns.
+    d.returned_pointer_parameters = pending_list(nullptr, suffix + 1).parameters;
+    (stars == 1 ? d.returns_function_pointer : d.returns_function_pointers) = true;
+    end = after_blanks(types_close + 1);
+  }
+  d.pointer_levels += stars;
+  if (shape == group_shape::function) d.pointer_decl_flag = true;
+  d.returned_group_close = close;
+  d.returned_group_end = end;
+  p.cursor() = inner;
+  return shape;
+}
+
+bool leave_declarator_group(Parser& p) {
+  DeclState& d = p.decl;
+  const char* const close = d.returned_group_close;
+  const char* const end = d.returned_group_end;
+  d.returned_group_close = d.returned_group_end = nullptr;
+  if (close == nullptr) return true;
+  p.skip_blanks();
+  if (p.cursor() != close) return false;
+  for (const char* k = close; k < end; ++k) {
+    if (*k == '\n') ++p.diag.line_number;
+  }
+  p.cursor() = end;
+  return true;
+}
+
+namespace {
+
 // A declared function (the declarator is followed by ';' or ','). 1 when the declaration
 // must be abandoned.
 // A function declared with a typedef of a banked data pointer as its type ("bstr f(void)"):
@@ -512,63 +603,6 @@ bool prototype_list(const char* c) {
   return true;
 }
 
-namespace {
-
-// At the '(' after the name of "(*name(parameters))" that `tail` goes on (it reads from just
-// after the closing ')' and its blanks, and gives the end of what it took, or nullptr when the
-// text is not its form): the text is made "*name(parameters)" (the opening '(' and everything
-// from the closing ')' through the tail blanked, lines kept) and true returned; false, with the
-// text as it was, otherwise.
-template <typename Tail>
-bool rewrite_as_function(Parser& p, const char* open, Tail tail) {
-  const char*& c = p.cursor();
-  const char* const at = c;
-  const int line = p.diag.line_number;
-  ++c;
-  skip_parenthesised(p);
-  skip_spaces(p);
-  const char* close = c;
-  const char* end = nullptr;
-  if (*close == ')') {
-    ++c;
-    skip_spaces(p);
-    end = tail(c);
-  }
-  c = at;
-  p.diag.line_number = line;
-  if (end == nullptr) return false;
-  *p.io.writable(open) = ' ';
-  for (const char* k = close; k < end; ++k) {
-    if (*k != '\n') *p.io.writable(k) = ' ';
-  }
-  return true;
-}
-
-}  // namespace
-
-bool rewrite_function_returning_pointer(Parser& p, const char* open) {
-  return rewrite_as_function(p, open, [&p](const char*& c) -> const char* {
-    if (*c != '(') return nullptr;
-    const char* types = c;
-    ++c;
-    skip_parenthesised(p);
-    if (c[-1] != ')') return nullptr;
-    // The types are kept for the prototype of the pointer the function returns.
-    p.decl.returned_pointer_parameters = pending_list(nullptr, types + 1).parameters;
-    return c;
-  });
-}
-
-bool rewrite_function_returning_rows(Parser& p, const char* open) {
-  return rewrite_as_function(p, open, [&p](const char*& c) -> const char* {
-    const char* k = c;
-    row_shape rows;
-    if (*k != '[' || !read_rows(p, k, rows) || rows.count == 0) return nullptr;
-    p.decl.returned_rows.assign(rows.dims.begin(), rows.dims.begin() + rows.count);
-    return k;
-  });
-}
-
 // Whether the text at c (a '(') is "(*name)[": a pointer to arrays.
 bool names_array_pointer(const char* c) {
   ++c;
@@ -632,10 +666,6 @@ void give_rows(symbol_entry& e, const row_shape& rows) {
 }
 
 namespace {
-const char* after_blanks(const char* k) {
-  while (*k == ' ' || *k == '\t') ++k;
-  return k;
-}
 
 // The first '[' after "(*)" at c, or nullptr when the text is not that.
 const char* row_type_dimensions(const char* c) {
@@ -755,9 +785,6 @@ int parse_declarators(Parser& p) {
   const char* first_position = nullptr;
   int first_line = 0;
   p.init.local_initializers.clear();
-  bool returns_function_pointer = false;
-  bool returns_function_pointers = false;
-  bool returns_rows = false;
   // A typedef declaration, or one whose type is a type name's: each declarator takes it on.
   const typedef_declaration typedef_state = take_typedef_declaration(p);
   for (;;) {
@@ -765,14 +792,9 @@ int parse_declarators(Parser& p) {
       if (taken == 1) continue;
       break;
     }
-    const char* declarator_start = c;
-    const int declarator_line = p.diag.line_number;
-    d.returns_function_pointer = returns_function_pointer;
-    d.returns_function_pointers = returns_function_pointers;
-    if (!returns_function_pointer && !returns_function_pointers) d.returned_pointer_parameters.clear();
-    returns_function_pointer = returns_function_pointers = false;
-    if (!returns_rows) d.returned_rows.clear();
-    returns_rows = false;
+    d.returns_function_pointer = d.returns_function_pointers = false;
+    d.returned_pointer_parameters.clear();
+    d.returned_rows.clear();
     // No register variables in this target: a request is never granted.
     d.register_request_flag = false;
     clear_name_area(t);
@@ -782,6 +804,7 @@ int parse_declarators(Parser& p) {
     d.redeclared = nullptr;
     d.text_buffer.clear();
     d.dim_empty.fill(false);
+    d.returned_group_close = d.returned_group_end = nullptr;
     if (take_word(p, "far")) d.far_function_flag = true;
     else if (take_word(p, "near")) d.near_function_flag = true;
     drop_declarator_parentheses(p);
@@ -793,13 +816,15 @@ int parse_declarators(Parser& p) {
       skip_pointer_qualifiers(p);
       drop_declarator_parentheses(p);
     }
+    // "(*name(parameters))(types)", "(*(*name)(parameters))(types)" and the like: read from
+    // the inner declarator.
+    const group_shape group = enter_declarator_group(p, true);
+    const bool returned_group = group == group_shape::pointer_to_functions;
     // "(*name)[n]": a pointer to arrays of n, read as a pointer here and given its rows after
     // its storage is defined.
-    const bool array_pointer = take_array_pointer(p);
-    const char* function_pointer_open = nullptr;
+    const bool array_pointer = group == group_shape::none && take_array_pointer(p);
     bool function_pointer_pointer = false;
     if (!array_pointer && *c == '(') {
-      function_pointer_open = c;
       d.pointer_decl_flag = false;
       d.function_pointer_flag = true;
       ++c;
@@ -867,25 +892,6 @@ int parse_declarators(Parser& p) {
       return 1;
     }
     skip_spaces(p);
-    if (function_pointer_open != nullptr && *c == '(' && c != name_start &&
-        rewrite_function_returning_pointer(p, function_pointer_open)) {
-      // Read again as a function that returns a pointer of those levels ("(**name(...))(...)":
-      // a pointer to function pointers).
-      c = declarator_start;
-      p.diag.line_number = declarator_line;
-      skip_spaces(p);
-      (function_pointer_pointer ? returns_function_pointers : returns_function_pointer) = true;
-      continue;
-    }
-    if (function_pointer_open != nullptr && *c == '(' && c != name_start &&
-        rewrite_function_returning_rows(p, function_pointer_open)) {
-      // Read again as a function that returns a pointer, given its rows when it is entered.
-      c = declarator_start;
-      p.diag.line_number = declarator_line;
-      skip_spaces(p);
-      returns_rows = true;
-      continue;
-    }
     if (array_pointer) leave_array_pointer(p);
     if (unnamed_field) {
       if (define_unnamed_bit_field(p) != 0) {
@@ -897,6 +903,10 @@ int parse_declarators(Parser& p) {
       const char* parameters = c;
       skip_parenthesised(p);
       p.skip_blanks();
+      // (A definition's header steps over the group again after its list.)
+      const char* const group_close = d.returned_group_close;
+      const char* const group_end = d.returned_group_end;
+      if (!leave_declarator_group(p)) report(p.diag, msg::syntax_error);
       if (*c == ';' || *c == ',') {
         if (declare_function(p, name, parameters) != 0) {
           end_declaration(p);
@@ -912,6 +922,8 @@ int parse_declarators(Parser& p) {
         d.ret_function_pointers = d.returns_function_pointers;
         d.ret_pointer_parameters = d.returned_pointer_parameters;
         d.ret_rows = d.returned_rows;
+        d.ret_group_close = group_close;
+        d.ret_group_end = group_end;
         d.ret_unsigned = d.unsigned_flag;
         d.ret_static = d.static_flag;
         d.ret_banked_pointer = returns_typedef_banked_pointer(d);
@@ -992,6 +1004,17 @@ int parse_declarators(Parser& p) {
             ++c;
             skip_parenthesised(p);
             p.skip_blanks();
+            if (returned_group) {
+              if (!leave_declarator_group(p)) report(p.diag, msg::syntax_error);
+              // What a call through it leaves is a pointer to function of those types.
+              e->sy_returns_function_pointer = true;
+              if (static_cast<int>(d.func_name_stack.size()) + 1 < max_function_names) {
+                // (Its holder is entered in the table: the entry defined next stays this one.)
+                pend_returned_pointer_prototype(p, *e, d.returned_pointer_parameters);
+                t.new_symbol = e;
+              }
+              p.skip_blanks();
+            }
           }
         }
       }

@@ -82,15 +82,20 @@ void give_returned_rows(symbol_entry& f, const row_shape& rows);
 // array parameter of pointers to functions (a first dimension left open, the address held in the
 // object), so that "*pp", "pp[i]" and "pp + 1" reach the pointers it points to.
 void give_function_pointer_pointer_shape(symbol_entry& e);
-// At the '(' after the name of "(*name(parameters))(types)" (the cursor; open is the first
-// '('): a function that returns a pointer to function. The types go to the declaration's
-// returned_pointer_parameters and the text is made "*name(parameters)"; false, the text as it
-// was, otherwise.
-bool rewrite_function_returning_pointer(Parser& p, const char* open);
-// At the '(' after the name of "(*name(parameters))[rows]" (the cursor; open is the first
-// '('): a function that returns a pointer to arrays. The rows go to the declaration's
-// returned_rows and the text is made "*name(parameters)"; false, the text as it was, otherwise.
-bool rewrite_function_returning_rows(Parser& p, const char* open);
+// A declarator group whose inner declarator goes on with a list or rows of its own, the cursor
+// on its '(': "(*name(parameters))(types)" (a function that returns a pointer to function),
+// "(**name(parameters))(types)" (one that returns a pointer to function pointers),
+// "(*name(parameters))[rows]" (one that returns a pointer to arrays) and, where
+// `pointers_to_functions`, "(*(*name)(parameters))(types)" (a pointer to functions that return
+// a pointer to function). The group's stars are levels of what is returned, its types go to the
+// declaration's returned_pointer_parameters (its rows to returned_rows), and the cursor is put
+// on the inner declarator, read as it would be alone; the group's ')' and what follows it are
+// stepped over behind it (leave_declarator_group). `none`, nothing read, at any other text.
+enum class group_shape { none, function, pointer_to_functions };
+group_shape enter_declarator_group(Parser& p, bool pointers_to_functions);
+// Behind the inner declarator of such a group: its ')' and the types or rows after it stepped
+// over. False (nothing read) when the cursor, after blanks, is not on that ')'.
+bool leave_declarator_group(Parser& p);
 // The rows as a declaration keeps them.
 row_shape returned_row_shape(const std::vector<std::uint32_t>& rows);
 bool row_type_at(const char* c);  // whether "(*)[" stands at c

@@ -895,7 +895,7 @@ void pend_returned_pointer_prototype(Parser& p, symbol_entry& f, const std::stri
   t.new_symbol = nullptr;
   insert_symbol(t, p.diag);
   if (t.new_symbol == nullptr) return;
-  f.sy_prototype = t.new_symbol;
+  f.sy_returned_prototype = t.new_symbol;
   p.decl.func_name_stack.push_back(pending_function{t.new_symbol, parameters});
 }
 
@@ -969,6 +969,14 @@ void parse_function_header(Parser& p) {
     }
   }
   skip_spaces(p);
+  // "(*name(parameters))(types)": the group around the name is stepped over behind the list.
+  if (d.func_def_pending && d.ret_group_close != nullptr) {
+    p.decl.returned_group_close = d.ret_group_close;
+    p.decl.returned_group_end = d.ret_group_end;
+    if (!leave_declarator_group(p)) report(p.diag, msg::syntax_error);
+    skip_spaces(p);
+  }
+  d.ret_group_close = d.ret_group_end = nullptr;
   f->sy_param_count = static_cast<std::uint8_t>(commas);
   set_return_type(p, *f);
   if (d.func_def_pending && d.struct_ret_pending && !d.ret_is_pointer) report(p.diag, msg::structure_return_value);

@@ -28,10 +28,10 @@ struct FunctionState {
 void parse_function_header(Parser& p);
 // The parameter lists of the declared functions still pending, with generated parameter names.
 void parse_prototypes(Parser& p);
-// A function that returns a pointer to function with these parameter types (text from just
-// after their '(' through the matching ')'): an entry of its own is to hold the pointer's
-// prototype (the function's sy_prototype), its list pending with the others. Nothing for an
-// empty or "(void)" list.
+// A function (or a pointer to functions) that returns a pointer to function with these
+// parameter types (text from just after their '(' through the matching ')'): an entry of its own
+// is to hold the returned pointer's prototype (sy_returned_prototype), its list pending with the
+// others. Nothing for an empty or "(void)" list.
 void pend_returned_pointer_prototype(Parser& p, symbol_entry& f, const std::string& parameters);
 // A cast to a pointer to function ("(int (*)(char, int))"): its parameter list, at `parameters`
 // (just after its '('), read at once into an entry of its own, which is returned (null when the

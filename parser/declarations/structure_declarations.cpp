@@ -66,13 +66,21 @@ int structure_function(Parser& p, symbol_entry& tag, std::string_view tag_name, 
   const char*& c = p.cursor();
   ++c;
   const char* parameters = c;
-  // The parameters up to the first ')'.
-  while (*c != ')' && *c != '\0') {
+  // The parameters up to the ')' that closes them (a parameter may hold parentheses of its own,
+  // "struct s (*base)[4]").
+  for (int depth = 1; *c != '\0'; ++c) {
     if (*c == '\n') ++p.diag.line_number;
-    ++c;
+    if (*c == '(') ++depth;
+    if (*c == ')' && --depth == 0) {
+      ++c;
+      break;
+    }
   }
-  if (*c == ')') ++c;
   p.skip_blanks();
+  // (A definition's header steps over the group around the name again after its list.)
+  const char* const group_close = d.returned_group_close;
+  const char* const group_end = d.returned_group_end;
+  if (!leave_declarator_group(p)) report(p.diag, msg::syntax_error);
   announced = false;
   if (*c != ';' && *c != ',') {
     d.func_def_pending = true;
@@ -80,6 +88,8 @@ int structure_function(Parser& p, symbol_entry& tag, std::string_view tag_name, 
     d.ret_is_pointer = d.pointer_decl_flag;
     d.ret_levels = d.pointer_levels;
     d.ret_rows = d.returned_rows;
+    d.ret_group_close = group_close;
+    d.ret_group_end = group_end;
     d.ret_function_pointer = d.returns_function_pointer;
     d.ret_function_pointers = d.returns_function_pointers;
     d.ret_pointer_parameters = d.returned_pointer_parameters;
@@ -347,9 +357,6 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
   int first_line = 0;
   bool first = true;
   p.init.local_initializers.clear();
-  bool returns_rows = false;
-  bool returns_function_pointer = false;
-  bool returns_function_pointers = false;
   // A typedef declaration, or one whose type is a type name's: each declarator takes it on.
   typedef_declaration typedef_state = take_typedef_declaration(p);
   if (typedef_state.declares) {
@@ -367,18 +374,14 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
     d.pointer_levels = 0;
     d.array_element_count = 0;
     d.text_buffer.clear();
-    if (!returns_rows) d.returned_rows.clear();
-    returns_rows = false;
-    d.returns_function_pointer = returns_function_pointer;
-    d.returns_function_pointers = returns_function_pointers;
-    if (!returns_function_pointer && !returns_function_pointers) d.returned_pointer_parameters.clear();
-    returns_function_pointer = returns_function_pointers = false;
+    d.returned_rows.clear();
+    d.returns_function_pointer = d.returns_function_pointers = false;
+    d.returned_pointer_parameters.clear();
+    d.returned_group_close = d.returned_group_end = nullptr;
     clear_name_area(t);
     if (first) first_line = p.diag.line_number;
     first = false;
     p.skip_blanks();
-    const char* declarator_start = c;
-    const int declarator_line = p.diag.line_number;
     drop_declarator_parentheses(p);
     while (*c == '*') {
       ++d.pointer_levels;
@@ -388,12 +391,13 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
       skip_pointer_qualifiers(p);
       drop_declarator_parentheses(p);
     }
+    // "(*name(parameters))(types)" and the like: a function returning a pointer, read from its
+    // name (see the declarators).
+    const bool function_group = enter_declarator_group(p, false) == group_shape::function;
     // "(*name)[n]": a pointer to arrays of structures (see the declarators).
-    const bool array_pointer = take_array_pointer(p);
+    const bool array_pointer = !function_group && take_array_pointer(p);
     bool function_pointer_pointer = false;
-    const char* function_pointer_open = nullptr;
     if (!array_pointer && *c == '(') {
-      function_pointer_open = c;
       d.function_pointer_flag = true;
       ++c;
       p.skip_blanks();
@@ -429,23 +433,6 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
       return 1;
     }
     skip_spaces(p);
-    if (function_pointer_open != nullptr && *c == '(' && rewrite_function_returning_pointer(p, function_pointer_open)) {
-      // "(*name(parameters))(types)": read again as a function that returns a pointer to
-      // function, "(**name(parameters))(types)" one that returns a pointer to function pointers
-      // (see the declarators).
-      c = declarator_start;
-      p.diag.line_number = declarator_line;
-      (function_pointer_pointer ? returns_function_pointers : returns_function_pointer) = true;
-      continue;
-    }
-    if (function_pointer_open != nullptr && *c == '(' && rewrite_function_returning_rows(p, function_pointer_open)) {
-      // "(*name(parameters))[rows]": read again as a function that returns a pointer, given its
-      // rows when it is entered.
-      c = declarator_start;
-      p.diag.line_number = declarator_line;
-      returns_rows = true;
-      continue;
-    }
     if (array_pointer) leave_array_pointer(p);
     if (incomplete && (!d.pointer_decl_flag || array_pointer)) {
       report(p.diag, msg::undefined_symbol, {tag_name});

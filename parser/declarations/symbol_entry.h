@@ -115,13 +115,17 @@ struct symbol_entry {
   // arrives with the default promotions, a char as an int: no earlier prototype of the function
   // gave that parameter the type char.
   bool sy_promoted = false;
-  // A function whose value is a pointer to function: a call leaves a pointer that can be called,
-  // whose levels are the function's sy_indirection.
+  // A function, or a pointer to functions ("binop (*pick)(char)"), whose value is a pointer to
+  // function: a call leaves a pointer that can be called, whose levels are the function's
+  // sy_indirection (the pointer's, less its own level).
   bool sy_returns_function_pointer = false;
   // A function whose value is a pointer to function pointers ("int (**slot(int))(int)"): a call
   // leaves a pointer shaped as one declared so (see give_function_pointer_pointer_shape), its
-  // pointee's prototype in sy_prototype.
+  // pointee's prototype in sy_returned_prototype.
   bool sy_returns_function_pointers = false;
+  // The prototype of the pointer to function such a call leaves: the entry whose parameter list
+  // gives its parameters. Null when the declaration named no types.
+  const symbol_entry* sy_returned_prototype = nullptr;
   // A function whose value is a banked data pointer (three bytes) though its model's pointers
   // have two: its type is a typedef of a banked pointer ("bstr f(void)").
   bool sy_returns_banked_pointer = false;

@@ -114,8 +114,7 @@ bool apply_pending_form(Parser& p) {
   if (!d.typedef_form_pending) return true;
   const char* c = p.cursor();
   // A declarator is given the form once, also when a failed one leaves the cursor on it, or
-  // when it is read again from inside the text the form gave it (a function returning a
-  // pointer to function or to rows is read again once its outer parentheses are blanked).
+  // when it is read again from inside the text the form gave it.
   if (d.typedef_form_written_at != nullptr && c >= d.typedef_form_written_at && c < d.typedef_form_written_end) {
     return true;
   }

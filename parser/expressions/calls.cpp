@@ -749,8 +749,9 @@ int call_operator(Parser& p) {
     if (f.s.sy_param_count != left_over) report(p.diag, msg::argument_count);
   }
   const bool near_function = (f.s.sy_place_flags & place_flag::near_function) != 0;
-  // A function that returns a pointer to function: its value is called as such a pointer is.
-  const bool returns_callable = f.s.sy_returns_function_pointer && !is_function_pointer(v);
+  // A function (or a pointer to functions) that returns a pointer to function: its value is
+  // called as such a pointer is.
+  const bool returns_callable = f.s.sy_returns_function_pointer;
   // A pointer's value class is 0 when pointers are near ones (-i): it still has a value.
   const bool returns_pointer = is_function_pointer(v) ? f.s.sy_indirection > 1 : f.s.sy_indirection != 0;
   const bool no_value = f.s.sy_value_type == 0 && !returns_pointer;
@@ -798,7 +799,7 @@ int call_operator(Parser& p) {
     if (is_function_pointer(v) && f.s.sy_indirection > 1) {
       // A pointer to a function that returns a pointer: the call leaves the returned levels.
       // Where functions return data pointers banked, the function called returns one so.
-      k = banked_data_result ? type_banked_pointer : type_pointer;
+      k = banked_data_result || banked_code_result ? type_banked_pointer : type_pointer;
       if (t) got = banked_temporary ? alloc_temp_banked_pointer(p) : alloc_temp_far_pointer(p);
       f.s.sy_indirection = static_cast<std::int8_t>(f.s.sy_indirection - 1);
       f.s.sy_value_type = banked_data_result ? banked_kind().pointer_class : far_kind().pointer_class;
@@ -826,22 +827,24 @@ int call_operator(Parser& p) {
     f.s.sy_kind &= static_cast<std::uint8_t>(~(kind::function | kind::function_pointer));
     if (f.s.sy_returns_function_pointers && !is_function_pointer(v)) {
       // A pointer to function pointers, shaped as one declared so; its pointee's prototype is
-      // the function's sy_prototype (none when the declaration named no types).
+      // the function's sy_returned_prototype (none when the declaration named no types).
       f.s.sy_kind = static_cast<std::uint8_t>(f.s.sy_kind | kind::function | kind::function_pointer | kind::pointer);
       f.s.sy_dims = {};
       f.s.sy_dim_count = 1;
       f.opnd_dims_left = 1;
       f.s.sy_returns_function_pointers = false;
       f.s.sy_next_param = nullptr;
-      if (f.s.sy_prototype == nullptr) f.s.sy_prototype = &x.unprototyped_pointer;
+      f.s.sy_prototype = f.s.sy_returned_prototype != nullptr ? f.s.sy_returned_prototype : &x.unprototyped_pointer;
+      f.s.sy_returned_prototype = nullptr;
     }
     if (returns_callable) {
       f.s.sy_kind = static_cast<std::uint8_t>((f.s.sy_kind & ~kind::pointer) | kind::function | kind::function_pointer);
       f.s.sy_value_type = f.s.sy_base_type;
       f.s.sy_returns_function_pointer = false;
       f.s.sy_next_param = nullptr;  // the called function's parameters are not the pointer's
-      // The pointer's own prototype, when the function's declaration gave its parameter types.
-      if (f.s.sy_prototype == nullptr) f.s.sy_prototype = &x.unprototyped_pointer;
+      // The pointer's own prototype, when the declaration of what was called gave its types.
+      f.s.sy_prototype = f.s.sy_returned_prototype != nullptr ? f.s.sy_returned_prototype : &x.unprototyped_pointer;
+      f.s.sy_returned_prototype = nullptr;
     }
     f.s.sy_struct_flags &= static_cast<std::uint8_t>(~struct_flag::defined_here);
     f.s.sy_qual_flags &= static_cast<std::uint8_t>(~qual_flag::is_const);

@@ -460,6 +460,8 @@ int member_handler(Parser& p, bool arrow) {
     se.s.sy_struct_flags = member_struct_flags(me.s.sy_struct_flags);
     se.s.sy_place_flags = place;
     se.s.sy_prototype = me.s.sy_prototype;
+    se.s.sy_returns_function_pointer = me.s.sy_returns_function_pointer;
+    se.s.sy_returned_prototype = me.s.sy_returned_prototype;
     se.s.sy_banked_code = me.s.sy_banked_code && mbanked;
     se.s.sy_indirection = me.s.sy_indirection;
     se.s.sy_dim_count = me.s.sy_dim_count;
