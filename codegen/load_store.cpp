@@ -151,6 +151,21 @@ void load_indirect(Generator& g, unsigned t, bool oper1) {
       if (t == type_int) return emit_call(g, oper1 ? Routine::banked_oper1_int_load : Routine::banked_oper2_int_load);
       return emit_call(g, oper1 ? Routine::banked_oper1_ptr_load : Routine::banked_oper2_ptr_load);
     }
+    if (t == type_banked_pointer) {
+      // A three-byte pointer held in common memory (a banked pointer member of a structure
+      // outside the banks) is read whole through its two-byte address, bank byte and all.
+      tl(g, "ldy #2");
+      instruction(g, "lda (", reg, "),y");
+      instruction(g, "sta ", reg, "_high8");
+      tl(g, "dey");
+      instruction(g, "lda (", reg, "),y");
+      tl(g, "tax");
+      tl(g, "dey");
+      instruction(g, "lda (", reg, "),y");
+      instruction(g, "sta ", reg);
+      instruction(g, "stx ", reg, "+1");
+      return;
+    }
     tl(g, "ldy #0");
     instruction(g, "lda (", reg, "),y");
     tl(g, "tax");

@@ -172,12 +172,14 @@ namespace {
 
 // A declared function (the declarator is followed by ';' or ','). 1 when the declaration
 // must be abandoned.
-// A function declared with a typedef of a banked data pointer as its type ("bstr f(void)"):
-// it returns that banked pointer, and the word makes no banked function.
+}  // namespace
+
 bool returns_typedef_banked_pointer(const DeclState& d) {
   return d.banked_pointer_typedef && d.pointer_decl_flag && d.pointer_levels == 1 && !d.function_pointer_flag &&
          !d.returns_function_pointer && !d.returns_function_pointers && d.returned_rows.empty();
 }
+
+namespace {
 
 int declare_function(Parser& p, std::string& name, const char* parameters) {
   DeclState& d = p.decl;

@@ -11,6 +11,12 @@ namespace vccpa {
 
 struct Parser;
 struct symbol_entry;
+struct DeclState;
+
+// A function declared with a typedef of a banked data pointer as its type ("bstr f(void)",
+// "typedef banked struct node *ref; ref f(void)"): it returns that banked pointer, and the word
+// makes no banked function.
+bool returns_typedef_banked_pointer(const DeclState& d);
 
 // Reads the declarators of one declaration at the cursor, after its specifiers. 0 handled,
 // 1 abandoned.

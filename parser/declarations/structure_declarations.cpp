@@ -96,7 +96,8 @@ int structure_function(Parser& p, symbol_entry& tag, std::string_view tag_name, 
     d.ret_class = 0;
     d.struct_ret_tag = &tag;
     d.ret_static = d.static_flag;
-    d.ret_banked = k.M ? true : d.banked_decl_flag;
+    d.ret_banked_pointer = returns_typedef_banked_pointer(d);
+    d.ret_banked = k.M ? true : d.banked_decl_flag && !d.ret_banked_pointer;
     c = name_start;
     p.diag.line_number = first_line;
     d.extern_function_flag = d.extern_flag;
@@ -108,6 +109,10 @@ int structure_function(Parser& p, symbol_entry& tag, std::string_view tag_name, 
     announced = true;
     return 0;
   }
+  // A typedef of a banked structure pointer as the result names the pointer's kind, not the
+  // function's.
+  const bool banked_result = returns_typedef_banked_pointer(d);
+  const bool banked_function = k.B || (k.K && !banked_result) || k.M;
   symbol_entry* e = nullptr;
   if (lookup_symbol(t, p.diag, name)) {
     e = t.found_symbol;
@@ -125,14 +130,15 @@ int structure_function(Parser& p, symbol_entry& tag, std::string_view tag_name, 
     if (e == nullptr) return 0;
     e->sy_kind |= kind::function;
     if (d.static_flag) e->sy_link_flags |= link_flag::is_static;
-    if (k.B || k.K || k.M) e->sy_place_flags |= place_flag::banked;
+    if (banked_function) e->sy_place_flags |= place_flag::banked;
     if (d.extern_flag) e->sy_link_flags |= link_flag::extern_function;
     if (k.I && !k.C) e->sy_place_flags |= place_flag::near_function;
   }
   if (d.pointer_decl_flag) {
     e->sy_kind |= kind::pointer;
     e->sy_indirection = static_cast<std::int8_t>(d.pointer_levels);
-    if (k.B || k.K || k.M) e->sy_place_flags |= place_flag::banked;
+    if (banked_function) e->sy_place_flags |= place_flag::banked;
+    if (banked_result) e->sy_returns_banked_pointer = true;
     e->sy_value_type = k.I && !k.C ? pointer_class(ps::pk_near) : pointer_class(ps::pk_far);
     e->sy_base_type = 0;
     e->sy_struct_flags = struct_flag::structure_typed | struct_flag::structure_pointer;

@@ -65,14 +65,20 @@ std::string in_form(const std::string& form, const std::string& d) {
   return form.substr(0, at) + (wrap ? "(" + d + ")" : d) + form.substr(at + 1);
 }
 
-// The specifier words of the declaration being read (its type keywords and qualifiers).
-std::string specifier_words(const Parser& p) {
-  const DeclState& d = p.decl;
+// The qualifier and kind words of the declaration being read.
+std::string qualifier_words(const DeclState& d) {
   std::string w;
   if (d.const_flag) w += "const ";
   if (d.volatile_flag) w += "volatile ";
   if (d.banked_decl_flag) w += "banked ";
   if (d.near_decl_flag) w += "near ";
+  return w;
+}
+
+// The specifier words of the declaration being read (its type keywords and qualifiers).
+std::string specifier_words(const Parser& p) {
+  const DeclState& d = p.decl;
+  std::string w = qualifier_words(d);
   if (d.unsigned_flag) w += "unsigned ";
   switch (d.base_class) {
     case ps::class_char: w += "char"; break;
@@ -288,11 +294,13 @@ bool take_typedef_form(Parser& p, const std::string& structure_words) {
     return true;
   }
   DeclState::typedef_form form;
-  form.words = structure_words.empty() ? specifier_words(p) : structure_words;
+  // A structure's words keep the declaration's qualifiers and kind word ("typedef banked struct
+  // node *ref;" names a banked pointer, as "banked char *" does).
+  form.words = structure_words.empty() ? specifier_words(p) : qualifier_words(d) + structure_words;
   form.declarator = trimmed(text.substr(0, at) + "@" + text.substr(at + length));
   std::string shape = form.declarator;
   std::erase_if(shape, [](char k) { return k == ' ' || k == '\t' || k == '\n'; });
-  form.banked_pointer = d.banked_decl_flag && shape == "*@" && structure_words.empty();
+  form.banked_pointer = d.banked_decl_flag && shape == "*@";
   d.typedef_forms.push_back(form);
   clear_name_area(t);
   t.symbol_staging.set_name(stored);

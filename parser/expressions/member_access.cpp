@@ -613,7 +613,14 @@ int member_handler(Parser& p, bool arrow) {
       emit_field_records(p, me);
       second(p, extract_field_a0, 0);
     } else if (!pre && !post) {
-      load(t);
+      // A three-byte member of a structure named directly outside the banks is read through
+      // its address, whole: the direct load of a named member reads two bytes.
+      if (bank_in_common && f == form::folded) {
+        address(address_type);
+        primary(p, ld_oper1_ind, u8(t));
+      } else {
+        load(t);
+      }
     } else if (pre) {
       address(address_type);
       if (wrap) inc_n(p, 1);

@@ -110,13 +110,18 @@ TEST(PointerKindMeetings, AddressesOfCommonMemoryGoAsTwoBytes) {
 }
 
 // A function whose type is a typedef of a banked data pointer returns that pointer whole, as
-// three bytes, and the call reads three; the word makes no banked function.
+// three bytes, and the call reads three; the word makes no banked function. A pointer to a
+// structure the same way.
 TEST(PointerKindMeetings, ATypedefOfABankedPointerIsReturnedWhole) {
-  const std::string source =
+  const std::string sources[] = {
       "typedef banked char *bstr;\nbanked char t[4];\nbstr at(int i);\nbstr at(int i)\n{\n  return t + i;\n}\n"
-      "main()\n{\n  bstr p;\n  p = at(1);\n}\n";
+      "main()\n{\n  bstr p;\n  p = at(1);\n}\n",
+      "struct nd { int k; char c; };\ntypedef banked struct nd *bstr;\nbanked struct nd t[4];\nbstr at(int i);\n"
+      "bstr at(int i)\n{\n  return t + i;\n}\nmain()\n{\n  bstr p;\n  p = at(1);\n}\n",
+  };
+  for (const std::string& source : sources)
   for (const std::vector<std::string>& model : {std::vector<std::string>{"-ms"}, {"-mc"}, {"-i"}, {"-md", "-i"}}) {
-    SCOPED_TRACE(model[0] + (model.size() > 1 ? " " + model[1] : ""));
+    SCOPED_TRACE(model[0] + (model.size() > 1 ? " " + model[1] : "") + ": " + source.substr(0, 12));
     const Listed l = listed_run(source, model);
     EXPECT_EQ(l.exit_code, 0) << l.out;
     EXPECT_TRUE(has_lines_in_order(l.listing, {"oper_add mod=0x0a", "function_exit mod=0x02 \"?LSC0\" \"?TSC0\""}))

@@ -94,4 +94,33 @@ TEST(PointerMembers, ThreeByteMemberOutsideTheBanksIsWhole) {
   }
 }
 
+// Such a member named directly (a structure in common memory, a local one) is read through its
+// address, three bytes: a compare, a step's old value and an argument see its own bank byte,
+// not the one the operand register held before.
+TEST(PointerMembers, ThreeByteMemberNamedDirectlyIsReadWhole) {
+  const std::string declarations =
+      "struct vm { int pc; banked int *mem; banked char *name; };\nstruct vm g;\nbanked int memory[4];\n";
+  const struct {
+    const char* what;
+    std::string statement;
+  } cases[] = {
+      {"compared", "if (g.mem != memory) return 1;"},
+      {"compared, local", "if (l.mem != memory) return 1;"},
+      {"postfix step's old value", "bq = g.mem++;"},
+      {"postfix step's old value, local", "bq = l.mem++;"},
+      {"argument", "f(g.mem);"},
+  };
+  for (const auto& c : cases) {
+    for (const std::string model : {"-ms", "-mc"}) {
+      SCOPED_TRACE(model + ": " + c.what);
+      const Listed l = listed_run(declarations + "int f(banked int *p);\nint main()\n{\n  struct vm l;\n"
+                                                 "  banked int *bq;\n  " + c.statement + "\n  return 0;\n}\n",
+                                  {model});
+      EXPECT_EQ(l.exit_code, 0) << l.out;
+      EXPECT_TRUE(has_lines_in_order(l.listing, {"element_store_45 mod=0x07", "ld_oper1_ind mod=0x0a"})) << l.listing;
+      EXPECT_EQ(l.listing.find("element_load_41 mod=0x0a"), std::string::npos) << l.listing;
+    }
+  }
+}
+
 }  // namespace

@@ -46,6 +46,12 @@ TEST(Typedefs, ATypeNameDeclaresWhatItsTypeWrittenOutDeclares) {
        "int (*lookup(char c))(int, int) { return add; }\nint (*get_row(int i))[4] { return &g[i]; }\n"
        "int (**slot(int i))(int, int);\n"
        "main()\n{\n  return lookup('+')(1, 2) + (*get_row(1))[2] + (*slot(0))(3, 4);\n}\n"},
+      {"a pointer to a structure keeps the kind word and qualifiers",
+       "struct pt { int x, y; };\ntypedef banked struct pt *bpt;\ntypedef const struct pt *cpt;\nbanked struct pt pts[2];\n"
+       "bpt q;\nint get(bpt p, cpt c) { return p->y + c->x; }\nmain()\n{\n  bpt l;\n  l = q = pts;\n  return get(l, 0);\n}\n",
+       "struct pt { int x, y; };\nbanked struct pt pts[2];\n"
+       "banked struct pt *q;\nint get(banked struct pt *p, const struct pt *c) { return p->y + c->x; }\n"
+       "main()\n{\n  banked struct pt *l;\n  l = q = pts;\n  return get(l, 0);\n}\n"},
       {"a type name of a block, hidden by an object of its name in an inner one",
        "typedef int T;\nmain()\n{\n  typedef long T;\n  T big = 1;\n  {\n    char T = 2;\n    return T + big;\n  }\n}\n",
        "main()\n{\n  long big = 1;\n  {\n    char T = 2;\n    return T + big;\n  }\n}\n"},
