@@ -3,6 +3,7 @@
 #include "parser/expressions/assignment.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "parser/declarations/symbol_table.h"

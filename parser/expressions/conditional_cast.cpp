@@ -311,13 +311,10 @@ int handle_colon(Parser& p) {
 
   // The true value, saved or still in __oper1, converted at "?TER".
   labelled(p, label, "?TER", n);
+  if (!widen_true) operand_released(p, re);
   if (widen_true) {
+    // A two-byte address of common memory beside a three-byte arm.
     widen_in_oper1(p, re);
-  } else {
-    operand_released(p, re);
-  }
-  if (widen_true) {
-    // Loaded with its bank byte above.
   } else if ((banked_null || banked_choice) && true_null && !is_literal(r)) {
     // A null the '?' left in two bytes (a constant, or one cast to a pointer) goes as the
     // three-byte null of the choice.
@@ -689,11 +686,10 @@ int handle_cast(Parser& p) {
     const bool plain_value_widened = t.pointer_kind == 11 && !t.function_pointer && !p.opt.banked_data_pointers() &&
                                      !p.opt.banked_default_flag && plain_value;
     // Under -b -i a data pointer still has three bytes: a banked function's address goes as
-    // its three bytes there too (a function is no page-zero data, whatever mark -i gave it).
+    // its three bytes there too.
     if (plain_value_widened ||
         (t.pointer_kind == 11 && !t.function_pointer && !t.function_pointers &&
-         (p.opt.banked_data_pointers() || (banked_function && code_bank_held)) &&
-         (!page_zero(v) || (designator && code_bank_held)) &&
+         (p.opt.banked_data_pointers() || (banked_function && code_bank_held)) && !page_zero(v) &&
          ((!banked(v) && (designator || is_function_pointer(v))) || banked_function || common_function))) {
       widen_code_address(p, e, designator || common_function, acc, banked_function);
       take_target_pointee();

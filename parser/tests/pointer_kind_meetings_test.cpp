@@ -5,6 +5,7 @@
 // choice or a compare between a banked pointer and a two-byte one takes the three-byte kind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -277,6 +278,33 @@ TEST(PointerKindMeetings, ComparesWidenAnAddressOfCommonMemory) {
       const Listed l = listed_run(head + c.body, {model});
       EXPECT_EQ(l.exit_code, 1) << l.out;
       EXPECT_NE(l.out.find("Line #     7 : Banked/Non-Banked Data Mismatch"), std::string::npos) << l.out;
+    }
+  }
+}
+
+// A function is code wherever it is declared: under -i one known by its prototype only carries
+// the near function mark a defined one does, never the page-zero data mark, so that a cast of
+// its address reads it as the code address it is (under -b -i widened to three bytes).
+TEST(PointerKindMeetings, AFunctionKnownByItsPrototypeIsNoPageZeroData) {
+  for (const std::vector<std::string>& model : {std::vector<std::string>{"-i"}, {"-b", "-i"}}) {
+    SCOPED_TRACE(model.front() + " " + model.back());
+    const Listed l = listed_run(
+        "int twice(int x);\nint thrice(int x)\n{\n  return 3 * x;\n}\nvoid *a;\n"
+        "main()\n{\n  a = (void *)twice;\n  a = (void *)thrice;\n}\n",
+        model);
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    // The records of each statement of main, from the function named to the next statement.
+    const auto statement_of = [&](const std::string& name) {
+      const std::string named = "operand \"" + name + "\"";
+      const std::size_t at = l.listing.find(named, l.listing.find("function_entry \"?TSC1\""));
+      if (at == std::string::npos) return std::string("(not named)");
+      const std::size_t from = at + named.size();
+      const std::size_t end = std::min(l.listing.find("reset_operand_number", from), l.listing.find("funct_exit_label", from));
+      return l.listing.substr(from, end == std::string::npos ? std::string::npos : end - from);
+    };
+    EXPECT_EQ(statement_of("_twice"), statement_of("_thrice")) << l.listing;
+    if (model.size() == 2) {
+      EXPECT_NE(statement_of("_twice").find("st_oper1 mod=0x0a"), std::string::npos) << l.listing;
     }
   }
 }
