@@ -193,8 +193,8 @@ int declare_function(Parser& p, std::string& name, const char* parameters) {
     if (e == nullptr) return 1;
     e->sy_kind |= kind::function;
     if (d.static_flag) e->sy_link_flags |= link_flag::is_static;
+    // A function is code, never page-zero data: -i gives it the near function mark only.
     set_near_function(p, *e);
-    if (p.opt.internal_flag) e->sy_place_flags |= place_flag::internal;
   } else {
     e = t.found_symbol;
     if ((e->sy_kind & kind::function) == 0) {

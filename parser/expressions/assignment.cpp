@@ -265,35 +265,21 @@ int assign_operator(Parser& p) {
   const bool code_addresses = !p.opt.large_code_flag && is_function_pointer(target) &&
                               (value.vw_kind & kind::function) != 0 && !banked_code_pointer(p, target) &&
                               value_kind(p, value).kind != pointer_kind_id::banked_code;
-  if (target.vw_indirection > 0 && value.vw_indirection > 0 && !code_addresses && !is_literal(target) &&
-      !is_literal(value)) {
-    const pointer_value from = value_kind(p, value);
-    const bool refused =
-        convert_pointer(from.kind, from.place, target_kind(p, target), pointer_use::assignment) ==
-        conversion_outcome::refused;
-    // A value widened, and a code address, meet a pointer of another kind by the marks of the
-    // two (an array, an address not yet loaded or one in __oper1 takes the common bank byte);
-    // a banked data value given to a two-byte pointer is refused by the conversion.
-    const bool unloaded_address = (value.vw_state & opnd::address_value) != 0 && !is_temporary(value) &&
-                                  !is_argument(value) && !holds_array_address(value) && !value_in_acc && !is_reg(value);
-    const bool target_holds_bank = (banked(target) && !two_bytes_in_bank(target)) || three_bytes_in_common(target);
-    const bool by_marks = target_holds_bank != banked(value) && value.vw_dims_left == 0 && !unloaded_address &&
-                          !(banked(value) && !declared_banked_pointer(value));
-    const bool narrowed = refused && holds_bank(from.kind) &&
-                          ((!code_value(value) && !code_value(target)) ||
-                           (code_value(target) && from.kind == pointer_kind_id::banked_code));
-    if (by_marks || narrowed) {
-      report(p.diag, msg::banked_data_mismatch);
-    }
-  }
+  const pointer_value from = value_kind(p, value);
+  const conversion_outcome outcome = convert_pointer(from.kind, from.place, target_kind(p, target), pointer_use::assignment);
   // A banked function's address (its bank entry's three bytes) does not go to a two-byte
   // pointer to function.
-  if (is_function_pointer(target) && target.vw_dims_left == 0 && is_function(value) && !is_literal(target)) {
-    const pointer_value from = value_kind(p, value);
-    if (convert_pointer(from.kind, from.place, target_kind(p, target), pointer_use::assignment) ==
-        conversion_outcome::refused) {
-      report(p.diag, msg::banked_data_mismatch);
-    }
+  const bool function_stored =
+      is_function_pointer(target) && target.vw_dims_left == 0 && is_function(value) && !is_literal(target);
+  // What the conversion cannot know: the name of an array of two-byte kind goes to a
+  // three-byte pointer with the bank byte of the common area, which reaches the array where it
+  // lies; a banked code address given to a data pointer follows the cast rules.
+  const bool pointers = target.vw_indirection > 0 && value.vw_indirection > 0 && !code_addresses &&
+                        !is_literal(target) && !is_literal(value);
+  const bool array_name_widened = value.vw_dims_left != 0 && !holds_bank(from.kind);
+  const bool code_to_data = code_value(value) && !code_value(target) && from.kind == pointer_kind_id::banked_code;
+  if (outcome == conversion_outcome::refused && (function_stored || (pointers && !array_name_widened && !code_to_data))) {
+    report(p.diag, msg::banked_data_mismatch);
   }
   if (is_function(target) || !is_lvalue(target)) report(p.diag, msg::illegal_assignment);
   if ((target.vw_qual_flags & qual_flag::is_const) != 0 && target.vw_indirection == 0 &&
@@ -430,12 +416,12 @@ int assign_operator(Parser& p) {
         else if (!value_in_acc) value.vw_value_type = value_type::literal;
       } else {
         // A table of function pointers outside the banks stored in a banked pointer to them, or
-        // a data address outside the banks (a string literal) stored as a three-byte pointer:
+        // a data address of common memory that the conversion widens for a three-byte pointer:
         // its address goes with the bank byte of the common memory it lies in.
-        const bool outside = !held && !banked(value) && !page_zero(value);
-        const bool widened = outside && ((array_name && is_function_pointer(value) && banked(target) &&
-                                          p.opt.banked_data_pointers()) ||
-                                         (j == type_banked_pointer && !is_function(value) && !is_function_pointer(value)));
+        const bool table_widened = !held && !banked(value) && !page_zero(value) && array_name &&
+                                   is_function_pointer(value) && banked(target) && p.opt.banked_data_pointers();
+        const bool widened = table_widened || (!held && outcome == conversion_outcome::widened &&
+                                               !is_function(value) && !is_function_pointer(value));
         load(held ? ld_oper1 : ld_oper1_addr, widened ? type_banked_pointer : type_pointer);
       }
     }

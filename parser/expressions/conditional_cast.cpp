@@ -8,6 +8,7 @@
 #include "parser/expressions/integer_types.h"
 #include "parser/expressions/operands.h"
 #include "parser/expressions/result_placement.h"
+#include "parser/expressions/value_kinds.h"
 #include "parser/statements/label_state.h"
 
 namespace vccpa {
@@ -118,6 +119,26 @@ void load_banked_zero(Parser& p) {
   primary(p, ld_oper1_immed, type_banked_pointer);
 }
 
+// A two-byte value (in __oper1, a temporary or a register variable) widened in __oper1 with the
+// bank byte of the common memory it points into: the number 0 loaded as a banked pointer, then
+// the two bytes over its low bytes. A value in __oper1 is parked in a temporary first.
+void widen_in_oper1(Parser& p, operand_entry& e) {
+  ExpressionState& x = p.expr;
+  if ((e.opnd_state & opnd::in_oper1) != 0 && alloc_temp_far_pointer(p)) {
+    e.s.sy_offset = x.temp_offset;
+    e.s.sy_kind = static_cast<std::uint8_t>((e.s.sy_kind & ~kind::register_variable) | kind::temporary);
+    e.opnd_state &= static_cast<std::uint8_t>(~opnd::in_oper1);
+    emit_operand_record(p, e);
+    dec(p);
+    primary(p, st_oper1_code, type_pointer);
+  }
+  load_banked_zero(p);
+  const bool reg = (e.s.sy_kind & kind::register_variable) != 0;
+  operand_released(p, e);
+  if (reg) second(p, reg_transfer_74, type_pointer);
+  else primary(p, ld_oper1, type_pointer);
+}
+
 // A structure object (not a pointer to one) is chosen by its address, as an array is.
 bool structure_object(const operand_view& v) { return is_struct_typed(v) && v.vw_indirection == 0; }
 
@@ -138,6 +159,9 @@ int handle_question(Parser& p) {
   operand_entry& e_entry = *e.vw_entry;
   const bool temp = needs_temporary(p) != 0;
   x.register_form_flag = false;
+  const pointer_value true_kind = value_kind(p, e);
+  x.question_true_kind[static_cast<std::size_t>(x.current_node)] = true_kind.kind;
+  x.question_true_place[static_cast<std::size_t>(x.current_node)] = true_kind.place;
   operand_released(p, e_entry);
   x.question_true_value[static_cast<std::size_t>(x.current_node)] =
       is_literal(e) ? integer_operand_of(e_entry) : integer_operand{};
@@ -233,8 +257,31 @@ int handle_colon(Parser& p) {
   const auto banked_or_not_pointer = [&](const operand_view& v, int type) {
     return type != type_pointer || banked(v);
   };
-  const bool banked_choice = (left_type == type_pointer || right_type == type_pointer) &&
-                             banked_or_not_pointer(r, left_type) && banked_or_not_pointer(f, right_type);
+  bool banked_choice = (left_type == type_pointer || right_type == type_pointer) &&
+                       banked_or_not_pointer(r, left_type) && banked_or_not_pointer(f, right_type);
+  // A three-byte data pointer (or an address in a bank) against a two-byte one: the choice is
+  // the three-byte kind, and the two-byte arm goes through the one conversion between kinds: an
+  // address of common memory is widened with the common bank byte, any other is refused.
+  bool widen_true = false, widen_false = false;
+  const auto data_arm = [&](const operand_view& v, int type) {
+    return type == type_pointer && !is_literal(v) && !code_value(v) && !structure_object(v);
+  };
+  if (!banked_choice && data_arm(r, left_type) && data_arm(f, right_type)) {
+    const auto question = static_cast<std::size_t>(x.node(x.current_node).left);
+    const pointer_value true_kind{x.question_true_kind[question], x.question_true_place[question]};
+    const pointer_value false_kind = value_kind(p, f);
+    const bool true_three = holds_bank(true_kind.kind);
+    const pointer_value& three = true_three ? true_kind : false_kind;
+    const pointer_value& two = true_three ? false_kind : true_kind;
+    if (true_three != holds_bank(false_kind.kind) && three.place != address_place::common) {
+      banked_choice = true;
+      switch (convert_pointer(two.kind, two.place, three.kind, pointer_use::choice)) {
+        case conversion_outcome::widened: (true_three ? widen_false : widen_true) = true; break;
+        case conversion_outcome::refused: report(p.diag, msg::banked_data_mismatch); break;
+        default: break;
+      }
+    }
+  }
   int result_type = banked_choice ? type_banked_pointer
                     : (left_type == type_pointer || right_type == type_pointer) ? far_pointer
                                                                                 : usual_type(left_type, right_type);
@@ -264,8 +311,11 @@ int handle_colon(Parser& p) {
 
   // The true value, saved or still in __oper1, converted at "?TER".
   labelled(p, label, "?TER", n);
-  operand_released(p, re);
-  if ((banked_null || banked_choice) && true_null && !is_literal(r)) {
+  if (!widen_true) operand_released(p, re);
+  if (widen_true) {
+    // A two-byte address of common memory beside a three-byte arm.
+    widen_in_oper1(p, re);
+  } else if ((banked_null || banked_choice) && true_null && !is_literal(r)) {
     // A null the '?' left in two bytes (a constant, or one cast to a pointer) goes as the
     // three-byte null of the choice.
     load_banked_zero(p);
@@ -294,7 +344,10 @@ int handle_colon(Parser& p) {
   // The false value.
   inc(p);
   operand_released(p, fe);
-  if (is_address(f) || structure_object(f)) {
+  if (widen_false) {
+    right_type = type_pointer;
+    primary(p, ld_oper1_addr, type_banked_pointer);
+  } else if (is_address(f) || structure_object(f)) {
     right_type = type_pointer;
     load_address(p, f);
   } else if (is_pointer(f) && !is_literal(f)) {
@@ -633,11 +686,10 @@ int handle_cast(Parser& p) {
     const bool plain_value_widened = t.pointer_kind == 11 && !t.function_pointer && !p.opt.banked_data_pointers() &&
                                      !p.opt.banked_default_flag && plain_value;
     // Under -b -i a data pointer still has three bytes: a banked function's address goes as
-    // its three bytes there too (a function is no page-zero data, whatever mark -i gave it).
+    // its three bytes there too.
     if (plain_value_widened ||
         (t.pointer_kind == 11 && !t.function_pointer && !t.function_pointers &&
-         (p.opt.banked_data_pointers() || (banked_function && code_bank_held)) &&
-         (!page_zero(v) || (designator && code_bank_held)) &&
+         (p.opt.banked_data_pointers() || (banked_function && code_bank_held)) && !page_zero(v) &&
          ((!banked(v) && (designator || is_function_pointer(v))) || banked_function || common_function))) {
       widen_code_address(p, e, designator || common_function, acc, banked_function);
       take_target_pointee();

@@ -10,6 +10,7 @@
 #include "parser/declarations/symbol_entry.h"
 #include "parser/expressions/integer_types.h"
 #include "parser/expressions/operation.h"
+#include "parser/declarations/pointer_kinds.h"
 
 namespace vccpa {
 
@@ -130,6 +131,10 @@ struct ExpressionState {
   // "?", a literal there still counts as the literal it was (c ? 57 : 0x18 is an unsigned char,
   // as c ? 0x18 : 57 is).
   std::array<integer_operand, max_nodes> question_true_value{};
+  // The kind of each "?" node's true value and where it points, as the "?" saw it before
+  // loading it: its ":" meets it with the false value's kind.
+  std::array<pointer_kind_id, max_nodes> question_true_kind{};
+  std::array<address_place, max_nodes> question_true_place{};
   bool condition_root_jumps = false;
   bool bit_test_done_flag = false;
   // The entry whose value an assignment left in __oper1 after storing it through __oper2: the

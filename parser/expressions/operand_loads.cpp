@@ -64,6 +64,8 @@ int conversion_cell(int from, int to) {
 
 bool floating_code(int code) { return code == 4 || code == 5; }
 
+int banked_pointer_code() { return ps::state().pointer_kinds[ps::pk_banked].pointer_record_type; }
+
 // The conversion of one accumulator (oper2: the twin record, one code up). The message comes
 // once before the record for a floating target, or before the record of a floating source.
 void conversion(Parser& p, int from, int to, int floating_flag, bool oper2) {
@@ -154,7 +156,10 @@ void load_second_operand(Parser& p, std::uint16_t word, int floating_flag) {
   const right_class c = classify_right(r);
   const bool pointer_class = c == right_class::held_address || c == right_class::address ||
                              c == right_class::register_pointer || c == right_class::pointer;
-  const int t = pointer_class ? type_pointer_code : o.right_type;
+  // An address widened for a compare with a three-byte pointer is loaded as one.
+  const int t = !pointer_class                                  ? o.right_type
+                : o.widen_right && c == right_class::address ? banked_pointer_code()
+                                                              : type_pointer_code;
 
   if (!o.left_in_oper1 && !o.right_in_oper1) {
     load_into_oper2(p, word, c, t, floating_flag);
@@ -201,7 +206,8 @@ void load_first_operand(Parser& p) {
   const operand_view& l = x.left_view;
   const operand_view& r = x.right_view;
   if (operand_is_address(l)) {
-    primary(p, operand_is_held(l) ? ld_oper1 : ld_oper1_addr, type_pointer_code);
+    primary(p, operand_is_held(l) ? ld_oper1 : ld_oper1_addr,
+            o.widen_left && !operand_is_held(l) ? banked_pointer_code() : type_pointer_code);
   } else if (operand_is_pointer(l) && !operand_is_constant(l)) {
     if (reg(l)) second(p, reg_transfer_74, type_pointer_code);
     else primary(p, ld_oper1, type_pointer_code);

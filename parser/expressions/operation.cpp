@@ -11,6 +11,7 @@
 #include "parser/expressions/integer_types.h"
 #include "parser/expressions/operands.h"
 #include "parser/expressions/result_placement.h"
+#include "parser/expressions/value_kinds.h"
 #include "parser/frame/parser.h"
 #include "pass_support/compiler_state.h"
 
@@ -244,6 +245,7 @@ void operand_types(Parser& p, OperationState& o, std::uint16_t word) {
 
   o.result_type = fixed_result >= 0 ? fixed_result : usual_conversion(o.left_type, o.right_type, lptr, rptr);
   if (bank_dropped(l, r)) o.result_type = banked(l) ? rptr : lptr;
+  if (o.widen_left || o.widen_right) o.result_type = ps::state().pointer_kinds[ps::pk_banked].pointer_record_type;
 
   // Two integer values: the usual arithmetic conversions decide the type and the sign; a
   // literal is loaded at the operation's type.
@@ -480,6 +482,7 @@ int emit_operation_on(Parser& p, std::int32_t& left_no, std::int32_t& right_no, 
   auto& req = x.scale_requests;
   o.unsigned_compare_flag = false;
   o.left_in_oper1 = o.right_in_oper1 = o.swapped_in = o.mode_kept = o.exchanged = false;
+  o.widen_left = o.widen_right = false;
   o.operation_unsigned = false;
   o.mode = 0;
   o.left_type = o.right_type = o.result_type = 0;
@@ -564,12 +567,20 @@ int emit_operation_on(Parser& p, std::int32_t& left_no, std::int32_t& right_no, 
   // 6-9. Pointer and structure checks.
   const bool lp = operand_is_pointer(l), rp = operand_is_pointer(r);
   const bool lc = operand_is_constant(l), rc = operand_is_constant(r);
-  // A pointer in page zero and a plain one hold the same whole address: they meet freely.
-  if (lp && rp) {
-    if (banked(l) != banked(r) && !lc && !rc && (l.vw_literal_flags & literal_flag::long_mark) == 0 &&
-               (r.vw_literal_flags & literal_flag::long_mark) == 0 && !bank_dropped(l, r)) {
-      report(p.diag, msg::banked_data_mismatch);
-    }
+  // A pointer in page zero and a plain one hold the same whole address: they meet freely. A
+  // banked pointer meets a two-byte one as the one conversion between kinds has it: an address
+  // of common memory is widened with the common bank byte and the two compare as three-byte
+  // pointers; any other two-byte value is refused.
+  if (lp && rp && banked(l) != banked(r) && !lc && !rc && (l.vw_literal_flags & literal_flag::long_mark) == 0 &&
+      (r.vw_literal_flags & literal_flag::long_mark) == 0 && !bank_dropped(l, r)) {
+    const bool left_two = banked(r);
+    const operand_view& two = left_two ? l : r;
+    const pointer_value from = value_kind(p, two), to = value_kind(p, left_two ? r : l);
+    const bool widened = word == oper::compare && !code_value(l) && !code_value(r) && !holds_bank(from.kind) &&
+                         holds_bank(to.kind) &&
+                         convert_pointer(from.kind, from.place, to.kind, pointer_use::choice) == conversion_outcome::widened;
+    if (!widened) report(p.diag, msg::banked_data_mismatch);
+    else (left_two ? o.widen_left : o.widen_right) = true;
   }
   if (pointer_flag == 0 && pointer_pair_flag == 0 && lp != rp) report(p.diag, msg::illegal_pointer_operation);
   // A pointer to void compares with any object pointer.

@@ -58,6 +58,9 @@ struct OperationState {
   bool mode_kept = false;       // the operation record names operand 2 by its mode
   bool operation_unsigned = false;  // the usual conversions make the operation unsigned
   bool exchanged = false;       // the right operand was loaded into __oper1, the left moved to __oper2
+  // A two-byte address of common memory compared with a three-byte pointer: loaded with the
+  // common bank byte, and the two compared as three-byte pointers.
+  bool widen_left = false, widen_right = false;
 };
 
 // The operation of current_node on its two children; the status is the expression status.

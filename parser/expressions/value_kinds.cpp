@@ -43,9 +43,12 @@ pointer_value value_kind(const Parser& p, const operand_view& v) {
     const bool three_bytes = v.vw_value_type == ps::class_banked_address ||
                              v.vw_value_type == banked_kind().pointer_class;
     // Internal data in page zero is in no bank, whatever mark a sum gave its address; a constant
-    // object's address loaded with a bank byte, and a code address a cast widened, point into
-    // the constant area and the code, which lie in common memory.
-    const bool constant_or_code = (v.vw_qual_flags & qual_flag::is_const) != 0 || long_mark(v);
+    // object's address loaded with a bank byte (where every data pointer is banked, "&" gives
+    // one to an object outside the banks), and a code address a cast widened, point into the
+    // constant area and the code, which lie in common memory. Elsewhere a constant object marked
+    // banked was declared so, and lies in its bank.
+    const bool constant_or_code =
+        ((v.vw_qual_flags & qual_flag::is_const) != 0 && p.opt.banked_data_pointers()) || long_mark(v);
     const bool in_bank =
         !string && !page_zero(v) && (known || (!constant_or_code && (three_bytes || v.vw_dims_left > 0)));
     return {banked_data, in_bank ? address_place::bank : address_place::common};

@@ -1,9 +1,11 @@
 // Where pointers of two kinds meet in a program: a banked array, address or pointer given to a
 // two-byte pointer is refused where it is assigned, initialised, passed or returned, an address
 // of common memory goes as two bytes, declarations of one function must agree on the kinds, a
-// typedef of a banked pointer makes a function return one, and a cast widens a plain value.
+// typedef of a banked pointer makes a function return one, a cast widens a plain value, and a
+// choice or a compare between a banked pointer and a two-byte one takes the three-byte kind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,20 @@ TEST(PointerKindMeetings, BankedValuesAreNotNarrowed) {
       const Listed l = listed_run(c.source, model);
       EXPECT_EQ(l.exit_code, 1) << l.out;
       EXPECT_NE(l.out.find(c.message), std::string::npos) << l.out;
+    }
+  }
+}
+
+// A table declared banked and const lies in its bank like any banked object: an address computed
+// from it is refused by a two-byte pointer to const, where the model's pointers have two bytes.
+TEST(PointerKindMeetings, BankedConstantTablesAreNotNarrowed) {
+  const std::string head = "banked const char t[4] = { 1, 2, 3, 4 };\nconst char *q;\nmain()\n{\n";
+  for (const char* model : {"-ms", "-mc", "-i"}) {
+    for (const char* value : {"t + 1", "&t[1]", "t"}) {
+      SCOPED_TRACE(std::string(model) + ": " + value);
+      const Listed l = listed_run(head + "  q = " + value + ";\n}\n", {model});
+      EXPECT_EQ(l.exit_code, 1) << l.out;
+      EXPECT_NE(l.out.find("Line #     5 : Banked/Non-Banked Data Mismatch"), std::string::npos) << l.out;
     }
   }
 }
@@ -178,6 +194,124 @@ TEST(PointerKindMeetings, DeclarationsOfAFunctionAgreeOnKinds) {
   // Declared plain but defined banked before any call: the calls after it are banked ones.
   const Listed l = listed_run("int f2(int a);\nbanked int f2(int a)\n{\n  return a + 2;\n}\n");
   EXPECT_EQ(l.exit_code, 0) << l.out;
+}
+
+// A choice between a banked pointer and a two-byte one is a banked pointer: the two-byte arm goes
+// through the one conversion, an address of common memory loaded with the common bank byte
+// whether the choice is assigned, passed, returned or initialises; where plain data lies in the
+// banks both arms have three bytes already; where it lies in page zero (-i) it is refused.
+TEST(PointerKindMeetings, ChoicesTakeTheThreeByteKind) {
+  const std::string head = "typedef banked char *bstr;\nchar plain_array[4];\nchar x;\nbanked char bx[2];\nbstr bp;\n"
+                           "int take(bstr q);\n";
+  const struct {
+    const char* what;
+    std::string body;
+    bool common_address;  // the two-byte arm is an address of common memory outside -i
+  } cases[] = {
+      {"assigned", "main()\n{\n  int c;\n  bstr p;\n  p = c ? bp : plain_array;\n}\n", true},
+      {"the two-byte arm first", "main()\n{\n  int c;\n  bstr p;\n  p = c ? plain_array : bp;\n}\n", true},
+      {"passed", "main()\n{\n  int c;\n  take(c ? plain_array : bp);\n}\n", true},
+      {"returned", "bstr pick(int c)\n{\n  return c ? bp : plain_array;\n}\n", true},
+      {"initialising", "main()\n{\n  int c;\n  bstr q = c ? bp : plain_array;\n}\n", true},
+      {"the address of a banked object", "main()\n{\n  int c;\n  bstr p;\n  p = c ? &bx[1] : bp;\n}\n", false},
+  };
+  for (const std::string model : {"-ms", "-mc", "-md", "-b", "-i"}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(model + ": " + c.what);
+      const Listed l = listed_run(head + c.body, {model});
+      if (model == "-i" && c.common_address) {
+        EXPECT_EQ(l.exit_code, 1) << l.out;
+        EXPECT_NE(l.out.find("Banked/Non-Banked Data Mismatch"), std::string::npos) << l.out;
+        continue;
+      }
+      EXPECT_EQ(l.exit_code, 0) << l.out;
+      EXPECT_EQ(l.out.find("Mismatch"), std::string::npos) << l.out;
+      // The false arm is loaded by its address with the bank byte; the true arm, loaded before
+      // the other's kind is known, gets the bank byte under its two bytes where the arms meet.
+      if (c.common_address && (model == "-ms" || model == "-mc")) {
+        const bool first = c.body.find("? plain_array") != std::string::npos;
+        EXPECT_TRUE(first ? has_lines_in_order(l.listing, {"label \"?TER1\"", "ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07"})
+                          : has_lines_in_order(l.listing, {"operand \"_plain_array\"", "ld_oper1_addr mod=0x0a"}))
+            << l.listing;
+      }
+    }
+  }
+  // Where every data pointer has three bytes, "&x" is one too.
+  for (const char* model : {"-md", "-b"}) {
+    SCOPED_TRACE(model);
+    const Listed l = listed_run(head + "main()\n{\n  int c;\n  bstr p;\n  p = c ? &x : bp;\n}\n", {model});
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+  }
+  // A two-byte value read from a pointer holds no bank byte the choice could keep.
+  for (const std::string model : {"-ms", "-mc", "-i"}) {
+    SCOPED_TRACE(model + ": a two-byte pointer's value");
+    const Listed l =
+        listed_run(head + "char *q;\nmain()\n{\n  int c;\n  bstr p;\n  p = c ? bp : q;\n}\n", {model});
+    EXPECT_EQ(l.exit_code, 1) << l.out;
+    EXPECT_NE(l.out.find("Line #    12 : Banked/Non-Banked Data Mismatch"), std::string::npos) << l.out;
+  }
+}
+
+// A banked pointer compared with a two-byte address of common memory: the address is loaded
+// with the common bank byte and the two compare as three-byte pointers, whichever side it is
+// on; a two-byte pointer's value, or an address in page zero, is refused; 0 is the null pointer.
+TEST(PointerKindMeetings, ComparesWidenAnAddressOfCommonMemory) {
+  const std::string head = "char plain_array[4];\nchar *q;\nbanked char *bp;\nmain()\n{\n  int c;\n";
+  for (const std::string model : {"-ms", "-mc"}) {
+    SCOPED_TRACE(model);
+    Listed l = listed_run(head + "  if (bp == plain_array) c = 1;\n}\n", {model});
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"ld_oper2_addr mod=0x0a", "ld_oper1 mod=0x07", "oper_compare mod=0x0a"}))
+        << l.listing;
+    l = listed_run(head + "  if (plain_array < bp) c = 1;\n}\n", {model});
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"ld_oper1_addr mod=0x0a", "oper_compare mod=0x0a"})) << l.listing;
+    l = listed_run(head + "  if (bp != 0) c = 1;\n}\n", {model});
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+  }
+  const struct {
+    const char* what;
+    std::vector<std::string> models;
+    std::string body;
+  } refused[] = {
+      {"a two-byte pointer's value", {"-ms", "-mc", "-i"}, "  if (bp == q) c = 1;\n}\n"},
+      {"an address in page zero", {"-i"}, "  if (bp == plain_array) c = 1;\n}\n"},
+  };
+  for (const auto& c : refused) {
+    for (const std::string& model : c.models) {
+      SCOPED_TRACE(model + ": " + c.what);
+      const Listed l = listed_run(head + c.body, {model});
+      EXPECT_EQ(l.exit_code, 1) << l.out;
+      EXPECT_NE(l.out.find("Line #     7 : Banked/Non-Banked Data Mismatch"), std::string::npos) << l.out;
+    }
+  }
+}
+
+// A function is code wherever it is declared: under -i one known by its prototype only carries
+// the near function mark a defined one does, never the page-zero data mark, so that a cast of
+// its address reads it as the code address it is (under -b -i widened to three bytes).
+TEST(PointerKindMeetings, AFunctionKnownByItsPrototypeIsNoPageZeroData) {
+  for (const std::vector<std::string>& model : {std::vector<std::string>{"-i"}, {"-b", "-i"}}) {
+    SCOPED_TRACE(model.front() + " " + model.back());
+    const Listed l = listed_run(
+        "int twice(int x);\nint thrice(int x)\n{\n  return 3 * x;\n}\nvoid *a;\n"
+        "main()\n{\n  a = (void *)twice;\n  a = (void *)thrice;\n}\n",
+        model);
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    // The records of each statement of main, from the function named to the next statement.
+    const auto statement_of = [&](const std::string& name) {
+      const std::string named = "operand \"" + name + "\"";
+      const std::size_t at = l.listing.find(named, l.listing.find("function_entry \"?TSC1\""));
+      if (at == std::string::npos) return std::string("(not named)");
+      const std::size_t from = at + named.size();
+      const std::size_t end = std::min(l.listing.find("reset_operand_number", from), l.listing.find("funct_exit_label", from));
+      return l.listing.substr(from, end == std::string::npos ? std::string::npos : end - from);
+    };
+    EXPECT_EQ(statement_of("_twice"), statement_of("_thrice")) << l.listing;
+    if (model.size() == 2) {
+      EXPECT_NE(statement_of("_twice").find("st_oper1 mod=0x0a"), std::string::npos) << l.listing;
+    }
+  }
 }
 
 }  // namespace
