@@ -103,7 +103,7 @@ bool member_list(Parser& p) {
       if (*c == '\n') ++p.diag.line_number;
       ++c;
     }
-    io.source_text_start = c;
+    next_source_statement(io, c);
     if (*c == '\0') {
       if (io.end_of_input_flag) {
         // The input ends inside the member list.

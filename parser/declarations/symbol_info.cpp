@@ -44,17 +44,22 @@ std::string target_letter(std::uint8_t type_class) {
 
 // A pointer to rows: a parameter array of two or more dimensions, or `char (*p)[4]` (its
 // first dimension left open). It is described as one pointer level, marked (0x80 in the
-// levels byte), with the row's dimensions.
+// levels byte), with the row's dimensions; the levels of the rows' elements (`char *(*p)[4]`
+// holds rows of pointers) are counted with it.
 bool rows_pointer(const symbol_entry& e) {
   if (e.sy_dim_count < 2) return false;
   return is_argument(e) || ((e.sy_kind & kind::pointer) != 0 && e.sy_dims[0] == 0);
 }
 
+// The pointer levels of a pointer to rows' elements: 0 for `char (*p)[4]`, 1 for `char *(*p)[4]`.
+int levels_of_rows(const symbol_entry& e) { return std::clamp(e.sy_indirection - e.sy_dim_count, 0, 0x7E); }
+
 // A pointer to a function is described as a pointer to its return type: its storage is a pointer.
 std::string type_field(const symbol_entry& e, std::string_view tag, bool as_pointer) {
   if (rows_pointer(e)) {
-    const std::string marked_level = "081h";
-    if ((e.sy_struct_flags & struct_flag::structure_typed) != 0) return "ps" + marked_level + "," + std::string(stored_name(tag));
+    char marked_level[8];
+    std::snprintf(marked_level, sizeof marked_level, "0%xh", 0x80u | static_cast<unsigned>(1 + levels_of_rows(e)));
+    if ((e.sy_struct_flags & struct_flag::structure_typed) != 0) return "ps" + std::string(marked_level) + "," + std::string(stored_name(tag));
     return "p" + target_letter(e.sy_base_type) + marked_level;
   }
   if ((e.sy_kind & (kind::pointer | kind::function_pointer)) != 0 || as_pointer) {

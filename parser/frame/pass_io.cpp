@@ -36,6 +36,7 @@ void set_section(PassIO& io, std::string_view text) {
   io.section_length = n;
   io.section_cursor = io.text_start = io.source_text_start = io.source_text_end = io.section_buffer.data();
   io.source_carry.clear();
+  io.source_written_ahead = 0;
 }
 
 namespace {
@@ -148,6 +149,9 @@ void read_section(PassIO& io, Diagnostics& d) {
   io.section_buffer[n] = '\0';
   io.section_length = n;
   io.section_cursor = io.text_start = io.source_text_start = io.source_text_end = io.section_buffer.data();
+  // What the statement before wrote of this section is not written again.
+  io.source_text_start += std::min(io.source_written_ahead, n);
+  io.source_written_ahead = 0;
   if (fill.overflow) stop_pass(io, d, "Section Buffer Overflow\n");
 }
 
@@ -208,6 +212,24 @@ void put_output(PassIO& io, std::span<const std::uint8_t> bytes) {
 // comment line, as the assembler reads lines of up to 510 characters.
 constexpr std::size_t source_comment_width = 250;
 
+// Where the statement under the cursor ends in the section: after its ';' (outside constants),
+// or at the section's end.
+const char* statement_end_in_section(const PassIO& io) {
+  const char* const end = io.section_buffer.data() + io.section_length;
+  const char* c = io.section_cursor;
+  while (c < end && *c != '\0') {
+    const char k = *c++;
+    if (k == ';') return c;
+    if (k != '"' && k != '\'') continue;
+    while (c < end && *c != '\0' && *c != k && *c != '\n') {
+      if (*c == '\\' && c + 1 < end && c[1] != '\0') ++c;
+      ++c;
+    }
+    if (c < end && *c == k) ++c;
+  }
+  return c;
+}
+
 // The statement's source as comment lines: ';' + text with ';' after each LF, LF, NUL.
 void put_source_record(PassIO& io) {
   formats::Bytes rec;
@@ -216,6 +238,23 @@ void put_source_record(PassIO& io) {
   const char* p = io.source_text_start;
   const char* end = io.source_text_end;
   const char* limit = io.section_buffer.data() + io.section_buffer.size();
+  const char* cursor = io.section_cursor;
+  const bool in_section = cursor != nullptr && cursor >= io.section_buffer.data() && cursor < limit;
+  std::string ahead;
+  if (p != nullptr && end != nullptr && p >= io.section_buffer.data() && in_section && p < cursor && end <= p) {
+    // Records given in the middle of a statement whose end is not marked yet (the elements of
+    // a static initializer): they come after the statement's text, read on to its end. A
+    // section ended by the initializer's '}' takes the ';' after it from the input.
+    end = statement_end_in_section(io);
+    if (end == io.section_buffer.data() + io.section_length && end > p && end[-1] == '}') {
+      std::size_t q = io.input_pos;
+      while (q < io.input_text.size() && (io.input_text[q] == ' ' || io.input_text[q] == '\t')) ++q;
+      if (q < io.input_text.size() && io.input_text[q] == ';') {
+        ahead = io.input_text.substr(io.input_pos, q + 1 - io.input_pos);
+        io.source_written_ahead = ahead.size();
+      }
+    }
+  }
   if (p == nullptr || end == nullptr || p < io.section_buffer.data() || end > limit || p > end) p = end = nullptr;
   // The text carried from earlier sections comes first, then the current section's part.
   std::string text = std::move(io.source_carry);
@@ -224,6 +263,7 @@ void put_source_record(PassIO& io) {
     while (p < end && *p != '\0') text.push_back(*p++);
     io.source_text_start = end;  // written: a section read next carries nothing of it
   }
+  text += ahead;
   std::size_t from = !text.empty() && text.front() == '\n' ? 1 : 0;
   std::size_t width = 0;
   for (const char c : std::string_view(text).substr(from)) {
@@ -256,6 +296,14 @@ void flush_records(PassIO& io, Diagnostics& d) {
     io.code_overflow = false;
   }
   io.code_buffer.clear();
+}
+
+void next_source_statement(PassIO& io, const char* at) {
+  // A text written with its records leaves its start at its end.
+  const char* start = io.source_text_start;
+  const bool unwritten = start != nullptr && start >= io.section_buffer.data() && start < io.source_text_end &&
+                         io.source_text_end <= at;
+  if (!unwritten) io.source_text_start = at;
 }
 
 void flush_records_so_far(PassIO& io) {

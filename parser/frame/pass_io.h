@@ -49,6 +49,9 @@ struct PassIO {
   // The statement's source text read from sections before the current one (a statement that
   // runs on past a section's end): written ahead of [source_text_start, source_text_end).
   std::string source_carry;
+  // Characters at the start of the next section already written with the statement before it
+  // (the ';' after an initializer's closing brace).
+  std::size_t source_written_ahead = 0;
 
   // Records of the current statement.
   formats::Bytes code_buffer;
@@ -127,6 +130,10 @@ inline void emit_record(PassIO& io, formats::CodeSet set, std::uint8_t code, std
 
 // Hand the statement's records to the output (dropped once an error is counted).
 void flush_records(PassIO& io, Diagnostics& d);
+// The source text of the next statement starts at `at` (-S), unless the text before it, marked
+// up to source_text_end, gave no records: then that text stays, to be written with the records
+// that follow (the members of a structure definition go with the declarators after its '}').
+void next_source_statement(PassIO& io, const char* at);
 // flush_records, then write the partly filled output block.
 void flush_output(PassIO& io, Diagnostics& d);
 // The records of a statement written so far go to the output ahead of the rest (a statement

@@ -50,6 +50,24 @@ TEST(DeclarationForms, AnArrayParameterOfStructuresIsAPointer) {
                   "local_info \"\\t\\t.local\\t_m,7,v,ps081h,_t,s,d,d,d,d,0+?LSC1+?TSC1+0,03h,00h\\n\""}));
 }
 
+// Under -C a pointer to rows counts the levels of the rows' elements in its marked levels
+// byte: 081h for rows of chars, 082h for rows of char pointers (a variable, a parameter and a
+// member alike), each with the row's dimensions (a parameter's line is that of the body's brace).
+TEST(DeclarationForms, APointerToRowsIsDescribedWithItsElementsLevels) {
+  const Listed c = listed_run(
+      "char *(*pp)[4];\nchar **(*p3)[2][3];\nstruct m { char (*rows)[4]; char *(*rp)[2]; } gm;\n"
+      "int f(char *q[][4])\n{\n  return q[0][1] != 0;\n}\n",
+      {"-C"});
+  EXPECT_EQ(c.exit_code, 0);
+  EXPECT_EQ(c.out, no_messages);
+  EXPECT_TRUE(has_lines_in_order(
+      c.listing, {"symbol_info \"\\t\\t.attrib\\t_pp,1,v,pc082h,s,g,f,d,f,d,04h,00h\\n\"",
+                  "symbol_info \"\\t\\t.attrib\\t_p3,2,v,pc083h,s,g,f,d,f,d,02h,03h,00h\\n\"",
+                  "symbol_info \"\\t\\t.strdef\\t_rows,3,v,pc081h,s,0,g,d,d,d,d,04h,00h\\n\"",
+                  "symbol_info \"\\t\\t.strdef\\t_rp,3,v,pc082h,s,2,g,d,d,d,d,02h,00h\\n\"",
+                  "local_info \"\\t\\t.local\\t_q,5,v,pc082h,s,f,d,f,d,0+?LSC0+?TSC0+0,04h,00h\\n\""}));
+}
+
 // "char (*p)[4]" is a pointer (its storage two bytes) that holds the address of rows of 4: it
 // is read, not its own address taken, a step moves it 4 bytes, and *p is a row (sizeof 4).
 TEST(DeclarationForms, APointerToArraysHoldsTheirAddressAndStepsByARow) {

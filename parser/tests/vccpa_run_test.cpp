@@ -175,6 +175,40 @@ TEST_F(vccpaRun, SourceCommentsKeepStatementsThatRunIntoTheNextSection) {
   }
 }
 
+TEST_F(vccpaRun, SourceCommentsOfDefinitionsAreWholeAndComeBeforeTheirRecords) {
+  // A structure definition's members give no records: their text goes with the declarator
+  // after the '}'. A brace initializer's elements are written as they are read: the whole
+  // declaration (the ';' after its '}' too) comes before the first of them.
+  const std::string program =
+      "struct pt {\n"
+      "  int x;\n"
+      "  char c;\n"
+      "} gp;\n"
+      "static int tab[3] = { 1, 2, 3 };\n"
+      "int main(void)\n"
+      "{\n"
+      "  static char s[2] = { 4, 5 };\n"
+      "  gp.x = tab[1] + s[0];\n"
+      "  return 0;\n"
+      "}\n";
+  const Outcome o = run(program, {"-S"});
+  ASSERT_EQ(o.run.exit_code, 0) << o.run.out;
+  const std::vector<std::string> lines = source_comment_lines(o.par);
+  const std::vector<std::string> definition = {"struct pt {", "int x;", "char c;", "} gp;"};
+  EXPECT_NE(std::search(lines.begin(), lines.end(), definition.begin(), definition.end()), lines.end());
+  for (const std::string& line : {std::string("static int tab[3] = { 1, 2, 3 };"), std::string("static char s[2] = { 4, 5 };")}) {
+    EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+  }
+  // Each text before the records of its object (the label's name in them).
+  const std::pair<const char*, const char*> before[] = {
+      {"} gp;", "_gp"}, {"static int tab[3] = { 1, 2, 3 };", "_tab"}, {"static char s[2] = { 4, 5 };", "?s"}};
+  for (const auto& [text, label] : before) {
+    const std::size_t comment = o.par.find(text);
+    const std::size_t record = o.par.find(label);
+    EXPECT_TRUE(comment != std::string::npos && record != std::string::npos && comment < record) << text;
+  }
+}
+
 TEST_F(vccpaRun, CountedErrorsDeleteBothFiles) {
   const std::string totals1 = "t.c : Errors : 1  Warnings : 0\n";
   const ErrorCase cases[] = {

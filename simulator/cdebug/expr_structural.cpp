@@ -70,9 +70,12 @@ void describe_object(c_evaluator& e, const parse_node& n, std::uint32_t address,
   describe_at(e, n.node_symbol, address, storage::local, flags_cleared);
   symbol_record& r = e.result_symbol_structure;
   if (n.node_symbol != nullptr && holds_rows(*n.node_symbol)) {
-    // An element of a row: the base type, no pointer.
+    // Something in a row: the base type, a pointer only when the rows hold pointers. The rows
+    // flag stays as the mark that the dimensions are a row's (the one before them is open).
     r.sym_ptr_levels = 0;
-    r.sym_type_flags = static_cast<std::uint8_t>(r.sym_type_flags & ~(type_flag::pointer | type_flag::rows));
+    if (element_levels(*n.node_symbol) == 0) {
+      r.sym_type_flags = static_cast<std::uint8_t>(r.sym_type_flags & ~type_flag::pointer);
+    }
   }
   if (!n.node_followed) return;
   r.sym_attr1 = static_cast<std::uint8_t>(r.sym_attr1 & ~0x01);
@@ -492,7 +495,29 @@ int structure_member(c_evaluator& e, bool through_pointer) {
   member_node.node_ptr_levels = member_node.node_cur_ptr_levels = member->sym_ptr_levels;
   member_node.node_dims = member_node.node_cur_dims = member->sym_dims;
 
-  if (member->sym_dims > 0 || parent_is_address_of(op)) {
+  if (holds_rows(*member) && !parent_is_address_of(op)) {
+    if (at_root(op)) {
+      // The member alone is the pointer it is, shown as a pointer member is.
+      describe_at(e, member, address, storage::local, type_flag::array | type_flag::rows);
+      e.result_symbol_structure.sym_ptr_levels = member->sym_ptr_levels;
+      e.result_symbol_structure.sym_dims = 0;
+      e.result_symbol_structure.sym_dim_list.reset();
+      read_object(e, member_node, passed_on(e, request::value | request::texts | request::characters) | request::value);
+      member_node.node_class = node_class::pointer_value;
+    } else {
+      // Indexed by rows first, from where the pointer leads (as a pointer to rows variable is).
+      describe_at(e, member, address, storage::local, 0);
+      e.result_symbol_structure.sym_ptr_levels = member->sym_ptr_levels;
+      const std::uint32_t rows_at = variable_value(e, e.result_symbol_structure);
+      member_node.node_int_value = rows_at;
+      member_node.node_address = rows_at;
+      member_node.node_class = node_class::element_address;
+      member_node.node_dims = member_node.node_cur_dims = member->sym_dims + 1;
+      member_node.node_ptr_levels = member_node.node_cur_ptr_levels = element_levels(*member);
+      ecb.ecb_result_symbol = member;
+    }
+    take_place(op, member_node);
+  } else if (member->sym_dims > 0 || parent_is_address_of(op)) {
     take_place(op, member_node);
     ecb.ecb_result_symbol = member;
     ecb.ecb_int_value = address;

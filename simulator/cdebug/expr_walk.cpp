@@ -82,8 +82,8 @@ const symbol_record* lookup_symbol_identifier(c_evaluator& e, parse_node& node, 
   node.node_cur_dims = 0;
   if (holds_rows(*found)) {
     // A pointer to rows is indexed as an array whose first dimension is left open, found
-    // where the pointer leads.
-    node.node_ptr_levels = 0;
+    // where the pointer leads; its elements keep their own pointer levels.
+    node.node_ptr_levels = element_levels(*found);
     node.node_dims = found->sym_dims + 1;
   }
   if ((found->sym_type_flags & type_flag::structure) && symbol_template(e, *found) == nullptr) {
@@ -226,7 +226,7 @@ int scale_index(c_evaluator& e, const parse_node& left, std::uint32_t& index, in
     e.eval_error = true;
     return 1;
   }
-  const bool pointer = sym->sym_ptr_levels > 0 && !holds_rows(*sym);
+  const bool pointer = element_levels(*sym) > 0;
   if (pointer && remaining_levels > 0) {
     if (!plain_pointer_kind(*sym)) index *= 2;
   } else if (pointer && left.node_cur_dims == 0 && left.node_cur_ptr_levels > 0) {

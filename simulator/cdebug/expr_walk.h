@@ -40,6 +40,9 @@ int scale_index(c_evaluator& e, const parse_node& left, std::uint32_t& index, in
 inline bool holds_rows(const symbol_record& sym) {
   return (sym.sym_type_flags & vshell::type_flag::rows) != 0 && sym.sym_ptr_levels > 0;
 }
+// The pointer levels of what a symbol's last index reaches: a pointer to rows counts its own
+// level with those of the rows' elements (1 in `char *(*p)[4]`, whose elements are pointers).
+inline int element_levels(const symbol_record& sym) { return holds_rows(sym) ? sym.sym_ptr_levels - 1 : sym.sym_ptr_levels; }
 
 void clear_result_symbol_structure(c_evaluator& e);
 // Copies a symbol's description: name, storage, attribute 1, type flags, pointer kind, base

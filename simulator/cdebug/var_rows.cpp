@@ -224,9 +224,14 @@ std::string cut_at_equals(std::string text) {
 }
 
 std::string complete_array_text(std::string text, const symbol_record& sym) {
-  const std::string indexes = vcdebug::convert_indexes_to_ascii(sym);
+  // Rows reached through a pointer to rows have the pointer's open dimension before theirs,
+  // and a '*' before such a pointer takes that dimension as an index would.
+  const bool rows = (sym.sym_type_flags & type_flag::rows) != 0;
+  const std::string indexes = (rows ? "[0]" : "") + vcdebug::convert_indexes_to_ascii(sym);
+  std::size_t stars = 0;
+  while (rows && stars < text.size() && text[stars] == '*') ++stars;
   // Count the text's top-level bracketed groups; each uses up one group of the indexes.
-  std::size_t groups = 0;
+  std::size_t groups = stars;
   int depth = 0;
   for (char ch : text) {
     if (ch == '[') {
@@ -242,7 +247,10 @@ std::string complete_array_text(std::string text, const symbol_record& sym) {
     at = indexes.find(']', at);
     if (at != std::string::npos) ++at;
   }
-  if (at != std::string::npos && at < indexes.size()) text += indexes.substr(at);
+  if (at != std::string::npos && at < indexes.size()) {
+    if (stars > 0) text = "(" + text + ")";
+    text += indexes.substr(at);
+  }
   return text;
 }
 
@@ -255,9 +263,14 @@ bool store_entry(c_session& c, variable_display_entry& entry, std::string_view t
   if (ecb.ecb_result_symbol) {
     entry.vd_symbol = *ecb.ecb_result_symbol;
     entry.vd_symbol->sym_template = nullptr;  // a copy keeps no pointer into the tables
-    if (ecb.ecb_result_symbol->sym_type_flags & type_flag::array) {
+    // A pointer to rows named alone is shown as the pointer it is, not as an array.
+    const bool rows_pointer = (ecb.ecb_status & vcdebug::status::finished) == 0 && vcdebug::holds_rows(*ecb.ecb_result_symbol);
+    if ((ecb.ecb_result_symbol->sym_type_flags & type_flag::array) && !rows_pointer) {
       flags |= vd_flag::whole_array;
-      text = complete_array_text(std::move(text), *ecb.ecb_result_symbol);
+      // An element of a row the evaluator has reached ((*p)[1] too) takes no more indexes.
+      const bool row_element = ecb.ecb_result_symbol == &c.ev.result_symbol_structure &&
+                               (ecb.ecb_result_symbol->sym_type_flags & type_flag::rows) != 0;
+      if (!row_element) text = complete_array_text(std::move(text), *ecb.ecb_result_symbol);
     }
   } else {
     entry.vd_symbol.reset();

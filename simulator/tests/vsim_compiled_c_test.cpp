@@ -280,6 +280,65 @@ TEST(VsimCompiledC, APointerToRowsIsIndexedByItsRows) {
       << vsim_tests::last_put(r.transcript, "cp.13");
 }
 
+// Pointers to rows inside a function and in a structure, and rows of pointers: a parameter
+// `char r[][4]` and a local `char (*pa)[4]` are shown alone as the pointers they are (the char
+// each leads to after the address), and by rows in the local rows; a member `char (*rows)[4]`
+// is indexed by rows; `char *(*pp)[4]` reaches pointers, and a '*' follows one.
+TEST(VsimCompiledC, PointersToRowsInFunctionsMembersAndOfPointers) {
+  testkit::ScratchDir dir;
+  dir.write("rl.c",
+            "char grid[3][4];\n"
+            "char letter;\n"
+            "char *ptrs[2][4];\n"
+            "char *(*pp)[4];\n"
+            "struct m { char (*rows)[4]; int n; } gm;\n"
+            "int sum(char r[][4])\n"
+            "{\n"
+            "    char (*pa)[4];\n"
+            "    int k;\n"
+            "    pa = r + 1;\n"
+            "    k = r[1][2] + pa[0][2];\n"
+            "    return k;\n"
+            "}\n"
+            "int main()\n"
+            "{\n"
+            "    grid[0][0] = 'g';\n"
+            "    grid[1][0] = 'h';\n"
+            "    grid[1][2] = 9;\n"
+            "    gm.rows = grid;\n"
+            "    letter = 'q';\n"
+            "    ptrs[0][1] = &letter;\n"
+            "    pp = ptrs;\n"
+            "    return sum(grid) - 18;\n"
+            "}\n");
+  ASSERT_NO_FATAL_FAILURE(run_crun(dir, {"-k", ".", "rl.c"}));
+  dir.write("rl.acf", "us 500\n");
+  dir.write("w.scf", "la r[1][2]\nla r[1]\nra gm.rows[1][2]\nra gm.rows\nra (*pp)[1]\nra *pp[0][1]\nra &letter\n");
+  // From main's entry: its seven statements, the step into sum at its entry, then its first
+  // statement `pa = r + 1;`, stepped over.
+  const vsim_run r = vsim_tests::run_vsim(dir, {"rl"}, enters(11) + " MENU 1 1 FILE w.scf");
+  ASSERT_EQ(r.run.exit_code, 0) << r.run.err;
+  auto row = [&r](const char* field) { return vsim_tests::last_put(r.transcript, field); };
+  auto starts = [](const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; };
+  auto ends = [](const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+  };
+  EXPECT_EQ(row("cp.1"), " sum -----------------------");
+  // r leads to grid[0][0], pa (r + 1) to grid[1][0]; locals are signed chars.
+  EXPECT_TRUE(starts(row("cp.8"), "r = 0x") && ends(row("cp.8"), "  (103 - 'g')")) << row("cp.8");
+  EXPECT_TRUE(starts(row("cp.9"), "pa = 0x") && ends(row("cp.9"), "  (104 - 'h')")) << row("cp.9");
+  EXPECT_TRUE(starts(row("cp.11"), "r[1][2] = 0x09 ")) << row("cp.11");
+  // A row alone is shown from its first element, its chars one byte each.
+  EXPECT_TRUE(starts(row("cp.12"), "r[1][0] = 0x68 0x00 0x09 ")) << row("cp.12");
+  EXPECT_TRUE(starts(row("cp.13"), "gm.rows[1][2] = 0x09 ")) << row("cp.13");
+  EXPECT_TRUE(starts(row("cp.14"), "gm.rows = 0x") && ends(row("cp.14"), "  (0x67 - 'g')")) << row("cp.14");
+  // (*pp)[1] is ptrs[0][1], which holds &letter; *pp[0][1] is the char there.
+  const std::string letter_at = row("cp.17").substr(std::string("&letter = ").size());
+  EXPECT_TRUE(starts(row("cp.17"), "&letter = 0x")) << row("cp.17");
+  EXPECT_TRUE(starts(row("cp.15"), "(*pp)[1] = " + letter_at + " ")) << row("cp.15");
+  EXPECT_EQ(row("cp.16"), "*pp[0][1] = 0x71 - 'q'");
+}
+
 // Under the banked data model each global lies in a data bank (they alternate between two):
 // vsim loads the banks from the code file, maps them as the program does, and shows each
 // global's own value whatever bank is mapped when it is read.
