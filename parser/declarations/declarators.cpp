@@ -277,6 +277,28 @@ void set_pointer_kind(Parser& p, symbol_entry& e) {
                                                                      place_flag::near_pointer)) | k.bit);
 }
 
+// The kind of each data pointer level of the declared object, member or parameter. The
+// pointer declared (the outermost level; an array's elements) has the kind its entry is laid
+// out and reached with, which its kind words and the model decided; the levels it points to
+// have the kind plain pointers are stored with under the model (banked wherever objects are
+// banked by default, with internal data too). A pointer to functions or to arrays keeps its
+// levels unnamed here.
+void give_level_kinds(Parser& p, symbol_entry& e, bool array_pointer) {
+  const DeclState& d = p.decl;
+  e.sy_level_kinds = level_kinds{};
+  if (!d.pointer_decl_flag || d.function_pointer_flag || array_pointer || d.pointer_levels < 1) return;
+  const Options& o = p.opt;
+  // (A "near" declaration turns internal data on for itself only: the model's is the default.)
+  const kind_model model{o.large_data_flag, o.large_code_flag, o.banked_default_flag, o.internal_default};
+  const pointer_kind_id plain = plain_pointer_kind(model);
+  for (int level = 1; level < d.pointer_levels; ++level) e.sy_level_kinds.set(level, plain);
+  const pointer_kind_id own = (e.sy_place_flags & place_flag::banked) != 0     ? pointer_kind_id::banked_data
+                              : (e.sy_place_flags & (place_flag::internal | place_flag::near_pointer)) != 0
+                                  ? pointer_kind_id::page_zero_data
+                                  : pointer_kind_id::data;
+  e.sy_level_kinds.set(d.pointer_levels, own);
+}
+
 // Whether a static local of the name declared (a C name) is in scope.
 bool visible_static_local(Parser& p, const std::string& name) {
   if (name.empty() || name[0] != prefix_c_name) return false;
@@ -965,6 +987,7 @@ int parse_declarators(Parser& p) {
            (d.redeclared != nullptr && (d.redeclared_before.sy_place_flags & place_flag::banked) == 0))) {
         e->sy_place_flags &= static_cast<std::uint8_t>(~place_flag::banked);
       }
+      give_level_kinds(p, *e, array_pointer);
       if (d.redeclared != nullptr) {
         const symbol_entry& before = d.redeclared_before;
         if (!repeats_type(p, before, *e, dims)) {

@@ -21,6 +21,10 @@ pointer_kind_id code_pointer_kind(const kind_model& m, const kind_words& w) {
   return w.banked || m.large_code || m.banked_default ? banked_code : code;
 }
 
+pointer_kind_id plain_pointer_kind(const kind_model& m) {
+  return m.banked_default ? pointer_kind_id::banked_data : data_pointer_kind(m, {});
+}
+
 conversion_outcome convert_pointer(pointer_kind_id from, address_place place, pointer_kind_id to, pointer_use use) {
   using enum conversion_outcome;
   if (from == to) return kept;

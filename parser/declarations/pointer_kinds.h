@@ -62,6 +62,46 @@ pointer_kind_id data_pointer_kind(const kind_model& m, const kind_words& w);
 // The kind of a pointer to function declared with these words under the model.
 pointer_kind_id code_pointer_kind(const kind_model& m, const kind_words& w);
 
+// A pointer kind where one is known.
+struct known_kind {
+  bool known = false;
+  pointer_kind_id kind = pointer_kind_id::data;
+
+  constexpr known_kind() = default;
+  constexpr known_kind(pointer_kind_id k) : known(true), kind(k) {}
+  constexpr explicit operator bool() const { return known; }
+  constexpr pointer_kind_id operator*() const { return kind; }
+  friend bool operator==(const known_kind&, const known_kind&) = default;
+};
+
+// The kind of each pointer level of a type, counted from the base type: level 1 points to the
+// base type, level n to a pointer of level n - 1; an array's dimensions are the levels above
+// its elements and name no kind. `*`, indexing and `&` move a value's level, so the kind of the
+// value they leave is this table's entry for that level. A level not set (an address taken, a
+// value whose type was not read from a declaration) is not known here.
+inline constexpr std::size_t max_kind_levels = 8;
+struct level_kinds {
+  std::array<std::uint8_t, max_kind_levels> by_level{};  // pointer_kind_id + 1; 0: not known
+
+  void set(int level, pointer_kind_id k) {
+    if (level >= 1 && level <= static_cast<int>(max_kind_levels)) {
+      by_level[static_cast<std::size_t>(level - 1)] = static_cast<std::uint8_t>(static_cast<std::uint8_t>(k) + 1);
+    }
+  }
+  known_kind at(int level) const {
+    if (level < 1 || level > static_cast<int>(max_kind_levels)) return known_kind{};
+    const std::uint8_t k = by_level[static_cast<std::size_t>(level - 1)];
+    if (k == 0) return known_kind{};
+    return static_cast<pointer_kind_id>(k - 1);
+  }
+  friend bool operator==(const level_kinds&, const level_kinds&) = default;
+};
+
+// The kind plain data pointers are stored with under the model, the kind of the levels a
+// declared pointer points to: banked wherever objects are banked by default (-b, with internal
+// data too), else the model's plain data pointer.
+pointer_kind_id plain_pointer_kind(const kind_model& m);
+
 // Where a pointer value is used.
 enum class pointer_use : std::uint8_t { assignment, argument, return_value, initializer, choice, cast };
 inline constexpr std::size_t pointer_use_count = 6;

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "parser/declarations/pointer_kinds.h"
+
 namespace vccpa {
 
 inline constexpr std::size_t symbol_name_size = 32;  // significant characters, prefix included
@@ -150,6 +152,9 @@ struct symbol_entry {
   std::uint16_t sy_scope_level = 0;
   std::int8_t sy_indirection = 0;  // signed: indexing and "*" may take it below zero
   std::uint16_t sy_section_mask = 0;
+  // The kind of each data pointer level of the declared type (see level_kinds), decided where
+  // the declaration is read; the place marks above say where the object itself lies.
+  level_kinds sy_level_kinds;
   symbol_entry* sy_struct_tag = nullptr;
   // A static local's own number when an earlier static local or goto label of its function
   // has its label (0: its storage is labelled with the stored name).

@@ -11,6 +11,7 @@
 #include "parser/expressions/operator_table.h"
 #include "parser/expressions/parse_tree.h"
 #include "parser/expressions/unary_operation.h"
+#include "parser/expressions/value_kinds.h"
 #include "parser/frame/parser.h"
 #include "pass_support/compiler_state.h"
 
@@ -39,6 +40,15 @@ bool steps_over_two_byte_function_pointers(const Parser& p, const operand_view& 
          (ptr.vw_place_flags & place_flag::banked) != 0 && !p.opt.large_code_flag;
 }
 
+// The record type of the pointers a pointer to pointers reaches: their declared kind's where
+// their level was declared, else the pointer's own.
+int pointed_pointer_record_type(const operand_view& ptr) {
+  if (const known_kind k = pointee_kind(ptr)) {
+    return ps::state().pointer_kinds[holds_bank(*k) ? ps::pk_banked : ps::pk_far].pointer_record_type;
+  }
+  return pointer_record_type_of(ptr);
+}
+
 // The scaling of the other operand by the element the pointer operand ptr points to: a row of
 // an array of arrays by its bytes, a pointer element by the pointer's record type (a two-byte
 // function pointer by a word), a structure by its size, else by the base type's code (nothing
@@ -57,7 +67,7 @@ void request_scaling(const Parser& p, ExpressionState& x, const operand_view& pt
         type_code_of_class(ps::class_int));
   } else if (ptr.vw_indirection > 1) {
     set(first ? scale::oper1 : scale::oper2, first ? scale::internal_oper1 : scale::internal_oper2,
-        pointer_record_type_of(ptr));
+        pointed_pointer_record_type(ptr));
   } else if (struct_typed(ptr)) {
     set(first ? scale::struct_oper1 : scale::struct_oper2,
         first ? scale::struct_internal_oper1 : scale::struct_internal_oper2, static_cast<std::int32_t>(ptr.vw_struct_size));
@@ -75,7 +85,7 @@ void request_unscaling(const Parser& p, ExpressionState& x, const operand_view& 
   } else if (steps_over_two_byte_function_pointers(p, left)) {
     r[near ? scale::unscale_internal_oper1 : scale::unscale_oper1] = type_code_of_class(ps::class_int);
   } else if (left.vw_indirection > 1) {
-    r[near ? scale::unscale_internal_oper1 : scale::unscale_oper1] = pointer_record_type_of(left);
+    r[near ? scale::unscale_internal_oper1 : scale::unscale_oper1] = pointed_pointer_record_type(left);
   } else if (struct_typed(left)) {
     r[near ? scale::struct_unscale_internal_oper1 : scale::struct_unscale_oper1] =
         static_cast<std::int32_t>(left.vw_struct_size);

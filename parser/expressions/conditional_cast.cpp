@@ -542,6 +542,8 @@ int handle_cast(Parser& p) {
   // function (a call through it calls the function, with its own parameters). Its levels are
   // those of what it returns, so a function returning a pointer is named too.
   if (t.function_pointer && is_function(v)) return 0;
+  // The value has the pointer levels of the type it is cast to.
+  e.s.sy_level_kinds = t_entry.s.sy_level_kinds;
 
   if (is_literal(v)) {
     e.opnd_literal_flags |= literal_flag::cast;

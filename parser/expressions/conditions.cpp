@@ -22,6 +22,7 @@
 #include "parser/expressions/operands.h"
 #include "parser/expressions/operation.h"
 #include "parser/expressions/operator_table.h"
+#include "parser/expressions/value_kinds.h"
 #include "parser/statements/label_state.h"
 
 namespace vccpa {
@@ -278,6 +279,13 @@ int handle_sizeof(Parser& p) {
   const bool array_parameter = holds_array_address(v) && left == v.vw_dim_count;
   // An array moved by an integer, not indexed since, is a pointer to its elements.
   const bool moved_array = v.vw_dims_left > 0 && e.opnd_moved_dims == v.vw_dims_left;
+  // The bytes of the pointers at a level of the operand's type: their declared kind's where the
+  // declaration gave it ("sizeof(*pp)" of a "banked char **pp" is a plain pointer's), else the
+  // kind the operand's marks give.
+  const auto level_size = [&](int level) -> std::int64_t {
+    const known_kind k = level_kind(v, level);
+    return k ? kind_row(*k).size : pointer_size(v);
+  };
   if ((v.vw_qual_flags & qual_flag::sizeof_type) == 0 && !array_parameter && !moved_array && v.vw_dim_count != 0 &&
       left == v.vw_dim_count && e.s.sy_dims[0] == 0) {
     // An array declared without its size (extern int a[];) has none to give.
@@ -295,11 +303,12 @@ int handle_sizeof(Parser& p) {
     if (!pointer_elements && (v.vw_qual_flags & qual_flag::forward_member) != 0) {
       report_structure_never_defined(p, e.s.sy_forward_row);
     }
-    size = times_dimensions(pointer_elements ? pointer_size(v) : v.vw_struct_size, e, left) * e.opnd_type_elements;
+    size = times_dimensions(pointer_elements ? level_size(v.vw_indirection - left) : v.vw_struct_size, e, left) *
+           e.opnd_type_elements;
   } else if (v.vw_dim_count != 0) {
-    size = times_dimensions(pointer_elements ? pointer_size(v) : class_size(v.vw_base_type), e, left);
+    size = times_dimensions(pointer_elements ? level_size(v.vw_indirection - left) : class_size(v.vw_base_type), e, left);
   } else if (is_pointer(v)) {
-    size = pointer_size(v);
+    size = level_size(v.vw_indirection);
   } else if (is_literal(v)) {
     size = class_size(v.vw_literal_type);
   } else {

@@ -33,6 +33,23 @@ void make_size_literal(operand_entry& e, std::int64_t value, bool as_unsigned) {
   e.opnd_literal_type = ps::state().int_class;
 }
 
+void read_whole_pointer_at_oper1(Parser& p) {
+  operand_entry offset{};
+  make_size_literal(offset, 0, false);
+  emit_operand_record(p, offset);
+  dec_n(p, 1);
+  third(p, element_addr_9a, formats::type_banked_pointer);
+}
+
+kind_of kind_of_pointer(pointer_kind_id k) {
+  switch (k) {
+    case pointer_kind_id::banked_data:
+    case pointer_kind_id::banked_code: return kind_of::banked;
+    case pointer_kind_id::page_zero_data: return kind_of::internal;
+    default: return kind_of::far;
+  }
+}
+
 int step_object_code(std::uint8_t cls) {
   if (cls == ps::class_banked_address) return 6;
   return type_code_of_class(cls);

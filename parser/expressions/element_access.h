@@ -65,6 +65,9 @@ inline const ps::pointer_kind& kind_values(kind_of k) {
   }
 }
 
+// The record kind of a pointer of a declared kind.
+kind_of kind_of_pointer(pointer_kind_id k);
+
 // The place bits that describe a kind in a temporary's entry.
 inline std::uint8_t place_of_kind(kind_of k) {
   return k == kind_of::banked ? place_flag::banked : k == kind_of::internal ? place_flag::internal : 0;
@@ -103,6 +106,9 @@ inline bool postfix_row(int r) { return r == row::post_inc || r == row::post_dec
 bool alloc_pointer_temp_of(Parser& p, kind_of k);
 // The temporary of a value of type class cls (char to double, or the banked pointer class).
 bool alloc_temp_of_class(Parser& p, std::uint8_t cls);
+// With an address in __oper1 (two bytes, outside the banks), the three-byte pointer that lies
+// there read whole into __oper1, its bank byte too.
+void read_whole_pointer_at_oper1(Parser& p);
 // An entry that holds a decimal constant (a size or a factor), typed int.
 void make_size_literal(operand_entry& e, std::int64_t value, bool as_unsigned);
 // The object code T of a pointer step: 1 to 5 for char to double, 6 for the banked pointer class.

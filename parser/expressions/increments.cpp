@@ -7,6 +7,7 @@
 #include "parser/expressions/element_access.h"
 #include "parser/expressions/operands.h"
 #include "parser/expressions/result_placement.h"
+#include "parser/expressions/value_kinds.h"
 
 namespace vccpa {
 
@@ -52,6 +53,11 @@ int pointer_step_code(const Parser& p, const operand_view& v, bool classes_1_2_4
   if ((v.vw_kind & kind::function_pointer) != 0 && v.vw_dims_left > 0 && (v.vw_place_flags & place_flag::banked) != 0 &&
       !p.opt.large_code_flag) {
     return 2;
+  }
+  // The pointers it points to, of the kind their level was declared with, are its step.
+  if (const known_kind k = pointee_kind(v)) {
+    if (!holds_bank(*k)) return 2;
+    return classes_1_2_4_only ? 0 : 6;
   }
   const std::uint8_t cls = kind_values(pointer_kind_of(v.vw_place_flags)).pointer_class;
   switch (cls) {
@@ -459,6 +465,13 @@ int indirection_operator(Parser& p) {
     return 0;
   }
 
+  // The kind of the pointer read, where the declaration gave it: two bytes in a bank are a word
+  // there ("*pp" of a "banked char **pp" over plain pointers), three bytes outside the banks
+  // are read whole ("*np" of a "near char **np" over banked pointers).
+  const known_kind pointee = pointer_to_function_pointers ? known_kind{} : pointee_kind(v);
+  const bool word_pointee = pointee && k == kind_of::banked && !holds_bank(*pointee);
+  const bool whole_pointee = pointee && k != kind_of::banked && holds_bank(*pointee) && !reg;
+
   // The pointer T of a step on a pointer object, taken before the levels go down.
   const int levels = v.vw_indirection - 1;
   const int dims_left = v.vw_dims_left - 1;
@@ -472,6 +485,8 @@ int indirection_operator(Parser& p) {
                      ((v.vw_state & opnd::address_value) != 0 && !held && !reg));
 
   if (store_target) {
+    if (word_pointee) e.opnd_word_in_bank = true;
+    if (whole_pointee) e.opnd_bank_in_common = true;
     if (temporary || reg) {
       e.opnd_state = static_cast<std::uint8_t>(e.opnd_state | opnd::through_pointer);
       e.s.sy_indirection = new_levels;
@@ -655,6 +670,26 @@ int indirection_operator(Parser& p) {
   // dimension left says it is no pointer to function pointers any more.)
   const bool two_byte_function_pointer =
       pointer_to_function_pointers && k == kind_of::banked && !p.opt.large_code_flag && new_dims == 0 && !step_pending;
+  if (!step_at_root && !step_pending && whole_pointee) {
+    if (load_here) primary(p, array_name ? ld_oper1_addr : ld_oper1, type_pointer);
+    read_whole_pointer_at_oper1(p);
+    e.s.sy_value_type = kind_values(kind_of::banked).pointer_class;
+    e.s.sy_place_flags =
+        static_cast<std::uint8_t>((e.s.sy_place_flags & ~(place_flag::internal | place_flag::near_pointer)) | place_flag::banked);
+    leave_pointer_result(kind_of::banked, formats::type_banked_pointer);
+    return 0;
+  }
+  if (!step_at_root && !step_pending && word_pointee) {
+    const std::uint8_t word_type = u8(type_code_of_class(ps::class_int));
+    if (load_here && array_name) primary(p, ld_oper1, word_type);
+    else if (load_here) third(p, element_load_49, word_type);
+    else primary(p, ld_oper1_ind, word_type);
+    const kind_of kept = kind_of_pointer(*pointee) == kind_of::internal ? kind_of::internal : kind_of::far;
+    e.s.sy_value_type = kind_values(kept).pointer_class;
+    e.s.sy_place_flags = static_cast<std::uint8_t>(e.s.sy_place_flags & ~place_flag::banked);
+    leave_pointer_result(kept, word_type);
+    return 0;
+  }
   if (!step_at_root) {
     const std::uint8_t word_type = u8(type_code_of_class(ps::class_int));
     const std::uint8_t read_type = two_byte_function_pointer ? word_type : type_pointer;

@@ -11,6 +11,7 @@
 #include "parser/expressions/operation.h"
 #include "parser/expressions/operands.h"
 #include "parser/expressions/result_placement.h"
+#include "parser/expressions/value_kinds.h"
 
 namespace vccpa {
 
@@ -156,6 +157,16 @@ int index_handler(Parser& p, elements el) {
       j.banked && j.function_pointer && (p.opt.large_code_flag || L->vw_entry->s.sy_banked_code);
   const bool two_byte_function_pointers = scalar && j.banked && j.function_pointer && !banked_code_elements;
   const std::uint8_t word_type = u8(type_code_of_class(ps::class_int));
+  // The kind of the pointers the elements are, where the declaration gave it: the elements are
+  // stepped over and read by their own size, whatever the kind of the pointer indexed (a
+  // "banked char **" over a table of two-byte pointers, a "near char **" over three-byte ones).
+  const known_kind element_kind =
+      scalar && L->vw_dims_left < L->vw_indirection && L->vw_indirection > 1 ? pointee_kind(*L) : known_kind{};
+  const bool banked_elements = element_kind ? holds_bank(*element_kind) : j.banked;
+  // Two-byte elements in a bank are words there; three-byte elements outside the banks are
+  // read whole at their address.
+  const bool word_elements = element_kind && j.banked && !banked_elements;
+  const bool whole_elements = element_kind && !j.banked && banked_elements;
   // An array name cast to a pointer names its elements as the array itself does: the element
   // is no address and keeps none of the cast's marks.
   if (cast_array_name(*L)) {
@@ -191,7 +202,7 @@ int index_handler(Parser& p, elements el) {
     if (two_byte_function_pointers) {
       j.scale = word_type;
     } else if (L->vw_dims_left < L->vw_indirection && L->vw_indirection > 1) {
-      if (j.banked) j.scale = kind_values(kind_of::banked).address_arith_type;
+      if (banked_elements) j.scale = kind_values(kind_of::banked).address_arith_type;
       else if (j.internal_prime) j.internal_scale = kind_values(kind_of::internal).address_arith_type;
       else j.scale = kind_values(kind_of::far).address_arith_type;
     } else if (j.banked && j.function_pointer) {
@@ -239,7 +250,8 @@ int index_handler(Parser& p, elements el) {
     // A constant index is scaled here.
     j.n = literal_value(re->text_view());
     if (scalar) {
-      const int code = j.internal_prime ? j.internal_scale : j.scale;
+      // (Three-byte elements reached through a page-zero pointer are scaled as banked ones.)
+      const int code = j.internal_scale != 0 ? j.internal_scale : j.scale;
       switch (code) {
         case 2: j.n *= 2; break;
         case 3:
@@ -379,7 +391,8 @@ int index_handler(Parser& p, elements el) {
   if (j.banked) aat_of_kind = kind_values(kind_of::banked).address_arith_type;
   else if (j.internal_prime) aat_of_kind = kind_values(kind_of::internal).address_arith_type;
   int t = 0;
-  if (two_byte_function_pointers) t = word_type;
+  if (two_byte_function_pointers || word_elements) t = word_type;
+  else if (whole_elements) t = formats::type_banked_pointer;
   else if (element_pointer) t = j.banked ? type_pointer : aat_of_kind;
   else if (L->vw_base_type == ps::class_banked_address) t = type_pointer;
   else t = type_code_of_class(L->vw_base_type);
@@ -483,6 +496,9 @@ int index_handler(Parser& p, elements el) {
           } else {
             load(type_pointer);
           }
+        } else if (whole_elements && j.f != form::acc_constant) {
+          address(type_pointer);
+          read_whole_pointer_at_oper1(p);
         } else {
           load(t);
         }
@@ -539,6 +555,7 @@ int index_handler(Parser& p, elements el) {
   bool got = false;
   if (want_temp) {
     if (two_byte_function_pointers && !address_result) got = alloc_pointer_temp_of(p, kind_of::far);
+    else if (element_kind && !address_result) got = alloc_pointer_temp_of(p, kind_of_pointer(*element_kind));
     else if (address_result || element_pointer) got = alloc_pointer_temp_of(p, common_bank_address ? kind_of::banked : j.kind);
     else got = alloc_temp_of_class(p, L->vw_base_type);
   }
@@ -552,7 +569,7 @@ int index_handler(Parser& p, elements el) {
   if (address_result) {
     out.s.sy_value_type = j.kv().pointer_class;
   } else if (element_pointer) {
-    out.s.sy_value_type = j.banked ? kind_values(kind_of::banked).pointer_class : kind_values(kind_of::far).pointer_class;
+    out.s.sy_value_type = banked_elements ? kind_values(kind_of::banked).pointer_class : kind_values(kind_of::far).pointer_class;
   } else {
     out.s.sy_value_type = L->vw_base_type;
   }
@@ -563,6 +580,13 @@ int index_handler(Parser& p, elements el) {
     out.s.sy_value_type = kind_values(kind_of::far).pointer_class;
     out.s.sy_place_flags = u8(out.s.sy_place_flags & ~place_flag::banked);
   }
+  if (word_elements && !address_result) out.s.sy_place_flags = u8(out.s.sy_place_flags & ~place_flag::banked);
+  if (whole_elements && !address_result) {
+    out.s.sy_place_flags = u8((out.s.sy_place_flags & ~(place_flag::internal | place_flag::near_pointer)) | place_flag::banked);
+  }
+  // A store target: the element lies where the indexed pointer points, and holds its own kind.
+  if (res == result::store_target && word_elements) out.opnd_word_in_bank = true;
+  if (res == result::store_target && whole_elements) out.opnd_bank_in_common = true;
   if (common_bank_address) {
     out.s.sy_value_type = kind_values(kind_of::banked).pointer_class;
     out.s.sy_place_flags = u8(out.s.sy_place_flags | place_flag::banked);

@@ -197,6 +197,8 @@ int member_handler(Parser& p, bool arrow) {
   const bool reg_structure = (S.vw_kind & kind::register_variable) != 0;
   const auto offset = static_cast<std::uint32_t>(me.s.sy_offset);
   x.entry(0) = operand_entry{};
+  // The member's value has the member's pointer levels.
+  se.s.sy_level_kinds = me.s.sy_level_kinds;
 
   const bool bit_field = (M.vw_struct_flags & struct_flag::bit_field) != 0;
   const bool member_array = M.vw_indirection != 0 && M.vw_dims_left != 0 && !holds_array_address(M);

@@ -342,8 +342,18 @@ flow cast_type(Parser& p, const type_words& w, bool near_kw, bool far_kw) {
     }
   } else {
     stars = count_stars(p);
-    if (const int own = read_function_pointer_type(p, e); own != 0) stars += own;
-    else stars += read_rows_of_type(p, e);
+    const int data_stars = stars;
+    if (const int own = read_function_pointer_type(p, e); own != 0) {
+      stars += own;
+    } else if (const int rows = read_rows_of_type(p, e); rows != 0) {
+      stars += rows;
+    } else {
+      // The pointers a data pointer type points to have the model's plain kind; the cast's
+      // own level is the kind its descriptor names.
+      const Options& o = p.opt;
+      const kind_model model{o.large_data_flag, o.large_code_flag, o.banked_default_flag, o.internal_default};
+      for (int level = 1; level < data_stars; ++level) e.s.sy_level_kinds.set(level, plain_pointer_kind(model));
+    }
   }
   e.text[0] = static_cast<char>(code);
   e.text[1] = static_cast<char>(stars);

@@ -1,12 +1,26 @@
 // The pointer kind of an operand's value, and where the object it points to lies.
 #include "parser/expressions/value_kinds.h"
 
+#include <algorithm>
+
 #include "parser/expressions/control_operands.h"
 #include "parser/expressions/operation.h"
 
 namespace vccpa {
 
 using namespace ctl;
+
+known_kind level_kind(const operand_view& v, int level) {
+  if (v.vw_entry == nullptr) return known_kind{};
+  return v.vw_entry->s.sy_level_kinds.at(level);
+}
+
+known_kind pointee_kind(const operand_view& v) {
+  if ((v.vw_kind & kind::function_pointer) != 0) return known_kind{};
+  const int level = v.vw_indirection - std::max<int>(v.vw_dims_left, 1);
+  if (level < 1) return known_kind{};
+  return level_kind(v, level);
+}
 
 bool code_value(const operand_view& v) {
   return (v.vw_kind & kind::function) != 0 && !(is_function_pointer(v) && v.vw_indirection > 1);
@@ -49,8 +63,11 @@ pointer_value value_kind(const Parser& p, const operand_view& v) {
     // banked was declared so, and lies in its bank.
     const bool constant_or_code =
         ((v.vw_qual_flags & qual_flag::is_const) != 0 && p.opt.banked_data_pointers()) || long_mark(v);
-    const bool in_bank =
-        !string && !page_zero(v) && (known || (!constant_or_code && (three_bytes || v.vw_dims_left > 0)));
+    // An object on the frame lies on the stack, in common memory: the banked mark of its
+    // address (every data pointer is banked under -b and -md) names the pointer's kind only.
+    const bool frame_object = known && (v.vw_kind & (kind::frame_local | kind::temporary)) == kind::frame_local;
+    const bool in_bank = !string && !page_zero(v) && !frame_object &&
+                         (known || (!constant_or_code && (three_bytes || v.vw_dims_left > 0)));
     return {banked_data, in_bank ? address_place::bank : address_place::common};
   }
   if (page_zero(v)) return {page_zero_data, known ? address_place::page_zero : address_place::unknown};
@@ -70,6 +87,8 @@ pointer_kind_id target_kind(const Parser& p, const operand_view& target) {
   if (code_value(target)) return banked_code_pointer(p, target) ? banked_code : code;
   if (two_bytes_in_bank(target)) return data;
   if (three_bytes_in_common(target)) return banked_data;
+  // The kind of the pointer level stored into, as its declaration gave it.
+  if (const known_kind k = level_kind(target, target.vw_indirection)) return *k;
   if (banked(target)) return banked_data;
   return page_zero(target) && (target.vw_qual_flags & qual_flag::is_const) == 0 ? page_zero_data : data;
 }

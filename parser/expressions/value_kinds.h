@@ -2,6 +2,7 @@
 // lies: what the one conversion between kinds (pointer_kinds.h) is asked with.
 #pragma once
 
+
 #include "parser/declarations/pointer_kinds.h"
 
 namespace vccpa {
@@ -13,6 +14,15 @@ struct pointer_value {
   pointer_kind_id kind;
   address_place place;
 };
+
+// The kind of the pointers at `level` of the operand's type (level 1 points to the base type),
+// where the declaration it was read from gave it.
+known_kind level_kind(const operand_view& v, int level);
+
+// The kind of the pointers an operand's elements or pointed-to objects are (the level below its
+// own, past the dimensions left to index), where its declaration gave it: the size indexing and
+// "*" step by and read.
+known_kind pointee_kind(const operand_view& v);
 
 // A value that addresses code: a function, or the value of a pointer to function (a pointer to
 // function pointers holds a data address).

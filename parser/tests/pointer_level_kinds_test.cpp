@@ -1,0 +1,129 @@
+// The kind of each pointer level of a declared type: a kind word names the pointer declared,
+// the pointers it points to keep the model's plain kind; indexing, "*" and sizeof read the
+// level they reach.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "parser/declarations/keywords.h"
+#include "parser/declarations/symbol_table.h"
+#include "parser/tests/parser_fixture.h"
+#include "parser/tests/record_listing.h"
+
+namespace vccpa {
+namespace {
+
+using enum pointer_kind_id;
+using testing_support::ParserOn;
+using vccpa_testing::has_lines_in_order;
+using vccpa_testing::listed_run;
+using vccpa_testing::Listed;
+
+struct model_case {
+  std::string_view option;
+  bool large_data, large_code, banked_default, internal;
+};
+
+constexpr model_case ms{"-ms", false, false, false, false};
+constexpr model_case md{"-md", true, false, false, false};
+constexpr model_case mc{"-mc", false, true, false, false};
+constexpr model_case ml{"-ml", true, true, false, false};
+constexpr model_case mb{"-b", false, true, true, false};
+constexpr model_case mi{"-i", false, false, false, true};
+constexpr model_case mbi{"-b -i", false, true, true, true};
+
+// The level kinds the declaration of `name` gives under the model (levels 1 and up; none
+// past the pointer levels).
+std::vector<known_kind> level_kinds_of(std::string_view text, const model_case& m,
+                                                           std::string name) {
+  ParserOn p(text);
+  p->opt.large_data_flag = m.large_data;
+  p->opt.large_code_flag = m.large_code;
+  p->opt.banked_default_flag = m.banked_default;
+  p->opt.internal_flag = p->opt.internal_default = m.internal;
+  while (!p.rest().empty() && match_keyword(*p) == 1) {
+  }
+  EXPECT_EQ(p.out, "") << text;
+  std::vector<known_kind> kinds;
+  if (!lookup_symbol(p->sym, p->diag, name)) {
+    ADD_FAILURE() << "no " << name << " in " << text;
+    return kinds;
+  }
+  for (int level = 1; level <= 3; ++level) kinds.push_back(p->sym.found_symbol->sy_level_kinds.at(level));
+  return kinds;
+}
+
+TEST(PointerLevelKinds, KindWordNamesTheOutermostLevel) {
+  const known_kind none;
+  const struct {
+    std::string_view text;
+    std::string name;
+    model_case m;
+    std::vector<known_kind> kinds;  // levels 1, 2, 3
+  } cases[] = {
+      {"banked char **pp;", "_pp", ms, {data, banked_data, none}},
+      {"banked char **pp;", "_pp", mc, {data, banked_data, none}},
+      {"banked char **pp;", "_pp", mi, {page_zero_data, banked_data, none}},
+      {"banked char **pp;", "_pp", md, {banked_data, banked_data, none}},
+      {"far char **pp;", "_pp", ms, {data, banked_data, none}},
+      {"char ** banked pp;", "_pp", ms, {data, banked_data, none}},
+      {"near char **np;", "_np", mb, {banked_data, page_zero_data, none}},
+      {"near char **np;", "_np", md, {banked_data, page_zero_data, none}},
+      {"near char **np;", "_np", ml, {banked_data, page_zero_data, none}},
+      {"near char **np;", "_np", ms, {data, page_zero_data, none}},
+      {"char **pp;", "_pp", mi, {page_zero_data, page_zero_data, none}},
+      // Under -b every plain pointer is stored with three bytes, with internal data too.
+      {"char **pp;", "_pp", mbi, {banked_data, banked_data, none}},
+      {"char ***ppp;", "_ppp", ms, {data, data, data}},
+      {"char ***ppp;", "_ppp", md, {banked_data, banked_data, banked_data}},
+      {"banked char ***ppp;", "_ppp", ms, {data, data, banked_data}},
+      // An array's dimension is a level of its own, with no pointer kind: its elements are
+      // the model's plain pointers, or the kind its words name.
+      {"char *tab[3];", "_tab", ms, {data, none, none}},
+      {"char *tab[3];", "_tab", mb, {banked_data, none, none}},
+      {"banked char *banked_tab[3];", "_banked_tab", ms, {banked_data, none, none}},
+      {"char **rows[2];", "_rows", mc, {data, data, none}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.m.option) + ": " + std::string(c.text));
+    EXPECT_EQ(level_kinds_of(c.text, c.m, c.name), c.kinds);
+  }
+}
+
+// What the compiled code shows of the level below the kind word: sizeof(*pp) and sizeof(pp[1])
+// are the plain pointer's size, and the constant index steps over plain pointers, read as words
+// in the bank ("banked char **") or whole at their address ("near char **"), also where a
+// typedef gives the type.
+TEST(PointerLevelKinds, IndexingAndSizeofReadTheLevelBelow) {
+  const struct {
+    std::string declarations;
+    std::vector<std::string> models;
+    std::string size;     // sizeof(*pp), sizeof(pp[1])
+    std::string element;  // the record that reads pp[1] at the offset given before it
+  } cases[] = {
+      {"banked char **pp;\nchar *q;\n", {"-ms", "-mc", "-i"}, "2", "element_load_43 mod=0x02"},
+      {"banked char **pp;\nchar *q;\n", {"-md"}, "3", "element_load_43 mod=0x07"},
+      {"near char **pp;\nchar *q;\n", {"-b", "-md", "-ml"}, "3", "element_addr_9a mod=0x0a"},
+      // A type name declared by typedef carries its levels to the names it declares.
+      {"typedef char **strv;\nbanked strv pp;\nchar *q;\n", {"-ms", "-i"}, "2", "element_load_43 mod=0x02"},
+      {"typedef banked char **bstrv;\nbstrv pp;\nchar *q;\n", {"-mc"}, "2", "element_load_43 mod=0x02"},
+  };
+  for (const auto& c : cases) {
+    for (const std::string& model : c.models) {
+      SCOPED_TRACE(model + ": " + c.declarations);
+      const Listed l =
+          listed_run(c.declarations + "int n, m;\nmain()\n{\n  n = sizeof(*pp);\n  m = sizeof(pp[1]);\n  q = pp[1];\n}\n",
+                     {model});
+      EXPECT_EQ(l.exit_code, 0) << l.out;
+      EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"" + c.size + "\"", "operand \"_n\"", "operand \"" + c.size +
+                                                     "\"", "operand \"_m\"", "operand \"" + c.size + "\"", c.element,
+                                                 "operand \"_q\""}))
+          << l.listing;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vccpa
