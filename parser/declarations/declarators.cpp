@@ -1065,7 +1065,14 @@ int parse_declarators(Parser& p) {
       if (d.pointer_decl_flag) e->sy_kind |= kind::pointer;
       if (d.const_flag) e->sy_qual_flags |= qual_flag::is_const;
       if (d.volatile_flag) e->sy_place_flags |= place_flag::is_volatile;
-      if (d.user_section_code != 0) mark_user_section(p, *e);
+      if (d.user_section_code != 0) {
+        mark_user_section(p, *e);
+        // A pointer kept in a section with banks holds the three bytes its banked accesses move.
+        const int outer = d.pointer_levels;
+        if ((e->sy_place_flags & place_flag::banked) != 0 && e->sy_level_kinds.at(outer)) {
+          e->sy_level_kinds.set(outer, pointer_kind_id::banked_data);
+        }
+      }
       if (member) {
         if (t.current_struct != nullptr && (t.current_struct->sy_place_flags & place_flag::internal) != 0) {
           e->sy_place_flags |= place_flag::internal;
