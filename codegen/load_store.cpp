@@ -154,16 +154,7 @@ void load_indirect(Generator& g, unsigned t, bool oper1) {
     if (t == type_banked_pointer) {
       // A three-byte pointer held in common memory (a banked pointer member of a structure
       // outside the banks) is read whole through its two-byte address, bank byte and all.
-      tl(g, "ldy #2");
-      instruction(g, "lda (", reg, "),y");
-      instruction(g, "sta ", reg, "_high8");
-      tl(g, "dey");
-      instruction(g, "lda (", reg, "),y");
-      tl(g, "tax");
-      tl(g, "dey");
-      instruction(g, "lda (", reg, "),y");
-      instruction(g, "sta ", reg);
-      instruction(g, "stx ", reg, "+1");
+      read_pointer_whole_through(g, reg);
       return;
     }
     tl(g, "ldy #0");

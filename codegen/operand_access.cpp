@@ -94,6 +94,19 @@ void address_sum(Generator& g, std::string_view offset, std::string_view reg) {
   instruction(g, "sta ", reg, "+1");
 }
 
+void read_pointer_whole_through(Generator& g, std::string_view reg) {
+  tl(g, "ldy #2");
+  instruction(g, "lda (", reg, "),y");
+  instruction(g, "sta ", reg, "_high8");
+  tl(g, "dey");
+  instruction(g, "lda (", reg, "),y");
+  tl(g, "tax");
+  tl(g, "dey");
+  instruction(g, "lda (", reg, "),y");
+  instruction(g, "sta ", reg);
+  instruction(g, "stx ", reg, "+1");
+}
+
 std::string_view index_frame_object(Generator& g, const FrameOffset& f, long limit, std::string_view far_reg) {
   if (f.sum <= limit) {
     instruction(g, "ldy #", f.text);
@@ -174,16 +187,7 @@ void load_banked_ptr_frame(Generator& g, const OperandSlot& o, std::string_view 
     return;
   }
   address_sum(g, f.text, reg);
-  tl(g, "ldy #2");
-  instruction(g, "lda (", reg, "),y");
-  instruction(g, "sta ", high8);
-  tl(g, "dey");
-  instruction(g, "lda (", reg, "),y");
-  tl(g, "tax");
-  tl(g, "dey");
-  instruction(g, "lda (", reg, "),y");
-  instruction(g, "sta ", reg);
-  instruction(g, "stx ", reg, "+1");
+  read_pointer_whole_through(g, reg);
 }
 
 }  // namespace

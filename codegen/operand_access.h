@@ -20,6 +20,10 @@ FrameOffset store_frame_offset(const Generator& g, const OperandSlot& o);
 // The seven-line address sum __stack_ptr + offset into the pointer register reg.
 void address_sum(Generator& g, std::string_view offset, std::string_view reg);
 
+// Reads the three-byte pointer reg points to (address, then bank byte) into reg, reg+1 and
+// reg's _high8 byte.
+void read_pointer_whole_through(Generator& g, std::string_view reg);
+
 // Y indexes a frame object. Near (offset sum at most limit): "ldy #F", and the object is
 // reached through __stack_ptr; far: the address sum into far_reg and "ldy #0", reached through
 // far_reg. Returns the register to read or write through with (reg),y.
