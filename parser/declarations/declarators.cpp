@@ -730,6 +730,27 @@ bool single_function_pointer_type(const char* c) {
   return *after_blanks(k + 1) != '*';
 }
 
+const char* returned_function_pointer_type_end(const char* c, const char** own, const char** returned) {
+  const char* k = after_blanks(c);
+  if (*k != '(') return nullptr;
+  k = after_blanks(k + 1);
+  if (*k != '*') return nullptr;
+  const char* inner = after_blanks(k + 1);
+  const char* inner_end = single_function_pointer_type(inner) ? function_pointer_type_end(inner) : nullptr;
+  if (inner_end == nullptr || *inner_end != ')') return nullptr;
+  const char* types = after_blanks(inner_end + 1);
+  if (*types != '(') return nullptr;
+  const char* types_close = closing_parenthesis(types);
+  if (types_close == nullptr) return nullptr;
+  if (own != nullptr) {
+    const char* list = after_blanks(inner + 1);
+    while (*list != '(') ++list;
+    *own = list + 1;
+  }
+  if (returned != nullptr) *returned = types + 1;
+  return after_blanks(types_close + 1);
+}
+
 bool read_row_type(Parser& p, const char*& c, row_shape& rows) {
   const char* k = row_type_dimensions(c);
   if (k == nullptr) return false;

@@ -457,7 +457,10 @@ void give_function_pointer_type(const Parser& p, operand_entry& e, const operand
   e.s.sy_prototype = type.s.sy_prototype;
   e.s.sy_next_param = nullptr;
   e.s.sy_param_count = 0;
-  e.s.sy_returns_function_pointer = e.s.sy_returns_function_pointers = false;
+  // A pointer to functions that return a pointer to function: a call leaves that pointer.
+  e.s.sy_returns_function_pointer = type.s.sy_returns_function_pointer;
+  e.s.sy_returned_prototype = type.s.sy_returned_prototype;
+  e.s.sy_returns_function_pointers = false;
   if (p.opt.internal_flag) e.s.sy_place_flags |= place_flag::near_function;
   else e.s.sy_place_flags &= static_cast<std::uint8_t>(~place_flag::near_function);
 }
@@ -541,7 +544,19 @@ int handle_cast(Parser& p) {
   // A function named, cast to a pointer to function, is already that pointer: it stays the
   // function (a call through it calls the function, with its own parameters). Its levels are
   // those of what it returns, so a function returning a pointer is named too.
-  if (t.function_pointer && is_function(v)) return 0;
+  if (t.function_pointer && is_function(v)) {
+    // A function returning a pointer, cast to a type whose functions return another
+    // ("(any_fn)get" of a function returning a pointer to function): its value has the levels
+    // and returned pointer of the type cast to.
+    if (v.vw_indirection != t.stars - 1 || e.s.sy_returns_function_pointer != t_entry.s.sy_returns_function_pointer) {
+      e.s.sy_indirection = static_cast<std::int8_t>(t.stars - 1);
+      e.s.sy_returns_function_pointer = t_entry.s.sy_returns_function_pointer;
+      e.s.sy_returned_prototype = t_entry.s.sy_returned_prototype;
+      e.s.sy_returns_function_pointers = false;
+      if (t.stars == 1) e.s.sy_value_type = e.s.sy_base_type = target_class;
+    }
+    return 0;
+  }
   // The value has the pointer levels of the type it is cast to.
   e.s.sy_level_kinds = t_entry.s.sy_level_kinds;
 

@@ -368,11 +368,13 @@ type_name_read read_sized_type_name(Parser& p, const char*& c, type_name_size& t
   // where the model's pointer objects are, with its bank byte.
   const std::uint32_t pointer = sizes[pass_support::row_far_ptr];
   const std::uint32_t data_pointer = p.opt.banked_pointer_types() ? sizes[pass_support::row_banked_ptr] : pointer;
-  // A pointer to functions ("int (*)(int)").
-  if (const char* end = function_pointer_type_end(c)) {
+  // A pointer to functions ("int (*)(int)"), also to ones that return a pointer to function
+  // ("int (*(*)(char))(int)").
+  const char* returned_end = returned_function_pointer_type_end(c);
+  if (const char* end = returned_end != nullptr ? returned_end : function_pointer_type_end(c)) {
     // Under banked code a pointer to functions holds the bank byte too; a pointer to such
     // pointers is a data pointer.
-    const bool single = single_function_pointer_type(c);
+    const bool single = returned_end != nullptr || single_function_pointer_type(c);
     for (; c < end; ++c) {
       if (*c == '\n') ++p.diag.line_number;
     }

@@ -232,13 +232,15 @@ flow sizeof_type(Parser& p, const type_words& w, bool near_kw, bool far_kw) {
   }
   skip_qualifiers(p);
   // A pointer to functions ("sizeof(int (*)(int))") is a pointer's size.
-  const char* function_pointer_end = function_pointer_type_end(p.cursor());
+  // So is one to functions that return a pointer to function ("sizeof(int (*(*)(char))(int))").
+  const char* returned_end = returned_function_pointer_type_end(p.cursor());
+  const char* function_pointer_end = returned_end != nullptr ? returned_end : function_pointer_type_end(p.cursor());
   // A data pointer is banked where the model's pointer objects are, a pointer to functions
   // under banked code: its three bytes.
   bool banked_pointer = false;
   if (p.skip_blanks() == '*' || row_type_at(p.cursor()) || function_pointer_end != nullptr) {
     banked_pointer = function_pointer_end == nullptr              ? p.opt.banked_pointer_types()
-                     : single_function_pointer_type(p.cursor()) ? p.opt.large_code_flag
+                     : returned_end != nullptr || single_function_pointer_type(p.cursor()) ? p.opt.large_code_flag
                                                                 : p.opt.banked_pointer_types();
     // A kind word names the pointer's kind, as it does in a declaration.
     if (w.banked || (far_kw && cs.far_is_banked_flag != 0)) banked_pointer = true;
@@ -281,6 +283,23 @@ flow sizeof_type(Parser& p, const type_words& w, bool near_kw, bool far_kw) {
 // cast value follows. The stars inside the parentheses (1 or 2), or 0 with nothing read when
 // no such declarator stands there.
 int read_function_pointer_type(Parser& p, operand_entry& e) {
+  const char* own = nullptr;
+  const char* returned = nullptr;
+  if (const char* end = returned_function_pointer_type_end(p.cursor(), &own, &returned); end != nullptr) {
+    // "(int (*(*)(char))(int, int))": a pointer to functions that return a pointer to function.
+    // The outer star is a level of what they return, as in a declaration; a call through the
+    // value leaves that pointer, which follows the returned types.
+    e.s.sy_prototype = read_cast_prototype(p, own);
+    if (e.s.sy_prototype == nullptr) e.s.sy_prototype = &p.expr.unprototyped_pointer;
+    e.s.sy_returned_prototype = read_cast_prototype(p, returned);
+    e.s.sy_returns_function_pointer = true;
+    for (const char*& c = p.cursor(); c < end; ++c) {
+      if (*c == '\n') ++p.diag.line_number;
+    }
+    e.text[cast_function_pointer_byte] = cast_function_pointer;
+    p.expr.call_deferred = true;
+    return 2;
+  }
   const char* end = function_pointer_type_end(p.cursor());
   if (end == nullptr) return 0;
   const char* list = p.cursor() + 1;

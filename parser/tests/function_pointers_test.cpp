@@ -463,6 +463,52 @@ TEST(FunctionPointers, ACastToAPointerToFunctionFollowsItsParameterList) {
   EXPECT_EQ(count.out, " : Line #     4 : Incorrect # of Function Arguments\n : Errors : 1  Warnings : 0\n");
 }
 
+// A cast to a pointer to functions that return a pointer to function, written out or through a
+// type name, is called with its own parameter list and leaves the returned pointer, kept aside
+// while the second call's arguments are converted by the returned types.
+TEST(FunctionPointers, ACastToAPointerToFunctionsThatReturnAFunctionPointerIsCalledTwice) {
+  const std::string head = "typedef long (*kernel)(long, char);\ntypedef kernel (*getter)(char);\nint a;\nvoid *v;\nlong r;\n";
+  const struct {
+    const char* what;
+    std::string text;
+  } forms[] = {
+      {"written out", head + "main()\n{\n  r = ((long (*(*)(char))(long, char))v)(a)(a, a);\n}\n"},
+      {"a type name", head + "main()\n{\n  r = ((getter)v)(a)(a, a);\n}\n"},
+      {"stored first", head + "getter g;\nmain()\n{\n  g = (getter)v;\n  r = g(a)(a, a);\n}\n"},
+  };
+  for (const auto& f : forms) {
+    SCOPED_TRACE(f.what);
+    const Listed l = listed_run(f.text);
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out, "");
+    // The first call takes a as its lone char (in its register cell, no stack bytes) and leaves
+    // a pointer to function, kept aside; the second takes a as the char, then a widened to the
+    // long (5 bytes), and gives a long.
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"int_oper1_to_char", "move_oper1_reg_funct_arg mod=0x11",
+                                               "indirect_funct_call", "operand \"0\"", "function_return mod=0x07",
+                                               "st_oper1 mod=0x07", "int_oper1_to_char", "function_argument mod=0x01",
+                                               "int_oper1_to_long", "function_argument mod=0x03",
+                                               "indirect_funct_call", "operand \"5\"", "function_return mod=0x03"}))
+        << l.listing;
+  }
+  // A function returning a pointer to function (or a data pointer), cast to a generic pointer
+  // to function, has that type's levels: it is stored in such a pointer, and cast back.
+  const Listed generic = listed_run(head + "typedef void (*any_fn)(void);\nkernel get(char c);\nchar *name(int);\n"
+                                           "any_fn t[2];\nmain()\n{\n  t[0] = (any_fn)get;\n  t[1] = (any_fn)name;\n"
+                                           "  r = ((getter)t[0])(a)(a, a);\n}\n");
+  EXPECT_EQ(generic.out, "");
+  EXPECT_TRUE(has_lines_in_order(generic.listing, {"operand \"_get\"", "ld_oper1_addr mod=0x07", "operand \"_name\"",
+                                                   "ld_oper1_addr mod=0x07", "indirect_funct_call",
+                                                   "function_return mod=0x07", "indirect_funct_call",
+                                                   "operand \"5\"", "function_return mod=0x03"}))
+      << generic.listing;
+  // Its size is a pointer to function's, in an expression and in a constant one.
+  const Listed size = listed_run(head + "char room[sizeof(getter) + sizeof(int (*(*)(char))(int))];\nint n;\n"
+                                        "main()\n{\n  n = sizeof(getter) + sizeof(room);\n}\n");
+  EXPECT_EQ(size.out, "");
+  EXPECT_TRUE(has_lines_in_order(size.listing, {"operand \"6\""})) << size.listing;
+}
+
 // A cast to a pointer to function pointers, written out or through a type name, gives the
 // value a declared one has: the pointer it points to is read and called with the arguments its
 // parameter list converts, and a sum steps over whole function pointers.
