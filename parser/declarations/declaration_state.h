@@ -141,6 +141,9 @@ struct DeclState {
   // pointer's kind, so a function declared with it returns a banked pointer and is not itself
   // banked by the word.
   bool banked_pointer_typedef = false;
+  // The declarator puts pointer levels above such a type name ("bstr *p"): the banked word
+  // names the pointers it points to (level 1), not the pointer declared.
+  bool banked_level_below = false;
   // The text of the declarator last given the form: [written_at, written_end).
   const char* typedef_form_written_at = nullptr;
   const char* typedef_form_written_end = nullptr;

@@ -127,7 +127,15 @@ bool apply_pending_form(Parser& p) {
   d.typedef_form_written_at = c;
   d.typedef_form_written_end = c + 1;
   const char* end = declarator_end(c);
-  const std::string text = in_form(d.typedef_declarator, trimmed(std::string_view(c, static_cast<std::size_t>(end - c)))) + " ";
+  const std::string declarator = trimmed(std::string_view(c, static_cast<std::size_t>(end - c)));
+  // A type name of a banked pointer with pointer levels written above it: the banked word of
+  // its words names the inner level, the pointer declared has the model's plain kind. Each
+  // declarator of the declaration decides it for itself ("bstr *p, q;").
+  if (d.banked_pointer_typedef) {
+    d.banked_level_below = !declarator.empty() && declarator.front() == '*';
+    d.banked_decl_flag = !d.banked_level_below;
+  }
+  const std::string text = in_form(d.typedef_declarator, declarator) + " ";
   if (!rewrite_section(p, c, end, text)) return false;
   d.typedef_form_written_end = c + text.size() - 1;
   return true;
