@@ -4,6 +4,23 @@
    ("q") is a banked pointer as the type name says. */
 typedef banked char *bstr;
 char s[8] = "abcdefg";
+struct holder { bstr *m; int k; };
+bstr *gp;
+
+/* the same pointer as a member and at file level (gp is set by main) */
+int member_and_file_level(void)
+{
+    struct holder x;
+    x.k = 5;
+    x.m = gp;
+    if (sizeof(x.m) != sizeof(char **)) return 11;
+    if (sizeof(*x.m) != sizeof(bstr)) return 12;
+    if (*x.m[1] != 'g' || x.k != 5) return 13;
+    if (*gp[0] != 'b') return 14;
+    gp[0]++;
+    if (**x.m != 'c') return 15;
+    return 0;
+}
 
 int main()
 {
@@ -28,5 +45,6 @@ int main()
     if (**p != 'e') return 9;
     *p = s + 6;
     if (tab[1] != s + 6 || tab[0] != s + 1) return 10;
-    return 0;
+    gp = tab;
+    return member_and_file_level();
 }
