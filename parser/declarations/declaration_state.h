@@ -132,6 +132,7 @@ struct DeclState {
     std::string words;
     std::string declarator;
     bool banked_pointer = false;  // a banked data pointer: "typedef banked char *bstr;"
+    bool structure = false;       // of a structure or union type
   };
   std::vector<typedef_form> typedef_forms;
   bool typedef_flag = false;         // "typedef" begins this declaration
@@ -141,6 +142,10 @@ struct DeclState {
   // pointer's kind, so a function declared with it returns a banked pointer and is not itself
   // banked by the word.
   bool banked_pointer_typedef = false;
+  // The declarator puts pointer levels above such a type name ("bstr *p"): the banked word
+  // names the pointers it points to (level 1), not the pointer declared.
+  bool banked_level_below = false;
+  bool banked_scalar_pointer_typedef = false;  // banked_pointer_typedef, to no structure
   // The text of the declarator last given the form: [written_at, written_end).
   const char* typedef_form_written_at = nullptr;
   const char* typedef_form_written_end = nullptr;

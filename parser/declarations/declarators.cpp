@@ -297,6 +297,8 @@ void give_level_kinds(Parser& p, symbol_entry& e, bool array_pointer) {
                                   ? pointer_kind_id::page_zero_data
                                   : pointer_kind_id::data;
   e.sy_level_kinds.set(d.pointer_levels, own);
+  // A banked pointer type name with levels above it ("bstr *p"): its level is the inner one.
+  if (d.banked_level_below && d.pointer_levels >= 2) e.sy_level_kinds.set(1, pointer_kind_id::banked_data);
 }
 
 // Whether a static local of the name declared (a C name) is in scope.

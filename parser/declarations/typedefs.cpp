@@ -127,7 +127,16 @@ bool apply_pending_form(Parser& p) {
   d.typedef_form_written_at = c;
   d.typedef_form_written_end = c + 1;
   const char* end = declarator_end(c);
-  const std::string text = in_form(d.typedef_declarator, trimmed(std::string_view(c, static_cast<std::size_t>(end - c)))) + " ";
+  const std::string declarator = trimmed(std::string_view(c, static_cast<std::size_t>(end - c)));
+  // A type name of a banked pointer with pointer levels written above it: the banked word of
+  // its words names the inner level, the pointer declared has the model's plain kind. Each
+  // declarator of the declaration decides it for itself ("bstr *p, q;"). (A pointer to banked
+  // structure pointers keeps the word on its own level: its elements are not read by kind.)
+  if (d.banked_scalar_pointer_typedef) {
+    d.banked_level_below = !declarator.empty() && declarator.front() == '*';
+    d.banked_decl_flag = !d.banked_level_below;
+  }
+  const std::string text = in_form(d.typedef_declarator, declarator) + " ";
   if (!rewrite_section(p, c, end, text)) return false;
   d.typedef_form_written_end = c + text.size() - 1;
   return true;
@@ -207,6 +216,7 @@ bool write_typedef_name(Parser& p, const symbol_entry& name, bool type_name) {
     d.typedef_form_pending = true;
     d.typedef_declarator = form.declarator;
     d.banked_pointer_typedef = form.banked_pointer;
+    d.banked_scalar_pointer_typedef = form.banked_pointer && !form.structure;
   }
   if (!rewrite_section(p, start, end, text)) return false;
   p.cursor() = start;
@@ -301,6 +311,7 @@ bool take_typedef_form(Parser& p, const std::string& structure_words) {
   std::string shape = form.declarator;
   std::erase_if(shape, [](char k) { return k == ' ' || k == '\t' || k == '\n'; });
   form.banked_pointer = d.banked_decl_flag && shape == "*@";
+  form.structure = !structure_words.empty();
   d.typedef_forms.push_back(form);
   clear_name_area(t);
   t.symbol_staging.set_name(stored);

@@ -692,8 +692,17 @@ int indirection_operator(Parser& p) {
   }
   if (!step_at_root) {
     const std::uint8_t word_type = u8(type_code_of_class(ps::class_int));
-    const std::uint8_t read_type = two_byte_function_pointer ? word_type : type_pointer;
+    // A pointer stepped in place is read by its own kind as well ("*(*pp)++"): a word in the
+    // bank, or three bytes whole at its address.
+    const bool word_read = two_byte_function_pointer || (step_pending && word_pointee);
+    const std::uint8_t read_type = word_read ? word_type : type_pointer;
     if (reg) second(p, reg_transfer_6b, type_pointer);
+    else if (step_pending && whole_pointee) {
+      // (In the slot above the pointer's, which the step reloads the pointer from.)
+      inc_n(p, 1);
+      read_whole_pointer_at_oper1(p);
+      dec_n(p, 1);
+    }
     else if (load_here && array_name) primary(p, ld_oper1, read_type);
     else if (load_here) third(p, element_load_49, read_type);
     else primary(p, ld_oper1_ind, read_type);
@@ -703,7 +712,19 @@ int indirection_operator(Parser& p) {
       leave_pointer_result(kind_of::far, word_type);
       return 0;
     }
-    leave_pointer_result(k, type_pointer);
+    if (step_pending && word_pointee) {
+      const kind_of kept = kind_of_pointer(*pointee) == kind_of::internal ? kind_of::internal : kind_of::far;
+      e.s.sy_value_type = kind_values(kept).pointer_class;
+      e.s.sy_place_flags = static_cast<std::uint8_t>(e.s.sy_place_flags & ~place_flag::banked);
+      leave_pointer_result(kept, word_type);
+    } else if (step_pending && whole_pointee) {
+      e.s.sy_value_type = kind_values(kind_of::banked).pointer_class;
+      e.s.sy_place_flags = static_cast<std::uint8_t>(
+          (e.s.sy_place_flags & ~(place_flag::internal | place_flag::near_pointer)) | place_flag::banked);
+      leave_pointer_result(kind_of::banked, formats::type_banked_pointer);
+    } else {
+      leave_pointer_result(k, type_pointer);
+    }
     if (step_pending && !pre_step_pending) {
       if (!reg && !held) primary(p, array_name ? ld_oper1_addr : ld_oper1, type_pointer);
       if (t == 0) report(p.diag, c.illegal);

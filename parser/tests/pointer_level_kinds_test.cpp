@@ -109,6 +109,11 @@ TEST(PointerLevelKinds, IndexingAndSizeofReadTheLevelBelow) {
       // A type name declared by typedef carries its levels to the names it declares.
       {"typedef char **strv;\nbanked strv pp;\nchar *q;\n", {"-ms", "-i"}, "2", "element_load_43 mod=0x02"},
       {"typedef banked char **bstrv;\nbstrv pp;\nchar *q;\n", {"-mc"}, "2", "element_load_43 mod=0x02"},
+      // A type name of a banked pointer with a level written above it names the inner level:
+      // the pointer declared is the model's plain one, over three-byte pointers read whole
+      // (the declaration's other declarators keep the type name's kind).
+      {"typedef banked char *bstr;\nbstr *pp, q;\n", {"-ms", "-mc", "-i"}, "3", "element_addr_9a mod=0x0a"},
+      {"typedef banked char *bstr;\nbstr *pp, q;\n", {"-md"}, "3", "element_load_43 mod=0x07"},
   };
   for (const auto& c : cases) {
     for (const std::string& model : c.models) {
@@ -121,6 +126,31 @@ TEST(PointerLevelKinds, IndexingAndSizeofReadTheLevelBelow) {
                                                      "\"", "operand \"_m\"", "operand \"" + c.size + "\"", c.element,
                                                  "operand \"_q\""}))
           << l.listing;
+    }
+  }
+}
+
+// A pointer of another kind stepped in place and read ("*(*pp)++"): the element is read by its
+// own kind (a word in the bank; three bytes whole at their address, from the slot above the
+// pointer's, which the postfix step then reloads the pointer from) and moves by a char.
+TEST(PointerLevelKinds, ElementSteppedInPlaceIsReadByItsOwnKind) {
+  const struct {
+    std::string declaration;
+    std::vector<std::string> models;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"banked char **pp;", {"-ms", "-mc", "-i"},
+       {"ld_oper1_ind mod=0x02", "st_oper1 mod=0x02", "ld_oper1 mod=0x07", "inc_oper1_ind mod=0x17"}},
+      {"near char **pp;", {"-b", "-md", "-ml"},
+       {"inc_operand_number mod=0x01\noperand \"0\"\ndec_operand_number mod=0x01\nelement_addr_9a mod=0x0a",
+        "st_oper1 mod=0x0a", "ld_oper1 mod=0x07", "inc_oper1_ind mod=0x17"}},
+  };
+  for (const auto& c : cases) {
+    for (const std::string& model : c.models) {
+      SCOPED_TRACE(model + ": " + c.declaration);
+      const Listed l = listed_run(c.declaration + "\nchar c;\nmain()\n{\n  c = *(*pp)++;\n}\n", {model});
+      EXPECT_EQ(l.exit_code, 0) << l.out;
+      EXPECT_TRUE(has_lines_in_order(l.listing, c.lines)) << l.listing;
     }
   }
 }
