@@ -7,6 +7,7 @@
 #include <string>
 
 #include "parser/declarations/symbol_table.h"
+#include "parser/expressions/conditional_cast.h"
 #include "parser/expressions/element_access.h"
 #include "parser/expressions/operation.h"
 #include "parser/expressions/operands.h"
@@ -276,7 +277,9 @@ int assign_operator(Parser& p) {
   // lies; a banked code address given to a data pointer follows the cast rules.
   const bool pointers = target.vw_indirection > 0 && value.vw_indirection > 0 && !code_addresses &&
                         !is_literal(target) && !is_literal(value);
-  const bool array_name_widened = value.vw_dims_left != 0 && !holds_bank(from.kind);
+  // (An array in page zero is not in the banks' common memory: a banked pointer cannot reach it.)
+  const bool array_name_widened =
+      value.vw_dims_left != 0 && !holds_bank(from.kind) && from.place != address_place::page_zero && !page_zero(value);
   const bool code_to_data = code_value(value) && !code_value(target) && from.kind == pointer_kind_id::banked_code;
   if (outcome == conversion_outcome::refused && (function_stored || (pointers && !array_name_widened && !code_to_data))) {
     report(p.diag, msg::banked_data_mismatch);
@@ -420,11 +423,21 @@ int assign_operator(Parser& p) {
         // its address goes with the bank byte of the common memory it lies in.
         const bool table_widened = !held && !banked(value) && !page_zero(value) && array_name &&
                                    is_function_pointer(value) && banked(target) && p.opt.banked_data_pointers();
-        const bool widened = table_widened || (!held && outcome == conversion_outcome::widened &&
+        const bool widened = table_widened || (!held && !value_in_acc && outcome == conversion_outcome::widened &&
                                                !is_function(value) && !is_function_pointer(value));
-        load(held ? ld_oper1 : ld_oper1_addr, widened ? type_banked_pointer : type_pointer);
+        // An array's address held as two bytes (a parameter, a temporary, __oper1) going to a
+        // three-byte pointer gets the common bank byte under it, not what __oper1 held.
+        const bool held_widened = (held || value_in_acc) && !widened && array_name_widened && pointers &&
+                                  holds_bank(target_kind(p, target)) && !is_function_pointer(value);
+        if (held_widened) widen_in_oper1(p, ve);
+        else load(held ? ld_oper1 : ld_oper1_addr, widened ? type_banked_pointer : type_pointer);
       }
     }
+    k = type_pointer;
+  } else if (outcome == conversion_outcome::widened && loaded_common_address(value) && !is_literal(value)) {
+    // An address of common memory taken with "&", loaded as two bytes: widened in __oper1
+    // with the common bank byte.
+    widen_in_oper1(p, ve);
     k = type_pointer;
   } else if (value.vw_indirection > 0 && !is_literal(value)) {
     if (is_function(value)) load(ld_oper1_addr, type_pointer);
@@ -632,6 +645,10 @@ int address_of_operator(Parser& p) {
   // pointer to function as the function itself is.
   if (got_temp) e.s.sy_kind = function ? kind::temporary | kind::function | kind::function_pointer : kind::temporary;
   if (widened) e.s.sy_place_flags |= place_flag::banked;
+  // The two-byte address of an object in common memory, named or on the frame (the stack lies
+  // there under -i too), not one reached through a pointer or left by another operator.
+  e.opnd_common_address = case_four && !widened && !banked(v) && (!page_zero(v) || (v.vw_kind & (kind::frame_local | kind::temporary)) == kind::frame_local) &&
+                          !is_literal(v) && !in_oper1(v) && !is_temporary(v) && !is_reg(v) && !through_pointer(v);
   if (banked(v) || widened) e.s.sy_value_type = cs.pointer_kinds[ps::pk_banked].pointer_class;
   else if (case_four && page_zero(v)) e.s.sy_value_type = cs.pointer_kinds[ps::pk_near].pointer_class;
   else e.s.sy_value_type = cs.pointer_kinds[ps::pk_far].pointer_class;
