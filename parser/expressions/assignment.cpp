@@ -425,12 +425,14 @@ int assign_operator(Parser& p) {
         // its address goes with the bank byte of the common memory it lies in.
         const bool table_widened = !held && !banked(value) && !page_zero(value) && array_name &&
                                    is_function_pointer(value) && banked(target) && p.opt.banked_data_pointers();
-        const bool widened = table_widened || (!held && !value_in_acc && outcome == conversion_outcome::widened &&
+        // (A near array outside -i lies in common memory too.)
+        const bool name_widened = array_name_widened && pointers && holds_bank(target_kind(p, target));
+        const bool widened = table_widened || (!held && !value_in_acc &&
+                                               (outcome == conversion_outcome::widened || name_widened) &&
                                                !is_function(value) && !is_function_pointer(value));
         // An array's address held as two bytes (a parameter, a temporary, __oper1) going to a
         // three-byte pointer gets the common bank byte under it, not what __oper1 held.
-        const bool held_widened = (held || value_in_acc) && !widened && array_name_widened && pointers &&
-                                  holds_bank(target_kind(p, target)) && !is_function_pointer(value);
+        const bool held_widened = (held || value_in_acc) && !widened && name_widened && !is_function_pointer(value);
         if (held_widened) widen_in_oper1(p, ve);
         else load(held ? ld_oper1 : ld_oper1_addr, widened ? type_banked_pointer : type_pointer);
       }
