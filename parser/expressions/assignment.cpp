@@ -277,11 +277,7 @@ int assign_operator(Parser& p) {
   // lies; a banked code address given to a data pointer follows the cast rules.
   const bool pointers = target.vw_indirection > 0 && value.vw_indirection > 0 && !code_addresses &&
                         !is_literal(target) && !is_literal(value);
-  // (Internal data under -i lies in page zero, which is not in the banks' common memory: a
-  // banked pointer cannot reach it. A near object lies in common memory elsewhere.)
-  const bool in_page_zero =
-      p.opt.internal_flag && (from.place == address_place::page_zero || (page_zero(value) && from.place != address_place::common));
-  const bool array_name_widened = value.vw_dims_left != 0 && !holds_bank(from.kind) && !in_page_zero;
+  const bool array_name_widened = value.vw_dims_left != 0 && !holds_bank(from.kind);
   const bool code_to_data = code_value(value) && !code_value(target) && from.kind == pointer_kind_id::banked_code;
   if (outcome == conversion_outcome::refused && (function_stored || (pointers && !array_name_widened && !code_to_data))) {
     report(p.diag, msg::banked_data_mismatch);

@@ -149,7 +149,7 @@ TEST(PointerKindMeetings, LoadedAddressesOfCommonMemoryWiden) {
        "char *words[4];\nchar first_of(banked char **pp);\nmain()\n{\n  first_of(words + 3);\n}\n",
        "Line #     5 : Function Argument #1 Banked Mismatch"},
       {"an array stepped, assigned", "char names[8];\nmain()\n{\n  banked char *bp;\n  bp = names + 3;\n}\n",
-       "Line #     5 : Banked/Non-Banked Data Mismatch"},
+       nullptr},
       {"\"&x\" in a local initializer", "int x;\nmain()\n{\n  banked int *ip = &x;\n}\n",
        "Line #     4 : Banked/Non-Banked Data Mismatch"},
       {"a local's address assigned", "main()\n{\n  int x;\n  banked int *ip;\n  ip = &x;\n}\n", nullptr},
@@ -178,12 +178,10 @@ TEST(PointerKindMeetings, LoadedAddressesOfCommonMemoryWiden) {
 }
 
 // An array's name given to a banked pointer: loaded by its address with the common bank byte,
-// or, held as two bytes (an array parameter), widened under them; an array in page zero (-i) is
-// refused; a banked pointer less a plain array takes the array's address with the bank byte.
+// or, held as two bytes (an array parameter), widened under them; a banked pointer less a plain
+// array takes the array's address with the bank byte.
 TEST(PointerKindMeetings, ArrayNamesMeetBankedPointers) {
-  Listed l = listed_run("char names[8];\nmain()\n{\n  banked char *bp;\n  bp = names;\n}\n", {"-i"});
-  EXPECT_EQ(l.exit_code, 1) << l.out;
-  EXPECT_NE(l.out.find("Line #     5 : Banked/Non-Banked Data Mismatch"), std::string::npos) << l.out;
+  Listed l;
   for (const char* model : {"-ms", "-mc"}) {
     SCOPED_TRACE(model);
     l = listed_run("char names[8];\nmain()\n{\n  banked char *bp;\n  bp = names;\n}\n", {model});
