@@ -7,6 +7,7 @@
 #include <string>
 
 #include "parser/declarations/symbol_table.h"
+#include "parser/expressions/conditional_cast.h"
 #include "parser/expressions/element_access.h"
 #include "parser/expressions/operation.h"
 #include "parser/expressions/operands.h"
@@ -420,11 +421,23 @@ int assign_operator(Parser& p) {
         // its address goes with the bank byte of the common memory it lies in.
         const bool table_widened = !held && !banked(value) && !page_zero(value) && array_name &&
                                    is_function_pointer(value) && banked(target) && p.opt.banked_data_pointers();
-        const bool widened = table_widened || (!held && outcome == conversion_outcome::widened &&
+        // (A near array outside -i lies in common memory too.)
+        const bool name_widened = array_name_widened && pointers && holds_bank(target_kind(p, target));
+        const bool widened = table_widened || (!held && !value_in_acc &&
+                                               (outcome == conversion_outcome::widened || name_widened) &&
                                                !is_function(value) && !is_function_pointer(value));
-        load(held ? ld_oper1 : ld_oper1_addr, widened ? type_banked_pointer : type_pointer);
+        // An array's address held as two bytes (a parameter, a temporary, __oper1) going to a
+        // three-byte pointer gets the common bank byte under it, not what __oper1 held.
+        const bool held_widened = (held || value_in_acc) && !widened && name_widened && !is_function_pointer(value);
+        if (held_widened) widen_in_oper1(p, ve);
+        else load(held ? ld_oper1 : ld_oper1_addr, widened ? type_banked_pointer : type_pointer);
       }
     }
+    k = type_pointer;
+  } else if (outcome == conversion_outcome::widened && loaded_common_address(value) && !is_literal(value)) {
+    // An address of common memory taken with "&", loaded as two bytes: widened in __oper1
+    // with the common bank byte.
+    widen_in_oper1(p, ve);
     k = type_pointer;
   } else if (value.vw_indirection > 0 && !is_literal(value)) {
     if (is_function(value)) load(ld_oper1_addr, type_pointer);
@@ -632,6 +645,10 @@ int address_of_operator(Parser& p) {
   // pointer to function as the function itself is.
   if (got_temp) e.s.sy_kind = function ? kind::temporary | kind::function | kind::function_pointer : kind::temporary;
   if (widened) e.s.sy_place_flags |= place_flag::banked;
+  // The two-byte address of an object in common memory, named or on the frame (the stack lies
+  // there under -i too), not one reached through a pointer or left by another operator.
+  e.opnd_common_address = case_four && !widened && !banked(v) && (!page_zero(v) || (v.vw_kind & (kind::frame_local | kind::temporary)) == kind::frame_local) &&
+                          !is_literal(v) && !in_oper1(v) && !is_temporary(v) && !is_reg(v) && !through_pointer(v);
   if (banked(v) || widened) e.s.sy_value_type = cs.pointer_kinds[ps::pk_banked].pointer_class;
   else if (case_four && page_zero(v)) e.s.sy_value_type = cs.pointer_kinds[ps::pk_near].pointer_class;
   else e.s.sy_value_type = cs.pointer_kinds[ps::pk_far].pointer_class;

@@ -7,6 +7,7 @@
 
 #include "parser/declarations/structures.h"
 #include "parser/declarations/symbol_table.h"
+#include "parser/expressions/conditional_cast.h"
 #include "parser/expressions/control_operands.h"
 #include "parser/expressions/operation.h"
 #include "parser/expressions/operands.h"
@@ -649,6 +650,17 @@ int comma_operator(Parser& p) {
   }
   if (banked_external) second(p, funct_arg_reserved_c9);
 
+  // An address of common memory taken with "&", loaded as two bytes, goes to a three-byte
+  // parameter widened in __oper1 with the common bank byte.
+  if (!function_arg && !is_literal(v) && loaded_common_address(v) &&
+      argument_outcome(p, v, parameter) == conversion_outcome::widened) {
+    widen_in_oper1(p, e);
+    e.opnd_state |= opnd::in_oper1;
+    e.s.sy_kind = static_cast<std::uint8_t>(e.s.sy_kind & ~kind::temporary);
+    v.vw_state = e.opnd_state;
+    v.vw_kind = e.s.sy_kind;
+  }
+
   // The load.
   const bool acc = in_oper1(v);
   int type = 0;
@@ -932,6 +944,12 @@ int return_operator(Parser& p) {
   } else if (returns_callable && (v.vw_kind & kind::function) != 0 && !(is_literal(v) && banked_code_pointer_result)) {
     // A function's address, or the value of a pointer to function.
     if (!acc) primary(p, is_function_pointer(v) ? ld_oper1 : ld_oper1_addr, type_pointer);
+    k = type_pointer;
+    primary(p, load_function_return_value, k);
+  } else if (banked_result && loaded_common_address(v) && !is_literal(v)) {
+    // An address of common memory taken with "&", loaded as two bytes, returned as a banked
+    // pointer: widened with the common bank byte.
+    widen_in_oper1(p, e);
     k = type_pointer;
     primary(p, load_function_return_value, k);
   } else if (is_address(v)) {

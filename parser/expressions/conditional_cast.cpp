@@ -107,6 +107,8 @@ void load_value(Parser& p, const operand_view& v, int type) {
   }
 }
 
+}  // namespace
+
 // The number 0 loaded as a banked pointer: a three-byte null, or the bank byte of the common
 // memory under a two-byte address loaded into the low bytes after it.
 void load_banked_zero(Parser& p) {
@@ -138,6 +140,8 @@ void widen_in_oper1(Parser& p, operand_entry& e) {
   if (reg) second(p, reg_transfer_74, type_pointer);
   else primary(p, ld_oper1, type_pointer);
 }
+
+namespace {
 
 // A structure object (not a pointer to one) is chosen by its address, as an array is.
 bool structure_object(const operand_view& v) { return is_struct_typed(v) && v.vw_indirection == 0; }
@@ -343,8 +347,13 @@ int handle_colon(Parser& p) {
 
   // The false value.
   inc(p);
-  operand_released(p, fe);
-  if (widen_false) {
+  // An address of common memory loaded as two bytes already is widened under them.
+  const bool widen_loaded_false = widen_false && loaded_common_address(f);
+  if (widen_loaded_false) widen_in_oper1(p, fe);
+  else operand_released(p, fe);
+  if (widen_loaded_false) {
+    right_type = type_pointer;
+  } else if (widen_false) {
     right_type = type_pointer;
     primary(p, ld_oper1_addr, type_banked_pointer);
   } else if (is_address(f) || structure_object(f)) {
@@ -399,6 +408,14 @@ int handle_colon(Parser& p) {
   re.s.sy_kind = got ? kind::temporary : 0;
   re.s.sy_struct_flags = 0;
   re.opnd_state = got ? 0 : opnd::in_oper1;
+  // A choice between two two-byte addresses of common memory is one.
+  {
+    const auto question = static_cast<std::size_t>(x.node(x.current_node).left);
+    const pointer_value false_kind = value_kind(p, f);
+    re.opnd_common_address = !banked_choice && !banked_null && !holds_bank(x.question_true_kind[question]) &&
+                             x.question_true_place[question] == address_place::common &&
+                             !holds_bank(false_kind.kind) && false_kind.place == address_place::common;
+  }
   const operand_view* structure = is_struct_typed(r) ? &r : is_struct_typed(f) ? &f : nullptr;
   if (structure != nullptr) {
     re.s.sy_member_list = structure->vw_member_list;

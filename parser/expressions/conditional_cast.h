@@ -6,10 +6,18 @@
 namespace vccpa {
 
 struct Parser;
+struct operand_entry;
 
 int handle_question(Parser& p);  // '?': the true value into __oper1 (or a temporary)
 int handle_colon(Parser& p);     // ':': both values converted to one result type
 int handle_cast(Parser& p);      // (type) value
+
+// The number 0 loaded into __oper1 as a banked pointer.
+void load_banked_zero(Parser& p);
+// A two-byte data address (in __oper1, a temporary, a register variable or a variable) widened
+// in __oper1 to a banked pointer with the bank byte of the common memory it points into. The
+// value is in __oper1 after it, whatever its entry says.
+void widen_in_oper1(Parser& p, operand_entry& e);
 
 // The walk enters the "?" node q: the label state is saved and the conditional operator gets
 // fresh "?BOL"/"?TER"/"?MOT" and "?EOI" numbers and a "?PLC" number of its own. False when the

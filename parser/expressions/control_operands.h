@@ -65,6 +65,11 @@ inline bool is_address(const operand_view& v) {
   return (v.vw_dim_count != 0 && v.vw_dim_count == static_cast<std::uint8_t>(v.vw_dims_left)) ||
          (v.vw_state & opnd::address_value) != 0;
 }
+// An object on the frame (not a temporary): it lies on the stack, in common memory, whatever
+// place mark its pointer kind gave it.
+inline bool frame_object(const operand_view& v) {
+  return (v.vw_kind & (kind::frame_local | kind::temporary)) == kind::frame_local;
+}
 // An address held in a temporary or passed as an argument (loaded as a value, not by address).
 inline bool held_address(const operand_view& v) { return is_temporary(v) || is_argument(v) || holds_array_address(v); }
 

@@ -69,6 +69,10 @@ struct operand_entry {
   // The mirror: a store target that lies outside the banks (common memory, page zero) and holds
   // a three-byte pointer: a member whose own kind is three bytes, of a structure outside the banks.
   bool opnd_bank_in_common = false;
+  // An address of an object in common memory ("&x", "&s.m", "&a[i]" of a plain object or
+  // array) loaded as a two-byte value: where it meets a three-byte pointer it is still a known
+  // address of common memory, and is widened with that bank byte.
+  bool opnd_common_address = false;
   std::array<char, operand_text_size> text{};
 
   std::string_view text_view() const;

@@ -402,6 +402,8 @@ int indirection_operator(Parser& p) {
   operand_entry& e = *v.vw_entry;
   warn_unassigned(p, e);
   const node_shape sh = shape_of(p);
+  // What "*" reads is no longer the address taken.
+  e.opnd_common_address = false;
 
   // &*E is E, as C says: neither operator reads or writes anything, so &*p is the pointer p
   // and &(*a) the array's address.

@@ -401,6 +401,10 @@ int member_handler(Parser& p, bool arrow) {
     se.s.sy_dims = me.s.sy_dims;
     se.opnd_dims_left = me.opnd_dims_left;
     se.opnd_state = got ? 0 : opnd::in_oper1;
+    // The two-byte address of a member of a named structure in common memory.
+    se.opnd_common_address = !arrow && (skind == kind_of::far || (skind == kind_of::internal && (S.vw_kind & (kind::frame_local | kind::temporary)) == kind::frame_local)) &&
+                             !structure_in_acc && !structure_temporary &&
+                             (S.vw_state & opnd::through_pointer) == 0;
   } else if (sub_object) {
     address(type_pointer);
     if (step_row != 0) {

@@ -361,6 +361,13 @@ bool result_operand(Parser& p, OperationState& o) {
     e.opnd_dims_left = 0;
   }
   e.opnd_moved_dims = static_cast<std::int8_t>(lp != rp && e.opnd_dims_left > 0 ? e.opnd_dims_left : -1);
+  // A known address of common memory moved by an integer is one too.
+  if (lp != rp) {
+    const pointer_value moved = value_kind(p, lp ? l : r);
+    e.opnd_common_address = !code_value(lp ? l : r) && !holds_bank(moved.kind) && moved.place == address_place::common;
+  } else {
+    e.opnd_common_address = false;
+  }
   // A pointer to function pointers (or such a table) moved by an integer still points to
   // function pointers: what it reaches is called through, as "*gp" and "gp[1]" are.
   if (lp != rp) {
@@ -576,8 +583,10 @@ int emit_operation_on(Parser& p, std::int32_t& left_no, std::int32_t& right_no, 
     const bool left_two = banked(r);
     const operand_view& two = left_two ? l : r;
     const pointer_value from = value_kind(p, two), to = value_kind(p, left_two ? r : l);
-    const bool widened = word == oper::compare && !code_value(l) && !code_value(r) && !holds_bank(from.kind) &&
-                         holds_bank(to.kind) &&
+    // (A difference too; the address is loaded by its address with the bank byte, so one
+    // loaded already as two bytes is refused.)
+    const bool widened = (word == oper::compare || word == oper::sub) && !code_value(l) && !code_value(r) &&
+                         !holds_bank(from.kind) && holds_bank(to.kind) && !loaded_common_address(two) &&
                          convert_pointer(from.kind, from.place, to.kind, pointer_use::choice) == conversion_outcome::widened;
     if (!widened) report(p.diag, msg::banked_data_mismatch);
     else (left_two ? o.widen_left : o.widen_right) = true;

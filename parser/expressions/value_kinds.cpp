@@ -65,13 +65,23 @@ pointer_value value_kind(const Parser& p, const operand_view& v) {
         ((v.vw_qual_flags & qual_flag::is_const) != 0 && p.opt.banked_data_pointers()) || long_mark(v);
     // An object on the frame lies on the stack, in common memory: the banked mark of its
     // address (every data pointer is banked under -b and -md) names the pointer's kind only.
-    const bool frame_object = known && (v.vw_kind & (kind::frame_local | kind::temporary)) == kind::frame_local;
-    const bool in_bank = !string && !page_zero(v) && !frame_object &&
+    const bool on_frame = known && frame_object(v);
+    const bool in_bank = !string && !page_zero(v) && !on_frame &&
                          (known || (!constant_or_code && (three_bytes || v.vw_dims_left > 0)));
     return {banked_data, in_bank ? address_place::bank : address_place::common};
   }
-  if (page_zero(v)) return {page_zero_data, known ? address_place::page_zero : address_place::unknown};
-  return {data, known ? address_place::common : address_place::unknown};
+  // An address of common memory taken with "&" is known though it was loaded as a value; the
+  // frame lies in common memory under -i too.
+  if (page_zero(v)) {
+    if ((known && frame_object(v)) || loaded_common_address(v)) return {page_zero_data, address_place::common};
+    return {page_zero_data, known ? address_place::page_zero : address_place::unknown};
+  }
+  return {data, known || loaded_common_address(v) ? address_place::common : address_place::unknown};
+}
+
+bool loaded_common_address(const operand_view& v) {
+  return v.vw_entry != nullptr && v.vw_entry->opnd_common_address && v.vw_indirection > 0 && !banked(v) &&
+         (!is_address(v) || held_address(v) || in_oper1(v));
 }
 
 bool two_bytes_in_bank(const operand_view& target) {

@@ -37,6 +37,11 @@ bool banked_code_pointer(const Parser& p, const operand_view& v);
 // when that is known where it is compiled.
 pointer_value value_kind(const Parser& p, const operand_view& v);
 
+// A known address of common memory ("&x", "&a[i]", a plain array stepped by an integer) that
+// has been loaded as a two-byte value (into __oper1 or a temporary): a three-byte pointer takes
+// it widened in __oper1 (widen_in_oper1), not loaded again by its address.
+bool loaded_common_address(const operand_view& v);
+
 // A store target that lies in a bank and holds a two-byte pointer (a two-byte pointer member
 // of a structure in a bank): written as a word through the bank.
 bool two_bytes_in_bank(const operand_view& target);

@@ -125,6 +125,79 @@ TEST(PointerKindMeetings, AddressesOfCommonMemoryGoAsTwoBytes) {
   }
 }
 
+// An address of common memory loaded as a two-byte value ("&x", a member's or a plain array
+// element's address, an array stepped by an integer) meets a three-byte pointer as the array's
+// name does: widened in __oper1 with the common bank byte (a byte 0 under the two bytes) where
+// plain pointers have two bytes. Under -i data at file level lies in page zero, which no banked
+// pointer reaches: refused there.
+TEST(PointerKindMeetings, LoadedAddressesOfCommonMemoryWiden) {
+  const struct {
+    const char* what;
+    std::string source;
+    const char* refused_under_i;  // the message under -i (nullptr: right there too)
+  } cases[] = {
+      {"\"&x\" assigned", "char c;\nint x;\nmain()\n{\n  banked char *bp;\n  banked int *ip;\n  bp = &c;\n  ip = &x;\n}\n",
+       "Line #     7 : Banked/Non-Banked Data Mismatch"},
+      {"a member's address assigned", "struct pr { int a; char b; } s;\nmain()\n{\n  banked int *ip;\n  ip = &s.a;\n}\n",
+       "Line #     5 : Banked/Non-Banked Data Mismatch"},
+      {"an element's address into a table of far pointers",
+       "far int *ptrs[3];\nint nums[3];\nmain()\n{\n  int i;\n  for (i = 0; i < 3; i++) ptrs[i] = &nums[2 - i];\n}\n",
+       "Line #     6 : Banked/Non-Banked Data Mismatch"},
+      {"\"&x\" passed", "int x;\nint put(banked int *p);\nmain()\n{\n  put(&x);\n}\n",
+       "Line #     5 : Function Argument #1 Banked Mismatch"},
+      {"an array of pointers stepped, passed",
+       "char *words[4];\nchar first_of(banked char **pp);\nmain()\n{\n  first_of(words + 3);\n}\n",
+       "Line #     5 : Function Argument #1 Banked Mismatch"},
+      {"an array stepped, assigned", "char names[8];\nmain()\n{\n  banked char *bp;\n  bp = names + 3;\n}\n",
+       nullptr},
+      {"\"&x\" in a local initializer", "int x;\nmain()\n{\n  banked int *ip = &x;\n}\n",
+       "Line #     4 : Banked/Non-Banked Data Mismatch"},
+      {"a local's address assigned", "main()\n{\n  int x;\n  banked int *ip;\n  ip = &x;\n}\n", nullptr},
+  };
+  for (const char* model : {"-ms", "-mc", "-i"}) {
+    // Returned as a banked pointer (the typedef names the result's kind).
+    const Listed r = listed_run("typedef banked int *bint;\nint x;\nbint at(void)\n{\n  return &x;\n}\n", {model});
+    if (std::string(model) != "-i") {
+      EXPECT_EQ(r.exit_code, 0) << r.out;
+      EXPECT_TRUE(has_lines_in_order(r.listing, {"ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07", "load_function_return_value mod=0x07"}))
+          << r.listing;
+    }
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(model) + ": " + c.what);
+      const Listed l = listed_run(c.source, {model});
+      if (std::string(model) == "-i" && c.refused_under_i != nullptr) {
+        EXPECT_EQ(l.exit_code, 1) << l.out;
+        EXPECT_NE(l.out.find(c.refused_under_i), std::string::npos) << l.out;
+        continue;
+      }
+      EXPECT_EQ(l.exit_code, 0) << l.out;
+      EXPECT_EQ(l.out.find("Mismatch"), std::string::npos) << l.out;
+      EXPECT_TRUE(has_lines_in_order(l.listing, {"ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07"})) << l.listing;
+    }
+  }
+}
+
+// An array's name given to a banked pointer: loaded by its address with the common bank byte,
+// or, held as two bytes (an array parameter), widened under them; a banked pointer less a plain
+// array takes the array's address with the bank byte.
+TEST(PointerKindMeetings, ArrayNamesMeetBankedPointers) {
+  Listed l;
+  for (const char* model : {"-ms", "-mc"}) {
+    SCOPED_TRACE(model);
+    l = listed_run("char names[8];\nmain()\n{\n  banked char *bp;\n  bp = names;\n}\n", {model});
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"_names\"", "ld_oper1_addr mod=0x0a", "st_oper1 mod=0x0a"}))
+        << l.listing;
+    l = listed_run("void f(char a[])\n{\n  banked char *bp;\n  bp = a;\n}\n", {model});
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07", "st_oper1 mod=0x0a"}))
+        << l.listing;
+    l = listed_run("char names[8];\nmain()\n{\n  int d;\n  banked char *bp;\n  d = bp - names;\n}\n", {model});
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"ld_oper2_addr mod=0x0a", "oper_sub mod=0x0a"})) << l.listing;
+  }
+}
+
 // A function whose type is a typedef of a banked data pointer returns that pointer whole, as
 // three bytes, and the call reads three; the word makes no banked function. A pointer to a
 // structure the same way.
