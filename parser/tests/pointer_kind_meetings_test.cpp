@@ -166,6 +166,11 @@ TEST(PointerKindMeetings, LoadedAddressesOfCommonMemoryWiden) {
       EXPECT_EQ(r.exit_code, 1) << r.out;
       EXPECT_NE(r.out.find("Banked/Non-Banked Data Mismatch"), std::string::npos) << r.out;
     }
+    // A local's address lies on the stack, in common memory, under -i too.
+    const Listed lr = listed_run("typedef banked int *bint;\nbint at(void)\n{\n  int x;\n  return &x;\n}\n", {model});
+    EXPECT_EQ(lr.exit_code, 0) << lr.out;
+    EXPECT_TRUE(has_lines_in_order(lr.listing, {"ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07", "load_function_return_value mod=0x07"}))
+        << lr.listing;
     for (const auto& c : cases) {
       SCOPED_TRACE(std::string(model) + ": " + c.what);
       const Listed l = listed_run(c.source, {model});
