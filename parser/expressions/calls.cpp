@@ -923,7 +923,8 @@ int return_operator(Parser& p) {
   warn_unassigned(p, e);
   const bool acc = in_oper1(v);
   // A banked data pointer returned as a two-byte result is refused by the one conversion (a
-  // two-byte value returned as a banked one takes the common bank byte below).
+  // two-byte value returned as a banked one takes the common bank byte below), and so is the
+  // address of an object in page zero returned as a banked pointer: no bank byte reaches it.
   const bool data_pointer_result = rf != nullptr && rf->sy_indirection != 0 && !returns_callable &&
                                    (rf->sy_kind & kind::function_pointer) == 0;
   if (data_pointer_result && !is_literal(v) && !code_value(v) && (is_address(v) || is_pointer(v))) {
@@ -931,7 +932,10 @@ int return_operator(Parser& p) {
     const pointer_kind_id to = banked_result || (p.opt.large_data_flag && !p.opt.internal_flag)
                                    ? pointer_kind_id::banked_data
                                    : pointer_kind_id::data;
-    if (holds_bank(from.kind) && !holds_bank(to) &&
+    // (An address taken of an object, "&x" loaded already, is no pointer object's value.)
+    const bool page_zero_address = page_zero(v) && (is_address(v) || (v.vw_kind & kind::pointer) == 0) &&
+                                   !holds_bank(from.kind) && holds_bank(to);
+    if ((page_zero_address || (holds_bank(from.kind) && !holds_bank(to))) &&
         convert_pointer(from.kind, from.place, to, pointer_use::return_value) == conversion_outcome::refused) {
       report(p.diag, msg::banked_data_mismatch);
     }

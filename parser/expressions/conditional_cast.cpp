@@ -547,6 +547,10 @@ void widen_code_address(Parser& p, operand_entry& e, bool designator, bool acc, 
 
 }  // namespace
 
+void widen_into_banked_temporary(Parser& p, operand_entry& e) {
+  widen_code_address(p, e, false, (e.opnd_state & opnd::in_oper1) != 0, false);
+}
+
 int handle_cast(Parser& p) {
   ExpressionState& x = p.expr;
   const ps::compiler_state& cs = ps::state();

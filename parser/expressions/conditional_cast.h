@@ -18,6 +18,9 @@ void load_banked_zero(Parser& p);
 // in __oper1 to a banked pointer with the bank byte of the common memory it points into. The
 // value is in __oper1 after it, whatever its entry says.
 void widen_in_oper1(Parser& p, operand_entry& e);
+// The same two-byte data address widened into a banked temporary: the entry becomes that
+// temporary, a banked pointer holding the address with the common bank byte.
+void widen_into_banked_temporary(Parser& p, operand_entry& e);
 
 // The walk enters the "?" node q: the label state is saved and the conditional operator gets
 // fresh "?BOL"/"?TER"/"?MOT" and "?EOI" numbers and a "?PLC" number of its own. False when the

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "parser/expressions/conditional_cast.h"
 #include "parser/expressions/constant_folding.h"
 #include "parser/expressions/integer_types.h"
 #include "parser/expressions/operands.h"
@@ -187,6 +188,23 @@ bool bank_dropped(const operand_view& l, const operand_view& r) {
   const bool lp = operand_is_pointer(l) || operand_is_address(l), rp = operand_is_pointer(r) || operand_is_address(r);
   if (!lp || !rp || banked(l) == banked(r) || operand_is_constant(l) || operand_is_constant(r)) return false;
   return !declared_banked_pointer(banked(l) ? l : r);
+}
+
+// Of a compare or a difference between a banked data pointer and an address of common memory
+// loaded already as two bytes, the side of the address: -1 left, 1 right; 0 for any other pair.
+// An address in page zero is no address of common memory: that pair is refused below.
+int widened_loaded_side(const Parser& p, std::uint16_t word, const operand_view& l, const operand_view& r) {
+  if (word != oper::compare && word != oper::sub) return 0;
+  if (!operand_is_pointer(l) || !operand_is_pointer(r) || banked(l) == banked(r)) return 0;
+  if (operand_is_constant(l) || operand_is_constant(r) || code_value(l) || code_value(r) || bank_dropped(l, r)) return 0;
+  if (((l.vw_literal_flags | r.vw_literal_flags) & literal_flag::long_mark) != 0) return 0;
+  const bool left_two = banked(r);
+  const operand_view& two = left_two ? l : r;
+  if (!loaded_common_address(two)) return 0;
+  const pointer_value from = value_kind(p, two), to = value_kind(p, left_two ? r : l);
+  if (holds_bank(from.kind) || !holds_bank(to.kind)) return 0;
+  if (convert_pointer(from.kind, from.place, to.kind, pointer_use::choice) != conversion_outcome::widened) return 0;
+  return left_two ? -1 : 1;
 }
 
 // Steps 10 to 12: the operand types, the mode and the operation's type.
@@ -541,6 +559,16 @@ int emit_operation_on(Parser& p, std::int32_t& left_no, std::int32_t& right_no, 
     }
   }
 
+  // 3a. An address of common memory loaded already as two bytes ("&x", "&s.m", "&a[i]") that a
+  // banked pointer is compared with or less: widened with the common bank byte into a banked
+  // temporary, as an assignment widens it, so that the two meet as banked pointers. (The
+  // banked pointer is a declared one, never a value in __oper1, which meets an address as the
+  // two bytes it holds.)
+  if (const int side = widened_loaded_side(p, word, x.left_view, x.right_view); side != 0) {
+    widen_into_banked_temporary(p, x.entry(side < 0 ? left_no : right_no));
+    load_views();
+  }
+
   // 4. Values already in __oper1. A three-byte pointer stepped by a number stays there: the
   // sum keeps the bank byte of __oper1.
   const auto banked_step = [&](const operand_view& v) { return word == oper::add && operand_is_pointer(v) && banked(v); };
@@ -583,8 +611,8 @@ int emit_operation_on(Parser& p, std::int32_t& left_no, std::int32_t& right_no, 
     const bool left_two = banked(r);
     const operand_view& two = left_two ? l : r;
     const pointer_value from = value_kind(p, two), to = value_kind(p, left_two ? r : l);
-    // (A difference too; the address is loaded by its address with the bank byte, so one
-    // loaded already as two bytes is refused.)
+    // (A difference too; the address is loaded by its address with the bank byte; one loaded
+    // already as two bytes was widened above, or lies in page zero and is refused.)
     const bool widened = (word == oper::compare || word == oper::sub) && !code_value(l) && !code_value(r) &&
                          !holds_bank(from.kind) && holds_bank(to.kind) && !loaded_common_address(two) &&
                          convert_pointer(from.kind, from.place, to.kind, pointer_use::choice) == conversion_outcome::widened;

@@ -2,7 +2,8 @@
 // two-byte pointer is refused where it is assigned, initialised, passed or returned, an address
 // of common memory goes as two bytes, declarations of one function must agree on the kinds, a
 // typedef of a banked pointer makes a function return one, a cast widens a plain value, and a
-// choice or a compare between a banked pointer and a two-byte one takes the three-byte kind.
+// choice, a compare or a difference between a banked pointer and a two-byte one takes the
+// three-byte kind.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -161,7 +162,15 @@ TEST(PointerKindMeetings, LoadedAddressesOfCommonMemoryWiden) {
       EXPECT_EQ(r.exit_code, 0) << r.out;
       EXPECT_TRUE(has_lines_in_order(r.listing, {"ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07", "load_function_return_value mod=0x07"}))
           << r.listing;
+    } else {
+      EXPECT_EQ(r.exit_code, 1) << r.out;
+      EXPECT_NE(r.out.find("Banked/Non-Banked Data Mismatch"), std::string::npos) << r.out;
     }
+    // A local's address lies on the stack, in common memory, under -i too.
+    const Listed lr = listed_run("typedef banked int *bint;\nbint at(void)\n{\n  int x;\n  return &x;\n}\n", {model});
+    EXPECT_EQ(lr.exit_code, 0) << lr.out;
+    EXPECT_TRUE(has_lines_in_order(lr.listing, {"ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07", "load_function_return_value mod=0x07"}))
+        << lr.listing;
     for (const auto& c : cases) {
       SCOPED_TRACE(std::string(model) + ": " + c.what);
       const Listed l = listed_run(c.source, {model});
@@ -349,6 +358,8 @@ TEST(PointerKindMeetings, ComparesWidenAnAddressOfCommonMemory) {
   } refused[] = {
       {"a two-byte pointer's value", {"-ms", "-mc", "-i"}, "  if (bp == q) c = 1;\n}\n"},
       {"an address in page zero", {"-i"}, "  if (bp == plain_array) c = 1;\n}\n"},
+      {"an address in page zero taken with \"&\"", {"-i"}, "  if (bp == &plain_array[1]) c = 1;\n}\n"},
+      {"an address in page zero less", {"-i"}, "  c = &plain_array[1] - bp;\n}\n"},
   };
   for (const auto& c : refused) {
     for (const std::string& model : c.models) {
@@ -356,6 +367,46 @@ TEST(PointerKindMeetings, ComparesWidenAnAddressOfCommonMemory) {
       const Listed l = listed_run(head + c.body, {model});
       EXPECT_EQ(l.exit_code, 1) << l.out;
       EXPECT_NE(l.out.find("Line #     7 : Banked/Non-Banked Data Mismatch"), std::string::npos) << l.out;
+    }
+  }
+}
+
+// An address of common memory loaded already as two bytes ("&x", "&s.m", "&a[i]") that a
+// banked pointer is compared with or less, on either side: widened with the common bank byte
+// (a byte 0 under its two bytes) into a banked temporary, and the two meet as banked pointers.
+// Under -i data at file level lies in page zero: refused there; a local lies on the stack.
+TEST(PointerKindMeetings, ComparesWidenALoadedAddressOfCommonMemory) {
+  const std::string globals = "char c;\nint arr[4];\nstruct pr { int a; char b; } s;\n";
+  const std::string locals = "  char c;\n  int arr[4];\n  struct pr { int a; char b; } s;\n";
+  const struct {
+    const char* what;
+    std::string body;
+    const char* operation;
+  } cases[] = {
+      {"\"bp == &x\"", "  if (bp == &c) k = 1;\n", "oper_compare mod=0x0a"},
+      {"\"&x != bp\"", "  if (&c != bp) k = 1;\n", "oper_compare mod=0x0a"},
+      {"a member's address", "  if (ip != &s.a) k = 1;\n", "oper_compare mod=0x0a"},
+      {"an assignment's value", "  if ((bp = &c) == &c) k = 1;\n", "oper_compare mod=0x0a"},
+      {"a difference", "  k = ip - &arr[0];\n", "oper_sub mod=0x0a"},
+      {"a difference, the address first", "  k = &arr[3] - ip;\n", "oper_sub mod=0x0a"},
+  };
+  for (const std::string model : {"-ms", "-mc", "-i"}) {
+    for (const bool local : {false, true}) {
+      for (const auto& c : cases) {
+        SCOPED_TRACE(model + (local ? " (locals): " : ": ") + c.what);
+        const std::string source = (local ? "" : globals) + "main()\n{\n  int k;\n  banked char *bp;\n  banked int *ip;\n" +
+                                   (local ? locals : "") + c.body + "}\n";
+        const Listed l = listed_run(source, {model});
+        if (model == "-i" && !local) {
+          EXPECT_EQ(l.exit_code, 1) << l.out;
+          EXPECT_NE(l.out.find("Banked/Non-Banked Data Mismatch"), std::string::npos) << l.out;
+          continue;
+        }
+        EXPECT_EQ(l.out.find("Mismatch"), std::string::npos) << l.out;
+        EXPECT_TRUE(has_lines_in_order(l.listing, {"ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07", "st_oper1 mod=0x0a",
+                                                   c.operation}))
+            << l.listing;
+      }
     }
   }
 }
