@@ -425,6 +425,11 @@ int member_handler(Parser& p, bool arrow) {
     result.s.sy_value_type = kind_values(rkind).pointer_class;
     if (in_structure_bank) result.s.sy_place_flags = u8(result.s.sy_place_flags | place_flag::banked);
     result.opnd_state = got ? 0 : opnd::in_oper1;
+    // An array member of a named structure in common memory is a two-byte address there, as
+    // "&s.m" is: a three-byte pointer takes it widened with the common bank byte.
+    result.opnd_common_address = !arrow && !in_structure_bank &&
+                                 (skind == kind_of::far || (skind == kind_of::internal && (S.vw_kind & (kind::frame_local | kind::temporary)) == kind::frame_local)) &&
+                                 !structure_in_acc && !structure_temporary && (S.vw_state & opnd::through_pointer) == 0;
     se = result;
   } else if (function_pointer_member) {
     const std::uint8_t cls = kind_values(mkind).element_address_class;

@@ -127,10 +127,10 @@ TEST(PointerKindMeetings, AddressesOfCommonMemoryGoAsTwoBytes) {
 }
 
 // An address of common memory loaded as a two-byte value ("&x", a member's or a plain array
-// element's address, an array stepped by an integer) meets a three-byte pointer as the array's
-// name does: widened in __oper1 with the common bank byte (a byte 0 under the two bytes) where
-// plain pointers have two bytes. Under -i data at file level lies in page zero, which no banked
-// pointer reaches: refused there.
+// element's address, an array member of a named structure, an array stepped by an integer)
+// meets a three-byte pointer as the array's name does: widened in __oper1 with the common bank
+// byte (a byte 0 under the two bytes) where plain pointers have two bytes. Under -i data at file
+// level lies in page zero, which no banked pointer reaches: refused there.
 TEST(PointerKindMeetings, LoadedAddressesOfCommonMemoryWiden) {
   const struct {
     const char* what;
@@ -151,6 +151,11 @@ TEST(PointerKindMeetings, LoadedAddressesOfCommonMemoryWiden) {
        "Line #     5 : Function Argument #1 Banked Mismatch"},
       {"an array stepped, assigned", "char names[8];\nmain()\n{\n  banked char *bp;\n  bp = names + 3;\n}\n",
        nullptr},
+      {"an array member passed", "struct sc { int n; char name[4]; } s;\nint put(banked char *p);\nmain()\n{\n  put(s.name);\n}\n",
+       "Line #     5 : Function Argument #1 Banked Mismatch"},
+      {"an array member of pointers passed",
+       "struct sc { int n; char *slot[4]; } s;\nint first(banked char **pp);\nmain()\n{\n  first(s.slot);\n}\n",
+       "Line #     5 : Function Argument #1 Banked Mismatch"},
       {"\"&x\" in a local initializer", "int x;\nmain()\n{\n  banked int *ip = &x;\n}\n",
        "Line #     4 : Banked/Non-Banked Data Mismatch"},
       {"a local's address assigned", "main()\n{\n  int x;\n  banked int *ip;\n  ip = &x;\n}\n", nullptr},
