@@ -145,7 +145,6 @@ struct DeclState {
   // The declarator puts pointer levels above such a type name ("bstr *p"): the banked word
   // names the pointers it points to (level 1), not the pointer declared.
   bool banked_level_below = false;
-  bool banked_scalar_pointer_typedef = false;  // banked_pointer_typedef, to no structure
   // The text of the declarator last given the form: [written_at, written_end).
   const char* typedef_form_written_at = nullptr;
   const char* typedef_form_written_end = nullptr;

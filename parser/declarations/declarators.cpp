@@ -179,6 +179,30 @@ bool returns_typedef_banked_pointer(const DeclState& d) {
          !d.returns_function_pointer && !d.returns_function_pointers && d.returned_rows.empty();
 }
 
+// The kind of each data pointer level of the declared object, member or parameter. The
+// pointer declared (the outermost level; an array's elements) has the kind its entry is laid
+// out and reached with, which its kind words and the model decided; the levels it points to
+// have the kind plain pointers are stored with under the model (banked wherever objects are
+// banked by default, with internal data too). A pointer to functions or to arrays keeps its
+// levels unnamed here.
+void give_level_kinds(Parser& p, symbol_entry& e, bool array_pointer) {
+  const DeclState& d = p.decl;
+  e.sy_level_kinds = level_kinds{};
+  if (!d.pointer_decl_flag || d.function_pointer_flag || array_pointer || d.pointer_levels < 1) return;
+  const Options& o = p.opt;
+  // (A "near" declaration turns internal data on for itself only: the model's is the default.)
+  const kind_model model{o.large_data_flag, o.large_code_flag, o.banked_default_flag, o.internal_default};
+  const pointer_kind_id plain = plain_pointer_kind(model);
+  for (int level = 1; level < d.pointer_levels; ++level) e.sy_level_kinds.set(level, plain);
+  const pointer_kind_id own = (e.sy_place_flags & place_flag::banked) != 0     ? pointer_kind_id::banked_data
+                              : (e.sy_place_flags & (place_flag::internal | place_flag::near_pointer)) != 0
+                                  ? pointer_kind_id::page_zero_data
+                                  : pointer_kind_id::data;
+  e.sy_level_kinds.set(d.pointer_levels, own);
+  // A banked pointer type name with levels above it ("bstr *p"): its level is the inner one.
+  if (d.banked_level_below && d.pointer_levels >= 2) e.sy_level_kinds.set(1, pointer_kind_id::banked_data);
+}
+
 namespace {
 
 int declare_function(Parser& p, std::string& name, const char* parameters) {
@@ -275,30 +299,6 @@ void set_pointer_kind(Parser& p, symbol_entry& e) {
   e.sy_value_type = pointer_class(k.kind);
   e.sy_place_flags = static_cast<std::uint8_t>((e.sy_place_flags & ~(place_flag::banked | place_flag::far_pointer |
                                                                      place_flag::near_pointer)) | k.bit);
-}
-
-// The kind of each data pointer level of the declared object, member or parameter. The
-// pointer declared (the outermost level; an array's elements) has the kind its entry is laid
-// out and reached with, which its kind words and the model decided; the levels it points to
-// have the kind plain pointers are stored with under the model (banked wherever objects are
-// banked by default, with internal data too). A pointer to functions or to arrays keeps its
-// levels unnamed here.
-void give_level_kinds(Parser& p, symbol_entry& e, bool array_pointer) {
-  const DeclState& d = p.decl;
-  e.sy_level_kinds = level_kinds{};
-  if (!d.pointer_decl_flag || d.function_pointer_flag || array_pointer || d.pointer_levels < 1) return;
-  const Options& o = p.opt;
-  // (A "near" declaration turns internal data on for itself only: the model's is the default.)
-  const kind_model model{o.large_data_flag, o.large_code_flag, o.banked_default_flag, o.internal_default};
-  const pointer_kind_id plain = plain_pointer_kind(model);
-  for (int level = 1; level < d.pointer_levels; ++level) e.sy_level_kinds.set(level, plain);
-  const pointer_kind_id own = (e.sy_place_flags & place_flag::banked) != 0     ? pointer_kind_id::banked_data
-                              : (e.sy_place_flags & (place_flag::internal | place_flag::near_pointer)) != 0
-                                  ? pointer_kind_id::page_zero_data
-                                  : pointer_kind_id::data;
-  e.sy_level_kinds.set(d.pointer_levels, own);
-  // A banked pointer type name with levels above it ("bstr *p"): its level is the inner one.
-  if (d.banked_level_below && d.pointer_levels >= 2) e.sy_level_kinds.set(1, pointer_kind_id::banked_data);
 }
 
 // Whether a static local of the name declared (a C name) is in scope.
@@ -861,6 +861,7 @@ int parse_declarators(Parser& p) {
       ++c;
       p.skip_blanks();
       skip_pointer_qualifiers(p);
+      if (d.pointer_levels == 1 && take_inner_banked_word(p)) d.banked_level_below = true;
       drop_declarator_parentheses(p);
     }
     // "(*name(parameters))(types)", "(*(*name)(parameters))(types)" and the like: read from
@@ -1200,6 +1201,16 @@ bool flush_declarator_records(Parser& p) {
   flush_records(io, p.diag);
   io.source_text_start = p.cursor();
   return !io.system_error_flag;
+}
+
+bool take_inner_banked_word(Parser& p) {
+  const char* c = p.cursor();
+  if (!text_starts_with(c, "banked") || ctc::sep_chk(c[6]) != 1) return false;
+  const char* k = c + 6;
+  while (*k == ' ' || *k == '\t') ++k;
+  if (*k != '*') return false;
+  p.cursor() = k;
+  return true;
 }
 
 void skip_pointer_qualifiers(Parser& p) {

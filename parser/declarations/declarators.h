@@ -18,6 +18,11 @@ struct DeclState;
 // makes no banked function.
 bool returns_typedef_banked_pointer(const DeclState& d);
 
+// The kind of each pointer level of the entry declared (see level_kinds): the outermost from
+// the entry's place marks, the levels below it the model's plain kind. `array_pointer`: a
+// pointer to arrays, whose levels are not named.
+void give_level_kinds(Parser& p, symbol_entry& e, bool array_pointer);
+
 // Reads the declarators of one declaration at the cursor, after its specifiers. 0 handled,
 // 1 abandoned.
 int parse_declarators(Parser& p);
@@ -35,6 +40,12 @@ bool repeats_levels_and_dimensions(const symbol_entry& before, const symbol_entr
 // the output, after the source text they come from (under -S), so that a declaration may name
 // any number of objects. False when the pass must stop.
 bool flush_declarator_records(Parser& p);
+
+// The word "banked" after the first star of a declarator and before another ("char * banked
+// *p"): it names the pointers of level 1, which the pointer declared points to (the form a
+// parameter list is given for a banked pointer type name with a level above it). Taken with
+// its blanks; false, and nothing taken, where it is not there.
+bool take_inner_banked_word(Parser& p);
 
 // The words "const" and "volatile" after a pointer's star: they qualify the pointer itself,
 // which changes no code here, and are stepped over with their blanks ("char * const *pp").

@@ -289,7 +289,13 @@ bool same_parameters(const std::vector<const symbol_entry*>& declared, const sym
     const bool pointer = d.sy_indirection > 0;
     // (A pointer's own size follows the memory model and the kind word: a banked pointer in one
     // and a two-byte one in the other pass different arguments.)
-    const bool kinds_differ = pointer && ((d.sy_place_flags ^ e->sy_place_flags) & place_flag::banked) != 0;
+    bool kinds_differ = pointer && ((d.sy_place_flags ^ e->sy_place_flags) & place_flag::banked) != 0;
+    // (So do the pointers it points to, level by level, where both declarations give them.)
+    for (int level = 1; pointer && level < d.sy_indirection; ++level) {
+      const known_kind a = d.sy_level_kinds.at(level);
+      const known_kind b = e->sy_level_kinds.at(level);
+      if (a && b && holds_bank(*a) != holds_bank(*b)) kinds_differ = true;
+    }
     if ((!pointer && d.sy_value_type != e->sy_value_type) || d.sy_indirection != e->sy_indirection || kinds_differ ||
         (pointer && d.sy_base_type != e->sy_base_type) || ((d.sy_struct_flags ^ e->sy_struct_flags) & structure_bits) != 0) {
       return false;
@@ -475,6 +481,7 @@ ellipsis take_ellipsis(Parser& p) {
 struct PrototypeReader {
   Parser& p;
   int number = 0;  // the generated names' running number
+  bool inner_banked = false;  // the word "banked" after the parameter's first star ("char * banked *p")
   bool two_stars = false;  // the parameter read is a pointer to function pointers ("(**pp)(int)")
   const char* pointer_list = nullptr;  // the parameter list of the function-pointer parameter read
   int depth = 0;  // lists of function-pointer parameters being read inside the one read first
@@ -559,11 +566,13 @@ struct PrototypeReader {
   bool read_levels(int& levels, int& dims) {
     const char*& c = p.cursor();
     drop_declarator_parentheses(p);
+    inner_banked = false;
     while (*c == '*') {
       ++levels;
       ++c;
       p.skip_blanks();
       skip_pointer_qualifiers(p);
+      if (levels == 1 && take_inner_banked_word(p)) inner_banked = true;
       drop_declarator_parentheses(p);
     }
     const bool array_pointer = *c == '(' && names_array_pointer(c);
@@ -597,6 +606,26 @@ struct PrototypeReader {
 
   // One parameter whose type name was read (type_name_code); false when the function's list
   // ends here.
+  // The kind of each pointer level of a data pointer parameter, as its definition's declarator
+  // gives them: the parameter's own from its kind, the levels below it the model's plain
+  // pointers, level 1 banked where the word stands after the first star.
+  void give_parameter_levels(symbol_entry& e, int levels, int dims, bool function_pointer) const {
+    e.sy_level_kinds = level_kinds{};
+    if (function_pointer || dims != 0 || levels < 1) return;
+    const Options& o = p.opt;
+    const kind_model model{o.large_data_flag, o.large_code_flag, o.banked_default_flag, o.internal_default};
+    for (int level = 1; level < levels; ++level) e.sy_level_kinds.set(level, plain_pointer_kind(model));
+    pointer_kind_id own = pointer_kind_id::data;
+    if ((e.sy_place_flags & place_flag::banked) != 0 || e.sy_value_type == pointer_class(ps::pk_banked)) {
+      own = pointer_kind_id::banked_data;
+    } else if ((e.sy_place_flags & (place_flag::internal | place_flag::near_pointer)) != 0 ||
+               (o.internal_default && e.sy_value_type == pointer_class(ps::pk_near))) {
+      own = pointer_kind_id::page_zero_data;
+    }
+    e.sy_level_kinds.set(levels, own);
+    if (inner_banked && levels >= 2) e.sy_level_kinds.set(1, pointer_kind_id::banked_data);
+  }
+
   bool parameter(symbol_entry& f, symbol_entry*& previous, bool near, bool far, bool function_pointer) {
     const Options& o = p.opt;
     int code = p.kw.type_name_code;
@@ -740,6 +769,7 @@ struct PrototypeReader {
     two_stars = false;
     if (near) e->sy_place_flags |= place_flag::internal;
     if (far) e->sy_place_flags &= static_cast<std::uint8_t>(~place_flag::internal);
+    give_parameter_levels(*e, levels, dims, function_pointer);
     if (is_const) e->sy_qual_flags |= qual_flag::is_const;
     if (is_unsigned) e->sy_kind |= kind::is_unsigned;
     if (function_pointer && pointer_list != nullptr) keep_pointer_list(*e);

@@ -395,6 +395,7 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
       ++c;
       p.skip_blanks();
       skip_pointer_qualifiers(p);
+      if (d.pointer_levels == 1 && take_inner_banked_word(p)) d.banked_level_below = true;
       drop_declarator_parentheses(p);
     }
     // "(*name(parameters))(types)" and the like: a function returning a pointer, read from its
@@ -565,6 +566,7 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
         e->sy_dim_count = static_cast<std::uint8_t>(dims);
         if (!t.param_decl_flag) e->sy_kind |= kind::array;
       }
+      give_level_kinds(p, *e, array_pointer);
       if (redeclared) {
         if (!repeats_levels_and_dimensions(before, *e, d.pointer_levels, dims)) {
           report(p.diag, msg::redefinition_of_symbol, {name});

@@ -130,9 +130,8 @@ bool apply_pending_form(Parser& p) {
   const std::string declarator = trimmed(std::string_view(c, static_cast<std::size_t>(end - c)));
   // A type name of a banked pointer with pointer levels written above it: the banked word of
   // its words names the inner level, the pointer declared has the model's plain kind. Each
-  // declarator of the declaration decides it for itself ("bstr *p, q;"). (A pointer to banked
-  // structure pointers keeps the word on its own level: its elements are not read by kind.)
-  if (d.banked_scalar_pointer_typedef) {
+  // declarator of the declaration decides it for itself ("bstr *p, q;", "ref *x, y;").
+  if (d.banked_pointer_typedef) {
     d.banked_level_below = !declarator.empty() && declarator.front() == '*';
     d.banked_decl_flag = !d.banked_level_below;
   }
@@ -143,6 +142,20 @@ bool apply_pending_form(Parser& p) {
 }
 
 bool write_type_name_at(Parser& p, const char* at);
+
+// A type name written out with the abstract declarator after it. A level written above a
+// banked pointer type name ("void f(bstr *p)"): the word names the type name's own level and
+// is written after its star ("char * banked *p"); the pointer declared is the model's plain one.
+std::string type_name_text(const DeclState::typedef_form& form, const std::string& declarator) {
+  std::string written = in_form(form.declarator, declarator);
+  const std::size_t word = (" " + form.words + " ").find(" banked ");
+  if (form.banked_pointer && !declarator.empty() && declarator.front() == '*' && !form.declarator.empty() &&
+      form.declarator.front() == '*' && word != std::string::npos) {
+    written.insert(1, " banked ");
+    return form.words.substr(0, word) + form.words.substr(std::min(word + 7, form.words.size())) + " " + written;
+  }
+  return form.words + " " + written;
+}
 
 // Whether the word that ends just before `at` (blanks between) is struct, union or enum: the
 // name at `at` is then a tag, which may be spelt as a type name is.
@@ -211,12 +224,11 @@ bool write_typedef_name(Parser& p, const symbol_entry& name, bool type_name) {
   const char* end = word_end;
   if (type_name) {
     end = declarator_end(word_end);
-    text += in_form(form.declarator, trimmed(std::string_view(word_end, static_cast<std::size_t>(end - word_end))));
+    text = type_name_text(form, trimmed(std::string_view(word_end, static_cast<std::size_t>(end - word_end))));
   } else {
     d.typedef_form_pending = true;
     d.typedef_declarator = form.declarator;
     d.banked_pointer_typedef = form.banked_pointer;
-    d.banked_scalar_pointer_typedef = form.banked_pointer && !form.structure;
   }
   if (!rewrite_section(p, start, end, text)) return false;
   p.cursor() = start;
@@ -259,7 +271,7 @@ std::string with_type_names_written(Parser& p, const std::string& text) {
     const DeclState::typedef_form& form = p.decl.typedef_forms[static_cast<std::size_t>(name->sy_typedef)];
     const char* after = text.c_str() + i + n;
     const char* end = declarator_end(after);
-    out += form.words + " " + in_form(form.declarator, trimmed(std::string_view(after, static_cast<std::size_t>(end - after))));
+    out += type_name_text(form, trimmed(std::string_view(after, static_cast<std::size_t>(end - after))));
     i = static_cast<std::size_t>(end - text.c_str());
   }
   return out;

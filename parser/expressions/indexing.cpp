@@ -160,13 +160,18 @@ int index_handler(Parser& p, elements el) {
   // The kind of the pointers the elements are, where the declaration gave it: the elements are
   // stepped over and read by their own size, whatever the kind of the pointer indexed (a
   // "banked char **" over a table of two-byte pointers, a "near char **" over three-byte ones).
-  const known_kind element_kind =
-      scalar && L->vw_dims_left < L->vw_indirection && L->vw_indirection > 1 ? pointee_kind(*L) : known_kind{};
+  const bool struct_pointer_elements = el == elements::struct_pointers && !j.function_pointer;
+  const known_kind element_kind = (scalar || struct_pointer_elements) && L->vw_dims_left < L->vw_indirection &&
+                                          L->vw_indirection > 1
+                                      ? pointee_kind(*L)
+                                      : known_kind{};
   const bool banked_elements = element_kind ? holds_bank(*element_kind) : j.banked;
   // Two-byte elements in a bank are words there; three-byte elements outside the banks are
   // read whole at their address.
   const bool word_elements = element_kind && j.banked && !banked_elements;
   const bool whole_elements = element_kind && !j.banked && banked_elements;
+  // Structure pointers of another kind than the pointer reaching them: read by their own kind.
+  const bool struct_elements_of_their_kind = struct_pointer_elements && (word_elements || whole_elements);
   // An array name cast to a pointer names its elements as the array itself does: the element
   // is no address and keeps none of the cast's marks.
   if (cast_array_name(*L)) {
@@ -261,6 +266,8 @@ int index_handler(Parser& p, elements el) {
         default: break;
       }
       j.scale = j.internal_scale = 0;
+    } else if (struct_elements_of_their_kind) {
+      j.n *= whole_elements ? cs.type_sizes[ps::row_banked_ptr] : 2;
     } else if (el == elements::struct_pointers) {
       if (j.banked) j.n *= cs.type_sizes[ps::row_banked_ptr];
       else if (j.kind == kind_of::internal) j.n *= kind_values(kind_of::internal).pointer_class == 2 ? 2 : 1;
@@ -333,6 +340,8 @@ int index_handler(Parser& p, elements el) {
   if (scalar) {
     if (j.scale != 0) primary(p, scale_oper1, u8(j.scale));
     if (j.internal_scale != 0) primary(p, scale_internal_oper1, u8(j.internal_scale));
+  } else if (struct_elements_of_their_kind && !j.constant) {
+    primary(p, scale_oper1, kind_values(whole_elements ? kind_of::banked : kind_of::far).address_arith_type);
   } else if (el == elements::struct_pointers && !j.constant) {
     if (const std::uint8_t aat = j.kv().address_arith_type; aat != 0 || j.kind != kind_of::internal) {
       primary(p, scale_oper1, aat);
@@ -486,6 +495,14 @@ int index_handler(Parser& p, elements el) {
       if (!pre && !post) {
         if (el == elements::structs) {
           address(type_pointer);
+        } else if (struct_elements_of_their_kind) {
+          store_type = word_elements ? word_type : formats::type_banked_pointer;
+          if (word_elements || j.f == form::acc_constant) {
+            load(word_elements ? word_type : formats::type_banked_pointer);
+          } else {
+            address(type_pointer);
+            read_whole_pointer_at_oper1(p);
+          }
         } else if (el == elements::struct_pointers) {
           if (j.f == form::acc_constant) {
             // A structure pointer in banked data is three bytes (it is scaled so): read whole.
@@ -555,7 +572,8 @@ int index_handler(Parser& p, elements el) {
   bool got = false;
   if (want_temp) {
     if (two_byte_function_pointers && !address_result) got = alloc_pointer_temp_of(p, kind_of::far);
-    else if (element_kind && !address_result) got = alloc_pointer_temp_of(p, kind_of_pointer(*element_kind));
+    else if (element_kind && (!address_result || (struct_elements_of_their_kind && res == result::value)))
+      got = alloc_pointer_temp_of(p, kind_of_pointer(*element_kind));
     else if (address_result || element_pointer) got = alloc_pointer_temp_of(p, common_bank_address ? kind_of::banked : j.kind);
     else got = alloc_temp_of_class(p, L->vw_base_type);
   }
@@ -566,7 +584,9 @@ int index_handler(Parser& p, elements el) {
     out.s.sy_kind = static_cast<std::uint8_t>(out.s.sy_kind & ~(kind::array | kind::register_variable | kind::temporary));
     if (got) out.s.sy_kind = static_cast<std::uint8_t>(out.s.sy_kind | kind::temporary);
   }
-  if (address_result) {
+  if (struct_elements_of_their_kind && res == result::value) {
+    out.s.sy_value_type = kind_values(kind_of_pointer(*element_kind)).pointer_class;
+  } else if (address_result) {
     out.s.sy_value_type = j.kv().pointer_class;
   } else if (element_pointer) {
     out.s.sy_value_type = banked_elements ? kind_values(kind_of::banked).pointer_class : kind_values(kind_of::far).pointer_class;
@@ -580,8 +600,9 @@ int index_handler(Parser& p, elements el) {
     out.s.sy_value_type = kind_values(kind_of::far).pointer_class;
     out.s.sy_place_flags = u8(out.s.sy_place_flags & ~place_flag::banked);
   }
-  if (word_elements && !address_result) out.s.sy_place_flags = u8(out.s.sy_place_flags & ~place_flag::banked);
-  if (whole_elements && !address_result) {
+  const bool element_value = !address_result || (struct_elements_of_their_kind && res == result::value);
+  if (word_elements && element_value) out.s.sy_place_flags = u8(out.s.sy_place_flags & ~place_flag::banked);
+  if (whole_elements && element_value) {
     out.s.sy_place_flags = u8((out.s.sy_place_flags & ~(place_flag::internal | place_flag::near_pointer)) | place_flag::banked);
   }
   // A store target: the element lies where the indexed pointer points, and holds its own kind.

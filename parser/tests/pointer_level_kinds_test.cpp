@@ -85,10 +85,52 @@ TEST(PointerLevelKinds, KindWordNamesTheOutermostLevel) {
       {"char *tab[3];", "_tab", mb, {banked_data, none, none}},
       {"banked char *banked_tab[3];", "_banked_tab", ms, {banked_data, none, none}},
       {"char **rows[2];", "_rows", mc, {data, data, none}},
+      // Structure pointers, pointers to arrays and to function pointers have their levels too.
+      {"banked struct node **bpp;", "_bpp", ms, {data, banked_data, none}},
+      {"banked struct node **bpp;", "_bpp", md, {banked_data, banked_data, none}},
+      {"near struct node **np;", "_np", md, {banked_data, page_zero_data, none}},
+      {"struct node ***ppp;", "_ppp", mi, {page_zero_data, page_zero_data, page_zero_data}},
+      {"struct node *refs[2];", "_refs", mb, {banked_data, none, none}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.m.option) + ": " + std::string(c.text));
     EXPECT_EQ(level_kinds_of(c.text, c.m, c.name), c.kinds);
+  }
+}
+
+// A prototype's parameter has the levels a definition's declarator gives it: a banked pointer
+// type name with a level above it names the inner level (the argument goes as the model's
+// plain pointer, where "banked char **" makes it three bytes), and a definition that differs
+// from its prototype in the kind of any level is refused.
+TEST(PointerLevelKinds, PrototypeParametersHaveTheirLevels) {
+  const std::string calls =
+      "typedef banked char *bstr;\nint f(bstr *p);\nint g(banked char **p);\nmain()\n{\n  bstr loc[2];\n"
+      "  f(loc);\n  g(loc);\n}\n";
+  const struct {
+    std::string model, plain, banked;  // the argument records of f and g
+  } models[] = {{"-ms", "function_argument mod=0x02", "function_argument mod=0x0a"},
+                {"-mc", "function_argument mod=0x02", "function_argument mod=0x0a"},
+                {"-i", "function_argument mod=0xf2", "function_argument mod=0xfa"}};
+  for (const auto& m : models) {
+    SCOPED_TRACE(m.model);
+    const Listed l = listed_run(calls, {m.model});
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_TRUE(has_lines_in_order(l.listing, {m.plain, m.banked})) << l.listing;
+  }
+  const struct {
+    std::string text;
+    bool refused;
+  } definitions[] = {
+      {"int g(bstr *p, int k);\nint g(char **p, int k) { return k; }\n", true},
+      {"int h(char **p, int k);\nint h(bstr *p, int k) { return k; }\n", true},
+      {"int u(bstr *p, int k);\nint u(bstr *p, int k) { return k; }\n", false},
+      {"int v(char * banked *p, int k);\nint v(bstr *p, int k) { return k; }\n", false},
+  };
+  for (const auto& c : definitions) {
+    SCOPED_TRACE(c.text);
+    const Listed l = listed_run("typedef banked char *bstr;\n" + c.text, {"-ms"});
+    EXPECT_EQ(l.exit_code != 0, c.refused) << l.out;
+    EXPECT_EQ(l.out.find("Redefinition of Symbol") != std::string::npos, c.refused) << l.out;
   }
 }
 
@@ -114,6 +156,13 @@ TEST(PointerLevelKinds, IndexingAndSizeofReadTheLevelBelow) {
       // (the declaration's other declarators keep the type name's kind).
       {"typedef banked char *bstr;\nbstr *pp, q;\n", {"-ms", "-mc", "-i"}, "3", "element_addr_9a mod=0x0a"},
       {"typedef banked char *bstr;\nbstr *pp, q;\n", {"-md"}, "3", "element_load_43 mod=0x07"},
+      // Structure pointers are stepped over and read by their own kind as other pointers are.
+      {"struct s { int v; };\nbanked struct s **pp;\nstruct s *q;\n", {"-ms", "-mc", "-i"}, "2",
+       "element_load_43 mod=0x02"},
+      {"struct s { int v; };\nnear struct s **pp;\nstruct s *q;\n", {"-b", "-md", "-ml"}, "3",
+       "element_addr_9a mod=0x0a"},
+      {"struct s { int v; };\ntypedef banked struct s *ref;\nref *pp, q;\n", {"-ms", "-mc", "-i"}, "3",
+       "element_addr_9a mod=0x0a"},
   };
   for (const auto& c : cases) {
     for (const std::string& model : c.models) {
