@@ -9,6 +9,7 @@
 
 #include "parser/declarations/data_definitions.h"
 #include "parser/declarations/initializer_expression.h"
+#include "parser/declarations/keywords.h"
 #include "parser/declarations/storage_records.h"
 #include "parser/expressions/char_constant.h"
 #include "parser/expressions/constant_expression.h"
@@ -157,9 +158,12 @@ record_word string_word(const Placement& k) {
 std::string numbered(std::string_view prefix, int n) { return std::string(prefix) + std::to_string(n); }
 
 
-// A function-pointer value: a number, or the name of a function.
+// A function-pointer value: a number, or the name of a function, either after casts to a
+// pointer-to-function type (the element's own kind decides how it is stored).
 bool function_value(Parser& p, std::string& out) {
   const char*& c = p.cursor();
+  while (skip_value_cast(p)) {
+  }
   if (is_digit(*c)) return number_text(p, out);
   if (*c == '&') {
     ++c;
@@ -212,6 +216,37 @@ bool element_value_text(Parser& p, const element_kind& ek, std::string& out) {
 }
 
 }  // namespace
+
+bool skip_value_cast(Parser& p) {
+  const char*& c = p.cursor();
+  if (*c != '(') return false;
+  const char* here = c;
+  const int line = p.diag.line_number;
+  ++c;
+  p.skip_blanks();
+  p.kw.keyword_probe = true;
+  const bool type = match_keyword(p) == 1;
+  p.kw.keyword_probe = false;
+  if (!type) {
+    c = here;
+    p.diag.line_number = line;
+    return false;
+  }
+  int depth = 1;
+  while (*c != '\0' && *c != ';' && depth > 0) {
+    if (*c == '(') ++depth;
+    if (*c == ')') --depth;
+    if (*c == '\n') ++p.diag.line_number;
+    ++c;
+  }
+  if (depth != 0) {
+    c = here;
+    p.diag.line_number = line;
+    return false;
+  }
+  p.skip_blanks();
+  return true;
+}
 
 std::int64_t fitted_to_element(std::int64_t value, std::uint8_t t) {
   if (t == 1 && (value < -128 || value > 255)) return static_cast<std::int8_t>(static_cast<std::uint8_t>(value & 0xFF));

@@ -378,6 +378,7 @@ flow cast_type(Parser& p, const type_words& w, bool near_kw, bool far_kw) {
   e.text[1] = static_cast<char>(stars);
   e.text[2] = static_cast<char>(unsigned_mark);
   e.text[3] = static_cast<char>(pointer_kind);
+  e.text[cast_kind_word_byte] = static_cast<char>(near_kw || far_kw || w.banked ? 1 : 0);
   if (!push_operator(p, row::cast, 0)) return flow::stop;
   close_type_name(p);
   const flow f = push_leaf(p);
