@@ -381,14 +381,14 @@ type_name_read read_sized_type_name(Parser& p, const char*& c, type_name_size& t
   const char* returned_end = returned_function_pointer_type_end(c);
   if (const char* end = returned_end != nullptr ? returned_end : function_pointer_type_end(c)) {
     // Under banked code a pointer to functions holds the bank byte too; a pointer to such
-    // pointers is a data pointer.
+    // pointers is a data pointer, banked where code is (those pointers lie in a bank).
     const bool single = returned_end != nullptr || single_function_pointer_type(c);
     for (; c < end; ++c) {
       if (*c == '\n') ++p.diag.line_number;
     }
     t.pointer = true;
     t.pointee = 1;
-    t.size = !single                  ? own_pointer
+    t.size = !single                  ? (p.opt.large_code_flag && !near_word ? sizes[pass_support::row_banked_ptr] : own_pointer)
              : banked_word || p.opt.large_code_flag ? sizes[pass_support::row_banked_ptr]
                                      : pointer;
     return type_name_read::type;
