@@ -708,7 +708,8 @@ int handle_cast(Parser& p) {
     const bool common_function = is_function(v) && p.opt.large_data_flag && !p.opt.large_code_flag;
     // Whether a data pointer has the three bytes that hold a code bank: not under the large data
     // model with -i, where a data pointer is a two-byte page-zero pointer.
-    const bool code_bank_held = p.opt.banked_pointer_types();
+    // A pointer named `banked` has them under every model.
+    const bool code_bank_held = p.opt.banked_pointer_types() || (t.kind_word && t.pointer_kind == 11);
     // A two-byte data pointer cannot hold the bank of a function in banked code, nor the bank
     // byte of a three-byte pointer to one: refused, as the way back to a pointer to function is.
     if (!t.function_pointer && !t.function_pointers && p.opt.large_code_flag && banked(v) &&
