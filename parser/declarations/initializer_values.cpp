@@ -194,7 +194,12 @@ bool function_value(Parser& p, std::string& out) {
 // the message.
 bool address_fits(Parser& p, const initializer_value& v, pointer_kind_id to) {
   if (v.kind != initializer_value::form::address) return true;
-  const pointer_kind_id from = v.place == address_place::bank ? pointer_kind_id::banked_data : pointer_kind_id::data;
+  // A function in banked code is its bank entry's three bytes, which a two-byte data pointer
+  // cannot hold; any other function's address is a two-byte code address.
+  const bool in_bank = v.place == address_place::bank;
+  const pointer_kind_id from = v.code ? (in_bank ? pointer_kind_id::banked_code : pointer_kind_id::code)
+                               : in_bank ? pointer_kind_id::banked_data
+                                         : pointer_kind_id::data;
   if (convert_pointer(from, v.place, to, pointer_use::initializer) != conversion_outcome::refused) return true;
   report(p.diag, msg::banked_data_mismatch);
   return false;
