@@ -158,8 +158,8 @@ record_word string_word(const Placement& k) {
 std::string numbered(std::string_view prefix, int n) { return std::string(prefix) + std::to_string(n); }
 
 
-// A function-pointer value: a number, or the name of a function, either after casts to a
-// pointer-to-function type (the element's own kind decides how it is stored).
+// A function-pointer value: a number, or the name of a function. A cast before it is stepped
+// over: the element's own kind decides how the value is stored.
 bool function_value(Parser& p, std::string& out) {
   const char*& c = p.cursor();
   while (skip_value_cast(p)) {

@@ -725,8 +725,8 @@ int handle_cast(Parser& p) {
     const bool plain_value_widened = t.pointer_kind == 11 && !t.function_pointer && !p.opt.banked_data_pointers() &&
                                      !p.opt.banked_default_flag && plain_value;
     // An array of internal data in page zero, named and cast to a banked pointer, goes with the
-    // common bank byte as its name given to a banked pointer does: widened here, where it is
-    // still the array's name.
+    // common bank byte as its name given to a banked pointer does: widened here (as a code
+    // address is, the bank byte under its address), where it is still the array's name.
     const bool page_zero_array_widened = t.pointer_kind == 11 && t.kind_word && !t.function_pointer &&
                                          !t.function_pointers && !p.opt.banked_default_flag && !banked(v) &&
                                          page_zero(v) && !is_literal(v) && v.vw_dims_left != 0 &&
