@@ -9,7 +9,6 @@
 
 #include "parser/declarations/data_definitions.h"
 #include "parser/declarations/initializer_values.h"
-#include "parser/declarations/keywords.h"
 #include "parser/declarations/storage_records.h"
 #include "parser/declarations/structures.h"
 #include "parser/frame/parser.h"
@@ -244,25 +243,6 @@ struct ArrayWalk {
   }
 };
 
-// A cast before a pointer member's value: "(" followed by a type keyword, up to its ")".
-void skip_cast(Parser& p) {
-  const char*& c = p.cursor();
-  if (*c != '(') return;
-  const char* here = c;
-  ++c;
-  p.skip_blanks();
-  p.kw.keyword_probe = true;
-  const bool type = match_keyword(p) == 1;
-  p.kw.keyword_probe = false;
-  if (!type) {
-    c = here;
-    return;
-  }
-  while (*c != ')' && *c != '\0' && *c != ';') ++c;
-  if (*c == ')') ++c;
-  p.skip_blanks();
-}
-
 // Bit fields sharing a unit become one value: each field's constant masked and shifted.
 struct BitUnit {
   bool open = false;
@@ -409,7 +389,9 @@ int struct_initializer(Parser& p, symbol_entry& object) {
         const bool internal = (member.sy_place_flags & place_flag::internal) != 0 &&
                               (member.sy_place_flags & place_flag::near_function) == 0;
         size = banked ? sizes[ps::row_banked_ptr] : internal ? sizes[ps::row_near_ptr] : sizes[ps::row_far_ptr];
-        skip_cast(p);
+        // A cast before the value names the member's type: the member's own kind decides.
+        while (skip_value_cast(p)) {
+        }
         if (*c == '"' && lone_string_literal(c)) {
           r = pointer_string_element(p, k.I && !k.C ? near_type : banked ? banked_pointer_type : far_type);
         } else {

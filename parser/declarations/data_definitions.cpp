@@ -127,6 +127,9 @@ bool pointer_value(Parser& p, const Placement& k, const symbol_entry& e) {
 }
 
 void function_pointer_value(Parser& p, const Placement& k, const symbol_entry& e) {
+  // A cast before the value names a pointer-to-function type: the object's own kind decides.
+  while (skip_value_cast(p)) {
+  }
   const std::string text = collect_initializer(p, true);
   // A number (perhaps in parentheses) must be the null pointer constant 0.
   const std::size_t first = text.find_first_not_of(" \t(");

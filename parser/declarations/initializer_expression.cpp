@@ -79,6 +79,7 @@ struct value {
   std::int64_t step = 1;      // bytes for + 1
   bool designator = false;    // names an object (a name, element or member), not a computed pointer
   bool in_bank = false;       // the object named lies in a bank: its address holds the bank byte
+  bool code = false;          // the address of a function (in a bank where code is banked)
   designation place;
 
   bool constant() const { return kind == initializer_value::form::constant; }
@@ -759,6 +760,10 @@ class reader {
       e.sy_qual_flags |= qual_flag::referenced;
       v.step = 1;
       v.size = far_pointer_size();
+      // A function in banked code (all of it under -mc, -ml and -b, or one declared banked) is
+      // reached through its bank entry: its address holds the bank.
+      v.code = true;
+      v.in_bank = (e.sy_place_flags & place_flag::banked) != 0;
       return true;
     }
     if ((e.sy_struct_flags & struct_flag::tag) != 0 || (e.sy_kind & kind::frame_local) != 0) {
@@ -824,6 +829,7 @@ bool translate_initializer(Parser& p, initializer_value& out, bool integer_only)
     }
     out.value = v.offset;
     out.place = v.in_bank ? address_place::bank : address_place::common;
+    out.code = v.code;
   } else {
     out.text = v.text;
   }

@@ -27,6 +27,8 @@ struct initializer_value {
   // address: where the object it names lies (a bank, or common memory: a string, a function,
   // any other object).
   address_place place = address_place::unknown;
+  // address: a function's address, not an object's.
+  bool code = false;
 };
 
 // Translate the value at the cursor, up to the ',' (outside parentheses and brackets), ';', '{',

@@ -9,6 +9,7 @@
 
 #include "parser/declarations/data_definitions.h"
 #include "parser/declarations/initializer_expression.h"
+#include "parser/declarations/keywords.h"
 #include "parser/declarations/storage_records.h"
 #include "parser/expressions/char_constant.h"
 #include "parser/expressions/constant_expression.h"
@@ -157,9 +158,12 @@ record_word string_word(const Placement& k) {
 std::string numbered(std::string_view prefix, int n) { return std::string(prefix) + std::to_string(n); }
 
 
-// A function-pointer value: a number, or the name of a function.
+// A function-pointer value: a number, or the name of a function. A cast before it is stepped
+// over: the element's own kind decides how the value is stored.
 bool function_value(Parser& p, std::string& out) {
   const char*& c = p.cursor();
+  while (skip_value_cast(p)) {
+  }
   if (is_digit(*c)) return number_text(p, out);
   if (*c == '&') {
     ++c;
@@ -190,7 +194,12 @@ bool function_value(Parser& p, std::string& out) {
 // the message.
 bool address_fits(Parser& p, const initializer_value& v, pointer_kind_id to) {
   if (v.kind != initializer_value::form::address) return true;
-  const pointer_kind_id from = v.place == address_place::bank ? pointer_kind_id::banked_data : pointer_kind_id::data;
+  // A function in banked code is its bank entry's three bytes, which a two-byte data pointer
+  // cannot hold; any other function's address is a two-byte code address.
+  const bool in_bank = v.place == address_place::bank;
+  const pointer_kind_id from = v.code ? (in_bank ? pointer_kind_id::banked_code : pointer_kind_id::code)
+                               : in_bank ? pointer_kind_id::banked_data
+                                         : pointer_kind_id::data;
   if (convert_pointer(from, v.place, to, pointer_use::initializer) != conversion_outcome::refused) return true;
   report(p.diag, msg::banked_data_mismatch);
   return false;
@@ -212,6 +221,37 @@ bool element_value_text(Parser& p, const element_kind& ek, std::string& out) {
 }
 
 }  // namespace
+
+bool skip_value_cast(Parser& p) {
+  const char*& c = p.cursor();
+  if (*c != '(') return false;
+  const char* here = c;
+  const int line = p.diag.line_number;
+  ++c;
+  p.skip_blanks();
+  p.kw.keyword_probe = true;
+  const bool type = match_keyword(p) == 1;
+  p.kw.keyword_probe = false;
+  if (!type) {
+    c = here;
+    p.diag.line_number = line;
+    return false;
+  }
+  int depth = 1;
+  while (*c != '\0' && *c != ';' && depth > 0) {
+    if (*c == '(') ++depth;
+    if (*c == ')') --depth;
+    if (*c == '\n') ++p.diag.line_number;
+    ++c;
+  }
+  if (depth != 0) {
+    c = here;
+    p.diag.line_number = line;
+    return false;
+  }
+  p.skip_blanks();
+  return true;
+}
 
 std::int64_t fitted_to_element(std::int64_t value, std::uint8_t t) {
   if (t == 1 && (value < -128 || value > 255)) return static_cast<std::int8_t>(static_cast<std::uint8_t>(value & 0xFF));

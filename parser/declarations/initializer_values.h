@@ -65,6 +65,11 @@ int flush_pointer_strings(Parser& p);
 // characters and the zero. Without `keep` the literal is only read and measured (0).
 int queue_pointer_string(Parser& p, std::uint32_t& elements, bool keep = true);
 
+// A cast before an address value ("(any_fn)get", "(int (*)(int))g", "(char *)&x"): an opening
+// parenthesis with a type word or a type name after it, stepped over to its matching ')'. The
+// cursor is left on the value; anything else leaves it where it was. True when one was taken.
+bool skip_value_cast(Parser& p);
+
 // Skip the rest of a failed initializer up to its ';' (not consumed), across the sections its
 // braces end.
 void skip_initializer(Parser& p);

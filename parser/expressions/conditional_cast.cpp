@@ -27,6 +27,7 @@ struct cast_type {
   int pointer_kind = 0;  // 11 banked, 12 near, 13 far, 0 none
   bool function_pointer = false;  // a pointer to function: stars counts its own level
   bool function_pointers = false;  // a pointer to pointers to function: stars counts both levels
+  bool kind_word = false;  // the pointer kind was named by a word, not the model's default
 };
 
 cast_type descriptor(const operand_entry& t) {
@@ -37,6 +38,7 @@ cast_type descriptor(const operand_entry& t) {
   d.pointer_kind = static_cast<unsigned char>(t.text[3]);
   d.function_pointer = t.text[cast_function_pointer_byte] == cast_function_pointer;
   d.function_pointers = t.text[cast_function_pointer_byte] == cast_function_pointers;
+  d.kind_word = t.text[cast_kind_word_byte] != 0;
   return d;
 }
 
@@ -578,7 +580,9 @@ int handle_cast(Parser& p) {
     }
     return 0;
   }
-  // The value has the pointer levels of the type it is cast to.
+  // The kind of the value's own pointer level, as its declaration gave it, before the value
+  // takes the pointer levels of the type it is cast to.
+  const known_kind own_level = is_pointer(v) ? level_kind(v, v.vw_indirection) : known_kind{};
   e.s.sy_level_kinds = t_entry.s.sy_level_kinds;
 
   if (is_literal(v)) {
@@ -708,7 +712,8 @@ int handle_cast(Parser& p) {
     const bool common_function = is_function(v) && p.opt.large_data_flag && !p.opt.large_code_flag;
     // Whether a data pointer has the three bytes that hold a code bank: not under the large data
     // model with -i, where a data pointer is a two-byte page-zero pointer.
-    const bool code_bank_held = p.opt.banked_pointer_types();
+    // A pointer named `banked` has them under every model.
+    const bool code_bank_held = p.opt.banked_pointer_types() || (t.kind_word && t.pointer_kind == 11);
     // A two-byte data pointer cannot hold the bank of a function in banked code, nor the bank
     // byte of a three-byte pointer to one: refused, as the way back to a pointer to function is.
     if (!t.function_pointer && !t.function_pointers && p.opt.large_code_flag && banked(v) &&
@@ -723,13 +728,21 @@ int handle_cast(Parser& p) {
                              v.vw_indirection > 0 && (held_address(v) || !is_address(v));
     const bool plain_value_widened = t.pointer_kind == 11 && !t.function_pointer && !p.opt.banked_data_pointers() &&
                                      !p.opt.banked_default_flag && plain_value;
+    // An array of internal data in page zero, named and cast to a banked pointer, goes with the
+    // common bank byte as its name given to a banked pointer does: widened here (as a code
+    // address is, the bank byte under its address), where it is still the array's name.
+    const bool page_zero_array_widened = t.pointer_kind == 11 && t.kind_word && !t.function_pointer &&
+                                         !t.function_pointers && !p.opt.banked_default_flag && !banked(v) &&
+                                         page_zero(v) && !is_literal(v) && v.vw_dims_left != 0 &&
+                                         v.vw_dim_count == static_cast<std::uint8_t>(v.vw_dims_left) &&
+                                         !held_address(v) && !acc && !is_reg(v) && !designator;
     // Under -b -i a data pointer still has three bytes: a banked function's address goes as
     // its three bytes there too.
-    if (plain_value_widened ||
+    if (plain_value_widened || page_zero_array_widened ||
         (t.pointer_kind == 11 && !t.function_pointer && !t.function_pointers &&
          (p.opt.banked_data_pointers() || (banked_function && code_bank_held)) && !page_zero(v) &&
          ((!banked(v) && (designator || is_function_pointer(v))) || banked_function || common_function))) {
-      widen_code_address(p, e, designator || common_function, acc, banked_function);
+      widen_code_address(p, e, designator || common_function || page_zero_array_widened, acc, banked_function);
       take_target_pointee();
       take_target_sign();
       e.s.sy_indirection = static_cast<std::uint8_t>(t.stars);
@@ -745,6 +758,12 @@ int handle_cast(Parser& p) {
     // A three-byte pointer to function (banked code) holds a bank and an address, not the
     // char or long its function returns: it converts as a banked pointer.
     if (is_function_pointer(v) && banked(v) && !designator) from = banked_kind().pointer_class;
+    // A pointer object declared with three bytes holds a banked pointer whatever class its value
+    // has under the model (a plain pointer object in a bank under -b -i): it is read whole.
+    if (own_level && *own_level == pointer_kind_id::banked_data && !array && !designator && !is_function_pointer(v) &&
+        !is_address(v) && !acc && !is_reg(v) && banked(v)) {
+      from = banked_kind().pointer_class;
+    }
     bool converted = false;
     const auto row_of = [](std::uint8_t cls) { return cls == ps::class_char ? 1 : cls == ps::class_int ? 2 : cls == ps::class_long ? 3 : 0; };
     const int from_code = row_of(from);

@@ -304,13 +304,20 @@ type_name_read read_sized_type_name(Parser& p, const char*& c, type_name_size& t
   bool any = false;
   bool is_long = false;
   bool is_unsigned = false;
+  // A kind word names the kind of the outermost pointer level, as in a declaration: `banked`
+  // (and `far` where it means banked) three bytes, `near` two.
+  bool banked_word = false;
+  bool near_word = false;
   const auto name_char = [](char k) { return is_letter(k) || is_digit(k) || k == '_' || k == '$'; };
   for (;;) {
     skip_type_blanks(p, c);
     const char* w = c;
     std::string word;
     while (name_char(*c)) word += *c++;
-    if (word == "unsigned" || word == "signed" || word == "const" || word == "volatile") {
+    if (word == "banked" || word == "far" || word == "near") {
+      if (word == "near") near_word = true, banked_word = false;
+      else if (word == "banked" || pass_support::state().far_is_banked_flag != 0) banked_word = true, near_word = false;
+    } else if (word == "unsigned" || word == "signed" || word == "const" || word == "volatile") {
       any = true;
       if (word == "unsigned") is_unsigned = true;
       if (base == 0) base = int_size, integer = pass_support::class_int;
@@ -368,20 +375,21 @@ type_name_read read_sized_type_name(Parser& p, const char*& c, type_name_size& t
   // where the model's pointer objects are, with its bank byte.
   const std::uint32_t pointer = sizes[pass_support::row_far_ptr];
   const std::uint32_t data_pointer = p.opt.banked_pointer_types() ? sizes[pass_support::row_banked_ptr] : pointer;
+  const std::uint32_t own_pointer = banked_word ? sizes[pass_support::row_banked_ptr] : near_word ? pointer : data_pointer;
   // A pointer to functions ("int (*)(int)"), also to ones that return a pointer to function
   // ("int (*(*)(char))(int)").
   const char* returned_end = returned_function_pointer_type_end(c);
   if (const char* end = returned_end != nullptr ? returned_end : function_pointer_type_end(c)) {
     // Under banked code a pointer to functions holds the bank byte too; a pointer to such
-    // pointers is a data pointer.
+    // pointers is a data pointer, banked where code is (those pointers lie in a bank).
     const bool single = returned_end != nullptr || single_function_pointer_type(c);
     for (; c < end; ++c) {
       if (*c == '\n') ++p.diag.line_number;
     }
     t.pointer = true;
     t.pointee = 1;
-    t.size = !single                  ? data_pointer
-             : p.opt.large_code_flag ? sizes[pass_support::row_banked_ptr]
+    t.size = !single                  ? (p.opt.large_code_flag && !near_word ? sizes[pass_support::row_banked_ptr] : own_pointer)
+             : banked_word || p.opt.large_code_flag ? sizes[pass_support::row_banked_ptr]
                                      : pointer;
     return type_name_read::type;
   }
@@ -392,21 +400,21 @@ type_name_read read_sized_type_name(Parser& p, const char*& c, type_name_size& t
     for (int i = 0; i < rows.count; ++i) row *= rows.dims[static_cast<std::size_t>(i)];
     t.pointer = true;
     t.pointee = row;
-    t.size = data_pointer;
+    t.size = own_pointer;
     return type_name_read::type;
   }
   // An array type ("int [3]", "char *[4][2]"): its elements times their number.
   skip_type_blanks(p, c);
   if (*c == '[') {
     if (!read_rows(p, c, rows)) return type_name_read::error;
-    std::uint32_t size = stars > 0 ? data_pointer : base;
+    std::uint32_t size = stars > 0 ? own_pointer : base;
     for (int i = 0; i < rows.count; ++i) size *= rows.dims[static_cast<std::size_t>(i)];
     t.size = size;
     return type_name_read::type;
   }
   t.pointer = stars > 0;
   t.pointee = stars > 1 ? data_pointer : base;
-  t.size = t.pointer ? data_pointer : base;
+  t.size = t.pointer ? own_pointer : base;
   t.integer_class = t.pointer ? 0 : integer;
   t.is_unsigned = is_unsigned;
   return type_name_read::type;

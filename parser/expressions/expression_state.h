@@ -41,11 +41,13 @@ inline constexpr std::uint8_t cast = 0x08;
 }  // namespace literal_flag
 
 // One operand of an expression: a symbol's fields, the operand bytes, and the operand's text
-// (a name, a literal's digits, or a cast's type descriptor in its first five bytes: type code,
-// stars, sign mark, pointer kind, and 1 for a pointer to function or 2 for a pointer to such
-// pointers, whose functions' prototype is then the entry's sy_prototype). The text has its own
-// field, wider than a name, so that no number text can reach the other fields.
+// (a name, a literal's digits, or a cast's type descriptor in its first six bytes: type code,
+// stars, sign mark, pointer kind, 1 for a pointer to function or 2 for a pointer to such
+// pointers, whose functions' prototype is then the entry's sy_prototype, and 1 where a kind
+// word was written rather than the model's default taken). The text has its own field, wider
+// than a name, so that no number text can reach the other fields.
 inline constexpr std::size_t cast_function_pointer_byte = 4;
+inline constexpr std::size_t cast_kind_word_byte = 5;
 inline constexpr char cast_function_pointer = 1;
 inline constexpr char cast_function_pointers = 2;
 struct operand_entry {

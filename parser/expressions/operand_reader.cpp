@@ -239,9 +239,11 @@ flow sizeof_type(Parser& p, const type_words& w, bool near_kw, bool far_kw) {
   // under banked code: its three bytes.
   bool banked_pointer = false;
   if (p.skip_blanks() == '*' || row_type_at(p.cursor()) || function_pointer_end != nullptr) {
+    // A pointer to pointers to function is banked where code is too: those pointers of static
+    // storage lie in a bank, as a declared one says.
     banked_pointer = function_pointer_end == nullptr              ? p.opt.banked_pointer_types()
                      : returned_end != nullptr || single_function_pointer_type(p.cursor()) ? p.opt.large_code_flag
-                                                                : p.opt.banked_pointer_types();
+                                                                : p.opt.banked_pointer_types() || p.opt.large_code_flag;
     // A kind word names the pointer's kind, as it does in a declaration.
     if (w.banked || (far_kw && cs.far_is_banked_flag != 0)) banked_pointer = true;
     else if (near_kw) banked_pointer = false;
@@ -378,6 +380,7 @@ flow cast_type(Parser& p, const type_words& w, bool near_kw, bool far_kw) {
   e.text[1] = static_cast<char>(stars);
   e.text[2] = static_cast<char>(unsigned_mark);
   e.text[3] = static_cast<char>(pointer_kind);
+  e.text[cast_kind_word_byte] = static_cast<char>(near_kw || far_kw || w.banked ? 1 : 0);
   if (!push_operator(p, row::cast, 0)) return flow::stop;
   close_type_name(p);
   const flow f = push_leaf(p);

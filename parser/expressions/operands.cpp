@@ -113,7 +113,10 @@ bool row_for_array_pointer(const operand_view& v, int levels) {
 }
 
 bool points_to_object(const operand_view& v) {
-  if (v.vw_value_type == value_type::literal || (v.vw_kind & kind::function) != 0) return false;
+  if (v.vw_value_type == value_type::literal) return false;
+  // A table of pointers to function, or a pointer to such pointers, points to the pointers:
+  // objects. A function, or a pointer to one, points to code.
+  if ((v.vw_kind & kind::function) != 0) return (v.vw_kind & kind::function_pointer) != 0 && v.vw_indirection > 1;
   return v.vw_indirection > 0 || (v.vw_state & opnd::address_value) != 0 ||
          (v.vw_dim_count != 0 && v.vw_dim_count == v.vw_dims_left);
 }

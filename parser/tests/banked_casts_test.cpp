@@ -89,4 +89,97 @@ TEST(BankedCasts, AStringLiteralCastToAPointerStaysAnAddress) {
   }
 }
 
+// A cast before the value of a pointer object at file level names the object's own type (a
+// type name, a pointer to function written out, a kind word): the object's kind decides how the
+// value is stored, and a kind word in a type name measured for a dimension names the size of
+// the pointer's own level.
+TEST(BankedCasts, CastsInFileLevelPointerValues) {
+  const std::string head = "typedef int (*any_fn)(void);\nint get(void) { return 7; }\nint next(int v) { return v + 1; }\n"
+                           "char buf[4];\n";
+  const struct {
+    const char* what;
+    const char* option;
+    const char* declaration;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"a table of function pointers", "-ms", "any_fn t[2] = { (any_fn)get, 0 };\n",
+       {"define_init_storage mod=0x02 \"_t\" \"_get\"", "define_init_storage mod=0x02 \"\" \"0\""}},
+      {"a table of function pointers under banked code", "-mc", "any_fn t[2] = { (any_fn)get, 0 };\n",
+       {"define_banked_init_storage mod=0x0a \"_t\" \"_get\"", "define_banked_init_storage mod=0x0a \"\" \"0\""}},
+      {"a pointer to function, its type written out", "-ms", "int (*f)(int) = (int (*)(int))next;\n",
+       {"define_init_storage mod=0x02 \"_f\" \"_next\""}},
+      {"a member, its type written out", "-mc",
+       "struct ops { int k; int (*fn)(int); } o = { 1, (int (*)(int))next };\n",
+       {"define_init_storage mod=0x02 \"_o\" \"1\"", "define_init_storage mod=0x0a \"\" \"_next\""}},
+      {"a banked pointer given an array cast to its kind", "-ms", "banked char *bp = (banked char *)buf;\n",
+       {"define_banked_init_storage mod=0x0a \"_bp\" \"_buf\""}},
+      {"sizeof(banked char *) as a dimension", "-ms", "char a[sizeof(banked char *)];\n",
+       {"uninit_block mod=0x01 \"_a\" dim=3"}},
+      {"sizeof(near char *) as a dimension", "-b", "char a[sizeof(near char *)];\n",
+       {"banked_uninit_block mod=0x01 \"_a\" dim=2"}},
+      {"sizeof a pointer to function pointers under banked code", "-mc", "char a[sizeof(int (**)(int))];\n",
+       {"uninit_block mod=0x01 \"_a\" dim=3"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.what) + " " + c.option);
+    const Listed l = listed_run(head + c.declaration + "main()\n{\n}\n", {c.option});
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out, "");
+    EXPECT_TRUE(has_lines_in_order(l.listing, c.lines)) << l.listing;
+  }
+}
+
+// What a cast to a pointer reads and keeps: a three-byte pointer object in a bank under -b -i
+// is loaded whole before it is kept; a function cast to a pointer named banked keeps its bank
+// entry's three bytes under banked code, where a two-byte data pointer is refused (as the value
+// of a pointer object too, where a three-byte one holds it); a table of
+// function pointers goes to a void pointer as any object pointer does, refused only where it
+// lies in a bank and the void pointer has two bytes; an array in page zero cast to a banked
+// pointer goes as its name does.
+TEST(BankedCasts, PointerCastsReadAndKeepTheirKinds) {
+  const struct {
+    const char* what;
+    std::vector<std::string> options;
+    const char* input;
+    const char* out;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"a void pointer in a bank cast to a char pointer", {"-b", "-i"},
+       "void *vp;\nmain()\n{\n  char *c;\n  c = (char *)vp;\n}\n", "",
+       {"operand \"_vp\"", "ld_oper1 mod=0x0a", "operand \"+0\"", "st_oper1 mod=0x0a"}},
+      {"a function cast to a banked void pointer", {"-mc"},
+       "int twice(int x) { return x + x; }\nbanked void *p;\nmain()\n{\n  p = (banked void *)twice;\n}\n", "",
+       {"operand \"_twice\"", "ld_oper1_addr mod=0x0a", "st_oper1 mod=0x0a", "operand \"_p\"", "st_oper1 mod=0x0a"}},
+      {"a function cast to a void pointer", {"-mc"},
+       "int twice(int x) { return x + x; }\nvoid *p;\nmain()\n{\n  p = (void *)twice;\n}\n",
+       " : Line #     5 : Banked/Non-Banked Data Mismatch\n : Errors : 1  Warnings : 0\n", {}},
+      {"a table of function pointers given to a void pointer", {"-ms"},
+       "typedef int (*getter)(void);\ngetter tab[2];\nvoid *vp;\nmain()\n{\n  vp = tab;\n}\n", "", {}},
+      {"a table of function pointers given to a void pointer argument", {"-md"},
+       "typedef int (*getter)(void);\ngetter tab[2];\nvoid keep(void *p);\nmain()\n{\n  keep(tab);\n}\n", "", {}},
+      {"a table of function pointers in a bank given to a void pointer", {"-mc"},
+       "typedef int (*getter)(void);\ngetter tab[2];\nvoid *vp;\nmain()\n{\n  vp = tab;\n}\n",
+       " : Line #     6 : Banked/Non-Banked Data Mismatch\n : Errors : 1  Warnings : 0\n", {}},
+      {"a function in banked code as a void pointer's value", {"-mc"},
+       "int get(void) { return 7; }\nvoid *vp = (void *)get;\nmain()\n{\n}\n",
+       " : Line #     2 : Banked/Non-Banked Data Mismatch\n : Errors : 1  Warnings : 0\n", {}},
+      {"a function in banked code as a three-byte void pointer's value", {"-ml"},
+       "int get(void) { return 7; }\nvoid *vp = (void *)get;\nmain()\n{\n}\n", "",
+       {"define_banked_init_storage mod=0x0a \"_vp\" \"_get\""}},
+      {"an array in page zero cast to a banked pointer", {"-i"},
+       "char buf[4];\nmain()\n{\n  banked char *c;\n  c = (banked char *)buf;\n}\n", "",
+       {"ld_oper1_immed mod=0x0a", "operand \"_buf\"", "ld_oper1_addr mod=0x07"}},
+      {"an array in page zero cast to a banked pointer", {"-md", "-i"},
+       "char buf[4];\nmain()\n{\n  banked char *c;\n  c = (banked char *)buf;\n}\n", "",
+       {"ld_oper1_immed mod=0x0a", "operand \"_buf\"", "ld_oper1_addr mod=0x07"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.what) + " " + c.options.front());
+    const Listed l = listed_run(c.input, c.options);
+    EXPECT_EQ(l.exit_code, c.out[0] == '\0' ? 0 : 1);
+    EXPECT_EQ(l.out, c.out);
+    EXPECT_TRUE(has_lines_in_order(l.listing, c.lines)) << l.listing;
+  }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // Pointers to functions under banked code (-mc, -ml): three bytes with the bank byte for sizeof
 // of the type written out, in statements and in constant expressions; a pointer to such
-// pointers is a data pointer.
+// pointers is a data pointer, banked there as a declared one is (the pointers it reaches lie in
+// a bank).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,8 +27,8 @@ TEST(BankedCodePointerSizes, AFunctionPointerTypeTakesThreeBytes) {
     std::vector<std::string> lines;
   } cases[] = {
       {"-mc",
-       {"define_init_storage mod=0x01 \"_k\" \"3\"", "define_init_storage mod=0x01 \"\" \"2\"", "operand \"3\"",
-        "operand \"2\""}},
+       {"define_init_storage mod=0x01 \"_k\" \"3\"", "define_init_storage mod=0x01 \"\" \"3\"", "operand \"3\"",
+        "operand \"3\""}},
       {"-ml", {"define_banked_init_storage mod=0x01 \"_k\" \"3\"", "operand \"3\""}},
       {"",
        {"define_init_storage mod=0x01 \"_k\" \"2\"", "define_init_storage mod=0x01 \"\" \"2\"", "operand \"2\"",
