@@ -66,9 +66,8 @@ pointer_value value_kind(const Parser& p, const operand_view& v) {
     // address marked banked (an array, "&x") is the address of an object in a bank, and so is
     // an address computed from one: an element's or member's address ("&b[1]", three bytes
     // with their bank) or an array stepped ("b + 1", still an array's address).
-    // A plain member of a banked structure read or stepped carries the bank mark of where it
-    // was read from, not its kind: it is a two-byte address, and goes to a two-byte pointer
-    // as it is.
+    // (A value read or stepped whose type names its kind was answered above; one whose type
+    // does not, a cast's own level or a call's result, is told by its marks here.)
     const bool string = (v.vw_qual_flags & qual_flag::string_literal) != 0;
     const bool three_bytes = v.vw_value_type == ps::class_banked_address ||
                              v.vw_value_type == banked_kind().pointer_class;
