@@ -184,9 +184,6 @@ bool alloc_pointer_temp(Parser& p, const operand_view& v) {
 void leave_stored_value(Parser& p, operand_entry& te, const operand_entry& ve, const operand_view& target, int j,
                         bool literal, bool field_read_back) {
   ExpressionState& x = p.expr;
-  // The stored value is the result: it lies nowhere.
-  te.opnd_word_in_bank = false;
-  te.opnd_bank_in_common = false;
   const bool bit_field = (target.vw_struct_flags & struct_flag::bit_field) != 0;
   const bool is_unsigned = (target.vw_kind & kind::is_unsigned) != 0;
   if (literal && target.vw_indirection == 0 && j >= 1 && j <= 3) {

@@ -114,7 +114,13 @@ std::size_t argument_pointer_row(const Parser& p, const operand_view& v, const s
       (parameter->sy_kind & kind::function_pointer) != 0 && parameter->sy_indirection <= 1) {
     return ps::row_far_ptr;
   }
-  if (banked(v)) return ps::row_banked_ptr;
+  // A pointer value goes with its type's kind, not the bank mark of where it was read from or
+  // computed (a sum of a plain pointer in a temporary of banked data).
+  if (const known_kind k = value_level_kind(v); k && !code_value(v)) {
+    if (holds_bank(*k)) return ps::row_banked_ptr;
+  } else if (banked(v)) {
+    return ps::row_banked_ptr;
+  }
   if (page_zero(v) && !is_function(v) && !is_function_pointer(v)) return ps::row_near_ptr;
   return ps::row_far_ptr;
 }

@@ -65,12 +65,6 @@ struct operand_entry {
   // on with. The dimensions it had left then, -1 for no such sum: while as many are left, the
   // operand is that pointer.
   std::int8_t opnd_moved_dims = -1;
-  // A store target that lies in a bank and holds a two-byte pointer: a member whose own kind
-  // (fixed where its structure is defined) is two bytes, of a structure in a bank.
-  bool opnd_word_in_bank = false;
-  // The mirror: a store target that lies outside the banks (common memory, page zero) and holds
-  // a three-byte pointer: a member whose own kind is three bytes, of a structure outside the banks.
-  bool opnd_bank_in_common = false;
   // An address of an object in common memory ("&x", "&s.m", "&a[i]" of a plain object or
   // array) loaded as a two-byte value: where it meets a three-byte pointer it is still a known
   // address of common memory, and is widened with that bank byte.

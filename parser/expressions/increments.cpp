@@ -487,8 +487,6 @@ int indirection_operator(Parser& p) {
                      ((v.vw_state & opnd::address_value) != 0 && !held && !reg));
 
   if (store_target) {
-    if (word_pointee) e.opnd_word_in_bank = true;
-    if (whole_pointee) e.opnd_bank_in_common = true;
     if (temporary || reg) {
       e.opnd_state = static_cast<std::uint8_t>(e.opnd_state | opnd::through_pointer);
       e.s.sy_indirection = new_levels;

@@ -605,9 +605,6 @@ int index_handler(Parser& p, elements el) {
   if (whole_elements && element_value) {
     out.s.sy_place_flags = u8((out.s.sy_place_flags & ~(place_flag::internal | place_flag::near_pointer)) | place_flag::banked);
   }
-  // A store target: the element lies where the indexed pointer points, and holds its own kind.
-  if (res == result::store_target && word_elements) out.opnd_word_in_bank = true;
-  if (res == result::store_target && whole_elements) out.opnd_bank_in_common = true;
   // The two-byte address of an element of an array in common memory (not one a pointer holds).
   out.opnd_common_address = res == result::address_of && !common_bank_address &&
                             (j.kind == kind_of::far || (j.kind == kind_of::internal && (L->vw_kind & (kind::frame_local | kind::temporary)) == kind::frame_local)) &&

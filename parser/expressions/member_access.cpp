@@ -489,9 +489,6 @@ int member_handler(Parser& p, bool arrow) {
     se.s.sy_kind = u8((se.s.sy_kind & ~(kind::register_variable | kind::temporary)) | me.s.sy_kind | (got ? kind::temporary : 0));
     se.s.sy_value_type = kind_values(mkind).pointer_class;
     se.s.sy_base_type = me.s.sy_base_type;
-    // The target lies in the bank and holds the member's own two-byte kind.
-    se.opnd_word_in_bank = word_in_bank;
-    se.opnd_bank_in_common = bank_in_common;
     se.s.sy_struct_flags = member_struct_flags(me.s.sy_struct_flags);
     if (bit_field) se.s.sy_struct_flags = u8(se.s.sy_struct_flags | struct_flag::bit_field);
     se.s.sy_field_start = me.s.sy_field_start;

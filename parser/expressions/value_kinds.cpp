@@ -22,6 +22,13 @@ known_kind pointee_kind(const operand_view& v) {
   return level_kind(v, level);
 }
 
+known_kind value_level_kind(const operand_view& v) {
+  if (is_address(v) || v.vw_dims_left != 0 || v.vw_indirection < 1 || (v.vw_kind & kind::function) != 0) {
+    return known_kind{};
+  }
+  return level_kind(v, v.vw_indirection);
+}
+
 bool code_value(const operand_view& v) {
   return (v.vw_kind & kind::function) != 0 && !(is_function_pointer(v) && v.vw_indirection > 1);
 }
@@ -44,15 +51,23 @@ pointer_value value_kind(const Parser& p, const operand_view& v) {
     const address_place where = banked(v) ? address_place::bank : address_place::common;
     return {banked_code_value ? banked_code : code, known || is_function(v) ? where : address_place::unknown};
   }
+  // A pointer's value has the kind of its type's level, whatever mark the place it was read
+  // from or the temporary it was computed in left on it. A three-byte value of a plain pointer
+  // type (a plain pointer kept whole in a banked section) points into common memory.
+  if (const known_kind k = value_level_kind(v)) {
+    const bool three_byte_class =
+        v.vw_value_type == ps::class_banked_address || v.vw_value_type == banked_kind().pointer_class;
+    const bool plain_kept_whole = holds_bank(*k) && !three_byte_class;
+    return {*k, loaded_common_address(v) || plain_kept_whole ? address_place::common : address_place::unknown};
+  }
   if (banked(v)) {
     if (declared_banked_pointer(v)) return {banked_data, address_place::unknown};
     // A string lies in common memory (its bank entry names the common bank); an object's own
     // address marked banked (an array, "&x") is the address of an object in a bank, and so is
     // an address computed from one: an element's or member's address ("&b[1]", three bytes
     // with their bank) or an array stepped ("b + 1", still an array's address).
-    // A plain member of a banked structure read or stepped carries the bank mark of where it
-    // was read from, not its kind: it is a two-byte address, and goes to a two-byte pointer
-    // as it is.
+    // (A value read or stepped whose type names its kind was answered above; one whose type
+    // does not, a cast's own level or a call's result, is told by its marks here.)
     const bool string = (v.vw_qual_flags & qual_flag::string_literal) != 0;
     const bool three_bytes = v.vw_value_type == ps::class_banked_address ||
                              v.vw_value_type == banked_kind().pointer_class;
@@ -84,12 +99,26 @@ bool loaded_common_address(const operand_view& v) {
          (!is_address(v) || held_address(v) || in_oper1(v));
 }
 
+namespace {
+
+// The kind of the data pointer a store target reached through a pointer holds: its level of
+// the target's type (a member's is fixed where its structure is defined), whatever bank the
+// object holding it lies in.
+known_kind stored_data_kind(const operand_view& target) {
+  if (!through_pointer(target) || (target.vw_kind & kind::function_pointer) != 0) return known_kind{};
+  return level_kind(target, target.vw_indirection);
+}
+
+}  // namespace
+
 bool two_bytes_in_bank(const operand_view& target) {
-  return through_pointer(target) && banked(target) && target.vw_entry != nullptr && target.vw_entry->opnd_word_in_bank;
+  const known_kind k = stored_data_kind(target);
+  return k && banked(target) && !holds_bank(*k);
 }
 
 bool three_bytes_in_common(const operand_view& target) {
-  return through_pointer(target) && !banked(target) && target.vw_entry != nullptr && target.vw_entry->opnd_bank_in_common;
+  const known_kind k = stored_data_kind(target);
+  return k && !banked(target) && holds_bank(*k);
 }
 
 pointer_kind_id target_kind(const Parser& p, const operand_view& target) {

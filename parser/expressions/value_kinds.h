@@ -24,6 +24,10 @@ known_kind level_kind(const operand_view& v, int level);
 // "*" step by and read.
 known_kind pointee_kind(const operand_view& v);
 
+// The kind of a pointer value's own level (a pointer read, stepped or computed, not an
+// address known where it is compiled), where its type gives it.
+known_kind value_level_kind(const operand_view& v);
+
 // A value that addresses code: a function, or the value of a pointer to function (a pointer to
 // function pointers holds a data address).
 bool code_value(const operand_view& v);
