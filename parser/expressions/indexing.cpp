@@ -587,10 +587,13 @@ int index_handler(Parser& p, elements el) {
   // A store target: the element lies where the indexed pointer points, and holds its own kind.
   if (res == result::store_target && word_elements) out.opnd_word_in_bank = true;
   if (res == result::store_target && whole_elements) out.opnd_bank_in_common = true;
-  // The two-byte address of an element of an array in common memory (not one a pointer holds).
-  out.opnd_common_address = res == result::address_of && !common_bank_address &&
-                            (j.kind == kind_of::far || (j.kind == kind_of::internal && (L->vw_kind & (kind::frame_local | kind::temporary)) == kind::frame_local)) &&
-                            (j.f == form::folded || j.f == form::array_index) && !j.function_pointer;
+  // The two-byte address of an element of an array in common memory (not one a pointer holds),
+  // or of an array member of a structure there, whose address came as such ("&s.name[1]").
+  const bool common_array_member = j.saved.opnd_common_address && !j.banked;
+  out.opnd_common_address = res == result::address_of && !common_bank_address && !j.function_pointer &&
+                            (common_array_member ||
+                             ((j.kind == kind_of::far || (j.kind == kind_of::internal && (L->vw_kind & (kind::frame_local | kind::temporary)) == kind::frame_local)) &&
+                              (j.f == form::folded || j.f == form::array_index)));
   if (common_bank_address) {
     out.s.sy_value_type = kind_values(kind_of::banked).pointer_class;
     out.s.sy_place_flags = u8(out.s.sy_place_flags | place_flag::banked);
