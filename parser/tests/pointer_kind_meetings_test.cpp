@@ -221,13 +221,15 @@ TEST(PointerKindMeetings, ArrayNamesMeetBankedPointers) {
 
 // A function whose type is a typedef of a banked data pointer returns that pointer whole, as
 // three bytes, and the call reads three; the word makes no banked function. A pointer to a
-// structure the same way.
+// structure the same way, and a banked pointer to banked structure pointers.
 TEST(PointerKindMeetings, ATypedefOfABankedPointerIsReturnedWhole) {
   const std::string sources[] = {
       "typedef banked char *bstr;\nbanked char t[4];\nbstr at(int i);\nbstr at(int i)\n{\n  return t + i;\n}\n"
       "main()\n{\n  bstr p;\n  p = at(1);\n}\n",
       "struct nd { int k; char c; };\ntypedef banked struct nd *bstr;\nbanked struct nd t[4];\nbstr at(int i);\n"
       "bstr at(int i)\n{\n  return t + i;\n}\nmain()\n{\n  bstr p;\n  p = at(1);\n}\n",
+      "struct nd { int k; banked struct nd *nx; };\ntypedef banked struct nd *bref;\ntypedef banked bref *blink;\n"
+      "banked bref links[4];\nblink at(int i)\n{\n  return links + i;\n}\nmain()\n{\n  blink p;\n  p = at(1);\n}\n",
   };
   for (const std::string& source : sources)
   for (const std::vector<std::string>& model : {std::vector<std::string>{"-ms"}, {"-mc"}, {"-i"}, {"-md", "-i"}}) {
