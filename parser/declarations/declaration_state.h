@@ -133,6 +133,9 @@ struct DeclState {
     std::string declarator;
     bool banked_pointer = false;  // a banked data pointer: "typedef banked char *bstr;"
     bool structure = false;       // of a structure or union type
+    // A banked pointer to pointers, its word naming the pointer declared: its levels
+    // ("typedef banked eref *elink;" 2), else 0.
+    int banked_levels = 0;
   };
   std::vector<typedef_form> typedef_forms;
   bool typedef_flag = false;         // "typedef" begins this declaration
@@ -142,6 +145,9 @@ struct DeclState {
   // pointer's kind, so a function declared with it returns a banked pointer and is not itself
   // banked by the word.
   bool banked_pointer_typedef = false;
+  // The levels of a typedef of a banked pointer to pointers the declaration's type is (see
+  // typedef_form::banked_levels), else 0: a function declared with it returns a banked pointer.
+  int banked_typedef_levels = 0;
   // The declarator puts pointer levels above such a type name ("bstr *p"): the banked word
   // names the pointers it points to (level 1), not the pointer declared.
   bool banked_level_below = false;

@@ -175,7 +175,8 @@ namespace {
 }  // namespace
 
 bool returns_typedef_banked_pointer(const DeclState& d) {
-  return d.banked_pointer_typedef && d.pointer_decl_flag && d.pointer_levels == 1 && !d.function_pointer_flag &&
+  const int typedef_levels = d.banked_pointer_typedef ? 1 : d.banked_typedef_levels;
+  return typedef_levels > 0 && d.pointer_decl_flag && d.pointer_levels == typedef_levels && !d.function_pointer_flag &&
          !d.returns_function_pointer && !d.returns_function_pointers && d.returned_rows.empty();
 }
 

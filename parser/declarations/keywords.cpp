@@ -396,6 +396,7 @@ void clear_specifiers(Parser& p) {
   d.near_decl_flag = false;
   d.typedef_flag = d.typedef_form_pending = false;
   d.banked_pointer_typedef = d.banked_level_below = false;
+  d.banked_typedef_levels = 0;
 }
 
 }  // namespace vccpa

@@ -229,6 +229,7 @@ bool write_typedef_name(Parser& p, const symbol_entry& name, bool type_name) {
     d.typedef_form_pending = true;
     d.typedef_declarator = form.declarator;
     d.banked_pointer_typedef = form.banked_pointer;
+    d.banked_typedef_levels = form.banked_levels;
   }
   if (!rewrite_section(p, start, end, text)) return false;
   p.cursor() = start;
@@ -323,6 +324,8 @@ bool take_typedef_form(Parser& p, const std::string& structure_words) {
   std::string shape = form.declarator;
   std::erase_if(shape, [](char k) { return k == ' ' || k == '\t' || k == '\n'; });
   form.banked_pointer = d.banked_decl_flag && shape == "*@";
+  const std::size_t stars = shape.find_first_not_of('*');
+  if (d.banked_decl_flag && stars != std::string::npos && stars >= 2 && shape.substr(stars) == "@") form.banked_levels = static_cast<int>(stars);
   form.structure = !structure_words.empty();
   d.typedef_forms.push_back(form);
   clear_name_area(t);

@@ -605,10 +605,13 @@ int index_handler(Parser& p, elements el) {
   if (whole_elements && element_value) {
     out.s.sy_place_flags = u8((out.s.sy_place_flags & ~(place_flag::internal | place_flag::near_pointer)) | place_flag::banked);
   }
-  // The two-byte address of an element of an array in common memory (not one a pointer holds).
-  out.opnd_common_address = res == result::address_of && !common_bank_address &&
-                            (j.kind == kind_of::far || (j.kind == kind_of::internal && (L->vw_kind & (kind::frame_local | kind::temporary)) == kind::frame_local)) &&
-                            (j.f == form::folded || j.f == form::array_index) && !j.function_pointer;
+  // The two-byte address of an element of an array in common memory (not one a pointer holds),
+  // or of an array member of a structure there, whose address came as such ("&s.name[1]").
+  const bool common_array_member = j.saved.opnd_common_address && !j.banked;
+  out.opnd_common_address = res == result::address_of && !common_bank_address && !j.function_pointer &&
+                            (common_array_member ||
+                             ((j.kind == kind_of::far || (j.kind == kind_of::internal && (L->vw_kind & (kind::frame_local | kind::temporary)) == kind::frame_local)) &&
+                              (j.f == form::folded || j.f == form::array_index)));
   if (common_bank_address) {
     out.s.sy_value_type = kind_values(kind_of::banked).pointer_class;
     out.s.sy_place_flags = u8(out.s.sy_place_flags | place_flag::banked);

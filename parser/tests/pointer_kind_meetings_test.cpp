@@ -127,7 +127,8 @@ TEST(PointerKindMeetings, AddressesOfCommonMemoryGoAsTwoBytes) {
 }
 
 // An address of common memory loaded as a two-byte value ("&x", a member's or a plain array
-// element's address, an array member of a named structure, an array stepped by an integer)
+// element's address, an array member of a named structure or an element's address in it, an
+// array stepped by an integer)
 // meets a three-byte pointer as the array's name does: widened in __oper1 with the common bank
 // byte (a byte 0 under the two bytes) where plain pointers have two bytes. Under -i data at file
 // level lies in page zero, which no banked pointer reaches: refused there.
@@ -156,6 +157,12 @@ TEST(PointerKindMeetings, LoadedAddressesOfCommonMemoryWiden) {
       {"an array member of pointers passed",
        "struct sc { int n; char *slot[4]; } s;\nint first(banked char **pp);\nmain()\n{\n  first(s.slot);\n}\n",
        "Line #     5 : Function Argument #1 Banked Mismatch"},
+      {"an array member's element address assigned",
+       "struct sc { int n; char name[6]; } s;\nmain()\n{\n  banked char *bp;\n  bp = &s.name[1];\n}\n",
+       "Line #     5 : Banked/Non-Banked Data Mismatch"},
+      {"an array member's element address passed, a variable index",
+       "struct sc { int n; int score[3]; } s;\nint put(banked int *p);\nmain()\n{\n  int i = 2;\n  put(&s.score[i]);\n}\n",
+       "Line #     6 : Function Argument #1 Banked Mismatch"},
       {"\"&x\" in a local initializer", "int x;\nmain()\n{\n  banked int *ip = &x;\n}\n",
        "Line #     4 : Banked/Non-Banked Data Mismatch"},
       {"a local's address assigned", "main()\n{\n  int x;\n  banked int *ip;\n  ip = &x;\n}\n", nullptr},
@@ -214,13 +221,15 @@ TEST(PointerKindMeetings, ArrayNamesMeetBankedPointers) {
 
 // A function whose type is a typedef of a banked data pointer returns that pointer whole, as
 // three bytes, and the call reads three; the word makes no banked function. A pointer to a
-// structure the same way.
+// structure the same way, and a banked pointer to banked structure pointers.
 TEST(PointerKindMeetings, ATypedefOfABankedPointerIsReturnedWhole) {
   const std::string sources[] = {
       "typedef banked char *bstr;\nbanked char t[4];\nbstr at(int i);\nbstr at(int i)\n{\n  return t + i;\n}\n"
       "main()\n{\n  bstr p;\n  p = at(1);\n}\n",
       "struct nd { int k; char c; };\ntypedef banked struct nd *bstr;\nbanked struct nd t[4];\nbstr at(int i);\n"
       "bstr at(int i)\n{\n  return t + i;\n}\nmain()\n{\n  bstr p;\n  p = at(1);\n}\n",
+      "struct nd { int k; banked struct nd *nx; };\ntypedef banked struct nd *bref;\ntypedef banked bref *blink;\n"
+      "banked bref links[4];\nblink at(int i)\n{\n  return links + i;\n}\nmain()\n{\n  blink p;\n  p = at(1);\n}\n",
   };
   for (const std::string& source : sources)
   for (const std::vector<std::string>& model : {std::vector<std::string>{"-ms"}, {"-mc"}, {"-i"}, {"-md", "-i"}}) {

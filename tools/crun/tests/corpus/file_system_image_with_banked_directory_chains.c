@@ -1,4 +1,3 @@
-/* known fault: a function returning a typedef of a banked pointer to banked pointers, and a variable of it, are refused "Banked/Non-Banked Data Mismatch" */
 /* a small file-system image: the directory entries and the data blocks lie in a bank; each
    directory keeps its entries on a chain of banked pointers, looked up and unlinked through a
    pointer to the link that reaches an entry; files are written and read back block by block
