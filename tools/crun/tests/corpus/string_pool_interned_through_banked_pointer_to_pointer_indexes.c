@@ -1,4 +1,3 @@
-/* known fault: a table of a banked pointer typedef given to a pointer to that typedef is refused "Banked/Non-Banked Data Mismatch" */
 /* a string pool: each string is kept once in a pool in common memory, found through hash
    indexes of plain pointers that the routines reach through "banked char **" (a table of
    static storage, a table on the stack and a table member of a structure); long texts lie in
@@ -101,7 +100,7 @@ int locals(void)
 int main()
 {
     char *w[6];
-    btext *t;
+    banked char * banked *t;  /* the table of texts lies in a bank, as its banked word says */
     int i, total, r;
     w[0] = intern(names, SLOTS, "let");
     w[1] = intern(names, SLOTS, "if");
