@@ -136,6 +136,8 @@ struct DeclState {
     // A banked pointer to pointers, its word naming the pointer declared: its levels
     // ("typedef banked eref *elink;" 2), else 0.
     int banked_levels = 0;
+    // The pointers it points to are banked too ("typedef banked bstr *blink;"): level 1.
+    bool banked_inner = false;
   };
   std::vector<typedef_form> typedef_forms;
   bool typedef_flag = false;         // "typedef" begins this declaration
@@ -151,6 +153,10 @@ struct DeclState {
   // The declarator puts pointer levels above such a type name ("bstr *p"): the banked word
   // names the pointers it points to (level 1), not the pointer declared.
   bool banked_level_below = false;
+  // The banked word was written before the type name too ("banked bstr *p"): the pointer
+  // declared is banked as well as the pointers it points to.
+  bool banked_word_before_type_name = false;
+  bool banked_inner_typedef = false;  // the type name's typedef_form::banked_inner
   // The text of the declarator last given the form: [written_at, written_end).
   const char* typedef_form_written_at = nullptr;
   const char* typedef_form_written_end = nullptr;

@@ -395,7 +395,7 @@ void clear_specifiers(Parser& p) {
   if (d.near_decl_flag) p.opt.internal_flag = p.opt.internal_default;
   d.near_decl_flag = false;
   d.typedef_flag = d.typedef_form_pending = false;
-  d.banked_pointer_typedef = d.banked_level_below = false;
+  d.banked_pointer_typedef = d.banked_level_below = d.banked_word_before_type_name = d.banked_inner_typedef = false;
   d.banked_typedef_levels = 0;
 }
 

@@ -133,8 +133,10 @@ bool apply_pending_form(Parser& p) {
   // declarator of the declaration decides it for itself ("bstr *p, q;", "ref *x, y;").
   if (d.banked_pointer_typedef) {
     d.banked_level_below = !declarator.empty() && declarator.front() == '*';
-    d.banked_decl_flag = !d.banked_level_below;
+    d.banked_decl_flag = !d.banked_level_below || d.banked_word_before_type_name;
   }
+  // A type name whose own inner level is banked keeps it, whatever levels are written above.
+  if (d.banked_inner_typedef) d.banked_level_below = true;
   const std::string text = in_form(d.typedef_declarator, declarator) + " ";
   if (!rewrite_section(p, c, end, text)) return false;
   d.typedef_form_written_end = c + text.size() - 1;
@@ -229,6 +231,8 @@ bool write_typedef_name(Parser& p, const symbol_entry& name, bool type_name) {
     d.typedef_form_pending = true;
     d.typedef_declarator = form.declarator;
     d.banked_pointer_typedef = form.banked_pointer;
+    d.banked_word_before_type_name = d.banked_decl_flag;
+    d.banked_inner_typedef = form.banked_inner;
     d.banked_typedef_levels = form.banked_levels;
   }
   if (!rewrite_section(p, start, end, text)) return false;
@@ -327,6 +331,7 @@ bool take_typedef_form(Parser& p, const std::string& structure_words) {
   const std::size_t stars = shape.find_first_not_of('*');
   if (d.banked_decl_flag && stars != std::string::npos && stars >= 2 && shape.substr(stars) == "@") form.banked_levels = static_cast<int>(stars);
   form.structure = !structure_words.empty();
+  form.banked_inner = d.banked_level_below && form.banked_levels >= 2;
   d.typedef_forms.push_back(form);
   clear_name_area(t);
   t.symbol_staging.set_name(stored);

@@ -163,6 +163,11 @@ TEST(PointerLevelKinds, IndexingAndSizeofReadTheLevelBelow) {
        "element_addr_9a mod=0x0a"},
       {"struct s { int v; };\ntypedef banked struct s *ref;\nref *pp, q;\n", {"-ms", "-mc", "-i"}, "3",
        "element_addr_9a mod=0x0a"},
+      // The banked word written before such a type name too names the pointer declared, and a
+      // typedef of that keeps both levels: a banked pointer over three-byte pointers.
+      {"typedef banked char *bstr;\nbanked bstr *pp, q;\n", {"-ms", "-mc", "-i"}, "3", "element_load_43 mod=0x07"},
+      {"typedef banked char *bstr;\ntypedef banked bstr *blink;\nblink pp;\nbstr q;\n", {"-ms", "-mc", "-i"}, "3",
+       "element_load_43 mod=0x07"},
   };
   for (const auto& c : cases) {
     for (const std::string& model : c.models) {

@@ -100,7 +100,7 @@ int locals(void)
 int main()
 {
     char *w[6];
-    banked char * banked *t;  /* the table of texts lies in a bank, as its banked word says */
+    banked btext *t;  /* the table of texts lies in a bank, as its banked word says */
     int i, total, r;
     w[0] = intern(names, SLOTS, "let");
     w[1] = intern(names, SLOTS, "if");
