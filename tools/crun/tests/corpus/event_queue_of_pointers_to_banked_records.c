@@ -102,7 +102,7 @@ int run_until(long end)
 
 int main()
 {
-    banked struct event * banked *slot;  /* the heap lies in a bank, as its banked word says */
+    banked event_ref *slot;  /* the heap lies in a bank, as its banked word says */
     int i;
     schedule(30L, 1, 'a', 3, on_tick);
     schedule(10L, 1, 'b', 4, on_tick);
