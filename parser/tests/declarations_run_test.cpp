@@ -18,12 +18,7 @@ using Result = vccpa_testing::RunResult;
 
 class vccpaDeclarations : public vccpa_testing::VccpaRun {};
 
-struct Case {
-  const char* what;
-  std::string input;
-  std::vector<std::string> options;
-  std::string par_hex;
-};
+using Case = vccpa_testing::RecordCase;
 
 TEST_F(vccpaDeclarations, StorageAndExportRecords) {
   const Case cases[] = {
@@ -117,14 +112,7 @@ TEST_F(vccpaDeclarations, InternalDataHasPlainPointersAndTypes) {
       {"extern, then defined", "extern int later;\nint later = 9;\n", {"-i"},
        "02 3E 5F 6C 61 74 65 72 00 39 00" + end + " 00 55 5F 6C 61 74 65 72 00 00 CF"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const Result r = run(c.input, c.options);
-    EXPECT_EQ(r.run.out, "");
-    EXPECT_EQ(r.run.exit_code, 0);
-    ASSERT_TRUE(r.par_exists);
-    EXPECT_TRUE(testkit::same_bytes(r.par, hex_bytes(c.par_hex)));
-  }
+  expect_records(cases);
 }
 
 // A pointer object of a user section named with BANK lies in a bank and is moved by the banked
@@ -146,14 +134,7 @@ TEST_F(vccpaDeclarations, PointersOfABankedUserSectionTakeThreeBytes) {
       {"a pointer of a plain section", ".sname user_section_3 p\nuser_3 char *q;\n", {},
        "00 BE 00 83 70 00 00 02 39 00 BE 02 63 5F 71 00" + end + " 00 55 5F 71 00 00 CF"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const Result r = run(c.input, c.options);
-    EXPECT_EQ(r.run.out, "");
-    EXPECT_EQ(r.run.exit_code, 0);
-    ASSERT_TRUE(r.par_exists);
-    EXPECT_TRUE(testkit::same_bytes(r.par, hex_bytes(c.par_hex)));
-  }
+  expect_records(cases);
 }
 
 // A string is never internal data: under -i the strings a table of pointers or a pointer is
@@ -246,14 +227,7 @@ TEST_F(vccpaDeclarations, RepeatedDefinitionsGiveOneStorage) {
       {"declared extern after its definition", "int x; extern int x;\n", {},
        "02 39 02 3F 5F 78 00" + end + " 00 55 5F 78 00 00 CF"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const Result r = run(".filename t.c\n" + c.input, c.options);
-    EXPECT_EQ(r.run.out, "");
-    EXPECT_EQ(r.run.exit_code, 0);
-    ASSERT_TRUE(r.par_exists);
-    EXPECT_TRUE(testkit::same_bytes(r.par, hex_bytes(c.par_hex)));
-  }
+  expect_records(cases, ".filename t.c\n");
   {
     SCOPED_TRACE("'x =' inside a string is no initializer of x");
     const Result r = run(".filename t.c\nint x;\nchar *s = \"x = 1\";\n");

@@ -40,12 +40,7 @@ TEST_F(vccpaInitializers, StructureWithBitFieldsUnderOptionC) {
   EXPECT_TRUE(testkit::same_bytes(r.par, expected));
 }
 
-struct Case {
-  const char* what;
-  std::string input;
-  std::vector<std::string> options;
-  std::string par_hex;
-};
+using Case = vccpa_testing::RecordCase;
 
 // Text bytes as hex, for the tables below.
 std::string hex_of(const std::string& text) { return testkit::to_hex(text + std::string(1, '\0')); }
@@ -150,14 +145,7 @@ TEST_F(vccpaInitializers, RecordsOfInitializersAndStructures) {
       {"a union lays its members at offset 0", "union u { int i; char c; long l; } w;\n", {},
        "02 39 01 3C" + hex_of("_w") + "00 F0 04 00 00 00 00 B8 00 55 5F 77 00" + end + "00 CF"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const Result r = run(c.input, c.options);
-    EXPECT_EQ(r.run.out, "");
-    EXPECT_EQ(r.run.exit_code, 0);
-    ASSERT_TRUE(r.par_exists);
-    EXPECT_TRUE(testkit::same_bytes(r.par, hex_bytes(c.par_hex)));
-  }
+  expect_records(cases);
 }
 
 struct ErrorCase {

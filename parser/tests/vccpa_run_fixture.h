@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,6 +12,14 @@
 #include "tools/testkit/testkit.h"
 
 namespace vccpa_testing {
+
+// An input, the options it is compiled with and the record file it must give, as hex.
+struct RecordCase {
+  const char* what;
+  std::string input;
+  std::vector<std::string> options;
+  std::string par_hex;
+};
 
 struct RunResult {
   testkit::RunResult run;
@@ -36,6 +45,19 @@ class VccpaRun : public ::testing::Test {
       std::filesystem::remove(dir_ / "t.par");
     }
     return r;
+  }
+  // Each case compiles without a message and writes exactly its records (`prefix` goes before
+  // every input).
+  template <std::size_t N>
+  void expect_records(const RecordCase (&cases)[N], const std::string& prefix = "") {
+    for (const RecordCase& c : cases) {
+      SCOPED_TRACE(c.what);
+      const RunResult r = run(prefix + c.input, c.options);
+      EXPECT_EQ(r.run.out, "");
+      EXPECT_EQ(r.run.exit_code, 0);
+      ASSERT_TRUE(r.par_exists);
+      EXPECT_TRUE(testkit::same_bytes(r.par, testkit::hex_bytes(c.par_hex)));
+    }
   }
   testkit::ScratchDir dir_;
 };
