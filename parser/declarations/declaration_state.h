@@ -153,6 +153,10 @@ struct DeclState {
   // The declarator puts pointer levels above such a type name ("bstr *p"): the banked word
   // names the pointers it points to (level 1), not the pointer declared.
   bool banked_level_below = false;
+  // This declarator writes the banked word after its first star ("char * banked *p"): the
+  // pointers its pointer points to are banked. It belongs to the one declarator ("q" of
+  // "char * banked *p, *q;" points to plain pointers).
+  bool inner_banked_word = false;
   // The banked word was written before the type name too ("banked bstr *p"): the pointer
   // declared is banked as well as the pointers it points to.
   bool banked_word_before_type_name = false;

@@ -201,7 +201,7 @@ void give_level_kinds(Parser& p, symbol_entry& e, bool array_pointer) {
                                   : pointer_kind_id::data;
   e.sy_level_kinds.set(d.pointer_levels, own);
   // A banked pointer type name with levels above it ("bstr *p"): its level is the inner one.
-  if (d.banked_level_below && d.pointer_levels >= 2) e.sy_level_kinds.set(1, pointer_kind_id::banked_data);
+  if ((d.banked_level_below || d.inner_banked_word) && d.pointer_levels >= 2) e.sy_level_kinds.set(1, pointer_kind_id::banked_data);
 }
 
 namespace {
@@ -847,6 +847,7 @@ int parse_declarators(Parser& p) {
     d.register_request_flag = false;
     clear_name_area(t);
     d.pointer_levels = 0;
+    d.inner_banked_word = false;
     d.pointer_decl_flag = d.function_pointer_flag = false;
     d.array_element_count = 0;
     d.redeclared = nullptr;
@@ -862,7 +863,7 @@ int parse_declarators(Parser& p) {
       ++c;
       p.skip_blanks();
       skip_pointer_qualifiers(p);
-      if (d.pointer_levels == 1 && take_inner_banked_word(p)) d.banked_level_below = true;
+      if (d.pointer_levels == 1 && take_inner_banked_word(p)) d.inner_banked_word = true;
       drop_declarator_parentheses(p);
     }
     // "(*name(parameters))(types)", "(*(*name)(parameters))(types)" and the like: read from
