@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "parser/declarations/aggregate_initializers.h"
+#include "parser/declarations/entry_levels.h"
 #include "parser/declarations/initializer_expression.h"
 #include "parser/declarations/initializer_values.h"
 #include "parser/declarations/local_aggregates.h"
@@ -114,7 +115,7 @@ void reserved_scalar(Parser& p, const Placement& k, const symbol_entry& e) {
 // after a reported error (the initializer skipped).
 bool pointer_value(Parser& p, const Placement& k, const symbol_entry& e) {
   std::string value;
-  if (!address_value_text(p, value, initialized_pointer_kind(k))) {
+  if (!address_value_text(p, value, initialized_pointer_kind(k), pointed_levels(p, e))) {
     skip_initializer(p);
     return false;
   }

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "parser/declarations/entry_levels.h"
 #include "parser/declarations/initializer_values.h"
 #include "parser/expressions/char_constant.h"
 #include "parser/expressions/constant_expression.h"
@@ -61,6 +62,7 @@ struct designation {
   std::vector<std::uint32_t> dims;      // dimensions still to be indexed
   std::uint32_t element = 1;            // size of one element after all dimensions
   const symbol_entry* members = nullptr;  // member list of a structure object
+  const symbol_entry* object = nullptr;   // the object or member designated
 };
 
 struct value {
@@ -141,6 +143,7 @@ designation designation_of(const symbol_entry& e) {
     d.element = class_size(e.sy_value_type);
   }
   for (std::size_t i = 0; i < e.sy_dim_count && i < max_dimensions; ++i) d.dims.push_back(e.sy_dims[i]);
+  d.object = &e;
   return d;
 }
 
@@ -518,6 +521,8 @@ class reader {
       if (v.address() && t.pointer) {
         v.step = t.pointee;
         v.designator = false;
+        // (The cast names the levels meant: the object's own are not compared.)
+        v.place.object = nullptr;
       }
       if (v.constant() && t.integer_class != 0) {
         // A cast converts the constant to its type: cut to the width, with the type's sign.
@@ -830,6 +835,9 @@ bool translate_initializer(Parser& p, initializer_value& out, bool integer_only)
     out.value = v.offset;
     out.place = v.in_bank ? address_place::bank : address_place::common;
     out.code = v.code;
+    // An object's address, an array's or an element's: the levels of the pointers it points
+    // to (not past a row of an array of arrays).
+    if (v.place.object != nullptr && v.place.dims.size() <= 1) out.below = object_levels(p, *v.place.object);
   } else {
     out.text = v.text;
   }

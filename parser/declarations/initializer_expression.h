@@ -29,6 +29,8 @@ struct initializer_value {
   address_place place = address_place::unknown;
   // address: a function's address, not an object's.
   bool code = false;
+  // address: the levels of the pointers the object it names is, or its elements are.
+  levels_below below;
 };
 
 // Translate the value at the cursor, up to the ',' (outside parentheses and brackets), ';', '{',

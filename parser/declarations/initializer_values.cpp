@@ -192,7 +192,7 @@ bool function_value(Parser& p, std::string& out) {
 // An address given to a pointer of kind `to` meets it through the one conversion: the address
 // of an object in a bank holds its bank byte, which a two-byte pointer cannot keep. False after
 // the message.
-bool address_fits(Parser& p, const initializer_value& v, pointer_kind_id to) {
+bool address_fits(Parser& p, const initializer_value& v, pointer_kind_id to, const levels_below& to_below = {}) {
   if (v.kind != initializer_value::form::address) return true;
   // A function in banked code is its bank entry's three bytes, which a two-byte data pointer
   // cannot hold; any other function's address is a two-byte code address.
@@ -200,7 +200,9 @@ bool address_fits(Parser& p, const initializer_value& v, pointer_kind_id to) {
   const pointer_kind_id from = v.code ? (in_bank ? pointer_kind_id::banked_code : pointer_kind_id::code)
                                : in_bank ? pointer_kind_id::banked_data
                                          : pointer_kind_id::data;
-  if (convert_pointer(from, v.place, to, pointer_use::initializer) != conversion_outcome::refused) return true;
+  if (convert_pointer(from, v.place, to, pointer_use::initializer, v.below, to_below) != conversion_outcome::refused) {
+    return true;
+  }
   report(p.diag, msg::banked_data_mismatch);
   return false;
 }
@@ -261,10 +263,10 @@ std::int64_t fitted_to_element(std::int64_t value, std::uint8_t t) {
   return value;
 }
 
-bool address_value_text(Parser& p, std::string& out, pointer_kind_id to) {
+bool address_value_text(Parser& p, std::string& out, pointer_kind_id to, const levels_below& to_below) {
   const bool zero_first = *p.cursor() == '0';
   initializer_value v;
-  if (!translate_initializer(p, v) || !address_fits(p, v, to)) return false;
+  if (!translate_initializer(p, v) || !address_fits(p, v, to, to_below)) return false;
   if (v.kind == initializer_value::form::constant) {
     // A constant written with a leading zero keeps one before its decimal value (0x10 gives 016).
     out += (zero_first ? "0" : "") + std::to_string(v.value);

@@ -48,4 +48,19 @@ conversion_outcome convert_pointer(pointer_kind_id from, address_place place, po
   return refused;
 }
 
+bool levels_differ_in_size(const levels_below& a, const levels_below& b) {
+  for (int la = a.top, lb = b.top; la >= 1 && lb >= 1; --la, --lb) {
+    const known_kind ka = a.kinds.at(la);
+    const known_kind kb = b.kinds.at(lb);
+    if (ka && kb && pointer_size(*ka) != pointer_size(*kb)) return true;
+  }
+  return false;
+}
+
+conversion_outcome convert_pointer(pointer_kind_id from, address_place place, pointer_kind_id to, pointer_use use,
+                                   const levels_below& from_below, const levels_below& to_below) {
+  if (use != pointer_use::cast && levels_differ_in_size(from_below, to_below)) return conversion_outcome::refused;
+  return convert_pointer(from, place, to, use);
+}
+
 }  // namespace vccpa

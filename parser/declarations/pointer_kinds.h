@@ -121,4 +121,23 @@ enum class conversion_outcome : std::uint8_t {
 // pointer of kind `to`.
 conversion_outcome convert_pointer(pointer_kind_id from, address_place place, pointer_kind_id to, pointer_use use);
 
+// The levels a pointer value points to: the kinds of its type's levels from `top` (the level
+// of what it points to) down to level 1. `top` 0: none are known (a pointer to a base type, to
+// void, to arrays of arrays, a constant).
+struct levels_below {
+  level_kinds kinds;
+  int top = 0;
+};
+
+// Whether two pointers' levels below their own differ in size at a level both know: the
+// pointers one points to hold a bank byte and the other's do not, so the one would step over
+// and read the other's pointers by the wrong size.
+bool levels_differ_in_size(const levels_below& a, const levels_below& b);
+
+// The conversion of a pointer value to a pointer whose own level is `to`, every level below
+// compared too: where the pointers they point to differ in size the value is refused (with the
+// message of the place of use), except by a cast, which says what is meant.
+conversion_outcome convert_pointer(pointer_kind_id from, address_place place, pointer_kind_id to, pointer_use use,
+                                   const levels_below& from_below, const levels_below& to_below);
+
 }  // namespace vccpa

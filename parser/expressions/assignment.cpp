@@ -264,19 +264,26 @@ int assign_operator(Parser& p) {
                               (value.vw_kind & kind::function) != 0 && !banked_code_pointer(p, target) &&
                               value_kind(p, value).kind != pointer_kind_id::banked_code;
   const pointer_value from = value_kind(p, value);
-  const conversion_outcome outcome = convert_pointer(from.kind, from.place, target_kind(p, target), pointer_use::assignment);
+  const levels_below value_levels = pointed_levels(p, value);
+  const levels_below target_levels = pointed_levels(p, target);
+  const conversion_outcome outcome =
+      convert_pointer(from.kind, from.place, target_kind(p, target), pointer_use::assignment, value_levels, target_levels);
   // A banked function's address (its bank entry's three bytes) does not go to a two-byte
   // pointer to function.
   const bool function_stored =
       is_function_pointer(target) && target.vw_dims_left == 0 && is_function(value) && !is_literal(target);
   // What the conversion cannot know: the name of an array of two-byte kind goes to a
   // three-byte pointer with the bank byte of the common area, which reaches the array where it
-  // lies; a banked code address given to a data pointer follows the cast rules.
+  // lies; a banked code address given to a data pointer follows the cast rules. Those are
+  // questions of the value's own level: pointers it points to of another size than those the
+  // target points to are refused whatever its own level is.
   const bool pointers = target.vw_indirection > 0 && value.vw_indirection > 0 && !code_addresses &&
                         !is_literal(target) && !is_literal(value);
   const bool array_name_widened = value.vw_dims_left != 0 && !holds_bank(from.kind);
   const bool code_to_data = code_value(value) && !code_value(target) && from.kind == pointer_kind_id::banked_code;
-  if (outcome == conversion_outcome::refused && (function_stored || (pointers && !array_name_widened && !code_to_data))) {
+  const bool levels_refused = levels_differ_in_size(value_levels, target_levels);
+  if (outcome == conversion_outcome::refused &&
+      (function_stored || levels_refused || (pointers && !array_name_widened && !code_to_data))) {
     report(p.diag, msg::banked_data_mismatch);
   }
   if (is_function(target) || !is_lvalue(target)) report(p.diag, msg::illegal_assignment);

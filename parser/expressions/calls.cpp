@@ -87,7 +87,10 @@ pointer_kind_id parameter_kind(const Parser& p, const operand_view& v, const poi
 conversion_outcome argument_outcome(const Parser& p, const operand_view& v, const symbol_entry* parameter) {
   const pointer_value a = value_kind(p, v);
   const conversion_outcome c =
-      convert_pointer(a.kind, a.place, parameter_kind(p, v, a, parameter), pointer_use::argument);
+      parameter == nullptr
+          ? convert_pointer(a.kind, a.place, parameter_kind(p, v, a, parameter), pointer_use::argument)
+          : convert_pointer(a.kind, a.place, parameter_kind(p, v, a, parameter), pointer_use::argument,
+                            pointed_levels(p, v), pointed_levels(p, *parameter));
   return parameter == nullptr && c == conversion_outcome::refused ? conversion_outcome::kept : c;
 }
 
@@ -941,8 +944,11 @@ int return_operator(Parser& p) {
     // (An address taken of an object, "&x" loaded already, is no pointer object's value.)
     const bool page_zero_address = page_zero(v) && (is_address(v) || (v.vw_kind & kind::pointer) == 0) &&
                                    !holds_bank(from.kind) && holds_bank(to);
-    if ((page_zero_address || (holds_bank(from.kind) && !holds_bank(to))) &&
-        convert_pointer(from.kind, from.place, to, pointer_use::return_value) == conversion_outcome::refused) {
+    const levels_below from_below = pointed_levels(p, v);
+    const levels_below to_below = pointed_levels(p, *rf);
+    if ((page_zero_address || (holds_bank(from.kind) && !holds_bank(to)) || levels_differ_in_size(from_below, to_below)) &&
+        convert_pointer(from.kind, from.place, to, pointer_use::return_value, from_below, to_below) ==
+            conversion_outcome::refused) {
       report(p.diag, msg::banked_data_mismatch);
     }
   }

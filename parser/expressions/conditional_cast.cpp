@@ -168,6 +168,7 @@ int handle_question(Parser& p) {
   const pointer_value true_kind = value_kind(p, e);
   x.question_true_kind[static_cast<std::size_t>(x.current_node)] = true_kind.kind;
   x.question_true_place[static_cast<std::size_t>(x.current_node)] = true_kind.place;
+  x.question_true_levels[static_cast<std::size_t>(x.current_node)] = pointed_levels(p, e);
   operand_released(p, e_entry);
   x.question_true_value[static_cast<std::size_t>(x.current_node)] =
       is_literal(e) ? integer_operand_of(e_entry) : integer_operand{};
@@ -272,20 +273,29 @@ int handle_colon(Parser& p) {
   const auto data_arm = [&](const operand_view& v, int type) {
     return type == type_pointer && !is_literal(v) && !code_value(v) && !structure_object(v);
   };
-  if (!banked_choice && data_arm(r, left_type) && data_arm(f, right_type)) {
+  if (data_arm(r, left_type) && data_arm(f, right_type)) {
     const auto question = static_cast<std::size_t>(x.node(x.current_node).left);
     const pointer_value true_kind{x.question_true_kind[question], x.question_true_place[question]};
     const pointer_value false_kind = value_kind(p, f);
+    const levels_below& true_levels = x.question_true_levels[question];
+    const levels_below false_levels = pointed_levels(p, f);
     const bool true_three = holds_bank(true_kind.kind);
     const pointer_value& three = true_three ? true_kind : false_kind;
     const pointer_value& two = true_three ? false_kind : true_kind;
-    if (true_three != holds_bank(false_kind.kind) && three.place != address_place::common) {
+    const levels_below& three_levels = true_three ? true_levels : false_levels;
+    const levels_below& two_levels = true_three ? false_levels : true_levels;
+    if (!banked_choice && true_three != holds_bank(false_kind.kind) && three.place != address_place::common) {
       banked_choice = true;
-      switch (convert_pointer(two.kind, two.place, three.kind, pointer_use::choice)) {
+      switch (convert_pointer(two.kind, two.place, three.kind, pointer_use::choice, two_levels, three_levels)) {
         case conversion_outcome::widened: (true_three ? widen_false : widen_true) = true; break;
         case conversion_outcome::refused: report(p.diag, msg::banked_data_mismatch); break;
         default: break;
       }
+    } else if (true_three == holds_bank(false_kind.kind) &&
+               convert_pointer(false_kind.kind, false_kind.place, true_kind.kind, pointer_use::choice, false_levels,
+                               true_levels) == conversion_outcome::refused) {
+      // Arms of one size whose pointers point to pointers of different sizes.
+      report(p.diag, msg::banked_data_mismatch);
     }
   }
   int result_type = banked_choice ? type_banked_pointer
@@ -584,6 +594,11 @@ int handle_cast(Parser& p) {
   // takes the pointer levels of the type it is cast to.
   const known_kind own_level = is_pointer(v) ? level_kind(v, v.vw_indirection) : known_kind{};
   e.s.sy_level_kinds = t_entry.s.sy_level_kinds;
+  // A pointer to function pointers points to those its type names: two-byte code pointers
+  // where code is not banked, whatever table the value was read from (the user said so).
+  if (t.function_pointers && !e.s.sy_level_kinds.at(1)) {
+    e.s.sy_level_kinds.set(1, p.opt.large_code_flag ? pointer_kind_id::banked_code : pointer_kind_id::code);
+  }
 
   if (is_literal(v)) {
     e.opnd_literal_flags |= literal_flag::cast;

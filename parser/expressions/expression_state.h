@@ -135,6 +135,7 @@ struct ExpressionState {
   // loading it: its ":" meets it with the false value's kind.
   std::array<pointer_kind_id, max_nodes> question_true_kind{};
   std::array<address_place, max_nodes> question_true_place{};
+  std::array<levels_below, max_nodes> question_true_levels{};  // the levels it points to
   bool condition_root_jumps = false;
   bool bit_test_done_flag = false;
   // The entry whose value an assignment left in __oper1 after storing it through __oper2: the

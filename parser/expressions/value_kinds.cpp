@@ -132,4 +132,11 @@ pointer_kind_id target_kind(const Parser& p, const operand_view& target) {
   return page_zero(target) && (target.vw_qual_flags & qual_flag::is_const) == 0 ? page_zero_data : data;
 }
 
+levels_below pointed_levels(const Parser& p, const operand_view& v) {
+  // (A function's address points to code; a cast's value has the levels the cast names: the
+  // user said what is meant.)
+  if (v.vw_entry == nullptr || (code_value(v) && !is_function_pointer(v)) || cast_mark(v)) return levels_below{};
+  return levels_of(p, v.vw_entry->s, v.vw_indirection, v.vw_dims_left, banked(v), is_function_pointer(v));
+}
+
 }  // namespace vccpa

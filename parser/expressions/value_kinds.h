@@ -3,6 +3,7 @@
 #pragma once
 
 
+#include "parser/declarations/entry_levels.h"
 #include "parser/declarations/pointer_kinds.h"
 
 namespace vccpa {
@@ -56,5 +57,10 @@ bool three_bytes_in_common(const operand_view& target);
 
 // The kind of the pointer an assignment stores into.
 pointer_kind_id target_kind(const Parser& p, const operand_view& target);
+
+// The levels an operand's pointer value points to (its elements' or pointed-to pointers' kinds,
+// down to level 1), compared by the conversion with the levels the pointer it goes to points
+// to (entry_levels.h).
+levels_below pointed_levels(const Parser& p, const operand_view& v);
 
 }  // namespace vccpa

@@ -453,3 +453,83 @@ TEST(PointerKindMeetings, AFunctionKnownByItsPrototypeIsNoPageZeroData) {
 }
 
 }  // namespace
+
+// Below a pointer's own level the pointers it points to must agree in size with those the
+// target points to, or it would step over and read them by the wrong size: a table of banked
+// pointers, or of banked code pointers, given to a pointer to two-byte ones is refused with the
+// message of the place of use, where the model's plain pointers (or function pointers) take two
+// bytes. Where they have the same size, through a cast, or through a void pointer it passes.
+TEST(PointerKindMeetings, LevelsBelowTheOwnAgreeInSize) {
+  using runs = std::vector<std::vector<std::string>>;
+  const std::string tables = "typedef int (*getter)(void);\nbanked char *bt[2];\nbanked getter btab[2];\n";
+  const runs plain_two_bytes{{"-ms"}, {"-mc"}, {"-i"}, {"-md", "-i"}};
+  const runs plain_three_bytes{{"-md"}, {"-ml"}, {"-b"}};
+  const runs code_two_bytes{{"-ms"}, {"-md"}, {"-i"}, {"-md", "-i"}};
+  const runs code_three_bytes{{"-mc"}, {"-ml"}, {"-b"}};
+  const struct {
+    const char* what;
+    std::string body;
+    const char* message;  // where refused
+    runs refused, accepted;
+  } cases[] = {
+      {"assigned", "main()\n{\n  banked char **pp;\n  pp = bt;\n}\n",
+       "Line #     7 : Banked/Non-Banked Data Mismatch", plain_two_bytes, plain_three_bytes},
+      {"in a local initializer", "main()\n{\n  banked char **pp = bt;\n}\n",
+       "Line #     6 : Banked/Non-Banked Data Mismatch", plain_two_bytes, plain_three_bytes},
+      {"in a file-level initializer", "banked char **pp = bt;\n", "Line #     4 : Banked/Non-Banked Data Mismatch",
+       plain_two_bytes, plain_three_bytes},
+      {"passed", "int first(banked char **pp);\nmain()\n{\n  first(bt);\n}\n",
+       "Line #     7 : Function Argument #1 Banked Mismatch", plain_two_bytes, plain_three_bytes},
+      {"an element's address passed", "int first(banked char **pp);\nmain()\n{\n  first(&bt[1]);\n}\n",
+       "Line #     7 : Function Argument #1 Banked Mismatch", plain_two_bytes, plain_three_bytes},
+      {"an arm of a choice", "banked char **pp;\nmain()\n{\n  int c;\n  pp = c ? pp : bt;\n}\n",
+       "Line #     8 : Banked/Non-Banked Data Mismatch", plain_two_bytes, plain_three_bytes},
+      {"a plain pointer's address to a pointer to banked ones", "char *x;\nmain()\n{\n  char * banked *q;\n  q = &x;\n}\n",
+       "Line #     8 : Banked/Non-Banked Data Mismatch", plain_two_bytes, plain_three_bytes},
+      {"banked code pointers assigned", "main()\n{\n  banked getter *bgp;\n  bgp = btab;\n}\n",
+       "Line #     7 : Banked/Non-Banked Data Mismatch", code_two_bytes, code_three_bytes},
+      {"banked code pointers passed", "int call(banked getter *gp);\nmain()\n{\n  call(btab);\n}\n",
+       "Line #     7 : Function Argument #1 Banked Mismatch", code_two_bytes, code_three_bytes},
+  };
+  for (const auto& c : cases) {
+    for (const std::vector<std::string>& options : c.refused) {
+      SCOPED_TRACE(options[0] + (options.size() > 1 ? " " + options[1] : "") + ": " + c.what);
+      const Listed l = listed_run(tables + c.body, options);
+      EXPECT_EQ(l.exit_code, 1) << l.out;
+      EXPECT_NE(l.out.find(c.message), std::string::npos) << l.out;
+    }
+    for (const std::vector<std::string>& options : c.accepted) {
+      SCOPED_TRACE(options[0] + (options.size() > 1 ? " " + options[1] : "") + ": " + c.what + ", same size");
+      const Listed l = listed_run(tables + c.body, options);
+      EXPECT_EQ(l.exit_code, 0) << l.out;
+    }
+  }
+  const char* const passing[] = {
+      "getter ptab[2];\nmain()\n{\n  banked getter *bgp;\n  bgp = ptab;\n}\n",
+      "getter ptab[2];\nint call(banked getter *gp);\nmain()\n{\n  call(ptab);\n}\n",
+      "main()\n{\n  banked char * banked *bpp;\n  bpp = bt;\n}\n",
+      "main()\n{\n  banked char **pp;\n  pp = (banked char **)bt;\n}\n",
+      "main()\n{\n  banked getter *bgp;\n  bgp = (banked getter *)btab;\n}\n",
+      "banked void *vp;\nmain()\n{\n  banked char **pp;\n  vp = bt;\n  pp = vp;\n}\n",
+  };
+  for (const std::vector<std::string>& options : runs{{"-ms"}, {"-md"}, {"-mc"}, {"-b"}, {"-i"}, {"-md", "-i"}}) {
+    for (const char* body : passing) {
+      SCOPED_TRACE(options[0] + (options.size() > 1 ? " " + options[1] : "") + ": " + body);
+      const Listed l = listed_run(tables + body, options);
+      EXPECT_EQ(l.exit_code, 0) << l.out;
+      EXPECT_EQ(l.out.find("Mismatch"), std::string::npos) << l.out;
+    }
+  }
+}
+
+// The word "banked" after a declarator's first star belongs to that declarator: the next one of
+// the declaration points to the model's plain pointers.
+TEST(PointerKindMeetings, TheInnerBankedWordNamesOneDeclarator) {
+  for (const char* model : {"-ms", "-mc", "-i"}) {
+    SCOPED_TRACE(model);
+    const Listed l = listed_run("char * banked *p, **q;\nchar *x;\nmain()\n{\n  q = &x;\n  p = &x;\n}\n", {model});
+    EXPECT_EQ(l.exit_code, 1) << l.out;
+    EXPECT_EQ(l.out.find("Line #     5"), std::string::npos) << l.out;
+    EXPECT_NE(l.out.find("Line #     6 : Banked/Non-Banked Data Mismatch"), std::string::npos) << l.out;
+  }
+}

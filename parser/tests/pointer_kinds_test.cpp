@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <initializer_list>
 #include <string_view>
 
 #include "parser/declarations/pointer_kinds.h"
@@ -106,6 +107,58 @@ TEST(PointerKinds, OneConversionAtEveryPlaceOfUse) {
         EXPECT_EQ(letter(convert_pointer(all_kinds[f], t.place, all_kinds[k], pointer_use::cast)), t.casts[f][k])
             << where() << ", cast";
       }
+    }
+  }
+}
+
+// The levels below a pointer's own: where the pointers a value points to and those the target
+// points to differ in size the value is refused at every place of use, whatever its own kind;
+// a cast passes; a level one side does not know (void, a base type) is not compared.
+TEST(PointerKinds, LevelsBelowAreComparedToo) {
+  const auto levels = [](std::initializer_list<pointer_kind_id> from_top) {
+    levels_below b;
+    int level = static_cast<int>(from_top.size());
+    b.top = level;
+    for (const pointer_kind_id k : from_top) b.kinds.set(level--, k);
+    return b;
+  };
+  struct row {
+    std::string_view what;
+    levels_below from, to;
+    bool refused;
+  };
+  const row rows[] = {
+      {"banked pointers to two-byte ones", levels({banked_data}), levels({data}), true},
+      {"two-byte pointers to banked ones", levels({data}), levels({banked_data}), true},
+      {"banked code pointers to two-byte ones", levels({banked_code}), levels({code}), true},
+      {"code pointers to code pointers", levels({code}), levels({code}), false},
+      {"page-zero pointers to two-byte ones", levels({page_zero_data}), levels({data}), false},
+      {"the second level differs", levels({data, banked_data}), levels({data, data}), true},
+      {"to a pointer to void", levels({banked_data}), levels({}), false},
+      {"from a pointer to a base type", levels({}), levels({banked_data}), false},
+      {"a level not known", levels_below{level_kinds{}, 1}, levels({banked_data}), false},
+      {"levels past the target's lowest", levels({data, banked_data}), levels({data}), false},
+  };
+  constexpr std::array<pointer_use, 5> uses{pointer_use::assignment, pointer_use::argument, pointer_use::return_value,
+                                            pointer_use::initializer, pointer_use::choice};
+  for (const row& r : rows) {
+    EXPECT_EQ(levels_differ_in_size(r.from, r.to), r.refused) << r.what;
+    for (const pointer_use u : uses) {
+      EXPECT_EQ(convert_pointer(data, address_place::common, data, u, r.from, r.to) == conversion_outcome::refused,
+                r.refused)
+          << r.what << ", use " << static_cast<int>(u);
+    }
+    EXPECT_EQ(convert_pointer(data, address_place::common, data, pointer_use::cast, r.from, r.to),
+              conversion_outcome::kept)
+        << r.what << ", cast";
+    // The own level meets as it does alone where the levels below agree.
+    if (!r.refused) {
+      EXPECT_EQ(convert_pointer(banked_data, address_place::unknown, data, pointer_use::assignment, r.from, r.to),
+                conversion_outcome::refused)
+          << r.what;
+      EXPECT_EQ(convert_pointer(data, address_place::common, banked_data, pointer_use::argument, r.from, r.to),
+                conversion_outcome::widened)
+          << r.what;
     }
   }
 }

@@ -105,7 +105,7 @@ TEST(PointerLevelKinds, KindWordNamesTheOutermostLevel) {
 TEST(PointerLevelKinds, PrototypeParametersHaveTheirLevels) {
   const std::string calls =
       "typedef banked char *bstr;\nint f(bstr *p);\nint g(banked char **p);\nmain()\n{\n  bstr loc[2];\n"
-      "  f(loc);\n  g(loc);\n}\n";
+      "  char *ploc[2];\n  f(loc);\n  g(ploc);\n}\n";
   const struct {
     std::string model, plain, banked;  // the argument records of f and g
   } models[] = {{"-ms", "function_argument mod=0x02", "function_argument mod=0x0a"},
@@ -116,6 +116,11 @@ TEST(PointerLevelKinds, PrototypeParametersHaveTheirLevels) {
     const Listed l = listed_run(calls, {m.model});
     EXPECT_EQ(l.exit_code, 0) << l.out;
     EXPECT_TRUE(has_lines_in_order(l.listing, {m.plain, m.banked})) << l.listing;
+    // A table of banked pointers does not go to a pointer to the model's two-byte ones.
+    const Listed r = listed_run(
+        "typedef banked char *bstr;\nint g(banked char **p);\nmain()\n{\n  bstr loc[2];\n  g(loc);\n}\n", {m.model});
+    EXPECT_EQ(r.exit_code, 1) << r.out;
+    EXPECT_NE(r.out.find("Line #     6 : Function Argument #1 Banked Mismatch"), std::string::npos) << r.out;
   }
   const struct {
     std::string text;

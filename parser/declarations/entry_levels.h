@@ -1,0 +1,28 @@
+// The levels a declared pointer points to, read from its declaration: what the conversion
+// between pointer kinds compares below a pointer's own level.
+#pragma once
+
+#include "parser/declarations/pointer_kinds.h"
+
+namespace vccpa {
+
+struct Parser;
+struct symbol_entry;
+
+// The levels below a pointer of `indirection` levels (`dims_left` of them an array's dimensions
+// not yet indexed) whose type `s` holds: from its elements' or pointed-to pointers' level down
+// to level 1 (none past a row of an array of arrays). A table of function pointers, or a
+// pointer to them, has the kind its elements are stepped over by: three bytes where a banked
+// table or pointer holds banked code pointers.
+levels_below levels_of(const Parser& p, const symbol_entry& s, int indirection, int dims_left, bool banked_place,
+                       bool function_pointer);
+
+// The levels a declared pointer (a parameter, an object) points to, and those of the pointer a
+// function returns.
+levels_below pointed_levels(const Parser& p, const symbol_entry& e);
+
+// The levels the address of an object (or of its first element) points to: the object's own
+// pointer levels, an array's elements'.
+levels_below object_levels(const Parser& p, const symbol_entry& e);
+
+}  // namespace vccpa
