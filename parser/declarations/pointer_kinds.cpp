@@ -34,17 +34,19 @@ conversion_outcome convert_pointer(pointer_kind_id from, address_place place, po
     // and bank byte.
     return kept;
   }
+  // Page zero lies outside the bank window as common memory does: a banked access reaches it
+  // whatever bank it maps.
+  const bool outside_banks = place == address_place::common || place == address_place::page_zero;
   if (holds_bank(to)) {
     // A two-byte address goes to a three-byte pointer with the bank byte of the common memory
-    // it lies in. Page zero is not in the banks' common memory: only a cast widens it.
-    if (place == address_place::page_zero && !cast) return refused;
-    if (cast || place == address_place::common) return widened;
+    // it lies in.
+    if (cast || outside_banks) return widened;
     // A two-byte value read from a pointer: it points into common memory too, but no record
     // widens a value already loaded outside a cast.
     return refused;
   }
-  // Three bytes to two: the bank is lost unless the address lies in common memory.
-  if (cast || place == address_place::common) return dropped;
+  // Three bytes to two: the bank is lost unless the address lies outside the banks.
+  if (cast || outside_banks) return dropped;
   return refused;
 }
 

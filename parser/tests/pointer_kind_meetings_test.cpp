@@ -295,7 +295,8 @@ TEST(PointerKindMeetings, DeclarationsOfAFunctionAgreeOnKinds) {
 // A choice between a banked pointer and a two-byte one is a banked pointer: the two-byte arm goes
 // through the one conversion, an address of common memory loaded with the common bank byte
 // whether the choice is assigned, passed, returned or initialises; where plain data lies in the
-// banks both arms have three bytes already; where it lies in page zero (-i) it is refused.
+// banks both arms have three bytes already; where it lies in page zero (-i) it is widened too:
+// page zero lies outside the bank window, and a banked access reaches it whatever bank it maps.
 TEST(PointerKindMeetings, ChoicesTakeTheThreeByteKind) {
   const std::string head = "typedef banked char *bstr;\nchar plain_array[4];\nchar x;\nbanked char bx[2];\nbstr bp;\n"
                            "int take(bstr q);\n";
@@ -315,11 +316,6 @@ TEST(PointerKindMeetings, ChoicesTakeTheThreeByteKind) {
     for (const auto& c : cases) {
       SCOPED_TRACE(model + ": " + c.what);
       const Listed l = listed_run(head + c.body, {model});
-      if (model == "-i" && c.common_address) {
-        EXPECT_EQ(l.exit_code, 1) << l.out;
-        EXPECT_NE(l.out.find("Banked/Non-Banked Data Mismatch"), std::string::npos) << l.out;
-        continue;
-      }
       EXPECT_EQ(l.exit_code, 0) << l.out;
       EXPECT_EQ(l.out.find("Mismatch"), std::string::npos) << l.out;
       // The false arm is loaded by its address with the bank byte; the true arm, loaded before
@@ -350,9 +346,15 @@ TEST(PointerKindMeetings, ChoicesTakeTheThreeByteKind) {
 
 // A banked pointer compared with a two-byte address of common memory: the address is loaded
 // with the common bank byte and the two compare as three-byte pointers, whichever side it is
-// on; a two-byte pointer's value, or an address in page zero, is refused; 0 is the null pointer.
+// on (an array in page zero too, under -i); a two-byte pointer's value, or an address in page
+// zero loaded already, is refused; 0 is the null pointer.
 TEST(PointerKindMeetings, ComparesWidenAnAddressOfCommonMemory) {
   const std::string head = "char plain_array[4];\nchar *q;\nbanked char *bp;\nmain()\n{\n  int c;\n";
+  {
+    const Listed l = listed_run(head + "  if (bp == plain_array) c = 1;\n}\n", {"-i"});
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"ld_oper2_addr mod=0x0a", "oper_compare mod=0x0a"})) << l.listing;
+  }
   for (const std::string model : {"-ms", "-mc"}) {
     SCOPED_TRACE(model);
     Listed l = listed_run(head + "  if (bp == plain_array) c = 1;\n}\n", {model});
@@ -371,7 +373,6 @@ TEST(PointerKindMeetings, ComparesWidenAnAddressOfCommonMemory) {
     std::string body;
   } refused[] = {
       {"a two-byte pointer's value", {"-ms", "-mc", "-i"}, "  if (bp == q) c = 1;\n}\n"},
-      {"an address in page zero", {"-i"}, "  if (bp == plain_array) c = 1;\n}\n"},
       {"an address in page zero taken with \"&\"", {"-i"}, "  if (bp == &plain_array[1]) c = 1;\n}\n"},
       {"an address in page zero less", {"-i"}, "  c = &plain_array[1] - bp;\n}\n"},
   };
@@ -531,5 +532,35 @@ TEST(PointerKindMeetings, TheInnerBankedWordNamesOneDeclarator) {
     EXPECT_EQ(l.exit_code, 1) << l.out;
     EXPECT_EQ(l.out.find("Line #     5"), std::string::npos) << l.out;
     EXPECT_NE(l.out.find("Line #     6 : Banked/Non-Banked Data Mismatch"), std::string::npos) << l.out;
+  }
+}
+
+// An array in page zero (internal data) goes to a banked pointer with the common bank byte at
+// every place of use, as an array of common memory does: page zero lies outside the bank
+// window, and a banked access reaches it whatever bank it maps.
+TEST(PointerKindMeetings, PageZeroArraysAreWidenedForBankedPointers) {
+  const std::string head = "typedef banked unsigned char *bbytes;\nunsigned char image[8];\n"
+                           "void fill(banked unsigned char *dst, int n);\n";
+  const struct {
+    const char* what;
+    std::string body;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"assigned", "main()\n{\n  bbytes bp;\n  bp = image;\n}\n", {"operand \"_image\"", "ld_oper1_addr mod=0x0a"}},
+      {"passed", "main()\n{\n  fill(image, 8);\n}\n", {"operand \"_image\"", "ld_oper1_addr mod=0x0a"}},
+      {"returned", "bbytes at(void)\n{\n  return image;\n}\n", {"operand \"_image\"", "ld_oper1_addr mod=0x0a"}},
+      {"in a file-level initializer", "bbytes first = image;\n", {}},
+      {"in a local initializer", "main()\n{\n  bbytes bp = image;\n}\n", {"operand \"_image\"", "ld_oper1_addr mod=0x0a"}},
+      {"an arm of a choice", "bbytes bq;\nmain()\n{\n  int c;\n  bbytes bp;\n  bp = c ? bq : image;\n}\n",
+       {"operand \"_image\"", "ld_oper1_addr mod=0x0a"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Listed l = listed_run(head + c.body, {"-i"});
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_EQ(l.out.find("Mismatch"), std::string::npos) << l.out;
+    if (!c.lines.empty()) {
+      EXPECT_TRUE(has_lines_in_order(l.listing, c.lines)) << l.listing;
+    }
   }
 }

@@ -75,8 +75,8 @@ constexpr place_table tables[] = {
     // The address of an object in a bank.
     {address_place::bank, {"KKRKR", "KKRKR", "RRKRK", "KKRKR", "RRKRK"},
      {"KKWKW", "KKWKW", "DDKDK", "KKWKW", "DDKDK"}},
-    // The address of page-zero data: it lies in no bank's common memory.
-    {address_place::page_zero, {"KKRKR", "KKRKR", "RRKRK", "KKRKR", "RRKRK"},
+    // The address of page-zero data: outside the bank window, reached whatever bank is mapped.
+    {address_place::page_zero, {"KKWKW", "KKWKW", "DDKDK", "KKWKW", "DDKDK"},
      {"KKWKW", "KKWKW", "DDKDK", "KKWKW", "DDKDK"}},
 };
 
