@@ -184,12 +184,14 @@ bool returns_typedef_banked_pointer(const DeclState& d) {
 // pointer declared (the outermost level; an array's elements) has the kind its entry is laid
 // out and reached with, which its kind words and the model decided; the levels it points to
 // have the kind plain pointers are stored with under the model (banked wherever objects are
-// banked by default, with internal data too). A pointer to functions or to arrays keeps its
-// levels unnamed here.
-void give_level_kinds(Parser& p, symbol_entry& e, bool array_pointer) {
+// banked by default, with internal data too). A pointer to arrays ("int (*pa)[4]") has its
+// rows as levels between the pointers its elements are and its own, which is the level above
+// them (`rows` of them; 0 for any other declarator). A pointer to functions keeps its levels
+// unnamed here.
+void give_level_kinds(Parser& p, symbol_entry& e, int rows) {
   const DeclState& d = p.decl;
   e.sy_level_kinds = level_kinds{};
-  if (!d.pointer_decl_flag || d.function_pointer_flag || array_pointer || d.pointer_levels < 1) return;
+  if (!d.pointer_decl_flag || d.function_pointer_flag || d.pointer_levels < 1) return;
   const Options& o = p.opt;
   // (A "near" declaration turns internal data on for itself only: the model's is the default.)
   const kind_model model{o.large_data_flag, o.large_code_flag, o.banked_default_flag, o.internal_default};
@@ -199,7 +201,8 @@ void give_level_kinds(Parser& p, symbol_entry& e, bool array_pointer) {
                               : (e.sy_place_flags & (place_flag::internal | place_flag::near_pointer)) != 0
                                   ? pointer_kind_id::page_zero_data
                                   : pointer_kind_id::data;
-  e.sy_level_kinds.set(d.pointer_levels, own);
+  e.sy_level_kinds.set(d.pointer_levels + rows, own);
+  if (rows != 0) return;
   // A banked pointer type name with levels above it ("bstr *p"): its level is the inner one.
   if (d.banked_level_below && d.pointer_levels >= 2) e.sy_level_kinds.set(1, pointer_kind_id::banked_data);
 }
@@ -1012,7 +1015,7 @@ int parse_declarators(Parser& p) {
            (d.redeclared != nullptr && (d.redeclared_before.sy_place_flags & place_flag::banked) == 0))) {
         e->sy_place_flags &= static_cast<std::uint8_t>(~place_flag::banked);
       }
-      give_level_kinds(p, *e, array_pointer);
+      give_level_kinds(p, *e, array_pointer ? rows.count : 0);
       if (d.redeclared != nullptr) {
         const symbol_entry& before = d.redeclared_before;
         if (!repeats_type(p, before, *e, dims)) {
@@ -1093,7 +1096,7 @@ int parse_declarators(Parser& p) {
       if (d.user_section_code != 0) {
         mark_user_section(p, *e);
         // A pointer kept in a section with banks holds the three bytes its banked accesses move.
-        const int outer = d.pointer_levels;
+        const int outer = d.pointer_levels + (array_pointer ? rows.count : 0);
         if ((e->sy_place_flags & place_flag::banked) != 0 && e->sy_level_kinds.at(outer)) {
           e->sy_level_kinds.set(outer, pointer_kind_id::banked_data);
         }

@@ -19,9 +19,9 @@ struct DeclState;
 bool returns_typedef_banked_pointer(const DeclState& d);
 
 // The kind of each pointer level of the entry declared (see level_kinds): the outermost from
-// the entry's place marks, the levels below it the model's plain kind. `array_pointer`: a
-// pointer to arrays, whose levels are not named.
-void give_level_kinds(Parser& p, symbol_entry& e, bool array_pointer);
+// the entry's place marks, the levels below it the model's plain kind. `rows`: the dimensions
+// of a pointer to arrays, levels between its own and its elements' that name no kind.
+void give_level_kinds(Parser& p, symbol_entry& e, int rows);
 
 // Reads the declarators of one declaration at the cursor, after its specifiers. 0 handled,
 // 1 abandoned.

@@ -566,7 +566,7 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
         e->sy_dim_count = static_cast<std::uint8_t>(dims);
         if (!t.param_decl_flag) e->sy_kind |= kind::array;
       }
-      give_level_kinds(p, *e, array_pointer);
+      give_level_kinds(p, *e, array_pointer ? rows.count : 0);
       if (redeclared) {
         if (!repeats_levels_and_dimensions(before, *e, d.pointer_levels, dims)) {
           report(p.diag, msg::redefinition_of_symbol, {name});

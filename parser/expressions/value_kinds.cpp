@@ -23,6 +23,12 @@ known_kind pointee_kind(const operand_view& v) {
 }
 
 known_kind value_level_kind(const operand_view& v) {
+  // A pointer to arrays (or to function pointers) read whole: its open first dimension is its
+  // own pointer level, the value held in the object.
+  if (holds_array_address(v) && v.vw_dims_left == v.vw_dim_count && (v.vw_state & opnd::address_value) == 0 &&
+      v.vw_indirection >= 1) {
+    return level_kind(v, v.vw_indirection);
+  }
   if (is_address(v) || v.vw_dims_left != 0 || v.vw_indirection < 1 || (v.vw_kind & kind::function) != 0) {
     return known_kind{};
   }

@@ -91,6 +91,17 @@ TEST(PointerLevelKinds, KindWordNamesTheOutermostLevel) {
       {"near struct node **np;", "_np", md, {banked_data, page_zero_data, none}},
       {"struct node ***ppp;", "_ppp", mi, {page_zero_data, page_zero_data, page_zero_data}},
       {"struct node *refs[2];", "_refs", mb, {banked_data, none, none}},
+      // A pointer to arrays: its rows are levels of no kind between its elements and itself.
+      {"int (*pa)[4];", "_pa", ms, {none, data, none}},
+      {"int (*pa)[4];", "_pa", md, {none, banked_data, none}},
+      {"int (*pa)[4];", "_pa", mb, {none, banked_data, none}},
+      {"int (*pa)[4];", "_pa", mi, {none, page_zero_data, none}},
+      {"banked int (*bpa)[4];", "_bpa", ms, {none, banked_data, none}},
+      {"banked int (*bpa)[4];", "_bpa", mc, {none, banked_data, none}},
+      {"near int (*np)[4];", "_np", ml, {none, page_zero_data, none}},
+      {"int (*grid)[3][4];", "_grid", ms, {none, none, data}},
+      {"char *(*pr)[4];", "_pr", ms, {data, none, data}},
+      {"char *(*pr)[4];", "_pr", mb, {banked_data, none, banked_data}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.m.option) + ": " + std::string(c.text));
