@@ -207,6 +207,19 @@ void give_level_kinds(Parser& p, symbol_entry& e, int rows) {
   if (d.banked_level_below && d.pointer_levels >= 2) e.sy_level_kinds.set(1, pointer_kind_id::banked_data);
 }
 
+void give_function_pointer_pointer_levels(Parser& p, symbol_entry& e) {
+  const int own = e.sy_indirection;
+  if (own < 2) return;
+  const Options& o = p.opt;
+  const kind_model model{o.large_data_flag, o.large_code_flag, o.banked_default_flag, o.internal_default};
+  e.sy_level_kinds = level_kinds{};
+  e.sy_level_kinds.set(own - 1, code_pointer_kind(model, {.banked = e.sy_banked_code}));
+  e.sy_level_kinds.set(own, (e.sy_place_flags & place_flag::banked) != 0 ? pointer_kind_id::banked_data
+                            : (e.sy_place_flags & (place_flag::internal | place_flag::near_pointer)) != 0
+                                ? pointer_kind_id::page_zero_data
+                                : pointer_kind_id::data);
+}
+
 namespace {
 
 int declare_function(Parser& p, std::string& name, const char* parameters) {
@@ -1147,7 +1160,10 @@ int parse_declarators(Parser& p) {
         // the end of the file declares it external only when it was not.
       }
       if (array_pointer) give_rows(*e, rows);
-      if (function_pointer_pointer) give_function_pointer_pointer_shape(*e);
+      if (function_pointer_pointer) {
+        give_function_pointer_pointer_shape(*e);
+        if (dims == 0) give_function_pointer_pointer_levels(p, *e);
+      }
       p.skip_blanks();
       if (*c == '=' && !to_object && !d.param_list_mode) {
         // An initialised local is declared now; its assignment is translated after the whole

@@ -99,6 +99,9 @@ void give_returned_rows(symbol_entry& f, const row_shape& rows);
 // array parameter of pointers to functions (a first dimension left open, the address held in the
 // object), so that "*pp", "pp[i]" and "pp + 1" reach the pointers it points to.
 void give_function_pointer_pointer_shape(symbol_entry& e);
+// Its level table: its own level (a data pointer, the kind its place marks give it) above the
+// pointers to functions it points to (the model's code pointers, banked ones where declared so).
+void give_function_pointer_pointer_levels(Parser& p, symbol_entry& e);
 // A declarator group whose inner declarator goes on with a list or rows of its own, the cursor
 // on its '(': "(*name(parameters))(types)" (a function that returns a pointer to function),
 // "(**name(parameters))(types)" (one that returns a pointer to function pointers),

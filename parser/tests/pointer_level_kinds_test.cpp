@@ -102,6 +102,13 @@ TEST(PointerLevelKinds, KindWordNamesTheOutermostLevel) {
       {"int (*grid)[3][4];", "_grid", ms, {none, none, data}},
       {"char *(*pr)[4];", "_pr", ms, {data, none, data}},
       {"char *(*pr)[4];", "_pr", mb, {banked_data, none, banked_data}},
+      // A pointer to function pointers: a data pointer above the model's code pointers.
+      {"int (**fpp)(int);", "_fpp", ms, {code, data, none}},
+      {"int (**fpp)(int);", "_fpp", md, {code, banked_data, none}},
+      {"int (**fpp)(int);", "_fpp", mc, {banked_code, banked_data, none}},
+      {"int (**fpp)(int);", "_fpp", ml, {banked_code, banked_data, none}},
+      {"int (**fpp)(int);", "_fpp", mb, {banked_code, banked_data, none}},
+      {"int (**fpp)(int);", "_fpp", mi, {code, page_zero_data, none}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.m.option) + ": " + std::string(c.text));
@@ -217,6 +224,37 @@ TEST(PointerLevelKinds, ElementSteppedInPlaceIsReadByItsOwnKind) {
       EXPECT_EQ(l.exit_code, 0) << l.out;
       EXPECT_TRUE(has_lines_in_order(l.listing, c.lines)) << l.listing;
     }
+  }
+}
+
+// A pointer to arrays and a pointer to function pointers convert by their own level: a banked
+// one kept in a member of a plain structure takes a banked table's address, and its value goes
+// to a two-byte pointer only through a cast.
+TEST(PointerLevelKinds, PointersToArraysConvertByTheirOwnLevel) {
+  const std::string head =
+      "banked int btab[3][4];\nint grid[3][4];\nstruct walker { char tag; banked int (*brow)[4]; };\n"
+      "struct walker gw;\nint inc(int v) { return v + 1; }\nint (*ops[2])(int);\n"
+      "main()\n{\n"
+      "  int (*pa)[4];\n  banked int (*bpa)[4];\n  int (**fpp)(int);\n";
+  const struct {
+    std::string body, model;
+    bool refused;
+  } cases[] = {
+      {"  gw.brow = btab;\n", "-ms", false},
+      {"  gw.brow = btab;\n", "-mc", false},
+      {"  gw.brow = btab;\n  pa = gw.brow;\n", "-ms", true},
+      {"  gw.brow = btab;\n  pa = gw.brow;\n", "-i", true},
+      {"  gw.brow = btab;\n  pa = gw.brow;\n", "-md", false},
+      {"  gw.brow = btab;\n  pa = (int (*)[4])gw.brow;\n", "-ms", false},
+      {"  bpa = grid;\n  gw.brow = bpa + 1;\n", "-ms", false},
+      {"  bpa = btab;\n  pa = bpa;\n", "-ms", true},
+      {"  fpp = ops;\n  fpp[1] = inc;\n", "-mc", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.model + ": " + c.body);
+    const Listed l = listed_run(head + c.body + "}\n", {c.model});
+    EXPECT_EQ(l.exit_code != 0, c.refused) << l.out;
+    EXPECT_EQ(l.out.find("Banked/Non-Banked Data Mismatch") != std::string::npos, c.refused) << l.out;
   }
 }
 
