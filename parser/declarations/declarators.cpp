@@ -214,10 +214,12 @@ void give_function_pointer_pointer_levels(Parser& p, symbol_entry& e) {
   const kind_model model{o.large_data_flag, o.large_code_flag, o.banked_default_flag, o.internal_default};
   e.sy_level_kinds = level_kinds{};
   e.sy_level_kinds.set(own - 1, code_pointer_kind(model, {.banked = e.sy_banked_code}));
+  // (Its place marks follow the function pointers' rules, which keep two bytes where data
+  // pointers take three: a member under -md is the model's data pointer.)
   e.sy_level_kinds.set(own, (e.sy_place_flags & place_flag::banked) != 0 ? pointer_kind_id::banked_data
                             : (e.sy_place_flags & (place_flag::internal | place_flag::near_pointer)) != 0
                                 ? pointer_kind_id::page_zero_data
-                                : pointer_kind_id::data);
+                                : data_pointer_kind(model, {}));
 }
 
 namespace {
