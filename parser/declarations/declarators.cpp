@@ -184,12 +184,14 @@ bool returns_typedef_banked_pointer(const DeclState& d) {
 // pointer declared (the outermost level; an array's elements) has the kind its entry is laid
 // out and reached with, which its kind words and the model decided; the levels it points to
 // have the kind plain pointers are stored with under the model (banked wherever objects are
-// banked by default, with internal data too). A pointer to functions or to arrays keeps its
-// levels unnamed here.
-void give_level_kinds(Parser& p, symbol_entry& e, bool array_pointer) {
+// banked by default, with internal data too). A pointer to arrays ("int (*pa)[4]") has its
+// rows as levels between the pointers its elements are and its own, which is the level above
+// them (`rows` of them; 0 for any other declarator). A pointer to functions keeps its levels
+// unnamed here.
+void give_level_kinds(Parser& p, symbol_entry& e, int rows) {
   const DeclState& d = p.decl;
   e.sy_level_kinds = level_kinds{};
-  if (!d.pointer_decl_flag || d.function_pointer_flag || array_pointer || d.pointer_levels < 1) return;
+  if (!d.pointer_decl_flag || d.function_pointer_flag || d.pointer_levels < 1) return;
   const Options& o = p.opt;
   // (A "near" declaration turns internal data on for itself only: the model's is the default.)
   const kind_model model{o.large_data_flag, o.large_code_flag, o.banked_default_flag, o.internal_default};
@@ -199,9 +201,25 @@ void give_level_kinds(Parser& p, symbol_entry& e, bool array_pointer) {
                               : (e.sy_place_flags & (place_flag::internal | place_flag::near_pointer)) != 0
                                   ? pointer_kind_id::page_zero_data
                                   : pointer_kind_id::data;
-  e.sy_level_kinds.set(d.pointer_levels, own);
+  e.sy_level_kinds.set(d.pointer_levels + rows, own);
+  if (rows != 0) return;
   // A banked pointer type name with levels above it ("bstr *p"): its level is the inner one.
   if ((d.banked_level_below || d.inner_banked_word) && d.pointer_levels >= 2) e.sy_level_kinds.set(1, pointer_kind_id::banked_data);
+}
+
+void give_function_pointer_pointer_levels(Parser& p, symbol_entry& e) {
+  const int own = e.sy_indirection;
+  if (own < 2) return;
+  const Options& o = p.opt;
+  const kind_model model{o.large_data_flag, o.large_code_flag, o.banked_default_flag, o.internal_default};
+  e.sy_level_kinds = level_kinds{};
+  e.sy_level_kinds.set(own - 1, code_pointer_kind(model, {.banked = e.sy_banked_code}));
+  // (Its place marks follow the function pointers' rules, which keep two bytes where data
+  // pointers take three: a member under -md is the model's data pointer.)
+  e.sy_level_kinds.set(own, (e.sy_place_flags & place_flag::banked) != 0 ? pointer_kind_id::banked_data
+                            : (e.sy_place_flags & (place_flag::internal | place_flag::near_pointer)) != 0
+                                ? pointer_kind_id::page_zero_data
+                                : data_pointer_kind(model, {}));
 }
 
 namespace {
@@ -1013,7 +1031,7 @@ int parse_declarators(Parser& p) {
            (d.redeclared != nullptr && (d.redeclared_before.sy_place_flags & place_flag::banked) == 0))) {
         e->sy_place_flags &= static_cast<std::uint8_t>(~place_flag::banked);
       }
-      give_level_kinds(p, *e, array_pointer);
+      give_level_kinds(p, *e, array_pointer ? rows.count : 0);
       if (d.redeclared != nullptr) {
         const symbol_entry& before = d.redeclared_before;
         if (!repeats_type(p, before, *e, dims)) {
@@ -1094,7 +1112,7 @@ int parse_declarators(Parser& p) {
       if (d.user_section_code != 0) {
         mark_user_section(p, *e);
         // A pointer kept in a section with banks holds the three bytes its banked accesses move.
-        const int outer = d.pointer_levels;
+        const int outer = d.pointer_levels + (array_pointer ? rows.count : 0);
         if ((e->sy_place_flags & place_flag::banked) != 0 && e->sy_level_kinds.at(outer)) {
           e->sy_level_kinds.set(outer, pointer_kind_id::banked_data);
         }
@@ -1145,7 +1163,10 @@ int parse_declarators(Parser& p) {
         // the end of the file declares it external only when it was not.
       }
       if (array_pointer) give_rows(*e, rows);
-      if (function_pointer_pointer) give_function_pointer_pointer_shape(*e);
+      if (function_pointer_pointer) {
+        give_function_pointer_pointer_shape(*e);
+        if (dims == 0) give_function_pointer_pointer_levels(p, *e);
+      }
       p.skip_blanks();
       if (*c == '=' && !to_object && !d.param_list_mode) {
         // An initialised local is declared now; its assignment is translated after the whole

@@ -19,9 +19,9 @@ struct DeclState;
 bool returns_typedef_banked_pointer(const DeclState& d);
 
 // The kind of each pointer level of the entry declared (see level_kinds): the outermost from
-// the entry's place marks, the levels below it the model's plain kind. `array_pointer`: a
-// pointer to arrays, whose levels are not named.
-void give_level_kinds(Parser& p, symbol_entry& e, bool array_pointer);
+// the entry's place marks, the levels below it the model's plain kind. `rows`: the dimensions
+// of a pointer to arrays, levels between its own and its elements' that name no kind.
+void give_level_kinds(Parser& p, symbol_entry& e, int rows);
 
 // Reads the declarators of one declaration at the cursor, after its specifiers. 0 handled,
 // 1 abandoned.
@@ -99,6 +99,9 @@ void give_returned_rows(symbol_entry& f, const row_shape& rows);
 // array parameter of pointers to functions (a first dimension left open, the address held in the
 // object), so that "*pp", "pp[i]" and "pp + 1" reach the pointers it points to.
 void give_function_pointer_pointer_shape(symbol_entry& e);
+// Its level table: its own level (a data pointer, the kind its place marks give it) above the
+// pointers to functions it points to (the model's code pointers, banked ones where declared so).
+void give_function_pointer_pointer_levels(Parser& p, symbol_entry& e);
 // A declarator group whose inner declarator goes on with a list or rows of its own, the cursor
 // on its '(': "(*name(parameters))(types)" (a function that returns a pointer to function),
 // "(**name(parameters))(types)" (one that returns a pointer to function pointers),

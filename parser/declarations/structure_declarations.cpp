@@ -567,7 +567,7 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
         e->sy_dim_count = static_cast<std::uint8_t>(dims);
         if (!t.param_decl_flag) e->sy_kind |= kind::array;
       }
-      give_level_kinds(p, *e, array_pointer);
+      give_level_kinds(p, *e, array_pointer ? rows.count : 0);
       if (redeclared) {
         if (!repeats_levels_and_dimensions(before, *e, d.pointer_levels, dims)) {
           report(p.diag, msg::redefinition_of_symbol, {name});
@@ -629,7 +629,10 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
         emit_symbol_info(p, *e, tag_text);
       }
       if (array_pointer) give_rows(*e, rows);
-      if (function_pointer_pointer) give_function_pointer_pointer_shape(*e);
+      if (function_pointer_pointer) {
+        give_function_pointer_pointer_shape(*e);
+        if (dims == 0) give_function_pointer_pointer_levels(p, *e);
+      }
       p.skip_blanks();
       if (*c == '=' && !data_definition && !d.param_list_mode) {
         if (!array_pointer && !d.pointer_decl_flag && !d.function_pointer_flag && (dims != 0 || !structure_value_follows(p))) {

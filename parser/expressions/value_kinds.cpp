@@ -23,6 +23,12 @@ known_kind pointee_kind(const operand_view& v) {
 }
 
 known_kind value_level_kind(const operand_view& v) {
+  // A pointer to arrays (or to function pointers) read whole: its open first dimension is its
+  // own pointer level, the value held in the object.
+  if (holds_array_address(v) && v.vw_dims_left == v.vw_dim_count && (v.vw_state & opnd::address_value) == 0 &&
+      v.vw_indirection >= 1) {
+    return level_kind(v, v.vw_indirection);
+  }
   if (is_address(v) || v.vw_dims_left != 0 || v.vw_indirection < 1 || (v.vw_kind & kind::function) != 0) {
     return known_kind{};
   }
@@ -57,7 +63,10 @@ pointer_value value_kind(const Parser& p, const operand_view& v) {
   if (const known_kind k = value_level_kind(v)) {
     const bool three_byte_class =
         v.vw_value_type == ps::class_banked_address || v.vw_value_type == banked_kind().pointer_class;
-    const bool plain_kept_whole = holds_bank(*k) && !three_byte_class;
+    // (A pointer to arrays or to function pointers read whole has no class that tells it so:
+    // its three bytes may name a bank.)
+    const bool read_whole = holds_array_address(v) && v.vw_dims_left == v.vw_dim_count;
+    const bool plain_kept_whole = holds_bank(*k) && !three_byte_class && !read_whole;
     return {*k, loaded_common_address(v) || plain_kept_whole ? address_place::common : address_place::unknown};
   }
   if (banked(v)) {

@@ -91,6 +91,24 @@ TEST(PointerLevelKinds, KindWordNamesTheOutermostLevel) {
       {"near struct node **np;", "_np", md, {banked_data, page_zero_data, none}},
       {"struct node ***ppp;", "_ppp", mi, {page_zero_data, page_zero_data, page_zero_data}},
       {"struct node *refs[2];", "_refs", mb, {banked_data, none, none}},
+      // A pointer to arrays: its rows are levels of no kind between its elements and itself.
+      {"int (*pa)[4];", "_pa", ms, {none, data, none}},
+      {"int (*pa)[4];", "_pa", md, {none, banked_data, none}},
+      {"int (*pa)[4];", "_pa", mb, {none, banked_data, none}},
+      {"int (*pa)[4];", "_pa", mi, {none, page_zero_data, none}},
+      {"banked int (*bpa)[4];", "_bpa", ms, {none, banked_data, none}},
+      {"banked int (*bpa)[4];", "_bpa", mc, {none, banked_data, none}},
+      {"near int (*np)[4];", "_np", ml, {none, page_zero_data, none}},
+      {"int (*grid)[3][4];", "_grid", ms, {none, none, data}},
+      {"char *(*pr)[4];", "_pr", ms, {data, none, data}},
+      {"char *(*pr)[4];", "_pr", mb, {banked_data, none, banked_data}},
+      // A pointer to function pointers: a data pointer above the model's code pointers.
+      {"int (**fpp)(int);", "_fpp", ms, {code, data, none}},
+      {"int (**fpp)(int);", "_fpp", md, {code, banked_data, none}},
+      {"int (**fpp)(int);", "_fpp", mc, {banked_code, banked_data, none}},
+      {"int (**fpp)(int);", "_fpp", ml, {banked_code, banked_data, none}},
+      {"int (**fpp)(int);", "_fpp", mb, {banked_code, banked_data, none}},
+      {"int (**fpp)(int);", "_fpp", mi, {code, page_zero_data, none}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.m.option) + ": " + std::string(c.text));
@@ -211,6 +229,37 @@ TEST(PointerLevelKinds, ElementSteppedInPlaceIsReadByItsOwnKind) {
       EXPECT_EQ(l.exit_code, 0) << l.out;
       EXPECT_TRUE(has_lines_in_order(l.listing, c.lines)) << l.listing;
     }
+  }
+}
+
+// A pointer to arrays and a pointer to function pointers convert by their own level: a banked
+// one kept in a member of a plain structure takes a banked table's address, and its value goes
+// to a two-byte pointer only through a cast.
+TEST(PointerLevelKinds, PointersToArraysConvertByTheirOwnLevel) {
+  const std::string head =
+      "banked int btab[3][4];\nint grid[3][4];\nstruct walker { char tag; banked int (*brow)[4]; };\n"
+      "struct walker gw;\nint inc(int v) { return v + 1; }\nint (*ops[2])(int);\n"
+      "main()\n{\n"
+      "  int (*pa)[4];\n  banked int (*bpa)[4];\n  int (**fpp)(int);\n";
+  const struct {
+    std::string body, model;
+    bool refused;
+  } cases[] = {
+      {"  gw.brow = btab;\n", "-ms", false},
+      {"  gw.brow = btab;\n", "-mc", false},
+      {"  gw.brow = btab;\n  pa = gw.brow;\n", "-ms", true},
+      {"  gw.brow = btab;\n  pa = gw.brow;\n", "-i", true},
+      {"  gw.brow = btab;\n  pa = gw.brow;\n", "-md", false},
+      {"  gw.brow = btab;\n  pa = (int (*)[4])gw.brow;\n", "-ms", false},
+      {"  bpa = grid;\n  gw.brow = bpa + 1;\n", "-ms", false},
+      {"  bpa = btab;\n  pa = bpa;\n", "-ms", true},
+      {"  fpp = ops;\n  fpp[1] = inc;\n", "-mc", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.model + ": " + c.body);
+    const Listed l = listed_run(head + c.body + "}\n", {c.model});
+    EXPECT_EQ(l.exit_code != 0, c.refused) << l.out;
+    EXPECT_EQ(l.out.find("Banked/Non-Banked Data Mismatch") != std::string::npos, c.refused) << l.out;
   }
 }
 
