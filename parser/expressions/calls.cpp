@@ -928,20 +928,21 @@ int return_operator(Parser& p) {
   dec(p);
   warn_unassigned(p, e);
   const bool acc = in_oper1(v);
-  // A banked data pointer returned as a two-byte result is refused by the one conversion (a
-  // two-byte value returned as a banked one takes the common bank byte below), and so is the
-  // address of an object in page zero returned as a banked pointer: no bank byte reaches it.
+  // The value meets the result's kind, as its declaration gave it, through the one conversion
+  // with the answers an assignment to a pointer of that kind gets: a banked value returned as
+  // a two-byte result, a two-byte pointer's value or the address of an object in page zero
+  // returned as a banked one are refused; an address of common memory is widened below, and
+  // so is an array's name of a two-byte kind (the bank byte of the common area reaches it).
   const bool data_pointer_result = rf != nullptr && rf->sy_indirection != 0 && !returns_callable &&
                                    (rf->sy_kind & kind::function_pointer) == 0;
   if (data_pointer_result && !is_literal(v) && !code_value(v) && (is_address(v) || is_pointer(v))) {
     const pointer_value from = value_kind(p, v);
-    const pointer_kind_id to = banked_result || (p.opt.large_data_flag && !p.opt.internal_flag)
-                                   ? pointer_kind_id::banked_data
-                                   : pointer_kind_id::data;
-    // (An address taken of an object, "&x" loaded already, is no pointer object's value.)
-    const bool page_zero_address = page_zero(v) && (is_address(v) || (v.vw_kind & kind::pointer) == 0) &&
-                                   !holds_bank(from.kind) && holds_bank(to);
-    if ((page_zero_address || (holds_bank(from.kind) && !holds_bank(to))) &&
+    const known_kind declared = rf->sy_level_kinds.at(rf->sy_indirection);
+    const pointer_kind_id to = declared                                                        ? *declared
+                               : banked_result || (p.opt.large_data_flag && !p.opt.internal_flag) ? pointer_kind_id::banked_data
+                                                                                                  : pointer_kind_id::data;
+    const bool array_name_widened = v.vw_dims_left != 0 && !holds_bank(from.kind);
+    if (!array_name_widened &&
         convert_pointer(from.kind, from.place, to, pointer_use::return_value) == conversion_outcome::refused) {
       report(p.diag, msg::banked_data_mismatch);
     }
