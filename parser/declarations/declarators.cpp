@@ -271,7 +271,6 @@ int declare_function(Parser& p, std::string& name, const char* parameters) {
   if ((d.banked_decl_flag && !banked_result) || p.opt.large_code_flag || p.opt.banked_default_flag) {
     e->sy_place_flags |= place_flag::banked;
   }
-  if (banked_result) e->sy_returns_banked_pointer = true;
   e->sy_level_kinds = result_level_kinds(p, banked_result);
   // Where all code is banked (-b, large code) an extern function is banked as well: its
   // definition, later in this file or in another module built the same way, lies in a bank.

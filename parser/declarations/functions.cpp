@@ -234,7 +234,6 @@ void set_return_type(Parser& p, symbol_entry& f) {
   }
   f.sy_returns_function_pointer = d.func_def_pending && d.ret_function_pointer;
   f.sy_returns_function_pointers = d.func_def_pending && d.ret_function_pointers;
-  if (d.func_def_pending && d.ret_banked_pointer) f.sy_returns_banked_pointer = true;
   f.sy_level_kinds = d.func_def_pending ? d.ret_level_kinds : level_kinds{};
   d.ret_function_pointer = d.ret_function_pointers = false;
   if (!f.sy_returns_function_pointer && !f.sy_returns_function_pointers) d.ret_pointer_parameters.clear();

@@ -94,10 +94,15 @@ conversion_outcome argument_outcome(const Parser& p, const operand_view& v, cons
 // Whether the function returns a data pointer as a banked pointer (its three bytes in
 // __oper1 and __oper1_high8). A pointer to function pointers is such a data pointer; where
 // code is banked it is a banked one whatever the data (the function pointers lie in the banks).
+// Where data is banked (-md, -ml without internal data) every data pointer result is three
+// bytes, read by the large data model's own records whatever its declaration named.
 bool returns_banked_data_pointer(const Parser& p, const symbol_entry* f) {
-  return f != nullptr &&
-         (p.opt.banked_pointer_results() || (p.opt.large_code_flag && f->sy_returns_function_pointers) ||
-          f->sy_returns_banked_pointer) &&
+  if (f == nullptr) return false;
+  const known_kind result = f->sy_level_kinds.at(f->sy_indirection);
+  const bool declared_banked =
+      result && holds_bank(*result) && !(p.opt.large_data_flag && !p.opt.internal_flag);
+  return (p.opt.banked_pointer_results() || (p.opt.large_code_flag && f->sy_returns_function_pointers) ||
+          declared_banked) &&
          f->sy_indirection != 0 && !f->sy_returns_function_pointer && (f->sy_kind & kind::function_pointer) == 0;
 }
 
