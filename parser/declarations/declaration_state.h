@@ -65,6 +65,7 @@ struct DeclState {
   bool ret_static = false;
   bool ret_banked = false;
   bool ret_banked_pointer = false;  // it returns a banked data pointer (see banked_pointer_typedef)
+  level_kinds ret_level_kinds;      // the kind of each pointer level of its result
   bool ret_function_pointer = false;
   bool ret_function_pointers = false;  // it returns a pointer to function pointers
   std::string ret_pointer_parameters;  // the parameter types of the pointer it returns

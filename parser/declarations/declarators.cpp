@@ -222,6 +222,25 @@ void give_function_pointer_pointer_levels(Parser& p, symbol_entry& e) {
                                 : data_pointer_kind(model, {}));
 }
 
+level_kinds result_level_kinds(const Parser& p, bool banked_result) {
+  const DeclState& d = p.decl;
+  level_kinds levels;
+  if (!d.pointer_decl_flag || d.function_pointer_flag || d.returns_function_pointer || d.returns_function_pointers ||
+      !d.returned_rows.empty() || d.pointer_levels < 1) {
+    return levels;
+  }
+  const Options& o = p.opt;
+  const kind_model model{o.large_data_flag, o.large_code_flag, o.banked_default_flag, o.internal_default};
+  for (int level = 1; level < d.pointer_levels; ++level) levels.set(level, plain_pointer_kind(model));
+  // A data pointer is returned with its bank byte where the model's are banked (-b) or its data
+  // is (-md, -ml without internal data); under -i it is the two bytes of a page-zero pointer.
+  using enum pointer_kind_id;
+  const bool banked = banked_result || o.banked_pointer_results() || (o.large_data_flag && !o.internal_flag);
+  levels.set(d.pointer_levels, banked ? banked_data : o.internal_flag ? page_zero_data : data);
+  if (d.banked_level_below && d.pointer_levels >= 2) levels.set(1, banked_data);
+  return levels;
+}
+
 namespace {
 
 int declare_function(Parser& p, std::string& name, const char* parameters) {
@@ -270,7 +289,7 @@ int declare_function(Parser& p, std::string& name, const char* parameters) {
   if ((d.banked_decl_flag && !banked_result) || p.opt.large_code_flag || p.opt.banked_default_flag) {
     e->sy_place_flags |= place_flag::banked;
   }
-  if (banked_result) e->sy_returns_banked_pointer = true;
+  e->sy_level_kinds = result_level_kinds(p, banked_result);
   // Where all code is banked (-b, large code) an extern function is banked as well: its
   // definition, later in this file or in another module built the same way, lies in a bank.
   if (d.extern_flag) {
@@ -995,6 +1014,7 @@ int parse_declarators(Parser& p) {
         d.ret_unsigned = d.unsigned_flag;
         d.ret_static = d.static_flag;
         d.ret_banked_pointer = returns_typedef_banked_pointer(d);
+        d.ret_level_kinds = result_level_kinds(p, d.ret_banked_pointer);
         d.ret_banked = p.opt.large_code_flag ? true : d.banked_decl_flag && !d.ret_banked_pointer;
         c = name_start;
         p.diag.line_number = first_line;

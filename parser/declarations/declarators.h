@@ -23,6 +23,14 @@ bool returns_typedef_banked_pointer(const DeclState& d);
 // of a pointer to arrays, levels between its own and its elements' that name no kind.
 void give_level_kinds(Parser& p, symbol_entry& e, int rows);
 
+// The kind of each pointer level of the value the function being declared returns, as its
+// declaration gives them (a function's entry keeps them in its sy_level_kinds, and a call's
+// value carries them): the result's own level the model's returned data pointer, or a banked
+// one where its type is a typedef of a banked pointer (`banked_result`); the levels below it
+// the model's plain kind, level 1 banked below such a type name. A result that is a pointer
+// to functions or to arrays keeps its levels unnamed.
+level_kinds result_level_kinds(const Parser& p, bool banked_result);
+
 // Reads the declarators of one declaration at the cursor, after its specifiers. 0 handled,
 // 1 abandoned.
 int parse_declarators(Parser& p);

@@ -234,7 +234,7 @@ void set_return_type(Parser& p, symbol_entry& f) {
   }
   f.sy_returns_function_pointer = d.func_def_pending && d.ret_function_pointer;
   f.sy_returns_function_pointers = d.func_def_pending && d.ret_function_pointers;
-  if (d.func_def_pending && d.ret_banked_pointer) f.sy_returns_banked_pointer = true;
+  f.sy_level_kinds = d.func_def_pending ? d.ret_level_kinds : level_kinds{};
   d.ret_function_pointer = d.ret_function_pointers = false;
   if (!f.sy_returns_function_pointer && !f.sy_returns_function_pointers) d.ret_pointer_parameters.clear();
   d.ret_rows.clear();
@@ -1055,6 +1055,11 @@ void parse_function_header(Parser& p) {
   }
   d.func_def_pending = d.struct_ret_pending = false;
   d.ret_unsigned = d.ret_static = d.ret_banked = d.ret_banked_pointer = false;
+  d.ret_level_kinds = level_kinds{};
+  // The type name the result was declared with names nothing of the declarations after the
+  // body (a function defined next without a declaration of its own words).
+  d.banked_pointer_typedef = d.banked_level_below = d.banked_word_before_type_name = d.banked_inner_typedef = false;
+  d.banked_typedef_levels = 0;
   d.extern_flag = false;
   if (d.near_decl_flag) p.opt.internal_flag = p.opt.internal_default;
   d.near_decl_flag = false;

@@ -97,6 +97,7 @@ int structure_function(Parser& p, symbol_entry& tag, std::string_view tag_name, 
     d.struct_ret_tag = &tag;
     d.ret_static = d.static_flag;
     d.ret_banked_pointer = returns_typedef_banked_pointer(d);
+    d.ret_level_kinds = result_level_kinds(p, d.ret_banked_pointer);
     d.ret_banked = k.M ? true : d.banked_decl_flag && !d.ret_banked_pointer;
     c = name_start;
     p.diag.line_number = first_line;
@@ -138,7 +139,7 @@ int structure_function(Parser& p, symbol_entry& tag, std::string_view tag_name, 
     e->sy_kind |= kind::pointer;
     e->sy_indirection = static_cast<std::int8_t>(d.pointer_levels);
     if (banked_function) e->sy_place_flags |= place_flag::banked;
-    if (banked_result) e->sy_returns_banked_pointer = true;
+    e->sy_level_kinds = result_level_kinds(p, banked_result);
     e->sy_value_type = k.I && !k.C ? pointer_class(ps::pk_near) : pointer_class(ps::pk_far);
     e->sy_base_type = 0;
     e->sy_struct_flags = struct_flag::structure_typed | struct_flag::structure_pointer;

@@ -128,9 +128,6 @@ struct symbol_entry {
   // The prototype of the pointer to function such a call leaves: the entry whose parameter list
   // gives its parameters. Null when the declaration named no types.
   const symbol_entry* sy_returned_prototype = nullptr;
-  // A function whose value is a banked data pointer (three bytes) though its model's pointers
-  // have two: its type is a typedef of a banked pointer ("bstr f(void)").
-  bool sy_returns_banked_pointer = false;
   // A function whose prototype or definition has the list "(void)".
   bool sy_void_list = false;
   // A pointer to function declared banked where code is not banked: a three-byte code pointer,
@@ -153,7 +150,8 @@ struct symbol_entry {
   std::int8_t sy_indirection = 0;  // signed: indexing and "*" may take it below zero
   std::uint16_t sy_section_mask = 0;
   // The kind of each data pointer level of the declared type (see level_kinds), decided where
-  // the declaration is read; the place marks above say where the object itself lies.
+  // the declaration is read; the place marks above say where the object itself lies. A
+  // function's are its result's (result_level_kinds): a call's value carries them.
   level_kinds sy_level_kinds;
   symbol_entry* sy_struct_tag = nullptr;
   // A static local's own number when an earlier static local or goto label of its function

@@ -97,10 +97,15 @@ conversion_outcome argument_outcome(const Parser& p, const operand_view& v, cons
 // Whether the function returns a data pointer as a banked pointer (its three bytes in
 // __oper1 and __oper1_high8). A pointer to function pointers is such a data pointer; where
 // code is banked it is a banked one whatever the data (the function pointers lie in the banks).
+// Where data is banked (-md, -ml without internal data) every data pointer result is three
+// bytes, read by the large data model's own records whatever its declaration named.
 bool returns_banked_data_pointer(const Parser& p, const symbol_entry* f) {
-  return f != nullptr &&
-         (p.opt.banked_pointer_results() || (p.opt.large_code_flag && f->sy_returns_function_pointers) ||
-          f->sy_returns_banked_pointer) &&
+  if (f == nullptr) return false;
+  const known_kind result = f->sy_level_kinds.at(f->sy_indirection);
+  const bool declared_banked =
+      result && holds_bank(*result) && !(p.opt.large_data_flag && !p.opt.internal_flag);
+  return (p.opt.banked_pointer_results() || (p.opt.large_code_flag && f->sy_returns_function_pointers) ||
+          declared_banked) &&
          f->sy_indirection != 0 && !f->sy_returns_function_pointer && (f->sy_kind & kind::function_pointer) == 0;
 }
 
@@ -931,24 +936,27 @@ int return_operator(Parser& p) {
   dec(p);
   warn_unassigned(p, e);
   const bool acc = in_oper1(v);
-  // A banked data pointer returned as a two-byte result is refused by the one conversion (a
-  // two-byte value returned as a banked one takes the common bank byte below), and so is the
-  // address of an object in page zero returned as a banked pointer: no bank byte reaches it.
+  // The value meets the result's kind, as its declaration gave it, through the one conversion
+  // with the answers an assignment to a pointer of that kind gets: a banked value returned as
+  // a two-byte result, a two-byte pointer's value or the address of an object in page zero
+  // returned as a banked one are refused; an address of common memory is widened below, and
+  // so is an array's name of a two-byte kind (the bank byte of the common area reaches it).
   const bool data_pointer_result = rf != nullptr && rf->sy_indirection != 0 && !returns_callable &&
                                    (rf->sy_kind & kind::function_pointer) == 0;
   if (data_pointer_result && !is_literal(v) && !code_value(v) && (is_address(v) || is_pointer(v))) {
     const pointer_value from = value_kind(p, v);
-    const pointer_kind_id to = banked_result || (p.opt.large_data_flag && !p.opt.internal_flag)
-                                   ? pointer_kind_id::banked_data
-                                   : pointer_kind_id::data;
-    // (An address taken of an object, "&x" loaded already, is no pointer object's value.)
-    const bool page_zero_address = page_zero(v) && (is_address(v) || (v.vw_kind & kind::pointer) == 0) &&
-                                   !holds_bank(from.kind) && holds_bank(to);
+    const known_kind declared = rf->sy_level_kinds.at(rf->sy_indirection);
+    const pointer_kind_id to = declared                                                        ? *declared
+                               : banked_result || (p.opt.large_data_flag && !p.opt.internal_flag) ? pointer_kind_id::banked_data
+                                                                                                  : pointer_kind_id::data;
     const levels_below from_below = pointed_levels(p, v);
     const levels_below to_below = pointed_levels(p, *rf);
-    if ((page_zero_address || (holds_bank(from.kind) && !holds_bank(to)) || levels_differ_in_size(from_below, to_below)) &&
-        convert_pointer(from.kind, from.place, to, pointer_use::return_value, from_below, to_below) ==
-            conversion_outcome::refused) {
+    // (An array name of a two-byte kind is widened as an assignment widens it, unless the
+    // pointers it holds differ in size from the result's.)
+    const bool array_name_widened =
+        v.vw_dims_left != 0 && !holds_bank(from.kind) && !levels_differ_in_size(from_below, to_below);
+    if (!array_name_widened && convert_pointer(from.kind, from.place, to, pointer_use::return_value, from_below,
+                                               to_below) == conversion_outcome::refused) {
       report(p.diag, msg::banked_data_mismatch);
     }
   }

@@ -56,6 +56,53 @@ TEST(PointerKindMeetings, BankedValuesAreNotNarrowed) {
   }
 }
 
+// A return meets the result's kind as an assignment to a pointer of that kind does, with the
+// same answers under each model: a two-byte pointer's value returned as a banked pointer is
+// refused where the model's plain pointers have two bytes, and so is the address of an object
+// in page zero (internal data, where -b does not make every pointer banked); an address of
+// common memory is widened.
+TEST(PointerKindMeetings, ReturnsMeetTheResultAsAssignmentsDo) {
+  const struct {
+    const char* what;
+    std::string declarations;  // the result type is "res"
+    std::string value;
+    std::vector<std::string> refused_under, accepted_under;
+  } cases[] = {
+      {"a two-byte pointer's value", "typedef banked char *res;\nchar *p;\n", "p",
+       {"-ms", "-mc", "-i", "-md -i", "-ml -i"}, {"-md", "-b", "-b -i"}},
+      {"a page-zero object's address", "typedef banked int *res;\nint x;\n", "&x",
+       {"-i", "-md -i", "-ml -i"}, {"-ms", "-mc", "-md", "-b", "-b -i"}},
+      {"a page-zero element's address", "typedef banked char **res;\nchar *words[4];\nint i;\n", "&words[i]",
+       {"-i", "-md -i", "-ml -i"}, {"-ms", "-mc", "-md", "-b", "-b -i"}},
+      {"a banked address as a plain result", "typedef char *res;\nbanked char *bp;\n", "bp",
+       {"-ms", "-mc", "-i"}, {"-md", "-b"}},
+  };
+  const auto options = [](const std::string& model) {
+    std::vector<std::string> o;
+    for (std::size_t at = 0; at < model.size();) {
+      const std::size_t end = std::min(model.find(' ', at), model.size());
+      o.push_back(model.substr(at, end - at));
+      at = end + 1;
+    }
+    return o;
+  };
+  for (const auto& c : cases) {
+    for (const bool refused : {true, false}) {
+      for (const std::string& model : refused ? c.refused_under : c.accepted_under) {
+        SCOPED_TRACE(model + ": " + c.what);
+        const Listed assigned =
+            listed_run(c.declarations + "main()\n{\n  res r;\n  r = " + c.value + ";\n}\n", options(model));
+        const Listed returned =
+            listed_run(c.declarations + "res f(void)\n{\n  return " + c.value + ";\n}\n", options(model));
+        EXPECT_EQ(assigned.exit_code, refused ? 1 : 0) << assigned.out;
+        EXPECT_EQ(returned.exit_code, refused ? 1 : 0) << returned.out;
+        EXPECT_EQ(assigned.out.find("Banked/Non-Banked Data Mismatch") != std::string::npos, refused) << assigned.out;
+        EXPECT_EQ(returned.out.find("Banked/Non-Banked Data Mismatch") != std::string::npos, refused) << returned.out;
+      }
+    }
+  }
+}
+
 // A table declared banked and const lies in its bank like any banked object: an address computed
 // from it is refused by a two-byte pointer to const, where the model's pointers have two bytes.
 TEST(PointerKindMeetings, BankedConstantTablesAreNotNarrowed) {

@@ -116,6 +116,69 @@ TEST(PointerLevelKinds, KindWordNamesTheOutermostLevel) {
   }
 }
 
+// A function's result has the levels its declaration gives: its own level the model's returned
+// data pointer (three bytes where data or every pointer is banked, a page-zero pointer under
+// -i), a banked one where its type is a typedef of a banked pointer, the levels below it the
+// model's plain kind. The banked word before a declarator names the function, not its result;
+// a result that is a pointer to functions names no data levels.
+TEST(PointerLevelKinds, FunctionResultsHaveTheirLevels) {
+  const known_kind none;
+  const struct {
+    std::string_view text;
+    model_case m;
+    std::vector<known_kind> kinds;  // levels 1, 2, 3
+  } cases[] = {
+      {"char *f(void);", ms, {data, none, none}},
+      {"char *f(void);", mc, {data, none, none}},
+      {"char *f(void);", md, {banked_data, none, none}},
+      {"char *f(void);", mb, {banked_data, none, none}},
+      {"char *f(void);", mi, {page_zero_data, none, none}},
+      {"char *f(void);", mbi, {banked_data, none, none}},
+      {"banked char *f(void);", ms, {data, none, none}},
+      {"char **f(void);", ms, {data, data, none}},
+      {"char **f(void);", md, {banked_data, banked_data, none}},
+      {"struct node *f(void);", mi, {page_zero_data, none, none}},
+      {"struct node **f(void);", mb, {banked_data, banked_data, none}},
+      {"int (*f(int k))(int);", mc, {none, none, none}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.m.option) + ": " + std::string(c.text));
+    EXPECT_EQ(level_kinds_of(c.text, c.m, "_f"), c.kinds);
+  }
+}
+
+// A call's value is read by its result's levels, as an object of its type is: sizeof(*f()) and
+// sizeof(f()[1]) are the size of the level below the result's, and the constant index steps
+// over and reads pointers of that kind (three-byte ones whole at their address below a plain
+// pointer to banked pointers, and through the bank the value in __oper1 names below a banked
+// pointer to them; words in the bank below a banked pointer to the model's plain ones), also
+// where a typedef gives the result.
+TEST(PointerLevelKinds, CallValuesAreReadByTheResultsLevels) {
+  const struct {
+    std::string declarations;
+    std::vector<std::string> models;
+    std::string size;     // sizeof(*f()), sizeof(f()[1])
+    std::string element;  // the record that reads f()[1] at the offset given before it
+  } cases[] = {
+      {"typedef banked char *bstr;\nbstr *f(void);\nbstr q;\n", {"-ms", "-mc", "-i"}, "3", "element_addr_9a mod=0x0a"},
+      {"typedef banked char *bstr;\ntypedef banked bstr *blink;\nblink f(void);\nbstr q;\n", {"-ms", "-mc", "-i"},
+       "3", "element_addr_9a mod=0xea"},
+      {"typedef banked char **bstrv;\nbstrv f(void);\nchar *q;\n", {"-mc"}, "2", "element_addr_9a mod=0xe2"},
+  };
+  for (const auto& c : cases) {
+    for (const std::string& model : c.models) {
+      SCOPED_TRACE(model + ": " + c.declarations);
+      const Listed l =
+          listed_run(c.declarations + "int n, m;\nmain()\n{\n  n = sizeof(*f());\n  m = sizeof(f()[1]);\n  q = f()[1];\n}\n",
+                     {model});
+      EXPECT_EQ(l.exit_code, 0) << l.out;
+      EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"" + c.size + "\"", "operand \"_n\"", "operand \"" + c.size +
+                                                     "\"", "operand \"_m\"", c.element, "operand \"_q\""}))
+          << l.listing;
+    }
+  }
+}
+
 // A prototype's parameter has the levels a definition's declarator gives it: a banked pointer
 // type name with a level above it names the inner level (the argument goes as the model's
 // plain pointer, where "banked char **" makes it three bytes), and a definition that differs
