@@ -183,11 +183,18 @@ void emit_struct_scale(Parser& p, std::uint8_t code, std::int32_t bytes) {
 // Two pointer operands of which exactly one is banked, where the banked one is no pointer declared
 // banked but the address of banked data, a value computed from it, or a plain pointer object
 // placed in a bank: the other holds no bank, so the two compare and subtract as the 16-bit
-// addresses they hold, as storing the banked one in a pointer of the other kind does.
+// addresses they hold, as storing the banked one in a pointer of the other kind does. A
+// three-byte value whose type says so (a call's result, "bp + 1", "*pp", "s.bp", "tab[i]", a
+// choice) is a banked pointer as a declared one is: its bank byte counts.
 bool bank_dropped(const operand_view& l, const operand_view& r) {
   const bool lp = operand_is_pointer(l) || operand_is_address(l), rp = operand_is_pointer(r) || operand_is_address(r);
   if (!lp || !rp || banked(l) == banked(r) || operand_is_constant(l) || operand_is_constant(r)) return false;
-  return !declared_banked_pointer(banked(l) ? l : r);
+  const operand_view& b = banked(l) ? l : r;
+  if (declared_banked_pointer(b)) return false;
+  if (code_value(b)) return true;
+  if (const known_kind k = value_level_kind(b)) return !holds_bank(*k);
+  // A call's result carries the banked mark only where the function returns three bytes.
+  return (b.vw_call_flags & 0x80) == 0 || b.vw_indirection < 1;
 }
 
 // Of a compare or a difference between a banked data pointer and an address of common memory
@@ -205,6 +212,20 @@ int widened_loaded_side(const Parser& p, std::uint16_t word, const operand_view&
   if (holds_bank(from.kind) || !holds_bank(to.kind)) return 0;
   if (convert_pointer(from.kind, from.place, to.kind, pointer_use::choice) != conversion_outcome::widened) return 0;
   return left_two ? -1 : 1;
+}
+
+// A banked value left in __oper1 goes to a banked temporary, so that __oper1 is free for the
+// address it meets. False when no temporary could be had (the pass has said so).
+bool park_banked_value(Parser& p, operand_entry& e) {
+  if ((e.opnd_state & opnd::in_oper1) == 0 || (e.s.sy_kind & kind::register_variable) != 0) return true;
+  if (!alloc_temp_banked_pointer(p)) return false;
+  e.s.sy_offset = p.expr.temp_offset;
+  e.s.sy_kind = static_cast<std::uint8_t>(e.s.sy_kind | kind::temporary);
+  e.opnd_state = static_cast<std::uint8_t>(e.opnd_state & ~opnd::in_oper1);
+  emit_operand_record(p, e);
+  dec(p, 1);
+  emit_record(p.io, CodeSet::primary, st_oper1, formats::type_banked_pointer);
+  return true;
 }
 
 // Steps 10 to 12: the operand types, the mode and the operation's type.
@@ -561,11 +582,13 @@ int emit_operation_on(Parser& p, std::int32_t& left_no, std::int32_t& right_no, 
 
   // 3a. An address of common memory loaded already as two bytes ("&x", "&s.m", "&a[i]") that a
   // banked pointer is compared with or less: widened with the common bank byte into a banked
-  // temporary, as an assignment widens it, so that the two meet as banked pointers. (The
-  // banked pointer is a declared one, never a value in __oper1, which meets an address as the
-  // two bytes it holds.)
+  // temporary, as an assignment widens it, so that the two meet as banked pointers. A banked
+  // value computed last (a call's result, "&x == f()") is still in __oper1, which the widening
+  // loads: it goes to a banked temporary first.
   if (const int side = widened_loaded_side(p, word, x.left_view, x.right_view); side != 0) {
-    widen_into_banked_temporary(p, x.entry(side < 0 ? left_no : right_no));
+    if (park_banked_value(p, x.entry(side < 0 ? right_no : left_no))) {
+      widen_into_banked_temporary(p, x.entry(side < 0 ? left_no : right_no));
+    }
     load_views();
   }
 

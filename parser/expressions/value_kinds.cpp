@@ -23,7 +23,7 @@ known_kind pointee_kind(const operand_view& v) {
 }
 
 known_kind value_level_kind(const operand_view& v) {
-  if (is_address(v) || v.vw_dims_left != 0 || v.vw_indirection < 1 || (v.vw_kind & kind::function) != 0) {
+  if (is_address(v) || v.vw_dims_left > 0 || v.vw_indirection < 1 || (v.vw_kind & kind::function) != 0) {
     return known_kind{};
   }
   return level_kind(v, v.vw_indirection);
