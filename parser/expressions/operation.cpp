@@ -185,16 +185,22 @@ void emit_struct_scale(Parser& p, std::uint8_t code, std::int32_t bytes) {
 // placed in a bank: the other holds no bank, so the two compare and subtract as the 16-bit
 // addresses they hold, as storing the banked one in a pointer of the other kind does. A
 // three-byte value whose type says so (a call's result, "bp + 1", "*pp", "s.bp", "tab[i]", a
-// choice) is a banked pointer as a declared one is: its bank byte counts.
-bool bank_dropped(const operand_view& l, const operand_view& r) {
+// choice) meets an address of common memory as a declared banked pointer does: the address is
+// widened and the bank byte counts.
+bool bank_dropped(const Parser& p, const operand_view& l, const operand_view& r) {
   const bool lp = operand_is_pointer(l) || operand_is_address(l), rp = operand_is_pointer(r) || operand_is_address(r);
   if (!lp || !rp || banked(l) == banked(r) || operand_is_constant(l) || operand_is_constant(r)) return false;
   const operand_view& b = banked(l) ? l : r;
+  const operand_view& two = banked(l) ? r : l;
   if (declared_banked_pointer(b)) return false;
-  if (code_value(b)) return true;
-  if (const known_kind k = value_level_kind(b)) return !holds_bank(*k);
+  if (code_value(b) || code_value(two)) return true;
+  const known_kind k = value_level_kind(b);
   // A call's result carries the banked mark only where the function returns three bytes.
-  return (b.vw_call_flags & 0x80) == 0 || b.vw_indirection < 1;
+  const bool three_byte_value = k ? holds_bank(*k) : (b.vw_call_flags & 0x80) != 0 && b.vw_indirection > 0;
+  if (!three_byte_value) return true;
+  const pointer_value from = value_kind(p, two);
+  return holds_bank(from.kind) || convert_pointer(from.kind, from.place, pointer_kind_id::banked_data,
+                                                  pointer_use::choice) != conversion_outcome::widened;
 }
 
 // Of a compare or a difference between a banked data pointer and an address of common memory
@@ -203,7 +209,7 @@ bool bank_dropped(const operand_view& l, const operand_view& r) {
 int widened_loaded_side(const Parser& p, std::uint16_t word, const operand_view& l, const operand_view& r) {
   if (word != oper::compare && word != oper::sub) return 0;
   if (!operand_is_pointer(l) || !operand_is_pointer(r) || banked(l) == banked(r)) return 0;
-  if (operand_is_constant(l) || operand_is_constant(r) || code_value(l) || code_value(r) || bank_dropped(l, r)) return 0;
+  if (operand_is_constant(l) || operand_is_constant(r) || code_value(l) || code_value(r) || bank_dropped(p, l, r)) return 0;
   if (((l.vw_literal_flags | r.vw_literal_flags) & literal_flag::long_mark) != 0) return 0;
   const bool left_two = banked(r);
   const operand_view& two = left_two ? l : r;
@@ -283,7 +289,7 @@ void operand_types(Parser& p, OperationState& o, std::uint16_t word) {
   }
 
   o.result_type = fixed_result >= 0 ? fixed_result : usual_conversion(o.left_type, o.right_type, lptr, rptr);
-  if (bank_dropped(l, r)) o.result_type = banked(l) ? rptr : lptr;
+  if (bank_dropped(p, l, r)) o.result_type = banked(l) ? rptr : lptr;
   if (o.widen_left || o.widen_right) o.result_type = ps::state().pointer_kinds[ps::pk_banked].pointer_record_type;
 
   // Two integer values: the usual arithmetic conversions decide the type and the sign; a
@@ -630,7 +636,7 @@ int emit_operation_on(Parser& p, std::int32_t& left_no, std::int32_t& right_no, 
   // of common memory is widened with the common bank byte and the two compare as three-byte
   // pointers; any other two-byte value is refused.
   if (lp && rp && banked(l) != banked(r) && !lc && !rc && (l.vw_literal_flags & literal_flag::long_mark) == 0 &&
-      (r.vw_literal_flags & literal_flag::long_mark) == 0 && !bank_dropped(l, r)) {
+      (r.vw_literal_flags & literal_flag::long_mark) == 0 && !bank_dropped(p, l, r)) {
     const bool left_two = banked(r);
     const operand_view& two = left_two ? l : r;
     const pointer_value from = value_kind(p, two), to = value_kind(p, left_two ? r : l);

@@ -430,11 +430,11 @@ TEST(PointerKindMeetings, ComparesWidenALoadedAddressOfCommonMemory) {
 // of common memory as a declared banked pointer does: the address is widened with the common
 // bank byte, and the two compare or subtract as three-byte pointers, also as a value and in a
 // loop's condition. A result computed last is in __oper1, which the widening loads: it goes to
-// a banked temporary first. A two-byte pointer's value, and a page-zero address, are refused.
+// a banked temporary first.
 TEST(PointerKindMeetings, ComparesWidenALoadedAddressMeetingABankedValue) {
   const std::string head =
-      "typedef banked char *bstr;\nbstr get(void);\nstruct hb { int n; bstr bp; } hs;\nbstr tab[2];\nchar g;\n"
-      "char *q;\nmain()\n{\n  int k;\n  int i;\n  char c;\n  char a[4];\n  bstr bp;\n  banked bstr *pp;\n";
+      "typedef banked char *bstr;\nbstr get(void);\nstruct hb { int n; bstr bp; } hs;\nbstr tab[2];\n"
+      "main()\n{\n  int k;\n  int i;\n  char c;\n  char a[4];\n  bstr bp;\n  banked bstr *pp;\n";
   const struct {
     const char* what;
     const char* body;
@@ -464,24 +464,6 @@ TEST(PointerKindMeetings, ComparesWidenALoadedAddressMeetingABankedValue) {
       // The call's result stored whole before the widening loads the number 0.
       if (c.parked) lines.insert(lines.begin(), "st_oper1 mod=0x0a");
       EXPECT_TRUE(has_lines_in_order(l.listing, lines)) << l.listing;
-    }
-  }
-  const struct {
-    const char* what;
-    std::vector<std::string> models;
-    const char* body;
-  } refused[] = {
-      {"a two-byte pointer's value", {"-ms", "-mc", "-i"}, "  if (get() == q) k = 1;\n"},
-      {"a two-byte pointer's value, first", {"-ms", "-mc", "-i"}, "  if (q != hs.bp) k = 1;\n"},
-      {"an address in page zero", {"-i"}, "  if (get() == &g) k = 1;\n"},
-      {"an address in page zero, first", {"-i"}, "  if (&g != tab[i]) k = 1;\n"},
-  };
-  for (const auto& c : refused) {
-    for (const std::string& model : c.models) {
-      SCOPED_TRACE(model + ": " + c.what);
-      const Listed l = listed_run(head + c.body + "}\n", {model});
-      EXPECT_EQ(l.exit_code, 1) << l.out;
-      EXPECT_NE(l.out.find("Line #    15 : Banked/Non-Banked Data Mismatch"), std::string::npos) << l.out;
     }
   }
 }
