@@ -183,11 +183,24 @@ void emit_struct_scale(Parser& p, std::uint8_t code, std::int32_t bytes) {
 // Two pointer operands of which exactly one is banked, where the banked one is no pointer declared
 // banked but the address of banked data, a value computed from it, or a plain pointer object
 // placed in a bank: the other holds no bank, so the two compare and subtract as the 16-bit
-// addresses they hold, as storing the banked one in a pointer of the other kind does.
-bool bank_dropped(const operand_view& l, const operand_view& r) {
+// addresses they hold, as storing the banked one in a pointer of the other kind does. A
+// three-byte value whose type says so (a call's result, "bp + 1", "*pp", "s.bp", "tab[i]", a
+// choice) meets an address of common memory as a declared banked pointer does: the address is
+// widened and the bank byte counts.
+bool bank_dropped(const Parser& p, const operand_view& l, const operand_view& r) {
   const bool lp = operand_is_pointer(l) || operand_is_address(l), rp = operand_is_pointer(r) || operand_is_address(r);
   if (!lp || !rp || banked(l) == banked(r) || operand_is_constant(l) || operand_is_constant(r)) return false;
-  return !declared_banked_pointer(banked(l) ? l : r);
+  const operand_view& b = banked(l) ? l : r;
+  const operand_view& two = banked(l) ? r : l;
+  if (declared_banked_pointer(b)) return false;
+  if (code_value(b) || code_value(two)) return true;
+  const known_kind k = value_level_kind(b);
+  // A call's result carries the banked mark only where the function returns three bytes.
+  const bool three_byte_value = k ? holds_bank(*k) : (b.vw_call_flags & 0x80) != 0 && b.vw_indirection > 0;
+  if (!three_byte_value) return true;
+  const pointer_value from = value_kind(p, two);
+  return holds_bank(from.kind) || convert_pointer(from.kind, from.place, pointer_kind_id::banked_data,
+                                                  pointer_use::choice) != conversion_outcome::widened;
 }
 
 // Of a compare or a difference between a banked data pointer and an address of common memory
@@ -196,7 +209,7 @@ bool bank_dropped(const operand_view& l, const operand_view& r) {
 int widened_loaded_side(const Parser& p, std::uint16_t word, const operand_view& l, const operand_view& r) {
   if (word != oper::compare && word != oper::sub) return 0;
   if (!operand_is_pointer(l) || !operand_is_pointer(r) || banked(l) == banked(r)) return 0;
-  if (operand_is_constant(l) || operand_is_constant(r) || code_value(l) || code_value(r) || bank_dropped(l, r)) return 0;
+  if (operand_is_constant(l) || operand_is_constant(r) || code_value(l) || code_value(r) || bank_dropped(p, l, r)) return 0;
   if (((l.vw_literal_flags | r.vw_literal_flags) & literal_flag::long_mark) != 0) return 0;
   const bool left_two = banked(r);
   const operand_view& two = left_two ? l : r;
@@ -205,6 +218,20 @@ int widened_loaded_side(const Parser& p, std::uint16_t word, const operand_view&
   if (holds_bank(from.kind) || !holds_bank(to.kind)) return 0;
   if (convert_pointer(from.kind, from.place, to.kind, pointer_use::choice) != conversion_outcome::widened) return 0;
   return left_two ? -1 : 1;
+}
+
+// A banked value left in __oper1 goes to a banked temporary, so that __oper1 is free for the
+// address it meets. False when no temporary could be had (the pass has said so).
+bool park_banked_value(Parser& p, operand_entry& e) {
+  if ((e.opnd_state & opnd::in_oper1) == 0 || (e.s.sy_kind & kind::register_variable) != 0) return true;
+  if (!alloc_temp_banked_pointer(p)) return false;
+  e.s.sy_offset = p.expr.temp_offset;
+  e.s.sy_kind = static_cast<std::uint8_t>(e.s.sy_kind | kind::temporary);
+  e.opnd_state = static_cast<std::uint8_t>(e.opnd_state & ~opnd::in_oper1);
+  emit_operand_record(p, e);
+  dec(p, 1);
+  emit_record(p.io, CodeSet::primary, st_oper1, formats::type_banked_pointer);
+  return true;
 }
 
 // Steps 10 to 12: the operand types, the mode and the operation's type.
@@ -262,7 +289,7 @@ void operand_types(Parser& p, OperationState& o, std::uint16_t word) {
   }
 
   o.result_type = fixed_result >= 0 ? fixed_result : usual_conversion(o.left_type, o.right_type, lptr, rptr);
-  if (bank_dropped(l, r)) o.result_type = banked(l) ? rptr : lptr;
+  if (bank_dropped(p, l, r)) o.result_type = banked(l) ? rptr : lptr;
   if (o.widen_left || o.widen_right) o.result_type = ps::state().pointer_kinds[ps::pk_banked].pointer_record_type;
 
   // Two integer values: the usual arithmetic conversions decide the type and the sign; a
@@ -561,11 +588,13 @@ int emit_operation_on(Parser& p, std::int32_t& left_no, std::int32_t& right_no, 
 
   // 3a. An address of common memory loaded already as two bytes ("&x", "&s.m", "&a[i]") that a
   // banked pointer is compared with or less: widened with the common bank byte into a banked
-  // temporary, as an assignment widens it, so that the two meet as banked pointers. (The
-  // banked pointer is a declared one, never a value in __oper1, which meets an address as the
-  // two bytes it holds.)
+  // temporary, as an assignment widens it, so that the two meet as banked pointers. A banked
+  // value computed last (a call's result, "&x == f()") is still in __oper1, which the widening
+  // loads: it goes to a banked temporary first.
   if (const int side = widened_loaded_side(p, word, x.left_view, x.right_view); side != 0) {
-    widen_into_banked_temporary(p, x.entry(side < 0 ? left_no : right_no));
+    if (park_banked_value(p, x.entry(side < 0 ? right_no : left_no))) {
+      widen_into_banked_temporary(p, x.entry(side < 0 ? left_no : right_no));
+    }
     load_views();
   }
 
@@ -607,7 +636,7 @@ int emit_operation_on(Parser& p, std::int32_t& left_no, std::int32_t& right_no, 
   // of common memory is widened with the common bank byte and the two compare as three-byte
   // pointers; any other two-byte value is refused.
   if (lp && rp && banked(l) != banked(r) && !lc && !rc && (l.vw_literal_flags & literal_flag::long_mark) == 0 &&
-      (r.vw_literal_flags & literal_flag::long_mark) == 0 && !bank_dropped(l, r)) {
+      (r.vw_literal_flags & literal_flag::long_mark) == 0 && !bank_dropped(p, l, r)) {
     const bool left_two = banked(r);
     const operand_view& two = left_two ? l : r;
     const pointer_value from = value_kind(p, two), to = value_kind(p, left_two ? r : l);

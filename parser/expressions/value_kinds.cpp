@@ -29,7 +29,7 @@ known_kind value_level_kind(const operand_view& v) {
       v.vw_indirection >= 1) {
     return level_kind(v, v.vw_indirection);
   }
-  if (is_address(v) || v.vw_dims_left != 0 || v.vw_indirection < 1 || (v.vw_kind & kind::function) != 0) {
+  if (is_address(v) || v.vw_dims_left > 0 || v.vw_indirection < 1 || (v.vw_kind & kind::function) != 0) {
     return known_kind{};
   }
   return level_kind(v, v.vw_indirection);

@@ -473,6 +473,49 @@ TEST(PointerKindMeetings, ComparesWidenALoadedAddressOfCommonMemory) {
   }
 }
 
+// A three-byte value that is no pointer object of its own (a call's result, a pointer stepped,
+// what a pointer to pointers points to, a member, an element, a choice) meets a loaded address
+// of common memory as a declared banked pointer does: the address is widened with the common
+// bank byte, and the two compare or subtract as three-byte pointers, also as a value and in a
+// loop's condition. A result computed last is in __oper1, which the widening loads: it goes to
+// a banked temporary first.
+TEST(PointerKindMeetings, ComparesWidenALoadedAddressMeetingABankedValue) {
+  const std::string head =
+      "typedef banked char *bstr;\nbstr get(void);\nstruct hb { int n; bstr bp; } hs;\nbstr tab[2];\n"
+      "main()\n{\n  int k;\n  int i;\n  char c;\n  char a[4];\n  bstr bp;\n  banked bstr *pp;\n";
+  const struct {
+    const char* what;
+    const char* body;
+    const char* operation;
+    bool parked;
+  } cases[] = {
+      {"a call's result", "  if (get() == &c) k = 1;\n", "oper_compare mod=0x0a", false},
+      {"a call's result after the address", "  if (&c != get()) k = 1;\n", "oper_compare mod=0x0a", true},
+      {"a pointer stepped", "  if (bp + 1 == &a[1]) k = 1;\n", "oper_compare mod=0x0a", false},
+      {"what a pointer to pointers points to", "  if (*pp == &c) k = 1;\n", "oper_compare mod=0x0a", false},
+      {"an element through a pointer to pointers", "  if (&c != pp[i]) k = 1;\n", "oper_compare mod=0x0a", false},
+      {"a member", "  if (hs.bp != &c) k = 1;\n", "oper_compare mod=0x0a", false},
+      {"an element", "  if (tab[i] == &a[2]) k = 1;\n", "oper_compare mod=0x0a", false},
+      {"a choice", "  if ((i ? get() : bp) == &c) k = 1;\n", "oper_compare mod=0x0a", false},
+      {"a difference", "  k = get() - &a[0];\n", "oper_sub mod=0x0a", false},
+      {"a difference, the address first", "  k = &a[3] - get();\n", "oper_sub mod=0x0a", true},
+      {"a compare's value", "  k = get() == &c;\n", "oper_compare mod=0x0a", false},
+      {"a loop's condition", "  while (hs.bp != &c) k = 1;\n", "oper_compare mod=0x0a", false},
+      {"a side of \"&&\"", "  if (i && tab[1] == &c) k = 1;\n", "oper_compare mod=0x0a", false},
+  };
+  for (const std::string model : {"-ms", "-mc", "-i"}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(model + ": " + c.what);
+      const Listed l = listed_run(head + c.body + "}\n", {model});
+      EXPECT_EQ(l.exit_code, 0) << l.out;
+      std::vector<std::string> lines = {"ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07", "st_oper1 mod=0x0a", c.operation};
+      // The call's result stored whole before the widening loads the number 0.
+      if (c.parked) lines.insert(lines.begin(), "st_oper1 mod=0x0a");
+      EXPECT_TRUE(has_lines_in_order(l.listing, lines)) << l.listing;
+    }
+  }
+}
+
 // A function is code wherever it is declared: under -i one known by its prototype only carries
 // the near function mark a defined one does, never the page-zero data mark, so that a cast of
 // its address reads it as the code address it is (under -b -i widened to three bytes).
