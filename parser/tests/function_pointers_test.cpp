@@ -667,11 +667,12 @@ TEST(FunctionPointers, APointerToFunctionPointersIsPlacedAsBankedData) {
        "int (*ops[2])(int, int);\nint (**cursor)(int, int);\nint (**slot(int k))(int, int);\n"
        "main()\n{\n  int (**pp)(int, int);\n  pp = slot(1);\n  cursor = pp;\n}\n",
        {"function_return mod=0x07", "st_oper1 mod=0x0a", "operand \"_cursor\"", "st_oper1 mod=0x0a"}},
-      // An offset added to it, and a difference of two, count two-byte function pointers.
+      // An offset added to it, and a difference of two, count two-byte function pointers (the
+      // table's address meets the banked pointer widened with the common bank byte).
       {"a banked pointer to function pointers added to and subtracted", "-md",
        "int (*ops[2])(int, int);\nint (**cursor)(int, int);\nmain()\n{\n  int n;\n  cursor = cursor + 1;\n"
        "  n = cursor - ops;\n}\n",
-       {"scale_oper2 mod=0x02", "oper_add mod=0x0a", "st_oper1 mod=0x0a", "oper_sub mod=0x02", "unscale_oper1 mod=0x02"}},
+       {"scale_oper2 mod=0x02", "oper_add mod=0x0a", "st_oper1 mod=0x0a", "ld_oper2_addr mod=0x0a", "oper_sub mod=0x0a", "unscale_oper1 mod=0x02"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.what) + " " + c.option);
