@@ -226,7 +226,8 @@ void element_through_pointer(Generator& g, unsigned t, bool read) {
 }
 
 // 0x46: the address of an array element. Asked for as a banked pointer, the address of an
-// element of an array outside the banks gets the bank byte of the common memory it lies in.
+// element of an array outside the banks (the frame's, whatever its mark) gets the bank byte of
+// the common memory it lies in.
 void element_address(Generator& g, unsigned t) {
   const OperandSlot& b = next_operand(g);
   const bool common_bank = t == type_banked_pointer;
@@ -234,7 +235,7 @@ void element_address(Generator& g, unsigned t) {
     const FrameOffset f = load_frame_offset(g, b);
     if (f.sum == 0) tl(g, stack_plus_offset);
     else far_frame_address(g, f.text);
-    if (common_bank && !op_banked(b)) tl(g, "lda #0\n  sta __oper1_high8");
+    if (common_bank) tl(g, "lda #0\n  sta __oper1_high8");
     return;
   }
   if (op_banked(b)) return banked_object(b) ? banked_array_plus_offset(g, b, false) : constant_plus_offset(g, b);

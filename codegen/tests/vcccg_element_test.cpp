@@ -56,6 +56,12 @@ TEST(vcccg_elements, EachBaseKind) {
       {"0x46 of a frame array whose sum is 0", 0, 0, 0, with("\"0\"", "\"0\"" + frame_array, "element_load_46"),
        lines({frame_sum_lines[0], frame_sum_lines[1], frame_sum_lines[2], frame_sum_lines[3], frame_sum_lines[4],
               frame_sum_lines[5], frame_sum_lines[6]})},
+      // A frame array marked banked (every data pointer is) still lies in common memory: asked
+      // for as a banked pointer, the address gets the common bank byte.
+      {"0x46 banked-pointer address of a banked-marked frame array", 0, 0, 0,
+       with("\"0\"", "\"0\"" + frame_array + banked_op, "element_load_46 mod=0x0a"),
+       lines({frame_sum_lines[0], frame_sum_lines[1], frame_sum_lines[2], frame_sum_lines[3], frame_sum_lines[4],
+              frame_sum_lines[5], frame_sum_lines[6], "lda #0", "sta __oper1_high8"})},
       {"0x44 int through a static pointer", 0, 0, 0, with("\"0\"", "\"_p\"", "element_load_44 mod=2"),
        lines({"clc", "lda _p", "adc __oper1", "sta __oper1", "lda _p+1", "adc __oper1+1", "sta __oper1+1", "ldy #0",
               "lda (__oper1),y", "tax", "iny", "lda (__oper1),y", "sta __oper1+1", "stx __oper1"})},

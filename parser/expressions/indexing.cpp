@@ -395,6 +395,10 @@ int index_handler(Parser& p, elements el) {
                                    j.kind == kind_of::far && p.opt.large_data_flag && !p.opt.internal_flag &&
                                    !p.opt.large_code_flag &&
                                    (j.f == form::folded || j.f == form::array_index);
+  // An element of an array on the frame, where data pointers are banked: the frame lies in
+  // common memory, and the element's address is asked for whole, with its bank byte.
+  const bool frame_bank_address = res == result::address_of && scalar && j.banked && !j.function_pointer &&
+                                  (L->vw_kind & kind::frame_local) != 0 && j.f == form::array_index;
   const bool element_pointer = new_levels > 0 || (j.banked && j.function_pointer);
   std::uint8_t aat_of_kind = kind_values(kind_of::far).address_arith_type;
   if (j.banked) aat_of_kind = kind_values(kind_of::banked).address_arith_type;
@@ -468,7 +472,7 @@ int index_handler(Parser& p, elements el) {
       store_type = type_pointer;
       break;
     case result::address_of:
-      address(common_bank_address ? formats::type_banked_pointer : type_pointer);
+      address(common_bank_address || frame_bank_address ? formats::type_banked_pointer : type_pointer);
       x.node(x.node(x.current_node).parent).op = row::deref_level;
       store_type = common_bank_address ? formats::type_banked_pointer : type_pointer;
       break;

@@ -48,6 +48,9 @@ TEST(LocalAddressesBanked, ElementAddressesOfALocalArrayAreBankedAddresses) {
   } cases[] = {
       {"the name plus a number stored", "  p = a + 2;\n", {"oper_add mod=0x0a", "st_oper1 mod=0x0a"}},
       {"an element's address stored", "  p = &a[3];\n", {"st_oper1 mod=0x0a"}},
+      // At a variable index the element's address is asked for whole, with the common bank byte.
+      {"an element's address at a variable index stored", "  p = &a[n];\n",
+       {"element_load_46 mod=0x0a", "st_oper1 mod=0x0a"}},
       {"the name plus a number compared", "  n = p < a + 6;\n", {"oper_add mod=0x0a", "oper_compare mod=0x0a"}},
   };
   for (const auto& c : cases) {
