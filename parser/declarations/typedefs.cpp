@@ -148,13 +148,21 @@ bool write_type_name_at(Parser& p, const char* at);
 // A type name written out with the abstract declarator after it. A level written above a
 // banked pointer type name ("void f(bstr *p)"): the word names the type name's own level and
 // is written after its star ("char * banked *p"); the pointer declared is the model's plain one.
-std::string type_name_text(const DeclState::typedef_form& form, const std::string& declarator) {
+std::string type_name_text(const DeclState::typedef_form& form, const std::string& declarator,
+                           bool parameter = false) {
   std::string written = in_form(form.declarator, declarator);
   const std::size_t word = (" " + form.words + " ").find(" banked ");
   if (form.banked_pointer && !declarator.empty() && declarator.front() == '*' && !form.declarator.empty() &&
       form.declarator.front() == '*' && word != std::string::npos) {
     written.insert(1, " banked ");
     return form.words.substr(0, word) + form.words.substr(std::min(word + 7, form.words.size())) + " " + written;
+  }
+  // A parameter of a banked pointer over banked pointers ("typedef banked bstr *blink;") named
+  // alone keeps both levels: its words name its own, the word after its first star the one
+  // below.
+  if (parameter && form.banked_inner && (declarator.empty() || declarator.front() != '*') && !written.empty() &&
+      written.front() == '*') {
+    written.insert(1, " banked ");
   }
   return form.words + " " + written;
 }
@@ -210,14 +218,14 @@ bool write_type_name_at(Parser& p, const char* at) {
   if (name == nullptr) return true;
   const char* saved = p.cursor();
   p.cursor() = at;
-  const bool written = write_typedef_name(p, *name, true);
+  const bool written = write_typedef_name(p, *name, true, true);
   p.cursor() = saved;
   return written;
 }
 
 }  // namespace
 
-bool write_typedef_name(Parser& p, const symbol_entry& name, bool type_name) {
+bool write_typedef_name(Parser& p, const symbol_entry& name, bool type_name, bool parameter) {
   DeclState& d = p.decl;
   const DeclState::typedef_form form = d.typedef_forms[static_cast<std::size_t>(name.sy_typedef)];
   const char* start = p.cursor();
@@ -226,7 +234,8 @@ bool write_typedef_name(Parser& p, const symbol_entry& name, bool type_name) {
   const char* end = word_end;
   if (type_name) {
     end = declarator_end(word_end);
-    text = type_name_text(form, trimmed(std::string_view(word_end, static_cast<std::size_t>(end - word_end))));
+    text = type_name_text(form, trimmed(std::string_view(word_end, static_cast<std::size_t>(end - word_end))),
+                          parameter);
   } else {
     d.typedef_form_pending = true;
     d.typedef_declarator = form.declarator;

@@ -19,8 +19,9 @@ const symbol_entry* typedef_name_at(Parser& p, const char* c);
 // At a type name's name, at the cursor: its specifier words are written in for it. In a type
 // name (a cast, sizeof, a parameter) the declarator written after it, up to the ')' or ','
 // that ends it, takes the form of the type at once; in a declaration each declarator takes it
-// as it is reached (take_typedef_form). False after a message.
-bool write_typedef_name(Parser& p, const symbol_entry& name, bool type_name);
+// as it is reached (take_typedef_form). A parameter's type name keeps the kind of each level
+// its type gives (`parameter`). False after a message.
+bool write_typedef_name(Parser& p, const symbol_entry& name, bool type_name, bool parameter = false);
 
 // The typedef state a declaration begins with, taken over by its declarators (so that the
 // declarations nested in them, parameters and members, begin without it).

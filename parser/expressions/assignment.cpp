@@ -642,6 +642,11 @@ int address_of_operator(Parser& p) {
     }
     if (type != type_pointer && class_of_code(type) != 0) base = class_of_code(type);
   }
+  const kind_model model{p.opt.large_data_flag, p.opt.large_code_flag, p.opt.banked_default_flag,
+                         p.opt.internal_default};
+  const bool banked_pointer_on_frame = case_four && banked(v) && (v.vw_kind & kind::pointer) != 0 &&
+                                       (v.vw_kind & (kind::frame_local | kind::temporary)) == kind::frame_local &&
+                                       !is_struct_typed(v) && !holds_bank(plain_pointer_kind(model));
   const bool temp = needs_temporary(p) != 0;
   const bool got_temp = temp && alloc_pointer_temp(p, v);
   e.s.sy_offset = got_temp ? x.temp_offset : 0;
@@ -649,11 +654,15 @@ int address_of_operator(Parser& p) {
   // pointer to function as the function itself is.
   if (got_temp) e.s.sy_kind = function ? kind::temporary | kind::function | kind::function_pointer : kind::temporary;
   if (widened) e.s.sy_place_flags |= place_flag::banked;
+  // A banked pointer on the frame lies on the stack, in common memory: its banked mark names
+  // the kind of the pointer it holds, not where it lies, and its address is a two-byte one
+  // where the model's plain pointers are.
+  if (banked_pointer_on_frame) e.s.sy_place_flags &= static_cast<std::uint8_t>(~place_flag::banked);
   // The two-byte address of an object in common memory, named or on the frame (the stack lies
   // there under -i too), not one reached through a pointer or left by another operator.
-  e.opnd_common_address = case_four && !widened && !banked(v) && (!page_zero(v) || (v.vw_kind & (kind::frame_local | kind::temporary)) == kind::frame_local) &&
+  e.opnd_common_address = case_four && !widened && (!banked(v) || banked_pointer_on_frame) && (!page_zero(v) || (v.vw_kind & (kind::frame_local | kind::temporary)) == kind::frame_local) &&
                           !is_literal(v) && !in_oper1(v) && !is_temporary(v) && !is_reg(v) && !through_pointer(v);
-  if (banked(v) || widened) e.s.sy_value_type = cs.pointer_kinds[ps::pk_banked].pointer_class;
+  if ((banked(v) && !banked_pointer_on_frame) || widened) e.s.sy_value_type = cs.pointer_kinds[ps::pk_banked].pointer_class;
   else if (case_four && page_zero(v)) e.s.sy_value_type = cs.pointer_kinds[ps::pk_near].pointer_class;
   else e.s.sy_value_type = cs.pointer_kinds[ps::pk_far].pointer_class;
   e.s.sy_base_type = base;

@@ -162,6 +162,13 @@ TEST(PointerKindMeetings, AddressesOfCommonMemoryGoAsTwoBytes) {
        "main()\n{\n  const int *q;\n  q = &neg;\n  q = ctab + 1;\n}\n"},
       {"a function cast to a void pointer", runs{{"-md", "-i"}},
        "void *saved;\nint twice(int x)\n{\n  return x * 2;\n}\nmain()\n{\n  saved = (void *)twice;\n}\n"},
+      {"the address of a banked pointer on the frame", runs{{"-ms"}, {"-mc"}, {"-i"}, {"-md", "-i"}},
+       "typedef banked char *bstr;\nbanked char out[4];\nvoid put(bstr *c)\n{\n  *c = out;\n}\n"
+       "main()\n{\n  bstr cur = out;\n  bstr *pc = &cur;\n  pc = &cur;\n  put(&cur);\n}\n"},
+      {"a banked pointer over banked pointers as a parameter", runs{{"-ms"}, {"-mc"}, {"-i"}, {"-md", "-i"}},
+       "typedef banked char *bstr;\ntypedef banked bstr *blink;\nbanked char out[4];\n"
+       "void put(blink c)\n{\n  banked char *p = *c;\n  *c = p + 1;\n}\n"
+       "main()\n{\n  bstr cur = out;\n  put(&cur);\n}\n"},
   };
   for (const auto& c : cases) {
     for (const std::vector<std::string>& options : c.options) {
