@@ -12,6 +12,7 @@
 #include "parser/declarations/keywords.h"
 #include "parser/declarations/structures.h"
 #include "parser/declarations/symbol_table.h"
+#include "parser/declarations/typedefs.h"
 #include "parser/expressions/char_constant.h"
 #include "parser/expressions/expression_steps.h"
 #include "parser/expressions/number_literals.h"
@@ -107,11 +108,23 @@ int count_stars(Parser& p) {
   return n;
 }
 
+// The stars that follow at c (blanks between them).
+int stars_ahead(const char* c) {
+  int n = 0;
+  for (; *c == '*' || *c == ' ' || *c == '\t' || *c == '\n'; ++c) {
+    if (*c == '*') ++n;
+  }
+  return n;
+}
+
 // The specifier words of a type name.
 struct type_words {
   int code = 0;  // the type keyword's code (char, int, long, short, float, double, void, struct)
   bool is_unsigned = false;
   bool banked = false;
+  bool near = false;  // "near" or "far" began a type name's written form ("near char *")
+  bool far = false;
+  int form_levels = 0;  // the pointer levels of that type name
 };
 
 // The specifier words of a type name in any order C allows, with the meaning they have in a
@@ -140,8 +153,21 @@ bool read_type_words(Parser& p, type_words& w) {
       int_word = any = true;
       continue;
     }
+    const symbol_entry* named = typedef_name_at(p, p.cursor());
     const int code = type_keyword(p);
-    if (code == 0) break;
+    if (code == 0) {
+      // A type name written in for its name may begin with a kind word.
+      const bool near_word = take_word(p, "near");
+      if (near_word || take_word(p, "far")) {
+        (near_word ? w.near : w.far) = true;
+        if (named != nullptr) {
+          const std::string& form = p.decl.typedef_forms[static_cast<std::size_t>(named->sy_typedef)].declarator;
+          w.form_levels = static_cast<int>(std::count(form.begin(), form.end(), '*'));
+        }
+        continue;
+      }
+      break;
+    }
     any = true;
     if (code == type_code::unsigned_) {
       w.is_unsigned = true;
@@ -400,13 +426,22 @@ bool type_name(Parser& p, flow& f) {
     p.cursor() = start;
     return false;
   }
+  // The kind word of a type name's form names its own outermost level; a level written above
+  // it ("sizeof(nstr *)") is not read here: the name is left to the expression reader.
+  if ((w.near || w.far) && stars_ahead(p.cursor()) > w.form_levels) {
+    p.cursor() = start;
+    return false;
+  }
   if (x.operator_stack.back().row != row::open_paren) {
     report(p.diag, msg::missing_left_paren);
     f = flow::abandon;
     return true;
   }
   x.operator_stack.pop_back();
-  f = x.operator_stack.back().row == row::size_of ? sizeof_type(p, w, near_kw, far_kw) : cast_type(p, w, near_kw, far_kw);
+  const bool near_word = near_kw || w.near;
+  const bool far_word = far_kw || w.far;
+  f = x.operator_stack.back().row == row::size_of ? sizeof_type(p, w, near_word, far_word)
+                                                  : cast_type(p, w, near_word, far_word);
   return true;
 }
 

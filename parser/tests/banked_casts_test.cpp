@@ -183,3 +183,27 @@ TEST(BankedCasts, PointerCastsReadAndKeepTheirKinds) {
 }
 
 }  // namespace
+
+// A type name that stands for a near or far pointer is read in a cast or a sizeof of an
+// expression as its declaration reads: its kind word names its own pointer.
+TEST(BankedCasts, TypeNamesOfNearAndFarPointersInExpressions) {
+  const std::string head = "typedef near char *nstr;\ntypedef far char *fstr;\nchar buf[4];\n";
+  const struct {
+    const char* what;
+    const char* option;
+    const char* body;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"sizeof of a near pointer's type name", "-md", "  int n;\n  n = sizeof(nstr);\n", {"operand \"2\""}},
+      {"sizeof of a far pointer's type name", "-ms", "  int n;\n  n = sizeof(fstr);\n", {"operand \"3\""}},
+      {"a cast to a near pointer's type name", "-md", "  nstr p, q;\n  q = 0;\n  p = (nstr)q;\n",
+       {"st_immed mod=0x02", "st_oper1 mod=0x02"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.what) + " " + c.option);
+    const Listed l = listed_run(head + "main()\n{\n" + c.body + "}\n", {c.option});
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out, "");
+    EXPECT_TRUE(has_lines_in_order(l.listing, c.lines)) << l.listing;
+  }
+}
