@@ -208,7 +208,8 @@ void give_level_kinds(Parser& p, symbol_entry& e, int rows) {
 }
 
 void give_function_pointer_pointer_levels(Parser& p, symbol_entry& e) {
-  const int own = e.sy_indirection;
+  // (A table of them has its dimensions above its elements' level.)
+  const int own = e.sy_indirection - (e.sy_shaped_elements ? e.sy_dim_count : 0);
   if (own < 2) return;
   const Options& o = p.opt;
   const kind_model model{o.large_data_flag, o.large_code_flag, o.banked_default_flag, o.internal_default};
@@ -684,6 +685,24 @@ bool names_array_pointer(const char* c) {
   return *c == '[';
 }
 
+bool names_array_pointer_table(const char* c) {
+  const char* k = after_blanks(c + 1);
+  if (*k != '*') return false;
+  k = after_blanks(k + 1);
+  const char* name = k;
+  while (*k != '\0' && ctc::sep_chk(*k) == 0) ++k;
+  if (k == name) return false;
+  k = after_blanks(k);
+  if (*k != '[') return false;
+  while (*k == '[') {
+    const char* close = closing_bracket(k);
+    if (*close != ']') return false;
+    k = after_blanks(close + 1);
+  }
+  if (*k != ')') return false;
+  return *after_blanks(k + 1) == '[';
+}
+
 void enter_array_pointer(Parser& p) {
   ++p.cursor();
   p.skip_blanks();
@@ -699,6 +718,14 @@ bool take_array_pointer(Parser& p) {
   return true;
 }
 
+bool take_array_pointer_table(Parser& p) {
+  if (*p.cursor() != '(' || !names_array_pointer_table(p.cursor())) return false;
+  enter_array_pointer(p);
+  ++p.decl.pointer_levels;
+  p.decl.pointer_decl_flag = true;
+  return true;
+}
+
 void leave_array_pointer(Parser& p) {
   ++p.cursor();
   skip_spaces(p);
@@ -706,17 +733,25 @@ void leave_array_pointer(Parser& p) {
 
 // The dimensions just read for a pointer to arrays, taken off the entry: its storage is a
 // pointer's.
-row_shape take_rows(Parser& p, symbol_entry& e, int& dims) {
+row_shape take_rows(Parser& p, symbol_entry& e, int& dims, int kept) {
   row_shape rows;
-  rows.count = std::min(dims, static_cast<int>(max_dimensions) - 1);
-  for (int i = 0; i < dims; ++i) {
-    if (i < rows.count) rows.dims[static_cast<std::size_t>(i)] = e.sy_dims[static_cast<std::size_t>(i)];
+  rows.count = std::min(dims - kept, static_cast<int>(max_dimensions) - 1);
+  for (int i = kept; i < dims; ++i) {
+    if (i - kept < rows.count) rows.dims[static_cast<std::size_t>(i - kept)] = e.sy_dims[static_cast<std::size_t>(i)];
     e.sy_dims[static_cast<std::size_t>(i)] = 0;
   }
   if (dims >= static_cast<int>(max_dimensions)) report(p.diag, msg::dimension_count_exceeded);
-  p.decl.text_buffer.clear();
-  p.decl.array_element_count = 0;
-  dims = 0;
+  // The storage's text names the table's dimensions alone.
+  DeclState& d = p.decl;
+  d.text_buffer.clear();
+  d.array_element_count = 0;
+  for (int i = 0; i < kept; ++i) {
+    const std::uint32_t n = e.sy_dims[static_cast<std::size_t>(i)];
+    const bool empty = d.dim_empty[static_cast<std::size_t>(i)];
+    d.text_buffer += empty ? std::string("0*") : std::to_string(n) + "*";
+    if (!empty) d.array_element_count = d.array_element_count == 0 ? n : d.array_element_count * n;
+  }
+  dims = kept;
   return rows;
 }
 
@@ -832,6 +867,28 @@ void give_function_pointer_pointer_shape(symbol_entry& e) {
   e.sy_kind |= kind::pointer;
 }
 
+void give_shaped_elements(symbol_entry& e, const row_shape& rows) {
+  e.sy_shaped_elements = true;
+  e.sy_element_row_count = static_cast<std::uint8_t>(std::min<int>(rows.count, static_cast<int>(max_dimensions) - 1));
+  e.sy_element_rows = {};
+  for (int i = 0; i < e.sy_element_row_count; ++i) {
+    e.sy_element_rows[static_cast<std::size_t>(i)] = rows.dims[static_cast<std::size_t>(i)];
+  }
+  e.sy_indirection = static_cast<std::int8_t>(e.sy_indirection + e.sy_element_row_count);
+}
+
+void give_element_shape(symbol_entry& e) {
+  e.sy_dims = {};
+  for (int i = 0; i < e.sy_element_row_count; ++i) {
+    e.sy_dims[static_cast<std::size_t>(i) + 1] = e.sy_element_rows[static_cast<std::size_t>(i)];
+  }
+  e.sy_dim_count = static_cast<std::uint8_t>(e.sy_element_row_count + 1);
+  e.sy_kind = static_cast<std::uint8_t>((e.sy_kind & ~kind::array) | kind::pointer);
+  e.sy_shaped_elements = false;
+  e.sy_element_row_count = 0;
+  e.sy_element_rows = {};
+}
+
 row_shape returned_row_shape(const std::vector<std::uint32_t>& rows) {
   row_shape shape;
   shape.count = static_cast<int>(std::min(rows.size(), max_dimensions - 1));
@@ -909,7 +966,8 @@ int parse_declarators(Parser& p) {
     const bool returned_group = group == group_shape::pointer_to_functions;
     // "(*name)[n]": a pointer to arrays of n, read as a pointer here and given its rows after
     // its storage is defined.
-    const bool array_pointer = group == group_shape::none && take_array_pointer(p);
+    const bool array_pointer_table = group == group_shape::none && take_array_pointer_table(p);
+    const bool array_pointer = array_pointer_table || (group == group_shape::none && take_array_pointer(p));
     bool function_pointer_pointer = false;
     if (!array_pointer && *c == '(') {
       d.pointer_decl_flag = false;
@@ -979,7 +1037,7 @@ int parse_declarators(Parser& p) {
       return 1;
     }
     skip_spaces(p);
-    if (array_pointer) leave_array_pointer(p);
+    if (array_pointer && !array_pointer_table) leave_array_pointer(p);
     if (unnamed_field) {
       if (define_unnamed_bit_field(p) != 0) {
         end_declaration(p);
@@ -1041,11 +1099,29 @@ int parse_declarators(Parser& p) {
         end_declaration(p);
         return 1;
       }
+      // A table of pointers to arrays: its own dimensions, then the ')' and the rows.
+      const int table_dims = array_pointer_table ? dims : 0;
+      if (array_pointer_table) {
+        if (*c != ')') {
+          report(p.diag, msg::syntax_error);
+          skip_line(p);
+          end_declaration(p);
+          return 1;
+        }
+        leave_array_pointer(p);
+        if (dimensions_of(p, *e, dims) != 0) {
+          end_declaration(p);
+          return 1;
+        }
+      }
       // The rows of a pointer to arrays: kept aside while its storage (a pointer) is defined.
       row_shape rows;
-      if (array_pointer) rows = take_rows(p, *e, dims);
+      if (array_pointer) rows = take_rows(p, *e, dims, table_dims);
       e->sy_indirection = static_cast<std::int8_t>(d.pointer_levels + dims);
       e->sy_dim_count = static_cast<std::uint8_t>(dims);
+      // A table of pointers to function pointers or to arrays keeps its dimensions: its storage
+      // and initializer are a table of data pointers.
+      if (array_pointer_table || (function_pointer_pointer && dims != 0)) give_shaped_elements(*e, rows);
       if (constant_area_scalar(p, dims) &&
           (d.extern_flag ||
            (d.redeclared != nullptr && (d.redeclared_before.sy_place_flags & place_flag::banked) == 0))) {
@@ -1168,9 +1244,11 @@ int parse_declarators(Parser& p) {
           (e->sy_struct_flags & struct_flag::argument) == 0) {
         const std::string_view tag = structure_member ? std::string_view(p.structs.member_tag_name) : e->name();
         if (array_pointer) {
-          // A pointer to rows is described with its rows.
+          // A pointer to rows is described with its rows; a table of them as a table of
+          // pointers.
           symbol_entry described = *e;
-          give_rows(described, rows);
+          if (array_pointer_table) described.sy_indirection = static_cast<std::int8_t>(described.sy_indirection - rows.count);
+          else give_rows(described, rows);
           emit_symbol_info(p, described, tag);
         } else {
           emit_symbol_info(p, *e, tag);
@@ -1182,10 +1260,11 @@ int parse_declarators(Parser& p) {
         // The file may still define it (extern int n; int n = 9;), also after a block's extern:
         // the end of the file declares it external only when it was not.
       }
-      if (array_pointer) give_rows(*e, rows);
+      if (array_pointer && !array_pointer_table) give_rows(*e, rows);
       if (function_pointer_pointer) {
-        give_function_pointer_pointer_shape(*e);
-        if (dims == 0) give_function_pointer_pointer_levels(p, *e);
+        // (A table of them has kept its dimensions.)
+        if (dims == 0) give_function_pointer_pointer_shape(*e);
+        give_function_pointer_pointer_levels(p, *e);
       }
       p.skip_blanks();
       if (*c == '=' && !to_object && !d.param_list_mode) {

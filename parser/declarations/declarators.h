@@ -82,6 +82,8 @@ struct row_shape {
   int count = 0;
 };
 bool names_array_pointer(const char* c);
+// Whether the text at c (a '(') is "(*name[n])[": a table of pointers to arrays.
+bool names_array_pointer_table(const char* c);
 // A parameter list that names types (the text just after its '('): not empty, not "(void)".
 bool prototype_list(const char* c);
 // At such a declarator: the "(*" stepped over with their blanks; after its name, the ')' with
@@ -91,7 +93,12 @@ void leave_array_pointer(Parser& p);
 // A declarator of a declaration: at "(*name)[" the "(*" is stepped over and counted as a
 // pointer level of the declaration; false (nothing read) at any other text.
 bool take_array_pointer(Parser& p);
-row_shape take_rows(Parser& p, symbol_entry& e, int& dims);
+// The same at "(*name[n])[" (a table of pointers to arrays): the name and the table's dimensions
+// follow, then the ')' (leave_array_pointer) and the rows.
+bool take_array_pointer_table(Parser& p);
+// `kept`: the first dimensions are a table's own and stay on the entry (and in the text of its
+// storage), the rows are those after them.
+row_shape take_rows(Parser& p, symbol_entry& e, int& dims, int kept = 0);
 void give_rows(symbol_entry& e, const row_shape& rows);
 // The type name of a pointer to arrays, in a cast or sizeof ("char (*)[4]"): at "(*)[" after
 // the type's words and stars, the "(*)" and the dimensions are stepped over into rows; false
@@ -107,6 +114,13 @@ void give_returned_rows(symbol_entry& f, const row_shape& rows);
 // array parameter of pointers to functions (a first dimension left open, the address held in the
 // object), so that "*pp", "pp[i]" and "pp + 1" reach the pointers it points to.
 void give_function_pointer_pointer_shape(symbol_entry& e);
+// A table of such pointers, or of pointers to arrays ("int (**ftab[2])(void)", "int
+// (*tab[2])[4]"): the table keeps its own dimensions, and each row is a pointer level of it
+// (none for pointers to function pointers); its elements take the shape when indexed.
+void give_shaped_elements(symbol_entry& e, const row_shape& rows);
+// An element of such a table: the shape of an array parameter, its rows after the first
+// dimension, the table's mark gone.
+void give_element_shape(symbol_entry& e);
 // Its level table: its own level (a data pointer, the kind its place marks give it) above the
 // pointers to functions it points to (the model's code pointers, banked ones where declared so).
 void give_function_pointer_pointer_levels(Parser& p, symbol_entry& e);

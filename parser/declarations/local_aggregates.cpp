@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "parser/declarations/declarators.h"
 #include "parser/declarations/initializer_values.h"
 #include "parser/declarations/symbol_table.h"
 #include "parser/declarations/structures.h"
@@ -125,6 +126,8 @@ std::string frame_alias(Parser& p, const symbol_entry& object, const scalar_plac
   a.sy_indirection = (type.sy_kind & kind::pointer) != 0 ? static_cast<std::int8_t>(type.sy_indirection - type.sy_dim_count) : 0;
   a.sy_dims = {};
   a.sy_dim_count = 0;
+  // An element of a table of pointers to arrays has the shape of such a pointer declared alone.
+  if (type.sy_shaped_elements) give_element_shape(a);
   a.sy_struct_flags = static_cast<std::uint8_t>(type.sy_struct_flags & struct_flag::structure_pointer);
   a.sy_qual_flags = qual_flag::referenced;
   a.sy_link_flags = link_flag::assigned;

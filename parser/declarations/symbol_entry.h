@@ -148,6 +148,13 @@ struct symbol_entry {
   std::uint16_t sy_field_width = 0;
   std::uint16_t sy_scope_level = 0;
   std::int8_t sy_indirection = 0;  // signed: indexing and "*" may take it below zero
+  // A table whose elements are pointers kept in the shape of an array parameter: pointers to
+  // function pointers ("int (**ftab[2])(void)", no rows) or to arrays ("int (*tab[2])[4]", the
+  // rows here). The table has its own dimensions and a pointer level for each row; the element
+  // an index leaves takes the shape (a first dimension left open, these rows after it).
+  bool sy_shaped_elements = false;
+  std::uint8_t sy_element_row_count = 0;
+  std::array<std::uint32_t, max_dimensions - 1> sy_element_rows{};
   std::uint16_t sy_section_mask = 0;
   // The kind of each data pointer level of the declared type (see level_kinds), decided where
   // the declaration is read; the place marks above say where the object itself lies. A

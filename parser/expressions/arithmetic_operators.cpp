@@ -34,10 +34,12 @@ void load_both(Parser& p) {
 }
 
 // Where code is not banked (-md) the function pointers a banked pointer to function pointers
-// reaches are two-byte words, two bytes apart, whatever the pointer's own three bytes.
+// reaches are two-byte words, two bytes apart, whatever the pointer's own three bytes. (A table
+// of pointers to function pointers holds data pointers: it steps over them.)
 bool steps_over_two_byte_function_pointers(const Parser& p, const operand_view& ptr) {
   return (ptr.vw_kind & kind::function_pointer) != 0 && ptr.vw_dims_left > 0 &&
-         (ptr.vw_place_flags & place_flag::banked) != 0 && !p.opt.large_code_flag;
+         (ptr.vw_place_flags & place_flag::banked) != 0 && !p.opt.large_code_flag &&
+         !(ptr.vw_entry != nullptr && ptr.vw_entry->s.sy_shaped_elements);
 }
 
 // The record type of the pointers a pointer to pointers reaches: their declared kind's where

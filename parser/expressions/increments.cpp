@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "parser/declarations/declarators.h"
 #include "parser/expressions/element_access.h"
 #include "parser/expressions/operands.h"
 #include "parser/expressions/result_placement.h"
@@ -395,7 +396,11 @@ int pre_decrement_operator(Parser& p) { return pre_step(p, decrement, true); }
 int post_increment_operator(Parser& p) { return post_step(p, increment, false); }
 int post_decrement_operator(Parser& p) { return post_step(p, decrement, true); }
 
-int indirection_operator(Parser& p) {
+namespace {
+
+// "*" of the operand; `shaped_table`: a table of pointers to function pointers or to arrays,
+// not indexed, whose first element is read as any table's.
+int read_through(Parser& p, bool shaped_table) {
   ExpressionState& x = p.expr;
   load_left_operand(p);
   operand_view& v = x.left_view;
@@ -457,7 +462,7 @@ int indirection_operator(Parser& p) {
   const bool pointer_to_function_pointers =
       (v.vw_kind & kind::function_pointer) != 0 && v.vw_dims_left > 0 &&
       (holds_array_address(v) || (v.vw_kind & kind::temporary) != 0 || (v.vw_state & opnd::in_oper1) != 0);
-  if ((v.vw_kind & kind::function_pointer) != 0 && !pointer_to_function_pointers) {
+  if ((v.vw_kind & kind::function_pointer) != 0 && !pointer_to_function_pointers && !shaped_table) {
     // "*fp" names the function fp points to, which is called as fp is: its levels stay (they
     // include those of a pointer the function returns). An array of pointers loses a dimension.
     if (v.vw_dims_left > 0) {
@@ -733,6 +738,26 @@ int indirection_operator(Parser& p) {
     }
   }
   return 0;
+}
+
+}  // namespace
+
+int indirection_operator(Parser& p) {
+  ExpressionState& x = p.expr;
+  load_left_operand(p);
+  operand_entry& e = *x.left_view.vw_entry;
+  // "*ftab" is "ftab[0]": the element takes the shape an index gives it.
+  const bool shaped_table =
+      e.s.sy_shaped_elements && x.left_view.vw_dims_left == 1 && shape_of(p).prow != row::address_of;
+  // (An element of a table of pointers to function pointers still reaches functions.)
+  const std::uint8_t function_bits = e.s.sy_kind & (kind::function | kind::function_pointer);
+  const int r = read_through(p, shaped_table);
+  if (shaped_table && r == 0 && e.opnd_dims_left == 0) {
+    e.s.sy_kind = static_cast<std::uint8_t>(e.s.sy_kind | function_bits);
+    give_element_shape(e.s);
+    e.opnd_dims_left = static_cast<std::int8_t>(e.s.sy_dim_count);
+  }
+  return r;
 }
 
 }  // namespace vccpa

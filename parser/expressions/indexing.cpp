@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "parser/declarations/declarators.h"
 #include "parser/expressions/element_access.h"
 #include "parser/expressions/operation.h"
 #include "parser/expressions/operands.h"
@@ -127,6 +128,32 @@ std::string number_text(std::int64_t n, bool as_unsigned, bool plus) {
 // The multiplication of the index by the row factor, for arrays of arrays.
 int multiply_by_row_factor(Parser& p, std::int32_t index_operand);
 
+// The bytes of the row an element of a table of pointers to arrays points to ("int
+// (*tab[2])[4]": 4 ints); 0 for a table of pointers to function pointers, which has no rows.
+std::int64_t element_row_bytes(const operand_view& table, const symbol_entry& e, int element_levels) {
+  const int rows = e.sy_element_row_count;
+  if (rows == 0) return 0;
+  const auto& sizes = ps::state().type_sizes;
+  // The row's elements: pointers where levels are left below the rows, else the base type.
+  const int below = element_levels - 1 - rows;
+  std::int64_t bytes = 0;
+  if (below > 0) {
+    const known_kind k = level_kind(table, below);
+    bytes = k ? pointer_size(*k) : sizes[ps::row_far_ptr];
+  } else {
+    switch (type_code_of_class(table.vw_base_type)) {
+      case 1: bytes = sizes[ps::row_char]; break;
+      case 2: bytes = sizes[ps::row_int]; break;
+      case 3: bytes = sizes[ps::row_long]; break;
+      case 4: bytes = sizes[ps::row_float]; break;
+      case 5: bytes = sizes[ps::row_double]; break;
+      default: bytes = 1; break;
+    }
+  }
+  for (int i = 0; i < rows; ++i) bytes *= e.sy_element_rows[static_cast<std::size_t>(i)];
+  return bytes;
+}
+
 int index_handler(Parser& p, elements el) {
   ExpressionState& x = p.expr;
   const ps::compiler_state& cs = ps::state();
@@ -146,7 +173,10 @@ int index_handler(Parser& p, elements el) {
   if (R->vw_indirection != 0) report(p.diag, msg::incorrect_indirection_levels);
 
   j.kind = pointer_kind_of(L->vw_place_flags);
-  j.function_pointer = (L->vw_kind & kind::function_pointer) != 0;
+  // A table of pointers to function pointers (or to arrays) holds data pointers of its own
+  // level, whatever they point to: it is indexed as a table of such pointers.
+  const bool shaped_table = le->s.sy_shaped_elements && L->vw_dims_left >= 1;
+  j.function_pointer = (L->vw_kind & kind::function_pointer) != 0 && !shaped_table;
   j.banked = j.kind == kind_of::banked;
   j.internal_prime = j.kind == kind_of::internal && !j.function_pointer;
   // Where code is not banked (-md) a function pointer is a two-byte word, also among banked
@@ -163,7 +193,7 @@ int index_handler(Parser& p, elements el) {
   const bool struct_pointer_elements = el == elements::struct_pointers && !j.function_pointer;
   const known_kind element_kind = (scalar || struct_pointer_elements) && L->vw_dims_left < L->vw_indirection &&
                                           L->vw_indirection > 1
-                                      ? pointee_kind(*L)
+                                      ? (shaped_table ? level_kind(*L, L->vw_indirection - L->vw_dims_left) : pointee_kind(*L))
                                       : known_kind{};
   const bool banked_elements = element_kind ? holds_bank(*element_kind) : j.banked;
   // Two-byte elements in a bank are words there; three-byte elements outside the banks are
@@ -409,7 +439,13 @@ int index_handler(Parser& p, elements el) {
   else if (element_pointer) t = j.banked ? type_pointer : aat_of_kind;
   else if (L->vw_base_type == ps::class_banked_address) t = type_pointer;
   else t = type_code_of_class(L->vw_base_type);
-  const int m = element_pointer ? (type_code_of_class(L->vw_base_type) << 4 | 7) : type_code_of_class(L->vw_base_type);
+  int m = element_pointer ? (type_code_of_class(L->vw_base_type) << 4 | 7) : type_code_of_class(L->vw_base_type);
+  // An element of a table of pointers to function pointers steps by the function pointers it
+  // points to, three bytes where they hold a bank.
+  if (shaped_table && new_dims == 0 && (L->vw_kind & kind::function_pointer) != 0) {
+    const known_kind code = level_kind(*L, L->vw_indirection - L->vw_dims_left - 1);
+    m = (code && holds_bank(*code) ? 6 : 2) << 4 | 7;
+  }
   const bool three_byte_element = j.banked && new_levels > 0 && !(j.function_pointer && !banked_code_elements) &&
                                   kind_values(kind_of::banked).element_address_class == ps::class_banked_address;
 
@@ -447,9 +483,9 @@ int index_handler(Parser& p, elements el) {
     dec_n(p, last_dec);
   };
   // The size step of structure elements: the element is a pointer that moves by a structure.
-  auto size_step = [&] {
+  auto size_step = [&](std::int64_t bytes) {
     operand_entry& scratch = x.entry(0);
-    make_size_literal(scratch, L->vw_struct_size, true);
+    make_size_literal(scratch, bytes, true);
     // The literal carries the array's bank: the element's address in __oper1 is three bytes.
     if (j.banked) scratch.s.sy_place_flags = place_flag::banked;
     inc_n(p, 4);
@@ -458,7 +494,12 @@ int index_handler(Parser& p, elements el) {
     third(p, decrement ? banked_ptr_dec : banked_ptr_inc);
     dec_n(p, 4);
   };
-  auto scalar_step = [&](int modifier) { primary(p, decrement ? dec_oper1_ind : inc_oper1_ind, u8(modifier)); };
+  // An element of a table of pointers to arrays steps by the row it points to.
+  const std::int64_t row_step = shaped_table && new_dims == 0 ? element_row_bytes(*L, j.saved.s, new_levels) : 0;
+  auto scalar_step = [&](int modifier) {
+    if (row_step != 0) size_step(row_step);
+    else primary(p, decrement ? dec_oper1_ind : inc_oper1_ind, u8(modifier));
+  };
   const bool wrap = wrapped(j.f);
   auto mark_evaluated = [&] { x.node(x.node(x.current_node).parent).op = row::evaluated; };
 
@@ -486,7 +527,7 @@ int index_handler(Parser& p, elements el) {
           scalar_step(m);
           if (wrap) dec_n(p, 1);
         } else {
-          size_step();
+          size_step(L->vw_struct_size);
         }
         mark_evaluated();
       } else if (post && !j.ctx.discarded) {
@@ -532,7 +573,7 @@ int index_handler(Parser& p, elements el) {
           primary(p, ld_oper1_ind, u8(t));
           if (wrap) dec_n(p, 1);
         } else {
-          size_step();
+          size_step(L->vw_struct_size);
           mark_evaluated();
         }
       } else {
@@ -636,6 +677,12 @@ int index_handler(Parser& p, elements el) {
   out.s.sy_indirection = new_levels;
   out.s.sy_dim_count = j.saved.s.sy_dim_count;
   out.opnd_dims_left = new_dims;
+  // An element of such a table read or stored takes the shape its pointer has where declared
+  // alone ("int (**pp)(void)", "int (*pa)[4]"): a first dimension left open, the rows after it.
+  if (shaped_table && new_dims == 0 && res != result::address_of) {
+    give_element_shape(out.s);
+    out.opnd_dims_left = static_cast<std::int8_t>(out.s.sy_dim_count);
+  }
 
   if (got) {
     // The address of a banked element that a postfix step goes through keeps its banked mark in
@@ -661,7 +708,7 @@ int index_handler(Parser& p, elements el) {
       if (!j.ctx.discarded) dec_n(p, 3);
     } else {
       if (!j.ctx.discarded) dec_n(p, 3);
-      size_step();
+      size_step(L->vw_struct_size);
     }
     mark_evaluated();
   }

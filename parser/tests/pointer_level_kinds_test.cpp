@@ -109,6 +109,16 @@ TEST(PointerLevelKinds, KindWordNamesTheOutermostLevel) {
       {"int (**fpp)(int);", "_fpp", ml, {banked_code, banked_data, none}},
       {"int (**fpp)(int);", "_fpp", mb, {banked_code, banked_data, none}},
       {"int (**fpp)(int);", "_fpp", mi, {code, page_zero_data, none}},
+      // Tables of them: the table's dimension is a level of no kind above its elements'.
+      {"int (**ftab[2])(int);", "_ftab", ms, {code, data, none}},
+      {"int (**ftab[2])(int);", "_ftab", md, {code, banked_data, none}},
+      {"int (**ftab[2])(int);", "_ftab", mc, {banked_code, banked_data, none}},
+      {"int (**ftab[2])(int);", "_ftab", mi, {code, page_zero_data, none}},
+      {"banked int (**bftab[2])(int);", "_bftab", ms, {code, banked_data, none}},
+      {"int (*tab[2])[4];", "_tab", ms, {none, data, none}},
+      {"int (*tab[2])[4];", "_tab", md, {none, banked_data, none}},
+      {"int (*tab[2])[4];", "_tab", mi, {none, page_zero_data, none}},
+      {"banked int (*btab[2])[4];", "_btab", ms, {none, banked_data, none}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.m.option) + ": " + std::string(c.text));
@@ -267,6 +277,42 @@ TEST(PointerLevelKinds, IndexingAndSizeofReadTheLevelBelow) {
                                                  "operand \"_q\""}))
           << l.listing;
     }
+  }
+}
+
+// A table of pointers to function pointers, or of pointers to arrays, has its dimension: its
+// size is its elements' (data pointers of the table's kind) times their number, and an element
+// is read as such a pointer (two bytes folded into the table's address, three through the bank
+// where the table lies in one), the row an element points to having its own size.
+TEST(PointerLevelKinds, TablesOfPointersToFunctionPointersAndToArraysKeepTheirDimension) {
+  const struct {
+    std::string model;
+    std::string ftab_size, tab_size;  // sizeof(ftab), sizeof(tab)
+    std::string ftab_element, tab_element;  // the records that read ftab[1] and tab[1]
+  } cases[] = {
+      {"-ms", "4", "4", "operand \"_ftab+2\"", "operand \"_tab+2\""},
+      {"-i", "4", "4", "operand \"_ftab+2\"", "operand \"_tab+2\""},
+      // Under -md both tables lie in a bank and hold banked pointers.
+      {"-md", "6", "6", "element_load_43 mod=0x07", "element_load_43 mod=0x07"},
+      // Under -mc only the pointers to function pointers are banked.
+      {"-mc", "6", "4", "element_load_43 mod=0x07", "operand \"_tab+2\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.model);
+    const Listed l = listed_run(
+        "int (**ftab[2])(int);\nint (*tab[2])[4];\nint (**pp)(int);\nint (*pa)[4];\nint n, m, k;\n"
+        "main()\n{\n  n = sizeof(ftab);\n  m = sizeof(tab);\n  k = sizeof(*tab[1]);\n  pp = ftab[1];\n"
+        "  pa = tab[1];\n}\n",
+        {c.model});
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    const bool folded_ftab = c.ftab_element.starts_with("operand");
+    const bool folded_tab = c.tab_element.starts_with("operand");
+    EXPECT_TRUE(has_lines_in_order(
+        l.listing, {"operand \"" + c.ftab_size + "\"", "operand \"_n\"", "operand \"" + c.tab_size + "\"",
+                    "operand \"_m\"", "operand \"8\"", "operand \"_k\"", c.ftab_element,
+                    folded_ftab ? "element_load_41 mod=0x02" : "operand \"_ftab\"", "operand \"_pp\"",
+                    c.tab_element, folded_tab ? "element_load_41 mod=0x02" : "operand \"_tab\"", "operand \"_pa\""}))
+        << l.listing;
   }
 }
 

@@ -1,4 +1,3 @@
-/* known fault: a table of pointers to function pointers is read as one pointer to them */
 /* A table of pointers to function pointers: each entry set to a table of functions, called through, stepped. */
 int one(void) { return 1; }
 int two(void) { return 2; }
