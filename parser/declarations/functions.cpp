@@ -727,7 +727,10 @@ struct PrototypeReader {
       e->sy_value_type = banked ? pointer_class(ps::pk_banked)
                          : (o.internal_default || p.decl.near_decl_flag) ? pointer_class(ps::pk_near)
                                                                           : pointer_class(ps::pk_far);
-      e->sy_struct_flags |= struct_flag::structure_typed | struct_flag::structure_pointer;
+      // (An array parameter of rows of structures is a pointer to rows, not to a structure, as
+      // in the definition.)
+      e->sy_struct_flags |= struct_flag::structure_typed;
+      if (levels != 0 || dims <= 1) e->sy_struct_flags |= struct_flag::structure_pointer;
       if (tag != nullptr) {
         e->sy_member_list = tag->sy_member_list;
         e->sy_member_aux = tag->sy_member_aux;
