@@ -288,13 +288,17 @@ bool same_parameters(const std::vector<const symbol_entry*>& declared, const sym
     constexpr std::uint8_t structure_bits = struct_flag::structure_typed | struct_flag::structure_pointer;
     const bool pointer = d.sy_indirection > 0;
     // (A pointer's own size follows the memory model and the kind word: a banked pointer in one
-    // and a two-byte one in the other pass different arguments.)
-    bool kinds_differ = pointer && ((d.sy_place_flags ^ e->sy_place_flags) & place_flag::banked) != 0;
-    // (So do the pointers it points to, level by level, where both declarations give them.)
-    for (int level = 1; pointer && level < d.sy_indirection; ++level) {
+    // and a two-byte one in the other pass different arguments. So do the pointers it points
+    // to, level by level, where both declarations give them.)
+    bool kinds_differ = false;
+    for (int level = 1; pointer && level <= d.sy_indirection; ++level) {
       const known_kind a = d.sy_level_kinds.at(level);
       const known_kind b = e->sy_level_kinds.at(level);
       if (a && b && holds_bank(*a) != holds_bank(*b)) kinds_differ = true;
+      // (A declaration whose own level names no kind is told by its place mark.)
+      if (level == d.sy_indirection && (!a || !b)) {
+        kinds_differ = kinds_differ || ((d.sy_place_flags ^ e->sy_place_flags) & place_flag::banked) != 0;
+      }
     }
     if ((!pointer && d.sy_value_type != e->sy_value_type) || d.sy_indirection != e->sy_indirection || kinds_differ ||
         (pointer && d.sy_base_type != e->sy_base_type) || ((d.sy_struct_flags ^ e->sy_struct_flags) & structure_bits) != 0) {
