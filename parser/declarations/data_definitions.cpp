@@ -530,8 +530,11 @@ int define_local(Parser& p, bool& init_seen, bool& defined) {
   } else {
     if (parameter) {
       // An array parameter is a pointer.
-      const bool banked = k.F ? (k.B || k.K || k.M) : k.banked_data();
-      const ps::size_row row = banked ? ps::row_banked_ptr : (k.I && !k.C) ? ps::row_near_ptr : ps::row_far_ptr;
+      const pointer_kind_id kind = array_parameter_kind(p);
+      const bool banked = k.F ? (k.B || k.K || k.M) : kind == pointer_kind_id::banked_data;
+      const ps::size_row row = banked                                     ? ps::row_banked_ptr
+                               : kind == pointer_kind_id::page_zero_data ? ps::row_near_ptr
+                                                                         : ps::row_far_ptr;
       e.sy_offset = d.arg_offset;
       d.arg_offset += st.local_type_sizes[row];
     } else {
@@ -562,6 +565,18 @@ int define_local(Parser& p, bool& init_seen, bool& defined) {
   if (parameter) e.sy_struct_flags |= struct_flag::argument;
   defined = true;
   return 0;
+}
+
+pointer_kind_id array_parameter_kind(const Parser& p) {
+  const Placement k = placement(p);
+  if (k.banked_data()) return pointer_kind_id::banked_data;
+  return k.I && !k.C ? pointer_kind_id::page_zero_data : pointer_kind_id::data;
+}
+
+void place_array_parameter(Parser& p, symbol_entry& e) {
+  if (!p.decl.function_pointer_flag && array_parameter_kind(p) == pointer_kind_id::banked_data) {
+    e.sy_place_flags |= place_flag::banked;
+  }
 }
 
 void mark_user_section(Parser& p, symbol_entry& e) {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "parser/declarations/pointer_kinds.h"
+
 namespace vccpa {
 
 struct Parser;
@@ -22,6 +24,14 @@ int define_unnamed_bit_field(Parser& p);
 // A local or a parameter: its offset, no records. init_seen: a scalar initializer follows;
 // defined: the object became a local or parameter.
 int define_local(Parser& p, bool& init_seen, bool& defined);
+
+// The kind of the pointer an array parameter of the declaration is (its frame slot's kind): a
+// banked pointer where the model banks data or the declaration says "banked" or "far", a
+// page-zero pointer under internal data (not for a constant array), else a two-byte one.
+pointer_kind_id array_parameter_kind(const Parser& p);
+
+// An array parameter takes the place mark of the pointer it is: banked where that pointer is.
+void place_array_parameter(Parser& p, symbol_entry& e);
 
 // The user section of the declaration into the entry's section mask (and banked when the
 // section was named with BANK).

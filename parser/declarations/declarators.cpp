@@ -191,6 +191,9 @@ bool returns_typedef_banked_pointer(const DeclState& d) {
 void give_level_kinds(Parser& p, symbol_entry& e, int rows) {
   const DeclState& d = p.decl;
   e.sy_level_kinds = level_kinds{};
+  // An array parameter is a pointer of the kind its frame slot holds, to its elements (or rows).
+  const bool array_parameter = p.sym.param_decl_flag && e.sy_dim_count != 0 && rows == 0 && !d.function_pointer_flag;
+  if (array_parameter) e.sy_level_kinds.set(e.sy_indirection, array_parameter_kind(p));
   if (!d.pointer_decl_flag || d.function_pointer_flag || d.pointer_levels < 1) return;
   const Options& o = p.opt;
   // (A "near" declaration turns internal data on for itself only: the model's is the default.)
@@ -1127,6 +1130,7 @@ int parse_declarators(Parser& p) {
            (d.redeclared != nullptr && (d.redeclared_before.sy_place_flags & place_flag::banked) == 0))) {
         e->sy_place_flags &= static_cast<std::uint8_t>(~place_flag::banked);
       }
+      if (t.param_decl_flag && dims != 0) place_array_parameter(p, *e);
       give_level_kinds(p, *e, array_pointer ? rows.count : 0);
       if (d.redeclared != nullptr) {
         const symbol_entry& before = d.redeclared_before;

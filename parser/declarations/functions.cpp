@@ -288,13 +288,17 @@ bool same_parameters(const std::vector<const symbol_entry*>& declared, const sym
     constexpr std::uint8_t structure_bits = struct_flag::structure_typed | struct_flag::structure_pointer;
     const bool pointer = d.sy_indirection > 0;
     // (A pointer's own size follows the memory model and the kind word: a banked pointer in one
-    // and a two-byte one in the other pass different arguments.)
-    bool kinds_differ = pointer && ((d.sy_place_flags ^ e->sy_place_flags) & place_flag::banked) != 0;
-    // (So do the pointers it points to, level by level, where both declarations give them.)
-    for (int level = 1; pointer && level < d.sy_indirection; ++level) {
+    // and a two-byte one in the other pass different arguments. So do the pointers it points
+    // to, level by level, where both declarations give them.)
+    bool kinds_differ = false;
+    for (int level = 1; pointer && level <= d.sy_indirection; ++level) {
       const known_kind a = d.sy_level_kinds.at(level);
       const known_kind b = e->sy_level_kinds.at(level);
       if (a && b && holds_bank(*a) != holds_bank(*b)) kinds_differ = true;
+      // (A declaration whose own level names no kind is told by its place mark.)
+      if (level == d.sy_indirection && (!a || !b)) {
+        kinds_differ = kinds_differ || ((d.sy_place_flags ^ e->sy_place_flags) & place_flag::banked) != 0;
+      }
     }
     if ((!pointer && d.sy_value_type != e->sy_value_type) || d.sy_indirection != e->sy_indirection || kinds_differ ||
         (pointer && d.sy_base_type != e->sy_base_type) || ((d.sy_struct_flags ^ e->sy_struct_flags) & structure_bits) != 0) {
@@ -482,6 +486,7 @@ struct PrototypeReader {
   Parser& p;
   int number = 0;  // the generated names' running number
   bool inner_banked = false;  // the word "banked" after the parameter's first star ("char * banked *p")
+  bool array_pointer = false;  // the parameter read is a pointer to arrays ("int (*rows)[4]")
   bool two_stars = false;  // the parameter read is a pointer to function pointers ("(**pp)(int)")
   const char* pointer_list = nullptr;  // the parameter list of the function-pointer parameter read
   int depth = 0;  // lists of function-pointer parameters being read inside the one read first
@@ -575,7 +580,7 @@ struct PrototypeReader {
       if (levels == 1 && take_inner_banked_word(p)) inner_banked = true;
       drop_declarator_parentheses(p);
     }
-    const bool array_pointer = *c == '(' && names_array_pointer(c);
+    array_pointer = *c == '(' && names_array_pointer(c);
     if (array_pointer) {
       // "(*name)[n]": one level more, and the rows after it.
       ++levels;
@@ -609,9 +614,13 @@ struct PrototypeReader {
   // The kind of each pointer level of a data pointer parameter, as its definition's declarator
   // gives them: the parameter's own from its kind, the levels below it the model's plain
   // pointers, level 1 banked where the word stands after the first star.
+  // An array parameter ("int r[][4]", "char *v[]") is a pointer of its kind to its elements
+  // or rows, its own level above its dimensions; the pointers an array of pointers holds have
+  // that kind too, as in the definition. A pointer to arrays ("int (*rows)[4]") has its own
+  // level above its rows and no level of its elements' but those its stars give.
   void give_parameter_levels(symbol_entry& e, int levels, int dims, bool function_pointer) const {
     e.sy_level_kinds = level_kinds{};
-    if (function_pointer || dims != 0 || levels < 1) return;
+    if (function_pointer || levels + dims < 1) return;
     const Options& o = p.opt;
     const kind_model model{o.large_data_flag, o.large_code_flag, o.banked_default_flag, o.internal_default};
     for (int level = 1; level < levels; ++level) e.sy_level_kinds.set(level, plain_pointer_kind(model));
@@ -622,7 +631,8 @@ struct PrototypeReader {
                (o.internal_default && e.sy_value_type == pointer_class(ps::pk_near))) {
       own = pointer_kind_id::page_zero_data;
     }
-    e.sy_level_kinds.set(levels, own);
+    if (levels >= 1 && !array_pointer) e.sy_level_kinds.set(levels, own);
+    e.sy_level_kinds.set(levels + dims, own);
     if (inner_banked && levels >= 2) e.sy_level_kinds.set(1, pointer_kind_id::banked_data);
   }
 
@@ -721,7 +731,10 @@ struct PrototypeReader {
       e->sy_value_type = banked ? pointer_class(ps::pk_banked)
                          : (o.internal_default || p.decl.near_decl_flag) ? pointer_class(ps::pk_near)
                                                                           : pointer_class(ps::pk_far);
-      e->sy_struct_flags |= struct_flag::structure_typed | struct_flag::structure_pointer;
+      // (An array parameter of rows of structures is a pointer to rows, not to a structure, as
+      // in the definition.)
+      e->sy_struct_flags |= struct_flag::structure_typed;
+      if (levels != 0 || dims <= 1) e->sy_struct_flags |= struct_flag::structure_pointer;
       if (tag != nullptr) {
         e->sy_member_list = tag->sy_member_list;
         e->sy_member_aux = tag->sy_member_aux;

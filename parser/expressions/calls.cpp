@@ -76,6 +76,10 @@ pointer_kind_id parameter_kind(const Parser& p, const operand_view& v, const poi
   if (code_parameter) {
     return banked_parameter && (p.opt.large_code_flag || parameter->sy_banked_code) ? banked_code : code;
   }
+  // A data pointer parameter has the kind its type's own level has, decided where its
+  // declaration was read (an array parameter's too). A pointer to functions returning function
+  // pointers names no data level: its place mark tells.
+  if (const known_kind k = parameter->sy_level_kinds.at(parameter->sy_indirection)) return *k;
   if (banked_parameter) return banked_data;
   const bool near_parameter = (parameter->sy_place_flags & place_flag::internal) != 0 &&
                               (parameter->sy_qual_flags & qual_flag::is_const) == 0;

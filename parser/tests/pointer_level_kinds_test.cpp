@@ -230,6 +230,54 @@ TEST(PointerLevelKinds, PrototypeParametersHaveTheirLevels) {
   }
 }
 
+// An array parameter is a pointer of the kind its frame slot holds, in a prototype as in the
+// definition: one declared banked takes a plain table widened (a banked argument record) and a
+// banked table, and a prototype and a definition that differ in the kind of any level are
+// refused as pointer parameters are.
+TEST(PointerLevelKinds, ArrayParametersHaveTheirLevels) {
+  const std::string tables = "int tab[3][4];\nbanked int btab[3][4];\nbanked int bv[4];\n";
+  const struct {
+    std::string model;
+    std::string argument;  // the record of the plain table passed to the banked parameter
+  } models[] = {{"-ms", "function_argument mod=0x0a"}, {"-mc", "function_argument mod=0x0a"},
+                {"-i", "function_argument mod=0xfa"}, {"-md", "function_argument mod=0x0a"}};
+  for (const auto& m : models) {
+    SCOPED_TRACE(m.model);
+    const std::string functions =
+        "int f(banked int r[][4], int n);\nint f(banked int r[][4], int n) { return r[n][1]; }\n"
+        "int g(banked int v[], int i) { return v[i]; }\n";
+    const Listed l = listed_run(tables + functions + "main()\n{\n  f(tab, 1);\n}\n", {m.model});
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_TRUE(has_lines_in_order(l.listing, {m.argument})) << l.listing;
+    const Listed b = listed_run(tables + functions + "main()\n{\n  f(btab, 1);\n  g(bv, 1);\n}\n", {m.model});
+    EXPECT_EQ(b.exit_code, 0) << b.out;
+  }
+  const struct {
+    std::string text, model;
+    bool refused;
+  } definitions[] = {
+      {"int f(int r[][4]);\nint f(banked int r[][4]) { return 0; }\n", "-ms", true},
+      {"int f(int r[][4]);\nint f(banked int r[][4]) { return 0; }\n", "-md", false},
+      {"int f(banked int r[]);\nint f(banked int *r) { return 0; }\n", "-ms", false},
+      // The pointers an array of banked pointers holds are banked ones.
+      {"int g(banked char *v[]);\nint g(banked char **v) { return 0; }\n", "-ms", true},
+      {"int g(banked char *v[]);\nint g(banked char **v) { return 0; }\n", "-md", false},
+      {"int g(banked char *v[]);\nint g(banked char *v[]) { return 0; }\n", "-i", false},
+      {"int h(banked int (*rows)[4]);\nint h(int (*rows)[4]) { return 0; }\n", "-ms", true},
+      {"int h(banked int (*rows)[4]);\nint h(banked int rows[][4]) { return 0; }\n", "-ms", false},
+      // Rows of structures: a pointer to rows, as in the definition.
+      {"struct s { int a; };\nint k(struct s r[][2]);\nint k(struct s r[][2]) { return 0; }\n", "-ms", false},
+      {"struct s { int a; };\nint k(banked struct s r[][2]);\nint k(banked struct s r[][2]) { return 0; }\n", "-md",
+       false},
+  };
+  for (const auto& c : definitions) {
+    SCOPED_TRACE(c.model + ": " + c.text);
+    const Listed l = listed_run(c.text, {c.model});
+    EXPECT_EQ(l.exit_code != 0, c.refused) << l.out;
+    EXPECT_EQ(l.out.find("Redefinition of Symbol") != std::string::npos, c.refused) << l.out;
+  }
+}
+
 // What the compiled code shows of the level below the kind word: sizeof(*pp) and sizeof(pp[1])
 // are the plain pointer's size, and the constant index steps over plain pointers, read as words
 // in the bank ("banked char **") or whole at their address ("near char **"), also where a
