@@ -259,11 +259,15 @@ int assign_operator(Parser& p) {
   // code addresses wherever they are kept: a banked mark on either names the bank that holds
   // the pointer, or the pointer the function returns, not another kind of address.
   // A pointer to function declared banked holds three bytes, and a banked function's address
-  // is its bank entry's three: those meet by the one conversion.
+  // is its bank entry's three: those meet by the one conversion. So does a banked pointer to
+  // function pointers (kept as a pointer to their row), a data address with its bank byte,
+  // given to a pointer to function pointers.
+  const pointer_value from = value_kind(p, value);
+  const bool banked_row_pointer = is_function_pointer(target) && target.vw_dim_count != 0 && !code_value(target) &&
+                                  !code_value(value) && from.kind == pointer_kind_id::banked_data;
   const bool code_addresses = !p.opt.large_code_flag && is_function_pointer(target) &&
                               (value.vw_kind & kind::function) != 0 && !banked_code_pointer(p, target) &&
-                              value_kind(p, value).kind != pointer_kind_id::banked_code;
-  const pointer_value from = value_kind(p, value);
+                              from.kind != pointer_kind_id::banked_code && !banked_row_pointer;
   const levels_below value_levels = pointed_levels(p, value);
   const levels_below target_levels = pointed_levels(p, target);
   const conversion_outcome outcome =

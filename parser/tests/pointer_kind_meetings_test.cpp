@@ -620,6 +620,61 @@ TEST(PointerKindMeetings, LevelsBelowTheOwnAgreeInSize) {
   }
 }
 
+// A banked pointer to function pointers holds a data address and its bank byte: given to the
+// model's pointer to function pointers it is refused with the message of the place of use where
+// that pointer has two bytes, and passes where it has three (code banked, or every data pointer
+// banked).
+TEST(PointerKindMeetings, BankedPointersToFunctionPointersAreNotNarrowed) {
+  using runs = std::vector<std::vector<std::string>>;
+  const std::string head = "typedef int (*getter)(void);\nbanked getter *bfpp;\ngetter ptab[2];\n"
+                           "struct gs { getter g[2]; };\nbanked struct gs bs;\n";
+  const runs two_bytes{{"-ms"}, {"-i"}, {"-md", "-i"}};
+  const runs three_bytes{{"-mc"}, {"-md"}, {"-ml"}, {"-b"}};
+  const struct {
+    const char* what;
+    std::string body;
+    const char* message;
+  } cases[] = {
+      {"assigned", "main()\n{\n  getter *fpp;\n  fpp = bfpp;\n}\n", "Line #     9 : Banked/Non-Banked Data Mismatch"},
+      {"in a local initializer", "main()\n{\n  getter *fpp = bfpp;\n}\n",
+       "Line #     8 : Banked/Non-Banked Data Mismatch"},
+      {"in a file-level initializer", "getter *fpp = bs.g;\n", "Line #     6 : Banked/Non-Banked Data Mismatch"},
+      {"passed", "int call(getter *gp)\n{\n  return gp != 0;\n}\nmain()\n{\n  call(bfpp);\n}\n",
+       "Line #    12 : Function Argument #1 Banked Mismatch"},
+      // (The message of a return is given with the line before it.)
+      {"returned", "getter *give(void)\n{\n  return bfpp;\n}\n", ": Banked/Non-Banked Data Mismatch"},
+      {"an arm of a choice", "main()\n{\n  int c;\n  getter *fpp;\n  fpp = c ? bfpp : ptab;\n}\n",
+       "Line #    10 : Banked/Non-Banked Data Mismatch"},
+  };
+  for (const auto& c : cases) {
+    for (const std::vector<std::string>& options : two_bytes) {
+      SCOPED_TRACE(options[0] + (options.size() > 1 ? " " + options[1] : "") + ": " + c.what);
+      const Listed l = listed_run(head + c.body, options);
+      EXPECT_EQ(l.exit_code, 1) << l.out;
+      EXPECT_NE(l.out.find(c.message), std::string::npos) << l.out;
+    }
+    for (const std::vector<std::string>& options : three_bytes) {
+      SCOPED_TRACE(options[0] + ": " + c.what + ", same size");
+      const Listed l = listed_run(head + c.body, options);
+      EXPECT_EQ(l.exit_code, 0) << l.out;
+      EXPECT_EQ(l.out.find("Mismatch"), std::string::npos) << l.out;
+    }
+  }
+  // A two-byte table or pointer of them goes to the banked pointer, and a cast says what is meant.
+  const char* const passing[] = {
+      "main()\n{\n  getter *fpp;\n  bfpp = ptab;\n  fpp = ptab;\n}\n",
+      "main()\n{\n  getter *fpp;\n  fpp = (getter *)bfpp;\n}\n",
+  };
+  for (const std::vector<std::string>& options : runs{{"-ms"}, {"-md"}, {"-mc"}, {"-b"}, {"-i"}, {"-md", "-i"}}) {
+    for (const char* body : passing) {
+      SCOPED_TRACE(options[0] + (options.size() > 1 ? " " + options[1] : "") + ": " + body);
+      const Listed l = listed_run(head + body, options);
+      EXPECT_EQ(l.exit_code, 0) << l.out;
+      EXPECT_EQ(l.out.find("Mismatch"), std::string::npos) << l.out;
+    }
+  }
+}
+
 // The word "banked" after a declarator's first star belongs to that declarator: the next one of
 // the declaration points to the model's plain pointers.
 TEST(PointerKindMeetings, TheInnerBankedWordNamesOneDeclarator) {
