@@ -255,6 +255,22 @@ bool write_type_name_at(Parser& p, const char* at, bool parameter) {
 
 }  // namespace
 
+namespace {
+
+// Whether "banked" or "far" stands among the qualifier words at c.
+bool banked_word_follows(const char* c) {
+  for (;;) {
+    while (*c == ' ' || *c == '\t' || *c == '\n') ++c;
+    const std::size_t n = identifier_length(c);
+    const std::string_view word(c, n);
+    if (word == "banked" || word == "far") return true;
+    if (word != "const" && word != "volatile") return false;
+    c += n;
+  }
+}
+
+}  // namespace
+
 bool write_typedef_name(Parser& p, const symbol_entry& name, bool type_name, bool parameter) {
   DeclState& d = p.decl;
   const DeclState::typedef_form form = d.typedef_forms[static_cast<std::size_t>(name.sy_typedef)];
@@ -270,7 +286,9 @@ bool write_typedef_name(Parser& p, const symbol_entry& name, bool type_name, boo
     d.typedef_form_pending = true;
     d.typedef_declarator = form.declarator;
     d.banked_pointer_typedef = form.banked_pointer;
-    d.banked_word_before_type_name = d.banked_decl_flag;
+    // A kind word written after the type name names the pointer declared as one before it does
+    // ("bstr banked *p" as "banked bstr *p").
+    d.banked_word_before_type_name = d.banked_decl_flag || banked_word_follows(word_end);
     d.banked_inner_typedef = form.banked_inner;
     d.banked_typedef_levels = form.banked_levels;
   }
