@@ -3,8 +3,10 @@
 // so that the declarators and type names read it as if it had been written there.
 #include "parser/declarations/typedefs.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ctc_core/ctc_core.h"
 #include "parser/declarations/symbol_table.h"
@@ -143,24 +145,43 @@ bool apply_pending_form(Parser& p) {
   return true;
 }
 
-bool write_type_name_at(Parser& p, const char* at);
+bool write_type_name_at(Parser& p, const char* at, bool parameter);
+
+// Whether the word that ends just before `at` (blanks between) is sizeof.
+bool after_sizeof(const char* begin, const char* at) {
+  const char* k = at;
+  while (k > begin && (k[-1] == ' ' || k[-1] == '\t' || k[-1] == '\n')) --k;
+  const char* w = k;
+  while (w > begin && (name_start(w[-1]) || (w[-1] >= '0' && w[-1] <= '9'))) --w;
+  return std::string_view(w, static_cast<std::size_t>(k - w)) == "sizeof";
+}
 
 // A type name written out with the abstract declarator after it. A level written above a
 // banked pointer type name ("void f(bstr *p)"): the word names the type name's own level and
 // is written after its star ("char * banked *p"); the pointer declared is the model's plain one.
+// So is a near one's in a cast or sizeof (`level_words`), whose reader takes "char * near *".
 std::string type_name_text(const DeclState::typedef_form& form, const std::string& declarator,
-                           bool parameter = false) {
+                           bool parameter = false, bool level_words = false) {
   std::string written = in_form(form.declarator, declarator);
+  const bool level_above = !declarator.empty() && declarator.front() == '*' && !form.declarator.empty() &&
+                           form.declarator.front() == '*';
   const std::size_t word = (" " + form.words + " ").find(" banked ");
-  if (form.banked_pointer && !declarator.empty() && declarator.front() == '*' && !form.declarator.empty() &&
-      form.declarator.front() == '*' && word != std::string::npos) {
+  if (form.banked_pointer && level_above && word != std::string::npos) {
     written.insert(1, " banked ");
     return form.words.substr(0, word) + form.words.substr(std::min(word + 7, form.words.size())) + " " + written;
   }
-  // A parameter of a banked pointer over banked pointers ("typedef banked bstr *blink;") named
-  // alone keeps both levels: its words name its own, the word after its first star the one
-  // below.
-  if (parameter && form.banked_inner && (declarator.empty() || declarator.front() != '*') && !written.empty() &&
+  const std::size_t near_word = (" " + form.words + " ").find(" near ");
+  std::string shape = form.declarator;
+  std::erase_if(shape, [](char k) { return k == ' ' || k == '\t' || k == '\n'; });
+  if (level_words && level_above && near_word != std::string::npos && shape == "*@") {
+    written.insert(1, " near ");
+    return form.words.substr(0, near_word) + form.words.substr(std::min(near_word + 5, form.words.size())) + " " +
+           written;
+  }
+  // A parameter, a cast or sizeof of a banked pointer over banked pointers ("typedef banked
+  // bstr *blink;") named alone keeps both levels: its words name its own, the word after its
+  // first star the one below.
+  if ((parameter || level_words) && form.banked_inner && (declarator.empty() || declarator.front() != '*') && !written.empty() &&
       written.front() == '*') {
     written.insert(1, " banked ");
   }
@@ -184,13 +205,22 @@ bool after_tag_keyword(const char* begin, const char* at) {
 bool expand_parameter_types(Parser& p) {
   const char* c = p.cursor();
   int depth = 0;
+  // The parentheses open at each depth that follow sizeof: a type name there is sizeof's (in a
+  // dimension), read as a cast's is, not as a parameter's.
+  std::vector<bool> sized;
   const char* end = declarator_end(c);
   for (const char* k = c; k < end; ++k) {
-    if (*k == '(') ++depth;
-    else if (*k == ')') --depth;
+    if (*k == '(') {
+      ++depth;
+      sized.push_back(after_sizeof(c, k));
+    } else if (*k == ')') {
+      --depth;
+      if (!sized.empty()) sized.pop_back();
+    }
     const bool word_start = name_start(*k) && (k == c || ctc::sep_chk(k[-1]) == 1);
     if (depth == 0 || !word_start || after_tag_keyword(c, k) || typedef_name_at(p, k) == nullptr) continue;
-    if (!write_type_name_at(p, k)) return false;
+    const bool in_sizeof = std::find(sized.begin(), sized.end(), true) != sized.end();
+    if (!write_type_name_at(p, k, !in_sizeof)) return false;
     end = declarator_end(c);  // the text behind moved
   }
   return true;
@@ -213,14 +243,30 @@ const symbol_entry* typedef_name_at(Parser& p, const char* c) {
 namespace {
 
 // The type name whose name stands at `at` written out with the abstract declarator after it.
-bool write_type_name_at(Parser& p, const char* at) {
+bool write_type_name_at(Parser& p, const char* at, bool parameter) {
   const symbol_entry* name = typedef_name_at(p, at);
   if (name == nullptr) return true;
   const char* saved = p.cursor();
   p.cursor() = at;
-  const bool written = write_typedef_name(p, *name, true, true);
+  const bool written = write_typedef_name(p, *name, true, parameter);
   p.cursor() = saved;
   return written;
+}
+
+}  // namespace
+
+namespace {
+
+// Whether "banked" or "far" stands among the qualifier words at c.
+bool banked_word_follows(const char* c) {
+  for (;;) {
+    while (*c == ' ' || *c == '\t' || *c == '\n') ++c;
+    const std::size_t n = identifier_length(c);
+    const std::string_view word(c, n);
+    if (word == "banked" || word == "far") return true;
+    if (word != "const" && word != "volatile") return false;
+    c += n;
+  }
 }
 
 }  // namespace
@@ -235,12 +281,14 @@ bool write_typedef_name(Parser& p, const symbol_entry& name, bool type_name, boo
   if (type_name) {
     end = declarator_end(word_end);
     text = type_name_text(form, trimmed(std::string_view(word_end, static_cast<std::size_t>(end - word_end))),
-                          parameter);
+                          parameter, !parameter && !d.param_list_mode);
   } else {
     d.typedef_form_pending = true;
     d.typedef_declarator = form.declarator;
     d.banked_pointer_typedef = form.banked_pointer;
-    d.banked_word_before_type_name = d.banked_decl_flag;
+    // A kind word written after the type name names the pointer declared as one before it does
+    // ("bstr banked *p" as "banked bstr *p").
+    d.banked_word_before_type_name = d.banked_decl_flag || banked_word_follows(word_end);
     d.banked_inner_typedef = form.banked_inner;
     d.banked_typedef_levels = form.banked_levels;
   }
@@ -285,7 +333,7 @@ std::string with_type_names_written(Parser& p, const std::string& text) {
     const DeclState::typedef_form& form = p.decl.typedef_forms[static_cast<std::size_t>(name->sy_typedef)];
     const char* after = text.c_str() + i + n;
     const char* end = declarator_end(after);
-    out += type_name_text(form, trimmed(std::string_view(after, static_cast<std::size_t>(end - after))));
+    out += type_name_text(form, trimmed(std::string_view(after, static_cast<std::size_t>(end - after))), false, true);
     i = static_cast<std::size_t>(end - text.c_str());
   }
   return out;

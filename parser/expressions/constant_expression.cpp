@@ -10,6 +10,7 @@
 #include "parser/declarations/declarators.h"
 #include "parser/declarations/typedefs.h"
 #include "parser/expressions/char_constant.h"
+#include "parser/expressions/type_name_levels.h"
 #include "parser/frame/cursor_text.h"
 #include "parser/frame/parser.h"
 #include "pass_support/compiler_state.h"
@@ -282,16 +283,6 @@ void skip_type_blanks(Parser& p, const char*& c) {
     ++c;
   }
 }
-
-// const and volatile after a '*' of a type name ("char * const"): stepped over.
-void skip_pointer_qualifiers(Parser& p, const char*& c) {
-  for (;;) {
-    skip_type_blanks(p, c);
-    const std::size_t n = text_starts_with(c, "const") ? 5 : text_starts_with(c, "volatile") ? 8 : 0;
-    if (n == 0 || is_letter(c[n]) || is_digit(c[n]) || c[n] == '_' || c[n] == '$') return;
-    c += n;
-  }
-}
 }  // namespace
 
 type_name_read read_sized_type_name(Parser& p, const char*& c, type_name_size& t) {
@@ -369,13 +360,27 @@ type_name_read read_sized_type_name(Parser& p, const char*& c, type_name_size& t
     p.diag.line_number = line;
     return type_name_read::none;
   }
-  int stars = 0;
-  for (skip_type_blanks(p, c); *c == '*'; skip_pointer_qualifiers(p, c)) ++c, ++stars;
+  // The stars, each with the kind word behind it: behind the last one it names the pointer's own
+  // level as one before the type does, behind another the pointers that level points to.
+  const written_levels levels = read_written_levels(p, c);
+  const int stars = levels.stars;
+  const bool rows_follow = row_type_at(c);
+  if (!rows_follow && levels.own() != level_word::none) {
+    const level_word own = levels.own();
+    near_word = own == level_word::near;
+    banked_word = own == level_word::banked || (own == level_word::far && pass_support::state().far_is_banked_flag != 0);
+  }
   // A pointer to functions named by a type is an ordinary (far) one; a data pointer is banked
   // where the model's pointer objects are, with its bank byte.
   const std::uint32_t pointer = sizes[pass_support::row_far_ptr];
   const std::uint32_t data_pointer = p.opt.banked_pointer_types() ? sizes[pass_support::row_banked_ptr] : pointer;
   const std::uint32_t own_pointer = banked_word ? sizes[pass_support::row_banked_ptr] : near_word ? pointer : data_pointer;
+  // The pointers a pointer to pointers points to: the model's plain ones, or the kind the word
+  // behind their star names.
+  const level_word below = levels.at(stars - 1);
+  const std::uint32_t pointed_pointer = below == level_word::none ? data_pointer
+                                        : holds_bank(*kinds_below(p, levels).at(stars - 1)) ? sizes[pass_support::row_banked_ptr]
+                                                                                            : pointer;
   // A pointer to functions ("int (*)(int)"), also to ones that return a pointer to function
   // ("int (*(*)(char))(int)").
   const char* returned_end = returned_function_pointer_type_end(c);
@@ -413,7 +418,7 @@ type_name_read read_sized_type_name(Parser& p, const char*& c, type_name_size& t
     return type_name_read::type;
   }
   t.pointer = stars > 0;
-  t.pointee = stars > 1 ? data_pointer : base;
+  t.pointee = stars > 1 ? pointed_pointer : base;
   t.size = t.pointer ? own_pointer : base;
   t.integer_class = t.pointer ? 0 : integer;
   t.is_unsigned = is_unsigned;

@@ -12,13 +12,13 @@
 #include "parser/declarations/keywords.h"
 #include "parser/declarations/structures.h"
 #include "parser/declarations/symbol_table.h"
-#include "parser/declarations/typedefs.h"
 #include "parser/expressions/char_constant.h"
 #include "parser/expressions/expression_steps.h"
 #include "parser/expressions/number_literals.h"
 #include "parser/expressions/operands.h"
 #include "parser/expressions/operator_table.h"
 #include "parser/expressions/parse_tree.h"
+#include "parser/expressions/type_name_levels.h"
 #include "parser/frame/parser.h"
 #include "parser/statements/goto_labels.h"
 #include "pass_support/compiler_state.h"
@@ -97,24 +97,12 @@ void skip_qualifiers(Parser& p) {
   } while (take_word(p, "const") || take_word(p, "volatile"));
 }
 
-// The '*'s of a type name, each with the qualifiers behind it ("char * const").
-int count_stars(Parser& p) {
-  int n = 0;
-  while (p.skip_blanks() == '*') {
-    ++p.cursor();
-    ++n;
-    skip_qualifiers(p);
-  }
-  return n;
-}
-
-// The stars that follow at c (blanks between them).
-int stars_ahead(const char* c) {
-  int n = 0;
-  for (; *c == '*' || *c == ' ' || *c == '\t' || *c == '\n'; ++c) {
-    if (*c == '*') ++n;
-  }
-  return n;
+// The '*'s of a type name, each with the qualifiers and the kind word behind it ("char * const",
+// "char * banked *").
+written_levels read_stars(Parser& p) {
+  const written_levels w = read_written_levels(p, p.cursor());
+  p.skip_blanks();
+  return w;
 }
 
 // The specifier words of a type name.
@@ -124,7 +112,6 @@ struct type_words {
   bool banked = false;
   bool near = false;  // "near" or "far" began a type name's written form ("near char *")
   bool far = false;
-  int form_levels = 0;  // the pointer levels of that type name
 };
 
 // The specifier words of a type name in any order C allows, with the meaning they have in a
@@ -153,17 +140,12 @@ bool read_type_words(Parser& p, type_words& w) {
       int_word = any = true;
       continue;
     }
-    const symbol_entry* named = typedef_name_at(p, p.cursor());
     const int code = type_keyword(p);
     if (code == 0) {
       // A type name written in for its name may begin with a kind word.
       const bool near_word = take_word(p, "near");
       if (near_word || take_word(p, "far")) {
         (near_word ? w.near : w.far) = true;
-        if (named != nullptr) {
-          const std::string& form = p.decl.typedef_forms[static_cast<std::size_t>(named->sy_typedef)].declarator;
-          w.form_levels = static_cast<int>(std::count(form.begin(), form.end(), '*'));
-        }
         continue;
       }
       break;
@@ -278,9 +260,15 @@ flow sizeof_type(Parser& p, const type_words& w, bool near_kw, bool far_kw) {
     if (function_pointer_end != nullptr) {
       p.cursor() = function_pointer_end;
     } else {
-      count_stars(p);
+      const written_levels levels = read_stars(p);
       operand_entry rows{};
-      read_rows_of_type(p, rows);
+      // A kind word behind the last star names the pointer's own level too ("char * banked"),
+      // unless rows follow: the pointer to them is the level above.
+      if (read_rows_of_type(p, rows) == 0) {
+        const level_word own = levels.own();
+        if (own == level_word::banked || (own == level_word::far && cs.far_is_banked_flag != 0)) banked_pointer = true;
+        else if (own == level_word::near) banked_pointer = false;
+      }
     }
   }
   e.opnd_type_elements = array_type_elements(p);
@@ -358,6 +346,7 @@ flow cast_type(Parser& p, const type_words& w, bool near_kw, bool far_kw) {
   if (w.banked) pointer_kind = 11;
   operand_entry& e = fresh_entry(p);
   int stars = 0;
+  level_word own_word = level_word::none;
   if (code == type_code::struct_) {
     std::string tag;
     if (p.opt.underscore_prefix_flag) tag += prefix_c_name;
@@ -379,7 +368,13 @@ flow cast_type(Parser& p, const type_words& w, bool near_kw, bool far_kw) {
       close_type_name(p);
       return flow::go;
     }
-    stars = count_stars(p) + read_rows_of_type(p, e);
+    const written_levels levels = read_stars(p);
+    const int rows = read_rows_of_type(p, e);
+    stars = levels.stars + rows;
+    if (rows == 0) {
+      e.s.sy_level_kinds = kinds_below(p, levels);
+      own_word = levels.own();
+    }
     if (found != nullptr) {
       e.s.sy_member_list = found->sy_member_list;
       e.s.sy_member_aux = found->sy_member_aux;
@@ -388,25 +383,28 @@ flow cast_type(Parser& p, const type_words& w, bool near_kw, bool far_kw) {
       p.sym.keep_member_scope = true;
     }
   } else {
-    stars = count_stars(p);
-    const int data_stars = stars;
+    const written_levels levels = read_stars(p);
+    stars = levels.stars;
     if (const int own = read_function_pointer_type(p, e); own != 0) {
       stars += own;
     } else if (const int rows = read_rows_of_type(p, e); rows != 0) {
       stars += rows;
     } else {
-      // The pointers a data pointer type points to have the model's plain kind; the cast's
-      // own level is the kind its descriptor names.
-      const Options& o = p.opt;
-      const kind_model model{o.large_data_flag, o.large_code_flag, o.banked_default_flag, o.internal_default};
-      for (int level = 1; level < data_stars; ++level) e.s.sy_level_kinds.set(level, plain_pointer_kind(model));
+      // The pointers a data pointer type points to have the model's plain kind, or the kind the
+      // word behind their star names; the cast's own level is the kind its descriptor names.
+      e.s.sy_level_kinds = kinds_below(p, levels);
+      own_word = levels.own();
     }
   }
+  // A kind word behind the last star names the cast's own level, as one before the type does.
+  if (own_word == level_word::banked) pointer_kind = 11;
+  else if (own_word == level_word::near) pointer_kind = 12;
+  else if (own_word == level_word::far) pointer_kind = cs.far_is_banked_flag != 0 ? 11 : 13;
   e.text[0] = static_cast<char>(code);
   e.text[1] = static_cast<char>(stars);
   e.text[2] = static_cast<char>(unsigned_mark);
   e.text[3] = static_cast<char>(pointer_kind);
-  e.text[cast_kind_word_byte] = static_cast<char>(near_kw || far_kw || w.banked ? 1 : 0);
+  e.text[cast_kind_word_byte] = static_cast<char>(near_kw || far_kw || w.banked || own_word != level_word::none ? 1 : 0);
   if (!push_operator(p, row::cast, 0)) return flow::stop;
   close_type_name(p);
   const flow f = push_leaf(p);
@@ -423,12 +421,6 @@ bool type_name(Parser& p, flow& f) {
   // "signed" names the plain type (char, short, int and long are signed), alone an int.
   type_words w;
   if (!read_type_words(p, w)) {
-    p.cursor() = start;
-    return false;
-  }
-  // The kind word of a type name's form names its own outermost level; a level written above
-  // it ("sizeof(nstr *)") is not read here: the name is left to the expression reader.
-  if ((w.near || w.far) && stars_ahead(p.cursor()) > w.form_levels) {
     p.cursor() = start;
     return false;
   }

@@ -207,3 +207,55 @@ TEST(BankedCasts, TypeNamesOfNearAndFarPointersInExpressions) {
     EXPECT_TRUE(has_lines_in_order(l.listing, c.lines)) << l.listing;
   }
 }
+
+// A kind word behind a star of a cast's or sizeof's type name names the pointer that star makes,
+// as in a declaration: behind the last one the type's own level, behind another the pointers
+// it points to; a type name of a banked or near pointer with a level written above it names
+// that inner level. A store through the cast meets the level's kind, sizeof measures it, in a
+// constant expression too.
+TEST(BankedCasts, KindWordsBehindTheStarsOfTypeNames) {
+  const std::string head = "typedef banked void *bptr;\ntypedef banked char *bstr;\ntypedef near char *nstr;\n"
+                           "banked char bt[4];\nchar ct[4];\nvoid *vp;\nbanked void *bvp;\nint n;\n";
+  const struct {
+    const char* what;
+    const char* option;
+    const char* text;  // file level, then the body of main
+    const char* out;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"a banked address stored through a pointer to banked pointers", "-ms",
+       "main()\n{\n  *(char * banked *)vp = bt;\n}\n", "", {}},
+      {"the same through a type name of a banked pointer", "-ms", "main()\n{\n  *(bstr *)vp = bt;\n}\n", "", {}},
+      {"a banked address stored through a pointer to plain pointers", "-ms",
+       "main()\n{\n  *(char **)vp = bt;\n}\n",
+       " : Line #    11 : Banked/Non-Banked Data Mismatch\n : Errors : 1  Warnings : 0\n", {}},
+      {"a banked pointer over banked pointers, its word behind the type name", "-ms",
+       "main()\n{\n  *(bptr banked *)bvp = bt;\n}\n", "", {}},
+      {"a banked pointer over banked pointers, its word before the type name", "-ms",
+       "main()\n{\n  *(banked bptr *)bvp = bt;\n}\n", "", {}},
+      {"sizeof of a plain pointer to banked pointers", "-ms", "main()\n{\n  n = sizeof(char * banked *);\n}\n", "",
+       {"operand \"2\"", "operand \"_n\""}},
+      {"sizeof of a type name with a level above a banked pointer", "-ms",
+       "main()\n{\n  n = sizeof(bstr *);\n}\n", "", {"operand \"2\"", "operand \"_n\""}},
+      {"sizeof of a pointer whose word stands behind its star", "-ms",
+       "main()\n{\n  n = sizeof(char * banked);\n}\n", "", {"operand \"3\"", "operand \"_n\""}},
+      {"sizeof of a type name with a level above a near pointer", "-md",
+       "main()\n{\n  n = sizeof(nstr *);\n}\n", "", {"operand \"3\"", "operand \"_n\""}},
+      {"the near pointers such a type points to", "-md", "main()\n{\n  n = sizeof(*(nstr *)vp);\n}\n", "",
+       {"operand \"2\"", "operand \"_n\""}},
+      {"sizeof(bstr *) as a dimension", "-ms", "char a[sizeof(bstr *) * 2];\nmain()\n{\n}\n", "",
+       {"uninit_block mod=0x01 \"_a\" dim=4"}},
+      {"sizeof(char * banked *) and sizeof(char * banked) as a dimension", "-ms",
+       "char a[sizeof(char * banked *) + sizeof(char * banked)];\nmain()\n{\n}\n", "",
+       {"uninit_block mod=0x01 \"_a\" dim=5"}},
+      {"sizeof(nstr *) as a dimension", "-b", "char a[sizeof(nstr *)];\nmain()\n{\n}\n", "",
+       {"banked_uninit_block mod=0x01 \"_a\" dim=3"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.what) + " " + c.option);
+    const Listed l = listed_run(head + c.text, {c.option});
+    EXPECT_EQ(l.exit_code, c.out[0] == '\0' ? 0 : 1);
+    EXPECT_EQ(l.out, c.out);
+    EXPECT_TRUE(has_lines_in_order(l.listing, c.lines)) << l.listing;
+  }
+}

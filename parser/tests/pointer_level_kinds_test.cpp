@@ -310,6 +310,9 @@ TEST(PointerLevelKinds, IndexingAndSizeofReadTheLevelBelow) {
       // The banked word written before such a type name too names the pointer declared, and a
       // typedef of that keeps both levels: a banked pointer over three-byte pointers.
       {"typedef banked char *bstr;\nbanked bstr *pp, q;\n", {"-ms", "-mc", "-i"}, "3", "element_load_43 mod=0x07"},
+      // So does one written after the type name.
+      {"typedef banked char *bstr;\nbstr banked *pp, q;\n", {"-ms", "-mc", "-i"}, "3", "element_load_43 mod=0x07"},
+      {"typedef banked char *bstr;\nbstr const far *pp, q;\n", {"-ms"}, "3", "element_load_43 mod=0x07"},
       {"typedef banked char *bstr;\ntypedef banked bstr *blink;\nblink pp;\nbstr q;\n", {"-ms", "-mc", "-i"}, "3",
        "element_load_43 mod=0x07"},
   };

@@ -1,0 +1,63 @@
+/* Kind words behind a star in cast and sizeof type names, and type names of banked and near pointers with a level written above them: the cast value, a store through it and sizeof agree with objects declared the same way. */
+typedef banked void *bptr;
+typedef banked char *bstr;
+typedef near char *nstr;
+typedef banked bstr *blink;
+banked unsigned char arena[8];
+banked char bank_text[4];
+bptr head;
+bstr slots[2];
+bstr *plain_to_banked;
+banked bstr *banked_to_banked;
+near char scratch[4];
+nstr near_ptrs[2];
+char buf[sizeof(bstr *) * 2];
+char buf2[sizeof(char * banked *) + sizeof(char * banked)];
+enum sizes { plain_size = sizeof(nstr *), banked_size = sizeof(char * banked) };
+
+int main()
+{
+  bptr p = arena + 3;
+  void *vp;
+  banked void *bvp;
+  bstr loc[2];
+  bstr s;
+  nstr n;
+  *(bptr banked *)p = arena;
+  head = *(bptr banked *)p;
+  if (head != arena) return 1;
+  *(banked bptr *)p = arena + 1;
+  if (*(banked bptr *)p != arena + 1) return 2;
+  loc[1] = bank_text;
+  plain_to_banked = loc;
+  vp = (void *)plain_to_banked;
+  s = ((bstr *)vp)[1];
+  if (s != bank_text) return 3;
+  s = ((char * banked *)vp)[1];
+  if (s != bank_text) return 4;
+  ((char * banked *)vp)[0] = bank_text + 2;
+  if (loc[0] != bank_text + 2) return 5;
+  slots[1] = bank_text + 1;
+  banked_to_banked = slots;
+  bvp = (banked void *)banked_to_banked;
+  if (((banked bstr *)bvp)[1] != bank_text + 1) return 17;
+  ((char * banked * banked)bvp)[0] = bank_text + 3;
+  if (slots[0] != bank_text + 3) return 18;
+  if (((blink)bvp)[1] != bank_text + 1 || sizeof(*(blink)bvp) != sizeof(s)) return 19;
+  if (sizeof(bstr *) != sizeof(plain_to_banked)) return 6;
+  if (sizeof(char * banked *) != sizeof(plain_to_banked)) return 7;
+  if (sizeof(*(bstr *)vp) != sizeof(slots[0])) return 8;
+  if (sizeof(banked bstr *) != sizeof(banked_to_banked)) return 9;
+  if (sizeof(char * banked) != sizeof(s)) return 10;
+  if (sizeof(buf) != 2 * sizeof(plain_to_banked)) return 11;
+  if (sizeof(buf2) != sizeof(plain_to_banked) + sizeof(s)) return 12;
+  near_ptrs[1] = scratch;
+  vp = (void *)near_ptrs;
+  n = ((nstr *)vp)[1];
+  n[2] = 'k';
+  if (scratch[2] != 'k') return 13;
+  if (sizeof(nstr *) != sizeof(vp)) return 14;
+  if (sizeof(*(nstr *)vp) != sizeof(n)) return 15;
+  if (plain_size != sizeof(vp) || banked_size != sizeof(s)) return 16;
+  return 0;
+}
