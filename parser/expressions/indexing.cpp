@@ -397,8 +397,11 @@ int index_handler(Parser& p, elements el) {
                                    (j.f == form::folded || j.f == form::array_index);
   // An element of an array on the frame, where data pointers are banked: the frame lies in
   // common memory, and the element's address is asked for whole, with its bank byte.
-  const bool frame_bank_address = res == result::address_of && scalar && j.banked && !j.function_pointer &&
-                                  (L->vw_kind & kind::frame_local) != 0 && j.f == form::array_index;
+  // A row of an array of arrays there is such an address too: the elements indexed from it keep
+  // the bank byte it carries.
+  const bool frame_bank_address = (res == result::address_of || res == result::sub_array) && scalar && j.banked &&
+                                  !j.function_pointer && (L->vw_kind & kind::frame_local) != 0 &&
+                                  j.f == form::array_index;
   const bool element_pointer = new_levels > 0 || (j.banked && j.function_pointer);
   std::uint8_t aat_of_kind = kind_values(kind_of::far).address_arith_type;
   if (j.banked) aat_of_kind = kind_values(kind_of::banked).address_arith_type;
@@ -468,7 +471,7 @@ int index_handler(Parser& p, elements el) {
   int store_type = t;  // the type of the result's store into a temporary
   switch (res) {
     case result::sub_array:
-      address(type_pointer);
+      address(frame_bank_address ? formats::type_banked_pointer : type_pointer);
       store_type = type_pointer;
       break;
     case result::address_of:
@@ -610,11 +613,16 @@ int index_handler(Parser& p, elements el) {
     out.s.sy_place_flags = u8((out.s.sy_place_flags & ~(place_flag::internal | place_flag::near_pointer)) | place_flag::banked);
   }
   // The two-byte address of an element of an array in common memory (not one a pointer holds),
-  // or of an array member of a structure there, whose address came as such ("&s.name[1]").
+  // or of an array member of a structure there, whose address came as such ("&s.name[1]"); a
+  // row of an array of arrays there is one too, and so is an element's address indexed from it
+  // ("&m[i][j]"). An array of internal data lies in page zero, outside the bank window as
+  // common memory is: its elements' addresses widen as its name does.
   const bool common_array_member = j.saved.opnd_common_address && !j.banked;
-  out.opnd_common_address = res == result::address_of && !common_bank_address && !j.function_pointer &&
+  out.opnd_common_address = (res == result::address_of || res == result::sub_array) && !common_bank_address &&
+                            !j.function_pointer &&
                             (common_array_member ||
-                             ((j.kind == kind_of::far || (j.kind == kind_of::internal && (L->vw_kind & (kind::frame_local | kind::temporary)) == kind::frame_local)) &&
+                             ((j.kind == kind_of::far || j.kind == kind_of::internal) &&
+                              (L->vw_kind & kind::temporary) == 0 &&
                               (j.f == form::folded || j.f == form::array_index)));
   if (common_bank_address) {
     out.s.sy_value_type = kind_values(kind_of::banked).pointer_class;
