@@ -196,6 +196,9 @@ int member_handler(Parser& p, bool arrow) {
   // A structure element of an array in common memory, its address computed ("r[i].m"): its
   // members' addresses are known addresses of common memory as a named structure's are.
   const bool common_element = !arrow && !sbanked && se.opnd_common_address;
+  // What the member gives is no such address unless it is the member's own ("r[i].p" is a
+  // pointer's value read).
+  se.opnd_common_address = false;
   const bool mbanked = mkind == kind_of::banked;
   const bool reg_structure = (S.vw_kind & kind::register_variable) != 0;
   const auto offset = static_cast<std::uint32_t>(me.s.sy_offset);

@@ -573,6 +573,21 @@ TEST(PointerKindMeetings, AFunctionKnownByItsPrototypeIsNoPageZeroData) {
   }
 }
 
+// A member of a structure element of an array in common memory has a known address there
+// ("&r[i].p"), but the pointer it holds is a value read: given to a banked pointer where plain
+// pointers have two bytes it is refused, whatever the element's address was.
+TEST(PointerKindMeetings, PointerMembersOfStructureElementsAreValuesRead) {
+  const std::string head = "struct rec { int k; char *p; char *t[2]; };\nstruct rec r[3];\nmain()\n{\n"
+                           "  struct rec lr[3];\n  int i = 1;\n  banked char *bp;\n";
+  for (const char* statement : {"  bp = r[i].p;\n", "  bp = lr[i].p;\n", "  bp = r[1].p;\n", "  bp = (&r[i])->p;\n",
+                                "  bp = r[i].t[i];\n"}) {
+    SCOPED_TRACE(statement);
+    const Listed l = listed_run(head + statement + "}\n", {"-ms"});
+    EXPECT_EQ(l.exit_code, 1) << l.out;
+    EXPECT_NE(l.out.find("Line #     8 : Banked/Non-Banked Data Mismatch"), std::string::npos) << l.out;
+  }
+}
+
 }  // namespace
 
 // Below a pointer's own level the pointers it points to must agree in size with those the
