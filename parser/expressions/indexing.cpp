@@ -427,8 +427,13 @@ int index_handler(Parser& p, elements el) {
                                    (j.f == form::folded || j.f == form::array_index);
   // An element of an array on the frame, where data pointers are banked: the frame lies in
   // common memory, and the element's address is asked for whole, with its bank byte.
-  const bool frame_bank_address = res == result::address_of && scalar && j.banked && !j.function_pointer &&
-                                  (L->vw_kind & kind::frame_local) != 0 && j.f == form::array_index;
+  // A row of an array of arrays there is such an address too, and a structure element's
+  // address, which its members are reached from: what is indexed or reached from it keeps the
+  // bank byte it carries.
+  const bool frame_bank_address =
+      ((scalar && (res == result::address_of || res == result::sub_array)) ||
+       (el == elements::structs && (res == result::address_of || res == result::sub_array || res == result::value))) &&
+      j.banked && !j.function_pointer && (L->vw_kind & kind::frame_local) != 0 && j.f == form::array_index;
   const bool element_pointer = new_levels > 0 || (j.banked && j.function_pointer);
   std::uint8_t aat_of_kind = kind_values(kind_of::far).address_arith_type;
   if (j.banked) aat_of_kind = kind_values(kind_of::banked).address_arith_type;
@@ -509,7 +514,7 @@ int index_handler(Parser& p, elements el) {
   int store_type = t;  // the type of the result's store into a temporary
   switch (res) {
     case result::sub_array:
-      address(type_pointer);
+      address(frame_bank_address ? formats::type_banked_pointer : type_pointer);
       store_type = type_pointer;
       break;
     case result::address_of:
@@ -539,7 +544,7 @@ int index_handler(Parser& p, elements el) {
       if (!scalar) store_type = type_pointer;
       if (!pre && !post) {
         if (el == elements::structs) {
-          address(type_pointer);
+          address(frame_bank_address ? formats::type_banked_pointer : type_pointer);
         } else if (struct_elements_of_their_kind) {
           store_type = word_elements ? word_type : formats::type_banked_pointer;
           if (word_elements || j.f == form::acc_constant) {
@@ -651,12 +656,24 @@ int index_handler(Parser& p, elements el) {
     out.s.sy_place_flags = u8((out.s.sy_place_flags & ~(place_flag::internal | place_flag::near_pointer)) | place_flag::banked);
   }
   // The two-byte address of an element of an array in common memory (not one a pointer holds),
-  // or of an array member of a structure there, whose address came as such ("&s.name[1]").
+  // or of an array member of a structure there, whose address came as such ("&s.name[1]"); a
+  // row of an array of arrays there is one too, and so is an element's address indexed from it
+  // ("&m[i][j]"), and a structure element's, whose members' addresses are ("&r[i].name[j]").
+  // An array of scalars of internal data lies in page zero, outside the bank window as common
+  // memory is: its elements' addresses widen as its name does (a structure there is left out,
+  // as "&s.m" is).
   const bool common_array_member = j.saved.opnd_common_address && !j.banked;
-  out.opnd_common_address = res == result::address_of && !common_bank_address && !j.function_pointer &&
-                            (common_array_member ||
-                             ((j.kind == kind_of::far || (j.kind == kind_of::internal && (L->vw_kind & (kind::frame_local | kind::temporary)) == kind::frame_local)) &&
-                              (j.f == form::folded || j.f == form::array_index)));
+  const bool named_array = j.f == form::folded || j.f == form::array_index;
+  const bool common_array =
+      named_array && (j.kind == kind_of::far ||
+                      (j.kind == kind_of::internal &&
+                       (L->vw_kind & (kind::frame_local | kind::temporary)) == kind::frame_local));
+  const bool page_zero_array =
+      named_array && scalar && j.kind == kind_of::internal && (L->vw_kind & kind::temporary) == 0;
+  const bool address_result_of_element = res == result::address_of || res == result::sub_array ||
+                                         (el == elements::structs && res == result::value);
+  out.opnd_common_address = address_result_of_element && !common_bank_address && !j.function_pointer &&
+                            (common_array_member || common_array || page_zero_array);
   if (common_bank_address) {
     out.s.sy_value_type = kind_values(kind_of::banked).pointer_class;
     out.s.sy_place_flags = u8(out.s.sy_place_flags | place_flag::banked);

@@ -193,6 +193,12 @@ int member_handler(Parser& p, bool arrow) {
   const kind_of skind = pointer_kind_of(S.vw_place_flags);
   const kind_of mkind = pointer_kind_of(M.vw_place_flags);
   const bool sbanked = skind == kind_of::banked;
+  // A structure element of an array in common memory, its address computed ("r[i].m"): its
+  // members' addresses are known addresses of common memory as a named structure's are.
+  const bool common_element = !arrow && !sbanked && se.opnd_common_address;
+  // What the member gives is no such address unless it is the member's own ("r[i].p" is a
+  // pointer's value read).
+  se.opnd_common_address = false;
   const bool mbanked = mkind == kind_of::banked;
   const bool reg_structure = (S.vw_kind & kind::register_variable) != 0;
   const auto offset = static_cast<std::uint32_t>(me.s.sy_offset);
@@ -402,9 +408,10 @@ int member_handler(Parser& p, bool arrow) {
     se.opnd_dims_left = me.opnd_dims_left;
     se.opnd_state = got ? 0 : opnd::in_oper1;
     // The two-byte address of a member of a named structure in common memory.
-    se.opnd_common_address = !arrow && (skind == kind_of::far || (skind == kind_of::internal && (S.vw_kind & (kind::frame_local | kind::temporary)) == kind::frame_local)) &&
-                             !structure_in_acc && !structure_temporary &&
-                             (S.vw_state & opnd::through_pointer) == 0;
+    se.opnd_common_address = common_element ||
+                             (!arrow && (skind == kind_of::far || (skind == kind_of::internal && (S.vw_kind & (kind::frame_local | kind::temporary)) == kind::frame_local)) &&
+                              !structure_in_acc && !structure_temporary &&
+                              (S.vw_state & opnd::through_pointer) == 0);
   } else if (sub_object) {
     address(type_pointer);
     if (step_row != 0) {
@@ -427,9 +434,10 @@ int member_handler(Parser& p, bool arrow) {
     result.opnd_state = got ? 0 : opnd::in_oper1;
     // An array member of a named structure in common memory is a two-byte address there, as
     // "&s.m" is: a three-byte pointer takes it widened with the common bank byte.
-    result.opnd_common_address = !arrow && !in_structure_bank &&
-                                 (skind == kind_of::far || (skind == kind_of::internal && (S.vw_kind & (kind::frame_local | kind::temporary)) == kind::frame_local)) &&
-                                 !structure_in_acc && !structure_temporary && (S.vw_state & opnd::through_pointer) == 0;
+    result.opnd_common_address = !in_structure_bank &&
+                                 (common_element ||
+                                  (!arrow && (skind == kind_of::far || (skind == kind_of::internal && (S.vw_kind & (kind::frame_local | kind::temporary)) == kind::frame_local)) &&
+                                   !structure_in_acc && !structure_temporary && (S.vw_state & opnd::through_pointer) == 0));
     se = result;
   } else if (function_pointer_member) {
     const std::uint8_t cls = kind_values(mkind).element_address_class;

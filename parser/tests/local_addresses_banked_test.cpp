@@ -51,6 +51,15 @@ TEST(LocalAddressesBanked, ElementAddressesOfALocalArrayAreBankedAddresses) {
       // At a variable index the element's address is asked for whole, with the common bank byte.
       {"an element's address at a variable index stored", "  p = &a[n];\n",
        {"element_load_46 mod=0x0a", "st_oper1 mod=0x0a"}},
+      // A row of a local array of arrays is such an address too, kept whole while the element
+      // is indexed from it.
+      {"an element's address of an array of arrays at variable indexes stored",
+       "  {\n    int m[3][4];\n    p = &m[n][n];\n  }\n",
+       {"element_load_46 mod=0x0a", "st_oper1 mod=0x0a", "element_load_48 mod=0x07", "st_oper1 mod=0x0a"}},
+      // So is an element of a local array of structures, which its members are reached from.
+      {"a member's address of an element of an array of structures stored",
+       "  {\n    struct rec { int k; int v; } r[3];\n    p = &r[n].v;\n  }\n",
+       {"struct_scale_oper1", "element_load_46 mod=0x0a", "st_oper1 mod=0x0a"}},
       {"the name plus a number compared", "  n = p < a + 6;\n", {"oper_add mod=0x0a", "oper_compare mod=0x0a"}},
   };
   for (const auto& c : cases) {

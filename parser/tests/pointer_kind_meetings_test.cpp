@@ -60,7 +60,8 @@ TEST(PointerKindMeetings, BankedValuesAreNotNarrowed) {
 // same answers under each model: a two-byte pointer's value returned as a banked pointer is
 // refused where the model's plain pointers have two bytes, and so is the address of an object
 // in page zero (internal data, where -b does not make every pointer banked); an address of
-// common memory is widened.
+// common memory is widened, and so is an element's address of an array in page zero, as the
+// array's name is.
 TEST(PointerKindMeetings, ReturnsMeetTheResultAsAssignmentsDo) {
   const struct {
     const char* what;
@@ -73,7 +74,7 @@ TEST(PointerKindMeetings, ReturnsMeetTheResultAsAssignmentsDo) {
       {"a page-zero object's address", "typedef banked int *res;\nint x;\n", "&x",
        {"-i", "-md -i", "-ml -i"}, {"-ms", "-mc", "-md", "-b", "-b -i"}},
       {"a page-zero element's address", "typedef banked char **res;\nchar *words[4];\nint i;\n", "&words[i]",
-       {"-i", "-md -i", "-ml -i"}, {"-ms", "-mc", "-md", "-b", "-b -i"}},
+       {}, {"-ms", "-mc", "-md", "-b", "-b -i", "-i", "-md -i", "-ml -i"}},
       {"a banked address as a plain result", "typedef char *res;\nbanked char *bp;\n", "bp",
        {"-ms", "-mc", "-i"}, {"-md", "-b"}},
   };
@@ -185,7 +186,8 @@ TEST(PointerKindMeetings, AddressesOfCommonMemoryGoAsTwoBytes) {
 // array stepped by an integer)
 // meets a three-byte pointer as the array's name does: widened in __oper1 with the common bank
 // byte (a byte 0 under the two bytes) where plain pointers have two bytes. Under -i data at file
-// level lies in page zero, which no banked pointer reaches: refused there.
+// level lies in page zero: "&x" and a member's address there are refused, while an element's
+// address of an array there widens as the array's name does.
 TEST(PointerKindMeetings, LoadedAddressesOfCommonMemoryWiden) {
   const struct {
     const char* what;
@@ -198,7 +200,7 @@ TEST(PointerKindMeetings, LoadedAddressesOfCommonMemoryWiden) {
        "Line #     5 : Banked/Non-Banked Data Mismatch"},
       {"an element's address into a table of far pointers",
        "far int *ptrs[3];\nint nums[3];\nmain()\n{\n  int i;\n  for (i = 0; i < 3; i++) ptrs[i] = &nums[2 - i];\n}\n",
-       "Line #     6 : Banked/Non-Banked Data Mismatch"},
+       nullptr},
       {"\"&x\" passed", "int x;\nint put(banked int *p);\nmain()\n{\n  put(&x);\n}\n",
        "Line #     5 : Function Argument #1 Banked Mismatch"},
       {"an array of pointers stepped, passed",
@@ -220,6 +222,19 @@ TEST(PointerKindMeetings, LoadedAddressesOfCommonMemoryWiden) {
       {"\"&x\" in a local initializer", "int x;\nmain()\n{\n  banked int *ip = &x;\n}\n",
        "Line #     4 : Banked/Non-Banked Data Mismatch"},
       {"a local's address assigned", "main()\n{\n  int x;\n  banked int *ip;\n  ip = &x;\n}\n", nullptr},
+      {"an element's address of an array of arrays passed, variable indexes",
+       "int tab[3][4];\nint put(banked int *p);\nmain()\n{\n  int i = 2, j = 1;\n  put(&tab[i][j]);\n}\n", nullptr},
+      {"an element's address of a local array of arrays assigned",
+       "main()\n{\n  int tab[3][4];\n  int i = 2;\n  banked int *ip;\n  ip = &tab[i][1];\n}\n", nullptr},
+      {"a member's address of a structure element passed",
+       "struct pr { int a; char b; } rs[3];\nint put(banked int *p);\nmain()\n{\n  int i = 1;\n  put(&rs[i].a);\n}\n",
+       "Line #     6 : Function Argument #1 Banked Mismatch"},
+      {"an array member's element address of a structure element assigned",
+       "struct sc { int n; char name[4]; } rs[3];\nmain()\n{\n  int i = 1;\n  banked char *bp;\n  bp = &rs[i].name[i];\n}\n",
+       "Line #     6 : Banked/Non-Banked Data Mismatch"},
+      {"a member's address of a local structure element of an array of arrays assigned",
+       "main()\n{\n  struct pr { int a; char b; } rs[2][3];\n  int i = 1;\n  banked int *ip;\n  ip = &rs[i][2].a;\n}\n",
+       nullptr},
   };
   for (const char* model : {"-ms", "-mc", "-i"}) {
     // Returned as a banked pointer (the typedef names the result's kind).
@@ -400,8 +415,8 @@ TEST(PointerKindMeetings, ChoicesTakeTheThreeByteKind) {
 
 // A banked pointer compared with a two-byte address of common memory: the address is loaded
 // with the common bank byte and the two compare as three-byte pointers, whichever side it is
-// on (an array in page zero too, under -i); a two-byte pointer's value, or an address in page
-// zero loaded already, is refused; 0 is the null pointer.
+// on (an array in page zero too, under -i, and an element's address of one); a two-byte
+// pointer's value is refused; 0 is the null pointer.
 TEST(PointerKindMeetings, ComparesWidenAnAddressOfCommonMemory) {
   const std::string head = "char plain_array[4];\nchar *q;\nbanked char *bp;\nmain()\n{\n  int c;\n";
   {
@@ -427,8 +442,6 @@ TEST(PointerKindMeetings, ComparesWidenAnAddressOfCommonMemory) {
     std::string body;
   } refused[] = {
       {"a two-byte pointer's value", {"-ms", "-mc", "-i"}, "  if (bp == q) c = 1;\n}\n"},
-      {"an address in page zero taken with \"&\"", {"-i"}, "  if (bp == &plain_array[1]) c = 1;\n}\n"},
-      {"an address in page zero less", {"-i"}, "  c = &plain_array[1] - bp;\n}\n"},
   };
   for (const auto& c : refused) {
     for (const std::string& model : c.models) {
@@ -438,12 +451,21 @@ TEST(PointerKindMeetings, ComparesWidenAnAddressOfCommonMemory) {
       EXPECT_NE(l.out.find("Line #     7 : Banked/Non-Banked Data Mismatch"), std::string::npos) << l.out;
     }
   }
+  // An element's address of an array in page zero, compared or less, widens as the array does.
+  for (const char* body : {"  if (bp == &plain_array[1]) c = 1;\n}\n", "  c = &plain_array[c] - bp;\n}\n"}) {
+    SCOPED_TRACE(body);
+    const Listed l = listed_run(head + body, {"-i"});
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07", "st_oper1 mod=0x0a"}))
+        << l.listing;
+  }
 }
 
 // An address of common memory loaded already as two bytes ("&x", "&s.m", "&a[i]") that a
 // banked pointer is compared with or less, on either side: widened with the common bank byte
 // (a byte 0 under its two bytes) into a banked temporary, and the two meet as banked pointers.
-// Under -i data at file level lies in page zero: refused there; a local lies on the stack.
+// Under -i data at file level lies in page zero: "&x" and a member's address there are
+// refused, an element's address widens as the array's name does; a local lies on the stack.
 TEST(PointerKindMeetings, ComparesWidenALoadedAddressOfCommonMemory) {
   const std::string globals = "char c;\nint arr[4];\nstruct pr { int a; char b; } s;\n";
   const std::string locals = "  char c;\n  int arr[4];\n  struct pr { int a; char b; } s;\n";
@@ -451,13 +473,14 @@ TEST(PointerKindMeetings, ComparesWidenALoadedAddressOfCommonMemory) {
     const char* what;
     std::string body;
     const char* operation;
+    bool element = false;  // an element's address: widened in page zero too
   } cases[] = {
       {"\"bp == &x\"", "  if (bp == &c) k = 1;\n", "oper_compare mod=0x0a"},
       {"\"&x != bp\"", "  if (&c != bp) k = 1;\n", "oper_compare mod=0x0a"},
       {"a member's address", "  if (ip != &s.a) k = 1;\n", "oper_compare mod=0x0a"},
       {"an assignment's value", "  if ((bp = &c) == &c) k = 1;\n", "oper_compare mod=0x0a"},
-      {"a difference", "  k = ip - &arr[0];\n", "oper_sub mod=0x0a"},
-      {"a difference, the address first", "  k = &arr[3] - ip;\n", "oper_sub mod=0x0a"},
+      {"a difference", "  k = ip - &arr[0];\n", "oper_sub mod=0x0a", true},
+      {"a difference, the address first", "  k = &arr[3] - ip;\n", "oper_sub mod=0x0a", true},
   };
   for (const std::string model : {"-ms", "-mc", "-i"}) {
     for (const bool local : {false, true}) {
@@ -466,7 +489,7 @@ TEST(PointerKindMeetings, ComparesWidenALoadedAddressOfCommonMemory) {
         const std::string source = (local ? "" : globals) + "main()\n{\n  int k;\n  banked char *bp;\n  banked int *ip;\n" +
                                    (local ? locals : "") + c.body + "}\n";
         const Listed l = listed_run(source, {model});
-        if (model == "-i" && !local) {
+        if (model == "-i" && !local && !c.element) {
           EXPECT_EQ(l.exit_code, 1) << l.out;
           EXPECT_NE(l.out.find("Banked/Non-Banked Data Mismatch"), std::string::npos) << l.out;
           continue;
@@ -547,6 +570,21 @@ TEST(PointerKindMeetings, AFunctionKnownByItsPrototypeIsNoPageZeroData) {
     if (model.size() == 2) {
       EXPECT_NE(statement_of("_twice").find("st_oper1 mod=0x0a"), std::string::npos) << l.listing;
     }
+  }
+}
+
+// A member of a structure element of an array in common memory has a known address there
+// ("&r[i].p"), but the pointer it holds is a value read: given to a banked pointer where plain
+// pointers have two bytes it is refused, whatever the element's address was.
+TEST(PointerKindMeetings, PointerMembersOfStructureElementsAreValuesRead) {
+  const std::string head = "struct rec { int k; char *p; char *t[2]; };\nstruct rec r[3];\nmain()\n{\n"
+                           "  struct rec lr[3];\n  int i = 1;\n  banked char *bp;\n";
+  for (const char* statement : {"  bp = r[i].p;\n", "  bp = lr[i].p;\n", "  bp = r[1].p;\n", "  bp = (&r[i])->p;\n",
+                                "  bp = r[i].t[i];\n"}) {
+    SCOPED_TRACE(statement);
+    const Listed l = listed_run(head + statement + "}\n", {"-ms"});
+    EXPECT_EQ(l.exit_code, 1) << l.out;
+    EXPECT_NE(l.out.find("Line #     8 : Banked/Non-Banked Data Mismatch"), std::string::npos) << l.out;
   }
 }
 
@@ -689,7 +727,7 @@ TEST(PointerKindMeetings, TheInnerBankedWordNamesOneDeclarator) {
 
 // An array in page zero (internal data) goes to a banked pointer with the common bank byte at
 // every place of use, as an array of common memory does: page zero lies outside the bank
-// window, and a banked access reaches it whatever bank it maps.
+// window, and a banked access reaches it whatever bank it maps. So does an element's address.
 TEST(PointerKindMeetings, PageZeroArraysAreWidenedForBankedPointers) {
   const std::string head = "typedef banked unsigned char *bbytes;\nunsigned char image[8];\n"
                            "void fill(banked unsigned char *dst, int n);\n";
@@ -705,6 +743,12 @@ TEST(PointerKindMeetings, PageZeroArraysAreWidenedForBankedPointers) {
       {"in a local initializer", "main()\n{\n  bbytes bp = image;\n}\n", {"operand \"_image\"", "ld_oper1_addr mod=0x0a"}},
       {"an arm of a choice", "bbytes bq;\nmain()\n{\n  int c;\n  bbytes bp;\n  bp = c ? bq : image;\n}\n",
        {"operand \"_image\"", "ld_oper1_addr mod=0x0a"}},
+      // An element's address is loaded as two bytes, then widened as the name is.
+      {"an element's address passed", "main()\n{\n  int i = 2;\n  fill(&image[i], 6);\n}\n",
+       {"operand \"_image\"", "element_load_46 mod=0x07", "ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07",
+        "function_argument mod=0xfa"}},
+      {"an element's address returned", "bbytes at(int i)\n{\n  return &image[i + 1];\n}\n",
+       {"operand \"_image\"", "element_load_46 mod=0x07", "ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
