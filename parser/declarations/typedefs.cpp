@@ -3,6 +3,7 @@
 // so that the declarators and type names read it as if it had been written there.
 #include "parser/declarations/typedefs.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -137,9 +138,17 @@ bool apply_pending_form(Parser& p) {
   }
   // A type name whose own inner level is banked keeps it, whatever levels are written above.
   if (d.banked_inner_typedef) d.banked_level_below = true;
-  const std::string text = in_form(d.typedef_declarator, declarator) + " ";
+  // The line ends around the declarator stay where they were, so that the lines counted after
+  // it (a function's body, read after its header) keep their numbers.
+  const std::string_view around(c, static_cast<std::size_t>(end - c));
+  const std::size_t first = around.find_first_not_of(" \t\n");
+  const std::string lead(first == std::string_view::npos ? around : around.substr(0, first));
+  const std::string form = in_form(d.typedef_declarator, declarator);
+  const auto line_ends = [](std::string_view t) { return static_cast<std::size_t>(std::count(t.begin(), t.end(), '\n')); };
+  const std::string trail(line_ends(around) - line_ends(lead) - line_ends(declarator), '\n');
+  const std::string text = lead + form + " " + trail;
   if (!rewrite_section(p, c, end, text)) return false;
-  d.typedef_form_written_end = c + text.size() - 1;
+  d.typedef_form_written_end = c + lead.size() + form.size();
   return true;
 }
 
