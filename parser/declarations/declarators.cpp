@@ -175,6 +175,11 @@ namespace {
 }  // namespace
 
 bool returns_typedef_banked_pointer(const DeclState& d) {
+  // A banked pointer to arrays, its rows after the function's name ("grid pick(grid g)").
+  if (d.banked_rows_typedef) {
+    return d.pointer_decl_flag && d.pointer_levels == 1 && !d.function_pointer_flag && !d.returns_function_pointer &&
+           !d.returns_function_pointers && !d.returned_rows.empty();
+  }
   const int typedef_levels = d.banked_pointer_typedef ? 1 : d.banked_typedef_levels;
   return typedef_levels > 0 && d.pointer_decl_flag && d.pointer_levels == typedef_levels && !d.function_pointer_flag &&
          !d.returns_function_pointer && !d.returns_function_pointers && d.returned_rows.empty();
@@ -226,7 +231,7 @@ level_kinds result_level_kinds(const Parser& p, bool banked_result) {
   const DeclState& d = p.decl;
   level_kinds levels;
   if (!d.pointer_decl_flag || d.function_pointer_flag || d.returns_function_pointer || d.returns_function_pointers ||
-      !d.returned_rows.empty() || d.pointer_levels < 1) {
+      d.pointer_levels < 1) {
     return levels;
   }
   const Options& o = p.opt;
@@ -236,7 +241,11 @@ level_kinds result_level_kinds(const Parser& p, bool banked_result) {
   // is (-md, -ml without internal data); under -i it is the two bytes of a page-zero pointer.
   using enum pointer_kind_id;
   const bool banked = banked_result || o.banked_pointer_results() || (o.large_data_flag && !o.internal_flag);
-  levels.set(d.pointer_levels, banked ? banked_data : o.internal_flag ? page_zero_data : data);
+  // A pointer to arrays has its rows as levels between the pointers its elements are and its own
+  // (as an object of its type has them).
+  const int rows = static_cast<int>(std::min(d.returned_rows.size(), max_dimensions - 1));
+  levels.set(d.pointer_levels + rows, banked ? banked_data : o.internal_flag ? page_zero_data : data);
+  if (rows != 0) return levels;
   if (d.banked_level_below && d.pointer_levels >= 2) levels.set(1, banked_data);
   return levels;
 }

@@ -1060,6 +1060,7 @@ void parse_function_header(Parser& p) {
   // body (a function defined next without a declaration of its own words).
   d.banked_pointer_typedef = d.banked_level_below = d.banked_word_before_type_name = d.banked_inner_typedef = false;
   d.banked_typedef_levels = 0;
+  d.banked_rows_typedef = false;
   d.extern_flag = false;
   if (d.near_decl_flag) p.opt.internal_flag = p.opt.internal_default;
   d.near_decl_flag = false;
