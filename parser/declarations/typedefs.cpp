@@ -253,6 +253,7 @@ bool write_typedef_name(Parser& p, const symbol_entry& name, bool type_name, boo
     d.banked_inner_typedef = form.banked_inner;
     d.banked_typedef_levels = form.banked_levels;
     d.banked_rows_typedef = form.banked_rows;
+    d.banked_code_typedef = form.banked_code;
   }
   if (!rewrite_section(p, start, end, text)) return false;
   p.cursor() = start;
@@ -352,6 +353,7 @@ bool take_typedef_form(Parser& p, const std::string& structure_words) {
   form.structure = !structure_words.empty();
   form.banked_inner = d.banked_level_below && form.banked_levels >= 2;
   form.banked_rows = d.banked_decl_flag && shape.starts_with("(*@)[");
+  form.banked_code = d.banked_decl_flag && shape.starts_with("(*@)(");
   d.typedef_forms.push_back(form);
   clear_name_area(t);
   t.symbol_staging.set_name(stored);

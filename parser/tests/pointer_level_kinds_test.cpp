@@ -146,6 +146,12 @@ TEST(PointerLevelKinds, FunctionResultsHaveTheirLevels) {
       {"int (*f(int k))[4];", mi, {none, page_zero_data, none}},
       {"char (*f(int k))[2][3];", mc, {none, none, data}},
       {"banked char (*f(int k))[4];", ms, {none, data, none}},
+      // A pointer to function pointers: the pointers to function below its own level.
+      {"int (**f(int k))(int);", ms, {code, data, none}},
+      {"int (**f(int k))(int);", md, {code, banked_data, none}},
+      {"int (**f(int k))(int);", mc, {banked_code, banked_data, none}},
+      {"int (**f(int k))(int);", mi, {code, page_zero_data, none}},
+      {"char *(**f(int k))(int);", mb, {none, banked_code, banked_data}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.m.option) + ": " + std::string(c.text));
@@ -177,6 +183,29 @@ TEST(PointerLevelKinds, ATypedefOfABankedPointerToArraysIsReturnedWhole) {
     EXPECT_TRUE(has_lines_in_order(l.listing, {"ld_oper1 mod=0x0a", "function_exit mod=0x02 \"?LSC0\" \"?TSC0\"",
                                                c.call, c.value, "st_oper1 mod=0x0a"}))
         << l.listing;
+  }
+}
+
+// A function returning a pointer to function pointers compares the levels below its result as
+// an assignment to a pointer of its type does: the address of an element of a table of banked
+// function pointers, returned as a pointer to the model's two-byte ones, is refused where data
+// pointers have three bytes and code two (it was returned, and the call stepped over and called
+// the three-byte entries as two-byte ones).
+TEST(PointerLevelKinds, AResultOfPointersToFunctionPointersComparesItsLevels) {
+  const std::string program =
+      "typedef banked int (*bop)(int);\nbop btab[2];\nint (**slot(int k))(int) { return &btab[k]; }\n"
+      "int (*ptab[2])(int);\nint (**plain(int k))(int) { return &ptab[k]; }\n";
+  const struct {
+    std::string model;
+    int exit_code;
+  } cases[] = {{"-md", 1}, {"-ml", 0}, {"-b", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.model);
+    const Listed l = listed_run(program, {c.model});
+    EXPECT_EQ(l.exit_code, c.exit_code) << l.out;
+    if (c.exit_code != 0) {
+      EXPECT_EQ(l.out, " : Line #     3 : Banked/Non-Banked Data Mismatch\n : Errors : 1  Warnings : 0\n");
+    }
   }
 }
 
