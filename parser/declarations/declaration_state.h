@@ -139,6 +139,10 @@ struct DeclState {
     int banked_levels = 0;
     // The pointers it points to are banked too ("typedef banked bstr *blink;"): level 1.
     bool banked_inner = false;
+    // A banked pointer to arrays: "typedef banked char (*grid)[4];".
+    bool banked_rows = false;
+    // A banked pointer to function: "typedef banked int (*bop)(int);".
+    bool banked_code = false;
   };
   std::vector<typedef_form> typedef_forms;
   bool typedef_flag = false;         // "typedef" begins this declaration
@@ -151,6 +155,12 @@ struct DeclState {
   // The levels of a typedef of a banked pointer to pointers the declaration's type is (see
   // typedef_form::banked_levels), else 0: a function declared with it returns a banked pointer.
   int banked_typedef_levels = 0;
+  // The declaration's type is a typedef of a banked pointer to arrays (typedef_form::banked_rows):
+  // a function declared with it returns a banked pointer and is not itself banked by the word.
+  bool banked_rows_typedef = false;
+  // The same for a typedef of a banked pointer to function (typedef_form::banked_code): a
+  // function declared with it returns a banked code pointer.
+  bool banked_code_typedef = false;
   // The declarator puts pointer levels above such a type name ("bstr *p"): the banked word
   // names the pointers it points to (level 1), not the pointer declared.
   bool banked_level_below = false;

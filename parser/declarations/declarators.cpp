@@ -175,6 +175,16 @@ namespace {
 }  // namespace
 
 bool returns_typedef_banked_pointer(const DeclState& d) {
+  // A banked pointer to arrays, its rows after the function's name ("grid pick(grid g)").
+  if (d.banked_rows_typedef) {
+    return d.pointer_decl_flag && d.pointer_levels == 1 && !d.function_pointer_flag && !d.returns_function_pointer &&
+           !d.returns_function_pointers && !d.returned_rows.empty();
+  }
+  // A banked pointer to function ("bop choose(int k)").
+  if (d.banked_code_typedef) {
+    return d.pointer_decl_flag && d.pointer_levels == 1 && !d.function_pointer_flag && d.returns_function_pointer &&
+           !d.returns_function_pointers && d.returned_rows.empty();
+  }
   const int typedef_levels = d.banked_pointer_typedef ? 1 : d.banked_typedef_levels;
   return typedef_levels > 0 && d.pointer_decl_flag && d.pointer_levels == typedef_levels && !d.function_pointer_flag &&
          !d.returns_function_pointer && !d.returns_function_pointers && d.returned_rows.empty();
@@ -229,18 +239,31 @@ void give_function_pointer_pointer_levels(Parser& p, symbol_entry& e) {
 level_kinds result_level_kinds(const Parser& p, bool banked_result) {
   const DeclState& d = p.decl;
   level_kinds levels;
-  if (!d.pointer_decl_flag || d.function_pointer_flag || d.returns_function_pointer || d.returns_function_pointers ||
-      !d.returned_rows.empty() || d.pointer_levels < 1) {
+  if (!d.pointer_decl_flag || d.function_pointer_flag || d.returns_function_pointer || d.pointer_levels < 1) {
     return levels;
   }
   const Options& o = p.opt;
   const kind_model model{o.large_data_flag, o.large_code_flag, o.banked_default_flag, o.internal_default};
+  using enum pointer_kind_id;
+  if (d.returns_function_pointers) {
+    // A pointer to function pointers, as an object of its type has its levels: the pointers to
+    // function it points to, and its own, a banked data pointer where the call reads one (code
+    // banked: the function pointers lie in the banks).
+    if (d.pointer_levels < 2) return levels;
+    levels.set(d.pointer_levels - 1, code_pointer_kind(model, {}));
+    const bool banked = o.banked_pointer_results() || o.large_code_flag || (o.large_data_flag && !o.internal_flag);
+    levels.set(d.pointer_levels, banked ? banked_data : o.internal_flag ? page_zero_data : data);
+    return levels;
+  }
   for (int level = 1; level < d.pointer_levels; ++level) levels.set(level, plain_pointer_kind(model));
   // A data pointer is returned with its bank byte where the model's are banked (-b) or its data
   // is (-md, -ml without internal data); under -i it is the two bytes of a page-zero pointer.
-  using enum pointer_kind_id;
   const bool banked = banked_result || o.banked_pointer_results() || (o.large_data_flag && !o.internal_flag);
-  levels.set(d.pointer_levels, banked ? banked_data : o.internal_flag ? page_zero_data : data);
+  // A pointer to arrays has its rows as levels between the pointers its elements are and its own
+  // (as an object of its type has them).
+  const int rows = static_cast<int>(std::min(d.returned_rows.size(), max_dimensions - 1));
+  levels.set(d.pointer_levels + rows, banked ? banked_data : o.internal_flag ? page_zero_data : data);
+  if (rows != 0) return levels;
   if (d.banked_level_below && d.pointer_levels >= 2) levels.set(1, banked_data);
   return levels;
 }
@@ -294,6 +317,9 @@ int declare_function(Parser& p, std::string& name, const char* parameters) {
     e->sy_place_flags |= place_flag::banked;
   }
   e->sy_level_kinds = result_level_kinds(p, banked_result);
+  // A typedef of a banked pointer to function as the result: a three-byte code pointer where
+  // code is not banked (where it is, every pointer to function is one).
+  e->sy_banked_code = banked_result && d.returns_function_pointer && !p.opt.large_code_flag;
   // Where all code is banked (-b, large code) an extern function is banked as well: its
   // definition, later in this file or in another module built the same way, lies in a bank.
   if (d.extern_flag) {

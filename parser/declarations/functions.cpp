@@ -235,6 +235,7 @@ void set_return_type(Parser& p, symbol_entry& f) {
   f.sy_returns_function_pointer = d.func_def_pending && d.ret_function_pointer;
   f.sy_returns_function_pointers = d.func_def_pending && d.ret_function_pointers;
   f.sy_level_kinds = d.func_def_pending ? d.ret_level_kinds : level_kinds{};
+  f.sy_banked_code = d.func_def_pending && d.ret_banked_pointer && d.ret_function_pointer && !p.opt.large_code_flag;
   d.ret_function_pointer = d.ret_function_pointers = false;
   if (!f.sy_returns_function_pointer && !f.sy_returns_function_pointers) d.ret_pointer_parameters.clear();
   d.ret_rows.clear();
@@ -1073,6 +1074,7 @@ void parse_function_header(Parser& p) {
   // body (a function defined next without a declaration of its own words).
   d.banked_pointer_typedef = d.banked_level_below = d.banked_word_before_type_name = d.banked_inner_typedef = false;
   d.banked_typedef_levels = 0;
+  d.banked_rows_typedef = d.banked_code_typedef = false;
   d.extern_flag = false;
   if (d.near_decl_flag) p.opt.internal_flag = p.opt.internal_default;
   d.near_decl_flag = false;

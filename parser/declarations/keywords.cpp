@@ -398,6 +398,7 @@ void clear_specifiers(Parser& p) {
   d.banked_pointer_typedef = d.banked_level_below = d.banked_word_before_type_name = d.banked_inner_typedef = false;
   d.inner_banked_word = false;
   d.banked_typedef_levels = 0;
+  d.banked_rows_typedef = d.banked_code_typedef = false;
 }
 
 }  // namespace vccpa

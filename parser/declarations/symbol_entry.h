@@ -131,7 +131,8 @@ struct symbol_entry {
   // A function whose prototype or definition has the list "(void)".
   bool sy_void_list = false;
   // A pointer to function declared banked where code is not banked: a three-byte code pointer,
-  // its bank byte kept (where code is banked every banked pointer to function is one).
+  // its bank byte kept (where code is banked every banked pointer to function is one). On a
+  // function, its result is such a pointer (a typedef of one names it: "bop choose(int k)").
   bool sy_banked_code = false;
   std::uint16_t sy_member_count = 0;
   std::uint8_t sy_kind = 0;

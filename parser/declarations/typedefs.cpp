@@ -139,9 +139,17 @@ bool apply_pending_form(Parser& p) {
   }
   // A type name whose own inner level is banked keeps it, whatever levels are written above.
   if (d.banked_inner_typedef) d.banked_level_below = true;
-  const std::string text = in_form(d.typedef_declarator, declarator) + " ";
+  // The line ends around the declarator stay where they were, so that the lines counted after
+  // it (a function's body, read after its header) keep their numbers.
+  const std::string_view around(c, static_cast<std::size_t>(end - c));
+  const std::size_t first = around.find_first_not_of(" \t\n");
+  const std::string lead(first == std::string_view::npos ? around : around.substr(0, first));
+  const std::string form = in_form(d.typedef_declarator, declarator);
+  const auto line_ends = [](std::string_view t) { return static_cast<std::size_t>(std::count(t.begin(), t.end(), '\n')); };
+  const std::string trail(line_ends(around) - line_ends(lead) - line_ends(declarator), '\n');
+  const std::string text = lead + form + " " + trail;
   if (!rewrite_section(p, c, end, text)) return false;
-  d.typedef_form_written_end = c + text.size() - 1;
+  d.typedef_form_written_end = c + lead.size() + form.size();
   return true;
 }
 
@@ -291,6 +299,8 @@ bool write_typedef_name(Parser& p, const symbol_entry& name, bool type_name, boo
     d.banked_word_before_type_name = d.banked_decl_flag || banked_word_follows(word_end);
     d.banked_inner_typedef = form.banked_inner;
     d.banked_typedef_levels = form.banked_levels;
+    d.banked_rows_typedef = form.banked_rows;
+    d.banked_code_typedef = form.banked_code;
   }
   if (!rewrite_section(p, start, end, text)) return false;
   p.cursor() = start;
@@ -389,6 +399,8 @@ bool take_typedef_form(Parser& p, const std::string& structure_words) {
   if (d.banked_decl_flag && stars != std::string::npos && stars >= 2 && shape.substr(stars) == "@") form.banked_levels = static_cast<int>(stars);
   form.structure = !structure_words.empty();
   form.banked_inner = d.banked_level_below && form.banked_levels >= 2;
+  form.banked_rows = d.banked_decl_flag && shape.starts_with("(*@)[");
+  form.banked_code = d.banked_decl_flag && shape.starts_with("(*@)(");
   d.typedef_forms.push_back(form);
   clear_name_area(t);
   t.symbol_staging.set_name(stored);

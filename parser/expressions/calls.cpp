@@ -813,9 +813,11 @@ int call_operator(Parser& p) {
     // A returned pointer to function is kept aside: "(*f())(a)" loads the arguments after it.
     const bool t = needs_temporary(p) != 0 || returns_callable;
     // A banked function returns a pointer to function as a banked code pointer (three bytes)
-    // under the models whose function pointers are banked.
+    // under the models whose function pointers are banked, and so does a function whose result
+    // is a typedef of a banked pointer to function under every model.
     const bool banked_code_result =
-        returns_callable && banked(v) && (p.opt.large_code_flag || p.opt.banked_default_flag);
+        returns_callable && ((banked(v) && (p.opt.large_code_flag || p.opt.banked_default_flag)) ||
+                             (!is_function_pointer(v) && f.s.sy_banked_code));
     const bool banked_data_result =
         is_function_pointer(v) ? p.opt.banked_pointer_results() && f.s.sy_indirection > 1 &&
                                      !f.s.sy_returns_function_pointer && !f.s.sy_returns_function_pointers
@@ -823,7 +825,7 @@ int call_operator(Parser& p) {
     // Under the large data model (without -i) a returned data pointer is marked banked below, and
     // its temporary is stored and read as three bytes: it takes three.
     const bool large_data_result = p.opt.large_data_flag && !p.opt.internal_flag && !returns_callable;
-    const bool banked_temporary = banked(v) || banked_data_result || large_data_result;
+    const bool banked_temporary = banked(v) || banked_data_result || large_data_result || banked_code_result;
     int k = 0;
     bool got = false;
     if (is_function_pointer(v) && f.s.sy_indirection > 1) {
@@ -925,9 +927,10 @@ int return_operator(Parser& p) {
                                          !rf->sy_returns_function_pointer && (rf->sy_kind & kind::function_pointer) == 0;
   // Where code is banked a returned pointer to function is three bytes: a constant (the null
   // pointer, cast or not) brings its bank byte as well.
-  const bool banked_code_pointer_result = returns_callable && rf != nullptr &&
-                                          (rf->sy_place_flags & place_flag::banked) != 0 &&
-                                          (p.opt.large_code_flag || p.opt.banked_default_flag);
+  const bool banked_code_pointer_result =
+      returns_callable && rf != nullptr &&
+      (((rf->sy_place_flags & place_flag::banked) != 0 && (p.opt.large_code_flag || p.opt.banked_default_flag)) ||
+       rf->sy_banked_code);
   const bool banked_constant_result = banked_result || large_data_pointer_result || banked_code_pointer_result;
   // A literal takes the function's type before its record is written.
   if (is_literal(v) && code_of_class(ret_class) != 0 && !banked_constant_result) {

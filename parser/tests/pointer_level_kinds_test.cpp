@@ -150,10 +150,72 @@ TEST(PointerLevelKinds, FunctionResultsHaveTheirLevels) {
       {"struct node *f(void);", mi, {page_zero_data, none, none}},
       {"struct node **f(void);", mb, {banked_data, banked_data, none}},
       {"int (*f(int k))(int);", mc, {none, none, none}},
+      // A pointer to arrays: its rows are the levels below its own.
+      {"int (*f(int k))[4];", ms, {none, data, none}},
+      {"int (*f(int k))[4];", md, {none, banked_data, none}},
+      {"int (*f(int k))[4];", mi, {none, page_zero_data, none}},
+      {"char (*f(int k))[2][3];", mc, {none, none, data}},
+      {"banked char (*f(int k))[4];", ms, {none, data, none}},
+      // A pointer to function pointers: the pointers to function below its own level.
+      {"int (**f(int k))(int);", ms, {code, data, none}},
+      {"int (**f(int k))(int);", md, {code, banked_data, none}},
+      {"int (**f(int k))(int);", mc, {banked_code, banked_data, none}},
+      {"int (**f(int k))(int);", mi, {code, page_zero_data, none}},
+      {"char *(**f(int k))(int);", mb, {none, banked_code, banked_data}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.m.option) + ": " + std::string(c.text));
     EXPECT_EQ(level_kinds_of(c.text, c.m, "_f"), c.kinds);
+  }
+}
+
+// A typedef of a banked pointer to arrays as a function's result names the pointer's kind, as
+// one of a banked pointer does: the value returned (a parameter of the type) goes as the three
+// bytes it is and the call's value is read as three, under every model; the word does not make
+// the function banked where code is not.
+TEST(PointerLevelKinds, ATypedefOfABankedPointerToArraysIsReturnedWhole) {
+  const std::string program =
+      "typedef banked unsigned char (*grid)[4];\nbanked unsigned char cells[2][4];\n"
+      "grid pick(grid g) { return g; }\nmain()\n{\n  grid h;\n  h = pick(cells);\n}\n";
+  const struct {
+    std::vector<std::string> options;
+    std::string call, value;  // the call's record and the one that reads its value
+  } cases[] = {
+      {{"-ms"}, "function_call", "function_return mod=0x0a"},
+      {{"-mc"}, "banked_funct_call", "function_return mod=0x0a"},
+      {{"-i"}, "function_call mod=0xf0", "function_return mod=0xfa"},
+      {{"-md", "-i"}, "function_call mod=0xf0", "function_return mod=0xfa"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.options.front() + (c.options.size() > 1 ? " " + c.options.back() : ""));
+    const Listed l = listed_run(program, c.options);
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"ld_oper1 mod=0x0a", "function_exit mod=0x02 \"?LSC0\" \"?TSC0\"",
+                                               c.call, c.value, "st_oper1 mod=0x0a"}))
+        << l.listing;
+  }
+}
+
+// A function returning a pointer to function pointers compares the levels below its result as
+// an assignment to a pointer of its type does: the address of an element of a table of banked
+// function pointers, returned as a pointer to the model's two-byte ones, is refused where data
+// pointers have three bytes and code two (it was returned, and the call stepped over and called
+// the three-byte entries as two-byte ones).
+TEST(PointerLevelKinds, AResultOfPointersToFunctionPointersComparesItsLevels) {
+  const std::string program =
+      "typedef banked int (*bop)(int);\nbop btab[2];\nint (**slot(int k))(int) { return &btab[k]; }\n"
+      "int (*ptab[2])(int);\nint (**plain(int k))(int) { return &ptab[k]; }\n";
+  const struct {
+    std::string model;
+    int exit_code;
+  } cases[] = {{"-md", 1}, {"-ml", 0}, {"-b", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.model);
+    const Listed l = listed_run(program, {c.model});
+    EXPECT_EQ(l.exit_code, c.exit_code) << l.out;
+    if (c.exit_code != 0) {
+      EXPECT_EQ(l.out, " : Line #     3 : Banked/Non-Banked Data Mismatch\n : Errors : 1  Warnings : 0\n");
+    }
   }
 }
 

@@ -3,6 +3,8 @@
 // reported.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "parser/tests/record_listing.h"
@@ -81,6 +83,33 @@ TEST(Typedefs, ANameDeclaredAgainAtItsLevelIsARedefinition) {
     const Listed l = listed_run(c.input);
     EXPECT_EQ(l.exit_code, 1);
     EXPECT_EQ(l.out.substr(0, std::string(c.message).size()), c.message);
+  }
+}
+
+// A message in the body of a function is reported on its own line, whatever type names its
+// header holds (the header's declarator is written out again in the type's form).
+TEST(Typedefs, AMessageInAFunctionBodyKeepsItsLineAfterATypeNameInTheHeader) {
+  const struct {
+    const char* what;
+    const char* header;
+  } cases[] = {
+      {"a plain result", "char *pick(char *s)\n"},
+      {"a type name as the result", "str pick(str s)\n"},
+      {"a type name with a kind word as the result", "bstr pick(bstr s)\n"},
+      {"a type name as a parameter", "int pick(str s)\n"},
+      {"a result on a line of its own, blanks and a blank line after", "str\npick(str s)  \n\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string header = c.header;
+    const std::string program = "typedef char *str;\ntypedef banked char *bstr;\n" + header +
+                                "{\n  int a;\n  a = 1;\n  undefined_name = 2;\n  return 0;\n}\n";
+    const int line = 6 + static_cast<int>(std::count(header.begin(), header.end(), '\n'));
+    const Listed l = listed_run(program);
+    EXPECT_EQ(l.exit_code, 1);
+    char expected[64];
+    std::snprintf(expected, sizeof expected, " : Line # %5d : Undefined Symbol -> undefined_name\n", line);
+    EXPECT_NE(l.out.find(expected), std::string::npos) << l.out;
   }
 }
 
