@@ -437,7 +437,16 @@ int assign_operator(Parser& p) {
         // An array's address held as two bytes (a parameter, a temporary, __oper1) going to a
         // three-byte pointer gets the common bank byte under it, not what __oper1 held.
         const bool held_widened = (held || value_in_acc) && !widened && name_widened && !is_function_pointer(value);
-        if (held_widened) widen_in_oper1(p, ve);
+        // A row of function pointers is data: where the model keeps a plain table outside the
+        // banks (in common memory, or in page zero under -i) its address, stepped or not, goes
+        // to a three-byte pointer to function pointers with the common bank byte too.
+        const bool row_outside_banks =
+            !banked(value) && (p.opt.internal_flag || (!p.opt.large_data_flag && !p.opt.banked_default_flag));
+        const bool row_widened = !widened && is_function_pointer(value) && !code_value(value) && row_outside_banks &&
+                                 !code_value(target) && holds_bank(target_kind(p, target));
+        if (row_widened && (held || value_in_acc)) widen_in_oper1(p, ve);
+        else if (row_widened) load(ld_oper1_addr, type_banked_pointer);
+        else if (held_widened) widen_in_oper1(p, ve);
         else load(held ? ld_oper1 : ld_oper1_addr, widened ? type_banked_pointer : type_pointer);
       }
     }

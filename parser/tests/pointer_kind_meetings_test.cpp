@@ -267,6 +267,33 @@ TEST(PointerKindMeetings, LoadedAddressesOfCommonMemoryWiden) {
   }
 }
 
+// A row of function pointers is data: a table of them outside the banks (common memory, or page
+// zero under -i), stepped by an integer and loaded as two bytes, is widened in __oper1 with the
+// common bank byte for a banked pointer to function pointers, as a data array stepped is (under
+// banked code the table lies in a bank and the sum keeps its bank).
+TEST(PointerKindMeetings, FunctionPointerTablesSteppedWidenForBankedPointersToThem) {
+  const struct {
+    const char* what;
+    const char* source;
+  } cases[] = {
+      {"assigned, stepped by a constant and a variable",
+       "int (*fns[3])(void);\nbanked int (**bq)(void);\nmain()\n{\n  int i = 2;\n  bq = fns + 2;\n  bq = fns + i;\n}\n"},
+      {"into an element of a banked table of pointers to them",
+       "int (*fns[3])(void);\nbanked int (**bt[2])(void);\nmain()\n{\n  bt[1] = fns + 2;\n}\n"},
+      {"in a local initializer", "int (*fns[3])(void);\nmain()\n{\n  banked int (**lq)(void) = fns + 1;\n}\n"},
+      {"in a \"?:\" arm",
+       "int (*fns[3])(void);\nbanked int (**bq)(void);\nmain()\n{\n  int i = 1;\n  bq = i ? fns + i : fns;\n}\n"},
+  };
+  for (const std::vector<std::string>& model : {std::vector<std::string>{"-ms"}, {"-i"}}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(model.front() + (model.size() > 1 ? " " + model.back() : std::string()) + ": " + c.what);
+      const Listed l = listed_run(c.source, model);
+      EXPECT_EQ(l.exit_code, 0) << l.out;
+      EXPECT_TRUE(has_lines_in_order(l.listing, {"ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07"})) << l.listing;
+    }
+  }
+}
+
 // An array's name given to a banked pointer: loaded by its address with the common bank byte,
 // or, held as two bytes (an array parameter), widened under them; a banked pointer less a plain
 // array takes the array's address with the bank byte.
