@@ -143,6 +143,7 @@ struct DeclState {
     bool banked_rows = false;
     // A banked pointer to function: "typedef banked int (*bop)(int);".
     bool banked_code = false;
+    bool near_pointer = false;  // a near data pointer: "typedef near char *nstr;"
   };
   std::vector<typedef_form> typedef_forms;
   bool typedef_flag = false;         // "typedef" begins this declaration
@@ -168,6 +169,13 @@ struct DeclState {
   // pointers its pointer points to are banked. It belongs to the one declarator ("q" of
   // "char * banked *p, *q;" points to plain pointers).
   bool inner_banked_word = false;
+  // The same for the word "near" there ("char * near *p"): the pointers it points to are near.
+  bool inner_near_word = false;
+  // The declaration's type is a typedef of a near data pointer, and this declarator puts a
+  // pointer level above it ("nstr *e"): the near word names the pointers it points to (level
+  // 1), the pointer declared has the model's plain kind.
+  bool near_pointer_typedef = false;
+  bool near_level_below = false;
   // The banked word was written before the type name too ("banked bstr *p"): the pointer
   // declared is banked as well as the pointers it points to.
   bool banked_word_before_type_name = false;

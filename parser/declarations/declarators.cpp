@@ -218,6 +218,8 @@ void give_level_kinds(Parser& p, symbol_entry& e, int rows) {
   if (rows != 0) return;
   // A banked pointer type name with levels above it ("bstr *p"): its level is the inner one.
   if ((d.banked_level_below || d.inner_banked_word) && d.pointer_levels >= 2) e.sy_level_kinds.set(1, pointer_kind_id::banked_data);
+  // A near one ("nstr *e", "char * near *e"): level 1 is near.
+  if ((d.near_level_below || d.inner_near_word) && d.pointer_levels >= 2) e.sy_level_kinds.set(1, pointer_kind_id::page_zero_data);
 }
 
 void give_function_pointer_pointer_levels(Parser& p, symbol_entry& e) {
@@ -970,7 +972,7 @@ int parse_declarators(Parser& p) {
     d.register_request_flag = false;
     clear_name_area(t);
     d.pointer_levels = 0;
-    d.inner_banked_word = false;
+    d.inner_banked_word = d.inner_near_word = false;
     d.pointer_decl_flag = d.function_pointer_flag = false;
     d.array_element_count = 0;
     d.redeclared = nullptr;
@@ -986,7 +988,7 @@ int parse_declarators(Parser& p) {
       ++c;
       p.skip_blanks();
       skip_pointer_qualifiers(p);
-      if (d.pointer_levels == 1 && take_inner_banked_word(p)) d.inner_banked_word = true;
+      if (d.pointer_levels == 1) take_inner_kind_word(p, d.inner_banked_word, d.inner_near_word);
       drop_declarator_parentheses(p);
     }
     // "(*name(parameters))(types)", "(*(*name)(parameters))(types)" and the like: read from
@@ -1355,13 +1357,27 @@ bool flush_declarator_records(Parser& p) {
   return !io.system_error_flag;
 }
 
-bool take_inner_banked_word(Parser& p) {
+namespace {
+
+bool take_inner_word(Parser& p, std::string_view word) {
   const char* c = p.cursor();
-  if (!text_starts_with(c, "banked") || ctc::sep_chk(c[6]) != 1) return false;
-  const char* k = c + 6;
+  if (!text_starts_with(c, word) || ctc::sep_chk(c[word.size()]) != 1) return false;
+  const char* k = c + word.size();
   while (*k == ' ' || *k == '\t') ++k;
   if (*k != '*') return false;
   p.cursor() = k;
+  return true;
+}
+
+}  // namespace
+
+bool take_inner_banked_word(Parser& p) { return take_inner_word(p, "banked"); }
+bool take_inner_near_word(Parser& p) { return take_inner_word(p, "near"); }
+
+bool take_inner_kind_word(Parser& p, bool& banked, bool& near) {
+  if (take_inner_banked_word(p)) banked = true;
+  else if (take_inner_near_word(p)) near = true;
+  else return false;
   return true;
 }
 

@@ -54,6 +54,9 @@ bool flush_declarator_records(Parser& p);
 // parameter list is given for a banked pointer type name with a level above it). Taken with
 // its blanks; false, and nothing taken, where it is not there.
 bool take_inner_banked_word(Parser& p);
+// The same for "near" ("char * near *p"), and either word, setting the flag of the one taken.
+bool take_inner_near_word(Parser& p);
+bool take_inner_kind_word(Parser& p, bool& banked, bool& near);
 
 // The words "const" and "volatile" after a pointer's star: they qualify the pointer itself,
 // which changes no code here, and are stepped over with their blanks ("char * const *pp").

@@ -487,6 +487,7 @@ struct PrototypeReader {
   Parser& p;
   int number = 0;  // the generated names' running number
   bool inner_banked = false;  // the word "banked" after the parameter's first star ("char * banked *p")
+  bool inner_near = false;    // the word "near" there ("char * near *p")
   bool array_pointer = false;  // the parameter read is a pointer to arrays ("int (*rows)[4]")
   bool two_stars = false;  // the parameter read is a pointer to function pointers ("(**pp)(int)")
   const char* pointer_list = nullptr;  // the parameter list of the function-pointer parameter read
@@ -572,13 +573,13 @@ struct PrototypeReader {
   bool read_levels(int& levels, int& dims) {
     const char*& c = p.cursor();
     drop_declarator_parentheses(p);
-    inner_banked = false;
+    inner_banked = inner_near = false;
     while (*c == '*') {
       ++levels;
       ++c;
       p.skip_blanks();
       skip_pointer_qualifiers(p);
-      if (levels == 1 && take_inner_banked_word(p)) inner_banked = true;
+      if (levels == 1) take_inner_kind_word(p, inner_banked, inner_near);
       drop_declarator_parentheses(p);
     }
     array_pointer = *c == '(' && names_array_pointer(c);
@@ -635,6 +636,7 @@ struct PrototypeReader {
     if (levels >= 1 && !array_pointer) e.sy_level_kinds.set(levels, own);
     e.sy_level_kinds.set(levels + dims, own);
     if (inner_banked && levels >= 2) e.sy_level_kinds.set(1, pointer_kind_id::banked_data);
+    if (inner_near && levels >= 2) e.sy_level_kinds.set(1, pointer_kind_id::page_zero_data);
   }
 
   bool parameter(symbol_entry& f, symbol_entry*& previous, bool near, bool far, bool function_pointer) {
@@ -752,8 +754,9 @@ struct PrototypeReader {
         banked = true;
       }
       // With -i a data pointer parameter is the two-byte pointer in page zero its definition
-      // makes it, under the large data model too.
-      const bool internal_data_pointer = o.internal_default && !function_pointer && (levels != 0 || dims != 0);
+      // makes it, under the large data model too; so is a pointer to function pointers.
+      const bool data_pointer = !function_pointer || two_stars;
+      const bool internal_data_pointer = o.internal_default && data_pointer && (levels != 0 || dims != 0 || two_stars);
       // A far data pointer is a banked one, as in the definition; a near one takes two bytes
       // under every model, as there.
       const bool near_data_pointer = (near || p.decl.near_decl_flag) && !function_pointer && (levels != 0 || dims != 0);
@@ -1073,6 +1076,7 @@ void parse_function_header(Parser& p) {
   // The type name the result was declared with names nothing of the declarations after the
   // body (a function defined next without a declaration of its own words).
   d.banked_pointer_typedef = d.banked_level_below = d.banked_word_before_type_name = d.banked_inner_typedef = false;
+  d.near_pointer_typedef = d.near_level_below = false;
   d.banked_typedef_levels = 0;
   d.banked_rows_typedef = d.banked_code_typedef = false;
   d.extern_flag = false;

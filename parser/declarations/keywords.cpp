@@ -396,7 +396,8 @@ void clear_specifiers(Parser& p) {
   d.near_decl_flag = false;
   d.typedef_flag = d.typedef_form_pending = false;
   d.banked_pointer_typedef = d.banked_level_below = d.banked_word_before_type_name = d.banked_inner_typedef = false;
-  d.inner_banked_word = false;
+  d.inner_banked_word = d.inner_near_word = false;
+  d.near_pointer_typedef = d.near_level_below = false;
   d.banked_typedef_levels = 0;
   d.banked_rows_typedef = d.banked_code_typedef = false;
 }

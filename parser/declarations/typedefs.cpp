@@ -139,6 +139,13 @@ bool apply_pending_form(Parser& p) {
   }
   // A type name whose own inner level is banked keeps it, whatever levels are written above.
   if (d.banked_inner_typedef) d.banked_level_below = true;
+  // So for a type name of a near pointer ("nstr *e, g;"): its near word names the pointers "e"
+  // points to, and "g" alone is near (the word turns internal data on for it only).
+  if (d.near_pointer_typedef) {
+    d.near_level_below = !declarator.empty() && declarator.front() == '*';
+    d.near_decl_flag = !d.near_level_below;
+    p.opt.internal_flag = d.near_decl_flag || p.opt.internal_default;
+  }
   // The line ends around the declarator stay where they were, so that the lines counted after
   // it (a function's body, read after its header) keep their numbers.
   const std::string_view around(c, static_cast<std::size_t>(end - c));
@@ -181,7 +188,7 @@ std::string type_name_text(const DeclState::typedef_form& form, const std::strin
   const std::size_t near_word = (" " + form.words + " ").find(" near ");
   std::string shape = form.declarator;
   std::erase_if(shape, [](char k) { return k == ' ' || k == '\t' || k == '\n'; });
-  if (level_words && level_above && near_word != std::string::npos && shape == "*@") {
+  if ((level_words || parameter) && level_above && near_word != std::string::npos && shape == "*@") {
     written.insert(1, " near ");
     return form.words.substr(0, near_word) + form.words.substr(std::min(near_word + 5, form.words.size())) + " " +
            written;
@@ -301,6 +308,7 @@ bool write_typedef_name(Parser& p, const symbol_entry& name, bool type_name, boo
     d.banked_typedef_levels = form.banked_levels;
     d.banked_rows_typedef = form.banked_rows;
     d.banked_code_typedef = form.banked_code;
+    d.near_pointer_typedef = form.near_pointer;
   }
   if (!rewrite_section(p, start, end, text)) return false;
   p.cursor() = start;
@@ -395,6 +403,7 @@ bool take_typedef_form(Parser& p, const std::string& structure_words) {
   std::string shape = form.declarator;
   std::erase_if(shape, [](char k) { return k == ' ' || k == '\t' || k == '\n'; });
   form.banked_pointer = d.banked_decl_flag && shape == "*@";
+  form.near_pointer = d.near_decl_flag && !d.banked_decl_flag && shape == "*@";
   const std::size_t stars = shape.find_first_not_of('*');
   if (d.banked_decl_flag && stars != std::string::npos && stars >= 2 && shape.substr(stars) == "@") form.banked_levels = static_cast<int>(stars);
   form.structure = !structure_words.empty();

@@ -73,6 +73,10 @@ TEST(PointerLevelKinds, KindWordNamesTheOutermostLevel) {
       {"near char **np;", "_np", md, {banked_data, page_zero_data, none}},
       {"near char **np;", "_np", ml, {banked_data, page_zero_data, none}},
       {"near char **np;", "_np", ms, {data, page_zero_data, none}},
+      // "near" after the first star names level 1, as "banked" there does.
+      {"char * near *f;", "_f", ms, {page_zero_data, data, none}},
+      {"char * near *f;", "_f", md, {page_zero_data, banked_data, none}},
+      {"char * near *f;", "_f", mb, {page_zero_data, banked_data, none}},
       {"char **pp;", "_pp", mi, {page_zero_data, page_zero_data, none}},
       // Under -b every plain pointer is stored with three bytes, with internal data too.
       {"char **pp;", "_pp", mbi, {banked_data, banked_data, none}},
@@ -275,6 +279,18 @@ TEST(PointerLevelKinds, PrototypeParametersHaveTheirLevels) {
     EXPECT_EQ(r.exit_code, 1) << r.out;
     EXPECT_NE(r.out.find("Line #     6 : Function Argument #1 Banked Mismatch"), std::string::npos) << r.out;
   }
+  // A pointer to function pointers is the same pointer in a prototype as in the definition: a
+  // page-zero one under -md -i, which a banked one does not go to either way.
+  for (const std::string order : {"int call(getter *gp);\n", ""}) {
+    const std::string definition = "int call(getter *gp) { return gp[0](); }\n";
+    const std::string text = "typedef int (*getter)(void);\nbanked getter btab[2];\n" + order +
+                             (order.empty() ? definition : "") + "main()\n{\n  banked getter *bgp;\n  call(bgp);\n}\n" +
+                             (order.empty() ? "" : definition);
+    SCOPED_TRACE(text);
+    const Listed l = listed_run(text, {"-md", "-i"});
+    EXPECT_EQ(l.exit_code, 1) << l.out;
+    EXPECT_NE(l.out.find("Function Argument #1 Banked Mismatch"), std::string::npos) << l.out;
+  }
   const struct {
     std::string text;
     bool refused;
@@ -362,6 +378,11 @@ TEST(PointerLevelKinds, IndexingAndSizeofReadTheLevelBelow) {
       // (the declaration's other declarators keep the type name's kind).
       {"typedef banked char *bstr;\nbstr *pp, q;\n", {"-ms", "-mc", "-i"}, "3", "element_addr_9a mod=0x0a"},
       {"typedef banked char *bstr;\nbstr *pp, q;\n", {"-md"}, "3", "element_load_43 mod=0x07"},
+      // So for a type name of a near pointer, and for "near" after the first star: the model's
+      // plain (three-byte) pointer over two-byte pointers, read as a word in the bank.
+      {"typedef near char *nstr;\nnstr *pp, q;\n", {"-b", "-md", "-ml"}, "2", "element_load_43 mod=0x02"},
+      {"typedef char * near *nlist;\nnlist pp;\nnear char *q;\n", {"-b", "-md", "-ml"}, "2", "element_load_43 mod=0x02"},
+      {"char * near *pp;\nnear char *q;\n", {"-b", "-md", "-ml"}, "2", "element_load_43 mod=0x02"},
       // Structure pointers are stepped over and read by their own kind as other pointers are.
       {"struct s { int v; };\nbanked struct s **pp;\nstruct s *q;\n", {"-ms", "-mc", "-i"}, "2",
        "element_load_43 mod=0x02"},
