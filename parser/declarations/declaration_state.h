@@ -143,7 +143,8 @@ struct DeclState {
     bool banked_rows = false;
     // A banked pointer to function: "typedef banked int (*bop)(int);".
     bool banked_code = false;
-    bool near_pointer = false;  // a near data pointer: "typedef near char *nstr;"
+    // A near data pointer: "typedef near char *nstr;".
+    bool near_pointer = false;
   };
   std::vector<typedef_form> typedef_forms;
   bool typedef_flag = false;         // "typedef" begins this declaration
