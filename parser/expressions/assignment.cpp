@@ -265,7 +265,8 @@ int assign_operator(Parser& p) {
   const pointer_value from = value_kind(p, value);
   const bool banked_row_pointer = is_function_pointer(target) && target.vw_dim_count != 0 && !code_value(target) &&
                                   !code_value(value) && from.kind == pointer_kind_id::banked_data;
-  const bool code_addresses = !p.opt.large_code_flag && is_function_pointer(target) &&
+  // (A pointer to function pointers holds a data address: its value meets the target's kind.)
+  const bool code_addresses = !p.opt.large_code_flag && is_function_pointer(target) && code_value(target) &&
                               (value.vw_kind & kind::function) != 0 && !banked_code_pointer(p, target) &&
                               from.kind != pointer_kind_id::banked_code && !banked_row_pointer;
   const levels_below value_levels = pointed_levels(p, value);
@@ -283,7 +284,11 @@ int assign_operator(Parser& p) {
   // target points to are refused whatever its own level is.
   const bool pointers = target.vw_indirection > 0 && value.vw_indirection > 0 && !code_addresses &&
                         !is_literal(target) && !is_literal(value);
-  const bool array_name_widened = value.vw_dims_left != 0 && !holds_bank(from.kind);
+  // (A pointer to function pointers holds such an address as a value read: the two-byte value
+  // of a pointer, not an array's name.)
+  const bool pointer_read = is_function_pointer(value) && holds_array_address(value) &&
+                            (value.vw_state & opnd::address_value) == 0;
+  const bool array_name_widened = value.vw_dims_left != 0 && !holds_bank(from.kind) && !pointer_read;
   const bool code_to_data = code_value(value) && !code_value(target) && from.kind == pointer_kind_id::banked_code;
   const bool levels_refused = levels_differ_in_size(value_levels, target_levels);
   if (outcome == conversion_outcome::refused &&

@@ -98,7 +98,12 @@ pointer_value value_kind(const Parser& p, const operand_view& v) {
   // frame lies in common memory under -i too.
   if (page_zero(v)) {
     if ((known && frame_object(v)) || loaded_common_address(v)) return {page_zero_data, address_place::common};
-    return {page_zero_data, known ? address_place::page_zero : address_place::unknown};
+    // An array in page zero stepped by an integer (a sum, loaded as a value) is still an
+    // address of that array, in page zero.
+    // (An array member's address is a member's, loaded as a value.)
+    const bool array_address = v.vw_dims_left > 0 && v.vw_dims_left == v.vw_dim_count &&
+                               (v.vw_struct_flags & struct_flag::member) == 0;
+    return {page_zero_data, known || array_address ? address_place::page_zero : address_place::unknown};
   }
   return {data, known || loaded_common_address(v) ? address_place::common : address_place::unknown};
 }

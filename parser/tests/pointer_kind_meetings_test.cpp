@@ -192,7 +192,8 @@ TEST(PointerKindMeetings, LoadedAddressesOfCommonMemoryWiden) {
   const struct {
     const char* what;
     std::string source;
-    const char* refused_under_i;  // the message under -i (nullptr: right there too)
+    const char* refused_under_i;  // the message under -i (nullptr: right there too; "": widened
+                                  // from page zero, PageZeroArraysAreWidenedForBankedPointers)
   } cases[] = {
       {"\"&x\" assigned", "char c;\nint x;\nmain()\n{\n  banked char *bp;\n  banked int *ip;\n  bp = &c;\n  ip = &x;\n}\n",
        "Line #     7 : Banked/Non-Banked Data Mismatch"},
@@ -204,8 +205,7 @@ TEST(PointerKindMeetings, LoadedAddressesOfCommonMemoryWiden) {
       {"\"&x\" passed", "int x;\nint put(banked int *p);\nmain()\n{\n  put(&x);\n}\n",
        "Line #     5 : Function Argument #1 Banked Mismatch"},
       {"an array of pointers stepped, passed",
-       "char *words[4];\nchar first_of(banked char **pp);\nmain()\n{\n  first_of(words + 3);\n}\n",
-       "Line #     5 : Function Argument #1 Banked Mismatch"},
+       "char *words[4];\nchar first_of(banked char **pp);\nmain()\n{\n  first_of(words + 3);\n}\n", ""},
       {"an array stepped, assigned", "char names[8];\nmain()\n{\n  banked char *bp;\n  bp = names + 3;\n}\n",
        nullptr},
       {"an array member passed", "struct sc { int n; char name[4]; } s;\nint put(banked char *p);\nmain()\n{\n  put(s.name);\n}\n",
@@ -255,6 +255,7 @@ TEST(PointerKindMeetings, LoadedAddressesOfCommonMemoryWiden) {
     for (const auto& c : cases) {
       SCOPED_TRACE(std::string(model) + ": " + c.what);
       const Listed l = listed_run(c.source, {model});
+      if (std::string(model) == "-i" && c.refused_under_i != nullptr && *c.refused_under_i == '\0') continue;
       if (std::string(model) == "-i" && c.refused_under_i != nullptr) {
         EXPECT_EQ(l.exit_code, 1) << l.out;
         EXPECT_NE(l.out.find(c.refused_under_i), std::string::npos) << l.out;
@@ -742,6 +743,42 @@ TEST(PointerKindMeetings, BankedPointersToFunctionPointersAreNotNarrowed) {
 
 // The word "banked" after a declarator's first star belongs to that declarator: the next one of
 // the declaration points to the model's plain pointers.
+TEST(PointerKindMeetings, TwoBytePointersToFunctionPointersAreNotWidened) {
+  // The value of a two-byte pointer to function pointers is a value read, as a two-byte char
+  // pointer's is: a banked pointer refuses it where the sizes differ.
+  using runs = std::vector<std::vector<std::string>>;
+  const std::string head = "typedef int (*getter)(void);\ngetter *fpp;\nbanked getter *bfpp;\n";
+  const runs two_bytes{{"-ms"}, {"-i"}, {"-md", "-i"}};
+  const runs three_bytes{{"-mc"}, {"-md"}, {"-ml"}, {"-b"}};
+  const struct {
+    const char* what;
+    std::string body;
+    const char* message;
+  } cases[] = {
+      {"assigned", "main()\n{\n  bfpp = fpp;\n}\n", "Line #     6 : Banked/Non-Banked Data Mismatch"},
+      {"in a local initializer", "main()\n{\n  banked getter *l = fpp;\n}\n",
+       "Line #     6 : Banked/Non-Banked Data Mismatch"},
+      {"passed", "int call(banked getter *gp)\n{\n  return gp != 0;\n}\nmain()\n{\n  call(fpp);\n}\n",
+       "Line #    10 : Function Argument #1 Banked Mismatch"},
+      {"an arm of a choice", "main()\n{\n  int c;\n  bfpp = c ? bfpp : fpp;\n}\n",
+       "Line #     7 : Banked/Non-Banked Data Mismatch"},
+  };
+  for (const auto& c : cases) {
+    for (const std::vector<std::string>& options : two_bytes) {
+      SCOPED_TRACE(options[0] + (options.size() > 1 ? " " + options[1] : "") + ": " + c.what);
+      const Listed l = listed_run(head + c.body, options);
+      EXPECT_EQ(l.exit_code, 1) << l.out;
+      EXPECT_NE(l.out.find(c.message), std::string::npos) << l.out;
+    }
+    for (const std::vector<std::string>& options : three_bytes) {
+      SCOPED_TRACE(options[0] + ": " + c.what + ", same size");
+      const Listed l = listed_run(head + c.body, options);
+      EXPECT_EQ(l.exit_code, 0) << l.out;
+      EXPECT_EQ(l.out.find("Mismatch"), std::string::npos) << l.out;
+    }
+  }
+}
+
 TEST(PointerKindMeetings, TheInnerBankedWordNamesOneDeclarator) {
   for (const char* model : {"-ms", "-mc", "-i"}) {
     SCOPED_TRACE(model);
@@ -776,6 +813,14 @@ TEST(PointerKindMeetings, PageZeroArraysAreWidenedForBankedPointers) {
         "function_argument mod=0xfa"}},
       {"an element's address returned", "bbytes at(int i)\n{\n  return &image[i + 1];\n}\n",
        {"operand \"_image\"", "element_load_46 mod=0x07", "ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07"}},
+      // Stepped by a variable, the sum is still an address of the array in page zero.
+      {"stepped by a variable and passed", "main()\n{\n  int i = 2;\n  fill(image + i, 6);\n}\n", {}},
+      {"stepped by a variable and compared", "bbytes bq;\nmain()\n{\n  int i = 2;\n  if (bq != image + i) bq = 0;\n}\n",
+       {}},
+      {"an array of pointers stepped and passed",
+       "char *words[4];\nchar first_of(banked char **pp);\nmain()\n{\n  first_of(words + 3);\n}\n",
+       {"oper_add mod=0x02", "function_argument mod=0xfa"}},
+      {"stepped and compared", "bbytes bq;\nmain()\n{\n  if (bq != image + 2) bq = 0;\n}\n", {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
