@@ -263,12 +263,13 @@ int assign_operator(Parser& p) {
   // function pointers (kept as a pointer to their row), a data address with its bank byte,
   // given to a pointer to function pointers.
   const pointer_value from = value_kind(p, value);
-  const bool banked_row_pointer = is_function_pointer(target) && target.vw_dim_count != 0 && !code_value(target) &&
-                                  !code_value(value) && from.kind == pointer_kind_id::banked_data;
-  // (A pointer to function pointers holds a data address: its value meets the target's kind.)
-  const bool code_addresses = !p.opt.large_code_flag && is_function_pointer(target) && code_value(target) &&
+  // (A pointer to function pointers, kept as a pointer to their row, holds a data address: its
+  // value meets the target's kind. A pointer to a function that returns a pointer is no such
+  // row, though it is no code value either.)
+  const bool row_target = is_function_pointer(target) && target.vw_dim_count != 0 && !code_value(target);
+  const bool code_addresses = !p.opt.large_code_flag && is_function_pointer(target) && !row_target &&
                               (value.vw_kind & kind::function) != 0 && !banked_code_pointer(p, target) &&
-                              from.kind != pointer_kind_id::banked_code && !banked_row_pointer;
+                              from.kind != pointer_kind_id::banked_code;
   const levels_below value_levels = pointed_levels(p, value);
   const levels_below target_levels = pointed_levels(p, target);
   const conversion_outcome outcome =
