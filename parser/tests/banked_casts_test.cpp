@@ -172,6 +172,14 @@ TEST(BankedCasts, PointerCastsReadAndKeepTheirKinds) {
       {"an array in page zero cast to a banked pointer", {"-md", "-i"},
        "char buf[4];\nmain()\n{\n  banked char *c;\n  c = (banked char *)buf;\n}\n", "",
        {"ld_oper1_immed mod=0x0a", "operand \"_buf\"", "ld_oper1_addr mod=0x07"}},
+      // Under large data with -i a plain pointer has two bytes: its value is widened as a
+      // two-byte pointer's is where plain pointers have two bytes (was refused).
+      {"a two-byte pointer's value cast to a banked pointer", {"-md", "-i"},
+       "char buf[4];\nmain()\n{\n  char *p;\n  banked char *c;\n  p = buf;\n  c = (banked char *)p;\n}\n", "",
+       {"ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07", "st_oper1 mod=0x0a"}},
+      {"a two-byte pointer's value cast to a banked pointer", {"-ms"},
+       "char buf[4];\nmain()\n{\n  char *p;\n  banked char *c;\n  p = buf;\n  c = (banked char *)p;\n}\n", "",
+       {"ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07", "st_oper1 mod=0x0a"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.what) + " " + c.options.front());
