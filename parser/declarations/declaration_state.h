@@ -181,6 +181,9 @@ struct DeclState {
   // declared is banked as well as the pointers it points to.
   bool banked_word_before_type_name = false;
   bool banked_inner_typedef = false;  // the type name's typedef_form::banked_inner
+  // The declarator is a pointer to function returning such a banked pointer type name
+  // ("bstr (*pick)(int)"): the banked word names the result, not the pointer declared.
+  bool banked_result_below = false;
   // The text of the declarator last given the form: [written_at, written_end).
   const char* typedef_form_written_at = nullptr;
   const char* typedef_form_written_end = nullptr;

@@ -204,6 +204,11 @@ void give_level_kinds(Parser& p, symbol_entry& e, int rows) {
   // An array parameter is a pointer of the kind its frame slot holds, to its elements (or rows).
   const bool array_parameter = p.sym.param_decl_flag && e.sy_dim_count != 0 && rows == 0 && !d.function_pointer_flag;
   if (array_parameter) e.sy_level_kinds.set(e.sy_indirection, array_parameter_kind(p));
+  // A pointer to function returning a banked pointer type name ("bstr (*pick)(int)"): the
+  // pointer it returns is banked (what is left after the call, the level below its own).
+  if (d.function_pointer_flag && d.banked_result_below && d.pointer_levels >= 2) {
+    e.sy_level_kinds.set(d.pointer_levels - 1, pointer_kind_id::banked_data);
+  }
   if (!d.pointer_decl_flag || d.function_pointer_flag || d.pointer_levels < 1) return;
   const Options& o = p.opt;
   // (A "near" declaration turns internal data on for itself only: the model's is the default.)

@@ -30,6 +30,23 @@ std::size_t identifier_length(const char* c) {
   return n;
 }
 
+// Whether a declarator is a pointer to function (or a table of them): a group "(*...)" followed
+// by a parameter list ("(*pick)(int)", "(*ops[2])(int)").
+bool returns_through_pointer(std::string_view declarator) {
+  std::size_t i = 0;
+  if (i >= declarator.size() || declarator[i] != '(') return false;
+  ++i;
+  while (i < declarator.size() && (declarator[i] == ' ' || declarator[i] == '\t')) ++i;
+  if (i >= declarator.size() || declarator[i] != '*') return false;
+  int depth = 1;
+  for (; i < declarator.size() && depth > 0; ++i) {
+    if (declarator[i] == '(') ++depth;
+    if (declarator[i] == ')') --depth;
+  }
+  while (i < declarator.size() && (declarator[i] == ' ' || declarator[i] == '\t' || declarator[i] == '\n')) ++i;
+  return depth == 0 && i < declarator.size() && declarator[i] == '(';
+}
+
 // The end of a declarator (or of the abstract declarator of a type name) that starts at c: the
 // ',', '=' or ':' outside parentheses and brackets, a ')' that closes none, or a ';', '{' or
 // '}' (which no declarator holds, so that text left unbalanced ends at its statement).
@@ -135,7 +152,8 @@ bool apply_pending_form(Parser& p) {
   // declarator of the declaration decides it for itself ("bstr *p, q;", "ref *x, y;").
   if (d.banked_pointer_typedef) {
     d.banked_level_below = !declarator.empty() && declarator.front() == '*';
-    d.banked_decl_flag = !d.banked_level_below || d.banked_word_before_type_name;
+    d.banked_result_below = returns_through_pointer(declarator);
+    d.banked_decl_flag = !(d.banked_level_below || d.banked_result_below) || d.banked_word_before_type_name;
   }
   // A type name whose own inner level is banked keeps it, whatever levels are written above.
   if (d.banked_inner_typedef) d.banked_level_below = true;

@@ -818,8 +818,14 @@ int call_operator(Parser& p) {
     const bool banked_code_result =
         returns_callable && ((banked(v) && (p.opt.large_code_flag || p.opt.banked_default_flag)) ||
                              (!is_function_pointer(v) && f.s.sy_banked_code));
+    // (A pointer to function returning a banked pointer type name, "bstr (*pick)(int)", has the
+    // kind of the pointer it returns in the level below its own.)
+    const known_kind called_result =
+        is_function_pointer(v) && f.s.sy_indirection > 1 ? f.s.sy_level_kinds.at(f.s.sy_indirection - 1) : known_kind{};
+    const bool declared_banked_result =
+        called_result && holds_bank(*called_result) && !(p.opt.large_data_flag && !p.opt.internal_flag);
     const bool banked_data_result =
-        is_function_pointer(v) ? p.opt.banked_pointer_results() && f.s.sy_indirection > 1 &&
+        is_function_pointer(v) ? (p.opt.banked_pointer_results() || declared_banked_result) && f.s.sy_indirection > 1 &&
                                      !f.s.sy_returns_function_pointer && !f.s.sy_returns_function_pointers
                                : returns_banked_data_pointer(p, &f.s);
     // Under the large data model (without -i) a returned data pointer is marked banked below, and

@@ -173,6 +173,18 @@ TEST(PointerLevelKinds, FunctionResultsHaveTheirLevels) {
   }
 }
 
+// A pointer to function returning a banked pointer type name is the model's code pointer, not a
+// banked one: the type name's word names the pointer a call through it returns, the level below
+// its own (its own levels stay unnamed, as every pointer to function's do).
+TEST(PointerLevelKinds, APointerToFunctionReturningABankedTypeNameNamesItsResult) {
+  // The call's value is read as the three bytes the function returns.
+  const Listed l = listed_run("typedef banked char *bstr;\nbanked char t[2];\nbstr at(int i) { return t + i; }\n"
+                              "bstr (*f)(int);\nmain()\n{\n  bstr w;\n  f = at;\n  w = f(1);\n}\n",
+                              {"-ms"});
+  EXPECT_EQ(l.exit_code, 0) << l.out;
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"indirect_funct_call", "function_return mod=0x0a"})) << l.listing;
+}
+
 // A typedef of a banked pointer to arrays as a function's result names the pointer's kind, as
 // one of a banked pointer does: the value returned (a parameter of the type) goes as the three
 // bytes it is and the call's value is read as three, under every model; the word does not make
