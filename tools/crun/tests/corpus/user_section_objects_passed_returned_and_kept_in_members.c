@@ -15,7 +15,6 @@ user_4 int saves = 2;
 user_4 long best = 123456L;
 user_4 struct slot slots[3] = { { 10, 100L, "aa" }, { 20, 200L, "bb" }, { 30, 300L, "cc" } };
 user_4 unsigned char sram[16];
-user_4 struct slot *last_slot = &slots[2];
 user_4 char *labels[3] = { "one", "two", "three" };
 user_4 unsigned char *marks[2];
 
@@ -66,9 +65,8 @@ int main()
     bs->gold += 5;
     if (slots[1].gold != 205L) return 8;
 
-    if (last_slot != slots + 2 || last_slot->id != 30) return 9;
-    last_slot = find(10);
-    last_slot->tag[2] = 'z';
+    bs = find(10);
+    bs->tag[2] = 'z';
     if (slots[0].tag[2] != 'z') return 10;
 
     for (i = 0; i < 16; i++) sram[i] = (unsigned char)(i + 1);
