@@ -1255,7 +1255,8 @@ int parse_declarators(Parser& p) {
           e->sy_place_flags |= place_flag::internal;
           if (fp) e->sy_place_flags |= place_flag::near_function;
         }
-      } else if (!d.banked_decl_flag && o.internal_flag) {
+      } else if (!d.banked_decl_flag && o.internal_flag && d.user_section_code == 0) {
+        // (An object of a user section lies in that section, not among the internal data.)
         if (!d.const_flag || (e->sy_kind & kind::frame_local) != 0) {
           e->sy_place_flags |= place_flag::internal;
           if (fp && !d.far_function_flag && !d.near_function_flag) e->sy_place_flags |= place_flag::near_function;

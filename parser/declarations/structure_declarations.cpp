@@ -512,7 +512,7 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
       const bool banked = !code_pointer_kept && (k.B || k.K || (k.D && !k.I));
       e->sy_struct_flags |= struct_flag::structure_typed;
       if (banked) e->sy_place_flags |= place_flag::banked;
-      else if (k.I && !k.C) e->sy_place_flags |= place_flag::internal;
+      else if (k.I && !k.C && !k.user) e->sy_place_flags |= place_flag::internal;
       if (d.pointer_decl_flag) {
         e->sy_kind |= kind::pointer;
         e->sy_value_type = banked ? pointer_class(ps::pk_banked) : (k.I && !k.C) ? pointer_class(ps::pk_near) : pointer_class(ps::pk_far);
@@ -569,6 +569,11 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
         if (!t.param_decl_flag) e->sy_kind |= kind::array;
       }
       give_level_kinds(p, *e, array_pointer ? rows.count : 0);
+      if (d.user_section_code != 0 && !t.param_decl_flag && !d.pointer_decl_flag && !d.function_pointer_flag) {
+        // A structure in a section with banks lies in a bank, reached through its entry as the
+        // section's other objects are.
+        mark_user_section(p, *e);
+      }
       if (redeclared) {
         if (!repeats_levels_and_dimensions(before, *e, d.pointer_levels, dims)) {
           report(p.diag, msg::redefinition_of_symbol, {name});

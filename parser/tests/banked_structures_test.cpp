@@ -36,8 +36,13 @@ TEST(BankedStructures, AMemberOrElementIsReachedFromTheAddressTheEntryHolds) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    for (const std::vector<std::string>& options : {std::vector<std::string>{"-b"}, std::vector<std::string>{}}) {
-      const std::string text = options.empty() ? "far " + head : head;
+    // Banked by the model, by the word far, and by a user section named with BANK.
+    const struct {
+      std::vector<std::string> options;
+      std::string text;
+    } placements[] = {{{"-b"}, head}, {{}, "far " + head}, {{}, ".sname user_section_4 b,BANK\nuser_4 " + head}};
+    for (const auto& [options, text] : placements) {
+      SCOPED_TRACE(text.substr(0, 12));
       const Listed l = listed_run(text + "main()\n{\n" + c.statement + "}\n", options);
       EXPECT_EQ(l.exit_code, 0);
       EXPECT_EQ(l.out, "");

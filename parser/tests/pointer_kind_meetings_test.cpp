@@ -77,6 +77,12 @@ TEST(PointerKindMeetings, ReturnsMeetTheResultAsAssignmentsDo) {
        {}, {"-ms", "-mc", "-md", "-b", "-b -i", "-i", "-md -i", "-ml -i"}},
       {"a banked address as a plain result", "typedef char *res;\nbanked char *bp;\n", "bp",
        {"-ms", "-mc", "-i"}, {"-md", "-b"}},
+      // Objects of a user section lie in their section, not in page zero, under -i too.
+      {"a user section object's address", ".sname user_section_3 w\ntypedef banked int *res;\nuser_3 int ux;\n", "&ux",
+       {}, {"-ms", "-mc", "-md", "-b", "-i", "-md -i", "-ml -i"}},
+      {"a user section structure's address",
+       ".sname user_section_3 w\nstruct u { int a; };\ntypedef banked struct u *res;\nuser_3 struct u us;\n", "&us",
+       {}, {"-ms", "-mc", "-md", "-b", "-i", "-md -i", "-ml -i"}},
   };
   const auto options = [](const std::string& model) {
     std::vector<std::string> o;
