@@ -481,6 +481,32 @@ TEST(PointerLevelKinds, TablesOfPointersToFunctionPointersAndToArraysKeepTheirDi
   }
 }
 
+// The first element of such a table stepped in place through "*" moves as "tab[0]++" does: a
+// pointer to arrays by its row (8 bytes of 4 ints, added to the pointer read through the
+// table's address and stored back there by the table's kind), a pointer to function pointers by
+// a function pointer (three bytes where code is banked).
+TEST(PointerLevelKinds, TableElementSteppedThroughStarMovesByWhatItPointsTo) {
+  const struct {
+    std::string model;
+    std::string statement;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"-ms", "(*tab)++;", {"operand \"_tab\"", "ld_oper1_addr mod=0x07", "ld_oper1_oper2_ind mod=0x07", "operand \"8\"", "oper_add mod=0x12",
+                            "st_oper1_oper2_ind mod=0x02"}},
+      {"-md", "--*tab;", {"operand \"_tab\"", "ld_oper1_oper2_ind mod=0x07", "operand \"8\"", "oper_sub mod=0x1a",
+                          "st_oper1_oper2_ind mod=0xea"}},
+      {"-ms", "(*ftab)++;", {"operand \"_ftab\"", "inc_oper1_ind mod=0x27"}},
+      {"-mc", "(*ftab)++;", {"operand \"_ftab\"", "inc_oper1_ind mod=0x67"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.model + ": " + c.statement);
+    const Listed l = listed_run("int (**ftab[2])(void);\nint (*tab[2])[4];\nmain()\n{\n  " + c.statement + "\n}\n",
+                                {c.model});
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_TRUE(has_lines_in_order(l.listing, c.lines)) << l.listing;
+  }
+}
+
 // A pointer of another kind stepped in place and read ("*(*pp)++"): the element is read by its
 // own kind (a word in the bank; three bytes whole at their address, from the slot above the
 // pointer's, which the postfix step then reloads the pointer from) and moves by a char.
