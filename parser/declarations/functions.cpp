@@ -83,7 +83,10 @@ std::string word_at_cursor(const Parser& p) {
 // found. Its own parameter list is stepped over (nested parentheses included); *list_at, when
 // asked, receives where it starts. With two_stars, "(**" [name] ")" is taken too (a pointer to
 // function pointers), and *two_stars tells which.
-bool take_function_pointer(Parser& p, bool* two_stars = nullptr, const char** list_at = nullptr) {
+// `table_dims`, where given, takes the dimensions written after the name of a table of pointers
+// to function pointers ("(**t[])(void)", "(**t[2])(void)"); without it such a table is not one.
+bool take_function_pointer(Parser& p, bool* two_stars = nullptr, const char** list_at = nullptr,
+                           int* table_dims = nullptr) {
   const char* c = p.cursor();
   auto blanks = [&c] {
     while (*c == ' ' || *c == '\t') ++c;
@@ -101,6 +104,14 @@ bool take_function_pointer(Parser& p, bool* two_stars = nullptr, const char** li
   }
   while (*c != '\0' && ctc::sep_chk(*c) == 0) ++c;
   blanks();
+  int dims = 0;
+  while (*c == '[' && second_star && table_dims != nullptr) {
+    while (*c != ']' && *c != '\n' && *c != '\0') ++c;
+    if (*c != ']') return false;
+    ++c;
+    ++dims;
+    blanks();
+  }
   if (*c != ')') return false;
   ++c;
   blanks();
@@ -116,6 +127,7 @@ bool take_function_pointer(Parser& p, bool* two_stars = nullptr, const char** li
   }
   if (two_stars != nullptr) *two_stars = second_star;
   if (list_at != nullptr) *list_at = list;
+  if (table_dims != nullptr) *table_dims = dims;
   p.cursor() = c;
   p.diag.line_number += lines;
   skip_spaces(p);
@@ -490,6 +502,12 @@ struct PrototypeReader {
   bool inner_near = false;    // the word "near" there ("char * near *p")
   bool array_pointer = false;  // the parameter read is a pointer to arrays ("int (*rows)[4]")
   bool two_stars = false;  // the parameter read is a pointer to function pointers ("(**pp)(int)")
+  // The dimensions of a table of them ("(**t[])(int)"): the parameter points to its elements.
+  int table_dims = 0;
+  // The parameter read is a table of pointers to arrays ("int (*t[])[4]"), with this many
+  // dimensions of its own before the rows.
+  bool array_pointer_table = false;
+  int array_table_dims = 0;
   const char* pointer_list = nullptr;  // the parameter list of the function-pointer parameter read
   int depth = 0;  // lists of function-pointer parameters being read inside the one read first
   // Lists of function-pointer parameters are kept this deep (deeper ones are stepped over).
@@ -582,7 +600,29 @@ struct PrototypeReader {
       if (levels == 1) take_inner_kind_word(p, inner_banked, inner_near);
       drop_declarator_parentheses(p);
     }
-    array_pointer = *c == '(' && names_array_pointer(c);
+    array_pointer_table = *c == '(' && names_array_pointer_table(c);
+    array_table_dims = 0;
+    if (array_pointer_table) {
+      // "(*name[n])[m]": one level more, the table's dimensions, then the rows.
+      ++levels;
+      enter_array_pointer(p);
+      read_name(p, prefix_c_name);
+      skip_spaces(p);
+      while (*c == '[') {
+        const char* close = c + 1;
+        while (*close != ']' && *close != '\n' && *close != '\0') ++close;
+        if (*close != ']' || dims >= static_cast<int>(max_dimensions)) {
+          report(p.diag, *close != ']' ? msg::syntax_error : msg::dimension_count_exceeded);
+          return false;
+        }
+        ++dims;
+        ++array_table_dims;
+        c = close + 1;
+        skip_spaces(p);
+      }
+      leave_array_pointer(p);
+    }
+    array_pointer = !array_pointer_table && *c == '(' && names_array_pointer(c);
     if (array_pointer) {
       // "(*name)[n]": one level more, and the rows after it.
       ++levels;
@@ -633,6 +673,12 @@ struct PrototypeReader {
                (o.internal_default && e.sy_value_type == pointer_class(ps::pk_near))) {
       own = pointer_kind_id::page_zero_data;
     }
+    if (array_pointer_table) {
+      // A table of pointers to arrays: a pointer to its elements, pointers of its kind to the
+      // rows (the parameter's own level is told by its place, as in the definition).
+      e.sy_level_kinds.set(levels + dims - array_table_dims, own);
+      return;
+    }
     if (levels >= 1 && !array_pointer) e.sy_level_kinds.set(levels, own);
     e.sy_level_kinds.set(levels + dims, own);
     if (inner_banked && levels >= 2) e.sy_level_kinds.set(1, pointer_kind_id::banked_data);
@@ -678,7 +724,7 @@ struct PrototypeReader {
       }
       code = 0;  // a pointer to void
     }
-    if (!function_pointer && take_function_pointer(p, &two_stars, &pointer_list)) function_pointer = true;
+    if (!function_pointer && take_function_pointer(p, &two_stars, &pointer_list, &table_dims)) function_pointer = true;
     symbol_entry* tag = nullptr;
     int forward_row = -1;
     std::string tag_name;
@@ -698,7 +744,7 @@ struct PrototypeReader {
     int levels = 0;
     int dims = 0;
     if (!read_levels(levels, dims)) return false;
-    if (!function_pointer && take_function_pointer(p, &two_stars, &pointer_list)) function_pointer = true;
+    if (!function_pointer && take_function_pointer(p, &two_stars, &pointer_list, &table_dims)) function_pointer = true;
     if (code == 8 && tag == nullptr) {
       // A pointer to a structure defined later ("struct dev;" before it): it takes the
       // structure's members once the structure is defined, as a member does.
@@ -782,11 +828,23 @@ struct PrototypeReader {
       // A pointer to function pointers: one level more, shaped as an array parameter of them.
       ++e->sy_indirection;
       give_function_pointer_pointer_shape(*e);
+      if (table_dims != 0) {
+        // A table of them: a pointer to its elements, each such a pointer, as in the definition.
+        e->sy_indirection = static_cast<std::int8_t>(e->sy_indirection + table_dims);
+        e->sy_dim_count = static_cast<std::uint8_t>(table_dims);
+        e->sy_shaped_elements = true;
+      }
     }
     two_stars = false;
+    table_dims = 0;
     if (near) e->sy_place_flags |= place_flag::internal;
     if (far) e->sy_place_flags &= static_cast<std::uint8_t>(~place_flag::internal);
     give_parameter_levels(*e, levels, dims, function_pointer);
+    if (array_pointer_table) {
+      e->sy_dim_count = static_cast<std::uint8_t>(array_table_dims);
+      e->sy_shaped_elements = true;
+      e->sy_element_row_count = static_cast<std::uint8_t>(dims - array_table_dims);
+    }
     if (is_const) e->sy_qual_flags |= qual_flag::is_const;
     if (is_unsigned) e->sy_kind |= kind::is_unsigned;
     if (function_pointer && pointer_list != nullptr) keep_pointer_list(*e);
@@ -835,8 +893,9 @@ struct PrototypeReader {
     bool far = false;
     bool function_pointer = false;
     two_stars = false;
+    table_dims = 0;
     if (*c == '(') {
-      if (!take_function_pointer(p, &two_stars, &pointer_list)) {
+      if (!take_function_pointer(p, &two_stars, &pointer_list, &table_dims)) {
         report(p.diag, msg::syntax_error);
         skip_to(p, ",)");
         return true;
@@ -860,7 +919,7 @@ struct PrototypeReader {
         }
         near = far = function_pointer = two_stars = false;
         skip_qualifier_words(near, far);
-        if (*c == '(' && take_function_pointer(p, &two_stars, &pointer_list)) {
+        if (*c == '(' && take_function_pointer(p, &two_stars, &pointer_list, &table_dims)) {
           function_pointer = true;
           p.kw.type_name_code = p.opt.large_code_flag ? 11 : 2;
         } else if (!read_type_name()) {

@@ -6,6 +6,7 @@
 
 #include "parser/declarations/declarators.h"
 #include "parser/expressions/element_access.h"
+#include "parser/expressions/indexing.h"
 #include "parser/expressions/operands.h"
 #include "parser/expressions/result_placement.h"
 #include "parser/expressions/value_kinds.h"
@@ -222,7 +223,8 @@ int structure_pointer_step(Parser& p, operand_entry& e, kind_of k, bool post, bo
     old_value.s.sy_value_type = kv.pointer_class;
     record(p, old_value, false);
     dec_n(p, 1);
-    primary(p, st_oper1, type_pointer);
+    // (A banked pointer's old value is kept whole, bank byte and all.)
+    primary(p, st_oper1, k == kind_of::banked ? formats::type_banked_pointer : type_pointer);
   }
   operand_entry& size = x.entry(0);
   make_size_literal(size, e.s.sy_struct_size, false);
@@ -246,7 +248,7 @@ int structure_pointer_step(Parser& p, operand_entry& e, kind_of k, bool post, bo
   if (!post && got) {
     record(p, e, false);
     dec_n(p, 1);
-    primary(p, st_oper1, type_pointer);
+    primary(p, st_oper1, k == kind_of::banked ? formats::type_banked_pointer : type_pointer);
   }
   return 0;
 }
@@ -661,7 +663,25 @@ int read_through(Parser& p, bool shaped_table) {
       immediate_pointer_add_allowed()) {
     return structure_pointer_step(p, e, k, !pre_step_pending && !step_at_root, decrement_step, step_at_root);
   }
-  const int t = pointer_step_code(p, after, true);
+  // The first element of a table of pointers to arrays stepped in place through "*" ("(*tab)++",
+  // "--*tab") moves by the row it points to, as "tab[0]++" does, and is read and written by the
+  // table's kind; one of a table of pointers to function pointers moves by the function
+  // pointers, three bytes where they hold a bank.
+  if (shaped_table && step_pending && v.vw_entry->s.sy_element_row_count != 0 && !reg) {
+    e.s.sy_struct_size = static_cast<std::uint32_t>(element_row_bytes(v, v.vw_entry->s, new_levels));
+    const int r = structure_pointer_step(p, e, k, !pre_step_pending && !step_at_root, decrement_step, step_at_root);
+    if (!step_at_root) {
+      give_element_shape(e.s);
+      e.s.sy_indirection = new_levels;
+      e.opnd_dims_left = static_cast<std::int8_t>(e.s.sy_dim_count);
+    }
+    return r;
+  }
+  int t = pointer_step_code(p, after, true);
+  if (shaped_table && (v.vw_kind & kind::function_pointer) != 0) {
+    const known_kind code = level_kind(v, v.vw_indirection - v.vw_dims_left - 1);
+    t = code && holds_bank(*code) ? 6 : 2;
+  }
   const std::uint8_t step_modifier = u8(t << 4 | 7);
   if (step_pending && (pre_step_pending || step_at_root)) {
     if (t == 0) report(p.diag, c.illegal);

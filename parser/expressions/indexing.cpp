@@ -128,8 +128,8 @@ std::string number_text(std::int64_t n, bool as_unsigned, bool plus) {
 // The multiplication of the index by the row factor, for arrays of arrays.
 int multiply_by_row_factor(Parser& p, std::int32_t index_operand);
 
-// The bytes of the row an element of a table of pointers to arrays points to ("int
-// (*tab[2])[4]": 4 ints); 0 for a table of pointers to function pointers, which has no rows.
+}  // namespace
+
 std::int64_t element_row_bytes(const operand_view& table, const symbol_entry& e, int element_levels) {
   const int rows = e.sy_element_row_count;
   if (rows == 0) return 0;
@@ -153,6 +153,8 @@ std::int64_t element_row_bytes(const operand_view& table, const symbol_entry& e,
   for (int i = 0; i < rows; ++i) bytes *= e.sy_element_rows[static_cast<std::size_t>(i)];
   return bytes;
 }
+
+namespace {
 
 int index_handler(Parser& p, elements el) {
   ExpressionState& x = p.expr;

@@ -181,6 +181,26 @@ TEST(DeclarationForms, AFunctionPointerIsDescribedAsAPointerUnderOptionC) {
                                             }));
 }
 
+// A table of pointers to function pointers is described as a table of pointers with two
+// levels (each function pointer as a pointer to what it returns), its own dimension after them:
+// an object, a banked one (placed 'b'), a member, a local; a parameter of that form is one
+// pointer with three levels and no dimension.
+TEST(DeclarationForms, ATableOfPointersToFunctionPointersIsDescribedByItsElements) {
+  const Listed l = listed_run(
+      "int (**ftab[2])(void);\nbanked int (**bft[3])(void);\nstruct holder { int k; int (**slot[2])(void); } h;\n"
+      "int f(int (**t[])(void))\n{\n  int (**lf[3])(void);\n  lf[0] = t[0];\n  return 0;\n}\n",
+      {"-C"});
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, no_messages);
+  EXPECT_TRUE(has_lines_in_order(l.listing, {
+                                                "symbol_info \"\\t\\t.attrib\\t_ftab,1,v,pi2,s,g,f,d,f,d,02h,00h\\n\"",
+                                                "symbol_info \"\\t\\t.attrib\\t_bft,2,v,pi2,s,g,b,d,b,d,03h,00h\\n\"",
+                                                "symbol_info \"\\t\\t.strdef\\t_slot,3,v,pi2,s,2,g,d,d,d,d,02h,00h\\n\"",
+                                                "local_info \"\\t\\t.local\\t_t,5,v,pi3,s,f,d,f,d,0+?LSC0+?TSC0+0,00h\\n\"",
+                                                "local_info \"\\t\\t.local\\t_lf,6,v,pi2,s,f,d,f,d,-6+?LSC0+0,03h,00h\\n\"",
+                                            }));
+}
+
 TEST(DeclarationForms, AnArrayMustHaveElementsAndFitTheAddressSpace) {
   struct Case {
     const char* declaration;

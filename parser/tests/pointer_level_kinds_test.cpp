@@ -359,12 +359,43 @@ TEST(PointerLevelKinds, ArrayParametersHaveTheirLevels) {
       {"struct s { int a; };\nint k(struct s r[][2]);\nint k(struct s r[][2]) { return 0; }\n", "-ms", false},
       {"struct s { int a; };\nint k(banked struct s r[][2]);\nint k(banked struct s r[][2]) { return 0; }\n", "-md",
        false},
+      // A table of pointers to arrays or to function pointers: a pointer to its elements, in a
+      // prototype as in the definition, its elements of the kind its words give.
+      {"int t(int (*v[])[4]);\nint t(int (*v[])[4]) { return 0; }\n", "-ms", false},
+      {"int t(banked int (*v[2])[4]);\nint t(banked int (*v[2])[4]) { return 0; }\n", "-ms", false},
+      {"int t(banked int (*v[])[4]);\nint t(int (*v[])[4]) { return 0; }\n", "-ms", true},
+      {"int t(banked int (*v[])[4]);\nint t(int (*v[])[4]) { return 0; }\n", "-md", false},
+      {"int u(int (**v[])(void));\nint u(int (**v[])(void)) { return 0; }\n", "-mc", false},
+      {"int u(banked int (**v[2])(void));\nint u(banked int (**v[2])(void)) { return 0; }\n", "-i", false},
   };
   for (const auto& c : definitions) {
     SCOPED_TRACE(c.model + ": " + c.text);
     const Listed l = listed_run(c.text, {c.model});
     EXPECT_EQ(l.exit_code != 0, c.refused) << l.out;
     EXPECT_EQ(l.out.find("Redefinition of Symbol") != std::string::npos, c.refused) << l.out;
+  }
+}
+
+// A table of pointers to arrays or to function pointers given to such a parameter declared in a
+// prototype, before the definition: the argument is the table's address, as where the
+// definition came first.
+TEST(PointerLevelKinds, TableParametersInAPrototypeTakeTheirTables) {
+  const std::string tables = "int (*tab[2])[4];\nbanked int (*btab[2])[4];\nint (**ftab[2])(void);\n"
+                             "banked int (**bftab[2])(void);\n";
+  const std::string prototypes = "int f(int (*t[])[4], int (**g[2])(void));\n"
+                                 "int h(banked int (*t[2])[4], banked int (**g[])(void));\n";
+  const std::string calls = "main()\n{\n  f(tab, ftab);\n  h(btab, bftab);\n}\n";
+  for (const std::string model : {"-ms", "-mc", "-md", "-ml", "-b", "-i"}) {
+    for (const bool defined_first : {false, true}) {
+      SCOPED_TRACE(model + (defined_first ? " defined first" : " declared first"));
+      const std::string definitions =
+          "int f(int (*t[])[4], int (**g[2])(void)) { return t[1][0][2] + (*g[0])(); }\n"
+          "int h(banked int (*t[2])[4], banked int (**g[])(void)) { return t[1][0][2] + (*g[0])(); }\n";
+      const std::string text =
+          tables + (defined_first ? definitions + calls : prototypes + calls + definitions);
+      const Listed l = listed_run(text, {model});
+      EXPECT_EQ(l.exit_code, 0) << l.out;
+    }
   }
 }
 
@@ -459,6 +490,32 @@ TEST(PointerLevelKinds, TablesOfPointersToFunctionPointersAndToArraysKeepTheirDi
                     folded_ftab ? "element_load_41 mod=0x02" : "operand \"_ftab\"", "operand \"_pp\"",
                     c.tab_element, folded_tab ? "element_load_41 mod=0x02" : "operand \"_tab\"", "operand \"_pa\""}))
         << l.listing;
+  }
+}
+
+// The first element of such a table stepped in place through "*" moves as "tab[0]++" does: a
+// pointer to arrays by its row (8 bytes of 4 ints, added to the pointer read through the
+// table's address and stored back there by the table's kind), a pointer to function pointers by
+// a function pointer (three bytes where code is banked).
+TEST(PointerLevelKinds, TableElementSteppedThroughStarMovesByWhatItPointsTo) {
+  const struct {
+    std::string model;
+    std::string statement;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"-ms", "(*tab)++;", {"operand \"_tab\"", "ld_oper1_addr mod=0x07", "ld_oper1_oper2_ind mod=0x07", "operand \"8\"", "oper_add mod=0x12",
+                            "st_oper1_oper2_ind mod=0x02"}},
+      {"-md", "--*tab;", {"operand \"_tab\"", "ld_oper1_oper2_ind mod=0x07", "operand \"8\"", "oper_sub mod=0x1a",
+                          "st_oper1_oper2_ind mod=0xea"}},
+      {"-ms", "(*ftab)++;", {"operand \"_ftab\"", "inc_oper1_ind mod=0x27"}},
+      {"-mc", "(*ftab)++;", {"operand \"_ftab\"", "inc_oper1_ind mod=0x67"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.model + ": " + c.statement);
+    const Listed l = listed_run("int (**ftab[2])(void);\nint (*tab[2])[4];\nmain()\n{\n  " + c.statement + "\n}\n",
+                                {c.model});
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_TRUE(has_lines_in_order(l.listing, c.lines)) << l.listing;
   }
 }
 
