@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -686,33 +687,22 @@ TEST(PointerKindMeetings, LevelsBelowTheOwnAgreeInSize) {
   }
 }
 
-// A banked pointer to function pointers holds a data address and its bank byte: given to the
-// model's pointer to function pointers it is refused with the message of the place of use where
-// that pointer has two bytes, and passes where it has three (code banked, or every data pointer
-// banked).
-TEST(PointerKindMeetings, BankedPointersToFunctionPointersAreNotNarrowed) {
+// One meeting of a pointer to function pointers with a pointer of the other kind: the program's
+// body after a shared head, and the message where the two pointers differ in size.
+struct meeting {
+  const char* what;
+  std::string body;
+  const char* message;
+};
+
+// Each meeting is refused with its message under the models whose plain pointers to function
+// pointers take two bytes, and passes silently where both kinds take three.
+template <std::size_t N>
+void expect_refused_where_sizes_differ(const std::string& head, const meeting (&cases)[N]) {
   using runs = std::vector<std::vector<std::string>>;
-  const std::string head = "typedef int (*getter)(void);\nbanked getter *bfpp;\ngetter ptab[2];\n"
-                           "struct gs { getter g[2]; };\nbanked struct gs bs;\n";
   const runs two_bytes{{"-ms"}, {"-i"}, {"-md", "-i"}};
   const runs three_bytes{{"-mc"}, {"-md"}, {"-ml"}, {"-b"}};
-  const struct {
-    const char* what;
-    std::string body;
-    const char* message;
-  } cases[] = {
-      {"assigned", "main()\n{\n  getter *fpp;\n  fpp = bfpp;\n}\n", "Line #     9 : Banked/Non-Banked Data Mismatch"},
-      {"in a local initializer", "main()\n{\n  getter *fpp = bfpp;\n}\n",
-       "Line #     8 : Banked/Non-Banked Data Mismatch"},
-      {"in a file-level initializer", "getter *fpp = bs.g;\n", "Line #     6 : Banked/Non-Banked Data Mismatch"},
-      {"passed", "int call(getter *gp)\n{\n  return gp != 0;\n}\nmain()\n{\n  call(bfpp);\n}\n",
-       "Line #    12 : Function Argument #1 Banked Mismatch"},
-      // (The message of a return is given with the line before it.)
-      {"returned", "getter *give(void)\n{\n  return bfpp;\n}\n", ": Banked/Non-Banked Data Mismatch"},
-      {"an arm of a choice", "main()\n{\n  int c;\n  getter *fpp;\n  fpp = c ? bfpp : ptab;\n}\n",
-       "Line #    10 : Banked/Non-Banked Data Mismatch"},
-  };
-  for (const auto& c : cases) {
+  for (const meeting& c : cases) {
     for (const std::vector<std::string>& options : two_bytes) {
       SCOPED_TRACE(options[0] + (options.size() > 1 ? " " + options[1] : "") + ": " + c.what);
       const Listed l = listed_run(head + c.body, options);
@@ -726,6 +716,29 @@ TEST(PointerKindMeetings, BankedPointersToFunctionPointersAreNotNarrowed) {
       EXPECT_EQ(l.out.find("Mismatch"), std::string::npos) << l.out;
     }
   }
+}
+
+// A banked pointer to function pointers holds a data address and its bank byte: given to the
+// model's pointer to function pointers it is refused with the message of the place of use where
+// that pointer has two bytes, and passes where it has three (code banked, or every data pointer
+// banked).
+TEST(PointerKindMeetings, BankedPointersToFunctionPointersAreNotNarrowed) {
+  using runs = std::vector<std::vector<std::string>>;
+  const std::string head = "typedef int (*getter)(void);\nbanked getter *bfpp;\ngetter ptab[2];\n"
+                           "struct gs { getter g[2]; };\nbanked struct gs bs;\n";
+  const meeting cases[] = {
+      {"assigned", "main()\n{\n  getter *fpp;\n  fpp = bfpp;\n}\n", "Line #     9 : Banked/Non-Banked Data Mismatch"},
+      {"in a local initializer", "main()\n{\n  getter *fpp = bfpp;\n}\n",
+       "Line #     8 : Banked/Non-Banked Data Mismatch"},
+      {"in a file-level initializer", "getter *fpp = bs.g;\n", "Line #     6 : Banked/Non-Banked Data Mismatch"},
+      {"passed", "int call(getter *gp)\n{\n  return gp != 0;\n}\nmain()\n{\n  call(bfpp);\n}\n",
+       "Line #    12 : Function Argument #1 Banked Mismatch"},
+      // (The message of a return is given with the line before it.)
+      {"returned", "getter *give(void)\n{\n  return bfpp;\n}\n", ": Banked/Non-Banked Data Mismatch"},
+      {"an arm of a choice", "main()\n{\n  int c;\n  getter *fpp;\n  fpp = c ? bfpp : ptab;\n}\n",
+       "Line #    10 : Banked/Non-Banked Data Mismatch"},
+  };
+  expect_refused_where_sizes_differ(head, cases);
   // A two-byte table or pointer of them goes to the banked pointer, and a cast says what is meant.
   const char* const passing[] = {
       "main()\n{\n  getter *fpp;\n  bfpp = ptab;\n  fpp = ptab;\n}\n",
@@ -741,20 +754,11 @@ TEST(PointerKindMeetings, BankedPointersToFunctionPointersAreNotNarrowed) {
   }
 }
 
-// The word "banked" after a declarator's first star belongs to that declarator: the next one of
-// the declaration points to the model's plain pointers.
 TEST(PointerKindMeetings, TwoBytePointersToFunctionPointersAreNotWidened) {
   // The value of a two-byte pointer to function pointers is a value read, as a two-byte char
   // pointer's is: a banked pointer refuses it where the sizes differ.
-  using runs = std::vector<std::vector<std::string>>;
   const std::string head = "typedef int (*getter)(void);\ngetter *fpp;\nbanked getter *bfpp;\n";
-  const runs two_bytes{{"-ms"}, {"-i"}, {"-md", "-i"}};
-  const runs three_bytes{{"-mc"}, {"-md"}, {"-ml"}, {"-b"}};
-  const struct {
-    const char* what;
-    std::string body;
-    const char* message;
-  } cases[] = {
+  const meeting cases[] = {
       {"assigned", "main()\n{\n  bfpp = fpp;\n}\n", "Line #     6 : Banked/Non-Banked Data Mismatch"},
       {"in a local initializer", "main()\n{\n  banked getter *l = fpp;\n}\n",
        "Line #     6 : Banked/Non-Banked Data Mismatch"},
@@ -763,22 +767,11 @@ TEST(PointerKindMeetings, TwoBytePointersToFunctionPointersAreNotWidened) {
       {"an arm of a choice", "main()\n{\n  int c;\n  bfpp = c ? bfpp : fpp;\n}\n",
        "Line #     7 : Banked/Non-Banked Data Mismatch"},
   };
-  for (const auto& c : cases) {
-    for (const std::vector<std::string>& options : two_bytes) {
-      SCOPED_TRACE(options[0] + (options.size() > 1 ? " " + options[1] : "") + ": " + c.what);
-      const Listed l = listed_run(head + c.body, options);
-      EXPECT_EQ(l.exit_code, 1) << l.out;
-      EXPECT_NE(l.out.find(c.message), std::string::npos) << l.out;
-    }
-    for (const std::vector<std::string>& options : three_bytes) {
-      SCOPED_TRACE(options[0] + ": " + c.what + ", same size");
-      const Listed l = listed_run(head + c.body, options);
-      EXPECT_EQ(l.exit_code, 0) << l.out;
-      EXPECT_EQ(l.out.find("Mismatch"), std::string::npos) << l.out;
-    }
-  }
+  expect_refused_where_sizes_differ(head, cases);
 }
 
+// The word "banked" after a declarator's first star belongs to that declarator: the next one of
+// the declaration points to the model's plain pointers.
 TEST(PointerKindMeetings, TheInnerBankedWordNamesOneDeclarator) {
   for (const char* model : {"-ms", "-mc", "-i"}) {
     SCOPED_TRACE(model);
