@@ -143,9 +143,9 @@ TEST(PointerKindMeetings, NearPointersTakeNoAddressOfBankedData) {
 }
 
 // An address that lies in common memory goes to a two-byte pointer as its two bytes, whatever
-// bank mark its computation left on it: a plain member of a banked structure stepped, a string,
-// internal data in page zero, a constant object in the constant area, a function cast to a data
-// pointer.
+// bank mark its computation left on it: a plain member of a banked structure stepped, a table
+// of banked pointers kept in a structure outside the banks, a string, internal data in page
+// zero, a constant object in the constant area, a function cast to a data pointer.
 TEST(PointerKindMeetings, AddressesOfCommonMemoryGoAsTwoBytes) {
   using runs = std::vector<std::vector<std::string>>;
   const struct {
@@ -167,6 +167,10 @@ TEST(PointerKindMeetings, AddressesOfCommonMemoryGoAsTwoBytes) {
       {"the address of a banked pointer on the frame", runs{{"-ms"}, {"-mc"}, {"-i"}, {"-md", "-i"}},
        "typedef banked char *bstr;\nbanked char out[4];\nvoid put(bstr *c)\n{\n  *c = out;\n}\n"
        "main()\n{\n  bstr cur = out;\n  bstr *pc = &cur;\n  pc = &cur;\n  put(&cur);\n}\n"},
+      {"a table of banked pointers in a common structure", runs{{"-ms"}, {"-mc"}, {"-i"}, {"-md", "-i"}},
+       "struct h { banked char *t[2]; int k; };\nstruct h hold;\nint first(char * banked *pp);\n"
+       "main()\n{\n  struct h local;\n  char * banked *pbp;\n  pbp = hold.t;\n  pbp = &hold.t[1];\n"
+       "  pbp = local.t;\n  first(hold.t);\n}\n"},
       {"a banked pointer over banked pointers as a parameter", runs{{"-ms"}, {"-mc"}, {"-i"}, {"-md", "-i"}},
        "typedef banked char *bstr;\ntypedef banked bstr *blink;\nbanked char out[4];\n"
        "void put(blink c)\n{\n  banked char *p = *c;\n  *c = p + 1;\n}\n"
