@@ -355,11 +355,16 @@ TEST(PointerKindMeetings, ATypedefOfABankedPointerIsReturnedWhole) {
 // An explicit cast widens a two-byte pointer's value with the common bank byte (a byte 0 under
 // the address) into a three-byte temporary; the assignment then takes it as it is.
 TEST(PointerKindMeetings, CastToABankedPointerWidensAPlainValue) {
-  const Listed l = listed_run("char *p;\nbanked char *bp;\nmain()\n{\n  bp = (banked char *)p;\n}\n");
-  EXPECT_EQ(l.exit_code, 0) << l.out;
-  EXPECT_EQ(l.out.find("Mismatch"), std::string::npos) << l.out;
-  EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"_p\"", "ld_oper1 mod=0x07", "st_oper1 mod=0x0a"}))
-      << l.listing;
+  // (With -i the large data model's plain pointers are two-byte pointers in page zero.)
+  for (const std::vector<std::string>& model : {std::vector<std::string>{}, {"-md", "-i"}, {"-ml", "-i"}}) {
+    SCOPED_TRACE(model.empty() ? std::string("default") : model[0] + " " + model[1]);
+    const Listed l = listed_run("char *p;\nbanked char *bp;\nmain()\n{\n  bp = (banked char *)p;\n}\n", model);
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_EQ(l.out.find("Mismatch"), std::string::npos) << l.out;
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"ld_oper1_immed mod=0x0a", "operand \"_p\"", "ld_oper1 mod=0x07",
+                                               "st_oper1 mod=0x0a"}))
+        << l.listing;
+  }
 }
 
 // Two declarations of one function must agree: a parameter's kind, and whether the function
