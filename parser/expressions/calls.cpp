@@ -328,6 +328,19 @@ bool promoted_for(const symbol_entry* parameter, bool promoted) {
 
 bool null_pointer_constant(const operand_view& v);
 
+// The row a null pointer constant travels in for a data pointer parameter: the kind of the
+// parameter's own level, as its declaration gave it (its marks where no level says).
+std::size_t null_pointer_row(const symbol_entry& parameter) {
+  if (const known_kind k = parameter.sy_level_kinds.at(parameter.sy_indirection)) {
+    if (holds_bank(*k)) return ps::row_banked_ptr;
+    return *k == pointer_kind_id::page_zero_data ? ps::row_near_ptr : ps::row_far_ptr;
+  }
+  if ((parameter.sy_place_flags & place_flag::banked) != 0) return ps::row_banked_ptr;
+  const bool near = (parameter.sy_place_flags & place_flag::internal) != 0 &&
+                    (parameter.sy_qual_flags & qual_flag::is_const) == 0;
+  return near ? ps::row_near_ptr : ps::row_far_ptr;
+}
+
 // The register cell an earlier argument reserves: its record type, or 0 for none.
 int earlier_cell_type(const operand_view& v, const symbol_entry* parameter, bool promoted) {
   // A three-byte pointer takes the row the called function gives such a parameter (its
@@ -343,9 +356,12 @@ int earlier_cell_type(const operand_view& v, const symbol_entry* parameter, bool
     return pointer_cell_type(local_size(ps::row_far_ptr));
   }
   // The null pointer constant travels as a pointer of its parameter's kind (pass_scalar).
+  // (An array parameter's value type is its elements': the cell is its pointer's.)
   if (parameter != nullptr && parameter->sy_indirection > 0 && (parameter->sy_kind & kind::function_pointer) == 0 &&
-      (parameter->sy_place_flags & place_flag::banked) != 0 && null_pointer_constant(v)) {
-    return banked_row();
+      null_pointer_constant(v)) {
+    const std::size_t row = null_pointer_row(*parameter);
+    if (row == ps::row_banked_ptr) return banked_row();
+    if (parameter->sy_dim_count != 0) return pointer_cell_type(local_size(row));
   }
   const std::uint8_t cls =
       parameter != nullptr ? parameter->sy_value_type : is_literal(v) ? own_literal_class(v) : v.vw_value_type;
@@ -411,6 +427,7 @@ passed pass_scalar(Parser& p, operand_view& v, const symbol_entry* parameter, bo
   const bool literal = is_literal(v);
   const bool acc = in_oper1(v);
   bool function_null = false;  // the null pointer for a pointer-to-function parameter
+  bool array_null = false;     // the null pointer for an array parameter
   if (literal) {
     if (cast_mark(v) && v.vw_indirection != 0) {
       // A constant cast to a pointer travels as its pointer kind's size says.
@@ -425,16 +442,12 @@ passed pass_scalar(Parser& p, operand_view& v, const symbol_entry* parameter, bo
     const bool pointer_parameter = parameter != nullptr && parameter->sy_indirection > 0;
     if (pointer_parameter && null_pointer_constant(v)) {
       function_null = (parameter->sy_kind & kind::function_pointer) != 0;
-      const bool near = (parameter->sy_place_flags & place_flag::internal) != 0 &&
-                        (parameter->sy_qual_flags & qual_flag::is_const) == 0 &&
-                        (parameter->sy_kind & kind::function_pointer) == 0;
-      if ((parameter->sy_place_flags & place_flag::banked) != 0) {
-        v.vw_literal_type = pointer_literal_class(local_size(ps::row_banked_ptr));
-      } else if (near) {
-        v.vw_literal_type = pointer_literal_class(local_size(ps::row_near_ptr));
-      } else {
-        v.vw_literal_type = pointer_literal_class(local_size(ps::row_far_ptr));
-      }
+      // (A pointer to function goes by its marks: banked, or the far kind.)
+      const std::size_t row = !function_null ? null_pointer_row(*parameter)
+                              : (parameter->sy_place_flags & place_flag::banked) != 0 ? ps::row_banked_ptr
+                                                                                      : ps::row_far_ptr;
+      v.vw_literal_type = pointer_literal_class(local_size(row));
+      array_null = !function_null && parameter->sy_dim_count != 0;
       v.vw_literal_flags |= literal_flag::long_mark;
     }
     const std::uint8_t t = v.vw_literal_type;
@@ -483,6 +496,11 @@ passed pass_scalar(Parser& p, operand_view& v, const symbol_entry* parameter, bo
     } else {
       pass_as(h);
     }
+    return r;
+  }
+  // An array parameter is a pointer whatever its elements are: the null pointer goes as it.
+  if (array_null) {
+    pass_as(h);
     return r;
   }
   const std::uint8_t pc = parameter->sy_value_type;

@@ -737,15 +737,13 @@ int handle_cast(Parser& p) {
       report(p.diag, msg::banked_data_mismatch);
     }
     // A two-byte data pointer's value cast to a banked pointer where plain pointers take two
-    // bytes (the word names the kind): it points into common memory, and is widened with that
-    // bank byte, as an address of common memory is where it meets a banked pointer.
+    // bytes (the word names the kind; the page-zero pointers of the large data model with -i
+    // too): it points into common memory, and is widened with that bank byte, as an address of
+    // common memory is where it meets a banked pointer.
     const bool plain_value = !banked(v) && !designator && !is_function_pointer(v) && !is_literal(v) &&
                              v.vw_indirection > 0 && (held_address(v) || !is_address(v));
-    // (The value's own level tells its size where its type has one: under large data with -i a
-    // plain pointer is a two-byte page-zero pointer though the model's data pointers are banked.)
-    const bool two_byte_value =
-        own_level ? !holds_bank(*own_level) : !p.opt.banked_data_pointers() && !p.opt.banked_default_flag;
-    const bool plain_value_widened = t.pointer_kind == 11 && !t.function_pointer && two_byte_value && plain_value;
+    const bool plain_value_widened = t.pointer_kind == 11 && !t.function_pointer && !p.opt.banked_pointer_types() &&
+                                     plain_value;
     // An array of internal data in page zero, named and cast to a banked pointer, goes with the
     // common bank byte as its name given to a banked pointer does: widened here (as a code
     // address is, the bank byte under its address), where it is still the array's name.

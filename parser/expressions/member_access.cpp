@@ -422,7 +422,12 @@ int member_handler(Parser& p, bool arrow) {
     // the banked mark, so that what is read or written through it goes through the bank. An
     // array of pointers keeps its member's kind (its elements' size is the member's).
     const bool in_structure_bank = sbanked && !function_pointer_member && M.vw_indirection <= M.vw_dim_count;
-    const kind_of rkind = in_structure_bank ? kind_of::banked : mkind;
+    // A table of banked pointers in a structure outside the banks lies where the structure
+    // lies: its elements' kind is its type's, read where it is indexed.
+    const bool banked_elements_in_common = !sbanked && mbanked && !function_pointer_member && member_array &&
+                                           M.vw_indirection > M.vw_dim_count &&
+                                           static_cast<bool>(me.s.sy_level_kinds.at(M.vw_indirection - M.vw_dim_count));
+    const kind_of rkind = in_structure_bank ? kind_of::banked : banked_elements_in_common ? skind : mkind;
     got = needs_temporary(p) != 0 && alloc_pointer_temp_of(p, rkind);
     operand_entry result = me;
     result.s.sy_offset = got ? x.temp_offset : 0;
@@ -431,6 +436,9 @@ int member_handler(Parser& p, bool arrow) {
     result.s.sy_kind = u8((result.s.sy_kind & ~(kind::register_variable | kind::temporary)) | (got ? kind::temporary : 0));
     result.s.sy_value_type = kind_values(rkind).pointer_class;
     if (in_structure_bank) result.s.sy_place_flags = u8(result.s.sy_place_flags | place_flag::banked);
+    if (banked_elements_in_common) {
+      result.s.sy_place_flags = u8((result.s.sy_place_flags & ~(place_flag::banked | place_flag::internal)) | place_of_kind(skind));
+    }
     result.opnd_state = got ? 0 : opnd::in_oper1;
     // An array member of a named structure in common memory is a two-byte address there, as
     // "&s.m" is: a three-byte pointer takes it widened with the common bank byte.

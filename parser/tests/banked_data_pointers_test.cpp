@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "parser/tests/record_listing.h"
@@ -223,6 +224,24 @@ TEST(BankedDataPointers, ACharAfterANullPointerArgumentIsPushed) {
                                                  "ld_oper1_immed mod=0x0a", "function_argument mod=0x0a"}))
           << l.listing;
     }
+  }
+}
+
+// A null pointer constant passed to an array parameter goes as the pointer the parameter is
+// (two bytes, or three where the model's are banked), not as one of its elements: the char
+// after it is pushed where the function reads it.
+TEST(BankedDataPointers, ANullPointerForAnArrayParameterIsThePointer) {
+  const std::string program =
+      "int arr(char a[], int k, char c)\n{\n  return a ? k : c;\n}\nmain()\n{\n  arr(0, 1, 122);\n}\n";
+  for (const auto& [model, pointer] : {std::pair<const char*, const char*>{"-ms", "0x02"}, {"-mc", "0x02"},
+                                       {"-i", "0x02"}, {"-b", "0x0a"}, {"-md", "0x0a"}}) {
+    SCOPED_TRACE(model);
+    const Listed l = listed_run(program, {model});
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_EQ(l.listing.find("int_oper1_to_char"), std::string::npos) << l.listing;
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"122\"", "ld_oper1_immed mod=0x01", "operand \"0\"",
+                                               std::string("ld_oper1_immed mod=") + pointer}))
+        << l.listing;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -148,9 +149,9 @@ TEST(PointerKindMeetings, NearPointersTakeNoAddressOfBankedData) {
 }
 
 // An address that lies in common memory goes to a two-byte pointer as its two bytes, whatever
-// bank mark its computation left on it: a plain member of a banked structure stepped, a string,
-// internal data in page zero, a constant object in the constant area, a function cast to a data
-// pointer.
+// bank mark its computation left on it: a plain member of a banked structure stepped, a table
+// of banked pointers kept in a structure outside the banks, a string, internal data in page
+// zero, a constant object in the constant area, a function cast to a data pointer.
 TEST(PointerKindMeetings, AddressesOfCommonMemoryGoAsTwoBytes) {
   using runs = std::vector<std::vector<std::string>>;
   const struct {
@@ -172,6 +173,10 @@ TEST(PointerKindMeetings, AddressesOfCommonMemoryGoAsTwoBytes) {
       {"the address of a banked pointer on the frame", runs{{"-ms"}, {"-mc"}, {"-i"}, {"-md", "-i"}},
        "typedef banked char *bstr;\nbanked char out[4];\nvoid put(bstr *c)\n{\n  *c = out;\n}\n"
        "main()\n{\n  bstr cur = out;\n  bstr *pc = &cur;\n  pc = &cur;\n  put(&cur);\n}\n"},
+      {"a table of banked pointers in a common structure", runs{{"-ms"}, {"-mc"}, {"-i"}, {"-md", "-i"}},
+       "struct h { banked char *t[2]; int k; };\nstruct h hold;\nint first(char * banked *pp);\n"
+       "main()\n{\n  struct h local;\n  char * banked *pbp;\n  pbp = hold.t;\n  pbp = &hold.t[1];\n"
+       "  pbp = local.t;\n  first(hold.t);\n}\n"},
       {"a banked pointer over banked pointers as a parameter", runs{{"-ms"}, {"-mc"}, {"-i"}, {"-md", "-i"}},
        "typedef banked char *bstr;\ntypedef banked bstr *blink;\nbanked char out[4];\n"
        "void put(blink c)\n{\n  banked char *p = *c;\n  *c = p + 1;\n}\n"
@@ -356,11 +361,16 @@ TEST(PointerKindMeetings, ATypedefOfABankedPointerIsReturnedWhole) {
 // An explicit cast widens a two-byte pointer's value with the common bank byte (a byte 0 under
 // the address) into a three-byte temporary; the assignment then takes it as it is.
 TEST(PointerKindMeetings, CastToABankedPointerWidensAPlainValue) {
-  const Listed l = listed_run("char *p;\nbanked char *bp;\nmain()\n{\n  bp = (banked char *)p;\n}\n");
-  EXPECT_EQ(l.exit_code, 0) << l.out;
-  EXPECT_EQ(l.out.find("Mismatch"), std::string::npos) << l.out;
-  EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"_p\"", "ld_oper1 mod=0x07", "st_oper1 mod=0x0a"}))
-      << l.listing;
+  // (With -i the large data model's plain pointers are two-byte pointers in page zero.)
+  for (const std::vector<std::string>& model : {std::vector<std::string>{}, {"-md", "-i"}, {"-ml", "-i"}}) {
+    SCOPED_TRACE(model.empty() ? std::string("default") : model[0] + " " + model[1]);
+    const Listed l = listed_run("char *p;\nbanked char *bp;\nmain()\n{\n  bp = (banked char *)p;\n}\n", model);
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_EQ(l.out.find("Mismatch"), std::string::npos) << l.out;
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"ld_oper1_immed mod=0x0a", "operand \"_p\"", "ld_oper1 mod=0x07",
+                                               "st_oper1 mod=0x0a"}))
+        << l.listing;
+  }
 }
 
 // Two declarations of one function must agree: a parameter's kind, and whether the function
@@ -692,33 +702,22 @@ TEST(PointerKindMeetings, LevelsBelowTheOwnAgreeInSize) {
   }
 }
 
-// A banked pointer to function pointers holds a data address and its bank byte: given to the
-// model's pointer to function pointers it is refused with the message of the place of use where
-// that pointer has two bytes, and passes where it has three (code banked, or every data pointer
-// banked).
-TEST(PointerKindMeetings, BankedPointersToFunctionPointersAreNotNarrowed) {
+// One meeting of a pointer to function pointers with a pointer of the other kind: the program's
+// body after a shared head, and the message where the two pointers differ in size.
+struct meeting {
+  const char* what;
+  std::string body;
+  const char* message;
+};
+
+// Each meeting is refused with its message under the models whose plain pointers to function
+// pointers take two bytes, and passes silently where both kinds take three.
+template <std::size_t N>
+void expect_refused_where_sizes_differ(const std::string& head, const meeting (&cases)[N]) {
   using runs = std::vector<std::vector<std::string>>;
-  const std::string head = "typedef int (*getter)(void);\nbanked getter *bfpp;\ngetter ptab[2];\n"
-                           "struct gs { getter g[2]; };\nbanked struct gs bs;\n";
   const runs two_bytes{{"-ms"}, {"-i"}, {"-md", "-i"}};
   const runs three_bytes{{"-mc"}, {"-md"}, {"-ml"}, {"-b"}};
-  const struct {
-    const char* what;
-    std::string body;
-    const char* message;
-  } cases[] = {
-      {"assigned", "main()\n{\n  getter *fpp;\n  fpp = bfpp;\n}\n", "Line #     9 : Banked/Non-Banked Data Mismatch"},
-      {"in a local initializer", "main()\n{\n  getter *fpp = bfpp;\n}\n",
-       "Line #     8 : Banked/Non-Banked Data Mismatch"},
-      {"in a file-level initializer", "getter *fpp = bs.g;\n", "Line #     6 : Banked/Non-Banked Data Mismatch"},
-      {"passed", "int call(getter *gp)\n{\n  return gp != 0;\n}\nmain()\n{\n  call(bfpp);\n}\n",
-       "Line #    12 : Function Argument #1 Banked Mismatch"},
-      // (The message of a return is given with the line before it.)
-      {"returned", "getter *give(void)\n{\n  return bfpp;\n}\n", ": Banked/Non-Banked Data Mismatch"},
-      {"an arm of a choice", "main()\n{\n  int c;\n  getter *fpp;\n  fpp = c ? bfpp : ptab;\n}\n",
-       "Line #    10 : Banked/Non-Banked Data Mismatch"},
-  };
-  for (const auto& c : cases) {
+  for (const meeting& c : cases) {
     for (const std::vector<std::string>& options : two_bytes) {
       SCOPED_TRACE(options[0] + (options.size() > 1 ? " " + options[1] : "") + ": " + c.what);
       const Listed l = listed_run(head + c.body, options);
@@ -732,6 +731,29 @@ TEST(PointerKindMeetings, BankedPointersToFunctionPointersAreNotNarrowed) {
       EXPECT_EQ(l.out.find("Mismatch"), std::string::npos) << l.out;
     }
   }
+}
+
+// A banked pointer to function pointers holds a data address and its bank byte: given to the
+// model's pointer to function pointers it is refused with the message of the place of use where
+// that pointer has two bytes, and passes where it has three (code banked, or every data pointer
+// banked).
+TEST(PointerKindMeetings, BankedPointersToFunctionPointersAreNotNarrowed) {
+  using runs = std::vector<std::vector<std::string>>;
+  const std::string head = "typedef int (*getter)(void);\nbanked getter *bfpp;\ngetter ptab[2];\n"
+                           "struct gs { getter g[2]; };\nbanked struct gs bs;\n";
+  const meeting cases[] = {
+      {"assigned", "main()\n{\n  getter *fpp;\n  fpp = bfpp;\n}\n", "Line #     9 : Banked/Non-Banked Data Mismatch"},
+      {"in a local initializer", "main()\n{\n  getter *fpp = bfpp;\n}\n",
+       "Line #     8 : Banked/Non-Banked Data Mismatch"},
+      {"in a file-level initializer", "getter *fpp = bs.g;\n", "Line #     6 : Banked/Non-Banked Data Mismatch"},
+      {"passed", "int call(getter *gp)\n{\n  return gp != 0;\n}\nmain()\n{\n  call(bfpp);\n}\n",
+       "Line #    12 : Function Argument #1 Banked Mismatch"},
+      // (The message of a return is given with the line before it.)
+      {"returned", "getter *give(void)\n{\n  return bfpp;\n}\n", ": Banked/Non-Banked Data Mismatch"},
+      {"an arm of a choice", "main()\n{\n  int c;\n  getter *fpp;\n  fpp = c ? bfpp : ptab;\n}\n",
+       "Line #    10 : Banked/Non-Banked Data Mismatch"},
+  };
+  expect_refused_where_sizes_differ(head, cases);
   // A two-byte table or pointer of them goes to the banked pointer, and a cast says what is meant.
   const char* const passing[] = {
       "main()\n{\n  getter *fpp;\n  bfpp = ptab;\n  fpp = ptab;\n}\n",
@@ -747,20 +769,11 @@ TEST(PointerKindMeetings, BankedPointersToFunctionPointersAreNotNarrowed) {
   }
 }
 
-// The word "banked" after a declarator's first star belongs to that declarator: the next one of
-// the declaration points to the model's plain pointers.
 TEST(PointerKindMeetings, TwoBytePointersToFunctionPointersAreNotWidened) {
   // The value of a two-byte pointer to function pointers is a value read, as a two-byte char
   // pointer's is: a banked pointer refuses it where the sizes differ.
-  using runs = std::vector<std::vector<std::string>>;
   const std::string head = "typedef int (*getter)(void);\ngetter *fpp;\nbanked getter *bfpp;\n";
-  const runs two_bytes{{"-ms"}, {"-i"}, {"-md", "-i"}};
-  const runs three_bytes{{"-mc"}, {"-md"}, {"-ml"}, {"-b"}};
-  const struct {
-    const char* what;
-    std::string body;
-    const char* message;
-  } cases[] = {
+  const meeting cases[] = {
       {"assigned", "main()\n{\n  bfpp = fpp;\n}\n", "Line #     6 : Banked/Non-Banked Data Mismatch"},
       {"in a local initializer", "main()\n{\n  banked getter *l = fpp;\n}\n",
        "Line #     6 : Banked/Non-Banked Data Mismatch"},
@@ -769,22 +782,11 @@ TEST(PointerKindMeetings, TwoBytePointersToFunctionPointersAreNotWidened) {
       {"an arm of a choice", "main()\n{\n  int c;\n  bfpp = c ? bfpp : fpp;\n}\n",
        "Line #     7 : Banked/Non-Banked Data Mismatch"},
   };
-  for (const auto& c : cases) {
-    for (const std::vector<std::string>& options : two_bytes) {
-      SCOPED_TRACE(options[0] + (options.size() > 1 ? " " + options[1] : "") + ": " + c.what);
-      const Listed l = listed_run(head + c.body, options);
-      EXPECT_EQ(l.exit_code, 1) << l.out;
-      EXPECT_NE(l.out.find(c.message), std::string::npos) << l.out;
-    }
-    for (const std::vector<std::string>& options : three_bytes) {
-      SCOPED_TRACE(options[0] + ": " + c.what + ", same size");
-      const Listed l = listed_run(head + c.body, options);
-      EXPECT_EQ(l.exit_code, 0) << l.out;
-      EXPECT_EQ(l.out.find("Mismatch"), std::string::npos) << l.out;
-    }
-  }
+  expect_refused_where_sizes_differ(head, cases);
 }
 
+// The word "banked" after a declarator's first star belongs to that declarator: the next one of
+// the declaration points to the model's plain pointers.
 TEST(PointerKindMeetings, TheInnerBankedWordNamesOneDeclarator) {
   for (const char* model : {"-ms", "-mc", "-i"}) {
     SCOPED_TRACE(model);
