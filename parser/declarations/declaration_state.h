@@ -141,8 +141,9 @@ struct DeclState {
     bool banked_inner = false;
     // A banked pointer to arrays: "typedef banked char (*grid)[4];".
     bool banked_rows = false;
-    // A banked pointer to function: "typedef banked int (*bop)(int);".
-    bool banked_code = false;
+    // A banked pointer to function: "typedef banked int (*bop)(int);" 1; to function pointers:
+    // "typedef banked int (**bfpp)(void);" 2; else 0 (the stars in its parentheses).
+    int banked_code = 0;
     // A near data pointer: "typedef near char *nstr;".
     bool near_pointer = false;
   };
@@ -160,18 +161,17 @@ struct DeclState {
   // The declaration's type is a typedef of a banked pointer to arrays (typedef_form::banked_rows):
   // a function declared with it returns a banked pointer and is not itself banked by the word.
   bool banked_rows_typedef = false;
-  // The same for a typedef of a banked pointer to function (typedef_form::banked_code): a
-  // function declared with it returns a banked code pointer.
-  bool banked_code_typedef = false;
+  // The same for a typedef of a banked pointer to function (typedef_form::banked_code, its
+  // stars): a function declared with it returns a banked code pointer, or a banked pointer to
+  // function pointers.
+  int banked_code_typedef = 0;
   // The declarator puts pointer levels above such a type name ("bstr *p"): the banked word
   // names the pointers it points to (level 1), not the pointer declared.
   bool banked_level_below = false;
-  // This declarator writes the banked word after its first star ("char * banked *p"): the
-  // pointers its pointer points to are banked. It belongs to the one declarator ("q" of
-  // "char * banked *p, *q;" points to plain pointers).
-  bool inner_banked_word = false;
-  // The same for the word "near" there ("char * near *p"): the pointers it points to are near.
-  bool inner_near_word = false;
+  // The kinds this declarator's words behind its stars name ("char * banked *p", "char ** near
+  // *e"), by level (see take_inner_kind_word). They belong to the one declarator ("q" of "char *
+  // banked *p, *q;" points to plain pointers).
+  level_kinds inner_level_kinds;
   // The declaration's type is a typedef of a near data pointer, and this declarator puts a
   // pointer level above it ("nstr *e"): the near word names the pointers it points to (level
   // 1), the pointer declared has the model's plain kind.
@@ -180,6 +180,8 @@ struct DeclState {
   // The banked word was written before the type name too ("banked bstr *p"): the pointer
   // declared is banked as well as the pointers it points to.
   bool banked_word_before_type_name = false;
+  // The same for "near" ("near nstr *e"): the pointer declared is near as well.
+  bool near_word_before_type_name = false;
   bool banked_inner_typedef = false;  // the type name's typedef_form::banked_inner
   // The declarator is a pointer to function returning such a banked pointer type name
   // ("bstr (*pick)(int)"): the banked word names the result, not the pointer declared.

@@ -180,10 +180,15 @@ bool returns_typedef_banked_pointer(const DeclState& d) {
     return d.pointer_decl_flag && d.pointer_levels == 1 && !d.function_pointer_flag && !d.returns_function_pointer &&
            !d.returns_function_pointers && !d.returned_rows.empty();
   }
-  // A banked pointer to function ("bop choose(int k)").
-  if (d.banked_code_typedef) {
+  // A banked pointer to function ("bop choose(int k)"), or to function pointers ("bfpp pick(int
+  // i)").
+  if (d.banked_code_typedef == 1) {
     return d.pointer_decl_flag && d.pointer_levels == 1 && !d.function_pointer_flag && d.returns_function_pointer &&
            !d.returns_function_pointers && d.returned_rows.empty();
+  }
+  if (d.banked_code_typedef == 2) {
+    return d.pointer_decl_flag && d.pointer_levels == 2 && !d.function_pointer_flag && !d.returns_function_pointer &&
+           d.returns_function_pointers && d.returned_rows.empty();
   }
   const int typedef_levels = d.banked_pointer_typedef ? 1 : d.banked_typedef_levels;
   return typedef_levels > 0 && d.pointer_decl_flag && d.pointer_levels == typedef_levels && !d.function_pointer_flag &&
@@ -222,9 +227,11 @@ void give_level_kinds(Parser& p, symbol_entry& e, int rows) {
   e.sy_level_kinds.set(d.pointer_levels + rows, own);
   if (rows != 0) return;
   // A banked pointer type name with levels above it ("bstr *p"): its level is the inner one.
-  if ((d.banked_level_below || d.inner_banked_word) && d.pointer_levels >= 2) e.sy_level_kinds.set(1, pointer_kind_id::banked_data);
-  // A near one ("nstr *e", "char * near *e"): level 1 is near.
-  if ((d.near_level_below || d.inner_near_word) && d.pointer_levels >= 2) e.sy_level_kinds.set(1, pointer_kind_id::page_zero_data);
+  if (d.banked_level_below && d.pointer_levels >= 2) e.sy_level_kinds.set(1, pointer_kind_id::banked_data);
+  // A near one ("nstr *e"): level 1 is near.
+  if (d.near_level_below && d.pointer_levels >= 2) e.sy_level_kinds.set(1, pointer_kind_id::page_zero_data);
+  // A word behind a star ("char * banked *p", "char ** near *e") names the level that star makes.
+  give_inner_kinds(e.sy_level_kinds, d.inner_level_kinds, d.pointer_levels);
 }
 
 void give_function_pointer_pointer_levels(Parser& p, symbol_entry& e) {
@@ -258,7 +265,8 @@ level_kinds result_level_kinds(const Parser& p, bool banked_result) {
     // banked: the function pointers lie in the banks).
     if (d.pointer_levels < 2) return levels;
     levels.set(d.pointer_levels - 1, code_pointer_kind(model, {}));
-    const bool banked = o.banked_pointer_results() || o.large_code_flag || (o.large_data_flag && !o.internal_flag);
+    const bool banked =
+        banked_result || o.banked_pointer_results() || o.large_code_flag || (o.large_data_flag && !o.internal_flag);
     levels.set(d.pointer_levels, banked ? banked_data : o.internal_flag ? page_zero_data : data);
     return levels;
   }
@@ -271,7 +279,11 @@ level_kinds result_level_kinds(const Parser& p, bool banked_result) {
   const int rows = static_cast<int>(std::min(d.returned_rows.size(), max_dimensions - 1));
   levels.set(d.pointer_levels + rows, banked ? banked_data : o.internal_flag ? page_zero_data : data);
   if (rows != 0) return levels;
+  // Levels above a type name of a banked or near pointer ("bstr *f()", "nstr *f()"), and the
+  // words behind the stars ("char * banked *f()"), as an object declared so has them.
   if (d.banked_level_below && d.pointer_levels >= 2) levels.set(1, banked_data);
+  if (d.near_level_below && d.pointer_levels >= 2) levels.set(1, page_zero_data);
+  give_inner_kinds(levels, d.inner_level_kinds, d.pointer_levels);
   return levels;
 }
 
@@ -977,7 +989,7 @@ int parse_declarators(Parser& p) {
     d.register_request_flag = false;
     clear_name_area(t);
     d.pointer_levels = 0;
-    d.inner_banked_word = d.inner_near_word = false;
+    d.inner_level_kinds = level_kinds{};
     d.pointer_decl_flag = d.function_pointer_flag = false;
     d.array_element_count = 0;
     d.redeclared = nullptr;
@@ -993,7 +1005,7 @@ int parse_declarators(Parser& p) {
       ++c;
       p.skip_blanks();
       skip_pointer_qualifiers(p);
-      if (d.pointer_levels == 1) take_inner_kind_word(p, d.inner_banked_word, d.inner_near_word);
+      take_inner_kind_word(p, d.inner_level_kinds, d.pointer_levels);
       drop_declarator_parentheses(p);
     }
     // "(*name(parameters))(types)", "(*(*name)(parameters))(types)" and the like: read from
@@ -1377,14 +1389,17 @@ bool take_inner_word(Parser& p, std::string_view word) {
 
 }  // namespace
 
-bool take_inner_banked_word(Parser& p) { return take_inner_word(p, "banked"); }
-bool take_inner_near_word(Parser& p) { return take_inner_word(p, "near"); }
-
-bool take_inner_kind_word(Parser& p, bool& banked, bool& near) {
-  if (take_inner_banked_word(p)) banked = true;
-  else if (take_inner_near_word(p)) near = true;
+bool take_inner_kind_word(Parser& p, level_kinds& inner, int level) {
+  if (take_inner_word(p, "banked") || take_inner_word(p, "far")) inner.set(level, pointer_kind_id::banked_data);
+  else if (take_inner_word(p, "near")) inner.set(level, pointer_kind_id::page_zero_data);
   else return false;
   return true;
+}
+
+void give_inner_kinds(level_kinds& kinds, const level_kinds& inner, int levels) {
+  for (int level = 1; level < levels; ++level) {
+    if (const known_kind k = inner.at(level)) kinds.set(level, *k);
+  }
 }
 
 void skip_pointer_qualifiers(Parser& p) {

@@ -49,14 +49,15 @@ bool repeats_levels_and_dimensions(const symbol_entry& before, const symbol_entr
 // any number of objects. False when the pass must stop.
 bool flush_declarator_records(Parser& p);
 
-// The word "banked" after the first star of a declarator and before another ("char * banked
-// *p"): it names the pointers of level 1, which the pointer declared points to (the form a
-// parameter list is given for a banked pointer type name with a level above it). Taken with
-// its blanks; false, and nothing taken, where it is not there.
-bool take_inner_banked_word(Parser& p);
-// The same for "near" ("char * near *p"), and either word, setting the flag of the one taken.
-bool take_inner_near_word(Parser& p);
-bool take_inner_kind_word(Parser& p, bool& banked, bool& near);
+// A kind word behind a star of a declarator and before another star ("char * banked *p",
+// "char * far *p", "char ** near *e"): it names the pointers that star makes, a level below the
+// pointer declared (level 1 behind the first star). Taken with its blanks, and the level's kind
+// kept in `inner` ("banked" and "far" a banked data pointer, "near" a page-zero one); false, and
+// nothing taken, where no such word is there.
+bool take_inner_kind_word(Parser& p, level_kinds& inner, int level);
+// The levels below the pointer declared (those under `levels`) that inner kind words named,
+// given those kinds.
+void give_inner_kinds(level_kinds& kinds, const level_kinds& inner, int levels);
 
 // The words "const" and "volatile" after a pointer's star: they qualify the pointer itself,
 // which changes no code here, and are stepped over with their blanks ("char * const *pp").

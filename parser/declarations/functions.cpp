@@ -498,8 +498,7 @@ ellipsis take_ellipsis(Parser& p) {
 struct PrototypeReader {
   Parser& p;
   int number = 0;  // the generated names' running number
-  bool inner_banked = false;  // the word "banked" after the parameter's first star ("char * banked *p")
-  bool inner_near = false;    // the word "near" there ("char * near *p")
+  level_kinds inner{};  // the kinds the words behind the parameter's stars name ("char * banked *p")
   bool array_pointer = false;  // the parameter read is a pointer to arrays ("int (*rows)[4]")
   bool two_stars = false;  // the parameter read is a pointer to function pointers ("(**pp)(int)")
   // The dimensions of a table of them ("(**t[])(int)"): the parameter points to its elements.
@@ -591,13 +590,13 @@ struct PrototypeReader {
   bool read_levels(int& levels, int& dims) {
     const char*& c = p.cursor();
     drop_declarator_parentheses(p);
-    inner_banked = inner_near = false;
+    inner = level_kinds{};
     while (*c == '*') {
       ++levels;
       ++c;
       p.skip_blanks();
       skip_pointer_qualifiers(p);
-      if (levels == 1) take_inner_kind_word(p, inner_banked, inner_near);
+      take_inner_kind_word(p, inner, levels);
       drop_declarator_parentheses(p);
     }
     array_pointer_table = *c == '(' && names_array_pointer_table(c);
@@ -655,7 +654,7 @@ struct PrototypeReader {
   // ends here.
   // The kind of each pointer level of a data pointer parameter, as its definition's declarator
   // gives them: the parameter's own from its kind, the levels below it the model's plain
-  // pointers, level 1 banked where the word stands after the first star.
+  // pointers, each named by a word behind its star where one stands there.
   // An array parameter ("int r[][4]", "char *v[]") is a pointer of its kind to its elements
   // or rows, its own level above its dimensions; the pointers an array of pointers holds have
   // that kind too, as in the definition. A pointer to arrays ("int (*rows)[4]") has its own
@@ -681,8 +680,7 @@ struct PrototypeReader {
     }
     if (levels >= 1 && !array_pointer) e.sy_level_kinds.set(levels, own);
     e.sy_level_kinds.set(levels + dims, own);
-    if (inner_banked && levels >= 2) e.sy_level_kinds.set(1, pointer_kind_id::banked_data);
-    if (inner_near && levels >= 2) e.sy_level_kinds.set(1, pointer_kind_id::page_zero_data);
+    give_inner_kinds(e.sy_level_kinds, inner, levels);
   }
 
   bool parameter(symbol_entry& f, symbol_entry*& previous, bool near, bool far, bool function_pointer) {
@@ -1136,9 +1134,10 @@ void parse_function_header(Parser& p) {
   // body (a function defined next without a declaration of its own words).
   d.banked_pointer_typedef = d.banked_level_below = d.banked_word_before_type_name = d.banked_inner_typedef = false;
   d.banked_result_below = false;
-  d.near_pointer_typedef = d.near_level_below = false;
+  d.near_pointer_typedef = d.near_level_below = d.near_word_before_type_name = false;
   d.banked_typedef_levels = 0;
-  d.banked_rows_typedef = d.banked_code_typedef = false;
+  d.banked_rows_typedef = false;
+  d.banked_code_typedef = 0;
   d.extern_flag = false;
   if (d.near_decl_flag) p.opt.internal_flag = p.opt.internal_default;
   d.near_decl_flag = false;

@@ -379,7 +379,7 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
     d.struct_info_silent = false;
     d.pointer_decl_flag = d.function_pointer_flag = false;
     d.pointer_levels = 0;
-    d.inner_banked_word = d.inner_near_word = false;
+    d.inner_level_kinds = level_kinds{};
     d.array_element_count = 0;
     d.text_buffer.clear();
     d.returned_rows.clear();
@@ -397,7 +397,7 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
       ++c;
       p.skip_blanks();
       skip_pointer_qualifiers(p);
-      if (d.pointer_levels == 1) take_inner_kind_word(p, d.inner_banked_word, d.inner_near_word);
+      take_inner_kind_word(p, d.inner_level_kinds, d.pointer_levels);
       drop_declarator_parentheses(p);
     }
     // "(*name(parameters))(types)" and the like: a function returning a pointer, read from its

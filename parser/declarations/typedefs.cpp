@@ -158,10 +158,11 @@ bool apply_pending_form(Parser& p) {
   // A type name whose own inner level is banked keeps it, whatever levels are written above.
   if (d.banked_inner_typedef) d.banked_level_below = true;
   // So for a type name of a near pointer ("nstr *e, g;"): its near word names the pointers "e"
-  // points to, and "g" alone is near (the word turns internal data on for it only).
+  // points to, and "g" alone is near (the word turns internal data on for it only), unless the
+  // word is written for the declaration too ("near nstr *e": "e" is near as well).
   if (d.near_pointer_typedef) {
     d.near_level_below = !declarator.empty() && declarator.front() == '*';
-    d.near_decl_flag = !d.near_level_below;
+    d.near_decl_flag = !d.near_level_below || d.near_word_before_type_name;
     p.opt.internal_flag = d.near_decl_flag || p.opt.internal_default;
   }
   // The line ends around the declarator stay where they were, so that the lines counted after
@@ -290,14 +291,15 @@ bool write_type_name_at(Parser& p, const char* at, bool parameter) {
 
 namespace {
 
-// Whether "banked" or "far" stands among the qualifier words at c.
-bool banked_word_follows(const char* c) {
+// Whether "banked" or "far" (`near` false), or "near" (`near` true), stands among the
+// qualifier and kind words at c.
+bool kind_word_follows(const char* c, bool near) {
   for (;;) {
     while (*c == ' ' || *c == '\t' || *c == '\n') ++c;
     const std::size_t n = identifier_length(c);
     const std::string_view word(c, n);
-    if (word == "banked" || word == "far") return true;
-    if (word != "const" && word != "volatile") return false;
+    if (near ? word == "near" : word == "banked" || word == "far") return true;
+    if (word != "const" && word != "volatile" && word != "banked" && word != "far" && word != "near") return false;
     c += n;
   }
 }
@@ -321,7 +323,8 @@ bool write_typedef_name(Parser& p, const symbol_entry& name, bool type_name, boo
     d.banked_pointer_typedef = form.banked_pointer;
     // A kind word written after the type name names the pointer declared as one before it does
     // ("bstr banked *p" as "banked bstr *p").
-    d.banked_word_before_type_name = d.banked_decl_flag || banked_word_follows(word_end);
+    d.banked_word_before_type_name = d.banked_decl_flag || kind_word_follows(word_end, false);
+    d.near_word_before_type_name = d.near_decl_flag || kind_word_follows(word_end, true);
     d.banked_inner_typedef = form.banked_inner;
     d.banked_typedef_levels = form.banked_levels;
     d.banked_rows_typedef = form.banked_rows;
@@ -420,6 +423,12 @@ bool take_typedef_form(Parser& p, const std::string& structure_words) {
   form.declarator = trimmed(text.substr(0, at) + "@" + text.substr(at + length));
   std::string shape = form.declarator;
   std::erase_if(shape, [](char k) { return k == ' ' || k == '\t' || k == '\n'; });
+  // A level written above a type name of a near pointer ("typedef nstr *nlist;", "typedef near
+  // nstr *nlink;"): the near pointers below it are kept by the word behind their star, as if
+  // written "char * near *".
+  if (d.near_level_below && shape.starts_with("**") && !form.declarator.empty() && form.declarator.front() == '*') {
+    form.declarator.insert(1, " near ");
+  }
   form.banked_pointer = d.banked_decl_flag && shape == "*@";
   form.near_pointer = d.near_decl_flag && !d.banked_decl_flag && shape == "*@";
   const std::size_t stars = shape.find_first_not_of('*');
@@ -427,7 +436,8 @@ bool take_typedef_form(Parser& p, const std::string& structure_words) {
   form.structure = !structure_words.empty();
   form.banked_inner = d.banked_level_below && form.banked_levels >= 2;
   form.banked_rows = d.banked_decl_flag && shape.starts_with("(*@)[");
-  form.banked_code = d.banked_decl_flag && shape.starts_with("(*@)(");
+  if (d.banked_decl_flag && shape.starts_with("(*@)(")) form.banked_code = 1;
+  if (d.banked_decl_flag && shape.starts_with("(**@)(")) form.banked_code = 2;
   d.typedef_forms.push_back(form);
   clear_name_area(t);
   t.symbol_staging.set_name(stored);

@@ -258,6 +258,18 @@ TEST(BankedCasts, KindWordsBehindTheStarsOfTypeNames) {
        {"uninit_block mod=0x01 \"_a\" dim=5"}},
       {"sizeof(nstr *) as a dimension", "-b", "char a[sizeof(nstr *)];\nmain()\n{\n}\n", "",
        {"banked_uninit_block mod=0x01 \"_a\" dim=3"}},
+      {"a banked address stored through a pointer to far pointers", "-ms",
+       "main()\n{\n  *(char * far *)vp = bt;\n}\n", "", {}},
+      {"sizeof of the far pointers a type name points to", "-ms", "main()\n{\n  n = sizeof(*(char * far *)vp);\n}\n",
+       "", {"operand \"3\"", "operand \"_n\""}},
+      {"sizeof of the pointers behind a middle star", "-ms",
+       "main()\n{\n  n = sizeof(*(char ** banked *)vp);\n}\n", "", {"operand \"3\"", "operand \"_n\""}},
+      {"sizeof of the pointers below those", "-ms", "main()\n{\n  n = sizeof(**(char ** banked *)vp);\n}\n", "",
+       {"operand \"2\"", "operand \"_n\""}},
+      {"sizeof of near pointers behind a middle star", "-b",
+       "main()\n{\n  n = sizeof(*(char ** near *)vp);\n}\n", "", {"operand \"2\"", "operand \"_n\""}},
+      {"sizeof of a near pointer over near pointers", "-md", "main()\n{\n  n = sizeof(near nstr *);\n}\n", "",
+       {"operand \"2\"", "operand \"_n\""}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.what) + " " + c.option);

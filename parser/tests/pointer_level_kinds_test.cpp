@@ -77,6 +77,16 @@ TEST(PointerLevelKinds, KindWordNamesTheOutermostLevel) {
       {"char * near *f;", "_f", ms, {page_zero_data, data, none}},
       {"char * near *f;", "_f", md, {page_zero_data, banked_data, none}},
       {"char * near *f;", "_f", mb, {page_zero_data, banked_data, none}},
+      // "far" there is "banked"; a word behind a middle star names the level that star makes.
+      {"char * far *f;", "_f", ms, {banked_data, data, none}},
+      {"char * far *f;", "_f", md, {banked_data, banked_data, none}},
+      {"char * far *f;", "_f", mi, {banked_data, page_zero_data, none}},
+      {"char ** banked *p;", "_p", ms, {data, banked_data, data}},
+      {"char ** banked *p;", "_p", mb, {banked_data, banked_data, banked_data}},
+      {"char ** near *e;", "_e", ms, {data, page_zero_data, data}},
+      {"char ** near *e;", "_e", md, {banked_data, page_zero_data, banked_data}},
+      {"char * banked * near *e;", "_e", ml, {banked_data, page_zero_data, banked_data}},
+      {"char ** far *tab[2];", "_tab", ms, {data, banked_data, data}},
       {"char **pp;", "_pp", mi, {page_zero_data, page_zero_data, none}},
       // Under -b every plain pointer is stored with three bytes, with internal data too.
       {"char **pp;", "_pp", mbi, {banked_data, banked_data, none}},
@@ -166,6 +176,10 @@ TEST(PointerLevelKinds, FunctionResultsHaveTheirLevels) {
       {"int (**f(int k))(int);", mc, {banked_code, banked_data, none}},
       {"int (**f(int k))(int);", mi, {code, page_zero_data, none}},
       {"char *(**f(int k))(int);", mb, {none, banked_code, banked_data}},
+      // A word behind a star: the model's plain pointer to pointers of that kind, as an object
+      // declared so.
+      {"char * far *f(void);", ms, {banked_data, data, none}},
+      {"char ** near *f(void);", md, {banked_data, page_zero_data, banked_data}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.m.option) + ": " + std::string(c.text));
@@ -183,6 +197,52 @@ TEST(PointerLevelKinds, APointerToFunctionReturningABankedTypeNameNamesItsResult
                               {"-ms"});
   EXPECT_EQ(l.exit_code, 0) << l.out;
   EXPECT_TRUE(has_lines_in_order(l.listing, {"indirect_funct_call", "function_return mod=0x0a"})) << l.listing;
+}
+
+// Type names of near and banked pointers with a level written above them, and the words behind
+// the stars, give objects and results their levels: "near" before such a type name (or after
+// it, or in a typedef of it) names the pointer declared too; a typedef of a level above a type
+// name of a near pointer keeps the near pointers below; a function returning a level above a
+// type name of a near or banked pointer returns the model's plain pointer to them; a typedef of
+// a banked pointer to function pointers gives a function's result its three bytes. sizeof
+// measures the value and the level below it.
+TEST(PointerLevelKinds, KindWordsOfPointersToPointersAreReadByTheirLevels) {
+  const std::string nstr = "typedef near char *nstr;\n";
+  const std::string bstr = "typedef banked char *bstr;\n";
+  const struct {
+    std::string declarations;
+    std::string value;  // a pointer value of the declared type
+    std::vector<std::string> models;
+    std::string size, below;  // sizeof(value), sizeof(*value)
+  } cases[] = {
+      {nstr + "near nstr *e;\n", "e", {"-md", "-b", "-ms"}, "2", "2"},
+      {nstr + "nstr near *e;\n", "e", {"-ml"}, "2", "2"},
+      {nstr + "nstr *e;\n", "e", {"-md"}, "3", "2"},
+      {nstr + "typedef near nstr *nlink;\nnlink e;\n", "e", {"-md", "-b"}, "2", "2"},
+      {nstr + "typedef nstr *nlist;\nnlist e;\n", "e", {"-b"}, "3", "2"},
+      {nstr + "nstr *f(void);\n", "f()", {"-md", "-b"}, "3", "2"},
+      {nstr + "nstr *f(void);\n", "f()", {"-ms", "-i"}, "2", "2"},
+      {bstr + "bstr *f(void);\n", "f()", {"-ms", "-mc", "-i"}, "2", "3"},
+      {bstr + "bstr *f(void);\n", "f()", {"-md"}, "3", "3"},
+      {"typedef banked int (**bfpp)(int);\nbfpp f(int k);\n", "f(0)", {"-ms", "-i", "-md"}, "3", "2"},
+      {"typedef banked int (**bfpp)(int);\nbfpp f(int k);\n", "f(0)", {"-mc"}, "3", "3"},
+      {"char * far *e;\n", "e", {"-ms", "-i"}, "2", "3"},
+      {"char ** banked *e;\n", "*e", {"-ms"}, "3", "2"},
+      {"char ** near *e;\n", "*e", {"-b"}, "2", "3"},
+      {"char ** near *e;\n", "e", {"-b"}, "3", "2"},
+  };
+  for (const auto& c : cases) {
+    for (const std::string& model : c.models) {
+      SCOPED_TRACE(model + ": " + c.declarations);
+      const Listed l = listed_run(c.declarations + "int n, m;\nmain()\n{\n  n = sizeof(" + c.value + ");\n  m = sizeof(*" +
+                                      c.value + ");\n}\n",
+                                  {model});
+      EXPECT_EQ(l.exit_code, 0) << l.out;
+      EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"" + c.size + "\"", "operand \"_n\"", "operand \"" + c.below +
+                                                     "\"", "operand \"_m\""}))
+          << l.listing;
+    }
+  }
 }
 
 // A typedef of a banked pointer to arrays as a function's result names the pointer's kind, as
@@ -209,6 +269,28 @@ TEST(PointerLevelKinds, ATypedefOfABankedPointerToArraysIsReturnedWhole) {
     EXPECT_TRUE(has_lines_in_order(l.listing, {"ld_oper1 mod=0x0a", "function_exit mod=0x02 \"?LSC0\" \"?TSC0\"",
                                                c.call, c.value, "st_oper1 mod=0x0a"}))
         << l.listing;
+  }
+}
+
+// So does a typedef of a banked pointer to function pointers: the function returning it is not
+// banked where code is not, and the call's value is read as the three bytes returned.
+TEST(PointerLevelKinds, ATypedefOfABankedPointerToFunctionPointersIsReturnedWhole) {
+  const std::string program =
+      "typedef banked int (**bfpp)(int);\nint (*ftab[2])(int);\n"
+      "bfpp pick(bfpp g) { return g; }\nmain()\n{\n  bfpp h;\n  h = pick(ftab);\n}\n";
+  const struct {
+    std::vector<std::string> options;
+    std::string call, value;  // the call's record and the one that reads its value
+  } cases[] = {
+      {{"-ms"}, "function_call", "function_return mod=0x0a"},
+      {{"-mc"}, "banked_funct_call", "function_return mod=0x0a"},
+      {{"-i"}, "function_call mod=0xf0", "function_return mod=0xfa"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.options.front());
+    const Listed l = listed_run(program, c.options);
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_TRUE(has_lines_in_order(l.listing, {c.call, c.value, "st_oper1 mod=0x0a"})) << l.listing;
   }
 }
 
@@ -311,6 +393,10 @@ TEST(PointerLevelKinds, PrototypeParametersHaveTheirLevels) {
       {"int h(char **p, int k);\nint h(bstr *p, int k) { return k; }\n", true},
       {"int u(bstr *p, int k);\nint u(bstr *p, int k) { return k; }\n", false},
       {"int v(char * banked *p, int k);\nint v(bstr *p, int k) { return k; }\n", false},
+      {"int w(char * far *p, int k);\nint w(bstr *p, int k) { return k; }\n", false},
+      {"int x(char ** banked *p, int k);\nint x(char ***p, int k) { return k; }\n", true},
+      {"int y(char ** near *p, int k);\nint y(char ** near *p, int k) { return k; }\n", false},
+      {"int z(char ** banked *p, int k);\nint z(char * banked **p, int k) { return k; }\n", true},
   };
   for (const auto& c : definitions) {
     SCOPED_TRACE(c.text);
