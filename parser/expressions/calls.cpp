@@ -669,8 +669,10 @@ int comma_operator(Parser& p) {
   if (banked_external) second(p, funct_arg_reserved_c9);
 
   // An address of common memory taken with "&", loaded as two bytes, goes to a three-byte
-  // parameter widened in __oper1 with the common bank byte.
-  if (!function_arg && !is_literal(v) && loaded_common_address(v) &&
+  // parameter widened in __oper1 with the common bank byte; so does an array of page zero
+  // (internal data) stepped by an integer or held as two bytes, outside the bank window too.
+  const bool held_page_zero_array = page_zero(v) && v.vw_dims_left > 0 && (in_oper1(v) || held_address(v));
+  if (!function_arg && !is_literal(v) && (loaded_common_address(v) || held_page_zero_array) &&
       argument_outcome(p, v, parameter) == conversion_outcome::widened) {
     widen_in_oper1(p, e);
     e.opnd_state |= opnd::in_oper1;

@@ -284,6 +284,16 @@ TEST(PointerKindMeetings, FunctionPointerTablesSteppedWidenForBankedPointersToTh
       {"in a local initializer", "int (*fns[3])(void);\nmain()\n{\n  banked int (**lq)(void) = fns + 1;\n}\n"},
       {"in a \"?:\" arm",
        "int (*fns[3])(void);\nbanked int (**bq)(void);\nmain()\n{\n  int i = 1;\n  bq = i ? fns + i : fns;\n}\n"},
+      // An element's address is a known address of the table as the table stepped is.
+      {"an element's address assigned, a constant and a variable index",
+       "int (*fns[3])(void);\nbanked int (**bq)(void);\nmain()\n{\n  int i = 2;\n  bq = &fns[2];\n  bq = &fns[i];\n}\n"},
+      {"an element's address passed",
+       "int (*fns[3])(void);\nint take(banked int (**f)(void));\nmain()\n{\n  take(&fns[2]);\n}\n"},
+      {"stepped and passed", "int (*fns[3])(void);\nint take(banked int (**f)(void));\nmain()\n{\n  take(fns + 2);\n}\n"},
+      {"an element's address in a local initializer",
+       "int (*fns[3])(void);\nmain()\n{\n  int i = 1;\n  banked int (**lq)(void) = &fns[i];\n}\n"},
+      {"an element's address in a \"?:\" arm",
+       "int (*fns[3])(void);\nbanked int (**bq)(void);\nmain()\n{\n  int i = 1;\n  bq = i ? &fns[i] : fns;\n}\n"},
   };
   for (const std::vector<std::string>& model : {std::vector<std::string>{"-ms"}, {"-i"}}) {
     for (const auto& c : cases) {
@@ -821,6 +831,10 @@ TEST(PointerKindMeetings, PageZeroArraysAreWidenedForBankedPointers) {
        "char *words[4];\nchar first_of(banked char **pp);\nmain()\n{\n  first_of(words + 3);\n}\n",
        {"oper_add mod=0x02", "function_argument mod=0xfa"}},
       {"stepped and compared", "bbytes bq;\nmain()\n{\n  if (bq != image + 2) bq = 0;\n}\n", {}},
+      // The sum, left as two bytes, is widened for the parameter, not passed with what was left
+      // in the high byte.
+      {"stepped by a constant and passed, widened", "main()\n{\n  fill(image + 2, 6);\n}\n",
+       {"oper_add mod=0x02", "ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07", "function_argument mod=0xfa"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
