@@ -143,6 +143,8 @@ struct DeclState {
     bool banked_rows = false;
     // A banked pointer to function: "typedef banked int (*bop)(int);".
     bool banked_code = false;
+    // A banked pointer to function pointers: "typedef banked int (**brow)(void);".
+    bool banked_code_rows = false;
     // A near data pointer: "typedef near char *nstr;".
     bool near_pointer = false;
   };
@@ -163,6 +165,9 @@ struct DeclState {
   // The same for a typedef of a banked pointer to function (typedef_form::banked_code): a
   // function declared with it returns a banked code pointer.
   bool banked_code_typedef = false;
+  // The same for a typedef of a banked pointer to function pointers
+  // (typedef_form::banked_code_rows): a function declared with it returns a banked data pointer.
+  bool banked_code_rows_typedef = false;
   // The declarator puts pointer levels above such a type name ("bstr *p"): the banked word
   // names the pointers it points to (level 1), not the pointer declared.
   bool banked_level_below = false;

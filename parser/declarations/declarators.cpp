@@ -180,6 +180,11 @@ bool returns_typedef_banked_pointer(const DeclState& d) {
     return d.pointer_decl_flag && d.pointer_levels == 1 && !d.function_pointer_flag && !d.returns_function_pointer &&
            !d.returns_function_pointers && !d.returned_rows.empty();
   }
+  // A banked pointer to function pointers ("brow pick(int i)"): a data pointer to their row.
+  if (d.banked_code_rows_typedef) {
+    return d.pointer_decl_flag && d.pointer_levels == 2 && !d.function_pointer_flag && !d.returns_function_pointer &&
+           d.returns_function_pointers && d.returned_rows.empty();
+  }
   // A banked pointer to function ("bop choose(int k)").
   if (d.banked_code_typedef) {
     return d.pointer_decl_flag && d.pointer_levels == 1 && !d.function_pointer_flag && d.returns_function_pointer &&
@@ -253,7 +258,8 @@ level_kinds result_level_kinds(const Parser& p, bool banked_result) {
     // banked: the function pointers lie in the banks).
     if (d.pointer_levels < 2) return levels;
     levels.set(d.pointer_levels - 1, code_pointer_kind(model, {}));
-    const bool banked = o.banked_pointer_results() || o.large_code_flag || (o.large_data_flag && !o.internal_flag);
+    const bool banked = banked_result || o.banked_pointer_results() || o.large_code_flag ||
+                        (o.large_data_flag && !o.internal_flag);
     levels.set(d.pointer_levels, banked ? banked_data : o.internal_flag ? page_zero_data : data);
     return levels;
   }

@@ -1078,7 +1078,7 @@ void parse_function_header(Parser& p) {
   d.banked_pointer_typedef = d.banked_level_below = d.banked_word_before_type_name = d.banked_inner_typedef = false;
   d.near_pointer_typedef = d.near_level_below = false;
   d.banked_typedef_levels = 0;
-  d.banked_rows_typedef = d.banked_code_typedef = false;
+  d.banked_rows_typedef = d.banked_code_typedef = d.banked_code_rows_typedef = false;
   d.extern_flag = false;
   if (d.near_decl_flag) p.opt.internal_flag = p.opt.internal_default;
   d.near_decl_flag = false;

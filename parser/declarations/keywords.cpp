@@ -399,7 +399,7 @@ void clear_specifiers(Parser& p) {
   d.inner_banked_word = d.inner_near_word = false;
   d.near_pointer_typedef = d.near_level_below = false;
   d.banked_typedef_levels = 0;
-  d.banked_rows_typedef = d.banked_code_typedef = false;
+  d.banked_rows_typedef = d.banked_code_typedef = d.banked_code_rows_typedef = false;
 }
 
 }  // namespace vccpa

@@ -308,6 +308,7 @@ bool write_typedef_name(Parser& p, const symbol_entry& name, bool type_name, boo
     d.banked_typedef_levels = form.banked_levels;
     d.banked_rows_typedef = form.banked_rows;
     d.banked_code_typedef = form.banked_code;
+    d.banked_code_rows_typedef = form.banked_code_rows;
     d.near_pointer_typedef = form.near_pointer;
   }
   if (!rewrite_section(p, start, end, text)) return false;
@@ -410,6 +411,7 @@ bool take_typedef_form(Parser& p, const std::string& structure_words) {
   form.banked_inner = d.banked_level_below && form.banked_levels >= 2;
   form.banked_rows = d.banked_decl_flag && shape.starts_with("(*@)[");
   form.banked_code = d.banked_decl_flag && shape.starts_with("(*@)(");
+  form.banked_code_rows = d.banked_decl_flag && shape.starts_with("(**@)(");
   d.typedef_forms.push_back(form);
   clear_name_area(t);
   t.symbol_staging.set_name(stored);

@@ -979,9 +979,11 @@ int return_operator(Parser& p) {
     if (!acc) primary(p, is_function_pointer(v) ? ld_oper1 : ld_oper1_addr, type_pointer);
     k = type_pointer;
     primary(p, load_function_return_value, k);
-  } else if (banked_result && loaded_common_address(v) && !is_literal(v)) {
+  } else if (banked_result && !is_literal(v) &&
+             (loaded_common_address(v) || (page_zero(v) && v.vw_dims_left > 0 && (acc || held_address(v))))) {
     // An address of common memory taken with "&", loaded as two bytes, returned as a banked
-    // pointer: widened with the common bank byte.
+    // pointer: widened with the common bank byte; so is an array of page zero (internal data)
+    // stepped by an integer or held as two bytes, outside the bank window too.
     widen_in_oper1(p, e);
     k = type_pointer;
     primary(p, load_function_return_value, k);

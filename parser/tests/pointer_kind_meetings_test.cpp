@@ -305,6 +305,31 @@ TEST(PointerKindMeetings, FunctionPointerTablesSteppedWidenForBankedPointersToTh
   }
 }
 
+// A function whose result is a typedef of a banked pointer to function pointers is no banked
+// function: it returns the three bytes, a table of them outside the banks by its address with
+// the common bank byte, stepped or an element's address widened in __oper1, and the call reads
+// three.
+TEST(PointerKindMeetings, FunctionPointerTablesReturnedThroughATypeNameWiden) {
+  const std::string source =
+      "typedef banked int (**brow)(void);\nint (*fns[3])(void);\nbrow pick(int i)\n{\n  if (i == 0) return fns;\n"
+      "  if (i == 1) return fns + i;\n  return &fns[i];\n}\nmain()\n{\n  brow bq;\n  bq = pick(1);\n}\n";
+  for (const char* model : {"-ms", "-i"}) {
+    SCOPED_TRACE(model);
+    const Listed l = listed_run(source, {model});
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_EQ(l.listing.find("banked_funct_call"), std::string::npos) << l.listing;
+    EXPECT_TRUE(has_lines_in_order(
+        l.listing, {"operand \"_fns\"", "ld_oper1_addr mod=0x0a", "oper_add mod=0x02", "ld_oper1_immed mod=0x0a",
+                    "ld_oper1 mod=0x07", "load_function_return_value mod=0x07", "ld_oper1_immed mod=0x0a",
+                    "ld_oper1 mod=0x07", "load_function_return_value mod=0x07"}))
+        << l.listing;
+    EXPECT_NE(l.listing.find("function_return mod=0x"), std::string::npos) << l.listing;
+    EXPECT_TRUE(l.listing.find("function_return mod=0x0a\n") != std::string::npos ||
+                l.listing.find("function_return mod=0xfa\n") != std::string::npos)
+        << l.listing;
+  }
+}
+
 // An array's name given to a banked pointer: loaded by its address with the common bank byte,
 // or, held as two bytes (an array parameter), widened under them; a banked pointer less a plain
 // array takes the array's address with the bank byte.
