@@ -687,8 +687,10 @@ int comma_operator(Parser& p) {
   if (banked_external) second(p, funct_arg_reserved_c9);
 
   // An address of common memory taken with "&", loaded as two bytes, goes to a three-byte
-  // parameter widened in __oper1 with the common bank byte.
-  if (!function_arg && !is_literal(v) && loaded_common_address(v) &&
+  // parameter widened in __oper1 with the common bank byte; so does an array of page zero
+  // (internal data) stepped by an integer or held as two bytes, outside the bank window too.
+  const bool held_page_zero_array = page_zero(v) && v.vw_dims_left > 0 && (in_oper1(v) || held_address(v));
+  if (!function_arg && !is_literal(v) && (loaded_common_address(v) || held_page_zero_array) &&
       argument_outcome(p, v, parameter) == conversion_outcome::widened) {
     widen_in_oper1(p, e);
     e.opnd_state |= opnd::in_oper1;
@@ -1001,9 +1003,11 @@ int return_operator(Parser& p) {
     if (!acc) primary(p, is_function_pointer(v) ? ld_oper1 : ld_oper1_addr, type_pointer);
     k = type_pointer;
     primary(p, load_function_return_value, k);
-  } else if (banked_result && loaded_common_address(v) && !is_literal(v)) {
+  } else if (banked_result && !is_literal(v) &&
+             (loaded_common_address(v) || (page_zero(v) && v.vw_dims_left > 0 && (acc || held_address(v))))) {
     // An address of common memory taken with "&", loaded as two bytes, returned as a banked
-    // pointer: widened with the common bank byte.
+    // pointer: widened with the common bank byte; so is an array of page zero (internal data)
+    // stepped by an integer or held as two bytes, outside the bank window too.
     widen_in_oper1(p, e);
     k = type_pointer;
     primary(p, load_function_return_value, k);

@@ -420,13 +420,19 @@ int handle_colon(Parser& p) {
   re.s.sy_kind = got ? kind::temporary : 0;
   re.s.sy_struct_flags = 0;
   re.opnd_state = got ? 0 : opnd::in_oper1;
-  // A choice between two two-byte addresses of common memory is one.
+  // A choice between two two-byte addresses of common memory is one; so is one where an arm
+  // lies in page zero (internal data), outside the bank window as common memory is.
   {
     const auto question = static_cast<std::size_t>(x.node(x.current_node).left);
     const pointer_value false_kind = value_kind(p, f);
+    const auto outside_banks = [](address_place a) {
+      return a == address_place::common || a == address_place::page_zero;
+    };
+    const address_place true_place = x.question_true_place[question];
     re.opnd_common_address = !banked_choice && !banked_null && !holds_bank(x.question_true_kind[question]) &&
-                             x.question_true_place[question] == address_place::common &&
-                             !holds_bank(false_kind.kind) && false_kind.place == address_place::common;
+                             outside_banks(true_place) && !holds_bank(false_kind.kind) &&
+                             outside_banks(false_kind.place) &&
+                             (true_place == address_place::common || false_kind.place == address_place::common);
   }
   const operand_view* structure = is_struct_typed(r) ? &r : is_struct_typed(f) ? &f : nullptr;
   if (structure != nullptr) {

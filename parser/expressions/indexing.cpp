@@ -674,7 +674,10 @@ int index_handler(Parser& p, elements el) {
       named_array && scalar && j.kind == kind_of::internal && (L->vw_kind & kind::temporary) == 0;
   const bool address_result_of_element = res == result::address_of || res == result::sub_array ||
                                          (el == elements::structs && res == result::value);
-  out.opnd_common_address = address_result_of_element && !common_bank_address && !j.function_pointer &&
+  // (An element's address of a table of function pointers is a data address too: a row of
+  // them, not a code address.)
+  out.opnd_common_address = address_result_of_element && !common_bank_address &&
+                            (!j.function_pointer || res == result::address_of) &&
                             (common_array_member || common_array || page_zero_array);
   if (common_bank_address) {
     out.s.sy_value_type = kind_values(kind_of::banked).pointer_class;

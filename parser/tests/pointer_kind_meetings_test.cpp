@@ -295,6 +295,16 @@ TEST(PointerKindMeetings, FunctionPointerTablesSteppedWidenForBankedPointersToTh
       {"in a local initializer", "int (*fns[3])(void);\nmain()\n{\n  banked int (**lq)(void) = fns + 1;\n}\n"},
       {"in a \"?:\" arm",
        "int (*fns[3])(void);\nbanked int (**bq)(void);\nmain()\n{\n  int i = 1;\n  bq = i ? fns + i : fns;\n}\n"},
+      // An element's address is a known address of the table as the table stepped is.
+      {"an element's address assigned, a constant and a variable index",
+       "int (*fns[3])(void);\nbanked int (**bq)(void);\nmain()\n{\n  int i = 2;\n  bq = &fns[2];\n  bq = &fns[i];\n}\n"},
+      {"an element's address passed",
+       "int (*fns[3])(void);\nint take(banked int (**f)(void));\nmain()\n{\n  take(&fns[2]);\n}\n"},
+      {"stepped and passed", "int (*fns[3])(void);\nint take(banked int (**f)(void));\nmain()\n{\n  take(fns + 2);\n}\n"},
+      {"an element's address in a local initializer",
+       "int (*fns[3])(void);\nmain()\n{\n  int i = 1;\n  banked int (**lq)(void) = &fns[i];\n}\n"},
+      {"an element's address in a \"?:\" arm",
+       "int (*fns[3])(void);\nbanked int (**bq)(void);\nmain()\n{\n  int i = 1;\n  bq = i ? &fns[i] : fns;\n}\n"},
   };
   for (const std::vector<std::string>& model : {std::vector<std::string>{"-ms"}, {"-i"}}) {
     for (const auto& c : cases) {
@@ -303,6 +313,31 @@ TEST(PointerKindMeetings, FunctionPointerTablesSteppedWidenForBankedPointersToTh
       EXPECT_EQ(l.exit_code, 0) << l.out;
       EXPECT_TRUE(has_lines_in_order(l.listing, {"ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07"})) << l.listing;
     }
+  }
+}
+
+// A function whose result is a typedef of a banked pointer to function pointers is no banked
+// function: it returns the three bytes, a table of them outside the banks by its address with
+// the common bank byte, stepped or an element's address widened in __oper1, and the call reads
+// three.
+TEST(PointerKindMeetings, FunctionPointerTablesReturnedThroughATypeNameWiden) {
+  const std::string source =
+      "typedef banked int (**brow)(void);\nint (*fns[3])(void);\nbrow pick(int i)\n{\n  if (i == 0) return fns;\n"
+      "  if (i == 1) return fns + i;\n  return &fns[i];\n}\nmain()\n{\n  brow bq;\n  bq = pick(1);\n}\n";
+  for (const char* model : {"-ms", "-i"}) {
+    SCOPED_TRACE(model);
+    const Listed l = listed_run(source, {model});
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_EQ(l.listing.find("banked_funct_call"), std::string::npos) << l.listing;
+    EXPECT_TRUE(has_lines_in_order(
+        l.listing, {"operand \"_fns\"", "ld_oper1_addr mod=0x0a", "oper_add mod=0x02", "ld_oper1_immed mod=0x0a",
+                    "ld_oper1 mod=0x07", "load_function_return_value mod=0x07", "ld_oper1_immed mod=0x0a",
+                    "ld_oper1 mod=0x07", "load_function_return_value mod=0x07"}))
+        << l.listing;
+    EXPECT_NE(l.listing.find("function_return mod=0x"), std::string::npos) << l.listing;
+    EXPECT_TRUE(l.listing.find("function_return mod=0x0a\n") != std::string::npos ||
+                l.listing.find("function_return mod=0xfa\n") != std::string::npos)
+        << l.listing;
   }
 }
 
@@ -829,6 +864,10 @@ TEST(PointerKindMeetings, PageZeroArraysAreWidenedForBankedPointers) {
        "char *words[4];\nchar first_of(banked char **pp);\nmain()\n{\n  first_of(words + 3);\n}\n",
        {"oper_add mod=0x02", "function_argument mod=0xfa"}},
       {"stepped and compared", "bbytes bq;\nmain()\n{\n  if (bq != image + 2) bq = 0;\n}\n", {}},
+      // The sum, left as two bytes, is widened for the parameter, not passed with what was left
+      // in the high byte.
+      {"stepped by a constant and passed, widened", "main()\n{\n  fill(image + 2, 6);\n}\n",
+       {"oper_add mod=0x02", "ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07", "function_argument mod=0xfa"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
