@@ -959,6 +959,53 @@ void give_row_type(symbol_entry& e, const symbol_entry& type) {
   e.sy_indirection = static_cast<std::int8_t>(e.sy_indirection + rows - 1);
 }
 
+namespace {
+
+// "(**name)[n]": a pointer to pointers to arrays ("row *tab" for "typedef char (*row)[4];"),
+// with a kind word after the first star for the pointers it points to ("(* banked *tab)[4]", as
+// "brow *tab" is written for "typedef banked char (*brow)[4];"). Its two stars are taken as
+// levels of the declaration; the name, the ')' and the rows follow.
+bool take_array_pointer_pointer(Parser& p) {
+  const char* c = p.cursor();
+  if (*c != '(') return false;
+  const char* first_star = after_blanks(c + 1);
+  if (*first_star != '*') return false;
+  const char* second_star = after_blanks(first_star + 1);
+  for (std::string_view word : {"banked", "near"}) {
+    if (text_starts_with(second_star, word) && ctc::sep_chk(second_star[word.size()]) == 1) {
+      second_star = after_blanks(second_star + word.size());
+    }
+  }
+  // (names_array_pointer reads "*name)[" from the star before it.)
+  if (*second_star != '*' || !names_array_pointer(second_star - 1)) return false;
+  DeclState& d = p.decl;
+  enter_array_pointer(p);
+  take_inner_kind_word(p, d.inner_banked_word, d.inner_near_word);
+  ++p.cursor();
+  p.skip_blanks();
+  d.pointer_levels += 2;
+  d.pointer_decl_flag = true;
+  return true;
+}
+
+// Its levels: the rows lie between the pointers its elements are (the stars before the group)
+// and the pointers to them, of the model's plain kind or the kind the word after the first star
+// names; its own level is above those.
+void give_row_pointer_levels(Parser& p, symbol_entry& e, int rows) {
+  const DeclState& d = p.decl;
+  const int below = d.pointer_levels - 2;
+  if (rows == 0 || below < 0 || below >= static_cast<int>(max_kind_levels)) return;
+  const Options& o = p.opt;
+  const kind_model model{o.large_data_flag, o.large_code_flag, o.banked_default_flag, o.internal_default};
+  const pointer_kind_id inner = d.inner_banked_word ? pointer_kind_id::banked_data
+                                : d.inner_near_word ? pointer_kind_id::page_zero_data
+                                                    : plain_pointer_kind(model);
+  e.sy_level_kinds.by_level[static_cast<std::size_t>(below)] = 0;
+  e.sy_level_kinds.set(below + rows + 1, inner);
+}
+
+}  // namespace
+
 void blank_rows_text(Parser& p, const char* name) {
   const char* k = name;
   while (*k != '\0' && ctc::sep_chk(*k) == 0) ++k;
@@ -1015,7 +1062,9 @@ int parse_declarators(Parser& p) {
     // "(*name)[n]": a pointer to arrays of n, read as a pointer here and given its rows after
     // its storage is defined.
     const bool array_pointer_table = group == group_shape::none && take_array_pointer_table(p);
-    const bool array_pointer = array_pointer_table || (group == group_shape::none && take_array_pointer(p));
+    const bool array_pointer_pointer = group == group_shape::none && !array_pointer_table && take_array_pointer_pointer(p);
+    const bool array_pointer =
+        array_pointer_table || array_pointer_pointer || (group == group_shape::none && take_array_pointer(p));
     bool function_pointer_pointer = false;
     if (!array_pointer && *c == '(') {
       d.pointer_decl_flag = false;
@@ -1177,6 +1226,7 @@ int parse_declarators(Parser& p) {
       }
       if (t.param_decl_flag && dims != 0) place_array_parameter(p, *e);
       give_level_kinds(p, *e, array_pointer ? rows.count : 0);
+      if (array_pointer_pointer) give_row_pointer_levels(p, *e, rows.count);
       if (d.redeclared != nullptr) {
         const symbol_entry& before = d.redeclared_before;
         if (!repeats_type(p, before, *e, dims)) {
@@ -1298,7 +1348,7 @@ int parse_declarators(Parser& p) {
           // pointers.
           symbol_entry described = *e;
           if (array_pointer_table) described.sy_indirection = static_cast<std::int8_t>(described.sy_indirection - rows.count);
-          else give_rows(described, rows);
+          else if (!array_pointer_pointer) give_rows(described, rows);
           emit_symbol_info(p, described, tag);
         } else {
           emit_symbol_info(p, *e, tag);
@@ -1310,7 +1360,12 @@ int parse_declarators(Parser& p) {
         // The file may still define it (extern int n; int n = 9;), also after a block's extern:
         // the end of the file declares it external only when it was not.
       }
-      if (array_pointer && !array_pointer_table) give_rows(*e, rows);
+      if (array_pointer && !array_pointer_table && !array_pointer_pointer) give_rows(*e, rows);
+      if (array_pointer_pointer) {
+        // Shaped as an array parameter of pointers to arrays ("char (*tab[])[4]").
+        give_function_pointer_pointer_shape(*e);
+        give_shaped_elements(*e, rows);
+      }
       if (function_pointer_pointer) {
         // (A table of them has kept its dimensions.)
         if (dims == 0) give_function_pointer_pointer_shape(*e);

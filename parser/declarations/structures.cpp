@@ -425,8 +425,10 @@ void structure_keyword(Parser& p, bool is_union) {
     // The name a typedef gave a structure without a tag: its debug lines name it as before.
     if (tag != nullptr && tag->sy_typedef_tag) name = std::string(1, prefix_c_name);
   }
-  // const and volatile after the tag mean what they mean before "struct" ("struct s const *p").
+  // const, volatile and the kind words after the tag mean what they mean before "struct"
+  // ("struct s const *p", "struct s banked *next").
   for (;;) {
+    if (take_marking_words(p)) continue;
     const char* c = p.cursor();
     const bool is_const = text_starts_with(c, "const") && ctc::sep_chk(c[5]) == 1;
     const bool is_volatile = text_starts_with(c, "volatile") && ctc::sep_chk(c[8]) == 1;

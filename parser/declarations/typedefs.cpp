@@ -84,6 +84,22 @@ std::string in_form(const std::string& form, const std::string& d) {
   return form.substr(0, at) + (wrap ? "(" + d + ")" : d) + form.substr(at + 1);
 }
 
+// A type name of a banked pointer to arrays with one level written above it ("brow *t", a
+// declarator "*t"): its banked word names the pointers the one declared points to, and is
+// written after the form's star ("(* banked *t)[4]"); the pointer declared is the model's plain
+// one. True when the declarator is that.
+bool rows_level_above(const std::string& declarator) {
+  if (declarator.empty() || declarator.front() != '*') return false;
+  const std::size_t name = declarator.find_first_not_of(" \t\n", 1);
+  return name != std::string::npos && identifier_length(declarator.c_str() + name) == declarator.size() - name;
+}
+
+std::string rows_form_banked_inside(const std::string& form, const std::string& declarator) {
+  const std::size_t at = form.find('@');
+  if (at == std::string::npos) return declarator;
+  return form.substr(0, at) + " banked " + declarator + form.substr(at + 1);
+}
+
 // The qualifier and kind words of the declaration being read.
 std::string qualifier_words(const DeclState& d) {
   std::string w;
@@ -155,6 +171,8 @@ bool apply_pending_form(Parser& p) {
     d.banked_result_below = returns_through_pointer(declarator);
     d.banked_decl_flag = !(d.banked_level_below || d.banked_result_below) || d.banked_word_before_type_name;
   }
+  const bool banked_rows_below = d.banked_rows_typedef && rows_level_above(declarator);
+  if (d.banked_rows_typedef) d.banked_decl_flag = !banked_rows_below || d.banked_word_before_type_name;
   // A type name whose own inner level is banked keeps it, whatever levels are written above.
   if (d.banked_inner_typedef) d.banked_level_below = true;
   // So for a type name of a near pointer ("nstr *e, g;"): its near word names the pointers "e"
@@ -170,7 +188,8 @@ bool apply_pending_form(Parser& p) {
   const std::string_view around(c, static_cast<std::size_t>(end - c));
   const std::size_t first = around.find_first_not_of(" \t\n");
   const std::string lead(first == std::string_view::npos ? around : around.substr(0, first));
-  const std::string form = in_form(d.typedef_declarator, declarator);
+  const std::string form =
+      banked_rows_below ? rows_form_banked_inside(d.typedef_declarator, declarator) : in_form(d.typedef_declarator, declarator);
   const auto line_ends = [](std::string_view t) { return static_cast<std::size_t>(std::count(t.begin(), t.end(), '\n')); };
   const std::string trail(line_ends(around) - line_ends(lead) - line_ends(declarator), '\n');
   const std::string text = lead + form + " " + trail;
@@ -203,6 +222,10 @@ std::string type_name_text(const DeclState::typedef_form& form, const std::strin
   if (form.banked_pointer && level_above && word != std::string::npos) {
     written.insert(1, " banked ");
     return form.words.substr(0, word) + form.words.substr(std::min(word + 7, form.words.size())) + " " + written;
+  }
+  if (parameter && form.banked_rows && rows_level_above(declarator) && word != std::string::npos) {
+    return form.words.substr(0, word) + form.words.substr(std::min(word + 7, form.words.size())) + " " +
+           rows_form_banked_inside(form.declarator, declarator);
   }
   const std::size_t near_word = (" " + form.words + " ").find(" near ");
   std::string shape = form.declarator;

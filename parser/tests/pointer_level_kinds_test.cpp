@@ -105,6 +105,10 @@ TEST(PointerLevelKinds, KindWordNamesTheOutermostLevel) {
       {"near struct node **np;", "_np", md, {banked_data, page_zero_data, none}},
       {"struct node ***ppp;", "_ppp", mi, {page_zero_data, page_zero_data, page_zero_data}},
       {"struct node *refs[2];", "_refs", mb, {banked_data, none, none}},
+      // A kind word after the tag names the pointer as one before "struct" does.
+      {"struct node banked **bpp;", "_bpp", ms, {data, banked_data, none}},
+      {"struct node far *fp;", "_fp", mi, {banked_data, none, none}},
+      {"struct node near **np;", "_np", md, {banked_data, page_zero_data, none}},
       // A pointer to arrays: its rows are levels of no kind between its elements and itself.
       {"int (*pa)[4];", "_pa", ms, {none, data, none}},
       {"int (*pa)[4];", "_pa", md, {none, banked_data, none}},
@@ -133,6 +137,16 @@ TEST(PointerLevelKinds, KindWordNamesTheOutermostLevel) {
       {"int (*tab[2])[4];", "_tab", md, {none, banked_data, none}},
       {"int (*tab[2])[4];", "_tab", mi, {none, page_zero_data, none}},
       {"banked int (*btab[2])[4];", "_btab", ms, {none, banked_data, none}},
+      // A pointer to pointers to arrays: its rows, the pointers to them, then its own level.
+      {"int (**pp)[4];", "_pp", ms, {none, data, data}},
+      {"int (**pp)[4];", "_pp", md, {none, banked_data, banked_data}},
+      {"int (**pp)[4];", "_pp", mb, {none, banked_data, banked_data}},
+      {"int (**pp)[4];", "_pp", mi, {none, page_zero_data, page_zero_data}},
+      {"banked int (**bpp)[4];", "_bpp", ms, {none, data, banked_data}},
+      {"char *(**pp)[4];", "_pp", mc, {data, none, data}},
+      // A kind word after its first star names the pointers to arrays (a type name of a banked
+      // pointer to arrays with a star above it is written so).
+      {"int (* banked *pp)[4];", "_pp", ms, {none, banked_data, data}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.m.option) + ": " + std::string(c.text));

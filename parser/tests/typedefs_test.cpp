@@ -54,6 +54,20 @@ TEST(Typedefs, ATypeNameDeclaresWhatItsTypeWrittenOutDeclares) {
        "struct pt { int x, y; };\nbanked struct pt pts[2];\n"
        "banked struct pt *q;\nint get(banked struct pt *p, const struct pt *c) { return p->y + c->x; }\n"
        "main()\n{\n  banked struct pt *l;\n  l = q = pts;\n  return get(l, 0);\n}\n"},
+      {"a pointer to a type name of a pointer to arrays, as a parameter and a local",
+       "typedef unsigned char (*row)[4];\nunsigned char map[3][4];\nrow rows[2];\n"
+       "int first(row *tab, int i) { return tab[i][0][1]; }\nmain()\n{\n  row *walk;\n  walk = rows;\n"
+       "  return first(walk + 1, 0) + (*walk)[0][3];\n}\n",
+       "\nunsigned char map[3][4];\nunsigned char (*rows[2])[4];\n"
+       "int first(unsigned char (**tab)[4], int i) { return tab[i][0][1]; }\nmain()\n{\n"
+       "  unsigned char (**walk)[4];\n  walk = rows;\n  return first(walk + 1, 0) + (*walk)[0][3];\n}\n"},
+      {"a pointer to a type name of a banked pointer to arrays names the pointers it points to",
+       "typedef banked unsigned char (*brow)[4];\nbanked unsigned char map[3][4];\nbrow rows[2];\n"
+       "int first(banked brow *tab, int i) { return tab[i][0][1]; }\nmain()\n{\n  banked brow *walk;\n"
+       "  walk = rows;\n  return first(walk + 1, 0);\n}\n",
+       "\nbanked unsigned char map[3][4];\nbanked unsigned char (*rows[2])[4];\n"
+       "int first(banked unsigned char (* banked *tab)[4], int i) { return tab[i][0][1]; }\nmain()\n{\n"
+       "  banked unsigned char (* banked *walk)[4];\n  walk = rows;\n  return first(walk + 1, 0);\n}\n"},
       {"a type name of a block, hidden by an object of its name in an inner one",
        "typedef int T;\nmain()\n{\n  typedef long T;\n  T big = 1;\n  {\n    char T = 2;\n    return T + big;\n  }\n}\n",
        "main()\n{\n  long big = 1;\n  {\n    char T = 2;\n    return T + big;\n  }\n}\n"},
