@@ -172,6 +172,9 @@ struct DeclState {
   // *e"), by level (see take_inner_kind_word). They belong to the one declarator ("q" of "char *
   // banked *p, *q;" points to plain pointers).
   level_kinds inner_level_kinds;
+  // The kind word after the first star of a pointer to pointers to arrays ("(* banked *t)[4]"),
+  // kept at level 1: it names the pointers to rows.
+  level_kinds row_pointer_word;
   // The declaration's type is a typedef of a near data pointer, and this declarator puts a
   // pointer level above it ("nstr *e"): the near word names the pointers it points to (level
   // 1), the pointer declared has the model's plain kind.

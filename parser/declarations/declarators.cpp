@@ -980,7 +980,7 @@ bool take_array_pointer_pointer(Parser& p) {
   if (*second_star != '*' || !names_array_pointer(second_star - 1)) return false;
   DeclState& d = p.decl;
   enter_array_pointer(p);
-  take_inner_kind_word(p, d.inner_banked_word, d.inner_near_word);
+  take_inner_kind_word(p, d.row_pointer_word, 1);
   ++p.cursor();
   p.skip_blanks();
   d.pointer_levels += 2;
@@ -997,9 +997,8 @@ void give_row_pointer_levels(Parser& p, symbol_entry& e, int rows) {
   if (rows == 0 || below < 0 || below >= static_cast<int>(max_kind_levels)) return;
   const Options& o = p.opt;
   const kind_model model{o.large_data_flag, o.large_code_flag, o.banked_default_flag, o.internal_default};
-  const pointer_kind_id inner = d.inner_banked_word ? pointer_kind_id::banked_data
-                                : d.inner_near_word ? pointer_kind_id::page_zero_data
-                                                    : plain_pointer_kind(model);
+  const known_kind word = d.row_pointer_word.at(1);
+  const pointer_kind_id inner = word ? *word : plain_pointer_kind(model);
   e.sy_level_kinds.by_level[static_cast<std::size_t>(below)] = 0;
   e.sy_level_kinds.set(below + rows + 1, inner);
 }
@@ -1036,7 +1035,7 @@ int parse_declarators(Parser& p) {
     d.register_request_flag = false;
     clear_name_area(t);
     d.pointer_levels = 0;
-    d.inner_level_kinds = level_kinds{};
+    d.inner_level_kinds = d.row_pointer_word = level_kinds{};
     d.pointer_decl_flag = d.function_pointer_flag = false;
     d.array_element_count = 0;
     d.redeclared = nullptr;
