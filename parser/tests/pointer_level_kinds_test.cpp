@@ -259,53 +259,54 @@ TEST(PointerLevelKinds, KindWordsOfPointersToPointersAreReadByTheirLevels) {
   }
 }
 
+// How a call's value is read under one set of options: the call's record and the one that
+// reads its value.
+struct returned_whole {
+  std::vector<std::string> options;
+  std::string call, value;
+};
+
+// Each set of options compiles `program` without a message, and its listing holds `before`,
+// then the call and the read of its value, then the value stored whole.
+void expect_returned_whole(const std::string& program, const std::vector<returned_whole>& cases,
+                           const std::vector<std::string>& before) {
+  for (const returned_whole& c : cases) {
+    SCOPED_TRACE(c.options.front() + (c.options.size() > 1 ? " " + c.options.back() : ""));
+    const Listed l = listed_run(program, c.options);
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    std::vector<std::string> lines = before;
+    lines.insert(lines.end(), {c.call, c.value, "st_oper1 mod=0x0a"});
+    EXPECT_TRUE(has_lines_in_order(l.listing, lines)) << l.listing;
+  }
+}
+
 // A typedef of a banked pointer to arrays as a function's result names the pointer's kind, as
 // one of a banked pointer does: the value returned (a parameter of the type) goes as the three
 // bytes it is and the call's value is read as three, under every model; the word does not make
 // the function banked where code is not.
 TEST(PointerLevelKinds, ATypedefOfABankedPointerToArraysIsReturnedWhole) {
-  const std::string program =
-      "typedef banked unsigned char (*grid)[4];\nbanked unsigned char cells[2][4];\n"
-      "grid pick(grid g) { return g; }\nmain()\n{\n  grid h;\n  h = pick(cells);\n}\n";
-  const struct {
-    std::vector<std::string> options;
-    std::string call, value;  // the call's record and the one that reads its value
-  } cases[] = {
-      {{"-ms"}, "function_call", "function_return mod=0x0a"},
-      {{"-mc"}, "banked_funct_call", "function_return mod=0x0a"},
-      {{"-i"}, "function_call mod=0xf0", "function_return mod=0xfa"},
-      {{"-md", "-i"}, "function_call mod=0xf0", "function_return mod=0xfa"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.options.front() + (c.options.size() > 1 ? " " + c.options.back() : ""));
-    const Listed l = listed_run(program, c.options);
-    EXPECT_EQ(l.exit_code, 0) << l.out;
-    EXPECT_TRUE(has_lines_in_order(l.listing, {"ld_oper1 mod=0x0a", "function_exit mod=0x02 \"?LSC0\" \"?TSC0\"",
-                                               c.call, c.value, "st_oper1 mod=0x0a"}))
-        << l.listing;
-  }
+  expect_returned_whole("typedef banked unsigned char (*grid)[4];\nbanked unsigned char cells[2][4];\n"
+                        "grid pick(grid g) { return g; }\nmain()\n{\n  grid h;\n  h = pick(cells);\n}\n",
+                        {
+                            {{"-ms"}, "function_call", "function_return mod=0x0a"},
+                            {{"-mc"}, "banked_funct_call", "function_return mod=0x0a"},
+                            {{"-i"}, "function_call mod=0xf0", "function_return mod=0xfa"},
+                            {{"-md", "-i"}, "function_call mod=0xf0", "function_return mod=0xfa"},
+                        },
+                        {"ld_oper1 mod=0x0a", "function_exit mod=0x02 \"?LSC0\" \"?TSC0\""});
 }
 
 // So does a typedef of a banked pointer to function pointers: the function returning it is not
 // banked where code is not, and the call's value is read as the three bytes returned.
 TEST(PointerLevelKinds, ATypedefOfABankedPointerToFunctionPointersIsReturnedWhole) {
-  const std::string program =
-      "typedef banked int (**bfpp)(int);\nint (*ftab[2])(int);\n"
-      "bfpp pick(bfpp g) { return g; }\nmain()\n{\n  bfpp h;\n  h = pick(ftab);\n}\n";
-  const struct {
-    std::vector<std::string> options;
-    std::string call, value;  // the call's record and the one that reads its value
-  } cases[] = {
-      {{"-ms"}, "function_call", "function_return mod=0x0a"},
-      {{"-mc"}, "banked_funct_call", "function_return mod=0x0a"},
-      {{"-i"}, "function_call mod=0xf0", "function_return mod=0xfa"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.options.front());
-    const Listed l = listed_run(program, c.options);
-    EXPECT_EQ(l.exit_code, 0) << l.out;
-    EXPECT_TRUE(has_lines_in_order(l.listing, {c.call, c.value, "st_oper1 mod=0x0a"})) << l.listing;
-  }
+  expect_returned_whole("typedef banked int (**bfpp)(int);\nint (*ftab[2])(int);\n"
+                        "bfpp pick(bfpp g) { return g; }\nmain()\n{\n  bfpp h;\n  h = pick(ftab);\n}\n",
+                        {
+                            {{"-ms"}, "function_call", "function_return mod=0x0a"},
+                            {{"-mc"}, "banked_funct_call", "function_return mod=0x0a"},
+                            {{"-i"}, "function_call mod=0xf0", "function_return mod=0xfa"},
+                        },
+                        {});
 }
 
 // A function returning a pointer to function pointers compares the levels below its result as
