@@ -986,8 +986,8 @@ int return_operator(Parser& p) {
     const levels_below to_below = pointed_levels(p, *rf);
     // (An array name of a two-byte kind is widened as an assignment widens it, unless the
     // pointers it holds differ in size from the result's.)
-    const bool array_name_widened =
-        v.vw_dims_left != 0 && !holds_bank(from.kind) && !levels_differ_in_size(from_below, to_below);
+    const bool array_name_widened = v.vw_dims_left != 0 && !holds_bank(from.kind) && !stepped_pointer_kind(v) &&
+                                    !levels_differ_in_size(from_below, to_below);
     if (!array_name_widened && convert_pointer(from.kind, from.place, to, pointer_use::return_value, from_below,
                                                to_below) == conversion_outcome::refused) {
       report(p.diag, msg::banked_data_mismatch);

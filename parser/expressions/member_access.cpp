@@ -435,7 +435,11 @@ int member_handler(Parser& p, bool arrow) {
     result.s.sy_name.fill('\0');
     result.s.sy_kind = u8((result.s.sy_kind & ~(kind::register_variable | kind::temporary)) | (got ? kind::temporary : 0));
     result.s.sy_value_type = kind_values(rkind).pointer_class;
-    if (in_structure_bank) result.s.sy_place_flags = u8(result.s.sy_place_flags | place_flag::banked);
+    // (It lies in the bank, not in page zero where internal data would: under -i the member's
+    // own marks say internal.)
+    if (in_structure_bank) {
+      result.s.sy_place_flags = u8((result.s.sy_place_flags | place_flag::banked) & ~place_flag::internal);
+    }
     if (banked_elements_in_common) {
       result.s.sy_place_flags = u8((result.s.sy_place_flags & ~(place_flag::banked | place_flag::internal)) | place_of_kind(skind));
     }

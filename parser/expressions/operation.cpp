@@ -395,6 +395,8 @@ bool result_operand(Parser& p, OperationState& o) {
   } else if (rp && !lp) {
     e.s.sy_value_type = r.vw_value_type;
     e.s.sy_base_type = r.vw_base_type;
+    // (The pointer's levels, not those of the integer operand's entry.)
+    e.s.sy_level_kinds = r.vw_entry->s.sy_level_kinds;
     e.s.sy_indirection = static_cast<std::uint8_t>(r.vw_indirection);
     e.s.sy_dim_count = r.vw_dim_count;
     e.opnd_dims_left = r.vw_dims_left;

@@ -5,6 +5,7 @@
 
 #include "parser/expressions/control_operands.h"
 #include "parser/expressions/operation.h"
+#include "parser/frame/parser.h"
 
 namespace vccpa {
 
@@ -22,6 +23,18 @@ known_kind pointee_kind(const operand_view& v) {
   return level_kind(v, level);
 }
 
+known_kind stepped_pointer_kind(const operand_view& v) {
+  // A pointer to arrays or to function pointers stepped by an integer ("fpp + 1", "pa - 1") or
+  // by "++" and "--" ("fpp++"): the pointer's value moved, of its own level's kind. (An array
+  // stepped has no kind at that level: it is an address.)
+  if (v.vw_entry == nullptr || v.vw_dims_left <= 0 || v.vw_dims_left != v.vw_dim_count || v.vw_indirection < 1) {
+    return known_kind{};
+  }
+  const bool moved = (v.vw_entry->opnd_moved_dims == v.vw_dims_left && (is_temporary(v) || in_oper1(v))) ||
+                     (is_temporary(v) && (v.vw_kind & kind::pointer) != 0);
+  return moved ? level_kind(v, v.vw_indirection) : known_kind{};
+}
+
 known_kind value_level_kind(const operand_view& v) {
   // A pointer to arrays (or to function pointers) read whole: its open first dimension is its
   // own pointer level, the value held in the object.
@@ -29,6 +42,7 @@ known_kind value_level_kind(const operand_view& v) {
       v.vw_indirection >= 1) {
     return level_kind(v, v.vw_indirection);
   }
+  if (const known_kind k = stepped_pointer_kind(v)) return k;
   if (is_address(v) || v.vw_dims_left > 0 || v.vw_indirection < 1 || (v.vw_kind & kind::function) != 0) {
     return known_kind{};
   }
@@ -66,7 +80,14 @@ pointer_value value_kind(const Parser& p, const operand_view& v) {
     // (A pointer to arrays or to function pointers read whole has no class that tells it so:
     // its three bytes may name a bank.)
     const bool read_whole = holds_array_address(v) && v.vw_dims_left == v.vw_dim_count;
-    const bool plain_kept_whole = holds_bank(*k) && !three_byte_class && !read_whole;
+    // (Only where the model's plain pointers are banked, or for a pointer object of a user
+    // section that keeps its pointers whole: elsewhere a banked level was named by its word, and
+    // its value holds the bank of the object it points to.)
+    const Options& o = p.opt;
+    const kind_model model{o.large_data_flag, o.large_code_flag, o.banked_default_flag, o.internal_default};
+    const bool section_pointer = v.vw_entry != nullptr && v.vw_entry->s.sy_section_mask != 0;
+    const bool plain_kept_whole = holds_bank(*k) && (holds_bank(plain_pointer_kind(model)) || section_pointer) &&
+                                  !three_byte_class && !read_whole;
     return {*k, loaded_common_address(v) || plain_kept_whole ? address_place::common : address_place::unknown};
   }
   if (banked(v)) {

@@ -25,6 +25,10 @@ known_kind level_kind(const operand_view& v, int level);
 // "*" step by and read.
 known_kind pointee_kind(const operand_view& v);
 
+// The kind of a pointer to arrays or to function pointers stepped ("fpp + 1", "pa++"): still
+// that pointer's value, not an array's address.
+known_kind stepped_pointer_kind(const operand_view& v);
+
 // The kind of a pointer value's own level (a pointer read, stepped or computed, not an
 // address known where it is compiled), where its type gives it.
 known_kind value_level_kind(const operand_view& v);

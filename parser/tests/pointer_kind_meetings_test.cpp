@@ -46,6 +46,26 @@ TEST(PointerKindMeetings, BankedValuesAreNotNarrowed) {
        "Line #     2 : Banked/Non-Banked Data Mismatch"},
       {"an address in a table of pointers", "banked int bx;\nint *tab[2] = { 0, &bx };\n",
        "Line #     2 : Banked/Non-Banked Data Mismatch"},
+      // An array member of a banked structure lies in the structure's bank (under -i too).
+      {"an array member of a banked structure", "struct sb { int k; char c[4]; };\nbanked struct sb bs;\n"
+       "main()\n{\n  char *p;\n  p = bs.c;\n}\n", "Line #     6 : Banked/Non-Banked Data Mismatch"},
+      {"an element's address of an array member", "struct sb { int k; char c[4]; };\nbanked struct sb bs;\n"
+       "main()\n{\n  char *p;\n  p = &bs.c[1];\n}\n", "Line #     6 : Banked/Non-Banked Data Mismatch"},
+      {"an array member in a local initializer", "struct sb { int k; char c[4]; };\nbanked struct sb bs;\n"
+       "main()\n{\n  char *p = bs.c;\n}\n", "Line #     5 : Banked/Non-Banked Data Mismatch"},
+      {"an array member passed", "struct sb { int k; char c[4]; };\nbanked struct sb bs;\nvoid put(char *p);\n"
+       "main()\n{\n  put(bs.c);\n}\n", "Line #     6 : Function Argument #1 Banked Mismatch"},
+      // A banked pointer member's value holds the bank of what it points to, wherever the
+      // structure lies; so does a result whose typedef names a banked pointer.
+      {"a banked pointer member's value", "struct sp { int k; banked char *bp; };\nstruct sp ps;\n"
+       "main()\n{\n  char *p;\n  p = ps.bp;\n}\n", "Line #     6 : Banked/Non-Banked Data Mismatch"},
+      {"a banked pointer member of a banked structure", "struct sp { int k; banked char *bp; };\n"
+       "banked struct sp bs;\nmain()\n{\n  char *p;\n  p = bs.bp;\n}\n",
+       "Line #     6 : Banked/Non-Banked Data Mismatch"},
+      {"a banked pointer member passed", "struct sp { int k; banked char *bp; };\nstruct sp ps;\n"
+       "void put(char *p);\nmain()\n{\n  put(ps.bp);\n}\n", "Line #     6 : Function Argument #1 Banked Mismatch"},
+      {"a banked result", "typedef banked char *bcp;\nbcp give(void);\nmain()\n{\n  char *p;\n  p = give();\n}\n",
+       "Line #     6 : Banked/Non-Banked Data Mismatch"},
   };
   for (const std::vector<std::string>& model : {std::vector<std::string>{"-ms"}, {"-mc"}, {"-i"}, {"-md", "-i"}}) {
     for (const auto& c : cases) {
@@ -815,6 +835,18 @@ TEST(PointerKindMeetings, TwoBytePointersToFunctionPointersAreNotWidened) {
       {"passed", "int call(banked getter *gp)\n{\n  return gp != 0;\n}\nmain()\n{\n  call(fpp);\n}\n",
        "Line #    10 : Function Argument #1 Banked Mismatch"},
       {"an arm of a choice", "main()\n{\n  int c;\n  bfpp = c ? bfpp : fpp;\n}\n",
+       "Line #     7 : Banked/Non-Banked Data Mismatch"},
+      // Stepped, it is still that pointer's two-byte value, not a table's address.
+      {"stepped, assigned", "main()\n{\n  bfpp = fpp + 1;\n}\n", "Line #     6 : Banked/Non-Banked Data Mismatch"},
+      {"stepped down, assigned", "main()\n{\n  bfpp = fpp - 1;\n}\n", "Line #     6 : Banked/Non-Banked Data Mismatch"},
+      {"stepped after, assigned", "main()\n{\n  bfpp = fpp++;\n}\n", "Line #     6 : Banked/Non-Banked Data Mismatch"},
+      {"stepped before, assigned", "main()\n{\n  bfpp = ++fpp;\n}\n", "Line #     6 : Banked/Non-Banked Data Mismatch"},
+      {"an element's address", "main()\n{\n  bfpp = &fpp[1];\n}\n", "Line #     6 : Banked/Non-Banked Data Mismatch"},
+      {"stepped, in a local initializer", "main()\n{\n  banked getter *l = fpp + 1;\n}\n",
+       "Line #     6 : Banked/Non-Banked Data Mismatch"},
+      {"stepped, passed", "int call(banked getter *gp)\n{\n  return gp != 0;\n}\nmain()\n{\n  call(fpp + 1);\n}\n",
+       "Line #    10 : Function Argument #1 Banked Mismatch"},
+      {"stepped, an arm of a choice", "main()\n{\n  int c;\n  bfpp = c ? fpp + 1 : bfpp;\n}\n",
        "Line #     7 : Banked/Non-Banked Data Mismatch"},
   };
   expect_refused_where_sizes_differ(head, cases);

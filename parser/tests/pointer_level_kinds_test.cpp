@@ -666,6 +666,11 @@ TEST(PointerLevelKinds, PointersToArraysConvertByTheirOwnLevel) {
       {"  gw.brow = btab;\n  pa = (int (*)[4])gw.brow;\n", "-ms", false},
       {"  bpa = grid;\n  gw.brow = bpa + 1;\n", "-ms", false},
       {"  bpa = btab;\n  pa = bpa;\n", "-ms", true},
+      // Stepped, a two-byte pointer to arrays is still its two-byte value.
+      {"  pa = grid;\n  bpa = pa + 1;\n", "-ms", true},
+      {"  pa = grid;\n  bpa = 1 + pa;\n", "-i", true},
+      {"  pa = grid;\n  bpa = pa++;\n", "-mc", true},
+      {"  pa = grid;\n  bpa = pa + 1;\n", "-md", false},
       {"  fpp = ops;\n  fpp[1] = inc;\n", "-mc", false},
   };
   for (const auto& c : cases) {
