@@ -570,6 +570,10 @@ void check_argument(Parser& p, const operand_view& v, const symbol_entry& parame
     const symbol_entry& lists = forward != nullptr ? *forward : parameter;
     if (v.vw_member_list != lists.sy_member_list || v.vw_member_aux != lists.sy_member_aux) {
       report(p.diag, msg::argument_structure_mismatch, {number});
+    } else if (param_struct_pointer && v.vw_indirection > 0 && !is_literal(v) &&
+               argument_outcome(p, v, &parameter) == conversion_outcome::refused) {
+      // A structure pointer (or a table of them) meets its parameter's kinds as any pointer does.
+      report(p.diag, msg::argument_banked_mismatch, {number});
     }
   } else if (is_address(v) || (is_pointer(v) && !is_literal(v))) {
     // A row of an array of arrays goes to a parameter that points to such rows.

@@ -66,6 +66,15 @@ TEST(PointerKindMeetings, BankedValuesAreNotNarrowed) {
        "void put(char *p);\nmain()\n{\n  put(ps.bp);\n}\n", "Line #     6 : Function Argument #1 Banked Mismatch"},
       {"a banked result", "typedef banked char *bcp;\nbcp give(void);\nmain()\n{\n  char *p;\n  p = give();\n}\n",
        "Line #     6 : Banked/Non-Banked Data Mismatch"},
+      // A table of a banked structure pointer's type name lies in a bank, as one of a banked
+      // char pointer's does: passed to a plain pointer to such pointers it is refused (it went
+      // as its two low bytes).
+      {"a table of banked structure pointers passed", "struct item { int id; };\ntypedef banked struct item *iref;\n"
+       "iref picks[3];\nint second(iref *tab);\nmain()\n{\n  second(picks);\n}\n",
+       "Line #     7 : Function Argument #1 Banked Mismatch"},
+      {"a banked table of structures passed", "struct item { int id; };\nbanked struct item stock[3];\n"
+       "int first(struct item *p);\nmain()\n{\n  first(stock);\n}\n",
+       "Line #     6 : Function Argument #1 Banked Mismatch"},
   };
   for (const std::vector<std::string>& model : {std::vector<std::string>{"-ms"}, {"-mc"}, {"-i"}, {"-md", "-i"}}) {
     for (const auto& c : cases) {
