@@ -24,6 +24,15 @@ std::string messages(const std::vector<std::string>& lines) {
   return out + " : Errors : " + std::to_string(lines.size()) + "  Warnings : 0\n";
 }
 
+// Runs the source under -C, which must pass without a message, and checks its description
+// lines come in this order.
+void expect_described(const std::string& source, const std::vector<std::string>& lines) {
+  const Listed l = listed_run(source, {"-C"});
+  EXPECT_EQ(l.exit_code, 0);
+  EXPECT_EQ(l.out, no_messages);
+  EXPECT_TRUE(has_lines_in_order(l.listing, lines));
+}
+
 TEST(DeclarationForms, AnArrayParameterOfStructuresIsAPointer) {
   const Listed l = listed_run(
       "struct t { int a; long b; };\nstruct t arr[3];\nstruct t grid[2][3];\n"
@@ -54,18 +63,13 @@ TEST(DeclarationForms, AnArrayParameterOfStructuresIsAPointer) {
 // byte: 081h for rows of chars, 082h for rows of char pointers (a variable, a parameter and a
 // member alike), each with the row's dimensions (a parameter's line is that of the body's brace).
 TEST(DeclarationForms, APointerToRowsIsDescribedWithItsElementsLevels) {
-  const Listed c = listed_run(
-      "char *(*pp)[4];\nchar **(*p3)[2][3];\nstruct m { char (*rows)[4]; char *(*rp)[2]; } gm;\n"
-      "int f(char *q[][4])\n{\n  return q[0][1] != 0;\n}\n",
-      {"-C"});
-  EXPECT_EQ(c.exit_code, 0);
-  EXPECT_EQ(c.out, no_messages);
-  EXPECT_TRUE(has_lines_in_order(
-      c.listing, {"symbol_info \"\\t\\t.attrib\\t_pp,1,v,pc082h,s,g,f,d,f,d,04h,00h\\n\"",
-                  "symbol_info \"\\t\\t.attrib\\t_p3,2,v,pc083h,s,g,f,d,f,d,02h,03h,00h\\n\"",
-                  "symbol_info \"\\t\\t.strdef\\t_rows,3,v,pc081h,s,0,g,d,d,d,d,04h,00h\\n\"",
-                  "symbol_info \"\\t\\t.strdef\\t_rp,3,v,pc082h,s,2,g,d,d,d,d,02h,00h\\n\"",
-                  "local_info \"\\t\\t.local\\t_q,5,v,pc082h,s,f,d,f,d,0+?LSC0+?TSC0+0,04h,00h\\n\""}));
+  expect_described("char *(*pp)[4];\nchar **(*p3)[2][3];\nstruct m { char (*rows)[4]; char *(*rp)[2]; } gm;\n"
+                   "int f(char *q[][4])\n{\n  return q[0][1] != 0;\n}\n",
+                   {"symbol_info \"\\t\\t.attrib\\t_pp,1,v,pc082h,s,g,f,d,f,d,04h,00h\\n\"",
+                    "symbol_info \"\\t\\t.attrib\\t_p3,2,v,pc083h,s,g,f,d,f,d,02h,03h,00h\\n\"",
+                    "symbol_info \"\\t\\t.strdef\\t_rows,3,v,pc081h,s,0,g,d,d,d,d,04h,00h\\n\"",
+                    "symbol_info \"\\t\\t.strdef\\t_rp,3,v,pc082h,s,2,g,d,d,d,d,02h,00h\\n\"",
+                    "local_info \"\\t\\t.local\\t_q,5,v,pc082h,s,f,d,f,d,0+?LSC0+?TSC0+0,04h,00h\\n\""});
 }
 
 // "char (*p)[4]" is a pointer (its storage two bytes) that holds the address of rows of 4: it
@@ -167,18 +171,12 @@ TEST(DeclarationForms, AFunctionReturnsAPointerToArraysOfStructures) {
 }
 
 TEST(DeclarationForms, AFunctionPointerIsDescribedAsAPointerUnderOptionC) {
-  const Listed l = listed_run(
-      "long (*gfl)();\nint (*tbl[3])();\nstruct s { int x; long (*mf)(); };\nstruct s sv;\n"
-      "long lf()\n{\n  return 1L;\n}\nmain()\n{\n  long (*lfl)();\n  lfl = lf;\n  sv.mf = lf;\n  gfl = sv.mf;\n}\n",
-      {"-C"});
-  EXPECT_EQ(l.exit_code, 0);
-  EXPECT_EQ(l.out, no_messages);
-  EXPECT_TRUE(has_lines_in_order(l.listing, {
-                                                "symbol_info \"\\t\\t.attrib\\t_gfl,1,v,pl1,s,g,d,d,d,d,00h\\n\"",
-                                                "symbol_info \"\\t\\t.attrib\\t_tbl,2,v,pi1,s,g,d,d,d,d,03h,00h\\n\"",
-                                                "symbol_info \"\\t\\t.strdef\\t_mf,3,v,pl1,s,2,g,d,d,d,d,00h\\n\"",
-                                                "local_info \"\\t\\t.local\\t_lfl,11,v,pl1,s,d,d,d,d,-2+?LSC1+0,00h\\n\"",
-                                            }));
+  expect_described("long (*gfl)();\nint (*tbl[3])();\nstruct s { int x; long (*mf)(); };\nstruct s sv;\n"
+                   "long lf()\n{\n  return 1L;\n}\nmain()\n{\n  long (*lfl)();\n  lfl = lf;\n  sv.mf = lf;\n  gfl = sv.mf;\n}\n",
+                   {"symbol_info \"\\t\\t.attrib\\t_gfl,1,v,pl1,s,g,d,d,d,d,00h\\n\"",
+                    "symbol_info \"\\t\\t.attrib\\t_tbl,2,v,pi1,s,g,d,d,d,d,03h,00h\\n\"",
+                    "symbol_info \"\\t\\t.strdef\\t_mf,3,v,pl1,s,2,g,d,d,d,d,00h\\n\"",
+                    "local_info \"\\t\\t.local\\t_lfl,11,v,pl1,s,d,d,d,d,-2+?LSC1+0,00h\\n\""});
 }
 
 // A table of pointers to function pointers is described as a table of pointers with two
@@ -186,19 +184,22 @@ TEST(DeclarationForms, AFunctionPointerIsDescribedAsAPointerUnderOptionC) {
 // an object, a banked one (placed 'b'), a member, a local; a parameter of that form is one
 // pointer with three levels and no dimension.
 TEST(DeclarationForms, ATableOfPointersToFunctionPointersIsDescribedByItsElements) {
-  const Listed l = listed_run(
-      "int (**ftab[2])(void);\nbanked int (**bft[3])(void);\nstruct holder { int k; int (**slot[2])(void); } h;\n"
-      "int f(int (**t[])(void))\n{\n  int (**lf[3])(void);\n  lf[0] = t[0];\n  return 0;\n}\n",
-      {"-C"});
-  EXPECT_EQ(l.exit_code, 0);
-  EXPECT_EQ(l.out, no_messages);
-  EXPECT_TRUE(has_lines_in_order(l.listing, {
-                                                "symbol_info \"\\t\\t.attrib\\t_ftab,1,v,pi2,s,g,f,d,f,d,02h,00h\\n\"",
-                                                "symbol_info \"\\t\\t.attrib\\t_bft,2,v,pi2,s,g,b,d,b,d,03h,00h\\n\"",
-                                                "symbol_info \"\\t\\t.strdef\\t_slot,3,v,pi2,s,2,g,d,d,d,d,02h,00h\\n\"",
-                                                "local_info \"\\t\\t.local\\t_t,5,v,pi3,s,f,d,f,d,0+?LSC0+?TSC0+0,00h\\n\"",
-                                                "local_info \"\\t\\t.local\\t_lf,6,v,pi2,s,f,d,f,d,-6+?LSC0+0,03h,00h\\n\"",
-                                            }));
+  expect_described("int (**ftab[2])(void);\nbanked int (**bft[3])(void);\nstruct holder { int k; int (**slot[2])(void); } h;\n"
+                   "int f(int (**t[])(void))\n{\n  int (**lf[3])(void);\n  lf[0] = t[0];\n  return 0;\n}\n",
+                   {"symbol_info \"\\t\\t.attrib\\t_ftab,1,v,pi2,s,g,f,d,f,d,02h,00h\\n\"",
+                    "symbol_info \"\\t\\t.attrib\\t_bft,2,v,pi2,s,g,b,d,b,d,03h,00h\\n\"",
+                    "symbol_info \"\\t\\t.strdef\\t_slot,3,v,pi2,s,2,g,d,d,d,d,02h,00h\\n\"",
+                    "local_info \"\\t\\t.local\\t_t,5,v,pi3,s,f,d,f,d,0+?LSC0+?TSC0+0,00h\\n\"",
+                    "local_info \"\\t\\t.local\\t_lf,6,v,pi2,s,f,d,f,d,-6+?LSC0+0,03h,00h\\n\""});
+}
+
+// The record marks a pointer to arrays by its level count and gives the row's dimensions; a table
+// of such pointers has no room for both, so it is described by its own dimension as pointers to
+// the rows' elements.
+TEST(DeclarationForms, ATableOfPointersToArraysIsDescribedByItsOwnDimension) {
+  expect_described("int (*tab[2])[4];\nint (*pr)[4];\n",
+                   {"symbol_info \"\\t\\t.attrib\\t_tab,1,v,pi1,s,g,f,d,f,d,02h,00h\\n\"",
+                    "symbol_info \"\\t\\t.attrib\\t_pr,2,v,pi081h,s,g,f,d,f,d,04h,00h\\n\""});
 }
 
 TEST(DeclarationForms, AnArrayMustHaveElementsAndFitTheAddressSpace) {
@@ -452,19 +453,13 @@ TEST(DeclarationForms, AnInitializerElementMustHaveAValue) {
 }
 
 TEST(DeclarationForms, QualifiersAfterAStarQualifyThePointer) {
-  const Listed l = listed_run(
-      "struct s { int a; };\nstruct s sv;\nchar * const *pp;\nstruct s *const p = &sv;\nchar * volatile vp;\n"
-      "int f(char * const *q, struct s * const r);\n"
-      "main()\n{\n  char * const lp = 0;\n  struct s * const * lpp;\n  pp = &lp;\n  lpp = &p;\n  sv.a = (*lpp)->a;\n}\n",
-      {"-C"});
-  EXPECT_EQ(l.exit_code, 0);
-  EXPECT_EQ(l.out, no_messages);
-  EXPECT_TRUE(has_lines_in_order(l.listing, {
-                                                "symbol_info \"\\t\\t.attrib\\t_pp,3,v,pc2,s,g,f,d,f,d,00h\\n\"",
-                                                "define_init_storage mod=0x02 \"_p\" \"_sv\"",
-                                                "symbol_info \"\\t\\t.attrib\\t_p,4,v,ps1,_s,s,g,d,d,d,d,00h\\n\"",
-                                                "symbol_info \"\\t\\t.attrib\\t_vp,5,v,pc1,s,g,f,d,f,d,00h\\n\"",
-                                            }));
+  expect_described("struct s { int a; };\nstruct s sv;\nchar * const *pp;\nstruct s *const p = &sv;\nchar * volatile vp;\n"
+                   "int f(char * const *q, struct s * const r);\n"
+                   "main()\n{\n  char * const lp = 0;\n  struct s * const * lpp;\n  pp = &lp;\n  lpp = &p;\n  sv.a = (*lpp)->a;\n}\n",
+                   {"symbol_info \"\\t\\t.attrib\\t_pp,3,v,pc2,s,g,f,d,f,d,00h\\n\"",
+                    "define_init_storage mod=0x02 \"_p\" \"_sv\"",
+                    "symbol_info \"\\t\\t.attrib\\t_p,4,v,ps1,_s,s,g,d,d,d,d,00h\\n\"",
+                    "symbol_info \"\\t\\t.attrib\\t_vp,5,v,pc1,s,g,f,d,f,d,00h\\n\""});
 }
 
 // An extern declaration in an inner block names the file's object to that block's end only;
