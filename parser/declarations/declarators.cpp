@@ -1384,30 +1384,38 @@ int parse_declarators(Parser& p) {
         }
       }
     }
-    p.skip_blanks();
-    if (*c == ',' && !d.param_list_mode) {
-      ++c;
-      if (!flush_declarator_records(p)) {
-        end_declaration(p);
-        return 1;
-      }
-      p.skip_blanks();
-      continue;
-    }
-    if (!d.param_list_mode) {
-      if (*c == ';') {
-        if (p.init.local_initializers.empty()) ++c;
-        else translate_local_initializers(p);
-      } else {
-        report(p.diag, msg::missing_semicolon);
-        p.init.local_initializers.clear();
-        skip_line(p);
-      }
+    const DeclaratorListStep step = after_declarator(p);
+    if (step == DeclaratorListStep::next) continue;
+    if (step == DeclaratorListStep::stop) {
+      end_declaration(p);
+      return 1;
     }
     break;
   }
   end_declaration(p);
   return 0;
+}
+
+DeclaratorListStep after_declarator(Parser& p) {
+  const char*& c = p.cursor();
+  p.skip_blanks();
+  if (*c == ',' && !p.decl.param_list_mode) {
+    ++c;
+    if (!flush_declarator_records(p)) return DeclaratorListStep::stop;
+    p.skip_blanks();
+    return DeclaratorListStep::next;
+  }
+  if (!p.decl.param_list_mode) {
+    if (*c == ';') {
+      if (p.init.local_initializers.empty()) ++c;
+      else translate_local_initializers(p);
+    } else {
+      report(p.diag, msg::missing_semicolon);
+      p.init.local_initializers.clear();
+      skip_line(p);
+    }
+  }
+  return DeclaratorListStep::end;
 }
 
 int read_dimensions(Parser& p, symbol_entry& e, int& dims) { return dimensions_of(p, e, dims); }

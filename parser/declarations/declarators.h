@@ -49,6 +49,13 @@ bool repeats_levels_and_dimensions(const symbol_entry& before, const symbol_entr
 // any number of objects. False when the pass must stop.
 bool flush_declarator_records(Parser& p);
 
+// What follows a declarator of a list. After a ',' the records so far are flushed and the next
+// declarator is read (`next`); a ';' ends the declaration, the local initializers kept translated;
+// anything else is "Missing Semi-Colon", the rest of the line skipped (`end` both); `stop` when
+// the pass must stop. In a parameter list the cursor is left where it is (`end`).
+enum class DeclaratorListStep { next, end, stop };
+DeclaratorListStep after_declarator(Parser& p);
+
 // A kind word behind a star of a declarator and before another star ("char * banked *p",
 // "char * far *p", "char ** near *e"): it names the pointers that star makes, a level below the
 // pointer declared (level 1 behind the first star). Taken with its blanks, and the level's kind

@@ -657,24 +657,11 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
         }
       }
     }
-    p.skip_blanks();
-    if (*c == ',' && !d.param_list_mode) {
-      ++c;
-      if (!flush_declarator_records(p)) {
-        end_structure_declaration(p);
-        return 1;
-      }
-      continue;
-    }
-    if (!d.param_list_mode) {
-      if (*c == ';') {
-        if (p.init.local_initializers.empty()) ++c;
-        else translate_local_initializers(p);
-      } else {
-        report(p.diag, msg::missing_semicolon);
-        p.init.local_initializers.clear();
-        skip_to_line_end(p);
-      }
+    const DeclaratorListStep step = after_declarator(p);
+    if (step == DeclaratorListStep::next) continue;
+    if (step == DeclaratorListStep::stop) {
+      end_structure_declaration(p);
+      return 1;
     }
     break;
   }
