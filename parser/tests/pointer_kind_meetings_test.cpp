@@ -311,32 +311,40 @@ TEST(PointerKindMeetings, LoadedAddressesOfCommonMemoryWiden) {
 // A row of function pointers is data: a table of them outside the banks (common memory, or page
 // zero under -i), stepped by an integer and loaded as two bytes, is widened in __oper1 with the
 // common bank byte for a banked pointer to function pointers, as a data array stepped is (under
-// banked code the table lies in a bank and the sum keeps its bank).
+// banked code the table lies in a bank and the sum keeps its bank). Under large data alone the
+// table has no bank entry: it lies in common memory there too, and the sum, in __oper1 or kept
+// in a temporary, is widened the same way.
 TEST(PointerKindMeetings, FunctionPointerTablesSteppedWidenForBankedPointersToThem) {
   const struct {
     const char* what;
     const char* source;
+    bool stepped;  // the table stepped (under large data an element's address has its bank byte)
   } cases[] = {
       {"assigned, stepped by a constant and a variable",
-       "int (*fns[3])(void);\nbanked int (**bq)(void);\nmain()\n{\n  int i = 2;\n  bq = fns + 2;\n  bq = fns + i;\n}\n"},
+       "int (*fns[3])(void);\nbanked int (**bq)(void);\nmain()\n{\n  int i = 2;\n  bq = fns + 2;\n  bq = fns + i;\n}\n",
+       true},
       {"into an element of a banked table of pointers to them",
-       "int (*fns[3])(void);\nbanked int (**bt[2])(void);\nmain()\n{\n  bt[1] = fns + 2;\n}\n"},
-      {"in a local initializer", "int (*fns[3])(void);\nmain()\n{\n  banked int (**lq)(void) = fns + 1;\n}\n"},
+       "int (*fns[3])(void);\nbanked int (**bt[2])(void);\nmain()\n{\n  bt[1] = fns + 2;\n}\n", true},
+      {"in a local initializer", "int (*fns[3])(void);\nmain()\n{\n  banked int (**lq)(void) = fns + 1;\n}\n", true},
       {"in a \"?:\" arm",
-       "int (*fns[3])(void);\nbanked int (**bq)(void);\nmain()\n{\n  int i = 1;\n  bq = i ? fns + i : fns;\n}\n"},
+       "int (*fns[3])(void);\nbanked int (**bq)(void);\nmain()\n{\n  int i = 1;\n  bq = i ? fns + i : fns;\n}\n", true},
       // An element's address is a known address of the table as the table stepped is.
       {"an element's address assigned, a constant and a variable index",
-       "int (*fns[3])(void);\nbanked int (**bq)(void);\nmain()\n{\n  int i = 2;\n  bq = &fns[2];\n  bq = &fns[i];\n}\n"},
+       "int (*fns[3])(void);\nbanked int (**bq)(void);\nmain()\n{\n  int i = 2;\n  bq = &fns[2];\n  bq = &fns[i];\n}\n",
+       false},
       {"an element's address passed",
-       "int (*fns[3])(void);\nint take(banked int (**f)(void));\nmain()\n{\n  take(&fns[2]);\n}\n"},
-      {"stepped and passed", "int (*fns[3])(void);\nint take(banked int (**f)(void));\nmain()\n{\n  take(fns + 2);\n}\n"},
+       "int (*fns[3])(void);\nint take(banked int (**f)(void));\nmain()\n{\n  take(&fns[2]);\n}\n", false},
+      {"stepped and passed", "int (*fns[3])(void);\nint take(banked int (**f)(void));\nmain()\n{\n  take(fns + 2);\n}\n",
+      true},
       {"an element's address in a local initializer",
-       "int (*fns[3])(void);\nmain()\n{\n  int i = 1;\n  banked int (**lq)(void) = &fns[i];\n}\n"},
+       "int (*fns[3])(void);\nmain()\n{\n  int i = 1;\n  banked int (**lq)(void) = &fns[i];\n}\n", false},
       {"an element's address in a \"?:\" arm",
-       "int (*fns[3])(void);\nbanked int (**bq)(void);\nmain()\n{\n  int i = 1;\n  bq = i ? &fns[i] : fns;\n}\n"},
+       "int (*fns[3])(void);\nbanked int (**bq)(void);\nmain()\n{\n  int i = 1;\n  bq = i ? &fns[i] : fns;\n}\n",
+       false},
   };
-  for (const std::vector<std::string>& model : {std::vector<std::string>{"-ms"}, {"-i"}}) {
+  for (const std::vector<std::string>& model : {std::vector<std::string>{"-ms"}, {"-i"}, {"-md"}}) {
     for (const auto& c : cases) {
+      if (model.front() == "-md" && !c.stepped) continue;
       SCOPED_TRACE(model.front() + (model.size() > 1 ? " " + model.back() : std::string()) + ": " + c.what);
       const Listed l = listed_run(c.source, model);
       EXPECT_EQ(l.exit_code, 0) << l.out;
@@ -368,6 +376,15 @@ TEST(PointerKindMeetings, FunctionPointerTablesReturnedThroughATypeNameWiden) {
                 l.listing.find("function_return mod=0xfa\n") != std::string::npos)
         << l.listing;
   }
+  // Under large data alone the table has no bank entry: it lies in common memory, its name goes
+  // with the bank byte of its address, and the sum, kept as two bytes, is widened (it went with
+  // what was left in the high byte). (An element's address there has its bank byte already.)
+  const Listed l = listed_run(source, {"-md"});
+  EXPECT_EQ(l.exit_code, 0) << l.out;
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"_fns\"", "ld_oper1_addr mod=0x0a", "oper_add mod=0x02",
+                                             "ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07",
+                                             "load_function_return_value mod=0x07"}))
+      << l.listing;
 }
 
 // An array's name given to a banked pointer: loaded by its address with the common bank byte,
