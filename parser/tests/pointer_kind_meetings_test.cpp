@@ -55,6 +55,8 @@ TEST(PointerKindMeetings, BankedValuesAreNotNarrowed) {
        "main()\n{\n  char *p = bs.c;\n}\n", "Line #     5 : Banked/Non-Banked Data Mismatch"},
       {"an array member passed", "struct sb { int k; char c[4]; };\nbanked struct sb bs;\nvoid put(char *p);\n"
        "main()\n{\n  put(bs.c);\n}\n", "Line #     6 : Function Argument #1 Banked Mismatch"},
+      {"an array member in a choice with a plain pointer", "struct sb { int k; char c[4]; };\nbanked struct sb bs;\n"
+       "main()\n{\n  char *p, *q;\n  int c;\n  p = c ? q : bs.c;\n}\n", "Line #     7 : Banked/Non-Banked Data Mismatch"},
       // A banked pointer member's value holds the bank of what it points to, wherever the
       // structure lies; so does a result whose typedef names a banked pointer.
       {"a banked pointer member's value", "struct sp { int k; banked char *bp; };\nstruct sp ps;\n"
@@ -833,12 +835,25 @@ TEST(PointerKindMeetings, BankedPointersToFunctionPointersAreNotNarrowed) {
       {"returned", "getter *give(void)\n{\n  return bfpp;\n}\n", ": Banked/Non-Banked Data Mismatch"},
       {"an arm of a choice", "main()\n{\n  int c;\n  getter *fpp;\n  fpp = c ? bfpp : ptab;\n}\n",
        "Line #    10 : Banked/Non-Banked Data Mismatch"},
+      // A table of function pointers kept as a member of a banked structure lies in its bank:
+      // its name and an element's address are addresses in the bank.
+      {"an array member of a banked structure assigned", "main()\n{\n  getter *fpp;\n  fpp = bs.g;\n}\n",
+       "Line #     9 : Banked/Non-Banked Data Mismatch"},
+      {"an element's address of the member assigned", "main()\n{\n  int (**fpp)(void);\n  fpp = &bs.g[1];\n}\n",
+       "Line #     9 : Banked/Non-Banked Data Mismatch"},
+      {"the member in a local initializer", "main()\n{\n  getter *q = bs.g;\n}\n",
+       "Line #     8 : Banked/Non-Banked Data Mismatch"},
+      {"the member passed", "int call(getter *gp);\nmain()\n{\n  call(bs.g);\n}\n",
+       "Line #     9 : Function Argument #1 Banked Mismatch"},
   };
   expect_refused_where_sizes_differ(head, cases);
   // A two-byte table or pointer of them goes to the banked pointer, and a cast says what is meant.
   const char* const passing[] = {
       "main()\n{\n  getter *fpp;\n  bfpp = ptab;\n  fpp = ptab;\n}\n",
       "main()\n{\n  getter *fpp;\n  fpp = (getter *)bfpp;\n}\n",
+      // The member's table reached through a banked pointer keeps the structure's bank.
+      "main()\n{\n  int i = 1;\n  bfpp = bs.g;\n  bfpp = &bs.g[1];\n  bfpp = &bs.g[i];\n}\n",
+      "main()\n{\n  banked getter *lq = bs.g;\n}\n",
   };
   for (const std::vector<std::string>& options : runs{{"-ms"}, {"-md"}, {"-mc"}, {"-b"}, {"-i"}, {"-md", "-i"}}) {
     for (const char* body : passing) {
