@@ -1,4 +1,4 @@
-/* A table of function pointers kept as a member of a banked structure lies in the structure's bank: its name and an element's address go to a banked pointer to function pointers with that bank (assigned, in a block initializer, passed, returned, in a "?:" arm), and the functions are called through it; sizeof of the member is its elements' size. */
+/* A table of function pointers kept as a member of a banked structure lies in the structure's bank: its name and an element's address go to a banked pointer to function pointers with that bank (assigned, in a block initializer, passed, returned, in a "?:" arm), and the functions are called through it (also for the member of an element of a banked table and through a banked structure pointer); sizeof of the member is its elements' size. */
 typedef int (*getter)(void);
 /* (A result of a banked pointer type is named by a typedef: "banked getter *f()" is a banked function.) */
 typedef banked getter *gref;
@@ -7,6 +7,7 @@ int two(void) { return 2; }
 int three(void) { return 3; }
 struct box { int k; getter g[3]; char c; };
 banked struct box bs;
+banked struct box boxes[2];
 
 int call_second(banked getter *t) { return t[1](); }
 
@@ -46,5 +47,22 @@ int main(void)
   if ((*bq)() != 2) return 10;
   bq = !i ? &bs.g[2] : bs.g;
   if ((*bq)() != 1) return 11;
+  /* The member of an element of a banked table, and through a banked structure pointer. */
+  {
+    banked struct box *pb;
+
+    boxes[1].g[0] = three;
+    boxes[1].g[1] = one;
+    pb = &boxes[i];
+    bq = pb->g;
+    if (bq[1]() != 1) return 12;
+    bq = &pb->g[0];
+    if ((*bq)() != 3) return 13;
+    bq = boxes[i].g;
+    if ((*bq)() != 3) return 14;
+    bq = &boxes[i].g[1];
+    if ((*bq)() != 1) return 15;
+    if (sizeof(pb->g) != 3 * sizeof(getter)) return 16;
+  }
   return 0;
 }
