@@ -434,7 +434,7 @@ int assign_operator(Parser& p) {
         // A table of function pointers outside the banks stored in a banked pointer to them, or
         // a data address of common memory that the conversion widens for a three-byte pointer:
         // its address goes with the bank byte of the common memory it lies in.
-        const bool table_widened = !held && !banked(value) && !page_zero(value) && array_name &&
+        const bool table_widened = !held && !value_in_acc && !banked(value) && !page_zero(value) && array_name &&
                                    is_function_pointer(value) && banked(target) && p.opt.banked_data_pointers();
         // (A near array outside -i lies in common memory too.)
         const bool name_widened = array_name_widened && pointers && holds_bank(target_kind(p, target));
@@ -447,11 +447,20 @@ int assign_operator(Parser& p) {
         // A row of function pointers is data: where the model keeps a plain table outside the
         // banks (in common memory, or in page zero under -i) its address, stepped or not, goes
         // to a three-byte pointer to function pointers with the common bank byte too.
+        // Under large data such a table has no bank entry either: it lies in common memory, and
+        // its address stepped is a known address of common memory loaded as two bytes (kept so
+        // in a temporary too, whatever bank mark the model gives the temporary).
+        const bool common_row_stepped = ve.opnd_common_address && (held || value_in_acc) && !stepped_pointer_kind(value);
         const bool row_outside_banks =
-            !banked(value) && (p.opt.internal_flag || (!p.opt.large_data_flag && !p.opt.banked_default_flag));
+            (!banked(value) && (p.opt.internal_flag || (!p.opt.large_data_flag && !p.opt.banked_default_flag))) ||
+            common_row_stepped;
         const bool row_widened = !widened && is_function_pointer(value) && !code_value(value) && row_outside_banks &&
                                  !code_value(target) && holds_bank(target_kind(p, target));
-        if (row_widened && (held || value_in_acc)) widen_in_oper1(p, ve);
+        if (row_widened && (held || value_in_acc)) {
+          // (Its two bytes are read back as two, under the common bank byte.)
+          if (common_row_stepped) ve.s.sy_place_flags &= static_cast<std::uint8_t>(~place_flag::banked);
+          widen_in_oper1(p, ve);
+        }
         else if (row_widened) load(ld_oper1_addr, type_banked_pointer);
         else if (held_widened) widen_in_oper1(p, ve);
         else load(held ? ld_oper1 : ld_oper1_addr, widened ? type_banked_pointer : type_pointer);

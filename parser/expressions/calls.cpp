@@ -997,6 +997,13 @@ int return_operator(Parser& p) {
       report(p.diag, msg::banked_data_mismatch);
     }
   }
+  // Under large data a table of function pointers has no bank entry: it lies in common memory,
+  // and its address (or the address stepped, loaded as two bytes) goes to the three-byte result
+  // with the common bank byte.
+  const bool common_row = large_data_pointer_result && !banked_result && is_function_pointer(v) && !code_value(v) &&
+                          !is_literal(v) && v.vw_dims_left > 0 && !stepped_pointer_kind(v);
+  const bool common_row_stepped = common_row && e.opnd_common_address && (acc || held_address(v));
+  const bool common_row_name = common_row && !banked(v) && !acc && !held_address(v);
   int k = 0;
   bool checked = true;
   if (is_struct_typed(v) && v.vw_indirection == 0) {
@@ -1007,18 +1014,21 @@ int return_operator(Parser& p) {
     if (!acc) primary(p, is_function_pointer(v) ? ld_oper1 : ld_oper1_addr, type_pointer);
     k = type_pointer;
     primary(p, load_function_return_value, k);
-  } else if (banked_result && !is_literal(v) &&
-             (loaded_common_address(v) || (page_zero(v) && v.vw_dims_left > 0 && (acc || held_address(v))))) {
+  } else if ((banked_result && !is_literal(v) &&
+              (loaded_common_address(v) || (page_zero(v) && v.vw_dims_left > 0 && (acc || held_address(v))))) ||
+             common_row_stepped) {
     // An address of common memory taken with "&", loaded as two bytes, returned as a banked
     // pointer: widened with the common bank byte; so is an array of page zero (internal data)
-    // stepped by an integer or held as two bytes, outside the bank window too.
+    // stepped by an integer or held as two bytes, outside the bank window too, and a table of
+    // function pointers stepped under large data (its two bytes read back as two).
+    if (common_row_stepped) e.s.sy_place_flags &= static_cast<std::uint8_t>(~place_flag::banked);
     widen_in_oper1(p, e);
     k = type_pointer;
     primary(p, load_function_return_value, k);
   } else if (is_address(v)) {
     // A returned banked pointer keeps its bank; the address of an object outside the banks
     // gets the common bank byte.
-    const bool three = banked_result && (banked(v) || !held_address(v));
+    const bool three = (banked_result && (banked(v) || !held_address(v))) || common_row_name;
     if (!acc) primary(p, held_address(v) ? ld_oper1 : ld_oper1_addr, three ? type_banked_pointer : type_pointer);
     k = type_pointer;
   } else if (is_pointer(v) && !is_literal(v)) {

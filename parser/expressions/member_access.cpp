@@ -421,7 +421,11 @@ int member_handler(Parser& p, bool arrow) {
     // A sub-object of a banked structure lies in its bank: its address keeps the bank byte and
     // the banked mark, so that what is read or written through it goes through the bank. An
     // array of pointers keeps its member's kind (its elements' size is the member's).
-    const bool in_structure_bank = sbanked && !function_pointer_member && M.vw_indirection <= M.vw_dim_count;
+    // So does a table of function pointers: its elements' size is the member's, but its address
+    // is one in the bank.
+    const bool in_structure_bank =
+        sbanked && ((!function_pointer_member && M.vw_indirection <= M.vw_dim_count) ||
+                    (function_pointer_member && member_array && M.vw_indirection == M.vw_dim_count + 1));
     // A table of banked pointers in a structure outside the banks lies where the structure
     // lies: its elements' kind is its type's, read where it is indexed.
     const bool banked_elements_in_common = !sbanked && mbanked && !function_pointer_member && member_array &&
@@ -439,6 +443,12 @@ int member_handler(Parser& p, bool arrow) {
     // own marks say internal.)
     if (in_structure_bank) {
       result.s.sy_place_flags = u8((result.s.sy_place_flags | place_flag::banked) & ~place_flag::internal);
+      // (The function pointers it holds keep the member's size, which its banked mark no
+      // longer tells.)
+      const int elements = M.vw_indirection - M.vw_dim_count;
+      if (function_pointer_member && !result.s.sy_level_kinds.at(elements)) {
+        result.s.sy_level_kinds.set(elements, mbanked ? pointer_kind_id::banked_code : pointer_kind_id::code);
+      }
     }
     if (banked_elements_in_common) {
       result.s.sy_place_flags = u8((result.s.sy_place_flags & ~(place_flag::banked | place_flag::internal)) | place_of_kind(skind));

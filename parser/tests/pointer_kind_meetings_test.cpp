@@ -55,6 +55,8 @@ TEST(PointerKindMeetings, BankedValuesAreNotNarrowed) {
        "main()\n{\n  char *p = bs.c;\n}\n", "Line #     5 : Banked/Non-Banked Data Mismatch"},
       {"an array member passed", "struct sb { int k; char c[4]; };\nbanked struct sb bs;\nvoid put(char *p);\n"
        "main()\n{\n  put(bs.c);\n}\n", "Line #     6 : Function Argument #1 Banked Mismatch"},
+      {"an array member in a choice with a plain pointer", "struct sb { int k; char c[4]; };\nbanked struct sb bs;\n"
+       "main()\n{\n  char *p, *q;\n  int c;\n  p = c ? q : bs.c;\n}\n", "Line #     7 : Banked/Non-Banked Data Mismatch"},
       // A banked pointer member's value holds the bank of what it points to, wherever the
       // structure lies; so does a result whose typedef names a banked pointer.
       {"a banked pointer member's value", "struct sp { int k; banked char *bp; };\nstruct sp ps;\n"
@@ -311,32 +313,40 @@ TEST(PointerKindMeetings, LoadedAddressesOfCommonMemoryWiden) {
 // A row of function pointers is data: a table of them outside the banks (common memory, or page
 // zero under -i), stepped by an integer and loaded as two bytes, is widened in __oper1 with the
 // common bank byte for a banked pointer to function pointers, as a data array stepped is (under
-// banked code the table lies in a bank and the sum keeps its bank).
+// banked code the table lies in a bank and the sum keeps its bank). Under large data alone the
+// table has no bank entry: it lies in common memory there too, and the sum, in __oper1 or kept
+// in a temporary, is widened the same way.
 TEST(PointerKindMeetings, FunctionPointerTablesSteppedWidenForBankedPointersToThem) {
   const struct {
     const char* what;
     const char* source;
+    bool stepped;  // the table stepped (under large data an element's address has its bank byte)
   } cases[] = {
       {"assigned, stepped by a constant and a variable",
-       "int (*fns[3])(void);\nbanked int (**bq)(void);\nmain()\n{\n  int i = 2;\n  bq = fns + 2;\n  bq = fns + i;\n}\n"},
+       "int (*fns[3])(void);\nbanked int (**bq)(void);\nmain()\n{\n  int i = 2;\n  bq = fns + 2;\n  bq = fns + i;\n}\n",
+       true},
       {"into an element of a banked table of pointers to them",
-       "int (*fns[3])(void);\nbanked int (**bt[2])(void);\nmain()\n{\n  bt[1] = fns + 2;\n}\n"},
-      {"in a local initializer", "int (*fns[3])(void);\nmain()\n{\n  banked int (**lq)(void) = fns + 1;\n}\n"},
+       "int (*fns[3])(void);\nbanked int (**bt[2])(void);\nmain()\n{\n  bt[1] = fns + 2;\n}\n", true},
+      {"in a local initializer", "int (*fns[3])(void);\nmain()\n{\n  banked int (**lq)(void) = fns + 1;\n}\n", true},
       {"in a \"?:\" arm",
-       "int (*fns[3])(void);\nbanked int (**bq)(void);\nmain()\n{\n  int i = 1;\n  bq = i ? fns + i : fns;\n}\n"},
+       "int (*fns[3])(void);\nbanked int (**bq)(void);\nmain()\n{\n  int i = 1;\n  bq = i ? fns + i : fns;\n}\n", true},
       // An element's address is a known address of the table as the table stepped is.
       {"an element's address assigned, a constant and a variable index",
-       "int (*fns[3])(void);\nbanked int (**bq)(void);\nmain()\n{\n  int i = 2;\n  bq = &fns[2];\n  bq = &fns[i];\n}\n"},
+       "int (*fns[3])(void);\nbanked int (**bq)(void);\nmain()\n{\n  int i = 2;\n  bq = &fns[2];\n  bq = &fns[i];\n}\n",
+       false},
       {"an element's address passed",
-       "int (*fns[3])(void);\nint take(banked int (**f)(void));\nmain()\n{\n  take(&fns[2]);\n}\n"},
-      {"stepped and passed", "int (*fns[3])(void);\nint take(banked int (**f)(void));\nmain()\n{\n  take(fns + 2);\n}\n"},
+       "int (*fns[3])(void);\nint take(banked int (**f)(void));\nmain()\n{\n  take(&fns[2]);\n}\n", false},
+      {"stepped and passed", "int (*fns[3])(void);\nint take(banked int (**f)(void));\nmain()\n{\n  take(fns + 2);\n}\n",
+      true},
       {"an element's address in a local initializer",
-       "int (*fns[3])(void);\nmain()\n{\n  int i = 1;\n  banked int (**lq)(void) = &fns[i];\n}\n"},
+       "int (*fns[3])(void);\nmain()\n{\n  int i = 1;\n  banked int (**lq)(void) = &fns[i];\n}\n", false},
       {"an element's address in a \"?:\" arm",
-       "int (*fns[3])(void);\nbanked int (**bq)(void);\nmain()\n{\n  int i = 1;\n  bq = i ? &fns[i] : fns;\n}\n"},
+       "int (*fns[3])(void);\nbanked int (**bq)(void);\nmain()\n{\n  int i = 1;\n  bq = i ? &fns[i] : fns;\n}\n",
+       false},
   };
-  for (const std::vector<std::string>& model : {std::vector<std::string>{"-ms"}, {"-i"}}) {
+  for (const std::vector<std::string>& model : {std::vector<std::string>{"-ms"}, {"-i"}, {"-md"}}) {
     for (const auto& c : cases) {
+      if (model.front() == "-md" && !c.stepped) continue;
       SCOPED_TRACE(model.front() + (model.size() > 1 ? " " + model.back() : std::string()) + ": " + c.what);
       const Listed l = listed_run(c.source, model);
       EXPECT_EQ(l.exit_code, 0) << l.out;
@@ -368,6 +378,15 @@ TEST(PointerKindMeetings, FunctionPointerTablesReturnedThroughATypeNameWiden) {
                 l.listing.find("function_return mod=0xfa\n") != std::string::npos)
         << l.listing;
   }
+  // Under large data alone the table has no bank entry: it lies in common memory, its name goes
+  // with the bank byte of its address, and the sum, kept as two bytes, is widened (it went with
+  // what was left in the high byte). (An element's address there has its bank byte already.)
+  const Listed l = listed_run(source, {"-md"});
+  EXPECT_EQ(l.exit_code, 0) << l.out;
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"_fns\"", "ld_oper1_addr mod=0x0a", "oper_add mod=0x02",
+                                             "ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07",
+                                             "load_function_return_value mod=0x07"}))
+      << l.listing;
 }
 
 // An array's name given to a banked pointer: loaded by its address with the common bank byte,
@@ -816,12 +835,25 @@ TEST(PointerKindMeetings, BankedPointersToFunctionPointersAreNotNarrowed) {
       {"returned", "getter *give(void)\n{\n  return bfpp;\n}\n", ": Banked/Non-Banked Data Mismatch"},
       {"an arm of a choice", "main()\n{\n  int c;\n  getter *fpp;\n  fpp = c ? bfpp : ptab;\n}\n",
        "Line #    10 : Banked/Non-Banked Data Mismatch"},
+      // A table of function pointers kept as a member of a banked structure lies in its bank:
+      // its name and an element's address are addresses in the bank.
+      {"an array member of a banked structure assigned", "main()\n{\n  getter *fpp;\n  fpp = bs.g;\n}\n",
+       "Line #     9 : Banked/Non-Banked Data Mismatch"},
+      {"an element's address of the member assigned", "main()\n{\n  int (**fpp)(void);\n  fpp = &bs.g[1];\n}\n",
+       "Line #     9 : Banked/Non-Banked Data Mismatch"},
+      {"the member in a local initializer", "main()\n{\n  getter *q = bs.g;\n}\n",
+       "Line #     8 : Banked/Non-Banked Data Mismatch"},
+      {"the member passed", "int call(getter *gp);\nmain()\n{\n  call(bs.g);\n}\n",
+       "Line #     9 : Function Argument #1 Banked Mismatch"},
   };
   expect_refused_where_sizes_differ(head, cases);
   // A two-byte table or pointer of them goes to the banked pointer, and a cast says what is meant.
   const char* const passing[] = {
       "main()\n{\n  getter *fpp;\n  bfpp = ptab;\n  fpp = ptab;\n}\n",
       "main()\n{\n  getter *fpp;\n  fpp = (getter *)bfpp;\n}\n",
+      // The member's table reached through a banked pointer keeps the structure's bank.
+      "main()\n{\n  int i = 1;\n  bfpp = bs.g;\n  bfpp = &bs.g[1];\n  bfpp = &bs.g[i];\n}\n",
+      "main()\n{\n  banked getter *lq = bs.g;\n}\n",
   };
   for (const std::vector<std::string>& options : runs{{"-ms"}, {"-md"}, {"-mc"}, {"-b"}, {"-i"}, {"-md", "-i"}}) {
     for (const char* body : passing) {
