@@ -909,6 +909,14 @@ TEST(PointerKindMeetings, PageZeroArraysAreWidenedForBankedPointers) {
       // in the high byte.
       {"stepped by a constant and passed, widened", "main()\n{\n  fill(image + 2, 6);\n}\n",
        {"oper_add mod=0x02", "ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07", "function_argument mod=0xfa"}},
+      // A structure element's address of a table there is widened as an int element's is.
+      {"a structure element's address assigned",
+       "struct pt { int x, y; } pts[3];\nmain()\n{\n  banked struct pt *bp;\n  bp = &pts[2];\n}\n",
+       {"operand \"_pts+8\"", "element_store_45 mod=0x07", "ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07",
+        "st_oper1 mod=0x0a"}},
+      {"a structure element's address by a variable index, in a local initializer",
+       "struct pt { int x, y; } pts[3];\nmain()\n{\n  int i = 1;\n  banked struct pt *bp = &pts[i];\n}\n",
+       {"operand \"_pts\"", "ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
