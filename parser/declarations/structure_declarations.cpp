@@ -576,7 +576,7 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
         mark_user_section(p, *e);
         const int outer = d.pointer_levels + (array_pointer ? rows.count : 0);
         if (d.pointer_decl_flag && (e->sy_place_flags & place_flag::banked) != 0 && e->sy_level_kinds.at(outer)) {
-          e->sy_level_kinds.set(outer, pointer_kind_id::banked_data);
+          keep_whole_in_section(*e, outer);
         }
       }
       if (redeclared) {
