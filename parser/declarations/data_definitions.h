@@ -37,6 +37,11 @@ void place_array_parameter(Parser& p, symbol_entry& e);
 // section was named with BANK).
 void mark_user_section(Parser& p, symbol_entry& e);
 
+// A pointer object of a section with banks holds at its own level `level` the three bytes its
+// banked accesses move: a banked data pointer, which, where it was declared of a two-byte kind,
+// points into common memory (sy_section_whole_level).
+void keep_whole_in_section(symbol_entry& e, int level);
+
 // The frame offset of a new local of `size` bytes (the offset first aligned by `mask`): the
 // frame grows by it. The locals of a function must fit the 16-bit address space: the first one
 // that passes 65535 bytes is reported ("Local Variables Exceed 65535 Bytes"), and from there the

@@ -1308,7 +1308,7 @@ int parse_declarators(Parser& p) {
         // A pointer kept in a section with banks holds the three bytes its banked accesses move.
         const int outer = d.pointer_levels + (array_pointer ? rows.count : 0);
         if ((e->sy_place_flags & place_flag::banked) != 0 && e->sy_level_kinds.at(outer)) {
-          e->sy_level_kinds.set(outer, pointer_kind_id::banked_data);
+          keep_whole_in_section(*e, outer);
         }
       }
       if (member) {

@@ -569,10 +569,15 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
         if (!t.param_decl_flag) e->sy_kind |= kind::array;
       }
       give_level_kinds(p, *e, array_pointer ? rows.count : 0);
-      if (d.user_section_code != 0 && !t.param_decl_flag && !d.pointer_decl_flag && !d.function_pointer_flag) {
+      if (d.user_section_code != 0 && !t.param_decl_flag && !d.function_pointer_flag) {
         // A structure in a section with banks lies in a bank, reached through its entry as the
-        // section's other objects are.
+        // section's other objects are; a structure pointer kept there holds the three bytes its
+        // banked accesses move, as the section's other pointers do (declarators.cpp).
         mark_user_section(p, *e);
+        const int outer = d.pointer_levels + (array_pointer ? rows.count : 0);
+        if (d.pointer_decl_flag && (e->sy_place_flags & place_flag::banked) != 0 && e->sy_level_kinds.at(outer)) {
+          keep_whole_in_section(*e, outer);
+        }
       }
       if (redeclared) {
         if (!repeats_levels_and_dimensions(before, *e, d.pointer_levels, dims)) {

@@ -199,6 +199,8 @@ int member_handler(Parser& p, bool arrow) {
   // What the member gives is no such address unless it is the member's own ("r[i].p" is a
   // pointer's value read).
   se.opnd_common_address = false;
+  // (Nor is it a pointer of a section kept whole: a member's kind is its structure's.)
+  se.s.sy_section_whole_level = 0;
   const bool mbanked = mkind == kind_of::banked;
   const bool reg_structure = (S.vw_kind & kind::register_variable) != 0;
   const auto offset = static_cast<std::uint32_t>(me.s.sy_offset);

@@ -80,14 +80,15 @@ pointer_value value_kind(const Parser& p, const operand_view& v) {
     // (A pointer to arrays or to function pointers read whole has no class that tells it so:
     // its three bytes may name a bank.)
     const bool read_whole = holds_array_address(v) && v.vw_dims_left == v.vw_dim_count;
-    // (Only where the model's plain pointers are banked, or for a pointer object of a user
-    // section that keeps its pointers whole: elsewhere a banked level was named by its word, and
-    // its value holds the bank of the object it points to.)
+    // (Only where the model's plain pointers are banked, or for the value of a two-byte pointer
+    // object that a user section keeps whole, read at its own level: elsewhere a banked level
+    // was named by its word, and its value holds the bank of the object it points to.)
     const Options& o = p.opt;
     const kind_model model{o.large_data_flag, o.large_code_flag, o.banked_default_flag, o.internal_default};
-    const bool section_pointer = v.vw_entry != nullptr && v.vw_entry->s.sy_section_mask != 0;
-    const bool plain_kept_whole = holds_bank(*k) && (holds_bank(plain_pointer_kind(model)) || section_pointer) &&
-                                  !three_byte_class && !read_whole;
+    const bool section_pointer = v.vw_entry != nullptr && v.vw_entry->s.sy_section_whole_level != 0 &&
+                                 v.vw_entry->s.sy_section_whole_level == v.vw_indirection;
+    const bool plain_kept_whole =
+        holds_bank(*k) && ((holds_bank(plain_pointer_kind(model)) && !three_byte_class && !read_whole) || section_pointer);
     return {*k, loaded_common_address(v) || plain_kept_whole ? address_place::common : address_place::unknown};
   }
   if (banked(v)) {

@@ -131,6 +131,11 @@ TEST_F(vccpaDeclarations, PointersOfABankedUserSectionTakeThreeBytes) {
        named + "00 BE 0A 54 5F 69 70 00 30 30 00" + end + " 00 55 5F 69 70 00 00 CF"},
       {"an array of pointers", banked_section + "user_4 int *a[2];\n", {},
        named + "0A 39 00 BE 0A 74 5F 61 00 00 F0 02 00 00 00 00 B8" + end + " 00 55 5F 61 00 00 CF"},
+      // A structure pointer too (its record is a block of the pointer's type).
+      {"a structure pointer", banked_section + "struct s { int a; };\nuser_4 struct s *sp;\n", {},
+       named + "00 BE 0A 74 5F 73 70 00 00 B8 00 55 5F 73 70 00" + end + " 00 CF"},
+      {"a structure pointer under -i", banked_section + "struct s { int a; };\nuser_4 struct s *sp;\n", {"-i"},
+       named + "00 BE 0A 74 5F 73 70 00 00 B8 00 55 5F 73 70 00" + end + " 00 CF"},
       {"a pointer of a plain section", ".sname user_section_3 p\nuser_3 char *q;\n", {},
        "00 BE 00 83 70 00 00 02 39 00 BE 02 63 5F 71 00" + end + " 00 55 5F 71 00 00 CF"},
   };

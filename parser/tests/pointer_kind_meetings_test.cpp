@@ -77,6 +77,23 @@ TEST(PointerKindMeetings, BankedValuesAreNotNarrowed) {
       {"a banked table of structures passed", "struct item { int id; };\nbanked struct item stock[3];\n"
        "int first(struct item *p);\nmain()\n{\n  first(stock);\n}\n",
        "Line #     6 : Function Argument #1 Banked Mismatch"},
+      // A user section named with BANK keeps its pointers whole; one declared banked there, a
+      // banked pointer member of a structure there and the banked pointers a pointer there
+      // points to hold the bank of what they point to, as they do elsewhere.
+      {"a banked pointer of a banked section", ".sname user_section_4 b,BANK\nuser_4 banked char *x;\n"
+       "main()\n{\n  char *p;\n  p = x;\n}\n", "Line #     6 : Banked/Non-Banked Data Mismatch"},
+      {"a banked pointer member of a structure in a banked section", ".sname user_section_4 b,BANK\n"
+       "struct sp { int k; banked char *bp; };\nuser_4 struct sp ps;\nmain()\n{\n  char *p;\n  p = ps.bp;\n}\n",
+       "Line #     7 : Banked/Non-Banked Data Mismatch"},
+      {"a banked pointer member of a structure element in a banked section, passed",
+       ".sname user_section_4 b,BANK\nstruct sp { int k; banked char *bp; };\nuser_4 struct sp ps[2];\n"
+       "void put(char *p);\nmain()\n{\n  put(ps[1].bp);\n}\n", "Line #     7 : Function Argument #1 Banked Mismatch"},
+      {"a banked pointer member through a structure pointer of a banked section", ".sname user_section_4 b,BANK\n"
+       "struct sp { int k; banked char *bp; };\nuser_4 struct sp *sq;\nmain()\n{\n  char *p;\n  p = sq->bp;\n}\n",
+       "Line #     7 : Banked/Non-Banked Data Mismatch"},
+      {"the banked pointers a pointer of a banked section points to", ".sname user_section_4 b,BANK\n"
+       "user_4 char * banked *pp;\nmain()\n{\n  char *p;\n  p = *pp;\n}\n",
+       "Line #     6 : Banked/Non-Banked Data Mismatch"},
   };
   for (const std::vector<std::string>& model : {std::vector<std::string>{"-ms"}, {"-mc"}, {"-i"}, {"-md", "-i"}}) {
     for (const auto& c : cases) {
@@ -212,6 +229,12 @@ TEST(PointerKindMeetings, AddressesOfCommonMemoryGoAsTwoBytes) {
        "typedef banked char *bstr;\ntypedef banked bstr *blink;\nbanked char out[4];\n"
        "void put(blink c)\n{\n  banked char *p = *c;\n  *c = p + 1;\n}\n"
        "main()\n{\n  bstr cur = out;\n  put(&cur);\n}\n"},
+      // A plain pointer a user section named with BANK keeps whole points into common memory:
+      // an element of a table of them and a pointer to arrays there too.
+      {"plain pointers kept whole in a banked section", runs{{"-ms"}, {"-mc"}, {"-i"}, {"-md", "-i"}},
+       ".sname user_section_4 b,BANK\nuser_4 char *q;\nuser_4 char *names[2];\nuser_4 int (*rows)[2];\n"
+       "void put(char *p);\nmain()\n{\n  char *p;\n  int (*r)[2];\n  p = q;\n  p = names[1];\n  put(names[0]);\n"
+       "  r = rows;\n}\n"},
   };
   for (const auto& c : cases) {
     for (const std::vector<std::string>& options : c.options) {
@@ -941,6 +964,14 @@ TEST(PointerKindMeetings, PageZeroArraysAreWidenedForBankedPointers) {
       // in the high byte.
       {"stepped by a constant and passed, widened", "main()\n{\n  fill(image + 2, 6);\n}\n",
        {"oper_add mod=0x02", "ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07", "function_argument mod=0xfa"}},
+      // A structure element's address of a table there is widened as an int element's is.
+      {"a structure element's address assigned",
+       "struct pt { int x, y; } pts[3];\nmain()\n{\n  banked struct pt *bp;\n  bp = &pts[2];\n}\n",
+       {"operand \"_pts+8\"", "element_store_45 mod=0x07", "ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07",
+        "st_oper1 mod=0x0a"}},
+      {"a structure element's address by a variable index, in a local initializer",
+       "struct pt { int x, y; } pts[3];\nmain()\n{\n  int i = 1;\n  banked struct pt *bp = &pts[i];\n}\n",
+       {"operand \"_pts\"", "ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
