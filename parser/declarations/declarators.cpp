@@ -250,6 +250,23 @@ void give_function_pointer_pointer_levels(Parser& p, symbol_entry& e) {
                                 : data_pointer_kind(model, {}));
 }
 
+void give_function_pointer_pointer_pointer_levels(Parser& p, symbol_entry& e) {
+  const int own = e.sy_indirection;
+  if (own < 3) return;
+  const Options& o = p.opt;
+  const kind_model model{o.large_data_flag, o.large_code_flag, o.banked_default_flag, o.internal_default};
+  // The pointers to function pointers it points to are those a table of them holds: banked
+  // where code is (the tables lie in the banks there), else the model's plain data pointers; its
+  // own level is told by its place.
+  give_function_pointer_pointer_levels(p, e);
+  e.sy_level_kinds.set(own - 1, o.large_code_flag || o.banked_default_flag ? pointer_kind_id::banked_data
+                                                                           : plain_pointer_kind(model));
+  e.sy_level_kinds.set(own, (e.sy_place_flags & place_flag::banked) != 0 ? pointer_kind_id::banked_data
+                            : (e.sy_place_flags & (place_flag::internal | place_flag::near_pointer)) != 0
+                                ? pointer_kind_id::page_zero_data
+                                : data_pointer_kind(model, {}));
+}
+
 level_kinds result_level_kinds(const Parser& p, bool banked_result) {
   const DeclState& d = p.decl;
   level_kinds levels;
@@ -1065,6 +1082,7 @@ int parse_declarators(Parser& p) {
     const bool array_pointer =
         array_pointer_table || array_pointer_pointer || (group == group_shape::none && take_array_pointer(p));
     bool function_pointer_pointer = false;
+    bool function_pointer_pointer_pointer = false;
     if (!array_pointer && *c == '(') {
       d.pointer_decl_flag = false;
       d.function_pointer_flag = true;
@@ -1083,6 +1101,14 @@ int parse_declarators(Parser& p) {
         ++d.pointer_levels;
         function_pointer_pointer = true;
         d.pointer_decl_flag = true;
+        ++c;
+        p.skip_blanks();
+      }
+      if (*c == '*' && function_pointer_pointer) {
+        // "(***ppp)": a pointer to pointers to function pointers ("&ftab[1]" of a table of
+        // pointers to function pointers), shaped as an array parameter of such pointers.
+        ++d.pointer_levels;
+        function_pointer_pointer_pointer = true;
         ++c;
         p.skip_blanks();
       }
@@ -1365,7 +1391,12 @@ int parse_declarators(Parser& p) {
         give_function_pointer_pointer_shape(*e);
         give_shaped_elements(*e, rows);
       }
-      if (function_pointer_pointer) {
+      if (function_pointer_pointer_pointer && dims == 0) {
+        // Its elements take the shape of pointers to function pointers, as a table's do.
+        give_function_pointer_pointer_shape(*e);
+        give_shaped_elements(*e, row_shape{});
+        give_function_pointer_pointer_pointer_levels(p, *e);
+      } else if (function_pointer_pointer) {
         // (A table of them has kept its dimensions.)
         if (dims == 0) give_function_pointer_pointer_shape(*e);
         give_function_pointer_pointer_levels(p, *e);

@@ -128,6 +128,9 @@ void give_element_shape(symbol_entry& e);
 // Its level table: its own level (a data pointer, the kind its place marks give it) above the
 // pointers to functions it points to (the model's code pointers, banked ones where declared so).
 void give_function_pointer_pointer_levels(Parser& p, symbol_entry& e);
+// The levels of a pointer to pointers to function pointers ("int (***ppp)(void)"): its own, the
+// model's plain pointers to function pointers below it, and the function pointers they reach.
+void give_function_pointer_pointer_pointer_levels(Parser& p, symbol_entry& e);
 // A declarator group whose inner declarator goes on with a list or rows of its own, the cursor
 // on its '(': "(*name(parameters))(types)" (a function that returns a pointer to function),
 // "(**name(parameters))(types)" (one that returns a pointer to function pointers),

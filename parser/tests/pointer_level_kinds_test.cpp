@@ -137,6 +137,13 @@ TEST(PointerLevelKinds, KindWordNamesTheOutermostLevel) {
       {"int (*tab[2])[4];", "_tab", md, {none, banked_data, none}},
       {"int (*tab[2])[4];", "_tab", mi, {none, page_zero_data, none}},
       {"banked int (*btab[2])[4];", "_btab", ms, {none, banked_data, none}},
+      // A pointer to pointers to function pointers: its own level above those a table of them
+      // holds (banked where code is).
+      {"int (***ppp)(void);", "_ppp", ms, {code, data, data}},
+      {"int (***ppp)(void);", "_ppp", md, {code, banked_data, banked_data}},
+      {"int (***ppp)(void);", "_ppp", mc, {banked_code, banked_data, banked_data}},
+      {"int (***ppp)(void);", "_ppp", mi, {code, page_zero_data, page_zero_data}},
+      {"banked int (***ppp)(void);", "_ppp", ms, {code, data, banked_data}},
       // A pointer to pointers to arrays: its rows, the pointers to them, then its own level.
       {"int (**pp)[4];", "_pp", ms, {none, data, data}},
       {"int (**pp)[4];", "_pp", md, {none, banked_data, banked_data}},
