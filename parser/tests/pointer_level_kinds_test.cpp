@@ -688,5 +688,36 @@ TEST(PointerLevelKinds, PointersToArraysConvertByTheirOwnLevel) {
   }
 }
 
+// A table of pointers to function pointers and one of pointers to arrays have the same levels
+// and base type but point to different things: one given for the other, as an argument or in
+// an assignment, is refused under every model, as a pointer to another type is; each given for
+// its own type passes.
+TEST(PointerLevelKinds, PointersToFunctionPointersAreNoPointersToArrays) {
+  const std::string head =
+      "int one(void) { return 1; }\nint (*fa[3])(void);\nint (**ftab[3])(void);\nint (*tab[3])[4];\n"
+      "int first(int (*t[])[4]) { return (*t[0])[0]; }\nint call(int (**t[])(void)) { return (**t[0])(); }\n"
+      "main()\n{\n  int (**t)[4];\n  int (***q)(void);\n  int (**pf)(void);\n";
+  const struct {
+    std::string body, message;  // message: empty where the statement passes
+  } cases[] = {
+      {"  first(ftab);\n", "Function Argument #1 Type Mismatch"},
+      {"  call(tab);\n", "Function Argument #1 Type Mismatch"},
+      {"  t = ftab;\n", "Operands of '=' Point to Different Sizes"},
+      {"  q = tab;\n", "Operands of '=' Point to Different Sizes"},
+      {"  first(tab);\n  call(ftab);\n  t = tab;\n  q = ftab;\n  pf = fa;\n  call(&pf);\n", ""},
+  };
+  for (const std::string model : {"-ms", "-md", "-mc", "-ml", "-b", "-i"}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(model + ": " + c.body);
+      const Listed l = listed_run(head + c.body + "}\n", {model});
+      if (c.message.empty()) {
+        EXPECT_EQ(l.exit_code, 0) << l.out;
+      } else {
+        EXPECT_NE(l.out.find("Line #    12 : " + c.message), std::string::npos) << l.out;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vccpa
