@@ -7,6 +7,8 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "parser/declarations/data_definitions.h"
@@ -831,16 +833,38 @@ void give_rows(symbol_entry& e, const row_shape& rows) {
 
 namespace {
 
-// The first '[' after "(*)" at c, or nullptr when the text is not that.
-const char* row_type_dimensions(const char* c) {
+// The first '[' after "(*)" at c, or after "(**)" with a kind word that may stand between the
+// stars ("(* banked *)"), or nullptr when the text is not that. `rows` (where given) takes the
+// stars and the word.
+const char* row_type_dimensions(const char* c, row_shape* rows = nullptr) {
   const char* k = after_blanks(c);
   if (*k != '(') return nullptr;
   k = after_blanks(k + 1);
   if (*k != '*') return nullptr;
   k = after_blanks(k + 1);
+  int stars = 1;
+  known_kind inner;
+  for (const auto& [word, kind] : {std::pair<std::string_view, pointer_kind_id>{"banked", pointer_kind_id::banked_data},
+                                   {"far", pointer_kind_id::banked_data},
+                                   {"near", pointer_kind_id::page_zero_data}}) {
+    if (text_starts_with(k, word) && ctc::sep_chk(k[word.size()]) == 1 && *after_blanks(k + word.size()) == '*') {
+      inner = kind;
+      k = after_blanks(k + word.size());
+      break;
+    }
+  }
+  if (*k == '*') {
+    stars = 2;
+    k = after_blanks(k + 1);
+  }
   if (*k != ')') return nullptr;
   k = after_blanks(k + 1);
-  return *k == '[' ? k : nullptr;
+  if (*k != '[') return nullptr;
+  if (rows != nullptr) {
+    rows->stars = stars;
+    rows->inner = inner;
+  }
+  return k;
 }
 }  // namespace
 
@@ -892,9 +916,12 @@ const char* returned_function_pointer_type_end(const char* c, const char** own, 
 }
 
 bool read_row_type(Parser& p, const char*& c, row_shape& rows) {
-  const char* k = row_type_dimensions(c);
+  row_shape levels;
+  const char* k = row_type_dimensions(c, &levels);
   if (k == nullptr) return false;
   if (!read_rows(p, k, rows)) return false;
+  rows.stars = levels.stars;
+  rows.inner = levels.inner;
   c = k;
   return true;
 }
