@@ -7,6 +7,8 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "parser/declarations/data_definitions.h"
@@ -244,6 +246,23 @@ void give_function_pointer_pointer_levels(Parser& p, symbol_entry& e) {
   e.sy_level_kinds.set(own - 1, code_pointer_kind(model, {.banked = e.sy_banked_code}));
   // (Its place marks follow the function pointers' rules, which keep two bytes where data
   // pointers take three: a member under -md is the model's data pointer.)
+  e.sy_level_kinds.set(own, (e.sy_place_flags & place_flag::banked) != 0 ? pointer_kind_id::banked_data
+                            : (e.sy_place_flags & (place_flag::internal | place_flag::near_pointer)) != 0
+                                ? pointer_kind_id::page_zero_data
+                                : data_pointer_kind(model, {}));
+}
+
+void give_function_pointer_pointer_pointer_levels(Parser& p, symbol_entry& e) {
+  const int own = e.sy_indirection;
+  if (own < 3) return;
+  const Options& o = p.opt;
+  const kind_model model{o.large_data_flag, o.large_code_flag, o.banked_default_flag, o.internal_default};
+  // The pointers to function pointers it points to are those a table of them holds: banked
+  // where code is (the tables lie in the banks there), else the model's plain data pointers; its
+  // own level is told by its place.
+  give_function_pointer_pointer_levels(p, e);
+  e.sy_level_kinds.set(own - 1, o.large_code_flag || o.banked_default_flag ? pointer_kind_id::banked_data
+                                                                           : plain_pointer_kind(model));
   e.sy_level_kinds.set(own, (e.sy_place_flags & place_flag::banked) != 0 ? pointer_kind_id::banked_data
                             : (e.sy_place_flags & (place_flag::internal | place_flag::near_pointer)) != 0
                                 ? pointer_kind_id::page_zero_data
@@ -814,16 +833,38 @@ void give_rows(symbol_entry& e, const row_shape& rows) {
 
 namespace {
 
-// The first '[' after "(*)" at c, or nullptr when the text is not that.
-const char* row_type_dimensions(const char* c) {
+// The first '[' after "(*)" at c, or after "(**)" with a kind word that may stand between the
+// stars ("(* banked *)"), or nullptr when the text is not that. `rows` (where given) takes the
+// stars and the word.
+const char* row_type_dimensions(const char* c, row_shape* rows = nullptr) {
   const char* k = after_blanks(c);
   if (*k != '(') return nullptr;
   k = after_blanks(k + 1);
   if (*k != '*') return nullptr;
   k = after_blanks(k + 1);
+  int stars = 1;
+  known_kind inner;
+  for (const auto& [word, kind] : {std::pair<std::string_view, pointer_kind_id>{"banked", pointer_kind_id::banked_data},
+                                   {"far", pointer_kind_id::banked_data},
+                                   {"near", pointer_kind_id::page_zero_data}}) {
+    if (text_starts_with(k, word) && ctc::sep_chk(k[word.size()]) == 1 && *after_blanks(k + word.size()) == '*') {
+      inner = kind;
+      k = after_blanks(k + word.size());
+      break;
+    }
+  }
+  if (*k == '*') {
+    stars = 2;
+    k = after_blanks(k + 1);
+  }
   if (*k != ')') return nullptr;
   k = after_blanks(k + 1);
-  return *k == '[' ? k : nullptr;
+  if (*k != '[') return nullptr;
+  if (rows != nullptr) {
+    rows->stars = stars;
+    rows->inner = inner;
+  }
+  return k;
 }
 }  // namespace
 
@@ -875,9 +916,12 @@ const char* returned_function_pointer_type_end(const char* c, const char** own, 
 }
 
 bool read_row_type(Parser& p, const char*& c, row_shape& rows) {
-  const char* k = row_type_dimensions(c);
+  row_shape levels;
+  const char* k = row_type_dimensions(c, &levels);
   if (k == nullptr) return false;
   if (!read_rows(p, k, rows)) return false;
+  rows.stars = levels.stars;
+  rows.inner = levels.inner;
   c = k;
   return true;
 }
@@ -1065,6 +1109,7 @@ int parse_declarators(Parser& p) {
     const bool array_pointer =
         array_pointer_table || array_pointer_pointer || (group == group_shape::none && take_array_pointer(p));
     bool function_pointer_pointer = false;
+    bool function_pointer_pointer_pointer = false;
     if (!array_pointer && *c == '(') {
       d.pointer_decl_flag = false;
       d.function_pointer_flag = true;
@@ -1083,6 +1128,14 @@ int parse_declarators(Parser& p) {
         ++d.pointer_levels;
         function_pointer_pointer = true;
         d.pointer_decl_flag = true;
+        ++c;
+        p.skip_blanks();
+      }
+      if (*c == '*' && function_pointer_pointer) {
+        // "(***ppp)": a pointer to pointers to function pointers ("&ftab[1]" of a table of
+        // pointers to function pointers), shaped as an array parameter of such pointers.
+        ++d.pointer_levels;
+        function_pointer_pointer_pointer = true;
         ++c;
         p.skip_blanks();
       }
@@ -1365,7 +1418,12 @@ int parse_declarators(Parser& p) {
         give_function_pointer_pointer_shape(*e);
         give_shaped_elements(*e, rows);
       }
-      if (function_pointer_pointer) {
+      if (function_pointer_pointer_pointer && dims == 0) {
+        // Its elements take the shape of pointers to function pointers, as a table's do.
+        give_function_pointer_pointer_shape(*e);
+        give_shaped_elements(*e, row_shape{});
+        give_function_pointer_pointer_pointer_levels(p, *e);
+      } else if (function_pointer_pointer) {
         // (A table of them has kept its dimensions.)
         if (dims == 0) give_function_pointer_pointer_shape(*e);
         give_function_pointer_pointer_levels(p, *e);

@@ -91,6 +91,11 @@ bool array_fits(Parser& p, const symbol_entry& e, int dims, std::uint32_t elemen
 struct row_shape {
   std::array<std::uint32_t, max_dimensions> dims{};
   int count = 0;
+  // A type name's stars before the rows (read_row_type): 1 for "(*)[4]", 2 for a pointer to
+  // pointers to arrays ("(**)[4]", "(* banked *)[4]"), whose inner pointers have the kind the
+  // word between the stars names (none: the model's plain pointers).
+  int stars = 1;
+  known_kind inner;
 };
 bool names_array_pointer(const char* c);
 // Whether the text at c (a '(') is "(*name[n])[": a table of pointers to arrays.
@@ -111,9 +116,10 @@ bool take_array_pointer_table(Parser& p);
 // storage), the rows are those after them.
 row_shape take_rows(Parser& p, symbol_entry& e, int& dims, int kept = 0);
 void give_rows(symbol_entry& e, const row_shape& rows);
-// The type name of a pointer to arrays, in a cast or sizeof ("char (*)[4]"): at "(*)[" after
-// the type's words and stars, the "(*)" and the dimensions are stepped over into rows; false
-// (nothing read) at any other text, or after a message for a malformed dimension.
+// The type name of a pointer to arrays, in a cast or sizeof ("char (*)[4]"), or of a pointer to
+// pointers to arrays ("char (**)[4]", "char (* banked *)[4]"): at "(*)[" after the type's words
+// and stars, the "(*)" and the dimensions are stepped over into rows; false (nothing read) at
+// any other text, or after a message for a malformed dimension.
 bool read_row_type(Parser& p, const char*& c, row_shape& rows);
 // The dimensions "[n][m]" at c (a '['), each a constant expression, into rows; c behind them and
 // their blanks. False after a message.
@@ -135,6 +141,9 @@ void give_element_shape(symbol_entry& e);
 // Its level table: its own level (a data pointer, the kind its place marks give it) above the
 // pointers to functions it points to (the model's code pointers, banked ones where declared so).
 void give_function_pointer_pointer_levels(Parser& p, symbol_entry& e);
+// The levels of a pointer to pointers to function pointers ("int (***ppp)(void)"): its own, the
+// model's plain pointers to function pointers below it, and the function pointers they reach.
+void give_function_pointer_pointer_pointer_levels(Parser& p, symbol_entry& e);
 // A declarator group whose inner declarator goes on with a list or rows of its own, the cursor
 // on its '(': "(*name(parameters))(types)" (a function that returns a pointer to function),
 // "(**name(parameters))(types)" (one that returns a pointer to function pointers),
@@ -151,7 +160,7 @@ group_shape enter_declarator_group(Parser& p, bool pointers_to_functions);
 bool leave_declarator_group(Parser& p);
 // The rows as a declaration keeps them.
 row_shape returned_row_shape(const std::vector<std::uint32_t>& rows);
-bool row_type_at(const char* c);  // whether "(*)[" stands at c
+bool row_type_at(const char* c);  // whether "(*)[" (or "(**)[", a word between the stars) stands at c
 // The abstract declarator of a pointer to a function at c ("(*)(int, char *)", blanks between
 // its parts): the position after its parameter list, or null when none stands there.
 const char* function_pointer_type_end(const char* c);

@@ -403,8 +403,10 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
     // "(*name(parameters))(types)" and the like: a function returning a pointer, read from its
     // name (see the declarators).
     const bool function_group = enter_declarator_group(p, false) == group_shape::function;
-    // "(*name)[n]": a pointer to arrays of structures (see the declarators).
-    const bool array_pointer = !function_group && take_array_pointer(p);
+    // "(*name)[n]": a pointer to arrays of structures, and "(*name[m])[n]" a table of them (see
+    // the declarators).
+    const bool array_pointer_table = !function_group && take_array_pointer_table(p);
+    const bool array_pointer = !function_group && (array_pointer_table || take_array_pointer(p));
     bool function_pointer_pointer = false;
     if (!array_pointer && *c == '(') {
       d.function_pointer_flag = true;
@@ -442,7 +444,7 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
       return 1;
     }
     skip_spaces(p);
-    if (array_pointer) leave_array_pointer(p);
+    if (array_pointer && !array_pointer_table) leave_array_pointer(p);
     if (incomplete && (!d.pointer_decl_flag || array_pointer)) {
       report(p.diag, msg::undefined_symbol, {tag_name});
       skip_to_statement_end(p);
@@ -545,13 +547,28 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
         end_structure_declaration(p);
         return 1;
       }
+      // A table of pointers to arrays: its own dimensions, then the ')' and the rows.
+      const int table_dims = array_pointer_table ? dims : 0;
+      if (array_pointer_table) {
+        if (*c != ')') {
+          report(p.diag, msg::syntax_error);
+          skip_to_line_end(p);
+          end_structure_declaration(p);
+          return 1;
+        }
+        leave_array_pointer(p);
+        if (read_dimensions(p, *e, dims) != 0) {
+          end_structure_declaration(p);
+          return 1;
+        }
+      }
       row_shape rows;
-      if (array_pointer) rows = take_rows(p, *e, dims);
+      if (array_pointer) rows = take_rows(p, *e, dims, table_dims);
       const std::uint32_t element = d.pointer_decl_flag || d.function_pointer_flag
                                         ? ps::state().type_sizes[banked ? ps::row_banked_ptr : ps::row_far_ptr]
                                         : tag->sy_struct_size;
       if (dims != 0) array_fits(p, *e, dims, element);
-      if (dims == 1 && t.param_decl_flag && !d.function_pointer_flag) {
+      if (dims == 1 && t.param_decl_flag && !d.function_pointer_flag && !array_pointer_table) {
         // A parameter written as an array of structures is a pointer to its first element.
         dims = 0;
         e->sy_dims[0] = 0;
@@ -568,6 +585,9 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
         e->sy_dim_count = static_cast<std::uint8_t>(dims);
         if (!t.param_decl_flag) e->sy_kind |= kind::array;
       }
+      // Its elements keep the shape of pointers to arrays; its storage is a table of pointers.
+      if (array_pointer_table) give_shaped_elements(*e, rows);
+      if (t.param_decl_flag && array_pointer_table) place_array_parameter(p, *e);
       give_level_kinds(p, *e, array_pointer ? rows.count : 0);
       if (d.user_section_code != 0 && !t.param_decl_flag && !d.function_pointer_flag) {
         // A structure in a section with banks lies in a bank, reached through its entry as the
@@ -637,9 +657,12 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
       const bool storage_skipped = data_definition && d.storage_skipped;
       d.storage_skipped = false;
       if (p.opt.debug_lines_flag && (e->sy_struct_flags & struct_flag::argument) == 0 && !storage_skipped) {
-        emit_symbol_info(p, *e, tag_text);
+        // (A table of pointers to arrays is described as a table of pointers.)
+        symbol_entry described = *e;
+        if (array_pointer_table) described.sy_indirection = static_cast<std::int8_t>(described.sy_indirection - rows.count);
+        emit_symbol_info(p, described, tag_text);
       }
-      if (array_pointer) give_rows(*e, rows);
+      if (array_pointer && !array_pointer_table) give_rows(*e, rows);
       if (function_pointer_pointer) {
         give_function_pointer_pointer_shape(*e);
         if (dims == 0) give_function_pointer_pointer_levels(p, *e);

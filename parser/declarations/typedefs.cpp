@@ -223,7 +223,10 @@ std::string type_name_text(const DeclState::typedef_form& form, const std::strin
     written.insert(1, " banked ");
     return form.words.substr(0, word) + form.words.substr(std::min(word + 7, form.words.size())) + " " + written;
   }
-  if (parameter && form.banked_rows && rows_level_above(declarator) && word != std::string::npos) {
+  // (So in a cast or sizeof, where no name follows the star: "(brow *)" is "(* banked *)[4]".)
+  const bool abstract_level_above = level_words && trimmed(declarator) == "*";
+  if ((parameter || abstract_level_above) && form.banked_rows && (rows_level_above(declarator) || abstract_level_above) &&
+      word != std::string::npos) {
     return form.words.substr(0, word) + form.words.substr(std::min(word + 7, form.words.size())) + " " +
            rows_form_banked_inside(form.declarator, declarator);
   }

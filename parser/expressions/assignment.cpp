@@ -520,7 +520,11 @@ int assign_operator(Parser& p) {
     if (target.vw_indirection > 0) {
       if (value.vw_indirection != target.vw_indirection) report(p.diag, msg::different_indirection_levels);
       const std::uint8_t pointed = value.vw_indirection > 0 ? value.vw_base_type : value.vw_value_type;
-      if (pointed != target.vw_base_type) report(p.diag, msg::assignment_different_sizes);
+      // Pointers to function pointers and pointers to arrays point to different things, whatever
+      // their levels and base type.
+      const bool rows_and_function_pointers = (is_function_pointer(value) && !is_function_pointer(target) && reaches_rows(target)) ||
+                                              (is_function_pointer(target) && !is_function_pointer(value) && reaches_rows(value));
+      if (pointed != target.vw_base_type || rows_and_function_pointers) report(p.diag, msg::assignment_different_sizes);
     } else if (value.vw_indirection > 0) {
       report(p.diag, msg::different_indirection_levels);
     }

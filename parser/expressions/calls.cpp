@@ -578,9 +578,12 @@ void check_argument(Parser& p, const operand_view& v, const symbol_entry& parame
   } else if (is_address(v) || (is_pointer(v) && !is_literal(v))) {
     // A row of an array of arrays goes to a parameter that points to such rows.
     const bool row = parameter.sy_dim_count != 0 && row_for_array_pointer(v, levels);
+    // Pointers to function pointers are no pointers to arrays of the same levels and base type.
+    const bool function_pointers_for_rows =
+        is_function_pointer(v) && !function_parameter && reaches_rows(parameter, parameter.sy_dim_count);
     if (levels != v.vw_indirection && !row) {
       report(p.diag, msg::argument_indirection_mismatch, {number});
-    } else if (param_struct_pointer || parameter.sy_base_type != v.vw_base_type) {
+    } else if (param_struct_pointer || parameter.sy_base_type != v.vw_base_type || function_pointers_for_rows) {
       report(p.diag, msg::argument_type_mismatch, {number});
     } else if (argument_outcome(p, v, &parameter) == conversion_outcome::refused) {
       report(p.diag, msg::argument_banked_mismatch, {number});
@@ -682,7 +685,9 @@ int comma_operator(Parser& p) {
   if (parameter != nullptr && (parameter->sy_kind & kind::function_pointer) != 0) {
     // A parameter that points to function pointers ("(**pp)(int)", "(*fa[])(int)") takes the
     // address of one ("&fp") as it takes an array of them.
-    const bool address_of_pointer = parameter->sy_dim_count != 0 && v.vw_indirection == parameter->sy_indirection;
+    // (Pointers to arrays are no function pointers, whatever their levels.)
+    const bool address_of_pointer =
+        parameter->sy_dim_count != 0 && v.vw_indirection == parameter->sy_indirection && !reaches_rows(v);
     if (function_arg) ++v.vw_indirection;
     else if (!is_function_pointer(v) && !null_pointer_constant(v) && !address_of_pointer) {
       report(p.diag, msg::argument_type_mismatch, {number});

@@ -675,6 +675,18 @@ int handle_cast(Parser& p) {
       e.s.sy_struct_flags &= static_cast<std::uint8_t>(~struct_flag::structure_typed);
     }
   };
+  // A pointer to pointers to arrays ("(char (**)[4])"): shaped as one declared so, its elements
+  // pointers to the rows.
+  const auto give_shaped_target = [&] {
+    e.s.sy_dims = {};
+    e.s.sy_dim_count = 1;
+    e.s.sy_shaped_elements = true;
+    e.s.sy_element_row_count = t_entry.s.sy_element_row_count;
+    e.s.sy_element_rows = t_entry.s.sy_element_rows;
+    e.s.sy_indirection = static_cast<std::int8_t>(e.s.sy_indirection + e.s.sy_element_row_count);
+    e.opnd_dims_left = 1;
+    e.s.sy_kind = static_cast<std::uint8_t>((e.s.sy_kind & ~kind::array) | kind::pointer);
+  };
   const int own_code = code_of_class(v.vw_value_type);
 
   // The store of a converted value: into a temporary when one is needed, else left in __oper1.
@@ -770,6 +782,7 @@ int handle_cast(Parser& p) {
       e.s.sy_indirection = static_cast<std::uint8_t>(t.stars);
       e.s.sy_dim_count = 0;
       e.opnd_dims_left = 0;
+      if (t_entry.s.sy_shaped_elements) give_shaped_target();
       e.opnd_literal_flags |= literal_flag::long_mark;
       return 0;
     }
@@ -849,7 +862,9 @@ int handle_cast(Parser& p) {
     }
     e.s.sy_dim_count = 0;
     e.opnd_dims_left = 0;
-    if (t_entry.s.sy_dim_count != 0) {
+    if (t_entry.s.sy_shaped_elements) {
+      give_shaped_target();
+    } else if (t_entry.s.sy_dim_count != 0) {
       // A pointer to arrays ("(char (*)[4])"): the rows' shape; an array keeps its own address,
       // anything else holds it.
       give_row_type(e.s, t_entry.s);

@@ -406,6 +406,11 @@ type_name_read read_sized_type_name(Parser& p, const char*& c, type_name_size& t
     t.pointer = true;
     t.pointee = row;
     t.size = own_pointer;
+    // A pointer to pointers to arrays ("(**)[4]", "(* banked *)[4]") points to a pointer to rows:
+    // the model's plain one, or the kind the word between its stars names.
+    if (rows.stars == 2) {
+      t.pointee = !rows.inner ? data_pointer : holds_bank(*rows.inner) ? sizes[pass_support::row_banked_ptr] : pointer;
+    }
     return type_name_read::type;
   }
   // An array type ("int [3]", "char *[4][2]"): its elements times their number.

@@ -50,10 +50,19 @@ std::int64_t step_bytes(const operand_view& v) {
 // pointer's kind with more; 0 when there is none.
 int pointer_step_code(const Parser& p, const operand_view& v, bool classes_1_2_4_only = false) {
   if (v.vw_indirection <= 1) return type_code_of_class(v.vw_base_type);
+  // A pointer whose elements are shaped ("int (***ppp)(void)") steps over pointers to function
+  // pointers, data pointers of their own level's kind.
+  const bool shaped = v.vw_entry != nullptr && v.vw_entry->s.sy_shaped_elements;
+  if (shaped && (v.vw_kind & kind::function_pointer) != 0 && v.vw_dims_left > 0) {
+    if (const known_kind k = level_kind(v, v.vw_indirection - v.vw_dims_left)) {
+      if (!holds_bank(*k)) return 2;
+      return classes_1_2_4_only ? 0 : 6;
+    }
+  }
   // A banked pointer to function pointers steps by a function pointer: two bytes where code
   // is not banked (-md).
   if ((v.vw_kind & kind::function_pointer) != 0 && v.vw_dims_left > 0 && (v.vw_place_flags & place_flag::banked) != 0 &&
-      !p.opt.large_code_flag) {
+      !p.opt.large_code_flag && !shaped) {
     return 2;
   }
   // The pointers it points to, of the kind their level was declared with, are its step.
@@ -460,9 +469,10 @@ int read_through(Parser& p, bool shaped_table) {
 
   // A pointer that holds the address of pointers to functions (an array parameter, "(**pp)",
   // such a member's value in a temporary): "*pp" reads the pointer it points to, as for any
-  // other pointer.
+  // other pointer. (One whose elements are shaped, "int (**t[])(void)" or "int (***ppp)(void)",
+  // holds the address of pointers to function pointers: data pointers of their own level.)
   const bool pointer_to_function_pointers =
-      (v.vw_kind & kind::function_pointer) != 0 && v.vw_dims_left > 0 &&
+      (v.vw_kind & kind::function_pointer) != 0 && v.vw_dims_left > 0 && !shaped_table &&
       (holds_array_address(v) || (v.vw_kind & kind::temporary) != 0 || (v.vw_state & opnd::in_oper1) != 0);
   if ((v.vw_kind & kind::function_pointer) != 0 && !pointer_to_function_pointers && !shaped_table) {
     // "*fp" names the function fp points to, which is called as fp is: its levels stay (they
@@ -477,7 +487,10 @@ int read_through(Parser& p, bool shaped_table) {
   // The kind of the pointer read, where the declaration gave it: two bytes in a bank are a word
   // there ("*pp" of a "banked char **pp" over plain pointers), three bytes outside the banks
   // are read whole ("*np" of a "near char **np" over banked pointers).
-  const known_kind pointee = pointer_to_function_pointers ? known_kind{} : pointee_kind(v);
+  const known_kind pointee = pointer_to_function_pointers ? known_kind{}
+                             : shaped_table && (v.vw_kind & kind::function_pointer) != 0
+                                 ? level_kind(v, v.vw_indirection - v.vw_dims_left)
+                                 : pointee_kind(v);
   const bool word_pointee = pointee && k == kind_of::banked && !holds_bank(*pointee);
   const bool whole_pointee = pointee && k != kind_of::banked && holds_bank(*pointee) && !reg;
 

@@ -183,10 +183,23 @@ void close_type_name(Parser& p) {
 flow read_name_or_number(Parser& p, bool tag = false);
 
 // The rows of a pointer to arrays read into the type descriptor's dimensions (a first one left
-// open): 1, the level "(*)" adds, or 0 when no such text follows.
+// open): 1, the level "(*)" adds, or 0 when no such text follows. A pointer to pointers to
+// arrays ("(**)[4]", "(* banked *)[4]") is shaped as one declared so: a first dimension left
+// open over pointers to the rows, of the model's plain kind or the kind the word between the
+// stars names; it adds 2.
 int read_rows_of_type(Parser& p, operand_entry& e) {
   row_shape rows;
   if (*p.cursor() != '(' || !read_row_type(p, p.cursor(), rows)) return 0;
+  if (rows.stars == 2) {
+    const Options& o = p.opt;
+    const kind_model model{o.large_data_flag, o.large_code_flag, o.banked_default_flag, o.internal_default};
+    give_function_pointer_pointer_shape(e.s);
+    e.s.sy_kind = 0;
+    give_shaped_elements(e.s, rows);
+    e.s.sy_indirection = 0;
+    e.s.sy_level_kinds.set(rows.count + 1, rows.inner ? *rows.inner : plain_pointer_kind(model));
+    return 2;
+  }
   e.s.sy_dims[0] = 0;
   for (int i = 0; i < rows.count; ++i) e.s.sy_dims[static_cast<std::size_t>(i) + 1] = rows.dims[static_cast<std::size_t>(i)];
   e.s.sy_dim_count = static_cast<std::uint8_t>(rows.count + 1);

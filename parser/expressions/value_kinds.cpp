@@ -49,6 +49,12 @@ known_kind value_level_kind(const operand_view& v) {
   return level_kind(v, v.vw_indirection);
 }
 
+bool reaches_rows(const symbol_entry& s, int dims_left) {
+  return (s.sy_shaped_elements && s.sy_element_row_count != 0) || dims_left >= 2;
+}
+
+bool reaches_rows(const operand_view& v) { return v.vw_entry != nullptr && reaches_rows(v.vw_entry->s, v.vw_dims_left); }
+
 bool code_value(const operand_view& v) {
   return (v.vw_kind & kind::function) != 0 && !(is_function_pointer(v) && v.vw_indirection > 1);
 }

@@ -33,6 +33,12 @@ known_kind stepped_pointer_kind(const operand_view& v);
 // address known where it is compiled), where its type gives it.
 known_kind value_level_kind(const operand_view& v);
 
+// A pointer (or table) of `dims_left` dimensions left whose elements are rows: a table of
+// pointers to arrays or a pointer to pointers to arrays ("int (*t[2])[4]", "int (**pp)[4]"), an
+// array of arrays, a pointer to arrays. It reaches no function pointers, whatever its levels.
+bool reaches_rows(const symbol_entry& s, int dims_left);
+bool reaches_rows(const operand_view& v);
+
 // A value that addresses code: a function, or the value of a pointer to function (a pointer to
 // function pointers holds a data address).
 bool code_value(const operand_view& v);

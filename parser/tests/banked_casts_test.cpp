@@ -190,6 +190,47 @@ TEST(BankedCasts, PointerCastsReadAndKeepTheirKinds) {
   }
 }
 
+// A level written above a type name of a pointer to arrays in a cast or sizeof ("(brow *)",
+// "(row *)"): the model's plain pointer to pointers to those rows, banked ones for a type name
+// of a banked pointer to arrays; sizeof measures each level, in a constant expression too, and
+// a store through the cast meets the inner level's kind.
+TEST(BankedCasts, LevelsAboveTypeNamesOfPointersToRows) {
+  const std::string head =
+      "typedef unsigned char (*row)[4];\ntypedef banked unsigned char (*brow)[4];\nbanked unsigned char bg[2][4];\n"
+      "void *vp;\nint n;\n";
+  const struct {
+    std::string what, option, text, out;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"sizeof of a level above a banked pointer to rows", "-ms", "main()\n{\n  n = sizeof(brow *);\n}\n", "",
+       {"operand \"2\"", "operand \"_n\""}},
+      {"sizeof of a level above a banked pointer to rows", "-md", "main()\n{\n  n = sizeof(brow *);\n}\n", "",
+       {"operand \"3\"", "operand \"_n\""}},
+      {"sizeof of a level above a pointer to rows", "-ms", "main()\n{\n  n = sizeof(row *);\n}\n", "",
+       {"operand \"2\"", "operand \"_n\""}},
+      {"sizeof of the banked pointers to rows it points to", "-ms", "main()\n{\n  n = sizeof(*(brow *)vp);\n}\n", "",
+       {"operand \"3\"", "operand \"_n\""}},
+      {"sizeof of the pointers to rows it points to", "-ms", "main()\n{\n  n = sizeof(*(row *)vp);\n}\n", "",
+       {"operand \"2\"", "operand \"_n\""}},
+      {"sizeof of the row they point to", "-ms", "main()\n{\n  n = sizeof(**(brow *)vp);\n}\n", "",
+       {"operand \"4\"", "operand \"_n\""}},
+      {"sizeof(brow *) and sizeof(row *) as a dimension", "-ms", "char a[sizeof(brow *) + sizeof(row *)];\n", "",
+       {"uninit_block mod=0x01 \"_a\" dim=4"}},
+      {"a banked table's row stored through a pointer to banked pointers to rows", "-ms",
+       "main()\n{\n  *(brow *)vp = bg;\n}\n", "", {}},
+      {"a banked table's row stored through a pointer to plain pointers to rows", "-ms",
+       "main()\n{\n  *(row *)vp = bg;\n}\n", " : Line #     8 : Banked/Non-Banked Data Mismatch\n : Errors : 1  Warnings : 0\n",
+       {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what + " " + c.option);
+    const Listed l = listed_run(head + c.text, {c.option});
+    EXPECT_EQ(l.exit_code, c.out.empty() ? 0 : 1);
+    EXPECT_EQ(l.out, c.out);
+    EXPECT_TRUE(has_lines_in_order(l.listing, c.lines)) << l.listing;
+  }
+}
+
 }  // namespace
 
 // A type name that stands for a near or far pointer is read in a cast or a sizeof of an

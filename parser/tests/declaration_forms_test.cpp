@@ -533,4 +533,34 @@ TEST(DeclarationForms, ALocalStructureTagThatDeclaresObjectsIsInUse) {
   EXPECT_EQ(unused.out, " : Line #     5 : Warning : 's' Never Used in Function 'f'\n : Errors : 0  Warnings : 1\n");
 }
 
+// A table of pointers to arrays of structures has its dimension: its size is its pointers'
+// (two bytes each, three where data is banked), what an element points to is a row of four
+// structures, and under -C it is described as a table of structure pointers is.
+TEST(DeclarationForms, ATableOfPointersToArraysOfStructuresKeepsItsDimension) {
+  const std::string head = "struct s { int a; char c; };\nstruct s (*st[2])[4];\nstruct s *sp[2];\nint n, m;\n";
+  const struct {
+    std::string model, table_size;
+  } cases[] = {{"-ms", "4"}, {"-md", "6"}, {"-i", "4"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.model);
+    const Listed l = listed_run(head + "main()\n{\n  n = sizeof(st);\n  m = sizeof(*st[1]);\n  st[1][0][2].c = 'x';\n}\n",
+                                {c.model});
+    EXPECT_EQ(l.out, no_messages);
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"" + c.table_size + "\"", "operand \"_n\"", "operand \"12\"",
+                                               "operand \"_m\""}))
+        << l.listing;
+  }
+  const Listed d = listed_run(head, {"-C"});
+  EXPECT_EQ(d.out, no_messages);
+  const std::size_t sp = d.listing.find(".attrib\\t_sp,");
+  ASSERT_NE(sp, std::string::npos) << d.listing;
+  // (The number after the name is the line of the declaration.)
+  const std::size_t sp_tail = d.listing.find(",v,", sp);
+  const std::string tail = d.listing.substr(sp_tail, d.listing.find('\n', sp) - sp_tail);
+  const std::size_t st = d.listing.find(".attrib\\t_st,");
+  ASSERT_NE(st, std::string::npos) << d.listing;
+  const std::size_t st_tail = d.listing.find(",v,", st);
+  EXPECT_EQ(d.listing.substr(st_tail, d.listing.find('\n', st) - st_tail), tail) << d.listing;
+}
+
 }  // namespace

@@ -359,9 +359,9 @@ TEST(FunctionPointers, APointerToFunctionPointers) {
                                                 "define_init_storage mod=0x02 \"_b\" \"_ops\"",
                                                 "define_init_storage mod=0x02 \"_c\" \"_ops+2\"",
                                                 "define_uninit_storage mod=0x02 \"_d\""}));
-  // Three stars are still refused.
-  const Listed three = listed_run("int (***ppp)(int);\n");
-  EXPECT_EQ(three.out, " : Line #     1 : Only 1 Level of Indirection Allowed\n : Errors : 1  Warnings : 0\n");
+  // Four stars are still refused (three make a pointer to pointers to function pointers).
+  const Listed four = listed_run("int (****pppp)(int);\n");
+  EXPECT_EQ(four.out, " : Line #     1 : Only 1 Level of Indirection Allowed\n : Errors : 1  Warnings : 0\n");
 }
 
 // The same for functions that return structure pointers: the structure each call returns is

@@ -137,6 +137,13 @@ TEST(PointerLevelKinds, KindWordNamesTheOutermostLevel) {
       {"int (*tab[2])[4];", "_tab", md, {none, banked_data, none}},
       {"int (*tab[2])[4];", "_tab", mi, {none, page_zero_data, none}},
       {"banked int (*btab[2])[4];", "_btab", ms, {none, banked_data, none}},
+      // A pointer to pointers to function pointers: its own level above those a table of them
+      // holds (banked where code is).
+      {"int (***ppp)(void);", "_ppp", ms, {code, data, data}},
+      {"int (***ppp)(void);", "_ppp", md, {code, banked_data, banked_data}},
+      {"int (***ppp)(void);", "_ppp", mc, {banked_code, banked_data, banked_data}},
+      {"int (***ppp)(void);", "_ppp", mi, {code, page_zero_data, page_zero_data}},
+      {"banked int (***ppp)(void);", "_ppp", ms, {code, data, banked_data}},
       // A pointer to pointers to arrays: its rows, the pointers to them, then its own level.
       {"int (**pp)[4];", "_pp", ms, {none, data, data}},
       {"int (**pp)[4];", "_pp", md, {none, banked_data, banked_data}},
@@ -678,6 +685,37 @@ TEST(PointerLevelKinds, PointersToArraysConvertByTheirOwnLevel) {
     const Listed l = listed_run(head + c.body + "}\n", {c.model});
     EXPECT_EQ(l.exit_code != 0, c.refused) << l.out;
     EXPECT_EQ(l.out.find("Banked/Non-Banked Data Mismatch") != std::string::npos, c.refused) << l.out;
+  }
+}
+
+// A table of pointers to function pointers and one of pointers to arrays have the same levels
+// and base type but point to different things: one given for the other, as an argument or in
+// an assignment, is refused under every model, as a pointer to another type is; each given for
+// its own type passes.
+TEST(PointerLevelKinds, PointersToFunctionPointersAreNoPointersToArrays) {
+  const std::string head =
+      "int one(void) { return 1; }\nint (*fa[3])(void);\nint (**ftab[3])(void);\nint (*tab[3])[4];\n"
+      "int first(int (*t[])[4]) { return (*t[0])[0]; }\nint call(int (**t[])(void)) { return (**t[0])(); }\n"
+      "main()\n{\n  int (**t)[4];\n  int (***q)(void);\n  int (**pf)(void);\n";
+  const struct {
+    std::string body, message;  // message: empty where the statement passes
+  } cases[] = {
+      {"  first(ftab);\n", "Function Argument #1 Type Mismatch"},
+      {"  call(tab);\n", "Function Argument #1 Type Mismatch"},
+      {"  t = ftab;\n", "Operands of '=' Point to Different Sizes"},
+      {"  q = tab;\n", "Operands of '=' Point to Different Sizes"},
+      {"  first(tab);\n  call(ftab);\n  t = tab;\n  q = ftab;\n  pf = fa;\n  call(&pf);\n", ""},
+  };
+  for (const std::string model : {"-ms", "-md", "-mc", "-ml", "-b", "-i"}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(model + ": " + c.body);
+      const Listed l = listed_run(head + c.body + "}\n", {model});
+      if (c.message.empty()) {
+        EXPECT_EQ(l.exit_code, 0) << l.out;
+      } else {
+        EXPECT_NE(l.out.find("Line #    12 : " + c.message), std::string::npos) << l.out;
+      }
+    }
   }
 }
 
