@@ -511,6 +511,20 @@ TEST(PointerKindMeetings, ChoicesTakeTheThreeByteKind) {
     const Listed l = listed_run(head + "main()\n{\n  int c;\n  bstr p;\n  p = c ? &x : bp;\n}\n", {model});
     EXPECT_EQ(l.exit_code, 0) << l.out;
   }
+  // An array in page zero (-i) stepped as the false arm is computed in __oper1 first: the sum
+  // is widened there (parked in a temporary), not loaded again by the array's label, which
+  // dropped the step; an element's address held in a temporary is widened so as well.
+  for (const char* arm : {"plain_array + c", "plain_array + 2", "&plain_array[c]"}) {
+    SCOPED_TRACE(arm);
+    const Listed l =
+        listed_run(head + "main()\n{\n  int c;\n  bstr p;\n  p = c ? bp : " + arm + ";\n}\n", {"-i"});
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_TRUE(has_lines_in_order(l.listing,
+                                   {"label \"?MOT1\"", "ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07", "label \"?EOI1\""}))
+        << l.listing;
+    const std::size_t mot = l.listing.find("label \"?MOT1\"");
+    EXPECT_EQ(l.listing.find("ld_oper1_addr mod=0x0a", mot), std::string::npos) << l.listing;
+  }
   // A two-byte value read from a pointer holds no bank byte the choice could keep.
   for (const std::string model : {"-ms", "-mc", "-i"}) {
     SCOPED_TRACE(model + ": a two-byte pointer's value");
