@@ -422,6 +422,27 @@ TEST(PointerKindMeetings, ATypedefOfABankedPointerIsReturnedWhole) {
   }
 }
 
+// A result declared near ("near char *f()", or through a typedef of a near pointer) is a
+// two-byte near pointer where the model's pointers have three bytes (-b as -md and -ml): a
+// near pointer's value is returned as its two bytes and the call reads two.
+TEST(PointerKindMeetings, ANearResultIsReturnedAsTwoBytes) {
+  const std::string body = "near char w[4];\nRESULT at(near char *l)\n{\n  return l + 1;\n}\n"
+                           "main()\n{\n  near char *p;\n  p = at(w);\n}\n";
+  for (const std::string result : {"near char *", "nstr "}) {
+    std::string source = "typedef near char *nstr;\n" + body;
+    source.replace(source.find("RESULT "), 7, result);
+    for (const std::string model : {"-b", "-md", "-ml"}) {
+      SCOPED_TRACE(model + ": " + result);
+      const Listed l = listed_run(source, {model});
+      EXPECT_EQ(l.exit_code, 0) << l.out;
+      EXPECT_EQ(l.out.find("Mismatch"), std::string::npos) << l.out;
+      EXPECT_TRUE(has_lines_in_order(
+          l.listing, {"load_function_return_value mod=0x07", "function_return mod=0x07", "st_oper1 mod=0x02"}))
+          << l.listing;
+    }
+  }
+}
+
 // An explicit cast widens a two-byte pointer's value with the common bank byte (a byte 0 under
 // the address) into a three-byte temporary; the assignment then takes it as it is.
 TEST(PointerKindMeetings, CastToABankedPointerWidensAPlainValue) {
