@@ -291,8 +291,12 @@ level_kinds result_level_kinds(const Parser& p, bool banked_result) {
   }
   for (int level = 1; level < d.pointer_levels; ++level) levels.set(level, plain_pointer_kind(model));
   // A data pointer is returned with its bank byte where the model's are banked (-b) or its data
-  // is (-md, -ml without internal data); under -i it is the two bytes of a page-zero pointer.
-  const bool banked = banked_result || o.banked_pointer_results() || (o.large_data_flag && !o.internal_flag);
+  // is (-md, -ml without internal data); under -i it is the two bytes of a page-zero pointer, and
+  // so it is where "near" names the result ("near char *f()", a typedef of a near pointer),
+  // under -b too, as a near pointer object declared so is.
+  const bool near_result = d.near_decl_flag && !d.const_flag;
+  const bool banked =
+      !near_result && (banked_result || o.banked_pointer_results() || (o.large_data_flag && !o.internal_flag));
   // A pointer to arrays has its rows as levels between the pointers its elements are and its own
   // (as an object of its type has them).
   const int rows = static_cast<int>(std::min(d.returned_rows.size(), max_dimensions - 1));

@@ -108,8 +108,10 @@ bool returns_banked_data_pointer(const Parser& p, const symbol_entry* f) {
   const known_kind result = f->sy_level_kinds.at(f->sy_indirection);
   const bool declared_banked =
       result && holds_bank(*result) && !(p.opt.large_data_flag && !p.opt.internal_flag);
-  return (p.opt.banked_pointer_results() || (p.opt.large_code_flag && f->sy_returns_function_pointers) ||
-          declared_banked) &&
+  // (A result declared near, "near char *f()", is two bytes under -b too.)
+  const bool declared_near = result && *result == pointer_kind_id::page_zero_data;
+  return ((p.opt.banked_pointer_results() && !declared_near) ||
+          (p.opt.large_code_flag && f->sy_returns_function_pointers) || declared_banked) &&
          f->sy_indirection != 0 && !f->sy_returns_function_pointer && (f->sy_kind & kind::function_pointer) == 0;
 }
 

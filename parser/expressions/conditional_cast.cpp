@@ -359,8 +359,10 @@ int handle_colon(Parser& p) {
 
   // The false value.
   inc(p);
-  // An address of common memory loaded as two bytes already is widened under them.
-  const bool widen_loaded_false = widen_false && loaded_common_address(f);
+  // An address of common memory loaded as two bytes already is widened under them, and so is
+  // one computed into __oper1 or a temporary (an array in page zero stepped, "buf + i"): its
+  // label alone would drop the step.
+  const bool widen_loaded_false = widen_false && (loaded_common_address(f) || in_oper1(f) || is_temporary(f));
   if (widen_loaded_false) widen_in_oper1(p, fe);
   else operand_released(p, fe);
   if (widen_loaded_false) {

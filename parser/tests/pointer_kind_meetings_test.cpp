@@ -464,6 +464,27 @@ TEST(PointerKindMeetings, ATypedefOfABankedPointerIsReturnedWhole) {
   }
 }
 
+// A result declared near ("near char *f()", or through a typedef of a near pointer) is a
+// two-byte near pointer where the model's pointers have three bytes (-b as -md and -ml): a
+// near pointer's value is returned as its two bytes and the call reads two.
+TEST(PointerKindMeetings, ANearResultIsReturnedAsTwoBytes) {
+  const std::string body = "near char w[4];\nRESULT at(near char *l)\n{\n  return l + 1;\n}\n"
+                           "main()\n{\n  near char *p;\n  p = at(w);\n}\n";
+  for (const std::string result : {"near char *", "nstr "}) {
+    std::string source = "typedef near char *nstr;\n" + body;
+    source.replace(source.find("RESULT "), 7, result);
+    for (const std::string model : {"-b", "-md", "-ml"}) {
+      SCOPED_TRACE(model + ": " + result);
+      const Listed l = listed_run(source, {model});
+      EXPECT_EQ(l.exit_code, 0) << l.out;
+      EXPECT_EQ(l.out.find("Mismatch"), std::string::npos) << l.out;
+      EXPECT_TRUE(has_lines_in_order(
+          l.listing, {"load_function_return_value mod=0x07", "function_return mod=0x07", "st_oper1 mod=0x02"}))
+          << l.listing;
+    }
+  }
+}
+
 // An explicit cast widens a two-byte pointer's value with the common bank byte (a byte 0 under
 // the address) into a three-byte temporary; the assignment then takes it as it is.
 TEST(PointerKindMeetings, CastToABankedPointerWidensAPlainValue) {
@@ -552,6 +573,20 @@ TEST(PointerKindMeetings, ChoicesTakeTheThreeByteKind) {
     SCOPED_TRACE(model);
     const Listed l = listed_run(head + "main()\n{\n  int c;\n  bstr p;\n  p = c ? &x : bp;\n}\n", {model});
     EXPECT_EQ(l.exit_code, 0) << l.out;
+  }
+  // An array in page zero (-i) stepped as the false arm is computed in __oper1 first: the sum
+  // is widened there (parked in a temporary), not loaded again by the array's label, which
+  // dropped the step; an element's address held in a temporary is widened so as well.
+  for (const char* arm : {"plain_array + c", "plain_array + 2", "&plain_array[c]"}) {
+    SCOPED_TRACE(arm);
+    const Listed l =
+        listed_run(head + "main()\n{\n  int c;\n  bstr p;\n  p = c ? bp : " + arm + ";\n}\n", {"-i"});
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_TRUE(has_lines_in_order(l.listing,
+                                   {"label \"?MOT1\"", "ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07", "label \"?EOI1\""}))
+        << l.listing;
+    const std::size_t mot = l.listing.find("label \"?MOT1\"");
+    EXPECT_EQ(l.listing.find("ld_oper1_addr mod=0x0a", mot), std::string::npos) << l.listing;
   }
   // A two-byte value read from a pointer holds no bank byte the choice could keep.
   for (const std::string model : {"-ms", "-mc", "-i"}) {

@@ -180,6 +180,12 @@ TEST(PointerLevelKinds, FunctionResultsHaveTheirLevels) {
       {"char *f(void);", mi, {page_zero_data, none, none}},
       {"char *f(void);", mbi, {banked_data, none, none}},
       {"banked char *f(void);", ms, {data, none, none}},
+      // "near" names the result, a two-byte near pointer where the model's results are banked
+      // too (-b), as it does a near pointer object.
+      {"near char *f(void);", mb, {page_zero_data, none, none}},
+      {"near char *f(void);", md, {page_zero_data, none, none}},
+      {"near char **f(void);", mb, {banked_data, page_zero_data, none}},
+      {"near const char *f(void);", mb, {banked_data, none, none}},
       {"char **f(void);", ms, {data, data, none}},
       {"char **f(void);", md, {banked_data, banked_data, none}},
       {"struct node *f(void);", mi, {page_zero_data, none, none}},
