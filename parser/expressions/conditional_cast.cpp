@@ -788,6 +788,21 @@ int handle_cast(Parser& p) {
       e.opnd_literal_flags |= literal_flag::long_mark;
       return 0;
     }
+    // A two-byte pointer to function's value cast to a banked one where code is not banked: it
+    // points into the common code, and is widened with the common bank byte, as a function named
+    // is where it meets a banked pointer to function.
+    if (t.function_pointer && t.pointer_kind == 11 && !p.opt.large_code_flag && !designator && !banked(v) &&
+        is_function_pointer(v)) {
+      widen_code_address(p, e, false, acc, false);
+      e.s.sy_indirection = static_cast<std::uint8_t>(t.stars);
+      e.s.sy_dim_count = 0;
+      e.opnd_dims_left = 0;
+      e.opnd_literal_type = banked_kind().pointer_class;
+      e.opnd_literal_flags |= literal_flag::long_mark;
+      give_function_pointer_type(p, e, t_entry, target_class);
+      e.s.sy_banked_code = true;
+      return 0;
+    }
     std::uint8_t from = v.vw_value_type;
     // A pointer to function holds an address, whatever type its function returns (its value
     // type may be that type).
