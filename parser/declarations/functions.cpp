@@ -84,7 +84,8 @@ std::string word_at_cursor(const Parser& p) {
 // asked, receives where it starts. With two_stars, "(**" [name] ")" is taken too (a pointer to
 // function pointers), and *two_stars tells which.
 // `table_dims`, where given, takes the dimensions written after the name of a table of pointers
-// to function pointers ("(**t[])(void)", "(**t[2])(void)"); without it such a table is not one.
+// to function pointers ("(**t[])(void)", "(**t[2])(void)"), and the open one of "(***t)(void)";
+// without it such a table is not one.
 bool take_function_pointer(Parser& p, bool* two_stars = nullptr, const char** list_at = nullptr,
                            int* table_dims = nullptr) {
   const char* c = p.cursor();
@@ -102,9 +103,18 @@ bool take_function_pointer(Parser& p, bool* two_stars = nullptr, const char** li
     ++c;
     blanks();
   }
+  // "(***pp)": a pointer to pointers to function pointers, read as the table parameter
+  // "(**pp[])" is (the shape its definition gives it).
+  int dims = 0;
+  if (second_star && table_dims != nullptr && *c == '*') {
+    ++c;
+    blanks();
+    dims = 1;
+  }
   while (*c != '\0' && ctc::sep_chk(*c) == 0) ++c;
   blanks();
-  int dims = 0;
+  // (A table of those is not read.)
+  if (dims != 0 && *c == '[') return false;
   while (*c == '[' && second_star && table_dims != nullptr) {
     while (*c != ']' && *c != '\n' && *c != '\0') ++c;
     if (*c != ']') return false;

@@ -493,18 +493,21 @@ TEST(PointerLevelKinds, ArrayParametersHaveTheirLevels) {
 // A table of pointers to arrays or to function pointers given to such a parameter declared in a
 // prototype, before the definition: the argument is the table's address, as where the
 // definition came first.
+// (A pointer to pointers to function pointers, "int (***q)(void)", is such a table parameter.)
 TEST(PointerLevelKinds, TableParametersInAPrototypeTakeTheirTables) {
   const std::string tables = "int (*tab[2])[4];\nbanked int (*btab[2])[4];\nint (**ftab[2])(void);\n"
                              "banked int (**bftab[2])(void);\n";
   const std::string prototypes = "int f(int (*t[])[4], int (**g[2])(void));\n"
-                                 "int h(banked int (*t[2])[4], banked int (**g[])(void));\n";
-  const std::string calls = "main()\n{\n  f(tab, ftab);\n  h(btab, bftab);\n}\n";
+                                 "int h(banked int (*t[2])[4], banked int (**g[])(void));\n"
+                                 "int k(int (***q)(void));\n";
+  const std::string calls = "main()\n{\n  f(tab, ftab);\n  h(btab, bftab);\n  k(ftab);\n  k(&ftab[1]);\n}\n";
   for (const std::string model : {"-ms", "-mc", "-md", "-ml", "-b", "-i"}) {
     for (const bool defined_first : {false, true}) {
       SCOPED_TRACE(model + (defined_first ? " defined first" : " declared first"));
       const std::string definitions =
           "int f(int (*t[])[4], int (**g[2])(void)) { return t[1][0][2] + (*g[0])(); }\n"
-          "int h(banked int (*t[2])[4], banked int (**g[])(void)) { return t[1][0][2] + (*g[0])(); }\n";
+          "int h(banked int (*t[2])[4], banked int (**g[])(void)) { return t[1][0][2] + (*g[0])(); }\n"
+          "int k(int (***q)(void)) { return (**q[1])(); }\n";
       const std::string text =
           tables + (defined_first ? definitions + calls : prototypes + calls + definitions);
       const Listed l = listed_run(text, {model});
