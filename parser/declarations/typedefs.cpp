@@ -452,6 +452,13 @@ bool take_typedef_form(Parser& p, const std::string& structure_words) {
   if (d.near_level_below && shape.starts_with("**") && !form.declarator.empty() && form.declarator.front() == '*') {
     form.declarator.insert(1, " near ");
   }
+  // So for a banked pointer type name ("typedef bstr *blist;"): the banked pointers below are
+  // kept as if written "char * banked *". (With the word before it too, "typedef banked bstr
+  // *blink;", both levels are named by banked_inner.)
+  if (d.banked_level_below && !d.banked_decl_flag && shape.starts_with("**") && !form.declarator.empty() &&
+      form.declarator.front() == '*') {
+    form.declarator.insert(1, " banked ");
+  }
   form.banked_pointer = d.banked_decl_flag && shape == "*@";
   form.near_pointer = d.near_decl_flag && !d.banked_decl_flag && shape == "*@";
   const std::size_t stars = shape.find_first_not_of('*');

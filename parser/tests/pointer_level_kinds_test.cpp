@@ -522,6 +522,9 @@ TEST(PointerLevelKinds, IndexingAndSizeofReadTheLevelBelow) {
       // (the declaration's other declarators keep the type name's kind).
       {"typedef banked char *bstr;\nbstr *pp, q;\n", {"-ms", "-mc", "-i"}, "3", "element_addr_9a mod=0x0a"},
       {"typedef banked char *bstr;\nbstr *pp, q;\n", {"-md"}, "3", "element_load_43 mod=0x07"},
+      // A typedef of such a level keeps the banked pointers below ("typedef bstr *blist;").
+      {"typedef banked char *bstr;\ntypedef bstr *blist;\nblist pp;\nbstr q;\n", {"-ms", "-mc", "-i"}, "3",
+       "element_addr_9a mod=0x0a"},
       // So for a type name of a near pointer, and for "near" after the first star: the model's
       // plain (three-byte) pointer over two-byte pointers, read as a word in the bank.
       {"typedef near char *nstr;\nnstr *pp, q;\n", {"-b", "-md", "-ml"}, "2", "element_load_43 mod=0x02"},

@@ -68,6 +68,11 @@ TEST(Typedefs, ATypeNameDeclaresWhatItsTypeWrittenOutDeclares) {
        "\nbanked unsigned char map[3][4];\nbanked unsigned char (*rows[2])[4];\n"
        "int first(banked unsigned char (* banked *tab)[4], int i) { return tab[i][0][1]; }\nmain()\n{\n"
        "  banked unsigned char (* banked *walk)[4];\n  walk = rows;\n  return first(walk + 1, 0);\n}\n"},
+      {"a typedef of a level above a banked pointer type name keeps the banked pointers below",
+       "typedef banked char *bstr;\ntypedef bstr *blist;\nblist e;\nint third(blist v) { return v[1][2]; }\n"
+       "main()\n{\n  return third(e) + sizeof(blist);\n}\n",
+       "\n\nchar * banked *e;\nint third(char * banked *v) { return v[1][2]; }\n"
+       "main()\n{\n  return third(e) + sizeof(char * banked *);\n}\n"},
       {"a type name of a block, hidden by an object of its name in an inner one",
        "typedef int T;\nmain()\n{\n  typedef long T;\n  T big = 1;\n  {\n    char T = 2;\n    return T + big;\n  }\n}\n",
        "main()\n{\n  long big = 1;\n  {\n    char T = 2;\n    return T + big;\n  }\n}\n"},
