@@ -495,11 +495,34 @@ ellipsis take_ellipsis(Parser& p) {
   return ellipsis::malformed;
 }
 
+// "(**name)[n]" or "(* banked *name)[n]" at c (the '('): a pointer to pointers to arrays.
+bool names_array_pointer_pointer(const char* c) {
+  const char* k = c + 1;
+  while (*k == ' ' || *k == '\t') ++k;
+  if (*k != '*') return false;
+  ++k;
+  while (*k == ' ' || *k == '\t') ++k;
+  for (std::string_view word : {"banked", "far", "near"}) {
+    if (text_starts_with(k, word) && ctc::sep_chk(k[word.size()]) == 1) {
+      k += word.size();
+      while (*k == ' ' || *k == '\t') ++k;
+      break;
+    }
+  }
+  // (names_array_pointer reads "*name)[" from the character before the star.)
+  return *k == '*' && names_array_pointer(k - 1);
+}
+
 struct PrototypeReader {
   Parser& p;
   int number = 0;  // the generated names' running number
   level_kinds inner{};  // the kinds the words behind the parameter's stars name ("char * banked *p")
   bool array_pointer = false;  // the parameter read is a pointer to arrays ("int (*rows)[4]")
+  // The parameter read is a pointer to pointers to arrays ("int (**tab)[4]", "row *tab" for
+  // "typedef int (*row)[4];"), and the kind the word after its first star names ("(* banked
+  // *tab)[4]"), at level 1: the pointers to rows.
+  bool array_pointer_pointer = false;
+  level_kinds row_pointer_word{};
   bool two_stars = false;  // the parameter read is a pointer to function pointers ("(**pp)(int)")
   // The dimensions of a table of them ("(**t[])(int)"): the parameter points to its elements.
   int table_dims = 0;
@@ -621,8 +644,18 @@ struct PrototypeReader {
       }
       leave_array_pointer(p);
     }
-    array_pointer = !array_pointer_table && *c == '(' && names_array_pointer(c);
-    if (array_pointer) {
+    array_pointer_pointer = !array_pointer_table && *c == '(' && names_array_pointer_pointer(c);
+    row_pointer_word = level_kinds{};
+    if (array_pointer_pointer) {
+      // "(**name)[n]", "(* banked *name)[n]": two levels, the rows after the name.
+      levels += 2;
+      enter_array_pointer(p);
+      take_inner_kind_word(p, row_pointer_word, 1);
+      ++c;
+      p.skip_blanks();
+    }
+    array_pointer = array_pointer_pointer || (!array_pointer_table && *c == '(' && names_array_pointer(c));
+    if (array_pointer && !array_pointer_pointer) {
       // "(*name)[n]": one level more, and the rows after it.
       ++levels;
       enter_array_pointer(p);
@@ -681,6 +714,14 @@ struct PrototypeReader {
     if (levels >= 1 && !array_pointer) e.sy_level_kinds.set(levels, own);
     e.sy_level_kinds.set(levels + dims, own);
     give_inner_kinds(e.sy_level_kinds, inner, levels);
+    if (array_pointer_pointer && dims >= 1 && levels - 2 < static_cast<int>(max_kind_levels)) {
+      // The rows lie between the pointers the elements are and the pointers to them, of the
+      // model's plain kind or the kind the word after the first star names.
+      const int below = levels - 2;
+      e.sy_level_kinds.by_level[static_cast<std::size_t>(below)] = 0;
+      const known_kind word = row_pointer_word.at(1);
+      e.sy_level_kinds.set(below + dims + 1, word ? *word : plain_pointer_kind(model));
+    }
   }
 
   bool parameter(symbol_entry& f, symbol_entry*& previous, bool near, bool far, bool function_pointer) {

@@ -468,6 +468,15 @@ TEST(PointerLevelKinds, ArrayParametersHaveTheirLevels) {
       {"int t(banked int (*v[])[4]);\nint t(int (*v[])[4]) { return 0; }\n", "-md", false},
       {"int u(int (**v[])(void));\nint u(int (**v[])(void)) { return 0; }\n", "-mc", false},
       {"int u(banked int (**v[2])(void));\nint u(banked int (**v[2])(void)) { return 0; }\n", "-i", false},
+      // A pointer to pointers to arrays: the pointers to rows of the model's plain kind, or of
+      // the kind the word after the first star names (a level above a type name of a pointer to
+      // arrays is written so).
+      {"typedef unsigned char (*row)[4];\nint r(row *t, int i);\nint r(row *t, int i) { return t[i][0][1]; }\n", "-ms",
+       false},
+      {"typedef banked unsigned char (*brow)[4];\nint r(brow *t);\nint r(brow *t) { return 0; }\n", "-i", false},
+      {"int r(int (**t)[4]);\nint r(int (* banked *t)[4]) { return 0; }\n", "-ms", true},
+      {"int r(int (**t)[4]);\nint r(int (* banked *t)[4]) { return 0; }\n", "-md", false},
+      {"int r(int (* banked *t)[4]);\nint r(int (**t)[4]) { return 0; }\n", "-mc", true},
   };
   for (const auto& c : definitions) {
     SCOPED_TRACE(c.model + ": " + c.text);

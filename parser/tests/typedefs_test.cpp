@@ -73,6 +73,15 @@ TEST(Typedefs, ATypeNameDeclaresWhatItsTypeWrittenOutDeclares) {
        "main()\n{\n  return third(e) + sizeof(blist);\n}\n",
        "\n\nchar * banked *e;\nint third(char * banked *v) { return v[1][2]; }\n"
        "main()\n{\n  return third(e) + sizeof(char * banked *);\n}\n"},
+      {"a pointer to a type name of a pointer to arrays in a prototype before its definition",
+       "typedef unsigned char (*row)[4];\ntypedef banked unsigned char (*brow)[4];\nint first(row *tab, int i);\n"
+       "int bfirst(brow *t);\nrow rows[2];\nmain()\n{\n  brow b[2];\n  return first(rows, 1) + bfirst(b);\n}\n"
+       "int first(row *tab, int i) { return tab[i][0][1]; }\nint bfirst(brow *t) { return t[1][0][2]; }\n",
+       "\n\nint first(unsigned char (**tab)[4], int i);\n"
+       "int bfirst(unsigned char (* banked *t)[4]);\nunsigned char (*rows[2])[4];\nmain()\n{\n"
+       "  banked unsigned char (*b[2])[4];\n  return first(rows, 1) + bfirst(b);\n}\n"
+       "int first(unsigned char (**tab)[4], int i) { return tab[i][0][1]; }\n"
+       "int bfirst(unsigned char (* banked *t)[4]) { return t[1][0][2]; }\n"},
       {"a type name of a block, hidden by an object of its name in an inner one",
        "typedef int T;\nmain()\n{\n  typedef long T;\n  T big = 1;\n  {\n    char T = 2;\n    return T + big;\n  }\n}\n",
        "main()\n{\n  long big = 1;\n  {\n    char T = 2;\n    return T + big;\n  }\n}\n"},
