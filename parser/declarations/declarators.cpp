@@ -1036,6 +1036,8 @@ int parse_declarators(Parser& p) {
     clear_name_area(t);
     d.pointer_levels = 0;
     d.inner_level_kinds = d.row_pointer_word = level_kinds{};
+    // (A type name's form names the result for each declarator itself.)
+    if (!typedef_state.form_pending) d.banked_result_below = false;
     d.pointer_decl_flag = d.function_pointer_flag = false;
     d.array_element_count = 0;
     d.redeclared = nullptr;
@@ -1052,6 +1054,7 @@ int parse_declarators(Parser& p) {
       p.skip_blanks();
       skip_pointer_qualifiers(p);
       take_inner_kind_word(p, d.inner_level_kinds, d.pointer_levels);
+      if (take_result_kind_word(p)) d.banked_result_below = true;
       drop_declarator_parentheses(p);
     }
     // "(*name(parameters))(types)", "(*(*name)(parameters))(types)" and the like: read from
@@ -1448,6 +1451,19 @@ bool take_inner_kind_word(Parser& p, level_kinds& inner, int level) {
   else if (take_inner_word(p, "near")) inner.set(level, pointer_kind_id::page_zero_data);
   else return false;
   return true;
+}
+
+bool take_result_kind_word(Parser& p) {
+  for (std::string_view word : {"banked", "far"}) {
+    const char* c = p.cursor();
+    if (!text_starts_with(c, word) || ctc::sep_chk(c[word.size()]) != 1) continue;
+    const char* k = c + word.size();
+    while (*k == ' ' || *k == '\t') ++k;
+    if (*k != '(') return false;
+    p.cursor() = k;
+    return true;
+  }
+  return false;
 }
 
 void give_inner_kinds(level_kinds& kinds, const level_kinds& inner, int levels) {

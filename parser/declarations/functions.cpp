@@ -523,6 +523,9 @@ struct PrototypeReader {
   // *tab)[4]"), at level 1: the pointers to rows.
   bool array_pointer_pointer = false;
   level_kinds row_pointer_word{};
+  // The parameter read is a pointer to function returning a banked pointer ("char * banked
+  // (*f)(int)", a parameter "bstr (*f)(int)" written out).
+  bool banked_result = false;
   bool two_stars = false;  // the parameter read is a pointer to function pointers ("(**pp)(int)")
   // The dimensions of a table of them ("(**t[])(int)"): the parameter points to its elements.
   int table_dims = 0;
@@ -614,12 +617,14 @@ struct PrototypeReader {
     const char*& c = p.cursor();
     drop_declarator_parentheses(p);
     inner = level_kinds{};
+    banked_result = false;
     while (*c == '*') {
       ++levels;
       ++c;
       p.skip_blanks();
       skip_pointer_qualifiers(p);
       take_inner_kind_word(p, inner, levels);
+      if (take_result_kind_word(p)) banked_result = true;
       drop_declarator_parentheses(p);
     }
     array_pointer_table = *c == '(' && names_array_pointer_table(c);
@@ -694,6 +699,9 @@ struct PrototypeReader {
   // level above its rows and no level of its elements' but those its stars give.
   void give_parameter_levels(symbol_entry& e, int levels, int dims, bool function_pointer) const {
     e.sy_level_kinds = level_kinds{};
+    // A pointer to function: the pointer a call through it returns (the level below its own)
+    // is banked where its word names it so, as in the definition.
+    if (function_pointer && banked_result && levels >= 1) e.sy_level_kinds.set(levels, pointer_kind_id::banked_data);
     if (function_pointer || levels + dims < 1) return;
     const Options& o = p.opt;
     const kind_model model{o.large_data_flag, o.large_code_flag, o.banked_default_flag, o.internal_default};

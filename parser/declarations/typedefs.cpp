@@ -223,6 +223,14 @@ std::string type_name_text(const DeclState::typedef_form& form, const std::strin
     written.insert(1, " banked ");
     return form.words.substr(0, word) + form.words.substr(std::min(word + 7, form.words.size())) + " " + written;
   }
+  // A parameter that is a pointer to function returning a banked pointer type name ("bstr
+  // (*f)(int)"): the word names the pointer returned and is written behind its star ("char *
+  // banked (*f)(int)"); the pointer to function declared is the model's plain one.
+  if (parameter && form.banked_pointer && returns_through_pointer(declarator) && word != std::string::npos &&
+      !written.empty() && written.front() == '*') {
+    written.insert(1, " banked ");
+    return form.words.substr(0, word) + form.words.substr(std::min(word + 7, form.words.size())) + " " + written;
+  }
   if (parameter && form.banked_rows && rows_level_above(declarator) && word != std::string::npos) {
     return form.words.substr(0, word) + form.words.substr(std::min(word + 7, form.words.size())) + " " +
            rows_form_banked_inside(form.declarator, declarator);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "parser/declarations/functions.h"
 #include "parser/declarations/keywords.h"
 #include "parser/declarations/symbol_table.h"
 #include "parser/tests/parser_fixture.h"
@@ -35,15 +36,17 @@ constexpr model_case mi{"-i", false, false, false, true};
 constexpr model_case mbi{"-b -i", false, true, true, true};
 
 // The level kinds the declaration of `name` gives under the model (levels 1 and up; none
-// past the pointer levels).
-std::vector<known_kind> level_kinds_of(std::string_view text, const model_case& m,
-                                                           std::string name) {
+// past the pointer levels); with `last_parameter`, those of the last parameter of the
+// function `name`'s prototype.
+std::vector<known_kind> level_kinds_of(std::string_view text, const model_case& m, std::string name,
+                                       bool last_parameter = false) {
   ParserOn p(text);
   p->opt.large_data_flag = m.large_data;
   p->opt.large_code_flag = m.large_code;
   p->opt.banked_default_flag = m.banked_default;
   p->opt.internal_flag = p->opt.internal_default = m.internal;
   while (!p.rest().empty() && match_keyword(*p) == 1) {
+    if (!p->decl.func_name_stack.empty()) parse_prototypes(*p);
   }
   EXPECT_EQ(p.out, "") << text;
   std::vector<known_kind> kinds;
@@ -51,7 +54,9 @@ std::vector<known_kind> level_kinds_of(std::string_view text, const model_case& 
     ADD_FAILURE() << "no " << name << " in " << text;
     return kinds;
   }
-  for (int level = 1; level <= 3; ++level) kinds.push_back(p->sym.found_symbol->sy_level_kinds.at(level));
+  const symbol_entry* e = p->sym.found_symbol;
+  while (last_parameter && e->sy_next_param != nullptr) e = e->sy_next_param;
+  for (int level = 1; level <= 3; ++level) kinds.push_back(e->sy_level_kinds.at(level));
   return kinds;
 }
 
@@ -211,6 +216,39 @@ TEST(PointerLevelKinds, APointerToFunctionReturningABankedTypeNameNamesItsResult
                               {"-ms"});
   EXPECT_EQ(l.exit_code, 0) << l.out;
   EXPECT_TRUE(has_lines_in_order(l.listing, {"indirect_funct_call", "function_return mod=0x0a"})) << l.listing;
+}
+
+// So is a parameter of that type, in a definition and in a prototype, and one written out with
+// the word behind the result's star ("char * banked (*f)(int)", as the type name is written in a
+// parameter list): the level below its own is banked, and a call through it in the body reads
+// the three bytes returned.
+TEST(PointerLevelKinds, AParameterPointingToAFunctionReturningABankedTypeNameNamesItsResult) {
+  const known_kind none;
+  const std::vector<known_kind> banked_result{banked_data, none, none};
+  const std::string bstr = "typedef banked char *bstr;\n";
+  // A prototype's last parameter (the type name is written so: Typedefs), and objects.
+  EXPECT_EQ(level_kinds_of("int use(char * banked (*f)(int));", mc, "_use", true), banked_result);
+  EXPECT_EQ(level_kinds_of("int use(int k, char * far (*f)(int));", mi, "_use", true), banked_result);
+  EXPECT_EQ(level_kinds_of("char * banked (*f)(int);", ms, "_f"), banked_result);
+  EXPECT_EQ(level_kinds_of("char * far (*f)(int);", md, "_f"), banked_result);
+  // (The other declarators of a declaration keep their own result's kind.)
+  EXPECT_EQ(level_kinds_of("char * banked (*f)(int), (*g)(int);", ms, "_g"), (std::vector<known_kind>{none, none, none}));
+  const struct {
+    std::string model, call, value;
+  } definitions[] = {
+      {"-ms", "indirect_funct_call", "function_return mod=0x0a"},
+      {"-mc", "indirect_banked_funct_call", "function_return mod=0x0a"},
+      {"-i", "indirect_funct_call mod=0xf0", "function_return mod=0xfa"},
+  };
+  for (const std::string parameter : {"bstr (*f)(int)", "char * banked (*f)(int)"}) {
+    for (const auto& c : definitions) {
+      SCOPED_TRACE(c.model + ": " + parameter);
+      const Listed l = listed_run(bstr + "int use(" + parameter + ")\n{\n  bstr w;\n  w = f(1);\n  return *w;\n}\n",
+                                  {c.model});
+      EXPECT_EQ(l.exit_code, 0) << l.out;
+      EXPECT_TRUE(has_lines_in_order(l.listing, {c.call, c.value, "st_oper1 mod=0x0a"})) << l.listing;
+    }
+  }
 }
 
 // Type names of near and banked pointers with a level written above them, and the words behind

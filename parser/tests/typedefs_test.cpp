@@ -82,6 +82,11 @@ TEST(Typedefs, ATypeNameDeclaresWhatItsTypeWrittenOutDeclares) {
        "  banked unsigned char (*b[2])[4];\n  return first(rows, 1) + bfirst(b);\n}\n"
        "int first(unsigned char (**tab)[4], int i) { return tab[i][0][1]; }\n"
        "int bfirst(unsigned char (* banked *t)[4]) { return t[1][0][2]; }\n"},
+      {"a parameter pointing to a function returning a banked pointer type name",
+       "typedef banked char *bstr;\nint put(bstr (*f)(int), char v);\nmain()\n{\n  return put(0, 1);\n}\n"
+       "int put(bstr (*f)(int), char v) { bstr w; w = f(1); *w = v; return 0; }\n",
+       "\nint put(char * banked (*f)(int), char v);\nmain()\n{\n  return put(0, 1);\n}\n"
+       "int put(char * banked (*f)(int), char v) { banked char *w; w = f(1); *w = v; return 0; }\n"},
       {"a type name of a block, hidden by an object of its name in an inner one",
        "typedef int T;\nmain()\n{\n  typedef long T;\n  T big = 1;\n  {\n    char T = 2;\n    return T + big;\n  }\n}\n",
        "main()\n{\n  long big = 1;\n  {\n    char T = 2;\n    return T + big;\n  }\n}\n"},
