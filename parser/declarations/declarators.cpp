@@ -241,7 +241,10 @@ void give_function_pointer_pointer_levels(Parser& p, symbol_entry& e) {
   const Options& o = p.opt;
   const kind_model model{o.large_data_flag, o.large_code_flag, o.banked_default_flag, o.internal_default};
   e.sy_level_kinds = level_kinds{};
-  e.sy_level_kinds.set(own - 1, code_pointer_kind(model, {.banked = e.sy_banked_code}));
+  // (A word between its stars names the function pointers: "banked" three-byte ones.)
+  const known_kind word = p.decl.inner_level_kinds.at(own - 1);
+  const bool banked_elements = e.sy_banked_code || (word && holds_bank(*word));
+  e.sy_level_kinds.set(own - 1, code_pointer_kind(model, {.banked = banked_elements}));
   // (Its place marks follow the function pointers' rules, which keep two bytes where data
   // pointers take three: a member under -md is the model's data pointer.)
   e.sy_level_kinds.set(own, (e.sy_place_flags & place_flag::banked) != 0 ? pointer_kind_id::banked_data
@@ -1079,6 +1082,9 @@ int parse_declarators(Parser& p) {
       // through the pointer takes its own level away and leaves those.
       d.pointer_levels = 1 + d.pointer_levels;
       p.skip_blanks();
+      // A kind word between the stars of a pointer to function pointers ("int (* banked
+      // *t)(int)") names the function pointers it points to.
+      take_inner_kind_word(p, d.inner_level_kinds, d.pointer_levels);
       if (*c == '*') {
         // "(**pp)": a pointer to pointers to functions, one level more; it is given the shape of
         // an array parameter of them once its storage (a pointer's) is defined. Its storage

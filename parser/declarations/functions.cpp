@@ -86,7 +86,7 @@ std::string word_at_cursor(const Parser& p) {
 // `table_dims`, where given, takes the dimensions written after the name of a table of pointers
 // to function pointers ("(**t[])(void)", "(**t[2])(void)"); without it such a table is not one.
 bool take_function_pointer(Parser& p, bool* two_stars = nullptr, const char** list_at = nullptr,
-                           int* table_dims = nullptr) {
+                           int* table_dims = nullptr, bool* banked_elements = nullptr) {
   const char* c = p.cursor();
   auto blanks = [&c] {
     while (*c == ' ' || *c == '\t') ++c;
@@ -97,7 +97,20 @@ bool take_function_pointer(Parser& p, bool* two_stars = nullptr, const char** li
   if (*c != '*') return false;
   ++c;
   blanks();
+  // "(* banked *name)": the word names the function pointers pointed to.
+  bool banked_word = false;
+  for (std::string_view word : {"banked", "far"}) {
+    if (two_stars == nullptr || !text_starts_with(c, word) || ctc::sep_chk(c[word.size()]) != 1) continue;
+    const char* k = c + word.size();
+    while (*k == ' ' || *k == '\t') ++k;
+    if (*k == '*') {
+      c = k;
+      banked_word = true;
+    }
+    break;
+  }
   const bool second_star = two_stars != nullptr && *c == '*';
+  if (banked_word && !second_star) return false;
   if (second_star) {
     ++c;
     blanks();
@@ -126,6 +139,7 @@ bool take_function_pointer(Parser& p, bool* two_stars = nullptr, const char** li
     if (*c == ')') --depth;
   }
   if (two_stars != nullptr) *two_stars = second_star;
+  if (banked_elements != nullptr) *banked_elements = banked_word;
   if (list_at != nullptr) *list_at = list;
   if (table_dims != nullptr) *table_dims = dims;
   p.cursor() = c;
@@ -526,6 +540,9 @@ struct PrototypeReader {
   // The parameter read is a pointer to function returning a banked pointer ("char * banked
   // (*f)(int)", a parameter "bstr (*f)(int)" written out).
   bool banked_result = false;
+  // The parameter read is a pointer to function pointers with "banked" between its stars ("int
+  // (* banked *t)(int)"): three-byte ones.
+  bool banked_elements = false;
   bool two_stars = false;  // the parameter read is a pointer to function pointers ("(**pp)(int)")
   // The dimensions of a table of them ("(**t[])(int)"): the parameter points to its elements.
   int table_dims = 0;
@@ -771,7 +788,9 @@ struct PrototypeReader {
       }
       code = 0;  // a pointer to void
     }
-    if (!function_pointer && take_function_pointer(p, &two_stars, &pointer_list, &table_dims)) function_pointer = true;
+    if (!function_pointer && take_function_pointer(p, &two_stars, &pointer_list, &table_dims, &banked_elements)) {
+      function_pointer = true;
+    }
     symbol_entry* tag = nullptr;
     int forward_row = -1;
     std::string tag_name;
@@ -791,7 +810,9 @@ struct PrototypeReader {
     int levels = 0;
     int dims = 0;
     if (!read_levels(levels, dims)) return false;
-    if (!function_pointer && take_function_pointer(p, &two_stars, &pointer_list, &table_dims)) function_pointer = true;
+    if (!function_pointer && take_function_pointer(p, &two_stars, &pointer_list, &table_dims, &banked_elements)) {
+      function_pointer = true;
+    }
     if (code == 8 && tag == nullptr) {
       // A pointer to a structure defined later ("struct dev;" before it): it takes the
       // structure's members once the structure is defined, as a member does.
@@ -871,10 +892,12 @@ struct PrototypeReader {
       }
       if (function_pointer) e->sy_kind |= kind::function | kind::function_pointer;
     }
+    int element_level = 0;  // a pointer to function pointers': the level of those it points to
     if (function_pointer && two_stars) {
       // A pointer to function pointers: one level more, shaped as an array parameter of them.
       ++e->sy_indirection;
       give_function_pointer_pointer_shape(*e);
+      element_level = e->sy_indirection - 1;
       if (table_dims != 0) {
         // A table of them: a pointer to its elements, each such a pointer, as in the definition.
         e->sy_indirection = static_cast<std::int8_t>(e->sy_indirection + table_dims);
@@ -887,6 +910,8 @@ struct PrototypeReader {
     if (near) e->sy_place_flags |= place_flag::internal;
     if (far) e->sy_place_flags &= static_cast<std::uint8_t>(~place_flag::internal);
     give_parameter_levels(*e, levels, dims, function_pointer);
+    if (element_level >= 1 && banked_elements) e->sy_level_kinds.set(element_level, pointer_kind_id::banked_code);
+    banked_elements = false;
     if (array_pointer_table) {
       e->sy_dim_count = static_cast<std::uint8_t>(array_table_dims);
       e->sy_shaped_elements = true;
@@ -942,7 +967,7 @@ struct PrototypeReader {
     two_stars = false;
     table_dims = 0;
     if (*c == '(') {
-      if (!take_function_pointer(p, &two_stars, &pointer_list, &table_dims)) {
+      if (!take_function_pointer(p, &two_stars, &pointer_list, &table_dims, &banked_elements)) {
         report(p.diag, msg::syntax_error);
         skip_to(p, ",)");
         return true;
@@ -966,7 +991,7 @@ struct PrototypeReader {
         }
         near = far = function_pointer = two_stars = false;
         skip_qualifier_words(near, far);
-        if (*c == '(' && take_function_pointer(p, &two_stars, &pointer_list, &table_dims)) {
+        if (*c == '(' && take_function_pointer(p, &two_stars, &pointer_list, &table_dims, &banked_elements)) {
           function_pointer = true;
           p.kw.type_name_code = p.opt.large_code_flag ? 11 : 2;
         } else if (!read_type_name()) {

@@ -173,6 +173,10 @@ bool apply_pending_form(Parser& p) {
   }
   const bool banked_rows_below = d.banked_rows_typedef && rows_level_above(declarator);
   if (d.banked_rows_typedef) d.banked_decl_flag = !banked_rows_below || d.banked_word_before_type_name;
+  // So for a type name of a banked pointer to function ("bhandler *t"): its word names the
+  // function pointers "t" points to, written after the form's first star ("(* banked *t)(int)").
+  const bool banked_code_below = d.banked_code_typedef == 1 && rows_level_above(declarator);
+  if (d.banked_code_typedef == 1) d.banked_decl_flag = !banked_code_below || d.banked_word_before_type_name;
   // A type name whose own inner level is banked keeps it, whatever levels are written above.
   if (d.banked_inner_typedef) d.banked_level_below = true;
   // So for a type name of a near pointer ("nstr *e, g;"): its near word names the pointers "e"
@@ -189,7 +193,8 @@ bool apply_pending_form(Parser& p) {
   const std::size_t first = around.find_first_not_of(" \t\n");
   const std::string lead(first == std::string_view::npos ? around : around.substr(0, first));
   const std::string form =
-      banked_rows_below ? rows_form_banked_inside(d.typedef_declarator, declarator) : in_form(d.typedef_declarator, declarator);
+      banked_rows_below || banked_code_below ? rows_form_banked_inside(d.typedef_declarator, declarator)
+                                             : in_form(d.typedef_declarator, declarator);
   const auto line_ends = [](std::string_view t) { return static_cast<std::size_t>(std::count(t.begin(), t.end(), '\n')); };
   const std::string trail(line_ends(around) - line_ends(lead) - line_ends(declarator), '\n');
   const std::string text = lead + form + " " + trail;
@@ -231,7 +236,8 @@ std::string type_name_text(const DeclState::typedef_form& form, const std::strin
     written.insert(1, " banked ");
     return form.words.substr(0, word) + form.words.substr(std::min(word + 7, form.words.size())) + " " + written;
   }
-  if (parameter && form.banked_rows && rows_level_above(declarator) && word != std::string::npos) {
+  if (parameter && (form.banked_rows || form.banked_code == 1) && rows_level_above(declarator) &&
+      word != std::string::npos) {
     return form.words.substr(0, word) + form.words.substr(std::min(word + 7, form.words.size())) + " " +
            rows_form_banked_inside(form.declarator, declarator);
   }

@@ -132,6 +132,11 @@ TEST(PointerLevelKinds, KindWordNamesTheOutermostLevel) {
       {"int (**fpp)(int);", "_fpp", ml, {banked_code, banked_data, none}},
       {"int (**fpp)(int);", "_fpp", mb, {banked_code, banked_data, none}},
       {"int (**fpp)(int);", "_fpp", mi, {code, page_zero_data, none}},
+      // "banked" between its stars names the function pointers: three-byte banked ones.
+      {"int (* banked *t)(int);", "_t", ms, {banked_code, data, none}},
+      {"int (* banked *t)(int);", "_t", md, {banked_code, banked_data, none}},
+      {"int (* far *t)(int);", "_t", mi, {banked_code, page_zero_data, none}},
+      {"banked int (* banked *t)(int);", "_t", ms, {banked_code, banked_data, none}},
       // Tables of them: the table's dimension is a level of no kind above its elements'.
       {"int (**ftab[2])(int);", "_ftab", ms, {code, data, none}},
       {"int (**ftab[2])(int);", "_ftab", md, {code, banked_data, none}},
@@ -216,6 +221,34 @@ TEST(PointerLevelKinds, APointerToFunctionReturningABankedTypeNameNamesItsResult
                               {"-ms"});
   EXPECT_EQ(l.exit_code, 0) << l.out;
   EXPECT_TRUE(has_lines_in_order(l.listing, {"indirect_funct_call", "function_return mod=0x0a"})) << l.listing;
+}
+
+// A pointer to a type name of a banked pointer to function ("bhandler *t", written "int (*
+// banked *t)(int)") steps over three-byte code pointers and calls through them with the banked
+// call, also where it is a two-byte pointer (read whole at its address) and in a prototype.
+TEST(PointerLevelKinds, APointerToBankedFunctionPointersStepsOverThreeBytes) {
+  const known_kind none;
+  EXPECT_EQ(level_kinds_of("int run(int k, int (* banked *t)(int));", ms, "_run", true),
+            (std::vector<known_kind>{banked_code, none, none}));
+  const std::string head = "typedef banked int (*bhandler)(int);\nint n, m;\n";
+  const struct {
+    std::string declaration, model;
+    std::string element, call;  // the records that read t[1] and call through it
+  } cases[] = {
+      {"bhandler *t;\n", "-ms", "element_addr_9a mod=0x0a", "indirect_banked_funct_call"},
+      {"bhandler *t;\n", "-i", "element_addr_9a mod=0x0a", "indirect_banked_funct_call mod=0xf0"},
+      {"banked bhandler *t;\n", "-ms", "element_load_43 mod=0x07", "indirect_banked_funct_call"},
+      {"banked bhandler *t;\n", "-i", "element_load_43 mod=0x07", "indirect_banked_funct_call"},
+      {"bhandler *t;\n", "-md", "element_load_43 mod=0x07", "indirect_banked_funct_call"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.model + ": " + c.declaration);
+    const Listed l = listed_run(head + c.declaration + "main()\n{\n  n = sizeof(*t);\n  m = t[1](5);\n}\n", {c.model});
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"3\"", "operand \"_n\"", "operand \"3\"", c.element, c.call,
+                                               "operand \"_m\""}))
+        << l.listing;
+  }
 }
 
 // So is a parameter of that type, in a definition and in a prototype, and one written out with

@@ -87,6 +87,12 @@ TEST(Typedefs, ATypeNameDeclaresWhatItsTypeWrittenOutDeclares) {
        "int put(bstr (*f)(int), char v) { bstr w; w = f(1); *w = v; return 0; }\n",
        "\nint put(char * banked (*f)(int), char v);\nmain()\n{\n  return put(0, 1);\n}\n"
        "int put(char * banked (*f)(int), char v) { banked char *w; w = f(1); *w = v; return 0; }\n"},
+      {"a pointer to a type name of a banked pointer to function names the function pointers",
+       "typedef banked int (*bhandler)(int);\nbanked bhandler *g;\nint run(banked bhandler *t, int i);\n"
+       "int walk(bhandler *t) { return t[1](2); }\nmain()\n{\n  bhandler *l;\n  return run(g, 1) + walk(l);\n}\n",
+       "\nbanked int (* banked *g)(int);\nint run(banked int (* banked *t)(int), int i);\n"
+       "int walk(int (* banked *t)(int)) { return t[1](2); }\nmain()\n{\n  int (* banked *l)(int);\n"
+       "  return run(g, 1) + walk(l);\n}\n"},
       {"a type name of a block, hidden by an object of its name in an inner one",
        "typedef int T;\nmain()\n{\n  typedef long T;\n  T big = 1;\n  {\n    char T = 2;\n    return T + big;\n  }\n}\n",
        "main()\n{\n  long big = 1;\n  {\n    char T = 2;\n    return T + big;\n  }\n}\n"},
