@@ -249,6 +249,15 @@ TEST(PointerLevelKinds, APointerToBankedFunctionPointersStepsOverThreeBytes) {
                                                "operand \"_m\""}))
         << l.listing;
   }
+  // A table of them in a bank stepped by an integer moves by three bytes too.
+  for (const std::string model : {"-ms", "-md", "-i"}) {
+    SCOPED_TRACE(model + ": ops + 2");
+    const Listed l = listed_run(head + "banked bhandler ops[3];\nbanked bhandler *b;\nmain()\n{\n  b = ops + 2;\n}\n",
+                                {model});
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"scale_oper2 mod=0x0a", "oper_add mod=0x0a", "operand \"_b\""}))
+        << l.listing;
+  }
 }
 
 // So is a parameter of that type, in a definition and in a prototype, and one written out with
