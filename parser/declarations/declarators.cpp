@@ -243,7 +243,10 @@ void give_function_pointer_pointer_levels(Parser& p, symbol_entry& e) {
   const Options& o = p.opt;
   const kind_model model{o.large_data_flag, o.large_code_flag, o.banked_default_flag, o.internal_default};
   e.sy_level_kinds = level_kinds{};
-  e.sy_level_kinds.set(own - 1, code_pointer_kind(model, {.banked = e.sy_banked_code}));
+  // (A word between its stars names the function pointers: "banked" three-byte ones.)
+  const known_kind word = p.decl.inner_level_kinds.at(own - 1);
+  const bool banked_elements = e.sy_banked_code || (word && holds_bank(*word));
+  e.sy_level_kinds.set(own - 1, code_pointer_kind(model, {.banked = banked_elements}));
   // (Its place marks follow the function pointers' rules, which keep two bytes where data
   // pointers take three: a member under -md is the model's data pointer.)
   e.sy_level_kinds.set(own, (e.sy_place_flags & place_flag::banked) != 0 ? pointer_kind_id::banked_data
@@ -1084,6 +1087,8 @@ int parse_declarators(Parser& p) {
     clear_name_area(t);
     d.pointer_levels = 0;
     d.inner_level_kinds = d.row_pointer_word = level_kinds{};
+    // (A type name's form names the result for each declarator itself.)
+    if (!typedef_state.form_pending) d.banked_result_below = false;
     d.pointer_decl_flag = d.function_pointer_flag = false;
     d.array_element_count = 0;
     d.redeclared = nullptr;
@@ -1100,6 +1105,7 @@ int parse_declarators(Parser& p) {
       p.skip_blanks();
       skip_pointer_qualifiers(p);
       take_inner_kind_word(p, d.inner_level_kinds, d.pointer_levels);
+      if (take_result_kind_word(p)) d.banked_result_below = true;
       drop_declarator_parentheses(p);
     }
     // "(*name(parameters))(types)", "(*(*name)(parameters))(types)" and the like: read from
@@ -1125,6 +1131,9 @@ int parse_declarators(Parser& p) {
       // through the pointer takes its own level away and leaves those.
       d.pointer_levels = 1 + d.pointer_levels;
       p.skip_blanks();
+      // A kind word between the stars of a pointer to function pointers ("int (* banked
+      // *t)(int)") names the function pointers it points to.
+      take_inner_kind_word(p, d.inner_level_kinds, d.pointer_levels);
       if (*c == '*') {
         // "(**pp)": a pointer to pointers to functions, one level more; it is given the shape of
         // an array parameter of them once its storage (a pointer's) is defined. Its storage
@@ -1518,6 +1527,19 @@ bool take_inner_kind_word(Parser& p, level_kinds& inner, int level) {
   else if (take_inner_word(p, "near")) inner.set(level, pointer_kind_id::page_zero_data);
   else return false;
   return true;
+}
+
+bool take_result_kind_word(Parser& p) {
+  for (std::string_view word : {"banked", "far"}) {
+    const char* c = p.cursor();
+    if (!text_starts_with(c, word) || ctc::sep_chk(c[word.size()]) != 1) continue;
+    const char* k = c + word.size();
+    while (*k == ' ' || *k == '\t') ++k;
+    if (*k != '(') return false;
+    p.cursor() = k;
+    return true;
+  }
+  return false;
 }
 
 void give_inner_kinds(level_kinds& kinds, const level_kinds& inner, int levels) {

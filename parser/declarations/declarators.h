@@ -62,6 +62,10 @@ DeclaratorListStep after_declarator(Parser& p);
 // kept in `inner` ("banked" and "far" a banked data pointer, "near" a page-zero one); false, and
 // nothing taken, where no such word is there.
 bool take_inner_kind_word(Parser& p, level_kinds& inner, int level);
+// "banked" or "far" behind the last star before a pointer to function's group ("char * banked
+// (*f)(int)", as a parameter "bstr (*f)(int)" is written out): it names the pointer the function
+// returns, banked. Consumed when found.
+bool take_result_kind_word(Parser& p);
 // The levels below the pointer declared (those under `levels`) that inner kind words named,
 // given those kinds.
 void give_inner_kinds(level_kinds& kinds, const level_kinds& inner, int levels);

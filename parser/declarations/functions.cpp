@@ -87,7 +87,7 @@ std::string word_at_cursor(const Parser& p) {
 // to function pointers ("(**t[])(void)", "(**t[2])(void)"), and the open one of "(***t)(void)";
 // without it such a table is not one.
 bool take_function_pointer(Parser& p, bool* two_stars = nullptr, const char** list_at = nullptr,
-                           int* table_dims = nullptr) {
+                           int* table_dims = nullptr, bool* banked_elements = nullptr) {
   const char* c = p.cursor();
   auto blanks = [&c] {
     while (*c == ' ' || *c == '\t') ++c;
@@ -98,7 +98,20 @@ bool take_function_pointer(Parser& p, bool* two_stars = nullptr, const char** li
   if (*c != '*') return false;
   ++c;
   blanks();
+  // "(* banked *name)": the word names the function pointers pointed to.
+  bool banked_word = false;
+  for (std::string_view word : {"banked", "far"}) {
+    if (two_stars == nullptr || !text_starts_with(c, word) || ctc::sep_chk(c[word.size()]) != 1) continue;
+    const char* k = c + word.size();
+    while (*k == ' ' || *k == '\t') ++k;
+    if (*k == '*') {
+      c = k;
+      banked_word = true;
+    }
+    break;
+  }
   const bool second_star = two_stars != nullptr && *c == '*';
+  if (banked_word && !second_star) return false;
   if (second_star) {
     ++c;
     blanks();
@@ -136,6 +149,7 @@ bool take_function_pointer(Parser& p, bool* two_stars = nullptr, const char** li
     if (*c == ')') --depth;
   }
   if (two_stars != nullptr) *two_stars = second_star;
+  if (banked_elements != nullptr) *banked_elements = banked_word;
   if (list_at != nullptr) *list_at = list;
   if (table_dims != nullptr) *table_dims = dims;
   p.cursor() = c;
@@ -505,11 +519,40 @@ ellipsis take_ellipsis(Parser& p) {
   return ellipsis::malformed;
 }
 
+// "(**name)[n]" or "(* banked *name)[n]" at c (the '('): a pointer to pointers to arrays.
+bool names_array_pointer_pointer(const char* c) {
+  const char* k = c + 1;
+  while (*k == ' ' || *k == '\t') ++k;
+  if (*k != '*') return false;
+  ++k;
+  while (*k == ' ' || *k == '\t') ++k;
+  for (std::string_view word : {"banked", "far", "near"}) {
+    if (text_starts_with(k, word) && ctc::sep_chk(k[word.size()]) == 1) {
+      k += word.size();
+      while (*k == ' ' || *k == '\t') ++k;
+      break;
+    }
+  }
+  // (names_array_pointer reads "*name)[" from the character before the star.)
+  return *k == '*' && names_array_pointer(k - 1);
+}
+
 struct PrototypeReader {
   Parser& p;
   int number = 0;  // the generated names' running number
   level_kinds inner{};  // the kinds the words behind the parameter's stars name ("char * banked *p")
   bool array_pointer = false;  // the parameter read is a pointer to arrays ("int (*rows)[4]")
+  // The parameter read is a pointer to pointers to arrays ("int (**tab)[4]", "row *tab" for
+  // "typedef int (*row)[4];"), and the kind the word after its first star names ("(* banked
+  // *tab)[4]"), at level 1: the pointers to rows.
+  bool array_pointer_pointer = false;
+  level_kinds row_pointer_word{};
+  // The parameter read is a pointer to function returning a banked pointer ("char * banked
+  // (*f)(int)", a parameter "bstr (*f)(int)" written out).
+  bool banked_result = false;
+  // The parameter read is a pointer to function pointers with "banked" between its stars ("int
+  // (* banked *t)(int)"): three-byte ones.
+  bool banked_elements = false;
   bool two_stars = false;  // the parameter read is a pointer to function pointers ("(**pp)(int)")
   // The dimensions of a table of them ("(**t[])(int)"): the parameter points to its elements.
   int table_dims = 0;
@@ -601,12 +644,14 @@ struct PrototypeReader {
     const char*& c = p.cursor();
     drop_declarator_parentheses(p);
     inner = level_kinds{};
+    banked_result = false;
     while (*c == '*') {
       ++levels;
       ++c;
       p.skip_blanks();
       skip_pointer_qualifiers(p);
       take_inner_kind_word(p, inner, levels);
+      if (take_result_kind_word(p)) banked_result = true;
       drop_declarator_parentheses(p);
     }
     array_pointer_table = *c == '(' && names_array_pointer_table(c);
@@ -631,8 +676,18 @@ struct PrototypeReader {
       }
       leave_array_pointer(p);
     }
-    array_pointer = !array_pointer_table && *c == '(' && names_array_pointer(c);
-    if (array_pointer) {
+    array_pointer_pointer = !array_pointer_table && *c == '(' && names_array_pointer_pointer(c);
+    row_pointer_word = level_kinds{};
+    if (array_pointer_pointer) {
+      // "(**name)[n]", "(* banked *name)[n]": two levels, the rows after the name.
+      levels += 2;
+      enter_array_pointer(p);
+      take_inner_kind_word(p, row_pointer_word, 1);
+      ++c;
+      p.skip_blanks();
+    }
+    array_pointer = array_pointer_pointer || (!array_pointer_table && *c == '(' && names_array_pointer(c));
+    if (array_pointer && !array_pointer_pointer) {
       // "(*name)[n]": one level more, and the rows after it.
       ++levels;
       enter_array_pointer(p);
@@ -671,6 +726,9 @@ struct PrototypeReader {
   // level above its rows and no level of its elements' but those its stars give.
   void give_parameter_levels(symbol_entry& e, int levels, int dims, bool function_pointer) const {
     e.sy_level_kinds = level_kinds{};
+    // A pointer to function: the pointer a call through it returns (the level below its own)
+    // is banked where its word names it so, as in the definition.
+    if (function_pointer && banked_result && levels >= 1) e.sy_level_kinds.set(levels, pointer_kind_id::banked_data);
     if (function_pointer || levels + dims < 1) return;
     const Options& o = p.opt;
     const kind_model model{o.large_data_flag, o.large_code_flag, o.banked_default_flag, o.internal_default};
@@ -691,6 +749,14 @@ struct PrototypeReader {
     if (levels >= 1 && !array_pointer) e.sy_level_kinds.set(levels, own);
     e.sy_level_kinds.set(levels + dims, own);
     give_inner_kinds(e.sy_level_kinds, inner, levels);
+    if (array_pointer_pointer && dims >= 1 && levels - 2 < static_cast<int>(max_kind_levels)) {
+      // The rows lie between the pointers the elements are and the pointers to them, of the
+      // model's plain kind or the kind the word after the first star names.
+      const int below = levels - 2;
+      e.sy_level_kinds.by_level[static_cast<std::size_t>(below)] = 0;
+      const known_kind word = row_pointer_word.at(1);
+      e.sy_level_kinds.set(below + dims + 1, word ? *word : plain_pointer_kind(model));
+    }
   }
 
   bool parameter(symbol_entry& f, symbol_entry*& previous, bool near, bool far, bool function_pointer) {
@@ -732,7 +798,9 @@ struct PrototypeReader {
       }
       code = 0;  // a pointer to void
     }
-    if (!function_pointer && take_function_pointer(p, &two_stars, &pointer_list, &table_dims)) function_pointer = true;
+    if (!function_pointer && take_function_pointer(p, &two_stars, &pointer_list, &table_dims, &banked_elements)) {
+      function_pointer = true;
+    }
     symbol_entry* tag = nullptr;
     int forward_row = -1;
     std::string tag_name;
@@ -752,7 +820,9 @@ struct PrototypeReader {
     int levels = 0;
     int dims = 0;
     if (!read_levels(levels, dims)) return false;
-    if (!function_pointer && take_function_pointer(p, &two_stars, &pointer_list, &table_dims)) function_pointer = true;
+    if (!function_pointer && take_function_pointer(p, &two_stars, &pointer_list, &table_dims, &banked_elements)) {
+      function_pointer = true;
+    }
     if (code == 8 && tag == nullptr) {
       // A pointer to a structure defined later ("struct dev;" before it): it takes the
       // structure's members once the structure is defined, as a member does.
@@ -832,10 +902,12 @@ struct PrototypeReader {
       }
       if (function_pointer) e->sy_kind |= kind::function | kind::function_pointer;
     }
+    int element_level = 0;  // a pointer to function pointers': the level of those it points to
     if (function_pointer && two_stars) {
       // A pointer to function pointers: one level more, shaped as an array parameter of them.
       ++e->sy_indirection;
       give_function_pointer_pointer_shape(*e);
+      element_level = e->sy_indirection - 1;
       if (table_dims != 0) {
         // A table of them: a pointer to its elements, each such a pointer, as in the definition.
         e->sy_indirection = static_cast<std::int8_t>(e->sy_indirection + table_dims);
@@ -848,6 +920,8 @@ struct PrototypeReader {
     if (near) e->sy_place_flags |= place_flag::internal;
     if (far) e->sy_place_flags &= static_cast<std::uint8_t>(~place_flag::internal);
     give_parameter_levels(*e, levels, dims, function_pointer);
+    if (element_level >= 1 && banked_elements) e->sy_level_kinds.set(element_level, pointer_kind_id::banked_code);
+    banked_elements = false;
     if (array_pointer_table) {
       e->sy_dim_count = static_cast<std::uint8_t>(array_table_dims);
       e->sy_shaped_elements = true;
@@ -903,7 +977,7 @@ struct PrototypeReader {
     two_stars = false;
     table_dims = 0;
     if (*c == '(') {
-      if (!take_function_pointer(p, &two_stars, &pointer_list, &table_dims)) {
+      if (!take_function_pointer(p, &two_stars, &pointer_list, &table_dims, &banked_elements)) {
         report(p.diag, msg::syntax_error);
         skip_to(p, ",)");
         return true;
@@ -927,7 +1001,7 @@ struct PrototypeReader {
         }
         near = far = function_pointer = two_stars = false;
         skip_qualifier_words(near, far);
-        if (*c == '(' && take_function_pointer(p, &two_stars, &pointer_list, &table_dims)) {
+        if (*c == '(' && take_function_pointer(p, &two_stars, &pointer_list, &table_dims, &banked_elements)) {
           function_pointer = true;
           p.kw.type_name_code = p.opt.large_code_flag ? 11 : 2;
         } else if (!read_type_name()) {

@@ -173,6 +173,10 @@ bool apply_pending_form(Parser& p) {
   }
   const bool banked_rows_below = d.banked_rows_typedef && rows_level_above(declarator);
   if (d.banked_rows_typedef) d.banked_decl_flag = !banked_rows_below || d.banked_word_before_type_name;
+  // So for a type name of a banked pointer to function ("bhandler *t"): its word names the
+  // function pointers "t" points to, written after the form's first star ("(* banked *t)(int)").
+  const bool banked_code_below = d.banked_code_typedef == 1 && rows_level_above(declarator);
+  if (d.banked_code_typedef == 1) d.banked_decl_flag = !banked_code_below || d.banked_word_before_type_name;
   // A type name whose own inner level is banked keeps it, whatever levels are written above.
   if (d.banked_inner_typedef) d.banked_level_below = true;
   // So for a type name of a near pointer ("nstr *e, g;"): its near word names the pointers "e"
@@ -189,7 +193,8 @@ bool apply_pending_form(Parser& p) {
   const std::size_t first = around.find_first_not_of(" \t\n");
   const std::string lead(first == std::string_view::npos ? around : around.substr(0, first));
   const std::string form =
-      banked_rows_below ? rows_form_banked_inside(d.typedef_declarator, declarator) : in_form(d.typedef_declarator, declarator);
+      banked_rows_below || banked_code_below ? rows_form_banked_inside(d.typedef_declarator, declarator)
+                                             : in_form(d.typedef_declarator, declarator);
   const auto line_ends = [](std::string_view t) { return static_cast<std::size_t>(std::count(t.begin(), t.end(), '\n')); };
   const std::string trail(line_ends(around) - line_ends(lead) - line_ends(declarator), '\n');
   const std::string text = lead + form + " " + trail;
@@ -225,7 +230,17 @@ std::string type_name_text(const DeclState::typedef_form& form, const std::strin
   }
   // (So in a cast or sizeof, where no name follows the star: "(brow *)" is "(* banked *)[4]".)
   const bool abstract_level_above = level_words && trimmed(declarator) == "*";
-  if ((parameter || abstract_level_above) && form.banked_rows && (rows_level_above(declarator) || abstract_level_above) &&
+  // A parameter that is a pointer to function returning a banked pointer type name ("bstr
+  // (*f)(int)"): the word names the pointer returned and is written behind its star ("char *
+  // banked (*f)(int)"); the pointer to function declared is the model's plain one.
+  if (parameter && form.banked_pointer && returns_through_pointer(declarator) && word != std::string::npos &&
+      !written.empty() && written.front() == '*') {
+    written.insert(1, " banked ");
+    return form.words.substr(0, word) + form.words.substr(std::min(word + 7, form.words.size())) + " " + written;
+  }
+  if (((parameter && form.banked_code == 1 && rows_level_above(declarator)) ||
+       ((parameter || abstract_level_above) && form.banked_rows &&
+        (rows_level_above(declarator) || abstract_level_above))) &&
       word != std::string::npos) {
     return form.words.substr(0, word) + form.words.substr(std::min(word + 7, form.words.size())) + " " +
            rows_form_banked_inside(form.declarator, declarator);
@@ -454,6 +469,13 @@ bool take_typedef_form(Parser& p, const std::string& structure_words) {
   // written "char * near *".
   if (d.near_level_below && shape.starts_with("**") && !form.declarator.empty() && form.declarator.front() == '*') {
     form.declarator.insert(1, " near ");
+  }
+  // So for a banked pointer type name ("typedef bstr *blist;"): the banked pointers below are
+  // kept as if written "char * banked *". (With the word before it too, "typedef banked bstr
+  // *blink;", both levels are named by banked_inner.)
+  if (d.banked_level_below && !d.banked_decl_flag && shape.starts_with("**") && !form.declarator.empty() &&
+      form.declarator.front() == '*') {
+    form.declarator.insert(1, " banked ");
   }
   form.banked_pointer = d.banked_decl_flag && shape == "*@";
   form.near_pointer = d.near_decl_flag && !d.banked_decl_flag && shape == "*@";

@@ -39,12 +39,13 @@ void load_both(Parser& p) {
 bool steps_over_two_byte_function_pointers(const Parser& p, const operand_view& ptr) {
   return (ptr.vw_kind & kind::function_pointer) != 0 && ptr.vw_dims_left > 0 &&
          (ptr.vw_place_flags & place_flag::banked) != 0 && !p.opt.large_code_flag &&
-         !(ptr.vw_entry != nullptr && ptr.vw_entry->s.sy_shaped_elements);
+         !(ptr.vw_entry != nullptr && ptr.vw_entry->s.sy_shaped_elements) && !points_to_banked_code_pointers(ptr);
 }
 
 // The record type of the pointers a pointer to pointers reaches: their declared kind's where
 // their level was declared, else the pointer's own.
 int pointed_pointer_record_type(const operand_view& ptr) {
+  if (points_to_banked_code_pointers(ptr)) return ps::state().pointer_kinds[ps::pk_banked].pointer_record_type;
   if (const known_kind k = pointee_kind(ptr)) {
     return ps::state().pointer_kinds[holds_bank(*k) ? ps::pk_banked : ps::pk_far].pointer_record_type;
   }

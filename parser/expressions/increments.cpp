@@ -62,10 +62,11 @@ int pointer_step_code(const Parser& p, const operand_view& v, bool classes_1_2_4
   // A banked pointer to function pointers steps by a function pointer: two bytes where code
   // is not banked (-md).
   if ((v.vw_kind & kind::function_pointer) != 0 && v.vw_dims_left > 0 && (v.vw_place_flags & place_flag::banked) != 0 &&
-      !p.opt.large_code_flag && !shaped) {
+      !p.opt.large_code_flag && !shaped && !points_to_banked_code_pointers(v)) {
     return 2;
   }
   // The pointers it points to, of the kind their level was declared with, are its step.
+  if (points_to_banked_code_pointers(v)) return classes_1_2_4_only ? 0 : 6;
   if (const known_kind k = pointee_kind(v)) {
     if (!holds_bank(*k)) return 2;
     return classes_1_2_4_only ? 0 : 6;
@@ -707,7 +708,8 @@ int read_through(Parser& p, bool shaped_table) {
   // plain function pointer. (Its levels include those of a pointer the function returns: the
   // dimension left says it is no pointer to function pointers any more.)
   const bool two_byte_function_pointer =
-      pointer_to_function_pointers && k == kind_of::banked && !p.opt.large_code_flag && new_dims == 0 && !step_pending;
+      pointer_to_function_pointers && k == kind_of::banked && !p.opt.large_code_flag && new_dims == 0 && !step_pending &&
+      !points_to_banked_code_pointers(v);
   if (!step_at_root && !step_pending && whole_pointee) {
     if (load_here) primary(p, array_name ? ld_oper1_addr : ld_oper1, type_pointer);
     read_whole_pointer_at_oper1(p);

@@ -185,18 +185,25 @@ int index_handler(Parser& p, elements el) {
   // data: the elements a banked pointer to function pointers reaches are two bytes apart and
   // read as words.
   // A table declared banked holds three-byte code pointers wherever the code lies.
+  // So does a banked pointer to function pointers whose type names them banked ("int (* banked
+  // *t)(int)").
   const bool banked_code_elements =
-      j.banked && j.function_pointer && (p.opt.large_code_flag || L->vw_entry->s.sy_banked_code);
+      j.banked && j.function_pointer &&
+      (p.opt.large_code_flag || L->vw_entry->s.sy_banked_code || points_to_banked_code_pointers(*L));
   const bool two_byte_function_pointers = scalar && j.banked && j.function_pointer && !banked_code_elements;
   const std::uint8_t word_type = u8(type_code_of_class(ps::class_int));
   // The kind of the pointers the elements are, where the declaration gave it: the elements are
   // stepped over and read by their own size, whatever the kind of the pointer indexed (a
   // "banked char **" over a table of two-byte pointers, a "near char **" over three-byte ones).
   const bool struct_pointer_elements = el == elements::struct_pointers && !j.function_pointer;
-  const known_kind element_kind = (scalar || struct_pointer_elements) && L->vw_dims_left < L->vw_indirection &&
-                                          L->vw_indirection > 1
-                                      ? (shaped_table ? level_kind(*L, L->vw_indirection - L->vw_dims_left) : pointee_kind(*L))
-                                      : known_kind{};
+  // (Banked function pointers a pointer to them reaches are three bytes, read whole where the
+  // pointer is a two-byte one.)
+  const known_kind element_kind =
+      (scalar || struct_pointer_elements) && L->vw_dims_left < L->vw_indirection && L->vw_indirection > 1
+          ? (shaped_table                        ? level_kind(*L, L->vw_indirection - L->vw_dims_left)
+             : points_to_banked_code_pointers(*L) ? known_kind{pointer_kind_id::banked_code}
+                                                  : pointee_kind(*L))
+          : known_kind{};
   const bool banked_elements = element_kind ? holds_bank(*element_kind) : j.banked;
   // Two-byte elements in a bank are words there; three-byte elements outside the banks are
   // read whole at their address.

@@ -59,9 +59,20 @@ bool code_value(const operand_view& v) {
   return (v.vw_kind & kind::function) != 0 && !(is_function_pointer(v) && v.vw_indirection > 1);
 }
 
+bool points_to_banked_code_pointers(const operand_view& v) {
+  if ((v.vw_kind & kind::function_pointer) == 0 || v.vw_indirection < 2) return false;
+  // (A table of them declared banked, "banked bhandler ops[3]", stepped as "ops + 2", too.)
+  if (v.vw_dims_left > 0 && v.vw_entry != nullptr && v.vw_entry->s.sy_banked_code) return true;
+  const known_kind k = level_kind(v, v.vw_indirection - 1);
+  return k && *k == pointer_kind_id::banked_code;
+}
+
 bool banked_code_pointer(const Parser& p, const operand_view& v) {
   if (!code_value(v) || !is_function_pointer(v) || !banked(v)) return false;
-  return p.opt.large_code_flag || (v.vw_entry != nullptr && v.vw_entry->s.sy_banked_code);
+  // (An element of a pointer to function pointers has the kind its type gives that level.)
+  const known_kind k = level_kind(v, v.vw_indirection);
+  return p.opt.large_code_flag || (v.vw_entry != nullptr && v.vw_entry->s.sy_banked_code) ||
+         (k && *k == pointer_kind_id::banked_code);
 }
 
 pointer_value value_kind(const Parser& p, const operand_view& v) {

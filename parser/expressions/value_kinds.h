@@ -43,6 +43,12 @@ bool reaches_rows(const operand_view& v);
 // function pointers holds a data address).
 bool code_value(const operand_view& v);
 
+// A pointer to function pointers whose type names them three-byte banked code pointers ("int
+// (* banked *t)(int)", "banked bhandler *t" for a typedef of a banked pointer to function): it
+// steps over and reads them whole where the model's function pointers have two bytes. So does a
+// table of them ("banked bhandler ops[3]").
+bool points_to_banked_code_pointers(const operand_view& v);
+
 // A pointer to function of three bytes, the banked code kind: where code is banked one with the
 // banked mark, elsewhere one declared banked (the mark alone there names banked data: the
 // structure or table that holds a two-byte pointer).

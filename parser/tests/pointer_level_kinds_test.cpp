@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "parser/declarations/functions.h"
 #include "parser/declarations/keywords.h"
 #include "parser/declarations/symbol_table.h"
 #include "parser/tests/parser_fixture.h"
@@ -35,15 +36,17 @@ constexpr model_case mi{"-i", false, false, false, true};
 constexpr model_case mbi{"-b -i", false, true, true, true};
 
 // The level kinds the declaration of `name` gives under the model (levels 1 and up; none
-// past the pointer levels).
-std::vector<known_kind> level_kinds_of(std::string_view text, const model_case& m,
-                                                           std::string name) {
+// past the pointer levels); with `last_parameter`, those of the last parameter of the
+// function `name`'s prototype.
+std::vector<known_kind> level_kinds_of(std::string_view text, const model_case& m, std::string name,
+                                       bool last_parameter = false) {
   ParserOn p(text);
   p->opt.large_data_flag = m.large_data;
   p->opt.large_code_flag = m.large_code;
   p->opt.banked_default_flag = m.banked_default;
   p->opt.internal_flag = p->opt.internal_default = m.internal;
   while (!p.rest().empty() && match_keyword(*p) == 1) {
+    if (!p->decl.func_name_stack.empty()) parse_prototypes(*p);
   }
   EXPECT_EQ(p.out, "") << text;
   std::vector<known_kind> kinds;
@@ -51,7 +54,9 @@ std::vector<known_kind> level_kinds_of(std::string_view text, const model_case& 
     ADD_FAILURE() << "no " << name << " in " << text;
     return kinds;
   }
-  for (int level = 1; level <= 3; ++level) kinds.push_back(p->sym.found_symbol->sy_level_kinds.at(level));
+  const symbol_entry* e = p->sym.found_symbol;
+  while (last_parameter && e->sy_next_param != nullptr) e = e->sy_next_param;
+  for (int level = 1; level <= 3; ++level) kinds.push_back(e->sy_level_kinds.at(level));
   return kinds;
 }
 
@@ -127,6 +132,11 @@ TEST(PointerLevelKinds, KindWordNamesTheOutermostLevel) {
       {"int (**fpp)(int);", "_fpp", ml, {banked_code, banked_data, none}},
       {"int (**fpp)(int);", "_fpp", mb, {banked_code, banked_data, none}},
       {"int (**fpp)(int);", "_fpp", mi, {code, page_zero_data, none}},
+      // "banked" between its stars names the function pointers: three-byte banked ones.
+      {"int (* banked *t)(int);", "_t", ms, {banked_code, data, none}},
+      {"int (* banked *t)(int);", "_t", md, {banked_code, banked_data, none}},
+      {"int (* far *t)(int);", "_t", mi, {banked_code, page_zero_data, none}},
+      {"banked int (* banked *t)(int);", "_t", ms, {banked_code, banked_data, none}},
       // Tables of them: the table's dimension is a level of no kind above its elements'.
       {"int (**ftab[2])(int);", "_ftab", ms, {code, data, none}},
       {"int (**ftab[2])(int);", "_ftab", md, {code, banked_data, none}},
@@ -224,6 +234,76 @@ TEST(PointerLevelKinds, APointerToFunctionReturningABankedTypeNameNamesItsResult
                               {"-ms"});
   EXPECT_EQ(l.exit_code, 0) << l.out;
   EXPECT_TRUE(has_lines_in_order(l.listing, {"indirect_funct_call", "function_return mod=0x0a"})) << l.listing;
+}
+
+// A pointer to a type name of a banked pointer to function ("bhandler *t", written "int (*
+// banked *t)(int)") steps over three-byte code pointers and calls through them with the banked
+// call, also where it is a two-byte pointer (read whole at its address) and in a prototype.
+TEST(PointerLevelKinds, APointerToBankedFunctionPointersStepsOverThreeBytes) {
+  const known_kind none;
+  EXPECT_EQ(level_kinds_of("int run(int k, int (* banked *t)(int));", ms, "_run", true),
+            (std::vector<known_kind>{banked_code, none, none}));
+  const std::string head = "typedef banked int (*bhandler)(int);\nint n, m;\n";
+  const struct {
+    std::string declaration, model;
+    std::string element, call;  // the records that read t[1] and call through it
+  } cases[] = {
+      {"bhandler *t;\n", "-ms", "element_addr_9a mod=0x0a", "indirect_banked_funct_call"},
+      {"bhandler *t;\n", "-i", "element_addr_9a mod=0x0a", "indirect_banked_funct_call mod=0xf0"},
+      {"banked bhandler *t;\n", "-ms", "element_load_43 mod=0x07", "indirect_banked_funct_call"},
+      {"banked bhandler *t;\n", "-i", "element_load_43 mod=0x07", "indirect_banked_funct_call"},
+      {"bhandler *t;\n", "-md", "element_load_43 mod=0x07", "indirect_banked_funct_call"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.model + ": " + c.declaration);
+    const Listed l = listed_run(head + c.declaration + "main()\n{\n  n = sizeof(*t);\n  m = t[1](5);\n}\n", {c.model});
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"3\"", "operand \"_n\"", "operand \"3\"", c.element, c.call,
+                                               "operand \"_m\""}))
+        << l.listing;
+  }
+  // A table of them in a bank stepped by an integer moves by three bytes too.
+  for (const std::string model : {"-ms", "-md", "-i"}) {
+    SCOPED_TRACE(model + ": ops + 2");
+    const Listed l = listed_run(head + "banked bhandler ops[3];\nbanked bhandler *b;\nmain()\n{\n  b = ops + 2;\n}\n",
+                                {model});
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"scale_oper2 mod=0x0a", "oper_add mod=0x0a", "operand \"_b\""}))
+        << l.listing;
+  }
+}
+
+// So is a parameter of that type, in a definition and in a prototype, and one written out with
+// the word behind the result's star ("char * banked (*f)(int)", as the type name is written in a
+// parameter list): the level below its own is banked, and a call through it in the body reads
+// the three bytes returned.
+TEST(PointerLevelKinds, AParameterPointingToAFunctionReturningABankedTypeNameNamesItsResult) {
+  const known_kind none;
+  const std::vector<known_kind> banked_result{banked_data, none, none};
+  const std::string bstr = "typedef banked char *bstr;\n";
+  // A prototype's last parameter (the type name is written so: Typedefs), and objects.
+  EXPECT_EQ(level_kinds_of("int use(char * banked (*f)(int));", mc, "_use", true), banked_result);
+  EXPECT_EQ(level_kinds_of("int use(int k, char * far (*f)(int));", mi, "_use", true), banked_result);
+  EXPECT_EQ(level_kinds_of("char * banked (*f)(int);", ms, "_f"), banked_result);
+  EXPECT_EQ(level_kinds_of("char * far (*f)(int);", md, "_f"), banked_result);
+  // (The other declarators of a declaration keep their own result's kind.)
+  EXPECT_EQ(level_kinds_of("char * banked (*f)(int), (*g)(int);", ms, "_g"), (std::vector<known_kind>{none, none, none}));
+  const struct {
+    std::string model, call, value;
+  } definitions[] = {
+      {"-ms", "indirect_funct_call", "function_return mod=0x0a"},
+      {"-mc", "indirect_banked_funct_call", "function_return mod=0x0a"},
+      {"-i", "indirect_funct_call mod=0xf0", "function_return mod=0xfa"},
+  };
+  for (const std::string parameter : {"bstr (*f)(int)", "char * banked (*f)(int)"}) {
+    for (const auto& c : definitions) {
+      SCOPED_TRACE(c.model + ": " + parameter);
+      const Listed l = listed_run(bstr + "int use(" + parameter + ")\n{\n  bstr w;\n  w = f(1);\n  return *w;\n}\n",
+                                  {c.model});
+      EXPECT_EQ(l.exit_code, 0) << l.out;
+      EXPECT_TRUE(has_lines_in_order(l.listing, {c.call, c.value, "st_oper1 mod=0x0a"})) << l.listing;
+    }
+  }
 }
 
 // Type names of near and banked pointers with a level written above them, and the words behind
@@ -481,6 +561,15 @@ TEST(PointerLevelKinds, ArrayParametersHaveTheirLevels) {
       {"int t(banked int (*v[])[4]);\nint t(int (*v[])[4]) { return 0; }\n", "-md", false},
       {"int u(int (**v[])(void));\nint u(int (**v[])(void)) { return 0; }\n", "-mc", false},
       {"int u(banked int (**v[2])(void));\nint u(banked int (**v[2])(void)) { return 0; }\n", "-i", false},
+      // A pointer to pointers to arrays: the pointers to rows of the model's plain kind, or of
+      // the kind the word after the first star names (a level above a type name of a pointer to
+      // arrays is written so).
+      {"typedef unsigned char (*row)[4];\nint r(row *t, int i);\nint r(row *t, int i) { return t[i][0][1]; }\n", "-ms",
+       false},
+      {"typedef banked unsigned char (*brow)[4];\nint r(brow *t);\nint r(brow *t) { return 0; }\n", "-i", false},
+      {"int r(int (**t)[4]);\nint r(int (* banked *t)[4]) { return 0; }\n", "-ms", true},
+      {"int r(int (**t)[4]);\nint r(int (* banked *t)[4]) { return 0; }\n", "-md", false},
+      {"int r(int (* banked *t)[4]);\nint r(int (**t)[4]) { return 0; }\n", "-mc", true},
   };
   for (const auto& c : definitions) {
     SCOPED_TRACE(c.model + ": " + c.text);
@@ -538,6 +627,9 @@ TEST(PointerLevelKinds, IndexingAndSizeofReadTheLevelBelow) {
       // (the declaration's other declarators keep the type name's kind).
       {"typedef banked char *bstr;\nbstr *pp, q;\n", {"-ms", "-mc", "-i"}, "3", "element_addr_9a mod=0x0a"},
       {"typedef banked char *bstr;\nbstr *pp, q;\n", {"-md"}, "3", "element_load_43 mod=0x07"},
+      // A typedef of such a level keeps the banked pointers below ("typedef bstr *blist;").
+      {"typedef banked char *bstr;\ntypedef bstr *blist;\nblist pp;\nbstr q;\n", {"-ms", "-mc", "-i"}, "3",
+       "element_addr_9a mod=0x0a"},
       // So for a type name of a near pointer, and for "near" after the first star: the model's
       // plain (three-byte) pointer over two-byte pointers, read as a word in the bank.
       {"typedef near char *nstr;\nnstr *pp, q;\n", {"-b", "-md", "-ml"}, "2", "element_load_43 mod=0x02"},

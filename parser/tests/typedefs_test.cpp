@@ -68,6 +68,31 @@ TEST(Typedefs, ATypeNameDeclaresWhatItsTypeWrittenOutDeclares) {
        "\nbanked unsigned char map[3][4];\nbanked unsigned char (*rows[2])[4];\n"
        "int first(banked unsigned char (* banked *tab)[4], int i) { return tab[i][0][1]; }\nmain()\n{\n"
        "  banked unsigned char (* banked *walk)[4];\n  walk = rows;\n  return first(walk + 1, 0);\n}\n"},
+      {"a typedef of a level above a banked pointer type name keeps the banked pointers below",
+       "typedef banked char *bstr;\ntypedef bstr *blist;\nblist e;\nint third(blist v) { return v[1][2]; }\n"
+       "main()\n{\n  return third(e) + sizeof(blist);\n}\n",
+       "\n\nchar * banked *e;\nint third(char * banked *v) { return v[1][2]; }\n"
+       "main()\n{\n  return third(e) + sizeof(char * banked *);\n}\n"},
+      {"a pointer to a type name of a pointer to arrays in a prototype before its definition",
+       "typedef unsigned char (*row)[4];\ntypedef banked unsigned char (*brow)[4];\nint first(row *tab, int i);\n"
+       "int bfirst(brow *t);\nrow rows[2];\nmain()\n{\n  brow b[2];\n  return first(rows, 1) + bfirst(b);\n}\n"
+       "int first(row *tab, int i) { return tab[i][0][1]; }\nint bfirst(brow *t) { return t[1][0][2]; }\n",
+       "\n\nint first(unsigned char (**tab)[4], int i);\n"
+       "int bfirst(unsigned char (* banked *t)[4]);\nunsigned char (*rows[2])[4];\nmain()\n{\n"
+       "  banked unsigned char (*b[2])[4];\n  return first(rows, 1) + bfirst(b);\n}\n"
+       "int first(unsigned char (**tab)[4], int i) { return tab[i][0][1]; }\n"
+       "int bfirst(unsigned char (* banked *t)[4]) { return t[1][0][2]; }\n"},
+      {"a parameter pointing to a function returning a banked pointer type name",
+       "typedef banked char *bstr;\nint put(bstr (*f)(int), char v);\nmain()\n{\n  return put(0, 1);\n}\n"
+       "int put(bstr (*f)(int), char v) { bstr w; w = f(1); *w = v; return 0; }\n",
+       "\nint put(char * banked (*f)(int), char v);\nmain()\n{\n  return put(0, 1);\n}\n"
+       "int put(char * banked (*f)(int), char v) { banked char *w; w = f(1); *w = v; return 0; }\n"},
+      {"a pointer to a type name of a banked pointer to function names the function pointers",
+       "typedef banked int (*bhandler)(int);\nbanked bhandler *g;\nint run(banked bhandler *t, int i);\n"
+       "int walk(bhandler *t) { return t[1](2); }\nmain()\n{\n  bhandler *l;\n  return run(g, 1) + walk(l);\n}\n",
+       "\nbanked int (* banked *g)(int);\nint run(banked int (* banked *t)(int), int i);\n"
+       "int walk(int (* banked *t)(int)) { return t[1](2); }\nmain()\n{\n  int (* banked *l)(int);\n"
+       "  return run(g, 1) + walk(l);\n}\n"},
       {"a type name of a block, hidden by an object of its name in an inner one",
        "typedef int T;\nmain()\n{\n  typedef long T;\n  T big = 1;\n  {\n    char T = 2;\n    return T + big;\n  }\n}\n",
        "main()\n{\n  long big = 1;\n  {\n    char T = 2;\n    return T + big;\n  }\n}\n"},
