@@ -661,17 +661,18 @@ int index_handler(Parser& p, elements el) {
   // or of an array member of a structure there, whose address came as such ("&s.name[1]"); a
   // row of an array of arrays there is one too, and so is an element's address indexed from it
   // ("&m[i][j]"), and a structure element's, whose members' addresses are ("&r[i].name[j]").
-  // An array of scalars of internal data lies in page zero, outside the bank window as common
-  // memory is: its elements' addresses widen as its name does (a structure there is left out,
-  // as "&s.m" is).
+  // An array of internal data lies in page zero, outside the bank window as common memory is:
+  // its elements' addresses widen as its name does, a structure element's too ("&pts[2]"),
+  // though not the structure element its members are reached from ("&pts[2].x" is a member's
+  // address there, left out as "&s.m" is).
   const bool common_array_member = j.saved.opnd_common_address && !j.banked;
   const bool named_array = j.f == form::folded || j.f == form::array_index;
   const bool common_array =
       named_array && (j.kind == kind_of::far ||
                       (j.kind == kind_of::internal &&
                        (L->vw_kind & (kind::frame_local | kind::temporary)) == kind::frame_local));
-  const bool page_zero_array =
-      named_array && scalar && j.kind == kind_of::internal && (L->vw_kind & kind::temporary) == 0;
+  const bool page_zero_array = named_array && (scalar || (el == elements::structs && res == result::address_of)) &&
+                               j.kind == kind_of::internal && (L->vw_kind & kind::temporary) == 0;
   const bool address_result_of_element = res == result::address_of || res == result::sub_array ||
                                          (el == elements::structs && res == result::value);
   // (An element's address of a table of function pointers is a data address too: a row of

@@ -894,7 +894,8 @@ TEST(PointerKindMeetings, TheInnerBankedWordNamesOneDeclarator) {
 
 // An array in page zero (internal data) goes to a banked pointer with the common bank byte at
 // every place of use, as an array of common memory does: page zero lies outside the bank
-// window, and a banked access reaches it whatever bank it maps. So does an element's address.
+// window, and a banked access reaches it whatever bank it maps. So does an element's address,
+// of a table of structures too.
 TEST(PointerKindMeetings, PageZeroArraysAreWidenedForBankedPointers) {
   const std::string head = "typedef banked unsigned char *bbytes;\nunsigned char image[8];\n"
                            "void fill(banked unsigned char *dst, int n);\n";
@@ -928,6 +929,14 @@ TEST(PointerKindMeetings, PageZeroArraysAreWidenedForBankedPointers) {
       // in the high byte.
       {"stepped by a constant and passed, widened", "main()\n{\n  fill(image + 2, 6);\n}\n",
        {"oper_add mod=0x02", "ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07", "function_argument mod=0xfa"}},
+      // An element's address of a table of structures there too (it went as two bytes, or was
+      // refused), a constant and a variable index.
+      {"a structure element's address passed",
+       "struct rec { int prio; long stamp; };\nstruct rec plain[3];\n"
+       "int by_prio(banked struct rec *a, banked struct rec *b);\nmain()\n{\n  int i = 2;\n"
+       "  by_prio(&plain[1], &plain[i]);\n}\n",
+       {"element_store_45 mod=0x07", "element_load_46 mod=0x07", "ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07",
+        "function_argument mod=0xfa", "ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07", "function_argument mod=0xfa"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
