@@ -89,7 +89,11 @@ pointer_kind_id parameter_kind(const Parser& p, const operand_view& v, const poi
 // What the one conversion makes of a pointer argument for its parameter. Where no parameter
 // is known nothing is refused: the value goes as it is.
 conversion_outcome argument_outcome(const Parser& p, const operand_view& v, const symbol_entry* parameter) {
-  const pointer_value a = value_kind(p, v);
+  pointer_value a = value_kind(p, v);
+  // An array parameter of a two-byte kind passed on holds the address of an array outside the
+  // banks: a three-byte parameter takes it widened, as an assignment does.
+  const bool array_parameter = is_argument(v) && v.vw_dim_count != 0 && v.vw_dims_left == v.vw_dim_count;
+  if (parameter != nullptr && array_parameter && two_byte_array_name(v, a.kind)) a.place = address_place::common;
   const conversion_outcome c =
       parameter == nullptr
           ? convert_pointer(a.kind, a.place, parameter_kind(p, v, a, parameter), pointer_use::argument)
@@ -692,9 +696,10 @@ int comma_operator(Parser& p) {
 
   // An address of common memory taken with "&", loaded as two bytes, goes to a three-byte
   // parameter widened in __oper1 with the common bank byte; so does an array of page zero
-  // (internal data) stepped by an integer or held as two bytes, outside the bank window too.
-  const bool held_page_zero_array = page_zero(v) && v.vw_dims_left > 0 && (in_oper1(v) || held_address(v));
-  if (!function_arg && !is_literal(v) && (loaded_common_address(v) || held_page_zero_array) &&
+  // (internal data) stepped by an integer, and an array held as two bytes (an array parameter),
+  // outside the bank window too.
+  const bool held_array = v.vw_dims_left > 0 && (in_oper1(v) || held_address(v));
+  if (!function_arg && !is_literal(v) && (loaded_common_address(v) || held_array) &&
       argument_outcome(p, v, parameter) == conversion_outcome::widened) {
     widen_in_oper1(p, e);
     e.opnd_state |= opnd::in_oper1;

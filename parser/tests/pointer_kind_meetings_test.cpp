@@ -390,8 +390,8 @@ TEST(PointerKindMeetings, FunctionPointerTablesReturnedThroughATypeNameWiden) {
 }
 
 // An array's name given to a banked pointer: loaded by its address with the common bank byte,
-// or, held as two bytes (an array parameter), widened under them; a banked pointer less a plain
-// array takes the array's address with the bank byte.
+// or, held as two bytes (an array parameter, assigned or passed on), widened under them; a
+// banked pointer less a plain array takes the array's address with the bank byte.
 TEST(PointerKindMeetings, ArrayNamesMeetBankedPointers) {
   Listed l;
   for (const char* model : {"-ms", "-mc"}) {
@@ -407,6 +407,17 @@ TEST(PointerKindMeetings, ArrayNamesMeetBankedPointers) {
     l = listed_run("char names[8];\nmain()\n{\n  int d;\n  banked char *bp;\n  d = bp - names;\n}\n", {model});
     EXPECT_EQ(l.exit_code, 0) << l.out;
     EXPECT_TRUE(has_lines_in_order(l.listing, {"ld_oper2_addr mod=0x0a", "oper_sub mod=0x0a"})) << l.listing;
+  }
+  // An array parameter passed on to a banked pointer parameter is widened as it is assigned
+  // (it was refused); under -i the argument takes the page-zero call's nibble.
+  for (const std::vector<std::string>& model : {std::vector<std::string>{"-ms"}, {"-mc"}, {"-i"}, {"-md", "-i"}}) {
+    SCOPED_TRACE(model.front() + (model.size() > 1 ? " " + model.back() : std::string()));
+    l = listed_run("int count(banked char *s);\nvoid f(char a[])\n{\n  count(a);\n}\n", model);
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    const bool internal = model.back() == "-i";
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07",
+                                               internal ? "function_argument mod=0xfa" : "function_argument mod=0x0a"}))
+        << l.listing;
   }
 }
 
