@@ -425,13 +425,21 @@ bool fit_literal_to_parameter(Parser& p, operand_view& v, const symbol_entry* pa
   return true;
 }
 
+// A data pointer parameter whose own level holds a bank: three bytes, though a prototype's
+// plain pointer under large data keeps the two-byte value type (the definition's has the
+// banked one).
+bool banked_pointer_parameter(const symbol_entry* parameter) {
+  return parameter != nullptr && parameter->sy_indirection > 0 && (parameter->sy_kind & kind::function_pointer) == 0 &&
+         null_pointer_row(*parameter) == ps::row_banked_ptr;
+}
+
 passed pass_scalar(Parser& p, operand_view& v, const symbol_entry* parameter, bool promoted,
                    register_cells_in_use& in_use) {
   passed r;
   const bool literal = is_literal(v);
   const bool acc = in_oper1(v);
   bool function_null = false;  // the null pointer for a pointer-to-function parameter
-  bool array_null = false;     // the null pointer for an array parameter
+  bool pointer_null = false;   // the null pointer for an array or banked pointer parameter
   if (literal) {
     if (cast_mark(v) && v.vw_indirection != 0) {
       // A constant cast to a pointer travels as its pointer kind's size says.
@@ -451,7 +459,10 @@ passed pass_scalar(Parser& p, operand_view& v, const symbol_entry* parameter, bo
                               : (parameter->sy_place_flags & place_flag::banked) != 0 ? ps::row_banked_ptr
                                                                                       : ps::row_far_ptr;
       v.vw_literal_type = pointer_literal_class(local_size(row));
-      array_null = !function_null && parameter->sy_dim_count != 0;
+      // (An array parameter is a pointer whatever its elements are, and a banked one has its
+      // three bytes whatever value type its declaration gave it: a prototype's plain pointer
+      // under large data keeps the two-byte class, the definition's the banked one.)
+      pointer_null = !function_null && (parameter->sy_dim_count != 0 || row == ps::row_banked_ptr);
       v.vw_literal_flags |= literal_flag::long_mark;
     }
     const std::uint8_t t = v.vw_literal_type;
@@ -502,8 +513,9 @@ passed pass_scalar(Parser& p, operand_view& v, const symbol_entry* parameter, bo
     }
     return r;
   }
-  // An array parameter is a pointer whatever its elements are: the null pointer goes as it.
-  if (array_null) {
+  // An array parameter is a pointer whatever its elements are, and a banked pointer parameter
+  // three bytes: the null pointer goes as it.
+  if (pointer_null) {
     pass_as(h);
     return r;
   }
@@ -511,6 +523,12 @@ passed pass_scalar(Parser& p, operand_view& v, const symbol_entry* parameter, bo
   const int pt = parameter_type(parameter, promoted);
   if (pt != 0) {
     if (literal && h == type_banked_pointer) {
+      // A constant cast to a banked pointer for a banked pointer parameter goes whole, whatever
+      // value type the parameter's declaration gave it (see pointer_null).
+      if (banked_pointer_parameter(parameter)) {
+        pass_as(type_banked_pointer);
+        return r;
+      }
       switch (pt) {
         case 1: convert_to(type_banked_pointer, 1, type_banked_pointer); return r;
         case 2: pass_as(2); return r;
