@@ -285,12 +285,7 @@ int assign_operator(Parser& p) {
   // target points to are refused whatever its own level is.
   const bool pointers = target.vw_indirection > 0 && value.vw_indirection > 0 && !code_addresses &&
                         !is_literal(target) && !is_literal(value);
-  // (A pointer to function pointers holds such an address as a value read, or stepped: the
-  // two-byte value of a pointer, not an array's name.)
-  const bool pointer_read = is_function_pointer(value) && holds_array_address(value) &&
-                            (value.vw_state & opnd::address_value) == 0;
-  const bool array_name_widened =
-      value.vw_dims_left != 0 && !holds_bank(from.kind) && !pointer_read && !stepped_pointer_kind(value);
+  const bool array_name_widened = two_byte_array_name(value, from.kind);
   const bool code_to_data = code_value(value) && !code_value(target) && from.kind == pointer_kind_id::banked_code;
   const bool levels_refused = levels_differ_in_size(value_levels, target_levels);
   if (outcome == conversion_outcome::refused &&

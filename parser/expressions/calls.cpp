@@ -89,7 +89,11 @@ pointer_kind_id parameter_kind(const Parser& p, const operand_view& v, const poi
 // What the one conversion makes of a pointer argument for its parameter. Where no parameter
 // is known nothing is refused: the value goes as it is.
 conversion_outcome argument_outcome(const Parser& p, const operand_view& v, const symbol_entry* parameter) {
-  const pointer_value a = value_kind(p, v);
+  pointer_value a = value_kind(p, v);
+  // An array parameter of a two-byte kind passed on holds the address of an array outside the
+  // banks: a three-byte parameter takes it widened, as an assignment does.
+  const bool array_parameter = is_argument(v) && v.vw_dim_count != 0 && v.vw_dims_left == v.vw_dim_count;
+  if (parameter != nullptr && array_parameter && two_byte_array_name(v, a.kind)) a.place = address_place::common;
   const conversion_outcome c =
       parameter == nullptr
           ? convert_pointer(a.kind, a.place, parameter_kind(p, v, a, parameter), pointer_use::argument)
@@ -423,13 +427,21 @@ bool fit_literal_to_parameter(Parser& p, operand_view& v, const symbol_entry* pa
   return true;
 }
 
+// A data pointer parameter whose own level holds a bank: three bytes, though a prototype's
+// plain pointer under large data keeps the two-byte value type (the definition's has the
+// banked one).
+bool banked_pointer_parameter(const symbol_entry* parameter) {
+  return parameter != nullptr && parameter->sy_indirection > 0 && (parameter->sy_kind & kind::function_pointer) == 0 &&
+         null_pointer_row(*parameter) == ps::row_banked_ptr;
+}
+
 passed pass_scalar(Parser& p, operand_view& v, const symbol_entry* parameter, bool promoted,
                    register_cells_in_use& in_use) {
   passed r;
   const bool literal = is_literal(v);
   const bool acc = in_oper1(v);
   bool function_null = false;  // the null pointer for a pointer-to-function parameter
-  bool array_null = false;     // the null pointer for an array parameter
+  bool pointer_null = false;   // the null pointer for an array or banked pointer parameter
   if (literal) {
     if (cast_mark(v) && v.vw_indirection != 0) {
       // A constant cast to a pointer travels as its pointer kind's size says.
@@ -449,7 +461,10 @@ passed pass_scalar(Parser& p, operand_view& v, const symbol_entry* parameter, bo
                               : (parameter->sy_place_flags & place_flag::banked) != 0 ? ps::row_banked_ptr
                                                                                       : ps::row_far_ptr;
       v.vw_literal_type = pointer_literal_class(local_size(row));
-      array_null = !function_null && parameter->sy_dim_count != 0;
+      // (An array parameter is a pointer whatever its elements are, and a banked one has its
+      // three bytes whatever value type its declaration gave it: a prototype's plain pointer
+      // under large data keeps the two-byte class, the definition's the banked one.)
+      pointer_null = !function_null && (parameter->sy_dim_count != 0 || row == ps::row_banked_ptr);
       v.vw_literal_flags |= literal_flag::long_mark;
     }
     const std::uint8_t t = v.vw_literal_type;
@@ -500,8 +515,9 @@ passed pass_scalar(Parser& p, operand_view& v, const symbol_entry* parameter, bo
     }
     return r;
   }
-  // An array parameter is a pointer whatever its elements are: the null pointer goes as it.
-  if (array_null) {
+  // An array parameter is a pointer whatever its elements are, and a banked pointer parameter
+  // three bytes: the null pointer goes as it.
+  if (pointer_null) {
     pass_as(h);
     return r;
   }
@@ -509,6 +525,12 @@ passed pass_scalar(Parser& p, operand_view& v, const symbol_entry* parameter, bo
   const int pt = parameter_type(parameter, promoted);
   if (pt != 0) {
     if (literal && h == type_banked_pointer) {
+      // A constant cast to a banked pointer for a banked pointer parameter goes whole, whatever
+      // value type the parameter's declaration gave it (see pointer_null).
+      if (banked_pointer_parameter(parameter)) {
+        pass_as(type_banked_pointer);
+        return r;
+      }
       switch (pt) {
         case 1: convert_to(type_banked_pointer, 1, type_banked_pointer); return r;
         case 2: pass_as(2); return r;
@@ -699,9 +721,10 @@ int comma_operator(Parser& p) {
 
   // An address of common memory taken with "&", loaded as two bytes, goes to a three-byte
   // parameter widened in __oper1 with the common bank byte; so does an array of page zero
-  // (internal data) stepped by an integer or held as two bytes, outside the bank window too.
-  const bool held_page_zero_array = page_zero(v) && v.vw_dims_left > 0 && (in_oper1(v) || held_address(v));
-  if (!function_arg && !is_literal(v) && (loaded_common_address(v) || held_page_zero_array) &&
+  // (internal data) stepped by an integer, and an array held as two bytes (an array parameter),
+  // outside the bank window too.
+  const bool held_array = v.vw_dims_left > 0 && (in_oper1(v) || held_address(v));
+  if (!function_arg && !is_literal(v) && (loaded_common_address(v) || held_array) &&
       argument_outcome(p, v, parameter) == conversion_outcome::widened) {
     widen_in_oper1(p, e);
     e.opnd_state |= opnd::in_oper1;

@@ -67,7 +67,9 @@ struct operand_entry {
   std::int8_t opnd_moved_dims = -1;
   // An address of an object in common memory ("&x", "&s.m", "&a[i]" of a plain object or
   // array) loaded as a two-byte value: where it meets a three-byte pointer it is still a known
-  // address of common memory, and is widened with that bank byte.
+  // address of common memory, and is widened with that bank byte. With the banked mark: an
+  // element's address of a banked table on the frame ("&loc[1]", "loc + 1"), loaded whole with
+  // the common bank byte, which a two-byte pointer takes without it.
   bool opnd_common_address = false;
   std::array<char, operand_text_size> text{};
 

@@ -669,8 +669,9 @@ int index_handler(Parser& p, elements el) {
   // row of an array of arrays there is one too, and so is an element's address indexed from it
   // ("&m[i][j]"), and a structure element's, whose members' addresses are ("&r[i].name[j]").
   // An array of internal data lies in page zero, outside the bank window as common memory is:
-  // its elements' addresses widen as its name does, a structure element's too ("&r[i]"), while
-  // the members of one are left out, as "&s.m" is.
+  // its elements' addresses widen as its name does, a structure element's too ("&pts[2]"),
+  // though not the structure element its members are reached from ("&pts[2].x" is a member's
+  // address there, left out as "&s.m" is).
   const bool common_array_member = j.saved.opnd_common_address && !j.banked;
   const bool named_array = j.f == form::folded || j.f == form::array_index;
   const bool common_array =
@@ -683,9 +684,15 @@ int index_handler(Parser& p, elements el) {
                                          (el == elements::structs && res == result::value);
   // (An element's address of a table of function pointers is a data address too: a row of
   // them, not a code address.)
+  // An element's address of a banked table on the frame (a table of banked pointers, or any
+  // table where data pointers are banked) is loaded whole, with the bank byte of the common
+  // memory the stack lies in: a known address outside the banks too.
+  const bool frame_table_element =
+      j.banked && !j.function_pointer && (j.f == form::array_index || j.f == form::pointer_constant) &&
+      (L->vw_kind & (kind::frame_local | kind::array | kind::temporary)) == (kind::frame_local | kind::array);
   out.opnd_common_address = address_result_of_element && !common_bank_address &&
                             (!j.function_pointer || res == result::address_of) &&
-                            (common_array_member || common_array || page_zero_array);
+                            (common_array_member || common_array || page_zero_array || frame_table_element);
   if (common_bank_address) {
     out.s.sy_value_type = kind_values(kind_of::banked).pointer_class;
     out.s.sy_place_flags = u8(out.s.sy_place_flags | place_flag::banked);

@@ -408,10 +408,13 @@ bool result_operand(Parser& p, OperationState& o) {
     e.opnd_dims_left = 0;
   }
   e.opnd_moved_dims = static_cast<std::int8_t>(lp != rp && e.opnd_dims_left > 0 ? e.opnd_dims_left : -1);
-  // A known address of common memory moved by an integer is one too.
+  // A known address of common memory moved by an integer is one too, and so is a banked
+  // table on the frame (or an element's address of one) moved.
   if (lp != rp) {
-    const pointer_value moved = value_kind(p, lp ? l : r);
-    e.opnd_common_address = !code_value(lp ? l : r) && !holds_bank(moved.kind) && moved.place == address_place::common;
+    const operand_view& m = lp ? l : r;
+    const pointer_value moved = value_kind(p, m);
+    e.opnd_common_address = !code_value(m) && moved.place == address_place::common &&
+                            (!holds_bank(moved.kind) || banked_frame_address(m));
   } else {
     e.opnd_common_address = false;
   }

@@ -128,7 +128,7 @@ pointer_value value_kind(const Parser& p, const operand_view& v) {
         ((v.vw_qual_flags & qual_flag::is_const) != 0 && p.opt.banked_data_pointers()) || long_mark(v);
     // An object on the frame lies on the stack, in common memory: the banked mark of its
     // address (every data pointer is banked under -b and -md) names the pointer's kind only.
-    const bool on_frame = known && frame_object(v);
+    const bool on_frame = banked_frame_address(v);
     const bool in_bank = !string && !page_zero(v) && !on_frame &&
                          (known || (!constant_or_code && (three_bytes || v.vw_dims_left > 0)));
     return {banked_data, in_bank ? address_place::bank : address_place::common};
@@ -145,6 +145,18 @@ pointer_value value_kind(const Parser& p, const operand_view& v) {
     return {page_zero_data, known || array_address ? address_place::page_zero : address_place::unknown};
   }
   return {data, known || loaded_common_address(v) ? address_place::common : address_place::unknown};
+}
+
+bool two_byte_array_name(const operand_view& v, pointer_kind_id kind) {
+  const bool pointer_read =
+      is_function_pointer(v) && holds_array_address(v) && (v.vw_state & opnd::address_value) == 0;
+  return v.vw_dims_left != 0 && !holds_bank(kind) && !pointer_read && !stepped_pointer_kind(v);
+}
+
+bool banked_frame_address(const operand_view& v) {
+  if (!banked(v)) return false;
+  const bool known = is_address(v) && !held_address(v) && !in_oper1(v);
+  return (known && frame_object(v)) || (v.vw_entry != nullptr && v.vw_entry->opnd_common_address);
 }
 
 bool loaded_common_address(const operand_view& v) {

@@ -58,6 +58,19 @@ bool banked_code_pointer(const Parser& p, const operand_view& v);
 // when that is known where it is compiled.
 pointer_value value_kind(const Parser& p, const operand_view& v);
 
+// An address with the banked mark of an object on the frame (an array whose elements are banked
+// pointers, or every object where data pointers are banked), an element's address of such an
+// array, or the array stepped: three bytes with the bank byte of the common memory the stack
+// lies in, which a two-byte pointer takes without it.
+bool banked_frame_address(const operand_view& v);
+
+// An array's name whose value has two bytes, named or held (an array parameter, a row of an
+// array of arrays, an array reached through a two-byte pointer): it lies outside the banks, in
+// common memory or page zero, and a three-byte pointer takes it widened with the common bank
+// byte, which reaches it there. A pointer to function pointers read or a pointer to arrays
+// stepped is a pointer's value, not an array's name.
+bool two_byte_array_name(const operand_view& v, pointer_kind_id kind);
+
 // A known address of common memory ("&x", "&a[i]", a plain array stepped by an integer) that
 // has been loaded as a two-byte value (into __oper1 or a temporary): a three-byte pointer takes
 // it widened in __oper1 (widen_in_oper1), not loaded again by its address.

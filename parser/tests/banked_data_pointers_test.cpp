@@ -209,20 +209,25 @@ TEST(BankedDataPointers, NearAddressesMeetingBankedPointersAreRefused) {
 }
 
 // A null pointer constant passed to a three-byte pointer parameter takes that pointer's room
-// (no register cell), so a char argument after it is pushed where the function reads it.
+// (no register cell), so a char argument after it is pushed where the function reads it; so
+// it does where only a prototype is known yet (a plain pointer, or one to banked pointers:
+// under large data it went as two bytes).
 TEST(BankedDataPointers, ACharAfterANullPointerArgumentIsPushed) {
+  const std::string definition = "int tk(char *s, char d)\n{\n  return s ? 1 : d;\n}\n";
+  const std::string prototype = "int tk(char *s, char d);\n";
+  const std::string inner = "int tk(char * banked *s, char d);\n";
   for (const char* model : {"-b", "-md", "-ml"}) {
-    for (const char* null : {"0", "(char *)0"}) {
-      SCOPED_TRACE(std::string(model) + " " + null);
-      const Listed l = listed_run(std::string("int tk(char *s, char d)\n{\n  return s ? 1 : d;\n}\nmain()\n{\n  tk(") +
-                                      null + ", 44);\n}\n",
-                                  {model});
-      EXPECT_EQ(l.exit_code, 0);
-      EXPECT_EQ(l.out, "");
-      EXPECT_EQ(l.listing.find("ld_reg_funct_arg_immed"), std::string::npos) << l.listing;
-      EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"44\"", "ld_oper1_immed mod=0x01", "function_argument mod=0x01",
-                                                 "ld_oper1_immed mod=0x0a", "function_argument mod=0x0a"}))
-          << l.listing;
+    for (const std::string& head : {definition, prototype, inner}) {
+      for (const char* null : {"0", "(char *)0"}) {
+        SCOPED_TRACE(std::string(model) + " " + null + " after " + head);
+        const Listed l = listed_run(head + "main()\n{\n  tk(" + null + ", 44);\n}\n", {model});
+        EXPECT_EQ(l.exit_code, 0);
+        EXPECT_EQ(l.out, "");
+        EXPECT_EQ(l.listing.find("ld_reg_funct_arg_immed"), std::string::npos) << l.listing;
+        EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"44\"", "ld_oper1_immed mod=0x01", "function_argument mod=0x01",
+                                                   "ld_oper1_immed mod=0x0a", "function_argument mod=0x0a"}))
+            << l.listing;
+      }
     }
   }
 }

@@ -198,37 +198,53 @@ TEST(PointerKindMeetings, NearPointersTakeNoAddressOfBankedData) {
 
 // An address that lies in common memory goes to a two-byte pointer as its two bytes, whatever
 // bank mark its computation left on it: a plain member of a banked structure stepped, a table
-// of banked pointers kept in a structure outside the banks, a string, internal data in page
-// zero, a constant object in the constant area, a function cast to a data pointer.
+// of banked pointers kept in a structure outside the banks or declared in a function, a string,
+// internal data in page zero, a constant object in the constant area, a function cast to a data
+// pointer.
 TEST(PointerKindMeetings, AddressesOfCommonMemoryGoAsTwoBytes) {
   using runs = std::vector<std::vector<std::string>>;
   const struct {
     const char* what;
     runs options;
     std::string source;
+    std::vector<std::string> records;  // in this order, where given
   } cases[] = {
       {"a plain member of a banked structure, stepped", runs{{"-ms"}, {"-mc"}, {"-i"}},
-       "struct s { char *p; int k; };\nbanked struct s x;\nmain()\n{\n  char *q;\n  q = x.p + 3;\n  q = x.p;\n}\n"},
+       "struct s { char *p; int k; };\nbanked struct s x;\nmain()\n{\n  char *q;\n  q = x.p + 3;\n  q = x.p;\n}\n", {}},
       {"a string in a file-level initializer", runs{{"-ms"}, {"-md"}, {"-b"}},
-       "near char *np = \"ab\";\nchar *p = \"cd\" + 1;\n"},
+       "near char *np = \"ab\";\nchar *p = \"cd\" + 1;\n", {}},
       {"internal data stepped", runs{{"-md", "-i"}, {"-ml", "-i"}},
-       "char buf[8];\nmain()\n{\n  char *end;\n  end = buf + 4;\n}\n"},
+       "char buf[8];\nmain()\n{\n  char *end;\n  end = buf + 4;\n}\n", {}},
       {"a constant object's address", runs{{"-md", "-i"}},
        "const int neg = -300;\nconst int ctab[3] = {1, 2, 3};\n"
-       "main()\n{\n  const int *q;\n  q = &neg;\n  q = ctab + 1;\n}\n"},
+       "main()\n{\n  const int *q;\n  q = &neg;\n  q = ctab + 1;\n}\n", {}},
       {"a function cast to a void pointer", runs{{"-md", "-i"}},
-       "void *saved;\nint twice(int x)\n{\n  return x * 2;\n}\nmain()\n{\n  saved = (void *)twice;\n}\n"},
+       "void *saved;\nint twice(int x)\n{\n  return x * 2;\n}\nmain()\n{\n  saved = (void *)twice;\n}\n", {}},
       {"the address of a banked pointer on the frame", runs{{"-ms"}, {"-mc"}, {"-i"}, {"-md", "-i"}},
        "typedef banked char *bstr;\nbanked char out[4];\nvoid put(bstr *c)\n{\n  *c = out;\n}\n"
-       "main()\n{\n  bstr cur = out;\n  bstr *pc = &cur;\n  pc = &cur;\n  put(&cur);\n}\n"},
+       "main()\n{\n  bstr cur = out;\n  bstr *pc = &cur;\n  pc = &cur;\n  put(&cur);\n}\n", {}},
       {"a table of banked pointers in a common structure", runs{{"-ms"}, {"-mc"}, {"-i"}, {"-md", "-i"}},
        "struct h { banked char *t[2]; int k; };\nstruct h hold;\nint first(char * banked *pp);\n"
        "main()\n{\n  struct h local;\n  char * banked *pbp;\n  pbp = hold.t;\n  pbp = &hold.t[1];\n"
-       "  pbp = local.t;\n  first(hold.t);\n}\n"},
+       "  pbp = local.t;\n  first(hold.t);\n}\n", {}},
       {"a banked pointer over banked pointers as a parameter", runs{{"-ms"}, {"-mc"}, {"-i"}, {"-md", "-i"}},
        "typedef banked char *bstr;\ntypedef banked bstr *blink;\nbanked char out[4];\n"
        "void put(blink c)\n{\n  banked char *p = *c;\n  *c = p + 1;\n}\n"
-       "main()\n{\n  bstr cur = out;\n  put(&cur);\n}\n"},
+       "main()\n{\n  bstr cur = out;\n  put(&cur);\n}\n", {}},
+      // A table of banked pointers declared in a function lies on the stack: an element's
+      // address (loaded whole, with the common bank byte) and the table stepped go as their two
+      // bytes, as the table's name does.
+      {"an element's address of a local table of banked pointers", runs{{"-ms"}, {"-mc"}},
+       "int first(char * banked *pp);\nmain()\n{\n  banked char *loc[3];\n  char * banked *pp;\n"
+       "  pp = &loc[1];\n  pp = loc + 1;\n  first(&loc[1]);\n  first(loc + 1);\n}\n",
+       {"element_load_47 mod=0x07", "st_oper1 mod=0x0a", "ld_oper1 mod=0x07", "st_oper1 mod=0x02", "oper_add mod=0x0a",
+        "st_oper1 mod=0x02", "element_load_47 mod=0x07", "ld_oper1 mod=0x02", "function_argument mod=0x02",
+        "oper_add mod=0x0a", "function_argument mod=0x02"}},
+      {"an element's address of a local table of banked pointers, internal data", runs{{"-i"}, {"-md", "-i"}},
+       "int first(char * banked *pp);\nmain()\n{\n  banked char *loc[3];\n  char * banked *pp;\n"
+       "  int i = 1;\n  pp = &loc[i];\n  first(&loc[1]);\n  first(loc + 1);\n}\n",
+       {"element_load_46 mod=0x0a", "st_oper1 mod=0x0a", "ld_oper1 mod=0x07", "st_oper1 mod=0x02",
+        "function_argument mod=0xf2", "oper_add mod=0x0a", "function_argument mod=0xf2"}},
       // A plain pointer a user section named with BANK keeps whole points into common memory:
       // an element of a table of them and a pointer to arrays there too.
       {"plain pointers kept whole in a banked section", runs{{"-ms"}, {"-mc"}, {"-i"}, {"-md", "-i"}},
@@ -242,6 +258,9 @@ TEST(PointerKindMeetings, AddressesOfCommonMemoryGoAsTwoBytes) {
       const Listed l = listed_run(c.source, options);
       EXPECT_EQ(l.exit_code, 0) << l.out;
       EXPECT_EQ(l.out.find("Mismatch"), std::string::npos) << l.out;
+      if (!c.records.empty()) {
+        EXPECT_TRUE(has_lines_in_order(l.listing, c.records)) << l.listing;
+      }
     }
   }
 }
@@ -413,8 +432,8 @@ TEST(PointerKindMeetings, FunctionPointerTablesReturnedThroughATypeNameWiden) {
 }
 
 // An array's name given to a banked pointer: loaded by its address with the common bank byte,
-// or, held as two bytes (an array parameter), widened under them; a banked pointer less a plain
-// array takes the array's address with the bank byte.
+// or, held as two bytes (an array parameter, assigned or passed on), widened under them; a
+// banked pointer less a plain array takes the array's address with the bank byte.
 TEST(PointerKindMeetings, ArrayNamesMeetBankedPointers) {
   Listed l;
   for (const char* model : {"-ms", "-mc"}) {
@@ -430,6 +449,17 @@ TEST(PointerKindMeetings, ArrayNamesMeetBankedPointers) {
     l = listed_run("char names[8];\nmain()\n{\n  int d;\n  banked char *bp;\n  d = bp - names;\n}\n", {model});
     EXPECT_EQ(l.exit_code, 0) << l.out;
     EXPECT_TRUE(has_lines_in_order(l.listing, {"ld_oper2_addr mod=0x0a", "oper_sub mod=0x0a"})) << l.listing;
+  }
+  // An array parameter passed on to a banked pointer parameter is widened as it is assigned
+  // (it was refused); under -i the argument takes the page-zero call's nibble.
+  for (const std::vector<std::string>& model : {std::vector<std::string>{"-ms"}, {"-mc"}, {"-i"}, {"-md", "-i"}}) {
+    SCOPED_TRACE(model.front() + (model.size() > 1 ? " " + model.back() : std::string()));
+    l = listed_run("int count(banked char *s);\nvoid f(char a[])\n{\n  count(a);\n}\n", model);
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    const bool internal = model.back() == "-i";
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07",
+                                               internal ? "function_argument mod=0xfa" : "function_argument mod=0x0a"}))
+        << l.listing;
   }
 }
 
@@ -984,7 +1014,8 @@ TEST(PointerKindMeetings, TheInnerBankedWordNamesOneDeclarator) {
 
 // An array in page zero (internal data) goes to a banked pointer with the common bank byte at
 // every place of use, as an array of common memory does: page zero lies outside the bank
-// window, and a banked access reaches it whatever bank it maps. So does an element's address.
+// window, and a banked access reaches it whatever bank it maps. So does an element's address,
+// of a table of structures too.
 TEST(PointerKindMeetings, PageZeroArraysAreWidenedForBankedPointers) {
   const std::string head = "typedef banked unsigned char *bbytes;\nunsigned char image[8];\n"
                            "void fill(banked unsigned char *dst, int n);\n";
@@ -1026,6 +1057,14 @@ TEST(PointerKindMeetings, PageZeroArraysAreWidenedForBankedPointers) {
       {"a structure element's address by a variable index, in a local initializer",
        "struct pt { int x, y; } pts[3];\nmain()\n{\n  int i = 1;\n  banked struct pt *bp = &pts[i];\n}\n",
        {"operand \"_pts\"", "ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07"}},
+      // An element's address of a table of structures there too (it went as two bytes, or was
+      // refused), a constant and a variable index.
+      {"a structure element's address passed",
+       "struct rec { int prio; long stamp; };\nstruct rec plain[3];\n"
+       "int by_prio(banked struct rec *a, banked struct rec *b);\nmain()\n{\n  int i = 2;\n"
+       "  by_prio(&plain[1], &plain[i]);\n}\n",
+       {"element_store_45 mod=0x07", "element_load_46 mod=0x07", "ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07",
+        "function_argument mod=0xfa", "ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07", "function_argument mod=0xfa"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
