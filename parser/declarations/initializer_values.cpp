@@ -149,9 +149,11 @@ void string_fill(Parser& p, const Placement& k, std::uint32_t count) {
 // The record word of a pooled or queued string (type 1).
 record_word string_word(const Placement& k) {
   const bool banked = k.banked_element();
-  // A string is never internal data: under -i it stays plain data with the constants.
-  if (k.C || (k.I && !k.user && !banked)) return {false, banked ? define_banked_const_storage : define_const_storage, 1};
-  if (k.user) return {true, banked ? banked_user_define : user_define, 1};
+  // A string is never internal data: under -i it stays plain data with the constants. Nor is it
+  // an object of a page-zero section: it lies where the strings of other objects do.
+  const bool in_section = k.user && !k.user_page_zero;
+  if (k.C || (k.I && !in_section && !banked)) return {false, banked ? define_banked_const_storage : define_const_storage, 1};
+  if (in_section) return {true, banked ? banked_user_define : user_define, 1};
   return {false, banked ? define_banked_init_storage : define_init_storage, 1};
 }
 

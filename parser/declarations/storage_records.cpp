@@ -33,7 +33,9 @@ Placement placement(const Parser& p) {
           .F = d.function_pointer_flag && !banked_data_pointer, .P = d.pointer_decl_flag, .user = d.user_section_code != 0,
           .N = d.user_section_code & 0x7F,
           .user_bank = d.user_section_code != 0 &&
-                       (p.dir.user_section_attrs[static_cast<std::size_t>(d.user_section_code & 0x0F)] & 2) != 0};
+                       (p.dir.user_section_attrs[static_cast<std::size_t>(d.user_section_code & 0x0F)] & 2) != 0,
+          .user_page_zero = d.user_section_code != 0 &&
+                            (p.dir.user_section_attrs[static_cast<std::size_t>(d.user_section_code & 0x0F)] & 1) != 0};
 }
 
 void storage_word(Parser& p, std::uint8_t code, std::uint8_t type) { emit_record(p.io, CodeSet::primary, code, type); }

@@ -54,6 +54,8 @@ struct Placement {
   // The user section is named with BANK: its objects lie in a bank, reached through their
   // entries, so a pointer object there is moved by the banked routines, three bytes.
   bool user_bank = false;
+  // The user section is named with PAGE0: it lies in page zero, which holds its objects only.
+  bool user_page_zero = false;
   bool banked_data() const { return !F && (B || K || (D && !I)); }
   bool banked_data_const_excepted() const { return !F && (B || K || (D && !I && !C)); }
   bool banked_code() const { return F && (B || K || M); }

@@ -166,6 +166,33 @@ TEST_F(vccpaDeclarations, InternalDataKeepsStringsPlain) {
   }
 }
 
+// A section named with PAGE0 holds its objects only: the strings its pointers are set to lie
+// with the other strings (initialised data, the constants under -i, with a bank entry of their
+// own for a banked pointer); a section without the attribute keeps them (0x53: section 3).
+TEST_F(vccpaDeclarations, PageZeroSectionsKeepNoStrings) {
+  const std::string page_zero = ".sname user_section_5 z,PAGE0\n";
+  const struct {
+    const char* what;
+    std::string input;
+    std::vector<std::string> options;
+    const char* record;  // the string's record word and label
+  } cases[] = {
+      {"a pointer", page_zero + "user_5 char *s = \"ab\";\n", {}, "01 3E 5F 5F 5F 53 54 50 30 00"},
+      {"a pointer under -i", page_zero + "user_5 char *s = \"ab\";\n", {"-i"}, "01 3D 5F 5F 5F 53 54 50 30 00"},
+      {"a table of pointers", page_zero + "user_5 char *t[] = {\"cd\"};\n", {}, "01 3E 3F 50 54 53 31 00"},
+      {"a banked pointer", page_zero + "user_5 banked char *b = \"ef\";\n", {}, "01 C8 5F 5F 5F 53 54 50 30 00"},
+      {"a pointer of a plain section", ".sname user_section_3 w\nuser_3 char *s = \"ab\";\n", {},
+       "00 BE 01 53 5F 5F 5F 53 54 50 30 00"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Result r = run(c.input, c.options);
+    EXPECT_EQ(r.run.exit_code, 0) << r.run.out;
+    ASSERT_TRUE(r.par_exists);
+    EXPECT_NE(r.par.find(hex_bytes(c.record)), std::string::npos) << c.record;
+  }
+}
+
 // Under -i a pointer in page zero and a plain one (const, or a string) hold the same whole
 // address: they are assigned, compared and subtracted without a message; a banked one still
 // differs.

@@ -115,7 +115,9 @@ std::vector<std::string> place_in_banks(const std::vector<std::string>& lines, s
   // A function's start marker comes before its label, which decides the function's bank: it
   // waits for the label, so that it marks the function's first address in that bank.
   std::vector<std::string> held_starts;
-  std::set<std::string> other_sections;  // sections the generated text declares itself
+  // Sections the generated text declares itself, and the page-zero one its page-zero user
+  // sections are joined into (module.cpp), selected by name: what goes there stays there.
+  std::set<std::string> other_sections = {std::string(page_zero_user_section)};
   unsigned data_objects = 0;
   unsigned functions = 0;
   std::map<std::string, unsigned> bank_of;

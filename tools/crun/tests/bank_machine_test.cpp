@@ -56,6 +56,23 @@ std::string read_a_with_bank_of(const std::string& bank_of, unsigned expected) {
          "\t\tlda\t__oper1+1\n\t\tsbc\t#" + std::to_string(expected >> 8) + "\n\t\tsta\t__oper1+1\n";
 }
 
+// The section a labelled line of placed lines ends up in, read from their select lines (a bank
+// entry's lines return to the section selected before them); "" when no line has the label.
+std::string section_of(const std::vector<std::string>& placed, const std::string& label) {
+  std::string current, before_entry;
+  for (const std::string& line : placed) {
+    if (line == "\t\t.bank_table") {
+      before_entry = current;
+    } else if (line == "\t\t.ends") {
+      current = before_entry;
+    } else if (line.rfind("\t\t.", 0) == 0 && line.find('\t', 3) == std::string::npos) {
+      current = line.substr(3);
+    }
+    if (line.rfind(label, 0) == 0) return current;
+  }
+  return "";
+}
+
 struct BankCase {
   const char* what;
   std::string main_code;
@@ -132,24 +149,7 @@ TEST(BankMachine, BankedObjectsAndFunctionsAlternateBetweenTheirBanks) {
   };
   for (const auto& [label, section] : expected) {
     SCOPED_TRACE(label);
-    std::string current, before_entry;
-    bool found = false;
-    for (const std::string& line : placed) {
-      // A select line; a bank entry's lines return to the section selected before them.
-      if (line == "\t\t.bank_table") {
-        before_entry = current;
-      } else if (line == "\t\t.ends") {
-        current = before_entry;
-      } else if (line.rfind("\t\t.", 0) == 0 && line.find('\t', 3) == std::string::npos) {
-        current = line.substr(3);
-      }
-      if (line.rfind(label, 0) == 0) {
-        found = true;
-        EXPECT_EQ(current, section);
-        break;
-      }
-    }
-    EXPECT_TRUE(found);
+    EXPECT_EQ(section_of(placed, label), section);
   }
   // A function's start marker, which comes before its bank entry, marks its first address in the
   // section its label goes to: it comes right before the label.
@@ -182,6 +182,17 @@ TEST(BankMachine, BankedObjectsAndFunctionsAlternateBetweenTheirBanks) {
       }
     }
   }
+  // The page-zero section the user sections are joined into is selected by name: an object
+  // there with a bank entry stays in it, and the code after it goes back to the program.
+  const std::vector<std::string> page_zero = {
+      "program:\t.section", "\t\t.program",     "\t\t.crun_user_page0", "\t\t.bank_table",
+      "&n:\t\t.bankaddr\t_n", "\t\t.ends",       "_n:\t\t.bankaddr\t_s", "\t\t.program",
+      "_k:\t\t.equal\t$",   "\t\trts",         "\t\t.init_data",       "_s:\t\t.byte\t0",
+  };
+  const std::vector<std::string> placed_page_zero = crun::place_in_banks(page_zero);
+  EXPECT_EQ(section_of(placed_page_zero, "_n:"), "crun_user_page0");
+  EXPECT_EQ(section_of(placed_page_zero, "_s:"), "init_data");
+  EXPECT_EQ(section_of(placed_page_zero, "_k:"), "program");
   // Nothing banked: the lines stay as they are.
   const std::vector<std::string> plain = {"program:\t.section", "\t\t.program", "\t\t.init_data", "_p:\t\t.word\t3"};
   EXPECT_EQ(crun::place_in_banks(plain), plain);
