@@ -250,7 +250,7 @@ TEST(PointerKindMeetings, AddressesOfCommonMemoryGoAsTwoBytes) {
       {"plain pointers kept whole in a banked section", runs{{"-ms"}, {"-mc"}, {"-i"}, {"-md", "-i"}},
        ".sname user_section_4 b,BANK\nuser_4 char *q;\nuser_4 char *names[2];\nuser_4 int (*rows)[2];\n"
        "void put(char *p);\nmain()\n{\n  char *p;\n  int (*r)[2];\n  p = q;\n  p = names[1];\n  put(names[0]);\n"
-       "  r = rows;\n}\n"},
+       "  r = rows;\n}\n", {}},
   };
   for (const auto& c : cases) {
     for (const std::vector<std::string>& options : c.options) {
