@@ -791,7 +791,7 @@ int handle_cast(Parser& p) {
     // A two-byte pointer to function's value cast to a banked one where code is not banked: it
     // points into the common code, and is widened with the common bank byte, as a function named
     // is where it meets a banked pointer to function.
-    if (t.function_pointer && t.pointer_kind == 11 && !p.opt.large_code_flag && !designator && !banked(v) &&
+    if (t.function_pointer && t.pointer_kind == 11 && t.kind_word && !p.opt.large_code_flag && !designator && !banked(v) &&
         is_function_pointer(v)) {
       widen_code_address(p, e, false, acc, false);
       e.s.sy_indirection = static_cast<std::uint8_t>(t.stars);
