@@ -1257,24 +1257,10 @@ int parse_declarators(Parser& p) {
       else type_object(p, *e);
       const Options& o = p.opt;
       int dims = 0;
-      if (dimensions_of(p, *e, dims) != 0) {
+      int table_dims = 0;
+      if (!read_table_dimensions(p, *e, array_pointer_table, dims, table_dims)) {
         end_declaration(p);
         return 1;
-      }
-      // A table of pointers to arrays: its own dimensions, then the ')' and the rows.
-      const int table_dims = array_pointer_table ? dims : 0;
-      if (array_pointer_table) {
-        if (*c != ')') {
-          report(p.diag, msg::syntax_error);
-          skip_line(p);
-          end_declaration(p);
-          return 1;
-        }
-        leave_array_pointer(p);
-        if (dimensions_of(p, *e, dims) != 0) {
-          end_declaration(p);
-          return 1;
-        }
       }
       // The rows of a pointer to arrays: kept aside while its storage (a pointer) is defined.
       row_shape rows;
@@ -1489,7 +1475,19 @@ DeclaratorListStep after_declarator(Parser& p) {
   return DeclaratorListStep::end;
 }
 
-int read_dimensions(Parser& p, symbol_entry& e, int& dims) { return dimensions_of(p, e, dims); }
+bool read_table_dimensions(Parser& p, symbol_entry& e, bool array_pointer_table, int& dims, int& table_dims) {
+  if (dimensions_of(p, e, dims) != 0) return false;
+  // A table of pointers to arrays: its own dimensions, then the ')' and the rows.
+  table_dims = array_pointer_table ? dims : 0;
+  if (!array_pointer_table) return true;
+  if (*p.cursor() != ')') {
+    report(p.diag, msg::syntax_error);
+    skip_line(p);
+    return false;
+  }
+  leave_array_pointer(p);
+  return dimensions_of(p, e, dims) == 0;
+}
 
 bool repeats_levels_and_dimensions(const symbol_entry& before, const symbol_entry& e, int levels, int dims) {
   if (before.sy_indirection - before.sy_dim_count != levels || before.sy_dim_count != dims) return false;

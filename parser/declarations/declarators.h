@@ -36,8 +36,10 @@ level_kinds result_level_kinds(const Parser& p, bool banked_result);
 int parse_declarators(Parser& p);
 
 // The dimensions after a declared name, into the entry and the declaration's text_buffer
-// ("dim*" each); `dims` counts them. 1 when the declaration must be abandoned.
-int read_dimensions(Parser& p, symbol_entry& e, int& dims);
+// ("dim*" each); `dims` counts them. For a table of pointers to arrays ("(*t[2])[4]") the
+// table's own dimensions (their count in `table_dims`, 0 for any other declarator), then the ')'
+// and the rows'. False, with the message given, when the declaration must be abandoned.
+bool read_table_dimensions(Parser& p, symbol_entry& e, bool array_pointer_table, int& dims, int& table_dims);
 
 // Whether a name declared again gives its entry as before (`before`) the same pointer levels and
 // dimensions: as many of the same sizes, an empty one matching any. The new dimensions are

@@ -543,24 +543,10 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
       }
       t.member_lookup = false;
       int dims = 0;
-      if (read_dimensions(p, *e, dims) != 0) {
+      int table_dims = 0;
+      if (!read_table_dimensions(p, *e, array_pointer_table, dims, table_dims)) {
         end_structure_declaration(p);
         return 1;
-      }
-      // A table of pointers to arrays: its own dimensions, then the ')' and the rows.
-      const int table_dims = array_pointer_table ? dims : 0;
-      if (array_pointer_table) {
-        if (*c != ')') {
-          report(p.diag, msg::syntax_error);
-          skip_to_line_end(p);
-          end_structure_declaration(p);
-          return 1;
-        }
-        leave_array_pointer(p);
-        if (read_dimensions(p, *e, dims) != 0) {
-          end_structure_declaration(p);
-          return 1;
-        }
       }
       row_shape rows;
       if (array_pointer) rows = take_rows(p, *e, dims, table_dims);
