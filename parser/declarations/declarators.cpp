@@ -1534,7 +1534,15 @@ bool take_result_kind_word(Parser& p) {
     const char* k = c + word.size();
     while (*k == ' ' || *k == '\t') ++k;
     if (*k != '(') return false;
+    // Parentheses that only wrap what they hold go first ("banked (x)", "banked ((*f))(int)"):
+    // what they held decides. Around a name they leave the word naming the pointer declared,
+    // read with the name as in "char * banked x".
     p.cursor() = k;
+    drop_declarator_parentheses(p);
+    if (*p.cursor() != '(') {
+      p.cursor() = c;
+      return false;
+    }
     return true;
   }
   return false;

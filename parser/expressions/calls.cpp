@@ -1010,6 +1010,7 @@ int return_operator(Parser& p) {
   // so is an array's name of a two-byte kind (the bank byte of the common area reaches it).
   const bool data_pointer_result = rf != nullptr && rf->sy_indirection != 0 && !returns_callable &&
                                    (rf->sy_kind & kind::function_pointer) == 0;
+  bool held_array_widened = false;
   if (data_pointer_result && !is_literal(v) && !code_value(v) && (is_address(v) || is_pointer(v))) {
     const pointer_value from = value_kind(p, v);
     const known_kind declared = rf->sy_level_kinds.at(rf->sy_indirection);
@@ -1022,6 +1023,10 @@ int return_operator(Parser& p) {
     // pointers it holds differ in size from the result's.)
     const bool array_name_widened = v.vw_dims_left != 0 && !holds_bank(from.kind) && !stepped_pointer_kind(v) &&
                                     !levels_differ_in_size(from_below, to_below);
+    // An array's address held as two bytes (an array parameter, a row of one) returned as a
+    // banked pointer gets the common bank byte under it, not what __oper1_high8 last held.
+    held_array_widened = banked_result && array_name_widened && two_byte_array_name(v, from.kind) &&
+                         (acc || held_address(v)) && !is_function_pointer(v);
     if (!array_name_widened && convert_pointer(from.kind, from.place, to, pointer_use::return_value, from_below,
                                                to_below) == conversion_outcome::refused) {
       report(p.diag, msg::banked_data_mismatch);
@@ -1046,11 +1051,12 @@ int return_operator(Parser& p) {
     primary(p, load_function_return_value, k);
   } else if ((banked_result && !is_literal(v) &&
               (loaded_common_address(v) || (page_zero(v) && v.vw_dims_left > 0 && (acc || held_address(v))))) ||
-             common_row_stepped) {
+             common_row_stepped || held_array_widened) {
     // An address of common memory taken with "&", loaded as two bytes, returned as a banked
     // pointer: widened with the common bank byte; so is an array of page zero (internal data)
     // stepped by an integer or held as two bytes, outside the bank window too, and a table of
-    // function pointers stepped under large data (its two bytes read back as two).
+    // function pointers stepped under large data (its two bytes read back as two), and an
+    // array's address held as two bytes.
     if (common_row_stepped) e.s.sy_place_flags &= static_cast<std::uint8_t>(~place_flag::banked);
     widen_in_oper1(p, e);
     k = type_pointer;

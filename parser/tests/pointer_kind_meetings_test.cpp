@@ -432,7 +432,7 @@ TEST(PointerKindMeetings, FunctionPointerTablesReturnedThroughATypeNameWiden) {
 }
 
 // An array's name given to a banked pointer: loaded by its address with the common bank byte,
-// or, held as two bytes (an array parameter, assigned or passed on), widened under them; a
+// or, held as two bytes (an array parameter, assigned, passed on or returned), widened under them; a
 // banked pointer less a plain array takes the array's address with the bank byte.
 TEST(PointerKindMeetings, ArrayNamesMeetBankedPointers) {
   Listed l;
@@ -460,6 +460,17 @@ TEST(PointerKindMeetings, ArrayNamesMeetBankedPointers) {
     EXPECT_TRUE(has_lines_in_order(l.listing, {"ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07",
                                                internal ? "function_argument mod=0xfa" : "function_argument mod=0x0a"}))
         << l.listing;
+    // Returned as a banked pointer (a typedef names the result's kind), a row of an array of
+    // arrays too: widened under the common bank byte, not with the bank byte __oper1 last held.
+    for (const char* source :
+         {"typedef banked char *bstr;\nbstr f(char a[])\n{\n  return a;\n}\n",
+          "typedef banked char *bstr;\nbstr f(char a[][2])\n{\n  return a[1];\n}\n"}) {
+      l = listed_run(source, model);
+      EXPECT_EQ(l.exit_code, 0) << l.out;
+      EXPECT_TRUE(has_lines_in_order(l.listing, {"ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07",
+                                                 "load_function_return_value mod=0x07"}))
+          << source << l.listing;
+    }
   }
 }
 

@@ -74,6 +74,11 @@ TEST(PointerLevelKinds, KindWordNamesTheOutermostLevel) {
       {"banked char **pp;", "_pp", md, {banked_data, banked_data, none}},
       {"far char **pp;", "_pp", ms, {data, banked_data, none}},
       {"char ** banked pp;", "_pp", ms, {data, banked_data, none}},
+      // A name in parentheses behind the word is read as the bare name is.
+      {"char * banked (x);", "_x", ms, {banked_data, none, none}},
+      {"char * far ( x );", "_x", mi, {banked_data, none, none}},
+      {"char ** banked ((pp));", "_pp", mc, {data, banked_data, none}},
+      {"char * banked (tab)[3];", "_tab", ms, {banked_data, none, none}},
       {"near char **np;", "_np", mb, {banked_data, page_zero_data, none}},
       {"near char **np;", "_np", md, {banked_data, page_zero_data, none}},
       {"near char **np;", "_np", ml, {banked_data, page_zero_data, none}},
