@@ -1,5 +1,5 @@
-// The run corpus under each memory model (-b, -md, -mc, -ml) and internal data (-i), compiled
-// as it is and with the pre-optimizer off, on the banked test machine. Each program must
+// The run corpus under each memory model (-b, -md, -mc, -ml), internal data (-i) and large
+// data with internal data (-md -i), compiled as it is and with the pre-optimizer off, on the banked test machine. Each program must
 // return 0 both ways, unless the model list (model_outcomes.txt beside the corpus) names it
 // for that model: a refusal must be refused both ways with the message the line names, and a
 // known fault must not be right both ways (a listed fault that has become right fails, so
@@ -24,7 +24,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> models = {"-b", "-md", "-mc", "-ml", "-i"};
+// A model is the parser options it stands for, as the model list writes them ("-md -i").
+const std::vector<std::string> models = {"-b", "-md", "-mc", "-ml", "-i", "-md -i"};
+
+std::vector<std::string> model_options(const std::string& model) {
+  std::vector<std::string> options;
+  std::istringstream words(model);
+  for (std::string w; words >> w;) options.push_back(w);
+  return options;
+}
 
 const std::vector<std::string> built_programs = {
 #include "corpus_names.inc"
@@ -33,7 +41,7 @@ const std::vector<std::string> built_programs = {
 fs::path corpus_dir() { return testkit::source_path("tools/crun/tests/corpus"); }
 
 // One line of the model list: "MODEL PROGRAM refused "MESSAGE" REASON" or
-// "MODEL PROGRAM fault REASON".
+// "MODEL PROGRAM fault REASON", where MODEL is one or more options ("-md -i").
 struct Expectation {
   bool refused = false;
   std::string message;  // refused: a text the refusal's messages contain
@@ -60,8 +68,16 @@ ModelList read_model_list() {
     if (!text.empty() && text.back() == '\r') text.pop_back();
     if (trimmed(text).empty() || trimmed(text)[0] == '#') continue;
     std::istringstream words(text);
+    // The model's options are the leading words that begin with '-'.
     std::string model, program, kind;
-    words >> model >> program >> kind;
+    for (std::string w; words >> w;) {
+      if (w[0] != '-') {
+        program = w;
+        break;
+      }
+      model += (model.empty() ? "" : " ") + w;
+    }
+    words >> kind;
     std::string rest;
     std::getline(words, rest);
     rest = trimmed(rest);
@@ -143,7 +159,7 @@ TEST_P(ModelCorpus, RightBothWaysOrAsListed) {
     // The banked models reach banked data and code through the run-time routines, which
     // takes a long program up to about four times the instructions of the default model.
     options.max_instructions = 20'000'000;
-    options.parser_options = {run.model};
+    options.parser_options = model_options(run.model);
     const crun::Result r = crun::run_file(file.string(), options);
     const std::string line = outcome_line(r);
     outcomes += std::string(optimise ? "  as compiled: " : "  with -1: ") + line + "\n";
@@ -178,7 +194,10 @@ std::vector<ModelRun> all_runs() {
 }
 
 std::string run_name(const testing::TestParamInfo<ModelRun>& info) {
-  std::string name = info.param.model.substr(1) + "_" + info.param.program;
+  // "-md -i" names its runs md_i_PROGRAM.
+  std::string name;
+  for (const std::string& o : model_options(info.param.model)) name += o.substr(1) + "_";
+  name += info.param.program;
   for (char& c : name) {
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   }
