@@ -347,8 +347,13 @@ int assign_operator(Parser& p) {
   // Where code is not banked a pointer to function is its two bytes wherever it lies: one in
   // banked data (a member of a banked structure) is stored as a word through its bank. A
   // pointer to function pointers (shaped as their row) is a data pointer and keeps its type.
+  // A banked code pointer that a two-byte pointer reaches ("*t = f" for "bhandler *t") lies
+  // outside the banks: its three bytes are stored whole at its address.
+  const bool whole_code_pointer = is_function_pointer(target) && target.vw_dims_left == 0 && !banked(target) &&
+                                  banked_code_pointer(p, target);
   if (is_function_pointer(target) && target.vw_dims_left == 0) {
-    j = !banked(target) ? cs.pointer_kinds[ps::pk_far].pointer_record_type
+    j = whole_code_pointer ? cs.pointer_kinds[ps::pk_banked].pointer_record_type
+        : !banked(target)  ? cs.pointer_kinds[ps::pk_far].pointer_record_type
         : p.opt.large_code_flag || banked_code_pointer(p, target) ? type_pointer
                                                                    : 2;
   }
@@ -468,7 +473,8 @@ int assign_operator(Parser& p) {
     widen_in_oper1(p, ve);
     k = type_pointer;
   } else if (value.vw_indirection > 0 && !is_literal(value)) {
-    if (is_function(value)) load(ld_oper1_addr, type_pointer);
+    // (A function in common code goes to such a pointer with the common bank byte.)
+    if (is_function(value)) load(ld_oper1_addr, whole_code_pointer && !banked(value) ? type_banked_pointer : type_pointer);
     else if ((!is_reg(target) && !is_reg(value)) || (is_reg(target) && !is_reg(value))) load(ld_oper1, type_pointer);
     k = type_pointer;
   } else if ((value.vw_kind & kind::function) != 0) {

@@ -488,7 +488,10 @@ int read_through(Parser& p, bool shaped_table) {
   // The kind of the pointer read, where the declaration gave it: two bytes in a bank are a word
   // there ("*pp" of a "banked char **pp" over plain pointers), three bytes outside the banks
   // are read whole ("*np" of a "near char **np" over banked pointers).
-  const known_kind pointee = pointer_to_function_pointers ? known_kind{}
+  // (Banked function pointers a two-byte pointer reaches are read whole, as an index reads them.)
+  const known_kind pointee = pointer_to_function_pointers && points_to_banked_code_pointers(v)
+                                 ? known_kind{pointer_kind_id::banked_code}
+                             : pointer_to_function_pointers ? known_kind{}
                              : shaped_table && (v.vw_kind & kind::function_pointer) != 0
                                  ? level_kind(v, v.vw_indirection - v.vw_dims_left)
                                  : pointee_kind(v);

@@ -68,11 +68,13 @@ bool points_to_banked_code_pointers(const operand_view& v) {
 }
 
 bool banked_code_pointer(const Parser& p, const operand_view& v) {
-  if (!code_value(v) || !is_function_pointer(v) || !banked(v)) return false;
-  // (An element of a pointer to function pointers has the kind its type gives that level.)
+  if (!code_value(v) || !is_function_pointer(v)) return false;
+  // (An element of a pointer to function pointers has the kind its type gives that level,
+  // also where a two-byte pointer reaches it: "*t = f" for "bhandler *t".)
   const known_kind k = level_kind(v, v.vw_indirection);
-  return p.opt.large_code_flag || (v.vw_entry != nullptr && v.vw_entry->s.sy_banked_code) ||
-         (k && *k == pointer_kind_id::banked_code);
+  if (k && *k == pointer_kind_id::banked_code) return true;
+  if (!banked(v)) return false;
+  return p.opt.large_code_flag || (v.vw_entry != nullptr && v.vw_entry->s.sy_banked_code);
 }
 
 pointer_value value_kind(const Parser& p, const operand_view& v) {

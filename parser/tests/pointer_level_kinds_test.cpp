@@ -242,8 +242,9 @@ TEST(PointerLevelKinds, APointerToFunctionReturningABankedTypeNameNamesItsResult
 }
 
 // A pointer to a type name of a banked pointer to function ("bhandler *t", written "int (*
-// banked *t)(int)") steps over three-byte code pointers and calls through them with the banked
-// call, also where it is a two-byte pointer (read whole at its address) and in a prototype.
+// banked *t)(int)") steps over three-byte code pointers, calls through them with the banked
+// call and stores into them whole, also where it is a two-byte pointer (read and written whole
+// at its address) and in a prototype.
 TEST(PointerLevelKinds, APointerToBankedFunctionPointersStepsOverThreeBytes) {
   const known_kind none;
   EXPECT_EQ(level_kinds_of("int run(int k, int (* banked *t)(int));", ms, "_run", true),
@@ -266,6 +267,28 @@ TEST(PointerLevelKinds, APointerToBankedFunctionPointersStepsOverThreeBytes) {
     EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"3\"", "operand \"_n\"", "operand \"3\"", c.element, c.call,
                                                "operand \"_m\""}))
         << l.listing;
+  }
+  // Through "*" a two-byte pointer reaches them as an index does: read whole and called with
+  // the banked call, and stored into whole, a banked function with its bank entry's three bytes
+  // and a function in common code with the common bank byte.
+  const std::string fns = "banked int g(int a);\nint h(int a);\nbhandler *t;\n";
+  const struct {
+    std::string statement, model;
+    std::vector<std::string> records;
+  } through_star[] = {
+      {"m = (*t)(5);", "-ms", {"element_addr_9a mod=0x0a", "indirect_banked_funct_call", "operand \"_m\""}},
+      {"m = (*t)(5);", "-i", {"element_addr_9a mod=0x0a", "indirect_banked_funct_call mod=0xf0", "operand \"_m\""}},
+      {"*t = g;", "-ms", {"operand \"_g\"", "ld_oper1_addr mod=0x07", "st_oper1_oper2_ind mod=0x0a"}},
+      {"*t = g;", "-i", {"operand \"_g\"", "ld_oper1_addr mod=0x07", "st_oper1_oper2_ind mod=0xfa"}},
+      {"t[1] = g;", "-ms", {"operand \"_g\"", "ld_oper1_addr mod=0x07", "st_oper1_oper2_ind mod=0x0a"}},
+      {"*t = h;", "-ms", {"operand \"_h\"", "ld_oper1_addr mod=0x0a", "st_oper1_oper2_ind mod=0x0a"}},
+      {"t[1] = h;", "-i", {"operand \"_h\"", "ld_oper1_addr mod=0x0a", "st_oper1_oper2_ind mod=0xfa"}},
+  };
+  for (const auto& c : through_star) {
+    SCOPED_TRACE(c.model + ": " + c.statement);
+    const Listed l = listed_run(head + fns + "main()\n{\n  " + c.statement + "\n}\n", {c.model});
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_TRUE(has_lines_in_order(l.listing, c.records)) << l.listing;
   }
   // A table of them in a bank stepped by an integer moves by three bytes too.
   for (const std::string model : {"-ms", "-md", "-i"}) {
