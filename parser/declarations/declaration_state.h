@@ -70,6 +70,7 @@ struct DeclState {
   bool ret_function_pointers = false;  // it returns a pointer to function pointers
   std::string ret_pointer_parameters;  // the parameter types of the pointer it returns
   std::vector<std::uint32_t> ret_rows;  // the rows of the arrays the pointer it returns points to
+  int ret_row_stars = 1;  // the stars of the group before them (2: a pointer to pointers to them)
   // The group around its name ("(*name(parameters))(types)"): its ')' and the end of what follows
   // it, stepped over by the header after the list (see enter_declarator_group); null when none.
   const char* ret_group_close = nullptr;
@@ -100,8 +101,11 @@ struct DeclState {
   // declarator is read.
   const char* returned_group_close = nullptr;
   const char* returned_group_end = nullptr;
-  // "(*name(parameters))[rows]": a function that returns a pointer to arrays of these rows.
+  // "(*name(parameters))[rows]": a function that returns a pointer to arrays of these rows;
+  // "(**name(parameters))[rows]" (returned_row_stars 2) one that returns a pointer to pointers
+  // to them.
   std::vector<std::uint32_t> returned_rows;
+  int returned_row_stars = 1;
   int pointer_levels = 0;
   std::uint32_t array_element_count = 0;
   std::array<bool, max_dimensions> dim_empty{};
@@ -141,6 +145,8 @@ struct DeclState {
     bool banked_inner = false;
     // A banked pointer to arrays: "typedef banked char (*grid)[4];".
     bool banked_rows = false;
+    // A banked pointer to pointers to arrays: "typedef banked int (**brows)[4];".
+    bool banked_row_pointers = false;
     // A banked pointer to function: "typedef banked int (*bop)(int);" 1; to function pointers:
     // "typedef banked int (**bfpp)(void);" 2; else 0 (the stars in its parentheses).
     int banked_code = 0;
@@ -161,6 +167,8 @@ struct DeclState {
   // The declaration's type is a typedef of a banked pointer to arrays (typedef_form::banked_rows):
   // a function declared with it returns a banked pointer and is not itself banked by the word.
   bool banked_rows_typedef = false;
+  // So for a typedef of a banked pointer to pointers to arrays (typedef_form::banked_row_pointers).
+  bool banked_row_pointers_typedef = false;
   // The same for a typedef of a banked pointer to function (typedef_form::banked_code, its
   // stars): a function declared with it returns a banked code pointer, or a banked pointer to
   // function pointers.

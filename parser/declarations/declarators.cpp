@@ -131,8 +131,9 @@ group_shape enter_declarator_group(Parser& p, bool pointers_to_functions) {
     if (*suffix == '[') {
       row_shape rows;
       const char* r = suffix;
-      if (stars != 1 || !read_rows(p, r, rows) || rows.count == 0) return group_shape::none;
+      if (!read_rows(p, r, rows) || rows.count == 0) return group_shape::none;
       d.returned_rows.assign(rows.dims.begin(), rows.dims.begin() + rows.count);
+      d.returned_row_stars = stars;
       end = r;
     } else if (*suffix != '(') {
       return group_shape::none;
@@ -177,6 +178,12 @@ namespace {
 }  // namespace
 
 bool returns_typedef_banked_pointer(const DeclState& d) {
+  // A banked pointer to pointers to arrays ("brows pick(void)" for "typedef banked int
+  // (**brows)[4];").
+  if (d.banked_row_pointers_typedef) {
+    return d.pointer_decl_flag && d.pointer_levels == 2 && !d.function_pointer_flag && !d.returns_function_pointer &&
+           !d.returns_function_pointers && !d.returned_rows.empty() && d.returned_row_stars == 2;
+  }
   // A banked pointer to arrays, its rows after the function's name ("grid pick(grid g)").
   if (d.banked_rows_typedef) {
     return d.pointer_decl_flag && d.pointer_levels == 1 && !d.function_pointer_flag && !d.returns_function_pointer &&
@@ -301,9 +308,15 @@ level_kinds result_level_kinds(const Parser& p, bool banked_result) {
   const bool banked =
       !near_result && (banked_result || o.banked_pointer_results() || (o.large_data_flag && !o.internal_flag));
   // A pointer to arrays has its rows as levels between the pointers its elements are and its own
-  // (as an object of its type has them).
+  // (as an object of its type has them); a pointer to pointers to arrays has the model's plain
+  // pointers to the rows between those and its own.
   const int rows = static_cast<int>(std::min(d.returned_rows.size(), max_dimensions - 1));
   levels.set(d.pointer_levels + rows, banked ? banked_data : o.internal_flag ? page_zero_data : data);
+  if (rows != 0 && d.returned_row_stars == 2) {
+    const int below = d.pointer_levels - 2;
+    levels.by_level[static_cast<std::size_t>(below)] = 0;
+    levels.set(below + rows + 1, plain_pointer_kind(model));
+  }
   if (rows != 0) return levels;
   // Levels above a type name of a banked or near pointer ("bstr *f()", "nstr *f()"), and the
   // words behind the stars ("char * banked *f()"), as an object declared so has them.
@@ -354,7 +367,9 @@ int declare_function(Parser& p, std::string& name, const char* parameters) {
   if (d.function_pointer_flag) ++e->sy_indirection;
   if (d.returns_function_pointer) e->sy_returns_function_pointer = true;
   if (d.returns_function_pointers) e->sy_returns_function_pointers = true;
-  if (!d.returned_rows.empty() && d.pointer_decl_flag) give_returned_rows(*e, returned_row_shape(d.returned_rows));
+  if (!d.returned_rows.empty() && d.pointer_decl_flag) {
+    give_returned_rows(*e, returned_row_shape(d.returned_rows, d.returned_row_stars));
+  }
   if (d.unsigned_flag) e->sy_kind |= kind::is_unsigned;
   // Where code is banked by default the definition will be placed in a bank: a call before it
   // goes through the bank switch as a call after it does.
@@ -978,6 +993,13 @@ void give_shaped_elements(symbol_entry& e, const row_shape& rows) {
 
 void give_element_shape(symbol_entry& e) {
   e.sy_dims = {};
+  if (e.sy_element_row_pointers) {
+    // A pointer to pointers to arrays: its elements keep the rows.
+    e.sy_dim_count = 1;
+    e.sy_kind = static_cast<std::uint8_t>((e.sy_kind & ~kind::array) | kind::pointer);
+    e.sy_element_row_pointers = false;
+    return;
+  }
   for (int i = 0; i < e.sy_element_row_count; ++i) {
     e.sy_dims[static_cast<std::size_t>(i) + 1] = e.sy_element_rows[static_cast<std::size_t>(i)];
   }
@@ -988,8 +1010,9 @@ void give_element_shape(symbol_entry& e) {
   e.sy_element_rows = {};
 }
 
-row_shape returned_row_shape(const std::vector<std::uint32_t>& rows) {
+row_shape returned_row_shape(const std::vector<std::uint32_t>& rows, int stars) {
   row_shape shape;
+  shape.stars = stars;
   shape.count = static_cast<int>(std::min(rows.size(), max_dimensions - 1));
   for (int i = 0; i < shape.count; ++i) shape.dims[static_cast<std::size_t>(i)] = rows[static_cast<std::size_t>(i)];
   return shape;
@@ -998,6 +1021,13 @@ row_shape returned_row_shape(const std::vector<std::uint32_t>& rows) {
 void give_returned_rows(symbol_entry& f, const row_shape& rows) {
   if (rows.count == 0) return;
   f.sy_dims = {};
+  if (rows.stars == 2) {
+    // A pointer to pointers to arrays: a first dimension left open, its elements shaped by the
+    // rows, as one declared alone.
+    f.sy_dim_count = 1;
+    give_shaped_elements(f, rows);
+    return;
+  }
   for (int i = 0; i < rows.count; ++i) f.sy_dims[static_cast<std::size_t>(i) + 1] = rows.dims[static_cast<std::size_t>(i)];
   f.sy_dim_count = static_cast<std::uint8_t>(rows.count + 1);
   f.sy_indirection = static_cast<std::int8_t>(f.sy_indirection + rows.count);
@@ -1010,13 +1040,7 @@ void give_row_type(symbol_entry& e, const symbol_entry& type) {
   e.sy_indirection = static_cast<std::int8_t>(e.sy_indirection + rows - 1);
 }
 
-namespace {
-
-// "(**name)[n]": a pointer to pointers to arrays ("row *tab" for "typedef char (*row)[4];"),
-// with a kind word after the first star for the pointers it points to ("(* banked *tab)[4]", as
-// "brow *tab" is written for "typedef banked char (*brow)[4];"). Its two stars are taken as
-// levels of the declaration; the name, the ')' and the rows follow.
-bool take_array_pointer_pointer(Parser& p) {
+bool take_array_pointer_pointer(Parser& p, bool& table) {
   const char* c = p.cursor();
   if (*c != '(') return false;
   const char* first_star = after_blanks(c + 1);
@@ -1028,7 +1052,9 @@ bool take_array_pointer_pointer(Parser& p) {
     }
   }
   // (names_array_pointer reads "*name)[" from the star before it.)
-  if (*second_star != '*' || !names_array_pointer(second_star - 1)) return false;
+  if (*second_star != '*') return false;
+  table = names_array_pointer_table(second_star - 1);
+  if (!table && !names_array_pointer(second_star - 1)) return false;
   DeclState& d = p.decl;
   enter_array_pointer(p);
   take_inner_kind_word(p, d.row_pointer_word, 1);
@@ -1039,9 +1065,6 @@ bool take_array_pointer_pointer(Parser& p) {
   return true;
 }
 
-// Its levels: the rows lie between the pointers its elements are (the stars before the group)
-// and the pointers to them, of the model's plain kind or the kind the word after the first star
-// names; its own level is above those.
 void give_row_pointer_levels(Parser& p, symbol_entry& e, int rows) {
   const DeclState& d = p.decl;
   const int below = d.pointer_levels - 2;
@@ -1053,8 +1076,6 @@ void give_row_pointer_levels(Parser& p, symbol_entry& e, int rows) {
   e.sy_level_kinds.by_level[static_cast<std::size_t>(below)] = 0;
   e.sy_level_kinds.set(below + rows + 1, inner);
 }
-
-}  // namespace
 
 void blank_rows_text(Parser& p, const char* name) {
   const char* k = name;
@@ -1082,6 +1103,7 @@ int parse_declarators(Parser& p) {
     d.returns_function_pointer = d.returns_function_pointers = false;
     d.returned_pointer_parameters.clear();
     d.returned_rows.clear();
+    d.returned_row_stars = 1;
     // No register variables in this target: a request is never granted.
     d.register_request_flag = false;
     clear_name_area(t);
@@ -1114,8 +1136,13 @@ int parse_declarators(Parser& p) {
     const bool returned_group = group == group_shape::pointer_to_functions;
     // "(*name)[n]": a pointer to arrays of n, read as a pointer here and given its rows after
     // its storage is defined.
+    // "(**name)[n]" a pointer to pointers to arrays, "(**name[m])[n]" a table of them.
+    bool row_pointer_table = false;
     const bool array_pointer_table = group == group_shape::none && take_array_pointer_table(p);
-    const bool array_pointer_pointer = group == group_shape::none && !array_pointer_table && take_array_pointer_pointer(p);
+    const bool array_pointer_pointer =
+        group == group_shape::none && !array_pointer_table && take_array_pointer_pointer(p, row_pointer_table);
+    // (A table of either has its own dimensions before the ')' and the rows.)
+    const bool rows_table = array_pointer_table || row_pointer_table;
     const bool array_pointer =
         array_pointer_table || array_pointer_pointer || (group == group_shape::none && take_array_pointer(p));
     bool function_pointer_pointer = false;
@@ -1199,7 +1226,7 @@ int parse_declarators(Parser& p) {
       return 1;
     }
     skip_spaces(p);
-    if (array_pointer && !array_pointer_table) leave_array_pointer(p);
+    if (array_pointer && !rows_table) leave_array_pointer(p);
     if (unnamed_field) {
       if (define_unnamed_bit_field(p) != 0) {
         end_declaration(p);
@@ -1229,6 +1256,7 @@ int parse_declarators(Parser& p) {
         d.ret_function_pointers = d.returns_function_pointers;
         d.ret_pointer_parameters = d.returned_pointer_parameters;
         d.ret_rows = d.returned_rows;
+        d.ret_row_stars = d.returned_row_stars;
         d.ret_group_close = group_close;
         d.ret_group_end = group_end;
         d.ret_unsigned = d.unsigned_flag;
@@ -1258,7 +1286,7 @@ int parse_declarators(Parser& p) {
       const Options& o = p.opt;
       int dims = 0;
       int table_dims = 0;
-      if (!read_table_dimensions(p, *e, array_pointer_table, dims, table_dims)) {
+      if (!read_table_dimensions(p, *e, rows_table, dims, table_dims)) {
         end_declaration(p);
         return 1;
       }
@@ -1269,7 +1297,8 @@ int parse_declarators(Parser& p) {
       e->sy_dim_count = static_cast<std::uint8_t>(dims);
       // A table of pointers to function pointers or to arrays keeps its dimensions: its storage
       // and initializer are a table of data pointers.
-      if (array_pointer_table || (function_pointer_pointer && dims != 0)) give_shaped_elements(*e, rows);
+      if (rows_table || (function_pointer_pointer && dims != 0)) give_shaped_elements(*e, rows);
+      e->sy_element_row_pointers = row_pointer_table;
       if (constant_area_scalar(p, dims) &&
           (d.extern_flag ||
            (d.redeclared != nullptr && (d.redeclared_before.sy_place_flags & place_flag::banked) == 0))) {
@@ -1398,7 +1427,7 @@ int parse_declarators(Parser& p) {
           // A pointer to rows is described with its rows; a table of them as a table of
           // pointers.
           symbol_entry described = *e;
-          if (array_pointer_table) described.sy_indirection = static_cast<std::int8_t>(described.sy_indirection - rows.count);
+          if (rows_table) described.sy_indirection = static_cast<std::int8_t>(described.sy_indirection - rows.count);
           else if (!array_pointer_pointer) give_rows(described, rows);
           emit_symbol_info(p, described, tag);
         } else {
@@ -1412,7 +1441,7 @@ int parse_declarators(Parser& p) {
         // the end of the file declares it external only when it was not.
       }
       if (array_pointer && !array_pointer_table && !array_pointer_pointer) give_rows(*e, rows);
-      if (array_pointer_pointer) {
+      if (array_pointer_pointer && !row_pointer_table) {
         // Shaped as an array parameter of pointers to arrays ("char (*tab[])[4]").
         give_function_pointer_pointer_shape(*e);
         give_shaped_elements(*e, rows);

@@ -118,6 +118,17 @@ bool take_array_pointer(Parser& p);
 // The same at "(*name[n])[" (a table of pointers to arrays): the name and the table's dimensions
 // follow, then the ')' (leave_array_pointer) and the rows.
 bool take_array_pointer_table(Parser& p);
+// "(**name)[n]": a pointer to pointers to arrays ("row *tab" for "typedef char (*row)[4];"),
+// with a kind word after the first star for the pointers it points to ("(* banked *tab)[4]", as
+// "brow *tab" is written for "typedef banked char (*brow)[4];"). Its two stars are taken as
+// levels of the declaration; the name, the ')' and the rows follow. `table`: a table of them
+// ("(**name[m])[n]"), its own dimensions after the name, before the ')'. False (nothing read)
+// at any other text.
+bool take_array_pointer_pointer(Parser& p, bool& table);
+// Its levels: the rows lie between the pointers its elements are (the stars before the group)
+// and the pointers to them, of the model's plain kind or the kind the word after the first star
+// names; its own level is above those (a table's elements' level, below the table's own).
+void give_row_pointer_levels(Parser& p, symbol_entry& e, int rows);
 // `kept`: the first dimensions are a table's own and stay on the entry (and in the text of its
 // storage), the rows are those after them.
 row_shape take_rows(Parser& p, symbol_entry& e, int& dims, int kept = 0);
@@ -131,7 +142,8 @@ bool read_row_type(Parser& p, const char*& c, row_shape& rows);
 // their blanks. False after a message.
 bool read_rows(Parser& p, const char*& c, row_shape& rows);
 // A function that returns a pointer to arrays of these rows ("int (*f(int))[4]"): its value
-// has the shape of a pointer to arrays (see give_rows); nothing when rows is empty.
+// has the shape of a pointer to arrays (see give_rows), or of a pointer to pointers to them
+// where rows.stars is 2 ("int (**f(int))[4]"); nothing when rows is empty.
 void give_returned_rows(symbol_entry& f, const row_shape& rows);
 // A pointer to pointers to functions ("int (**pp)(int)"), its levels counted: the shape of an
 // array parameter of pointers to functions (a first dimension left open, the address held in the
@@ -142,7 +154,9 @@ void give_function_pointer_pointer_shape(symbol_entry& e);
 // (none for pointers to function pointers); its elements take the shape when indexed.
 void give_shaped_elements(symbol_entry& e, const row_shape& rows);
 // An element of such a table: the shape of an array parameter, its rows after the first
-// dimension, the table's mark gone.
+// dimension, the table's mark gone. An element of a table of pointers to pointers to arrays
+// (sy_element_row_pointers) takes the shape of one declared alone: a first dimension left open,
+// its own elements shaped by the rows.
 void give_element_shape(symbol_entry& e);
 // Its level table: its own level (a data pointer, the kind its place marks give it) above the
 // pointers to functions it points to (the model's code pointers, banked ones where declared so).
@@ -153,7 +167,8 @@ void give_function_pointer_pointer_pointer_levels(Parser& p, symbol_entry& e);
 // A declarator group whose inner declarator goes on with a list or rows of its own, the cursor
 // on its '(': "(*name(parameters))(types)" (a function that returns a pointer to function),
 // "(**name(parameters))(types)" (one that returns a pointer to function pointers),
-// "(*name(parameters))[rows]" (one that returns a pointer to arrays) and, where
+// "(*name(parameters))[rows]" (one that returns a pointer to arrays; "(**name(parameters))[rows]"
+// one that returns a pointer to pointers to them) and, where
 // `pointers_to_functions`, "(*(*name)(parameters))(types)" (a pointer to functions that return
 // a pointer to function). The group's stars are levels of what is returned, its types go to the
 // declaration's returned_pointer_parameters (its rows to returned_rows), and the cursor is put
@@ -165,7 +180,8 @@ group_shape enter_declarator_group(Parser& p, bool pointers_to_functions);
 // over. False (nothing read) when the cursor, after blanks, is not on that ')'.
 bool leave_declarator_group(Parser& p);
 // The rows as a declaration keeps them.
-row_shape returned_row_shape(const std::vector<std::uint32_t>& rows);
+// (`stars`: those of the group before them, 2 for a pointer to pointers to arrays.)
+row_shape returned_row_shape(const std::vector<std::uint32_t>& rows, int stars = 1);
 bool row_type_at(const char* c);  // whether "(*)[" (or "(**)[", a word between the stars) stands at c
 // The abstract declarator of a pointer to a function at c ("(*)(int, char *)", blanks between
 // its parts): the position after its parameter list, or null when none stands there.

@@ -246,7 +246,7 @@ void set_return_type(Parser& p, symbol_entry& f) {
     f.sy_indirection = static_cast<std::int8_t>(d.ret_levels);
     f.sy_value_type = ptr_class;
     f.sy_base_type = d.ret_class;
-    give_returned_rows(f, returned_row_shape(d.ret_rows));
+    give_returned_rows(f, returned_row_shape(d.ret_rows, d.ret_row_stars));
   } else {
     f.sy_value_type = f.sy_base_type = d.ret_class;
   }
@@ -275,6 +275,7 @@ void set_return_type(Parser& p, symbol_entry& f) {
   d.ret_function_pointer = d.ret_function_pointers = false;
   if (!f.sy_returns_function_pointer && !f.sy_returns_function_pointers) d.ret_pointer_parameters.clear();
   d.ret_rows.clear();
+  d.ret_row_stars = 1;
   fn.ret_value_class = f.sy_value_type;
   fn.returns_void = f.sy_value_type == 0;
 }
@@ -519,8 +520,9 @@ ellipsis take_ellipsis(Parser& p) {
   return ellipsis::malformed;
 }
 
-// "(**name)[n]" or "(* banked *name)[n]" at c (the '('): a pointer to pointers to arrays.
-bool names_array_pointer_pointer(const char* c) {
+// "(**name)[n]" or "(* banked *name)[n]" at c (the '('): a pointer to pointers to arrays;
+// `table` where a table of them stands there ("(**name[m])[n]").
+bool names_array_pointer_pointer(const char* c, bool& table) {
   const char* k = c + 1;
   while (*k == ' ' || *k == '\t') ++k;
   if (*k != '*') return false;
@@ -534,7 +536,9 @@ bool names_array_pointer_pointer(const char* c) {
     }
   }
   // (names_array_pointer reads "*name)[" from the character before the star.)
-  return *k == '*' && names_array_pointer(k - 1);
+  if (*k != '*') return false;
+  table = names_array_pointer_table(k - 1);
+  return table || names_array_pointer(k - 1);
 }
 
 struct PrototypeReader {
@@ -556,8 +560,9 @@ struct PrototypeReader {
   bool two_stars = false;  // the parameter read is a pointer to function pointers ("(**pp)(int)")
   // The dimensions of a table of them ("(**t[])(int)"): the parameter points to its elements.
   int table_dims = 0;
-  // The parameter read is a table of pointers to arrays ("int (*t[])[4]"), with this many
-  // dimensions of its own before the rows.
+  // The parameter read is a table of pointers to arrays ("int (*t[])[4]") or of pointers to
+  // pointers to arrays ("int (**t[])[4]", array_pointer_pointer too), with this many dimensions
+  // of its own before the rows.
   bool array_pointer_table = false;
   int array_table_dims = 0;
   const char* pointer_list = nullptr;  // the parameter list of the function-pointer parameter read
@@ -656,10 +661,10 @@ struct PrototypeReader {
     }
     array_pointer_table = *c == '(' && names_array_pointer_table(c);
     array_table_dims = 0;
-    if (array_pointer_table) {
-      // "(*name[n])[m]": one level more, the table's dimensions, then the rows.
-      ++levels;
-      enter_array_pointer(p);
+    bool row_pointer_table = false;
+    array_pointer_pointer = !array_pointer_table && *c == '(' && names_array_pointer_pointer(c, row_pointer_table);
+    // A table's name and its own dimensions, up to the ')' before the rows.
+    const auto table_dimensions = [&] {
       read_name(p, prefix_c_name);
       skip_spaces(p);
       while (*c == '[') {
@@ -675,16 +680,25 @@ struct PrototypeReader {
         skip_spaces(p);
       }
       leave_array_pointer(p);
+      return true;
+    };
+    if (array_pointer_table) {
+      // "(*name[n])[m]": one level more, the table's dimensions, then the rows.
+      ++levels;
+      enter_array_pointer(p);
+      if (!table_dimensions()) return false;
     }
-    array_pointer_pointer = !array_pointer_table && *c == '(' && names_array_pointer_pointer(c);
     row_pointer_word = level_kinds{};
     if (array_pointer_pointer) {
-      // "(**name)[n]", "(* banked *name)[n]": two levels, the rows after the name.
+      // "(**name)[n]", "(* banked *name)[n]": two levels, the rows after the name; a table of
+      // them ("(**name[m])[n]") has its own dimensions before the ')'.
       levels += 2;
       enter_array_pointer(p);
       take_inner_kind_word(p, row_pointer_word, 1);
       ++c;
       p.skip_blanks();
+      if (row_pointer_table && !table_dimensions()) return false;
+      array_pointer_table = row_pointer_table;
     }
     array_pointer = array_pointer_pointer || (!array_pointer_table && *c == '(' && names_array_pointer(c));
     if (array_pointer && !array_pointer_pointer) {
@@ -696,7 +710,7 @@ struct PrototypeReader {
       read_name(p, prefix_c_name);
       skip_spaces(p);
     }
-    if (array_pointer) leave_array_pointer(p);
+    if (array_pointer && !row_pointer_table) leave_array_pointer(p);
     while (*c == '[') {
       const char* close = c + 1;
       while (*close != ']' && *close != '\n' && *close != '\0') ++close;
@@ -740,22 +754,24 @@ struct PrototypeReader {
                (o.internal_default && e.sy_value_type == pointer_class(ps::pk_near))) {
       own = pointer_kind_id::page_zero_data;
     }
+    const int rows = dims - array_table_dims;
     if (array_pointer_table) {
-      // A table of pointers to arrays: a pointer to its elements, pointers of its kind to the
-      // rows (the parameter's own level is told by its place, as in the definition).
-      e.sy_level_kinds.set(levels + dims - array_table_dims, own);
-      return;
+      // A table of pointers to arrays (or to pointers to them): a pointer to its elements,
+      // pointers of its kind (the parameter's own level is told by its place, as in the
+      // definition).
+      e.sy_level_kinds.set(levels + rows, own);
+    } else {
+      if (levels >= 1 && !array_pointer) e.sy_level_kinds.set(levels, own);
+      e.sy_level_kinds.set(levels + dims, own);
+      give_inner_kinds(e.sy_level_kinds, inner, levels);
     }
-    if (levels >= 1 && !array_pointer) e.sy_level_kinds.set(levels, own);
-    e.sy_level_kinds.set(levels + dims, own);
-    give_inner_kinds(e.sy_level_kinds, inner, levels);
-    if (array_pointer_pointer && dims >= 1 && levels - 2 < static_cast<int>(max_kind_levels)) {
+    if (array_pointer_pointer && rows >= 1 && levels - 2 < static_cast<int>(max_kind_levels)) {
       // The rows lie between the pointers the elements are and the pointers to them, of the
       // model's plain kind or the kind the word after the first star names.
       const int below = levels - 2;
       e.sy_level_kinds.by_level[static_cast<std::size_t>(below)] = 0;
       const known_kind word = row_pointer_word.at(1);
-      e.sy_level_kinds.set(below + dims + 1, word ? *word : plain_pointer_kind(model));
+      e.sy_level_kinds.set(below + rows + 1, word ? *word : plain_pointer_kind(model));
     }
   }
 
@@ -925,6 +941,7 @@ struct PrototypeReader {
     if (array_pointer_table) {
       e->sy_dim_count = static_cast<std::uint8_t>(array_table_dims);
       e->sy_shaped_elements = true;
+      e->sy_element_row_pointers = array_pointer_pointer;
       e->sy_element_row_count = static_cast<std::uint8_t>(dims - array_table_dims);
     }
     if (is_const) e->sy_qual_flags |= qual_flag::is_const;
@@ -1220,7 +1237,7 @@ void parse_function_header(Parser& p) {
   d.banked_result_below = false;
   d.near_pointer_typedef = d.near_level_below = d.near_word_before_type_name = false;
   d.banked_typedef_levels = 0;
-  d.banked_rows_typedef = false;
+  d.banked_rows_typedef = d.banked_row_pointers_typedef = false;
   d.banked_code_typedef = 0;
   d.extern_flag = false;
   if (d.near_decl_flag) p.opt.internal_flag = p.opt.internal_default;

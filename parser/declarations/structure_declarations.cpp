@@ -88,6 +88,7 @@ int structure_function(Parser& p, symbol_entry& tag, std::string_view tag_name, 
     d.ret_is_pointer = d.pointer_decl_flag;
     d.ret_levels = d.pointer_levels;
     d.ret_rows = d.returned_rows;
+    d.ret_row_stars = d.returned_row_stars;
     d.ret_group_close = group_close;
     d.ret_group_end = group_end;
     d.ret_function_pointer = d.returns_function_pointer;
@@ -143,7 +144,7 @@ int structure_function(Parser& p, symbol_entry& tag, std::string_view tag_name, 
     e->sy_value_type = k.I && !k.C ? pointer_class(ps::pk_near) : pointer_class(ps::pk_far);
     e->sy_base_type = 0;
     e->sy_struct_flags = struct_flag::structure_typed | struct_flag::structure_pointer;
-    give_returned_rows(*e, returned_row_shape(d.returned_rows));
+    give_returned_rows(*e, returned_row_shape(d.returned_rows, d.returned_row_stars));
   } else {
     e->sy_value_type = 0;
     e->sy_base_type = 0;
@@ -383,6 +384,7 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
     d.array_element_count = 0;
     d.text_buffer.clear();
     d.returned_rows.clear();
+    d.returned_row_stars = 1;
     d.returns_function_pointer = d.returns_function_pointers = false;
     d.returned_pointer_parameters.clear();
     d.returned_group_close = d.returned_group_end = nullptr;
@@ -403,10 +405,16 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
     // "(*name(parameters))(types)" and the like: a function returning a pointer, read from its
     // name (see the declarators).
     const bool function_group = enter_declarator_group(p, false) == group_shape::function;
-    // "(*name)[n]": a pointer to arrays of structures, and "(*name[m])[n]" a table of them (see
+    // "(*name)[n]": a pointer to arrays of structures, and "(*name[m])[n]" a table of them;
+    // "(**name)[n]" a pointer to pointers to such arrays, "(**name[m])[n]" a table of those (see
     // the declarators).
+    bool row_pointer_table = false;
     const bool array_pointer_table = !function_group && take_array_pointer_table(p);
-    const bool array_pointer = !function_group && (array_pointer_table || take_array_pointer(p));
+    const bool array_pointer_pointer =
+        !function_group && !array_pointer_table && take_array_pointer_pointer(p, row_pointer_table);
+    const bool rows_table = array_pointer_table || row_pointer_table;
+    const bool array_pointer =
+        !function_group && (array_pointer_table || array_pointer_pointer || take_array_pointer(p));
     bool function_pointer_pointer = false;
     if (!array_pointer && *c == '(') {
       d.function_pointer_flag = true;
@@ -444,7 +452,7 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
       return 1;
     }
     skip_spaces(p);
-    if (array_pointer && !array_pointer_table) leave_array_pointer(p);
+    if (array_pointer && !rows_table) leave_array_pointer(p);
     if (incomplete && (!d.pointer_decl_flag || array_pointer)) {
       report(p.diag, msg::undefined_symbol, {tag_name});
       skip_to_statement_end(p);
@@ -544,7 +552,7 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
       t.member_lookup = false;
       int dims = 0;
       int table_dims = 0;
-      if (!read_table_dimensions(p, *e, array_pointer_table, dims, table_dims)) {
+      if (!read_table_dimensions(p, *e, rows_table, dims, table_dims)) {
         end_structure_declaration(p);
         return 1;
       }
@@ -554,7 +562,7 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
                                         ? ps::state().type_sizes[banked ? ps::row_banked_ptr : ps::row_far_ptr]
                                         : tag->sy_struct_size;
       if (dims != 0) array_fits(p, *e, dims, element);
-      if (dims == 1 && t.param_decl_flag && !d.function_pointer_flag && !array_pointer_table) {
+      if (dims == 1 && t.param_decl_flag && !d.function_pointer_flag && !rows_table) {
         // A parameter written as an array of structures is a pointer to its first element.
         dims = 0;
         e->sy_dims[0] = 0;
@@ -571,10 +579,13 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
         e->sy_dim_count = static_cast<std::uint8_t>(dims);
         if (!t.param_decl_flag) e->sy_kind |= kind::array;
       }
-      // Its elements keep the shape of pointers to arrays; its storage is a table of pointers.
-      if (array_pointer_table) give_shaped_elements(*e, rows);
-      if (t.param_decl_flag && array_pointer_table) place_array_parameter(p, *e);
+      // Its elements keep the shape of pointers to arrays (or to pointers to them); its storage
+      // is a table of pointers.
+      if (rows_table) give_shaped_elements(*e, rows);
+      e->sy_element_row_pointers = row_pointer_table;
+      if (t.param_decl_flag && rows_table) place_array_parameter(p, *e);
       give_level_kinds(p, *e, array_pointer ? rows.count : 0);
+      if (array_pointer_pointer) give_row_pointer_levels(p, *e, rows.count);
       if (d.user_section_code != 0 && !t.param_decl_flag && !d.function_pointer_flag) {
         // A structure in a section with banks lies in a bank, reached through its entry as the
         // section's other objects are; a structure pointer kept there holds the three bytes its
@@ -645,10 +656,15 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
       if (p.opt.debug_lines_flag && (e->sy_struct_flags & struct_flag::argument) == 0 && !storage_skipped) {
         // (A table of pointers to arrays is described as a table of pointers.)
         symbol_entry described = *e;
-        if (array_pointer_table) described.sy_indirection = static_cast<std::int8_t>(described.sy_indirection - rows.count);
+        if (rows_table) described.sy_indirection = static_cast<std::int8_t>(described.sy_indirection - rows.count);
         emit_symbol_info(p, described, tag_text);
       }
-      if (array_pointer && !array_pointer_table) give_rows(*e, rows);
+      if (array_pointer && !rows_table && !array_pointer_pointer) give_rows(*e, rows);
+      if (array_pointer_pointer && !row_pointer_table) {
+        // Shaped as an array parameter of pointers to arrays, as in the declarators.
+        give_function_pointer_pointer_shape(*e);
+        give_shaped_elements(*e, rows);
+      }
       if (function_pointer_pointer) {
         give_function_pointer_pointer_shape(*e);
         if (dims == 0) give_function_pointer_pointer_levels(p, *e);

@@ -154,6 +154,10 @@ struct symbol_entry {
   // rows here). The table has its own dimensions and a pointer level for each row; the element
   // an index leaves takes the shape (a first dimension left open, these rows after it).
   bool sy_shaped_elements = false;
+  // The elements are pointers to pointers to arrays ("int (**pr[2])[4]"): the element an index
+  // leaves is shaped as one declared alone ("int (**u)[4]"), a first dimension left open and its
+  // own elements shaped as pointers to these rows.
+  bool sy_element_row_pointers = false;
   std::uint8_t sy_element_row_count = 0;
   std::array<std::uint32_t, max_dimensions - 1> sy_element_rows{};
   std::uint16_t sy_section_mask = 0;

@@ -369,6 +369,7 @@ bool write_typedef_name(Parser& p, const symbol_entry& name, bool type_name, boo
     d.banked_inner_typedef = form.banked_inner;
     d.banked_typedef_levels = form.banked_levels;
     d.banked_rows_typedef = form.banked_rows;
+    d.banked_row_pointers_typedef = form.banked_row_pointers;
     d.banked_code_typedef = form.banked_code;
     d.near_pointer_typedef = form.near_pointer;
   }
@@ -484,6 +485,7 @@ bool take_typedef_form(Parser& p, const std::string& structure_words) {
   form.structure = !structure_words.empty();
   form.banked_inner = d.banked_level_below && form.banked_levels >= 2;
   form.banked_rows = d.banked_decl_flag && shape.starts_with("(*@)[");
+  form.banked_row_pointers = d.banked_decl_flag && shape.starts_with("(**@)[");
   if (d.banked_decl_flag && shape.starts_with("(*@)(")) form.banked_code = 1;
   if (d.banked_decl_flag && shape.starts_with("(**@)(")) form.banked_code = 2;
   d.typedef_forms.push_back(form);

@@ -134,6 +134,11 @@ std::int64_t element_row_bytes(const operand_view& table, const symbol_entry& e,
   const int rows = e.sy_element_row_count;
   if (rows == 0) return 0;
   const auto& sizes = ps::state().type_sizes;
+  // Pointers to pointers to arrays step over the pointers to the rows they point to.
+  if (e.sy_element_row_pointers) {
+    const known_kind k = level_kind(table, element_levels - 1);
+    return k ? pointer_size(*k) : sizes[ps::row_far_ptr];
+  }
   // The row's elements: pointers where levels are left below the rows, else the base type.
   const int below = element_levels - 1 - rows;
   std::int64_t bytes = 0;

@@ -200,6 +200,10 @@ TEST(DeclarationForms, ATableOfPointersToArraysIsDescribedByItsOwnDimension) {
   expect_described("int (*tab[2])[4];\nint (*pr)[4];\n",
                    {"symbol_info \"\\t\\t.attrib\\t_tab,1,v,pi1,s,g,f,d,f,d,02h,00h\\n\"",
                     "symbol_info \"\\t\\t.attrib\\t_pr,2,v,pi081h,s,g,f,d,f,d,04h,00h\\n\""});
+  // So is a table of pointers to pointers to arrays: pointers to pointers to the rows' elements.
+  expect_described("int (**ptab[2])[4];\nstruct s { int a; };\nstruct s (**stab[3])[4];\n",
+                   {"symbol_info \"\\t\\t.attrib\\t_ptab,1,v,pi2,s,g,f,d,f,d,02h,00h\\n\"",
+                    "symbol_info \"\\t\\t.attrib\\t_stab,3,v,ps2,_s,s,g,d,d,d,d,03h,00h\\n\""});
 }
 
 TEST(DeclarationForms, AnArrayMustHaveElementsAndFitTheAddressSpace) {

@@ -169,6 +169,13 @@ TEST(PointerLevelKinds, KindWordNamesTheOutermostLevel) {
       // A kind word after its first star names the pointers to arrays (a type name of a banked
       // pointer to arrays with a star above it is written so).
       {"int (* banked *pp)[4];", "_pp", ms, {none, banked_data, data}},
+      // A table of them: its elements' levels as one's, the table's dimension above.
+      {"int (**ptab[2])[4];", "_ptab", ms, {none, data, data}},
+      {"int (**ptab[2])[4];", "_ptab", md, {none, banked_data, banked_data}},
+      {"int (**ptab[2])[4];", "_ptab", mb, {none, banked_data, banked_data}},
+      {"int (**ptab[2])[4];", "_ptab", mi, {none, page_zero_data, page_zero_data}},
+      {"banked int (**bptab[2])[4];", "_bptab", ms, {none, data, banked_data}},
+      {"int (* banked *ptab[2])[4];", "_ptab", ms, {none, banked_data, data}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.m.option) + ": " + std::string(c.text));
@@ -212,6 +219,11 @@ TEST(PointerLevelKinds, FunctionResultsHaveTheirLevels) {
       {"int (*f(int k))[4];", mi, {none, page_zero_data, none}},
       {"char (*f(int k))[2][3];", mc, {none, none, data}},
       {"banked char (*f(int k))[4];", ms, {none, data, none}},
+      // A pointer to pointers to arrays: the model's plain pointers to its rows below its own.
+      {"int (**f(int k))[4];", ms, {none, data, data}},
+      {"int (**f(int k))[4];", md, {none, banked_data, banked_data}},
+      {"int (**f(int k))[4];", mi, {none, page_zero_data, page_zero_data}},
+      {"banked int (**f(int k))[4];", ms, {none, data, data}},
       // A pointer to function pointers: the pointers to function below its own level.
       {"int (**f(int k))(int);", ms, {code, data, none}},
       {"int (**f(int k))(int);", md, {code, banked_data, none}},
@@ -417,6 +429,18 @@ TEST(PointerLevelKinds, ATypedefOfABankedPointerToArraysIsReturnedWhole) {
                         {"ld_oper1 mod=0x0a", "function_exit mod=0x02 \"?LSC0\" \"?TSC0\""});
 }
 
+// So does a typedef of a banked pointer to pointers to arrays (it points to the model's plain
+// pointers to rows: a table of them in common memory is passed with the common bank byte).
+TEST(PointerLevelKinds, ATypedefOfABankedPointerToRowPointersIsReturnedWhole) {
+  expect_returned_whole("typedef banked int (**brows)[4];\nint (*rows[2])[4];\n"
+                        "brows pick(brows g) { return g; }\nmain()\n{\n  brows h;\n  h = pick(rows);\n}\n",
+                        {
+                            {{"-ms"}, "function_call", "function_return mod=0x0a"},
+                            {{"-mc"}, "banked_funct_call", "function_return mod=0x0a"},
+                        },
+                        {});
+}
+
 // So does a typedef of a banked pointer to function pointers: the function returning it is not
 // banked where code is not, and the call's value is read as the three bytes returned.
 TEST(PointerLevelKinds, ATypedefOfABankedPointerToFunctionPointersIsReturnedWhole) {
@@ -598,6 +622,13 @@ TEST(PointerLevelKinds, ArrayParametersHaveTheirLevels) {
       {"int r(int (**t)[4]);\nint r(int (* banked *t)[4]) { return 0; }\n", "-ms", true},
       {"int r(int (**t)[4]);\nint r(int (* banked *t)[4]) { return 0; }\n", "-md", false},
       {"int r(int (* banked *t)[4]);\nint r(int (**t)[4]) { return 0; }\n", "-mc", true},
+      // A table of them: a pointer to its elements, as a table of pointers to arrays.
+      {"int q(int (**t[2])[4]);\nint q(int (**t[2])[4]) { return 0; }\n", "-ms", false},
+      {"int q(int (**t[])[4]);\nint q(int (**t[2])[4]) { return 0; }\n", "-md", false},
+      {"int q(banked int (**t[])[4]);\nint q(int (**t[])[4]) { return 0; }\n", "-ms", true},
+      {"int q(int (* banked *t[2])[4]);\nint q(int (**t[2])[4]) { return 0; }\n", "-ms", true},
+      {"struct s { int a; };\nint q(struct s (**t[2])[4]);\nint q(struct s (**t[2])[4]) { return 0; }\n", "-i",
+       false},
   };
   for (const auto& c : definitions) {
     SCOPED_TRACE(c.model + ": " + c.text);
@@ -613,18 +644,20 @@ TEST(PointerLevelKinds, ArrayParametersHaveTheirLevels) {
 // (A pointer to pointers to function pointers, "int (***q)(void)", is such a table parameter.)
 TEST(PointerLevelKinds, TableParametersInAPrototypeTakeTheirTables) {
   const std::string tables = "int (*tab[2])[4];\nbanked int (*btab[2])[4];\nint (**ftab[2])(void);\n"
-                             "banked int (**bftab[2])(void);\n";
+                             "banked int (**bftab[2])(void);\nint (**ptab[2])[4];\n";
   const std::string prototypes = "int f(int (*t[])[4], int (**g[2])(void));\n"
                                  "int h(banked int (*t[2])[4], banked int (**g[])(void));\n"
-                                 "int k(int (***q)(void));\n";
-  const std::string calls = "main()\n{\n  f(tab, ftab);\n  h(btab, bftab);\n  k(ftab);\n  k(&ftab[1]);\n}\n";
+                                 "int k(int (***q)(void));\nint m(int (**t[2])[4]);\n";
+  const std::string calls =
+      "main()\n{\n  f(tab, ftab);\n  h(btab, bftab);\n  k(ftab);\n  k(&ftab[1]);\n  m(ptab);\n}\n";
   for (const std::string model : {"-ms", "-mc", "-md", "-ml", "-b", "-i"}) {
     for (const bool defined_first : {false, true}) {
       SCOPED_TRACE(model + (defined_first ? " defined first" : " declared first"));
       const std::string definitions =
           "int f(int (*t[])[4], int (**g[2])(void)) { return t[1][0][2] + (*g[0])(); }\n"
           "int h(banked int (*t[2])[4], banked int (**g[])(void)) { return t[1][0][2] + (*g[0])(); }\n"
-          "int k(int (***q)(void)) { return (**q[1])(); }\n";
+          "int k(int (***q)(void)) { return (**q[1])(); }\n"
+          "int m(int (**t[2])[4]) { return t[1][0][0][2]; }\n";
       const std::string text =
           tables + (defined_first ? definitions + calls : prototypes + calls + definitions);
       const Listed l = listed_run(text, {model});

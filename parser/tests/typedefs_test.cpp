@@ -82,6 +82,13 @@ TEST(Typedefs, ATypeNameDeclaresWhatItsTypeWrittenOutDeclares) {
        "  banked unsigned char (*b[2])[4];\n  return first(rows, 1) + bfirst(b);\n}\n"
        "int first(unsigned char (**tab)[4], int i) { return tab[i][0][1]; }\n"
        "int bfirst(unsigned char (* banked *t)[4]) { return t[1][0][2]; }\n"},
+      {"a type name of a pointer to pointers to rows in a table, a prototype and a result",
+       "typedef int (**prows)[4];\nint (*rows[2])[4];\nprows tab[2];\nprows at(int i);\nint first(prows t[2]);\n"
+       "main()\n{\n  tab[0] = at(1);\n  return first(tab) + sizeof(prows);\n}\n"
+       "prows at(int i) { return &rows[i]; }\nint first(prows t[2]) { return t[0][0][0][2]; }\n",
+       "\nint (*rows[2])[4];\nint (**tab[2])[4];\nint (**at(int i))[4];\nint first(int (**t[2])[4]);\n"
+       "main()\n{\n  tab[0] = at(1);\n  return first(tab) + sizeof(int (**)[4]);\n}\n"
+       "int (**at(int i))[4] { return &rows[i]; }\nint first(int (**t[2])[4]) { return t[0][0][0][2]; }\n"},
       {"a parameter pointing to a function returning a banked pointer type name",
        "typedef banked char *bstr;\nint put(bstr (*f)(int), char v);\nmain()\n{\n  return put(0, 1);\n}\n"
        "int put(bstr (*f)(int), char v) { bstr w; w = f(1); *w = v; return 0; }\n",
