@@ -438,6 +438,9 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
       // declarators of other types.
       d.pointer_levels = 1 + d.pointer_levels + (function_pointer_pointer ? 1 : 0);
     }
+    // A kind word after the stars names the pointer's kind, as before the type ("struct item *
+    // banked p;", as in the declarators of other types).
+    if (d.pointer_decl_flag) take_marking_words(p);
     const char* name_start = c;
     const int name_line = p.diag.line_number;
     std::string name(1, prefix_c_name);

@@ -114,6 +114,14 @@ int member_handler(Parser& p, bool arrow) {
     me.s.sy_base_type = me.s.sy_value_type;
     M.vw_base_type = me.s.sy_value_type;
   }
+  // A bit field is extracted into, and inserted from, the 16-bit value of its unit: one declared
+  // char is read and written as an int of its sign (a char's value would be taken from A).
+  if ((me.s.sy_struct_flags & struct_flag::bit_field) != 0 && me.s.sy_value_type == ps::class_char) {
+    me.s.sy_value_type = ps::class_int;
+    me.s.sy_base_type = ps::class_int;
+    M.vw_value_type = ps::class_int;
+    M.vw_base_type = ps::class_int;
+  }
 
   // Context: as for an index, except for increments without a parent.
   bool store_target = false, discarded = false;

@@ -65,6 +65,42 @@ TEST(BankedBitFields, AFieldOfADeclaredBankedStructureIsReadThroughTheBank) {
   }
 }
 
+// A bit field declared char is extracted into, and inserted from, the 16-bit value of its unit
+// as one declared int of its sign is: read, stored, compared, stepped and assigned in place, in
+// common memory, in a bank and through a banked pointer, its code is that of the int field (as
+// a char its value was taken from A, where the extraction leaves nothing, and a char stored
+// into it from A as well).
+TEST(BankedBitFields, ACharFieldIsReadAndWrittenAsAnIntFieldOfItsSign) {
+  const char* const char_fields = "struct R { int id; unsigned char u : 2; signed char s : 3; };\n";
+  const char* const int_fields = "struct R { int id; unsigned u : 2; int s : 3; };\n";
+  const std::string objects = "struct R r;\nbanked struct R b;\nmain()\n{\n  char d;\n  int i;\n"
+                              "  banked struct R *bp;\n  bp = &b;\n  d = 1;\n";
+  const struct {
+    const char* what;
+    const char* statement;
+  } cases[] = {
+      {"read into an int", "  i = r.u;\n"},
+      {"read into a char", "  d = b.s;\n"},
+      {"stored from a char", "  r.u = d;\n"},
+      {"compared", "  if (r.s != -2) i = 1;\n"},
+      {"in an operation", "  i = b.u + d;\n"},
+      {"stepped", "  r.u++;\n"},
+      {"stepped, its value used", "  d = ++b.s;\n"},
+      {"assigned in place", "  b.s += d;\n"},
+      {"through a banked pointer, its value used", "  d = bp->u = d;\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const char* model : {"-ms", "-md", "-i"}) {
+      SCOPED_TRACE(model);
+      const std::string as_char = code_of(char_fields + objects + c.statement + "}\n", model);
+      const std::string as_int = code_of(int_fields + objects + c.statement + "}\n", model);
+      EXPECT_NE(as_char.find("_field"), std::string::npos) << as_char;
+      EXPECT_EQ(as_char, as_int);
+    }
+  }
+}
+
 // A member array or a structure member of an object declared banked lies in the object's bank
 // where the model's data lies in common memory: its address keeps the banked mark, so that an
 // element is read through the bank and a structure member is copied by the banked routine.

@@ -119,6 +119,12 @@ TEST(PointerLevelKinds, KindWordNamesTheOutermostLevel) {
       {"struct node banked **bpp;", "_bpp", ms, {data, banked_data, none}},
       {"struct node far *fp;", "_fp", mi, {banked_data, none, none}},
       {"struct node near **np;", "_np", md, {banked_data, page_zero_data, none}},
+      // So does one after the last star, as for other types.
+      {"struct node * banked bp;", "_bp", ms, {banked_data, none, none}},
+      {"struct node * far fp;", "_fp", mi, {banked_data, none, none}},
+      {"struct node * near np;", "_np", md, {page_zero_data, none, none}},
+      {"struct node ** banked bpp;", "_bpp", mc, {data, banked_data, none}},
+      {"struct node * banked tab[2];", "_tab", ms, {banked_data, none, none}},
       // A pointer to arrays: its rows are levels of no kind between its elements and itself.
       {"int (*pa)[4];", "_pa", ms, {none, data, none}},
       {"int (*pa)[4];", "_pa", md, {none, banked_data, none}},
