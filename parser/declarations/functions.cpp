@@ -546,6 +546,10 @@ struct PrototypeReader {
   int number = 0;  // the generated names' running number
   level_kinds inner{};  // the kinds the words behind the parameter's stars name ("char * banked *p")
   bool array_pointer = false;  // the parameter read is a pointer to arrays ("int (*rows)[4]")
+  // The word behind the parameter's last star, which names its own pointer ("char * banked s",
+  // "char * near", "char * far s" a banked one), as in the definition's declarator.
+  bool own_banked = false;
+  bool own_near = false;
   // The parameter read is a pointer to pointers to arrays ("int (**tab)[4]", "row *tab" for
   // "typedef int (*row)[4];"), and the kind the word after its first star names ("(* banked
   // *tab)[4]"), at level 1: the pointers to rows.
@@ -658,6 +662,19 @@ struct PrototypeReader {
       take_inner_kind_word(p, inner, levels);
       if (take_result_kind_word(p)) banked_result = true;
       drop_declarator_parentheses(p);
+    }
+    own_banked = own_near = false;
+    if (levels != 0 && !banked_result) {
+      // (Before a pointer to function's group the word belongs to that declarator: left.)
+      const char* word = c;
+      if (take_word(p, "banked") || take_word(p, "far")) own_banked = true;
+      else if (take_word(p, "near")) own_near = true;
+      skip_pointer_qualifiers(p);
+      drop_declarator_parentheses(p);
+      if (*c == '(') {
+        c = word;
+        own_banked = own_near = false;
+      }
     }
     array_pointer_table = *c == '(' && names_array_pointer_table(c);
     array_table_dims = 0;
@@ -836,6 +853,8 @@ struct PrototypeReader {
     int levels = 0;
     int dims = 0;
     if (!read_levels(levels, dims)) return false;
+    if (own_banked) banked = true;
+    if (own_near) near = true;
     if (!function_pointer && take_function_pointer(p, &two_stars, &pointer_list, &table_dims, &banked_elements)) {
       function_pointer = true;
     }

@@ -461,7 +461,11 @@ int handle_colon(Parser& p) {
       re.s.sy_struct_flags |= struct_flag::structure_pointer;
       re.s.sy_struct_size = pointer->vw_struct_size;
     }
+    // A two-byte choice is no banked value, whatever mark its first arm's entry carries (an
+    // element's address of a local table of banked pointers lies in common memory, and goes
+    // as its two bytes).
     if (banked_null || banked_choice) re.s.sy_place_flags |= place_flag::banked;
+    else re.s.sy_place_flags &= static_cast<std::uint8_t>(~place_flag::banked);
     re.s.sy_value_type = banked_choice ? banked_kind().pointer_class : pointer->vw_value_type;
     re.s.sy_base_type = pointer->vw_base_type;
     re.s.sy_indirection = static_cast<std::uint8_t>(pointer->vw_indirection);

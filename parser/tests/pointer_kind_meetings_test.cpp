@@ -245,6 +245,15 @@ TEST(PointerKindMeetings, AddressesOfCommonMemoryGoAsTwoBytes) {
        "  int i = 1;\n  pp = &loc[i];\n  first(&loc[1]);\n  first(loc + 1);\n}\n",
        {"element_load_46 mod=0x0a", "st_oper1 mod=0x0a", "ld_oper1 mod=0x07", "st_oper1 mod=0x02",
         "function_argument mod=0xf2", "oper_add mod=0x0a", "function_argument mod=0xf2"}},
+      // So does one arm of a choice beside a two-byte pointer to banked pointers, either arm
+      // first: the choice is that pointer's kind (the first arm's mark made it a banked value).
+      {"an element's address of a local table of banked pointers in a choice", runs{{"-ms"}, {"-mc"}, {"-i"}, {"-md", "-i"}},
+       "int first(char * banked *pp);\nchar * banked *pick(int k, char * banked *pp)\n{\n  banked char *t[2];\n"
+       "  return k ? &t[1] : pp;\n}\nmain()\n{\n  banked char *loc[3];\n  char * banked *pp;\n  char * banked *q;\n"
+       "  int k = 1;\n"
+       "  char * banked *r = k ? &loc[1] : pp;\n  q = k ? &loc[1] : pp;\n  q = k ? pp : &loc[2];\n"
+       "  q = k ? loc + 1 : pp;\n  first(k ? &loc[1] : pp);\n}\n",
+       {}},
       // A plain pointer a user section named with BANK keeps whole points into common memory:
       // an element of a table of them and a pointer to arrays there too.
       {"plain pointers kept whole in a banked section", runs{{"-ms"}, {"-mc"}, {"-i"}, {"-md", "-i"}},

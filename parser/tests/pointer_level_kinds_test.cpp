@@ -563,12 +563,50 @@ TEST(PointerLevelKinds, PrototypeParametersHaveTheirLevels) {
       {"int x(char ** banked *p, int k);\nint x(char ***p, int k) { return k; }\n", true},
       {"int y(char ** near *p, int k);\nint y(char ** near *p, int k) { return k; }\n", false},
       {"int z(char ** banked *p, int k);\nint z(char * banked **p, int k) { return k; }\n", true},
+      // A word behind the last star names the parameter's own pointer, named or not.
+      {"int a(int k, char * banked s);\nint a(int k, char * banked s) { return s[k]; }\n", false},
+      {"int b(char * banked, int k);\nint b(banked char *s, int k) { return s[k]; }\n", false},
+      {"int c(int k, char * far s);\nint c(int k, char * banked s) { return s[k]; }\n", false},
+      {"int d(int k, char * banked s);\nint d(int k, char *s) { return s[k]; }\n", true},
+      {"int e(int k, char *s);\nint e(int k, char * banked s) { return s[k]; }\n", true},
   };
   for (const auto& c : definitions) {
     SCOPED_TRACE(c.text);
     const Listed l = listed_run("typedef banked char *bstr;\n" + c.text, {"-ms"});
     EXPECT_EQ(l.exit_code != 0, c.refused) << l.out;
     EXPECT_EQ(l.out.find("Redefinition of Symbol") != std::string::npos, c.refused) << l.out;
+  }
+  // So it does under every model: the prototype's parameter has the definition's levels, and
+  // a banked pointer goes to it (it was read as the model's plain pointer: the argument was
+  // refused, and the definition was taken for another function).
+  const known_kind none;
+  const struct {
+    std::string_view text;
+    model_case m;
+    std::vector<known_kind> kinds;  // levels 1, 2, 3 of the last parameter
+  } words[] = {
+      {"int g(int k, char * banked s);", ms, {banked_data, none, none}},
+      {"int g(int k, char * banked);", mc, {banked_data, none, none}},
+      {"int g(int k, char * far s);", mi, {banked_data, none, none}},
+      {"int g(int k, char * banked (s));", mi, {banked_data, none, none}},
+      {"int g(int k, char ** banked s);", ms, {data, banked_data, none}},
+      {"int g(int k, char * near s);", md, {page_zero_data, none, none}},
+      {"int g(int k, char * near);", mb, {page_zero_data, none, none}},
+      {"int g(int k, struct node * banked s);", ms, {banked_data, none, none}},
+  };
+  for (const auto& c : words) {
+    SCOPED_TRACE(std::string(c.m.option) + ": " + std::string(c.text));
+    EXPECT_EQ(level_kinds_of(c.text, c.m, "_g", true), c.kinds);
+  }
+  const std::string passed =
+      "banked char *bs;\nint g(int k, char * banked s);\nint h(char * banked, int);\nmain()\n{\n  g(1, bs);\n"
+      "  h(bs, 2);\n}\nint g(int k, char * banked s)\n{\n  return s[k];\n}\nint h(char * banked s, int k)\n{\n"
+      "  return s[k];\n}\n";
+  for (const std::vector<std::string>& model :
+       {std::vector<std::string>{"-ms"}, {"-mc"}, {"-md"}, {"-ml"}, {"-b"}, {"-i"}, {"-md", "-i"}}) {
+    SCOPED_TRACE(model[0] + (model.size() > 1 ? " " + model[1] : ""));
+    const Listed l = listed_run(passed, model);
+    EXPECT_EQ(l.exit_code, 0) << l.out;
   }
 }
 
