@@ -16,8 +16,14 @@ bool banked_by_default(const Parser& p) {
   return p.opt.banked_default_flag && !(d.near_decl_flag && !d.const_flag && !code_pointer);
 }
 
+bool in_banked_user_section(const Parser& p) {
+  const std::uint8_t code = p.decl.user_section_code;
+  return code != 0 && (p.dir.user_section_attrs[static_cast<std::size_t>(code & 0x0F)] & 2) != 0;
+}
+
 Placement placement(const Parser& p) {
   const DeclState& d = p.decl;
+  const bool user_bank = in_banked_user_section(p);
   // A pointer to function pointers ("int (**pp)()") is a data pointer: where data pointers are
   // banked it is placed by the data rule, as its symbol is typed, not by the code rule.
   // Where code is banked the function pointers of static storage lie in the banks, so a
@@ -29,11 +35,13 @@ Placement placement(const Parser& p) {
                                     (p.opt.large_data_flag && !p.opt.internal_flag));
   return {.B = banked_by_default(p), .K = d.banked_decl_flag || pointer_to_banked_code_pointers,
           .D = p.opt.large_data_flag,
-          .M = p.opt.large_code_flag, .I = p.opt.internal_flag, .C = d.const_flag,
+          .M = p.opt.large_code_flag, .I = p.opt.internal_flag,
+          // A constant object of a section named with BANK lies in that section, reached through
+          // its bank entry as the section's other objects are, not in the constant area.
+          .C = d.const_flag && !user_bank,
           .F = d.function_pointer_flag && !banked_data_pointer, .P = d.pointer_decl_flag, .user = d.user_section_code != 0,
           .N = d.user_section_code & 0x7F,
-          .user_bank = d.user_section_code != 0 &&
-                       (p.dir.user_section_attrs[static_cast<std::size_t>(d.user_section_code & 0x0F)] & 2) != 0,
+          .user_bank = user_bank,
           .user_page_zero = d.user_section_code != 0 &&
                             (p.dir.user_section_attrs[static_cast<std::size_t>(d.user_section_code & 0x0F)] & 1) != 0};
 }
@@ -75,11 +83,11 @@ void pointer_value_word(Parser& p, const Placement& k, bool banked, bool banked_
   else storage_word(p, define_init_storage, k.near_or_far());
 }
 
-// Under the large data models (not -b, not declared banked or far) a const char, int or long
-// scalar defined with a value lies in the constant area and is reached by its own address. An
-// extern declaration of one is reached the same way, used before its definition in the file or
-// defined in another module; a definition without a value that follows such a declaration stays
-// with it in the constant area, so that every use agrees.
+// Under the large data models (not -b, not declared banked or far, nor in a section named with
+// BANK) a const char, int or long scalar defined with a value lies in the constant area and is
+// reached by its own address. An extern declaration of one is reached the same way, used before
+// its definition in the file or defined in another module; a definition without a value that
+// follows such a declaration stays with it in the constant area, so that every use agrees.
 bool constant_area_scalar(const Parser& p, int dims) {
   const DeclState& d = p.decl;
   const Options& o = p.opt;
@@ -87,8 +95,8 @@ bool constant_area_scalar(const Parser& p, int dims) {
       d.base_class == pass_support::class_char || d.base_class == pass_support::class_int ||
       d.base_class == pass_support::class_long;
   return o.large_data_flag && !o.internal_flag && !banked_by_default(p) && !d.banked_decl_flag && d.const_flag &&
-         scalar_class && !d.pointer_decl_flag && !d.function_pointer_flag && !d.in_struct_flag && dims == 0 &&
-         p.structs.member_tag == nullptr && p.structs.member_forward_row < 0;
+         !in_banked_user_section(p) && scalar_class && !d.pointer_decl_flag && !d.function_pointer_flag &&
+         !d.in_struct_flag && dims == 0 && p.structs.member_tag == nullptr && p.structs.member_forward_row < 0;
 }
 
 void mark_external(const Parser& p, symbol_entry& e) {

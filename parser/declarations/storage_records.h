@@ -78,6 +78,9 @@ bool banked_by_default(const Parser& p);
 // extern declaration of it).
 bool constant_area_scalar(const Parser& p, int dims);
 
+// Whether the object being declared belongs to a user section named with BANK.
+bool in_banked_user_section(const Parser& p);
+
 Placement placement(const Parser& p);
 
 // A record word of the primary set; a user-section record (0xBE00, then family + N).

@@ -142,6 +142,32 @@ TEST_F(vccpaDeclarations, PointersOfABankedUserSectionTakeThreeBytes) {
   expect_records(cases);
 }
 
+// A constant object of a user section named with BANK lies in that section, where its bank
+// entry is, as the section's other objects do (its uses reach it through that entry): its
+// records are the section's (0xBE, family + 4), not the constant area's (0x3D, 0x3A), and
+// under -md a constant scalar with a value there is banked as a plain one is, not kept in the
+// constant area. A section without the attribute leaves a constant in the constant area.
+TEST_F(vccpaDeclarations, ConstantObjectsOfABankedUserSectionLieInIt) {
+  const std::string banked_section = ".sname user_section_4 b,BANK\n";
+  const std::string named = "00 BE 00 84 62 00 02 ";
+  const std::string end = " 00 51 0A 00";
+  const Case cases[] = {
+      {"a scalar with a value", banked_section + "user_4 const int k = 5;\n", {},
+       named + "00 BE 02 54 5F 6B 00 35 00" + end + " 00 55 5F 6B 00 00 CF"},
+      {"a scalar with a value under -md", banked_section + "user_4 const int k = 5;\n", {"-md"},
+       named + "02 C8 5F 6B 00 35 00" + end + " 00 55 5F 6B 00 00 CF"},
+      {"a string", banked_section + "user_4 const char t[2] = \"a\";\n", {},
+       named + "01 39 00 BE 01 54 5F 74 00 22 61 22 2C 30 00" + end + " 00 55 5F 74 00 00 CF"},
+      {"an array without values under -i", banked_section + "user_4 const int w[2];\n", {"-i"},
+       named + "02 39 00 BE 02 74 5F 77 00 00 F0 02 00 00 00 00 B8" + end + " 00 55 5F 77 00 00 CF"},
+      {"a pointer to constants", banked_section + "user_4 const char *cp;\n", {},
+       named + "02 39 00 BE 0A 64 5F 63 70 00" + end + " 00 55 5F 63 70 00 00 CF"},
+      {"a scalar of a plain section", ".sname user_section_3 p\nuser_3 const int k = 5;\n", {},
+       "00 BE 00 83 70 00 00 02 3D 5F 6B 00 35 00" + end + " 00 55 5F 6B 00 00 CF"},
+  };
+  expect_records(cases);
+}
+
 // A string is never internal data: under -i the strings a table of pointers or a pointer is
 // set to are written as constants (0x3D), not into the page-zero data (0x3E); without -i they
 // stay initialised data.
