@@ -606,6 +606,11 @@ int handle_cast(Parser& p) {
   // takes the pointer levels of the type it is cast to.
   const known_kind own_level = is_pointer(v) ? level_kind(v, v.vw_indirection) : known_kind{};
   e.s.sy_level_kinds = t_entry.s.sy_level_kinds;
+  // Under large data with -i the model's plain data pointer has two bytes, as a declared one
+  // has: a cast names a banked pointer there only by a kind word (or in a banked declaration),
+  // not by the model's banked mark its descriptor carries.
+  const bool model_two_byte_cast =
+      p.opt.large_data_flag && p.opt.internal_flag && !t.kind_word && !p.decl.banked_decl_flag;
   // A pointer to function pointers points to those its type names: two-byte code pointers
   // where code is not banked, whatever table the value was read from (the user said so).
   if (t.function_pointers && !e.s.sy_level_kinds.at(1)) {
@@ -631,7 +636,8 @@ int handle_cast(Parser& p) {
       if (t.pointer_kind == 12) e.s.sy_place_flags |= place_flag::internal;
       if (t.pointer_kind == 13) e.s.sy_place_flags &= static_cast<std::uint8_t>(~place_flag::internal);
       // Where data pointers are banked (-b too), a constant pointer is a banked one.
-      if ((p.opt.large_data_flag && t.pointer_kind != 12) || (p.opt.banked_data_pointers() && t.pointer_kind == 11)) {
+      if (!model_two_byte_cast &&
+          ((p.opt.large_data_flag && t.pointer_kind != 12) || (p.opt.banked_data_pointers() && t.pointer_kind == 11))) {
         e.s.sy_place_flags |= place_flag::banked;
       }
       // What it points to has the target's sign, not the constant's ("*(int *)0xD000" is signed).
@@ -692,6 +698,18 @@ int handle_cast(Parser& p) {
     e.s.sy_indirection = static_cast<std::int8_t>(e.s.sy_indirection + e.s.sy_element_row_count);
     e.opnd_dims_left = 1;
     e.s.sy_kind = static_cast<std::uint8_t>((e.s.sy_kind & ~kind::array) | kind::pointer);
+  };
+  // The rows of the type cast to: a pointer to arrays ("(char (*)[4])") takes the rows' shape
+  // (an array keeps its own address, anything else holds it), a pointer to pointers to arrays
+  // the shape of one declared so.
+  const auto give_target_rows = [&] {
+    if (t_entry.s.sy_shaped_elements) {
+      give_shaped_target();
+    } else if (t_entry.s.sy_dim_count != 0) {
+      give_row_type(e.s, t_entry.s);
+      e.opnd_dims_left = static_cast<std::int8_t>(e.s.sy_dim_count);
+      if ((e.s.sy_kind & kind::array) == 0) e.s.sy_kind |= kind::pointer;
+    }
   };
   const int own_code = code_of_class(v.vw_value_type);
 
@@ -766,8 +784,8 @@ int handle_cast(Parser& p) {
     // common memory is where it meets a banked pointer.
     const bool plain_value = !banked(v) && !designator && !is_function_pointer(v) && !is_literal(v) &&
                              v.vw_indirection > 0 && (held_address(v) || !is_address(v));
-    const bool plain_value_widened = t.pointer_kind == 11 && !t.function_pointer && !p.opt.banked_pointer_types() &&
-                                     plain_value;
+    const bool plain_value_widened = t.pointer_kind == 11 && !model_two_byte_cast && !t.function_pointer &&
+                                     !p.opt.banked_pointer_types() && plain_value;
     // An array of internal data in page zero, named and cast to a banked pointer, goes with the
     // common bank byte as its name given to a banked pointer does: widened here (as a code
     // address is, the bank byte under its address), where it is still the array's name.
@@ -788,7 +806,7 @@ int handle_cast(Parser& p) {
       e.s.sy_indirection = static_cast<std::uint8_t>(t.stars);
       e.s.sy_dim_count = 0;
       e.opnd_dims_left = 0;
-      if (t_entry.s.sy_shaped_elements) give_shaped_target();
+      give_target_rows();
       e.opnd_literal_flags |= literal_flag::long_mark;
       return 0;
     }
@@ -883,15 +901,7 @@ int handle_cast(Parser& p) {
     }
     e.s.sy_dim_count = 0;
     e.opnd_dims_left = 0;
-    if (t_entry.s.sy_shaped_elements) {
-      give_shaped_target();
-    } else if (t_entry.s.sy_dim_count != 0) {
-      // A pointer to arrays ("(char (*)[4])"): the rows' shape; an array keeps its own address,
-      // anything else holds it.
-      give_row_type(e.s, t_entry.s);
-      e.opnd_dims_left = static_cast<std::int8_t>(e.s.sy_dim_count);
-      if ((e.s.sy_kind & kind::array) == 0) e.s.sy_kind |= kind::pointer;
-    }
+    give_target_rows();
     e.opnd_literal_flags |= literal_flag::long_mark;
     if (t.function_pointer) give_function_pointer_type(p, e, t_entry, target_class);
     if (t.function_pointers) give_function_pointers_type(e, t_entry, target_class);

@@ -427,7 +427,11 @@ bool result_operand(Parser& p, OperationState& o) {
     }
   }
   if (temp) {
-    if (p.opt.large_data_flag) e.s.sy_place_flags |= place_flag::banked;
+    // Under large data a temporary is marked banked, but a pointer moved by an integer where
+    // neither operand is banked (a table in page zero under -i stepped) is held in two bytes:
+    // the mark would have it read back as three.
+    const bool two_byte_pointer = lp != rp && !banked(l) && !banked(r);
+    if (p.opt.large_data_flag && !two_byte_pointer) e.s.sy_place_flags |= place_flag::banked;
     x.release_temp_flag = false;
     emit_operand_record(p, e);
   }

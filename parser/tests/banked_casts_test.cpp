@@ -180,6 +180,28 @@ TEST(BankedCasts, PointerCastsReadAndKeepTheirKinds) {
       {"a two-byte pointer's value cast to a banked pointer", {"-ms"},
        "char buf[4];\nmain()\n{\n  char *p;\n  banked char *c;\n  p = buf;\n  c = (banked char *)p;\n}\n", "",
        {"ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07", "st_oper1 mod=0x0a"}},
+      // Under large data with -i a cast without a kind word names the model's two-byte pointer:
+      // the value keeps its two bytes and its levels (a constant was made banked and a pointer's
+      // value widened, then refused by a plain pointer, and a pointer to arrays lost its rows).
+      {"a constant cast to a structure pointer, a member's element address", {"-md", "-i"},
+       "struct uart { unsigned char data; unsigned baud; };\nstruct chip { struct uart port[2]; long ticks; };\n"
+       "main()\n{\n  struct uart *u;\n  u = &((struct chip *)0xC100)->port[1];\n}\n", "",
+       {"operand \"49408+0\"", "element_store_45 mod=0x07", "element_addr_9b mod=0x02", "ld_oper1 mod=0x07",
+        "st_oper1 mod=0x02"}},
+      {"a void pointer cast to a structure pointer, its array member", {"-md", "-i"},
+       "struct part { char code[6]; int stock; };\nchar *code_of(void *a)\n{\n  char *x = ((struct part *)a)->code;\n"
+       "  return x;\n}\n", "",
+       {"element_load_47 mod=0x07", "st_oper1 mod=0x02", "ld_oper1 mod=0x07", "load_function_return_value mod=0x07"}},
+      // A plain pointer's value widened by a cast to a banked pointer to arrays keeps the rows
+      // (it lost them, and the assignment was refused "Operands Have Different Levels of
+      // Indirection").
+      {"a plain pointer's value cast to a banked pointer to arrays", {"-ms"},
+       "char buf[12];\nchar *cp;\nmain()\n{\n  banked char (*p)[4];\n  cp = buf + 4;\n  p = (banked char (*)[4])cp;\n"
+       "  p[1][2] = 3;\n}\n", "",
+       {"ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07", "st_oper1 mod=0x0a"}},
+      {"a plain pointer's value cast to a pointer to arrays", {"-md", "-i"},
+       "char buf[12];\nchar *cp;\nmain()\n{\n  char (*p)[4];\n  cp = buf + 4;\n  p = (char (*)[4])cp;\n}\n", "",
+       {"operand \"_cp\"", "ld_oper1 mod=0x07", "st_oper1 mod=0x02"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.what) + " " + c.options.front());

@@ -395,9 +395,11 @@ TEST(PointerKindMeetings, FunctionPointerTablesSteppedWidenForBankedPointersToTh
        "int (*fns[3])(void);\nbanked int (**bq)(void);\nmain()\n{\n  int i = 1;\n  bq = i ? &fns[i] : fns;\n}\n",
        false},
   };
-  for (const std::vector<std::string>& model : {std::vector<std::string>{"-ms"}, {"-i"}, {"-md"}}) {
+  // (Under large data with -i the table lies in page zero: stepped, it is held in two bytes, and
+  // a temporary holding it is read back as two and widened, not as three.)
+  for (const std::vector<std::string>& model : {std::vector<std::string>{"-ms"}, {"-i"}, {"-md"}, {"-md", "-i"}}) {
     for (const auto& c : cases) {
-      if (model.front() == "-md" && !c.stepped) continue;
+      if (model == std::vector<std::string>{"-md"} && !c.stepped) continue;
       SCOPED_TRACE(model.front() + (model.size() > 1 ? " " + model.back() : std::string()) + ": " + c.what);
       const Listed l = listed_run(c.source, model);
       EXPECT_EQ(l.exit_code, 0) << l.out;
@@ -1035,7 +1037,7 @@ TEST(PointerKindMeetings, TheInnerBankedWordNamesOneDeclarator) {
 // An array in page zero (internal data) goes to a banked pointer with the common bank byte at
 // every place of use, as an array of common memory does: page zero lies outside the bank
 // window, and a banked access reaches it whatever bank it maps. So does an element's address,
-// of a table of structures too.
+// of a table of structures too; under large data with -i as well.
 TEST(PointerKindMeetings, PageZeroArraysAreWidenedForBankedPointers) {
   const std::string head = "typedef banked unsigned char *bbytes;\nunsigned char image[8];\n"
                            "void fill(banked unsigned char *dst, int n);\n";
@@ -1085,14 +1087,23 @@ TEST(PointerKindMeetings, PageZeroArraysAreWidenedForBankedPointers) {
        "  by_prio(&plain[1], &plain[i]);\n}\n",
        {"element_store_45 mod=0x07", "element_load_46 mod=0x07", "ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07",
         "function_argument mod=0xfa", "ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07", "function_argument mod=0xfa"}},
+      // The table stepped twice: the first sum waits in a temporary of two bytes while the second
+      // is made, and is read back as two and widened (under large data it was read as three).
+      {"a table of structures stepped for two parameters",
+       "struct rec { int prio; long stamp; };\nstruct rec plain[3];\n"
+       "int by_prio(banked struct rec *a, banked struct rec *b);\nmain()\n{\n  by_prio(plain + 2, plain + 1);\n}\n",
+       {"oper_add mod=0x02", "st_oper1 mod=0x02", "oper_add mod=0x02", "ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07",
+        "function_argument mod=0xfa", "ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07", "function_argument mod=0xfa"}},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    const Listed l = listed_run(head + c.body, {"-i"});
-    EXPECT_EQ(l.exit_code, 0) << l.out;
-    EXPECT_EQ(l.out.find("Mismatch"), std::string::npos) << l.out;
-    if (!c.lines.empty()) {
-      EXPECT_TRUE(has_lines_in_order(l.listing, c.lines)) << l.listing;
+  for (const std::vector<std::string>& model : {std::vector<std::string>{"-i"}, {"-md", "-i"}}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(model.front() + (model.size() > 1 ? " " + model.back() : std::string()) + ": " + c.what);
+      const Listed l = listed_run(head + c.body, model);
+      EXPECT_EQ(l.exit_code, 0) << l.out;
+      EXPECT_EQ(l.out.find("Mismatch"), std::string::npos) << l.out;
+      if (!c.lines.empty()) {
+        EXPECT_TRUE(has_lines_in_order(l.listing, c.lines)) << l.listing;
+      }
     }
   }
 }
