@@ -478,6 +478,13 @@ bool take_typedef_form(Parser& p, const std::string& structure_words) {
       form.declarator.front() == '*') {
     form.declarator.insert(1, " banked ");
   }
+  // And for a pointer to function returning one ("typedef bstr (*fmt)(int);"): the word names
+  // the pointer returned, kept behind its star ("char * banked (*fmt)(int)"); the pointer to
+  // function is the model's plain one.
+  if (d.banked_result_below && !d.banked_decl_flag && shape.starts_with("*(*@)(") && !form.declarator.empty() &&
+      form.declarator.front() == '*') {
+    form.declarator.insert(1, " banked ");
+  }
   form.banked_pointer = d.banked_decl_flag && shape == "*@";
   form.near_pointer = d.near_decl_flag && !d.banked_decl_flag && shape == "*@";
   const std::size_t stars = shape.find_first_not_of('*');

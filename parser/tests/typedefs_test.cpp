@@ -94,6 +94,13 @@ TEST(Typedefs, ATypeNameDeclaresWhatItsTypeWrittenOutDeclares) {
        "int put(bstr (*f)(int), char v) { bstr w; w = f(1); *w = v; return 0; }\n",
        "\nint put(char * banked (*f)(int), char v);\nmain()\n{\n  return put(0, 1);\n}\n"
        "int put(char * banked (*f)(int), char v) { banked char *w; w = f(1); *w = v; return 0; }\n"},
+      {"a type name of a pointer to function returning a banked pointer type name",
+       "typedef banked char *bstr;\ntypedef bstr (*fmt)(int);\nfmt g;\nstruct s { int k; fmt f; } sv;\n"
+       "int put(fmt f, char v) { bstr w; w = f(1); *w = v; return 0; }\n"
+       "main()\n{\n  fmt l;\n  l = g;\n  sv.f = l;\n  return put(sv.f, 1) + *l(0);\n}\n",
+       "\n\nchar * banked (*g)(int);\nstruct s { int k; char * banked (*f)(int); } sv;\n"
+       "int put(char * banked (*f)(int), char v) { banked char *w; w = f(1); *w = v; return 0; }\n"
+       "main()\n{\n  char * banked (*l)(int);\n  l = g;\n  sv.f = l;\n  return put(sv.f, 1) + *l(0);\n}\n"},
       {"a pointer to a type name of a banked pointer to function names the function pointers",
        "typedef banked int (*bhandler)(int);\nbanked bhandler *g;\nint run(banked bhandler *t, int i);\n"
        "int walk(bhandler *t) { return t[1](2); }\nmain()\n{\n  bhandler *l;\n  return run(g, 1) + walk(l);\n}\n",
