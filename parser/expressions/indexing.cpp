@@ -674,16 +674,19 @@ int index_handler(Parser& p, elements el) {
   // row of an array of arrays there is one too, and so is an element's address indexed from it
   // ("&m[i][j]"), and a structure element's, whose members' addresses are ("&r[i].name[j]").
   // An array of internal data lies in page zero, outside the bank window as common memory is:
-  // its elements' addresses widen as its name does, a structure element's too ("&pts[2]"),
-  // though not the structure element its members are reached from ("&pts[2].x" is a member's
-  // address there, left out as "&s.m" is).
-  const bool common_array_member = j.saved.opnd_common_address && !j.banked;
+  // its elements' addresses widen as its name does (a table of structure pointers' too), a
+  // structure element's as well ("&pts[2]"), though not the structure element its members are
+  // reached from ("&pts[2].x" is a member's address there, left out as "&s.m" is).
+  // A table of banked function pointers kept as a member of such a structure is marked banked
+  // for the size of its elements only: its address came as one of common memory, and so is an
+  // element's ("&s.slots[2]", as "s.slots + 2").
+  const bool common_array_member = j.saved.opnd_common_address && (!j.banked || j.function_pointer);
   const bool named_array = j.f == form::folded || j.f == form::array_index;
   const bool common_array =
       named_array && (j.kind == kind_of::far ||
                       (j.kind == kind_of::internal &&
                        (L->vw_kind & (kind::frame_local | kind::temporary)) == kind::frame_local));
-  const bool page_zero_array = named_array && (scalar || (el == elements::structs && res == result::address_of)) &&
+  const bool page_zero_array = named_array && (el != elements::structs || res == result::address_of) &&
                                j.kind == kind_of::internal && (L->vw_kind & kind::temporary) == 0;
   const bool address_result_of_element = res == result::address_of || res == result::sub_array ||
                                          (el == elements::structs && res == result::value);

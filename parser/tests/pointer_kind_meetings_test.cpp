@@ -254,6 +254,18 @@ TEST(PointerKindMeetings, AddressesOfCommonMemoryGoAsTwoBytes) {
        "  char * banked *r = k ? &loc[1] : pp;\n  q = k ? &loc[1] : pp;\n  q = k ? pp : &loc[2];\n"
        "  q = k ? loc + 1 : pp;\n  first(k ? &loc[1] : pp);\n}\n",
        {}},
+      // An element's address of a table of near structure pointers goes as the table stepped
+      // does: the table lies in page zero, outside the bank window.
+      {"an element's address of a table of near structure pointers", runs{{"-md"}, {"-ml"}, {"-b"}},
+       "struct item { int v; };\nnear struct item *t[2];\nmain()\n{\n  int i = 1;\n  struct item * near *q;\n"
+       "  q = &t[1];\n  q = &t[i];\n  q = t + 1;\n}\n", {}},
+      // A table of banked function pointers kept in a structure in common memory lies there, as
+      // the structure does: an element's address goes as the table stepped does.
+      {"an element's address of a table of banked function pointers in a common structure",
+       runs{{"-ms"}, {"-mc"}, {"-md"}, {"-i"}},
+       "typedef banked int (*handler)(int);\nstruct shell { int count; handler slots[3]; } sh;\n"
+       "main()\n{\n  int k = 1;\n  handler *slot = &sh.slots[2];\n  handler *step = sh.slots + 2;\n"
+       "  slot = &sh.slots[k];\n}\n", {}},
       // A plain pointer a user section named with BANK keeps whole points into common memory:
       // an element of a table of them and a pointer to arrays there too.
       {"plain pointers kept whole in a banked section", runs{{"-ms"}, {"-mc"}, {"-i"}, {"-md", "-i"}},
