@@ -688,7 +688,8 @@ int handle_cast(Parser& p) {
     }
   };
   // A pointer to pointers to arrays ("(char (**)[4])"): shaped as one declared so, its elements
-  // pointers to the rows.
+  // pointers to the rows. An array left in place stays its own address; anything else holds
+  // the address.
   const auto give_shaped_target = [&] {
     e.s.sy_dims = {};
     e.s.sy_dim_count = 1;
@@ -697,7 +698,7 @@ int handle_cast(Parser& p) {
     e.s.sy_element_rows = t_entry.s.sy_element_rows;
     e.s.sy_indirection = static_cast<std::int8_t>(e.s.sy_indirection + e.s.sy_element_row_count);
     e.opnd_dims_left = 1;
-    e.s.sy_kind = static_cast<std::uint8_t>((e.s.sy_kind & ~kind::array) | kind::pointer);
+    if ((e.s.sy_kind & kind::array) == 0) e.s.sy_kind |= kind::pointer;
   };
   // The rows of the type cast to: a pointer to arrays ("(char (*)[4])") takes the rows' shape
   // (an array keeps its own address, anything else holds it), a pointer to pointers to arrays

@@ -61,6 +61,11 @@ void take_member_description(operand_entry& se, const operand_entry& me, bool go
   se.s.sy_qual_flags = me.s.sy_qual_flags;
   se.s.sy_forward_row = me.s.sy_forward_row;
   se.s.sy_indirection = me.s.sy_indirection;
+  // A pointer to pointers to arrays (or to function pointers) keeps the shape of its elements.
+  se.s.sy_shaped_elements = me.s.sy_shaped_elements;
+  se.s.sy_element_row_pointers = me.s.sy_element_row_pointers;
+  se.s.sy_element_row_count = me.s.sy_element_row_count;
+  se.s.sy_element_rows = me.s.sy_element_rows;
 }
 
 // Whether the member at the current node is (a part of) what its expression stores or steps:
@@ -227,8 +232,14 @@ int member_handler(Parser& p, bool arrow) {
   // byte in its slot, read and written whole at the member's address.
   const bool bank_in_common = member_pointer && !sbanked && mbanked && (M.vw_kind & kind::function_pointer) == 0;
   // A step of a member that points to a structure: by the structure's size.
-  // A member that points to arrays steps by a row, the same way.
+  // A member that points to arrays steps by a row, the same way; one that points to pointers
+  // to arrays steps by one of those pointers, of the kind its level was declared with.
   const bool rows_step = holds_array_address(M) && M.vw_dims_left == M.vw_dim_count;
+  const auto rows_step_bytes = [&]() -> std::int64_t {
+    if (const std::int64_t bytes = row_bytes(M); bytes != 0) return bytes;
+    const known_kind k = pointee_kind(M);
+    return k ? pointer_size(*k) : ps::state().type_sizes[ps::row_far_ptr];
+  };
   const bool structure_step = (pre || post) && !store_target && member_pointer &&
                               ((M.vw_indirection == 1 && (M.vw_struct_flags & struct_flag::structure_pointer) != 0) ||
                                rows_step) &&
@@ -342,7 +353,7 @@ int member_handler(Parser& p, bool arrow) {
   // the literal after it names; that literal carries the structure's bank.
   auto sized_step = [&] {
     operand_entry& bytes = x.entry(0);
-    make_size_literal(bytes, rows_step ? row_bytes(M) : me.s.sy_struct_size, true);
+    make_size_literal(bytes, rows_step ? rows_step_bytes() : me.s.sy_struct_size, true);
     if (sbanked) bytes.s.sy_place_flags = place_flag::banked;
     inc_n(p, 1);
     record(p, bytes, false);
@@ -636,7 +647,7 @@ int member_handler(Parser& p, bool arrow) {
         primary(p, st_oper1, type_pointer);
       }
       operand_entry& size = x.entry(0);
-      make_size_literal(size, rows_step ? row_bytes(M) : me.s.sy_struct_size, false);
+      make_size_literal(size, rows_step ? rows_step_bytes() : me.s.sy_struct_size, false);
       emit_operand_record(p, size);
       dec_n(p, 1);
       primary(p, decrement ? oper_sub : oper_add, u8(0x10 | kind_values(mkind).address_arith_type));

@@ -202,6 +202,11 @@ TEST(BankedCasts, PointerCastsReadAndKeepTheirKinds) {
       {"a plain pointer's value cast to a pointer to arrays", {"-md", "-i"},
        "char buf[12];\nchar *cp;\nmain()\n{\n  char (*p)[4];\n  cp = buf + 4;\n  p = (char (*)[4])cp;\n}\n", "",
        {"operand \"_cp\"", "ld_oper1 mod=0x07", "st_oper1 mod=0x02"}},
+      // A table of pointers to arrays cast to a pointer to pointers to arrays is the table's
+      // address, not its first element.
+      {"a table of pointers to arrays cast to a pointer to pointers to arrays", {"-ms"},
+       "int (*rows[2])[3];\nmain()\n{\n  int (**rp)[3];\n  rp = (int (**)[3])rows;\n}\n", "",
+       {"operand \"_rows\"", "ld_oper1_addr mod=0x07"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.what) + " " + c.options.front());

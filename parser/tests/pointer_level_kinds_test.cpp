@@ -925,5 +925,29 @@ TEST(PointerLevelKinds, PointersToFunctionPointersAreNoPointersToArrays) {
   }
 }
 
+
+// A structure member that points to pointers to arrays is shaped as one declared alone: read,
+// it is indexed over the pointers it points to (of their level's kind) and down the rows, and
+// "++" moves it by one of those pointers.
+TEST(PointerLevelKinds, AMemberPointingToPointersToArraysKeepsItsShape) {
+  const struct {
+    std::string model;
+    std::string statement;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"-ms", "n = sizeof(w.rp[1]);\n  m = sizeof(*w.rp[1]);", {"operand \"2\"", "operand \"_n\"", "operand \"6\"", "operand \"_m\""}},
+      {"-md", "n = sizeof(w.rp[1]);\n  m = sizeof(*w.rp[1]);", {"operand \"3\"", "operand \"_n\"", "operand \"6\"", "operand \"_m\""}},
+      {"-ms", "w.rp++;", {"operand \"2\""}},
+      {"-md", "w.rp++;", {"operand \"3\""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.model + ": " + c.statement);
+    const Listed l = listed_run("struct view { int k; int (**rp)[3]; } w;\nint n, m;\nmain()\n{\n  " + c.statement + "\n}\n",
+                                {c.model});
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_TRUE(has_lines_in_order(l.listing, c.lines)) << l.listing;
+  }
+}
+
 }  // namespace
 }  // namespace vccpa
