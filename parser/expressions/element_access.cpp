@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "parser/expressions/operands.h"
+#include "parser/expressions/value_kinds.h"
 
 namespace vccpa::access {
 
@@ -53,6 +54,39 @@ kind_of kind_of_pointer(pointer_kind_id k) {
 int step_object_code(std::uint8_t cls) {
   if (cls == ps::class_banked_address) return 6;
   return type_code_of_class(cls);
+}
+
+int pointer_step_code(const Parser& p, const operand_view& v, bool classes_1_2_4_only) {
+  if (v.vw_indirection <= 1) return type_code_of_class(v.vw_base_type);
+  // A pointer whose elements are shaped ("int (***ppp)(void)") steps over pointers to function
+  // pointers, data pointers of their own level's kind.
+  const bool shaped = v.vw_entry != nullptr && v.vw_entry->s.sy_shaped_elements;
+  if (shaped && (v.vw_kind & kind::function_pointer) != 0 && v.vw_dims_left > 0) {
+    if (const known_kind k = level_kind(v, v.vw_indirection - v.vw_dims_left)) {
+      if (!holds_bank(*k)) return 2;
+      return classes_1_2_4_only ? 0 : 6;
+    }
+  }
+  // A banked pointer to function pointers steps by a function pointer: two bytes where code
+  // is not banked (-md).
+  if ((v.vw_kind & kind::function_pointer) != 0 && v.vw_dims_left > 0 && (v.vw_place_flags & place_flag::banked) != 0 &&
+      !p.opt.large_code_flag && !shaped && !points_to_banked_code_pointers(v)) {
+    return 2;
+  }
+  // The pointers it points to, of the kind their level was declared with, are its step.
+  if (points_to_banked_code_pointers(v)) return classes_1_2_4_only ? 0 : 6;
+  if (const known_kind k = pointee_kind(v)) {
+    if (!holds_bank(*k)) return 2;
+    return classes_1_2_4_only ? 0 : 6;
+  }
+  const std::uint8_t cls = kind_values(pointer_kind_of(v.vw_place_flags)).pointer_class;
+  switch (cls) {
+    case ps::class_char: return 1;
+    case ps::class_int: return 2;
+    case ps::class_long: return 3;
+    case ps::class_banked_address: return classes_1_2_4_only ? 0 : 6;
+    default: return 0;
+  }
 }
 
 bool is_lvalue(const operand_view& v) {

@@ -113,6 +113,10 @@ void read_whole_pointer_at_oper1(Parser& p);
 void make_size_literal(operand_entry& e, std::int64_t value, bool as_unsigned);
 // The object code T of a pointer step: 1 to 5 for char to double, 6 for the banked pointer class.
 int step_object_code(std::uint8_t cls);
+// The object code T a pointer steps by: from the base type with one level, from the kind of the
+// pointers it points to with more (as their level was declared, else the pointer class of its
+// own kind); 0 when there is none. `classes_1_2_4_only`: a three-byte step gives 0.
+int pointer_step_code(const Parser& p, const operand_view& v, bool classes_1_2_4_only = false);
 // Whether an operand can be changed by "=", "++" or "--": a named variable that is no literal,
 // function or temporary and is not held in __oper1, or an object reached through a pointer.
 bool is_lvalue(const operand_view& v);

@@ -46,41 +46,6 @@ std::int64_t step_bytes(const operand_view& v) {
   return 0;
 }
 
-// T of a pointer step: from the base type with one level, from the pointer class of the
-// pointer's kind with more; 0 when there is none.
-int pointer_step_code(const Parser& p, const operand_view& v, bool classes_1_2_4_only = false) {
-  if (v.vw_indirection <= 1) return type_code_of_class(v.vw_base_type);
-  // A pointer whose elements are shaped ("int (***ppp)(void)") steps over pointers to function
-  // pointers, data pointers of their own level's kind.
-  const bool shaped = v.vw_entry != nullptr && v.vw_entry->s.sy_shaped_elements;
-  if (shaped && (v.vw_kind & kind::function_pointer) != 0 && v.vw_dims_left > 0) {
-    if (const known_kind k = level_kind(v, v.vw_indirection - v.vw_dims_left)) {
-      if (!holds_bank(*k)) return 2;
-      return classes_1_2_4_only ? 0 : 6;
-    }
-  }
-  // A banked pointer to function pointers steps by a function pointer: two bytes where code
-  // is not banked (-md).
-  if ((v.vw_kind & kind::function_pointer) != 0 && v.vw_dims_left > 0 && (v.vw_place_flags & place_flag::banked) != 0 &&
-      !p.opt.large_code_flag && !shaped && !points_to_banked_code_pointers(v)) {
-    return 2;
-  }
-  // The pointers it points to, of the kind their level was declared with, are its step.
-  if (points_to_banked_code_pointers(v)) return classes_1_2_4_only ? 0 : 6;
-  if (const known_kind k = pointee_kind(v)) {
-    if (!holds_bank(*k)) return 2;
-    return classes_1_2_4_only ? 0 : 6;
-  }
-  const std::uint8_t cls = kind_values(pointer_kind_of(v.vw_place_flags)).pointer_class;
-  switch (cls) {
-    case ps::class_char: return 1;
-    case ps::class_int: return 2;
-    case ps::class_long: return 3;
-    case ps::class_banked_address: return classes_1_2_4_only ? 0 : 6;
-    default: return 0;
-  }
-}
-
 // The access nibble of a store through __oper2.
 std::uint8_t access_nibble(const operand_view& v) {
   if ((v.vw_place_flags & place_flag::banked) != 0) return 0xE0;

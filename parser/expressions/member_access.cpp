@@ -393,7 +393,9 @@ int member_handler(Parser& p, bool arrow) {
   const bool sub_object = member_array || ((M.vw_struct_flags & struct_flag::structure_typed) != 0 &&
                                            (M.vw_struct_flags & struct_flag::structure_pointer) == 0);
   const bool function_pointer_member = (M.vw_kind & kind::function_pointer) != 0;
-  const int m = member_pointer ? (type_code_of_class(M.vw_base_type) << 4 | 7) : type_code_of_class(M.vw_value_type);
+  // A pointer member steps as a pointer object of its type does: by the pointers it points to
+  // when it has more than one level.
+  const int m = member_pointer ? (pointer_step_code(p, M) << 4 | 7) : type_code_of_class(M.vw_value_type);
   int t = type_pointer;
   bool got = false;
   int tail_m = m;
@@ -508,8 +510,25 @@ int member_handler(Parser& p, bool arrow) {
       got = alloc_temp_int(p);
       t = 2;
     }
-    if (!store_target) load(t);
-    else t = type_pointer;
+    // A pointer to function pointers stepped moves in place at the member's address, as any
+    // pointer member does, and its value is read through that address.
+    if (store_target) {
+      t = type_pointer;
+    } else if (pre) {
+      address(arrow ? t : type_pointer);
+      if (wrap) inc_n(p, 1);
+      step(m);
+      mark_evaluated();
+      primary(p, ld_oper1_ind, u8(t));
+      if (wrap) dec_n(p, 1);
+    } else if (post) {
+      address(arrow ? t : type_pointer);
+      park(wrap ? 2 : 3);
+      primary(p, ld_oper1_ind, u8(t));
+      if (wrap) dec_n(p, 1);
+    } else {
+      load(t);
+    }
     se.s.sy_offset = got ? x.temp_offset : 0;
     se.set_text("");
     se.s.sy_name.fill('\0');

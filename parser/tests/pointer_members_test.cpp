@@ -123,4 +123,36 @@ TEST(PointerMembers, ThreeByteMemberNamedDirectlyIsReadWhole) {
   }
 }
 
+// A member that points to pointers is stepped in place by the pointers it points to, as a
+// pointer object of its type is: data pointers of their level's kind (three bytes where data
+// is banked), function pointers of the model's size, banked function pointers of three bytes;
+// "++", "--", prefix and postfix, through "." and "->". Its value is the pointer stepped.
+TEST(PointerMembers, PointerToPointersMemberStepsByThePointersItPointsTo) {
+  const std::string declarations = "typedef int (*action)(int);\ntypedef banked int (*bhandler)(int);\n"
+                                   "struct panel { int k; char **cp; action *ac; int (**fp)(int); bhandler *bc; } "
+                                   "front, *pp;\n";
+  const struct {
+    std::string model;
+    std::string statement;
+    std::string step;
+  } cases[] = {
+      {"-ms", "front.cp++;", "inc_oper1_ind mod=0x27"},
+      {"-md", "--pp->cp;", "dec_oper1_ind mod=0x67"},
+      {"-ms", "front.ac++;", "inc_oper1_ind mod=0x27"},
+      {"-md", "++pp->fp;", "inc_oper1_ind mod=0x27"},
+      {"-mc", "front.ac--;", "dec_oper1_ind mod=0x67"},
+      {"-mc", "--pp->fp;", "dec_oper1_ind mod=0x67"},
+      {"-ms", "pp->bc--;", "dec_oper1_ind mod=0x67"},
+      {"-md", "++front.bc;", "inc_oper1_ind mod=0x67"},
+      {"-ms", "q = *front.ac++;", "inc_oper1_ind mod=0x27"},
+      {"-ms", "q = *++pp->fp;", "inc_oper1_ind mod=0x27"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.model + ": " + c.statement);
+    const Listed l = listed_run(declarations + "action q;\nmain()\n{\n  " + c.statement + "\n}\n", {c.model});
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_TRUE(has_lines_in_order(l.listing, {c.step})) << l.listing;
+  }
+}
+
 }  // namespace
