@@ -576,23 +576,28 @@ void type_member(Parser& p, symbol_entry& e) {
   } else {
     e.sy_value_type = d.base_class;
   }
+  // A pointer to function pointers ("int (**pp)(int)", "action **menu") is a data pointer.
+  const bool function_pointers_below = d.function_pointer_flag && d.pointer_decl_flag;
+  // A function-pointer member is a banked (three-byte) code pointer under the models with
+  // banked code only, as its layout counts it; the large data model leaves it two bytes. A
+  // "near" data pointer member is two bytes under every model, as a near object is (a near
+  // pointer to const data is not near). A pointer to function pointers is a data pointer of
+  // the kind an object of its type has: banked where data is, and where code is (the tables
+  // of function pointers lie with the banked data there).
+  const bool near_data_pointer = d.near_decl_flag && !d.const_flag;
+  const bool banked_data_member =
+      !near_data_pointer && (o.banked_default_flag || d.banked_decl_flag || (o.large_data_flag && !o.internal_flag));
+  const bool banked_member = !d.function_pointer_flag ? banked_data_member
+                             : function_pointers_below ? banked_data_member || (o.large_code_flag && !d.near_decl_flag)
+                                                       : o.banked_default_flag || d.banked_decl_flag || o.large_code_flag;
   if (d.function_pointer_flag) {
     ++e.sy_indirection;
     e.sy_kind |= kind::function | kind::function_pointer;
-    e.sy_value_type = pointer_class(ps::pk_far);
+    e.sy_value_type = pointer_class(function_pointers_below && banked_member ? ps::pk_banked : ps::pk_far);
     e.sy_base_type = d.base_class;  // the return type, as for a function pointer object
     if (d.static_flag) e.sy_link_flags |= link_flag::is_static;
   }
   if (d.unsigned_flag) e.sy_kind |= kind::is_unsigned;
-  // A function-pointer member is a banked (three-byte) code pointer under the models with
-  // banked code only, as its layout counts it; the large data model leaves it two bytes. A
-  // "near" data pointer member is two bytes under every model, as a near object is (a near
-  // pointer to const data is not near).
-  const bool near_data_pointer = d.near_decl_flag && !d.const_flag;
-  const bool banked_member = d.function_pointer_flag
-                                 ? o.banked_default_flag || d.banked_decl_flag || o.large_code_flag
-                                 : !near_data_pointer &&
-                                       (o.banked_default_flag || d.banked_decl_flag || (o.large_data_flag && !o.internal_flag));
   if (banked_member) e.sy_place_flags |= place_flag::banked;
   e.sy_banked_code = d.function_pointer_flag && d.banked_decl_flag && !o.large_code_flag && d.pointer_levels <= 1 &&
                      e.sy_dim_count == 0;

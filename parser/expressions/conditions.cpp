@@ -286,8 +286,12 @@ int handle_sizeof(Parser& p) {
     const known_kind k = level_kind(v, level);
     return k ? kind_row(*k).size : pointer_size(v);
   };
-  if ((v.vw_qual_flags & qual_flag::sizeof_type) == 0 && !array_parameter && !moved_array && v.vw_dim_count != 0 &&
-      left == v.vw_dim_count && e.s.sy_dims[0] == 0) {
+  // A pointer to function pointers read into a temporary (a member's value) is shaped as an
+  // array parameter too, with no size of its own: it is a pointer of its own level.
+  const bool function_pointers_value = (v.vw_kind & kind::function_pointer) != 0 && is_temporary(v) && left > 0 &&
+                                       left == v.vw_dim_count && e.s.sy_dims[0] == 0;
+  if ((v.vw_qual_flags & qual_flag::sizeof_type) == 0 && !array_parameter && !moved_array && !function_pointers_value &&
+      v.vw_dim_count != 0 && left == v.vw_dim_count && e.s.sy_dims[0] == 0) {
     // An array declared without its size (extern int a[];) has none to give.
     report(p.diag, msg::unknown_array_size, {e.s.name()});
   }
@@ -298,6 +302,8 @@ int handle_sizeof(Parser& p) {
     size *= e.opnd_type_elements;
   } else if (array_parameter || moved_array) {
     size = pointer_size(v);
+  } else if (function_pointers_value) {
+    size = level_size(v.vw_indirection);
   } else if (is_tag(v) || is_struct_typed(v) || is_struct_pointer(v)) {
     // A structure named before its definition has no size until it is defined.
     if (!pointer_elements && (v.vw_qual_flags & qual_flag::forward_member) != 0) {

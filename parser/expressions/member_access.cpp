@@ -546,6 +546,8 @@ int member_handler(Parser& p, bool arrow) {
     se.s.sy_banked_code = me.s.sy_banked_code && mbanked;
     se.s.sy_indirection = me.s.sy_indirection;
     se.s.sy_dim_count = me.s.sy_dim_count;
+    // A pointer to pointers to function pointers keeps the shape of its elements.
+    se.s.sy_shaped_elements = me.s.sy_shaped_elements;
     se.opnd_dims_left = me.opnd_dims_left;
     se.opnd_state = store_target ? opnd::through_pointer : 0;
   } else if (store_target) {

@@ -949,5 +949,35 @@ TEST(PointerLevelKinds, AMemberPointingToPointersToArraysKeepsItsShape) {
   }
 }
 
+// A structure member that points to function pointers ("action *cursor", "action **menu",
+// "int (***ppp)(void)") is a data pointer of the kind an object of its type has: three bytes
+// where data or code is banked, read whole and taken by a pointer of its type, and shaped as
+// that object is, so that what it points to is read by its level, called through and sized.
+TEST(PointerLevelKinds, AMemberPointingToFunctionPointersHasAnObjectsLevels) {
+  const struct {
+    std::string model;
+    std::string statement;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"-md", "front.cursor = *front.menu;", {"element_load_43 mod=0x0a", "st_oper1 mod=0x0a", "st_oper1_oper2_ind mod=0xea"}},
+      {"-md", "n = front.ppp[0][1]();", {"element_load_43 mod=0x0a", "st_oper1 mod=0x0a", "element_load_43 mod=0x07"}},
+      {"-ms", "n = front.ppp[0][1]();", {"element_load_41 mod=0x02", "st_oper1 mod=0x02", "element_load_43 mod=0x02"}},
+      {"-ms", "n = sizeof(front.menu);\n  n = sizeof(front.cursor);\n  n = sizeof(front.ppp);",
+       {"operand \"2\"", "operand \"2\"", "operand \"2\""}},
+      {"-md", "n = sizeof(front.menu);\n  n = sizeof(front.cursor);\n  n = sizeof(front.ppp);",
+       {"operand \"3\"", "operand \"3\"", "operand \"3\""}},
+      {"-mc", "n = sizeof(front.menu);", {"operand \"3\""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.model + ": " + c.statement);
+    const Listed l = listed_run("typedef int (*action)(int);\n"
+                                "struct panel { action **menu; action *cursor; int (***ppp)(void); } front;\n"
+                                "int n;\nmain()\n{\n  " + c.statement + "\n}\n",
+                                {c.model});
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_TRUE(has_lines_in_order(l.listing, c.lines)) << l.listing;
+  }
+}
+
 }  // namespace
 }  // namespace vccpa
