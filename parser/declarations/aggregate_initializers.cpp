@@ -374,7 +374,9 @@ int struct_initializer(Parser& p, symbol_entry& object) {
     if (*c == '}' || *c == ';' || *c == '\0') break;
     symbol_entry& member = *const_cast<symbol_entry*>(m);
     std::int64_t size = 0;
-    const bool is_fp = (member.sy_kind & kind::function_pointer) != 0;
+    // (A member that points to function pointers holds a data address, as an object of its
+    // type does: its value is an address, not a function.)
+    const bool is_fp = (member.sy_kind & (kind::function_pointer | kind::pointer)) == kind::function_pointer;
     const bool is_pointer = (member.sy_kind & kind::pointer) != 0 ||
                             (member.sy_struct_flags & struct_flag::structure_pointer) != 0;
     const bool is_struct = (member.sy_struct_flags & struct_flag::structure_typed) != 0 && !is_pointer;

@@ -979,5 +979,31 @@ TEST(PointerLevelKinds, AMemberPointingToFunctionPointersHasAnObjectsLevels) {
   }
 }
 
+// Such members take addresses in a structure's initializer, as objects of their types do (they
+// were read as functions and refused): of the kind of their own level, beside a pointer to
+// function of the model's size.
+TEST(PointerLevelKinds, AMemberPointingToFunctionPointersIsInitialisedWithAnAddress) {
+  const struct {
+    std::string model;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"-ms", {"define_init_storage mod=0x02 \"\" \"_bar\"", "define_init_storage mod=0x02 \"\" \"_t0+2\"",
+               "define_init_storage mod=0x02 \"\" \"_f\""}},
+      {"-md", {"define_banked_init_storage mod=0x0a \"\" \"_bar\"", "define_banked_init_storage mod=0x0a \"\" \"_t0+2\"",
+               "define_banked_init_storage mod=0x02 \"\" \"_f\""}},
+      {"-mc", {"define_init_storage mod=0x0a \"\" \"_bar\"", "define_init_storage mod=0x0a \"\" \"_t0+3\"",
+               "define_init_storage mod=0x0a \"\" \"_f\""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.model);
+    const Listed l = listed_run("typedef int (*action)(int);\nint f(int v) { return v; }\naction t0[2];\naction *bar[2];\n"
+                                "struct screen { int id; action **menu; action *cursor; int (*fb)(int); } s = "
+                                "{ 7, bar, t0 + 1, f };\n",
+                                {c.model});
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_TRUE(has_lines_in_order(l.listing, c.lines)) << l.listing;
+  }
+}
+
 }  // namespace
 }  // namespace vccpa
