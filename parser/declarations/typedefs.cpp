@@ -262,9 +262,12 @@ std::string type_name_text(const DeclState::typedef_form& form, const std::strin
     written.insert(1, " banked ");
     return form.words.substr(0, word) + form.words.substr(std::min(word + 7, form.words.size())) + " " + written;
   }
-  if (((parameter && form.banked_code == 1 && rows_level_above(declarator)) ||
-       ((parameter || abstract_level_above) && form.banked_rows &&
-        (rows_level_above(declarator) || abstract_level_above))) &&
+  // (A parameter a level above a type name of a banked pointer to function, named or not: "int
+  // (*run)(bhandler *)" as "int (*run)(int (* banked *)(int))".)
+  const bool function_pointers_below =
+      parameter && form.banked_code == 1 && (rows_level_above(declarator) || trimmed(declarator) == "*");
+  if ((function_pointers_below || ((parameter || abstract_level_above) && form.banked_rows &&
+                                   (rows_level_above(declarator) || abstract_level_above))) &&
       word != std::string::npos) {
     return form.words.substr(0, word) + form.words.substr(std::min(word + 7, form.words.size())) + " " +
            rows_form_banked_inside(form.declarator, declarator);
