@@ -176,6 +176,10 @@ struct DeclState {
   // The declarator puts pointer levels above such a type name ("bstr *p"): the banked word
   // names the pointers it points to (level 1), not the pointer declared.
   bool banked_level_below = false;
+  // The declarator is a function returning a level above a type name of a banked pointer to
+  // function ("bhandler *pick(int)"): the banked word names the function pointers the result
+  // points to, not the function.
+  bool banked_code_level_below = false;
   // The kinds this declarator's words behind its stars name ("char * banked *p", "char ** near
   // *e"), by level (see take_inner_kind_word). They belong to the one declarator ("q" of "char *
   // banked *p, *q;" points to plain pointers).

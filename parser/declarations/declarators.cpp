@@ -293,7 +293,8 @@ level_kinds result_level_kinds(const Parser& p, bool banked_result) {
     // function it points to, and its own, a banked data pointer where the call reads one (code
     // banked: the function pointers lie in the banks).
     if (d.pointer_levels < 2) return levels;
-    levels.set(d.pointer_levels - 1, code_pointer_kind(model, {}));
+    // (A level above a type name of a banked pointer to function points to banked ones.)
+    levels.set(d.pointer_levels - 1, code_pointer_kind(model, {.banked = d.banked_code_level_below}));
     const bool banked =
         banked_result || o.banked_pointer_results() || o.large_code_flag || (o.large_data_flag && !o.internal_flag);
     levels.set(d.pointer_levels, banked ? banked_data : o.internal_flag ? page_zero_data : data);

@@ -94,6 +94,24 @@ bool rows_level_above(const std::string& declarator) {
   return name != std::string::npos && identifier_length(declarator.c_str() + name) == declarator.size() - name;
 }
 
+// A function returning one level written above a type name ("bhandler *pick(int k)", a
+// declarator "*pick(int k)"): true when the declarator is that.
+bool function_level_above(const std::string& declarator) {
+  if (declarator.empty() || declarator.front() != '*') return false;
+  const std::size_t name = declarator.find_first_not_of(" \t\n", 1);
+  if (name == std::string::npos) return false;
+  const std::size_t n = identifier_length(declarator.c_str() + name);
+  const std::size_t open = n == 0 ? std::string::npos : declarator.find_first_not_of(" \t\n", name + n);
+  if (open == std::string::npos || declarator[open] != '(') return false;
+  int depth = 0;
+  std::size_t i = open;
+  for (; i < declarator.size(); ++i) {
+    if (declarator[i] == '(') ++depth;
+    if (declarator[i] == ')' && --depth == 0) break;
+  }
+  return i + 1 == declarator.size();
+}
+
 std::string rows_form_banked_inside(const std::string& form, const std::string& declarator) {
   const std::size_t at = form.find('@');
   if (at == std::string::npos) return declarator;
@@ -176,7 +194,13 @@ bool apply_pending_form(Parser& p) {
   // So for a type name of a banked pointer to function ("bhandler *t"): its word names the
   // function pointers "t" points to, written after the form's first star ("(* banked *t)(int)").
   const bool banked_code_below = d.banked_code_typedef == 1 && rows_level_above(declarator);
-  if (d.banked_code_typedef == 1) d.banked_decl_flag = !banked_code_below || d.banked_word_before_type_name;
+  // And for a function returning a level above it ("bhandler *pick(int)"): the word names the
+  // function pointers the result points to; the function is banked only by a word written
+  // before the type name, as "banked char *f()" is.
+  d.banked_code_level_below = d.banked_code_typedef == 1 && function_level_above(declarator);
+  if (d.banked_code_typedef == 1) {
+    d.banked_decl_flag = !(banked_code_below || d.banked_code_level_below) || d.banked_word_before_type_name;
+  }
   // A type name whose own inner level is banked keeps it, whatever levels are written above.
   if (d.banked_inner_typedef) d.banked_level_below = true;
   // So for a type name of a near pointer ("nstr *e, g;"): its near word names the pointers "e"
@@ -238,9 +262,12 @@ std::string type_name_text(const DeclState::typedef_form& form, const std::strin
     written.insert(1, " banked ");
     return form.words.substr(0, word) + form.words.substr(std::min(word + 7, form.words.size())) + " " + written;
   }
-  if (((parameter && form.banked_code == 1 && rows_level_above(declarator)) ||
-       ((parameter || abstract_level_above) && form.banked_rows &&
-        (rows_level_above(declarator) || abstract_level_above))) &&
+  // (A parameter a level above a type name of a banked pointer to function, named or not: "int
+  // (*run)(bhandler *)" as "int (*run)(int (* banked *)(int))".)
+  const bool function_pointers_below =
+      parameter && form.banked_code == 1 && (rows_level_above(declarator) || trimmed(declarator) == "*");
+  if ((function_pointers_below || ((parameter || abstract_level_above) && form.banked_rows &&
+                                   (rows_level_above(declarator) || abstract_level_above))) &&
       word != std::string::npos) {
     return form.words.substr(0, word) + form.words.substr(std::min(word + 7, form.words.size())) + " " +
            rows_form_banked_inside(form.declarator, declarator);

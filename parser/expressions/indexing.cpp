@@ -695,8 +695,13 @@ int index_handler(Parser& p, elements el) {
   // An element's address of a banked table on the frame (a table of banked pointers, or any
   // table where data pointers are banked) is loaded whole, with the bank byte of the common
   // memory the stack lies in: a known address outside the banks too.
+  // So is an element's address of a table of banked function pointers there, which the type's
+  // word marks banked for the size of its elements only ("bhandler loc[3]; &loc[1]").
+  const bool frame_banked_code_table = j.function_pointer && res == result::address_of && L->vw_entry != nullptr &&
+                                       L->vw_entry->s.sy_banked_code && !p.opt.large_code_flag;
   const bool frame_table_element =
-      j.banked && !j.function_pointer && (j.f == form::array_index || j.f == form::pointer_constant) &&
+      j.banked && (!j.function_pointer || frame_banked_code_table) &&
+      (j.f == form::array_index || j.f == form::pointer_constant) &&
       (L->vw_kind & (kind::frame_local | kind::array | kind::temporary)) == (kind::frame_local | kind::array);
   out.opnd_common_address = address_result_of_element && !common_bank_address &&
                             (!j.function_pointer || res == result::address_of) &&

@@ -266,6 +266,12 @@ TEST(PointerKindMeetings, AddressesOfCommonMemoryGoAsTwoBytes) {
        "typedef banked int (*handler)(int);\nstruct shell { int count; handler slots[3]; } sh;\n"
        "main()\n{\n  int k = 1;\n  handler *slot = &sh.slots[2];\n  handler *step = sh.slots + 2;\n"
        "  slot = &sh.slots[k];\n}\n", {}},
+      // So does a local table of them: it lies on the stack, in common memory.
+      {"an element's address of a local table of banked function pointers",
+       runs{{"-ms"}, {"-mc"}, {"-md"}, {"-i"}, {"-b"}, {"-md", "-i"}},
+       "typedef banked int (*handler)(int);\nint first(handler *t);\nmain()\n{\n  handler loc[3];\n"
+       "  int k = 1;\n  handler *slot = &loc[2];\n  slot = &loc[k];\n  first(&loc[1]);\n  return first(&loc[k]);\n}\n",
+       {}},
       // A plain pointer a user section named with BANK keeps whole points into common memory:
       // an element of a table of them and a pointer to arrays there too.
       {"plain pointers kept whole in a banked section", runs{{"-ms"}, {"-mc"}, {"-i"}, {"-md", "-i"}},

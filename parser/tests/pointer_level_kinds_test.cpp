@@ -379,6 +379,9 @@ TEST(PointerLevelKinds, KindWordsOfPointersToPointersAreReadByTheirLevels) {
       {bstr + "bstr *f(void);\n", "f()", {"-md"}, "3", "3"},
       {"typedef banked int (**bfpp)(int);\nbfpp f(int k);\n", "f(0)", {"-ms", "-i", "-md"}, "3", "2"},
       {"typedef banked int (**bfpp)(int);\nbfpp f(int k);\n", "f(0)", {"-mc"}, "3", "3"},
+      {"typedef banked int (*handler)(int);\nhandler *f(handler *s);\n", "f(0)", {"-ms", "-i"}, "2", "3"},
+      {"typedef banked int (*handler)(int);\nhandler *f(handler *s);\n", "f(0)", {"-md", "-mc", "-b"}, "3", "3"},
+      {"typedef banked int (*handler)(int);\nbanked handler *f(int k);\n", "f(0)", {"-ms"}, "2", "3"},
       {"char * far *e;\n", "e", {"-ms", "-i"}, "2", "3"},
       {"char ** banked *e;\n", "*e", {"-ms"}, "3", "2"},
       {"char ** near *e;\n", "*e", {"-b"}, "2", "3"},
@@ -481,6 +484,24 @@ TEST(PointerLevelKinds, AResultOfPointersToFunctionPointersComparesItsLevels) {
       EXPECT_EQ(l.out, " : Line #     3 : Banked/Non-Banked Data Mismatch\n : Errors : 1  Warnings : 0\n");
     }
   }
+}
+
+// A function returning a level above a type name of a banked pointer to function takes and
+// returns pointers over three-byte function pointers as a parameter of the type does: the
+// result's pointers are no plain code pointers (the return and the argument were refused).
+TEST(PointerLevelKinds, AResultAboveABankedFunctionPointerTypeNameIsItsParametersType) {
+  const std::string program =
+      "typedef banked int (*handler)(int);\nhandler *pass(handler *s) { return s + 1; }\n"
+      "banked handler *back(handler *s) { return s - 1; }\nhandler *keep(handler *s);\n"
+      "main()\n{\n  handler loc[2];\n  handler *h;\n  h = keep(pass(loc));\n  h = back(h);\n  return (*h)(1);\n}\n"
+      "handler *keep(handler *s) { return s; }\n";
+  for (const std::string model : {"-ms", "-md", "-mc", "-ml", "-b", "-i"}) {
+    SCOPED_TRACE(model);
+    const Listed l = listed_run(program, {model});
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+  }
+  const Listed l = listed_run(program, {"-md", "-i"});
+  EXPECT_EQ(l.exit_code, 0) << l.out;
 }
 
 // A call's value is read by its result's levels, as an object of its type is: sizeof(*f()) and

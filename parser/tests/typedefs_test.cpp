@@ -107,6 +107,11 @@ TEST(Typedefs, ATypeNameDeclaresWhatItsTypeWrittenOutDeclares) {
        "\nbanked int (* banked *g)(int);\nint run(banked int (* banked *t)(int), int i);\n"
        "int walk(int (* banked *t)(int)) { return t[1](2); }\nmain()\n{\n  int (* banked *l)(int);\n"
        "  return run(g, 1) + walk(l);\n}\n"},
+      {"a pointer to function whose parameter is a level above a banked pointer to function type name",
+       "typedef banked int (*bhandler)(int);\nint first(bhandler *t) { return t[1](2); }\nint (*run)(bhandler *);\n"
+       "main()\n{\n  bhandler *l;\n  run = first;\n  return run(l);\n}\n",
+       "\nint first(int (* banked *t)(int)) { return t[1](2); }\nint (*run)(int (* banked *)(int));\n"
+       "main()\n{\n  int (* banked *l)(int);\n  run = first;\n  return run(l);\n}\n"},
       {"a type name of a block, hidden by an object of its name in an inner one",
        "typedef int T;\nmain()\n{\n  typedef long T;\n  T big = 1;\n  {\n    char T = 2;\n    return T + big;\n  }\n}\n",
        "main()\n{\n  long big = 1;\n  {\n    char T = 2;\n    return T + big;\n  }\n}\n"},
