@@ -579,11 +579,7 @@ void place_array_parameter(Parser& p, symbol_entry& e) {
   }
 }
 
-void keep_whole_in_section(symbol_entry& e, int level) {
-  const known_kind declared = e.sy_level_kinds.at(level);
-  if (declared && !holds_bank(*declared)) e.sy_section_whole_level = static_cast<std::int8_t>(level);
-  e.sy_level_kinds.set(level, pointer_kind_id::banked_data);
-}
+void keep_whole_in_section(symbol_entry& e, int level) { e.sy_level_kinds.set(level, pointer_kind_id::banked_data); }
 
 void mark_user_section(Parser& p, symbol_entry& e) {
   const int n = p.decl.user_section_code & 0x7F;

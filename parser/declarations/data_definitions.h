@@ -38,8 +38,8 @@ void place_array_parameter(Parser& p, symbol_entry& e);
 void mark_user_section(Parser& p, symbol_entry& e);
 
 // A pointer object of a section with banks holds at its own level `level` the three bytes its
-// banked accesses move: a banked data pointer, which, where it was declared of a two-byte kind,
-// points into common memory (sy_section_whole_level).
+// banked accesses move: a banked data pointer, whatever kind its declaration's model gave it, so
+// its value goes where any banked pointer's goes (a two-byte pointer refuses it).
 void keep_whole_in_section(symbol_entry& e, int level);
 
 // The frame offset of a new local of `size` bytes (the offset first aligned by `mask`): the

@@ -161,11 +161,6 @@ struct symbol_entry {
   std::uint8_t sy_element_row_count = 0;
   std::array<std::uint32_t, max_dimensions - 1> sy_element_rows{};
   std::uint16_t sy_section_mask = 0;
-  // The pointer level of a pointer object (or of the elements of a table of pointers) of a user
-  // section with banks that was declared of the model's two-byte kind and is kept there whole,
-  // three bytes: its value points into common memory. 0: none (a level declared banked holds
-  // the bank of what it points to).
-  std::int8_t sy_section_whole_level = 0;
   // The kind of each data pointer level of the declared type (see level_kinds), decided where
   // the declaration is read; the place marks above say where the object itself lies. A
   // function's are its result's (result_level_kinds): a call's value carries them.

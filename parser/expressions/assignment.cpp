@@ -474,7 +474,10 @@ int assign_operator(Parser& p) {
     k = type_pointer;
   } else if (value.vw_indirection > 0 && !is_literal(value)) {
     // (A function in common code goes to such a pointer with the common bank byte.)
-    if (is_function(value)) load(ld_oper1_addr, whole_code_pointer && !banked(value) ? type_banked_pointer : type_pointer);
+    if (is_function(value)) {
+      load(ld_oper1_addr, (whole_code_pointer || banked_code_pointer(p, target)) && !banked(value) ? type_banked_pointer
+                                                                                                   : type_pointer);
+    }
     else if ((!is_reg(target) && !is_reg(value)) || (is_reg(target) && !is_reg(value))) load(ld_oper1, type_pointer);
     k = type_pointer;
   } else if ((value.vw_kind & kind::function) != 0) {
@@ -694,8 +697,15 @@ int address_of_operator(Parser& p) {
   if (banked_pointer_on_frame) e.s.sy_place_flags &= static_cast<std::uint8_t>(~place_flag::banked);
   // The two-byte address of an object in common memory, named or on the frame (the stack lies
   // there under -i too), not one reached through a pointer or left by another operator.
-  e.opnd_common_address = case_four && !widened && (!banked(v) || banked_pointer_on_frame) && (!page_zero(v) || (v.vw_kind & (kind::frame_local | kind::temporary)) == kind::frame_local) &&
-                          !is_literal(v) && !in_oper1(v) && !is_temporary(v) && !is_reg(v) && !through_pointer(v);
+  // An object on the frame marked banked (every object is where data pointers are banked) lies
+  // on the stack too: its three-byte address carries the bank byte of the common memory, and a
+  // two-byte pointer takes it without that byte.
+  const bool loaded = is_literal(v) || in_oper1(v) || is_temporary(v) || is_reg(v) || through_pointer(v);
+  const bool on_frame = (v.vw_kind & (kind::frame_local | kind::temporary)) == kind::frame_local;
+  const bool banked_frame_object = case_four && banked(v) && on_frame && !loaded;
+  e.opnd_common_address = (case_four && !widened && (!banked(v) || banked_pointer_on_frame) &&
+                           (!page_zero(v) || on_frame) && !loaded) ||
+                          banked_frame_object;
   if ((banked(v) && !banked_pointer_on_frame) || widened) e.s.sy_value_type = cs.pointer_kinds[ps::pk_banked].pointer_class;
   else if (case_four && page_zero(v)) e.s.sy_value_type = cs.pointer_kinds[ps::pk_near].pointer_class;
   else e.s.sy_value_type = cs.pointer_kinds[ps::pk_far].pointer_class;

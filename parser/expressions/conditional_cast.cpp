@@ -431,10 +431,17 @@ int handle_colon(Parser& p) {
       return a == address_place::common || a == address_place::page_zero;
     };
     const address_place true_place = x.question_true_place[question];
-    re.opnd_common_address = !banked_choice && !banked_null && !holds_bank(x.question_true_kind[question]) &&
-                             outside_banks(true_place) && !holds_bank(false_kind.kind) &&
-                             outside_banks(false_kind.place) &&
-                             (true_place == address_place::common || false_kind.place == address_place::common);
+    // A choice between two three-byte addresses of common memory (objects on the frame where
+    // every object is marked banked) keeps the common bank byte: a two-byte pointer takes it
+    // without it, as it takes either arm.
+    const bool common_banked_arms = banked_choice && holds_bank(x.question_true_kind[question]) &&
+                                    holds_bank(false_kind.kind) && true_place == address_place::common &&
+                                    false_kind.place == address_place::common;
+    re.opnd_common_address = (!banked_choice && !banked_null && !holds_bank(x.question_true_kind[question]) &&
+                              outside_banks(true_place) && !holds_bank(false_kind.kind) &&
+                              outside_banks(false_kind.place) &&
+                              (true_place == address_place::common || false_kind.place == address_place::common)) ||
+                             common_banked_arms;
   }
   const operand_view* structure = is_struct_typed(r) ? &r : is_struct_typed(f) ? &f : nullptr;
   if (structure != nullptr) {

@@ -679,8 +679,10 @@ int index_handler(Parser& p, elements el) {
   // reached from ("&pts[2].x" is a member's address there, left out as "&s.m" is).
   // A table of banked function pointers kept as a member of such a structure is marked banked
   // for the size of its elements only: its address came as one of common memory, and so is an
-  // element's ("&s.slots[2]", as "s.slots + 2").
-  const bool common_array_member = j.saved.opnd_common_address && (!j.banked || j.function_pointer);
+  // element's ("&s.slots[2]", as "s.slots + 2"); so is any array marked banked whose address
+  // came as one of common memory (a member of a structure on the frame, a row of a table there:
+  // the stack lies in common memory).
+  const bool common_array_member = j.saved.opnd_common_address;
   const bool named_array = j.f == form::folded || j.f == form::array_index;
   const bool common_array =
       named_array && (j.kind == kind_of::far ||

@@ -212,9 +212,11 @@ int member_handler(Parser& p, bool arrow) {
   // What the member gives is no such address unless it is the member's own ("r[i].p" is a
   // pointer's value read).
   se.opnd_common_address = false;
-  // (Nor is it a pointer of a section kept whole: a member's kind is its structure's.)
-  se.s.sy_section_whole_level = 0;
   const bool mbanked = mkind == kind_of::banked;
+  // A structure on the frame named itself (not reached through a pointer or computed): it lies
+  // on the stack, in common memory, whatever mark the model gave it.
+  const bool named_frame_structure = !arrow && (S.vw_kind & (kind::frame_local | kind::temporary)) == kind::frame_local &&
+                                     !structure_in_acc && (S.vw_state & opnd::through_pointer) == 0;
   const bool reg_structure = (S.vw_kind & kind::register_variable) != 0;
   const auto offset = static_cast<std::uint32_t>(me.s.sy_offset);
   x.entry(0) = operand_entry{};
@@ -430,11 +432,13 @@ int member_handler(Parser& p, bool arrow) {
     se.s.sy_dims = me.s.sy_dims;
     se.opnd_dims_left = me.opnd_dims_left;
     se.opnd_state = got ? 0 : opnd::in_oper1;
-    // The two-byte address of a member of a named structure in common memory.
+    // The two-byte address of a member of a named structure in common memory; a member of a
+    // structure on the frame marked banked lies on the stack, in common memory too.
     se.opnd_common_address = common_element ||
                              (!arrow && (skind == kind_of::far || (skind == kind_of::internal && (S.vw_kind & (kind::frame_local | kind::temporary)) == kind::frame_local)) &&
                               !structure_in_acc && !structure_temporary &&
-                              (S.vw_state & opnd::through_pointer) == 0);
+                              (S.vw_state & opnd::through_pointer) == 0) ||
+                             (sbanked && named_frame_structure);
   } else if (sub_object) {
     address(type_pointer);
     if (step_row != 0) {
@@ -479,10 +483,13 @@ int member_handler(Parser& p, bool arrow) {
     result.opnd_state = got ? 0 : opnd::in_oper1;
     // An array member of a named structure in common memory is a two-byte address there, as
     // "&s.m" is: a three-byte pointer takes it widened with the common bank byte.
-    result.opnd_common_address = !in_structure_bank &&
-                                 (common_element ||
-                                  (!arrow && (skind == kind_of::far || (skind == kind_of::internal && (S.vw_kind & (kind::frame_local | kind::temporary)) == kind::frame_local)) &&
-                                   !structure_in_acc && !structure_temporary && (S.vw_state & opnd::through_pointer) == 0));
+    // So is an array member of a structure on the frame marked banked: the stack lies in common
+    // memory.
+    result.opnd_common_address = (!in_structure_bank &&
+                                  (common_element ||
+                                   (!arrow && (skind == kind_of::far || (skind == kind_of::internal && (S.vw_kind & (kind::frame_local | kind::temporary)) == kind::frame_local)) &&
+                                    !structure_in_acc && !structure_temporary && (S.vw_state & opnd::through_pointer) == 0))) ||
+                                 (in_structure_bank && !function_pointer_member && named_frame_structure);
     se = result;
   } else if (function_pointer_member) {
     const std::uint8_t cls = kind_values(mkind).element_address_class;

@@ -91,23 +91,21 @@ pointer_value value_kind(const Parser& p, const operand_view& v) {
     return {banked_code_value ? banked_code : code, known || is_function(v) ? where : address_place::unknown};
   }
   // A pointer's value has the kind of its type's level, whatever mark the place it was read
-  // from or the temporary it was computed in left on it. A three-byte value of a plain pointer
-  // type (a plain pointer kept whole in a banked section) points into common memory.
+  // from or the temporary it was computed in left on it. (A pointer a section with banks keeps
+  // is of the banked kind whatever its declaration's model gave it: its value holds the bank of
+  // what it points to.)
   if (const known_kind k = value_level_kind(v)) {
     const bool three_byte_class =
         v.vw_value_type == ps::class_banked_address || v.vw_value_type == banked_kind().pointer_class;
     // (A pointer to arrays or to function pointers read whole has no class that tells it so:
     // its three bytes may name a bank.)
     const bool read_whole = holds_array_address(v) && v.vw_dims_left == v.vw_dim_count;
-    // (Only where the model's plain pointers are banked, or for the value of a two-byte pointer
-    // object that a user section keeps whole, read at its own level: elsewhere a banked level
-    // was named by its word, and its value holds the bank of the object it points to.)
+    // (Only where the model's plain pointers are banked: elsewhere a banked level was named by
+    // its word, or given by the section that keeps the pointer, and its value holds the bank of
+    // the object it points to.)
     const Options& o = p.opt;
     const kind_model model{o.large_data_flag, o.large_code_flag, o.banked_default_flag, o.internal_default};
-    const bool section_pointer = v.vw_entry != nullptr && v.vw_entry->s.sy_section_whole_level != 0 &&
-                                 v.vw_entry->s.sy_section_whole_level == v.vw_indirection;
-    const bool plain_kept_whole =
-        holds_bank(*k) && ((holds_bank(plain_pointer_kind(model)) && !three_byte_class && !read_whole) || section_pointer);
+    const bool plain_kept_whole = holds_bank(*k) && holds_bank(plain_pointer_kind(model)) && !three_byte_class && !read_whole;
     return {*k, loaded_common_address(v) || plain_kept_whole ? address_place::common : address_place::unknown};
   }
   if (banked(v)) {

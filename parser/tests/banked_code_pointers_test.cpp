@@ -89,4 +89,34 @@ TEST(BankedCodePointers, TableEntriesAreThreeBytesApart) {
   }
 }
 
+// A function of the common code stored into a three-byte pointer to function is loaded with the
+// bank byte of the common code, set before the store: the store writes all three bytes of
+// __oper1, whose bank byte still held what an earlier banked call or table address left there.
+TEST(BankedCodePointers, CommonFunctionsStoredGetTheCommonBank) {
+  const std::string head =
+      "typedef banked int (*handler)(int);\nint inc(int v) { return v + 1; }\n"
+      "struct slot { int k; handler h; };\nstruct slot slots[2];\nhandler bf;\nhandler bt[2];\n";
+  const struct {
+    const char* what;
+    const char* body;
+  } cases[] = {
+      {"a file-level pointer", "  bf = inc;\n"},
+      {"a cast to one", "  bf = (handler)inc;\n"},
+      {"a local", "  handler lf;\n  lf = inc;\n"},
+      {"a local's initializer", "  handler lf = inc;\n"},
+      {"an element of a table", "  bt[1] = inc;\n"},
+      {"a member of a structure element", "  slots[1].h = inc;\n"},
+  };
+  for (const char* model : models_without_banked_code) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(model) + ": " + c.what);
+      const Listed l = listed_run(head + "main()\n{\n" + c.body + "}\n", {model});
+      ASSERT_EQ(l.exit_code, 0) << l.out;
+      EXPECT_TRUE(has_lines_in_order(l.listing, {"function_entry \"?TSC1\" \"?LSC1\"", "operand \"_inc\"",
+                                                 "ld_oper1_addr mod=0x0a"}))
+          << l.listing;
+    }
+  }
+}
+
 }  // namespace

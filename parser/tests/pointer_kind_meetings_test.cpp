@@ -94,6 +94,24 @@ TEST(PointerKindMeetings, BankedValuesAreNotNarrowed) {
       {"the banked pointers a pointer of a banked section points to", ".sname user_section_4 b,BANK\n"
        "user_4 char * banked *pp;\nmain()\n{\n  char *p;\n  p = *pp;\n}\n",
        "Line #     6 : Banked/Non-Banked Data Mismatch"},
+      // So does a pointer there declared of the model's two-byte kind: it is kept as a banked
+      // pointer, and may hold the address of the section's own banked tables.
+      {"a plain pointer of a banked section", ".sname user_section_4 b,BANK\nuser_4 char *walk;\n"
+       "main()\n{\n  char *p;\n  p = walk;\n}\n", "Line #     6 : Banked/Non-Banked Data Mismatch"},
+      {"a plain pointer of a banked section in a local initializer", ".sname user_section_4 b,BANK\n"
+       "user_4 char *walk;\nmain()\n{\n  char *p = walk;\n}\n", "Line #     5 : Banked/Non-Banked Data Mismatch"},
+      {"a plain pointer of a banked section passed", ".sname user_section_4 b,BANK\nuser_4 char *walk;\n"
+       "int peek(char *p);\nmain()\n{\n  peek(walk);\n}\n", "Line #     6 : Function Argument #1 Banked Mismatch"},
+      {"a plain pointer of a banked section returned", ".sname user_section_4 b,BANK\nuser_4 char *walk;\n"
+       "char *back(void)\n{\n  return walk;\n}\n", "Line #     5 : Banked/Non-Banked Data Mismatch"},
+      {"an element of a table of plain pointers of a banked section", ".sname user_section_4 b,BANK\n"
+       "user_4 char *names[2];\nvoid put(char *p);\nmain()\n{\n  put(names[1]);\n}\n",
+       "Line #     6 : Function Argument #1 Banked Mismatch"},
+      {"a plain structure pointer of a banked section passed", ".sname user_section_4 b,BANK\n"
+       "struct pt { int x, y; };\nuser_4 struct pt *cur;\nint sum(struct pt *p);\nmain()\n{\n  sum(cur);\n}\n",
+       "Line #     7 : Function Argument #1 Banked Mismatch"},
+      {"a pointer to arrays of a banked section", ".sname user_section_4 b,BANK\nuser_4 int (*rows)[2];\n"
+       "main()\n{\n  int (*r)[2];\n  r = rows;\n}\n", "Line #     6 : Banked/Non-Banked Data Mismatch"},
   };
   for (const std::vector<std::string>& model : {std::vector<std::string>{"-ms"}, {"-mc"}, {"-i"}, {"-md", "-i"}}) {
     for (const auto& c : cases) {
@@ -272,12 +290,24 @@ TEST(PointerKindMeetings, AddressesOfCommonMemoryGoAsTwoBytes) {
        "typedef banked int (*handler)(int);\nint first(handler *t);\nmain()\n{\n  handler loc[3];\n"
        "  int k = 1;\n  handler *slot = &loc[2];\n  slot = &loc[k];\n  first(&loc[1]);\n  return first(&loc[k]);\n}\n",
        {}},
-      // A plain pointer a user section named with BANK keeps whole points into common memory:
-      // an element of a table of them and a pointer to arrays there too.
-      {"plain pointers kept whole in a banked section", runs{{"-ms"}, {"-mc"}, {"-i"}, {"-md", "-i"}},
+      // A plain pointer a user section named with BANK keeps whole holds a bank byte: a cast
+      // says it points into common memory (an element of a table of them and a pointer to
+      // arrays there too).
+      {"plain pointers kept whole in a banked section, cast", runs{{"-ms"}, {"-mc"}, {"-i"}, {"-md", "-i"}},
        ".sname user_section_4 b,BANK\nuser_4 char *q;\nuser_4 char *names[2];\nuser_4 int (*rows)[2];\n"
-       "void put(char *p);\nmain()\n{\n  char *p;\n  int (*r)[2];\n  p = q;\n  p = names[1];\n  put(names[0]);\n"
-       "  r = rows;\n}\n", {}},
+       "void put(char *p);\nmain()\n{\n  char *p;\n  int (*r)[2];\n  p = (char *)q;\n  p = (char *)names[1];\n"
+       "  put((char *)names[0]);\n  r = (int (*)[2])rows;\n}\n", {}},
+      // An object on the frame lies on the stack, in common memory, though every object is
+      // marked banked where data pointers are: its address (a local's, a parameter's, a
+      // member's of a local structure, an element's of a local array or of an array member)
+      // goes to a near pointer without its bank byte, assigned, as an initializer, passed, and
+      // as a choice of two such addresses.
+      {"addresses of objects on the frame given to near pointers", runs{{"-md"}, {"-ml"}, {"-b"}},
+       "struct rec { char tag; char name[4]; };\nint peek(near char *q);\nint f(char c)\n{\n"
+       "  near char *p = &c;\n  return *p;\n}\nmain()\n{\n  char a;\n  char arr[3];\n  struct rec r;\n"
+       "  near char *p = &a;\n  near struct rec *rp;\n  p = &a;\n  p = &r.tag;\n  p = r.name;\n  p = &r.name[1];\n"
+       "  p = &arr[1];\n  rp = &r;\n  peek(&a);\n  peek(&r.tag);\n  peek(r.name + 1);\n  p = a ? &arr[0] : &r.tag;\n}\n",
+       {}},
   };
   for (const auto& c : cases) {
     for (const std::vector<std::string>& options : c.options) {

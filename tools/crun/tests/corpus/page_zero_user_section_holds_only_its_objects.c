@@ -29,7 +29,7 @@ int main()
     if (name_at(fast_name, 3) != 't' || slow_names[1][4] != 'h' || slow_names[0][0] != 'w') return 2;
     pts[1].x = 4;
     pts[1].y = 5;
-    if (cur->y != 5 || sum(cur) != 9) return 3;
+    if (cur->y != 5 || sum((struct pt *)cur) != 9) return 3;
     ring[0] = cur;
     ring[1] = &pts[2];
     ring[1]->x = 7;

@@ -32,7 +32,7 @@ int main()
     if (*bp != 5 || bp != buf + 1) return 3;
     if (*ip != 20 || ip[1] != 30) return 4;
     ip -= 1;
-    if (sum(ip, 3) != 60) return 5;
+    if (sum((int *)ip, 3) != 60) return 5;
     if (bq[1] != 'e' || names[1][1] != 'd' || names[0][0] != 'a') return 6;
     sp = &pts[1];
     sp->y = 9;
