@@ -97,9 +97,47 @@ const char* closing_parenthesis(const char* open) {
   return nullptr;
 }
 
-}  // namespace
+// Whether the group at `open` (a '(', one star inside) is itself one whose inner declarator goes
+// on with a list: "(*name(parameters))" or "(*(*name)(parameters))", not "(*name)".
+bool group_goes_on(const char* open) {
+  const char* k = after_blanks(open + 1);
+  if (*k != '*') return false;
+  k = after_blanks(k + 1);
+  if (*k == '(') return true;
+  const char* name = k;
+  while (*k != '\0' && ctc::sep_chk(*k) == 0) ++k;
+  return k != name && *after_blanks(k) == '(';
+}
 
-group_shape enter_declarator_group(Parser& p, bool pointers_to_functions) {
+group_shape enter_group(Parser& p, bool pointers_to_functions, bool outermost);
+
+// "(*(*name(parameters))(types))(types2)", "(*(*(*name)(parameters))(types))(types2)": the outer
+// group (its '(' at `open`, `close` its ')', its types at `suffix`) holds a group of either shape
+// whose functions return a pointer to function of types2. The inner group is entered as it would
+// be alone, and the outer one's star and types are added: one level more of what is returned,
+// stepped over behind the inner group's types.
+group_shape enter_returning_group(Parser& p, const char* open, const char* inner, const char* close,
+                                  const char* suffix) {
+  DeclState& d = p.decl;
+  const char* inner_close = closing_parenthesis(inner);
+  const char* inner_types_close = closing_parenthesis(after_blanks(inner_close + 1));
+  const char* types_close = closing_parenthesis(suffix);
+  if (inner_types_close == nullptr || after_blanks(inner_types_close + 1) != close || types_close == nullptr) {
+    return group_shape::none;
+  }
+  p.cursor() = inner;
+  const group_shape shape = enter_group(p, true, false);
+  if (shape == group_shape::none || !d.returns_function_pointer) {
+    p.cursor() = open;
+    return group_shape::none;
+  }
+  d.returned_callable_parameters = pending_list(nullptr, suffix + 1).parameters;
+  ++d.pointer_levels;
+  d.returned_group_end = after_blanks(types_close + 1);
+  return shape;
+}
+
+group_shape enter_group(Parser& p, bool pointers_to_functions, bool outermost) {
   DeclState& d = p.decl;
   const char* open = p.cursor();
   if (*open != '(') return group_shape::none;
@@ -119,6 +157,11 @@ group_shape enter_declarator_group(Parser& p, bool pointers_to_functions) {
     if (!pointers_to_functions || stars != 1 || *k != '*' || *after_blanks(k + 1) == '*') return group_shape::none;
     const char* inner_close = closing_parenthesis(inner);
     if (inner_close == nullptr || *after_blanks(inner_close + 1) != '(' || *suffix != '(') return group_shape::none;
+    if (group_goes_on(inner)) {
+      // (One such group inside another at most: a call's value keeps one pointer to function
+      // returned by what it points to.)
+      return outermost ? enter_returning_group(p, open, inner, close, suffix) : group_shape::none;
+    }
     shape = group_shape::pointer_to_functions;
   } else {
     // "(*name(parameters))(types)", "(**name(parameters))(types)", "(*name(parameters))[rows]"
@@ -154,6 +197,12 @@ group_shape enter_declarator_group(Parser& p, bool pointers_to_functions) {
   d.returned_group_end = end;
   p.cursor() = inner;
   return shape;
+}
+
+}  // namespace
+
+group_shape enter_declarator_group(Parser& p, bool pointers_to_functions) {
+  return enter_group(p, pointers_to_functions, true);
 }
 
 bool leave_declarator_group(Parser& p) {
@@ -390,7 +439,7 @@ int declare_function(Parser& p, std::string& name, const char* parameters) {
   }
   d.func_name_stack.push_back(pending_list(e, parameters));
   if (d.returns_function_pointer || d.returns_function_pointers) {
-    pend_returned_pointer_prototype(p, *e, d.returned_pointer_parameters);
+    pend_returned_pointer_prototype(p, *e, d.returned_pointer_parameters, d.returned_callable_parameters);
   }
   if (static_cast<int>(d.func_name_stack.size()) >= max_function_names) {
     report(p.diag, msg::nested_function_names, {max_function_names});
@@ -916,25 +965,48 @@ bool single_function_pointer_type(const char* c) {
   return *after_blanks(k + 1) != '*';
 }
 
-const char* returned_function_pointer_type_end(const char* c, const char** own, const char** returned) {
+namespace {
+
+// The declarator of returned_function_pointer_type_end; `chain`: one whose inner declarator is
+// itself such a declarator is read too.
+const char* returned_type_end(const char* c, const char** own, const char** returned, const char** then, bool chain) {
   const char* k = after_blanks(c);
   if (*k != '(') return nullptr;
   k = after_blanks(k + 1);
   if (*k != '*') return nullptr;
   const char* inner = after_blanks(k + 1);
-  const char* inner_end = single_function_pointer_type(inner) ? function_pointer_type_end(inner) : nullptr;
+  if (then != nullptr) *then = nullptr;
+  const char* inner_returned = nullptr;
+  const char* inner_end = nullptr;
+  const bool single = single_function_pointer_type(inner);
+  if (single) inner_end = function_pointer_type_end(inner);
+  // "(*(*(*)(char))(long))(int)": the inner declarator is itself one of these, whose functions'
+  // pointer returns one of the outer types.
+  else if (chain) inner_end = returned_type_end(inner, own, &inner_returned, nullptr, false);
   if (inner_end == nullptr || *inner_end != ')') return nullptr;
   const char* types = after_blanks(inner_end + 1);
   if (*types != '(') return nullptr;
   const char* types_close = closing_parenthesis(types);
   if (types_close == nullptr) return nullptr;
-  if (own != nullptr) {
-    const char* list = after_blanks(inner + 1);
-    while (*list != '(') ++list;
-    *own = list + 1;
+  if (!single) {
+    if (returned != nullptr) *returned = inner_returned;
+    if (then != nullptr) *then = types + 1;
+  } else {
+    if (own != nullptr) {
+      const char* list = after_blanks(inner + 1);
+      while (*list != '(') ++list;
+      *own = list + 1;
+    }
+    if (returned != nullptr) *returned = types + 1;
   }
-  if (returned != nullptr) *returned = types + 1;
   return after_blanks(types_close + 1);
+}
+
+}  // namespace
+
+const char* returned_function_pointer_type_end(const char* c, const char** own, const char** returned,
+                                               const char** then) {
+  return returned_type_end(c, own, returned, then, true);
 }
 
 bool read_row_type(Parser& p, const char*& c, row_shape& rows) {
@@ -1102,6 +1174,7 @@ int parse_declarators(Parser& p) {
     }
     d.returns_function_pointer = d.returns_function_pointers = false;
     d.returned_pointer_parameters.clear();
+    d.returned_callable_parameters.reset();
     d.returned_rows.clear();
     d.returned_row_stars = 1;
     // No register variables in this target: a request is never granted.
@@ -1255,6 +1328,7 @@ int parse_declarators(Parser& p) {
         d.ret_function_pointer = d.returns_function_pointer;
         d.ret_function_pointers = d.returns_function_pointers;
         d.ret_pointer_parameters = d.returned_pointer_parameters;
+        d.ret_callable_parameters = d.returned_callable_parameters;
         d.ret_rows = d.returned_rows;
         d.ret_row_stars = d.returned_row_stars;
         d.ret_group_close = group_close;
@@ -1354,7 +1428,7 @@ int parse_declarators(Parser& p) {
               e->sy_returns_function_pointer = true;
               if (static_cast<int>(d.func_name_stack.size()) + 1 < max_function_names) {
                 // (Its holder is entered in the table: the entry defined next stays this one.)
-                pend_returned_pointer_prototype(p, *e, d.returned_pointer_parameters);
+                pend_returned_pointer_prototype(p, *e, d.returned_pointer_parameters, d.returned_callable_parameters);
                 t.new_symbol = e;
               }
               p.skip_blanks();
