@@ -97,6 +97,19 @@ const char* closing_parenthesis(const char* open) {
   return nullptr;
 }
 
+// A "banked" or "far" at k followed by a star ("(* banked *slot(int))(int)"): the position of
+// that star, `banked` set; k itself where no such word stands.
+const char* past_group_kind_word(const char* k, bool& banked) {
+  for (std::string_view word : {"banked", "far"}) {
+    if (!text_starts_with(k, word) || ctc::sep_chk(k[word.size()]) != 1) continue;
+    const char* star = after_blanks(k + word.size());
+    if (*star != '*') return k;
+    banked = true;
+    return star;
+  }
+  return k;
+}
+
 // Whether the group at `open` (a '(', one star inside) is itself one whose inner declarator goes
 // on with a list: "(*name(parameters))" or "(*(*name)(parameters))", not "(*name)".
 bool group_goes_on(const char* open) {
@@ -143,8 +156,13 @@ group_shape enter_group(Parser& p, bool pointers_to_functions, bool outermost) {
   if (*open != '(') return group_shape::none;
   const char* k = after_blanks(open + 1);
   int stars = 0;
-  for (; *k == '*' && stars <= 2; k = after_blanks(k + 1)) ++stars;
-  if (stars == 0 || stars > 2) return group_shape::none;
+  // "(* banked *name(parameters))(types)": the word between the stars names the function
+  // pointers the pointer returned points to.
+  bool banked_word = false;
+  for (; *k == '*' && stars <= 2; k = after_blanks(k + 1)) {
+    if (++stars == 1) k = past_group_kind_word(after_blanks(k + 1), banked_word) - 1;
+  }
+  if (stars == 0 || stars > 2 || (banked_word && stars != 2)) return group_shape::none;
   const char* const inner = k;
   const char* close = closing_parenthesis(open);
   if (close == nullptr) return group_shape::none;
@@ -183,6 +201,7 @@ group_shape enter_group(Parser& p, bool pointers_to_functions, bool outermost) {
     }
     shape = group_shape::function;
   }
+  if (banked_word && (*suffix != '(' || shape != group_shape::function)) return group_shape::none;
   if (*suffix == '(') {
     const char* types_close = closing_parenthesis(suffix);
     if (types_close == nullptr) return group_shape::none;
@@ -191,6 +210,7 @@ group_shape enter_group(Parser& p, bool pointers_to_functions, bool outermost) {
     (stars == 1 ? d.returns_function_pointer : d.returns_function_pointers) = true;
     end = after_blanks(types_close + 1);
   }
+  if (banked_word) d.inner_level_kinds.set(d.pointer_levels + 1, pointer_kind_id::banked_data);
   d.pointer_levels += stars;
   if (shape == group_shape::function) d.pointer_decl_flag = true;
   d.returned_group_close = close;
@@ -342,7 +362,9 @@ level_kinds result_level_kinds(const Parser& p, bool banked_result) {
     // function it points to, and its own, a banked data pointer where the call reads one (code
     // banked: the function pointers lie in the banks).
     if (d.pointer_levels < 2) return levels;
-    levels.set(d.pointer_levels - 1, code_pointer_kind(model, {}));
+    // (A word between the group's stars names them: "(* banked *slot(int))(int)".)
+    const known_kind word = d.inner_level_kinds.at(d.pointer_levels - 1);
+    levels.set(d.pointer_levels - 1, code_pointer_kind(model, {.banked = word && holds_bank(*word)}));
     const bool banked =
         banked_result || o.banked_pointer_results() || o.large_code_flag || (o.large_data_flag && !o.internal_flag);
     levels.set(d.pointer_levels, banked ? banked_data : o.internal_flag ? page_zero_data : data);

@@ -68,6 +68,7 @@ TEST(DeclaratorRecords, APointerToFunctionsThatReturnAFunctionPointer) {
       " typedef int (*(*(*chooser_t)(char))(long))(int, char);"
       " picker choose2(char);"
       " chooser_t g4;"
+      " int (* banked *bslot(char))(long);"
       " int after;");
   declare_all(f);
   EXPECT_EQ(f.out, "");
@@ -100,6 +101,8 @@ TEST(DeclaratorRecords, APointerToFunctionsThatReturnAFunctionPointer) {
       {"_chooser", callable, 3, 0, true, false, "c", "l", "ic"},
       {"_choose2", kind::function | kind::pointer, 2, 0, true, false, "c", "l", "ic"},
       {"_g4", callable, 3, 0, true, false, "c", "l", "ic"},
+      // A word between a group's stars names the function pointers it points to.
+      {"_bslot", kind::function | kind::pointer, 2, 0, false, true, "c", "l", "(none)"},
   };
   for (const auto& form : forms) {
     SCOPED_TRACE(form.name);
