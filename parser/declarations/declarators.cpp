@@ -97,16 +97,72 @@ const char* closing_parenthesis(const char* open) {
   return nullptr;
 }
 
-}  // namespace
+// A "banked" or "far" at k followed by a star ("(* banked *slot(int))(int)"): the position of
+// that star, `banked` set; k itself where no such word stands.
+const char* past_group_kind_word(const char* k, bool& banked) {
+  for (std::string_view word : {"banked", "far"}) {
+    if (!text_starts_with(k, word) || ctc::sep_chk(k[word.size()]) != 1) continue;
+    const char* star = after_blanks(k + word.size());
+    if (*star != '*') return k;
+    banked = true;
+    return star;
+  }
+  return k;
+}
 
-group_shape enter_declarator_group(Parser& p, bool pointers_to_functions) {
+// Whether the group at `open` (a '(', one star inside) is itself one whose inner declarator goes
+// on with a list: "(*name(parameters))" or "(*(*name)(parameters))", not "(*name)".
+bool group_goes_on(const char* open) {
+  const char* k = after_blanks(open + 1);
+  if (*k != '*') return false;
+  k = after_blanks(k + 1);
+  if (*k == '(') return true;
+  const char* name = k;
+  while (*k != '\0' && ctc::sep_chk(*k) == 0) ++k;
+  return k != name && *after_blanks(k) == '(';
+}
+
+group_shape enter_group(Parser& p, bool pointers_to_functions, bool outermost);
+
+// "(*(*name(parameters))(types))(types2)", "(*(*(*name)(parameters))(types))(types2)": the outer
+// group (its '(' at `open`, `close` its ')', its types at `suffix`) holds a group of either shape
+// whose functions return a pointer to function of types2. The inner group is entered as it would
+// be alone, and the outer one's star and types are added: one level more of what is returned,
+// stepped over behind the inner group's types.
+group_shape enter_returning_group(Parser& p, const char* open, const char* inner, const char* close,
+                                  const char* suffix) {
+  DeclState& d = p.decl;
+  const char* inner_close = closing_parenthesis(inner);
+  const char* inner_types_close = closing_parenthesis(after_blanks(inner_close + 1));
+  const char* types_close = closing_parenthesis(suffix);
+  if (inner_types_close == nullptr || after_blanks(inner_types_close + 1) != close || types_close == nullptr) {
+    return group_shape::none;
+  }
+  p.cursor() = inner;
+  const group_shape shape = enter_group(p, true, false);
+  if (shape == group_shape::none || !d.returns_function_pointer) {
+    p.cursor() = open;
+    return group_shape::none;
+  }
+  d.returned_callable_parameters = pending_list(nullptr, suffix + 1).parameters;
+  ++d.pointer_levels;
+  d.returned_group_end = after_blanks(types_close + 1);
+  return shape;
+}
+
+group_shape enter_group(Parser& p, bool pointers_to_functions, bool outermost) {
   DeclState& d = p.decl;
   const char* open = p.cursor();
   if (*open != '(') return group_shape::none;
   const char* k = after_blanks(open + 1);
   int stars = 0;
-  for (; *k == '*' && stars <= 2; k = after_blanks(k + 1)) ++stars;
-  if (stars == 0 || stars > 2) return group_shape::none;
+  // "(* banked *name(parameters))(types)": the word between the stars names the function
+  // pointers the pointer returned points to.
+  bool banked_word = false;
+  for (; *k == '*' && stars <= 2; k = after_blanks(k + 1)) {
+    if (++stars == 1) k = past_group_kind_word(after_blanks(k + 1), banked_word) - 1;
+  }
+  if (stars == 0 || stars > 2 || (banked_word && stars != 2)) return group_shape::none;
   const char* const inner = k;
   const char* close = closing_parenthesis(open);
   if (close == nullptr) return group_shape::none;
@@ -119,6 +175,11 @@ group_shape enter_declarator_group(Parser& p, bool pointers_to_functions) {
     if (!pointers_to_functions || stars != 1 || *k != '*' || *after_blanks(k + 1) == '*') return group_shape::none;
     const char* inner_close = closing_parenthesis(inner);
     if (inner_close == nullptr || *after_blanks(inner_close + 1) != '(' || *suffix != '(') return group_shape::none;
+    if (group_goes_on(inner)) {
+      // (One such group inside another at most: a call's value keeps one pointer to function
+      // returned by what it points to.)
+      return outermost ? enter_returning_group(p, open, inner, close, suffix) : group_shape::none;
+    }
     shape = group_shape::pointer_to_functions;
   } else {
     // "(*name(parameters))(types)", "(**name(parameters))(types)", "(*name(parameters))[rows]"
@@ -140,6 +201,7 @@ group_shape enter_declarator_group(Parser& p, bool pointers_to_functions) {
     }
     shape = group_shape::function;
   }
+  if (banked_word && (*suffix != '(' || shape != group_shape::function)) return group_shape::none;
   if (*suffix == '(') {
     const char* types_close = closing_parenthesis(suffix);
     if (types_close == nullptr) return group_shape::none;
@@ -148,12 +210,19 @@ group_shape enter_declarator_group(Parser& p, bool pointers_to_functions) {
     (stars == 1 ? d.returns_function_pointer : d.returns_function_pointers) = true;
     end = after_blanks(types_close + 1);
   }
+  if (banked_word) d.inner_level_kinds.set(d.pointer_levels + 1, pointer_kind_id::banked_data);
   d.pointer_levels += stars;
   if (shape == group_shape::function) d.pointer_decl_flag = true;
   d.returned_group_close = close;
   d.returned_group_end = end;
   p.cursor() = inner;
   return shape;
+}
+
+}  // namespace
+
+group_shape enter_declarator_group(Parser& p, bool pointers_to_functions) {
+  return enter_group(p, pointers_to_functions, true);
 }
 
 bool leave_declarator_group(Parser& p) {
@@ -293,8 +362,11 @@ level_kinds result_level_kinds(const Parser& p, bool banked_result) {
     // function it points to, and its own, a banked data pointer where the call reads one (code
     // banked: the function pointers lie in the banks).
     if (d.pointer_levels < 2) return levels;
-    // (A level above a type name of a banked pointer to function points to banked ones.)
-    levels.set(d.pointer_levels - 1, code_pointer_kind(model, {.banked = d.banked_code_level_below}));
+    // (A word between the group's stars names them, "(* banked *slot(int))(int)", and so does a
+    // level above a type name of a banked pointer to function.)
+    const known_kind word = d.inner_level_kinds.at(d.pointer_levels - 1);
+    levels.set(d.pointer_levels - 1,
+               code_pointer_kind(model, {.banked = d.banked_code_level_below || (word && holds_bank(*word))}));
     const bool banked =
         banked_result || o.banked_pointer_results() || o.large_code_flag || (o.large_data_flag && !o.internal_flag);
     levels.set(d.pointer_levels, banked ? banked_data : o.internal_flag ? page_zero_data : data);
@@ -391,7 +463,7 @@ int declare_function(Parser& p, std::string& name, const char* parameters) {
   }
   d.func_name_stack.push_back(pending_list(e, parameters));
   if (d.returns_function_pointer || d.returns_function_pointers) {
-    pend_returned_pointer_prototype(p, *e, d.returned_pointer_parameters);
+    pend_returned_pointer_prototype(p, *e, d.returned_pointer_parameters, d.returned_callable_parameters);
   }
   if (static_cast<int>(d.func_name_stack.size()) >= max_function_names) {
     report(p.diag, msg::nested_function_names, {max_function_names});
@@ -922,25 +994,48 @@ bool single_function_pointer_type(const char* c) {
   return *after_blanks(k + 1) != '*';
 }
 
-const char* returned_function_pointer_type_end(const char* c, const char** own, const char** returned) {
+namespace {
+
+// The declarator of returned_function_pointer_type_end; `chain`: one whose inner declarator is
+// itself such a declarator is read too.
+const char* returned_type_end(const char* c, const char** own, const char** returned, const char** then, bool chain) {
   const char* k = after_blanks(c);
   if (*k != '(') return nullptr;
   k = after_blanks(k + 1);
   if (*k != '*') return nullptr;
   const char* inner = after_blanks(k + 1);
-  const char* inner_end = single_function_pointer_type(inner) ? function_pointer_type_end(inner) : nullptr;
+  if (then != nullptr) *then = nullptr;
+  const char* inner_returned = nullptr;
+  const char* inner_end = nullptr;
+  const bool single = single_function_pointer_type(inner);
+  if (single) inner_end = function_pointer_type_end(inner);
+  // "(*(*(*)(char))(long))(int)": the inner declarator is itself one of these, whose functions'
+  // pointer returns one of the outer types.
+  else if (chain) inner_end = returned_type_end(inner, own, &inner_returned, nullptr, false);
   if (inner_end == nullptr || *inner_end != ')') return nullptr;
   const char* types = after_blanks(inner_end + 1);
   if (*types != '(') return nullptr;
   const char* types_close = closing_parenthesis(types);
   if (types_close == nullptr) return nullptr;
-  if (own != nullptr) {
-    const char* list = after_blanks(inner + 1);
-    while (*list != '(') ++list;
-    *own = list + 1;
+  if (!single) {
+    if (returned != nullptr) *returned = inner_returned;
+    if (then != nullptr) *then = types + 1;
+  } else {
+    if (own != nullptr) {
+      const char* list = after_blanks(inner + 1);
+      while (*list != '(') ++list;
+      *own = list + 1;
+    }
+    if (returned != nullptr) *returned = types + 1;
   }
-  if (returned != nullptr) *returned = types + 1;
   return after_blanks(types_close + 1);
+}
+
+}  // namespace
+
+const char* returned_function_pointer_type_end(const char* c, const char** own, const char** returned,
+                                               const char** then) {
+  return returned_type_end(c, own, returned, then, true);
 }
 
 bool read_row_type(Parser& p, const char*& c, row_shape& rows) {
@@ -1108,6 +1203,7 @@ int parse_declarators(Parser& p) {
     }
     d.returns_function_pointer = d.returns_function_pointers = false;
     d.returned_pointer_parameters.clear();
+    d.returned_callable_parameters.reset();
     d.returned_rows.clear();
     d.returned_row_stars = 1;
     // No register variables in this target: a request is never granted.
@@ -1261,6 +1357,7 @@ int parse_declarators(Parser& p) {
         d.ret_function_pointer = d.returns_function_pointer;
         d.ret_function_pointers = d.returns_function_pointers;
         d.ret_pointer_parameters = d.returned_pointer_parameters;
+        d.ret_callable_parameters = d.returned_callable_parameters;
         d.ret_rows = d.returned_rows;
         d.ret_row_stars = d.returned_row_stars;
         d.ret_group_close = group_close;
@@ -1360,7 +1457,7 @@ int parse_declarators(Parser& p) {
               e->sy_returns_function_pointer = true;
               if (static_cast<int>(d.func_name_stack.size()) + 1 < max_function_names) {
                 // (Its holder is entered in the table: the entry defined next stays this one.)
-                pend_returned_pointer_prototype(p, *e, d.returned_pointer_parameters);
+                pend_returned_pointer_prototype(p, *e, d.returned_pointer_parameters, d.returned_callable_parameters);
                 t.new_symbol = e;
               }
               p.skip_blanks();

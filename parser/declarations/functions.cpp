@@ -273,7 +273,10 @@ void set_return_type(Parser& p, symbol_entry& f) {
   f.sy_level_kinds = d.func_def_pending ? d.ret_level_kinds : level_kinds{};
   f.sy_banked_code = d.func_def_pending && d.ret_banked_pointer && d.ret_function_pointer && !p.opt.large_code_flag;
   d.ret_function_pointer = d.ret_function_pointers = false;
-  if (!f.sy_returns_function_pointer && !f.sy_returns_function_pointers) d.ret_pointer_parameters.clear();
+  if (!f.sy_returns_function_pointer && !f.sy_returns_function_pointers) {
+    d.ret_pointer_parameters.clear();
+    d.ret_callable_parameters.reset();
+  }
   d.ret_rows.clear();
   d.ret_row_stars = 1;
   fn.ret_value_class = f.sy_value_type;
@@ -1110,20 +1113,29 @@ void parse_prototypes(Parser& p) {
   p.diag.line_number = back_line;
 }
 
-void pend_returned_pointer_prototype(Parser& p, symbol_entry& f, const std::string& parameters) {
-  if (!prototype_list(parameters.c_str())) return;
+void pend_returned_pointer_prototype(Parser& p, symbol_entry& f, const std::string& parameters,
+                                     const std::optional<std::string>& callable_parameters) {
+  // (A pointer whose functions return a pointer to function keeps that on its holder, a list of
+  // types or not.)
+  const bool listed = prototype_list(parameters.c_str());
+  if (!listed && !callable_parameters) return;
   SymbolTable& t = p.sym;
   clear_name_area(t);
   t.symbol_staging.set_name(std::string(1, generated_prefix) + std::string(f.name().substr(1, generated_name_stem - 1)) +
-                            "$rf");
+                            (callable_parameters ? "$rc" : "$rf"));
   t.new_symbol = nullptr;
   insert_symbol(t, p.diag);
-  if (t.new_symbol == nullptr) return;
-  f.sy_returned_prototype = t.new_symbol;
-  p.decl.func_name_stack.push_back(pending_function{t.new_symbol, parameters});
+  symbol_entry* const holder = t.new_symbol;
+  if (holder == nullptr) return;
+  f.sy_returned_prototype = holder;
+  if (listed) p.decl.func_name_stack.push_back(pending_function{holder, parameters});
+  if (callable_parameters) {
+    holder->sy_returns_function_pointer = true;
+    pend_returned_pointer_prototype(p, *holder, *callable_parameters);
+  }
 }
 
-const symbol_entry* read_cast_prototype(Parser& p, const char* parameters) {
+const symbol_entry* read_cast_prototype(Parser& p, const char* parameters, const char* callable_parameters) {
   DeclState& d = p.decl;
   SymbolTable& t = p.sym;
   clear_name_area(t);
@@ -1148,6 +1160,10 @@ const symbol_entry* read_cast_prototype(Parser& p, const char* parameters) {
   p.kw.type_name_code = name_code;
   p.cursor() = back;
   p.diag.line_number = back_line;
+  if (callable_parameters != nullptr) {
+    holder->sy_returns_function_pointer = true;
+    holder->sy_returned_prototype = read_cast_prototype(p, callable_parameters);
+  }
   return holder;
 }
 
@@ -1208,7 +1224,7 @@ void parse_function_header(Parser& p) {
   d.func_name_stack.clear();
   d.func_name_stack.push_back(pending_list(f, list));
   if (f->sy_returns_function_pointer || f->sy_returns_function_pointers) {
-    pend_returned_pointer_prototype(p, *f, d.ret_pointer_parameters);
+    pend_returned_pointer_prototype(p, *f, d.ret_pointer_parameters, d.ret_callable_parameters);
   }
   if (*c == ';') {
     parse_prototypes(p);

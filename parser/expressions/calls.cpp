@@ -932,11 +932,13 @@ int call_operator(Parser& p) {
     if (returns_callable) {
       f.s.sy_kind = static_cast<std::uint8_t>((f.s.sy_kind & ~kind::pointer) | kind::function | kind::function_pointer);
       f.s.sy_value_type = f.s.sy_base_type;
-      f.s.sy_returns_function_pointer = false;
       f.s.sy_next_param = nullptr;  // the called function's parameters are not the pointer's
-      // The pointer's own prototype, when the declaration of what was called gave its types.
-      f.s.sy_prototype = f.s.sy_returned_prototype != nullptr ? f.s.sy_returned_prototype : &x.unprototyped_pointer;
-      f.s.sy_returned_prototype = nullptr;
+      // The pointer's own prototype, when the declaration of what was called gave its types; its
+      // holder tells whether the functions it points to return a pointer to function in turn.
+      const symbol_entry* const returned = f.s.sy_returned_prototype;
+      f.s.sy_prototype = returned != nullptr ? returned : &x.unprototyped_pointer;
+      f.s.sy_returns_function_pointer = returned != nullptr && returned->sy_returns_function_pointer;
+      f.s.sy_returned_prototype = returned != nullptr ? returned->sy_returned_prototype : nullptr;
     }
     f.s.sy_struct_flags &= static_cast<std::uint8_t>(~struct_flag::defined_here);
     f.s.sy_qual_flags &= static_cast<std::uint8_t>(~qual_flag::is_const);

@@ -309,25 +309,29 @@ flow sizeof_type(Parser& p, const type_words& w, bool near_kw, bool far_kw) {
 // A cast to a pointer to function ("(int (*)(char, int))") or to a pointer to such pointers
 // ("(int (**)(char, int))"): the abstract declarator at the cursor is stepped over and its
 // parameter list becomes the prototype of the functions pointed to, which a call through the
-// cast value follows. The stars inside the parentheses (1 or 2), or 0 with nothing read when
-// no such declarator stands there.
+// cast value follows. The stars inside the parentheses (1 or 2; 2 or 3 for pointers to
+// functions returning pointers to function, "(int (*(*)(char))(int))"), or 0 with nothing read
+// when no such declarator stands there.
 int read_function_pointer_type(Parser& p, operand_entry& e) {
   const char* own = nullptr;
   const char* returned = nullptr;
-  if (const char* end = returned_function_pointer_type_end(p.cursor(), &own, &returned); end != nullptr) {
+  const char* then = nullptr;
+  if (const char* end = returned_function_pointer_type_end(p.cursor(), &own, &returned, &then); end != nullptr) {
     // "(int (*(*)(char))(int, int))": a pointer to functions that return a pointer to function.
     // The outer star is a level of what they return, as in a declaration; a call through the
-    // value leaves that pointer, which follows the returned types.
+    // value leaves that pointer, which follows the returned types (and where that one's
+    // functions return a pointer to function in turn, "(*(*(*)(char))(long))(int)", it leaves
+    // one of the last types).
     e.s.sy_prototype = read_cast_prototype(p, own);
     if (e.s.sy_prototype == nullptr) e.s.sy_prototype = &p.expr.unprototyped_pointer;
-    e.s.sy_returned_prototype = read_cast_prototype(p, returned);
+    e.s.sy_returned_prototype = read_cast_prototype(p, returned, then);
     e.s.sy_returns_function_pointer = true;
     for (const char*& c = p.cursor(); c < end; ++c) {
       if (*c == '\n') ++p.diag.line_number;
     }
     e.text[cast_function_pointer_byte] = cast_function_pointer;
     p.expr.call_deferred = true;
-    return 2;
+    return then != nullptr ? 3 : 2;
   }
   const char* end = function_pointer_type_end(p.cursor());
   if (end == nullptr) return 0;

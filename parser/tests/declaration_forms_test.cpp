@@ -154,6 +154,57 @@ TEST(DeclarationForms, AFunctionReturnsAPointerToArrays) {
   }
 }
 
+// A function that returns a pointer to functions returning a function pointer, declared,
+// defined, through a type name, or reached through a pointer object of its type: the call's value
+// is called twice more, each call's arguments converted by the types its level names (a as the
+// char, then widened to the long, then the char and the long of the last), and gives the long.
+TEST(DeclarationForms, AFunctionReturnsAPointerToFunctionsThatReturnAFunctionPointer) {
+  const std::string kernel = "long k(long v, char c)\n{\n  return v + c;\n}\n";
+  const std::string picker = "long (*pick(long n))(long, char)\n{\n  return n ? k : 0;\n}\n";
+  const std::string defined = "long (*(*choose(char c))(long))(long, char)\n{\n  return c ? pick : 0;\n}\n";
+  const std::string use = "int a;\nlong r;\nmain()\n{\n  r = choose(a)(a)(a, a);\n}\n";
+  const std::string typed = "typedef long (*(*picker)(long))(long, char);\n";
+  const struct {
+    const char* what;
+    std::string text;
+  } forms[] = {
+      {"declared", kernel + picker + "long (*(*choose(char))(long))(long, char);\n" + use + defined},
+      {"defined", kernel + picker + defined + use},
+      {"through a type name", kernel + picker + typed + "picker choose(char c)\n{\n  return c ? pick : 0;\n}\n" + use},
+      {"a pointer object",
+       kernel + picker + defined + "long (*(*(*chooser)(char))(long))(long, char) = choose;\n" +
+           "int a;\nlong r;\nmain()\n{\n  r = chooser(a)(a)(a, a);\n}\n"},
+      {"a pointer object through a type name",
+       kernel + picker + defined + "typedef long (*(*(*chooser_t)(char))(long))(long, char);\n" +
+           "chooser_t chooser = choose;\nint a;\nlong r;\nmain()\n{\n  r = chooser(a)(a)(a, a);\n}\n"},
+      {"a cast written out",
+       kernel + picker + defined + "typedef void (*any_fn)(void);\nany_fn g;\nint a;\nlong r;\nmain()\n{\n" +
+           "  r = ((long (*(*(*)(char))(long))(long, char))g)(a)(a)(a, a);\n}\n"},
+      {"a cast to a type name",
+       kernel + picker + defined + "typedef long (*(*(*chooser_t)(char))(long))(long, char);\n" +
+           "typedef void (*any_fn)(void);\nany_fn g;\nint a;\nlong r;\nmain()\n{\n  r = ((chooser_t)g)(a)(a)(a, a);\n}\n"},
+  };
+  for (const auto& f : forms) {
+    SCOPED_TRACE(f.what);
+    const Listed l = listed_run(f.text);
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out, "");
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"int_oper1_to_char", "move_oper1_reg_funct_arg mod=0x11",
+                                               "function_return mod=0x07", "int_oper1_to_long",
+                                               "function_argument mod=0x03", "indirect_funct_call",
+                                               "function_return mod=0x07", "int_oper1_to_char",
+                                               "function_argument mod=0x01", "int_oper1_to_long",
+                                               "function_argument mod=0x03", "indirect_funct_call",
+                                               "operand \"5\"", "function_return mod=0x03"}))
+        << l.listing;
+  }
+  // Its size is a pointer to function's, in a constant expression too.
+  const Listed size = listed_run("char room[sizeof(long (*(*(*)(char))(long))(long, char)) + 4];\nint n;\n"
+                                 "main()\n{\n  n = sizeof(room);\n}\n");
+  EXPECT_EQ(size.out, "");
+  EXPECT_TRUE(has_lines_in_order(size.listing, {"operand \"6\""})) << size.listing;
+}
+
 // The same for arrays of structures: rows of three 4-byte structures, a member at offset 2.
 TEST(DeclarationForms, AFunctionReturnsAPointerToArraysOfStructures) {
   const std::string use = "int x;\nmain()\n{\n  x = row(1)[1][2].w;\n  x = sizeof(*row(0));\n}\n";

@@ -62,6 +62,13 @@ TEST(DeclaratorRecords, APointerToFunctionsThatReturnAFunctionPointer) {
       " int (*get2(long))(char);"
       " int (**slot(char))(long);"
       " int (*rows(int))[4];"
+      " int (*(*choose(char))(long))(int, char);"
+      " int (*(*(*chooser)(char))(long))(int, char);"
+      " typedef int (*(*picker)(long))(int, char);"
+      " typedef int (*(*(*chooser_t)(char))(long))(int, char);"
+      " picker choose2(char);"
+      " chooser_t g4;"
+      " int (* banked *bslot(char))(long);"
       " int after;");
   declare_all(f);
   EXPECT_EQ(f.out, "");
@@ -76,17 +83,26 @@ TEST(DeclaratorRecords, APointerToFunctionsThatReturnAFunctionPointer) {
     bool returns_pointers;     // sy_returns_function_pointers
     const char* own;           // its own parameters (by its name, as calls look it up)
     const char* returned;      // the parameters of the pointer a call leaves
+    const char* then;          // those of the pointer a call through that one leaves in turn
   } forms[] = {
-      {"_pick", callable, 2, 0, true, false, "c", "ii"},
-      {"_pick2", callable, 2, 0, true, false, "l", "ic"},
-      {"_g3", callable, 2, 0, true, false, "c", "ii"},
-      {"_table", callable | kind::array, 3, 1, true, false, "c", "ii"},
-      {"_plain", callable, 1, 0, false, false, "l", "(none)"},
-      {"_get", kind::function | kind::pointer, 1, 0, true, false, "c", "ii"},
-      {"_get2", kind::function | kind::pointer, 1, 0, true, false, "l", "c"},
-      {"_slot", kind::function | kind::pointer, 2, 0, false, true, "c", "l"},
+      {"_pick", callable, 2, 0, true, false, "c", "ii", "(none)"},
+      {"_pick2", callable, 2, 0, true, false, "l", "ic", "(none)"},
+      {"_g3", callable, 2, 0, true, false, "c", "ii", "(none)"},
+      {"_table", callable | kind::array, 3, 1, true, false, "c", "ii", "(none)"},
+      {"_plain", callable, 1, 0, false, false, "l", "(none)", "(none)"},
+      {"_get", kind::function | kind::pointer, 1, 0, true, false, "c", "ii", "(none)"},
+      {"_get2", kind::function | kind::pointer, 1, 0, true, false, "l", "c", "(none)"},
+      {"_slot", kind::function | kind::pointer, 2, 0, false, true, "c", "l", "(none)"},
       // A function that returns a pointer to rows of 4: the shape of a pointer to arrays.
-      {"_rows", kind::function | kind::pointer, 2, 2, false, false, "i", "(none)"},
+      {"_rows", kind::function | kind::pointer, 2, 2, false, false, "i", "(none)", "(none)"},
+      // A function (or a pointer to functions) that returns a pointer to functions returning a
+      // function pointer: a call leaves a pointer that returns one in turn.
+      {"_choose", kind::function | kind::pointer, 2, 0, true, false, "c", "l", "ic"},
+      {"_chooser", callable, 3, 0, true, false, "c", "l", "ic"},
+      {"_choose2", kind::function | kind::pointer, 2, 0, true, false, "c", "l", "ic"},
+      {"_g4", callable, 3, 0, true, false, "c", "l", "ic"},
+      // A word between a group's stars names the function pointers it points to.
+      {"_bslot", kind::function | kind::pointer, 2, 0, false, true, "c", "l", "(none)"},
   };
   for (const auto& form : forms) {
     SCOPED_TRACE(form.name);
@@ -101,6 +117,9 @@ TEST(DeclaratorRecords, APointerToFunctionsThatReturnAFunctionPointer) {
     EXPECT_EQ(e->sy_prototype, nullptr);  // an object's own list is its own
     EXPECT_EQ(classes(e), form.own);
     EXPECT_EQ(classes(e->sy_returned_prototype), form.returned);
+    const symbol_entry* returned = e->sy_returned_prototype;
+    EXPECT_EQ(returned != nullptr && returned->sy_returns_function_pointer, std::string(form.then) != "(none)");
+    EXPECT_EQ(classes(returned != nullptr ? returned->sy_returned_prototype : nullptr), form.then);
   }
   // The declarators after them are read as before.
   const symbol_entry* after = object(f, "_after");

@@ -236,6 +236,13 @@ TEST(PointerLevelKinds, FunctionResultsHaveTheirLevels) {
       {"int (**f(int k))(int);", mc, {banked_code, banked_data, none}},
       {"int (**f(int k))(int);", mi, {code, page_zero_data, none}},
       {"char *(**f(int k))(int);", mb, {none, banked_code, banked_data}},
+      // A word between the group's stars names the function pointers: banked ones, three bytes
+      // where code is not banked too.
+      {"int (* banked *f(int k))(int);", ms, {banked_code, data, none}},
+      {"int (* far *f(int k))(int);", ms, {banked_code, data, none}},
+      {"int (* banked *f(int k))(int);", md, {banked_code, banked_data, none}},
+      {"int (* banked *f(int k))(int);", mi, {banked_code, page_zero_data, none}},
+      {"int (* banked *f(int k))(int);", mc, {banked_code, banked_data, none}},
       // A word behind a star: the model's plain pointer to pointers of that kind, as an object
       // declared so.
       {"char * far *f(void);", ms, {banked_data, data, none}},
@@ -521,6 +528,15 @@ TEST(PointerLevelKinds, CallValuesAreReadByTheResultsLevels) {
       {"typedef banked char *bstr;\ntypedef banked bstr *blink;\nblink f(void);\nbstr q;\n", {"-ms", "-mc", "-i"},
        "3", "element_addr_9a mod=0xea"},
       {"typedef banked char **bstrv;\nbstrv f(void);\nchar *q;\n", {"-mc"}, "2", "element_addr_9a mod=0xe2"},
+      // A pointer to banked function pointers, its word between the stars or through a type name.
+      {"typedef banked int (*bh)(int);\nint (* banked *f(void))(int);\nbh q;\n", {"-ms", "-i"}, "3",
+       "element_addr_9a mod=0x0a"},
+      {"typedef banked int (*bh)(int);\nint (* banked *f(void))(int);\nbh q;\n", {"-md"}, "3",
+       "element_addr_9a mod=0xea"},
+      {"typedef banked int (*bh)(int);\ntypedef bh *pslot;\npslot f(void);\nbh q;\n", {"-ms", "-i"}, "3",
+       "element_addr_9a mod=0x0a"},
+      {"typedef banked int (*bh)(int);\ntypedef bh *pslot;\npslot f(void);\nbh q;\n", {"-md"}, "3",
+       "element_addr_9a mod=0xea"},
   };
   for (const auto& c : cases) {
     for (const std::string& model : c.models) {
