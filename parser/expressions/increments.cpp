@@ -46,9 +46,11 @@ std::int64_t step_bytes(const operand_view& v) {
   return 0;
 }
 
+}  // namespace
+
 // T of a pointer step: from the base type with one level, from the pointer class of the
 // pointer's kind with more; 0 when there is none.
-int pointer_step_code(const Parser& p, const operand_view& v, bool classes_1_2_4_only = false) {
+int pointer_step_code(const Parser& p, const operand_view& v, bool classes_1_2_4_only) {
   if (v.vw_indirection <= 1) return type_code_of_class(v.vw_base_type);
   // A pointer whose elements are shaped ("int (***ppp)(void)") steps over pointers to function
   // pointers, data pointers of their own level's kind.
@@ -80,6 +82,8 @@ int pointer_step_code(const Parser& p, const operand_view& v, bool classes_1_2_4
     default: return 0;
   }
 }
+
+namespace {
 
 // The access nibble of a store through __oper2.
 std::uint8_t access_nibble(const operand_view& v) {

@@ -8,6 +8,7 @@
 
 #include "parser/expressions/assignment.h"
 #include "parser/expressions/element_access.h"
+#include "parser/expressions/increments.h"
 #include "parser/expressions/operands.h"
 #include "parser/expressions/result_placement.h"
 #include "parser/expressions/value_kinds.h"
@@ -393,7 +394,12 @@ int member_handler(Parser& p, bool arrow) {
   const bool sub_object = member_array || ((M.vw_struct_flags & struct_flag::structure_typed) != 0 &&
                                            (M.vw_struct_flags & struct_flag::structure_pointer) == 0);
   const bool function_pointer_member = (M.vw_kind & kind::function_pointer) != 0;
-  const int m = member_pointer ? (type_code_of_class(M.vw_base_type) << 4 | 7) : type_code_of_class(M.vw_value_type);
+  // A member that points to pointers steps by one of them, of the kind its level was declared
+  // with ("s.names++" of "char **names" moves two bytes, three where those pointers are banked).
+  const bool pointers_step = member_pointer && M.vw_indirection > 1 && !function_pointer_member;
+  const int m = pointers_step    ? (pointer_step_code(p, M) << 4 | 7)
+                : member_pointer ? (type_code_of_class(M.vw_base_type) << 4 | 7)
+                                 : type_code_of_class(M.vw_value_type);
   int t = type_pointer;
   bool got = false;
   int tail_m = m;
