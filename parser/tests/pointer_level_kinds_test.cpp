@@ -810,7 +810,9 @@ TEST(PointerLevelKinds, TablesOfPointersToFunctionPointersAndToArraysKeepTheirDi
 // The first element of such a table stepped in place through "*" moves as "tab[0]++" does: a
 // pointer to arrays by its row (8 bytes of 4 ints, added to the pointer read through the
 // table's address and stored back there by the table's kind), a pointer to function pointers by
-// a function pointer (three bytes where code is banked).
+// a function pointer (three bytes where code is banked). A pointer to data pointers, an element
+// of a table or reached through "*", moves by one of those pointers (three bytes where they
+// are banked), not by a char, and is not refused where it steps by three.
 TEST(PointerLevelKinds, TableElementSteppedThroughStarMovesByWhatItPointsTo) {
   const struct {
     std::string model;
@@ -823,10 +825,19 @@ TEST(PointerLevelKinds, TableElementSteppedThroughStarMovesByWhatItPointsTo) {
                           "st_oper1_oper2_ind mod=0xea"}},
       {"-ms", "(*ftab)++;", {"operand \"_ftab\"", "inc_oper1_ind mod=0x27"}},
       {"-mc", "(*ftab)++;", {"operand \"_ftab\"", "inc_oper1_ind mod=0x67"}},
+      {"-ms", "stab[1]++;", {"operand \"_stab+2\"", "inc_oper1_ind mod=0x27"}},
+      {"-i", "--stab[1];", {"operand \"_stab+2\"", "dec_oper1_ind mod=0x27"}},
+      {"-md", "stab[1]++;", {"operand \"_stab\"", "inc_oper1_ind mod=0x67"}},
+      {"-ms", "btab[k]--;", {"operand \"_btab\"", "dec_oper1_ind mod=0x67"}},
+      {"-ms", "(*stab)++;", {"operand \"_stab\"", "inc_oper1_ind mod=0x27"}},
+      {"-md", "(*ppp)--;", {"operand \"_ppp\"", "dec_oper1_ind mod=0x67"}},
+      {"-b", "++*ppp;", {"operand \"_ppp\"", "inc_oper1_ind mod=0x67"}},
+      {"-ml", "k = **(*ppp)++;", {"operand \"_ppp\"", "inc_oper1_ind mod=0x67"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.model + ": " + c.statement);
-    const Listed l = listed_run("int (**ftab[2])(void);\nint (*tab[2])[4];\nmain()\n{\n  " + c.statement + "\n}\n",
+    const Listed l = listed_run("int (**ftab[2])(void);\nint (*tab[2])[4];\nchar **stab[2];\nchar * banked *btab[2];\n"
+                                "char ***ppp;\nint k;\nmain()\n{\n  " + c.statement + "\n}\n",
                                 {c.model});
     EXPECT_EQ(l.exit_code, 0) << l.out;
     EXPECT_TRUE(has_lines_in_order(l.listing, c.lines)) << l.listing;
