@@ -883,8 +883,13 @@ int call_operator(Parser& p) {
                                      !f.s.sy_returns_function_pointer && !f.s.sy_returns_function_pointers
                                : returns_banked_data_pointer(p, &f.s);
     // Under the large data model (without -i) a returned data pointer is marked banked below, and
-    // its temporary is stored and read as three bytes: it takes three.
-    const bool large_data_result = p.opt.large_data_flag && !p.opt.internal_flag && !returns_callable;
+    // its temporary is stored and read as three bytes: it takes three. A result declared near
+    // ("near char *f()") is two bytes there as under every model, and compares as two.
+    const known_kind declared_result = is_function_pointer(v)   ? called_result
+                                       : f.s.sy_indirection != 0 ? f.s.sy_level_kinds.at(f.s.sy_indirection)
+                                                                 : known_kind{};
+    const bool near_result = declared_result && *declared_result == pointer_kind_id::page_zero_data;
+    const bool large_data_result = p.opt.large_data_flag && !p.opt.internal_flag && !returns_callable && !near_result;
     const bool banked_temporary = banked(v) || banked_data_result || large_data_result || banked_code_result;
     int k = 0;
     bool got = false;
@@ -944,8 +949,7 @@ int call_operator(Parser& p) {
     f.s.sy_qual_flags &= static_cast<std::uint8_t>(~qual_flag::is_const);
     // Under -i a returned data pointer is a two-byte one, as the pointer objects are. A returned
     // pointer to function is a code address: banked data does not make it a banked pointer.
-    if ((p.opt.large_data_flag && !p.opt.internal_flag && !returns_callable) || banked_code_result ||
-        banked_data_result) {
+    if (large_data_result || banked_code_result || banked_data_result) {
       f.s.sy_place_flags = place_flag::banked;
     } else {
       f.s.sy_place_flags = (f.s.sy_place_flags & place_flag::internal) != 0 ? place_flag::internal : 0;

@@ -478,6 +478,10 @@ int handle_colon(Parser& p) {
     re.s.sy_indirection = static_cast<std::uint8_t>(pointer->vw_indirection);
     re.s.sy_dim_count = pointer->vw_dim_count;
     re.opnd_dims_left = pointer->vw_dims_left;
+    // A choice of an array (or a row) is the address of its first element, and one of a pointer
+    // to arrays that pointer's value: a pointer, as an array or such a pointer moved by an
+    // integer is ("sizeof(k ? a : b)" is a pointer's size, not the array's).
+    if (pointer->vw_dims_left > 0) re.opnd_moved_dims = static_cast<std::int8_t>(pointer->vw_dims_left);
   } else {
     re.s.sy_value_type = re.s.sy_base_type = cls;
     re.s.sy_indirection = 0;

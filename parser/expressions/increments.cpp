@@ -659,7 +659,9 @@ int read_through(Parser& p, bool shaped_table) {
     }
     return r;
   }
-  int t = pointer_step_code(p, after, true);
+  // (A pointer that points to three-byte pointers steps by three through the address in
+  // __oper1, as an element of such a table does; a register's step record names no such step.)
+  int t = pointer_step_code(p, after, reg);
   if (shaped_table && (v.vw_kind & kind::function_pointer) != 0) {
     const known_kind code = level_kind(v, v.vw_indirection - v.vw_dims_left - 1);
     t = code && holds_bank(*code) ? 6 : 2;

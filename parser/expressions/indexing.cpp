@@ -459,6 +459,11 @@ int index_handler(Parser& p, elements el) {
   else if (L->vw_base_type == ps::class_banked_address) t = type_pointer;
   else t = type_code_of_class(L->vw_base_type);
   int m = element_pointer ? (type_code_of_class(L->vw_base_type) << 4 | 7) : type_code_of_class(L->vw_base_type);
+  // An element that points to data pointers steps by one of them, of the kind their level was
+  // declared with ("tab[1]++" of "char **tab[3]" moves two bytes, three where they are banked).
+  if (element_pointer && new_levels > 1 && !j.function_pointer && !shaped_table) {
+    if (const known_kind below = level_kind(*L, new_levels - 1)) m = (holds_bank(*below) ? 6 : 2) << 4 | 7;
+  }
   // An element of a table of pointers to function pointers steps by the function pointers it
   // points to, three bytes where they hold a bank.
   if (shaped_table && new_dims == 0 && (L->vw_kind & kind::function_pointer) != 0) {

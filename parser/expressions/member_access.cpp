@@ -8,6 +8,7 @@
 
 #include "parser/expressions/assignment.h"
 #include "parser/expressions/element_access.h"
+#include "parser/expressions/increments.h"
 #include "parser/expressions/operands.h"
 #include "parser/expressions/result_placement.h"
 #include "parser/expressions/value_kinds.h"

@@ -410,7 +410,8 @@ TEST(CallsAndCasts, LiteralArgumentsTakeTheParametersWidth) {
 }
 
 // sizeof counts the dimensions left to index, takes an array parameter as the pointer it is,
-// and the object a structure pointer points to as the structure.
+// and the object a structure pointer points to as the structure. A choice between arrays (or
+// rows) is the address of the one chosen: a pointer's size, not the array's.
 TEST(CallsAndCasts, SizeofOfElementsRowsParametersAndStructures) {
   const FileRun r = compile(
       "struct s { int a; long b; char c; };\nstruct s sv, *sp, sa[3];\nlong la[5];\nint m[3][4];\nchar *pa[4];\n"
@@ -419,9 +420,11 @@ TEST(CallsAndCasts, SizeofOfElementsRowsParametersAndStructures) {
       "  x = sizeof(r[1]);\n  return 0;\n}\n"
       "main()\n{\n  x = sizeof(*sp);\n  x = sizeof(sp);\n  x = sizeof(sp->b);\n  x = sizeof(la);\n  x = sizeof(la[0]);\n"
       "  x = sizeof(m);\n  x = sizeof(m[1]);\n  x = sizeof(m[1][2]);\n  x = sizeof(pa);\n  x = sizeof(pa[1]);\n"
-      "  x = sizeof(*pa[1]);\n  x = sizeof(sa);\n  x = sizeof(sa[1]);\n}\n");
+      "  x = sizeof(*pa[1]);\n  x = sizeof(sa);\n  x = sizeof(sa[1]);\n  x = sizeof(x ? la : la);\n"
+      "  x = sizeof(x ? m : m);\n  x = sizeof(x ? m[1] : m[2]);\n  x = sizeof(*(x ? m : m));\n  x = sizeof(x ? pa : pa);\n"
+      "  x = sizeof(x ? sa : sa);\n}\n");
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(stored_sizes(r.listing), "2 2 2 8 7 2 4 20 4 24 8 2 8 2 1 21 7") << r.listing;
+  EXPECT_EQ(stored_sizes(r.listing), "2 2 2 8 7 2 4 20 4 24 8 2 8 2 1 21 7 2 2 2 8 2 2") << r.listing;
 }
 
 // sizeof of a type name. A pointer type to a structure is a pointer's size, the tag defined

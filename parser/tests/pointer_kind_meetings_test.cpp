@@ -566,21 +566,33 @@ TEST(PointerKindMeetings, ATypedefOfABankedPointerIsReturnedWhole) {
 
 // A result declared near ("near char *f()", or through a typedef of a near pointer) is a
 // two-byte near pointer where the model's pointers have three bytes (-b as -md and -ml): a
-// near pointer's value is returned as its two bytes and the call reads two.
+// near pointer's value is returned as its two bytes and the call reads two, and compares as
+// the two it is (with 0, in a condition or a choice), not with a bank byte the call never set.
 TEST(PointerKindMeetings, ANearResultIsReturnedAsTwoBytes) {
   const std::string body = "near char w[4];\nRESULT at(near char *l)\n{\n  return l + 1;\n}\n"
-                           "main()\n{\n  near char *p;\n  p = at(w);\n}\n";
+                           "main()\n{\n  near char *p;\n  USE}\n";
+  const struct {
+    std::string use;
+    std::vector<std::string> lines;
+  } uses[] = {
+      {"p = at(w);\n", {"load_function_return_value mod=0x07", "function_return mod=0x07", "st_oper1 mod=0x02"}},
+      {"if (at(w) != 0) p = w;\n", {"function_return mod=0x07", "oper_compare mod=0x02"}},
+      {"if (at(w)) p = w;\n", {"function_return mod=0x07", "oper_compare mod=0x02"}},
+      {"p = at(w) ? w : 0;\n", {"function_return mod=0x07", "oper_compare mod=0x02"}},
+  };
   for (const std::string result : {"near char *", "nstr "}) {
-    std::string source = "typedef near char *nstr;\n" + body;
-    source.replace(source.find("RESULT "), 7, result);
-    for (const std::string model : {"-b", "-md", "-ml"}) {
-      SCOPED_TRACE(model + ": " + result);
-      const Listed l = listed_run(source, {model});
-      EXPECT_EQ(l.exit_code, 0) << l.out;
-      EXPECT_EQ(l.out.find("Mismatch"), std::string::npos) << l.out;
-      EXPECT_TRUE(has_lines_in_order(
-          l.listing, {"load_function_return_value mod=0x07", "function_return mod=0x07", "st_oper1 mod=0x02"}))
-          << l.listing;
+    for (const auto& u : uses) {
+      std::string source = "typedef near char *nstr;\n" + body;
+      source.replace(source.find("RESULT "), 7, result);
+      source.replace(source.find("USE"), 3, u.use);
+      for (const std::string model : {"-b", "-md", "-ml"}) {
+        SCOPED_TRACE(model + ": " + result + u.use);
+        const Listed l = listed_run(source, {model});
+        EXPECT_EQ(l.exit_code, 0) << l.out;
+        EXPECT_EQ(l.out.find("Mismatch"), std::string::npos) << l.out;
+        EXPECT_TRUE(has_lines_in_order(l.listing, u.lines)) << l.listing;
+        EXPECT_EQ(l.listing.find("oper_compare mod=0x0a"), std::string::npos) << l.listing;
+      }
     }
   }
 }

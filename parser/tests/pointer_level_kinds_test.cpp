@@ -847,7 +847,9 @@ TEST(PointerLevelKinds, TablesOfPointersToFunctionPointersAndToArraysKeepTheirDi
 // The first element of such a table stepped in place through "*" moves as "tab[0]++" does: a
 // pointer to arrays by its row (8 bytes of 4 ints, added to the pointer read through the
 // table's address and stored back there by the table's kind), a pointer to function pointers by
-// a function pointer (three bytes where code is banked).
+// a function pointer (three bytes where code is banked). A pointer to data pointers, an element
+// of a table or reached through "*", moves by one of those pointers (three bytes where they
+// are banked), not by a char, and is not refused where it steps by three.
 TEST(PointerLevelKinds, TableElementSteppedThroughStarMovesByWhatItPointsTo) {
   const struct {
     std::string model;
@@ -860,10 +862,19 @@ TEST(PointerLevelKinds, TableElementSteppedThroughStarMovesByWhatItPointsTo) {
                           "st_oper1_oper2_ind mod=0xea"}},
       {"-ms", "(*ftab)++;", {"operand \"_ftab\"", "inc_oper1_ind mod=0x27"}},
       {"-mc", "(*ftab)++;", {"operand \"_ftab\"", "inc_oper1_ind mod=0x67"}},
+      {"-ms", "stab[1]++;", {"operand \"_stab+2\"", "inc_oper1_ind mod=0x27"}},
+      {"-i", "--stab[1];", {"operand \"_stab+2\"", "dec_oper1_ind mod=0x27"}},
+      {"-md", "stab[1]++;", {"operand \"_stab\"", "inc_oper1_ind mod=0x67"}},
+      {"-ms", "btab[k]--;", {"operand \"_btab\"", "dec_oper1_ind mod=0x67"}},
+      {"-ms", "(*stab)++;", {"operand \"_stab\"", "inc_oper1_ind mod=0x27"}},
+      {"-md", "(*ppp)--;", {"operand \"_ppp\"", "dec_oper1_ind mod=0x67"}},
+      {"-b", "++*ppp;", {"operand \"_ppp\"", "inc_oper1_ind mod=0x67"}},
+      {"-ml", "k = **(*ppp)++;", {"operand \"_ppp\"", "inc_oper1_ind mod=0x67"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.model + ": " + c.statement);
-    const Listed l = listed_run("int (**ftab[2])(void);\nint (*tab[2])[4];\nmain()\n{\n  " + c.statement + "\n}\n",
+    const Listed l = listed_run("int (**ftab[2])(void);\nint (*tab[2])[4];\nchar **stab[2];\nchar * banked *btab[2];\n"
+                                "char ***ppp;\nint k;\nmain()\n{\n  " + c.statement + "\n}\n",
                                 {c.model});
     EXPECT_EQ(l.exit_code, 0) << l.out;
     EXPECT_TRUE(has_lines_in_order(l.listing, c.lines)) << l.listing;
@@ -965,7 +976,8 @@ TEST(PointerLevelKinds, PointersToFunctionPointersAreNoPointersToArrays) {
 
 // A structure member that points to pointers to arrays is shaped as one declared alone: read,
 // it is indexed over the pointers it points to (of their level's kind) and down the rows, and
-// "++" moves it by one of those pointers.
+// "++" moves it by one of those pointers. So does a member that points to data pointers: "++"
+// and "--" move it by one pointer of the kind its level was declared with, not by a char.
 TEST(PointerLevelKinds, AMemberPointingToPointersToArraysKeepsItsShape) {
   const struct {
     std::string model;
@@ -976,11 +988,23 @@ TEST(PointerLevelKinds, AMemberPointingToPointersToArraysKeepsItsShape) {
       {"-md", "n = sizeof(w.rp[1]);\n  m = sizeof(*w.rp[1]);", {"operand \"3\"", "operand \"_n\"", "operand \"6\"", "operand \"_m\""}},
       {"-ms", "w.rp++;", {"operand \"2\""}},
       {"-md", "w.rp++;", {"operand \"3\""}},
+      {"-ms", "w.names++;", {"operand \"_w+4\"", "inc_oper1_ind mod=0x27"}},
+      {"-md", "w.names++;", {"operand \"_w\"", "inc_oper1_ind mod=0x67"}},
+      {"-ms", "--w.bnames;", {"operand \"_w+6\"", "dec_oper1_ind mod=0x67"}},
+      {"-i", "n = *++w.bnames != 0;", {"operand \"_w+6\"", "inc_oper1_ind mod=0x67"}},
+      {"-ms", "pw->bnames--;", {"operand \"_pw\"", "dec_oper1_ind mod=0x67"}},
+      {"-md", "bw.names++;", {"operand \"_bw\"", "inc_oper1_ind mod=0x67"}},
+      {"-ms", "++bw.bnames;", {"operand \"_bw\"", "inc_oper1_ind mod=0x67"}},
+      {"-b", "bw.nlist++;", {"operand \"_bw\"", "inc_oper1_ind mod=0x67"}},
+      {"-b", "w.longs--;", {"operand \"_w\"", "dec_oper1_ind mod=0x67"}},
+      {"-ms", "w.longs--;", {"operand \"_w+10\"", "dec_oper1_ind mod=0x27"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.model + ": " + c.statement);
-    const Listed l = listed_run("struct view { int k; int (**rp)[3]; } w;\nint n, m;\nmain()\n{\n  " + c.statement + "\n}\n",
-                                {c.model});
+    const Listed l = listed_run(
+        "struct view { int k; int (**rp)[3]; char **names; char * banked *bnames; near char **nlist; long **longs; } w, *pw;\n"
+        "banked struct view bw;\nint n, m;\nmain()\n{\n  " + c.statement + "\n}\n",
+        {c.model});
     EXPECT_EQ(l.exit_code, 0) << l.out;
     EXPECT_TRUE(has_lines_in_order(l.listing, c.lines)) << l.listing;
   }
