@@ -266,6 +266,12 @@ TEST(PointerKindMeetings, AddressesOfCommonMemoryGoAsTwoBytes) {
        "typedef banked int (*handler)(int);\nstruct shell { int count; handler slots[3]; } sh;\n"
        "main()\n{\n  int k = 1;\n  handler *slot = &sh.slots[2];\n  handler *step = sh.slots + 2;\n"
        "  slot = &sh.slots[k];\n}\n", {}},
+      // A near parameter of a function whose result is "const" (written out or through a type
+      // name) is a near pointer as any other, in the definition as in the prototype: a near
+      // object's address goes to it.
+      {"a near object's address passed beside a const result", runs{{"-md"}, {"-ml"}, {"-b"}, {"-ms"}},
+       "typedef const char *ctext;\nnear int sel;\nconst char *pick(near int *k);\nconst char *pick(near int *k)\n{\n  return \"ab\" + *k;\n}\n"
+       "ctext name(near int *k)\n{\n  return \"cd\" + *k;\n}\nmain()\n{\n  pick(&sel);\n  name(&sel);\n}\n", {}},
       // A plain pointer a user section named with BANK keeps whole points into common memory:
       // an element of a table of them and a pointer to arrays there too.
       {"plain pointers kept whole in a banked section", runs{{"-ms"}, {"-mc"}, {"-i"}, {"-md", "-i"}},
