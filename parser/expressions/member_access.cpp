@@ -209,6 +209,10 @@ int member_handler(Parser& p, bool arrow) {
   // A structure element of an array in common memory, its address computed ("r[i].m"): its
   // members' addresses are known addresses of common memory as a named structure's are.
   const bool common_element = !arrow && !sbanked && se.opnd_common_address;
+  // A structure in common memory that carries the banked mark of the model's pointers only (an
+  // element of an array member of a near structure where data is banked): its members'
+  // addresses keep their bank byte, and lie outside the banks.
+  const bool common_banked_mark = !arrow && sbanked && se.opnd_common_address;
   // What the member gives is no such address unless it is the member's own ("r[i].p" is a
   // pointer's value read).
   se.opnd_common_address = false;
@@ -429,7 +433,7 @@ int member_handler(Parser& p, bool arrow) {
     se.opnd_dims_left = me.opnd_dims_left;
     se.opnd_state = got ? 0 : opnd::in_oper1;
     // The two-byte address of a member of a named structure in common memory.
-    se.opnd_common_address = common_element ||
+    se.opnd_common_address = common_element || common_banked_mark ||
                              (!arrow && (skind == kind_of::far || (skind == kind_of::internal && (S.vw_kind & (kind::frame_local | kind::temporary)) == kind::frame_local)) &&
                               !structure_in_acc && !structure_temporary &&
                               (S.vw_state & opnd::through_pointer) == 0);
@@ -475,12 +479,18 @@ int member_handler(Parser& p, bool arrow) {
       result.s.sy_place_flags = u8((result.s.sy_place_flags & ~(place_flag::banked | place_flag::internal)) | place_of_kind(skind));
     }
     result.opnd_state = got ? 0 : opnd::in_oper1;
+    // An array member of a near structure where data is banked takes the member's banked kind,
+    // yet lies outside the banks with the structure: a near pointer takes its two bytes.
+    const bool near_structure_member = !arrow && skind == kind_of::internal && rkind == kind_of::banked &&
+                                       !structure_in_acc && !structure_temporary &&
+                                       (S.vw_state & opnd::through_pointer) == 0;
     // An array member of a named structure in common memory is a two-byte address there, as
     // "&s.m" is: a three-byte pointer takes it widened with the common bank byte.
-    result.opnd_common_address = !in_structure_bank &&
-                                 (common_element ||
+    result.opnd_common_address = near_structure_member || common_banked_mark ||
+                                 (!in_structure_bank &&
+                                  (common_element ||
                                   (!arrow && (skind == kind_of::far || (skind == kind_of::internal && (S.vw_kind & (kind::frame_local | kind::temporary)) == kind::frame_local)) &&
-                                   !structure_in_acc && !structure_temporary && (S.vw_state & opnd::through_pointer) == 0));
+                                   !structure_in_acc && !structure_temporary && (S.vw_state & opnd::through_pointer) == 0)));
     se = result;
   } else if (function_pointer_member) {
     const std::uint8_t cls = kind_values(mkind).element_address_class;
