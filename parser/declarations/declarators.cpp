@@ -1372,6 +1372,9 @@ int parse_declarators(Parser& p) {
         d.unsigned_flag = false;
         d.extern_function_flag = d.extern_flag;
         d.extern_flag = d.banked_decl_flag = d.pointer_decl_flag = d.static_flag = d.volatile_flag = false;
+        // The result's "const" names its own type: the parameters read with the header are
+        // declared by their own words ("const int f(near int *k)" keeps k a near pointer).
+        d.const_flag = false;
         if (d.near_decl_flag) p.opt.internal_flag = p.opt.internal_default;
         d.near_decl_flag = false;
         return 0;

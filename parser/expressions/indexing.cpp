@@ -683,10 +683,11 @@ int index_handler(Parser& p, elements el) {
   // structure element's as well ("&pts[2]"), though not the structure element its members are
   // reached from ("&pts[2].x" is a member's address there, left out as "&s.m" is).
   // A table of banked function pointers kept as a member of such a structure is marked banked
-  // for the size of its elements only: its address came as one of common memory, and so is an
-  // element's ("&s.slots[2]", as "s.slots + 2"); so is any array marked banked whose address
-  // came as one of common memory (a member of a structure on the frame, a row of a table there:
-  // the stack lies in common memory).
+  // for the size of its elements only, and an array member of a near structure where data is
+  // banked for the model's pointers only: their address came as one of common memory, and so
+  // is an element's ("&s.slots[2]", as "s.slots + 2"; "&ns.row[1]"); so is any array marked
+  // banked whose address came as one of common memory (a member of a structure on the frame, a
+  // row of a table there: the stack lies in common memory).
   const bool common_array_member = j.saved.opnd_common_address;
   const bool named_array = j.f == form::folded || j.f == form::array_index;
   const bool common_array =

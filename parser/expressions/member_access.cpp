@@ -8,7 +8,6 @@
 
 #include "parser/expressions/assignment.h"
 #include "parser/expressions/element_access.h"
-#include "parser/expressions/increments.h"
 #include "parser/expressions/operands.h"
 #include "parser/expressions/result_placement.h"
 #include "parser/expressions/value_kinds.h"
@@ -210,6 +209,10 @@ int member_handler(Parser& p, bool arrow) {
   // A structure element of an array in common memory, its address computed ("r[i].m"): its
   // members' addresses are known addresses of common memory as a named structure's are.
   const bool common_element = !arrow && !sbanked && se.opnd_common_address;
+  // A structure in common memory that carries the banked mark of the model's pointers only (an
+  // element of an array member of a near structure where data is banked): its members'
+  // addresses keep their bank byte, and lie outside the banks.
+  const bool common_banked_mark = !arrow && sbanked && se.opnd_common_address;
   // What the member gives is no such address unless it is the member's own ("r[i].p" is a
   // pointer's value read).
   se.opnd_common_address = false;
@@ -435,7 +438,7 @@ int member_handler(Parser& p, bool arrow) {
     se.opnd_state = got ? 0 : opnd::in_oper1;
     // The two-byte address of a member of a named structure in common memory; a member of a
     // structure on the frame marked banked lies on the stack, in common memory too.
-    se.opnd_common_address = common_element ||
+    se.opnd_common_address = common_element || common_banked_mark ||
                              (!arrow && (skind == kind_of::far || (skind == kind_of::internal && (S.vw_kind & (kind::frame_local | kind::temporary)) == kind::frame_local)) &&
                               !structure_in_acc && !structure_temporary &&
                               (S.vw_state & opnd::through_pointer) == 0) ||
@@ -451,8 +454,13 @@ int member_handler(Parser& p, bool arrow) {
     // array of pointers keeps its member's kind (its elements' size is the member's).
     // So does a table of function pointers: its elements' size is the member's, but its address
     // is one in the bank.
+    // A table of two-byte data pointers there lies in the bank too: its elements are words in
+    // the bank, of the kind the member's level names.
+    const bool word_table_in_bank = sbanked && !mbanked && !function_pointer_member && member_array &&
+                                    M.vw_indirection > M.vw_dim_count &&
+                                    static_cast<bool>(me.s.sy_level_kinds.at(M.vw_indirection - M.vw_dim_count));
     const bool in_structure_bank =
-        sbanked && ((!function_pointer_member && M.vw_indirection <= M.vw_dim_count) ||
+        sbanked && ((!function_pointer_member && M.vw_indirection <= M.vw_dim_count) || word_table_in_bank ||
                     (function_pointer_member && member_array && M.vw_indirection == M.vw_dim_count + 1));
     // A table of banked pointers in a structure outside the banks lies where the structure
     // lies: its elements' kind is its type's, read where it is indexed.
@@ -482,11 +490,17 @@ int member_handler(Parser& p, bool arrow) {
       result.s.sy_place_flags = u8((result.s.sy_place_flags & ~(place_flag::banked | place_flag::internal)) | place_of_kind(skind));
     }
     result.opnd_state = got ? 0 : opnd::in_oper1;
+    // An array member of a near structure where data is banked takes the member's banked kind,
+    // yet lies outside the banks with the structure: a near pointer takes its two bytes.
+    const bool near_structure_member = !arrow && skind == kind_of::internal && rkind == kind_of::banked &&
+                                       !structure_in_acc && !structure_temporary &&
+                                       (S.vw_state & opnd::through_pointer) == 0;
     // An array member of a named structure in common memory is a two-byte address there, as
     // "&s.m" is: a three-byte pointer takes it widened with the common bank byte.
     // So is an array member of a structure on the frame marked banked: the stack lies in common
     // memory.
-    result.opnd_common_address = (!in_structure_bank &&
+    result.opnd_common_address = near_structure_member || common_banked_mark ||
+                                 (!in_structure_bank &&
                                   (common_element ||
                                    (!arrow && (skind == kind_of::far || (skind == kind_of::internal && (S.vw_kind & (kind::frame_local | kind::temporary)) == kind::frame_local)) &&
                                     !structure_in_acc && !structure_temporary && (S.vw_state & opnd::through_pointer) == 0))) ||

@@ -54,6 +54,35 @@ TEST(BankedStructures, AMemberOrElementIsReachedFromTheAddressTheEntryHolds) {
   }
 }
 
+// A table of two-byte pointers kept as a member of a banked structure lies in the structure's
+// bank: an element is read as a word through the bank, at a constant index or a variable one
+// (plain pointers where code is banked, near ones where data is), also in a function other
+// than the one that stored it, where another bank may be mapped.
+TEST(BankedStructures, AnElementOfATableOfTwoBytePointersIsReadThroughTheBank) {
+  const struct {
+    const char* what;
+    std::vector<std::string> options;
+    std::string head;
+  } cases[] = {
+      {"plain pointers, banked code", {"-mc"}, "struct s { int n; char *w[2]; };\nbanked struct s one;\nchar *q;\n"},
+      {"plain pointers, a far structure", {}, "struct s { int n; char *w[2]; };\nfar struct s one;\nchar *q;\n"},
+      {"near pointers, banked by the model", {"-b"},
+       "struct s { int n; near char *w[2]; };\nstruct s one;\nnear char *q;\n"},
+      {"near pointers, banked data", {"-ml"},
+       "typedef near char *nstr;\nstruct s { int n; nstr w[2]; };\nfar struct s one;\nnstr q;\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Listed l = listed_run(c.head + "void get(int i)\n{\n  q = one.w[1];\n  q = one.w[i];\n}\n", c.options);
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_EQ(l.out, "");
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"_one\"", "element_load_47 mod=0x07", "element_addr_9a mod=0xe2",
+                                               "operand \"_one\"", "element_load_47 mod=0x07",
+                                               "move_oper1_oper2 mod=0xe7"}))
+        << l.listing;
+  }
+}
+
 // A member that points to structures steps by the structure's size also where the structure
 // is banked or the member is a three-byte pointer: the member's address is parked, the size
 // step moves the pointer there, and the value is read through the parked address, all three

@@ -290,6 +290,20 @@ TEST(PointerKindMeetings, AddressesOfCommonMemoryGoAsTwoBytes) {
        "typedef banked int (*handler)(int);\nint first(handler *t);\nmain()\n{\n  handler loc[3];\n"
        "  int k = 1;\n  handler *slot = &loc[2];\n  slot = &loc[k];\n  first(&loc[1]);\n  return first(&loc[k]);\n}\n",
        {}},
+      // A near parameter of a function whose result is "const" (written out or through a type
+      // name) is a near pointer as any other, in the definition as in the prototype: a near
+      // object's address goes to it.
+      {"a near object's address passed beside a const result", runs{{"-md"}, {"-ml"}, {"-b"}, {"-ms"}},
+       "typedef const char *ctext;\nnear int sel;\nconst char *pick(near int *k);\nconst char *pick(near int *k)\n{\n  return \"ab\" + *k;\n}\n"
+       "ctext name(near int *k)\n{\n  return \"cd\" + *k;\n}\nmain()\n{\n  pick(&sel);\n  name(&sel);\n}\n", {}},
+      // An array member of a near structure lies outside the banks with the structure, where
+      // data is banked too: the member, an element's address, a member's of an element and the
+      // member stepped go to near pointers (assigned and passed).
+      {"array members of a near structure", runs{{"-md"}, {"-ml"}, {"-b"}, {"-ms"}, {"-md", "-i"}},
+       "struct cell { char ch, at; };\nstruct scr { struct cell row[4]; int w[2]; };\nnear struct scr s;\n"
+       "void put(near struct cell *c);\nmain()\n{\n  int k = 1;\n  near struct cell *c;\n  near int *w;\n"
+       "  near char *a;\n  c = s.row;\n  c = &s.row[1];\n  c = &s.row[k];\n  c = s.row + 2;\n  w = &s.w[1];\n"
+       "  a = &s.row[k].at;\n  put(s.row);\n  put(&s.row[k]);\n}\n", {}},
       // A plain pointer a user section named with BANK keeps whole holds a bank byte: a cast
       // says it points into common memory (an element of a table of them and a pointer to
       // arrays there too).
