@@ -201,6 +201,9 @@ struct DeclState {
   // The banked word was written before the type name too ("banked bstr *p"): the pointer
   // declared is banked as well as the pointers it points to.
   bool banked_word_before_type_name = false;
+  // A banked word behind the star of a pointer to function ("int (* banked tab[2])(int)") made
+  // this declarator banked as the word before the type does; the next declarator is not.
+  bool banked_word_behind_function_star = false;
   // The same for "near" ("near nstr *e"): the pointer declared is near as well.
   bool near_word_before_type_name = false;
   bool banked_inner_typedef = false;  // the type name's typedef_form::banked_inner

@@ -1214,6 +1214,7 @@ int parse_declarators(Parser& p) {
     // (A type name's form names the result for each declarator itself.)
     if (!typedef_state.form_pending) d.banked_result_below = false;
     d.pointer_decl_flag = d.function_pointer_flag = false;
+    if (d.banked_word_behind_function_star) d.banked_decl_flag = d.banked_word_behind_function_star = false;
     d.array_element_count = 0;
     d.redeclared = nullptr;
     d.text_buffer.clear();
@@ -1294,6 +1295,11 @@ int parse_declarators(Parser& p) {
       if (take_word(p, w)) {
         if (!d.pointer_decl_flag && w == "far") d.far_function_flag = true;
         if (!d.pointer_decl_flag && w == "near") d.near_function_flag = true;
+        // "int (* banked tab[2])(int)": the word names the function pointers declared, three-byte
+        // banked ones, as a banked word before the type does.
+        if (!d.pointer_decl_flag && d.function_pointer_flag && w == "banked" && !d.banked_decl_flag) {
+          d.banked_decl_flag = d.banked_word_behind_function_star = true;
+        }
         break;
       }
     }

@@ -1108,6 +1108,42 @@ TEST(PointerKindMeetings, TheInnerBankedWordNamesOneDeclarator) {
   }
 }
 
+// "banked" behind the star of a pointer to function names the function pointers declared, as
+// a type name of a banked pointer to function does: a table of them, at file level, on the frame
+// or as a member, holds three-byte banked ones that take a banked function under every model.
+// The next declarator of the declaration is the model's plain one.
+TEST(PointerKindMeetings, TheBankedWordBehindAFunctionStarNamesThePointers) {
+  using runs = std::vector<std::vector<std::string>>;
+  const std::string head = "typedef banked int (*handler)(int);\nbanked int sq(int v);\nint n;\n";
+  const char* const passing[] = {
+      "int (* banked sk[2])(int);\nmain()\n{\n  sk[1] = sq;\n  n = sk[1](5);\n}\n",
+      "int (* banked sk[2])(int);\nhandler h;\nmain()\n{\n  h = sk[1];\n  sk[0] = h;\n}\n",
+      "main()\n{\n  int (* banked loc[2])(int);\n  loc[1] = sq;\n  n = loc[1](5);\n}\n",
+      "struct box { int k; int (* banked ops[2])(int); };\nstruct box bx;\n"
+      "main()\n{\n  bx.ops[1] = sq;\n  n = bx.ops[1](4);\n}\n",
+      "int (* banked fp)(int);\nmain()\n{\n  fp = sq;\n  n = sizeof(fp) == sizeof(handler);\n}\n",
+  };
+  for (const std::vector<std::string>& options :
+       runs{{}, {"-ms"}, {"-mc"}, {"-md"}, {"-ml"}, {"-b"}, {"-i"}, {"-md", "-i"}}) {
+    for (const char* body : passing) {
+      std::string shown;
+      for (const std::string& o : options) shown += o + " ";
+      SCOPED_TRACE(shown + ": " + body);
+      const Listed l = listed_run(head + body, options);
+      EXPECT_EQ(l.exit_code, 0) << l.out;
+      EXPECT_EQ(l.out.find("Mismatch"), std::string::npos) << l.out;
+    }
+  }
+  for (const char* model : {"-ms", "-md", "-i"}) {
+    SCOPED_TRACE(model);
+    const Listed l = listed_run(head + "main()\n{\n  int (* banked a)(int), (*b)(int);\n  a = sq;\n  b = sq;\n}\n",
+                                {model});
+    EXPECT_EQ(l.exit_code, 1) << l.out;
+    EXPECT_EQ(l.out.find("Line #     7"), std::string::npos) << l.out;
+    EXPECT_NE(l.out.find("Line #     8 : Banked/Non-Banked Data Mismatch"), std::string::npos) << l.out;
+  }
+}
+
 // An array in page zero (internal data) goes to a banked pointer with the common bank byte at
 // every place of use, as an array of common memory does: page zero lies outside the bank
 // window, and a banked access reaches it whatever bank it maps. So does an element's address,
