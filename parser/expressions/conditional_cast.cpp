@@ -471,6 +471,15 @@ int handle_colon(Parser& p) {
     // A two-byte choice is no banked value, whatever mark its first arm's entry carries (an
     // element's address of a local table of banked pointers lies in common memory, and goes
     // as its two bytes).
+    // The pointers it points to keep the kind that mark gave them: the function pointers of a
+    // local table of banked ones are three-byte ones ("k ? &loc[1] : slot").
+    if (!banked_null && !banked_choice && is_function_pointer(*pointer)) {
+      const auto question = static_cast<std::size_t>(x.node(x.current_node).left);
+      const levels_below below = pointer == &r ? x.question_true_levels[question] : pointed_levels(p, f);
+      for (int level = 1; level <= below.top; ++level) {
+        if (const known_kind k = below.kinds.at(level)) re.s.sy_level_kinds.set(level, *k);
+      }
+    }
     if (banked_null || banked_choice) re.s.sy_place_flags |= place_flag::banked;
     else re.s.sy_place_flags &= static_cast<std::uint8_t>(~place_flag::banked);
     re.s.sy_value_type = banked_choice ? banked_kind().pointer_class : pointer->vw_value_type;

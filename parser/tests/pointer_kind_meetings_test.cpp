@@ -290,6 +290,14 @@ TEST(PointerKindMeetings, AddressesOfCommonMemoryGoAsTwoBytes) {
        "typedef banked int (*handler)(int);\nint first(handler *t);\nmain()\n{\n  handler loc[3];\n"
        "  int k = 1;\n  handler *slot = &loc[2];\n  slot = &loc[k];\n  first(&loc[1]);\n  return first(&loc[k]);\n}\n",
        {}},
+      // An arm of a choice too, either arm first: the choice points to the table's three-byte
+      // function pointers.
+      {"an element's address of a local table of banked function pointers in a choice",
+       runs{{"-ms"}, {"-mc"}, {"-md"}, {"-ml"}, {"-i"}, {"-b"}, {"-md", "-i"}},
+       "typedef banked int (*handler)(int);\nint first(handler *t);\nmain()\n{\n  handler loc[3];\n"
+       "  handler *slot = &loc[0];\n  int k = 1;\n  slot = k ? &loc[1] : slot;\n  slot = k ? slot : &loc[1];\n"
+       "  slot = k ? loc + 1 : slot;\n  first(k ? &loc[2] : slot);\n}\n",
+       {}},
       // A near parameter of a function whose result is "const" (written out or through a type
       // name) is a near pointer as any other, in the definition as in the prototype: a near
       // object's address goes to it.
