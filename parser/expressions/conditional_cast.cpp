@@ -783,10 +783,16 @@ int handle_cast(Parser& p) {
     // model with -i, where a data pointer is a two-byte page-zero pointer.
     // A pointer named `banked` has them under every model.
     const bool code_bank_held = p.opt.banked_pointer_types() || (t.kind_word && t.pointer_kind == 11);
+    // A pointer to function pointers, or the address of a table of them or of an entry, holds a
+    // data address (the code addresses are what it points to): cast to a data pointer it
+    // converts as any data pointer does, a two-byte one keeping the address's low bytes.
+    const bool over_code_pointers = is_function_pointer(v) && !designator &&
+                                    (own_level ? !kind_row(*own_level).code
+                                               : v.vw_dims_left > 0 || (held_address(v) && v.vw_indirection > 1));
     // A two-byte data pointer cannot hold the bank of a function in banked code, nor the bank
     // byte of a three-byte pointer to one: refused, as the way back to a pointer to function is.
     if (!t.function_pointer && !t.function_pointers && p.opt.large_code_flag && banked(v) &&
-        (designator || is_function_pointer(v)) &&
+        (designator || (is_function_pointer(v) && !over_code_pointers)) &&
         (target != banked_kind().pointer_class || !code_bank_held)) {
       report(p.diag, msg::banked_data_mismatch);
     }
@@ -811,7 +817,8 @@ int handle_cast(Parser& p) {
     if (plain_value_widened || page_zero_array_widened ||
         (t.pointer_kind == 11 && !t.function_pointer && !t.function_pointers &&
          (p.opt.banked_data_pointers() || (banked_function && code_bank_held)) && !page_zero(v) &&
-         ((!banked(v) && (designator || is_function_pointer(v))) || banked_function || common_function))) {
+         ((!banked(v) && (designator || (is_function_pointer(v) && !over_code_pointers))) || banked_function ||
+          common_function))) {
       widen_code_address(p, e, designator || common_function || page_zero_array_widened, acc, banked_function);
       take_target_pointee();
       take_target_sign();
@@ -915,6 +922,10 @@ int handle_cast(Parser& p) {
     e.opnd_dims_left = 0;
     give_target_rows();
     e.opnd_literal_flags |= literal_flag::long_mark;
+    // Cast to a plain data pointer, it no longer points to function pointers.
+    if (over_code_pointers && !t.function_pointer && !t.function_pointers) {
+      e.s.sy_kind &= static_cast<std::uint8_t>(~(kind::function | kind::function_pointer));
+    }
     if (t.function_pointer) give_function_pointer_type(p, e, t_entry, target_class);
     if (t.function_pointers) give_function_pointers_type(e, t_entry, target_class);
     return 0;

@@ -1068,6 +1068,33 @@ TEST(PointerKindMeetings, BankedPointersToFunctionPointersAreNotNarrowed) {
   }
 }
 
+// A pointer to function pointers, a table of them and an entry's address hold data addresses:
+// cast to a data pointer they convert as any object pointer does (a two-byte target keeps the
+// address's low bytes) under every model, banked code and large data too.
+TEST(PointerKindMeetings, PointersToFunctionPointersCastToDataPointers) {
+  const std::string head = "typedef int (*action)(int);\naction t0[3];\naction *gc;\n"
+                           "struct holder { int n; action *at; };\n";
+  const char* const bodies[] = {
+      "main()\n{\n  char *a;\n  gc = t0 + 1;\n  a = (char *)gc;\n}\n",
+      "main()\n{\n  char *a = (char *)gc;\n}\n",
+      "main()\n{\n  return (char *)gc - (char *)t0;\n}\n",
+      "main()\n{\n  action *lc = t0;\n  char *a = (char *)lc;\n}\n",
+      "main()\n{\n  struct holder h;\n  char *a = (char *)h.at;\n}\n",
+      "main()\n{\n  void *v = (void *)gc;\n}\n",
+      "main()\n{\n  unsigned char *u;\n  u = (unsigned char *)&t0[2];\n}\n",
+      "main()\n{\n  char *a;\n  a = (char *)t0;\n  return a != (char *)&t0[2];\n}\n",
+  };
+  for (const std::vector<std::string>& options : std::vector<std::vector<std::string>>{
+           {"-ms"}, {"-mc"}, {"-md"}, {"-ml"}, {"-b"}, {"-i"}, {"-md", "-i"}}) {
+    for (const char* body : bodies) {
+      SCOPED_TRACE(options[0] + (options.size() > 1 ? " " + options[1] : "") + ": " + body);
+      const Listed l = listed_run(head + body, options);
+      EXPECT_EQ(l.exit_code, 0) << l.out;
+      EXPECT_EQ(l.out.find("Mismatch"), std::string::npos) << l.out;
+    }
+  }
+}
+
 TEST(PointerKindMeetings, TwoBytePointersToFunctionPointersAreNotWidened) {
   // The value of a two-byte pointer to function pointers is a value read, as a two-byte char
   // pointer's is: a banked pointer refuses it where the sizes differ.
