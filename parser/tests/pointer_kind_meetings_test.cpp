@@ -743,6 +743,40 @@ TEST(PointerKindMeetings, ChoicesTakeTheThreeByteKind) {
   }
 }
 
+// A choice between a function of the common code and a banked function (or a banked pointer to
+// function) is a banked code address: the common function is loaded whole, with the bank byte
+// of the code it lies in, as it is where it is assigned to a banked pointer to function.
+TEST(PointerKindMeetings, ChoicesOfCommonAndBankedFunctionsAreBankedCode) {
+  const std::string head = "int common_fn(int x)\n{\n  return x + 1;\n}\n"
+                           "banked int far_fn(int x)\n{\n  return x * 2;\n}\n"
+                           "typedef banked int (*bop)(int);\nbop h;\nint call(bop f, int v);\n";
+  const char* const bodies[] = {
+      "main()\n{\n  int k;\n  h = k ? common_fn : far_fn;\n}\n",
+      "main()\n{\n  int k;\n  h = k ? far_fn : common_fn;\n}\n",
+      "main()\n{\n  int k;\n  call(k ? common_fn : far_fn, 1);\n}\n",
+      "bop pick(int k)\n{\n  return k ? common_fn : far_fn;\n}\n",
+      "main()\n{\n  int k;\n  bop l = k ? far_fn : common_fn;\n}\n",
+      "main()\n{\n  int k;\n  h = k ? common_fn : h;\n}\n",
+  };
+  for (const std::vector<std::string>& options : std::vector<std::vector<std::string>>{
+           {"-ms"}, {"-mc"}, {"-md"}, {"-ml"}, {"-b"}, {"-i"}, {"-md", "-i"}}) {
+    for (const char* body : bodies) {
+      SCOPED_TRACE(options[0] + (options.size() > 1 ? " " + options[1] : "") + ": " + body);
+      const Listed l = listed_run(head + body, options);
+      EXPECT_EQ(l.exit_code, 0) << l.out;
+      EXPECT_EQ(l.out.find("Mismatch"), std::string::npos) << l.out;
+      if (options[0] == "-ms") {
+        EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"_common_fn\"", "ld_oper1_addr mod=0x0a"})) << l.listing;
+      }
+    }
+  }
+  // The choice is three bytes: a two-byte pointer to function does not take it.
+  const Listed l =
+      listed_run(head + "int (*fp)(int);\nmain()\n{\n  int k;\n  fp = k ? common_fn : far_fn;\n}\n", {"-ms"});
+  EXPECT_EQ(l.exit_code, 1) << l.out;
+  EXPECT_NE(l.out.find("Banked/Non-Banked Data Mismatch"), std::string::npos) << l.out;
+}
+
 // A banked pointer compared with a two-byte address of common memory: the address is loaded
 // with the common bank byte and the two compare as three-byte pointers, whichever side it is
 // on (an array in page zero too, under -i, and an element's address of one); a two-byte
