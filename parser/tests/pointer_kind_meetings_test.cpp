@@ -743,6 +743,22 @@ TEST(PointerKindMeetings, ChoicesTakeTheThreeByteKind) {
   }
 }
 
+// Each body after the head compiles without a kind mismatch under every model (-md -i too);
+// check looks further at the listing of a model.
+template <std::size_t N, typename Check>
+void expect_accepted_under_every_model(const std::string& head, const char* const (&bodies)[N], Check check) {
+  for (const std::vector<std::string>& options : std::vector<std::vector<std::string>>{
+           {"-ms"}, {"-mc"}, {"-md"}, {"-ml"}, {"-b"}, {"-i"}, {"-md", "-i"}}) {
+    for (const char* body : bodies) {
+      SCOPED_TRACE(options[0] + (options.size() > 1 ? " " + options[1] : "") + ": " + body);
+      const Listed l = listed_run(head + body, options);
+      EXPECT_EQ(l.exit_code, 0) << l.out;
+      EXPECT_EQ(l.out.find("Mismatch"), std::string::npos) << l.out;
+      check(options.size() == 1 ? options[0] : options[0] + " " + options[1], l);
+    }
+  }
+}
+
 // A choice between a function of the common code and a banked function (or a banked pointer to
 // function) is a banked code address: the common function is loaded whole, with the bank byte
 // of the code it lies in, as it is where it is assigned to a banked pointer to function.
@@ -758,18 +774,11 @@ TEST(PointerKindMeetings, ChoicesOfCommonAndBankedFunctionsAreBankedCode) {
       "main()\n{\n  int k;\n  bop l = k ? far_fn : common_fn;\n}\n",
       "main()\n{\n  int k;\n  h = k ? common_fn : h;\n}\n",
   };
-  for (const std::vector<std::string>& options : std::vector<std::vector<std::string>>{
-           {"-ms"}, {"-mc"}, {"-md"}, {"-ml"}, {"-b"}, {"-i"}, {"-md", "-i"}}) {
-    for (const char* body : bodies) {
-      SCOPED_TRACE(options[0] + (options.size() > 1 ? " " + options[1] : "") + ": " + body);
-      const Listed l = listed_run(head + body, options);
-      EXPECT_EQ(l.exit_code, 0) << l.out;
-      EXPECT_EQ(l.out.find("Mismatch"), std::string::npos) << l.out;
-      if (options[0] == "-ms") {
-        EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"_common_fn\"", "ld_oper1_addr mod=0x0a"})) << l.listing;
-      }
+  expect_accepted_under_every_model(head, bodies, [](const std::string& model, const Listed& l) {
+    if (model == "-ms") {
+      EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"_common_fn\"", "ld_oper1_addr mod=0x0a"})) << l.listing;
     }
-  }
+  });
   // The choice is three bytes: a two-byte pointer to function does not take it.
   const Listed l =
       listed_run(head + "int (*fp)(int);\nmain()\n{\n  int k;\n  fp = k ? common_fn : far_fn;\n}\n", {"-ms"});
@@ -1118,15 +1127,7 @@ TEST(PointerKindMeetings, PointersToFunctionPointersCastToDataPointers) {
       "main()\n{\n  unsigned char *u;\n  u = (unsigned char *)&t0[2];\n}\n",
       "main()\n{\n  char *a;\n  a = (char *)t0;\n  return a != (char *)&t0[2];\n}\n",
   };
-  for (const std::vector<std::string>& options : std::vector<std::vector<std::string>>{
-           {"-ms"}, {"-mc"}, {"-md"}, {"-ml"}, {"-b"}, {"-i"}, {"-md", "-i"}}) {
-    for (const char* body : bodies) {
-      SCOPED_TRACE(options[0] + (options.size() > 1 ? " " + options[1] : "") + ": " + body);
-      const Listed l = listed_run(head + body, options);
-      EXPECT_EQ(l.exit_code, 0) << l.out;
-      EXPECT_EQ(l.out.find("Mismatch"), std::string::npos) << l.out;
-    }
-  }
+  expect_accepted_under_every_model(head, bodies, [](const std::string&, const Listed&) {});
 }
 
 TEST(PointerKindMeetings, TwoBytePointersToFunctionPointersAreNotWidened) {
