@@ -298,6 +298,20 @@ int handle_colon(Parser& p) {
       report(p.diag, msg::banked_data_mismatch);
     }
   }
+  // A function of the common code beside a banked function (or a three-byte pointer to
+  // function) where code is not banked: the choice is a banked code address, the common
+  // function's address widened with the common code's bank byte, as it is stored where it is
+  // given to a banked pointer to function.
+  bool widen_function_true = false, widen_function_false = false;
+  if (!banked_choice && !p.opt.large_code_flag) {
+    const auto common_function = [](const operand_view& v) { return is_function(v) && !banked(v); };
+    const auto banked_code = [](const operand_view& v) {
+      return !is_literal(v) && banked(v) && (is_function(v) || is_function_pointer(v));
+    };
+    widen_function_true = common_function(r) && banked_code(f);
+    widen_function_false = banked_code(r) && common_function(f);
+    banked_choice = widen_function_true || widen_function_false;
+  }
   int result_type = banked_choice ? type_banked_pointer
                     : (left_type == type_pointer || right_type == type_pointer) ? far_pointer
                                                                                 : usual_type(left_type, right_type);
@@ -327,10 +341,17 @@ int handle_colon(Parser& p) {
 
   // The true value, saved or still in __oper1, converted at "?TER".
   labelled(p, label, "?TER", n);
+  if (widen_function_true) {
+    // The function's own address is loaded again, whole, with the bank byte of the code it lies in.
+    re.opnd_state &= static_cast<std::uint8_t>(~opnd::in_oper1);
+    re.s.sy_kind &= static_cast<std::uint8_t>(~kind::temporary);
+  }
   if (!widen_true) operand_released(p, re);
   if (widen_true) {
     // A two-byte address of common memory beside a three-byte arm.
     widen_in_oper1(p, re);
+  } else if (widen_function_true) {
+    primary(p, ld_oper1_addr, type_banked_pointer);
   } else if ((banked_null || banked_choice) && true_null && !is_literal(r)) {
     // A null the '?' left in two bytes (a constant, or one cast to a pointer) goes as the
     // three-byte null of the choice.
@@ -367,6 +388,9 @@ int handle_colon(Parser& p) {
   else operand_released(p, fe);
   if (widen_loaded_false) {
     right_type = type_pointer;
+  } else if (widen_function_false) {
+    right_type = type_pointer;
+    primary(p, ld_oper1_addr, type_banked_pointer);
   } else if (widen_false) {
     right_type = type_pointer;
     primary(p, ld_oper1_addr, type_banked_pointer);
@@ -462,6 +486,8 @@ int handle_colon(Parser& p) {
     if ((r.vw_kind & kind::function) != 0 || (f.vw_kind & kind::function) != 0) {
       re.s.sy_kind |= kind::function | kind::function_pointer;
     }
+    // A common function widened beside a banked one leaves a banked code address.
+    if (widen_function_true || widen_function_false) re.s.sy_banked_code = true;
     // A choice between structure pointers points to that structure: its members are reached
     // through it and its steps count whole structures.
     if (structure != nullptr && is_struct_pointer(*pointer)) {
@@ -792,10 +818,16 @@ int handle_cast(Parser& p) {
     // model with -i, where a data pointer is a two-byte page-zero pointer.
     // A pointer named `banked` has them under every model.
     const bool code_bank_held = p.opt.banked_pointer_types() || (t.kind_word && t.pointer_kind == 11);
+    // A pointer to function pointers, or the address of a table of them or of an entry, holds a
+    // data address (the code addresses are what it points to): cast to a data pointer it
+    // converts as any data pointer does, a two-byte one keeping the address's low bytes.
+    const bool over_code_pointers = is_function_pointer(v) && !designator &&
+                                    (own_level ? !kind_row(*own_level).code
+                                               : v.vw_dims_left > 0 || (held_address(v) && v.vw_indirection > 1));
     // A two-byte data pointer cannot hold the bank of a function in banked code, nor the bank
     // byte of a three-byte pointer to one: refused, as the way back to a pointer to function is.
     if (!t.function_pointer && !t.function_pointers && p.opt.large_code_flag && banked(v) &&
-        (designator || is_function_pointer(v)) &&
+        (designator || (is_function_pointer(v) && !over_code_pointers)) &&
         (target != banked_kind().pointer_class || !code_bank_held)) {
       report(p.diag, msg::banked_data_mismatch);
     }
@@ -820,7 +852,8 @@ int handle_cast(Parser& p) {
     if (plain_value_widened || page_zero_array_widened ||
         (t.pointer_kind == 11 && !t.function_pointer && !t.function_pointers &&
          (p.opt.banked_data_pointers() || (banked_function && code_bank_held)) && !page_zero(v) &&
-         ((!banked(v) && (designator || is_function_pointer(v))) || banked_function || common_function))) {
+         ((!banked(v) && (designator || (is_function_pointer(v) && !over_code_pointers))) || banked_function ||
+          common_function))) {
       widen_code_address(p, e, designator || common_function || page_zero_array_widened, acc, banked_function);
       take_target_pointee();
       take_target_sign();
@@ -924,6 +957,10 @@ int handle_cast(Parser& p) {
     e.opnd_dims_left = 0;
     give_target_rows();
     e.opnd_literal_flags |= literal_flag::long_mark;
+    // Cast to a plain data pointer, it no longer points to function pointers.
+    if (over_code_pointers && !t.function_pointer && !t.function_pointers) {
+      e.s.sy_kind &= static_cast<std::uint8_t>(~(kind::function | kind::function_pointer));
+    }
     if (t.function_pointer) give_function_pointer_type(p, e, t_entry, target_class);
     if (t.function_pointers) give_function_pointers_type(e, t_entry, target_class);
     return 0;

@@ -751,6 +751,49 @@ TEST(PointerKindMeetings, ChoicesTakeTheThreeByteKind) {
   }
 }
 
+// Each body after the head compiles without a kind mismatch under every model (-md -i too);
+// check looks further at the listing of a model.
+template <std::size_t N, typename Check>
+void expect_accepted_under_every_model(const std::string& head, const char* const (&bodies)[N], Check check) {
+  for (const std::vector<std::string>& options : std::vector<std::vector<std::string>>{
+           {"-ms"}, {"-mc"}, {"-md"}, {"-ml"}, {"-b"}, {"-i"}, {"-md", "-i"}}) {
+    for (const char* body : bodies) {
+      SCOPED_TRACE(options[0] + (options.size() > 1 ? " " + options[1] : "") + ": " + body);
+      const Listed l = listed_run(head + body, options);
+      EXPECT_EQ(l.exit_code, 0) << l.out;
+      EXPECT_EQ(l.out.find("Mismatch"), std::string::npos) << l.out;
+      check(options.size() == 1 ? options[0] : options[0] + " " + options[1], l);
+    }
+  }
+}
+
+// A choice between a function of the common code and a banked function (or a banked pointer to
+// function) is a banked code address: the common function is loaded whole, with the bank byte
+// of the code it lies in, as it is where it is assigned to a banked pointer to function.
+TEST(PointerKindMeetings, ChoicesOfCommonAndBankedFunctionsAreBankedCode) {
+  const std::string head = "int common_fn(int x)\n{\n  return x + 1;\n}\n"
+                           "banked int far_fn(int x)\n{\n  return x * 2;\n}\n"
+                           "typedef banked int (*bop)(int);\nbop h;\nint call(bop f, int v);\n";
+  const char* const bodies[] = {
+      "main()\n{\n  int k;\n  h = k ? common_fn : far_fn;\n}\n",
+      "main()\n{\n  int k;\n  h = k ? far_fn : common_fn;\n}\n",
+      "main()\n{\n  int k;\n  call(k ? common_fn : far_fn, 1);\n}\n",
+      "bop pick(int k)\n{\n  return k ? common_fn : far_fn;\n}\n",
+      "main()\n{\n  int k;\n  bop l = k ? far_fn : common_fn;\n}\n",
+      "main()\n{\n  int k;\n  h = k ? common_fn : h;\n}\n",
+  };
+  expect_accepted_under_every_model(head, bodies, [](const std::string& model, const Listed& l) {
+    if (model == "-ms") {
+      EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"_common_fn\"", "ld_oper1_addr mod=0x0a"})) << l.listing;
+    }
+  });
+  // The choice is three bytes: a two-byte pointer to function does not take it.
+  const Listed l =
+      listed_run(head + "int (*fp)(int);\nmain()\n{\n  int k;\n  fp = k ? common_fn : far_fn;\n}\n", {"-ms"});
+  EXPECT_EQ(l.exit_code, 1) << l.out;
+  EXPECT_NE(l.out.find("Banked/Non-Banked Data Mismatch"), std::string::npos) << l.out;
+}
+
 // A banked pointer compared with a two-byte address of common memory: the address is loaded
 // with the common bank byte and the two compare as three-byte pointers, whichever side it is
 // on (an array in page zero too, under -i, and an element's address of one); a two-byte
@@ -1074,6 +1117,25 @@ TEST(PointerKindMeetings, BankedPointersToFunctionPointersAreNotNarrowed) {
       EXPECT_EQ(l.out.find("Mismatch"), std::string::npos) << l.out;
     }
   }
+}
+
+// A pointer to function pointers, a table of them and an entry's address hold data addresses:
+// cast to a data pointer they convert as any object pointer does (a two-byte target keeps the
+// address's low bytes) under every model, banked code and large data too.
+TEST(PointerKindMeetings, PointersToFunctionPointersCastToDataPointers) {
+  const std::string head = "typedef int (*action)(int);\naction t0[3];\naction *gc;\n"
+                           "struct holder { int n; action *at; };\n";
+  const char* const bodies[] = {
+      "main()\n{\n  char *a;\n  gc = t0 + 1;\n  a = (char *)gc;\n}\n",
+      "main()\n{\n  char *a = (char *)gc;\n}\n",
+      "main()\n{\n  return (char *)gc - (char *)t0;\n}\n",
+      "main()\n{\n  action *lc = t0;\n  char *a = (char *)lc;\n}\n",
+      "main()\n{\n  struct holder h;\n  char *a = (char *)h.at;\n}\n",
+      "main()\n{\n  void *v = (void *)gc;\n}\n",
+      "main()\n{\n  unsigned char *u;\n  u = (unsigned char *)&t0[2];\n}\n",
+      "main()\n{\n  char *a;\n  a = (char *)t0;\n  return a != (char *)&t0[2];\n}\n",
+  };
+  expect_accepted_under_every_model(head, bodies, [](const std::string&, const Listed&) {});
 }
 
 TEST(PointerKindMeetings, TwoBytePointersToFunctionPointersAreNotWidened) {
