@@ -836,7 +836,7 @@ bool prototype_list(const char* c) {
 }
 
 // Whether the text at c (a '(') is "(*name)[": a pointer to arrays.
-bool names_array_pointer(const char* c) {
+bool names_array_pointer(const char* c, bool unnamed) {
   ++c;
   while (*c == ' ' || *c == '\t') ++c;
   if (*c != '*') return false;
@@ -844,7 +844,7 @@ bool names_array_pointer(const char* c) {
   while (*c == ' ' || *c == '\t') ++c;
   const char* name = c;
   while (*c != '\0' && ctc::sep_chk(*c) == 0) ++c;
-  if (c == name) return false;
+  if (c == name && !unnamed) return false;
   while (*c == ' ' || *c == '\t') ++c;
   if (*c != ')') return false;
   ++c;
@@ -852,13 +852,13 @@ bool names_array_pointer(const char* c) {
   return *c == '[';
 }
 
-bool names_array_pointer_table(const char* c) {
+bool names_array_pointer_table(const char* c, bool unnamed) {
   const char* k = after_blanks(c + 1);
   if (*k != '*') return false;
   k = after_blanks(k + 1);
   const char* name = k;
   while (*k != '\0' && ctc::sep_chk(*k) == 0) ++k;
-  if (k == name) return false;
+  if (k == name && !unnamed) return false;
   k = after_blanks(k);
   if (*k != '[') return false;
   while (*k == '[') {

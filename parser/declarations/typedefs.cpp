@@ -252,8 +252,9 @@ std::string type_name_text(const DeclState::typedef_form& form, const std::strin
     written.insert(1, " banked ");
     return form.words.substr(0, word) + form.words.substr(std::min(word + 7, form.words.size())) + " " + written;
   }
-  // (So in a cast or sizeof, where no name follows the star: "(brow *)" is "(* banked *)[4]".)
-  const bool abstract_level_above = level_words && trimmed(declarator) == "*";
+  // (So in a cast or sizeof, and in a parameter left unnamed, where no name follows the star:
+  // "(brow *)" is "(* banked *)[4]".)
+  const bool abstract_level_above = (level_words || parameter) && trimmed(declarator) == "*";
   // A parameter that is a pointer to function returning a banked pointer type name ("bstr
   // (*f)(int)"): the word names the pointer returned and is written behind its star ("char *
   // banked (*f)(int)"); the pointer to function declared is the model's plain one.
