@@ -201,7 +201,8 @@ group_shape enter_group(Parser& p, bool pointers_to_functions, bool outermost) {
     }
     shape = group_shape::function;
   }
-  if (banked_word && (*suffix != '(' || shape != group_shape::function)) return group_shape::none;
+  // (The word names the pointers to rows too: "(* banked *name(parameters))[rows]".)
+  if (banked_word && ((*suffix != '(' && *suffix != '[') || shape != group_shape::function)) return group_shape::none;
   if (*suffix == '(') {
     const char* types_close = closing_parenthesis(suffix);
     if (types_close == nullptr) return group_shape::none;
@@ -387,8 +388,9 @@ level_kinds result_level_kinds(const Parser& p, bool banked_result) {
   levels.set(d.pointer_levels + rows, banked ? banked_data : o.internal_flag ? page_zero_data : data);
   if (rows != 0 && d.returned_row_stars == 2) {
     const int below = d.pointer_levels - 2;
-    levels.by_level[static_cast<std::size_t>(below)] = 0;
-    levels.set(below + rows + 1, plain_pointer_kind(model));
+    const known_kind word = d.inner_level_kinds.at(below + 1);
+    if (below >= 0 && below < static_cast<int>(max_kind_levels)) levels.by_level[static_cast<std::size_t>(below)] = 0;
+    levels.set(below + rows + 1, word ? *word : plain_pointer_kind(model));
   }
   if (rows != 0) return levels;
   // Levels above a type name of a banked or near pointer ("bstr *f()", "nstr *f()"), and the
@@ -836,7 +838,7 @@ bool prototype_list(const char* c) {
 }
 
 // Whether the text at c (a '(') is "(*name)[": a pointer to arrays.
-bool names_array_pointer(const char* c) {
+bool names_array_pointer(const char* c, bool unnamed) {
   ++c;
   while (*c == ' ' || *c == '\t') ++c;
   if (*c != '*') return false;
@@ -844,7 +846,7 @@ bool names_array_pointer(const char* c) {
   while (*c == ' ' || *c == '\t') ++c;
   const char* name = c;
   while (*c != '\0' && ctc::sep_chk(*c) == 0) ++c;
-  if (c == name) return false;
+  if (c == name && !unnamed) return false;
   while (*c == ' ' || *c == '\t') ++c;
   if (*c != ')') return false;
   ++c;
@@ -852,13 +854,13 @@ bool names_array_pointer(const char* c) {
   return *c == '[';
 }
 
-bool names_array_pointer_table(const char* c) {
+bool names_array_pointer_table(const char* c, bool unnamed) {
   const char* k = after_blanks(c + 1);
   if (*k != '*') return false;
   k = after_blanks(k + 1);
   const char* name = k;
   while (*k != '\0' && ctc::sep_chk(*k) == 0) ++k;
-  if (k == name) return false;
+  if (k == name && !unnamed) return false;
   k = after_blanks(k);
   if (*k != '[') return false;
   while (*k == '[') {

@@ -103,9 +103,11 @@ struct row_shape {
   int stars = 1;
   known_kind inner;
 };
-bool names_array_pointer(const char* c);
-// Whether the text at c (a '(') is "(*name[n])[": a table of pointers to arrays.
-bool names_array_pointer_table(const char* c);
+// Where `unnamed` allows it (a prototype's parameter), the name may be left out: "(*)[".
+bool names_array_pointer(const char* c, bool unnamed = false);
+// Whether the text at c (a '(') is "(*name[n])[": a table of pointers to arrays ("(*[n])[" where
+// `unnamed` allows it).
+bool names_array_pointer_table(const char* c, bool unnamed = false);
 // A parameter list that names types (the text just after its '('): not empty, not "(void)".
 bool prototype_list(const char* c);
 // At such a declarator: the "(*" stepped over with their blanks; after its name, the ')' with

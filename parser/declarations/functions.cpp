@@ -523,8 +523,8 @@ ellipsis take_ellipsis(Parser& p) {
   return ellipsis::malformed;
 }
 
-// "(**name)[n]" or "(* banked *name)[n]" at c (the '('): a pointer to pointers to arrays;
-// `table` where a table of them stands there ("(**name[m])[n]").
+// "(**name)[n]" or "(* banked *name)[n]" at c (the '('), the name left out or not: a pointer to
+// pointers to arrays; `table` where a table of them stands there ("(**name[m])[n]").
 bool names_array_pointer_pointer(const char* c, bool& table) {
   const char* k = c + 1;
   while (*k == ' ' || *k == '\t') ++k;
@@ -540,8 +540,8 @@ bool names_array_pointer_pointer(const char* c, bool& table) {
   }
   // (names_array_pointer reads "*name)[" from the character before the star.)
   if (*k != '*') return false;
-  table = names_array_pointer_table(k - 1);
-  return table || names_array_pointer(k - 1);
+  table = names_array_pointer_table(k - 1, true);
+  return table || names_array_pointer(k - 1, true);
 }
 
 struct PrototypeReader {
@@ -679,7 +679,7 @@ struct PrototypeReader {
         own_banked = own_near = false;
       }
     }
-    array_pointer_table = *c == '(' && names_array_pointer_table(c);
+    array_pointer_table = *c == '(' && names_array_pointer_table(c, true);
     array_table_dims = 0;
     bool row_pointer_table = false;
     array_pointer_pointer = !array_pointer_table && *c == '(' && names_array_pointer_pointer(c, row_pointer_table);
@@ -720,7 +720,7 @@ struct PrototypeReader {
       if (row_pointer_table && !table_dimensions()) return false;
       array_pointer_table = row_pointer_table;
     }
-    array_pointer = array_pointer_pointer || (!array_pointer_table && *c == '(' && names_array_pointer(c));
+    array_pointer = array_pointer_pointer || (!array_pointer_table && *c == '(' && names_array_pointer(c, true));
     if (array_pointer && !array_pointer_pointer) {
       // "(*name)[n]": one level more, and the rows after it.
       ++levels;

@@ -189,7 +189,10 @@ bool apply_pending_form(Parser& p) {
     d.banked_result_below = returns_through_pointer(declarator);
     d.banked_decl_flag = !(d.banked_level_below || d.banked_result_below) || d.banked_word_before_type_name;
   }
-  const bool banked_rows_below = d.banked_rows_typedef && rows_level_above(declarator);
+  // (A function returning that level, "brow *at(int i)", returns the model's plain pointer to
+  // the banked pointers, "(* banked *at(int i))[4]", and is banked only by a word before it.)
+  const bool banked_rows_below =
+      d.banked_rows_typedef && (rows_level_above(declarator) || function_level_above(declarator));
   if (d.banked_rows_typedef) d.banked_decl_flag = !banked_rows_below || d.banked_word_before_type_name;
   // So for a type name of a banked pointer to function ("bhandler *t"): its word names the
   // function pointers "t" points to, written after the form's first star ("(* banked *t)(int)").
@@ -252,8 +255,9 @@ std::string type_name_text(const DeclState::typedef_form& form, const std::strin
     written.insert(1, " banked ");
     return form.words.substr(0, word) + form.words.substr(std::min(word + 7, form.words.size())) + " " + written;
   }
-  // (So in a cast or sizeof, where no name follows the star: "(brow *)" is "(* banked *)[4]".)
-  const bool abstract_level_above = level_words && trimmed(declarator) == "*";
+  // (So in a cast or sizeof, and in a parameter left unnamed, where no name follows the star:
+  // "(brow *)" is "(* banked *)[4]".)
+  const bool abstract_level_above = (level_words || parameter) && trimmed(declarator) == "*";
   // A parameter that is a pointer to function returning a banked pointer type name ("bstr
   // (*f)(int)"): the word names the pointer returned and is written behind its star ("char *
   // banked (*f)(int)"); the pointer to function declared is the model's plain one.

@@ -453,6 +453,45 @@ TEST(DeclarationForms, APrototypeTakesSpecifiersAfterTheType) {
   EXPECT_EQ(listed_run(h + "  h(0);\n}\n").out, messages({"Line #     4 : Incorrect # of Function Arguments"}));
 }
 
+// A parameter of a prototype, or of a pointer to function's list, that points to arrays may
+// leave its name out: it is the parameter the named one is, and takes the same arguments.
+TEST(DeclarationForms, APointerToArraysParameterMayLeaveItsNameOut) {
+  const struct {
+    const char* what;
+    const char* unnamed;
+    const char* named;
+  } cases[] = {
+      {"a pointer to rows",
+       "int pick(unsigned char (*)[4]);\nunsigned char m[3][4];\nmain()\n{\n  return pick(m + 1);\n}\n",
+       "int pick(unsigned char (*r)[4]);\nunsigned char m[3][4];\nmain()\n{\n  return pick(m + 1);\n}\n"},
+      {"a table of pointers to rows",
+       "int pick(unsigned char (*[2])[4]);\nmain()\n{\n  unsigned char (*t[2])[4];\n  return pick(t);\n}\n",
+       "int pick(unsigned char (*r[2])[4]);\nmain()\n{\n  unsigned char (*t[2])[4];\n  return pick(t);\n}\n"},
+      {"a pointer to pointers to rows",
+       "int pick(unsigned char (**)[4]);\nmain()\n{\n  unsigned char (*t[2])[4];\n  return pick(t);\n}\n",
+       "int pick(unsigned char (**r)[4]);\nmain()\n{\n  unsigned char (*t[2])[4];\n  return pick(t);\n}\n"},
+      {"a pointer to banked pointers to rows",
+       "int pick(unsigned char (* banked *)[4]);\nmain()\n{\n  banked unsigned char (*t[2])[4];\n  return pick(t);\n}\n",
+       "int pick(unsigned char (* banked *r)[4]);\nmain()\n{\n  banked unsigned char (*t[2])[4];\n"
+       "  return pick(t);\n}\n"},
+      {"in a pointer to function's list",
+       "int first(int (**r)[4]) { return r[1][0][2]; }\nint (*get)(int (**)[4]);\n"
+       "main()\n{\n  int (*t[2])[4];\n  get = first;\n  return get(t);\n}\n",
+       "int first(int (**r)[4]) { return r[1][0][2]; }\nint (*get)(int (**r)[4]);\n"
+       "main()\n{\n  int (*t[2])[4];\n  get = first;\n  return get(t);\n}\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const std::vector<std::string>& options : {std::vector<std::string>{}, std::vector<std::string>{"-md"}}) {
+      const Listed a = listed_run(c.unnamed, options);
+      const Listed b = listed_run(c.named, options);
+      EXPECT_EQ(a.exit_code, 0);
+      EXPECT_EQ(a.out, no_messages);
+      EXPECT_EQ(a.listing, b.listing);
+    }
+  }
+}
+
 TEST(DeclarationForms, ADeclaratorInParenthesesDeclaresWhatItDeclaresWithout) {
   // The same records, line for line, as the declarations written without the parentheses.
   const char* const pairs[][2] = {

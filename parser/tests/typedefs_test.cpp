@@ -82,6 +82,22 @@ TEST(Typedefs, ATypeNameDeclaresWhatItsTypeWrittenOutDeclares) {
        "  banked unsigned char (*b[2])[4];\n  return first(rows, 1) + bfirst(b);\n}\n"
        "int first(unsigned char (**tab)[4], int i) { return tab[i][0][1]; }\n"
        "int bfirst(unsigned char (* banked *t)[4]) { return t[1][0][2]; }\n"},
+      {"an unnamed parameter a level above a type name of a banked pointer to arrays",
+       "typedef banked unsigned char (*brow)[4];\nint first(brow *t) { return t[1][0][2]; }\nint (*get)(brow *);\n"
+       "int pick(brow *);\nmain()\n{\n  brow rows[2];\n  get = first;\n  return get(rows) + pick(rows);\n}\n"
+       "int pick(brow *t) { return t[0][1][3]; }\n",
+       "\nint first(unsigned char (* banked *t)[4]) { return t[1][0][2]; }\n"
+       "int (*get)(unsigned char (* banked *)[4]);\nint pick(unsigned char (* banked *)[4]);\n"
+       "main()\n{\n  banked unsigned char (*rows[2])[4];\n  get = first;\n  return get(rows) + pick(rows);\n}\n"
+       "int pick(unsigned char (* banked *t)[4]) { return t[0][1][3]; }\n"},
+      {"a function returning a level above a type name of a banked pointer to arrays",
+       "typedef banked unsigned char (*brow)[4];\nbrow *at(brow *t, int i);\nstruct c { brow *cur; } cv;\n"
+       "main()\n{\n  brow rows[2];\n  cv.cur = at(rows, 1);\n  return (*cv.cur)[0][1];\n}\n"
+       "brow *at(brow *t, int i) { return t + i; }\n",
+       "\nunsigned char (* banked *at(unsigned char (* banked *t)[4], int i))[4];\n"
+       "struct c { unsigned char (* banked *cur)[4]; } cv;\n"
+       "main()\n{\n  banked unsigned char (*rows[2])[4];\n  cv.cur = at(rows, 1);\n  return (*cv.cur)[0][1];\n}\n"
+       "unsigned char (* banked *at(unsigned char (* banked *t)[4], int i))[4] { return t + i; }\n"},
       {"a type name of a pointer to pointers to rows in a table, a prototype and a result",
        "typedef int (**prows)[4];\nint (*rows[2])[4];\nprows tab[2];\nprows at(int i);\nint first(prows t[2]);\n"
        "main()\n{\n  tab[0] = at(1);\n  return first(tab) + sizeof(prows);\n}\n"
