@@ -1189,8 +1189,8 @@ TEST(PointerKindMeetings, TheBankedWordBehindAFunctionStarNamesThePointers) {
       "int (* banked sk[2])(int);\nmain()\n{\n  sk[1] = sq;\n  n = sk[1](5);\n}\n",
       "int (* banked sk[2])(int);\nhandler h;\nmain()\n{\n  h = sk[1];\n  sk[0] = h;\n}\n",
       "main()\n{\n  int (* banked loc[2])(int);\n  loc[1] = sq;\n  n = loc[1](5);\n}\n",
-      "struct box { int k; int (* banked ops[2])(int); };\nstruct box bx;\n"
-      "main()\n{\n  bx.ops[1] = sq;\n  n = bx.ops[1](4);\n}\n",
+      ("struct box { int k; int (* banked ops[2])(int); };\nstruct box bx;\n"
+       "main()\n{\n  bx.ops[1] = sq;\n  n = bx.ops[1](4);\n}\n"),
       "int (* banked fp)(int);\nmain()\n{\n  fp = sq;\n  n = sizeof(fp) == sizeof(handler);\n}\n",
   };
   for (const std::vector<std::string>& options :
