@@ -976,6 +976,7 @@ TEST(PointerKindMeetings, PointerMembersOfStructureElementsAreValuesRead) {
 // pointers, or of banked code pointers, given to a pointer to two-byte ones is refused with the
 // message of the place of use, where the model's plain pointers (or function pointers) take two
 // bytes. Where they have the same size, through a cast, or through a void pointer it passes.
+// A register pointer meets them as a plain one does.
 TEST(PointerKindMeetings, LevelsBelowTheOwnAgreeInSize) {
   using runs = std::vector<std::vector<std::string>>;
   const std::string tables = "typedef int (*getter)(void);\nbanked char *bt[2];\nbanked getter btab[2];\n";
@@ -990,6 +991,8 @@ TEST(PointerKindMeetings, LevelsBelowTheOwnAgreeInSize) {
     runs refused, accepted;
   } cases[] = {
       {"assigned", "main()\n{\n  banked char **pp;\n  pp = bt;\n}\n",
+       "Line #     7 : Banked/Non-Banked Data Mismatch", plain_two_bytes, plain_three_bytes},
+      {"assigned to a register pointer", "main()\n{\n  register banked char **rp;\n  rp = bt;\n}\n",
        "Line #     7 : Banked/Non-Banked Data Mismatch", plain_two_bytes, plain_three_bytes},
       {"in a local initializer", "main()\n{\n  banked char **pp = bt;\n}\n",
        "Line #     6 : Banked/Non-Banked Data Mismatch", plain_two_bytes, plain_three_bytes},
@@ -1025,6 +1028,7 @@ TEST(PointerKindMeetings, LevelsBelowTheOwnAgreeInSize) {
       "getter ptab[2];\nmain()\n{\n  banked getter *bgp;\n  bgp = ptab;\n}\n",
       "getter ptab[2];\nint call(banked getter *gp);\nmain()\n{\n  call(ptab);\n}\n",
       "main()\n{\n  banked char * banked *bpp;\n  bpp = bt;\n}\n",
+      "main()\n{\n  register banked char * banked *rp;\n  rp = bt;\n  (*rp)++;\n  rp[1]--;\n}\n",
       "main()\n{\n  banked char **pp;\n  pp = (banked char **)bt;\n}\n",
       "main()\n{\n  banked getter *bgp;\n  bgp = (banked getter *)btab;\n}\n",
       "banked void *vp;\nmain()\n{\n  banked char **pp;\n  vp = bt;\n  pp = vp;\n}\n",
