@@ -69,6 +69,7 @@ struct DeclState {
   level_kinds ret_level_kinds;      // the kind of each pointer level of its result
   bool ret_function_pointer = false;
   bool ret_function_pointers = false;  // it returns a pointer to function pointers
+  bool ret_function_pointer_pointers = false;  // a pointer to pointers to function pointers
   std::string ret_pointer_parameters;  // the parameter types of the pointer it returns
   std::optional<std::string> ret_callable_parameters;  // see returned_callable_parameters
   std::vector<std::uint32_t> ret_rows;  // the rows of the arrays the pointer it returns points to
@@ -96,6 +97,9 @@ struct DeclState {
   bool returns_function_pointer = false;
   // "(**name(parameters))(types)": a function that returns a pointer to function pointers.
   bool returns_function_pointers = false;
+  // "(***name(parameters))(types)": one that returns a pointer to pointers to function pointers
+  // (returns_function_pointers is set too: its value's elements are such pointers).
+  bool returns_function_pointer_pointers = false;
   // The parameter types of that pointer, from just after their '(' through the matching ')'.
   std::string returned_pointer_parameters;
   // "(*(*name(parameters))(types))(types2)" (and "(*(*(*name)(parameters))(types))(types2)"): the

@@ -270,9 +270,11 @@ void set_return_type(Parser& p, symbol_entry& f) {
   }
   f.sy_returns_function_pointer = d.func_def_pending && d.ret_function_pointer;
   f.sy_returns_function_pointers = d.func_def_pending && d.ret_function_pointers;
+  // (Its value's elements are pointers to function pointers, as a table of them holds.)
+  if (d.func_def_pending && d.ret_function_pointer_pointers) give_shaped_elements(f, row_shape{});
   f.sy_level_kinds = d.func_def_pending ? d.ret_level_kinds : level_kinds{};
   f.sy_banked_code = d.func_def_pending && d.ret_banked_pointer && d.ret_function_pointer && !p.opt.large_code_flag;
-  d.ret_function_pointer = d.ret_function_pointers = false;
+  d.ret_function_pointer = d.ret_function_pointers = d.ret_function_pointer_pointers = false;
   if (!f.sy_returns_function_pointer && !f.sy_returns_function_pointers) {
     d.ret_pointer_parameters.clear();
     d.ret_callable_parameters.reset();
@@ -573,6 +575,12 @@ struct PrototypeReader {
   bool array_pointer_table = false;
   int array_table_dims = 0;
   const char* pointer_list = nullptr;  // the parameter list of the function-pointer parameter read
+  // The parameter read is a pointer to functions that return a pointer to function
+  // ("(*(*g)(int))(long)"): the types of that pointer's list, and those of the pointer its
+  // functions return in turn ("(*(*(*g)(char))(int))(long)"; null for the shorter declarator).
+  bool returns_pointer = false;
+  const char* returned_list = nullptr;
+  const char* then_list = nullptr;
   int depth = 0;  // lists of function-pointer parameters being read inside the one read first
   // Lists of function-pointer parameters are kept this deep (deeper ones are stepped over).
   static constexpr int kept_depth = 4;
@@ -858,6 +866,7 @@ struct PrototypeReader {
     if (!read_levels(levels, dims)) return false;
     if (own_banked) banked = true;
     if (own_near) near = true;
+    if (!function_pointer && take_returning_function_pointer(levels)) function_pointer = true;
     if (!function_pointer && take_function_pointer(p, &two_stars, &pointer_list, &table_dims, &banked_elements)) {
       function_pointer = true;
     }
@@ -970,6 +979,30 @@ struct PrototypeReader {
     if (is_unsigned) e->sy_kind |= kind::is_unsigned;
     if (function_pointer && pointer_list != nullptr) keep_pointer_list(*e);
     pointer_list = nullptr;
+    if (returns_pointer) {
+      // A call through it leaves a pointer to function of the returned types, as the
+      // definition's parameter does.
+      e->sy_returns_function_pointer = true;
+      if (depth < kept_depth) e->sy_returned_prototype = read_cast_prototype(p, returned_list, then_list);
+      returns_pointer = false;
+    }
+    return true;
+  }
+
+  // "(*(*g)(int))(long)" at the cursor, named or not: a pointer to functions that return a
+  // pointer to function (or a pointer to such functions, "(*(*(*g)(char))(int))(long)"). Its
+  // own list is kept as a pointer to function's is, the outer stars are levels of what its
+  // functions return (as in a declaration), and the cursor is put behind the last types.
+  bool take_returning_function_pointer(int& levels) {
+    const char* own = nullptr;
+    const char* end = returned_function_pointer_type_end(p.cursor(), &own, &returned_list, &then_list, true);
+    if (end == nullptr) return false;
+    pointer_list = own;
+    returns_pointer = true;
+    levels += then_list != nullptr ? 2 : 1;
+    for (const char*& c = p.cursor(); c < end; ++c) {
+      if (*c == '\n') ++p.diag.line_number;
+    }
     return true;
   }
 
