@@ -122,15 +122,20 @@ bool group_goes_on(const char* open) {
   return k != name && *after_blanks(k) == '(';
 }
 
-group_shape enter_group(Parser& p, bool pointers_to_functions, bool outermost);
+// Groups whose functions return a pointer to function nest at most this deep in one
+// declarator (a chain of as many functions, and the one declared).
+constexpr int returning_group_depth = 8;
+
+group_shape enter_group(Parser& p, bool pointers_to_functions, int depth);
 
 // "(*(*name(parameters))(types))(types2)", "(*(*(*name)(parameters))(types))(types2)": the outer
 // group (its '(' at `open`, `close` its ')', its types at `suffix`) holds a group of either shape
 // whose functions return a pointer to function of types2. The inner group is entered as it would
-// be alone, and the outer one's star and types are added: one level more of what is returned,
-// stepped over behind the inner group's types.
+// be alone (`depth` its depth; it may be such a group in turn), and the outer one's star and
+// types are added: one level more of what is returned, stepped over behind the inner group's
+// types.
 group_shape enter_returning_group(Parser& p, const char* open, const char* inner, const char* close,
-                                  const char* suffix) {
+                                  const char* suffix, int depth) {
   DeclState& d = p.decl;
   const char* inner_close = closing_parenthesis(inner);
   const char* inner_types_close = closing_parenthesis(after_blanks(inner_close + 1));
@@ -139,18 +144,19 @@ group_shape enter_returning_group(Parser& p, const char* open, const char* inner
     return group_shape::none;
   }
   p.cursor() = inner;
-  const group_shape shape = enter_group(p, true, false);
+  const group_shape shape = enter_group(p, true, depth);
   if (shape == group_shape::none || !d.returns_function_pointer) {
     p.cursor() = open;
     return group_shape::none;
   }
-  d.returned_callable_parameters = pending_list(nullptr, suffix + 1).parameters;
+  // (The inner groups' types come first: those of the pointers returned before this one.)
+  d.returned_callable_parameters.push_back(pending_list(nullptr, suffix + 1).parameters);
   ++d.pointer_levels;
   d.returned_group_end = after_blanks(types_close + 1);
   return shape;
 }
 
-group_shape enter_group(Parser& p, bool pointers_to_functions, bool outermost) {
+group_shape enter_group(Parser& p, bool pointers_to_functions, int depth) {
   DeclState& d = p.decl;
   const char* open = p.cursor();
   if (*open != '(') return group_shape::none;
@@ -176,9 +182,8 @@ group_shape enter_group(Parser& p, bool pointers_to_functions, bool outermost) {
     const char* inner_close = closing_parenthesis(inner);
     if (inner_close == nullptr || *after_blanks(inner_close + 1) != '(' || *suffix != '(') return group_shape::none;
     if (group_goes_on(inner)) {
-      // (One such group inside another at most: a call's value keeps one pointer to function
-      // returned by what it points to.)
-      return outermost ? enter_returning_group(p, open, inner, close, suffix) : group_shape::none;
+      return depth + 1 < returning_group_depth ? enter_returning_group(p, open, inner, close, suffix, depth + 1)
+                                                 : group_shape::none;
     }
     shape = group_shape::pointer_to_functions;
   } else {
@@ -226,7 +231,7 @@ group_shape enter_group(Parser& p, bool pointers_to_functions, bool outermost) {
 }  // namespace
 
 group_shape enter_declarator_group(Parser& p, bool pointers_to_functions) {
-  return enter_group(p, pointers_to_functions, true);
+  return enter_group(p, pointers_to_functions, 0);
 }
 
 bool leave_declarator_group(Parser& p) {
@@ -1019,23 +1024,26 @@ bool single_function_pointer_type(const char* c, bool named) {
 
 namespace {
 
-// The declarator of returned_function_pointer_type_end; `chain`: one whose inner declarator is
-// itself such a declarator is read too.
-const char* returned_type_end(const char* c, const char** own, const char** returned, const char** then, bool chain,
-                              bool named) {
+// The declarator of returned_function_pointer_type_end, `depth` groups inside the outermost:
+// one whose inner declarator is itself such a declarator is read too, as deep as a declarator's
+// groups go.
+const char* returned_type_end(const char* c, const char** own, const char** returned, std::vector<const char*>* then,
+                              int depth, bool named) {
   const char* k = after_blanks(c);
   if (*k != '(') return nullptr;
   k = after_blanks(k + 1);
   if (*k != '*') return nullptr;
   const char* inner = after_blanks(k + 1);
-  if (then != nullptr) *then = nullptr;
   const char* inner_returned = nullptr;
+  std::vector<const char*> inner_then;
   const char* inner_end = nullptr;
   const bool single = single_function_pointer_type(inner, named);
   if (single) inner_end = function_pointer_type_end(inner, named);
   // "(*(*(*)(char))(long))(int)": the inner declarator is itself one of these, whose functions'
   // pointer returns one of the outer types.
-  else if (chain) inner_end = returned_type_end(inner, own, &inner_returned, nullptr, false, named);
+  else if (depth + 1 < returning_group_depth) {
+    inner_end = returned_type_end(inner, own, &inner_returned, &inner_then, depth + 1, named);
+  }
   if (inner_end == nullptr || *inner_end != ')') return nullptr;
   const char* types = after_blanks(inner_end + 1);
   if (*types != '(') return nullptr;
@@ -1043,7 +1051,8 @@ const char* returned_type_end(const char* c, const char** own, const char** retu
   if (types_close == nullptr) return nullptr;
   if (!single) {
     if (returned != nullptr) *returned = inner_returned;
-    if (then != nullptr) *then = types + 1;
+    inner_then.push_back(types + 1);
+    if (then != nullptr) *then = std::move(inner_then);
   } else {
     if (own != nullptr) {
       const char* list = after_blanks(inner + 1);
@@ -1051,6 +1060,7 @@ const char* returned_type_end(const char* c, const char** own, const char** retu
       *own = list + 1;
     }
     if (returned != nullptr) *returned = types + 1;
+    if (then != nullptr) then->clear();
   }
   return after_blanks(types_close + 1);
 }
@@ -1058,8 +1068,8 @@ const char* returned_type_end(const char* c, const char** own, const char** retu
 }  // namespace
 
 const char* returned_function_pointer_type_end(const char* c, const char** own, const char** returned,
-                                               const char** then, bool named) {
-  return returned_type_end(c, own, returned, then, true, named);
+                                               std::vector<const char*>* then, bool named) {
+  return returned_type_end(c, own, returned, then, 0, named);
 }
 
 bool read_row_type(Parser& p, const char*& c, row_shape& rows) {
@@ -1227,7 +1237,7 @@ int parse_declarators(Parser& p) {
     }
     d.returns_function_pointer = d.returns_function_pointers = d.returns_function_pointer_pointers = false;
     d.returned_pointer_parameters.clear();
-    d.returned_callable_parameters.reset();
+    d.returned_callable_parameters.clear();
     d.returned_rows.clear();
     d.returned_row_stars = 1;
     // No register variables in this target: a request is never granted.

@@ -196,12 +196,13 @@ bool single_function_pointer_type(const char* c, bool named = false);
 // ("(*(*)(char))(int, int)"): the position after the returned pointer's types, or null when
 // none stands there. `own` and `returned` (where given) are put just after the '(' of the
 // functions' own list and of the returned pointer's. The declarator may also be a pointer to
-// functions returning a pointer to such functions ("(*(*(*)(char))(long))(int)"): `then` (where
-// given) is put just after the '(' of the list of the pointer those return in turn (null for
-// the shorter declarator). Where `named`, a name may stand after the innermost stars
-// ("(*(*g)(int))(long)", a prototype's parameter).
+// functions returning a pointer to such functions ("(*(*(*)(char))(long))(int)", and so on):
+// `then` (where given) takes the positions just after the '(' of the lists of the pointers
+// those return in turn, in the order the calls return them (none for the shorter declarator).
+// Where `named`, a name may stand after the innermost stars ("(*(*g)(int))(long)", a
+// prototype's parameter).
 const char* returned_function_pointer_type_end(const char* c, const char** own = nullptr, const char** returned = nullptr,
-                                               const char** then = nullptr, bool named = false);
+                                               std::vector<const char*>* then = nullptr, bool named = false);
 // The rows a type name gave, set on an operand's symbol fields: the shape of a pointer to
 // arrays (a first dimension left open, the rows' levels added to those it has).
 void give_row_type(symbol_entry& e, const symbol_entry& type);

@@ -389,7 +389,7 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
     d.returned_row_stars = 1;
     d.returns_function_pointer = d.returns_function_pointers = d.returns_function_pointer_pointers = false;
     d.returned_pointer_parameters.clear();
-    d.returned_callable_parameters.reset();
+    d.returned_callable_parameters.clear();
     d.returned_group_close = d.returned_group_end = nullptr;
     clear_name_area(t);
     if (first) first_line = p.diag.line_number;
