@@ -3,6 +3,7 @@
 #include "parser/declarations/functions.h"
 
 #include <cstdio>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -270,12 +271,14 @@ void set_return_type(Parser& p, symbol_entry& f) {
   }
   f.sy_returns_function_pointer = d.func_def_pending && d.ret_function_pointer;
   f.sy_returns_function_pointers = d.func_def_pending && d.ret_function_pointers;
+  // (Its value's elements are pointers to function pointers, as a table of them holds.)
+  if (d.func_def_pending && d.ret_function_pointer_pointers) give_shaped_elements(f, row_shape{});
   f.sy_level_kinds = d.func_def_pending ? d.ret_level_kinds : level_kinds{};
   f.sy_banked_code = d.func_def_pending && d.ret_banked_pointer && d.ret_function_pointer && !p.opt.large_code_flag;
-  d.ret_function_pointer = d.ret_function_pointers = false;
+  d.ret_function_pointer = d.ret_function_pointers = d.ret_function_pointer_pointers = false;
   if (!f.sy_returns_function_pointer && !f.sy_returns_function_pointers) {
     d.ret_pointer_parameters.clear();
-    d.ret_callable_parameters.reset();
+    d.ret_callable_parameters.clear();
   }
   d.ret_rows.clear();
   d.ret_row_stars = 1;
@@ -573,6 +576,12 @@ struct PrototypeReader {
   bool array_pointer_table = false;
   int array_table_dims = 0;
   const char* pointer_list = nullptr;  // the parameter list of the function-pointer parameter read
+  // The parameter read is a pointer to functions that return a pointer to function
+  // ("(*(*g)(int))(long)"): the types of that pointer's list, and those of the pointers its
+  // functions return in turn ("(*(*(*g)(char))(int))(long)"; none for the shorter declarator).
+  bool returns_pointer = false;
+  const char* returned_list = nullptr;
+  std::vector<const char*> then_lists{};
   int depth = 0;  // lists of function-pointer parameters being read inside the one read first
   // Lists of function-pointer parameters are kept this deep (deeper ones are stepped over).
   static constexpr int kept_depth = 4;
@@ -858,6 +867,7 @@ struct PrototypeReader {
     if (!read_levels(levels, dims)) return false;
     if (own_banked) banked = true;
     if (own_near) near = true;
+    if (!function_pointer && take_returning_function_pointer(levels)) function_pointer = true;
     if (!function_pointer && take_function_pointer(p, &two_stars, &pointer_list, &table_dims, &banked_elements)) {
       function_pointer = true;
     }
@@ -970,6 +980,30 @@ struct PrototypeReader {
     if (is_unsigned) e->sy_kind |= kind::is_unsigned;
     if (function_pointer && pointer_list != nullptr) keep_pointer_list(*e);
     pointer_list = nullptr;
+    if (returns_pointer) {
+      // A call through it leaves a pointer to function of the returned types, as the
+      // definition's parameter does.
+      e->sy_returns_function_pointer = true;
+      if (depth < kept_depth) e->sy_returned_prototype = read_cast_prototype(p, returned_list, then_lists);
+      returns_pointer = false;
+    }
+    return true;
+  }
+
+  // "(*(*g)(int))(long)" at the cursor, named or not: a pointer to functions that return a
+  // pointer to function (or a pointer to such functions, "(*(*(*g)(char))(int))(long)"). Its
+  // own list is kept as a pointer to function's is, the outer stars are levels of what its
+  // functions return (as in a declaration), and the cursor is put behind the last types.
+  bool take_returning_function_pointer(int& levels) {
+    const char* own = nullptr;
+    const char* end = returned_function_pointer_type_end(p.cursor(), &own, &returned_list, &then_lists, true);
+    if (end == nullptr) return false;
+    pointer_list = own;
+    returns_pointer = true;
+    levels += 1 + static_cast<int>(then_lists.size());
+    for (const char*& c = p.cursor(); c < end; ++c) {
+      if (*c == '\n') ++p.diag.line_number;
+    }
     return true;
   }
 
@@ -1114,28 +1148,30 @@ void parse_prototypes(Parser& p) {
 }
 
 void pend_returned_pointer_prototype(Parser& p, symbol_entry& f, const std::string& parameters,
-                                     const std::optional<std::string>& callable_parameters) {
+                                     std::span<const std::string> callable_parameters) {
   // (A pointer whose functions return a pointer to function keeps that on its holder, a list of
   // types or not.)
   const bool listed = prototype_list(parameters.c_str());
-  if (!listed && !callable_parameters) return;
+  if (!listed && callable_parameters.empty()) return;
   SymbolTable& t = p.sym;
   clear_name_area(t);
+  // (The holders of a chain are told apart by the count of pointers returned after theirs.)
   t.symbol_staging.set_name(std::string(1, generated_prefix) + std::string(f.name().substr(1, generated_name_stem - 1)) +
-                            (callable_parameters ? "$rc" : "$rf"));
+                            (callable_parameters.empty() ? "$rf" : "$rc" + std::to_string(callable_parameters.size())));
   t.new_symbol = nullptr;
   insert_symbol(t, p.diag);
   symbol_entry* const holder = t.new_symbol;
   if (holder == nullptr) return;
   f.sy_returned_prototype = holder;
   if (listed) p.decl.func_name_stack.push_back(pending_function{holder, parameters});
-  if (callable_parameters) {
+  if (!callable_parameters.empty()) {
     holder->sy_returns_function_pointer = true;
-    pend_returned_pointer_prototype(p, *holder, *callable_parameters);
+    pend_returned_pointer_prototype(p, *holder, callable_parameters.front(), callable_parameters.subspan(1));
   }
 }
 
-const symbol_entry* read_cast_prototype(Parser& p, const char* parameters, const char* callable_parameters) {
+const symbol_entry* read_cast_prototype(Parser& p, const char* parameters,
+                                        std::span<const char* const> callable_parameters) {
   DeclState& d = p.decl;
   SymbolTable& t = p.sym;
   clear_name_area(t);
@@ -1160,9 +1196,9 @@ const symbol_entry* read_cast_prototype(Parser& p, const char* parameters, const
   p.kw.type_name_code = name_code;
   p.cursor() = back;
   p.diag.line_number = back_line;
-  if (callable_parameters != nullptr) {
+  if (!callable_parameters.empty()) {
     holder->sy_returns_function_pointer = true;
-    holder->sy_returned_prototype = read_cast_prototype(p, callable_parameters);
+    holder->sy_returned_prototype = read_cast_prototype(p, callable_parameters.front(), callable_parameters.subspan(1));
   }
   return holder;
 }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "ctc_core/ctc_core.h"
 #include "parser/declarations/declarators.h"
@@ -309,13 +310,13 @@ flow sizeof_type(Parser& p, const type_words& w, bool near_kw, bool far_kw) {
 // A cast to a pointer to function ("(int (*)(char, int))") or to a pointer to such pointers
 // ("(int (**)(char, int))"): the abstract declarator at the cursor is stepped over and its
 // parameter list becomes the prototype of the functions pointed to, which a call through the
-// cast value follows. The stars inside the parentheses (1 or 2; 2 or 3 for pointers to
-// functions returning pointers to function, "(int (*(*)(char))(int))"), or 0 with nothing read
-// when no such declarator stands there.
+// cast value follows. The stars inside the parentheses (1 or 2; 2 or more for pointers to
+// functions returning pointers to function, "(int (*(*)(char))(int))", one for each function
+// of the chain), or 0 with nothing read when no such declarator stands there.
 int read_function_pointer_type(Parser& p, operand_entry& e) {
   const char* own = nullptr;
   const char* returned = nullptr;
-  const char* then = nullptr;
+  std::vector<const char*> then;
   if (const char* end = returned_function_pointer_type_end(p.cursor(), &own, &returned, &then); end != nullptr) {
     // "(int (*(*)(char))(int, int))": a pointer to functions that return a pointer to function.
     // The outer star is a level of what they return, as in a declaration; a call through the
@@ -331,7 +332,7 @@ int read_function_pointer_type(Parser& p, operand_entry& e) {
     }
     e.text[cast_function_pointer_byte] = cast_function_pointer;
     p.expr.call_deferred = true;
-    return then != nullptr ? 3 : 2;
+    return 2 + static_cast<int>(then.size());
   }
   const char* end = function_pointer_type_end(p.cursor());
   if (end == nullptr) return 0;

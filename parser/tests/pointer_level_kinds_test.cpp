@@ -236,6 +236,13 @@ TEST(PointerLevelKinds, FunctionResultsHaveTheirLevels) {
       {"int (**f(int k))(int);", mc, {banked_code, banked_data, none}},
       {"int (**f(int k))(int);", mi, {code, page_zero_data, none}},
       {"char *(**f(int k))(int);", mb, {none, banked_code, banked_data}},
+      // A pointer to pointers to function pointers: the pointers to function pointers between,
+      // those a table of them holds (banked where code is).
+      {"int (***f(int k))(int);", ms, {code, data, data}},
+      {"int (***f(int k))(int);", md, {code, banked_data, banked_data}},
+      {"int (***f(int k))(int);", mc, {banked_code, banked_data, banked_data}},
+      {"int (***f(int k))(int);", mi, {code, page_zero_data, page_zero_data}},
+      {"int (***f(int k))(int);", mb, {banked_code, banked_data, banked_data}},
       // A word between the group's stars names the function pointers: banked ones, three bytes
       // where code is not banked too.
       {"int (* banked *f(int k))(int);", ms, {banked_code, data, none}},
@@ -243,6 +250,8 @@ TEST(PointerLevelKinds, FunctionResultsHaveTheirLevels) {
       {"int (* banked *f(int k))(int);", md, {banked_code, banked_data, none}},
       {"int (* banked *f(int k))(int);", mi, {banked_code, page_zero_data, none}},
       {"int (* banked *f(int k))(int);", mc, {banked_code, banked_data, none}},
+      {"int (* banked **f(int k))(int);", ms, {banked_code, data, data}},
+      {"int (* far **f(int k))(int);", mi, {banked_code, page_zero_data, page_zero_data}},
       // A word behind a star: the model's plain pointer to pointers of that kind, as an object
       // declared so.
       {"char * far *f(void);", ms, {banked_data, data, none}},
@@ -389,6 +398,12 @@ TEST(PointerLevelKinds, KindWordsOfPointersToPointersAreReadByTheirLevels) {
       {"typedef banked int (*handler)(int);\nhandler *f(handler *s);\n", "f(0)", {"-ms", "-i"}, "2", "3"},
       {"typedef banked int (*handler)(int);\nhandler *f(handler *s);\n", "f(0)", {"-md", "-mc", "-b"}, "3", "3"},
       {"typedef banked int (*handler)(int);\nbanked handler *f(int k);\n", "f(0)", {"-ms"}, "2", "3"},
+      // Two levels above it, and a table of one: the word names the function pointers still.
+      {"typedef banked int (*handler)(int);\nhandler **f(handler **s);\n", "*f(0)", {"-ms", "-i"}, "2", "3"},
+      {"typedef banked int (*handler)(int);\nhandler **f(handler **s);\n", "*f(0)", {"-md", "-mc"}, "3", "3"},
+      {"typedef banked int (*handler)(int);\nhandler **e;\n", "*e", {"-ms", "-i"}, "2", "3"},
+      {"typedef banked int (*handler)(int);\nhandler *row[2];\n", "row[1]", {"-ms", "-i"}, "2", "3"},
+      {"typedef banked int (*handler)(int);\nhandler *row[2];\n", "row[1]", {"-md", "-b"}, "3", "3"},
       {"char * far *e;\n", "e", {"-ms", "-i"}, "2", "3"},
       {"char ** banked *e;\n", "*e", {"-ms"}, "3", "2"},
       {"char ** near *e;\n", "*e", {"-b"}, "2", "3"},
