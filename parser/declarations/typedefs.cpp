@@ -267,9 +267,10 @@ std::string type_name_text(const DeclState::typedef_form& form, const std::strin
     return form.words.substr(0, word) + form.words.substr(std::min(word + 7, form.words.size())) + " " + written;
   }
   // (A parameter a level above a type name of a banked pointer to function, named or not: "int
-  // (*run)(bhandler *)" as "int (*run)(int (* banked *)(int))".)
+  // (*run)(bhandler *)" as "int (*run)(int (* banked *)(int))"; so a cast or sizeof, "(bhandler
+  // *)vp" as "(int (* banked *)(int))vp".)
   const bool function_pointers_below =
-      parameter && form.banked_code == 1 && (rows_level_above(declarator) || trimmed(declarator) == "*");
+      form.banked_code == 1 && ((parameter && rows_level_above(declarator)) || abstract_level_above);
   if ((function_pointers_below || ((parameter || abstract_level_above) && form.banked_rows &&
                                    (rows_level_above(declarator) || abstract_level_above))) &&
       word != std::string::npos) {
