@@ -637,12 +637,13 @@ TEST(PointerKindMeetings, CastToABankedPointerWidensAPlainValue) {
 // Where code is not banked a two-byte pointer to function points into the common code: cast to a
 // banked one it is widened with the common bank byte (0 loaded as a banked pointer, the address
 // over its two low bytes) kept in a three-byte temporary, and stored whole as a function is; given without a cast it is refused, as a data pointer's
-// value is.
+// value is. The word may stand behind the star too ("(int (* banked)(int))f").
 TEST(PointerKindMeetings, CastToABankedFunctionPointerWidensAPlainOne) {
   const std::string head = "int inc(int v)\n{\n  return v + 1;\n}\nint (*f)(int);\nbanked int (*bf)(int);\n";
-  for (const char* model : {"-ms", "-md", "-i"}) {
-    SCOPED_TRACE(model);
-    const Listed l = listed_run(head + "main()\n{\n  bf = (banked int (*)(int))f;\n}\n", {model});
+  for (const char* model : {"-ms", "-md", "-i"})
+  for (const char* cast : {"(banked int (*)(int))", "(int (* banked)(int))"}) {
+    SCOPED_TRACE(std::string(model) + ": " + cast);
+    const Listed l = listed_run(head + "main()\n{\n  bf = " + cast + "f;\n}\n", {model});
     EXPECT_EQ(l.exit_code, 0) << l.out;
     EXPECT_TRUE(has_lines_in_order(l.listing, {"ld_oper1_immed mod=0x0a", "operand \"_f\"", "ld_oper1 mod=0x07",
                                                "st_oper1 mod=0x0a", "operand \"_bf\"", "ld_oper1 mod=0x07",
