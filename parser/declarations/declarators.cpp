@@ -994,18 +994,31 @@ const char* row_type_dimensions(const char* c, row_shape* rows = nullptr) {
 
 bool row_type_at(const char* c) { return row_type_dimensions(c) != nullptr; }
 
-const char* function_pointer_type_end(const char* c, bool named) {
+const char* function_pointer_type_end(const char* c, bool* banked_elements, bool* banked_own, bool named) {
   const auto blanks = after_blanks;
   const char* k = blanks(c);
   if (*k != '(') return nullptr;
   k = blanks(k + 1);
   if (*k != '*') return nullptr;
+  // A word between the stars names the function pointers pointed to ("(* banked *)(int)"), one
+  // behind the last star the pointer itself ("(* banked * banked)(int)", "(* banked)(int)").
+  bool banked = false;
+  k = past_group_kind_word(blanks(k + 1), banked);
   while (*k == '*') k = blanks(k + 1);
+  bool own = false;
+  for (std::string_view word : {"banked", "far"}) {
+    if (text_starts_with(k, word) && ctc::sep_chk(k[word.size()]) == 1 && *blanks(k + word.size()) == ')') {
+      own = true;
+      k = blanks(k + word.size());
+    }
+  }
   if (named) {
     while (*k != '\0' && ctc::sep_chk(*k) == 0) ++k;
     k = blanks(k);
   }
   if (*k != ')') return nullptr;
+  if (banked_elements != nullptr) *banked_elements = banked;
+  if (banked_own != nullptr) *banked_own = own;
   k = blanks(k + 1);
   if (*k != '(') return nullptr;
   int depth = 0;
@@ -1017,9 +1030,10 @@ const char* function_pointer_type_end(const char* c, bool named) {
 }
 
 bool single_function_pointer_type(const char* c, bool named) {
-  if (function_pointer_type_end(c, named) == nullptr) return false;
+  if (function_pointer_type_end(c, nullptr, nullptr, named) == nullptr) return false;
   const char* k = after_blanks(after_blanks(c) + 1);
-  return *after_blanks(k + 1) != '*';
+  bool banked = false;
+  return *past_group_kind_word(after_blanks(k + 1), banked) != '*';
 }
 
 namespace {
@@ -1038,7 +1052,7 @@ const char* returned_type_end(const char* c, const char** own, const char** retu
   std::vector<const char*> inner_then;
   const char* inner_end = nullptr;
   const bool single = single_function_pointer_type(inner, named);
-  if (single) inner_end = function_pointer_type_end(inner, named);
+  if (single) inner_end = function_pointer_type_end(inner, nullptr, nullptr, named);
   // "(*(*(*)(char))(long))(int)": the inner declarator is itself one of these, whose functions'
   // pointer returns one of the outer types.
   else if (depth + 1 < returning_group_depth) {

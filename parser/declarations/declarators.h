@@ -186,9 +186,13 @@ bool leave_declarator_group(Parser& p);
 row_shape returned_row_shape(const std::vector<std::uint32_t>& rows, int stars = 1);
 bool row_type_at(const char* c);  // whether "(*)[" (or "(**)[", a word between the stars) stands at c
 // The abstract declarator of a pointer to a function at c ("(*)(int, char *)", blanks between
-// its parts): the position after its parameter list, or null when none stands there. Where
-// `named`, a name may stand after the stars ("(*f)(int)", a prototype's parameter).
-const char* function_pointer_type_end(const char* c, bool named = false);
+// its parts): the position after its parameter list, or null when none stands there. A pointer
+// to function pointers may name them with a word between its stars ("(* banked *)(int)"), and
+// the pointer itself with one behind its last star ("(* banked)(int)", "(* banked * banked)(int)"):
+// `banked_elements` and `banked_own` (where given) say whether they stand there. Where `named`, a
+// name may stand after the stars ("(*f)(int)", a prototype's parameter).
+const char* function_pointer_type_end(const char* c, bool* banked_elements = nullptr, bool* banked_own = nullptr,
+                                      bool named = false);
 // Whether such an abstract declarator stands at c with one star: a pointer to functions, not
 // a pointer to such pointers.
 bool single_function_pointer_type(const char* c, bool named = false);

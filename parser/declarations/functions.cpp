@@ -86,9 +86,10 @@ std::string word_at_cursor(const Parser& p) {
 // function pointers), and *two_stars tells which.
 // `table_dims`, where given, takes the dimensions written after the name of a table of pointers
 // to function pointers ("(**t[])(void)", "(**t[2])(void)"), and the open one of "(***t)(void)";
-// without it such a table is not one.
+// without it such a table is not one. `banked_elements` and `banked_own`, where given, tell a
+// word between the two stars ("(* banked *t)") and one behind the last ("(* banked * banked t)").
 bool take_function_pointer(Parser& p, bool* two_stars = nullptr, const char** list_at = nullptr,
-                           int* table_dims = nullptr, bool* banked_elements = nullptr) {
+                           int* table_dims = nullptr, bool* banked_elements = nullptr, bool* banked_own = nullptr) {
   const char* c = p.cursor();
   auto blanks = [&c] {
     while (*c == ' ' || *c == '\t') ++c;
@@ -125,6 +126,15 @@ bool take_function_pointer(Parser& p, bool* two_stars = nullptr, const char** li
     blanks();
     dims = 1;
   }
+  // "(* banked * banked t)": a word behind the last star names the pointer itself.
+  bool own_word = false;
+  for (std::string_view word : {"banked", "far"}) {
+    if (!second_star || banked_own == nullptr || !text_starts_with(c, word) || ctc::sep_chk(c[word.size()]) != 1) continue;
+    c += word.size();
+    blanks();
+    own_word = true;
+    break;
+  }
   while (*c != '\0' && ctc::sep_chk(*c) == 0) ++c;
   blanks();
   // (A table of those is not read.)
@@ -151,6 +161,7 @@ bool take_function_pointer(Parser& p, bool* two_stars = nullptr, const char** li
   }
   if (two_stars != nullptr) *two_stars = second_star;
   if (banked_elements != nullptr) *banked_elements = banked_word;
+  if (banked_own != nullptr) *banked_own = own_word;
   if (list_at != nullptr) *list_at = list;
   if (table_dims != nullptr) *table_dims = dims;
   p.cursor() = c;
@@ -565,8 +576,10 @@ struct PrototypeReader {
   // (*f)(int)", a parameter "bstr (*f)(int)" written out).
   bool banked_result = false;
   // The parameter read is a pointer to function pointers with "banked" between its stars ("int
-  // (* banked *t)(int)"): three-byte ones.
+  // (* banked *t)(int)"): three-byte ones; with one behind its last star too ("int (* banked *
+  // banked t)(int)"), a banked pointer to them.
   bool banked_elements = false;
+  bool banked_function_pointers = false;
   bool two_stars = false;  // the parameter read is a pointer to function pointers ("(**pp)(int)")
   // The dimensions of a table of them ("(**t[])(int)"): the parameter points to its elements.
   int table_dims = 0;
@@ -843,7 +856,8 @@ struct PrototypeReader {
       }
       code = 0;  // a pointer to void
     }
-    if (!function_pointer && take_function_pointer(p, &two_stars, &pointer_list, &table_dims, &banked_elements)) {
+    if (!function_pointer && take_function_pointer(p, &two_stars, &pointer_list, &table_dims, &banked_elements,
+                                                   &banked_function_pointers)) {
       function_pointer = true;
     }
     symbol_entry* tag = nullptr;
@@ -868,9 +882,13 @@ struct PrototypeReader {
     if (own_banked) banked = true;
     if (own_near) near = true;
     if (!function_pointer && take_returning_function_pointer(levels)) function_pointer = true;
-    if (!function_pointer && take_function_pointer(p, &two_stars, &pointer_list, &table_dims, &banked_elements)) {
+    if (!function_pointer && take_function_pointer(p, &two_stars, &pointer_list, &table_dims, &banked_elements,
+                                                   &banked_function_pointers)) {
       function_pointer = true;
     }
+    // "int (* banked * banked t)(int)": a banked pointer to the function pointers.
+    if (function_pointer && two_stars && banked_function_pointers) banked = true;
+    banked_function_pointers = false;
     if (code == 8 && tag == nullptr) {
       // A pointer to a structure defined later ("struct dev;" before it): it takes the
       // structure's members once the structure is defined, as a member does.
@@ -1050,7 +1068,8 @@ struct PrototypeReader {
     two_stars = false;
     table_dims = 0;
     if (*c == '(') {
-      if (!take_function_pointer(p, &two_stars, &pointer_list, &table_dims, &banked_elements)) {
+      if (!take_function_pointer(p, &two_stars, &pointer_list, &table_dims, &banked_elements,
+                                 &banked_function_pointers)) {
         report(p.diag, msg::syntax_error);
         skip_to(p, ",)");
         return true;
@@ -1074,7 +1093,8 @@ struct PrototypeReader {
         }
         near = far = function_pointer = two_stars = false;
         skip_qualifier_words(near, far);
-        if (*c == '(' && take_function_pointer(p, &two_stars, &pointer_list, &table_dims, &banked_elements)) {
+        if (*c == '(' && take_function_pointer(p, &two_stars, &pointer_list, &table_dims, &banked_elements,
+                                               &banked_function_pointers)) {
           function_pointer = true;
           p.kw.type_name_code = p.opt.large_code_flag ? 11 : 2;
         } else if (!read_type_name()) {

@@ -625,6 +625,42 @@ TEST(DeclarationForms, APointerToArraysParameterMayLeaveItsNameOut) {
   }
 }
 
+// So may a prototype's parameter that points to banked function pointers, with a kind word
+// between its stars and one behind the last, or through the type name: it is the parameter the
+// named one is, the one the definition after the call declares.
+TEST(DeclarationForms, APointerToBankedFunctionPointersParameterMayLeaveItsNameOut) {
+  const std::string head = "typedef banked int (*handler)(int);\nint inc(int v)\n{\n  return v + 1;\n}\n";
+  const std::string call = "main()\n{\n  handler loc[2];\n  loc[1] = inc;\n  return pick(loc);\n}\n";
+  const struct {
+    const char* what;
+    const char* unnamed;
+    const char* named;
+    const char* definition;
+  } cases[] = {
+      {"a pointer to banked function pointers", "int pick(int (* banked *)(int));\n",
+       "int pick(int (* banked *t)(int));\n", "int pick(int (* banked *t)(int))\n{\n  return t[1](5);\n}\n"},
+      {"a banked pointer to banked function pointers", "int pick(int (* banked * banked)(int));\n",
+       "int pick(int (* banked * banked t)(int));\n",
+       "int pick(int (* banked * banked t)(int))\n{\n  return t[1](5);\n}\n"},
+      {"far for banked", "int pick(int (* far * far)(int));\n", "int pick(int (* far * far t)(int));\n",
+       "int pick(int (* banked * banked t)(int))\n{\n  return t[1](5);\n}\n"},
+      {"a banked pointer through the type name", "int pick(banked handler *);\n",
+       "int pick(banked handler *t);\n", "int pick(banked handler *t)\n{\n  return t[1](5);\n}\n"},
+  };
+  for (const auto& c : cases) {
+    for (const std::vector<std::string>& options :
+         {std::vector<std::string>{}, std::vector<std::string>{"-mc"}, std::vector<std::string>{"-md"}}) {
+      SCOPED_TRACE(std::string(c.what) + (options.empty() ? "" : " " + options[0]));
+      const Listed a = listed_run(head + c.unnamed + call + c.definition, options);
+      const Listed b = listed_run(head + c.named + call + c.definition, options);
+      EXPECT_EQ(a.exit_code, 0);
+      EXPECT_EQ(a.out, no_messages);
+      EXPECT_EQ(b.out, no_messages);
+      EXPECT_EQ(a.listing, b.listing);
+    }
+  }
+}
+
 TEST(DeclarationForms, ADeclaratorInParenthesesDeclaresWhatItDeclaresWithout) {
   // The same records, line for line, as the declarations written without the parentheses.
   const char* const pairs[][2] = {
