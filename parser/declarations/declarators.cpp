@@ -1264,8 +1264,11 @@ int parse_declarators(Parser& p) {
       d.pointer_levels = 1 + d.pointer_levels;
       p.skip_blanks();
       // A kind word between the stars of a pointer to function pointers ("int (* banked
-      // *t)(int)") names the function pointers it points to.
+      // *t)(int)") names the function pointers it points to; a qualifier there ("int (*const
+      // *t)(int)") qualifies them and is not checked, as after any other star.
+      skip_pointer_qualifiers(p);
       take_inner_kind_word(p, d.inner_level_kinds, d.pointer_levels);
+      skip_pointer_qualifiers(p);
       if (*c == '*') {
         // "(**pp)": a pointer to pointers to functions, one level more; it is given the shape of
         // an array parameter of them once its storage (a pointer's) is defined. Its storage
