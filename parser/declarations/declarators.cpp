@@ -1508,6 +1508,11 @@ int parse_declarators(Parser& p) {
         if ((e->sy_place_flags & place_flag::banked) != 0 && e->sy_level_kinds.at(outer)) {
           keep_whole_in_section(*e, outer);
         }
+        // A pointer to function kept there (or a table of them) lies in the bank but holds the
+        // code pointer of its declaration: two bytes where code is not banked.
+        if (fp && !d.pointer_decl_flag && (e->sy_place_flags & place_flag::banked) != 0) {
+          keep_code_kind_in_section(p, *e, e->sy_indirection - (e->sy_shaped_elements ? 0 : dims));
+        }
       }
       if (member) {
         if (t.current_struct != nullptr && (t.current_struct->sy_place_flags & place_flag::internal) != 0) {
