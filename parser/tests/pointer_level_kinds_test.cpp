@@ -835,6 +835,16 @@ TEST(PointerLevelKinds, FunctionPointersOfABankedSectionKeepTheirCodeKind) {
           << l.listing;
     }
   }
+  // An element's address of such a table steps over the two-byte pointers its storage holds:
+  // a difference with a pointer to them is unscaled by a word.
+  for (const std::vector<std::string>& model : {std::vector<std::string>{"-ms"}, {"-md"}, {"-i"}}) {
+    SCOPED_TRACE(model.front() + ": a difference");
+    const Listed l = listed_run(".sname user_section_4 rom,BANK\ntypedef int (*handler)(int);\nuser_4 handler ops[3];\n"
+                                "int d;\nmain()\n{\n  banked handler *hp;\n  hp = ops;\n  d = &ops[2] - hp;\n}\n",
+                                model);
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"unscale_oper1 mod=0x02", "operand \"_d\""})) << l.listing;
+  }
 }
 
 // A table of pointers to function pointers, or of pointers to arrays, has its dimension: its
