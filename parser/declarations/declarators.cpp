@@ -1310,8 +1310,11 @@ int parse_declarators(Parser& p) {
       d.pointer_levels = 1 + d.pointer_levels;
       p.skip_blanks();
       // A kind word between the stars of a pointer to function pointers ("int (* banked
-      // *t)(int)") names the function pointers it points to.
+      // *t)(int)") names the function pointers it points to; a qualifier there ("int (*const
+      // *t)(int)") qualifies them and is not checked, as after any other star.
+      skip_pointer_qualifiers(p);
       take_inner_kind_word(p, d.inner_level_kinds, d.pointer_levels);
+      skip_pointer_qualifiers(p);
       if (*c == '*') {
         // "(**pp)": a pointer to pointers to functions, one level more; it is given the shape of
         // an array parameter of them once its storage (a pointer's) is defined. Its storage
@@ -1551,6 +1554,11 @@ int parse_declarators(Parser& p) {
         const int outer = d.pointer_levels + (array_pointer ? rows.count : 0);
         if ((e->sy_place_flags & place_flag::banked) != 0 && e->sy_level_kinds.at(outer)) {
           keep_whole_in_section(*e, outer);
+        }
+        // A pointer to function kept there (or a table of them) lies in the bank but holds the
+        // code pointer of its declaration: two bytes where code is not banked.
+        if (fp && !d.pointer_decl_flag && (e->sy_place_flags & place_flag::banked) != 0) {
+          keep_code_kind_in_section(p, *e, e->sy_indirection - (e->sy_shaped_elements ? 0 : dims));
         }
       }
       if (member) {

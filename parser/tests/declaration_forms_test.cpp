@@ -725,6 +725,34 @@ TEST(DeclarationForms, QualifiersAfterAStarQualifyThePointer) {
                     "symbol_info \"\\t\\t.attrib\\t_vp,5,v,pc1,s,g,f,d,f,d,00h\\n\""});
 }
 
+// A qualifier between the stars of a pointer to function pointers, or after both, qualifies a
+// pointer as after any other star: the declaration gives the records it gives without it, as an
+// object, a local and a parameter, under the models that size those pointers differently.
+TEST(DeclarationForms, QualifiersBetweenTheStarsOfAPointerToFunctionPointers) {
+  const struct {
+    const char* qualified;
+    const char* plain;
+  } cases[] = {
+      {"int (*const *t)(int)", "int (**t)(int)"},
+      {"int (* volatile *t)(int)", "int (**t)(int)"},
+      {"int (*const *const t)(int)", "int (**t)(int)"},
+      {"long (* const banked *t)(int)", "long (* banked *t)(int)"},
+  };
+  const auto program = [](const std::string& declarator) {
+    return declarator + ";\nint call(" + declarator + ") { return t[0](0); }\nmain()\n{\n  " + declarator +
+           ";\n  return (*t)(1) + t[1](2);\n}\n";
+  };
+  for (const char* model : {"-ms", "-mc", "-md"}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(model) + ": " + c.qualified);
+      const Listed qualified = listed_run(program(c.qualified), {model});
+      const Listed plain = listed_run(program(c.plain), {model});
+      EXPECT_EQ(qualified.out, no_messages);
+      EXPECT_EQ(qualified.listing, plain.listing);
+    }
+  }
+}
+
 // An extern declaration in an inner block names the file's object to that block's end only;
 // then the local it hid, automatic or static, is found again.
 TEST(DeclarationForms, AnExternInABlockHidesALocalToTheBlocksEnd) {

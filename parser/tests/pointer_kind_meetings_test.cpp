@@ -150,6 +150,13 @@ TEST(PointerKindMeetings, ReturnsMeetTheResultAsAssignmentsDo) {
       {"a user section structure's address",
        ".sname user_section_3 w\nstruct u { int a; };\ntypedef banked struct u *res;\nuser_3 struct u us;\n", "&us",
        {}, {"-ms", "-mc", "-md", "-b", "-i", "-md -i", "-ml -i"}},
+      // Under large data with internal data they lie in their section, outside the banks: their
+      // address is a two-byte one, as the model's plain pointers are.
+      {"a user section object's address as a plain result", ".sname user_section_3 w\ntypedef int *res;\nuser_3 int ux;\n",
+       "&ux", {}, {"-ms", "-mc", "-md", "-b", "-i", "-md -i", "-ml -i"}},
+      {"a page-zero section structure's address as a plain result",
+       ".sname user_section_5 z,PAGE0\nstruct u { int a; };\ntypedef struct u *res;\nuser_5 struct u us;\n", "&us",
+       {}, {"-ms", "-mc", "-md", "-b", "-i", "-md -i", "-ml -i"}},
   };
   const auto options = [](const std::string& model) {
     std::vector<std::string> o;

@@ -823,6 +823,45 @@ TEST(PointerLevelKinds, IndexingAndSizeofReadTheLevelBelow) {
   }
 }
 
+// A pointer to function of a section named with BANK, and a table of them, lie in the bank but
+// keep the code pointer of their declaration: sizeof gives the bytes their storage has, two
+// where code is not banked and the pointer was not declared banked.
+TEST(PointerLevelKinds, FunctionPointersOfABankedSectionKeepTheirCodeKind) {
+  const struct {
+    std::string declarations;  // "one", "ops[2]"
+    std::vector<std::vector<std::string>> models;
+    std::string one, table;
+  } cases[] = {
+      {"user_4 int (*one)(int);\nuser_4 int (*ops[2])(int);\n", {{"-ms"}, {"-md"}, {"-i"}, {"-md", "-i"}}, "2", "4"},
+      {"user_4 int (*one)(int);\nuser_4 int (*ops[2])(int);\n", {{"-mc"}, {"-ml"}, {"-b"}}, "3", "6"},
+      {"user_4 banked int (*one)(int);\nuser_4 banked int (*ops[2])(int);\n", {{"-ms"}, {"-md"}}, "3", "6"},
+  };
+  for (const auto& c : cases) {
+    for (const std::vector<std::string>& model : c.models) {
+      SCOPED_TRACE(model.front() + ": " + c.declarations);
+      const Listed l = listed_run(".sname user_section_4 rom,BANK\n" + c.declarations +
+                                      "int n, m, k;\nmain()\n{\n  n = sizeof(one);\n  m = sizeof(ops);\n"
+                                      "  k = sizeof(ops[1]);\n}\n",
+                                  model);
+      EXPECT_EQ(l.exit_code, 0) << l.out;
+      EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"" + c.one + "\"", "operand \"_n\"",
+                                                 "operand \"" + c.table + "\"", "operand \"_m\"",
+                                                 "operand \"" + c.one + "\"", "operand \"_k\""}))
+          << l.listing;
+    }
+  }
+  // An element's address of such a table steps over the two-byte pointers its storage holds:
+  // a difference with a pointer to them is unscaled by a word.
+  for (const std::vector<std::string>& model : {std::vector<std::string>{"-ms"}, {"-md"}, {"-i"}}) {
+    SCOPED_TRACE(model.front() + ": a difference");
+    const Listed l = listed_run(".sname user_section_4 rom,BANK\ntypedef int (*handler)(int);\nuser_4 handler ops[3];\n"
+                                "int d;\nmain()\n{\n  banked handler *hp;\n  hp = ops;\n  d = &ops[2] - hp;\n}\n",
+                                model);
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"unscale_oper1 mod=0x02", "operand \"_d\""})) << l.listing;
+  }
+}
+
 // A table of pointers to function pointers, or of pointers to arrays, has its dimension: its
 // size is its elements' (data pointers of the table's kind) times their number, and an element
 // is read as such a pointer (two bytes folded into the table's address, three through the bank
