@@ -866,8 +866,15 @@ struct PrototypeReader {
     if (code == 8) {
       tag_name = read_name(p, prefix_c_name);
       skip_spaces(p);
-      // "struct s const *p": the qualifier qualifies the structure pointed to.
-      skip_pointer_qualifiers(p);
+      // "struct s const *p": the qualifier qualifies the structure pointed to; a kind word
+      // there names the pointer's kind, as before the type ("struct s near *p").
+      for (;;) {
+        skip_pointer_qualifiers(p);
+        if (take_word(p, "near")) near = true;
+        else if (take_word(p, "far")) far = true;
+        else if (take_word(p, "banked")) banked = true;
+        else break;
+      }
       std::string probe = tag_name;
       if (lookup_tag(p.sym, p.diag, probe)) {
         tag = p.sym.found_symbol;
@@ -914,16 +921,19 @@ struct PrototypeReader {
       // Under banked data a structure pointer parameter takes the three bytes its definition
       // gives it (a pointer to rows of structures too); under the large data model it is banked
       // as a plain pointer parameter is, unless -i makes it a two-byte pointer in page zero.
-      if (o.banked_default_flag && !function_pointer) {
+      // A near one takes two bytes under every model, as there.
+      const bool near_pointer = (near || p.decl.near_decl_flag) && !banked && !function_pointer;
+      if (o.banked_default_flag && !function_pointer && !near_pointer) {
         banked = true;
         e->sy_place_flags |= place_flag::banked;
-      } else if ((o.large_data_flag && !o.internal_default && !function_pointer) || (banked && !function_pointer)) {
+      } else if ((o.large_data_flag && !o.internal_default && !function_pointer && !near_pointer) ||
+                 (banked && !function_pointer)) {
         // A parameter declared banked is the three-byte pointer its definition makes it.
         e->sy_place_flags |= place_flag::banked;
       }
       e->sy_value_type = banked ? pointer_class(ps::pk_banked)
-                         : (o.internal_default || p.decl.near_decl_flag) ? pointer_class(ps::pk_near)
-                                                                          : pointer_class(ps::pk_far);
+                         : (o.internal_default || near_pointer) ? pointer_class(ps::pk_near)
+                                                                : pointer_class(ps::pk_far);
       // (An array parameter of rows of structures is a pointer to rows, not to a structure, as
       // in the definition.)
       e->sy_struct_flags |= struct_flag::structure_typed;

@@ -1150,6 +1150,29 @@ TEST(PointerKindMeetings, PointersToFunctionPointersCastToDataPointers) {
   expect_accepted_under_every_model(head, bodies, [](const std::string&, const Listed&) {});
 }
 
+// A table of banked function pointers (in its bank) stepped by an integer computed first, a
+// call's value left in __oper1 before the table: the sum is the table stepped as "states + k"
+// is, a banked pointer over three-byte banked code pointers, and what it reaches is called
+// through with the banked call and its elements' prototype.
+TEST(PointerKindMeetings, TablesOfBankedFunctionPointersSteppedByACallsValue) {
+  const std::string head = "typedef banked int (*bstate)(int);\nbstate states[3];\nint pick(int k);\n"
+                           "banked bstate *cur;\n";
+  const char* const stepped[] = {
+      "main()\n{\n  cur = pick(1) + states;\n}\n",
+      "main()\n{\n  banked bstate *lc = pick(1) + states;\n}\n",
+      "main()\n{\n  cur = (*cur)(1) + states;\n}\n",
+  };
+  expect_accepted_under_every_model(head, stepped, [](const std::string&, const Listed&) {});
+  const char* const called[] = {
+      "main()\n{\n  return (*(pick(1) + states))(5);\n}\n",
+      "main()\n{\n  return (pick(0) + states)[1](5);\n}\n",
+  };
+  expect_accepted_under_every_model(head, called, [](const std::string&, const Listed& l) {
+    EXPECT_EQ(l.out.find("Incorrect # of Function Arguments"), std::string::npos) << l.out;
+    EXPECT_NE(l.listing.find("indirect_banked_funct_call"), std::string::npos) << l.listing;
+  });
+}
+
 TEST(PointerKindMeetings, TwoBytePointersToFunctionPointersAreNotWidened) {
   // The value of a two-byte pointer to function pointers is a value read, as a two-byte char
   // pointer's is: a banked pointer refuses it where the sizes differ.

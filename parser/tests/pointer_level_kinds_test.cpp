@@ -645,6 +645,12 @@ TEST(PointerLevelKinds, PrototypeParametersHaveTheirLevels) {
       {"int g(int k, char * near s);", md, {page_zero_data, none, none}},
       {"int g(int k, char * near);", mb, {page_zero_data, none, none}},
       {"int g(int k, struct node * banked s);", ms, {banked_data, none, none}},
+      // A word before a structure pointer's type or behind its tag names the pointer too (a
+      // near one keeps two bytes where plain pointers are banked).
+      {"int g(int k, near struct node *s);", md, {page_zero_data, none, none}},
+      {"int g(int k, near struct node *s);", mb, {page_zero_data, none, none}},
+      {"int g(int k, struct node near *s);", md, {page_zero_data, none, none}},
+      {"int g(int k, struct node banked *s);", ms, {banked_data, none, none}},
   };
   for (const auto& c : words) {
     SCOPED_TRACE(std::string(c.m.option) + ": " + std::string(c.text));
