@@ -673,6 +673,11 @@ TEST(FunctionPointers, APointerToFunctionPointersIsPlacedAsBankedData) {
        "int (*ops[2])(int, int);\nint (**cursor)(int, int);\nmain()\n{\n  int n;\n  cursor = cursor + 1;\n"
        "  n = cursor - ops;\n}\n",
        {"scale_oper2 mod=0x02", "oper_add mod=0x0a", "st_oper1 mod=0x0a", "ld_oper2_addr mod=0x0a", "oper_sub mod=0x0a", "unscale_oper1 mod=0x02"}},
+      // So does an element's address of the table, which "&" gives the common bank byte.
+      {"an element's address of a table of two-byte function pointers subtracted and added to", "-md",
+       "int (*ops[3])(int, int);\nint (**cursor)(int, int);\nmain()\n{\n  int n;\n  n = &ops[2] - ops;\n"
+       "  cursor = &ops[0] + 2;\n}\n",
+       {"oper_sub mod=0x0a", "unscale_oper1 mod=0x02", "scale_oper2 mod=0x02", "oper_add mod=0x0a", "operand \"_cursor\""}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.what) + " " + c.option);
