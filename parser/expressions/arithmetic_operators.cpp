@@ -35,21 +35,11 @@ void load_both(Parser& p) {
 
 // Where code is not banked (-md) the function pointers a banked pointer to function pointers
 // reaches are two-byte words, two bytes apart, whatever the pointer's own three bytes. (A table
-// of pointers to function pointers holds data pointers: it steps over them.) So does an
-// element's address of a table of them, banked by its place ("&hs[2]" of a table kept in a
-// section with banks) or by the bank byte "&" gives it where every data pointer has one
-// ("&tab[2]" under -md): its level below holds the two-byte code pointers of the table,
-// unless they were declared banked.
+// of pointers to function pointers holds data pointers: it steps over them.)
 bool steps_over_two_byte_function_pointers(const Parser& p, const operand_view& ptr) {
-  if ((ptr.vw_kind & kind::function_pointer) == 0 || (ptr.vw_place_flags & place_flag::banked) == 0 ||
-      p.opt.large_code_flag) {
-    return false;
-  }
-  const bool shaped = ptr.vw_entry != nullptr && ptr.vw_entry->s.sy_shaped_elements;
-  if (ptr.vw_dims_left > 0) return !shaped && !points_to_banked_code_pointers(ptr);
-  if (ptr.vw_indirection < 2 || shaped || points_to_banked_code_pointers(ptr)) return false;
-  if (const known_kind below = level_kind(ptr, ptr.vw_indirection - 1)) return *below == pointer_kind_id::code;
-  return ptr.vw_entry != nullptr && !ptr.vw_entry->s.sy_banked_code;
+  return (ptr.vw_kind & kind::function_pointer) != 0 && ptr.vw_dims_left > 0 &&
+         (ptr.vw_place_flags & place_flag::banked) != 0 && !p.opt.large_code_flag &&
+         !(ptr.vw_entry != nullptr && ptr.vw_entry->s.sy_shaped_elements) && !points_to_banked_code_pointers(ptr);
 }
 
 // The record type of the pointers a pointer to pointers reaches: their declared kind's where
