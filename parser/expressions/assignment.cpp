@@ -628,6 +628,12 @@ int assign_operator(Parser& p) {
   return 0;
 }
 
+// Whether an address just taken is that of a function pointer: it points to function pointers,
+// as a pointer declared so does, and "*" reads the function pointer through it.
+namespace {
+bool addresses_function_pointer(const operand_entry& e) { return (e.s.sy_kind & kind::function_pointer) != 0; }
+}  // namespace
+
 int address_of_operator(Parser& p) {
   ExpressionState& x = p.expr;
   const ps::compiler_state& cs = ps::state();
@@ -715,6 +721,7 @@ int address_of_operator(Parser& p) {
   if (got_temp) e.opnd_state &= static_cast<std::uint8_t>(~opnd::in_oper1);
   else e.opnd_state |= opnd::in_oper1;
   e.s.sy_indirection = static_cast<std::int8_t>(e.s.sy_indirection + 1);
+  if (!function && !array && addresses_function_pointer(e)) e.opnd_dims_left = static_cast<std::int8_t>(e.opnd_dims_left + 1);
   if (got_temp) {
     // A banked address keeps its bank in the three-byte temporary it is read from again.
     emit_operand_record(p, e);
@@ -728,6 +735,7 @@ int deref_level_operator(Parser& p) {
   ExpressionState& x = p.expr;
   operand_entry& e = x.entry(x.node(x.node(x.current_node).left).operand_no);
   e.s.sy_indirection = static_cast<std::int8_t>(e.s.sy_indirection + 1);
+  if (addresses_function_pointer(e)) e.opnd_dims_left = static_cast<std::int8_t>(e.opnd_dims_left + 1);
   return 0;
 }
 
