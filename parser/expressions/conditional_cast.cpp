@@ -837,8 +837,12 @@ int handle_cast(Parser& p) {
     // common memory is where it meets a banked pointer.
     const bool plain_value = !banked(v) && !designator && !is_function_pointer(v) && !is_literal(v) &&
                              v.vw_indirection > 0 && (held_address(v) || !is_address(v));
+    // So is a two-byte value where plain pointers have three bytes (-md, -ml, -b): a near
+    // pointer's (a member's too) or a near object's address loaded as a value holds a whole
+    // 16-bit address outside the banks all the same.
+    const bool two_byte_value = own_level ? !holds_bank(*own_level) : page_zero(v);
     const bool plain_value_widened = t.pointer_kind == 11 && !model_two_byte_cast && !t.function_pointer &&
-                                     !p.opt.banked_pointer_types() && plain_value;
+                                     (!p.opt.banked_pointer_types() || two_byte_value) && plain_value;
     // An array of internal data in page zero, named and cast to a banked pointer, goes with the
     // common bank byte as its name given to a banked pointer does: widened here (as a code
     // address is, the bank byte under its address), where it is still the array's name.

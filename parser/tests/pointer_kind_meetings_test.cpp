@@ -627,17 +627,50 @@ TEST(PointerKindMeetings, ANearResultIsReturnedAsTwoBytes) {
 }
 
 // An explicit cast widens a two-byte pointer's value with the common bank byte (a byte 0 under
-// the address) into a three-byte temporary; the assignment then takes it as it is.
+// the address) into a three-byte temporary; the assignment or the argument then takes it as it
+// is. Where plain pointers have three bytes a near pointer's value (a member's too) and a near
+// object's address loaded as a value are such two-byte values.
 TEST(PointerKindMeetings, CastToABankedPointerWidensAPlainValue) {
-  // (With -i the large data model's plain pointers are two-byte pointers in page zero.)
-  for (const std::vector<std::string>& model : {std::vector<std::string>{}, {"-md", "-i"}, {"-ml", "-i"}}) {
-    SCOPED_TRACE(model.empty() ? std::string("default") : model[0] + " " + model[1]);
-    const Listed l = listed_run("char *p;\nbanked char *bp;\nmain()\n{\n  bp = (banked char *)p;\n}\n", model);
+  const std::string tail = "banked char *bp;\nint at(banked char *b);\nmain()\n{\n  ";
+  const struct {
+    std::vector<std::string> model;
+    const char* declarations;
+    const char* statement;
+    std::vector<std::string> lines;  // after the bank byte and the address are loaded
+  } cases[] = {
+      // (With -i the large data model's plain pointers are two-byte pointers in page zero.)
+      {{}, "char *p;\n", "bp = (banked char *)p;", {"operand \"_p\"", "ld_oper1 mod=0x07", "st_oper1 mod=0x0a"}},
+      {{"-md", "-i"}, "char *p;\n", "bp = (banked char *)p;",
+       {"operand \"_p\"", "ld_oper1 mod=0x07", "st_oper1 mod=0x0a"}},
+      {{"-ml", "-i"}, "char *p;\n", "bp = (banked char *)p;",
+       {"operand \"_p\"", "ld_oper1 mod=0x07", "st_oper1 mod=0x0a"}},
+      {{"-md"}, "near char *np;\n", "bp = (banked char *)np;",
+       {"operand \"_np\"", "ld_oper1 mod=0x07", "st_oper1 mod=0x0a"}},
+      {{"-ml"}, "near char *np;\n", "bp = (banked char *)np;",
+       {"operand \"_np\"", "ld_oper1 mod=0x07", "st_oper1 mod=0x0a"}},
+      {{"-b"}, "near char *np;\n", "bp = (banked char *)np;",
+       {"operand \"_np\"", "ld_oper1 mod=0x07", "st_oper1 mod=0x0a"}},
+      {{"-md"}, "near char *np;\n", "at((banked char *)np);",
+       {"operand \"_np\"", "ld_oper1 mod=0x07", "st_oper1 mod=0x0a", "function_argument mod=0x0a"}},
+      {{"-md"}, "typedef banked char *bstr;\nnear char *np;\n", "at((bstr)np);",
+       {"operand \"_np\"", "ld_oper1 mod=0x07", "st_oper1 mod=0x0a", "function_argument mod=0x0a"}},
+      {{"-md"}, "struct tag { near char *name; int n; } t;\n", "bp = (banked char *)t.name;",
+       {"ld_oper1 mod=0x07", "st_oper1 mod=0x0a", "operand \"_bp\""}},
+      {{"-b"}, "near char one;\n", "bp = (banked char *)&one;",
+       {"ld_oper1 mod=0x07", "st_oper1 mod=0x0a", "operand \"_bp\""}},
+      {{"-md"}, "near char one;\n", "at((banked char *)&one);",
+       {"ld_oper1 mod=0x07", "st_oper1 mod=0x0a", "function_argument mod=0x0a"}},
+  };
+  for (const auto& c : cases) {
+    std::string model;
+    for (const std::string& o : c.model) model += o + " ";
+    SCOPED_TRACE(model + c.statement);
+    const Listed l = listed_run(std::string(c.declarations) + tail + c.statement + "\n}\n", c.model);
     EXPECT_EQ(l.exit_code, 0) << l.out;
     EXPECT_EQ(l.out.find("Mismatch"), std::string::npos) << l.out;
-    EXPECT_TRUE(has_lines_in_order(l.listing, {"ld_oper1_immed mod=0x0a", "operand \"_p\"", "ld_oper1 mod=0x07",
-                                               "st_oper1 mod=0x0a"}))
-        << l.listing;
+    std::vector<std::string> lines = {"ld_oper1_immed mod=0x0a"};
+    lines.insert(lines.end(), c.lines.begin(), c.lines.end());
+    EXPECT_TRUE(has_lines_in_order(l.listing, lines)) << l.listing;
   }
 }
 
