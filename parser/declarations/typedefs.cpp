@@ -414,6 +414,31 @@ bool kind_word_follows(const char* c, bool near) {
   }
 }
 
+// The kind words ("banked", "far", "near") among the words that open a type name's declarator
+// before a star ("near *slot" of "ftrack near *slot"), taken out of it; a qualifier stays where
+// it stands. They name the pointer declared, as written before the type name.
+std::string take_kind_words_before_star(std::string& declarator) {
+  std::string kinds;
+  std::string rest;
+  std::size_t i = 0;
+  for (;;) {
+    while (i < declarator.size() && (declarator[i] == ' ' || declarator[i] == '\t' || declarator[i] == '\n')) ++i;
+    const std::size_t n = identifier_length(declarator.c_str() + i);
+    const std::string_view word(declarator.c_str() + i, n);
+    if (word == "banked" || word == "far" || word == "near") {
+      kinds += std::string(word) + " ";
+    } else if (word == "const" || word == "volatile") {
+      rest += std::string(word) + " ";
+    } else {
+      break;
+    }
+    i += n;
+  }
+  if (kinds.empty() || i >= declarator.size() || declarator[i] != '*') return {};
+  declarator = rest + declarator.substr(i);
+  return kinds;
+}
+
 }  // namespace
 
 bool write_typedef_name(Parser& p, const symbol_entry& name, bool type_name, bool parameter) {
@@ -425,8 +450,9 @@ bool write_typedef_name(Parser& p, const symbol_entry& name, bool type_name, boo
   const char* end = word_end;
   if (type_name) {
     end = declarator_end(word_end);
-    text = type_name_text(form, trimmed(std::string_view(word_end, static_cast<std::size_t>(end - word_end))),
-                          parameter, !parameter && !d.param_list_mode);
+    std::string declarator = trimmed(std::string_view(word_end, static_cast<std::size_t>(end - word_end)));
+    const std::string kinds = take_kind_words_before_star(declarator);
+    text = kinds + type_name_text(form, declarator, parameter, !parameter && !d.param_list_mode);
   } else {
     d.typedef_form_pending = true;
     d.typedef_declarator = form.declarator;

@@ -128,6 +128,13 @@ TEST(Typedefs, ATypeNameDeclaresWhatItsTypeWrittenOutDeclares) {
        "main()\n{\n  bhandler *l;\n  run = first;\n  return run(l);\n}\n",
        "\nint first(int (* banked *t)(int)) { return t[1](2); }\nint (*run)(int (* banked *)(int));\n"
        "main()\n{\n  int (* banked *l)(int);\n  run = first;\n  return run(l);\n}\n"},
+      {"a word behind a pointer type name names the parameter's own pointer, as one before it does",
+       "struct pt { int x, y; };\ntypedef near char *nstr;\ntypedef far struct pt *fpt;\nint first(nstr banked *v);\n"
+       "int second(fpt near *t) { return t[1]->y; }\nmain()\n{\n  nstr l[2];\n  fpt r[2];\n"
+       "  return first(l) + second(r);\n}\nint first(nstr banked *v) { return v[1][0]; }\n",
+       "struct pt { int x, y; };\n\n\nint first(char * near * banked v);\n"
+       "int second(struct pt * far * near t) { return t[1]->y; }\nmain()\n{\n  near char *l[2];\n"
+       "  far struct pt *r[2];\n  return first(l) + second(r);\n}\nint first(char * near * banked v) { return v[1][0]; }\n"},
       {"a type name of a block, hidden by an object of its name in an inner one",
        "typedef int T;\nmain()\n{\n  typedef long T;\n  T big = 1;\n  {\n    char T = 2;\n    return T + big;\n  }\n}\n",
        "main()\n{\n  long big = 1;\n  {\n    char T = 2;\n    return T + big;\n  }\n}\n"},
