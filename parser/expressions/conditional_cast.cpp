@@ -461,11 +461,21 @@ int handle_colon(Parser& p) {
     const bool common_banked_arms = banked_choice && holds_bank(x.question_true_kind[question]) &&
                                     holds_bank(false_kind.kind) && true_place == address_place::common &&
                                     false_kind.place == address_place::common;
+    // So is one between such an address and the null pointer constant, which the common bank
+    // byte widens to the banked null.
+    const bool true_is_null = true_value.literal && true_value.value == 0;
+    const bool false_is_null =
+        is_literal(f) && f.vw_indirection == 0 && fe.opnd_literal_type != ps::class_float &&
+        fe.opnd_literal_type != ps::class_double && literal_value(fe.text_view()) == 0;
+    const bool common_beside_null =
+        !banked_choice && !banked_null &&
+        ((true_is_null && !holds_bank(false_kind.kind) && false_kind.place == address_place::common) ||
+         (false_is_null && !holds_bank(x.question_true_kind[question]) && true_place == address_place::common));
     re.opnd_common_address = (!banked_choice && !banked_null && !holds_bank(x.question_true_kind[question]) &&
                               outside_banks(true_place) && !holds_bank(false_kind.kind) &&
                               outside_banks(false_kind.place) &&
                               (true_place == address_place::common || false_kind.place == address_place::common)) ||
-                             common_banked_arms;
+                             common_banked_arms || common_beside_null;
   }
   const operand_view* structure = is_struct_typed(r) ? &r : is_struct_typed(f) ? &f : nullptr;
   if (structure != nullptr) {

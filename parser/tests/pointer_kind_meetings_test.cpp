@@ -745,6 +745,14 @@ TEST(PointerKindMeetings, ChoicesTakeTheThreeByteKind) {
       {"returned", "bstr pick(int c)\n{\n  return c ? bp : plain_array;\n}\n", true},
       {"initialising", "main()\n{\n  int c;\n  bstr q = c ? bp : plain_array;\n}\n", true},
       {"the address of a banked object", "main()\n{\n  int c;\n  bstr p;\n  p = c ? &bx[1] : bp;\n}\n", false},
+      // A null beside an address of common memory leaves that address (or the banked null).
+      {"an element's address beside a null", "main()\n{\n  int c;\n  bstr p;\n  p = c ? &plain_array[1] : 0;\n}\n",
+       false},
+      {"a null beside an element's address, returned", "bstr pick(int c)\n{\n  return c ? 0 : &plain_array[2];\n}\n",
+       false},
+      {"an array cast beside a null, passed", "main()\n{\n  int c;\n  take(c ? (bstr)plain_array : 0);\n}\n", false},
+      {"an array cast beside a null, initialising", "main()\n{\n  int c;\n  bstr q = c ? (banked char *)plain_array : 0;\n}\n",
+       false},
   };
   for (const std::string model : {"-ms", "-mc", "-md", "-b", "-i"}) {
     for (const auto& c : cases) {
@@ -767,6 +775,12 @@ TEST(PointerKindMeetings, ChoicesTakeTheThreeByteKind) {
     SCOPED_TRACE(model);
     const Listed l = listed_run(head + "main()\n{\n  int c;\n  bstr p;\n  p = c ? &x : bp;\n}\n", {model});
     EXPECT_EQ(l.exit_code, 0) << l.out;
+  }
+  // "&x" beside a null is an address of common memory (in page zero under -i, refused there).
+  for (const std::string model : {"-ms", "-mc", "-md", "-b", "-i"}) {
+    SCOPED_TRACE(model + ": &x beside a null");
+    const Listed l = listed_run(head + "main()\n{\n  int c;\n  bstr p;\n  p = c ? &x : 0;\n}\n", {model});
+    EXPECT_EQ(l.exit_code, model == "-i" ? 1 : 0) << l.out;
   }
   // An array in page zero (-i) stepped as the false arm is computed in __oper1 first: the sum
   // is widened there (parked in a temporary), not loaded again by the array's label, which
