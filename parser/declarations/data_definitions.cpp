@@ -583,7 +583,7 @@ void keep_whole_in_section(symbol_entry& e, int level) { e.sy_level_kinds.set(le
 
 void keep_code_kind_in_section(const Parser& p, symbol_entry& e, int level) {
   const Options& o = p.opt;
-  const kind_model model{o.large_data_flag, o.large_code_flag, o.banked_default_flag, o.internal_default};
+  const kind_model model = o.kinds();
   e.sy_level_kinds.set(level, code_pointer_kind(model, {.banked = e.sy_banked_code}));
 }
 

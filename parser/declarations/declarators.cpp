@@ -304,7 +304,7 @@ void give_level_kinds(Parser& p, symbol_entry& e, int rows) {
   if (!d.pointer_decl_flag || d.function_pointer_flag || d.pointer_levels < 1) return;
   const Options& o = p.opt;
   // (A "near" declaration turns internal data on for itself only: the model's is the default.)
-  const kind_model model{o.large_data_flag, o.large_code_flag, o.banked_default_flag, o.internal_default};
+  const kind_model model = o.kinds();
   const pointer_kind_id plain = plain_pointer_kind(model);
   for (int level = 1; level < d.pointer_levels; ++level) e.sy_level_kinds.set(level, plain);
   const pointer_kind_id own = (e.sy_place_flags & place_flag::banked) != 0     ? pointer_kind_id::banked_data
@@ -326,7 +326,7 @@ void give_function_pointer_pointer_levels(Parser& p, symbol_entry& e) {
   const int own = e.sy_indirection - (e.sy_shaped_elements ? e.sy_dim_count : 0);
   if (own < 2) return;
   const Options& o = p.opt;
-  const kind_model model{o.large_data_flag, o.large_code_flag, o.banked_default_flag, o.internal_default};
+  const kind_model model = o.kinds();
   e.sy_level_kinds = level_kinds{};
   // (A word between its stars names the function pointers: "banked" three-byte ones.)
   const known_kind word = p.decl.inner_level_kinds.at(own - 1);
@@ -345,7 +345,7 @@ namespace {
 // The kind of the pointers to function pointers a table of them holds: banked where code is
 // (the tables lie in the banks there), else the model's plain data pointers.
 pointer_kind_id function_pointer_table_pointer_kind(const Options& o) {
-  const kind_model model{o.large_data_flag, o.large_code_flag, o.banked_default_flag, o.internal_default};
+  const kind_model model = o.kinds();
   return o.large_code_flag || o.banked_default_flag ? pointer_kind_id::banked_data : plain_pointer_kind(model);
 }
 
@@ -355,7 +355,7 @@ void give_function_pointer_pointer_pointer_levels(Parser& p, symbol_entry& e) {
   const int own = e.sy_indirection;
   if (own < 3) return;
   const Options& o = p.opt;
-  const kind_model model{o.large_data_flag, o.large_code_flag, o.banked_default_flag, o.internal_default};
+  const kind_model model = o.kinds();
   // The pointers to function pointers it points to are those a table of them holds; its own
   // level is told by its place.
   give_function_pointer_pointer_levels(p, e);
@@ -373,7 +373,7 @@ level_kinds result_level_kinds(const Parser& p, bool banked_result) {
     return levels;
   }
   const Options& o = p.opt;
-  const kind_model model{o.large_data_flag, o.large_code_flag, o.banked_default_flag, o.internal_default};
+  const kind_model model = o.kinds();
   using enum pointer_kind_id;
   if (d.returns_function_pointers) {
     // A pointer to function pointers, as an object of its type has its levels: the pointers to
@@ -1219,7 +1219,7 @@ void give_row_pointer_levels(Parser& p, symbol_entry& e, int rows) {
   const int below = d.pointer_levels - 2;
   if (rows == 0 || below < 0 || below >= static_cast<int>(max_kind_levels)) return;
   const Options& o = p.opt;
-  const kind_model model{o.large_data_flag, o.large_code_flag, o.banked_default_flag, o.internal_default};
+  const kind_model model = o.kinds();
   const known_kind word = d.row_pointer_word.at(1);
   const pointer_kind_id inner = word ? *word : plain_pointer_kind(model);
   e.sy_level_kinds.by_level[static_cast<std::size_t>(below)] = 0;

@@ -787,7 +787,7 @@ struct PrototypeReader {
     if (function_pointer && banked_result && levels >= 1) e.sy_level_kinds.set(levels, pointer_kind_id::banked_data);
     if (function_pointer || levels + dims < 1) return;
     const Options& o = p.opt;
-    const kind_model model{o.large_data_flag, o.large_code_flag, o.banked_default_flag, o.internal_default};
+    const kind_model model = o.kinds();
     for (int level = 1; level < levels; ++level) e.sy_level_kinds.set(level, plain_pointer_kind(model));
     pointer_kind_id own = pointer_kind_id::data;
     if ((e.sy_place_flags & place_flag::banked) != 0 || e.sy_value_type == pointer_class(ps::pk_banked)) {

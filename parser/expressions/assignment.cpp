@@ -644,8 +644,7 @@ int address_of_operator(Parser& p) {
   const bool function = is_function(v);
   const bool array = v.vw_indirection != 0 && v.vw_indirection <= v.vw_dims_left;
   std::uint8_t base = e.s.sy_base_type;
-  const kind_model model{p.opt.large_data_flag, p.opt.large_code_flag, p.opt.banked_default_flag,
-                         p.opt.internal_default};
+  const kind_model model = p.opt.kinds();
   bool case_four = false;
   bool widened = false;
   if (function || array) {

@@ -193,7 +193,7 @@ int read_rows_of_type(Parser& p, operand_entry& e) {
   if (*p.cursor() != '(' || !read_row_type(p, p.cursor(), rows)) return 0;
   if (rows.stars == 2) {
     const Options& o = p.opt;
-    const kind_model model{o.large_data_flag, o.large_code_flag, o.banked_default_flag, o.internal_default};
+    const kind_model model = o.kinds();
     give_function_pointer_pointer_shape(e.s);
     e.s.sy_kind = 0;
     give_shaped_elements(e.s, rows);

@@ -49,7 +49,7 @@ written_levels read_written_levels(Parser& p, const char*& c) {
 
 level_kinds kinds_below(const Parser& p, const written_levels& w) {
   const Options& o = p.opt;
-  const kind_model model{o.large_data_flag, o.large_code_flag, o.banked_default_flag, o.internal_default};
+  const kind_model model = o.kinds();
   const bool far_is_banked = pass_support::state().far_is_banked_flag != 0;
   level_kinds kinds;
   for (int level = 1; level < w.stars; ++level) {

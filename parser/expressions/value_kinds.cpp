@@ -104,7 +104,7 @@ pointer_value value_kind(const Parser& p, const operand_view& v) {
     // its word, or given by the section that keeps the pointer, and its value holds the bank of
     // the object it points to.)
     const Options& o = p.opt;
-    const kind_model model{o.large_data_flag, o.large_code_flag, o.banked_default_flag, o.internal_default};
+    const kind_model model = o.kinds();
     const bool plain_kept_whole = holds_bank(*k) && holds_bank(plain_pointer_kind(model)) && !three_byte_class && !read_whole;
     return {*k, loaded_common_address(v) || plain_kept_whole ? address_place::common : address_place::unknown};
   }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "parser/declarations/pointer_kinds.h"
+
 namespace vccpa {
 
 struct Options {
@@ -36,6 +38,9 @@ struct Options {
   // banked data (its objects lie in the banks, with -i too) and under the large data model
   // without -i (there a plain pointer object under -i is a two-byte page-zero pointer).
   bool banked_pointer_types() const { return banked_default_flag || (large_data_flag && !internal_flag); }
+  // The model's facts that decide a pointer's kind where its declaration names none (internal
+  // data as the command line gives it, not as a "near" declaration read now sets it).
+  kind_model kinds() const { return {large_data_flag, large_code_flag, banked_default_flag, internal_default}; }
 };
 
 struct CommandLine {
