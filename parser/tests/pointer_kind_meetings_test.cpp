@@ -1018,6 +1018,17 @@ TEST(PointerKindMeetings, LevelsBelowTheOwnAgreeInSize) {
        "Line #     7 : Banked/Non-Banked Data Mismatch", code_two_bytes, code_three_bytes},
       {"banked code pointers passed", "int call(banked getter *gp);\nmain()\n{\n  call(btab);\n}\n",
        "Line #     7 : Function Argument #1 Banked Mismatch", code_two_bytes, code_three_bytes},
+      // The address of a single function pointer member points to the member's own kind.
+      {"a banked code pointer member's address assigned",
+       "struct hb { banked getter f; } hb;\nmain()\n{\n  getter *gp;\n  gp = &hb.f;\n}\n",
+       "Line #     8 : Banked/Non-Banked Data Mismatch", code_two_bytes, code_three_bytes},
+      // (Reached through a two-byte structure pointer it is a value loaded, which no record
+      // widens for the three-byte pointers to function pointers of banked code.)
+      {"a member's address through a two-byte structure pointer",
+       "struct box { getter f; };\ngetter *slot(struct box *b)\n{\n  return &b->f;\n}\n"
+       "main()\n{\n  struct box *sp;\n  getter *gp;\n  gp = &sp->f;\n}\n",
+       "Line #     7 : Banked/Non-Banked Data Mismatch", runs{{"-mc"}},
+       runs{{"-ms"}, {"-md"}, {"-ml"}, {"-b"}, {"-i"}, {"-md", "-i"}}},
   };
   for (const auto& c : cases) {
     for (const std::vector<std::string>& options : c.refused) {
@@ -1040,6 +1051,10 @@ TEST(PointerKindMeetings, LevelsBelowTheOwnAgreeInSize) {
       "main()\n{\n  banked char **pp;\n  pp = (banked char **)bt;\n}\n",
       "main()\n{\n  banked getter *bgp;\n  bgp = (banked getter *)btab;\n}\n",
       "banked void *vp;\nmain()\n{\n  banked char **pp;\n  vp = bt;\n  pp = vp;\n}\n",
+      "struct box { getter f; } bx;\nmain()\n{\n  getter *gp;\n  gp = &bx.f;\n}\n",
+      "struct box { getter f; } bx;\ngetter *slot(void)\n{\n  return &bx.f;\n}\n",
+      "struct box { getter f; } bx;\nmain()\n{\n  struct box lb;\n  getter *gp;\n  int c;\n  gp = c ? &bx.f : &lb.f;\n"
+      "  gp = c ? &lb.f : &bx.f;\n}\n",
   };
   for (const std::vector<std::string>& options : runs{{"-ms"}, {"-md"}, {"-mc"}, {"-b"}, {"-i"}, {"-md", "-i"}}) {
     for (const char* body : passing) {
