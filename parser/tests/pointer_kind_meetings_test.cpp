@@ -679,6 +679,16 @@ TEST(PointerKindMeetings, DeclarationsOfAFunctionAgreeOnKinds) {
       {"a plain function called, then defined banked", {"-ms", "-md", "-i"},
        "int f2(int a);\nmain()\n{\n  f2(1);\n}\nbanked int f2(int a)\n{\n  return a + 2;\n}\n",
        "Line #     6 : Redefinition of Symbol -> f2"},
+      // The function pointers a parameter points to: two bytes against three where code is not
+      // banked.
+      {"a pointer to plain function pointers defined over banked ones", {"-ms", "-md", "-i"},
+       "int k(int (**)(int), int);\nint k(int (* banked *t)(int), int i)\n{\n  return i;\n}\n",
+       "Line #     2 : Redefinition of Symbol -> k"},
+      {"a pointer to banked function pointers defined over plain ones", {"-ms", "-md", "-i"},
+       "int k(int (* banked *)(int), int);\nint k(int (**t)(int), int i)\n{\n  return i;\n}\n",
+       "Line #     2 : Redefinition of Symbol -> k"},
+      {"a pointer to pointers to function pointers declared twice", {"-ms", "-md", "-i"},
+       "int k(int (***)(int));\nint k(int (* banked **)(int));\n", "Line #     2 : Redefinition of Symbol -> k"},
   };
   for (const auto& c : cases) {
     for (const std::string& model : c.models) {
@@ -691,6 +701,24 @@ TEST(PointerKindMeetings, DeclarationsOfAFunctionAgreeOnKinds) {
   // Declared plain but defined banked before any call: the calls after it are banked ones.
   const Listed l = listed_run("int f2(int a);\nbanked int f2(int a)\n{\n  return a + 2;\n}\n");
   EXPECT_EQ(l.exit_code, 0) << l.out;
+  // Declarations that name one layout, in other words or where the model makes both the same.
+  const struct {
+    std::vector<std::vector<std::string>> models;
+    std::string source;
+  } agreeing[] = {
+      {{{"-ms"}, {"-mc"}, {"-md"}, {"-b"}, {"-i"}, {"-md", "-i"}},
+       "typedef banked int (*handler)(int);\nint h(handler *, int);\nint h(int (* banked *t)(int), int i)\n{\n"
+       "  return i;\n}\n"},
+      {{{"-mc"}, {"-ml"}, {"-b"}},
+       "int k(int (**)(int), int);\nint k(int (* banked *t)(int), int i)\n{\n  return i;\n}\n"},
+  };
+  for (const auto& a : agreeing) {
+    for (const std::vector<std::string>& options : a.models) {
+      SCOPED_TRACE(options[0] + (options.size() > 1 ? " " + options[1] : "") + ": " + a.source);
+      const Listed agreed = listed_run(a.source, options);
+      EXPECT_EQ(agreed.exit_code, 0) << agreed.out;
+    }
+  }
 }
 
 // A choice between a banked pointer and a two-byte one is a banked pointer: the two-byte arm goes
