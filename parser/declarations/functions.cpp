@@ -9,6 +9,7 @@
 
 #include "formats/little_endian.h"
 #include "parser/declarations/declarators.h"
+#include "parser/declarations/entry_levels.h"
 #include "parser/declarations/keywords.h"
 #include "parser/declarations/structures.h"
 #include "parser/declarations/symbol_info.h"
@@ -308,7 +309,8 @@ bool in_parameter_list(const symbol_entry& f, const symbol_entry& param) {
 
 // Whether a list of parameters has the types of an earlier one, one for one. The prototypes of
 // function-pointer parameters are compared as far as both are known, `depth` lists deep.
-bool same_parameters(const std::vector<const symbol_entry*>& declared, const symbol_entry& f, int depth = 0) {
+bool same_parameters(const Parser& p, const std::vector<const symbol_entry*>& declared, const symbol_entry& f,
+                     int depth = 0) {
   constexpr int compared_depth = 8;
   std::size_t i = 0;
   for (const symbol_entry* e = f.sy_next_param; e != nullptr; e = e->sy_next_param, ++i) {
@@ -327,6 +329,12 @@ bool same_parameters(const std::vector<const symbol_entry*>& declared, const sym
     if ((d.sy_kind & kind::function) != 0) {
       // A pointer to function: what it returns and, where both lists are known, its parameters.
       if (d.sy_base_type != e->sy_base_type) return false;
+      // A pointer to function pointers: the function pointers it reaches are stepped over and
+      // read by their size, their kind as given or the model's.
+      if (d.sy_indirection > 1 && e->sy_indirection > 1 &&
+          levels_differ_in_size(pointed_levels(p, d), pointed_levels(p, *e))) {
+        return false;
+      }
       const symbol_entry* dp = d.sy_prototype;
       const symbol_entry* ep = e->sy_prototype;
       if (dp != nullptr && ep != nullptr && dp != &d && ep != e && depth < compared_depth &&
@@ -335,7 +343,7 @@ bool same_parameters(const std::vector<const symbol_entry*>& declared, const sym
         for (const symbol_entry* q = dp->sy_next_param; q != nullptr && list.size() < 256; q = q->sy_next_param) {
           list.push_back(q);
         }
-        if (!same_parameters(list, *ep, depth + 1)) return false;
+        if (!same_parameters(p, list, *ep, depth + 1)) return false;
       }
       continue;
     }
@@ -507,7 +515,7 @@ void parse_definition_params(Parser& p, symbol_entry& f, const char* list, int l
   if (!d.func_name_stack.empty()) parse_prototypes(p);
   // A list typed in the definition (or "(void)") must be the one an earlier prototype gave.
   if ((typed_parameters || void_list) && (!declared.empty() || declared_void) &&
-      (void_list != declared_void || !same_parameters(declared, f))) {
+      (void_list != declared_void || !same_parameters(p, declared, f))) {
     report(p.diag, msg::redefinition_of_symbol, {std::string(f.name())});
   }
   if (typed_parameters || void_list) f.sy_void_list = void_list;
@@ -1157,7 +1165,7 @@ void parse_prototypes(Parser& p) {
       const bool now_void = void_list_text(f.parameters);
       const bool prototyped = owner->sy_next_param != nullptr || now_void;
       if (prototyped && (!earlier.empty() || earlier_void) &&
-          (now_void != earlier_void || !same_parameters(earlier, *owner))) {
+          (now_void != earlier_void || !same_parameters(p, earlier, *owner))) {
         report(p.diag, msg::redefinition_of_symbol, {std::string(owner->name())});
       }
       if (!prototyped || (owner->sy_struct_flags & struct_flag::defined_here) != 0) {

@@ -1028,6 +1028,7 @@ int return_operator(Parser& p) {
     // (An array name of a two-byte kind is widened as an assignment widens it, unless the
     // pointers it holds differ in size from the result's.)
     const bool array_name_widened = v.vw_dims_left != 0 && !holds_bank(from.kind) && !stepped_pointer_kind(v) &&
+                                    !single_function_pointer_address(v) &&
                                     !levels_differ_in_size(from_below, to_below);
     // An array's address held as two bytes (an array parameter, a row of one) returned as a
     // banked pointer gets the common bank byte under it, not what __oper1_high8 last held.

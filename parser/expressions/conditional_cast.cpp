@@ -471,8 +471,10 @@ int handle_colon(Parser& p) {
         !banked_choice && !banked_null &&
         ((true_is_null && !holds_bank(false_kind.kind) && false_kind.place == address_place::common) ||
          (false_is_null && !holds_bank(x.question_true_kind[question]) && true_place == address_place::common));
-    re.opnd_common_address = (!banked_choice && !banked_null && !holds_bank(x.question_true_kind[question]) &&
-                              outside_banks(true_place) && !holds_bank(false_kind.kind) &&
+    // (An arm of three bytes that lies in common memory, an object on the frame marked banked,
+    // goes to a two-byte choice as its two bytes: the choice is an address of common memory
+    // still.)
+    re.opnd_common_address = (!banked_choice && !banked_null && outside_banks(true_place) &&
                               outside_banks(false_kind.place) &&
                               (true_place == address_place::common || false_kind.place == address_place::common)) ||
                              common_banked_arms || common_beside_null;

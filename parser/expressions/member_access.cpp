@@ -429,7 +429,21 @@ int member_handler(Parser& p, bool arrow) {
     se.s.sy_name.fill('\0');
     // The address of an unsigned member points to an unsigned object.
     se.s.sy_kind = u8((se.s.sy_kind & ~(kind::register_variable | kind::temporary | kind::is_unsigned)) |
-                      (me.s.sy_kind & kind::is_unsigned) | (got ? kind::temporary : 0));
+                      (me.s.sy_kind & (kind::is_unsigned | kind::function | kind::function_pointer)) |
+                      (got ? kind::temporary : 0));
+    // The address of a function pointer member points to function pointers: "*" reads the
+    // member through it, which keeps the function's description, and the level below holds
+    // the member's own kind of code pointer, wherever the structure lies.
+    if (function_pointer_member) {
+      se.s.sy_prototype = me.s.sy_prototype;
+      se.s.sy_returns_function_pointer = me.s.sy_returns_function_pointer;
+      se.s.sy_returned_prototype = me.s.sy_returned_prototype;
+      se.s.sy_banked_code = me.s.sy_banked_code && mbanked;
+      const int held = M.vw_indirection - M.vw_dim_count;
+      if (!se.s.sy_level_kinds.at(held)) {
+        se.s.sy_level_kinds.set(held, mbanked ? pointer_kind_id::banked_code : pointer_kind_id::code);
+      }
+    }
     se.s.sy_value_type = kind_values(skind).pointer_class;
     // The address of a member of a banked structure keeps its bank byte in the temporary it
     // is read from again.

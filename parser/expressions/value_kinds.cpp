@@ -147,10 +147,15 @@ pointer_value value_kind(const Parser& p, const operand_view& v) {
   return {data, known || loaded_common_address(v) ? address_place::common : address_place::unknown};
 }
 
+bool single_function_pointer_address(const operand_view& v) {
+  return is_function_pointer(v) && v.vw_dims_left > v.vw_dim_count;
+}
+
 bool two_byte_array_name(const operand_view& v, pointer_kind_id kind) {
   const bool pointer_read =
       is_function_pointer(v) && holds_array_address(v) && (v.vw_state & opnd::address_value) == 0;
-  return v.vw_dims_left != 0 && !holds_bank(kind) && !pointer_read && !stepped_pointer_kind(v);
+  return v.vw_dims_left != 0 && !holds_bank(kind) && !pointer_read && !stepped_pointer_kind(v) &&
+         !single_function_pointer_address(v);
 }
 
 bool banked_frame_address(const operand_view& v) {

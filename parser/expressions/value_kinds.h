@@ -64,6 +64,10 @@ pointer_value value_kind(const Parser& p, const operand_view& v);
 // lies in, which a two-byte pointer takes without it.
 bool banked_frame_address(const operand_view& v);
 
+// The address of one function pointer ("&f", "&s->f"): "*" reaches the pointer through it as
+// through a row of them, but it is the address of one object, never an array's name.
+bool single_function_pointer_address(const operand_view& v);
+
 // An array's name whose value has two bytes, named or held (an array parameter, a row of an
 // array of arrays, an array reached through a two-byte pointer): it lies outside the banks, in
 // common memory or page zero, and a three-byte pointer takes it widened with the common bank

@@ -64,9 +64,10 @@ TEST(FunctionPointers, AnInitializedTableKeepsItsPrototype) {
 TEST(FunctionPointers, APointerToFunctionPointersMovedByAnIntegerIsCalledThrough) {
   const std::string head =
       "int add(int a, int b)\n{\n  return a + b;\n}\nint (*table[2])(int, int) = { add, add };\n"
-      "main()\n{\n  int (**gp)(int, int) = table;\n";
+      "struct box { int (*f)(int, int); } bx;\nmain()\n{\n  int (**gp)(int, int) = table;\n";
   // (An element's address, "&table[1]", is a pointer to function pointers too: "*" reads the
-  // element through it, whether the address is a constant or a sum.)
+  // element through it, whether the address is a constant or a sum; so is a function pointer
+  // member's.)
   const struct {
     const char* call;
     const char* address;
@@ -77,6 +78,7 @@ TEST(FunctionPointers, APointerToFunctionPointersMovedByAnIntegerIsCalledThrough
       {"  (**(gp + 1))(2, 2);\n", "oper_add mod=0x02"},
       {"  (*(&table[1]))(2, 2);\n", "operand \"_table+2\""},
       {"  (*(&table[0] + 1))(2, 2);\n", "oper_add mod=0x02"},
+      {"  (*(&bx.f))(2, 2);\n", "operand \"_bx+0\""},
   };
   for (const auto& c : calls) {
     SCOPED_TRACE(c.call);

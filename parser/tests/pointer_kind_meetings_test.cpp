@@ -712,6 +712,16 @@ TEST(PointerKindMeetings, DeclarationsOfAFunctionAgreeOnKinds) {
       {"a plain function called, then defined banked", {"-ms", "-md", "-i"},
        "int f2(int a);\nmain()\n{\n  f2(1);\n}\nbanked int f2(int a)\n{\n  return a + 2;\n}\n",
        "Line #     6 : Redefinition of Symbol -> f2"},
+      // The function pointers a parameter points to: two bytes against three where code is not
+      // banked.
+      {"a pointer to plain function pointers defined over banked ones", {"-ms", "-md", "-i"},
+       "int k(int (**)(int), int);\nint k(int (* banked *t)(int), int i)\n{\n  return i;\n}\n",
+       "Line #     2 : Redefinition of Symbol -> k"},
+      {"a pointer to banked function pointers defined over plain ones", {"-ms", "-md", "-i"},
+       "int k(int (* banked *)(int), int);\nint k(int (**t)(int), int i)\n{\n  return i;\n}\n",
+       "Line #     2 : Redefinition of Symbol -> k"},
+      {"a pointer to pointers to function pointers declared twice", {"-ms", "-md", "-i"},
+       "int k(int (***)(int));\nint k(int (* banked **)(int));\n", "Line #     2 : Redefinition of Symbol -> k"},
   };
   for (const auto& c : cases) {
     for (const std::string& model : c.models) {
@@ -724,6 +734,24 @@ TEST(PointerKindMeetings, DeclarationsOfAFunctionAgreeOnKinds) {
   // Declared plain but defined banked before any call: the calls after it are banked ones.
   const Listed l = listed_run("int f2(int a);\nbanked int f2(int a)\n{\n  return a + 2;\n}\n");
   EXPECT_EQ(l.exit_code, 0) << l.out;
+  // Declarations that name one layout, in other words or where the model makes both the same.
+  const struct {
+    std::vector<std::vector<std::string>> models;
+    std::string source;
+  } agreeing[] = {
+      {{{"-ms"}, {"-mc"}, {"-md"}, {"-b"}, {"-i"}, {"-md", "-i"}},
+       "typedef banked int (*handler)(int);\nint h(handler *, int);\nint h(int (* banked *t)(int), int i)\n{\n"
+       "  return i;\n}\n"},
+      {{{"-mc"}, {"-ml"}, {"-b"}},
+       "int k(int (**)(int), int);\nint k(int (* banked *t)(int), int i)\n{\n  return i;\n}\n"},
+  };
+  for (const auto& a : agreeing) {
+    for (const std::vector<std::string>& options : a.models) {
+      SCOPED_TRACE(options[0] + (options.size() > 1 ? " " + options[1] : "") + ": " + a.source);
+      const Listed agreed = listed_run(a.source, options);
+      EXPECT_EQ(agreed.exit_code, 0) << agreed.out;
+    }
+  }
 }
 
 // A choice between a banked pointer and a two-byte one is a banked pointer: the two-byte arm goes
@@ -1065,6 +1093,17 @@ TEST(PointerKindMeetings, LevelsBelowTheOwnAgreeInSize) {
        "Line #     7 : Banked/Non-Banked Data Mismatch", code_two_bytes, code_three_bytes},
       {"banked code pointers passed", "int call(banked getter *gp);\nmain()\n{\n  call(btab);\n}\n",
        "Line #     7 : Function Argument #1 Banked Mismatch", code_two_bytes, code_three_bytes},
+      // The address of a single function pointer member points to the member's own kind.
+      {"a banked code pointer member's address assigned",
+       "struct hb { banked getter f; } hb;\nmain()\n{\n  getter *gp;\n  gp = &hb.f;\n}\n",
+       "Line #     8 : Banked/Non-Banked Data Mismatch", code_two_bytes, code_three_bytes},
+      // (Reached through a two-byte structure pointer it is a value loaded, which no record
+      // widens for the three-byte pointers to function pointers of banked code.)
+      {"a member's address through a two-byte structure pointer",
+       "struct box { getter f; };\ngetter *slot(struct box *b)\n{\n  return &b->f;\n}\n"
+       "main()\n{\n  struct box *sp;\n  getter *gp;\n  gp = &sp->f;\n}\n",
+       "Line #     7 : Banked/Non-Banked Data Mismatch", runs{{"-mc"}},
+       runs{{"-ms"}, {"-md"}, {"-ml"}, {"-b"}, {"-i"}, {"-md", "-i"}}},
   };
   for (const auto& c : cases) {
     for (const std::vector<std::string>& options : c.refused) {
@@ -1087,6 +1126,10 @@ TEST(PointerKindMeetings, LevelsBelowTheOwnAgreeInSize) {
       "main()\n{\n  banked char **pp;\n  pp = (banked char **)bt;\n}\n",
       "main()\n{\n  banked getter *bgp;\n  bgp = (banked getter *)btab;\n}\n",
       "banked void *vp;\nmain()\n{\n  banked char **pp;\n  vp = bt;\n  pp = vp;\n}\n",
+      "struct box { getter f; } bx;\nmain()\n{\n  getter *gp;\n  gp = &bx.f;\n}\n",
+      "struct box { getter f; } bx;\ngetter *slot(void)\n{\n  return &bx.f;\n}\n",
+      "struct box { getter f; } bx;\nmain()\n{\n  struct box lb;\n  getter *gp;\n  int c;\n  gp = c ? &bx.f : &lb.f;\n"
+      "  gp = c ? &lb.f : &bx.f;\n}\n",
   };
   for (const std::vector<std::string>& options : runs{{"-ms"}, {"-md"}, {"-mc"}, {"-b"}, {"-i"}, {"-md", "-i"}}) {
     for (const char* body : passing) {
