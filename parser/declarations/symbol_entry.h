@@ -134,6 +134,11 @@ struct symbol_entry {
   // its bank byte kept (where code is banked every banked pointer to function is one). On a
   // function, its result is such a pointer (a typedef of one names it: "bop choose(int k)").
   bool sy_banked_code = false;
+  // A pointer to function, or a table of them, of static storage whose banked mark names only
+  // the kind of its three-byte code pointers (a type name's word, "handler keymap[4]", or one
+  // behind the star): it lies in common memory, or in page zero with internal data, as an object
+  // on the frame does, and is reached by its own address.
+  bool sy_banked_code_outside_banks = false;
   std::uint16_t sy_member_count = 0;
   std::uint8_t sy_kind = 0;
   std::uint8_t sy_value_type = 0;

@@ -194,6 +194,11 @@ void emit_operand(Parser& p, operand_entry& e, std::string_view suffix, bool wit
   }
   emit_text(p.io, text, suffix);
   std::uint8_t place = e.s.sy_place_flags;
+  // A table of banked code pointers outside the banks is reached by its own address: its banked
+  // mark names the kind of what it holds (as a table on the frame's does).
+  if (e.s.sy_banked_code_outside_banks && (e.s.sy_kind & (kind::frame_local | kind::temporary)) == 0) {
+    place &= static_cast<std::uint8_t>(~place_flag::banked);
+  }
   if ((e.s.sy_kind & kind::temporary) != 0) {
     e.s.sy_struct_flags &= static_cast<std::uint8_t>(~struct_flag::argument);
     // A value held in a temporary lies in the frame, not in the bank it was read from; a

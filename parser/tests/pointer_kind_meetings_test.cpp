@@ -150,6 +150,22 @@ TEST(PointerKindMeetings, ReturnsMeetTheResultAsAssignmentsDo) {
       {"a user section structure's address",
        ".sname user_section_3 w\nstruct u { int a; };\ntypedef banked struct u *res;\nuser_3 struct u us;\n", "&us",
        {}, {"-ms", "-mc", "-md", "-b", "-i", "-md -i", "-ml -i"}},
+      // A table of a type name of banked function pointers lies where the model puts other
+      // objects (common memory, page zero with internal data, a bank where code or every object
+      // is banked): the type name's word names its entries' kind, as one behind the star does.
+      // A word written on the table places it in a bank.
+      {"an element's address of a table of a banked function pointer type name",
+       "typedef banked int (*handler)(int);\ntypedef handler *res;\nhandler keymap[3];\nint i;\n", "&keymap[i]",
+       {}, {"-ms", "-mc", "-md", "-ml", "-b", "-i", "-md -i", "-ml -i"}},
+      {"an element's address of a table of banked function pointers named behind the star",
+       "typedef banked int (*handler)(int);\ntypedef handler *res;\nint (* banked keymap[3])(int);\nint i;\n",
+       "&keymap[i]", {}, {"-ms", "-mc", "-md", "-ml", "-b", "-i", "-md -i", "-ml -i"}},
+      {"an element's address of a banked table of a banked function pointer type name",
+       "typedef banked int (*handler)(int);\ntypedef handler *res;\nbanked handler keymap[3];\nint i;\n", "&keymap[i]",
+       {"-ms", "-i", "-md -i"}, {"-mc", "-md", "-ml", "-b"}},
+      {"an element's address of a banked table of banked function pointers",
+       "typedef banked int (*handler)(int);\ntypedef handler *res;\nbanked int (*keymap[3])(int);\nint i;\n",
+       "&keymap[i]", {"-ms", "-i", "-md -i"}, {"-mc", "-md", "-ml", "-b"}},
   };
   const auto options = [](const std::string& model) {
     std::vector<std::string> o;
@@ -298,6 +314,26 @@ TEST(PointerKindMeetings, AddressesOfCommonMemoryGoAsTwoBytes) {
        "  handler *slot = &loc[0];\n  int k = 1;\n  slot = k ? &loc[1] : slot;\n  slot = k ? slot : &loc[1];\n"
        "  slot = k ? loc + 1 : slot;\n  first(k ? &loc[2] : slot);\n}\n",
        {}},
+      // A table of a type name of banked function pointers at file level, or static in a
+      // function, lies where the model puts other objects (the type name's word names its
+      // entries' kind only), and so does one with the word behind the star: outside the banks
+      // it holds three-byte entries, and an element's address goes as a local table's does.
+      {"an element's address of a static table of banked function pointers outside the banks",
+       runs{{"-ms"}, {"-i"}, {"-md", "-i"}},
+       "typedef banked int (*handler)(int);\nint first(handler *t);\nhandler keymap[3];\nint (* banked sk[3])(int);\n"
+       "handler *at(int k)\n{\n  return &keymap[k];\n}\nint run(int k)\n{\n  static handler keys[3];\n"
+       "  handler *slot = &keys[k];\n  slot = keys + 1;\n  return first(&keys[2]);\n}\n"
+       "main()\n{\n  int k = 1;\n  int (* banked *bp)(int);\n  handler *slot = &keymap[2];\n  slot = keymap + k;\n"
+       "  slot = k ? &keymap[1] : slot;\n  first(&keymap[1]);\n  first(keymap);\n  bp = &sk[k];\n  first(sk + 1);\n}\n",
+       {"uninit_block mod=0x0a \"_keymap\" dim=3", "uninit_block mod=0x0a \"_sk\" dim=3",
+        "uninit_block mod=0x0a \"?keys\" dim=3"}},
+      // Where code or data is banked (or all objects are) the table lies in a bank, and a plain
+      // pointer to such function pointers has three bytes there.
+      {"an element's address of a static table of banked function pointers in a bank",
+       runs{{"-mc"}, {"-md"}, {"-ml"}, {"-b"}},
+       "typedef banked int (*handler)(int);\nint first(handler *t);\nhandler keymap[3];\n"
+       "main()\n{\n  int k = 1;\n  handler *slot = &keymap[2];\n  slot = keymap + k;\n  first(&keymap[1]);\n}\n",
+       {"banked_uninit_block mod=0x0a \"_keymap\" dim=3"}},
       // A near parameter of a function whose result is "const" (written out or through a type
       // name) is a near pointer as any other, in the definition as in the prototype: a near
       // object's address goes to it.
