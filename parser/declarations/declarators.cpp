@@ -1307,7 +1307,13 @@ int parse_declarators(Parser& p) {
         // "int (* banked tab[2])(int)": the word names the function pointers declared, three-byte
         // banked ones, as a banked word before the type does.
         if (!d.pointer_decl_flag && d.function_pointer_flag && w == "banked" && !d.banked_decl_flag) {
-          d.banked_decl_flag = d.banked_word_behind_function_star = d.banked_code_kind_only = true;
+          d.banked_decl_flag = d.banked_word_behind_function_star = true;
+          // (Of a table: "int (* banked tab[2])(int)".)
+          const char* k = p.cursor();
+          while (*k == ' ' || *k == '\t') ++k;
+          while (*k != '\0' && ctc::sep_chk(*k) == 0) ++k;
+          while (*k == ' ' || *k == '\t') ++k;
+          d.banked_code_kind_only = *k == '[';
         }
         break;
       }
