@@ -582,6 +582,12 @@ void place_array_parameter(Parser& p, symbol_entry& e) {
 
 void keep_whole_in_section(symbol_entry& e, int level) { e.sy_level_kinds.set(level, pointer_kind_id::banked_data); }
 
+void keep_code_kind_in_section(const Parser& p, symbol_entry& e, int level) {
+  const Options& o = p.opt;
+  const kind_model model{o.large_data_flag, o.large_code_flag, o.banked_default_flag, o.internal_default};
+  e.sy_level_kinds.set(level, code_pointer_kind(model, {.banked = e.sy_banked_code}));
+}
+
 void mark_user_section(Parser& p, symbol_entry& e) {
   const int n = p.decl.user_section_code & 0x7F;
   e.sy_section_mask = static_cast<std::uint16_t>(e.sy_section_mask | (1u << n));

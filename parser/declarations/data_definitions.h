@@ -42,6 +42,11 @@ void mark_user_section(Parser& p, symbol_entry& e);
 // its value goes where any banked pointer's goes (a two-byte pointer refuses it).
 void keep_whole_in_section(symbol_entry& e, int level);
 
+// A pointer to function of a section with banks lies in a bank, yet holds at its own level
+// `level` the code pointer its declaration and the model give (its storage's size): two bytes
+// where code is not banked and it was not declared banked.
+void keep_code_kind_in_section(const Parser& p, symbol_entry& e, int level);
+
 // The frame offset of a new local of `size` bytes (the offset first aligned by `mask`): the
 // frame grows by it. The locals of a function must fit the 16-bit address space: the first one
 // that passes 65535 bytes is reported ("Local Variables Exceed 65535 Bytes"), and from there the

@@ -69,8 +69,9 @@ struct DeclState {
   level_kinds ret_level_kinds;      // the kind of each pointer level of its result
   bool ret_function_pointer = false;
   bool ret_function_pointers = false;  // it returns a pointer to function pointers
+  bool ret_function_pointer_pointers = false;  // a pointer to pointers to function pointers
   std::string ret_pointer_parameters;  // the parameter types of the pointer it returns
-  std::optional<std::string> ret_callable_parameters;  // see returned_callable_parameters
+  std::vector<std::string> ret_callable_parameters;  // see returned_callable_parameters
   std::vector<std::uint32_t> ret_rows;  // the rows of the arrays the pointer it returns points to
   int ret_row_stars = 1;  // the stars of the group before them (2: a pointer to pointers to them)
   // The group around its name ("(*name(parameters))(types)"): its ')' and the end of what follows
@@ -96,12 +97,16 @@ struct DeclState {
   bool returns_function_pointer = false;
   // "(**name(parameters))(types)": a function that returns a pointer to function pointers.
   bool returns_function_pointers = false;
+  // "(***name(parameters))(types)": one that returns a pointer to pointers to function pointers
+  // (returns_function_pointers is set too: its value's elements are such pointers).
+  bool returns_function_pointer_pointers = false;
   // The parameter types of that pointer, from just after their '(' through the matching ')'.
   std::string returned_pointer_parameters;
   // "(*(*name(parameters))(types))(types2)" (and "(*(*(*name)(parameters))(types))(types2)"): the
   // functions that pointer points to return a pointer to function themselves, of types2; none
-  // where they return anything else.
-  std::optional<std::string> returned_callable_parameters;
+  // where they return anything else. A longer chain ("(*(*(*name(p))(t))(t2))(t3)") has the
+  // types of each pointer returned in turn, in the order the calls return them.
+  std::vector<std::string> returned_callable_parameters;
   // A declarator group read from its inner declarator (see enter_declarator_group): its ')'
   // and the end of the types or rows after it (with their blanks), stepped over once the inner
   // declarator is read.

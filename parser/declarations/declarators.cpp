@@ -122,15 +122,20 @@ bool group_goes_on(const char* open) {
   return k != name && *after_blanks(k) == '(';
 }
 
-group_shape enter_group(Parser& p, bool pointers_to_functions, bool outermost);
+// Groups whose functions return a pointer to function nest at most this deep in one
+// declarator (a chain of as many functions, and the one declared).
+constexpr int returning_group_depth = 8;
+
+group_shape enter_group(Parser& p, bool pointers_to_functions, int depth);
 
 // "(*(*name(parameters))(types))(types2)", "(*(*(*name)(parameters))(types))(types2)": the outer
 // group (its '(' at `open`, `close` its ')', its types at `suffix`) holds a group of either shape
 // whose functions return a pointer to function of types2. The inner group is entered as it would
-// be alone, and the outer one's star and types are added: one level more of what is returned,
-// stepped over behind the inner group's types.
+// be alone (`depth` its depth; it may be such a group in turn), and the outer one's star and
+// types are added: one level more of what is returned, stepped over behind the inner group's
+// types.
 group_shape enter_returning_group(Parser& p, const char* open, const char* inner, const char* close,
-                                  const char* suffix) {
+                                  const char* suffix, int depth) {
   DeclState& d = p.decl;
   const char* inner_close = closing_parenthesis(inner);
   const char* inner_types_close = closing_parenthesis(after_blanks(inner_close + 1));
@@ -139,18 +144,19 @@ group_shape enter_returning_group(Parser& p, const char* open, const char* inner
     return group_shape::none;
   }
   p.cursor() = inner;
-  const group_shape shape = enter_group(p, true, false);
+  const group_shape shape = enter_group(p, true, depth);
   if (shape == group_shape::none || !d.returns_function_pointer) {
     p.cursor() = open;
     return group_shape::none;
   }
-  d.returned_callable_parameters = pending_list(nullptr, suffix + 1).parameters;
+  // (The inner groups' types come first: those of the pointers returned before this one.)
+  d.returned_callable_parameters.push_back(pending_list(nullptr, suffix + 1).parameters);
   ++d.pointer_levels;
   d.returned_group_end = after_blanks(types_close + 1);
   return shape;
 }
 
-group_shape enter_group(Parser& p, bool pointers_to_functions, bool outermost) {
+group_shape enter_group(Parser& p, bool pointers_to_functions, int depth) {
   DeclState& d = p.decl;
   const char* open = p.cursor();
   if (*open != '(') return group_shape::none;
@@ -159,10 +165,10 @@ group_shape enter_group(Parser& p, bool pointers_to_functions, bool outermost) {
   // "(* banked *name(parameters))(types)": the word between the stars names the function
   // pointers the pointer returned points to.
   bool banked_word = false;
-  for (; *k == '*' && stars <= 2; k = after_blanks(k + 1)) {
+  for (; *k == '*' && stars <= 3; k = after_blanks(k + 1)) {
     if (++stars == 1) k = past_group_kind_word(after_blanks(k + 1), banked_word) - 1;
   }
-  if (stars == 0 || stars > 2 || (banked_word && stars != 2)) return group_shape::none;
+  if (stars == 0 || stars > 3 || (banked_word && stars < 2)) return group_shape::none;
   const char* const inner = k;
   const char* close = closing_parenthesis(open);
   if (close == nullptr) return group_shape::none;
@@ -176,9 +182,8 @@ group_shape enter_group(Parser& p, bool pointers_to_functions, bool outermost) {
     const char* inner_close = closing_parenthesis(inner);
     if (inner_close == nullptr || *after_blanks(inner_close + 1) != '(' || *suffix != '(') return group_shape::none;
     if (group_goes_on(inner)) {
-      // (One such group inside another at most: a call's value keeps one pointer to function
-      // returned by what it points to.)
-      return outermost ? enter_returning_group(p, open, inner, close, suffix) : group_shape::none;
+      return depth + 1 < returning_group_depth ? enter_returning_group(p, open, inner, close, suffix, depth + 1)
+                                                 : group_shape::none;
     }
     shape = group_shape::pointer_to_functions;
   } else {
@@ -189,6 +194,8 @@ group_shape enter_group(Parser& p, bool pointers_to_functions, bool outermost) {
     if (*k != '(') return group_shape::none;
     const char* parameters_close = closing_parenthesis(k);
     if (parameters_close == nullptr || after_blanks(parameters_close + 1) != close) return group_shape::none;
+    // ("(***name(parameters))" returns pointers to function pointers only.)
+    if (stars == 3 && *suffix != '(') return group_shape::none;
     if (*suffix == '[') {
       row_shape rows;
       const char* r = suffix;
@@ -209,6 +216,7 @@ group_shape enter_group(Parser& p, bool pointers_to_functions, bool outermost) {
     // The types are kept for the prototype of the pointer the function returns.
     d.returned_pointer_parameters = pending_list(nullptr, suffix + 1).parameters;
     (stars == 1 ? d.returns_function_pointer : d.returns_function_pointers) = true;
+    d.returns_function_pointer_pointers = stars == 3;
     end = after_blanks(types_close + 1);
   }
   if (banked_word) d.inner_level_kinds.set(d.pointer_levels + 1, pointer_kind_id::banked_data);
@@ -223,7 +231,7 @@ group_shape enter_group(Parser& p, bool pointers_to_functions, bool outermost) {
 }  // namespace
 
 group_shape enter_declarator_group(Parser& p, bool pointers_to_functions) {
-  return enter_group(p, pointers_to_functions, true);
+  return enter_group(p, pointers_to_functions, 0);
 }
 
 bool leave_declarator_group(Parser& p) {
@@ -332,17 +340,26 @@ void give_function_pointer_pointer_levels(Parser& p, symbol_entry& e) {
                                 : data_pointer_kind(model, {}));
 }
 
+namespace {
+
+// The kind of the pointers to function pointers a table of them holds: banked where code is
+// (the tables lie in the banks there), else the model's plain data pointers.
+pointer_kind_id function_pointer_table_pointer_kind(const Options& o) {
+  const kind_model model{o.large_data_flag, o.large_code_flag, o.banked_default_flag, o.internal_default};
+  return o.large_code_flag || o.banked_default_flag ? pointer_kind_id::banked_data : plain_pointer_kind(model);
+}
+
+}  // namespace
+
 void give_function_pointer_pointer_pointer_levels(Parser& p, symbol_entry& e) {
   const int own = e.sy_indirection;
   if (own < 3) return;
   const Options& o = p.opt;
   const kind_model model{o.large_data_flag, o.large_code_flag, o.banked_default_flag, o.internal_default};
-  // The pointers to function pointers it points to are those a table of them holds: banked
-  // where code is (the tables lie in the banks there), else the model's plain data pointers; its
-  // own level is told by its place.
+  // The pointers to function pointers it points to are those a table of them holds; its own
+  // level is told by its place.
   give_function_pointer_pointer_levels(p, e);
-  e.sy_level_kinds.set(own - 1, o.large_code_flag || o.banked_default_flag ? pointer_kind_id::banked_data
-                                                                           : plain_pointer_kind(model));
+  e.sy_level_kinds.set(own - 1, function_pointer_table_pointer_kind(o));
   e.sy_level_kinds.set(own, (e.sy_place_flags & place_flag::banked) != 0 ? pointer_kind_id::banked_data
                             : (e.sy_place_flags & (place_flag::internal | place_flag::near_pointer)) != 0
                                 ? pointer_kind_id::page_zero_data
@@ -361,13 +378,17 @@ level_kinds result_level_kinds(const Parser& p, bool banked_result) {
   if (d.returns_function_pointers) {
     // A pointer to function pointers, as an object of its type has its levels: the pointers to
     // function it points to, and its own, a banked data pointer where the call reads one (code
-    // banked: the function pointers lie in the banks).
-    if (d.pointer_levels < 2) return levels;
+    // banked: the function pointers lie in the banks). A pointer to pointers to them ("int
+    // (***f(int))(int)") has the pointers to function pointers between.
+    const int between = d.returns_function_pointer_pointers ? 1 : 0;
+    const int code_level = d.pointer_levels - 1 - between;
+    if (code_level < 1) return levels;
     // (A word between the group's stars names them, "(* banked *slot(int))(int)", and so does a
     // level above a type name of a banked pointer to function.)
-    const known_kind word = d.inner_level_kinds.at(d.pointer_levels - 1);
-    levels.set(d.pointer_levels - 1,
+    const known_kind word = d.inner_level_kinds.at(code_level);
+    levels.set(code_level,
                code_pointer_kind(model, {.banked = d.banked_code_level_below || (word && holds_bank(*word))}));
+    if (between != 0) levels.set(code_level + 1, function_pointer_table_pointer_kind(o));
     const bool banked =
         banked_result || o.banked_pointer_results() || o.large_code_flag || (o.large_data_flag && !o.internal_flag);
     levels.set(d.pointer_levels, banked ? banked_data : o.internal_flag ? page_zero_data : data);
@@ -442,6 +463,7 @@ int declare_function(Parser& p, std::string& name, const char* parameters) {
   if (d.function_pointer_flag) ++e->sy_indirection;
   if (d.returns_function_pointer) e->sy_returns_function_pointer = true;
   if (d.returns_function_pointers) e->sy_returns_function_pointers = true;
+  if (d.returns_function_pointer_pointers) give_shaped_elements(*e, row_shape{});
   if (!d.returned_rows.empty() && d.pointer_decl_flag) {
     give_returned_rows(*e, returned_row_shape(d.returned_rows, d.returned_row_stars));
   }
@@ -977,14 +999,31 @@ const char* row_type_dimensions(const char* c, row_shape* rows = nullptr) {
 
 bool row_type_at(const char* c) { return row_type_dimensions(c) != nullptr; }
 
-const char* function_pointer_type_end(const char* c) {
+const char* function_pointer_type_end(const char* c, bool* banked_elements, bool* banked_own, bool named) {
   const auto blanks = after_blanks;
   const char* k = blanks(c);
   if (*k != '(') return nullptr;
   k = blanks(k + 1);
   if (*k != '*') return nullptr;
+  // A word between the stars names the function pointers pointed to ("(* banked *)(int)"), one
+  // behind the last star the pointer itself ("(* banked * banked)(int)", "(* banked)(int)").
+  bool banked = false;
+  k = past_group_kind_word(blanks(k + 1), banked);
   while (*k == '*') k = blanks(k + 1);
+  bool own = false;
+  for (std::string_view word : {"banked", "far"}) {
+    if (text_starts_with(k, word) && ctc::sep_chk(k[word.size()]) == 1 && *blanks(k + word.size()) == ')') {
+      own = true;
+      k = blanks(k + word.size());
+    }
+  }
+  if (named) {
+    while (*k != '\0' && ctc::sep_chk(*k) == 0) ++k;
+    k = blanks(k);
+  }
   if (*k != ')') return nullptr;
+  if (banked_elements != nullptr) *banked_elements = banked;
+  if (banked_own != nullptr) *banked_own = own;
   k = blanks(k + 1);
   if (*k != '(') return nullptr;
   int depth = 0;
@@ -995,30 +1034,35 @@ const char* function_pointer_type_end(const char* c) {
   return nullptr;
 }
 
-bool single_function_pointer_type(const char* c) {
-  if (function_pointer_type_end(c) == nullptr) return false;
+bool single_function_pointer_type(const char* c, bool named) {
+  if (function_pointer_type_end(c, nullptr, nullptr, named) == nullptr) return false;
   const char* k = after_blanks(after_blanks(c) + 1);
-  return *after_blanks(k + 1) != '*';
+  bool banked = false;
+  return *past_group_kind_word(after_blanks(k + 1), banked) != '*';
 }
 
 namespace {
 
-// The declarator of returned_function_pointer_type_end; `chain`: one whose inner declarator is
-// itself such a declarator is read too.
-const char* returned_type_end(const char* c, const char** own, const char** returned, const char** then, bool chain) {
+// The declarator of returned_function_pointer_type_end, `depth` groups inside the outermost:
+// one whose inner declarator is itself such a declarator is read too, as deep as a declarator's
+// groups go.
+const char* returned_type_end(const char* c, const char** own, const char** returned, std::vector<const char*>* then,
+                              int depth, bool named) {
   const char* k = after_blanks(c);
   if (*k != '(') return nullptr;
   k = after_blanks(k + 1);
   if (*k != '*') return nullptr;
   const char* inner = after_blanks(k + 1);
-  if (then != nullptr) *then = nullptr;
   const char* inner_returned = nullptr;
+  std::vector<const char*> inner_then;
   const char* inner_end = nullptr;
-  const bool single = single_function_pointer_type(inner);
-  if (single) inner_end = function_pointer_type_end(inner);
+  const bool single = single_function_pointer_type(inner, named);
+  if (single) inner_end = function_pointer_type_end(inner, nullptr, nullptr, named);
   // "(*(*(*)(char))(long))(int)": the inner declarator is itself one of these, whose functions'
   // pointer returns one of the outer types.
-  else if (chain) inner_end = returned_type_end(inner, own, &inner_returned, nullptr, false);
+  else if (depth + 1 < returning_group_depth) {
+    inner_end = returned_type_end(inner, own, &inner_returned, &inner_then, depth + 1, named);
+  }
   if (inner_end == nullptr || *inner_end != ')') return nullptr;
   const char* types = after_blanks(inner_end + 1);
   if (*types != '(') return nullptr;
@@ -1026,7 +1070,8 @@ const char* returned_type_end(const char* c, const char** own, const char** retu
   if (types_close == nullptr) return nullptr;
   if (!single) {
     if (returned != nullptr) *returned = inner_returned;
-    if (then != nullptr) *then = types + 1;
+    inner_then.push_back(types + 1);
+    if (then != nullptr) *then = std::move(inner_then);
   } else {
     if (own != nullptr) {
       const char* list = after_blanks(inner + 1);
@@ -1034,6 +1079,7 @@ const char* returned_type_end(const char* c, const char** own, const char** retu
       *own = list + 1;
     }
     if (returned != nullptr) *returned = types + 1;
+    if (then != nullptr) then->clear();
   }
   return after_blanks(types_close + 1);
 }
@@ -1041,8 +1087,8 @@ const char* returned_type_end(const char* c, const char** own, const char** retu
 }  // namespace
 
 const char* returned_function_pointer_type_end(const char* c, const char** own, const char** returned,
-                                               const char** then) {
-  return returned_type_end(c, own, returned, then, true);
+                                               std::vector<const char*>* then, bool named) {
+  return returned_type_end(c, own, returned, then, 0, named);
 }
 
 bool read_row_type(Parser& p, const char*& c, row_shape& rows) {
@@ -1208,9 +1254,9 @@ int parse_declarators(Parser& p) {
       if (taken == 1) continue;
       break;
     }
-    d.returns_function_pointer = d.returns_function_pointers = false;
+    d.returns_function_pointer = d.returns_function_pointers = d.returns_function_pointer_pointers = false;
     d.returned_pointer_parameters.clear();
-    d.returned_callable_parameters.reset();
+    d.returned_callable_parameters.clear();
     d.returned_rows.clear();
     d.returned_row_stars = 1;
     // No register variables in this target: a request is never granted.
@@ -1271,8 +1317,11 @@ int parse_declarators(Parser& p) {
       d.pointer_levels = 1 + d.pointer_levels;
       p.skip_blanks();
       // A kind word between the stars of a pointer to function pointers ("int (* banked
-      // *t)(int)") names the function pointers it points to.
+      // *t)(int)") names the function pointers it points to; a qualifier there ("int (*const
+      // *t)(int)") qualifies them and is not checked, as after any other star.
+      skip_pointer_qualifiers(p);
       take_inner_kind_word(p, d.inner_level_kinds, d.pointer_levels);
+      skip_pointer_qualifiers(p);
       if (*c == '*') {
         // "(**pp)": a pointer to pointers to functions, one level more; it is given the shape of
         // an array parameter of them once its storage (a pointer's) is defined. Its storage
@@ -1377,6 +1426,7 @@ int parse_declarators(Parser& p) {
         d.ret_levels = d.pointer_levels;
         d.ret_function_pointer = d.returns_function_pointer;
         d.ret_function_pointers = d.returns_function_pointers;
+        d.ret_function_pointer_pointers = d.returns_function_pointer_pointers;
         d.ret_pointer_parameters = d.returned_pointer_parameters;
         d.ret_callable_parameters = d.returned_callable_parameters;
         d.ret_rows = d.returned_rows;
@@ -1517,6 +1567,11 @@ int parse_declarators(Parser& p) {
         const int outer = d.pointer_levels + (array_pointer ? rows.count : 0);
         if ((e->sy_place_flags & place_flag::banked) != 0 && e->sy_level_kinds.at(outer)) {
           keep_whole_in_section(*e, outer);
+        }
+        // A pointer to function kept there (or a table of them) lies in the bank but holds the
+        // code pointer of its declaration: two bytes where code is not banked.
+        if (fp && !d.pointer_decl_flag && (e->sy_place_flags & place_flag::banked) != 0) {
+          keep_code_kind_in_section(p, *e, e->sy_indirection - (e->sy_shaped_elements ? 0 : dims));
         }
       }
       if (member) {

@@ -186,20 +186,27 @@ bool leave_declarator_group(Parser& p);
 row_shape returned_row_shape(const std::vector<std::uint32_t>& rows, int stars = 1);
 bool row_type_at(const char* c);  // whether "(*)[" (or "(**)[", a word between the stars) stands at c
 // The abstract declarator of a pointer to a function at c ("(*)(int, char *)", blanks between
-// its parts): the position after its parameter list, or null when none stands there.
-const char* function_pointer_type_end(const char* c);
+// its parts): the position after its parameter list, or null when none stands there. A pointer
+// to function pointers may name them with a word between its stars ("(* banked *)(int)"), and
+// the pointer itself with one behind its last star ("(* banked)(int)", "(* banked * banked)(int)"):
+// `banked_elements` and `banked_own` (where given) say whether they stand there. Where `named`, a
+// name may stand after the stars ("(*f)(int)", a prototype's parameter).
+const char* function_pointer_type_end(const char* c, bool* banked_elements = nullptr, bool* banked_own = nullptr,
+                                      bool named = false);
 // Whether such an abstract declarator stands at c with one star: a pointer to functions, not
 // a pointer to such pointers.
-bool single_function_pointer_type(const char* c);
+bool single_function_pointer_type(const char* c, bool named = false);
 // The abstract declarator of a pointer to functions that return a pointer to function at c
 // ("(*(*)(char))(int, int)"): the position after the returned pointer's types, or null when
 // none stands there. `own` and `returned` (where given) are put just after the '(' of the
 // functions' own list and of the returned pointer's. The declarator may also be a pointer to
-// functions returning a pointer to such functions ("(*(*(*)(char))(long))(int)"): `then` (where
-// given) is put just after the '(' of the list of the pointer those return in turn (null for
-// the shorter declarator).
+// functions returning a pointer to such functions ("(*(*(*)(char))(long))(int)", and so on):
+// `then` (where given) takes the positions just after the '(' of the lists of the pointers
+// those return in turn, in the order the calls return them (none for the shorter declarator).
+// Where `named`, a name may stand after the innermost stars ("(*(*g)(int))(long)", a
+// prototype's parameter).
 const char* returned_function_pointer_type_end(const char* c, const char** own = nullptr, const char** returned = nullptr,
-                                               const char** then = nullptr);
+                                               std::vector<const char*>* then = nullptr, bool named = false);
 // The rows a type name gave, set on an operand's symbol fields: the shape of a pointer to
 // arrays (a first dimension left open, the rows' levels added to those it has).
 void give_row_type(symbol_entry& e, const symbol_entry& type);

@@ -3,6 +3,7 @@
 #include "parser/declarations/functions.h"
 
 #include <cstdio>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -85,9 +86,10 @@ std::string word_at_cursor(const Parser& p) {
 // function pointers), and *two_stars tells which.
 // `table_dims`, where given, takes the dimensions written after the name of a table of pointers
 // to function pointers ("(**t[])(void)", "(**t[2])(void)"), and the open one of "(***t)(void)";
-// without it such a table is not one.
+// without it such a table is not one. `banked_elements` and `banked_own`, where given, tell a
+// word between the two stars ("(* banked *t)") and one behind the last ("(* banked * banked t)").
 bool take_function_pointer(Parser& p, bool* two_stars = nullptr, const char** list_at = nullptr,
-                           int* table_dims = nullptr, bool* banked_elements = nullptr) {
+                           int* table_dims = nullptr, bool* banked_elements = nullptr, bool* banked_own = nullptr) {
   const char* c = p.cursor();
   auto blanks = [&c] {
     while (*c == ' ' || *c == '\t') ++c;
@@ -124,6 +126,15 @@ bool take_function_pointer(Parser& p, bool* two_stars = nullptr, const char** li
     blanks();
     dims = 1;
   }
+  // "(* banked * banked t)": a word behind the last star names the pointer itself.
+  bool own_word = false;
+  for (std::string_view word : {"banked", "far"}) {
+    if (!second_star || banked_own == nullptr || !text_starts_with(c, word) || ctc::sep_chk(c[word.size()]) != 1) continue;
+    c += word.size();
+    blanks();
+    own_word = true;
+    break;
+  }
   while (*c != '\0' && ctc::sep_chk(*c) == 0) ++c;
   blanks();
   // (A table of those is not read.)
@@ -150,6 +161,7 @@ bool take_function_pointer(Parser& p, bool* two_stars = nullptr, const char** li
   }
   if (two_stars != nullptr) *two_stars = second_star;
   if (banked_elements != nullptr) *banked_elements = banked_word;
+  if (banked_own != nullptr) *banked_own = own_word;
   if (list_at != nullptr) *list_at = list;
   if (table_dims != nullptr) *table_dims = dims;
   p.cursor() = c;
@@ -270,12 +282,14 @@ void set_return_type(Parser& p, symbol_entry& f) {
   }
   f.sy_returns_function_pointer = d.func_def_pending && d.ret_function_pointer;
   f.sy_returns_function_pointers = d.func_def_pending && d.ret_function_pointers;
+  // (Its value's elements are pointers to function pointers, as a table of them holds.)
+  if (d.func_def_pending && d.ret_function_pointer_pointers) give_shaped_elements(f, row_shape{});
   f.sy_level_kinds = d.func_def_pending ? d.ret_level_kinds : level_kinds{};
   f.sy_banked_code = d.func_def_pending && d.ret_banked_pointer && d.ret_function_pointer && !p.opt.large_code_flag;
-  d.ret_function_pointer = d.ret_function_pointers = false;
+  d.ret_function_pointer = d.ret_function_pointers = d.ret_function_pointer_pointers = false;
   if (!f.sy_returns_function_pointer && !f.sy_returns_function_pointers) {
     d.ret_pointer_parameters.clear();
-    d.ret_callable_parameters.reset();
+    d.ret_callable_parameters.clear();
   }
   d.ret_rows.clear();
   d.ret_row_stars = 1;
@@ -562,8 +576,10 @@ struct PrototypeReader {
   // (*f)(int)", a parameter "bstr (*f)(int)" written out).
   bool banked_result = false;
   // The parameter read is a pointer to function pointers with "banked" between its stars ("int
-  // (* banked *t)(int)"): three-byte ones.
+  // (* banked *t)(int)"): three-byte ones; with one behind its last star too ("int (* banked *
+  // banked t)(int)"), a banked pointer to them.
   bool banked_elements = false;
+  bool banked_function_pointers = false;
   bool two_stars = false;  // the parameter read is a pointer to function pointers ("(**pp)(int)")
   // The dimensions of a table of them ("(**t[])(int)"): the parameter points to its elements.
   int table_dims = 0;
@@ -573,6 +589,12 @@ struct PrototypeReader {
   bool array_pointer_table = false;
   int array_table_dims = 0;
   const char* pointer_list = nullptr;  // the parameter list of the function-pointer parameter read
+  // The parameter read is a pointer to functions that return a pointer to function
+  // ("(*(*g)(int))(long)"): the types of that pointer's list, and those of the pointers its
+  // functions return in turn ("(*(*(*g)(char))(int))(long)"; none for the shorter declarator).
+  bool returns_pointer = false;
+  const char* returned_list = nullptr;
+  std::vector<const char*> then_lists{};
   int depth = 0;  // lists of function-pointer parameters being read inside the one read first
   // Lists of function-pointer parameters are kept this deep (deeper ones are stepped over).
   static constexpr int kept_depth = 4;
@@ -834,7 +856,8 @@ struct PrototypeReader {
       }
       code = 0;  // a pointer to void
     }
-    if (!function_pointer && take_function_pointer(p, &two_stars, &pointer_list, &table_dims, &banked_elements)) {
+    if (!function_pointer && take_function_pointer(p, &two_stars, &pointer_list, &table_dims, &banked_elements,
+                                                   &banked_function_pointers)) {
       function_pointer = true;
     }
     symbol_entry* tag = nullptr;
@@ -843,8 +866,15 @@ struct PrototypeReader {
     if (code == 8) {
       tag_name = read_name(p, prefix_c_name);
       skip_spaces(p);
-      // "struct s const *p": the qualifier qualifies the structure pointed to.
-      skip_pointer_qualifiers(p);
+      // "struct s const *p": the qualifier qualifies the structure pointed to; a kind word
+      // there names the pointer's kind, as before the type ("struct s near *p").
+      for (;;) {
+        skip_pointer_qualifiers(p);
+        if (take_word(p, "near")) near = true;
+        else if (take_word(p, "far")) far = true;
+        else if (take_word(p, "banked")) banked = true;
+        else break;
+      }
       std::string probe = tag_name;
       if (lookup_tag(p.sym, p.diag, probe)) {
         tag = p.sym.found_symbol;
@@ -858,9 +888,14 @@ struct PrototypeReader {
     if (!read_levels(levels, dims)) return false;
     if (own_banked) banked = true;
     if (own_near) near = true;
-    if (!function_pointer && take_function_pointer(p, &two_stars, &pointer_list, &table_dims, &banked_elements)) {
+    if (!function_pointer && take_returning_function_pointer(levels)) function_pointer = true;
+    if (!function_pointer && take_function_pointer(p, &two_stars, &pointer_list, &table_dims, &banked_elements,
+                                                   &banked_function_pointers)) {
       function_pointer = true;
     }
+    // "int (* banked * banked t)(int)": a banked pointer to the function pointers.
+    if (function_pointer && two_stars && banked_function_pointers) banked = true;
+    banked_function_pointers = false;
     if (code == 8 && tag == nullptr) {
       // A pointer to a structure defined later ("struct dev;" before it): it takes the
       // structure's members once the structure is defined, as a member does.
@@ -886,16 +921,19 @@ struct PrototypeReader {
       // Under banked data a structure pointer parameter takes the three bytes its definition
       // gives it (a pointer to rows of structures too); under the large data model it is banked
       // as a plain pointer parameter is, unless -i makes it a two-byte pointer in page zero.
-      if (o.banked_default_flag && !function_pointer) {
+      // A near one takes two bytes under every model, as there.
+      const bool near_pointer = (near || p.decl.near_decl_flag) && !banked && !function_pointer;
+      if (o.banked_default_flag && !function_pointer && !near_pointer) {
         banked = true;
         e->sy_place_flags |= place_flag::banked;
-      } else if ((o.large_data_flag && !o.internal_default && !function_pointer) || (banked && !function_pointer)) {
+      } else if ((o.large_data_flag && !o.internal_default && !function_pointer && !near_pointer) ||
+                 (banked && !function_pointer)) {
         // A parameter declared banked is the three-byte pointer its definition makes it.
         e->sy_place_flags |= place_flag::banked;
       }
       e->sy_value_type = banked ? pointer_class(ps::pk_banked)
-                         : (o.internal_default || p.decl.near_decl_flag) ? pointer_class(ps::pk_near)
-                                                                          : pointer_class(ps::pk_far);
+                         : (o.internal_default || near_pointer) ? pointer_class(ps::pk_near)
+                                                                : pointer_class(ps::pk_far);
       // (An array parameter of rows of structures is a pointer to rows, not to a structure, as
       // in the definition.)
       e->sy_struct_flags |= struct_flag::structure_typed;
@@ -970,6 +1008,30 @@ struct PrototypeReader {
     if (is_unsigned) e->sy_kind |= kind::is_unsigned;
     if (function_pointer && pointer_list != nullptr) keep_pointer_list(*e);
     pointer_list = nullptr;
+    if (returns_pointer) {
+      // A call through it leaves a pointer to function of the returned types, as the
+      // definition's parameter does.
+      e->sy_returns_function_pointer = true;
+      if (depth < kept_depth) e->sy_returned_prototype = read_cast_prototype(p, returned_list, then_lists);
+      returns_pointer = false;
+    }
+    return true;
+  }
+
+  // "(*(*g)(int))(long)" at the cursor, named or not: a pointer to functions that return a
+  // pointer to function (or a pointer to such functions, "(*(*(*g)(char))(int))(long)"). Its
+  // own list is kept as a pointer to function's is, the outer stars are levels of what its
+  // functions return (as in a declaration), and the cursor is put behind the last types.
+  bool take_returning_function_pointer(int& levels) {
+    const char* own = nullptr;
+    const char* end = returned_function_pointer_type_end(p.cursor(), &own, &returned_list, &then_lists, true);
+    if (end == nullptr) return false;
+    pointer_list = own;
+    returns_pointer = true;
+    levels += 1 + static_cast<int>(then_lists.size());
+    for (const char*& c = p.cursor(); c < end; ++c) {
+      if (*c == '\n') ++p.diag.line_number;
+    }
     return true;
   }
 
@@ -1016,7 +1078,8 @@ struct PrototypeReader {
     two_stars = false;
     table_dims = 0;
     if (*c == '(') {
-      if (!take_function_pointer(p, &two_stars, &pointer_list, &table_dims, &banked_elements)) {
+      if (!take_function_pointer(p, &two_stars, &pointer_list, &table_dims, &banked_elements,
+                                 &banked_function_pointers)) {
         report(p.diag, msg::syntax_error);
         skip_to(p, ",)");
         return true;
@@ -1040,7 +1103,8 @@ struct PrototypeReader {
         }
         near = far = function_pointer = two_stars = false;
         skip_qualifier_words(near, far);
-        if (*c == '(' && take_function_pointer(p, &two_stars, &pointer_list, &table_dims, &banked_elements)) {
+        if (*c == '(' && take_function_pointer(p, &two_stars, &pointer_list, &table_dims, &banked_elements,
+                                               &banked_function_pointers)) {
           function_pointer = true;
           p.kw.type_name_code = p.opt.large_code_flag ? 11 : 2;
         } else if (!read_type_name()) {
@@ -1114,28 +1178,30 @@ void parse_prototypes(Parser& p) {
 }
 
 void pend_returned_pointer_prototype(Parser& p, symbol_entry& f, const std::string& parameters,
-                                     const std::optional<std::string>& callable_parameters) {
+                                     std::span<const std::string> callable_parameters) {
   // (A pointer whose functions return a pointer to function keeps that on its holder, a list of
   // types or not.)
   const bool listed = prototype_list(parameters.c_str());
-  if (!listed && !callable_parameters) return;
+  if (!listed && callable_parameters.empty()) return;
   SymbolTable& t = p.sym;
   clear_name_area(t);
+  // (The holders of a chain are told apart by the count of pointers returned after theirs.)
   t.symbol_staging.set_name(std::string(1, generated_prefix) + std::string(f.name().substr(1, generated_name_stem - 1)) +
-                            (callable_parameters ? "$rc" : "$rf"));
+                            (callable_parameters.empty() ? "$rf" : "$rc" + std::to_string(callable_parameters.size())));
   t.new_symbol = nullptr;
   insert_symbol(t, p.diag);
   symbol_entry* const holder = t.new_symbol;
   if (holder == nullptr) return;
   f.sy_returned_prototype = holder;
   if (listed) p.decl.func_name_stack.push_back(pending_function{holder, parameters});
-  if (callable_parameters) {
+  if (!callable_parameters.empty()) {
     holder->sy_returns_function_pointer = true;
-    pend_returned_pointer_prototype(p, *holder, *callable_parameters);
+    pend_returned_pointer_prototype(p, *holder, callable_parameters.front(), callable_parameters.subspan(1));
   }
 }
 
-const symbol_entry* read_cast_prototype(Parser& p, const char* parameters, const char* callable_parameters) {
+const symbol_entry* read_cast_prototype(Parser& p, const char* parameters,
+                                        std::span<const char* const> callable_parameters) {
   DeclState& d = p.decl;
   SymbolTable& t = p.sym;
   clear_name_area(t);
@@ -1160,9 +1226,9 @@ const symbol_entry* read_cast_prototype(Parser& p, const char* parameters, const
   p.kw.type_name_code = name_code;
   p.cursor() = back;
   p.diag.line_number = back_line;
-  if (callable_parameters != nullptr) {
+  if (!callable_parameters.empty()) {
     holder->sy_returns_function_pointer = true;
-    holder->sy_returned_prototype = read_cast_prototype(p, callable_parameters);
+    holder->sy_returned_prototype = read_cast_prototype(p, callable_parameters.front(), callable_parameters.subspan(1));
   }
   return holder;
 }

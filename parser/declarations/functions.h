@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace vccpa {
@@ -32,15 +33,18 @@ void parse_prototypes(Parser& p);
 // parameter types (text from just after their '(' through the matching ')'): an entry of its own
 // is to hold the returned pointer's prototype (sy_returned_prototype), its list pending with the
 // others. Nothing for an empty or "(void)" list. Where the functions that pointer points to
-// return a pointer to function themselves (`callable_parameters`, its types), the holder is made
-// whatever the list, marked so, and holds that pointer's prototype in turn.
+// return a pointer to function themselves (`callable_parameters`, its types, then those of the
+// pointers returned in turn), the holder is made whatever the list, marked so, and holds that
+// pointer's prototype in turn.
 void pend_returned_pointer_prototype(Parser& p, symbol_entry& f, const std::string& parameters,
-                                     const std::optional<std::string>& callable_parameters = std::nullopt);
+                                     std::span<const std::string> callable_parameters = {});
 // A cast to a pointer to function ("(int (*)(char, int))"): its parameter list, at `parameters`
 // (just after its '('), read at once into an entry of its own, which is returned (null when the
 // table has no room). The cursor, the line and the modes are left as they were. Where the
 // functions pointed to return a pointer to function themselves (`callable_parameters`, just
-// after the '(' of its list), the entry is marked so and holds that pointer's prototype.
-const symbol_entry* read_cast_prototype(Parser& p, const char* parameters, const char* callable_parameters = nullptr);
+// after the '(' of its list, then those of the pointers returned in turn), the entry is marked
+// so and holds that pointer's prototype.
+const symbol_entry* read_cast_prototype(Parser& p, const char* parameters,
+                                        std::span<const char* const> callable_parameters = {});
 
 }  // namespace vccpa

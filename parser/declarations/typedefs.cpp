@@ -84,32 +84,59 @@ std::string in_form(const std::string& form, const std::string& d) {
   return form.substr(0, at) + (wrap ? "(" + d + ")" : d) + form.substr(at + 1);
 }
 
+// What a declarator writes around the name it declares with a type name: the stars before the
+// name, and dimensions ("*t[2]") or a parameter list ("**pick(int k)", at its end) after it.
+// No stars where the declarator is not that.
+struct levels_around_name {
+  int stars = 0;
+  bool dimensions = false;
+  bool parameters = false;
+};
+
+levels_around_name around_name(const std::string& declarator) {
+  levels_around_name a;
+  std::size_t i = 0;
+  int stars = 0;
+  for (; i < declarator.size() && (declarator[i] == '*' || declarator[i] == ' ' || declarator[i] == '\t' ||
+                                   declarator[i] == '\n');
+       ++i) {
+    if (declarator[i] == '*') ++stars;
+  }
+  const std::size_t n = identifier_length(declarator.c_str() + i);
+  if (stars == 0 || n == 0) return a;
+  i = declarator.find_first_not_of(" \t\n", i + n);
+  // Dimensions one after another, or one parameter list that ends the declarator.
+  const char open = i == std::string::npos ? '\0' : declarator[i];
+  while (i != std::string::npos) {
+    if ((open != '(' && open != '[') || declarator[i] != open || a.parameters) return levels_around_name{};
+    int depth = 0;
+    std::size_t j = i;
+    for (; j < declarator.size(); ++j) {
+      if (declarator[j] == '(' || declarator[j] == '[') ++depth;
+      else if ((declarator[j] == ')' || declarator[j] == ']') && --depth == 0) break;
+    }
+    if (j == declarator.size()) return levels_around_name{};
+    (open == '(' ? a.parameters : a.dimensions) = true;
+    i = declarator.find_first_not_of(" \t\n", j + 1);
+  }
+  a.stars = stars;
+  return a;
+}
+
 // A type name of a banked pointer to arrays with one level written above it ("brow *t", a
 // declarator "*t"): its banked word names the pointers the one declared points to, and is
 // written after the form's star ("(* banked *t)[4]"); the pointer declared is the model's plain
 // one. True when the declarator is that.
 bool rows_level_above(const std::string& declarator) {
-  if (declarator.empty() || declarator.front() != '*') return false;
-  const std::size_t name = declarator.find_first_not_of(" \t\n", 1);
-  return name != std::string::npos && identifier_length(declarator.c_str() + name) == declarator.size() - name;
+  const levels_around_name a = around_name(declarator);
+  return a.stars == 1 && !a.dimensions && !a.parameters;
 }
 
 // A function returning one level written above a type name ("bhandler *pick(int k)", a
 // declarator "*pick(int k)"): true when the declarator is that.
 bool function_level_above(const std::string& declarator) {
-  if (declarator.empty() || declarator.front() != '*') return false;
-  const std::size_t name = declarator.find_first_not_of(" \t\n", 1);
-  if (name == std::string::npos) return false;
-  const std::size_t n = identifier_length(declarator.c_str() + name);
-  const std::size_t open = n == 0 ? std::string::npos : declarator.find_first_not_of(" \t\n", name + n);
-  if (open == std::string::npos || declarator[open] != '(') return false;
-  int depth = 0;
-  std::size_t i = open;
-  for (; i < declarator.size(); ++i) {
-    if (declarator[i] == '(') ++depth;
-    if (declarator[i] == ')' && --depth == 0) break;
-  }
-  return i + 1 == declarator.size();
+  const levels_around_name a = around_name(declarator);
+  return a.stars == 1 && a.parameters;
 }
 
 std::string rows_form_banked_inside(const std::string& form, const std::string& declarator) {
@@ -196,11 +223,15 @@ bool apply_pending_form(Parser& p) {
   if (d.banked_rows_typedef) d.banked_decl_flag = !banked_rows_below || d.banked_word_before_type_name;
   // So for a type name of a banked pointer to function ("bhandler *t"): its word names the
   // function pointers "t" points to, written after the form's first star ("(* banked *t)(int)").
-  const bool banked_code_below = d.banked_code_typedef == 1 && rows_level_above(declarator);
+  // (Two levels may be written above it, and a table of either: "bhandler **t", "bhandler
+  // *t[2]", the word after the form's first star in each.)
+  const levels_around_name above = around_name(declarator);
+  const bool code_levels_above = d.banked_code_typedef == 1 && above.stars != 0 && above.stars <= 2;
+  const bool banked_code_below = code_levels_above && !above.parameters;
   // And for a function returning a level above it ("bhandler *pick(int)"): the word names the
   // function pointers the result points to; the function is banked only by a word written
   // before the type name, as "banked char *f()" is.
-  d.banked_code_level_below = d.banked_code_typedef == 1 && function_level_above(declarator);
+  d.banked_code_level_below = code_levels_above && above.parameters;
   if (d.banked_code_typedef == 1) {
     d.banked_decl_flag = !(banked_code_below || d.banked_code_level_below) || d.banked_word_before_type_name;
     // (The pointers declared of the type name itself, "handler keymap[4]": its word names their
@@ -269,10 +300,17 @@ std::string type_name_text(const DeclState::typedef_form& form, const std::strin
     written.insert(1, " banked ");
     return form.words.substr(0, word) + form.words.substr(std::min(word + 7, form.words.size())) + " " + written;
   }
-  // (A parameter a level above a type name of a banked pointer to function, named or not: "int
-  // (*run)(bhandler *)" as "int (*run)(int (* banked *)(int))".)
+  // (A parameter a level above a type name of a banked pointer to function, or two, named or
+  // not: "int (*run)(bhandler *)" as "int (*run)(int (* banked *)(int))", "bhandler **s" as
+  // "int (* banked **s)(int)"; so a cast or sizeof, "(bhandler *)vp" as "(int (* banked *)(int))vp".)
+  const levels_around_name above = around_name(declarator);
+  const std::size_t abstract_stars = std::ranges::count(declarator, '*');
+  const bool only_stars = declarator.find_first_not_of("* \t\n") == std::string::npos;
   const bool function_pointers_below =
-      parameter && form.banked_code == 1 && (rows_level_above(declarator) || trimmed(declarator) == "*");
+      form.banked_code == 1 &&
+      ((parameter && ((above.stars != 0 && above.stars <= 2 && !above.parameters) ||
+                      (only_stars && abstract_stars != 0 && abstract_stars <= 2))) ||
+       abstract_level_above);
   if ((function_pointers_below || ((parameter || abstract_level_above) && form.banked_rows &&
                                    (rows_level_above(declarator) || abstract_level_above))) &&
       word != std::string::npos) {

@@ -35,11 +35,19 @@ void load_both(Parser& p) {
 
 // Where code is not banked (-md) the function pointers a banked pointer to function pointers
 // reaches are two-byte words, two bytes apart, whatever the pointer's own three bytes. (A table
-// of pointers to function pointers holds data pointers: it steps over them.)
+// of pointers to function pointers holds data pointers: it steps over them.) So does an
+// element's address of a table of them kept in a section with banks ("&hs[2]"), whose level
+// below holds the two-byte code pointers its storage has.
 bool steps_over_two_byte_function_pointers(const Parser& p, const operand_view& ptr) {
-  return (ptr.vw_kind & kind::function_pointer) != 0 && ptr.vw_dims_left > 0 &&
-         (ptr.vw_place_flags & place_flag::banked) != 0 && !p.opt.large_code_flag &&
-         !(ptr.vw_entry != nullptr && ptr.vw_entry->s.sy_shaped_elements) && !points_to_banked_code_pointers(ptr);
+  if ((ptr.vw_kind & kind::function_pointer) == 0 || (ptr.vw_place_flags & place_flag::banked) == 0 ||
+      p.opt.large_code_flag) {
+    return false;
+  }
+  if (ptr.vw_dims_left > 0) {
+    return !(ptr.vw_entry != nullptr && ptr.vw_entry->s.sy_shaped_elements) && !points_to_banked_code_pointers(ptr);
+  }
+  const known_kind below = ptr.vw_indirection >= 2 ? level_kind(ptr, ptr.vw_indirection - 1) : known_kind{};
+  return below && *below == pointer_kind_id::code;
 }
 
 // The record type of the pointers a pointer to pointers reaches: their declared kind's where

@@ -628,6 +628,12 @@ int assign_operator(Parser& p) {
   return 0;
 }
 
+// Whether an address just taken is that of a function pointer: it points to function pointers,
+// as a pointer declared so does, and "*" reads the function pointer through it.
+namespace {
+bool addresses_function_pointer(const operand_entry& e) { return (e.s.sy_kind & kind::function_pointer) != 0; }
+}  // namespace
+
 int address_of_operator(Parser& p) {
   ExpressionState& x = p.expr;
   const ps::compiler_state& cs = ps::state();
@@ -638,6 +644,8 @@ int address_of_operator(Parser& p) {
   const bool function = is_function(v);
   const bool array = v.vw_indirection != 0 && v.vw_indirection <= v.vw_dims_left;
   std::uint8_t base = e.s.sy_base_type;
+  const kind_model model{p.opt.large_data_flag, p.opt.large_code_flag, p.opt.banked_default_flag,
+                         p.opt.internal_default};
   bool case_four = false;
   bool widened = false;
   if (function || array) {
@@ -650,9 +658,11 @@ int address_of_operator(Parser& p) {
   } else {
     case_four = true;
     // Where every data pointer is banked, the address of an object outside the banks (a local,
-    // a constant) is a banked address too, with the bank byte of the common memory.
-    widened = p.opt.banked_data_pointers() && !banked(v) && !page_zero(v) && !is_literal(v) && !in_oper1(v) &&
-              !is_temporary(v) && !is_reg(v);
+    // a constant) is a banked address too, with the bank byte of the common memory. (Not under
+    // large data with internal data: there the plain pointers have two bytes, and an object in a
+    // user section, which lies in its section, is an address of common memory as any other.)
+    widened = p.opt.banked_data_pointers() && holds_bank(plain_pointer_kind(model)) && !banked(v) && !page_zero(v) &&
+              !is_literal(v) && !in_oper1(v) && !is_temporary(v) && !is_reg(v);
     // A structure in a temporary is its address already (taken by indexing or member access).
     if (!is_lvalue(v) && !is_literal(v) && !is_struct_typed(v)) report(p.diag, msg::illegal_address_of);
     x.release_temp_flag = true;
@@ -679,8 +689,6 @@ int address_of_operator(Parser& p) {
     }
     if (type != type_pointer && class_of_code(type) != 0) base = class_of_code(type);
   }
-  const kind_model model{p.opt.large_data_flag, p.opt.large_code_flag, p.opt.banked_default_flag,
-                         p.opt.internal_default};
   const bool banked_pointer_on_frame = case_four && banked(v) && (v.vw_kind & kind::pointer) != 0 &&
                                        (v.vw_kind & (kind::frame_local | kind::temporary)) == kind::frame_local &&
                                        !is_struct_typed(v) && !holds_bank(plain_pointer_kind(model));
@@ -713,6 +721,7 @@ int address_of_operator(Parser& p) {
   if (got_temp) e.opnd_state &= static_cast<std::uint8_t>(~opnd::in_oper1);
   else e.opnd_state |= opnd::in_oper1;
   e.s.sy_indirection = static_cast<std::int8_t>(e.s.sy_indirection + 1);
+  if (!function && !array && addresses_function_pointer(e)) e.opnd_dims_left = static_cast<std::int8_t>(e.opnd_dims_left + 1);
   if (got_temp) {
     // A banked address keeps its bank in the three-byte temporary it is read from again.
     emit_operand_record(p, e);
@@ -726,6 +735,7 @@ int deref_level_operator(Parser& p) {
   ExpressionState& x = p.expr;
   operand_entry& e = x.entry(x.node(x.node(x.current_node).left).operand_no);
   e.s.sy_indirection = static_cast<std::int8_t>(e.s.sy_indirection + 1);
+  if (addresses_function_pointer(e)) e.opnd_dims_left = static_cast<std::int8_t>(e.opnd_dims_left + 1);
   return 0;
 }
 

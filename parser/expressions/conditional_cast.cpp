@@ -847,9 +847,14 @@ int handle_cast(Parser& p) {
                                          page_zero(v) && !is_literal(v) && v.vw_dims_left != 0 &&
                                          v.vw_dim_count == static_cast<std::uint8_t>(v.vw_dims_left) &&
                                          !held_address(v) && !acc && !is_reg(v) && !designator;
+    // Where code is banked a pointer to function pointers has three bytes (those of static
+    // storage lie in a bank): a two-byte data pointer's value cast to one ("(getter *)vp") points
+    // into common memory, and is widened with that bank byte as a cast to a banked pointer is.
+    const bool code_pointers_widened =
+        t.function_pointers && p.opt.large_code_flag && !p.opt.banked_pointer_types() && plain_value;
     // Under -b -i a data pointer still has three bytes: a banked function's address goes as
     // its three bytes there too.
-    if (plain_value_widened || page_zero_array_widened ||
+    if (plain_value_widened || page_zero_array_widened || code_pointers_widened ||
         (t.pointer_kind == 11 && !t.function_pointer && !t.function_pointers &&
          (p.opt.banked_data_pointers() || (banked_function && code_bank_held)) && !page_zero(v) &&
          ((!banked(v) && (designator || (is_function_pointer(v) && !over_code_pointers))) || banked_function ||
@@ -862,6 +867,7 @@ int handle_cast(Parser& p) {
       e.opnd_dims_left = 0;
       give_target_rows();
       e.opnd_literal_flags |= literal_flag::long_mark;
+      if (t.function_pointers) give_function_pointers_type(e, t_entry, target_class);
       return 0;
     }
     // A two-byte pointer to function's value cast to a banked one where code is not banked: it

@@ -384,7 +384,9 @@ type_name_read read_sized_type_name(Parser& p, const char*& c, type_name_size& t
   // A pointer to functions ("int (*)(int)"), also to ones that return a pointer to function
   // ("int (*(*)(char))(int)").
   const char* returned_end = returned_function_pointer_type_end(c);
-  if (const char* end = returned_end != nullptr ? returned_end : function_pointer_type_end(c)) {
+  bool banked_own = false;
+  if (const char* end = returned_end != nullptr ? returned_end : function_pointer_type_end(c, nullptr, &banked_own)) {
+    if (banked_own) banked_word = true;
     // Under banked code a pointer to functions holds the bank byte too; a pointer to such
     // pointers is a data pointer, banked where code is (those pointers lie in a bank).
     const bool single = returned_end != nullptr || single_function_pointer_type(c);
@@ -393,9 +395,10 @@ type_name_read read_sized_type_name(Parser& p, const char*& c, type_name_size& t
     }
     t.pointer = true;
     t.pointee = 1;
-    t.size = !single                  ? (p.opt.large_code_flag && !near_word ? sizes[pass_support::row_banked_ptr] : own_pointer)
-             : banked_word || p.opt.large_code_flag ? sizes[pass_support::row_banked_ptr]
-                                     : pointer;
+    const std::uint32_t banked_pointer = sizes[pass_support::row_banked_ptr];
+    t.size = !single ? ((p.opt.large_code_flag && !near_word) || banked_own ? banked_pointer : own_pointer)
+             : banked_word || p.opt.large_code_flag ? banked_pointer
+                                                    : pointer;
     return type_name_read::type;
   }
   // A pointer to arrays ("char (*)[4]") points to a row.

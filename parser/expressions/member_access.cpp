@@ -405,6 +405,20 @@ int member_handler(Parser& p, bool arrow) {
   int t = type_pointer;
   bool got = false;
   int tail_m = m;
+  // A member stepped in place and read: a prefix step moves it through its address before the
+  // read, a postfix one parks the address for the step after it.
+  auto read_stepped = [&](int address_type, int value_type) {
+    address(address_type);
+    if (pre) {
+      if (wrap) inc_n(p, 1);
+      step(m);
+      mark_evaluated();
+    } else {
+      park(wrap ? 2 : 3);
+    }
+    primary(p, ld_oper1_ind, u8(value_type));
+    if (wrap) dec_n(p, 1);
+  };
 
   if (address_of) {
     address(type_pointer);
@@ -536,18 +550,8 @@ int member_handler(Parser& p, bool arrow) {
     // pointer member does, and its value is read through that address.
     if (store_target) {
       t = type_pointer;
-    } else if (pre) {
-      address(arrow ? t : type_pointer);
-      if (wrap) inc_n(p, 1);
-      step(m);
-      mark_evaluated();
-      primary(p, ld_oper1_ind, u8(t));
-      if (wrap) dec_n(p, 1);
-    } else if (post) {
-      address(arrow ? t : type_pointer);
-      park(wrap ? 2 : 3);
-      primary(p, ld_oper1_ind, u8(t));
-      if (wrap) dec_n(p, 1);
+    } else if (pre || post) {
+      read_stepped(arrow ? t : type_pointer, t);
     } else {
       load(t);
     }
@@ -723,18 +727,8 @@ int member_handler(Parser& p, bool arrow) {
       } else {
         load(t);
       }
-    } else if (pre) {
-      address(address_type);
-      if (wrap) inc_n(p, 1);
-      step(m);
-      mark_evaluated();
-      primary(p, ld_oper1_ind, u8(t));
-      if (wrap) dec_n(p, 1);
     } else {
-      address(address_type);
-      park(wrap ? 2 : 3);
-      primary(p, ld_oper1_ind, u8(t));
-      if (wrap) dec_n(p, 1);
+      read_stepped(address_type, t);
     }
     const bool want = needs_temporary(p) != 0;
     if (want) got = member_pointer ? alloc_pointer_temp_of(p, mkind) : alloc_temp_of_class(p, M.vw_value_type);

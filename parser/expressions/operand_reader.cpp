@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "ctc_core/ctc_core.h"
 #include "parser/declarations/declarators.h"
@@ -255,7 +256,9 @@ flow sizeof_type(Parser& p, const type_words& w, bool near_kw, bool far_kw) {
   // A pointer to functions ("sizeof(int (*)(int))") is a pointer's size.
   // So is one to functions that return a pointer to function ("sizeof(int (*(*)(char))(int))").
   const char* returned_end = returned_function_pointer_type_end(p.cursor());
-  const char* function_pointer_end = returned_end != nullptr ? returned_end : function_pointer_type_end(p.cursor());
+  bool banked_own = false;
+  const char* function_pointer_end =
+      returned_end != nullptr ? returned_end : function_pointer_type_end(p.cursor(), nullptr, &banked_own);
   // A data pointer is banked where the model's pointer objects are, a pointer to functions
   // under banked code: its three bytes.
   bool banked_pointer = false;
@@ -266,7 +269,7 @@ flow sizeof_type(Parser& p, const type_words& w, bool near_kw, bool far_kw) {
                      : returned_end != nullptr || single_function_pointer_type(p.cursor()) ? p.opt.large_code_flag
                                                                 : p.opt.banked_pointer_types() || p.opt.large_code_flag;
     // A kind word names the pointer's kind, as it does in a declaration.
-    if (w.banked || (far_kw && cs.far_is_banked_flag != 0)) banked_pointer = true;
+    if (w.banked || (far_kw && cs.far_is_banked_flag != 0) || banked_own) banked_pointer = true;
     else if (near_kw) banked_pointer = false;
     const std::uint8_t cls = cs.pointer_kinds[p.opt.internal_flag ? ps::pk_near : ps::pk_far].pointer_class;
     code = cls == ps::class_char ? 1 : cls == ps::class_int ? 2 : cls == ps::class_long ? 3 : cls;
@@ -309,13 +312,14 @@ flow sizeof_type(Parser& p, const type_words& w, bool near_kw, bool far_kw) {
 // A cast to a pointer to function ("(int (*)(char, int))") or to a pointer to such pointers
 // ("(int (**)(char, int))"): the abstract declarator at the cursor is stepped over and its
 // parameter list becomes the prototype of the functions pointed to, which a call through the
-// cast value follows. The stars inside the parentheses (1 or 2; 2 or 3 for pointers to
-// functions returning pointers to function, "(int (*(*)(char))(int))"), or 0 with nothing read
-// when no such declarator stands there.
-int read_function_pointer_type(Parser& p, operand_entry& e) {
+// cast value follows. The stars inside the parentheses (1 or 2; 2 or more for pointers to
+// functions returning pointers to function, "(int (*(*)(char))(int))", one for each function
+// of the chain), or 0 with nothing read when no such declarator stands there. `banked_own`: a
+// word behind the last star names the pointer itself banked ("(int (* banked * banked)(int))").
+int read_function_pointer_type(Parser& p, operand_entry& e, bool& banked_own) {
   const char* own = nullptr;
   const char* returned = nullptr;
-  const char* then = nullptr;
+  std::vector<const char*> then;
   if (const char* end = returned_function_pointer_type_end(p.cursor(), &own, &returned, &then); end != nullptr) {
     // "(int (*(*)(char))(int, int))": a pointer to functions that return a pointer to function.
     // The outer star is a level of what they return, as in a declaration; a call through the
@@ -331,22 +335,26 @@ int read_function_pointer_type(Parser& p, operand_entry& e) {
     }
     e.text[cast_function_pointer_byte] = cast_function_pointer;
     p.expr.call_deferred = true;
-    return then != nullptr ? 3 : 2;
+    return 2 + static_cast<int>(then.size());
   }
-  const char* end = function_pointer_type_end(p.cursor());
+  bool banked_elements = false;
+  const char* end = function_pointer_type_end(p.cursor(), &banked_elements, &banked_own);
   if (end == nullptr) return 0;
   const char* list = p.cursor() + 1;
   int stars = 0;
   for (; *list != '('; ++list) stars += *list == '*' ? 1 : 0;
   if (stars != 1 && stars != 2) return 0;
+  // "(int (* banked *)(int))": the function pointers pointed to are banked code pointers.
+  if (banked_elements) e.s.sy_level_kinds.set(1, pointer_kind_id::banked_code);
   e.s.sy_prototype = read_cast_prototype(p, list + 1);
   if (e.s.sy_prototype == nullptr) e.s.sy_prototype = &p.expr.unprototyped_pointer;
   for (const char*& c = p.cursor(); c < end; ++c) {
     if (*c == '\n') ++p.diag.line_number;
   }
   e.text[cast_function_pointer_byte] = static_cast<char>(stars == 1 ? cast_function_pointer : cast_function_pointers);
-  // "((int (*)(int))p)(6)": the '(' after the value's ')' calls it, in a condition too.
-  if (stars == 1) p.expr.call_deferred = true;
+  // "((int (*)(int))p)(6)": the '(' after the value's ')' calls it, in a condition too; so
+  // does the '(' after an element of a pointer to them ("((int (**)(int))vp)[0](3)").
+  p.expr.call_deferred = true;
   return stars;
 }
 
@@ -402,8 +410,10 @@ flow cast_type(Parser& p, const type_words& w, bool near_kw, bool far_kw) {
   } else {
     const written_levels levels = read_stars(p);
     stars = levels.stars;
-    if (const int own = read_function_pointer_type(p, e); own != 0) {
+    bool banked_own = false;
+    if (const int own = read_function_pointer_type(p, e, banked_own); own != 0) {
       stars += own;
+      if (banked_own) own_word = level_word::banked;
     } else if (const int rows = read_rows_of_type(p, e); rows != 0) {
       stars += rows;
     } else {

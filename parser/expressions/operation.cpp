@@ -321,6 +321,12 @@ bool result_operand(Parser& p, OperationState& o) {
   const bool lp = operand_is_pointer(l), rp = operand_is_pointer(r);
   const bool lc = operand_is_constant(l), rc = operand_is_constant(r);
 
+  // An integer left in the accumulator before a pointer ("pick() + handlers"; otherwise the
+  // pointer is the left operand) becomes the result's entry: the result is the pointer's, with
+  // its elements' prototype, the bank byte its function pointers hold and its rows, as the
+  // pointer's own entry would give them.
+  if (rp && !lp && !lc) e.s = r.vw_entry->s;
+
   // The class the result has, whether or not a temporary is taken for it.
   x.temp_offset = 0;
   switch (o.result_type) {

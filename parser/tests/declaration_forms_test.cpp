@@ -158,51 +158,184 @@ TEST(DeclarationForms, AFunctionReturnsAPointerToArrays) {
 // defined, through a type name, or reached through a pointer object of its type: the call's value
 // is called twice more, each call's arguments converted by the types its level names (a as the
 // char, then widened to the long, then the char and the long of the last), and gives the long.
+// So is a chain of four functions, each returning a pointer to the next, wherever a declarator
+// goes (a prototype's parameter left unnamed too): one call more, its argument the char.
 TEST(DeclarationForms, AFunctionReturnsAPointerToFunctionsThatReturnAFunctionPointer) {
   const std::string kernel = "long k(long v, char c)\n{\n  return v + c;\n}\n";
   const std::string picker = "long (*pick(long n))(long, char)\n{\n  return n ? k : 0;\n}\n";
   const std::string defined = "long (*(*choose(char c))(long))(long, char)\n{\n  return c ? pick : 0;\n}\n";
   const std::string use = "int a;\nlong r;\nmain()\n{\n  r = choose(a)(a)(a, a);\n}\n";
   const std::string typed = "typedef long (*(*picker)(long))(long, char);\n";
+  const std::string any = "typedef void (*any_fn)(void);\nany_fn g;\nint a;\nlong r;\nmain()\n{\n  r = ";
+  // The chain of four: "chain" returns a pointer to functions such as "choose".
+  const std::string three = kernel + picker + defined;
+  const std::string chain = "long (*(*(*chain(int i))(char))(long))(long, char)\n{\n  return i ? choose : 0;\n}\n";
+  const std::string chain_use = "int a;\nlong r;\nmain()\n{\n  r = chain(a)(a)(a)(a, a);\n}\n";
+  const std::string chain_typed = "typedef long (*(*(*(*chain_t)(int))(char))(long))(long, char);\n";
   const struct {
     const char* what;
     std::string text;
+    bool four;  // the chain of four functions
   } forms[] = {
-      {"declared", kernel + picker + "long (*(*choose(char))(long))(long, char);\n" + use + defined},
-      {"defined", kernel + picker + defined + use},
-      {"through a type name", kernel + picker + typed + "picker choose(char c)\n{\n  return c ? pick : 0;\n}\n" + use},
+      {"declared", kernel + picker + "long (*(*choose(char))(long))(long, char);\n" + use + defined, false},
+      {"defined", kernel + picker + defined + use, false},
+      {"through a type name", kernel + picker + typed + "picker choose(char c)\n{\n  return c ? pick : 0;\n}\n" + use,
+       false},
       {"a pointer object",
        kernel + picker + defined + "long (*(*(*chooser)(char))(long))(long, char) = choose;\n" +
-           "int a;\nlong r;\nmain()\n{\n  r = chooser(a)(a)(a, a);\n}\n"},
+           "int a;\nlong r;\nmain()\n{\n  r = chooser(a)(a)(a, a);\n}\n",
+       false},
       {"a pointer object through a type name",
        kernel + picker + defined + "typedef long (*(*(*chooser_t)(char))(long))(long, char);\n" +
-           "chooser_t chooser = choose;\nint a;\nlong r;\nmain()\n{\n  r = chooser(a)(a)(a, a);\n}\n"},
-      {"a cast written out",
-       kernel + picker + defined + "typedef void (*any_fn)(void);\nany_fn g;\nint a;\nlong r;\nmain()\n{\n" +
-           "  r = ((long (*(*(*)(char))(long))(long, char))g)(a)(a)(a, a);\n}\n"},
+           "chooser_t chooser = choose;\nint a;\nlong r;\nmain()\n{\n  r = chooser(a)(a)(a, a);\n}\n",
+       false},
+      {"a cast written out", three + any + "((long (*(*(*)(char))(long))(long, char))g)(a)(a)(a, a);\n}\n", false},
       {"a cast to a type name",
-       kernel + picker + defined + "typedef long (*(*(*chooser_t)(char))(long))(long, char);\n" +
-           "typedef void (*any_fn)(void);\nany_fn g;\nint a;\nlong r;\nmain()\n{\n  r = ((chooser_t)g)(a)(a)(a, a);\n}\n"},
+       three + "typedef long (*(*(*chooser_t)(char))(long))(long, char);\n" + any + "((chooser_t)g)(a)(a)(a, a);\n}\n",
+       false},
+      {"four, declared", three + "long (*(*(*chain(int))(char))(long))(long, char);\n" + chain_use + chain, true},
+      {"four, defined", three + chain + chain_use, true},
+      {"four, through a type name",
+       three + "typedef long (*(*(*step_t)(char))(long))(long, char);\n" +
+           "step_t chain(int i)\n{\n  return i ? choose : 0;\n}\n" + chain_use,
+       true},
+      {"four, a pointer object",
+       three + chain + "long (*(*(*(*f)(int))(char))(long))(long, char) = chain;\nint a;\nlong r;\nmain()\n{\n" +
+           "  r = f(a)(a)(a)(a, a);\n}\n",
+       true},
+      {"four, a pointer object through a type name",
+       three + chain + chain_typed + "chain_t f = chain;\nint a;\nlong r;\nmain()\n{\n  r = f(a)(a)(a)(a, a);\n}\n",
+       true},
+      {"four, a cast written out",
+       three + chain + any + "((long (*(*(*(*)(int))(char))(long))(long, char))g)(a)(a)(a)(a, a);\n}\n", true},
+      {"four, a cast to a type name", three + chain + chain_typed + any + "((chain_t)g)(a)(a)(a)(a, a);\n}\n", true},
+      {"four, a prototype's parameter left unnamed",
+       three + chain + "long run(long (*(*(*(*)(int))(char))(long))(long, char), int);\n" +
+           "int a;\nlong r;\nmain()\n{\n  r = run(chain, a);\n}\n" +
+           "long run(long (*(*(*(*f)(int))(char))(long))(long, char), int a)\n{\n  return f(a)(a)(a)(a, a);\n}\n",
+       true},
   };
   for (const auto& f : forms) {
     SCOPED_TRACE(f.what);
     const Listed l = listed_run(f.text);
     EXPECT_EQ(l.exit_code, 0);
     EXPECT_EQ(l.out, "");
-    EXPECT_TRUE(has_lines_in_order(l.listing, {"int_oper1_to_char", "move_oper1_reg_funct_arg mod=0x11",
-                                               "function_return mod=0x07", "int_oper1_to_long",
-                                               "function_argument mod=0x03", "indirect_funct_call",
-                                               "function_return mod=0x07", "int_oper1_to_char",
-                                               "function_argument mod=0x01", "int_oper1_to_long",
-                                               "function_argument mod=0x03", "indirect_funct_call",
-                                               "operand \"5\"", "function_return mod=0x03"}))
-        << l.listing;
+    std::vector<std::string> records{"int_oper1_to_char", "move_oper1_reg_funct_arg mod=0x11"};
+    if (f.four) records.push_back("indirect_funct_call");
+    records.insert(records.end(), {"function_return mod=0x07", "int_oper1_to_long", "function_argument mod=0x03",
+                                   "indirect_funct_call", "function_return mod=0x07", "int_oper1_to_char",
+                                   "function_argument mod=0x01", "int_oper1_to_long", "function_argument mod=0x03",
+                                   "indirect_funct_call", "operand \"5\"", "function_return mod=0x03"});
+    EXPECT_TRUE(has_lines_in_order(l.listing, records)) << l.listing;
   }
   // Its size is a pointer to function's, in a constant expression too.
-  const Listed size = listed_run("char room[sizeof(long (*(*(*)(char))(long))(long, char)) + 4];\nint n;\n"
-                                 "main()\n{\n  n = sizeof(room);\n}\n");
-  EXPECT_EQ(size.out, "");
-  EXPECT_TRUE(has_lines_in_order(size.listing, {"operand \"6\""})) << size.listing;
+  for (const std::string type :
+       {"long (*(*(*)(char))(long))(long, char)", "long (*(*(*(*)(int))(char))(long))(long, char)"}) {
+    SCOPED_TRACE(type);
+    const Listed size = listed_run("char room[sizeof(" + type + ") + 4];\nint n;\nmain()\n{\n  n = sizeof(room);\n}\n");
+    EXPECT_EQ(size.out, "");
+    EXPECT_TRUE(has_lines_in_order(size.listing, {"operand \"6\""})) << size.listing;
+  }
+}
+
+// A function that returns a pointer to pointers to function pointers, written out (with blanks
+// too) or through a type name of a level below it, reads as one declarator: declared, called
+// (its value indexed twice and called through, 2-byte steps, and "**page(0)" a function
+// pointer's size) and defined, the same records each way.
+TEST(DeclarationForms, AFunctionReturnsAPointerToPointersToFunctionPointers) {
+  const std::string use = "int x;\nmain()\n{\n  x = page(1)[0][1](5);\n  x = sizeof(**page(0));\n}\n";
+  const auto program = [&use](const std::string& types, const std::string& declarator) {
+    return types + "int (**pages[2])(int);\n" + declarator + ";\n" + use + declarator + "\n{\n  return &pages[k];\n}\n";
+  };
+  const std::string written = program("", "int (***page(int k))(int)");
+  const Listed reference = listed_run(written);
+  EXPECT_EQ(reference.exit_code, 0);
+  EXPECT_EQ(reference.out, no_messages);
+  EXPECT_TRUE(has_lines_in_order(reference.listing,
+                                 {"function_call", "function_return mod=0x07", "element_addr_9a mod=0x02",
+                                  "element_load_43 mod=0x02", "indirect_funct_call", "function_return mod=0x02",
+                                  "operand \"2\"", "st_immed mod=0x02"}))
+      << reference.listing;
+  const struct {
+    const char* what;
+    std::string text;
+  } forms[] = {
+      {"with blanks", program("", "int ( * * * page ( int k ) ) ( int )")},
+      {"over a type name of a function pointer", program("typedef int (*slot)(int);\n", "slot **page(int k)")},
+      {"over a type name of a pointer to them", program("typedef int (**fpp)(int);\n", "fpp *page(int k)")},
+  };
+  for (const auto& f : forms) {
+    SCOPED_TRACE(f.what);
+    const Listed l = listed_run(f.text);
+    EXPECT_EQ(l.out, no_messages);
+    EXPECT_EQ(l.listing, reference.listing);
+  }
+  // Returning structure pointers, the value called through reaches a member.
+  const Listed s = listed_run(
+      "struct reg { int n; int v; } r;\nstruct reg *(**finders[1])(int);\nstruct reg *(***finder(int k))(int);\n"
+      "int x;\nmain()\n{\n  x = (*finder(0))[0](1)->v;\n}\n"
+      "struct reg *(***finder(int k))(int)\n{\n  return &finders[k];\n}\n");
+  EXPECT_EQ(s.out, no_messages);
+  EXPECT_TRUE(
+      has_lines_in_order(s.listing, {"function_call", "indirect_funct_call", "operand \"2\"", "operand \"_x\""}))
+      << s.listing;
+}
+
+// A level or two written above a type name of a banked pointer to function, in an object, a
+// table, a function's result, a parameter (named or not) and a prototype: the word names the
+// function pointers, as if written after the first star; the records are those of the
+// declarations written so, under each model.
+TEST(DeclarationForms, LevelsAboveABankedFunctionPointerTypeNameAreWrittenAfterItsFirstStar) {
+  const std::string handler = "typedef banked int (*handler)(int);\n";
+  const std::string use =
+      "int x;\nmain()\n{\n  x = (*deeper(row))[1](1) + run(row, 0) + (**pp)(2) + sizeof(*row[0]);\n}\n";
+  const std::string through_type_name =
+      handler + "handler *row[2];\nhandler **pp;\nint run(handler **, int);\n"
+                "handler **deeper(handler **s)\n{\n  return s + 1;\n}\n" + use +
+      "int run(handler **s, int k)\n{\n  return (*s)[k](k);\n}\n";
+  const std::string written_out =
+      handler + "int (* banked *row[2])(int);\nint (* banked **pp)(int);\nint run(int (* banked **)(int), int);\n"
+                "int (* banked **deeper(int (* banked **s)(int)))(int)\n{\n  return s + 1;\n}\n" + use +
+      "int run(int (* banked **s)(int), int k)\n{\n  return (*s)[k](k);\n}\n";
+  for (const std::string model : {"-ms", "-md", "-mc", "-i"}) {
+    SCOPED_TRACE(model);
+    const Listed typed = listed_run(through_type_name, {model});
+    const Listed written = listed_run(written_out, {model});
+    EXPECT_EQ(typed.out, no_messages);
+    EXPECT_EQ(written.out, no_messages);
+    EXPECT_NE(typed.listing, "");
+    EXPECT_EQ(typed.listing, written.listing);
+  }
+}
+
+// A prototype's parameter that is a pointer to functions returning a pointer to function, named
+// or not, and one whose functions return such a pointer in turn: the prototype takes as many
+// arguments as the definition (which repeats it), and so does a pointer to function declared
+// with such a parameter.
+TEST(DeclarationForms, APrototypeParameterMayPointToFunctionsReturningAFunctionPointer) {
+  const std::string picks = "long dbl(long v)\n{\n  return v * 2;\n}\n"
+                            "long (*pick(int k))(long)\n{\n  return k ? dbl : 0;\n}\n"
+                            "long (*(*chain(char c))(int))(long)\n{\n  return c ? pick : 0;\n}\n";
+  const struct {
+    const char* what;
+    std::string prototype, definition, call;
+  } cases[] = {
+      {"unnamed", "long run(long (*(*)(int))(long), int);\n",
+       "long run(long (*(*g)(int))(long), int k)\n{\n  return g(k)(k);\n}\n", "run(pick, 3)"},
+      {"named", "long run(long (*(*h)(int))(long), int);\n",
+       "long run(long (*(*g)(int))(long), int k)\n{\n  return g(k)(k);\n}\n", "run(pick, 3)"},
+      {"a chain, unnamed", "long run(long (*(*(*)(char))(int))(long), int);\n",
+       "long run(long (*(*(*g)(char))(int))(long), int k)\n{\n  return g(1)(k)(k);\n}\n", "run(chain, 3)"},
+      {"in a pointer to function's list",
+       "long run(long (*(*g)(int))(long), int k);\nlong (*hold)(long (*(*)(int))(long), int);\n",
+       "long run(long (*(*g)(int))(long), int k)\n{\n  return g(k)(k);\n}\n", "(hold = run, hold(pick, 3))"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Listed l = listed_run(picks + c.prototype + "long r;\nmain()\n{\n  r = " + c.call + ";\n}\n" + c.definition);
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out, no_messages);
+  }
 }
 
 // The same for arrays of structures: rows of three 4-byte structures, a member at offset 2.
@@ -492,6 +625,42 @@ TEST(DeclarationForms, APointerToArraysParameterMayLeaveItsNameOut) {
   }
 }
 
+// So may a prototype's parameter that points to banked function pointers, with a kind word
+// between its stars and one behind the last, or through the type name: it is the parameter the
+// named one is, the one the definition after the call declares.
+TEST(DeclarationForms, APointerToBankedFunctionPointersParameterMayLeaveItsNameOut) {
+  const std::string head = "typedef banked int (*handler)(int);\nint inc(int v)\n{\n  return v + 1;\n}\n";
+  const std::string call = "main()\n{\n  handler loc[2];\n  loc[1] = inc;\n  return pick(loc);\n}\n";
+  const struct {
+    const char* what;
+    const char* unnamed;
+    const char* named;
+    const char* definition;
+  } cases[] = {
+      {"a pointer to banked function pointers", "int pick(int (* banked *)(int));\n",
+       "int pick(int (* banked *t)(int));\n", "int pick(int (* banked *t)(int))\n{\n  return t[1](5);\n}\n"},
+      {"a banked pointer to banked function pointers", "int pick(int (* banked * banked)(int));\n",
+       "int pick(int (* banked * banked t)(int));\n",
+       "int pick(int (* banked * banked t)(int))\n{\n  return t[1](5);\n}\n"},
+      {"far for banked", "int pick(int (* far * far)(int));\n", "int pick(int (* far * far t)(int));\n",
+       "int pick(int (* banked * banked t)(int))\n{\n  return t[1](5);\n}\n"},
+      {"a banked pointer through the type name", "int pick(banked handler *);\n",
+       "int pick(banked handler *t);\n", "int pick(banked handler *t)\n{\n  return t[1](5);\n}\n"},
+  };
+  for (const auto& c : cases) {
+    for (const std::vector<std::string>& options :
+         {std::vector<std::string>{}, std::vector<std::string>{"-mc"}, std::vector<std::string>{"-md"}}) {
+      SCOPED_TRACE(std::string(c.what) + (options.empty() ? "" : " " + options[0]));
+      const Listed a = listed_run(head + c.unnamed + call + c.definition, options);
+      const Listed b = listed_run(head + c.named + call + c.definition, options);
+      EXPECT_EQ(a.exit_code, 0);
+      EXPECT_EQ(a.out, no_messages);
+      EXPECT_EQ(b.out, no_messages);
+      EXPECT_EQ(a.listing, b.listing);
+    }
+  }
+}
+
 TEST(DeclarationForms, ADeclaratorInParenthesesDeclaresWhatItDeclaresWithout) {
   // The same records, line for line, as the declarations written without the parentheses.
   const char* const pairs[][2] = {
@@ -554,6 +723,34 @@ TEST(DeclarationForms, QualifiersAfterAStarQualifyThePointer) {
                     "define_init_storage mod=0x02 \"_p\" \"_sv\"",
                     "symbol_info \"\\t\\t.attrib\\t_p,4,v,ps1,_s,s,g,d,d,d,d,00h\\n\"",
                     "symbol_info \"\\t\\t.attrib\\t_vp,5,v,pc1,s,g,f,d,f,d,00h\\n\""});
+}
+
+// A qualifier between the stars of a pointer to function pointers, or after both, qualifies a
+// pointer as after any other star: the declaration gives the records it gives without it, as an
+// object, a local and a parameter, under the models that size those pointers differently.
+TEST(DeclarationForms, QualifiersBetweenTheStarsOfAPointerToFunctionPointers) {
+  const struct {
+    const char* qualified;
+    const char* plain;
+  } cases[] = {
+      {"int (*const *t)(int)", "int (**t)(int)"},
+      {"int (* volatile *t)(int)", "int (**t)(int)"},
+      {"int (*const *const t)(int)", "int (**t)(int)"},
+      {"long (* const banked *t)(int)", "long (* banked *t)(int)"},
+  };
+  const auto program = [](const std::string& declarator) {
+    return declarator + ";\nint call(" + declarator + ") { return t[0](0); }\nmain()\n{\n  " + declarator +
+           ";\n  return (*t)(1) + t[1](2);\n}\n";
+  };
+  for (const char* model : {"-ms", "-mc", "-md"}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(model) + ": " + c.qualified);
+      const Listed qualified = listed_run(program(c.qualified), {model});
+      const Listed plain = listed_run(program(c.plain), {model});
+      EXPECT_EQ(qualified.out, no_messages);
+      EXPECT_EQ(qualified.listing, plain.listing);
+    }
+  }
 }
 
 // An extern declaration in an inner block names the file's object to that block's end only;

@@ -65,14 +65,25 @@ TEST(FunctionPointers, APointerToFunctionPointersMovedByAnIntegerIsCalledThrough
   const std::string head =
       "int add(int a, int b)\n{\n  return a + b;\n}\nint (*table[2])(int, int) = { add, add };\n"
       "main()\n{\n  int (**gp)(int, int) = table;\n";
-  const char* const calls[] = {"  (*(gp + 1))(2, 2);\n", "  (*(1 + gp))(2, 2);\n", "  (*(table + 1))(2, 2);\n",
-                               "  (**(gp + 1))(2, 2);\n"};
-  for (const char* call : calls) {
-    SCOPED_TRACE(call);
-    const Listed l = listed_run(head + call + "}\n");
+  // (An element's address, "&table[1]", is a pointer to function pointers too: "*" reads the
+  // element through it, whether the address is a constant or a sum.)
+  const struct {
+    const char* call;
+    const char* address;
+  } calls[] = {
+      {"  (*(gp + 1))(2, 2);\n", "oper_add mod=0x02"},
+      {"  (*(1 + gp))(2, 2);\n", "oper_add mod=0x02"},
+      {"  (*(table + 1))(2, 2);\n", "oper_add mod=0x02"},
+      {"  (**(gp + 1))(2, 2);\n", "oper_add mod=0x02"},
+      {"  (*(&table[1]))(2, 2);\n", "operand \"_table+2\""},
+      {"  (*(&table[0] + 1))(2, 2);\n", "oper_add mod=0x02"},
+  };
+  for (const auto& c : calls) {
+    SCOPED_TRACE(c.call);
+    const Listed l = listed_run(head + c.call + "}\n");
     EXPECT_EQ(l.exit_code, 0);
     EXPECT_EQ(l.out, "");
-    EXPECT_TRUE(has_lines_in_order(l.listing, {"oper_add mod=0x02", "ld_oper1_ind mod=0x07", "function_argument mod=0x02",
+    EXPECT_TRUE(has_lines_in_order(l.listing, {c.address, "ld_oper1_ind mod=0x07", "function_argument mod=0x02",
                                                "function_argument mod=0x02", "indirect_funct_call"}))
         << l.listing;
     EXPECT_EQ(l.listing.find("\nfunction_call"), std::string::npos) << l.listing;
@@ -673,6 +684,12 @@ TEST(FunctionPointers, APointerToFunctionPointersIsPlacedAsBankedData) {
        "int (*ops[2])(int, int);\nint (**cursor)(int, int);\nmain()\n{\n  int n;\n  cursor = cursor + 1;\n"
        "  n = cursor - ops;\n}\n",
        {"scale_oper2 mod=0x02", "oper_add mod=0x0a", "st_oper1 mod=0x0a", "ld_oper2_addr mod=0x0a", "oper_sub mod=0x0a", "unscale_oper1 mod=0x02"}},
+      // So does an element's address of the table, which "&" gives the common bank byte: a
+      // pointer to function pointers too.
+      {"an element's address of a table of two-byte function pointers subtracted and added to", "-md",
+       "int (*ops[3])(int, int);\nint (**cursor)(int, int);\nmain()\n{\n  int n;\n  n = &ops[2] - ops;\n"
+       "  cursor = &ops[0] + 2;\n}\n",
+       {"oper_sub mod=0x02", "unscale_oper1 mod=0x02", "scale_oper2 mod=0x02", "oper_add mod=0x0a", "operand \"_cursor\""}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.what) + " " + c.option);
@@ -718,9 +735,9 @@ TEST(FunctionPointers, APointerToFunctionPointersUnderBankedCodeIsBanked) {
       l.listing, {"banked_uninit_block mod=0x0a \"_ops\" dim=3", "define_banked_init_storage mod=0x0a \"_start\" \"_first\"",
                   // apply: the pointer read through the banked parameter, a banked code pointer
                   "operand \"+0\"", "element_load_49 mod=0x07", "indirect_banked_funct_call",
-                  // slot: the element's address returned with its bank byte
-                  "element_load_46 mod=0x07", "st_oper1 mod=0x0a", "ld_oper1 mod=0x0a",
-                  "load_function_return_value mod=0x07",
+                  // slot: the element's address returned with its bank byte, left in __oper1 as
+                  // an array's address is
+                  "element_load_46 mod=0x07", "st_oper1 mod=0x0a", "ld_oper1 mod=0x0a", "jump \"?BOF2\"",
                   // main: &ops[1] kept in three bytes for pp; &ops[2] goes as a banked pointer
                   "element_load_47 mod=0x07", "st_oper1 mod=0x0a", "operand \"-3\"", "element_load_47 mod=0x07",
                   "st_oper1 mod=0x0a", "ld_oper1 mod=0x0a", "function_argument mod=0x0a", "banked_funct_call"}))

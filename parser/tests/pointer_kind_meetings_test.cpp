@@ -150,6 +150,13 @@ TEST(PointerKindMeetings, ReturnsMeetTheResultAsAssignmentsDo) {
       {"a user section structure's address",
        ".sname user_section_3 w\nstruct u { int a; };\ntypedef banked struct u *res;\nuser_3 struct u us;\n", "&us",
        {}, {"-ms", "-mc", "-md", "-b", "-i", "-md -i", "-ml -i"}},
+      // Under large data with internal data they lie in their section, outside the banks: their
+      // address is a two-byte one, as the model's plain pointers are.
+      {"a user section object's address as a plain result", ".sname user_section_3 w\ntypedef int *res;\nuser_3 int ux;\n",
+       "&ux", {}, {"-ms", "-mc", "-md", "-b", "-i", "-md -i", "-ml -i"}},
+      {"a page-zero section structure's address as a plain result",
+       ".sname user_section_5 z,PAGE0\nstruct u { int a; };\ntypedef struct u *res;\nuser_5 struct u us;\n", "&us",
+       {}, {"-ms", "-mc", "-md", "-b", "-i", "-md -i", "-ml -i"}},
       // A table of a type name of banked function pointers lies where the model puts other
       // objects (common memory, page zero with internal data, a bank where code or every object
       // is banked): the type name's word names its entries' kind, as one behind the star does.
@@ -673,12 +680,13 @@ TEST(PointerKindMeetings, CastToABankedPointerWidensAPlainValue) {
 // Where code is not banked a two-byte pointer to function points into the common code: cast to a
 // banked one it is widened with the common bank byte (0 loaded as a banked pointer, the address
 // over its two low bytes) kept in a three-byte temporary, and stored whole as a function is; given without a cast it is refused, as a data pointer's
-// value is.
+// value is. The word may stand behind the star too ("(int (* banked)(int))f").
 TEST(PointerKindMeetings, CastToABankedFunctionPointerWidensAPlainOne) {
   const std::string head = "int inc(int v)\n{\n  return v + 1;\n}\nint (*f)(int);\nbanked int (*bf)(int);\n";
-  for (const char* model : {"-ms", "-md", "-i"}) {
-    SCOPED_TRACE(model);
-    const Listed l = listed_run(head + "main()\n{\n  bf = (banked int (*)(int))f;\n}\n", {model});
+  for (const char* model : {"-ms", "-md", "-i"})
+  for (const char* cast : {"(banked int (*)(int))", "(int (* banked)(int))"}) {
+    SCOPED_TRACE(std::string(model) + ": " + cast);
+    const Listed l = listed_run(head + "main()\n{\n  bf = " + cast + "f;\n}\n", {model});
     EXPECT_EQ(l.exit_code, 0) << l.out;
     EXPECT_TRUE(has_lines_in_order(l.listing, {"ld_oper1_immed mod=0x0a", "operand \"_f\"", "ld_oper1 mod=0x07",
                                                "st_oper1 mod=0x0a", "operand \"_bf\"", "ld_oper1 mod=0x07",
@@ -1012,6 +1020,7 @@ TEST(PointerKindMeetings, PointerMembersOfStructureElementsAreValuesRead) {
 // pointers, or of banked code pointers, given to a pointer to two-byte ones is refused with the
 // message of the place of use, where the model's plain pointers (or function pointers) take two
 // bytes. Where they have the same size, through a cast, or through a void pointer it passes.
+// A register pointer meets them as a plain one does.
 TEST(PointerKindMeetings, LevelsBelowTheOwnAgreeInSize) {
   using runs = std::vector<std::vector<std::string>>;
   const std::string tables = "typedef int (*getter)(void);\nbanked char *bt[2];\nbanked getter btab[2];\n";
@@ -1026,6 +1035,8 @@ TEST(PointerKindMeetings, LevelsBelowTheOwnAgreeInSize) {
     runs refused, accepted;
   } cases[] = {
       {"assigned", "main()\n{\n  banked char **pp;\n  pp = bt;\n}\n",
+       "Line #     7 : Banked/Non-Banked Data Mismatch", plain_two_bytes, plain_three_bytes},
+      {"assigned to a register pointer", "main()\n{\n  register banked char **rp;\n  rp = bt;\n}\n",
        "Line #     7 : Banked/Non-Banked Data Mismatch", plain_two_bytes, plain_three_bytes},
       {"in a local initializer", "main()\n{\n  banked char **pp = bt;\n}\n",
        "Line #     6 : Banked/Non-Banked Data Mismatch", plain_two_bytes, plain_three_bytes},
@@ -1061,6 +1072,7 @@ TEST(PointerKindMeetings, LevelsBelowTheOwnAgreeInSize) {
       "getter ptab[2];\nmain()\n{\n  banked getter *bgp;\n  bgp = ptab;\n}\n",
       "getter ptab[2];\nint call(banked getter *gp);\nmain()\n{\n  call(ptab);\n}\n",
       "main()\n{\n  banked char * banked *bpp;\n  bpp = bt;\n}\n",
+      "main()\n{\n  register banked char * banked *rp;\n  rp = bt;\n  (*rp)++;\n  rp[1]--;\n}\n",
       "main()\n{\n  banked char **pp;\n  pp = (banked char **)bt;\n}\n",
       "main()\n{\n  banked getter *bgp;\n  bgp = (banked getter *)btab;\n}\n",
       "banked void *vp;\nmain()\n{\n  banked char **pp;\n  vp = bt;\n  pp = vp;\n}\n",
@@ -1174,6 +1186,29 @@ TEST(PointerKindMeetings, PointersToFunctionPointersCastToDataPointers) {
   expect_accepted_under_every_model(head, bodies, [](const std::string&, const Listed&) {});
 }
 
+// A table of banked function pointers (in its bank) stepped by an integer computed first, a
+// call's value left in __oper1 before the table: the sum is the table stepped as "states + k"
+// is, a banked pointer over three-byte banked code pointers, and what it reaches is called
+// through with the banked call and its elements' prototype.
+TEST(PointerKindMeetings, TablesOfBankedFunctionPointersSteppedByACallsValue) {
+  const std::string head = "typedef banked int (*bstate)(int);\nbstate states[3];\nint pick(int k);\n"
+                           "banked bstate *cur;\n";
+  const char* const stepped[] = {
+      "main()\n{\n  cur = pick(1) + states;\n}\n",
+      "main()\n{\n  banked bstate *lc = pick(1) + states;\n}\n",
+      "main()\n{\n  cur = (*cur)(1) + states;\n}\n",
+  };
+  expect_accepted_under_every_model(head, stepped, [](const std::string&, const Listed&) {});
+  const char* const called[] = {
+      "main()\n{\n  return (*(pick(1) + states))(5);\n}\n",
+      "main()\n{\n  return (pick(0) + states)[1](5);\n}\n",
+  };
+  expect_accepted_under_every_model(head, called, [](const std::string&, const Listed& l) {
+    EXPECT_EQ(l.out.find("Incorrect # of Function Arguments"), std::string::npos) << l.out;
+    EXPECT_NE(l.listing.find("indirect_banked_funct_call"), std::string::npos) << l.listing;
+  });
+}
+
 TEST(PointerKindMeetings, TwoBytePointersToFunctionPointersAreNotWidened) {
   // The value of a two-byte pointer to function pointers is a value read, as a two-byte char
   // pointer's is: a banked pointer refuses it where the sizes differ.
@@ -1200,6 +1235,70 @@ TEST(PointerKindMeetings, TwoBytePointersToFunctionPointersAreNotWidened) {
        "Line #     7 : Banked/Non-Banked Data Mismatch"},
   };
   expect_refused_where_sizes_differ(head, cases);
+}
+
+// A table of banked function pointers declared at file level lies in a bank: given to the
+// model's pointer to such pointers (written out or through the type name, a parameter of a
+// definition or of a prototype, named or not) it is refused where that pointer has two bytes. A
+// banked pointer to them takes it under every model, written out with a word behind each star too.
+TEST(PointerKindMeetings, BankedTablesOfBankedFunctionPointersMeetPointersToThem) {
+  const std::string head = ("typedef banked int (*handler)(int);\nint inc(int v)\n{\n  return v + 1;\n}\n"
+                            "banked int (*tab[2])(int);\nhandler htab[2];\n");
+  const meeting cases[] = {
+      {"passed to a definition's parameter",
+       "int f(int (* banked *t)(int))\n{\n  return t[1](5);\n}\nmain()\n{\n  f(tab);\n}\n",
+       "Line #    14 : Function Argument #1 Banked Mismatch"},
+      {"passed to a prototype's parameter", "int f(int (* banked *t)(int));\nmain()\n{\n  f(tab);\n}\n",
+       "Line #    11 : Function Argument #1 Banked Mismatch"},
+      {"passed to an unnamed parameter", "int f(int (* banked *)(int));\nmain()\n{\n  f(tab);\n}\n",
+       "Line #    11 : Function Argument #1 Banked Mismatch"},
+      {"passed to the type name's level above", "int f(handler *t);\nmain()\n{\n  f(htab);\n}\n",
+       "Line #    11 : Function Argument #1 Banked Mismatch"},
+      {"the type name's table passed written out", "int f(int (* banked *t)(int));\nmain()\n{\n  f(htab);\n}\n",
+       "Line #    11 : Function Argument #1 Banked Mismatch"},
+      {"assigned", "main()\n{\n  handler *t;\n  t = tab;\n}\n", "Line #    11 : Banked/Non-Banked Data Mismatch"},
+  };
+  expect_refused_where_sizes_differ(head, cases);
+  const char* const bodies[] = {
+      "int f(banked handler *t);\nint g(banked handler *);\nmain()\n{\n  return f(tab) + g(htab);\n}\n",
+      ("int f(int (* banked * banked t)(int));\nint g(int (* banked * banked)(int));\n"
+       "main()\n{\n  return f(tab) + g(htab);\n}\n"
+       "int f(int (* banked * banked t)(int))\n{\n  return t[1](5);\n}\n"
+       "int g(int (* banked * banked t)(int))\n{\n  return t[0](5);\n}\n"),
+  };
+  expect_accepted_under_every_model(head, bodies, [](const std::string&, const Listed&) {});
+}
+
+// A void pointer cast to a pointer to banked function pointers, through the type name or written
+// out, is the model's plain pointer over those three-byte pointers as a declared one is: an
+// element of it is called, in a condition too. A banked void pointer cast to a banked pointer
+// over them reaches a table in a bank. Where code is banked a pointer to function pointers has
+// three bytes: a two-byte void pointer's value cast to one is widened with the common bank byte.
+TEST(PointerKindMeetings, VoidPointersCastToPointersToBankedFunctionPointers) {
+  const std::string head = ("typedef banked int (*handler)(int);\ntypedef int (*action)(int);\n"
+                            "void *vp;\nbanked void *bvp;\nhandler *hp;\nbanked handler *bhp;\naction *ap;\n"
+                            "int take(int v);\n");
+  const char* const bodies[] = {
+      "main()\n{\n  hp = (handler *)vp;\n}\n",
+      "main()\n{\n  hp = (int (* banked *)(int))vp;\n}\n",
+      "main()\n{\n  if (((handler *)vp)[1](3) != 4)\n    return 1;\n}\n",
+      "main()\n{\n  if (((int (* banked *)(int))vp)[0](3) != 4)\n    return 1;\n}\n",
+      "main()\n{\n  if (((action *)vp)[1](3) != 4)\n    return 1;\n}\n",
+      "main()\n{\n  while (((int (**)(int))vp)[0](3))\n    ;\n}\n",
+      "main()\n{\n  return take((*(action *)vp)(4)) + (*(handler *)vp)(4);\n}\n",
+      "main()\n{\n  int k;\n  return k ? (*(action *)vp)(4) : ((handler *)vp)[1](4);\n}\n",
+      "main()\n{\n  bhp = (banked handler *)bvp;\n  bhp = (int (* banked * banked)(int))bvp;\n}\n",
+      "main()\n{\n  if (((int (* banked * banked)(int))bvp)[1](3) != 4)\n    return 1;\n}\n",
+      "main()\n{\n  ap = (action *)vp;\n}\n",
+  };
+  expect_accepted_under_every_model(head, bodies, [](const std::string&, const Listed&) {});
+  for (const char* body : {bodies[0], bodies[1], bodies[10]}) {
+    SCOPED_TRACE(std::string("-mc: ") + body);
+    const Listed l = listed_run(head + body, {"-mc"});
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"ld_oper1_immed mod=0x0a", "operand \"_vp\"", "ld_oper1 mod=0x07",
+                                               "st_oper1 mod=0x0a"}))
+        << l.listing;
+  }
 }
 
 // The word "banked" after a declarator's first star belongs to that declarator: the next one of

@@ -236,6 +236,13 @@ TEST(PointerLevelKinds, FunctionResultsHaveTheirLevels) {
       {"int (**f(int k))(int);", mc, {banked_code, banked_data, none}},
       {"int (**f(int k))(int);", mi, {code, page_zero_data, none}},
       {"char *(**f(int k))(int);", mb, {none, banked_code, banked_data}},
+      // A pointer to pointers to function pointers: the pointers to function pointers between,
+      // those a table of them holds (banked where code is).
+      {"int (***f(int k))(int);", ms, {code, data, data}},
+      {"int (***f(int k))(int);", md, {code, banked_data, banked_data}},
+      {"int (***f(int k))(int);", mc, {banked_code, banked_data, banked_data}},
+      {"int (***f(int k))(int);", mi, {code, page_zero_data, page_zero_data}},
+      {"int (***f(int k))(int);", mb, {banked_code, banked_data, banked_data}},
       // A word between the group's stars names the function pointers: banked ones, three bytes
       // where code is not banked too.
       {"int (* banked *f(int k))(int);", ms, {banked_code, data, none}},
@@ -243,6 +250,8 @@ TEST(PointerLevelKinds, FunctionResultsHaveTheirLevels) {
       {"int (* banked *f(int k))(int);", md, {banked_code, banked_data, none}},
       {"int (* banked *f(int k))(int);", mi, {banked_code, page_zero_data, none}},
       {"int (* banked *f(int k))(int);", mc, {banked_code, banked_data, none}},
+      {"int (* banked **f(int k))(int);", ms, {banked_code, data, data}},
+      {"int (* far **f(int k))(int);", mi, {banked_code, page_zero_data, page_zero_data}},
       // A word behind a star: the model's plain pointer to pointers of that kind, as an object
       // declared so.
       {"char * far *f(void);", ms, {banked_data, data, none}},
@@ -389,6 +398,12 @@ TEST(PointerLevelKinds, KindWordsOfPointersToPointersAreReadByTheirLevels) {
       {"typedef banked int (*handler)(int);\nhandler *f(handler *s);\n", "f(0)", {"-ms", "-i"}, "2", "3"},
       {"typedef banked int (*handler)(int);\nhandler *f(handler *s);\n", "f(0)", {"-md", "-mc", "-b"}, "3", "3"},
       {"typedef banked int (*handler)(int);\nbanked handler *f(int k);\n", "f(0)", {"-ms"}, "2", "3"},
+      // Two levels above it, and a table of one: the word names the function pointers still.
+      {"typedef banked int (*handler)(int);\nhandler **f(handler **s);\n", "*f(0)", {"-ms", "-i"}, "2", "3"},
+      {"typedef banked int (*handler)(int);\nhandler **f(handler **s);\n", "*f(0)", {"-md", "-mc"}, "3", "3"},
+      {"typedef banked int (*handler)(int);\nhandler **e;\n", "*e", {"-ms", "-i"}, "2", "3"},
+      {"typedef banked int (*handler)(int);\nhandler *row[2];\n", "row[1]", {"-ms", "-i"}, "2", "3"},
+      {"typedef banked int (*handler)(int);\nhandler *row[2];\n", "row[1]", {"-md", "-b"}, "3", "3"},
       {"char * far *e;\n", "e", {"-ms", "-i"}, "2", "3"},
       {"char ** banked *e;\n", "*e", {"-ms"}, "3", "2"},
       {"char ** near *e;\n", "*e", {"-b"}, "2", "3"},
@@ -630,6 +645,12 @@ TEST(PointerLevelKinds, PrototypeParametersHaveTheirLevels) {
       {"int g(int k, char * near s);", md, {page_zero_data, none, none}},
       {"int g(int k, char * near);", mb, {page_zero_data, none, none}},
       {"int g(int k, struct node * banked s);", ms, {banked_data, none, none}},
+      // A word before a structure pointer's type or behind its tag names the pointer too (a
+      // near one keeps two bytes where plain pointers are banked).
+      {"int g(int k, near struct node *s);", md, {page_zero_data, none, none}},
+      {"int g(int k, near struct node *s);", mb, {page_zero_data, none, none}},
+      {"int g(int k, struct node near *s);", md, {page_zero_data, none, none}},
+      {"int g(int k, struct node banked *s);", ms, {banked_data, none, none}},
   };
   for (const auto& c : words) {
     SCOPED_TRACE(std::string(c.m.option) + ": " + std::string(c.text));
@@ -805,6 +826,45 @@ TEST(PointerLevelKinds, IndexingAndSizeofReadTheLevelBelow) {
                                                  "operand \"_q\""}))
           << l.listing;
     }
+  }
+}
+
+// A pointer to function of a section named with BANK, and a table of them, lie in the bank but
+// keep the code pointer of their declaration: sizeof gives the bytes their storage has, two
+// where code is not banked and the pointer was not declared banked.
+TEST(PointerLevelKinds, FunctionPointersOfABankedSectionKeepTheirCodeKind) {
+  const struct {
+    std::string declarations;  // "one", "ops[2]"
+    std::vector<std::vector<std::string>> models;
+    std::string one, table;
+  } cases[] = {
+      {"user_4 int (*one)(int);\nuser_4 int (*ops[2])(int);\n", {{"-ms"}, {"-md"}, {"-i"}, {"-md", "-i"}}, "2", "4"},
+      {"user_4 int (*one)(int);\nuser_4 int (*ops[2])(int);\n", {{"-mc"}, {"-ml"}, {"-b"}}, "3", "6"},
+      {"user_4 banked int (*one)(int);\nuser_4 banked int (*ops[2])(int);\n", {{"-ms"}, {"-md"}}, "3", "6"},
+  };
+  for (const auto& c : cases) {
+    for (const std::vector<std::string>& model : c.models) {
+      SCOPED_TRACE(model.front() + ": " + c.declarations);
+      const Listed l = listed_run(".sname user_section_4 rom,BANK\n" + c.declarations +
+                                      "int n, m, k;\nmain()\n{\n  n = sizeof(one);\n  m = sizeof(ops);\n"
+                                      "  k = sizeof(ops[1]);\n}\n",
+                                  model);
+      EXPECT_EQ(l.exit_code, 0) << l.out;
+      EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"" + c.one + "\"", "operand \"_n\"",
+                                                 "operand \"" + c.table + "\"", "operand \"_m\"",
+                                                 "operand \"" + c.one + "\"", "operand \"_k\""}))
+          << l.listing;
+    }
+  }
+  // An element's address of such a table steps over the two-byte pointers its storage holds:
+  // a difference with a pointer to them is unscaled by a word.
+  for (const std::vector<std::string>& model : {std::vector<std::string>{"-ms"}, {"-md"}, {"-i"}}) {
+    SCOPED_TRACE(model.front() + ": a difference");
+    const Listed l = listed_run(".sname user_section_4 rom,BANK\ntypedef int (*handler)(int);\nuser_4 handler ops[3];\n"
+                                "int d;\nmain()\n{\n  banked handler *hp;\n  hp = ops;\n  d = &ops[2] - hp;\n}\n",
+                                model);
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"unscale_oper1 mod=0x02", "operand \"_d\""})) << l.listing;
   }
 }
 
