@@ -96,6 +96,10 @@ inline constexpr std::uint8_t no_arguments = 0x08;  // (void) definition
 inline constexpr std::uint8_t is_static = 0x10;
 inline constexpr std::uint8_t assigned = 0x20;
 inline constexpr std::uint8_t extern_function = 0x40;
+// Written on an operand only: an object of static storage outside the banks whose address
+// travels with the common bank byte (a table of banked code pointers there), as a banked
+// object's on the frame does.
+inline constexpr std::uint8_t common_bank_address = 0x80;
 }  // namespace link_flag
 
 // One declared name. Addresses of the original record are pointers here; nothing of the entry

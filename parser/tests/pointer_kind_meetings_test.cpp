@@ -555,6 +555,57 @@ TEST(PointerKindMeetings, FunctionPointerTablesReturnedThroughATypeNameWiden) {
       << l.listing;
 }
 
+// A table of a type name of banked function pointers lies outside the banks where the model
+// keeps other objects there (common memory, page zero under -i), at file level and static in a
+// function: its address, as a three-byte pointer's value (assigned, stepped, an element's,
+// compared, passed, in a "?:"), carries the common bank byte wherever it is loaded, never what
+// an earlier value left, and an entry reached through such an address stepped is read whole.
+TEST(PointerKindMeetings, TablesOfBankedCodePointersOutsideTheBanksGoWithTheCommonBank) {
+  const std::string head =
+      "typedef banked int (*handler)(int);\nhandler keymap[4];\nint take(banked handler *t);\n"
+      "int f(banked handler *bp, int k)\n{\n  static handler keys[3];\n";
+  const struct {
+    const char* what;
+    const char* statement;
+    const char* table;  // the table's label in the code
+    bool read_whole;    // an entry is read through the address in __oper1
+  } cases[] = {
+      {"the table's name", "  bp = keymap;\n", "_keymap", false},
+      {"stepped by a variable", "  bp = keymap + k;\n", "_keymap", false},
+      {"stepped by a call's value on the left", "  bp = take(bp) + keymap;\n", "_keymap", false},
+      {"an element's address", "  bp = &keymap[2];\n  bp = &keymap[k];\n", "_keymap", false},
+      {"compared with a banked pointer", "  k = bp < keymap + 3;\n  k = bp != &keymap[1];\n", "_keymap", false},
+      {"passed", "  take(keymap);\n  take(keymap + 1);\n  take(&keymap[k]);\n", "_keymap", false},
+      {"in a \"?:\" arm", "  bp = k ? &keymap[1] : bp;\n  bp = k ? keymap : bp;\n", "_keymap", false},
+      {"a static table of a function", "  bp = keys + 1;\n  take(&keys[k]);\n  k = bp == keys;\n  bp = &keys[k];\n",
+       "?keys", false},
+      {"an entry read through the table stepped", "  return (*(k + keymap))(1);\n", "_keymap", true},
+  };
+  const auto count = [](const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+  };
+  for (const char* model : {"-ms", "-i"}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(model) + ": " + c.what);
+      const std::string code = vccpa_testing::code_of(head + c.statement + "  return 0;\n}\n", model);
+      const std::size_t loads = count(code, std::string("#.low.") + c.table);
+      EXPECT_NE(loads, 0u) << code;
+      EXPECT_EQ(count(code, std::string("#.high8.") + c.table), loads) << code;
+      if (c.read_whole) {
+        EXPECT_NE(code.find("__banked_oper1_ptr_load"), std::string::npos) << code;
+      }
+    }
+    // A table on the frame lies in common memory under every model: an element's address by a
+    // variable index takes that bank byte, passed and assigned.
+    SCOPED_TRACE(std::string(model) + ": a table on the frame");
+    const std::string code = vccpa_testing::code_of(
+        head + "  handler loc[3];\n  take(&loc[k]);\n  bp = &loc[k];\n  return 0;\n}\n", model);
+    EXPECT_EQ(count(code, "adc\t__oper1+1\n\t\tsta\t__oper1+1\n\t\tlda\t#0\n\t\tsta\t__oper1_high8\n"), 2u) << code;
+  }
+}
+
 // An array's name given to a banked pointer: loaded by its address with the common bank byte,
 // or, held as two bytes (an array parameter, assigned, passed on or returned), widened under them; a
 // banked pointer less a plain array takes the array's address with the bank byte.
