@@ -1540,6 +1540,12 @@ int parse_declarators(Parser& p) {
         }
       }
       const bool to_object = !p.stmt.in_function_flag || d.in_struct_flag || d.static_flag || d.extern_flag;
+      // The function pointers a pointer to them points to are of their kind before its
+      // initializer meets them ("handler *hp = keymap;"); its own level is given again below,
+      // once its place is known.
+      if (function_pointer_pointer && !(function_pointer_pointer_pointer && dims == 0)) {
+        give_function_pointer_pointer_levels(p, *e);
+      }
       bool defined = false;
       bool local_init = false;
       const int r = to_object ? define_object(p) : define_local(p, local_init, defined);

@@ -341,6 +341,15 @@ TEST(PointerKindMeetings, AddressesOfCommonMemoryGoAsTwoBytes) {
        "typedef banked int (*handler)(int);\nint first(handler *t);\nhandler keymap[3];\n"
        "main()\n{\n  int k = 1;\n  handler *slot = &keymap[2];\n  slot = keymap + k;\n  first(&keymap[1]);\n}\n",
        {"banked_uninit_block mod=0x0a \"_keymap\" dim=3"}},
+      // A pointer to them of static storage takes such a table's address (its name, stepped,
+      // an element's) as its initializer, under every model: it points to three-byte banked
+      // code pointers when its initializer is read, as after.
+      {"a table of banked function pointers as a static pointer's initializer",
+       runs{{"-ms"}, {"-mc"}, {"-md"}, {"-ml"}, {"-b"}, {"-i"}, {"-md", "-i"}},
+       "typedef banked int (*handler)(int);\nhandler keymap[3];\nhandler *hp = keymap;\nhandler *h2 = &keymap[2];\n"
+       "handler *h3 = keymap + 1;\nint (* banked sk[2])(int);\nint (* banked *sp)(int) = sk;\n"
+       "main()\n{\n  static handler *lp = &keymap[1];\n}\n",
+       {}},
       // A near parameter of a function whose result is "const" (written out or through a type
       // name) is a near pointer as any other, in the definition as in the prototype: a near
       // object's address goes to it.
