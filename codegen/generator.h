@@ -70,6 +70,8 @@ inline constexpr std::string_view call_cell_name = "__fp_call_cell";
 
 inline bool op_banked(const OperandSlot& s) { return (s.desc.sy_place_flags & 0x10) != 0; }
 inline bool op_bank_switch(const OperandSlot& s) { return (s.desc.sy_link_flags & 0x01) != 0; }
+// A static object outside the banks whose address, loaded, carries the common bank byte.
+inline bool op_common_bank_address(const OperandSlot& s) { return (s.desc.sy_link_flags & 0x80) != 0; }
 
 // The bytes of the output: appended at the end, taken back from the end, emptied once written.
 // Its room grows as needed and is kept, so that appending is a copy and a count.

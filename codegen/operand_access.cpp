@@ -347,7 +347,7 @@ void load_address(Generator& g, const OperandSlot& o, std::string_view reg) {
   instruction(g, "sta ", reg);
   instruction(g, "lda #.high.", t);
   instruction(g, "sta ", reg, "+1");
-  if (op_banked(o)) {
+  if (op_banked(o) || op_common_bank_address(o)) {
     instruction(g, "lda #.high8.", t);
     instruction(g, "sta ", reg, "_high8");
   }

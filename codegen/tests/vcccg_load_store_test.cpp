@@ -72,6 +72,17 @@ TEST(vcccg_loads, FrameFormsAndLimits) {
       {"address of a plain static asked for as a banked pointer", 0, 4, 0,
        "operand \"_x\"\ndec_operand_number mod=1\nld_oper1_addr mod=0x0A",
        lines({"lda #.low._x", "sta __oper1", "lda #.high._x", "sta __oper1+1", "lda #.high8._x", "sta __oper1_high8"})},
+      // A static marked as travelling with the common bank byte (a table of banked code
+      // pointers outside the banks) has it under its address whatever pointer asks, as a banked
+      // frame object has its own: its address stepped or compared keeps it.
+      {"address of a static outside the banks marked with the common bank byte", 0, 4, 0,
+       "operand \"_x\" sy_link_flags=0x80\ndec_operand_number mod=1\nld_oper1_addr mod=7",
+       lines({"lda #.low._x", "sta __oper1", "lda #.high._x", "sta __oper1+1", "lda #.high8._x",
+              "sta __oper1_high8"})},
+      {"folded element address of such a static into operand 2", 0, 4, 0,
+       "operand \"_x+2\" sy_link_flags=0x80\ndec_operand_number mod=1\nld_oper2_addr mod=7",
+       lines({"lda #.low._x+2", "sta __oper2", "lda #.high._x+2", "sta __oper2+1", "lda #.high8._x+2",
+              "sta __oper2_high8"})},
       // The folded address of an element (element_store_45) is such a load too.
       {"folded element address of a plain static asked for as a banked pointer", 0, 4, 0,
        "operand \"_x+2\"\ndec_operand_number mod=1\nelement_store_45 mod=0x0A",

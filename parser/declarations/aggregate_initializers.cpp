@@ -58,7 +58,7 @@ element_info element_of(const Parser& p, const symbol_entry& a) {
     // The elements are as wide as the code that indexes the table reads them: three bytes
     // only for a table declared banked or under the large code model, not for one that is
     // merely placed in a bank by default.
-    const bool banked = k.K || k.M;
+    const bool banked = k.K || k.Kc || k.M;
     el.size = banked ? sizes[ps::row_banked_ptr] : sizes[ps::row_far_ptr];
     el.kind = {static_cast<std::uint8_t>(banked ? banked_pointer_type : far_type), true, true};
   } else if ((a.sy_kind & kind::pointer) != 0 || (a.sy_struct_flags & struct_flag::structure_pointer) != 0) {

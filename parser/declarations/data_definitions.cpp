@@ -88,10 +88,11 @@ void reserved_scalar(Parser& p, const Placement& k, const symbol_entry& e) {
     else word(p, define_uninit_storage, k.near_or_far());
   } else if (k.F) {
     word(p, align, far_type);
-    if (k.banked_code_internal_excepted()) word(p, define_banked_uninit_storage, banked_pointer_type);
-    else if (k.C) word(p, define_uninit_const_storage, k.near_or_far());
-    else if (k.user) user_word(p, user_uninit, k, far_type);
-    else word(p, define_uninit_storage, far_type);
+    // (A banked code pointer outside the banks keeps its three bytes where it lies.)
+    if (k.code_in_bank()) word(p, define_banked_uninit_storage, banked_pointer_type);
+    else if (k.C) word(p, define_uninit_const_storage, k.banked_code() ? banked_pointer_type : k.near_or_far());
+    else if (k.user) user_word(p, user_uninit, k, k.code_pointer_type());
+    else word(p, define_uninit_storage, k.code_pointer_type());
   } else {
     word(p, align, t);
     // A constant whose earlier declaration is reached by its own address stays in the constant area.
@@ -159,10 +160,10 @@ void function_pointer_value(Parser& p, const Placement& k, const symbol_entry& e
       report(p.diag, msg::initializer_not_function);
     }
   }
-  if (k.banked_code_internal_excepted()) word(p, define_banked_init_storage, banked_pointer_type);
-  else if (k.C) word(p, define_const_storage, k.near_or_far());
-  else if (k.user) user_word(p, user_define, k, far_type);
-  else word(p, define_init_storage, far_type);
+  if (k.code_in_bank()) word(p, define_banked_init_storage, banked_pointer_type);
+  else if (k.C) word(p, define_const_storage, k.banked_code() ? banked_pointer_type : k.near_or_far());
+  else if (k.user) user_word(p, user_define, k, k.code_pointer_type());
+  else word(p, define_init_storage, k.code_pointer_type());
   label(p, e);
   emit_text(p.io, name);
   if (target != nullptr) target->sy_qual_flags |= qual_flag::referenced;
@@ -212,17 +213,17 @@ void array_block(Parser& p, const Placement& k, const symbol_entry& e) {
     const block_word w = pointer_block(k, k.banked_code() || k.banked_data());
     code = w.code, t = w.type, third = w.user;
   } else if (k.F) {
-    if (k.banked_code_internal_excepted()) {
+    if (k.code_in_bank()) {
       t = banked_pointer_type;
       if (k.C) code = banked_const_block;
       else if (k.user) code = banked_user_block, third = true;
       else code = banked_uninit_block;
     } else if (k.C) {
-      code = const_block, t = k.near_or_far();
+      code = const_block, t = k.banked_code() ? banked_pointer_type : k.near_or_far();
     } else if (k.user) {
-      code = user_block, third = true, t = far_type;
+      code = user_block, third = true, t = k.code_pointer_type();
     } else {
-      t = far_type;
+      t = k.code_pointer_type();
     }
   } else {
     if (k.banked_data()) code = banked_uninit_block;
@@ -531,7 +532,7 @@ int define_local(Parser& p, bool& init_seen, bool& defined) {
     if (parameter) {
       // An array parameter is a pointer.
       const pointer_kind_id kind = array_parameter_kind(p);
-      const bool banked = k.F ? (k.B || k.K || k.M) : kind == pointer_kind_id::banked_data;
+      const bool banked = k.F ? k.banked_code() : kind == pointer_kind_id::banked_data;
       const ps::size_row row = banked                                     ? ps::row_banked_ptr
                                : kind == pointer_kind_id::page_zero_data ? ps::row_near_ptr
                                                                          : ps::row_far_ptr;

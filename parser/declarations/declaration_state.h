@@ -209,6 +209,11 @@ struct DeclState {
   // A banked word behind the star of a pointer to function ("int (* banked tab[2])(int)") made
   // this declarator banked as the word before the type does; the next declarator is not.
   bool banked_word_behind_function_star = false;
+  // The banked word of this declarator came with a type name of a banked pointer to function
+  // ("handler keymap[4]") or stands behind the function pointer's star ("int (* banked
+  // keymap[4])(int)"): it names the kind of the code pointers declared, three bytes each, not
+  // where the object lies, which the model and the words written on it decide.
+  bool banked_code_kind_only = false;
   // The same for "near" ("near nstr *e"): the pointer declared is near as well.
   bool near_word_before_type_name = false;
   bool banked_inner_typedef = false;  // the type name's typedef_form::banked_inner

@@ -737,6 +737,12 @@ void type_object(Parser& p, symbol_entry& e) {
     e.sy_banked_code = d.banked_decl_flag && !o.large_code_flag && d.pointer_levels <= 1;
     if (d.extern_flag) e.sy_link_flags |= link_flag::extern_function;
   }
+  const bool static_storage = !p.stmt.in_function_flag || d.static_flag || d.extern_flag;
+  // A banked word that names the code pointers' kind only leaves the object where the model
+  // puts it: outside the banks unless all code, all data or all objects are banked there.
+  e.sy_banked_code_outside_banks = fp && !d.pointer_decl_flag && static_storage && d.banked_decl_flag &&
+                                   !banked_word_places(p) && !o.large_code_flag && !banked_by_default(p) &&
+                                   !(o.large_data_flag && !o.internal_flag);
   if (d.pointer_decl_flag) {
     set_pointer_kind(p, e);
     e.sy_indirection = static_cast<std::int8_t>(d.pointer_levels);
@@ -754,9 +760,8 @@ void type_object(Parser& p, symbol_entry& e) {
   // the large code model, and where data is banked (-b, -md): there every data pointer is
   // banked, so the frame local's address is a banked address with the common bank byte
   // wherever it goes (an array name, an element's address, a sum with it).
-  const bool static_storage = !p.stmt.in_function_flag || d.static_flag || d.extern_flag;
   if ((o.large_code_flag || ((static_storage || o.banked_default_flag || o.large_data_flag) && !fp)) &&
-      (banked_by_default(p) || d.banked_decl_flag || (o.large_data_flag && !o.internal_flag))) {
+      (banked_by_default(p) || banked_word_places(p) || (o.large_data_flag && !o.internal_flag))) {
     e.sy_place_flags |= place_flag::banked;
   }
 }
@@ -1262,7 +1267,9 @@ int parse_declarators(Parser& p) {
     // (A type name's form names the result for each declarator itself.)
     if (!typedef_state.form_pending) d.banked_result_below = false;
     d.pointer_decl_flag = d.function_pointer_flag = false;
-    if (d.banked_word_behind_function_star) d.banked_decl_flag = d.banked_word_behind_function_star = false;
+    if (d.banked_word_behind_function_star) {
+      d.banked_decl_flag = d.banked_word_behind_function_star = d.banked_code_kind_only = false;
+    }
     d.array_element_count = 0;
     d.redeclared = nullptr;
     d.text_buffer.clear();
@@ -1350,6 +1357,12 @@ int parse_declarators(Parser& p) {
         // banked ones, as a banked word before the type does.
         if (!d.pointer_decl_flag && d.function_pointer_flag && w == "banked" && !d.banked_decl_flag) {
           d.banked_decl_flag = d.banked_word_behind_function_star = true;
+          // (Of a table: "int (* banked tab[2])(int)".)
+          const char* k = p.cursor();
+          while (*k == ' ' || *k == '\t') ++k;
+          while (*k != '\0' && ctc::sep_chk(*k) == 0) ++k;
+          while (*k == ' ' || *k == '\t') ++k;
+          d.banked_code_kind_only = *k == '[';
         }
         break;
       }
@@ -1527,6 +1540,12 @@ int parse_declarators(Parser& p) {
         }
       }
       const bool to_object = !p.stmt.in_function_flag || d.in_struct_flag || d.static_flag || d.extern_flag;
+      // The function pointers a pointer to them points to are of their kind before its
+      // initializer meets them ("handler *hp = keymap;"); its own level is given again below,
+      // once its place is known.
+      if (function_pointer_pointer && !(function_pointer_pointer_pointer && dims == 0)) {
+        give_function_pointer_pointer_levels(p, *e);
+      }
       bool defined = false;
       bool local_init = false;
       const int r = to_object ? define_object(p) : define_local(p, local_init, defined);
@@ -1566,11 +1585,14 @@ int parse_declarators(Parser& p) {
           e->sy_place_flags |= place_flag::internal;
           if (fp) e->sy_place_flags |= place_flag::near_function;
         }
-      } else if (!d.banked_decl_flag && o.internal_flag && d.user_section_code == 0) {
+      } else if (!banked_word_places(p) && o.internal_flag && d.user_section_code == 0) {
         // (An object of a user section lies in that section, not among the internal data.)
         if (!d.const_flag || (e->sy_kind & kind::frame_local) != 0) {
           e->sy_place_flags |= place_flag::internal;
-          if (fp && !d.far_function_flag && !d.near_function_flag) e->sy_place_flags |= place_flag::near_function;
+          // (A banked code pointer there keeps its three bytes.)
+          if (fp && !d.far_function_flag && !d.near_function_flag && (e->sy_place_flags & place_flag::banked) == 0) {
+            e->sy_place_flags |= place_flag::near_function;
+          }
         } else if (d.near_decl_flag) {
           e->sy_place_flags |= place_flag::internal;
         }

@@ -778,7 +778,8 @@ class reader {
     }
     e.sy_qual_flags |= qual_flag::referenced;
     v.designator = true;
-    v.in_bank = (e.sy_place_flags & place_flag::banked) != 0;
+    // (The banked mark of code pointers outside the banks names their kind only.)
+    v.in_bank = (e.sy_place_flags & place_flag::banked) != 0 && !e.sy_banked_code_outside_banks;
     v.place = designation_of(e);
     settle(v);
     return true;

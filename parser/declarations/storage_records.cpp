@@ -16,6 +16,11 @@ bool banked_by_default(const Parser& p) {
   return p.opt.banked_default_flag && !(d.near_decl_flag && !d.const_flag && !code_pointer);
 }
 
+bool banked_word_places(const Parser& p) {
+  const DeclState& d = p.decl;
+  return d.banked_decl_flag && !(d.banked_code_kind_only && !d.pointer_decl_flag);
+}
+
 bool in_banked_user_section(const Parser& p) {
   const std::uint8_t code = p.decl.user_section_code;
   return code != 0 && (p.dir.user_section_attrs[static_cast<std::size_t>(code & 0x0F)] & 2) != 0;
@@ -33,7 +38,11 @@ Placement placement(const Parser& p) {
   const bool banked_data_pointer = d.function_pointer_flag && d.pointer_decl_flag &&
                                    (banked_by_default(p) || d.banked_decl_flag || pointer_to_banked_code_pointers ||
                                     (p.opt.large_data_flag && !p.opt.internal_flag));
-  return {.B = banked_by_default(p), .K = d.banked_decl_flag || pointer_to_banked_code_pointers,
+  // (Code pointers of three bytes are data the large data model places in the banks.)
+  const bool kind_only = d.banked_decl_flag && !banked_word_places(p);
+  const bool placed_with_banked_data = kind_only && p.opt.large_data_flag && !p.opt.internal_flag;
+  return {.B = banked_by_default(p), .K = banked_word_places(p) || pointer_to_banked_code_pointers || placed_with_banked_data,
+          .Kc = kind_only && !placed_with_banked_data,
           .D = p.opt.large_data_flag,
           .M = p.opt.large_code_flag, .I = p.opt.internal_flag,
           // A constant object of a section named with BANK lies in that section, reached through
@@ -102,13 +111,13 @@ bool constant_area_scalar(const Parser& p, int dims) {
 void mark_external(const Parser& p, symbol_entry& e) {
   const DeclState& d = p.decl;
   const Options& o = p.opt;
-  if (!d.banked_decl_flag && o.internal_flag && !d.const_flag) {
+  if (!banked_word_places(p) && o.internal_flag && !d.const_flag) {
     e.sy_link_flags |= link_flag::external_internal;
     return;
   }
   e.sy_link_flags |= link_flag::external_data;
   if (constant_area_scalar(p, e.sy_dim_count)) return;
-  if (d.banked_decl_flag || (o.large_data_flag && !o.internal_flag)) e.sy_place_flags |= place_flag::banked;
+  if (banked_word_places(p) || (o.large_data_flag && !o.internal_flag)) e.sy_place_flags |= place_flag::banked;
 }
 
 }  // namespace vccpa

@@ -46,10 +46,12 @@ inline constexpr std::uint8_t banked_pointer_type = 10;
 }  // namespace storage
 
 // The declaration attributes the record choice is made of: B banked by default (-b), K declared
-// banked, D large data, M large code, I internal, C const, F function pointer, P pointer; user
-// and N the user section.
+// banked (a word written on the object), Kc a banked word that names the kind of the code
+// pointers declared only (a type name's, "handler keymap[4]", or one behind the star), D large
+// data, M large code, I internal, C const, F function pointer, P pointer; user and N the user
+// section.
 struct Placement {
-  bool B, K, D, M, I, C, F, P, user;
+  bool B, K, Kc, D, M, I, C, F, P, user;
   int N;
   // The user section is named with BANK: its objects lie in a bank, reached through their
   // entries, so a pointer object there is moved by the banked routines, three bytes.
@@ -58,7 +60,11 @@ struct Placement {
   bool user_page_zero = false;
   bool banked_data() const { return !F && (B || K || (D && !I)); }
   bool banked_data_const_excepted() const { return !F && (B || K || (D && !I && !C)); }
-  bool banked_code() const { return F && (B || K || M); }
+  // Code pointers of three bytes (the kind), and code pointers that lie in a bank (the place).
+  bool banked_code() const { return F && (B || K || Kc || M); }
+  bool code_in_bank() const { return F && (B || K || M); }
+  // The record type of a code pointer object's storage.
+  std::uint8_t code_pointer_type() const { return banked_code() ? storage::banked_pointer_type : storage::far_type; }
   // A function pointer object under banked code is a banked pointer under -i too: a banked
   // function's address takes three bytes, which a two-byte page-zero pointer cannot hold.
   bool banked_code_internal_excepted() const { return banked_code(); }
@@ -73,6 +79,9 @@ struct Placement {
 // (not const, no code pointer), which is internal data, held by a two-byte near pointer as in
 // the other models (the large data model leaves internal data out of the banks the same way).
 bool banked_by_default(const Parser& p);
+// Whether a banked word of the declaration places the object in a bank: written on it, not
+// only naming the kind of the code pointers it holds (DeclState::banked_code_kind_only).
+bool banked_word_places(const Parser& p);
 // Whether the object declared (with `dims` dimensions) is a const char, int or long scalar that
 // the large data models put in the constant area, reached by its own address (also through an
 // extern declaration of it).

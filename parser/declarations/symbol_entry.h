@@ -96,6 +96,10 @@ inline constexpr std::uint8_t no_arguments = 0x08;  // (void) definition
 inline constexpr std::uint8_t is_static = 0x10;
 inline constexpr std::uint8_t assigned = 0x20;
 inline constexpr std::uint8_t extern_function = 0x40;
+// Written on an operand only: an object of static storage outside the banks whose address
+// travels with the common bank byte (a table of banked code pointers there), as a banked
+// object's on the frame does.
+inline constexpr std::uint8_t common_bank_address = 0x80;
 }  // namespace link_flag
 
 // One declared name. Addresses of the original record are pointers here; nothing of the entry
@@ -134,6 +138,11 @@ struct symbol_entry {
   // its bank byte kept (where code is banked every banked pointer to function is one). On a
   // function, its result is such a pointer (a typedef of one names it: "bop choose(int k)").
   bool sy_banked_code = false;
+  // A pointer to function, or a table of them, of static storage whose banked mark names only
+  // the kind of its three-byte code pointers (a type name's word, "handler keymap[4]", or one
+  // behind the star): it lies in common memory, or in page zero with internal data, as an object
+  // on the frame does, and is reached by its own address.
+  bool sy_banked_code_outside_banks = false;
   std::uint16_t sy_member_count = 0;
   std::uint8_t sy_kind = 0;
   std::uint8_t sy_value_type = 0;

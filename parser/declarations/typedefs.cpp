@@ -234,6 +234,9 @@ bool apply_pending_form(Parser& p) {
   d.banked_code_level_below = code_levels_above && above.parameters;
   if (d.banked_code_typedef == 1) {
     d.banked_decl_flag = !(banked_code_below || d.banked_code_level_below) || d.banked_word_before_type_name;
+    // (The pointers declared of the type name itself, "handler keymap[4]": its word names their
+    // kind; the table lies where the model and a word written on it put it.)
+    d.banked_code_kind_only = d.banked_decl_flag && !d.banked_word_before_type_name && declarator.find('[') != std::string::npos;
   }
   // A type name whose own inner level is banked keeps it, whatever levels are written above.
   if (d.banked_inner_typedef) d.banked_level_below = true;

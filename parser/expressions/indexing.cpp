@@ -179,7 +179,10 @@ int index_handler(Parser& p, elements el) {
   }
   if (R->vw_indirection != 0) report(p.diag, msg::incorrect_indirection_levels);
 
-  j.kind = pointer_kind_of(L->vw_place_flags);
+  // (A table of banked code pointers outside the banks is indexed where it lies, its three-byte
+  // elements read and written whole at their addresses.)
+  const bool table_outside_banks = le->s.sy_banked_code_outside_banks && (L->vw_kind & kind::temporary) == 0;
+  j.kind = pointer_kind_of(table_outside_banks ? u8(L->vw_place_flags & ~place_flag::banked) : L->vw_place_flags);
   // A table of pointers to function pointers (or to arrays) holds data pointers of its own
   // level, whatever they point to: it is indexed as a table of such pointers.
   const bool shaped_table = le->s.sy_shaped_elements && L->vw_dims_left >= 1;
@@ -448,6 +451,15 @@ int index_handler(Parser& p, elements el) {
       ((scalar && (res == result::address_of || res == result::sub_array)) ||
        (el == elements::structs && (res == result::address_of || res == result::sub_array || res == result::value))) &&
       j.banked && !j.function_pointer && (L->vw_kind & kind::frame_local) != 0 && j.f == form::array_index;
+  // An element's address of a table of banked function pointers outside the banks (on the
+  // frame, or of static storage where the model keeps objects there) indexed by a variable is
+  // asked for whole too, with the bank byte of the common memory the table lies in: the
+  // address goes on as a three-byte pointer's value.
+  const symbol_entry& table = L->vw_entry->s;
+  const bool common_code_table_address =
+      res == result::address_of && scalar && j.function_pointer && j.f == form::array_index &&
+      ((L->vw_kind & kind::frame_local) != 0 ? banked_code_elements
+                                             : table.sy_banked_code && table.sy_banked_code_outside_banks);
   const bool element_pointer = new_levels > 0 || (j.banked && j.function_pointer);
   std::uint8_t aat_of_kind = kind_values(kind_of::far).address_arith_type;
   if (j.banked) aat_of_kind = kind_values(kind_of::banked).address_arith_type;
@@ -537,9 +549,10 @@ int index_handler(Parser& p, elements el) {
       store_type = type_pointer;
       break;
     case result::address_of:
-      address(common_bank_address || frame_bank_address ? formats::type_banked_pointer : type_pointer);
+      address(common_bank_address || frame_bank_address || common_code_table_address ? formats::type_banked_pointer
+                                                                                      : type_pointer);
       x.node(x.node(x.current_node).parent).op = row::deref_level;
-      store_type = common_bank_address ? formats::type_banked_pointer : type_pointer;
+      store_type = common_bank_address || common_code_table_address ? formats::type_banked_pointer : type_pointer;
       break;
     case result::store_target: {
       const int type = !scalar ? type_pointer : element_pointer ? aat_of_kind : type_pointer;
@@ -643,7 +656,8 @@ int index_handler(Parser& p, elements el) {
     if (two_byte_function_pointers && !address_result) got = alloc_pointer_temp_of(p, kind_of::far);
     else if (element_kind && (!address_result || (struct_elements_of_their_kind && res == result::value)))
       got = alloc_pointer_temp_of(p, kind_of_pointer(*element_kind));
-    else if (address_result || element_pointer) got = alloc_pointer_temp_of(p, common_bank_address ? kind_of::banked : j.kind);
+    else if (address_result || element_pointer)
+      got = alloc_pointer_temp_of(p, common_bank_address || common_code_table_address ? kind_of::banked : j.kind);
     else got = alloc_temp_of_class(p, L->vw_base_type);
   }
   out.s.sy_offset = got ? x.temp_offset : 0;

@@ -194,6 +194,16 @@ void emit_operand(Parser& p, operand_entry& e, std::string_view suffix, bool wit
   }
   emit_text(p.io, text, suffix);
   std::uint8_t place = e.s.sy_place_flags;
+  std::uint8_t link = e.s.sy_link_flags;
+  // A table of banked code pointers outside the banks is reached by its own address: its banked
+  // mark names the kind of what it holds (as a table on the frame's does), and its address, a
+  // three-byte pointer's value, takes the common bank byte. (An address computed from it and
+  // held in __oper1 is that three-byte pointer, read through as one.)
+  if (e.s.sy_banked_code_outside_banks && (e.s.sy_kind & (kind::frame_local | kind::temporary)) == 0 &&
+      (e.opnd_state & opnd::in_oper1) == 0) {
+    place &= static_cast<std::uint8_t>(~place_flag::banked);
+    link |= link_flag::common_bank_address;
+  }
   if ((e.s.sy_kind & kind::temporary) != 0) {
     e.s.sy_struct_flags &= static_cast<std::uint8_t>(~struct_flag::argument);
     // A value held in a temporary lies in the frame, not in the bank it was read from; a
@@ -209,7 +219,7 @@ void emit_operand(Parser& p, operand_entry& e, std::string_view suffix, bool wit
     }
   }
   std::uint8_t bytes[21] = {e.s.sy_kind, e.s.sy_value_type, e.s.sy_base_type, e.s.sy_struct_flags, e.s.sy_qual_flags,
-                            place, e.s.sy_link_flags, e.opnd_state, e.opnd_call_flags, e.opnd_literal_flags,
+                            place, link, e.opnd_state, e.opnd_call_flags, e.opnd_literal_flags,
                             e.opnd_literal_type};
   std::uint8_t* at = bytes + 11;
   put_u16(at, e.s.sy_struct_size & 0xFFFF);

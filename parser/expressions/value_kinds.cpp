@@ -63,6 +63,9 @@ bool points_to_banked_code_pointers(const operand_view& v) {
   if ((v.vw_kind & kind::function_pointer) == 0 || v.vw_indirection < 2) return false;
   // (A table of them declared banked, "banked bhandler ops[3]", stepped as "ops + 2", too.)
   if (v.vw_dims_left > 0 && v.vw_entry != nullptr && v.vw_entry->s.sy_banked_code) return true;
+  // (So does such a table outside the banks stepped, "slot + keys": its sum is no bank's
+  // address, and only its entry tells what it points to.)
+  if (v.vw_entry != nullptr && v.vw_entry->s.sy_banked_code && v.vw_entry->s.sy_banked_code_outside_banks) return true;
   const known_kind k = level_kind(v, v.vw_indirection - 1);
   return k && *k == pointer_kind_id::banked_code;
 }
@@ -161,7 +164,9 @@ bool two_byte_array_name(const operand_view& v, pointer_kind_id kind) {
 bool banked_frame_address(const operand_view& v) {
   if (!banked(v)) return false;
   const bool known = is_address(v) && !held_address(v) && !in_oper1(v);
-  return (known && frame_object(v)) || (v.vw_entry != nullptr && v.vw_entry->opnd_common_address);
+  // (So is a table of banked code pointers of static storage outside the banks.)
+  const bool outside_banks = v.vw_entry != nullptr && v.vw_entry->s.sy_banked_code_outside_banks && !is_temporary(v);
+  return (known && (frame_object(v) || outside_banks)) || (v.vw_entry != nullptr && v.vw_entry->opnd_common_address);
 }
 
 bool loaded_common_address(const operand_view& v) {

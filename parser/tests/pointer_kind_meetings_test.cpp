@@ -157,6 +157,22 @@ TEST(PointerKindMeetings, ReturnsMeetTheResultAsAssignmentsDo) {
       {"a page-zero section structure's address as a plain result",
        ".sname user_section_5 z,PAGE0\nstruct u { int a; };\ntypedef struct u *res;\nuser_5 struct u us;\n", "&us",
        {}, {"-ms", "-mc", "-md", "-b", "-i", "-md -i", "-ml -i"}},
+      // A table of a type name of banked function pointers lies where the model puts other
+      // objects (common memory, page zero with internal data, a bank where code or every object
+      // is banked): the type name's word names its entries' kind, as one behind the star does.
+      // A word written on the table places it in a bank.
+      {"an element's address of a table of a banked function pointer type name",
+       "typedef banked int (*handler)(int);\ntypedef handler *res;\nhandler keymap[3];\nint i;\n", "&keymap[i]",
+       {}, {"-ms", "-mc", "-md", "-ml", "-b", "-i", "-md -i", "-ml -i"}},
+      {"an element's address of a table of banked function pointers named behind the star",
+       "typedef banked int (*handler)(int);\ntypedef handler *res;\nint (* banked keymap[3])(int);\nint i;\n",
+       "&keymap[i]", {}, {"-ms", "-mc", "-md", "-ml", "-b", "-i", "-md -i", "-ml -i"}},
+      {"an element's address of a banked table of a banked function pointer type name",
+       "typedef banked int (*handler)(int);\ntypedef handler *res;\nbanked handler keymap[3];\nint i;\n", "&keymap[i]",
+       {"-ms", "-i", "-md -i"}, {"-mc", "-md", "-ml", "-b"}},
+      {"an element's address of a banked table of banked function pointers",
+       "typedef banked int (*handler)(int);\ntypedef handler *res;\nbanked int (*keymap[3])(int);\nint i;\n",
+       "&keymap[i]", {"-ms", "-i", "-md -i"}, {"-mc", "-md", "-ml", "-b"}},
   };
   const auto options = [](const std::string& model) {
     std::vector<std::string> o;
@@ -304,6 +320,35 @@ TEST(PointerKindMeetings, AddressesOfCommonMemoryGoAsTwoBytes) {
        "typedef banked int (*handler)(int);\nint first(handler *t);\nmain()\n{\n  handler loc[3];\n"
        "  handler *slot = &loc[0];\n  int k = 1;\n  slot = k ? &loc[1] : slot;\n  slot = k ? slot : &loc[1];\n"
        "  slot = k ? loc + 1 : slot;\n  first(k ? &loc[2] : slot);\n}\n",
+       {}},
+      // A table of a type name of banked function pointers at file level, or static in a
+      // function, lies where the model puts other objects (the type name's word names its
+      // entries' kind only), and so does one with the word behind the star: outside the banks
+      // it holds three-byte entries, and an element's address goes as a local table's does.
+      {"an element's address of a static table of banked function pointers outside the banks",
+       runs{{"-ms"}, {"-i"}, {"-md", "-i"}},
+       "typedef banked int (*handler)(int);\nint first(handler *t);\nhandler keymap[3];\nint (* banked sk[3])(int);\n"
+       "handler *at(int k)\n{\n  return &keymap[k];\n}\nint run(int k)\n{\n  static handler keys[3];\n"
+       "  handler *slot = &keys[k];\n  slot = keys + 1;\n  return first(&keys[2]);\n}\n"
+       "main()\n{\n  int k = 1;\n  int (* banked *bp)(int);\n  handler *slot = &keymap[2];\n  slot = keymap + k;\n"
+       "  slot = k ? &keymap[1] : slot;\n  first(&keymap[1]);\n  first(keymap);\n  bp = &sk[k];\n  first(sk + 1);\n}\n",
+       {"uninit_block mod=0x0a \"_keymap\" dim=3", "uninit_block mod=0x0a \"_sk\" dim=3",
+        "uninit_block mod=0x0a \"?keys\" dim=3"}},
+      // Where code or data is banked (or all objects are) the table lies in a bank, and a plain
+      // pointer to such function pointers has three bytes there.
+      {"an element's address of a static table of banked function pointers in a bank",
+       runs{{"-mc"}, {"-md"}, {"-ml"}, {"-b"}},
+       "typedef banked int (*handler)(int);\nint first(handler *t);\nhandler keymap[3];\n"
+       "main()\n{\n  int k = 1;\n  handler *slot = &keymap[2];\n  slot = keymap + k;\n  first(&keymap[1]);\n}\n",
+       {"banked_uninit_block mod=0x0a \"_keymap\" dim=3"}},
+      // A pointer to them of static storage takes such a table's address (its name, stepped,
+      // an element's) as its initializer, under every model: it points to three-byte banked
+      // code pointers when its initializer is read, as after.
+      {"a table of banked function pointers as a static pointer's initializer",
+       runs{{"-ms"}, {"-mc"}, {"-md"}, {"-ml"}, {"-b"}, {"-i"}, {"-md", "-i"}},
+       "typedef banked int (*handler)(int);\nhandler keymap[3];\nhandler *hp = keymap;\nhandler *h2 = &keymap[2];\n"
+       "handler *h3 = keymap + 1;\nint (* banked sk[2])(int);\nint (* banked *sp)(int) = sk;\n"
+       "main()\n{\n  static handler *lp = &keymap[1];\n}\n",
        {}},
       // A near parameter of a function whose result is "const" (written out or through a type
       // name) is a near pointer as any other, in the definition as in the prototype: a near
@@ -517,6 +562,57 @@ TEST(PointerKindMeetings, FunctionPointerTablesReturnedThroughATypeNameWiden) {
                                              "ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07",
                                              "load_function_return_value mod=0x07"}))
       << l.listing;
+}
+
+// A table of a type name of banked function pointers lies outside the banks where the model
+// keeps other objects there (common memory, page zero under -i), at file level and static in a
+// function: its address, as a three-byte pointer's value (assigned, stepped, an element's,
+// compared, passed, in a "?:"), carries the common bank byte wherever it is loaded, never what
+// an earlier value left, and an entry reached through such an address stepped is read whole.
+TEST(PointerKindMeetings, TablesOfBankedCodePointersOutsideTheBanksGoWithTheCommonBank) {
+  const std::string head =
+      "typedef banked int (*handler)(int);\nhandler keymap[4];\nint take(banked handler *t);\n"
+      "int f(banked handler *bp, int k)\n{\n  static handler keys[3];\n";
+  const struct {
+    const char* what;
+    const char* statement;
+    const char* table;  // the table's label in the code
+    bool read_whole;    // an entry is read through the address in __oper1
+  } cases[] = {
+      {"the table's name", "  bp = keymap;\n", "_keymap", false},
+      {"stepped by a variable", "  bp = keymap + k;\n", "_keymap", false},
+      {"stepped by a call's value on the left", "  bp = take(bp) + keymap;\n", "_keymap", false},
+      {"an element's address", "  bp = &keymap[2];\n  bp = &keymap[k];\n", "_keymap", false},
+      {"compared with a banked pointer", "  k = bp < keymap + 3;\n  k = bp != &keymap[1];\n", "_keymap", false},
+      {"passed", "  take(keymap);\n  take(keymap + 1);\n  take(&keymap[k]);\n", "_keymap", false},
+      {"in a \"?:\" arm", "  bp = k ? &keymap[1] : bp;\n  bp = k ? keymap : bp;\n", "_keymap", false},
+      {"a static table of a function", "  bp = keys + 1;\n  take(&keys[k]);\n  k = bp == keys;\n  bp = &keys[k];\n",
+       "?keys", false},
+      {"an entry read through the table stepped", "  return (*(k + keymap))(1);\n", "_keymap", true},
+  };
+  const auto count = [](const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+  };
+  for (const char* model : {"-ms", "-i"}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(model) + ": " + c.what);
+      const std::string code = vccpa_testing::code_of(head + c.statement + "  return 0;\n}\n", model);
+      const std::size_t loads = count(code, std::string("#.low.") + c.table);
+      EXPECT_NE(loads, 0u) << code;
+      EXPECT_EQ(count(code, std::string("#.high8.") + c.table), loads) << code;
+      if (c.read_whole) {
+        EXPECT_NE(code.find("__banked_oper1_ptr_load"), std::string::npos) << code;
+      }
+    }
+    // A table on the frame lies in common memory under every model: an element's address by a
+    // variable index takes that bank byte, passed and assigned.
+    SCOPED_TRACE(std::string(model) + ": a table on the frame");
+    const std::string code = vccpa_testing::code_of(
+        head + "  handler loc[3];\n  take(&loc[k]);\n  bp = &loc[k];\n  return 0;\n}\n", model);
+    EXPECT_EQ(count(code, "adc\t__oper1+1\n\t\tsta\t__oper1+1\n\t\tlda\t#0\n\t\tsta\t__oper1_high8\n"), 2u) << code;
+  }
 }
 
 // An array's name given to a banked pointer: loaded by its address with the common bank byte,
