@@ -379,7 +379,7 @@ namespace {
 void load_address_as(Generator& g, unsigned t, bool oper1) {
   const OperandSlot& o = current_operand(g);
   oper1 ? load_address_oper1(g, o) : load_address_oper2(g, o);
-  if (t != formats::type_banked_pointer || op_banked(o) || banked_object(o)) return;
+  if (t != formats::type_banked_pointer || op_banked(o) || banked_object(o) || op_common_bank_address(o)) return;
   if (op_frame(o)) tl(g, "lda #0");
   else instruction(g, "lda #.high8.", text_form(o));
   tl(g, oper1 ? "sta __oper1_high8" : "sta __oper2_high8");

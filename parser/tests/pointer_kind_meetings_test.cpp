@@ -1387,10 +1387,12 @@ TEST(PointerKindMeetings, TwoBytePointersToFunctionPointersAreNotWidened) {
   expect_refused_where_sizes_differ(head, cases);
 }
 
-// A table of banked function pointers declared at file level lies in a bank: given to the
-// model's pointer to such pointers (written out or through the type name, a parameter of a
-// definition or of a prototype, named or not) it is refused where that pointer has two bytes. A
-// banked pointer to them takes it under every model, written out with a word behind each star too.
+// A table of banked function pointers declared at file level with the word before its type lies
+// in a bank: given to the model's pointer to such pointers (written out or through the type
+// name, a parameter of a definition or of a prototype, named or not) it is refused where that
+// pointer has two bytes. A banked pointer to them takes it under every model, written out with
+// a word behind each star too. One declared through the type name lies where the model puts it
+// (common memory): either pointer takes it.
 TEST(PointerKindMeetings, BankedTablesOfBankedFunctionPointersMeetPointersToThem) {
   const std::string head = ("typedef banked int (*handler)(int);\nint inc(int v)\n{\n  return v + 1;\n}\n"
                             "banked int (*tab[2])(int);\nhandler htab[2];\n");
@@ -1402,9 +1404,7 @@ TEST(PointerKindMeetings, BankedTablesOfBankedFunctionPointersMeetPointersToThem
        "Line #    11 : Function Argument #1 Banked Mismatch"},
       {"passed to an unnamed parameter", "int f(int (* banked *)(int));\nmain()\n{\n  f(tab);\n}\n",
        "Line #    11 : Function Argument #1 Banked Mismatch"},
-      {"passed to the type name's level above", "int f(handler *t);\nmain()\n{\n  f(htab);\n}\n",
-       "Line #    11 : Function Argument #1 Banked Mismatch"},
-      {"the type name's table passed written out", "int f(int (* banked *t)(int));\nmain()\n{\n  f(htab);\n}\n",
+      {"passed to the type name's level above", "int f(handler *t);\nmain()\n{\n  f(tab);\n}\n",
        "Line #    11 : Function Argument #1 Banked Mismatch"},
       {"assigned", "main()\n{\n  handler *t;\n  t = tab;\n}\n", "Line #    11 : Banked/Non-Banked Data Mismatch"},
   };
@@ -1415,6 +1415,7 @@ TEST(PointerKindMeetings, BankedTablesOfBankedFunctionPointersMeetPointersToThem
        "main()\n{\n  return f(tab) + g(htab);\n}\n"
        "int f(int (* banked * banked t)(int))\n{\n  return t[1](5);\n}\n"
        "int g(int (* banked * banked t)(int))\n{\n  return t[0](5);\n}\n"),
+      "int f(handler *t);\nint g(int (* banked *t)(int));\nmain()\n{\n  return f(htab) + g(htab);\n}\n",
   };
   expect_accepted_under_every_model(head, bodies, [](const std::string&, const Listed&) {});
 }
