@@ -219,6 +219,12 @@ TEST(PointerLevelKinds, FunctionResultsHaveTheirLevels) {
       {"struct node *f(void);", mi, {page_zero_data, none, none}},
       {"struct node **f(void);", mb, {banked_data, banked_data, none}},
       {"int (*f(int k))(int);", mc, {none, none, none}},
+      // A pointer to function returning a banked pointer: the pointer a call through the result
+      // returns is banked, the level below the result's own (its own stays unnamed).
+      {"char * banked (*f(int k))(int);", ms, {banked_data, none, none}},
+      {"char * far (*f(int k))(int);", mi, {banked_data, none, none}},
+      {"char * banked (*f(int k))(char * banked);", mc, {banked_data, none, none}},
+      {"char * banked (*f(int k))(char * banked);", md, {banked_data, none, none}},
       // A pointer to arrays: its rows are the levels below its own.
       {"int (*f(int k))[4];", ms, {none, data, none}},
       {"int (*f(int k))[4];", md, {none, banked_data, none}},
