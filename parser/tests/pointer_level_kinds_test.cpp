@@ -356,6 +356,12 @@ TEST(PointerLevelKinds, AParameterPointingToAFunctionReturningABankedTypeNameNam
   EXPECT_EQ(level_kinds_of("char * far (*f)(int);", md, "_f"), banked_result);
   // (The other declarators of a declaration keep their own result's kind.)
   EXPECT_EQ(level_kinds_of("char * banked (*f)(int), (*g)(int);", ms, "_g"), (std::vector<known_kind>{none, none, none}));
+  // So for a structure pointer returned.
+  EXPECT_EQ(level_kinds_of("struct node * banked (*f)(int);", ms, "_f"), banked_result);
+  EXPECT_EQ(level_kinds_of("struct node * far (*f)(int);", mi, "_f"), banked_result);
+  EXPECT_EQ(level_kinds_of("struct node * banked (*f)(int), *(*g)(int);", md, "_g"),
+            (std::vector<known_kind>{none, none, none}));
+  EXPECT_EQ(level_kinds_of("int use(struct node * banked (*f)(int));", mc, "_use", true), banked_result);
   const struct {
     std::string model, call, value;
   } definitions[] = {

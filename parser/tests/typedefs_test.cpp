@@ -125,6 +125,18 @@ TEST(Typedefs, ATypeNameDeclaresWhatItsTypeWrittenOutDeclares) {
        "char * banked (*pick(int k))(bstr) { return skip; }\nmain()\n{\n"
        "  char * banked (*l)(bstr);\n  bstr w;\n  l = pick(1);\n  w = pick(2)(t);\n"
        "  return *l(w);\n}\n"},
+      {"a type name of a pointer to function returning a banked structure pointer type name",
+       "struct node { int k; };\ntypedef banked struct node *nref;\ntypedef nref (*chooser)(nref);\n"
+       "banked struct node pool[2];\nnref next(nref n) { return n + 1; }\nchooser c;\n"
+       "struct s { int k; chooser f; } sv;\nchooser pick(int k) { return next; }\n"
+       "main()\n{\n  chooser l;\n  nref w;\n  l = pick(1);\n  sv.f = l;\n  c = sv.f;\n  w = c(pool);\n"
+       "  return w->k + pick(0)(pool)->k;\n}\n",
+       "struct node { int k; };\ntypedef banked struct node *nref;\n\n"
+       "banked struct node pool[2];\nnref next(nref n) { return n + 1; }\nstruct node * banked (*c)(nref);\n"
+       "struct s { int k; struct node * banked (*f)(nref); } sv;\n"
+       "struct node * banked (*pick(int k))(nref) { return next; }\n"
+       "main()\n{\n  struct node * banked (*l)(nref);\n  nref w;\n  l = pick(1);\n  sv.f = l;\n  c = sv.f;\n"
+       "  w = c(pool);\n  return w->k + pick(0)(pool)->k;\n}\n"},
       {"a pointer to a type name of a banked pointer to function names the function pointers",
        "typedef banked int (*bhandler)(int);\nbanked bhandler *g;\nint run(banked bhandler *t, int i);\n"
        "int walk(bhandler *t) { return t[1](2); }\nmain()\n{\n  bhandler *l;\n  return run(g, 1) + walk(l);\n}\n",
