@@ -69,8 +69,12 @@ pointer_kind_id parameter_kind(const Parser& p, const operand_view& v, const poi
     return a.kind;
   }
   if (parameter->sy_indirection <= 0) return a.kind;
+  // (A pointer to functions that return a pointer, "char *(*f)(char *)", has the levels of the
+  // pointer returned above its own but no shape: it is a code parameter. A pointer to function
+  // pointers, or an array of them, is shaped as an array parameter.)
   const bool code_parameter = (parameter->sy_kind & kind::function) != 0 &&
-                              !((parameter->sy_kind & kind::function_pointer) != 0 && parameter->sy_indirection > 1);
+                              !((parameter->sy_kind & kind::function_pointer) != 0 && parameter->sy_indirection > 1 &&
+                                parameter->sy_dim_count != 0);
   if (code_parameter != code_value(v)) return a.kind;
   const bool banked_parameter = (parameter->sy_place_flags & place_flag::banked) != 0;
   if (code_parameter) {
