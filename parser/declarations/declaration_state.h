@@ -92,6 +92,10 @@ struct DeclState {
   // The declarator being read.
   bool pointer_decl_flag = false;
   bool function_pointer_flag = false;
+  // A pointer to functions returning a structure pointer ("struct node *(*f)(int)"): the
+  // structure declarators keep pointer_decl_flag for the pointer the functions return, which is
+  // no level of the pointer declared: that one is placed and sized as a code pointer.
+  bool structure_result_star = false;
   // "(*name(parameters))(types)": a function that returns a pointer to function (and
   // "(*(*name)(parameters))(types)" a pointer to such functions).
   bool returns_function_pointer = false;

@@ -369,6 +369,13 @@ void give_function_pointer_pointer_pointer_levels(Parser& p, symbol_entry& e) {
 level_kinds result_level_kinds(const Parser& p, bool banked_result) {
   const DeclState& d = p.decl;
   level_kinds levels;
+  // A pointer to function returning a banked pointer type name ("fmt pick(int)" for "typedef
+  // bstr (*fmt)(int);"): the pointer a call through the result returns is banked, the level
+  // below the result's own, as a pointer to function declared so has it.
+  if (d.pointer_decl_flag && d.returns_function_pointer && d.banked_result_below && d.pointer_levels >= 2) {
+    levels.set(d.pointer_levels - 1, pointer_kind_id::banked_data);
+    return levels;
+  }
   if (!d.pointer_decl_flag || d.function_pointer_flag || d.returns_function_pointer || d.pointer_levels < 1) {
     return levels;
   }

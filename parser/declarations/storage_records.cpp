@@ -33,9 +33,9 @@ Placement placement(const Parser& p) {
   // banked it is placed by the data rule, as its symbol is typed, not by the code rule.
   // Where code is banked the function pointers of static storage lie in the banks, so a
   // pointer to them is a banked data pointer as if declared banked (-mc, with -i too).
-  const bool pointer_to_banked_code_pointers =
-      d.function_pointer_flag && d.pointer_decl_flag && p.opt.large_code_flag && !d.near_decl_flag;
-  const bool banked_data_pointer = d.function_pointer_flag && d.pointer_decl_flag &&
+  const bool function_pointer_pointer = d.function_pointer_flag && d.pointer_decl_flag && !d.structure_result_star;
+  const bool pointer_to_banked_code_pointers = function_pointer_pointer && p.opt.large_code_flag && !d.near_decl_flag;
+  const bool banked_data_pointer = function_pointer_pointer &&
                                    (banked_by_default(p) || d.banked_decl_flag || pointer_to_banked_code_pointers ||
                                     (p.opt.large_data_flag && !p.opt.internal_flag));
   // (Code pointers of three bytes are data the large data model places in the banks.)

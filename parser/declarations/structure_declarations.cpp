@@ -48,7 +48,7 @@ void end_structure_declaration(Parser& p) {
   DeclState& d = p.decl;
   if (d.near_decl_flag) p.opt.internal_flag = p.opt.internal_default;
   d.near_decl_flag = false;
-  d.pointer_decl_flag = d.function_pointer_flag = false;
+  d.pointer_decl_flag = d.function_pointer_flag = d.structure_result_star = false;
   d.extern_flag = d.static_flag = d.volatile_flag = d.register_request_flag = d.const_flag = false;
   d.user_section_code = 0;
   d.banked_decl_flag = false;
@@ -211,7 +211,7 @@ int structure_storage(Parser& p, symbol_entry& e, symbol_entry& tag) {
         r = array_initializer(p, e);
       } else if (pointer) {
         // One value: the address the pointer starts with.
-        pointer_value_word(p, k, k.B || k.K || (k.D && !k.I), true);
+        pointer_value_word(p, k, k.banked_code() || k.banked_data(), true);
         object_label(p);
         std::string value;
         const bool ok = address_value_text(p, value, initialized_pointer_kind(k));
@@ -233,7 +233,7 @@ int structure_storage(Parser& p, symbol_entry& e, symbol_entry& tag) {
     } else if (pointer) {
       // The block of the pointer (no align record before it).
       const Placement k = placement(p);
-      write_block_word(p, k, pointer_block(k, k.B || k.K || (k.D && !k.I)));
+      write_block_word(p, k, pointer_block(k, k.banked_code() || k.banked_data()));
       storage_label(p, e.label());
       dimension_groups(p, e);
     } else {
@@ -271,7 +271,7 @@ void structure_local(Parser& p, symbol_entry& e) {
   const bool parameter = p.sym.param_decl_flag;
   const int mask = st.alignment_masks[ps::row_member];
   if (d.pointer_decl_flag) {
-    const std::uint32_t size = (k.B || k.K || (k.D && !k.I)) ? st.type_sizes[ps::row_banked_ptr]
+    const std::uint32_t size = k.banked_code() || k.banked_data() ? st.type_sizes[ps::row_banked_ptr]
                                : (k.I && !k.C)               ? st.type_sizes[ps::row_near_ptr]
                                                              : st.type_sizes[ps::row_far_ptr];
     if (parameter) {
@@ -380,7 +380,7 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
       break;
     }
     d.struct_info_silent = false;
-    d.pointer_decl_flag = d.function_pointer_flag = false;
+    d.pointer_decl_flag = d.function_pointer_flag = d.structure_result_star = false;
     d.pointer_levels = 0;
     d.inner_level_kinds = level_kinds{};
     d.array_element_count = 0;
@@ -391,6 +391,8 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
     d.returned_pointer_parameters.clear();
     d.returned_callable_parameters.clear();
     d.returned_group_close = d.returned_group_end = nullptr;
+    // (A type name's form names the result for each declarator itself.)
+    if (!typedef_state.form_pending) d.banked_result_below = false;
     clear_name_area(t);
     if (first) first_line = p.diag.line_number;
     first = false;
@@ -403,6 +405,9 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
       p.skip_blanks();
       skip_pointer_qualifiers(p);
       take_inner_kind_word(p, d.inner_level_kinds, d.pointer_levels);
+      // A word behind the result's star of a pointer to function ("struct node * banked
+      // (*next)(int)") names the structure pointer it returns, as for other types.
+      if (take_result_kind_word(p)) d.banked_result_below = true;
       drop_declarator_parentheses(p);
     }
     // "(*name(parameters))(types)" and the like: a function returning a pointer, read from its
@@ -440,6 +445,7 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
       // The stars before the '(' are the levels of the pointer the function returns, as in the
       // declarators of other types.
       d.pointer_levels = 1 + d.pointer_levels + (function_pointer_pointer ? 1 : 0);
+      d.structure_result_star = d.pointer_decl_flag && !function_pointer_pointer;
     }
     // A kind word after the stars names the pointer's kind, as before the type ("struct item *
     // banked p;", as in the declarators of other types).
@@ -525,7 +531,7 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
       // A pointer to functions is banked as one returning any other type is: by the code
       // model or the word banked, not by banked data alone.
       const bool code_pointer_kept = d.function_pointer_flag && k.B && !k.K && !k.M;
-      const bool banked = !code_pointer_kept && (k.B || k.K || (k.D && !k.I));
+      const bool banked = k.F ? k.banked_code() : !code_pointer_kept && (k.B || k.K || (k.D && !k.I));
       e->sy_struct_flags |= struct_flag::structure_typed;
       if (banked) e->sy_place_flags |= place_flag::banked;
       else if (k.I && !k.C && !k.user) e->sy_place_flags |= place_flag::internal;

@@ -69,8 +69,12 @@ pointer_kind_id parameter_kind(const Parser& p, const operand_view& v, const poi
     return a.kind;
   }
   if (parameter->sy_indirection <= 0) return a.kind;
+  // (A pointer to functions that return a pointer, "char *(*f)(char *)", has the levels of the
+  // pointer returned above its own but no shape: it is a code parameter. A pointer to function
+  // pointers, or an array of them, is shaped as an array parameter.)
   const bool code_parameter = (parameter->sy_kind & kind::function) != 0 &&
-                              !((parameter->sy_kind & kind::function_pointer) != 0 && parameter->sy_indirection > 1);
+                              !((parameter->sy_kind & kind::function_pointer) != 0 && parameter->sy_indirection > 1 &&
+                                parameter->sy_dim_count != 0);
   if (code_parameter != code_value(v)) return a.kind;
   const bool banked_parameter = (parameter->sy_place_flags & place_flag::banked) != 0;
   if (code_parameter) {
@@ -594,9 +598,10 @@ void check_argument(Parser& p, const operand_view& v, const symbol_entry& parame
     const symbol_entry& lists = forward != nullptr ? *forward : parameter;
     if (v.vw_member_list != lists.sy_member_list || v.vw_member_aux != lists.sy_member_aux) {
       report(p.diag, msg::argument_structure_mismatch, {number});
-    } else if (param_struct_pointer && v.vw_indirection > 0 && !is_literal(v) &&
+    } else if (param_struct_pointer && v.vw_indirection > 0 && (!is_literal(v) || function_arg) &&
                argument_outcome(p, v, &parameter) == conversion_outcome::refused) {
-      // A structure pointer (or a table of them) meets its parameter's kinds as any pointer does.
+      // A structure pointer (or a table of them) meets its parameter's kinds as any pointer does,
+      // and a function returning one meets a pointer to such functions as any function does.
       report(p.diag, msg::argument_banked_mismatch, {number});
     }
   } else if (is_address(v) || (is_pointer(v) && !is_literal(v))) {
@@ -773,7 +778,8 @@ int comma_operator(Parser& p) {
       function_arg && parameter != nullptr && argument_outcome(p, v, parameter) == conversion_outcome::widened;
   if (banked_function_arg || widened_function_arg) {
     pass_pointer(ld_reg_funct_arg_addr, ld_oper1_addr);
-  } else if (is_struct_typed(v)) {
+  } else if (is_struct_typed(v) && !function_arg) {
+    // (A function returning a structure pointer goes by its address, as any function does.)
     if (address) pass_pointer(held_address(v) ? ld_reg_funct_arg : ld_reg_funct_arg_addr, held_address(v) ? ld_oper1 : ld_oper1_addr);
     else if (!is_temporary(v) && v.vw_indirection == 0) pass_pointer(ld_reg_funct_arg_addr, ld_oper1_addr);
     else if (is_reg(v)) pass_register();

@@ -54,6 +54,10 @@ TEST(BankedCodePointers, BankedFunctionRefusedByATwoBytePointer) {
        "Line #     5 : Banked/Non-Banked Data Mismatch"},
       {"passed", "banked int sq(int v) { return v * v; }\nint call(int (*f)(int), int v);\nmain()\n{\n  call(sq, 3);\n}\n",
        "Line #     5 : Function Argument #1 Banked Mismatch"},
+      {"returning a pointer, passed",
+       "banked char *next(char *s) { return s + 1; }\nint call(char *(*f)(char *), int v);\nmain()\n{\n"
+       "  call(next, 3);\n}\n",
+       "Line #     5 : Function Argument #1 Banked Mismatch"},
   };
   for (const char* model : models_without_banked_code) {
     for (const auto& c : cases) {

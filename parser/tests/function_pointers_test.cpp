@@ -615,6 +615,19 @@ TEST(FunctionPointers, TheModelsGiveFunctionPointersOneSize) {
        "char *next(char *s) { return s + 1; }\nchar word[4];\n"
        "main()\n{\n  char *(*r)(char *);\n  char c;\n  r = next;\n  c = *r(word);\n}\n",
        {"indirect_banked_funct_call", "function_return mod=0x0a", "ld_oper1_ind mod=0x01"}},
+      // A pointer to functions returning a structure pointer is a code pointer: two bytes where
+      // code is not banked, on the frame too, stored and compared as a word.
+      {"a pointer to a function returning a structure pointer", "-md",
+       "struct node { int k; };\nstruct node *next(struct node *n) { return n + 1; }\n"
+       "main()\n{\n  struct node *(*r)(struct node *);\n  int same;\n  r = next;\n  same = r == next;\n}\n",
+       {"operand \"_next\"", "operand \"-2\"", "ld_oper1_addr mod=0x07", "st_oper1 mod=0x02", "operand \"_next\"",
+        "operand \"-2\"", "ld_oper2_addr mod=0x07", "ld_oper1 mod=0x07", "oper_compare mod=0x02", "operand \"-4\""}},
+      // A function returning one, named as an argument, goes as its address.
+      {"a function returning a structure pointer as an argument", "-ms",
+       "struct node { int k; };\nstruct node pool[2];\nstruct node *next(struct node *n) { return n + 1; }\n"
+       "struct node *step(struct node *n, struct node *(*c)(struct node *)) { return c(n); }\n"
+       "main()\n{\n  step(pool, next);\n}\n",
+       {"operand \"_next\"", "ld_oper1_immed mod=0x02", "function_argument mod=0x02", "operand \"_step\""}},
       {"a returned pointer to function pointers is a banked data pointer", "-b",
        "typedef int (*binop)(int, int);\nbinop table[2];\nbinop *slot(int i) { return &table[i]; }\n"
        "main()\n{\n  binop *q;\n  q = slot(1);\n}\n",

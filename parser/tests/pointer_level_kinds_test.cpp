@@ -219,6 +219,12 @@ TEST(PointerLevelKinds, FunctionResultsHaveTheirLevels) {
       {"struct node *f(void);", mi, {page_zero_data, none, none}},
       {"struct node **f(void);", mb, {banked_data, banked_data, none}},
       {"int (*f(int k))(int);", mc, {none, none, none}},
+      // A pointer to function returning a banked pointer: the pointer a call through the result
+      // returns is banked, the level below the result's own (its own stays unnamed).
+      {"char * banked (*f(int k))(int);", ms, {banked_data, none, none}},
+      {"char * far (*f(int k))(int);", mi, {banked_data, none, none}},
+      {"char * banked (*f(int k))(char * banked);", mc, {banked_data, none, none}},
+      {"char * banked (*f(int k))(char * banked);", md, {banked_data, none, none}},
       // A pointer to arrays: its rows are the levels below its own.
       {"int (*f(int k))[4];", ms, {none, data, none}},
       {"int (*f(int k))[4];", md, {none, banked_data, none}},
@@ -350,6 +356,12 @@ TEST(PointerLevelKinds, AParameterPointingToAFunctionReturningABankedTypeNameNam
   EXPECT_EQ(level_kinds_of("char * far (*f)(int);", md, "_f"), banked_result);
   // (The other declarators of a declaration keep their own result's kind.)
   EXPECT_EQ(level_kinds_of("char * banked (*f)(int), (*g)(int);", ms, "_g"), (std::vector<known_kind>{none, none, none}));
+  // So for a structure pointer returned.
+  EXPECT_EQ(level_kinds_of("struct node * banked (*f)(int);", ms, "_f"), banked_result);
+  EXPECT_EQ(level_kinds_of("struct node * far (*f)(int);", mi, "_f"), banked_result);
+  EXPECT_EQ(level_kinds_of("struct node * banked (*f)(int), *(*g)(int);", md, "_g"),
+            (std::vector<known_kind>{none, none, none}));
+  EXPECT_EQ(level_kinds_of("int use(struct node * banked (*f)(int));", mc, "_use", true), banked_result);
   const struct {
     std::string model, call, value;
   } definitions[] = {

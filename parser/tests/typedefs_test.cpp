@@ -117,6 +117,26 @@ TEST(Typedefs, ATypeNameDeclaresWhatItsTypeWrittenOutDeclares) {
        "\n\nchar * banked (*g)(int);\nstruct s { int k; char * banked (*f)(int); } sv;\n"
        "int put(char * banked (*f)(int), char v) { banked char *w; w = f(1); *w = v; return 0; }\n"
        "main()\n{\n  char * banked (*l)(int);\n  l = g;\n  sv.f = l;\n  return put(sv.f, 1) + *l(0);\n}\n"},
+      {"a function returning a type name of a pointer to function returning a banked pointer type name",
+       "typedef banked char *bstr;\ntypedef bstr (*fmt)(bstr);\nbanked char t[4];\nbstr skip(bstr s) { return s + 1; }\n"
+       "fmt pick(int k) { return skip; }\nmain()\n{\n  fmt l;\n  bstr w;\n  l = pick(1);\n  w = pick(2)(t);\n"
+       "  return *l(w);\n}\n",
+       "typedef banked char *bstr;\n\nbanked char t[4];\nbstr skip(bstr s) { return s + 1; }\n"
+       "char * banked (*pick(int k))(bstr) { return skip; }\nmain()\n{\n"
+       "  char * banked (*l)(bstr);\n  bstr w;\n  l = pick(1);\n  w = pick(2)(t);\n"
+       "  return *l(w);\n}\n"},
+      {"a type name of a pointer to function returning a banked structure pointer type name",
+       "struct node { int k; };\ntypedef banked struct node *nref;\ntypedef nref (*chooser)(nref);\n"
+       "banked struct node pool[2];\nnref next(nref n) { return n + 1; }\nchooser c;\n"
+       "struct s { int k; chooser f; } sv;\nchooser pick(int k) { return next; }\n"
+       "main()\n{\n  chooser l;\n  nref w;\n  l = pick(1);\n  sv.f = l;\n  c = sv.f;\n  w = c(pool);\n"
+       "  return w->k + pick(0)(pool)->k;\n}\n",
+       "struct node { int k; };\ntypedef banked struct node *nref;\n\n"
+       "banked struct node pool[2];\nnref next(nref n) { return n + 1; }\nstruct node * banked (*c)(nref);\n"
+       "struct s { int k; struct node * banked (*f)(nref); } sv;\n"
+       "struct node * banked (*pick(int k))(nref) { return next; }\n"
+       "main()\n{\n  struct node * banked (*l)(nref);\n  nref w;\n  l = pick(1);\n  sv.f = l;\n  c = sv.f;\n"
+       "  w = c(pool);\n  return w->k + pick(0)(pool)->k;\n}\n"},
       {"a pointer to a type name of a banked pointer to function names the function pointers",
        "typedef banked int (*bhandler)(int);\nbanked bhandler *g;\nint run(banked bhandler *t, int i);\n"
        "int walk(bhandler *t) { return t[1](2); }\nmain()\n{\n  bhandler *l;\n  return run(g, 1) + walk(l);\n}\n",
