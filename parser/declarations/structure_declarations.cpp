@@ -419,6 +419,7 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
     const bool array_pointer =
         !function_group && (array_pointer_table || array_pointer_pointer || take_array_pointer(p));
     bool function_pointer_pointer = false;
+    bool function_pointer_pointer_pointer = false;
     if (!array_pointer && *c == '(') {
       d.function_pointer_flag = true;
       ++c;
@@ -432,6 +433,12 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
         ++c;
         p.skip_blanks();
       }
+      if (*c == '*' && function_pointer_pointer) {
+        // "(***ppp)": a pointer to pointers to function pointers (see the declarators).
+        function_pointer_pointer_pointer = true;
+        ++c;
+        p.skip_blanks();
+      }
       if (*c == '*') {
         report(p.diag, msg::one_indirection_level);
         ++c;
@@ -439,7 +446,8 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
       }
       // The stars before the '(' are the levels of the pointer the function returns, as in the
       // declarators of other types.
-      d.pointer_levels = 1 + d.pointer_levels + (function_pointer_pointer ? 1 : 0);
+      d.pointer_levels = 1 + d.pointer_levels + (function_pointer_pointer ? 1 : 0) +
+                         (function_pointer_pointer_pointer ? 1 : 0);
     }
     // A kind word after the stars names the pointer's kind, as before the type ("struct item *
     // banked p;", as in the declarators of other types).
@@ -585,9 +593,9 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
         e->sy_dim_count = static_cast<std::uint8_t>(dims);
         if (!t.param_decl_flag) e->sy_kind |= kind::array;
       }
-      // Its elements keep the shape of pointers to arrays (or to pointers to them); its storage
-      // is a table of pointers.
-      if (rows_table) give_shaped_elements(*e, rows);
+      // Its elements keep the shape of pointers to arrays (or to pointers to them), or of
+      // pointers to function pointers; its storage is a table of pointers.
+      if (rows_table || (function_pointer_pointer && dims != 0)) give_shaped_elements(*e, rows);
       e->sy_element_row_pointers = row_pointer_table;
       if (t.param_decl_flag && rows_table) place_array_parameter(p, *e);
       give_level_kinds(p, *e, array_pointer ? rows.count : 0);
@@ -671,9 +679,15 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
         give_function_pointer_pointer_shape(*e);
         give_shaped_elements(*e, rows);
       }
-      if (function_pointer_pointer) {
+      if (function_pointer_pointer_pointer && dims == 0) {
+        // Its elements take the shape of pointers to function pointers, as a table's do.
         give_function_pointer_pointer_shape(*e);
-        if (dims == 0) give_function_pointer_pointer_levels(p, *e);
+        give_shaped_elements(*e, row_shape{});
+        give_function_pointer_pointer_pointer_levels(p, *e);
+      } else if (function_pointer_pointer) {
+        // (A table of them has kept its dimensions.)
+        if (dims == 0) give_function_pointer_pointer_shape(*e);
+        give_function_pointer_pointer_levels(p, *e);
       }
       p.skip_blanks();
       if (*c == '=' && !data_definition && !d.param_list_mode) {

@@ -854,4 +854,26 @@ TEST(DeclarationForms, ATableOfPointersToArraysOfStructuresKeepsItsDimension) {
   EXPECT_EQ(d.listing.substr(st_tail, d.listing.find('\n', st) - st_tail), tail) << d.listing;
 }
 
+// A table of pointers to functions returning structure pointers is read as one of functions
+// returning any other type: it keeps its dimension (its elements data pointers of the table's
+// kind, three bytes where data or code is banked), an element is a pointer to those function
+// pointers, and a pointer to such pointers (a local too) takes the table; each call reaches the
+// structure's members.
+TEST(DeclarationForms, ATableOfPointersToStructurePointerFunctionPointersKeepsItsDimension) {
+  const std::string source =
+      "struct s { int a; char c; };\nstruct s *(*row[2])(int);\nstruct s *(**st[3])(int);\n"
+      "struct s *(***gp)(int);\nint n, m;\nmain()\n{\n  struct s *(***lp)(int);\n  n = sizeof(st);\n"
+      "  gp = st;\n  lp = &st[1];\n  m = st[2][1](0)->c + (*lp)[0](1)->a + gp[0][1](2)->a;\n}\n";
+  const struct {
+    std::string model, table_size;
+  } cases[] = {{"-ms", "6"}, {"-md", "9"}, {"-mc", "9"}, {"-ml", "9"}, {"-b", "9"}, {"-i", "6"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.model);
+    const Listed l = listed_run(source, {c.model});
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out, no_messages);
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"" + c.table_size + "\"", "operand \"_n\""})) << l.listing;
+  }
+}
+
 }  // namespace
