@@ -876,4 +876,41 @@ TEST(DeclarationForms, ATableOfPointersToStructurePointerFunctionPointersKeepsIt
   }
 }
 
+// The type name of a pointer to pointers to function pointers, whatever its functions return
+// (an int, a long, a char pointer, a structure pointer), reads in a cast and in sizeof as its
+// declaration does: the cast's value is indexed and called through as a declared one is, and
+// its size is that of the pointers to function pointers (three bytes where data or code is
+// banked). So is a pointer to such functions' pointers, its result's stars before the group.
+TEST(DeclarationForms, ACastAndSizeofReadPointersToPointersToFunctionPointers) {
+  const struct {
+    std::string type, call;  // the type name (with "@" for a declared name), a call through it
+  } types[] = {
+      {"int (***@)(int)", "[0][1](2)"},
+      {"long (***@)(int)", "[0][1](2) > 0"},
+      {"char *(***@)(int)", "[0][1](2)[0]"},
+      {"struct s *(***@)(int)", "[0][1](2)->a"},
+      {"char *(**@)(int)", "[1](2)[0]"},
+      {"struct s *(**@)(int)", "[1](2)->a"},
+  };
+  const struct {
+    std::string model, size;
+  } cases[] = {{"-ms", "2"}, {"-md", "3"}, {"-mc", "3"}, {"-ml", "3"}, {"-b", "3"}, {"-i", "2"}};
+  for (const auto& t : types) {
+    const auto named = [&](const std::string& name) {
+      std::string text = t.type;
+      return text.replace(text.find('@'), 1, name);
+    };
+    const std::string source = "struct s { int a; char c; };\nvoid *vp;\nint n, m;\nmain()\n{\n  " + named("p") +
+                               ";\n  p = (" + named("") + ")vp;\n  n = sizeof(" + named("") + ");\n  m = ((" +
+                               named("") + ")vp)" + t.call + " + p" + t.call + ";\n}\n";
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.model + ": " + source);
+      const Listed l = listed_run(source, {c.model});
+      EXPECT_EQ(l.exit_code, 0);
+      EXPECT_EQ(l.out, no_messages);
+      EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"" + c.size + "\"", "operand \"_n\""})) << l.listing;
+    }
+  }
+}
+
 }  // namespace
