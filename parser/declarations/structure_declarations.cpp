@@ -44,6 +44,15 @@ void skip_to_statement_end(Parser& p) {
 
 std::uint8_t pointer_class(ps::pointer_kind_index k) { return ps::state().pointer_kinds[k].pointer_class; }
 
+// Whether the pointer a declarator of a structure type declares holds three bytes: a structure
+// pointer (or a pointer to function pointers) by the data rule, banked where data is; a pointer
+// to functions returning a structure pointer as one returning any other type, by the word
+// banked or banked code, not by banked data alone.
+bool banked_structure_pointer(const Parser& p, const Placement& k) {
+  if (p.decl.structure_code_pointer) return k.M || p.decl.banked_decl_flag;
+  return k.B || k.K || (k.D && !k.I);
+}
+
 void end_structure_declaration(Parser& p) {
   DeclState& d = p.decl;
   if (d.near_decl_flag) p.opt.internal_flag = p.opt.internal_default;
@@ -54,6 +63,7 @@ void end_structure_declaration(Parser& p) {
   d.banked_decl_flag = false;
   d.union_flag = false;
   d.unsigned_flag = false;
+  d.structure_code_pointer = false;
 }
 
 // A function declared or announced with the structure as its return type. 1 when the pass
@@ -211,7 +221,7 @@ int structure_storage(Parser& p, symbol_entry& e, symbol_entry& tag) {
         r = array_initializer(p, e);
       } else if (pointer) {
         // One value: the address the pointer starts with.
-        pointer_value_word(p, k, k.B || k.K || (k.D && !k.I), true);
+        pointer_value_word(p, k, banked_structure_pointer(p, k), true);
         object_label(p);
         std::string value;
         const bool ok = address_value_text(p, value, initialized_pointer_kind(k));
@@ -233,12 +243,12 @@ int structure_storage(Parser& p, symbol_entry& e, symbol_entry& tag) {
     } else if (pointer) {
       // The block of the pointer (no align record before it).
       const Placement k = placement(p);
-      write_block_word(p, k, pointer_block(k, k.B || k.K || (k.D && !k.I)));
+      write_block_word(p, k, pointer_block(k, banked_structure_pointer(p, k)));
       storage_label(p, e.label());
       dimension_groups(p, e);
     } else {
       const Placement k = placement(p);
-      const bool banked = k.B || k.K || (k.D && !k.I);
+      const bool banked = banked_structure_pointer(p, k);
       if (banked) {
         storage_word(p, align, far_type);
         storage_word(p, k.C ? banked_const_block : banked_uninit_block, 1);
@@ -271,7 +281,7 @@ void structure_local(Parser& p, symbol_entry& e) {
   const bool parameter = p.sym.param_decl_flag;
   const int mask = st.alignment_masks[ps::row_member];
   if (d.pointer_decl_flag) {
-    const std::uint32_t size = (k.B || k.K || (k.D && !k.I)) ? st.type_sizes[ps::row_banked_ptr]
+    const std::uint32_t size = banked_structure_pointer(p, k) ? st.type_sizes[ps::row_banked_ptr]
                                : (k.I && !k.C)               ? st.type_sizes[ps::row_near_ptr]
                                                              : st.type_sizes[ps::row_far_ptr];
     if (parameter) {
@@ -293,7 +303,7 @@ void structure_local(Parser& p, symbol_entry& e) {
     }
   } else if (parameter && e.sy_dim_count != 0) {
     // An array parameter of several dimensions: the argument is the address of its first row.
-    const std::uint32_t size = (k.B || k.K || (k.D && !k.I)) ? st.type_sizes[ps::row_banked_ptr]
+    const std::uint32_t size = banked_structure_pointer(p, k) ? st.type_sizes[ps::row_banked_ptr]
                                : (k.I && !k.C)               ? st.type_sizes[ps::row_near_ptr]
                                                              : st.type_sizes[ps::row_far_ptr];
     e.sy_offset = d.arg_offset;
@@ -380,6 +390,7 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
       break;
     }
     d.struct_info_silent = false;
+    d.structure_code_pointer = false;
     d.pointer_decl_flag = d.function_pointer_flag = false;
     d.pointer_levels = 0;
     d.inner_level_kinds = level_kinds{};
@@ -532,8 +543,8 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
       const Placement k = placement(p);
       // A pointer to functions is banked as one returning any other type is: by the code
       // model or the word banked, not by banked data alone.
-      const bool code_pointer_kept = d.function_pointer_flag && k.B && !k.K && !k.M;
-      const bool banked = !code_pointer_kept && (k.B || k.K || (k.D && !k.I));
+      d.structure_code_pointer = d.function_pointer_flag && !function_pointer_pointer;
+      const bool banked = banked_structure_pointer(p, k);
       e->sy_struct_flags |= struct_flag::structure_typed;
       if (banked) e->sy_place_flags |= place_flag::banked;
       else if (k.I && !k.C && !k.user) e->sy_place_flags |= place_flag::internal;

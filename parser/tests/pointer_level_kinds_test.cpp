@@ -197,14 +197,18 @@ TEST(PointerLevelKinds, KindWordNamesTheOutermostLevel) {
   }
 }
 
-// A pointer to pointers to functions returning a structure pointer, a table of them and a
-// pointer to pointers to them are read as those returning any other pointer are: the same levels
-// of the same kinds, the same shape (a table keeps its dimension, its elements shaped as
-// pointers to function pointers).
+// A pointer to functions returning a structure pointer, a pointer to pointers to them, a table
+// of either and a pointer to pointers to them are read as those returning any other pointer are:
+// placed alike, the same levels of the same kinds, the same shape (a table keeps its dimension,
+// its elements shaped as pointers to function pointers).
 TEST(PointerLevelKinds, FunctionPointerLevelsOverAStructurePointerResultAreThoseOfAnyPointerResult) {
   const struct {
     std::string_view structure, other;  // each declaring _x
   } cases[] = {
+      // A pointer to such functions is a code pointer (two bytes where code is not banked).
+      {"struct node *(*x)(int);", "char *(*x)(int);"},
+      {"struct node *(*x[3])(int);", "char *(*x[3])(int);"},
+      {"banked struct node *(*x)(int);", "banked char *(*x)(int);"},
       {"struct node *(**x)(int);", "char *(**x)(int);"},
       {"struct node *(**x[2])(int);", "char *(**x[2])(int);"},
       {"struct node *(***x)(int);", "char *(***x)(int);"},
@@ -220,8 +224,9 @@ TEST(PointerLevelKinds, FunctionPointerLevelsOverAStructurePointerResultAreThose
       EXPECT_EQ(s.sy_dim_count, o.sy_dim_count);
       EXPECT_EQ(s.sy_dims, o.sy_dims);
       EXPECT_EQ(s.sy_shaped_elements, o.sy_shaped_elements);
-      EXPECT_EQ(s.sy_kind & (kind::pointer | kind::array | kind::function_pointer),
-                o.sy_kind & (kind::pointer | kind::array | kind::function_pointer));
+      // (A pointer to functions returning a structure pointer is marked a pointer as well: a call
+      // through it reaches the structure.)
+      EXPECT_EQ(s.sy_kind & (kind::array | kind::function_pointer), o.sy_kind & (kind::array | kind::function_pointer));
       EXPECT_EQ(s.sy_place_flags & place_flag::banked, o.sy_place_flags & place_flag::banked);
       EXPECT_EQ(s.sy_level_kinds, o.sy_level_kinds);
     }
