@@ -135,6 +135,9 @@ struct DeclState {
   // File-level objects declared more than once get one storage definition.
   TentativeState tentative;
   bool storage_skipped = false;  // the last define_object wrote no storage (given elsewhere)
+  // The declarator of a structure type being read is a pointer to functions returning a
+  // structure pointer (not a pointer to such pointers): a code pointer, placed by the code rule.
+  bool structure_code_pointer = false;
 
   // Declared functions whose parameter lists are pending.
   std::vector<pending_function> func_name_stack;

@@ -340,16 +340,11 @@ void give_function_pointer_pointer_levels(Parser& p, symbol_entry& e) {
                                 : data_pointer_kind(model, {}));
 }
 
-namespace {
-
-// The kind of the pointers to function pointers a table of them holds: banked where code is
-// (the tables lie in the banks there), else the model's plain data pointers.
-pointer_kind_id function_pointer_table_pointer_kind(const Options& o) {
+pointer_kind_id function_pointer_table_pointer_kind(const Parser& p) {
+  const Options& o = p.opt;
   const kind_model model = o.kinds();
   return o.large_code_flag || o.banked_default_flag ? pointer_kind_id::banked_data : plain_pointer_kind(model);
 }
-
-}  // namespace
 
 void give_function_pointer_pointer_pointer_levels(Parser& p, symbol_entry& e) {
   const int own = e.sy_indirection;
@@ -359,7 +354,7 @@ void give_function_pointer_pointer_pointer_levels(Parser& p, symbol_entry& e) {
   // The pointers to function pointers it points to are those a table of them holds; its own
   // level is told by its place.
   give_function_pointer_pointer_levels(p, e);
-  e.sy_level_kinds.set(own - 1, function_pointer_table_pointer_kind(o));
+  e.sy_level_kinds.set(own - 1, function_pointer_table_pointer_kind(p));
   e.sy_level_kinds.set(own, (e.sy_place_flags & place_flag::banked) != 0 ? pointer_kind_id::banked_data
                             : (e.sy_place_flags & (place_flag::internal | place_flag::near_pointer)) != 0
                                 ? pointer_kind_id::page_zero_data
@@ -395,7 +390,7 @@ level_kinds result_level_kinds(const Parser& p, bool banked_result) {
     const known_kind word = d.inner_level_kinds.at(code_level);
     levels.set(code_level,
                code_pointer_kind(model, {.banked = d.banked_code_level_below || (word && holds_bank(*word))}));
-    if (between != 0) levels.set(code_level + 1, function_pointer_table_pointer_kind(o));
+    if (between != 0) levels.set(code_level + 1, function_pointer_table_pointer_kind(p));
     const bool banked =
         banked_result || o.banked_pointer_results() || o.large_code_flag || (o.large_data_flag && !o.internal_flag);
     levels.set(d.pointer_levels, banked ? banked_data : o.internal_flag ? page_zero_data : data);

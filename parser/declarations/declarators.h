@@ -166,6 +166,10 @@ void give_function_pointer_pointer_levels(Parser& p, symbol_entry& e);
 // The levels of a pointer to pointers to function pointers ("int (***ppp)(void)"): its own, the
 // model's plain pointers to function pointers below it, and the function pointers they reach.
 void give_function_pointer_pointer_pointer_levels(Parser& p, symbol_entry& e);
+// The kind of the pointers to function pointers a table of them holds (and a pointer to such
+// pointers points to): banked where code is (the tables lie in the banks there), else the
+// model's plain data pointers.
+pointer_kind_id function_pointer_table_pointer_kind(const Parser& p);
 // A declarator group whose inner declarator goes on with a list or rows of its own, the cursor
 // on its '(': "(*name(parameters))(types)" (a function that returns a pointer to function),
 // "(**name(parameters))(types)" (one that returns a pointer to function pointers),

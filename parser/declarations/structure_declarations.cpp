@@ -44,6 +44,15 @@ void skip_to_statement_end(Parser& p) {
 
 std::uint8_t pointer_class(ps::pointer_kind_index k) { return ps::state().pointer_kinds[k].pointer_class; }
 
+// Whether the pointer a declarator of a structure type declares holds three bytes: a structure
+// pointer (or a pointer to function pointers) by the data rule, banked where data is; a pointer
+// to functions returning a structure pointer as one returning any other type, by the word
+// banked or banked code, not by banked data alone.
+bool banked_structure_pointer(const Parser& p, const Placement& k) {
+  if (p.decl.structure_code_pointer) return k.M || p.decl.banked_decl_flag;
+  return k.B || k.K || (k.D && !k.I);
+}
+
 void end_structure_declaration(Parser& p) {
   DeclState& d = p.decl;
   if (d.near_decl_flag) p.opt.internal_flag = p.opt.internal_default;
@@ -54,6 +63,7 @@ void end_structure_declaration(Parser& p) {
   d.banked_decl_flag = false;
   d.union_flag = false;
   d.unsigned_flag = false;
+  d.structure_code_pointer = false;
 }
 
 // A function declared or announced with the structure as its return type. 1 when the pass
@@ -211,7 +221,7 @@ int structure_storage(Parser& p, symbol_entry& e, symbol_entry& tag) {
         r = array_initializer(p, e);
       } else if (pointer) {
         // One value: the address the pointer starts with.
-        pointer_value_word(p, k, k.banked_code() || k.banked_data(), true);
+        pointer_value_word(p, k, banked_structure_pointer(p, k), true);
         object_label(p);
         std::string value;
         const bool ok = address_value_text(p, value, initialized_pointer_kind(k));
@@ -233,12 +243,12 @@ int structure_storage(Parser& p, symbol_entry& e, symbol_entry& tag) {
     } else if (pointer) {
       // The block of the pointer (no align record before it).
       const Placement k = placement(p);
-      write_block_word(p, k, pointer_block(k, k.banked_code() || k.banked_data()));
+      write_block_word(p, k, pointer_block(k, banked_structure_pointer(p, k)));
       storage_label(p, e.label());
       dimension_groups(p, e);
     } else {
       const Placement k = placement(p);
-      const bool banked = k.B || k.K || (k.D && !k.I);
+      const bool banked = banked_structure_pointer(p, k);
       if (banked) {
         storage_word(p, align, far_type);
         storage_word(p, k.C ? banked_const_block : banked_uninit_block, 1);
@@ -271,7 +281,7 @@ void structure_local(Parser& p, symbol_entry& e) {
   const bool parameter = p.sym.param_decl_flag;
   const int mask = st.alignment_masks[ps::row_member];
   if (d.pointer_decl_flag) {
-    const std::uint32_t size = k.banked_code() || k.banked_data() ? st.type_sizes[ps::row_banked_ptr]
+    const std::uint32_t size = banked_structure_pointer(p, k) ? st.type_sizes[ps::row_banked_ptr]
                                : (k.I && !k.C)               ? st.type_sizes[ps::row_near_ptr]
                                                              : st.type_sizes[ps::row_far_ptr];
     if (parameter) {
@@ -293,7 +303,7 @@ void structure_local(Parser& p, symbol_entry& e) {
     }
   } else if (parameter && e.sy_dim_count != 0) {
     // An array parameter of several dimensions: the argument is the address of its first row.
-    const std::uint32_t size = (k.B || k.K || (k.D && !k.I)) ? st.type_sizes[ps::row_banked_ptr]
+    const std::uint32_t size = banked_structure_pointer(p, k) ? st.type_sizes[ps::row_banked_ptr]
                                : (k.I && !k.C)               ? st.type_sizes[ps::row_near_ptr]
                                                              : st.type_sizes[ps::row_far_ptr];
     e.sy_offset = d.arg_offset;
@@ -380,6 +390,7 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
       break;
     }
     d.struct_info_silent = false;
+    d.structure_code_pointer = false;
     d.pointer_decl_flag = d.function_pointer_flag = d.structure_result_star = false;
     d.pointer_levels = 0;
     d.inner_level_kinds = level_kinds{};
@@ -424,6 +435,7 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
     const bool array_pointer =
         !function_group && (array_pointer_table || array_pointer_pointer || take_array_pointer(p));
     bool function_pointer_pointer = false;
+    bool function_pointer_pointer_pointer = false;
     if (!array_pointer && *c == '(') {
       d.function_pointer_flag = true;
       ++c;
@@ -437,6 +449,12 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
         ++c;
         p.skip_blanks();
       }
+      if (*c == '*' && function_pointer_pointer) {
+        // "(***ppp)": a pointer to pointers to function pointers (see the declarators).
+        function_pointer_pointer_pointer = true;
+        ++c;
+        p.skip_blanks();
+      }
       if (*c == '*') {
         report(p.diag, msg::one_indirection_level);
         ++c;
@@ -444,7 +462,8 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
       }
       // The stars before the '(' are the levels of the pointer the function returns, as in the
       // declarators of other types.
-      d.pointer_levels = 1 + d.pointer_levels + (function_pointer_pointer ? 1 : 0);
+      d.pointer_levels = 1 + d.pointer_levels + (function_pointer_pointer ? 1 : 0) +
+                         (function_pointer_pointer_pointer ? 1 : 0);
       d.structure_result_star = d.pointer_decl_flag && !function_pointer_pointer;
     }
     // A kind word after the stars names the pointer's kind, as before the type ("struct item *
@@ -530,8 +549,8 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
       const Placement k = placement(p);
       // A pointer to functions is banked as one returning any other type is: by the code
       // model or the word banked, not by banked data alone.
-      const bool code_pointer_kept = d.function_pointer_flag && k.B && !k.K && !k.M;
-      const bool banked = k.F ? k.banked_code() : !code_pointer_kept && (k.B || k.K || (k.D && !k.I));
+      d.structure_code_pointer = d.function_pointer_flag && !function_pointer_pointer;
+      const bool banked = banked_structure_pointer(p, k);
       e->sy_struct_flags |= struct_flag::structure_typed;
       if (banked) e->sy_place_flags |= place_flag::banked;
       else if (k.I && !k.C && !k.user) e->sy_place_flags |= place_flag::internal;
@@ -591,9 +610,9 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
         e->sy_dim_count = static_cast<std::uint8_t>(dims);
         if (!t.param_decl_flag) e->sy_kind |= kind::array;
       }
-      // Its elements keep the shape of pointers to arrays (or to pointers to them); its storage
-      // is a table of pointers.
-      if (rows_table) give_shaped_elements(*e, rows);
+      // Its elements keep the shape of pointers to arrays (or to pointers to them), or of
+      // pointers to function pointers; its storage is a table of pointers.
+      if (rows_table || (function_pointer_pointer && dims != 0)) give_shaped_elements(*e, rows);
       e->sy_element_row_pointers = row_pointer_table;
       if (t.param_decl_flag && rows_table) place_array_parameter(p, *e);
       give_level_kinds(p, *e, array_pointer ? rows.count : 0);
@@ -677,9 +696,15 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
         give_function_pointer_pointer_shape(*e);
         give_shaped_elements(*e, rows);
       }
-      if (function_pointer_pointer) {
+      if (function_pointer_pointer_pointer && dims == 0) {
+        // Its elements take the shape of pointers to function pointers, as a table's do.
         give_function_pointer_pointer_shape(*e);
-        if (dims == 0) give_function_pointer_pointer_levels(p, *e);
+        give_shaped_elements(*e, row_shape{});
+        give_function_pointer_pointer_pointer_levels(p, *e);
+      } else if (function_pointer_pointer) {
+        // (A table of them has kept its dimensions.)
+        if (dims == 0) give_function_pointer_pointer_shape(*e);
+        give_function_pointer_pointer_levels(p, *e);
       }
       p.skip_blanks();
       if (*c == '=' && !data_definition && !d.param_list_mode) {

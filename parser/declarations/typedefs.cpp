@@ -302,15 +302,15 @@ std::string type_name_text(const DeclState::typedef_form& form, const std::strin
   }
   // (A parameter a level above a type name of a banked pointer to function, or two, named or
   // not: "int (*run)(bhandler *)" as "int (*run)(int (* banked *)(int))", "bhandler **s" as
-  // "int (* banked **s)(int)"; so a cast or sizeof, "(bhandler *)vp" as "(int (* banked *)(int))vp".)
+  // "int (* banked **s)(int)"; so a cast or sizeof, "(bhandler *)vp" as "(int (* banked *)(int))vp"
+  // and "(bhandler **)vp" as "(int (* banked **)(int))vp".)
   const levels_around_name above = around_name(declarator);
   const std::size_t abstract_stars = std::ranges::count(declarator, '*');
   const bool only_stars = declarator.find_first_not_of("* \t\n") == std::string::npos;
   const bool function_pointers_below =
       form.banked_code == 1 &&
-      ((parameter && ((above.stars != 0 && above.stars <= 2 && !above.parameters) ||
-                      (only_stars && abstract_stars != 0 && abstract_stars <= 2))) ||
-       abstract_level_above);
+      ((parameter && above.stars != 0 && above.stars <= 2 && !above.parameters) ||
+       ((parameter || level_words) && only_stars && abstract_stars != 0 && abstract_stars <= 2));
   if ((function_pointers_below || ((parameter || abstract_level_above) && form.banked_rows &&
                                    (rows_level_above(declarator) || abstract_level_above))) &&
       word != std::string::npos) {

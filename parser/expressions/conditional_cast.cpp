@@ -27,6 +27,9 @@ struct cast_type {
   int pointer_kind = 0;  // 11 banked, 12 near, 13 far, 0 none
   bool function_pointer = false;  // a pointer to function: stars counts its own level
   bool function_pointers = false;  // a pointer to pointers to function: stars counts both levels
+  // A pointer to pointers to function pointers (function_pointers too): its elements are shaped
+  // as pointers to function pointers.
+  bool function_pointer_pointers = false;
   bool kind_word = false;  // the pointer kind was named by a word, not the model's default
 };
 
@@ -37,7 +40,8 @@ cast_type descriptor(const operand_entry& t) {
   d.unsigned_mark = t.text[2] == 7;
   d.pointer_kind = static_cast<unsigned char>(t.text[3]);
   d.function_pointer = t.text[cast_function_pointer_byte] == cast_function_pointer;
-  d.function_pointers = t.text[cast_function_pointer_byte] == cast_function_pointers;
+  d.function_pointer_pointers = t.text[cast_function_pointer_byte] == cast_function_pointer_pointers;
+  d.function_pointers = t.text[cast_function_pointer_byte] == cast_function_pointers || d.function_pointer_pointers;
   d.kind_word = t.text[cast_kind_word_byte] != 0;
   return d;
 }
@@ -567,7 +571,8 @@ void give_function_pointer_type(const Parser& p, operand_entry& e, const operand
 // The value of a cast to a pointer to pointers to function has the shape a declared one has
 // (see give_function_pointer_pointer_shape): a first dimension left open over the pointers it
 // points to, so that "*pp", "pp[i]" and "pp + 1" reach them, and a call through one of them
-// follows the cast's parameter list.
+// follows the cast's parameter list. A pointer to pointers to function pointers has its
+// elements shaped as pointers to function pointers, as a declared one has.
 void give_function_pointers_type(operand_entry& e, const operand_entry& type, std::uint8_t returned) {
   // An array left in place stays its own address; anything else holds the address.
   e.s.sy_kind |= kind::function | kind::function_pointer;
@@ -580,6 +585,9 @@ void give_function_pointers_type(operand_entry& e, const operand_entry& type, st
   e.s.sy_dims = {};
   e.s.sy_dim_count = 1;
   e.opnd_dims_left = 1;
+  e.s.sy_shaped_elements = type.s.sy_shaped_elements;
+  e.s.sy_element_row_count = 0;
+  e.s.sy_element_rows = {};
 }
 
 // A two-byte code address widened to a banked data pointer: the number 0 loaded as a banked
@@ -671,7 +679,7 @@ int handle_cast(Parser& p) {
       p.opt.large_data_flag && p.opt.internal_flag && !t.kind_word && !p.decl.banked_decl_flag;
   // A pointer to function pointers points to those its type names: two-byte code pointers
   // where code is not banked, whatever table the value was read from (the user said so).
-  if (t.function_pointers && !e.s.sy_level_kinds.at(1)) {
+  if (t.function_pointers && !t.function_pointer_pointers && !e.s.sy_level_kinds.at(1)) {
     e.s.sy_level_kinds.set(1, p.opt.large_code_flag ? pointer_kind_id::banked_code : pointer_kind_id::code);
   }
 

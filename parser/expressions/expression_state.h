@@ -42,14 +42,16 @@ inline constexpr std::uint8_t cast = 0x08;
 
 // One operand of an expression: a symbol's fields, the operand bytes, and the operand's text
 // (a name, a literal's digits, or a cast's type descriptor in its first six bytes: type code,
-// stars, sign mark, pointer kind, 1 for a pointer to function or 2 for a pointer to such
-// pointers, whose functions' prototype is then the entry's sy_prototype, and 1 where a kind
+// stars, sign mark, pointer kind, 1 for a pointer to function, 2 for a pointer to such
+// pointers or 3 for a pointer to pointers to them, whose functions' prototype is then the
+// entry's sy_prototype, and 1 where a kind
 // word was written rather than the model's default taken). The text has its own field, wider
 // than a name, so that no number text can reach the other fields.
 inline constexpr std::size_t cast_function_pointer_byte = 4;
 inline constexpr std::size_t cast_kind_word_byte = 5;
 inline constexpr char cast_function_pointer = 1;
 inline constexpr char cast_function_pointers = 2;
+inline constexpr char cast_function_pointer_pointers = 3;
 struct operand_entry {
   symbol_entry s;
   std::uint8_t opnd_state = 0;

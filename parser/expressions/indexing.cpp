@@ -732,8 +732,9 @@ int index_handler(Parser& p, elements el) {
     out.s.sy_value_type = kind_values(kind_of::banked).pointer_class;
     out.s.sy_place_flags = u8(out.s.sy_place_flags | place_flag::banked);
   }
-  // (A pointer to function keeps the structure its value returns a pointer to.)
-  if (scalar && !j.function_pointer) out.s.sy_struct_flags = 0;
+  // (A pointer to function keeps the structure its value returns a pointer to, and so does an
+  // element of a table of pointers to such pointers.)
+  if (scalar && (L->vw_kind & kind::function_pointer) == 0) out.s.sy_struct_flags = 0;
   // The address of a structure element is a pointer to it ("(&a[i])->m").
   if (res == result::address_of && (out.s.sy_struct_flags & struct_flag::structure_typed) != 0) {
     out.s.sy_struct_flags = static_cast<std::uint8_t>(out.s.sy_struct_flags | struct_flag::structure_pointer);

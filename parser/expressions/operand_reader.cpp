@@ -255,6 +255,18 @@ flow sizeof_type(Parser& p, const type_words& w, bool near_kw, bool far_kw) {
   skip_qualifiers(p);
   // A pointer to functions ("sizeof(int (*)(int))") is a pointer's size.
   // So is one to functions that return a pointer to function ("sizeof(int (*(*)(char))(int))").
+  // The stars of a pointer the functions return stand before its group ("sizeof(char *(**)(int))",
+  // "sizeof(struct s *(*)(int))"): they are levels of the result, not of the pointer measured.
+  if (p.skip_blanks() == '*') {
+    const char* group = p.cursor();
+    const int line = p.diag.line_number;
+    read_written_levels(p, group);
+    if (returned_function_pointer_type_end(group) != nullptr || function_pointer_type_end(group) != nullptr) {
+      p.cursor() = group;
+    } else {
+      p.diag.line_number = line;
+    }
+  }
   const char* returned_end = returned_function_pointer_type_end(p.cursor());
   bool banked_own = false;
   const char* function_pointer_end =
@@ -316,7 +328,10 @@ flow sizeof_type(Parser& p, const type_words& w, bool near_kw, bool far_kw) {
 // functions returning pointers to function, "(int (*(*)(char))(int))", one for each function
 // of the chain), or 0 with nothing read when no such declarator stands there. `banked_own`: a
 // word behind the last star names the pointer itself banked ("(int (* banked * banked)(int))").
-int read_function_pointer_type(Parser& p, operand_entry& e, bool& banked_own) {
+// A pointer to pointers to function pointers ("(int (***)(int))", 3) is shaped as one declared
+// so, its levels those of one: the function pointers, then the pointers to them a table of
+// them holds, above the `below` levels the functions return ("(char *(***)(int))").
+int read_function_pointer_type(Parser& p, operand_entry& e, bool& banked_own, int below) {
   const char* own = nullptr;
   const char* returned = nullptr;
   std::vector<const char*> then;
@@ -343,15 +358,24 @@ int read_function_pointer_type(Parser& p, operand_entry& e, bool& banked_own) {
   const char* list = p.cursor() + 1;
   int stars = 0;
   for (; *list != '('; ++list) stars += *list == '*' ? 1 : 0;
-  if (stars != 1 && stars != 2) return 0;
+  if (stars < 1 || stars > 3) return 0;
   // "(int (* banked *)(int))": the function pointers pointed to are banked code pointers.
-  if (banked_elements) e.s.sy_level_kinds.set(1, pointer_kind_id::banked_code);
+  if (banked_elements && stars == 2) e.s.sy_level_kinds.set(1, pointer_kind_id::banked_code);
+  if (stars == 3) {
+    const Options& o = p.opt;
+    const kind_model model = o.kinds();
+    e.s.sy_level_kinds.set(below + 1, code_pointer_kind(model, {.banked = banked_elements}));
+    e.s.sy_level_kinds.set(below + 2, function_pointer_table_pointer_kind(p));
+    e.s.sy_shaped_elements = true;
+  }
   e.s.sy_prototype = read_cast_prototype(p, list + 1);
   if (e.s.sy_prototype == nullptr) e.s.sy_prototype = &p.expr.unprototyped_pointer;
   for (const char*& c = p.cursor(); c < end; ++c) {
     if (*c == '\n') ++p.diag.line_number;
   }
-  e.text[cast_function_pointer_byte] = static_cast<char>(stars == 1 ? cast_function_pointer : cast_function_pointers);
+  e.text[cast_function_pointer_byte] = stars == 1   ? cast_function_pointer
+                                      : stars == 2 ? cast_function_pointers
+                                                   : cast_function_pointer_pointers;
   // "((int (*)(int))p)(6)": the '(' after the value's ')' calls it, in a condition too; so
   // does the '(' after an element of a pointer to them ("((int (**)(int))vp)[0](3)").
   p.expr.call_deferred = true;
@@ -394,11 +418,19 @@ flow cast_type(Parser& p, const type_words& w, bool near_kw, bool far_kw) {
       return flow::go;
     }
     const written_levels levels = read_stars(p);
-    const int rows = read_rows_of_type(p, e);
-    stars = levels.stars + rows;
-    if (rows == 0) {
-      e.s.sy_level_kinds = kinds_below(p, levels);
-      own_word = levels.own();
+    // A pointer to functions returning structure pointers ("(struct s *(*)(int))"), or to
+    // pointers to them, as for the other types.
+    bool banked_own = false;
+    if (const int own = read_function_pointer_type(p, e, banked_own, levels.stars); own != 0) {
+      stars = levels.stars + own;
+      if (banked_own) own_word = level_word::banked;
+    } else {
+      const int rows = read_rows_of_type(p, e);
+      stars = levels.stars + rows;
+      if (rows == 0) {
+        e.s.sy_level_kinds = kinds_below(p, levels);
+        own_word = levels.own();
+      }
     }
     if (found != nullptr) {
       e.s.sy_member_list = found->sy_member_list;
@@ -411,7 +443,7 @@ flow cast_type(Parser& p, const type_words& w, bool near_kw, bool far_kw) {
     const written_levels levels = read_stars(p);
     stars = levels.stars;
     bool banked_own = false;
-    if (const int own = read_function_pointer_type(p, e, banked_own); own != 0) {
+    if (const int own = read_function_pointer_type(p, e, banked_own, stars); own != 0) {
       stars += own;
       if (banked_own) own_word = level_word::banked;
     } else if (const int rows = read_rows_of_type(p, e); rows != 0) {

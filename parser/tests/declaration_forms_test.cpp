@@ -854,4 +854,63 @@ TEST(DeclarationForms, ATableOfPointersToArraysOfStructuresKeepsItsDimension) {
   EXPECT_EQ(d.listing.substr(st_tail, d.listing.find('\n', st) - st_tail), tail) << d.listing;
 }
 
+// A table of pointers to functions returning structure pointers is read as one of functions
+// returning any other type: it keeps its dimension (its elements data pointers of the table's
+// kind, three bytes where data or code is banked), an element is a pointer to those function
+// pointers, and a pointer to such pointers (a local too) takes the table; each call reaches the
+// structure's members.
+TEST(DeclarationForms, ATableOfPointersToStructurePointerFunctionPointersKeepsItsDimension) {
+  const std::string source =
+      "struct s { int a; char c; };\nstruct s *(*row[2])(int);\nstruct s *(**st[3])(int);\n"
+      "struct s *(***gp)(int);\nint n, m;\nmain()\n{\n  struct s *(***lp)(int);\n  n = sizeof(st);\n"
+      "  gp = st;\n  lp = &st[1];\n  m = st[2][1](0)->c + (*lp)[0](1)->a + gp[0][1](2)->a;\n}\n";
+  const struct {
+    std::string model, table_size;
+  } cases[] = {{"-ms", "6"}, {"-md", "9"}, {"-mc", "9"}, {"-ml", "9"}, {"-b", "9"}, {"-i", "6"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.model);
+    const Listed l = listed_run(source, {c.model});
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out, no_messages);
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"" + c.table_size + "\"", "operand \"_n\""})) << l.listing;
+  }
+}
+
+// The type name of a pointer to pointers to function pointers, whatever its functions return
+// (an int, a long, a char pointer, a structure pointer), reads in a cast and in sizeof as its
+// declaration does: the cast's value is indexed and called through as a declared one is, and
+// its size is that of the pointers to function pointers (three bytes where data or code is
+// banked). So is a pointer to such functions' pointers, its result's stars before the group.
+TEST(DeclarationForms, ACastAndSizeofReadPointersToPointersToFunctionPointers) {
+  const struct {
+    std::string type, call;  // the type name (with "@" for a declared name), a call through it
+  } types[] = {
+      {"int (***@)(int)", "[0][1](2)"},
+      {"long (***@)(int)", "[0][1](2) > 0"},
+      {"char *(***@)(int)", "[0][1](2)[0]"},
+      {"struct s *(***@)(int)", "[0][1](2)->a"},
+      {"char *(**@)(int)", "[1](2)[0]"},
+      {"struct s *(**@)(int)", "[1](2)->a"},
+  };
+  const struct {
+    std::string model, size;
+  } cases[] = {{"-ms", "2"}, {"-md", "3"}, {"-mc", "3"}, {"-ml", "3"}, {"-b", "3"}, {"-i", "2"}};
+  for (const auto& t : types) {
+    const auto named = [&](const std::string& name) {
+      std::string text = t.type;
+      return text.replace(text.find('@'), 1, name);
+    };
+    const std::string source = "struct s { int a; char c; };\nvoid *vp;\nint n, m;\nmain()\n{\n  " + named("p") +
+                               ";\n  p = (" + named("") + ")vp;\n  n = sizeof(" + named("") + ");\n  m = ((" +
+                               named("") + ")vp)" + t.call + " + p" + t.call + ";\n}\n";
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.model + ": " + source);
+      const Listed l = listed_run(source, {c.model});
+      EXPECT_EQ(l.exit_code, 0);
+      EXPECT_EQ(l.out, no_messages);
+      EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"" + c.size + "\"", "operand \"_n\""})) << l.listing;
+    }
+  }
+}
+
 }  // namespace

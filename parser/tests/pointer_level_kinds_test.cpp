@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "parser/declarations/functions.h"
@@ -35,11 +36,9 @@ constexpr model_case mb{"-b", false, true, true, false};
 constexpr model_case mi{"-i", false, false, false, true};
 constexpr model_case mbi{"-b -i", false, true, true, true};
 
-// The level kinds the declaration of `name` gives under the model (levels 1 and up; none
-// past the pointer levels); with `last_parameter`, those of the last parameter of the
-// function `name`'s prototype.
-std::vector<known_kind> level_kinds_of(std::string_view text, const model_case& m, std::string name,
-                                       bool last_parameter = false) {
+// The entry the declaration of `name` gives under the model; with `last_parameter`, that of
+// the last parameter of the function `name`'s prototype. An empty entry when there is none.
+symbol_entry declared_entry(std::string_view text, const model_case& m, std::string name, bool last_parameter = false) {
   ParserOn p(text);
   p->opt.large_data_flag = m.large_data;
   p->opt.large_code_flag = m.large_code;
@@ -49,14 +48,23 @@ std::vector<known_kind> level_kinds_of(std::string_view text, const model_case& 
     if (!p->decl.func_name_stack.empty()) parse_prototypes(*p);
   }
   EXPECT_EQ(p.out, "") << text;
-  std::vector<known_kind> kinds;
   if (!lookup_symbol(p->sym, p->diag, name)) {
     ADD_FAILURE() << "no " << name << " in " << text;
-    return kinds;
+    return symbol_entry{};
   }
   const symbol_entry* e = p->sym.found_symbol;
   while (last_parameter && e->sy_next_param != nullptr) e = e->sy_next_param;
-  for (int level = 1; level <= 3; ++level) kinds.push_back(e->sy_level_kinds.at(level));
+  return *e;
+}
+
+// The level kinds the declaration of `name` gives under the model (levels 1 and up; none
+// past the pointer levels); with `last_parameter`, those of the last parameter of the
+// function `name`'s prototype.
+std::vector<known_kind> level_kinds_of(std::string_view text, const model_case& m, std::string name,
+                                       bool last_parameter = false) {
+  const symbol_entry e = declared_entry(text, m, std::move(name), last_parameter);
+  std::vector<known_kind> kinds;
+  for (int level = 1; level <= 3; ++level) kinds.push_back(e.sy_level_kinds.at(level));
   return kinds;
 }
 
@@ -186,6 +194,42 @@ TEST(PointerLevelKinds, KindWordNamesTheOutermostLevel) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.m.option) + ": " + std::string(c.text));
     EXPECT_EQ(level_kinds_of(c.text, c.m, c.name), c.kinds);
+  }
+}
+
+// A pointer to functions returning a structure pointer, a pointer to pointers to them, a table
+// of either and a pointer to pointers to them are read as those returning any other pointer are:
+// placed alike, the same levels of the same kinds, the same shape (a table keeps its dimension,
+// its elements shaped as pointers to function pointers).
+TEST(PointerLevelKinds, FunctionPointerLevelsOverAStructurePointerResultAreThoseOfAnyPointerResult) {
+  const struct {
+    std::string_view structure, other;  // each declaring _x
+  } cases[] = {
+      // A pointer to such functions is a code pointer (two bytes where code is not banked).
+      {"struct node *(*x)(int);", "char *(*x)(int);"},
+      {"struct node *(*x[3])(int);", "char *(*x[3])(int);"},
+      {"banked struct node *(*x)(int);", "banked char *(*x)(int);"},
+      {"struct node *(**x)(int);", "char *(**x)(int);"},
+      {"struct node *(**x[2])(int);", "char *(**x[2])(int);"},
+      {"struct node *(***x)(int);", "char *(***x)(int);"},
+      {"static struct node *(**x[3])(long);", "static char *(**x[3])(long);"},
+      {"banked struct node *(**x[2])(int);", "banked char *(**x[2])(int);"},
+  };
+  for (const model_case& m : {ms, md, mc, ml, mb, mi, mbi}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(m.option) + ": " + std::string(c.structure));
+      const symbol_entry s = declared_entry(c.structure, m, "_x");
+      const symbol_entry o = declared_entry(c.other, m, "_x");
+      EXPECT_EQ(s.sy_indirection, o.sy_indirection);
+      EXPECT_EQ(s.sy_dim_count, o.sy_dim_count);
+      EXPECT_EQ(s.sy_dims, o.sy_dims);
+      EXPECT_EQ(s.sy_shaped_elements, o.sy_shaped_elements);
+      // (A pointer to functions returning a structure pointer is marked a pointer as well: a call
+      // through it reaches the structure.)
+      EXPECT_EQ(s.sy_kind & (kind::array | kind::function_pointer), o.sy_kind & (kind::array | kind::function_pointer));
+      EXPECT_EQ(s.sy_place_flags & place_flag::banked, o.sy_place_flags & place_flag::banked);
+      EXPECT_EQ(s.sy_level_kinds, o.sy_level_kinds);
+    }
   }
 }
 

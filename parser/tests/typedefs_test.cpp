@@ -155,6 +155,16 @@ TEST(Typedefs, ATypeNameDeclaresWhatItsTypeWrittenOutDeclares) {
        "struct pt { int x, y; };\n\n\nint first(char * near * banked v);\n"
        "int second(struct pt * far * near t) { return t[1]->y; }\nmain()\n{\n  near char *l[2];\n"
        "  far struct pt *r[2];\n  return first(l) + second(r);\n}\nint first(char * near * banked v) { return v[1][0]; }\n"},
+      {"casts and sizeof of two levels above a type name of a pointer to function",
+       "typedef banked int (*bhandler)(int);\ntypedef long (*lfun)(int);\nvoid *vp;\nint n, m;\n"
+       "main()\n{\n  bhandler **pp;\n  lfun **lp;\n  pp = (bhandler **)vp;\n  lp = (lfun **)vp;\n"
+       "  n = sizeof(bhandler **) + sizeof(lfun **);\n  m = (*pp)[1](2) + ((bhandler **)vp)[0][0](3);\n"
+       "  return (*lp)[1](4) + ((lfun **)vp)[0][0](5);\n}\n",
+       "\n\nvoid *vp;\nint n, m;\n"
+       "main()\n{\n  int (* banked **pp)(int);\n  long (***lp)(int);\n  pp = (int (* banked **)(int))vp;\n"
+       "  lp = (long (***)(int))vp;\n  n = sizeof(int (* banked **)(int)) + sizeof(long (***)(int));\n"
+       "  m = (*pp)[1](2) + ((int (* banked **)(int))vp)[0][0](3);\n"
+       "  return (*lp)[1](4) + ((long (***)(int))vp)[0][0](5);\n}\n"},
       {"a type name of a block, hidden by an object of its name in an inner one",
        "typedef int T;\nmain()\n{\n  typedef long T;\n  T big = 1;\n  {\n    char T = 2;\n    return T + big;\n  }\n}\n",
        "main()\n{\n  long big = 1;\n  {\n    char T = 2;\n    return T + big;\n  }\n}\n"},
