@@ -1224,8 +1224,8 @@ TEST(PointerKindMeetings, LevelsBelowTheOwnAgreeInSize) {
       "banked void *vp;\nmain()\n{\n  banked char **pp;\n  vp = bt;\n  pp = vp;\n}\n",
       "struct box { getter f; } bx;\nmain()\n{\n  getter *gp;\n  gp = &bx.f;\n}\n",
       "struct box { getter f; } bx;\ngetter *slot(void)\n{\n  return &bx.f;\n}\n",
-      "struct box { getter f; } bx;\nmain()\n{\n  struct box lb;\n  getter *gp;\n  int c;\n  gp = c ? &bx.f : &lb.f;\n"
-      "  gp = c ? &lb.f : &bx.f;\n}\n",
+      ("struct box { getter f; } bx;\nmain()\n{\n  struct box lb;\n  getter *gp;\n  int c;\n  gp = c ? &bx.f : &lb.f;\n"
+       "  gp = c ? &lb.f : &bx.f;\n}\n"),
   };
   for (const std::vector<std::string>& options : runs{{"-ms"}, {"-md"}, {"-mc"}, {"-b"}, {"-i"}, {"-md", "-i"}}) {
     for (const char* body : passing) {
