@@ -575,9 +575,15 @@ pointer_kind_id array_parameter_kind(const Parser& p) {
 }
 
 void place_array_parameter(Parser& p, symbol_entry& e) {
-  if (!p.decl.function_pointer_flag && array_parameter_kind(p) == pointer_kind_id::banked_data) {
-    e.sy_place_flags |= place_flag::banked;
-  }
+  const DeclState& d = p.decl;
+  const Options& o = p.opt;
+  // A table of function pointers as a parameter ("int (*t[])(int)") is a pointer to them, banked
+  // where a declared "int (**t)(int)" is: its elements' word ("banked int (*t[])(int)") names
+  // them, not the pointer.
+  const bool banked = d.function_pointer_flag ? banked_by_default(p) || (o.large_code_flag && !d.near_decl_flag) ||
+                                                    (o.large_data_flag && !o.internal_flag)
+                                              : array_parameter_kind(p) == pointer_kind_id::banked_data;
+  if (banked) e.sy_place_flags |= place_flag::banked;
 }
 
 void keep_whole_in_section(symbol_entry& e, int level) { e.sy_level_kinds.set(level, pointer_kind_id::banked_data); }

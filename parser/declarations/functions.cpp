@@ -113,7 +113,7 @@ bool take_function_pointer(Parser& p, bool* two_stars = nullptr, const char** li
     }
     break;
   }
-  const bool second_star = two_stars != nullptr && *c == '*';
+  bool second_star = two_stars != nullptr && *c == '*';
   if (banked_word && !second_star) return false;
   if (second_star) {
     ++c;
@@ -138,8 +138,19 @@ bool take_function_pointer(Parser& p, bool* two_stars = nullptr, const char** li
   }
   while (*c != '\0' && ctc::sep_chk(*c) == 0) ++c;
   blanks();
-  // (A table of those is not read.)
-  if (dims != 0 && *c == '[') return false;
+  // "(*t[])(int)", "(*t[4])(int)": a table of function pointers as a parameter is a pointer to
+  // them, read as "(**t)(int)" is.
+  if (!second_star && two_stars != nullptr && table_dims != nullptr && *c == '[') {
+    while (*c != ']' && *c != '\n' && *c != '\0') ++c;
+    if (*c != ']') return false;
+    ++c;
+    blanks();
+    if (*c == '[') return false;
+    second_star = true;
+  } else if (dims != 0 && *c == '[') {
+    // (A table of those is not read.)
+    return false;
+  }
   while (*c == '[' && second_star && table_dims != nullptr) {
     while (*c != ']' && *c != '\n' && *c != '\0') ++c;
     if (*c != ']') return false;

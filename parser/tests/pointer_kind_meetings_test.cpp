@@ -840,6 +840,11 @@ TEST(PointerKindMeetings, DeclarationsOfAFunctionAgreeOnKinds) {
        "  return i;\n}\n"},
       {{{"-mc"}, {"-ml"}, {"-b"}},
        "int k(int (**)(int), int);\nint k(int (* banked *t)(int), int i)\n{\n  return i;\n}\n"},
+      // (A table of function pointers as a parameter is a pointer to them, in a prototype too.)
+      {{{"-ms"}, {"-mc"}, {"-md"}, {"-ml"}, {"-b"}, {"-i"}, {"-md", "-i"}},
+       "int (*tab[2])(int);\nint m(int (*t[])(int));\nint n(int (*t[2])(int));\nint o(int (**t)(int));\n"
+       "main()\n{\n  return m(tab) + n(tab) + o(tab);\n}\nint m(int (**t)(int))\n{\n  return t[1](5);\n}\n"
+       "int n(int (*t[])(int))\n{\n  return 0;\n}\nint o(int (*t[4])(int))\n{\n  return 0;\n}\n"},
   };
   for (const auto& a : agreeing) {
     for (const std::vector<std::string>& options : a.models) {
