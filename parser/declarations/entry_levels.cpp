@@ -7,13 +7,13 @@
 namespace vccpa {
 
 levels_below levels_of(const Parser& p, const symbol_entry& s, int indirection, int dims_left, bool banked_place,
-                       bool function_pointer) {
+                       bool function_pointers) {
   levels_below b;
   const int top = indirection - 1;
   if (dims_left > 1 || top < 1) return b;
   b.kinds = s.sy_level_kinds;
   b.top = top;
-  if (function_pointer && !b.kinds.at(1)) {
+  if (function_pointers && !b.kinds.at(1)) {
     const bool banked_code_elements = banked_place && (p.opt.large_code_flag || s.sy_banked_code);
     b.kinds.set(1, banked_code_elements ? pointer_kind_id::banked_code : pointer_kind_id::code);
   }
@@ -24,8 +24,10 @@ levels_below pointed_levels(const Parser& p, const symbol_entry& e) {
   const bool function_pointer = (e.sy_kind & kind::function_pointer) != 0;
   // A function: the pointer it returns.
   if ((e.sy_kind & kind::function) != 0 && !function_pointer) return levels_of(p, e, e.sy_indirection, 0, false, false);
+  // (A table of function pointers, or a pointer to them shaped as one, has a dimension over
+  // them; a pointer to function has none.)
   return levels_of(p, e, e.sy_indirection, e.sy_dim_count, (e.sy_place_flags & place_flag::banked) != 0,
-                   function_pointer);
+                   function_pointer && e.sy_dim_count != 0);
 }
 
 levels_below object_levels(const Parser& p, const symbol_entry& e) {

@@ -11,11 +11,13 @@ struct symbol_entry;
 
 // The levels below a pointer of `indirection` levels (`dims_left` of them an array's dimensions
 // not yet indexed) whose type `s` holds: from its elements' or pointed-to pointers' level down
-// to level 1 (none past a row of an array of arrays). A table of function pointers, or a
-// pointer to them, has the kind its elements are stepped over by: three bytes where a banked
-// table or pointer holds banked code pointers.
+// to level 1 (none past a row of an array of arrays). Where it points to function pointers (a
+// table of them, a pointer to them, a function pointer's address) they have the kind they are
+// stepped over by: three bytes where a banked table or pointer holds banked code pointers. A
+// pointer to a function points to no pointer: the levels below its own are those of the
+// pointer a call through it returns.
 levels_below levels_of(const Parser& p, const symbol_entry& s, int indirection, int dims_left, bool banked_place,
-                       bool function_pointer);
+                       bool function_pointers);
 
 // The levels a declared pointer (a parameter, an object) points to, and those of the pointer a
 // function returns.

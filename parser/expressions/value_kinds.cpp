@@ -211,7 +211,10 @@ levels_below pointed_levels(const Parser& p, const operand_view& v) {
   // (A function's address points to code; a cast's value has the levels the cast names: the
   // user said what is meant.)
   if (v.vw_entry == nullptr || (code_value(v) && !is_function_pointer(v)) || cast_mark(v)) return levels_below{};
-  return levels_of(p, v.vw_entry->s, v.vw_indirection, v.vw_dims_left, banked(v), is_function_pointer(v));
+  // (A pointer to function points to no function pointers: those are reached past a dimension
+  // left, of a table, of a pointer to them shaped as one, or of a function pointer's address.)
+  return levels_of(p, v.vw_entry->s, v.vw_indirection, v.vw_dims_left, banked(v),
+                   is_function_pointer(v) && v.vw_dims_left != 0);
 }
 
 }  // namespace vccpa

@@ -978,6 +978,29 @@ TEST(PointerKindMeetings, ChoicesOfCommonAndBankedFunctionsAreBankedCode) {
   EXPECT_NE(l.out.find("Banked/Non-Banked Data Mismatch"), std::string::npos) << l.out;
 }
 
+// A choice between functions that return pointers is a pointer to such functions: the pointer
+// a call through it returns is no function pointer, whatever size the model gives either, so
+// a pointer to those functions takes the choice wherever it is given one.
+TEST(PointerKindMeetings, ChoicesOfFunctionsReturningPointersGoToPointersToThem) {
+  const std::string head = "typedef banked char *bstr;\nstruct pt { int x; };\n"
+                           "char *stay(char *s);\nchar *step(char *s);\nstruct pt *first(int k);\n"
+                           "struct pt *second(int k);\nbstr far_at(int i);\nbstr far_after(int i);\n"
+                           "typedef char *(*mover)(char *);\nint run(char *(*move)(char *), char *s);\n";
+  const char* const bodies[] = {
+      "main()\n{\n  char *(*f)(char *);\n  int k;\n  f = k ? step : stay;\n}\n",
+      "main()\n{\n  char *(*f)(char *);\n  int k;\n  f = k ? step : 0;\n}\n",
+      "main()\n{\n  char *(*f)(char *);\n  int k;\n  f = k ? 0 : stay;\n}\n",
+      "main()\n{\n  char *(*f)(char *);\n  int k;\n  f = k ? &step : stay;\n}\n",
+      "main()\n{\n  char *(*f)(char *), *(*g)(char *);\n  int k;\n  f = k ? g : stay;\n}\n",
+      "main()\n{\n  struct pt *(*f)(int);\n  int k;\n  f = k ? second : first;\n}\n",
+      "main()\n{\n  bstr (*f)(int);\n  int k;\n  f = k ? far_after : far_at;\n}\n",
+      "mover pick(int k)\n{\n  return k ? step : stay;\n}\n",
+      "main()\n{\n  int k;\n  char *(*f)(char *) = k ? step : stay;\n}\n",
+      "main()\n{\n  int k;\n  run(k ? stay : step, \"ab\");\n}\n",
+  };
+  expect_accepted_under_every_model(head, bodies, [](const std::string&, const Listed&) {});
+}
+
 // A banked pointer compared with a two-byte address of common memory: the address is loaded
 // with the common bank byte and the two compare as three-byte pointers, whichever side it is
 // on (an array in page zero too, under -i, and an element's address of one); a two-byte
