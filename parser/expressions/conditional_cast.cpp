@@ -863,11 +863,13 @@ int handle_cast(Parser& p) {
     const bool two_byte_value = own_level ? !holds_bank(*own_level) : page_zero(v);
     const bool plain_value_widened = t.pointer_kind == 11 && !model_two_byte_cast && !t.function_pointer &&
                                      (!p.opt.banked_pointer_types() || two_byte_value) && plain_value;
-    // An array of internal data in page zero, named and cast to a banked pointer, goes with the
-    // common bank byte as its name given to a banked pointer does: widened here (as a code
-    // address is, the bank byte under its address), where it is still the array's name.
-    const bool page_zero_array_widened = t.pointer_kind == 11 && t.kind_word && !t.function_pointer &&
-                                         !t.function_pointers && !p.opt.banked_default_flag && !banked(v) &&
+    // An array of internal data in page zero, named and cast to a three-byte pointer (a banked
+    // one, or the model's plain one where that has three bytes, -b too), goes with the common
+    // bank byte as its name given to such a pointer does: widened here (as a code address is,
+    // the bank byte under its address), where it is still the array's name. The value is then
+    // three bytes wherever it goes, beside a null in a choice too.
+    const bool page_zero_array_widened = t.pointer_kind == 11 && !model_two_byte_cast && !t.function_pointer &&
+                                         !t.function_pointers && !banked(v) &&
                                          page_zero(v) && !is_literal(v) && v.vw_dims_left != 0 &&
                                          v.vw_dim_count == static_cast<std::uint8_t>(v.vw_dims_left) &&
                                          !held_address(v) && !acc && !is_reg(v) && !designator;

@@ -882,6 +882,16 @@ TEST(PointerKindMeetings, ChoicesTakeTheThreeByteKind) {
       {"an array cast beside a null, passed", "main()\n{\n  int c;\n  take(c ? (bstr)plain_array : 0);\n}\n", false},
       {"an array cast beside a null, initialising", "main()\n{\n  int c;\n  bstr q = c ? (banked char *)plain_array : 0;\n}\n",
        false},
+      // A near array (in page zero) cast to a three-byte pointer is three bytes whatever the
+      // model: beside a null it is the banked null, not a two-byte address no bank byte follows.
+      {"a near array cast beside a null, returned", "near char nbuf[6];\nbstr pick(int c)\n{\n  return c ? (bstr)nbuf : 0;\n}\n",
+       false},
+      {"a null beside a near array cast, assigned",
+       "near char nbuf[6];\nmain()\n{\n  int c;\n  bstr p;\n  p = c ? 0 : (bstr)nbuf;\n}\n", false},
+      {"a near array cast beside a null, passed", "near char nbuf[6];\nmain()\n{\n  int c;\n  take(c ? (bstr)nbuf : 0);\n}\n",
+       false},
+      {"a near array cast to a plain pointer beside a null, returned",
+       "near char nbuf[6];\nchar *pick(int c)\n{\n  return c ? (char *)nbuf : 0;\n}\n", false},
   };
   for (const std::string model : {"-ms", "-mc", "-md", "-b", "-i"}) {
     for (const auto& c : cases) {
