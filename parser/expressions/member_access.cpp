@@ -7,6 +7,7 @@
 #include <string>
 
 #include "parser/expressions/assignment.h"
+#include "parser/expressions/conditional_cast.h"
 #include "parser/expressions/element_access.h"
 #include "parser/expressions/operands.h"
 #include "parser/expressions/result_placement.h"
@@ -217,6 +218,12 @@ int member_handler(Parser& p, bool arrow) {
   // pointer's value read).
   se.opnd_common_address = false;
   const bool mbanked = mkind == kind_of::banked;
+  // A function pointer member of a structure whose address has two bytes (named, or reached
+  // through a two-byte structure pointer: "&p->f", "&p[1].f", "p->g + 1") lies outside the
+  // banks, where such an address reaches: its address, or a table of them, is a two-byte
+  // address of common memory, which a three-byte pointer to function pointers takes widened
+  // with the common bank byte.
+  const bool common_code_pointers = skind == kind_of::far && (M.vw_kind & kind::function_pointer) != 0;
   // A structure on the frame named itself (not reached through a pointer or computed): it lies
   // on the stack, in common memory, whatever mark the model gave it.
   const bool named_frame_structure = !arrow && (S.vw_kind & (kind::frame_local | kind::temporary)) == kind::frame_local &&
@@ -470,7 +477,7 @@ int member_handler(Parser& p, bool arrow) {
                              (!arrow && (skind == kind_of::far || (skind == kind_of::internal && (S.vw_kind & (kind::frame_local | kind::temporary)) == kind::frame_local)) &&
                               !structure_in_acc && !structure_temporary &&
                               (S.vw_state & opnd::through_pointer) == 0) ||
-                             (sbanked && named_frame_structure);
+                             (sbanked && named_frame_structure) || common_code_pointers;
   } else if (sub_object) {
     address(type_pointer);
     if (step_row != 0) {
@@ -496,6 +503,20 @@ int member_handler(Parser& p, bool arrow) {
                                            M.vw_indirection > M.vw_dim_count &&
                                            static_cast<bool>(me.s.sy_level_kinds.at(M.vw_indirection - M.vw_dim_count));
     const kind_of rkind = in_structure_bank ? kind_of::banked : banked_elements_in_common ? skind : mkind;
+    // A table of banked function pointers in a structure outside the banks (named, an element,
+    // or reached through a two-byte structure pointer) lies with it: its address, computed as
+    // two bytes, is made whole here with the common bank byte, so that every use (a sum, an
+    // element's address, a compare, a choice) holds the same three bytes.
+    const bool code_table_in_common = function_pointer_member && member_array && mbanked && skind == kind_of::far &&
+                                      M.vw_indirection == M.vw_dim_count + 1 && step_row == 0;
+    if (code_table_in_common) {
+      operand_entry held{};
+      held.s.sy_value_type = kind_values(kind_of::far).pointer_class;
+      held.s.sy_indirection = 1;
+      held.opnd_state = opnd::in_oper1;
+      widen_in_oper1(p, held);
+      t = formats::type_banked_pointer;
+    }
     got = needs_temporary(p) != 0 && alloc_pointer_temp_of(p, rkind);
     operand_entry result = me;
     result.s.sy_offset = got ? x.temp_offset : 0;
@@ -532,7 +553,8 @@ int member_handler(Parser& p, bool arrow) {
                                   (common_element ||
                                    (!arrow && (skind == kind_of::far || (skind == kind_of::internal && (S.vw_kind & (kind::frame_local | kind::temporary)) == kind::frame_local)) &&
                                     !structure_in_acc && !structure_temporary && (S.vw_state & opnd::through_pointer) == 0))) ||
-                                 (in_structure_bank && !function_pointer_member && named_frame_structure);
+                                 (in_structure_bank && !function_pointer_member && named_frame_structure) ||
+                                 common_code_pointers;
     se = result;
   } else if (function_pointer_member) {
     const std::uint8_t cls = kind_values(mkind).element_address_class;

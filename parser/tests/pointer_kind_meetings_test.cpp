@@ -1231,13 +1231,14 @@ TEST(PointerKindMeetings, LevelsBelowTheOwnAgreeInSize) {
       {"a banked code pointer member's address assigned",
        "struct hb { banked getter f; } hb;\nmain()\n{\n  getter *gp;\n  gp = &hb.f;\n}\n",
        "Line #     8 : Banked/Non-Banked Data Mismatch", code_two_bytes, code_three_bytes},
-      // (Reached through a two-byte structure pointer it is a value loaded, which no record
-      // widens for the three-byte pointers to function pointers of banked code.)
+      // (Reached through a two-byte structure pointer it lies outside the banks, where that
+      // pointer reaches: the three-byte pointers to function pointers of banked code take it
+      // widened, FunctionPointerMembersReachedThroughTwoBytePointersWiden.)
       {"a member's address through a two-byte structure pointer",
        "struct box { getter f; };\ngetter *slot(struct box *b)\n{\n  return &b->f;\n}\n"
        "main()\n{\n  struct box *sp;\n  getter *gp;\n  gp = &sp->f;\n}\n",
-       "Line #     7 : Banked/Non-Banked Data Mismatch", runs{{"-mc"}},
-       runs{{"-ms"}, {"-md"}, {"-ml"}, {"-b"}, {"-i"}, {"-md", "-i"}}},
+       "Line #     7 : Banked/Non-Banked Data Mismatch", runs{},
+       runs{{"-ms"}, {"-mc"}, {"-md"}, {"-ml"}, {"-b"}, {"-i"}, {"-md", "-i"}}},
   };
   for (const auto& c : cases) {
     for (const std::vector<std::string>& options : c.refused) {
@@ -1269,6 +1270,96 @@ TEST(PointerKindMeetings, LevelsBelowTheOwnAgreeInSize) {
     for (const char* body : passing) {
       SCOPED_TRACE(options[0] + (options.size() > 1 ? " " + options[1] : "") + ": " + body);
       const Listed l = listed_run(tables + body, options);
+      EXPECT_EQ(l.exit_code, 0) << l.out;
+      EXPECT_EQ(l.out.find("Mismatch"), std::string::npos) << l.out;
+    }
+  }
+}
+
+// A function pointer member reached through a two-byte structure pointer lies where that
+// pointer reaches, outside the banks: the member's address ("&sp->f", "&sp[1].f") and a table
+// member ("sp->g", stepped, or an element's address) go to a three-byte pointer to function
+// pointers (the plain one where code is banked, a banked one where structure pointers have two
+// bytes) with the common bank byte, assigned, passed, returned, in an initializer, a choice or
+// a compare. A table of
+// banked code pointers in a structure outside the banks, named or reached so, is made whole
+// where its address is computed (a byte 0 under its two bytes), so that a sum, an element's
+// address, a choice and a compare hold the same three bytes.
+TEST(PointerKindMeetings, FunctionPointerMembersReachedThroughTwoBytePointersWiden) {
+  const std::string head =
+      "typedef int (*getter)(void);\nstruct box { int k; getter g[2]; getter f; } bx;\ngetter *gp;\n"
+      "banked getter *bq;\nint call(getter *p);\nint call_banked(banked getter *p);\n";
+  const std::string main_head = "main()\n{\n  struct box *sp;\n  int i;\n";
+  const struct {
+    const char* what;
+    std::string source;
+    std::vector<std::string> lines;  // in this order in the listing
+  } cases[] = {
+      {"a member's address assigned", main_head + "  gp = &sp->f;\n}\n", {"ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07"}},
+      {"a member's address passed", main_head + "  call(&sp->f);\n}\n", {"ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07"}},
+      {"a member's address of an element the pointer reaches", main_head + "  gp = &sp[1].f;\n  call(&(sp + 1)->f);\n}\n",
+       {"ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07", "ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07"}},
+      {"a member's address returned", "getter *slot(struct box *b)\n{\n  return &b->f;\n}\n",
+       {"ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07", "load_function_return_value mod=0x07"}},
+      {"a table member stepped, assigned", main_head + "  gp = sp->g + 1;\n}\n",
+       {"element_load_47 mod=0x07", "ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07", "oper_add mod=0x0a"}},
+      {"a table member's element address, a variable index", main_head + "  gp = &sp->g[i];\n}\n",
+       {"element_load_47 mod=0x07", "ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07"}},
+      {"a table member passed", main_head + "  call(sp->g);\n}\n",
+       {"element_load_47 mod=0x07", "ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07"}},
+      {"a table member stepped, returned", "getter *at(struct box *b, int i)\n{\n  return b->g + i;\n}\n",
+       {"element_load_47 mod=0x07", "ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07", "oper_add mod=0x0a"}},
+      {"in a local initializer", main_head + "  getter *lq = &sp->g[1];\n}\n",
+       {"element_load_47 mod=0x07", "ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07"}},
+      {"an arm of a choice", main_head + "  gp = i ? &sp->g[1] : gp;\n}\n",
+       {"element_load_47 mod=0x07", "ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07"}},
+      {"compared", main_head + "  if (gp == sp->g + 1) i = 0;\n}\n",
+       {"element_load_47 mod=0x07", "ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07", "oper_compare mod=0x0a"}},
+      {"a named structure's table in a choice", main_head + "  gp = i ? bx.g + 1 : gp;\n}\n",
+       {"element_load_47 mod=0x07", "ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07", "oper_add mod=0x0a"}},
+      {"a named structure's table compared", main_head + "  if (gp != &bx.g[i]) i = 0;\n}\n",
+       {"element_load_47 mod=0x07", "ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07", "oper_compare mod=0x0a"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("-mc: ") + c.what);
+    const Listed l = listed_run(head + c.source, {"-mc"});
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_EQ(l.out.find("Mismatch"), std::string::npos) << l.out;
+    EXPECT_TRUE(has_lines_in_order(l.listing, c.lines)) << l.listing;
+  }
+  // A banked pointer to function pointers takes them so where structure pointers have two
+  // bytes and data lies outside page zero.
+  const char* const banked_targets[] = {
+      "  bq = &sp->f;\n}\n",
+      "  bq = sp->g + 1;\n}\n",
+      "  call_banked(&sp->g[0]);\n}\n",
+      "  call_banked(&sp->f);\n}\n",
+  };
+  for (const char* model : {"-ms", "-mc"}) {
+    for (const char* body : banked_targets) {
+      SCOPED_TRACE(std::string(model) + ": " + body);
+      const Listed l = listed_run(head + main_head + body, {model});
+      EXPECT_EQ(l.exit_code, 0) << l.out;
+      EXPECT_EQ(l.out.find("Mismatch"), std::string::npos) << l.out;
+      EXPECT_TRUE(has_lines_in_order(l.listing, {"ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07"})) << l.listing;
+    }
+  }
+  // A table of banked code pointers in a structure reached so lies in common memory too: a
+  // plain pointer over them takes it, as its two bytes where data pointers have two, whole
+  // where they have three.
+  const std::string keys =
+      "typedef banked int (*bhandler)(int);\nstruct keys { int n; bhandler h[2]; } ks;\n"
+      "int fire(bhandler *t, int i);\nmain()\n{\n  struct keys *kp;\n  bhandler *t;\n  int i;\n";
+  const char* const common_keys[] = {
+      "  t = kp->h + 1;\n}\n",
+      "  t = i ? &kp->h[0] : t;\n}\n",
+      "  fire(kp->h, i);\n}\n",
+      "  if (kp->h + 1 != t) i = 0;\n}\n",
+  };
+  for (const char* model : {"-ms", "-mc", "-md", "-ml", "-b"}) {
+    for (const char* body : common_keys) {
+      SCOPED_TRACE(std::string(model) + ": " + body);
+      const Listed l = listed_run(keys + body, {model});
       EXPECT_EQ(l.exit_code, 0) << l.out;
       EXPECT_EQ(l.out.find("Mismatch"), std::string::npos) << l.out;
     }
