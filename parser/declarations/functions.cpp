@@ -859,10 +859,14 @@ struct PrototypeReader {
       const std::uint8_t sc = ps::state().short_class;
       code = sc == ps::class_char ? 1 : sc == ps::class_long ? 3 : 2;
     }
-    // Specifier words after the type name ("char const *s", "long unsigned int n").
+    // Specifier words after the type name ("char const *s", "long unsigned int n"); a kind
+    // word there names the pointer's kind, as before the type ("char far *s").
     for (;;) {
       if (take_word(p, "const")) is_const = true;
       else if (take_word(p, "unsigned")) is_unsigned = true;
+      else if (take_word(p, "near")) near = true;
+      else if (take_word(p, "far")) far = true;
+      else if (take_word(p, "banked")) banked = true;
       else if (!take_word(p, "volatile") && !take_word(p, "signed") && !take_word(p, "int")) break;
     }
     if (code == 10) {

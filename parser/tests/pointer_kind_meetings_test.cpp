@@ -818,6 +818,10 @@ TEST(PointerKindMeetings, DeclarationsOfAFunctionAgreeOnKinds) {
        "Line #     2 : Redefinition of Symbol -> k"},
       {"a pointer to pointers to function pointers declared twice", {"-ms", "-md", "-i"},
        "int k(int (***)(int));\nint k(int (* banked **)(int));\n", "Line #     2 : Redefinition of Symbol -> k"},
+      // A kind word after the type name of a prototype's parameter names its pointer.
+      {"a banked array given to a near parameter declared with the word after its type",
+       {"-ms", "-mc", "-md", "-b"}, "int down(char near *s);\nfar char a[4];\nmain()\n{\n  return down(a);\n}\n",
+       "Line #     5 : Function Argument #1 Banked Mismatch"},
   };
   for (const auto& c : cases) {
     for (const std::string& model : c.models) {
@@ -845,6 +849,13 @@ TEST(PointerKindMeetings, DeclarationsOfAFunctionAgreeOnKinds) {
        "int (*tab[2])(int);\nint m(int (*t[])(int));\nint n(int (*t[2])(int));\nint o(int (**t)(int));\n"
        "main()\n{\n  return m(tab) + n(tab) + o(tab);\n}\nint m(int (**t)(int))\n{\n  return t[1](5);\n}\n"
        "int n(int (*t[])(int))\n{\n  return 0;\n}\nint o(int (*t[4])(int))\n{\n  return 0;\n}\n"},
+      // (A kind word after a parameter's type name, in a prototype, a pointer to function's list
+      // and the definition.)
+      {{{"-ms"}, {"-mc"}, {"-md"}, {"-ml"}, {"-b"}, {"-i"}, {"-md", "-i"}},
+       "int g(char far *p, int k);\nint h(char near *, int);\nint g(far char *p, int k)\n{\n  return p[k];\n}\n"
+       "int h(near char *p, int k)\n{\n  return p[k];\n}\nmain()\n{\n  char b[2];\n"
+       "  int (*up)(char banked *, int);\n  int (*down)(char near *s, int k);\n  up = g;\n  down = h;\n"
+       "  return up(b, 1) + down(b, 0) + g(b, 0) + h(b, 1);\n}\n"},
   };
   for (const auto& a : agreeing) {
     for (const std::vector<std::string>& options : a.models) {
