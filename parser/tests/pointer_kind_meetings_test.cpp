@@ -669,6 +669,11 @@ TEST(PointerKindMeetings, ATypedefOfABankedPointerIsReturnedWhole) {
       "bstr at(int i)\n{\n  return t + i;\n}\nmain()\n{\n  bstr p;\n  p = at(1);\n}\n",
       "struct nd { int k; banked struct nd *nx; };\ntypedef banked struct nd *bref;\ntypedef banked bref *blink;\n"
       "banked bref links[4];\nblink at(int i)\n{\n  return links + i;\n}\nmain()\n{\n  blink p;\n  p = at(1);\n}\n",
+      // (Written out, with the word behind the inner star naming the pointers below.)
+      "typedef banked char *bstr;\ntypedef banked char * banked *blines;\nbstr t[4];\nblines at(int i)\n{\n"
+      "  return t + i;\n}\nmain()\n{\n  blines p;\n  p = at(1);\n}\n",
+      "typedef char far *fstr;\ntypedef char far * far *flines;\nfstr t[4];\nflines at(int i)\n{\n"
+      "  return t + i;\n}\nmain()\n{\n  flines p;\n  p = at(1);\n}\n",
   };
   for (const std::string& source : sources)
   for (const std::vector<std::string>& model : {std::vector<std::string>{"-ms"}, {"-mc"}, {"-i"}, {"-md", "-i"}}) {
