@@ -944,7 +944,8 @@ struct PrototypeReader {
       // Under banked data a structure pointer parameter takes the three bytes its definition
       // gives it (a pointer to rows of structures too); under the large data model it is banked
       // as a plain pointer parameter is, unless -i makes it a two-byte pointer in page zero.
-      // A near one takes two bytes under every model, as there.
+      // A near one takes two bytes under every model, as there; a far one is banked.
+      if (far && ps::state().far_is_banked_flag != 0 && !function_pointer) banked = true;
       const bool near_pointer = (near || p.decl.near_decl_flag) && !banked && !function_pointer;
       if (o.banked_default_flag && !function_pointer && !near_pointer) {
         banked = true;

@@ -861,6 +861,11 @@ TEST(PointerKindMeetings, DeclarationsOfAFunctionAgreeOnKinds) {
        "int h(near char *p, int k)\n{\n  return p[k];\n}\nmain()\n{\n  char b[2];\n"
        "  int (*up)(char banked *, int);\n  int (*down)(char near *s, int k);\n  up = g;\n  down = h;\n"
        "  return up(b, 1) + down(b, 0) + g(b, 0) + h(b, 1);\n}\n"},
+      // (A far structure pointer parameter is a banked one, the word before its tag or after.)
+      {{{"-ms"}, {"-mc"}, {"-md"}, {"-ml"}, {"-b"}, {"-i"}, {"-md", "-i"}},
+       "struct pt { int x, y; };\nint f(far struct pt *s);\nint g(struct pt far *s);\n"
+       "int f(struct pt * far s)\n{\n  return s->y;\n}\nint g(banked struct pt *s)\n{\n  return s->x;\n}\n"
+       "far struct pt pts[2];\nmain()\n{\n  int (*h)(struct pt far *);\n  h = f;\n  return f(pts) + g(pts) + h(pts);\n}\n"},
   };
   for (const auto& a : agreeing) {
     for (const std::vector<std::string>& options : a.models) {
