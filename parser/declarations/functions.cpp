@@ -891,13 +891,7 @@ struct PrototypeReader {
       skip_spaces(p);
       // "struct s const *p": the qualifier qualifies the structure pointed to; a kind word
       // there names the pointer's kind, as before the type ("struct s near *p").
-      for (;;) {
-        skip_pointer_qualifiers(p);
-        if (take_word(p, "near")) near = true;
-        else if (take_word(p, "far")) far = true;
-        else if (take_word(p, "banked")) banked = true;
-        else break;
-      }
+      take_tag_kind_words(p, near, far, banked);
       std::string probe = tag_name;
       if (lookup_tag(p.sym, p.diag, probe)) {
         tag = p.sym.found_symbol;

@@ -98,16 +98,10 @@ void skip_qualifiers(Parser& p) {
   } while (take_word(p, "const") || take_word(p, "volatile"));
 }
 
-// Qualifiers and kind words after a structure's tag ("struct s far *", "struct s const near
-// *"): a kind word names the pointer's kind, as one before the type does.
+// Qualifiers and kind words after a structure's tag ("struct s far *").
 void skip_tag_words(Parser& p, bool& near_kw, bool& far_kw, bool& banked_kw) {
-  for (;;) {
-    skip_qualifiers(p);
-    if (take_word(p, "near")) near_kw = true;
-    else if (take_word(p, "far")) far_kw = true;
-    else if (take_word(p, "banked")) banked_kw = true;
-    else return;
-  }
+  skip_qualifiers(p);
+  take_tag_kind_words(p, near_kw, far_kw, banked_kw);
 }
 
 // The '*'s of a type name, each with the qualifiers and the kind word behind it ("char * const",
