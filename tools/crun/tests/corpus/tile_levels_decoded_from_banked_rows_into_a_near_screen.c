@@ -19,10 +19,13 @@ brows level_rows(int n)
 /* pairs of count and tile, ended by a zero count */
 int decode(brows to, const unsigned char *packed)
 {
-    int at = 0;
+    int at = 0, row = 0, col = 0;
     while (packed[0]) {
         int k;
-        for (k = 0; k < packed[0]; k++, at++) to[at / COLS][at % COLS] = packed[1];
+        for (k = 0; k < packed[0]; k++, at++) {
+            to[row][col] = packed[1];
+            if (++col == COLS) { col = 0; row++; }
+        }
         packed += 2;
     }
     return at;
