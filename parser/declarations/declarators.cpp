@@ -1788,6 +1788,16 @@ void skip_pointer_qualifiers(Parser& p) {
   }
 }
 
+void take_tag_kind_words(Parser& p, bool& near, bool& far, bool& banked) {
+  for (;;) {
+    skip_pointer_qualifiers(p);
+    if (take_word(p, "near")) near = true;
+    else if (take_word(p, "far")) far = true;
+    else if (take_word(p, "banked")) banked = true;
+    else return;
+  }
+}
+
 namespace {
 
 // Parentheses around one name nest at most this deep.

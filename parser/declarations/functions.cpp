@@ -859,10 +859,14 @@ struct PrototypeReader {
       const std::uint8_t sc = ps::state().short_class;
       code = sc == ps::class_char ? 1 : sc == ps::class_long ? 3 : 2;
     }
-    // Specifier words after the type name ("char const *s", "long unsigned int n").
+    // Specifier words after the type name ("char const *s", "long unsigned int n"); a kind
+    // word there names the pointer's kind, as before the type ("char far *s").
     for (;;) {
       if (take_word(p, "const")) is_const = true;
       else if (take_word(p, "unsigned")) is_unsigned = true;
+      else if (take_word(p, "near")) near = true;
+      else if (take_word(p, "far")) far = true;
+      else if (take_word(p, "banked")) banked = true;
       else if (!take_word(p, "volatile") && !take_word(p, "signed") && !take_word(p, "int")) break;
     }
     if (code == 10) {
@@ -887,13 +891,7 @@ struct PrototypeReader {
       skip_spaces(p);
       // "struct s const *p": the qualifier qualifies the structure pointed to; a kind word
       // there names the pointer's kind, as before the type ("struct s near *p").
-      for (;;) {
-        skip_pointer_qualifiers(p);
-        if (take_word(p, "near")) near = true;
-        else if (take_word(p, "far")) far = true;
-        else if (take_word(p, "banked")) banked = true;
-        else break;
-      }
+      take_tag_kind_words(p, near, far, banked);
       std::string probe = tag_name;
       if (lookup_tag(p.sym, p.diag, probe)) {
         tag = p.sym.found_symbol;
@@ -940,7 +938,8 @@ struct PrototypeReader {
       // Under banked data a structure pointer parameter takes the three bytes its definition
       // gives it (a pointer to rows of structures too); under the large data model it is banked
       // as a plain pointer parameter is, unless -i makes it a two-byte pointer in page zero.
-      // A near one takes two bytes under every model, as there.
+      // A near one takes two bytes under every model, as there; a far one is banked.
+      if (far && ps::state().far_is_banked_flag != 0 && !function_pointer) banked = true;
       const bool near_pointer = (near || p.decl.near_decl_flag) && !banked && !function_pointer;
       if (o.banked_default_flag && !function_pointer && !near_pointer) {
         banked = true;

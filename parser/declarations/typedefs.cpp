@@ -127,6 +127,17 @@ levels_around_name around_name(const std::string& declarator) {
 // declarator "*t"): its banked word names the pointers the one declared points to, and is
 // written after the form's star ("(* banked *t)[4]"); the pointer declared is the model's plain
 // one. True when the declarator is that.
+// A declarator's shape (blanks dropped) with the kind words behind its stars dropped too:
+// "*banked*@" is "**@", the word naming the pointers below the one declared.
+std::string without_inner_kind_words(std::string shape) {
+  for (const std::string_view word : {"banked", "far", "near"}) {
+    for (std::size_t at = shape.find('*'); at != std::string::npos; at = shape.find('*', at + 1)) {
+      if (shape.compare(at + 1, word.size(), word) == 0) shape.erase(at + 1, word.size());
+    }
+  }
+  return shape;
+}
+
 bool rows_level_above(const std::string& declarator) {
   const levels_around_name a = around_name(declarator);
   return a.stars == 1 && !a.dimensions && !a.parameters;
@@ -585,8 +596,13 @@ bool take_typedef_form(Parser& p, const std::string& structure_words) {
   }
   form.banked_pointer = d.banked_decl_flag && shape == "*@";
   form.near_pointer = d.near_decl_flag && !d.banked_decl_flag && shape == "*@";
-  const std::size_t stars = shape.find_first_not_of('*');
-  if (d.banked_decl_flag && stars != std::string::npos && stars >= 2 && shape.substr(stars) == "@") form.banked_levels = static_cast<int>(stars);
+  // (The words behind inner stars name the levels below; the one before the type the pointer
+  // declared: "typedef banked char * banked *T;" is a banked pointer to pointers too.)
+  const std::string starred = without_inner_kind_words(shape);
+  const std::size_t stars = starred.find_first_not_of('*');
+  if (d.banked_decl_flag && stars != std::string::npos && stars >= 2 && starred.substr(stars) == "@") {
+    form.banked_levels = static_cast<int>(stars);
+  }
   form.structure = !structure_words.empty();
   form.banked_inner = d.banked_level_below && form.banked_levels >= 2;
   form.banked_rows = d.banked_decl_flag && shape.starts_with("(*@)[");

@@ -439,6 +439,15 @@ void abandon_statement(Parser& p) {
   if (*c == ';') ++c;
 }
 
+// ".line" and the number the directive gives, at c.
+bool line_directive_at(const char* c) {
+  if (!text_starts_with(c, ".line")) return false;
+  c += 5;
+  if (*c != ' ' && *c != '\t') return false;
+  while (*c == ' ' || *c == '\t') ++c;
+  return *c >= '0' && *c <= '9';
+}
+
 }  // namespace
 
 void parse_expression(Parser& p) {
@@ -452,7 +461,9 @@ void parse_expression(Parser& p) {
   while (!x.expression_done && f == flow::go) {
     const char ch = p.skip_blanks();
     const char* c = p.cursor();
-    if (ch == '.' && text_starts_with(c, ".line")) {
+    // A ".line" directive (its number follows) within an expression written over lines; a
+    // member named so (".line", ".lines" after "a[i]" or "f()") is left to the operator.
+    if (ch == '.' && line_directive_at(c)) {
       ++p.cursor();
       lookup_directive(p);
       continue;

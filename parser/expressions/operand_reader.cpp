@@ -98,6 +98,12 @@ void skip_qualifiers(Parser& p) {
   } while (take_word(p, "const") || take_word(p, "volatile"));
 }
 
+// Qualifiers and kind words after a structure's tag ("struct s far *").
+void skip_tag_words(Parser& p, bool& near_kw, bool& far_kw, bool& banked_kw) {
+  skip_qualifiers(p);
+  take_tag_kind_words(p, near_kw, far_kw, banked_kw);
+}
+
 // The '*'s of a type name, each with the qualifiers and the kind word behind it ("char * const",
 // "char * banked *").
 written_levels read_stars(Parser& p) {
@@ -225,13 +231,14 @@ flow sizeof_type(Parser& p, const type_words& w, bool near_kw, bool far_kw) {
   const ps::compiler_state& cs = ps::state();
   operand_entry& e = fresh_entry(p);
   int code = w.code;
+  bool banked_kw = w.banked;
   if (w.is_unsigned) e.s.sy_kind |= kind::is_unsigned;
   if (code == type_code::struct_) {
     // A pointer to a structure is a pointer's size, whatever the tag names.
     const char* tag_start = p.cursor();
     while (ctc::sep_chk(*p.cursor()) == 0 && *p.cursor() != '\0') ++p.cursor();
     const char* tag_end = p.cursor();
-    skip_qualifiers(p);
+    skip_tag_words(p, near_kw, far_kw, banked_kw);
     const bool pointer = p.cursor() != tag_start && (p.skip_blanks() == '*' || row_type_at(p.cursor()));
     if (!pointer) {
       // The tag is read as a name; the "(" stays open. Qualifiers after the tag
@@ -281,7 +288,7 @@ flow sizeof_type(Parser& p, const type_words& w, bool near_kw, bool far_kw) {
                      : returned_end != nullptr || single_function_pointer_type(p.cursor()) ? p.opt.large_code_flag
                                                                 : p.opt.banked_pointer_types() || p.opt.large_code_flag;
     // A kind word names the pointer's kind, as it does in a declaration.
-    if (w.banked || (far_kw && cs.far_is_banked_flag != 0) || banked_own) banked_pointer = true;
+    if (banked_kw || (far_kw && cs.far_is_banked_flag != 0) || banked_own) banked_pointer = true;
     else if (near_kw) banked_pointer = false;
     const std::uint8_t cls = cs.pointer_kinds[p.opt.internal_flag ? ps::pk_near : ps::pk_far].pointer_class;
     code = cls == ps::class_char ? 1 : cls == ps::class_int ? 2 : cls == ps::class_long ? 3 : cls;
@@ -393,6 +400,7 @@ flow cast_type(Parser& p, const type_words& w, bool near_kw, bool far_kw) {
   else if (far_kw) pointer_kind = cs.far_is_banked_flag != 0 ? 11 : 13;
   else if (p.opt.banked_default_flag || p.decl.banked_decl_flag || p.opt.large_data_flag) pointer_kind = 11;
   if (w.banked) pointer_kind = 11;
+  bool banked_kw = w.banked;
   operand_entry& e = fresh_entry(p);
   int stars = 0;
   level_word own_word = level_word::none;
@@ -411,7 +419,10 @@ flow cast_type(Parser& p, const type_words& w, bool near_kw, bool far_kw) {
     } else {
       report(p.diag, msg::undefined_symbol, {tag});
     }
-    skip_qualifiers(p);
+    skip_tag_words(p, near_kw, far_kw, banked_kw);
+    if (near_kw) pointer_kind = 12;
+    else if (far_kw) pointer_kind = cs.far_is_banked_flag != 0 ? 11 : 13;
+    if (banked_kw) pointer_kind = 11;
     if (p.skip_blanks() != '*' && !row_type_at(p.cursor())) {
       report(p.diag, msg::pointer_required);
       close_type_name(p);
@@ -463,7 +474,7 @@ flow cast_type(Parser& p, const type_words& w, bool near_kw, bool far_kw) {
   e.text[1] = static_cast<char>(stars);
   e.text[2] = static_cast<char>(unsigned_mark);
   e.text[3] = static_cast<char>(pointer_kind);
-  e.text[cast_kind_word_byte] = static_cast<char>(near_kw || far_kw || w.banked || own_word != level_word::none ? 1 : 0);
+  e.text[cast_kind_word_byte] = static_cast<char>(near_kw || far_kw || banked_kw || own_word != level_word::none ? 1 : 0);
   if (!push_operator(p, row::cast, 0)) return flow::stop;
   close_type_name(p);
   const flow f = push_leaf(p);

@@ -338,6 +338,17 @@ TEST(BankedCasts, KindWordsBehindTheStarsOfTypeNames) {
        "main()\n{\n  n = sizeof(*(char ** near *)vp);\n}\n", "", {"operand \"2\"", "operand \"_n\""}},
       {"sizeof of a near pointer over near pointers", "-md", "main()\n{\n  n = sizeof(near nstr *);\n}\n", "",
        {"operand \"2\"", "operand \"_n\""}},
+      // (A word after a structure's tag names the pointer, as one before the type does.)
+      {"sizeof of a far structure pointer, its word after the tag", "-ms",
+       "struct tag { char k; };\nmain()\n{\n  n = sizeof(struct tag far *);\n}\n", "",
+       {"operand \"3\"", "operand \"_n\""}},
+      {"sizeof of a near structure pointer, its word after the tag", "-md",
+       "struct tag { char k; };\nmain()\n{\n  n = sizeof(struct tag const near *);\n}\n", "",
+       {"operand \"2\"", "operand \"_n\""}},
+      {"a banked value cast to a structure pointer with its word after the tag", "-ms",
+       "struct tag { char k; };\nstruct tag far *sp;\nmain()\n{\n  sp = (struct tag far *)bvp;\n"
+       "  sp = (struct tag banked *)bvp;\n}\n",
+       "", {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.what) + " " + c.option);

@@ -140,5 +140,29 @@ TEST(vccpaDirectives, ABareDirectiveKeepsTheStatementAfterIt) {
   }
 }
 
+TEST(vccpaDirectives, ALineDirectiveInsideAnExpressionIsNoMemberNamedSo) {
+  // The preprocessor's ".line" with its number may stand inside an expression written over
+  // lines; a member named "line" or "lines" after an element or a call is read as a member.
+  const struct {
+    const char* what;
+    std::string source;
+    int exit_code;
+    const char* out;
+  } cases[] = {
+      {"a directive numbers the lines after it", "int x;\nf()\n{\n  x = 1 +\n.line 40\n  z;\n}\n", 1,
+       "Line #    40 : Undefined Symbol -> z"},
+      {"members named line and lines",
+       "struct s { int line; int lines; } v[2];\nstruct s *g()\n{\n  return v;\n}\nf()\n{\n  v[1].line = 1;\n"
+       "  v[0].lines = v[1].line + g()->lines;\n  return (*g()).line;\n}\n",
+       0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const vccpa_testing::Listed l = vccpa_testing::listed_run(c.source);
+    EXPECT_EQ(l.exit_code, c.exit_code) << l.out;
+    EXPECT_NE(l.out.find(c.out), std::string::npos) << l.out;
+  }
+}
+
 }  // namespace
 }  // namespace vccpa

@@ -669,6 +669,11 @@ TEST(PointerKindMeetings, ATypedefOfABankedPointerIsReturnedWhole) {
       "bstr at(int i)\n{\n  return t + i;\n}\nmain()\n{\n  bstr p;\n  p = at(1);\n}\n",
       "struct nd { int k; banked struct nd *nx; };\ntypedef banked struct nd *bref;\ntypedef banked bref *blink;\n"
       "banked bref links[4];\nblink at(int i)\n{\n  return links + i;\n}\nmain()\n{\n  blink p;\n  p = at(1);\n}\n",
+      // (Written out, with the word behind the inner star naming the pointers below.)
+      "typedef banked char *bstr;\ntypedef banked char * banked *blines;\nbstr t[4];\nblines at(int i)\n{\n"
+      "  return t + i;\n}\nmain()\n{\n  blines p;\n  p = at(1);\n}\n",
+      "typedef char far *fstr;\ntypedef char far * far *flines;\nfstr t[4];\nflines at(int i)\n{\n"
+      "  return t + i;\n}\nmain()\n{\n  flines p;\n  p = at(1);\n}\n",
   };
   for (const std::string& source : sources)
   for (const std::vector<std::string>& model : {std::vector<std::string>{"-ms"}, {"-mc"}, {"-i"}, {"-md", "-i"}}) {
@@ -818,6 +823,10 @@ TEST(PointerKindMeetings, DeclarationsOfAFunctionAgreeOnKinds) {
        "Line #     2 : Redefinition of Symbol -> k"},
       {"a pointer to pointers to function pointers declared twice", {"-ms", "-md", "-i"},
        "int k(int (***)(int));\nint k(int (* banked **)(int));\n", "Line #     2 : Redefinition of Symbol -> k"},
+      // A kind word after the type name of a prototype's parameter names its pointer.
+      {"a banked array given to a near parameter declared with the word after its type",
+       {"-ms", "-mc", "-md", "-b"}, "int down(char near *s);\nfar char a[4];\nmain()\n{\n  return down(a);\n}\n",
+       "Line #     5 : Function Argument #1 Banked Mismatch"},
   };
   for (const auto& c : cases) {
     for (const std::string& model : c.models) {
@@ -845,6 +854,18 @@ TEST(PointerKindMeetings, DeclarationsOfAFunctionAgreeOnKinds) {
        "int (*tab[2])(int);\nint m(int (*t[])(int));\nint n(int (*t[2])(int));\nint o(int (**t)(int));\n"
        "main()\n{\n  return m(tab) + n(tab) + o(tab);\n}\nint m(int (**t)(int))\n{\n  return t[1](5);\n}\n"
        "int n(int (*t[])(int))\n{\n  return 0;\n}\nint o(int (*t[4])(int))\n{\n  return 0;\n}\n"},
+      // (A kind word after a parameter's type name, in a prototype, a pointer to function's list
+      // and the definition.)
+      {{{"-ms"}, {"-mc"}, {"-md"}, {"-ml"}, {"-b"}, {"-i"}, {"-md", "-i"}},
+       "int g(char far *p, int k);\nint h(char near *, int);\nint g(far char *p, int k)\n{\n  return p[k];\n}\n"
+       "int h(near char *p, int k)\n{\n  return p[k];\n}\nmain()\n{\n  char b[2];\n"
+       "  int (*up)(char banked *, int);\n  int (*down)(char near *s, int k);\n  up = g;\n  down = h;\n"
+       "  return up(b, 1) + down(b, 0) + g(b, 0) + h(b, 1);\n}\n"},
+      // (A far structure pointer parameter is a banked one, the word before its tag or after.)
+      {{{"-ms"}, {"-mc"}, {"-md"}, {"-ml"}, {"-b"}, {"-i"}, {"-md", "-i"}},
+       "struct pt { int x, y; };\nint f(far struct pt *s);\nint g(struct pt far *s);\n"
+       "int f(struct pt * far s)\n{\n  return s->y;\n}\nint g(banked struct pt *s)\n{\n  return s->x;\n}\n"
+       "far struct pt pts[2];\nmain()\n{\n  int (*h)(struct pt far *);\n  h = f;\n  return f(pts) + g(pts) + h(pts);\n}\n"},
   };
   for (const auto& a : agreeing) {
     for (const std::vector<std::string>& options : a.models) {
