@@ -331,12 +331,7 @@ bool same_parameters(const Parser& p, const std::vector<const symbol_entry*>& de
       return d.sy_value_type == e->sy_value_type;
     }
     if (((d.sy_kind ^ e->sy_kind) & kind::is_unsigned) != 0) return false;
-    if (((d.sy_kind ^ e->sy_kind) & kind::function) != 0) {
-      // (A prototype's pointer to functions returning a structure pointer is kept as a pointer to
-      // the structure: its shape is compared no further.)
-      if (((d.sy_struct_flags | e->sy_struct_flags) & struct_flag::structure_pointer) != 0) continue;
-      return false;
-    }
+    if (((d.sy_kind ^ e->sy_kind) & kind::function) != 0) return false;
     if ((d.sy_kind & kind::function) != 0) {
       // A pointer to function: what it returns and, where both lists are known, its parameters.
       if (d.sy_base_type != e->sy_base_type) return false;
@@ -942,7 +937,13 @@ struct PrototypeReader {
       // as a plain pointer parameter is, unless -i makes it a two-byte pointer in page zero.
       // A near one takes two bytes under every model, as there.
       const bool near_pointer = (near || p.decl.near_decl_flag) && !banked && !function_pointer;
-      if (o.banked_default_flag && !function_pointer && !near_pointer) {
+      if (function_pointer && !two_stars) {
+        // A pointer to functions returning a structure pointer is a code pointer as one
+        // returning another type is: three bytes where code is banked or its word says banked,
+        // as in the definition.
+        if (o.large_code_flag) banked = true;
+        if (banked) e->sy_place_flags |= place_flag::banked;
+      } else if (o.banked_default_flag && !function_pointer && !near_pointer) {
         banked = true;
         e->sy_place_flags |= place_flag::banked;
       } else if ((o.large_data_flag && !o.internal_default && !function_pointer && !near_pointer) ||
@@ -964,6 +965,7 @@ struct PrototypeReader {
         e->sy_qual_flags |= qual_flag::forward_member;
         e->sy_forward_row = static_cast<std::uint8_t>(forward_row);
       }
+      if (function_pointer) e->sy_kind |= kind::function | kind::function_pointer;
     } else {
       e->sy_value_type = type_class;
       // Under banked data a plain pointer parameter is banked as its definition makes it (with
