@@ -335,6 +335,12 @@ bool same_parameters(const Parser& p, const std::vector<const symbol_entry*>& de
     if ((d.sy_kind & kind::function) != 0) {
       // A pointer to function: what it returns and, where both lists are known, its parameters.
       if (d.sy_base_type != e->sy_base_type) return false;
+      // (Its own size: a banked code pointer in one and a two-byte one in the other pass
+      // different arguments. A pointer to function pointers is shaped as an array parameter.)
+      const auto own_kind = [&p](const symbol_entry& s) {
+        return declared_code_pointer_kind(p, s, (s.sy_place_flags & place_flag::banked) != 0);
+      };
+      if (d.sy_dim_count == 0 && e->sy_dim_count == 0 && own_kind(d) != own_kind(*e)) return false;
       // A pointer to function pointers: the function pointers it reaches are stepped over and
       // read by their size, their kind as given or the model's.
       if (d.sy_indirection > 1 && e->sy_indirection > 1 &&

@@ -818,6 +818,13 @@ TEST(PointerKindMeetings, DeclarationsOfAFunctionAgreeOnKinds) {
        "Line #     2 : Redefinition of Symbol -> k"},
       {"a pointer to pointers to function pointers declared twice", {"-ms", "-md", "-i"},
        "int k(int (***)(int));\nint k(int (* banked **)(int));\n", "Line #     2 : Redefinition of Symbol -> k"},
+      // A pointer to function itself: two bytes against three where code is not banked.
+      {"a plain pointer to function defined banked", {"-ms", "-md", "-i"},
+       "int k(int i, int (*f)(int));\nint k(int i, banked int (*f)(int))\n{\n  return f(i);\n}\n",
+       "Line #     2 : Redefinition of Symbol -> k"},
+      {"a banked pointer to function defined plain", {"-ms", "-md", "-i"},
+       "int k(int i, banked int (*f)(int));\nint k(int i, int (*f)(int))\n{\n  return f(i);\n}\n",
+       "Line #     2 : Redefinition of Symbol -> k"},
   };
   for (const auto& c : cases) {
     for (const std::string& model : c.models) {
@@ -840,6 +847,12 @@ TEST(PointerKindMeetings, DeclarationsOfAFunctionAgreeOnKinds) {
        "  return i;\n}\n"},
       {{{"-mc"}, {"-ml"}, {"-b"}},
        "int k(int (**)(int), int);\nint k(int (* banked *t)(int), int i)\n{\n  return i;\n}\n"},
+      {{{"-mc"}, {"-ml"}, {"-b"}},
+       "int k(int i, int (*f)(int));\nint k(int i, banked int (*f)(int))\n{\n  return f(i);\n}\n"},
+      // (A pointer to functions returning a structure pointer is a code pointer in a prototype too.)
+      {{{"-ms"}, {"-mc"}, {"-md"}, {"-ml"}, {"-b"}, {"-i"}, {"-md", "-i"}},
+       "struct n { int v; };\ntypedef struct n *(*step)(struct n *);\nint k(int i, struct n *(*f)(struct n *), step g);\n"
+       "int k(int i, step f, struct n *(*g)(struct n *))\n{\n  return g(f(0))->v + i;\n}\n"},
       // (A table of function pointers as a parameter is a pointer to them, in a prototype too.)
       {{{"-ms"}, {"-mc"}, {"-md"}, {"-ml"}, {"-b"}, {"-i"}, {"-md", "-i"}},
        "int (*tab[2])(int);\nint m(int (*t[])(int));\nint n(int (*t[2])(int));\nint o(int (**t)(int));\n"
