@@ -949,11 +949,19 @@ struct PrototypeReader {
         // as in the definition.
         if (o.large_code_flag) banked = true;
         if (banked) e->sy_place_flags |= place_flag::banked;
-      } else if (o.banked_default_flag && !function_pointer && !near_pointer) {
+      } else if (function_pointer) {
+        // A pointer to such function pointers is a data pointer: banked where data pointers
+        // are, and where code is banked (those of static storage lie in the banks), unless
+        // declared near, as in the definition.
+        if (!near && !p.decl.near_decl_flag &&
+            (o.banked_default_flag || o.large_code_flag || (o.large_data_flag && !o.internal_default))) {
+          banked = true;
+        }
+        if (banked) e->sy_place_flags |= place_flag::banked;
+      } else if (o.banked_default_flag && !near_pointer) {
         banked = true;
         e->sy_place_flags |= place_flag::banked;
-      } else if ((o.large_data_flag && !o.internal_default && !function_pointer && !near_pointer) ||
-                 (banked && !function_pointer)) {
+      } else if ((o.large_data_flag && !o.internal_default && !near_pointer) || banked) {
         // A parameter declared banked is the three-byte pointer its definition makes it.
         e->sy_place_flags |= place_flag::banked;
       }

@@ -714,6 +714,12 @@ TEST(FunctionPointers, APointerToFunctionPointersIsPlacedAsBankedData) {
        "int (*ops[3])(int, int);\nint (**cursor)(int, int);\nmain()\n{\n  int n;\n  n = &ops[2] - ops;\n"
        "  cursor = &ops[0] + 2;\n}\n",
        {"oper_sub mod=0x02", "unscale_oper1 mod=0x02", "scale_oper2 mod=0x02", "oper_add mod=0x0a", "operand \"_cursor\""}},
+      // A table's address goes whole to a prototype's parameter pointing to functions returning
+      // a structure pointer, as to one returning another type.
+      {"a table given to a prototype's pointer to structure pointer function pointers", "-md",
+       "struct node { int k; };\nstruct node *(*tab[2])(int);\nint first(struct node *(**pp)(int));\n"
+       "main()\n{\n  first(tab);\n}\n",
+       {"operand \"_tab\"", "ld_oper1_addr mod=0x0a", "function_argument mod=0x0a", "operand \"_first\""}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.what) + " " + c.option);

@@ -849,10 +849,15 @@ TEST(PointerKindMeetings, DeclarationsOfAFunctionAgreeOnKinds) {
        "int k(int (**)(int), int);\nint k(int (* banked *t)(int), int i)\n{\n  return i;\n}\n"},
       {{{"-mc"}, {"-ml"}, {"-b"}},
        "int k(int i, int (*f)(int));\nint k(int i, banked int (*f)(int))\n{\n  return f(i);\n}\n"},
-      // (A pointer to functions returning a structure pointer is a code pointer in a prototype too.)
+      // (A pointer to functions returning a structure pointer is a code pointer in a prototype too,
+      // and a pointer to them a data pointer.)
       {{{"-ms"}, {"-mc"}, {"-md"}, {"-ml"}, {"-b"}, {"-i"}, {"-md", "-i"}},
        "struct n { int v; };\ntypedef struct n *(*step)(struct n *);\nint k(int i, struct n *(*f)(struct n *), step g);\n"
        "int k(int i, step f, struct n *(*g)(struct n *))\n{\n  return g(f(0))->v + i;\n}\n"},
+      {{{"-ms"}, {"-mc"}, {"-md"}, {"-ml"}, {"-b"}, {"-i"}, {"-md", "-i"}},
+       "struct n { int v; };\ntypedef struct n *(*step)(struct n *);\nstep tab[2];\n"
+       "int k(int i, struct n *(**pp)(struct n *), step *q);\nmain()\n{\n  return k(1, tab, tab);\n}\n"
+       "int k(int i, step *pp, struct n *(**q)(struct n *))\n{\n  return pp[i](q[0](0))->v;\n}\n"},
       // (A table of function pointers as a parameter is a pointer to them, in a prototype too.)
       {{{"-ms"}, {"-mc"}, {"-md"}, {"-ml"}, {"-b"}, {"-i"}, {"-md", "-i"}},
        "int (*tab[2])(int);\nint m(int (*t[])(int));\nint n(int (*t[2])(int));\nint o(int (**t)(int));\n"
