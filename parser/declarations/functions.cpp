@@ -88,7 +88,8 @@ std::string word_at_cursor(const Parser& p) {
 // `table_dims`, where given, takes the dimensions written after the name of a table of pointers
 // to function pointers ("(**t[])(void)", "(**t[2])(void)"), and the open one of "(***t)(void)";
 // without it such a table is not one. `banked_elements` and `banked_own`, where given, tell a
-// word between the two stars ("(* banked *t)") and one behind the last ("(* banked * banked t)").
+// word between the two stars ("(* banked *t)") and one behind the last ("(* banked * banked t)",
+// "(* banked f)").
 bool take_function_pointer(Parser& p, bool* two_stars = nullptr, const char** list_at = nullptr,
                            int* table_dims = nullptr, bool* banked_elements = nullptr, bool* banked_own = nullptr) {
   const char* c = p.cursor();
@@ -101,8 +102,10 @@ bool take_function_pointer(Parser& p, bool* two_stars = nullptr, const char** li
   if (*c != '*') return false;
   ++c;
   blanks();
-  // "(* banked *name)": the word names the function pointers pointed to.
+  // "(* banked *name)": the word names the function pointers pointed to; "(* banked name)" the
+  // pointer itself.
   bool banked_word = false;
+  bool own_word = false;
   for (std::string_view word : {"banked", "far"}) {
     if (two_stars == nullptr || !text_starts_with(c, word) || ctc::sep_chk(c[word.size()]) != 1) continue;
     const char* k = c + word.size();
@@ -110,6 +113,9 @@ bool take_function_pointer(Parser& p, bool* two_stars = nullptr, const char** li
     if (*k == '*') {
       c = k;
       banked_word = true;
+    } else if (banked_own != nullptr) {
+      c = k;
+      own_word = true;
     }
     break;
   }
@@ -128,7 +134,6 @@ bool take_function_pointer(Parser& p, bool* two_stars = nullptr, const char** li
     dims = 1;
   }
   // "(* banked * banked t)": a word behind the last star names the pointer itself.
-  bool own_word = false;
   for (std::string_view word : {"banked", "far"}) {
     if (!second_star || banked_own == nullptr || !text_starts_with(c, word) || ctc::sep_chk(c[word.size()]) != 1) continue;
     c += word.size();
@@ -913,8 +918,9 @@ struct PrototypeReader {
                                                    &banked_function_pointers)) {
       function_pointer = true;
     }
-    // "int (* banked * banked t)(int)": a banked pointer to the function pointers.
-    if (function_pointer && two_stars && banked_function_pointers) banked = true;
+    // "int (* banked * banked t)(int)": a banked pointer to the function pointers; "int (*
+    // banked f)(int)" a banked pointer to function.
+    if (function_pointer && banked_function_pointers) banked = true;
     banked_function_pointers = false;
     if (code == 8 && tag == nullptr) {
       // A pointer to a structure defined later ("struct dev;" before it): it takes the

@@ -825,6 +825,9 @@ TEST(PointerKindMeetings, DeclarationsOfAFunctionAgreeOnKinds) {
       {"a banked pointer to function defined plain", {"-ms", "-md", "-i"},
        "int k(int i, banked int (*f)(int));\nint k(int i, int (*f)(int))\n{\n  return f(i);\n}\n",
        "Line #     2 : Redefinition of Symbol -> k"},
+      {"a pointer to function banked behind its star defined plain", {"-ms", "-md", "-i"},
+       "int k(int i, int (* banked f)(int));\nint k(int i, int (*f)(int))\n{\n  return f(i);\n}\n",
+       "Line #     2 : Redefinition of Symbol -> k"},
   };
   for (const auto& c : cases) {
     for (const std::string& model : c.models) {
@@ -849,6 +852,10 @@ TEST(PointerKindMeetings, DeclarationsOfAFunctionAgreeOnKinds) {
        "int k(int (**)(int), int);\nint k(int (* banked *t)(int), int i)\n{\n  return i;\n}\n"},
       {{{"-mc"}, {"-ml"}, {"-b"}},
        "int k(int i, int (*f)(int));\nint k(int i, banked int (*f)(int))\n{\n  return f(i);\n}\n"},
+      // (The word behind the one star of a prototype's parameter names the pointer, named or not.)
+      {{{"-ms"}, {"-mc"}, {"-md"}, {"-ml"}, {"-b"}, {"-i"}, {"-md", "-i"}},
+       "int k(int i, int (* banked f)(int), int (* banked)(int));\n"
+       "int k(int i, int (* banked f)(int), banked int (*g)(int))\n{\n  return g(f(i));\n}\n"},
       // (A pointer to functions returning a structure pointer is a code pointer in a prototype too,
       // and a pointer to them a data pointer.)
       {{{"-ms"}, {"-mc"}, {"-md"}, {"-ml"}, {"-b"}, {"-i"}, {"-md", "-i"}},
