@@ -6,6 +6,11 @@
 
 namespace vccpa {
 
+pointer_kind_id declared_code_pointer_kind(const Parser& p, const symbol_entry& s, bool banked_place) {
+  return banked_place && (p.opt.large_code_flag || s.sy_banked_code) ? pointer_kind_id::banked_code
+                                                                     : pointer_kind_id::code;
+}
+
 levels_below levels_of(const Parser& p, const symbol_entry& s, int indirection, int dims_left, bool banked_place,
                        bool function_pointers) {
   levels_below b;
@@ -13,10 +18,7 @@ levels_below levels_of(const Parser& p, const symbol_entry& s, int indirection, 
   if (dims_left > 1 || top < 1) return b;
   b.kinds = s.sy_level_kinds;
   b.top = top;
-  if (function_pointers && !b.kinds.at(1)) {
-    const bool banked_code_elements = banked_place && (p.opt.large_code_flag || s.sy_banked_code);
-    b.kinds.set(1, banked_code_elements ? pointer_kind_id::banked_code : pointer_kind_id::code);
-  }
+  if (function_pointers && !b.kinds.at(1)) b.kinds.set(1, declared_code_pointer_kind(p, s, banked_place));
   return b;
 }
 

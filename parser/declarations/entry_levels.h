@@ -19,6 +19,11 @@ struct symbol_entry;
 levels_below levels_of(const Parser& p, const symbol_entry& s, int indirection, int dims_left, bool banked_place,
                        bool function_pointers);
 
+// The kind of the code pointers a declared pointer to function is (or, for a table of them or a
+// pointer to them, holds), where it is marked `banked_place`: a banked one where code is banked
+// or its declaration said banked, else two bytes.
+pointer_kind_id declared_code_pointer_kind(const Parser& p, const symbol_entry& s, bool banked_place);
+
 // The levels a declared pointer (a parameter, an object) points to, and those of the pointer a
 // function returns.
 levels_below pointed_levels(const Parser& p, const symbol_entry& e);

@@ -88,7 +88,8 @@ std::string word_at_cursor(const Parser& p) {
 // `table_dims`, where given, takes the dimensions written after the name of a table of pointers
 // to function pointers ("(**t[])(void)", "(**t[2])(void)"), and the open one of "(***t)(void)";
 // without it such a table is not one. `banked_elements` and `banked_own`, where given, tell a
-// word between the two stars ("(* banked *t)") and one behind the last ("(* banked * banked t)").
+// word between the two stars ("(* banked *t)") and one behind the last ("(* banked * banked t)",
+// "(* banked f)").
 bool take_function_pointer(Parser& p, bool* two_stars = nullptr, const char** list_at = nullptr,
                            int* table_dims = nullptr, bool* banked_elements = nullptr, bool* banked_own = nullptr) {
   const char* c = p.cursor();
@@ -101,8 +102,10 @@ bool take_function_pointer(Parser& p, bool* two_stars = nullptr, const char** li
   if (*c != '*') return false;
   ++c;
   blanks();
-  // "(* banked *name)": the word names the function pointers pointed to.
+  // "(* banked *name)": the word names the function pointers pointed to; "(* banked name)" the
+  // pointer itself.
   bool banked_word = false;
+  bool own_word = false;
   for (std::string_view word : {"banked", "far"}) {
     if (two_stars == nullptr || !text_starts_with(c, word) || ctc::sep_chk(c[word.size()]) != 1) continue;
     const char* k = c + word.size();
@@ -110,6 +113,9 @@ bool take_function_pointer(Parser& p, bool* two_stars = nullptr, const char** li
     if (*k == '*') {
       c = k;
       banked_word = true;
+    } else if (banked_own != nullptr) {
+      c = k;
+      own_word = true;
     }
     break;
   }
@@ -128,7 +134,6 @@ bool take_function_pointer(Parser& p, bool* two_stars = nullptr, const char** li
     dims = 1;
   }
   // "(* banked * banked t)": a word behind the last star names the pointer itself.
-  bool own_word = false;
   for (std::string_view word : {"banked", "far"}) {
     if (!second_star || banked_own == nullptr || !text_starts_with(c, word) || ctc::sep_chk(c[word.size()]) != 1) continue;
     c += word.size();
@@ -331,15 +336,16 @@ bool same_parameters(const Parser& p, const std::vector<const symbol_entry*>& de
       return d.sy_value_type == e->sy_value_type;
     }
     if (((d.sy_kind ^ e->sy_kind) & kind::is_unsigned) != 0) return false;
-    if (((d.sy_kind ^ e->sy_kind) & kind::function) != 0) {
-      // (A prototype's pointer to functions returning a structure pointer is kept as a pointer to
-      // the structure: its shape is compared no further.)
-      if (((d.sy_struct_flags | e->sy_struct_flags) & struct_flag::structure_pointer) != 0) continue;
-      return false;
-    }
+    if (((d.sy_kind ^ e->sy_kind) & kind::function) != 0) return false;
     if ((d.sy_kind & kind::function) != 0) {
       // A pointer to function: what it returns and, where both lists are known, its parameters.
       if (d.sy_base_type != e->sy_base_type) return false;
+      // (Its own size: a banked code pointer in one and a two-byte one in the other pass
+      // different arguments. A pointer to function pointers is shaped as an array parameter.)
+      const auto own_kind = [&p](const symbol_entry& s) {
+        return declared_code_pointer_kind(p, s, (s.sy_place_flags & place_flag::banked) != 0);
+      };
+      if (d.sy_dim_count == 0 && e->sy_dim_count == 0 && own_kind(d) != own_kind(*e)) return false;
       // A pointer to function pointers: the function pointers it reaches are stepped over and
       // read by their size, their kind as given or the model's.
       if (d.sy_indirection > 1 && e->sy_indirection > 1 &&
@@ -910,8 +916,9 @@ struct PrototypeReader {
                                                    &banked_function_pointers)) {
       function_pointer = true;
     }
-    // "int (* banked * banked t)(int)": a banked pointer to the function pointers.
-    if (function_pointer && two_stars && banked_function_pointers) banked = true;
+    // "int (* banked * banked t)(int)": a banked pointer to the function pointers; "int (*
+    // banked f)(int)" a banked pointer to function.
+    if (function_pointer && banked_function_pointers) banked = true;
     banked_function_pointers = false;
     if (code == 8 && tag == nullptr) {
       // A pointer to a structure defined later ("struct dev;" before it): it takes the
@@ -941,11 +948,25 @@ struct PrototypeReader {
       // A near one takes two bytes under every model, as there; a far one is banked.
       if (far && ps::state().far_is_banked_flag != 0 && !function_pointer) banked = true;
       const bool near_pointer = (near || p.decl.near_decl_flag) && !banked && !function_pointer;
-      if (o.banked_default_flag && !function_pointer && !near_pointer) {
+      if (function_pointer && !two_stars) {
+        // A pointer to functions returning a structure pointer is a code pointer as one
+        // returning another type is: three bytes where code is banked or its word says banked,
+        // as in the definition.
+        if (o.large_code_flag) banked = true;
+        if (banked) e->sy_place_flags |= place_flag::banked;
+      } else if (function_pointer) {
+        // A pointer to such function pointers is a data pointer: banked where data pointers
+        // are, and where code is banked (those of static storage lie in the banks), unless
+        // declared near, as in the definition.
+        if (!near && !p.decl.near_decl_flag &&
+            (o.banked_default_flag || o.large_code_flag || (o.large_data_flag && !o.internal_default))) {
+          banked = true;
+        }
+        if (banked) e->sy_place_flags |= place_flag::banked;
+      } else if (o.banked_default_flag && !near_pointer) {
         banked = true;
         e->sy_place_flags |= place_flag::banked;
-      } else if ((o.large_data_flag && !o.internal_default && !function_pointer && !near_pointer) ||
-                 (banked && !function_pointer)) {
+      } else if ((o.large_data_flag && !o.internal_default && !near_pointer) || banked) {
         // A parameter declared banked is the three-byte pointer its definition makes it.
         e->sy_place_flags |= place_flag::banked;
       }
@@ -963,6 +984,7 @@ struct PrototypeReader {
         e->sy_qual_flags |= qual_flag::forward_member;
         e->sy_forward_row = static_cast<std::uint8_t>(forward_row);
       }
+      if (function_pointer) e->sy_kind |= kind::function | kind::function_pointer;
     } else {
       e->sy_value_type = type_class;
       // Under banked data a plain pointer parameter is banked as its definition makes it (with

@@ -77,9 +77,7 @@ pointer_kind_id parameter_kind(const Parser& p, const operand_view& v, const poi
                                 parameter->sy_dim_count != 0);
   if (code_parameter != code_value(v)) return a.kind;
   const bool banked_parameter = (parameter->sy_place_flags & place_flag::banked) != 0;
-  if (code_parameter) {
-    return banked_parameter && (p.opt.large_code_flag || parameter->sy_banked_code) ? banked_code : code;
-  }
+  if (code_parameter) return declared_code_pointer_kind(p, *parameter, banked_parameter);
   // A data pointer parameter has the kind its type's own level has, decided where its
   // declaration was read (an array parameter's too). A pointer to functions returning function
   // pointers names no data level: its place mark tells.

@@ -58,6 +58,10 @@ TEST(BankedCodePointers, BankedFunctionRefusedByATwoBytePointer) {
        "banked char *next(char *s) { return s + 1; }\nint call(char *(*f)(char *), int v);\nmain()\n{\n"
        "  call(next, 3);\n}\n",
        "Line #     5 : Function Argument #1 Banked Mismatch"},
+      {"returning a structure pointer, passed",
+       "struct n { int v; };\nint call(int k, struct n *(*f)(struct n *));\n"
+       "banked struct n *nx(struct n *p) { return p; }\nmain()\n{\n  call(0, nx);\n}\n",
+       "Line #     6 : Function Argument #2 Banked Mismatch"},
   };
   for (const char* model : models_without_banked_code) {
     for (const auto& c : cases) {

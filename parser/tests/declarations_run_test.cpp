@@ -384,6 +384,15 @@ TEST_F(vccpaDeclarations, ConflictingFunctionDeclarations) {
        "Redefinition of Symbol -> h"},
       {"a function pointer with another parameter", "int h(int (*cb)(int));\nint h(int (*cb)(long)) { return 0; }\n",
        "Redefinition of Symbol -> h"},
+      {"a function pointer returning a structure pointer, then a structure pointer",
+       "struct s { int a; };\nint h(struct s *(*cb)(int));\nint h(struct s *cb) { return cb->a; }\n",
+       "Redefinition of Symbol -> h"},
+      {"a structure pointer, then a function pointer returning one",
+       "struct s { int a; };\nint h(struct s *p);\nint h(struct s *(*p)(int)) { return p(1)->a; }\n",
+       "Redefinition of Symbol -> h"},
+      {"a function pointer returning a structure pointer with another parameter",
+       "struct s { int a; };\nint h(struct s *(*cb)(int));\nint h(struct s *(*cb)(long)) { return 0; }\n",
+       "Redefinition of Symbol -> h"},
   };
   for (const Conflict& c : conflicts) {
     SCOPED_TRACE(c.what);
@@ -410,6 +419,10 @@ TEST_F(vccpaDeclarations, ConflictingFunctionDeclarations) {
       {"an old-style definition after its prototype", "int f(int, long);\nint f(a, b) int a; long b; { return a + (int)b; }\n"},
       {"an array parameter and a pointer", "int f(int a[]);\nint f(int *a) { return *a; }\n"},
       {"a structure pointer", "struct s;\nint f(struct s *p);\nstruct s { int a; };\nint f(struct s *p) { return p->a; }\n"},
+      {"function pointers returning structure pointers",
+       "struct s { int a; };\ntypedef struct s *(*step)(struct s *);\nint h(int k, struct s *(*f)(struct s *), step g);\n"
+       "int h(int k, step f, struct s *(*g)(struct s *)) { return g(f(0))->a + k; }\n"
+       "int h(int, struct s *(*)(struct s *), step);\n"},
   };
   for (const auto& [what, input] : alike) {
     SCOPED_TRACE(what);

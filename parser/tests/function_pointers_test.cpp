@@ -581,6 +581,9 @@ TEST(FunctionPointers, APrototypesBankedStructurePointerParameterTakesTheBankedA
 // a data pointer returned through a function pointer keeps its bank byte as a direct call's does,
 // as does a returned pointer to function pointers.
 TEST(FunctionPointers, TheModelsGiveFunctionPointersOneSize) {
+  const std::string declared_first =
+      "struct node { int k; };\nstruct node pool[2];\nstruct node *step(struct node *n, struct node *(*c)(struct node *));\n"
+      "struct node *next(struct node *n) { return n + 1; }\nmain()\n{\n  step(pool, next);\n}\n";
   const struct {
     const char* what;
     const char* option;
@@ -628,6 +631,12 @@ TEST(FunctionPointers, TheModelsGiveFunctionPointersOneSize) {
        "struct node *step(struct node *n, struct node *(*c)(struct node *)) { return c(n); }\n"
        "main()\n{\n  step(pool, next);\n}\n",
        {"operand \"_next\"", "ld_oper1_immed mod=0x02", "function_argument mod=0x02", "operand \"_step\""}},
+      // Where code is banked it goes with its bank byte to the parameter of a prototype read
+      // before the function's definition, as to the definition's parameter.
+      {"a function returning a structure pointer as an argument, declared first", "-mc", declared_first,
+       {"operand \"_next\"", "ld_oper1_addr mod=0x0a", "function_argument mod=0x0a", "operand \"_step\""}},
+      {"a function returning a structure pointer as an argument, declared first", "-b", declared_first,
+       {"operand \"_next\"", "ld_oper1_addr mod=0x0a", "function_argument mod=0x0a", "operand \"_step\""}},
       {"a returned pointer to function pointers is a banked data pointer", "-b",
        "typedef int (*binop)(int, int);\nbinop table[2];\nbinop *slot(int i) { return &table[i]; }\n"
        "main()\n{\n  binop *q;\n  q = slot(1);\n}\n",
@@ -705,6 +714,12 @@ TEST(FunctionPointers, APointerToFunctionPointersIsPlacedAsBankedData) {
        "int (*ops[3])(int, int);\nint (**cursor)(int, int);\nmain()\n{\n  int n;\n  n = &ops[2] - ops;\n"
        "  cursor = &ops[0] + 2;\n}\n",
        {"oper_sub mod=0x02", "unscale_oper1 mod=0x02", "scale_oper2 mod=0x02", "oper_add mod=0x0a", "operand \"_cursor\""}},
+      // A table's address goes whole to a prototype's parameter pointing to functions returning
+      // a structure pointer, as to one returning another type.
+      {"a table given to a prototype's pointer to structure pointer function pointers", "-md",
+       "struct node { int k; };\nstruct node *(*tab[2])(int);\nint first(struct node *(**pp)(int));\n"
+       "main()\n{\n  first(tab);\n}\n",
+       {"operand \"_tab\"", "ld_oper1_addr mod=0x0a", "function_argument mod=0x0a", "operand \"_first\""}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.what) + " " + c.option);

@@ -827,6 +827,16 @@ TEST(PointerKindMeetings, DeclarationsOfAFunctionAgreeOnKinds) {
       {"a banked array given to a near parameter declared with the word after its type",
        {"-ms", "-mc", "-md", "-b"}, "int down(char near *s);\nfar char a[4];\nmain()\n{\n  return down(a);\n}\n",
        "Line #     5 : Function Argument #1 Banked Mismatch"},
+      // A pointer to function itself: two bytes against three where code is not banked.
+      {"a plain pointer to function defined banked", {"-ms", "-md", "-i"},
+       "int k(int i, int (*f)(int));\nint k(int i, banked int (*f)(int))\n{\n  return f(i);\n}\n",
+       "Line #     2 : Redefinition of Symbol -> k"},
+      {"a banked pointer to function defined plain", {"-ms", "-md", "-i"},
+       "int k(int i, banked int (*f)(int));\nint k(int i, int (*f)(int))\n{\n  return f(i);\n}\n",
+       "Line #     2 : Redefinition of Symbol -> k"},
+      {"a pointer to function banked behind its star defined plain", {"-ms", "-md", "-i"},
+       "int k(int i, int (* banked f)(int));\nint k(int i, int (*f)(int))\n{\n  return f(i);\n}\n",
+       "Line #     2 : Redefinition of Symbol -> k"},
   };
   for (const auto& c : cases) {
     for (const std::string& model : c.models) {
@@ -849,6 +859,21 @@ TEST(PointerKindMeetings, DeclarationsOfAFunctionAgreeOnKinds) {
        "  return i;\n}\n"},
       {{{"-mc"}, {"-ml"}, {"-b"}},
        "int k(int (**)(int), int);\nint k(int (* banked *t)(int), int i)\n{\n  return i;\n}\n"},
+      {{{"-mc"}, {"-ml"}, {"-b"}},
+       "int k(int i, int (*f)(int));\nint k(int i, banked int (*f)(int))\n{\n  return f(i);\n}\n"},
+      // (The word behind the one star of a prototype's parameter names the pointer, named or not.)
+      {{{"-ms"}, {"-mc"}, {"-md"}, {"-ml"}, {"-b"}, {"-i"}, {"-md", "-i"}},
+       "int k(int i, int (* banked f)(int), int (* banked)(int));\n"
+       "int k(int i, int (* banked f)(int), banked int (*g)(int))\n{\n  return g(f(i));\n}\n"},
+      // (A pointer to functions returning a structure pointer is a code pointer in a prototype too,
+      // and a pointer to them a data pointer.)
+      {{{"-ms"}, {"-mc"}, {"-md"}, {"-ml"}, {"-b"}, {"-i"}, {"-md", "-i"}},
+       "struct n { int v; };\ntypedef struct n *(*step)(struct n *);\nint k(int i, struct n *(*f)(struct n *), step g);\n"
+       "int k(int i, step f, struct n *(*g)(struct n *))\n{\n  return g(f(0))->v + i;\n}\n"},
+      {{{"-ms"}, {"-mc"}, {"-md"}, {"-ml"}, {"-b"}, {"-i"}, {"-md", "-i"}},
+       "struct n { int v; };\ntypedef struct n *(*step)(struct n *);\nstep tab[2];\n"
+       "int k(int i, struct n *(**pp)(struct n *), step *q);\nmain()\n{\n  return k(1, tab, tab);\n}\n"
+       "int k(int i, step *pp, struct n *(**q)(struct n *))\n{\n  return pp[i](q[0](0))->v;\n}\n"},
       // (A table of function pointers as a parameter is a pointer to them, in a prototype too.)
       {{{"-ms"}, {"-mc"}, {"-md"}, {"-ml"}, {"-b"}, {"-i"}, {"-md", "-i"}},
        "int (*tab[2])(int);\nint m(int (*t[])(int));\nint n(int (*t[2])(int));\nint o(int (**t)(int));\n"
