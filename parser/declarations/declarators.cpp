@@ -321,6 +321,20 @@ void give_level_kinds(Parser& p, symbol_entry& e, int rows) {
   give_inner_kinds(e.sy_level_kinds, d.inner_level_kinds, d.pointer_levels);
 }
 
+namespace {
+
+// The kind of the own level of a pointer to function pointers (or of a table's elements), told
+// by its place marks. (They follow the function pointers' rules, which keep two bytes where data
+// pointers take three: a member under -md is the model's data pointer.)
+pointer_kind_id function_pointer_row_kind(const kind_model& model, const symbol_entry& e) {
+  return (e.sy_place_flags & place_flag::banked) != 0 ? pointer_kind_id::banked_data
+         : (e.sy_place_flags & (place_flag::internal | place_flag::near_pointer)) != 0
+             ? pointer_kind_id::page_zero_data
+             : data_pointer_kind(model, {});
+}
+
+}  // namespace
+
 void give_function_pointer_pointer_levels(Parser& p, symbol_entry& e) {
   // (A table of them has its dimensions above its elements' level.)
   const int own = e.sy_indirection - (e.sy_shaped_elements ? e.sy_dim_count : 0);
@@ -332,12 +346,7 @@ void give_function_pointer_pointer_levels(Parser& p, symbol_entry& e) {
   const known_kind word = p.decl.inner_level_kinds.at(own - 1);
   const bool banked_elements = e.sy_banked_code || (word && holds_bank(*word));
   e.sy_level_kinds.set(own - 1, code_pointer_kind(model, {.banked = banked_elements}));
-  // (Its place marks follow the function pointers' rules, which keep two bytes where data
-  // pointers take three: a member under -md is the model's data pointer.)
-  e.sy_level_kinds.set(own, (e.sy_place_flags & place_flag::banked) != 0 ? pointer_kind_id::banked_data
-                            : (e.sy_place_flags & (place_flag::internal | place_flag::near_pointer)) != 0
-                                ? pointer_kind_id::page_zero_data
-                                : data_pointer_kind(model, {}));
+  e.sy_level_kinds.set(own, function_pointer_row_kind(model, e));
 }
 
 pointer_kind_id function_pointer_table_pointer_kind(const Parser& p) {
@@ -346,19 +355,22 @@ pointer_kind_id function_pointer_table_pointer_kind(const Parser& p) {
   return o.large_code_flag || o.banked_default_flag ? pointer_kind_id::banked_data : plain_pointer_kind(model);
 }
 
-void give_function_pointer_pointer_pointer_levels(Parser& p, symbol_entry& e) {
-  const int own = e.sy_indirection;
-  if (own < 3) return;
+void give_function_pointer_pointer_pointer_levels(Parser& p, symbol_entry& e, int stars, int dims) {
+  // (A table of them has its dimensions above its elements' level.)
+  const int own = e.sy_indirection - dims;
+  const int code = own - stars + 1;
+  if (stars < 3 || code < 1) return;
   const Options& o = p.opt;
   const kind_model model = o.kinds();
-  // The pointers to function pointers it points to are those a table of them holds; its own
-  // level is told by its place.
-  give_function_pointer_pointer_levels(p, e);
-  e.sy_level_kinds.set(own - 1, function_pointer_table_pointer_kind(p));
-  e.sy_level_kinds.set(own, (e.sy_place_flags & place_flag::banked) != 0 ? pointer_kind_id::banked_data
-                            : (e.sy_place_flags & (place_flag::internal | place_flag::near_pointer)) != 0
-                                ? pointer_kind_id::page_zero_data
-                                : data_pointer_kind(model, {}));
+  e.sy_level_kinds = level_kinds{};
+  // The function pointers at the bottom ("banked" three-byte ones where a word after the first
+  // star names them), the pointers between them those a table of them holds; its own level is
+  // told by its place.
+  const known_kind word = p.decl.inner_level_kinds.at(code);
+  const bool banked_elements = e.sy_banked_code || (word && holds_bank(*word));
+  e.sy_level_kinds.set(code, code_pointer_kind(model, {.banked = banked_elements}));
+  for (int level = code + 1; level < own; ++level) e.sy_level_kinds.set(level, function_pointer_table_pointer_kind(p));
+  e.sy_level_kinds.set(own, function_pointer_row_kind(model, e));
 }
 
 level_kinds result_level_kinds(const Parser& p, bool banked_result) {
@@ -1161,7 +1173,9 @@ void give_element_shape(symbol_entry& e) {
   }
   e.sy_dim_count = static_cast<std::uint8_t>(e.sy_element_row_count + 1);
   e.sy_kind = static_cast<std::uint8_t>((e.sy_kind & ~kind::array) | kind::pointer);
-  e.sy_shaped_elements = false;
+  // (An element of a deeper one is shaped in turn.)
+  e.sy_shaped_elements = e.sy_shaped_depth > 0;
+  if (e.sy_shaped_depth > 0) --e.sy_shaped_depth;
   e.sy_element_row_count = 0;
   e.sy_element_rows = {};
 }
@@ -1307,6 +1321,7 @@ int parse_declarators(Parser& p) {
         array_pointer_table || array_pointer_pointer || (group == group_shape::none && take_array_pointer(p));
     bool function_pointer_pointer = false;
     bool function_pointer_pointer_pointer = false;
+    int group_stars = 0;
     if (!array_pointer && *c == '(') {
       d.pointer_decl_flag = false;
       d.function_pointer_flag = true;
@@ -1317,6 +1332,7 @@ int parse_declarators(Parser& p) {
       // The stars before the '(' are the levels of the pointer the function returns: a call
       // through the pointer takes its own level away and leaves those.
       d.pointer_levels = 1 + d.pointer_levels;
+      group_stars = 1;
       p.skip_blanks();
       // A kind word between the stars of a pointer to function pointers ("int (* banked
       // *t)(int)") names the function pointers it points to; a qualifier there ("int (*const
@@ -1329,21 +1345,19 @@ int parse_declarators(Parser& p) {
         // an array parameter of them once its storage (a pointer's) is defined. Its storage
         // and initial value are a data pointer's.
         ++d.pointer_levels;
+        ++group_stars;
         function_pointer_pointer = true;
         d.pointer_decl_flag = true;
         ++c;
         p.skip_blanks();
       }
-      if (*c == '*' && function_pointer_pointer) {
+      while (*c == '*' && function_pointer_pointer) {
         // "(***ppp)": a pointer to pointers to function pointers ("&ftab[1]" of a table of
-        // pointers to function pointers), shaped as an array parameter of such pointers.
+        // pointers to function pointers), shaped as an array parameter of such pointers; each
+        // further star one level more ("(****pppp)", "&tab3[1]" of a table of "(***)" ones).
         ++d.pointer_levels;
+        ++group_stars;
         function_pointer_pointer_pointer = true;
-        ++c;
-        p.skip_blanks();
-      }
-      if (*c == '*') {
-        report(p.diag, msg::one_indirection_level);
         ++c;
         p.skip_blanks();
       }
@@ -1545,7 +1559,9 @@ int parse_declarators(Parser& p) {
       // The function pointers a pointer to them points to are of their kind before its
       // initializer meets them ("handler *hp = keymap;"); its own level is given again below,
       // once its place is known.
-      if (function_pointer_pointer && !(function_pointer_pointer_pointer && dims == 0)) {
+      if (function_pointer_pointer_pointer && dims != 0) {
+        give_function_pointer_pointer_pointer_levels(p, *e, group_stars, dims);
+      } else if (function_pointer_pointer && !function_pointer_pointer_pointer) {
         give_function_pointer_pointer_levels(p, *e);
       }
       bool defined = false;
@@ -1643,9 +1659,13 @@ int parse_declarators(Parser& p) {
         // Its elements take the shape of pointers to function pointers, as a table's do.
         give_function_pointer_pointer_shape(*e);
         give_shaped_elements(*e, row_shape{});
-        give_function_pointer_pointer_pointer_levels(p, *e);
+        e->sy_shaped_depth = static_cast<std::uint8_t>(group_stars - 3);
+        give_function_pointer_pointer_pointer_levels(p, *e, group_stars, 0);
+      } else if (function_pointer_pointer_pointer) {
+        // (A table of them has kept its dimensions; its elements are shaped as one declared alone.)
+        e->sy_shaped_depth = static_cast<std::uint8_t>(group_stars - 2);
+        give_function_pointer_pointer_pointer_levels(p, *e, group_stars, dims);
       } else if (function_pointer_pointer) {
-        // (A table of them has kept its dimensions.)
         if (dims == 0) give_function_pointer_pointer_shape(*e);
         give_function_pointer_pointer_levels(p, *e);
       }

@@ -163,9 +163,11 @@ void give_element_shape(symbol_entry& e);
 // Its level table: its own level (a data pointer, the kind its place marks give it) above the
 // pointers to functions it points to (the model's code pointers, banked ones where declared so).
 void give_function_pointer_pointer_levels(Parser& p, symbol_entry& e);
-// The levels of a pointer to pointers to function pointers ("int (***ppp)(void)"): its own, the
-// model's plain pointers to function pointers below it, and the function pointers they reach.
-void give_function_pointer_pointer_pointer_levels(Parser& p, symbol_entry& e);
+// The levels of a pointer to pointers to function pointers ("int (***ppp)(void)", `stars` stars
+// in its group, three or more), or of a table of them (`dims` its dimensions): its own, the
+// pointers to function pointers below it (those a table of them holds), and the function
+// pointers they reach.
+void give_function_pointer_pointer_pointer_levels(Parser& p, symbol_entry& e, int stars, int dims);
 // The kind of the pointers to function pointers a table of them holds (and a pointer to such
 // pointers points to): banked where code is (the tables lie in the banks there), else the
 // model's plain data pointers.

@@ -602,6 +602,7 @@ void give_function_pointers_type(operand_entry& e, const operand_entry& type, st
   e.s.sy_dim_count = 1;
   e.opnd_dims_left = 1;
   e.s.sy_shaped_elements = type.s.sy_shaped_elements;
+  e.s.sy_shaped_depth = type.s.sy_shaped_depth;
   e.s.sy_element_row_count = 0;
   e.s.sy_element_rows = {};
 }
