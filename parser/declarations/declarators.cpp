@@ -165,10 +165,10 @@ group_shape enter_group(Parser& p, bool pointers_to_functions, int depth) {
   // "(* banked *name(parameters))(types)": the word between the stars names the function
   // pointers the pointer returned points to.
   bool banked_word = false;
-  for (; *k == '*' && stars <= 3; k = after_blanks(k + 1)) {
+  for (; *k == '*'; k = after_blanks(k + 1)) {
     if (++stars == 1) k = past_group_kind_word(after_blanks(k + 1), banked_word) - 1;
   }
-  if (stars == 0 || stars > 3 || (banked_word && stars < 2)) return group_shape::none;
+  if (stars == 0 || (banked_word && stars < 2)) return group_shape::none;
   const char* const inner = k;
   const char* close = closing_parenthesis(open);
   if (close == nullptr) return group_shape::none;
@@ -194,8 +194,8 @@ group_shape enter_group(Parser& p, bool pointers_to_functions, int depth) {
     if (*k != '(') return group_shape::none;
     const char* parameters_close = closing_parenthesis(k);
     if (parameters_close == nullptr || after_blanks(parameters_close + 1) != close) return group_shape::none;
-    // ("(***name(parameters))" returns pointers to function pointers only.)
-    if (stars == 3 && *suffix != '(') return group_shape::none;
+    // ("(***name(parameters))" and more stars return pointers to function pointers only.)
+    if (stars >= 3 && *suffix != '(') return group_shape::none;
     if (*suffix == '[') {
       row_shape rows;
       const char* r = suffix;
@@ -216,7 +216,7 @@ group_shape enter_group(Parser& p, bool pointers_to_functions, int depth) {
     // The types are kept for the prototype of the pointer the function returns.
     d.returned_pointer_parameters = pending_list(nullptr, suffix + 1).parameters;
     (stars == 1 ? d.returns_function_pointer : d.returns_function_pointers) = true;
-    d.returns_function_pointer_pointers = stars == 3;
+    d.returns_function_pointer_pointers = static_cast<std::uint8_t>(stars >= 3 ? stars - 2 : 0);
     end = after_blanks(types_close + 1);
   }
   if (banked_word) d.inner_level_kinds.set(d.pointer_levels + 1, pointer_kind_id::banked_data);
@@ -393,8 +393,9 @@ level_kinds result_level_kinds(const Parser& p, bool banked_result) {
     // A pointer to function pointers, as an object of its type has its levels: the pointers to
     // function it points to, and its own, a banked data pointer where the call reads one (code
     // banked: the function pointers lie in the banks). A pointer to pointers to them ("int
-    // (***f(int))(int)") has the pointers to function pointers between.
-    const int between = d.returns_function_pointer_pointers ? 1 : 0;
+    // (***f(int))(int)") has the pointers to function pointers between, a level for each star
+    // more.
+    const int between = d.returns_function_pointer_pointers;
     const int code_level = d.pointer_levels - 1 - between;
     if (code_level < 1) return levels;
     // (A word between the group's stars names them, "(* banked *slot(int))(int)", and so does a
@@ -402,7 +403,9 @@ level_kinds result_level_kinds(const Parser& p, bool banked_result) {
     const known_kind word = d.inner_level_kinds.at(code_level);
     levels.set(code_level,
                code_pointer_kind(model, {.banked = d.banked_code_level_below || (word && holds_bank(*word))}));
-    if (between != 0) levels.set(code_level + 1, function_pointer_table_pointer_kind(p));
+    for (int level = code_level + 1; level <= code_level + between; ++level) {
+      levels.set(level, function_pointer_table_pointer_kind(p));
+    }
     const bool banked =
         banked_result || o.banked_pointer_results() || o.large_code_flag || (o.large_data_flag && !o.internal_flag);
     levels.set(d.pointer_levels, banked ? banked_data : o.internal_flag ? page_zero_data : data);
@@ -477,7 +480,7 @@ int declare_function(Parser& p, std::string& name, const char* parameters) {
   if (d.function_pointer_flag) ++e->sy_indirection;
   if (d.returns_function_pointer) e->sy_returns_function_pointer = true;
   if (d.returns_function_pointers) e->sy_returns_function_pointers = true;
-  if (d.returns_function_pointer_pointers) give_shaped_elements(*e, row_shape{});
+  if (d.returns_function_pointer_pointers != 0) give_returned_shape(*e, d.returns_function_pointer_pointers);
   if (!d.returned_rows.empty() && d.pointer_decl_flag) {
     give_returned_rows(*e, returned_row_shape(d.returned_rows, d.returned_row_stars));
   }
@@ -1159,6 +1162,11 @@ void give_shaped_elements(symbol_entry& e, const row_shape& rows) {
   e.sy_indirection = static_cast<std::int8_t>(e.sy_indirection + e.sy_element_row_count);
 }
 
+void give_returned_shape(symbol_entry& e, int levels_above_two) {
+  give_shaped_elements(e, row_shape{});
+  e.sy_shaped_depth = static_cast<std::uint8_t>(levels_above_two - 1);
+}
+
 void give_element_shape(symbol_entry& e) {
   e.sy_dims = {};
   if (e.sy_element_row_pointers) {
@@ -1270,7 +1278,8 @@ int parse_declarators(Parser& p) {
       if (taken == 1) continue;
       break;
     }
-    d.returns_function_pointer = d.returns_function_pointers = d.returns_function_pointer_pointers = false;
+    d.returns_function_pointer = d.returns_function_pointers = false;
+    d.returns_function_pointer_pointers = 0;
     d.returned_pointer_parameters.clear();
     d.returned_callable_parameters.clear();
     d.returned_rows.clear();

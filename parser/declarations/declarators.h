@@ -160,6 +160,9 @@ void give_shaped_elements(symbol_entry& e, const row_shape& rows);
 // (sy_element_row_pointers) takes the shape of one declared alone: a first dimension left open,
 // its own elements shaped by the rows.
 void give_element_shape(symbol_entry& e);
+// A function's result of pointers to pointers to function pointers ("int (***f(int))(int)",
+// `levels_above_two` the stars past the second): its elements shaped as a table's are.
+void give_returned_shape(symbol_entry& e, int levels_above_two);
 // Its level table: its own level (a data pointer, the kind its place marks give it) above the
 // pointers to functions it points to (the model's code pointers, banked ones where declared so).
 void give_function_pointer_pointer_levels(Parser& p, symbol_entry& e);

@@ -173,7 +173,7 @@ int structure_function(Parser& p, symbol_entry& tag, std::string_view tag_name, 
   if ((d.returns_function_pointer || d.returns_function_pointers) && d.pointer_decl_flag) {
     e->sy_returns_function_pointer = d.returns_function_pointer;
     e->sy_returns_function_pointers = d.returns_function_pointers;
-    if (d.returns_function_pointer_pointers) give_shaped_elements(*e, row_shape{});
+    if (d.returns_function_pointer_pointers != 0) give_returned_shape(*e, d.returns_function_pointer_pointers);
     pend_returned_pointer_prototype(p, *e, d.returned_pointer_parameters);
   }
   if (static_cast<int>(d.func_name_stack.size()) >= max_function_names) {
@@ -398,7 +398,8 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
     d.text_buffer.clear();
     d.returned_rows.clear();
     d.returned_row_stars = 1;
-    d.returns_function_pointer = d.returns_function_pointers = d.returns_function_pointer_pointers = false;
+    d.returns_function_pointer = d.returns_function_pointers = false;
+    d.returns_function_pointer_pointers = 0;
     d.returned_pointer_parameters.clear();
     d.returned_callable_parameters.clear();
     d.returned_group_close = d.returned_group_end = nullptr;

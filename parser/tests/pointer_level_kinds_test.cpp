@@ -306,6 +306,10 @@ TEST(PointerLevelKinds, FunctionResultsHaveTheirLevels) {
       {"int (***f(int k))(int);", mc, {banked_code, banked_data, banked_data}},
       {"int (***f(int k))(int);", mi, {code, page_zero_data, page_zero_data}},
       {"int (***f(int k))(int);", mb, {banked_code, banked_data, banked_data}},
+      // (A star more, a level more of those pointers.)
+      {"int (****f(int k))(int);", ms, {code, data, data, data}},
+      {"int (****f(int k))(int);", md, {code, banked_data, banked_data, banked_data}},
+      {"int (****f(int k))(int);", mc, {banked_code, banked_data, banked_data, banked_data}},
       // A word between the group's stars names the function pointers: banked ones, three bytes
       // where code is not banked too.
       {"int (* banked *f(int k))(int);", ms, {banked_code, data, none}},
@@ -322,7 +326,7 @@ TEST(PointerLevelKinds, FunctionResultsHaveTheirLevels) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.m.option) + ": " + std::string(c.text));
-    EXPECT_EQ(level_kinds_of(c.text, c.m, "_f"), c.kinds);
+    EXPECT_EQ(level_kinds_of(c.text, c.m, "_f", false, static_cast<int>(c.kinds.size())), c.kinds);
   }
 }
 

@@ -1,6 +1,6 @@
 /* Pointers four and five levels above a function (a pointer to a table of pointers to tables of
-   function pointers, and one more), tables of them, a parameter and a static local: read
-   through with stars, indexed, stepped, compared and called at the bottom. */
+   function pointers, and one more), tables of them, a parameter, a static local and a function's
+   result: read through with stars, indexed, stepped, compared and called at the bottom. */
 int inc(int v) { return v + 1; }
 int dbl(int v) { return v * 2; }
 
@@ -12,6 +12,7 @@ int (****shelf)(int);
 
 int first(int (****p)(int), int v) { return (***p)(v); }
 int pick(int (***t[])(int), int k, int v) { return t[k][0][0](v); }
+int (****page(int k))(int);
 
 int main(void)
 {
@@ -50,5 +51,10 @@ int main(void)
   if (pick(pages, 1, 5) != 6) return 17;
   if (pick(pages, 0, 5) != 10) return 18;
   if (sizeof books != sizeof p) return 19;
+  if (page(1)[0][0][0](8) != 9) return 20;
+  if ((***page(0))(8) != 16) return 21;
+  if ((*page(0))[1][0](3) != 4) return 22;
   return 0;
 }
+
+int (****page(int k))(int) { return &pages[k]; }
