@@ -69,7 +69,7 @@ struct DeclState {
   level_kinds ret_level_kinds;      // the kind of each pointer level of its result
   bool ret_function_pointer = false;
   bool ret_function_pointers = false;  // it returns a pointer to function pointers
-  bool ret_function_pointer_pointers = false;  // a pointer to pointers to function pointers
+  std::uint8_t ret_function_pointer_pointers = 0;  // levels of pointers to function pointers above two
   std::string ret_pointer_parameters;  // the parameter types of the pointer it returns
   std::vector<std::string> ret_callable_parameters;  // see returned_callable_parameters
   std::vector<std::uint32_t> ret_rows;  // the rows of the arrays the pointer it returns points to
@@ -102,8 +102,9 @@ struct DeclState {
   // "(**name(parameters))(types)": a function that returns a pointer to function pointers.
   bool returns_function_pointers = false;
   // "(***name(parameters))(types)": one that returns a pointer to pointers to function pointers
-  // (returns_function_pointers is set too: its value's elements are such pointers).
-  bool returns_function_pointer_pointers = false;
+  // (returns_function_pointers is set too: its value's elements are such pointers); the stars
+  // past the second, one for each level of such pointers ("(****name(parameters))(types)": 2).
+  std::uint8_t returns_function_pointer_pointers = 0;
   // The parameter types of that pointer, from just after their '(' through the matching ')'.
   std::string returned_pointer_parameters;
   // "(*(*name(parameters))(types))(types2)" (and "(*(*(*name)(parameters))(types))(types2)"): the

@@ -165,10 +165,10 @@ group_shape enter_group(Parser& p, bool pointers_to_functions, int depth) {
   // "(* banked *name(parameters))(types)": the word between the stars names the function
   // pointers the pointer returned points to.
   bool banked_word = false;
-  for (; *k == '*' && stars <= 3; k = after_blanks(k + 1)) {
+  for (; *k == '*'; k = after_blanks(k + 1)) {
     if (++stars == 1) k = past_group_kind_word(after_blanks(k + 1), banked_word) - 1;
   }
-  if (stars == 0 || stars > 3 || (banked_word && stars < 2)) return group_shape::none;
+  if (stars == 0 || (banked_word && stars < 2)) return group_shape::none;
   const char* const inner = k;
   const char* close = closing_parenthesis(open);
   if (close == nullptr) return group_shape::none;
@@ -194,8 +194,8 @@ group_shape enter_group(Parser& p, bool pointers_to_functions, int depth) {
     if (*k != '(') return group_shape::none;
     const char* parameters_close = closing_parenthesis(k);
     if (parameters_close == nullptr || after_blanks(parameters_close + 1) != close) return group_shape::none;
-    // ("(***name(parameters))" returns pointers to function pointers only.)
-    if (stars == 3 && *suffix != '(') return group_shape::none;
+    // ("(***name(parameters))" and more stars return pointers to function pointers only.)
+    if (stars >= 3 && *suffix != '(') return group_shape::none;
     if (*suffix == '[') {
       row_shape rows;
       const char* r = suffix;
@@ -216,7 +216,7 @@ group_shape enter_group(Parser& p, bool pointers_to_functions, int depth) {
     // The types are kept for the prototype of the pointer the function returns.
     d.returned_pointer_parameters = pending_list(nullptr, suffix + 1).parameters;
     (stars == 1 ? d.returns_function_pointer : d.returns_function_pointers) = true;
-    d.returns_function_pointer_pointers = stars == 3;
+    d.returns_function_pointer_pointers = static_cast<std::uint8_t>(stars >= 3 ? stars - 2 : 0);
     end = after_blanks(types_close + 1);
   }
   if (banked_word) d.inner_level_kinds.set(d.pointer_levels + 1, pointer_kind_id::banked_data);
@@ -321,6 +321,20 @@ void give_level_kinds(Parser& p, symbol_entry& e, int rows) {
   give_inner_kinds(e.sy_level_kinds, d.inner_level_kinds, d.pointer_levels);
 }
 
+namespace {
+
+// The kind of the own level of a pointer to function pointers (or of a table's elements), told
+// by its place marks. (They follow the function pointers' rules, which keep two bytes where data
+// pointers take three: a member under -md is the model's data pointer.)
+pointer_kind_id function_pointer_row_kind(const kind_model& model, const symbol_entry& e) {
+  return (e.sy_place_flags & place_flag::banked) != 0 ? pointer_kind_id::banked_data
+         : (e.sy_place_flags & (place_flag::internal | place_flag::near_pointer)) != 0
+             ? pointer_kind_id::page_zero_data
+             : data_pointer_kind(model, {});
+}
+
+}  // namespace
+
 void give_function_pointer_pointer_levels(Parser& p, symbol_entry& e) {
   // (A table of them has its dimensions above its elements' level.)
   const int own = e.sy_indirection - (e.sy_shaped_elements ? e.sy_dim_count : 0);
@@ -332,12 +346,7 @@ void give_function_pointer_pointer_levels(Parser& p, symbol_entry& e) {
   const known_kind word = p.decl.inner_level_kinds.at(own - 1);
   const bool banked_elements = e.sy_banked_code || (word && holds_bank(*word));
   e.sy_level_kinds.set(own - 1, code_pointer_kind(model, {.banked = banked_elements}));
-  // (Its place marks follow the function pointers' rules, which keep two bytes where data
-  // pointers take three: a member under -md is the model's data pointer.)
-  e.sy_level_kinds.set(own, (e.sy_place_flags & place_flag::banked) != 0 ? pointer_kind_id::banked_data
-                            : (e.sy_place_flags & (place_flag::internal | place_flag::near_pointer)) != 0
-                                ? pointer_kind_id::page_zero_data
-                                : data_pointer_kind(model, {}));
+  e.sy_level_kinds.set(own, function_pointer_row_kind(model, e));
 }
 
 pointer_kind_id function_pointer_table_pointer_kind(const Parser& p) {
@@ -346,19 +355,22 @@ pointer_kind_id function_pointer_table_pointer_kind(const Parser& p) {
   return o.large_code_flag || o.banked_default_flag ? pointer_kind_id::banked_data : plain_pointer_kind(model);
 }
 
-void give_function_pointer_pointer_pointer_levels(Parser& p, symbol_entry& e) {
-  const int own = e.sy_indirection;
-  if (own < 3) return;
+void give_function_pointer_pointer_pointer_levels(Parser& p, symbol_entry& e, int stars, int dims) {
+  // (A table of them has its dimensions above its elements' level.)
+  const int own = e.sy_indirection - dims;
+  const int code = own - stars + 1;
+  if (stars < 3 || code < 1) return;
   const Options& o = p.opt;
   const kind_model model = o.kinds();
-  // The pointers to function pointers it points to are those a table of them holds; its own
-  // level is told by its place.
-  give_function_pointer_pointer_levels(p, e);
-  e.sy_level_kinds.set(own - 1, function_pointer_table_pointer_kind(p));
-  e.sy_level_kinds.set(own, (e.sy_place_flags & place_flag::banked) != 0 ? pointer_kind_id::banked_data
-                            : (e.sy_place_flags & (place_flag::internal | place_flag::near_pointer)) != 0
-                                ? pointer_kind_id::page_zero_data
-                                : data_pointer_kind(model, {}));
+  e.sy_level_kinds = level_kinds{};
+  // The function pointers at the bottom ("banked" three-byte ones where a word after the first
+  // star names them), the pointers between them those a table of them holds; its own level is
+  // told by its place.
+  const known_kind word = p.decl.inner_level_kinds.at(code);
+  const bool banked_elements = e.sy_banked_code || (word && holds_bank(*word));
+  e.sy_level_kinds.set(code, code_pointer_kind(model, {.banked = banked_elements}));
+  for (int level = code + 1; level < own; ++level) e.sy_level_kinds.set(level, function_pointer_table_pointer_kind(p));
+  e.sy_level_kinds.set(own, function_pointer_row_kind(model, e));
 }
 
 level_kinds result_level_kinds(const Parser& p, bool banked_result) {
@@ -381,8 +393,9 @@ level_kinds result_level_kinds(const Parser& p, bool banked_result) {
     // A pointer to function pointers, as an object of its type has its levels: the pointers to
     // function it points to, and its own, a banked data pointer where the call reads one (code
     // banked: the function pointers lie in the banks). A pointer to pointers to them ("int
-    // (***f(int))(int)") has the pointers to function pointers between.
-    const int between = d.returns_function_pointer_pointers ? 1 : 0;
+    // (***f(int))(int)") has the pointers to function pointers between, a level for each star
+    // more.
+    const int between = d.returns_function_pointer_pointers;
     const int code_level = d.pointer_levels - 1 - between;
     if (code_level < 1) return levels;
     // (A word between the group's stars names them, "(* banked *slot(int))(int)", and so does a
@@ -390,7 +403,9 @@ level_kinds result_level_kinds(const Parser& p, bool banked_result) {
     const known_kind word = d.inner_level_kinds.at(code_level);
     levels.set(code_level,
                code_pointer_kind(model, {.banked = d.banked_code_level_below || (word && holds_bank(*word))}));
-    if (between != 0) levels.set(code_level + 1, function_pointer_table_pointer_kind(p));
+    for (int level = code_level + 1; level <= code_level + between; ++level) {
+      levels.set(level, function_pointer_table_pointer_kind(p));
+    }
     const bool banked =
         banked_result || o.banked_pointer_results() || o.large_code_flag || (o.large_data_flag && !o.internal_flag);
     levels.set(d.pointer_levels, banked ? banked_data : o.internal_flag ? page_zero_data : data);
@@ -465,7 +480,7 @@ int declare_function(Parser& p, std::string& name, const char* parameters) {
   if (d.function_pointer_flag) ++e->sy_indirection;
   if (d.returns_function_pointer) e->sy_returns_function_pointer = true;
   if (d.returns_function_pointers) e->sy_returns_function_pointers = true;
-  if (d.returns_function_pointer_pointers) give_shaped_elements(*e, row_shape{});
+  if (d.returns_function_pointer_pointers != 0) give_returned_shape(*e, d.returns_function_pointer_pointers);
   if (!d.returned_rows.empty() && d.pointer_decl_flag) {
     give_returned_rows(*e, returned_row_shape(d.returned_rows, d.returned_row_stars));
   }
@@ -1147,6 +1162,11 @@ void give_shaped_elements(symbol_entry& e, const row_shape& rows) {
   e.sy_indirection = static_cast<std::int8_t>(e.sy_indirection + e.sy_element_row_count);
 }
 
+void give_returned_shape(symbol_entry& e, int levels_above_two) {
+  give_shaped_elements(e, row_shape{});
+  e.sy_shaped_depth = static_cast<std::uint8_t>(levels_above_two - 1);
+}
+
 void give_element_shape(symbol_entry& e) {
   e.sy_dims = {};
   if (e.sy_element_row_pointers) {
@@ -1161,7 +1181,9 @@ void give_element_shape(symbol_entry& e) {
   }
   e.sy_dim_count = static_cast<std::uint8_t>(e.sy_element_row_count + 1);
   e.sy_kind = static_cast<std::uint8_t>((e.sy_kind & ~kind::array) | kind::pointer);
-  e.sy_shaped_elements = false;
+  // (An element of a deeper one is shaped in turn.)
+  e.sy_shaped_elements = e.sy_shaped_depth > 0;
+  if (e.sy_shaped_depth > 0) --e.sy_shaped_depth;
   e.sy_element_row_count = 0;
   e.sy_element_rows = {};
 }
@@ -1256,7 +1278,8 @@ int parse_declarators(Parser& p) {
       if (taken == 1) continue;
       break;
     }
-    d.returns_function_pointer = d.returns_function_pointers = d.returns_function_pointer_pointers = false;
+    d.returns_function_pointer = d.returns_function_pointers = false;
+    d.returns_function_pointer_pointers = 0;
     d.returned_pointer_parameters.clear();
     d.returned_callable_parameters.clear();
     d.returned_rows.clear();
@@ -1307,6 +1330,7 @@ int parse_declarators(Parser& p) {
         array_pointer_table || array_pointer_pointer || (group == group_shape::none && take_array_pointer(p));
     bool function_pointer_pointer = false;
     bool function_pointer_pointer_pointer = false;
+    int group_stars = 0;
     if (!array_pointer && *c == '(') {
       d.pointer_decl_flag = false;
       d.function_pointer_flag = true;
@@ -1317,6 +1341,7 @@ int parse_declarators(Parser& p) {
       // The stars before the '(' are the levels of the pointer the function returns: a call
       // through the pointer takes its own level away and leaves those.
       d.pointer_levels = 1 + d.pointer_levels;
+      group_stars = 1;
       p.skip_blanks();
       // A kind word between the stars of a pointer to function pointers ("int (* banked
       // *t)(int)") names the function pointers it points to; a qualifier there ("int (*const
@@ -1329,21 +1354,19 @@ int parse_declarators(Parser& p) {
         // an array parameter of them once its storage (a pointer's) is defined. Its storage
         // and initial value are a data pointer's.
         ++d.pointer_levels;
+        ++group_stars;
         function_pointer_pointer = true;
         d.pointer_decl_flag = true;
         ++c;
         p.skip_blanks();
       }
-      if (*c == '*' && function_pointer_pointer) {
+      while (*c == '*' && function_pointer_pointer) {
         // "(***ppp)": a pointer to pointers to function pointers ("&ftab[1]" of a table of
-        // pointers to function pointers), shaped as an array parameter of such pointers.
+        // pointers to function pointers), shaped as an array parameter of such pointers; each
+        // further star one level more ("(****pppp)", "&tab3[1]" of a table of "(***)" ones).
         ++d.pointer_levels;
+        ++group_stars;
         function_pointer_pointer_pointer = true;
-        ++c;
-        p.skip_blanks();
-      }
-      if (*c == '*') {
-        report(p.diag, msg::one_indirection_level);
         ++c;
         p.skip_blanks();
       }
@@ -1545,7 +1568,9 @@ int parse_declarators(Parser& p) {
       // The function pointers a pointer to them points to are of their kind before its
       // initializer meets them ("handler *hp = keymap;"); its own level is given again below,
       // once its place is known.
-      if (function_pointer_pointer && !(function_pointer_pointer_pointer && dims == 0)) {
+      if (function_pointer_pointer_pointer && dims != 0) {
+        give_function_pointer_pointer_pointer_levels(p, *e, group_stars, dims);
+      } else if (function_pointer_pointer && !function_pointer_pointer_pointer) {
         give_function_pointer_pointer_levels(p, *e);
       }
       bool defined = false;
@@ -1643,9 +1668,13 @@ int parse_declarators(Parser& p) {
         // Its elements take the shape of pointers to function pointers, as a table's do.
         give_function_pointer_pointer_shape(*e);
         give_shaped_elements(*e, row_shape{});
-        give_function_pointer_pointer_pointer_levels(p, *e);
+        e->sy_shaped_depth = static_cast<std::uint8_t>(group_stars - 3);
+        give_function_pointer_pointer_pointer_levels(p, *e, group_stars, 0);
+      } else if (function_pointer_pointer_pointer) {
+        // (A table of them has kept its dimensions; its elements are shaped as one declared alone.)
+        e->sy_shaped_depth = static_cast<std::uint8_t>(group_stars - 2);
+        give_function_pointer_pointer_pointer_levels(p, *e, group_stars, dims);
       } else if (function_pointer_pointer) {
-        // (A table of them has kept its dimensions.)
         if (dims == 0) give_function_pointer_pointer_shape(*e);
         give_function_pointer_pointer_levels(p, *e);
       }

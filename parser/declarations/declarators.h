@@ -164,12 +164,17 @@ void give_shaped_elements(symbol_entry& e, const row_shape& rows);
 // (sy_element_row_pointers) takes the shape of one declared alone: a first dimension left open,
 // its own elements shaped by the rows.
 void give_element_shape(symbol_entry& e);
+// A function's result of pointers to pointers to function pointers ("int (***f(int))(int)",
+// `levels_above_two` the stars past the second): its elements shaped as a table's are.
+void give_returned_shape(symbol_entry& e, int levels_above_two);
 // Its level table: its own level (a data pointer, the kind its place marks give it) above the
 // pointers to functions it points to (the model's code pointers, banked ones where declared so).
 void give_function_pointer_pointer_levels(Parser& p, symbol_entry& e);
-// The levels of a pointer to pointers to function pointers ("int (***ppp)(void)"): its own, the
-// model's plain pointers to function pointers below it, and the function pointers they reach.
-void give_function_pointer_pointer_pointer_levels(Parser& p, symbol_entry& e);
+// The levels of a pointer to pointers to function pointers ("int (***ppp)(void)", `stars` stars
+// in its group, three or more), or of a table of them (`dims` its dimensions): its own, the
+// pointers to function pointers below it (those a table of them holds), and the function
+// pointers they reach.
+void give_function_pointer_pointer_pointer_levels(Parser& p, symbol_entry& e, int stars, int dims);
 // The kind of the pointers to function pointers a table of them holds (and a pointer to such
 // pointers points to): banked where code is (the tables lie in the banks there), else the
 // model's plain data pointers.

@@ -300,10 +300,11 @@ void set_return_type(Parser& p, symbol_entry& f) {
   f.sy_returns_function_pointer = d.func_def_pending && d.ret_function_pointer;
   f.sy_returns_function_pointers = d.func_def_pending && d.ret_function_pointers;
   // (Its value's elements are pointers to function pointers, as a table of them holds.)
-  if (d.func_def_pending && d.ret_function_pointer_pointers) give_shaped_elements(f, row_shape{});
+  if (d.func_def_pending && d.ret_function_pointer_pointers != 0) give_returned_shape(f, d.ret_function_pointer_pointers);
   f.sy_level_kinds = d.func_def_pending ? d.ret_level_kinds : level_kinds{};
   f.sy_banked_code = d.func_def_pending && d.ret_banked_pointer && d.ret_function_pointer && !p.opt.large_code_flag;
-  d.ret_function_pointer = d.ret_function_pointers = d.ret_function_pointer_pointers = false;
+  d.ret_function_pointer = d.ret_function_pointers = false;
+  d.ret_function_pointer_pointers = 0;
   if (!f.sy_returns_function_pointer && !f.sy_returns_function_pointers) {
     d.ret_pointer_parameters.clear();
     d.ret_callable_parameters.clear();

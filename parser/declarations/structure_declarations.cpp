@@ -173,7 +173,7 @@ int structure_function(Parser& p, symbol_entry& tag, std::string_view tag_name, 
   if ((d.returns_function_pointer || d.returns_function_pointers) && d.pointer_decl_flag) {
     e->sy_returns_function_pointer = d.returns_function_pointer;
     e->sy_returns_function_pointers = d.returns_function_pointers;
-    if (d.returns_function_pointer_pointers) give_shaped_elements(*e, row_shape{});
+    if (d.returns_function_pointer_pointers != 0) give_returned_shape(*e, d.returns_function_pointer_pointers);
     pend_returned_pointer_prototype(p, *e, d.returned_pointer_parameters);
   }
   if (static_cast<int>(d.func_name_stack.size()) >= max_function_names) {
@@ -398,7 +398,8 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
     d.text_buffer.clear();
     d.returned_rows.clear();
     d.returned_row_stars = 1;
-    d.returns_function_pointer = d.returns_function_pointers = d.returns_function_pointer_pointers = false;
+    d.returns_function_pointer = d.returns_function_pointers = false;
+    d.returns_function_pointer_pointers = 0;
     d.returned_pointer_parameters.clear();
     d.returned_callable_parameters.clear();
     d.returned_group_close = d.returned_group_end = nullptr;
@@ -436,34 +437,33 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
         !function_group && (array_pointer_table || array_pointer_pointer || take_array_pointer(p));
     bool function_pointer_pointer = false;
     bool function_pointer_pointer_pointer = false;
+    int group_stars = 0;
     if (!array_pointer && *c == '(') {
       d.function_pointer_flag = true;
       ++c;
       p.skip_blanks();
       if (*c == '*') ++c;
       else report(p.diag, msg::syntax_error);
+      group_stars = 1;
       p.skip_blanks();
       if (*c == '*') {
         // "(**pp)": a pointer to pointers to functions (see the declarators).
         function_pointer_pointer = true;
+        ++group_stars;
         ++c;
         p.skip_blanks();
       }
-      if (*c == '*' && function_pointer_pointer) {
-        // "(***ppp)": a pointer to pointers to function pointers (see the declarators).
+      while (*c == '*' && function_pointer_pointer) {
+        // "(***ppp)": a pointer to pointers to function pointers, a star more a level more (see
+        // the declarators).
         function_pointer_pointer_pointer = true;
-        ++c;
-        p.skip_blanks();
-      }
-      if (*c == '*') {
-        report(p.diag, msg::one_indirection_level);
+        ++group_stars;
         ++c;
         p.skip_blanks();
       }
       // The stars before the '(' are the levels of the pointer the function returns, as in the
       // declarators of other types.
-      d.pointer_levels = 1 + d.pointer_levels + (function_pointer_pointer ? 1 : 0) +
-                         (function_pointer_pointer_pointer ? 1 : 0);
+      d.pointer_levels = d.pointer_levels + group_stars;
       d.structure_result_star = d.pointer_decl_flag && !function_pointer_pointer;
     }
     // A kind word after the stars names the pointer's kind, as before the type ("struct item *
@@ -700,9 +700,13 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
         // Its elements take the shape of pointers to function pointers, as a table's do.
         give_function_pointer_pointer_shape(*e);
         give_shaped_elements(*e, row_shape{});
-        give_function_pointer_pointer_pointer_levels(p, *e);
+        e->sy_shaped_depth = static_cast<std::uint8_t>(group_stars - 3);
+        give_function_pointer_pointer_pointer_levels(p, *e, group_stars, 0);
+      } else if (function_pointer_pointer_pointer) {
+        // (A table of them has kept its dimensions; its elements are shaped as one declared alone.)
+        e->sy_shaped_depth = static_cast<std::uint8_t>(group_stars - 2);
+        give_function_pointer_pointer_pointer_levels(p, *e, group_stars, dims);
       } else if (function_pointer_pointer) {
-        // (A table of them has kept its dimensions.)
         if (dims == 0) give_function_pointer_pointer_shape(*e);
         give_function_pointer_pointer_levels(p, *e);
       }

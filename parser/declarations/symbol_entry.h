@@ -163,6 +163,10 @@ struct symbol_entry {
   // rows here). The table has its own dimensions and a pointer level for each row; the element
   // an index leaves takes the shape (a first dimension left open, these rows after it).
   bool sy_shaped_elements = false;
+  // Pointers to function pointers of more levels ("int (****p)(int)", "int (***t[2])(int)"): the
+  // element an index leaves is itself such a shaped pointer this many times over before its
+  // own elements are pointers to function pointers ("int (**)(int)").
+  std::uint8_t sy_shaped_depth = 0;
   // The elements are pointers to pointers to arrays ("int (**pr[2])[4]"): the element an index
   // leaves is shaped as one declared alone ("int (**u)[4]"), a first dimension left open and its
   // own elements shaped as pointers to these rows.

@@ -317,7 +317,7 @@ int assign_operator(Parser& p) {
   // row of an array of arrays.
   const bool free_conversion = target.vw_indirection > 0 &&
                                ((is_void_pointer(target) && points_to_object(value)) ||
-                                (is_void_pointer(value) && !is_function_pointer(target)) ||
+                                (is_void_pointer(value) && !points_to_functions(target)) ||
                                 (holds_array_address(target) && target.vw_dims_left == target.vw_dim_count &&
                                  row_for_array_pointer(value, target.vw_indirection) &&
                                  value.vw_base_type == target.vw_base_type &&

@@ -493,17 +493,33 @@ int handle_colon(Parser& p) {
   if (result_unsigned) re.s.sy_kind |= kind::is_unsigned;
   // A null beside a three-byte pointer (a constant cast to a pointer too) takes that pointer's type.
   const operand_view* three_byte_side = !banked_null ? nullptr : true_null ? &f : &r;
+  // A pointer to void beside a pointer to function pointers (or a table of them) makes the
+  // choice a pointer to void, as beside any other object pointer.
+  const auto function_pointer_row = [](const operand_view& v) {
+    return (v.vw_kind & kind::function_pointer) != 0 && !points_to_functions(v) && !is_literal(v);
+  };
+  const operand_view* void_side = is_void_pointer(r) && function_pointer_row(f)   ? &r
+                                  : is_void_pointer(f) && function_pointer_row(r) ? &f
+                                                                                  : nullptr;
   const operand_view* pointer = three_byte_side != nullptr ? three_byte_side
+                                : void_side != nullptr     ? void_side
                                 : is_pointer(r)            ? &r
                                 : is_pointer(f)            ? &f
                                                            : nullptr;
   if (pointer != nullptr) {
     // A choice between functions (or pointers to them) is a pointer to function.
-    if ((r.vw_kind & kind::function) != 0 || (f.vw_kind & kind::function) != 0) {
+    if (void_side == nullptr && ((r.vw_kind & kind::function) != 0 || (f.vw_kind & kind::function) != 0)) {
       re.s.sy_kind |= kind::function | kind::function_pointer;
     }
     // A common function widened beside a banked one leaves a banked code address.
     if (widen_function_true || widen_function_false) re.s.sy_banked_code = true;
+    // (The choice's entry is the true arm's: a pointer to void chosen from the false arm brings
+    // its own levels, not those of the function pointers beside it.)
+    if (void_side == &f) {
+      re.s.sy_level_kinds = fe.s.sy_level_kinds;
+      re.s.sy_shaped_elements = false;
+      re.s.sy_banked_code = false;
+    }
     // A choice between structure pointers points to that structure: its members are reached
     // through it and its steps count whole structures.
     if (structure != nullptr && is_struct_pointer(*pointer)) {
@@ -586,6 +602,7 @@ void give_function_pointers_type(operand_entry& e, const operand_entry& type, st
   e.s.sy_dim_count = 1;
   e.opnd_dims_left = 1;
   e.s.sy_shaped_elements = type.s.sy_shaped_elements;
+  e.s.sy_shaped_depth = type.s.sy_shaped_depth;
   e.s.sy_element_row_count = 0;
   e.s.sy_element_rows = {};
 }

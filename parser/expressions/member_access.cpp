@@ -64,6 +64,7 @@ void take_member_description(operand_entry& se, const operand_entry& me, bool go
   se.s.sy_indirection = me.s.sy_indirection;
   // A pointer to pointers to arrays (or to function pointers) keeps the shape of its elements.
   se.s.sy_shaped_elements = me.s.sy_shaped_elements;
+  se.s.sy_shaped_depth = me.s.sy_shaped_depth;
   se.s.sy_element_row_pointers = me.s.sy_element_row_pointers;
   se.s.sy_element_row_count = me.s.sy_element_row_count;
   se.s.sy_element_rows = me.s.sy_element_rows;
@@ -610,6 +611,7 @@ int member_handler(Parser& p, bool arrow) {
     se.s.sy_dim_count = me.s.sy_dim_count;
     // A pointer to pointers to function pointers keeps the shape of its elements.
     se.s.sy_shaped_elements = me.s.sy_shaped_elements;
+    se.s.sy_shaped_depth = me.s.sy_shaped_depth;
     se.opnd_dims_left = me.opnd_dims_left;
     se.opnd_state = store_target ? opnd::through_pointer : 0;
   } else if (store_target) {

@@ -331,7 +331,7 @@ flow sizeof_type(Parser& p, const type_words& w, bool near_kw, bool far_kw) {
 // A cast to a pointer to function ("(int (*)(char, int))") or to a pointer to such pointers
 // ("(int (**)(char, int))"): the abstract declarator at the cursor is stepped over and its
 // parameter list becomes the prototype of the functions pointed to, which a call through the
-// cast value follows. The stars inside the parentheses (1 or 2; 2 or more for pointers to
+// cast value follows. The stars inside the parentheses (1, 2 or more; 2 or more for pointers to
 // functions returning pointers to function, "(int (*(*)(char))(int))", one for each function
 // of the chain), or 0 with nothing read when no such declarator stands there. `banked_own`: a
 // word behind the last star names the pointer itself banked ("(int (* banked * banked)(int))").
@@ -365,15 +365,20 @@ int read_function_pointer_type(Parser& p, operand_entry& e, bool& banked_own, in
   const char* list = p.cursor() + 1;
   int stars = 0;
   for (; *list != '('; ++list) stars += *list == '*' ? 1 : 0;
-  if (stars < 1 || stars > 3) return 0;
+  if (stars < 1) return 0;
   // "(int (* banked *)(int))": the function pointers pointed to are banked code pointers.
   if (banked_elements && stars == 2) e.s.sy_level_kinds.set(1, pointer_kind_id::banked_code);
-  if (stars == 3) {
+  if (stars >= 3) {
+    // (Each star more is one more level of the pointers a table of them holds, and one more
+    // shaped level of its elements, as in a declaration.)
     const Options& o = p.opt;
     const kind_model model = o.kinds();
     e.s.sy_level_kinds.set(below + 1, code_pointer_kind(model, {.banked = banked_elements}));
-    e.s.sy_level_kinds.set(below + 2, function_pointer_table_pointer_kind(p));
+    for (int level = below + 2; level < below + stars; ++level) {
+      e.s.sy_level_kinds.set(level, function_pointer_table_pointer_kind(p));
+    }
     e.s.sy_shaped_elements = true;
+    e.s.sy_shaped_depth = static_cast<std::uint8_t>(stars - 3);
   }
   e.s.sy_prototype = read_cast_prototype(p, list + 1);
   if (e.s.sy_prototype == nullptr) e.s.sy_prototype = &p.expr.unprototyped_pointer;

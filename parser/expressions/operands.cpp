@@ -112,6 +112,11 @@ bool row_for_array_pointer(const operand_view& v, int levels) {
          v.vw_value_type != value_type::literal;
 }
 
+bool points_to_functions(const operand_view& v) {
+  constexpr std::uint8_t marks = kind::function | kind::function_pointer;
+  return (v.vw_kind & marks) == marks && v.vw_dims_left <= 0;
+}
+
 bool points_to_object(const operand_view& v) {
   if (v.vw_value_type == value_type::literal) return false;
   // A table of pointers to function, or a pointer to such pointers, points to the pointers:

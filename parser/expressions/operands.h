@@ -39,6 +39,10 @@ bool is_void_pointer(const symbol_entry& s);
 // A value that points to an object: a pointer, an array or an address (not a function, not a
 // constant).
 bool points_to_object(const operand_view& v);
+// A pointer to functions: it points to code, and a pointer to void does not convert to it
+// without a cast. A pointer to function pointers, or a table of them (kept as their row), points
+// to data, the pointers, though it carries a function's marks.
+bool points_to_functions(const operand_view& v);
 
 // An object that holds the address of arrays: a pointer to arrays ("char (*p)[4]") or an array
 // parameter. Its value is that address (not its own), and a step moves it by one row.

@@ -889,6 +889,10 @@ TEST(DeclarationForms, ACastAndSizeofReadPointersToPointersToFunctionPointers) {
       {"long (***@)(int)", "[0][1](2) > 0"},
       {"char *(***@)(int)", "[0][1](2)[0]"},
       {"struct s *(***@)(int)", "[0][1](2)->a"},
+      // (A star more is a level more, in the declaration, the cast and sizeof alike.)
+      {"int (****@)(int)", "[0][0][1](2)"},
+      {"char *(****@)(int)", "[1][0][1](2)[0]"},
+      {"int (*****@)(int)", "[0][1][0][1](2)"},
       {"char *(**@)(int)", "[1](2)[0]"},
       {"struct s *(**@)(int)", "[1](2)->a"},
   };

@@ -324,8 +324,6 @@ TEST_F(vccpaDeclarations, Messages) {
       {"missing semicolon", "int x y;\n", "Missing Semi-Colon\n"},
       // (int (fp)(); is a function fp, as in C.)
       {"function pointer without its star", "int (&fp)();\n", "Syntax Error\n"},
-      // (Two make a pointer to function pointers, three a pointer to pointers to them.)
-      {"four stars in a function pointer", "int (****fp)();\n", "Only 1 Level of Indirection Allowed\n"},
       {"function pointer initialised with an unknown name", "int (*fp)() = nothing;\n", "Undefined Symbol -> nothing\n"},
       {"function pointer initialised with data", "int d; int (*fp)() = d;\n", "Initialization Value Not a Function\n"},
       {"empty inner dimension of an extern array", "extern char d[2][];\n", "Illegal Null Dimension\n"},

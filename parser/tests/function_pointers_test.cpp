@@ -372,9 +372,13 @@ TEST(FunctionPointers, APointerToFunctionPointers) {
                                                 "define_init_storage mod=0x02 \"_b\" \"_ops\"",
                                                 "define_init_storage mod=0x02 \"_c\" \"_ops+2\"",
                                                 "define_uninit_storage mod=0x02 \"_d\""}));
-  // Four stars are still refused (three make a pointer to pointers to function pointers).
-  const Listed four = listed_run("int (****pppp)(int);\n");
-  EXPECT_EQ(four.out, " : Line #     1 : Only 1 Level of Indirection Allowed\n : Errors : 1  Warnings : 0\n");
+  // Three stars make a pointer to pointers to function pointers, each further one a level more:
+  // its storage is a data pointer's, and it takes the address of a table one level below it.
+  const Listed four = listed_run("int (***t3[2])(int);\nint (****pppp)(int) = t3;\nint (*****p5)(int);\n");
+  EXPECT_EQ(four.out, "");
+  EXPECT_TRUE(has_lines_in_order(four.listing, {"define_init_storage mod=0x02 \"_pppp\" \"_t3\"",
+                                                "define_uninit_storage mod=0x02 \"_p5\""}))
+      << four.listing;
 }
 
 // The same for functions that return structure pointers: the structure each call returns is

@@ -61,10 +61,10 @@ symbol_entry declared_entry(std::string_view text, const model_case& m, std::str
 // past the pointer levels); with `last_parameter`, those of the last parameter of the
 // function `name`'s prototype.
 std::vector<known_kind> level_kinds_of(std::string_view text, const model_case& m, std::string name,
-                                       bool last_parameter = false) {
+                                       bool last_parameter = false, int levels = 3) {
   const symbol_entry e = declared_entry(text, m, std::move(name), last_parameter);
   std::vector<known_kind> kinds;
-  for (int level = 1; level <= 3; ++level) kinds.push_back(e.sy_level_kinds.at(level));
+  for (int level = 1; level <= levels; ++level) kinds.push_back(e.sy_level_kinds.at(level));
   return kinds;
 }
 
@@ -74,7 +74,7 @@ TEST(PointerLevelKinds, KindWordNamesTheOutermostLevel) {
     std::string_view text;
     std::string name;
     model_case m;
-    std::vector<known_kind> kinds;  // levels 1, 2, 3
+    std::vector<known_kind> kinds;  // levels 1, 2, 3 (and more where a row names them)
   } cases[] = {
       {"banked char **pp;", "_pp", ms, {data, banked_data, none}},
       {"banked char **pp;", "_pp", mc, {data, banked_data, none}},
@@ -173,6 +173,19 @@ TEST(PointerLevelKinds, KindWordNamesTheOutermostLevel) {
       {"int (***ppp)(void);", "_ppp", mc, {banked_code, banked_data, banked_data}},
       {"int (***ppp)(void);", "_ppp", mi, {code, page_zero_data, page_zero_data}},
       {"banked int (***ppp)(void);", "_ppp", ms, {code, data, banked_data}},
+      // One more star, one more level of those pointers; only the lowest is a code pointer.
+      {"int (****pppp)(void);", "_pppp", ms, {code, data, data, data}},
+      {"int (****pppp)(void);", "_pppp", md, {code, banked_data, banked_data, banked_data}},
+      {"int (****pppp)(void);", "_pppp", mc, {banked_code, banked_data, banked_data, banked_data}},
+      {"int (****pppp)(void);", "_pppp", mi, {code, page_zero_data, page_zero_data, page_zero_data}},
+      {"banked int (****pppp)(void);", "_pppp", ms, {code, data, data, banked_data}},
+      {"int (* banked ****p5)(void);", "_p5", ms, {banked_code, data, data, data, data}},
+      // A table of pointers to pointers to function pointers: its elements' levels as one's.
+      {"int (***t3[2])(void);", "_t3", ms, {code, data, data, none}},
+      {"int (***t3[2])(void);", "_t3", md, {code, banked_data, banked_data, none}},
+      {"int (***t3[2])(void);", "_t3", mc, {banked_code, banked_data, banked_data, none}},
+      {"int (***t3[2])(void);", "_t3", mi, {code, page_zero_data, page_zero_data, none}},
+      {"int (****t4[2])(void);", "_t4", md, {code, banked_data, banked_data, banked_data, none}},
       // A pointer to pointers to arrays: its rows, the pointers to them, then its own level.
       {"int (**pp)[4];", "_pp", ms, {none, data, data}},
       {"int (**pp)[4];", "_pp", md, {none, banked_data, banked_data}},
@@ -193,7 +206,7 @@ TEST(PointerLevelKinds, KindWordNamesTheOutermostLevel) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.m.option) + ": " + std::string(c.text));
-    EXPECT_EQ(level_kinds_of(c.text, c.m, c.name), c.kinds);
+    EXPECT_EQ(level_kinds_of(c.text, c.m, c.name, false, static_cast<int>(c.kinds.size())), c.kinds);
   }
 }
 
@@ -293,6 +306,10 @@ TEST(PointerLevelKinds, FunctionResultsHaveTheirLevels) {
       {"int (***f(int k))(int);", mc, {banked_code, banked_data, banked_data}},
       {"int (***f(int k))(int);", mi, {code, page_zero_data, page_zero_data}},
       {"int (***f(int k))(int);", mb, {banked_code, banked_data, banked_data}},
+      // (A star more, a level more of those pointers.)
+      {"int (****f(int k))(int);", ms, {code, data, data, data}},
+      {"int (****f(int k))(int);", md, {code, banked_data, banked_data, banked_data}},
+      {"int (****f(int k))(int);", mc, {banked_code, banked_data, banked_data, banked_data}},
       // A word between the group's stars names the function pointers: banked ones, three bytes
       // where code is not banked too.
       {"int (* banked *f(int k))(int);", ms, {banked_code, data, none}},
@@ -309,7 +326,7 @@ TEST(PointerLevelKinds, FunctionResultsHaveTheirLevels) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.m.option) + ": " + std::string(c.text));
-    EXPECT_EQ(level_kinds_of(c.text, c.m, "_f"), c.kinds);
+    EXPECT_EQ(level_kinds_of(c.text, c.m, "_f", false, static_cast<int>(c.kinds.size())), c.kinds);
   }
 }
 

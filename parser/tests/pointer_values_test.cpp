@@ -4,6 +4,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "parser/tests/record_listing.h"
 
@@ -248,6 +249,34 @@ TEST(PointerValues, VoidPointerConvertsToAndFromObjectPointers) {
             " : Line #    19 : Function Argument #1 Indirection Mismatch\n"
             " : Line #    20 : Pointers Point to Different Sizes\n"
             " : Errors : 5  Warnings : 0\n");
+  // A pointer to function pointers, and a table of them, point to objects (the pointers): a
+  // pointer to void goes into one and takes one, wherever both have one size.
+  const std::string rows =
+      "int (*t1[2])(int);\nint (**t2[2])(int);\nvoid *vp;\nint (**pp)(int);\n"
+      "void *give(int (**q)(int)) { return q; }\nint (**back(void *q))(int) { return q; }\n";
+  const char* const row_bodies[] = {
+      "main()\n{\n  vp = t1;\n  pp = vp;\n  vp = pp;\n}\n",
+      "main()\n{\n  int (**lq)(int) = vp;\n}\n",
+      "main()\n{\n  t2[1] = vp;\n  *t2 = vp;\n}\n",
+      "main()\n{\n  pp = back(give(t1));\n  pp = back(t1 + 1);\n}\n",
+      "main()\n{\n  int k = 1;\n  pp = k ? vp : pp;\n  pp = k ? pp : vp;\n  vp = k ? t1 : vp;\n}\n",
+      "main()\n{\n  return pp == vp;\n}\n",
+  };
+  for (const std::vector<std::string>& options :
+       std::vector<std::vector<std::string>>{{"-ms"}, {"-md"}, {"-ml"}, {"-b"}, {"-i"}, {"-md", "-i"}}) {
+    for (const char* b : row_bodies) {
+      SCOPED_TRACE(options[0] + (options.size() > 1 ? " " + options[1] : "") + ": " + b);
+      const Listed r = listed_run(rows + b, options);
+      EXPECT_EQ(r.exit_code, 0) << r.out;
+      EXPECT_EQ(r.out, "");
+    }
+  }
+  // A function pointer, alone or as a table's element, still does not take it.
+  const Listed code = listed_run(rows + "main()\n{\n  int (*f)(int);\n  f = vp;\n  t1[0] = vp;\n}\n");
+  EXPECT_EQ(code.out,
+            " : Line #    10 : Operands of '=' Point to Different Sizes\n"
+            " : Line #    11 : Operands of '=' Point to Different Sizes\n"
+            " : Errors : 2  Warnings : 0\n");
 }
 
 // A member that points to void (alone or in an array of them) takes and gives object pointers
