@@ -175,7 +175,7 @@ void handle_function_argument(Generator& g, const Rec& r) {
     case formats::type_float: routine = Routine::store_float_funct_arg; size = 4; break;
     case formats::type_double: routine = Routine::store_double_funct_arg; size = 8; break;
     case formats::type_pointer:
-      if (op_banked(current_operand(g))) {
+      if (op_banked(current_operand(g)) || op_common_three_bytes(current_operand(g))) {
         routine = Routine::store_banked_ptr_funct_arg;
         size = 3;
       } else {

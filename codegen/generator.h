@@ -72,6 +72,11 @@ inline bool op_banked(const OperandSlot& s) { return (s.desc.sy_place_flags & 0x
 inline bool op_bank_switch(const OperandSlot& s) { return (s.desc.sy_link_flags & 0x01) != 0; }
 // A static object outside the banks whose address, loaded, carries the common bank byte.
 inline bool op_common_bank_address(const OperandSlot& s) { return (s.desc.sy_link_flags & 0x80) != 0; }
+// So marked, a single static code pointer (not a table, not in the frame) holds the three bytes
+// of a banked code pointer at its own address: read, written and called through whole there.
+inline bool op_common_three_bytes(const OperandSlot& s) {
+  return op_common_bank_address(s) && !op_banked(s) && !op_frame(s) && !op_array(s);
+}
 
 // The bytes of the output: appended at the end, taken back from the end, emptied once written.
 // Its room grows as needed and is kept, so that appending is a copy and a count.

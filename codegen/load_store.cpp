@@ -249,9 +249,9 @@ void store_constant(Generator& g, unsigned t) {
   const bool frame = op_frame(d);
   if (t == type_char) {
     frame ? store_char_immed_frame(g, k, d) : store_char_immed_static(g, k, d);
-  } else if (t == type_int || (t == type_pointer && !op_banked(d))) {
+  } else if (t == type_int || (t == type_pointer && !op_banked(d) && !op_common_three_bytes(d))) {
     frame ? store_int_immed_frame(g, k, d) : store_int_immed_static(g, k, d);
-  } else if (t == type_banked_pointer && !op_banked(d)) {
+  } else if ((t == type_banked_pointer || t == type_pointer) && !op_banked(d)) {
     // A constant (a null pointer) into a three-byte pointer that has no bank entry: its three
     // bytes written at its address.
     const std::string kt = text_form(k);
@@ -315,7 +315,8 @@ void move(Generator& g, const Rec& r, unsigned t, bool to_oper2) {
                    : "lda __oper2\n  sta __oper1\n  lda __oper2+1\n  sta __oper1+1");
     // A three-byte pointer moves with its bank byte: type 10, the far mode, or a pointer whose
     // operand is banked (the optimiser writes the move without the far mode).
-    const bool three_bytes = t == type_banked_pointer || far_mode(r) || op_banked(current_operand(g));
+    const OperandSlot& o = current_operand(g);
+    const bool three_bytes = t == type_banked_pointer || far_mode(r) || op_banked(o) || op_common_three_bytes(o);
     if (pointer && three_bytes) {
       tl(g, to_oper2 ? "lda __oper1_high8\n  sta __oper2_high8" : "lda __oper2_high8\n  sta __oper1_high8");
     }
@@ -354,6 +355,16 @@ void call_target(Generator& g) {
       g.call_cell_used = true;
     }
     tl(g, "pla");
+    return;
+  }
+  if (op_common_three_bytes(o)) {
+    // The banked call takes the address of the three bytes that hold the target: the
+    // pointer's own, outside the banks.
+    const std::string t = text_form(o);
+    instruction(g, "ldx #.low.", t);
+    tl(g, "stx __addr_reg");
+    instruction(g, "ldx #.high.", t);
+    tl(g, "stx __addr_reg+1");
     return;
   }
   if (!op_frame(o)) {

@@ -149,6 +149,17 @@ void load_word_static(Generator& g, const OperandSlot& o, std::string_view reg, 
   instruction(g, "sta ", reg, "+1");
 }
 
+// A three-byte pointer at its own address outside the banks, bank byte and all.
+void load_three_bytes_static(Generator& g, const OperandSlot& o, std::string_view reg) {
+  const std::string t = text_form(o);
+  instruction(g, "lda ", t);
+  instruction(g, "sta ", reg);
+  instruction(g, "lda ", t, "+1");
+  instruction(g, "sta ", reg, "+1");
+  instruction(g, "lda ", t, "+2");
+  instruction(g, "sta ", reg, "_high8");
+}
+
 // Near: ldy #F and reads through (__stack_ptr),y; far: the address sum into reg first.
 void load_int_frame(Generator& g, const OperandSlot& o, std::string_view reg) {
   const FrameOffset f = load_frame_offset(g, o);
@@ -231,9 +242,11 @@ void load_int_oper2_static(Generator& g, const OperandSlot& o) {
   load_word_static(g, o, "__oper2", Routine::ind_banked_oper1_int_load, Routine::ind_banked_oper2_int_load);
 }
 void load_ptr_oper1_static(Generator& g, const OperandSlot& o) {
+  if (op_common_three_bytes(o)) return load_three_bytes_static(g, o, "__oper1");
   load_word_static(g, o, "__oper1", Routine::ind_banked_oper1_ptr_load, Routine::ind_banked_oper2_ptr_load);
 }
 void load_ptr_oper2_static(Generator& g, const OperandSlot& o) {
+  if (op_common_three_bytes(o)) return load_three_bytes_static(g, o, "__oper2");
   load_word_static(g, o, "__oper2", Routine::ind_banked_oper1_ptr_load, Routine::ind_banked_oper2_ptr_load);
 }
 

@@ -114,6 +114,10 @@ void store_int_oper1_static(Generator& g, const OperandSlot& d) {
 
 void store_ptr_oper1_static(Generator& g, const OperandSlot& d) {
   store_word_oper1_static(g, d, Routine::ind_banked_ptr_store);
+  if (op_common_three_bytes(d)) {
+    tl(g, "lda __oper1_high8");
+    instruction(g, "sta ", text_form(d), "+2");
+  }
 }
 
 void store_int_oper2_static(Generator& g, const OperandSlot& d) {
@@ -136,6 +140,10 @@ void store_int_oper2_static(Generator& g, const OperandSlot& d) {
 void store_ptr_oper2_static(Generator& g, const OperandSlot& d) {
   if (!op_banked(d)) {
     store_int_oper2_static(g, d);
+    if (op_common_three_bytes(d)) {
+      tl(g, "ldy __oper2_high8");
+      instruction(g, "sty ", text_form(d), "+2");
+    }
     return;
   }
   tl(g, "lda __oper2");

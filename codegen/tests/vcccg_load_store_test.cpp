@@ -14,6 +14,8 @@ using namespace vcccg_test;
 const std::string frame_op = " sy_kind=0x10";
 const std::string param_op = " sy_kind=0x10 sy_struct_flags=0x02";
 const std::string banked_op = " sy_place_flags=0x10";
+// A single code pointer of static storage outside the banks, its banked mark left off.
+const std::string common_code_op = " sy_kind=0x88 sy_link_flags=0x80";
 
 TEST(vcccg_loads, FrameFormsAndLimits) {
   const std::vector<RecordCase> cases = {
@@ -194,6 +196,28 @@ TEST(vcccg_loads, StaticBankedConstantsAndPointers) {
            "\t\t.bank_table\n\t\t.bankaddr\t?PLC0\n&PLC0_0:\t\t.equal\t$-3\n\t\t.ends\n"},
       {"banked address into __addr_reg", 0, 0, 0, "operand \"_b\"" + banked_op + "\ndec_operand_number mod=1\nthird_a0",
        lines({"lda &b", "sta __addr_reg", "lda &b+1", "sta __addr_reg+1", "lda &b+2", "sta __addr_reg_high8"})},
+      // A single code pointer outside the banks marked with the common bank byte holds three
+      // bytes where it lies: read whole, passed whole, moved with its bank byte and called
+      // through at its own address.
+      {"a code pointer outside the banks read whole", 0, 0, 0,
+       "operand \"_fp\"" + common_code_op + "\ndec_operand_number mod=1\nld_oper1 mod=7",
+       lines({"lda _fp", "sta __oper1", "lda _fp+1", "sta __oper1+1", "lda _fp+2", "sta __oper1_high8"})},
+      {"a code pointer outside the banks read whole into operand 2", 0, 0, 0,
+       "operand \"_fp\"" + common_code_op + "\ndec_operand_number mod=1\nld_oper2 mod=7",
+       lines({"lda _fp", "sta __oper2", "lda _fp+1", "sta __oper2+1", "lda _fp+2", "sta __oper2_high8"})},
+      {"a code pointer outside the banks passed", 0, 0, 0,
+       "operand \"_fp\"" + common_code_op + "\ndec_operand_number mod=1\nfunction_argument mod=7",
+       lines({"jsr __store_banked_ptr_funct_arg"})},
+      {"a code pointer outside the banks moved", 0, 0, 0,
+       "operand \"_fp\"" + common_code_op + "\ndec_operand_number mod=1\nmove_oper1_oper2 mod=7",
+       lines({"lda __oper1", "sta __oper2", "lda __oper1+1", "sta __oper2+1", "lda __oper1_high8", "sta __oper2_high8"})},
+      {"call target from a code pointer outside the banks", 0, 0, 0,
+       "operand \"_fp\"" + common_code_op + "\ndec_operand_number mod=1\nthird_9e",
+       lines({"ldx #.low._fp", "stx __addr_reg", "ldx #.high._fp", "stx __addr_reg+1"})},
+      // (A table so marked is reached by its address: its name is no value read.)
+      {"a table outside the banks so marked is loaded by its address", 0, 0, 0,
+       "operand \"_ptr\" sy_kind=0x89 sy_link_flags=0x80\ndec_operand_number mod=1\nld_oper1 mod=7",
+       lines({"lda _ptr", "sta __oper1", "lda _ptr+1", "sta __oper1+1"})},
   };
   for (const RecordCase& c : cases) {
     EXPECT_EQ(lines_in_function(c.records, c.fn, c.locals, c.temps).code, c.code) << c.what;
@@ -261,6 +285,18 @@ TEST(vcccg_stores, FormsAndLimits) {
       // A three-byte pointer into an element of a table of them goes with its bank byte.
       {"a banked pointer through a far pointer", 0, 0, 0, "st_oper1_oper2_ind mod=0xEA",
        lines({"jsr __banked_ptr_store"})},
+      // A single code pointer outside the banks so marked is written whole where it lies.
+      {"operand 1 into a code pointer outside the banks", 0, 0, 0,
+       "operand \"_fp\"" + common_code_op + "\ndec_operand_number mod=1\nst_oper1 mod=7",
+       lines({"lda __oper1", "sta _fp", "lda __oper1+1", "sta _fp+1", "lda __oper1_high8", "sta _fp+2"})},
+      {"operand 2 into a code pointer outside the banks", 0, 0, 0,
+       "operand \"_fp\"" + common_code_op + "\ndec_operand_number mod=1\nst_oper2 mod=7",
+       lines({"ldy __oper2", "sty _fp", "ldy __oper2+1", "sty _fp+1", "ldy __oper2_high8", "sty _fp+2"})},
+      {"constant 0 into a code pointer outside the banks", 0, 0, 0,
+       "operand \"0\"\noperand \"_fp\"" + common_code_op + "\ndec_operand_number mod=2\nst_immed mod=7",
+       lines({"lda #.low._fp", "sta __oper2", "lda #.high._fp", "sta __oper2+1", "lda #.high8._fp", "sta __oper2_high8",
+              "lda #.low.0", "ldy #0", "sta (__oper2),y", "lda #.high.0", "iny", "sta (__oper2),y", "lda #.high8.0",
+              "iny", "sta (__oper2),y"})},
       {"a banked pointer through a near pointer", 0, 0, 0, "st_oper1_oper2_ind mod=0x0A",
        lines({"ldy #0", "lda __oper1", "sta (__oper2),y", "iny", "lda __oper1+1", "sta (__oper2),y", "iny",
               "lda __oper1_high8", "sta (__oper2),y"})},

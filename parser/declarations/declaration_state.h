@@ -222,6 +222,10 @@ struct DeclState {
   // keymap[4])(int)"): it names the kind of the code pointers declared, three bytes each, not
   // where the object lies, which the model and the words written on it decide.
   bool banked_code_kind_only = false;
+  // This declarator is a single code pointer of static storage ("handler g;", "banked int
+  // (*g)(int);", not a table, a member or a pointer to them): a banked word on it names the
+  // pointer's kind, three bytes, and the object lies where the model puts objects.
+  bool single_code_pointer = false;
   // The same for "near" ("near nstr *e"): the pointer declared is near as well.
   bool near_word_before_type_name = false;
   bool banked_inner_typedef = false;  // the type name's typedef_form::banked_inner

@@ -1291,7 +1291,7 @@ int parse_declarators(Parser& p) {
     d.inner_level_kinds = d.row_pointer_word = level_kinds{};
     // (A type name's form names the result for each declarator itself.)
     if (!typedef_state.form_pending) d.banked_result_below = false;
-    d.pointer_decl_flag = d.function_pointer_flag = false;
+    d.pointer_decl_flag = d.function_pointer_flag = d.single_code_pointer = false;
     if (d.banked_word_behind_function_star) {
       d.banked_decl_flag = d.banked_word_behind_function_star = d.banked_code_kind_only = false;
     }
@@ -1477,6 +1477,9 @@ int parse_declarators(Parser& p) {
       }
     } else {
       const bool fp = d.function_pointer_flag;
+      // (A table's dimensions follow its name.)
+      d.single_code_pointer = fp && !d.pointer_decl_flag && !d.in_struct_flag && !t.param_decl_flag && *c != '[' &&
+                              (!p.stmt.in_function_flag || d.static_flag || d.extern_flag);
       symbol_entry* e = d.in_struct_flag ? add_member(p, name) : object_entry(p, name);
       if (e == nullptr) {
         end_declaration(p);

@@ -18,7 +18,7 @@ bool banked_by_default(const Parser& p) {
 
 bool banked_word_places(const Parser& p) {
   const DeclState& d = p.decl;
-  return d.banked_decl_flag && !(d.banked_code_kind_only && !d.pointer_decl_flag);
+  return d.banked_decl_flag && !((d.banked_code_kind_only || d.single_code_pointer) && !d.pointer_decl_flag);
 }
 
 bool in_banked_user_section(const Parser& p) {

@@ -97,8 +97,8 @@ inline constexpr std::uint8_t is_static = 0x10;
 inline constexpr std::uint8_t assigned = 0x20;
 inline constexpr std::uint8_t extern_function = 0x40;
 // Written on an operand only: an object of static storage outside the banks whose address
-// travels with the common bank byte (a table of banked code pointers there), as a banked
-// object's on the frame does.
+// travels with the common bank byte (a table of banked code pointers there, or a single one,
+// whose three bytes are read and written where it lies), as a banked object's on the frame does.
 inline constexpr std::uint8_t common_bank_address = 0x80;
 }  // namespace link_flag
 
@@ -140,8 +140,9 @@ struct symbol_entry {
   bool sy_banked_code = false;
   // A pointer to function, or a table of them, of static storage whose banked mark names only
   // the kind of its three-byte code pointers (a type name's word, "handler keymap[4]", or one
-  // behind the star): it lies in common memory, or in page zero with internal data, as an object
-  // on the frame does, and is reached by its own address.
+  // behind the star; any banked word of a single one, "handler g", "banked int (*g)(int)"): it
+  // lies in common memory, or in page zero with internal data, as an object on the frame does,
+  // and is reached by its own address.
   bool sy_banked_code_outside_banks = false;
   std::uint16_t sy_member_count = 0;
   std::uint8_t sy_kind = 0;

@@ -643,6 +643,10 @@ int address_of_operator(Parser& p) {
   mark_assigned(p, e);
   const bool function = is_function(v);
   const bool array = v.vw_indirection != 0 && v.vw_indirection <= v.vw_dims_left;
+  // A banked code pointer of static storage outside the banks ("handler g;"): its banked mark
+  // names the kind of the pointer it holds, and its address is one of common memory, which
+  // takes the common bank byte where it goes to a three-byte pointer.
+  const bool in_bank = banked(v) && !(e.s.sy_banked_code_outside_banks && !is_temporary(v));
   std::uint8_t base = e.s.sy_base_type;
   const kind_model model = p.opt.kinds();
   bool case_four = false;
@@ -710,10 +714,10 @@ int address_of_operator(Parser& p) {
   const bool loaded = is_literal(v) || in_oper1(v) || is_temporary(v) || is_reg(v) || through_pointer(v);
   const bool on_frame = (v.vw_kind & (kind::frame_local | kind::temporary)) == kind::frame_local;
   const bool banked_frame_object = case_four && banked(v) && on_frame && !loaded;
-  e.opnd_common_address = (case_four && !widened && (!banked(v) || banked_pointer_on_frame) &&
+  e.opnd_common_address = (case_four && !widened && (!in_bank || banked_pointer_on_frame) &&
                            (!page_zero(v) || on_frame) && !loaded) ||
                           banked_frame_object;
-  if ((banked(v) && !banked_pointer_on_frame) || widened) e.s.sy_value_type = cs.pointer_kinds[ps::pk_banked].pointer_class;
+  if ((in_bank && !banked_pointer_on_frame) || widened) e.s.sy_value_type = cs.pointer_kinds[ps::pk_banked].pointer_class;
   else if (case_four && page_zero(v)) e.s.sy_value_type = cs.pointer_kinds[ps::pk_near].pointer_class;
   else e.s.sy_value_type = cs.pointer_kinds[ps::pk_far].pointer_class;
   e.s.sy_base_type = base;

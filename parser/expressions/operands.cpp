@@ -203,7 +203,8 @@ void emit_operand(Parser& p, operand_entry& e, std::string_view suffix, bool wit
   // A table of banked code pointers outside the banks is reached by its own address: its banked
   // mark names the kind of what it holds (as a table on the frame's does), and its address, a
   // three-byte pointer's value, takes the common bank byte. (An address computed from it and
-  // held in __oper1 is that three-byte pointer, read through as one.)
+  // held in __oper1 is that three-byte pointer, read through as one.) A single one is read,
+  // written and called through whole at its own address.
   if (e.s.sy_banked_code_outside_banks && (e.s.sy_kind & (kind::frame_local | kind::temporary)) == 0 &&
       (e.opnd_state & opnd::in_oper1) == 0) {
     place &= static_cast<std::uint8_t>(~place_flag::banked);

@@ -173,6 +173,25 @@ TEST(PointerKindMeetings, ReturnsMeetTheResultAsAssignmentsDo) {
       {"an element's address of a banked table of banked function pointers",
        "typedef banked int (*handler)(int);\ntypedef handler *res;\nbanked int (*keymap[3])(int);\nint i;\n",
        "&keymap[i]", {"-ms", "-i", "-md -i"}, {"-mc", "-md", "-ml", "-b"}},
+      // A single banked function pointer lies where the model puts other objects, whichever way
+      // its word is written: the word names the pointer's kind, three bytes, not its place. Its
+      // address goes to a plain pointer to such pointers, and to a banked one with the common
+      // bank byte.
+      {"a single object's address of a banked function pointer type name",
+       "typedef banked int (*handler)(int);\ntypedef handler *res;\nhandler g;\n", "&g",
+       {}, {"-ms", "-mc", "-md", "-ml", "-b", "-i", "-md -i", "-ml -i"}},
+      {"a single object's address of that type name given to a banked pointer",
+       "typedef banked int (*handler)(int);\ntypedef banked handler *res;\nhandler g;\n", "&g",
+       {}, {"-ms", "-mc", "-md", "-ml", "-b", "-i", "-md -i", "-ml -i"}},
+      {"a single banked function pointer's address, the word before the type",
+       "typedef int (* banked *res)(int);\nbanked int (*g)(int);\n", "&g",
+       {}, {"-ms", "-mc", "-md", "-ml", "-b", "-i", "-md -i", "-ml -i"}},
+      {"a single banked function pointer's address, the word behind the star",
+       "typedef int (* banked *res)(int);\nint (* banked g)(int);\n", "&g",
+       {}, {"-ms", "-mc", "-md", "-ml", "-b", "-i", "-md -i", "-ml -i"}},
+      {"a single object's address of that type name declared banked",
+       "typedef banked int (*handler)(int);\ntypedef handler *res;\nbanked handler g;\n", "&g",
+       {}, {"-ms", "-mc", "-md", "-ml", "-b", "-i", "-md -i", "-ml -i"}},
   };
   const auto options = [](const std::string& model) {
     std::vector<std::string> o;
@@ -244,6 +263,14 @@ TEST(PointerKindMeetings, NearPointersTakeNoAddressOfBankedData) {
 // pointer.
 TEST(PointerKindMeetings, AddressesOfCommonMemoryGoAsTwoBytes) {
   using runs = std::vector<std::vector<std::string>>;
+  // Single banked function pointers of static storage: of the type name, with the word before
+  // the type and behind the star, static in a function, and one declared banked.
+  const std::string single_code_pointers =
+      "typedef banked int (*handler)(int);\nint first(handler *t);\nint take(banked handler *t);\nhandler g;\n"
+      "banked int (*w)(int);\nint (* banked s)(int);\nhandler *hp = &g;\nbanked handler *bp = &w;\n"
+      "char size[sizeof(g)];\nint run(void)\n{\n  static handler lg;\n  static banked handler bl;\n"
+      "  handler *p = &lg;\n  p = &bl;\n  return first(&lg) + take(&bl);\n}\n"
+      "main()\n{\n  handler *p = &g;\n  p = &w;\n  p = &s;\n  first(&g);\n  take(&g);\n  return take(&s);\n}\n";
   const struct {
     const char* what;
     runs options;
@@ -350,6 +377,20 @@ TEST(PointerKindMeetings, AddressesOfCommonMemoryGoAsTwoBytes) {
        "handler *h3 = keymap + 1;\nint (* banked sk[2])(int);\nint (* banked *sp)(int) = sk;\n"
        "main()\n{\n  static handler *lp = &keymap[1];\n}\n",
        {}},
+      // A single one lies where the model puts other objects too, whichever way its word is
+      // written (the word names its kind, three bytes): outside the banks its address goes to a
+      // plain pointer to such pointers (assigned, as an initializer, passed) and to a banked one.
+      {"single banked function pointers of static storage outside the banks", runs{{"-ms"}, {"-i"}, {"-md", "-i"}},
+       single_code_pointers,
+       {"define_uninit_storage mod=0x0a \"_g\"", "define_uninit_storage mod=0x0a \"_w\"",
+        "define_uninit_storage mod=0x0a \"_s\"", "define_init_storage mod=0x02 \"_hp\" \"_g\"",
+        "uninit_block mod=0x01 \"_size\" dim=3", "define_uninit_storage mod=0x0a \"?lg\"",
+        "define_uninit_storage mod=0x0a \"?bl\""}},
+      {"single banked function pointers of static storage in a bank", runs{{"-mc"}, {"-md"}, {"-ml"}, {"-b"}},
+       single_code_pointers,
+       {"define_banked_uninit_storage mod=0x0a \"_g\"", "define_banked_uninit_storage mod=0x0a \"_w\"",
+        "define_banked_uninit_storage mod=0x0a \"_s\"", "define_banked_init_storage mod=0x0a \"_hp\" \"_g\"",
+        "define_banked_uninit_storage mod=0x0a \"?lg\"", "define_banked_uninit_storage mod=0x0a \"?bl\""}},
       // A near parameter of a function whose result is "const" (written out or through a type
       // name) is a near pointer as any other, in the definition as in the prototype: a near
       // object's address goes to it.
@@ -569,10 +610,11 @@ TEST(PointerKindMeetings, FunctionPointerTablesReturnedThroughATypeNameWiden) {
 // function: its address, as a three-byte pointer's value (assigned, stepped, an element's,
 // compared, passed, in a "?:"), carries the common bank byte wherever it is loaded, never what
 // an earlier value left, and an entry reached through such an address stepped is read whole.
+// The address of a single one lying there does too.
 TEST(PointerKindMeetings, TablesOfBankedCodePointersOutsideTheBanksGoWithTheCommonBank) {
   const std::string head =
-      "typedef banked int (*handler)(int);\nhandler keymap[4];\nint take(banked handler *t);\n"
-      "int f(banked handler *bp, int k)\n{\n  static handler keys[3];\n";
+      "typedef banked int (*handler)(int);\nhandler keymap[4];\nhandler g;\nint take(banked handler *t);\n"
+      "int f(banked handler *bp, int k)\n{\n  static handler keys[3];\n  static handler one;\n";
   const struct {
     const char* what;
     const char* statement;
@@ -589,6 +631,9 @@ TEST(PointerKindMeetings, TablesOfBankedCodePointersOutsideTheBanksGoWithTheComm
       {"a static table of a function", "  bp = keys + 1;\n  take(&keys[k]);\n  k = bp == keys;\n  bp = &keys[k];\n",
        "?keys", false},
       {"an entry read through the table stepped", "  return (*(k + keymap))(1);\n", "_keymap", true},
+      // So does the address of a single one lying there.
+      {"a single one's address", "  bp = &g;\n  take(&g);\n  k = bp == &g;\n  bp = k ? &g : bp;\n", "_g", false},
+      {"a static single one of a function", "  bp = &one;\n  take(&one);\n", "?one", false},
   };
   const auto count = [](const std::string& text, const std::string& what) {
     std::size_t n = 0;
