@@ -688,6 +688,8 @@ int handle_cast(Parser& p) {
   // The kind of the value's own pointer level, as its declaration gave it, before the value
   // takes the pointer levels of the type it is cast to.
   const known_kind own_level = is_pointer(v) ? level_kind(v, v.vw_indirection) : known_kind{};
+  // And where the value's address lies, for a value that holds a bank byte.
+  const pointer_value source = value_kind(p, v);
   e.s.sy_level_kinds = t_entry.s.sy_level_kinds;
   // Under large data with -i the model's plain data pointer has two bytes, as a declared one
   // has: a cast names a banked pointer there only by a kind word (or in a banked declaration),
@@ -1006,6 +1008,15 @@ int handle_cast(Parser& p) {
     e.opnd_dims_left = 0;
     give_target_rows();
     e.opnd_literal_flags |= literal_flag::long_mark;
+    // A three-byte value cast to a banked data pointer keeps its bank byte: unless it was
+    // known to point into common memory, its own level is a banked one, whose bank a two-byte
+    // pointer cannot hold ("cp = (banked char *)bp" meets as "cp = bp" does).
+    const bool names_banked_data = t.pointer_kind == 11 && !model_two_byte_cast && !t.function_pointer &&
+                                   !t.function_pointers && target == banked_kind().pointer_class;
+    if (held && names_banked_data && holds_bank(source.kind) && source.place != address_place::common &&
+        source.place != address_place::page_zero) {
+      e.s.sy_level_kinds.set(e.s.sy_indirection, pointer_kind_id::banked_data);
+    }
     // Cast to a plain data pointer, it no longer points to function pointers.
     if (over_code_pointers && !t.function_pointer && !t.function_pointers) {
       e.s.sy_kind &= static_cast<std::uint8_t>(~(kind::function | kind::function_pointer));

@@ -112,6 +112,28 @@ TEST(PointerKindMeetings, BankedValuesAreNotNarrowed) {
        "Line #     7 : Function Argument #1 Banked Mismatch"},
       {"a pointer to arrays of a banked section", ".sname user_section_4 b,BANK\nuser_4 int (*rows)[2];\n"
        "main()\n{\n  int (*r)[2];\n  r = rows;\n}\n", "Line #     6 : Banked/Non-Banked Data Mismatch"},
+      // A cast to a banked pointer names a three-byte value: one that held a bank still holds it
+      // (a banked pointer's, a banked array's, a banked void pointer's), and meets a two-byte
+      // pointer as the value uncast does.
+      {"a banked pointer cast to one, assigned", "banked char *bp;\nmain()\n{\n  char *cp;\n  cp = (banked char *)bp;\n}\n",
+       "Line #     5 : Banked/Non-Banked Data Mismatch"},
+      {"a banked void pointer cast to a banked structure pointer", "struct tag { char k; };\nbanked void *bvp;\n"
+       "main()\n{\n  struct tag *p;\n  p = (banked struct tag *)bvp;\n}\n", "Line #     6 : Banked/Non-Banked Data Mismatch"},
+      {"a banked array cast to a banked pointer", "banked char t[4];\nmain()\n{\n  char *cp;\n  cp = (banked char *)t;\n}\n",
+       "Line #     5 : Banked/Non-Banked Data Mismatch"},
+      {"a banked pointer cast to one in a local initializer",
+       "banked char *bp;\nmain()\n{\n  char *cp = (banked char *)bp;\n}\n", "Line #     4 : Banked/Non-Banked Data Mismatch"},
+      {"a banked pointer cast to one, passed", "banked char *bp;\nint get(char *p);\nmain()\n{\n  get((banked char *)bp);\n}\n",
+       "Line #     5 : Function Argument #1 Banked Mismatch"},
+      {"a banked pointer cast to one, returned", "banked char *bp;\nchar *give(void)\n{\n  return (banked char *)bp;\n}\n",
+       "Line #     4 : Banked/Non-Banked Data Mismatch"},
+      {"a banked pointer cast to one in a choice with a plain pointer", "banked char *bp;\nchar u[4];\n"
+       "main()\n{\n  char *cp;\n  int k;\n  cp = k ? (banked char *)bp : u;\n}\n",
+       "Line #     7 : Banked/Non-Banked Data Mismatch"},
+      {"a banked array cast to a banked pointer in a file-level initializer", "banked char t[4];\nchar *cp = (banked char *)t;\n",
+       "Line #     2 : Banked/Non-Banked Data Mismatch"},
+      {"a banked parameter cast to a banked pointer", "int f(banked char *pp)\n{\n  char *cp;\n  cp = (banked char *)pp;\n}\n",
+       "Line #     4 : Banked/Non-Banked Data Mismatch"},
   };
   for (const std::vector<std::string>& model : {std::vector<std::string>{"-ms"}, {"-mc"}, {"-i"}, {"-md", "-i"}}) {
     for (const auto& c : cases) {
@@ -299,6 +321,12 @@ TEST(PointerKindMeetings, AddressesOfCommonMemoryGoAsTwoBytes) {
        "typedef banked char *bstr;\ntypedef banked bstr *blink;\nbanked char out[4];\n"
        "void put(blink c)\n{\n  banked char *p = *c;\n  *c = p + 1;\n}\n"
        "main()\n{\n  bstr cur = out;\n  put(&cur);\n}\n", {}},
+      // A banked value cast to a two-byte pointer keeps its two low bytes; a two-byte value
+      // widened by a cast to a banked pointer points into common memory all the same.
+      {"casts between banked and two-byte pointers", runs{{"-ms"}, {"-mc"}, {"-i"}, {"-md", "-i"}},
+       "banked char *bp;\nbanked void *bvp;\nchar n[4];\nint get(char *p);\nmain()\n{\n  char *cp, *q = n;\n"
+       "  cp = (char *)bp;\n  cp = (char *)bvp;\n  get((char *)bp);\n  cp = (banked char *)q;\n"
+       "  cp = (banked char *)&n[1];\n}\n", {}},
       // A table of banked pointers declared in a function lies on the stack: an element's
       // address (loaded whole, with the common bank byte) and the table stepped go as their two
       // bytes, as the table's name does.
