@@ -373,6 +373,23 @@ void give_function_pointer_pointer_pointer_levels(Parser& p, symbol_entry& e, in
   e.sy_level_kinds.set(own, function_pointer_row_kind(model, e));
 }
 
+void give_function_pointer_group(Parser& p, symbol_entry& e, const function_pointer_group& g) {
+  if (g.pointers_to_pointers && g.dims == 0) {
+    // Its elements take the shape of pointers to function pointers, as a table's do.
+    give_function_pointer_pointer_shape(e);
+    give_shaped_elements(e, row_shape{});
+    e.sy_shaped_depth = static_cast<std::uint8_t>(g.stars - 3);
+    give_function_pointer_pointer_pointer_levels(p, e, g.stars, 0);
+  } else if (g.pointers_to_pointers) {
+    // (A table of them has kept its dimensions; its elements are shaped as one declared alone.)
+    e.sy_shaped_depth = static_cast<std::uint8_t>(g.stars - 2);
+    give_function_pointer_pointer_pointer_levels(p, e, g.stars, g.dims);
+  } else if (g.pointers) {
+    if (g.dims == 0) give_function_pointer_pointer_shape(e);
+    give_function_pointer_pointer_levels(p, e);
+  }
+}
+
 level_kinds result_level_kinds(const Parser& p, bool banked_result) {
   const DeclState& d = p.decl;
   level_kinds levels;
@@ -1667,20 +1684,7 @@ int parse_declarators(Parser& p) {
         give_function_pointer_pointer_shape(*e);
         give_shaped_elements(*e, rows);
       }
-      if (function_pointer_pointer_pointer && dims == 0) {
-        // Its elements take the shape of pointers to function pointers, as a table's do.
-        give_function_pointer_pointer_shape(*e);
-        give_shaped_elements(*e, row_shape{});
-        e->sy_shaped_depth = static_cast<std::uint8_t>(group_stars - 3);
-        give_function_pointer_pointer_pointer_levels(p, *e, group_stars, 0);
-      } else if (function_pointer_pointer_pointer) {
-        // (A table of them has kept its dimensions; its elements are shaped as one declared alone.)
-        e->sy_shaped_depth = static_cast<std::uint8_t>(group_stars - 2);
-        give_function_pointer_pointer_pointer_levels(p, *e, group_stars, dims);
-      } else if (function_pointer_pointer) {
-        if (dims == 0) give_function_pointer_pointer_shape(*e);
-        give_function_pointer_pointer_levels(p, *e);
-      }
+      give_function_pointer_group(p, *e, {.pointers = function_pointer_pointer, .pointers_to_pointers = function_pointer_pointer_pointer, .stars = group_stars, .dims = dims});
       p.skip_blanks();
       if (*c == '=' && !to_object && !d.param_list_mode) {
         // An initialised local is declared now; its assignment is translated after the whole

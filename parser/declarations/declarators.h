@@ -175,6 +175,17 @@ void give_function_pointer_pointer_levels(Parser& p, symbol_entry& e);
 // pointers to function pointers below it (those a table of them holds), and the function
 // pointers they reach.
 void give_function_pointer_pointer_pointer_levels(Parser& p, symbol_entry& e, int stars, int dims);
+// A declarator whose function-pointer group has two stars or more: `pointers` a pointer to
+// function pointers ("int (**pp)(int)"), `pointers_to_pointers` three stars or more ("int
+// (***ppp)(int)"), `stars` in the group, `dims` the declarator's dimensions. Its shape and levels,
+// for an object, a member or a parameter alike.
+struct function_pointer_group {
+  bool pointers;
+  bool pointers_to_pointers;
+  int stars;
+  int dims;
+};
+void give_function_pointer_group(Parser& p, symbol_entry& e, const function_pointer_group& g);
 // The kind of the pointers to function pointers a table of them holds (and a pointer to such
 // pointers points to): banked where code is (the tables lie in the banks there), else the
 // model's plain data pointers.

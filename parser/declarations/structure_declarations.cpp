@@ -696,20 +696,7 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
         give_function_pointer_pointer_shape(*e);
         give_shaped_elements(*e, rows);
       }
-      if (function_pointer_pointer_pointer && dims == 0) {
-        // Its elements take the shape of pointers to function pointers, as a table's do.
-        give_function_pointer_pointer_shape(*e);
-        give_shaped_elements(*e, row_shape{});
-        e->sy_shaped_depth = static_cast<std::uint8_t>(group_stars - 3);
-        give_function_pointer_pointer_pointer_levels(p, *e, group_stars, 0);
-      } else if (function_pointer_pointer_pointer) {
-        // (A table of them has kept its dimensions; its elements are shaped as one declared alone.)
-        e->sy_shaped_depth = static_cast<std::uint8_t>(group_stars - 2);
-        give_function_pointer_pointer_pointer_levels(p, *e, group_stars, dims);
-      } else if (function_pointer_pointer) {
-        if (dims == 0) give_function_pointer_pointer_shape(*e);
-        give_function_pointer_pointer_levels(p, *e);
-      }
+      give_function_pointer_group(p, *e, {.pointers = function_pointer_pointer, .pointers_to_pointers = function_pointer_pointer_pointer, .stars = group_stars, .dims = dims});
       p.skip_blanks();
       if (*c == '=' && !data_definition && !d.param_list_mode) {
         if (!array_pointer && !d.pointer_decl_flag && !d.function_pointer_flag && (dims != 0 || !structure_value_follows(p))) {
