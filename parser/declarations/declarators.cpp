@@ -335,7 +335,7 @@ pointer_kind_id function_pointer_row_kind(const kind_model& model, const symbol_
 
 }  // namespace
 
-void give_function_pointer_pointer_levels(Parser& p, symbol_entry& e) {
+void give_function_pointer_pointer_levels(Parser& p, symbol_entry& e, const level_kinds& inner) {
   // (A table of them has its dimensions above its elements' level.)
   const int own = e.sy_indirection - (e.sy_shaped_elements ? e.sy_dim_count : 0);
   if (own < 2) return;
@@ -343,7 +343,7 @@ void give_function_pointer_pointer_levels(Parser& p, symbol_entry& e) {
   const kind_model model = o.kinds();
   e.sy_level_kinds = level_kinds{};
   // (A word between its stars names the function pointers: "banked" three-byte ones.)
-  const known_kind word = p.decl.inner_level_kinds.at(own - 1);
+  const known_kind word = inner.at(own - 1);
   const bool banked_elements = e.sy_banked_code || (word && holds_bank(*word));
   e.sy_level_kinds.set(own - 1, code_pointer_kind(model, {.banked = banked_elements}));
   e.sy_level_kinds.set(own, function_pointer_row_kind(model, e));
@@ -355,7 +355,8 @@ pointer_kind_id function_pointer_table_pointer_kind(const Parser& p) {
   return o.large_code_flag || o.banked_default_flag ? pointer_kind_id::banked_data : plain_pointer_kind(model);
 }
 
-void give_function_pointer_pointer_pointer_levels(Parser& p, symbol_entry& e, int stars, int dims) {
+void give_function_pointer_pointer_pointer_levels(Parser& p, symbol_entry& e, int stars, int dims,
+                                                  const level_kinds& inner) {
   // (A table of them has its dimensions above its elements' level.)
   const int own = e.sy_indirection - dims;
   const int code = own - stars + 1;
@@ -366,7 +367,7 @@ void give_function_pointer_pointer_pointer_levels(Parser& p, symbol_entry& e, in
   // The function pointers at the bottom ("banked" three-byte ones where a word after the first
   // star names them), the pointers between them those a table of them holds; its own level is
   // told by its place.
-  const known_kind word = p.decl.inner_level_kinds.at(code);
+  const known_kind word = inner.at(code);
   const bool banked_elements = e.sy_banked_code || (word && holds_bank(*word));
   e.sy_level_kinds.set(code, code_pointer_kind(model, {.banked = banked_elements}));
   for (int level = code + 1; level < own; ++level) e.sy_level_kinds.set(level, function_pointer_table_pointer_kind(p));
@@ -379,14 +380,14 @@ void give_function_pointer_group(Parser& p, symbol_entry& e, const function_poin
     give_function_pointer_pointer_shape(e);
     give_shaped_elements(e, row_shape{});
     e.sy_shaped_depth = static_cast<std::uint8_t>(g.stars - 3);
-    give_function_pointer_pointer_pointer_levels(p, e, g.stars, 0);
+    give_function_pointer_pointer_pointer_levels(p, e, g.stars, 0, g.inner);
   } else if (g.pointers_to_pointers) {
     // (A table of them has kept its dimensions; its elements are shaped as one declared alone.)
     e.sy_shaped_depth = static_cast<std::uint8_t>(g.stars - 2);
-    give_function_pointer_pointer_pointer_levels(p, e, g.stars, g.dims);
+    give_function_pointer_pointer_pointer_levels(p, e, g.stars, g.dims, g.inner);
   } else if (g.pointers) {
     if (g.dims == 0) give_function_pointer_pointer_shape(e);
-    give_function_pointer_pointer_levels(p, e);
+    give_function_pointer_pointer_levels(p, e, g.inner);
   }
 }
 
@@ -1589,9 +1590,9 @@ int parse_declarators(Parser& p) {
       // initializer meets them ("handler *hp = keymap;"); its own level is given again below,
       // once its place is known.
       if (function_pointer_pointer_pointer && dims != 0) {
-        give_function_pointer_pointer_pointer_levels(p, *e, group_stars, dims);
+        give_function_pointer_pointer_pointer_levels(p, *e, group_stars, dims, d.inner_level_kinds);
       } else if (function_pointer_pointer && !function_pointer_pointer_pointer) {
-        give_function_pointer_pointer_levels(p, *e);
+        give_function_pointer_pointer_levels(p, *e, d.inner_level_kinds);
       }
       bool defined = false;
       bool local_init = false;
@@ -1684,7 +1685,9 @@ int parse_declarators(Parser& p) {
         give_function_pointer_pointer_shape(*e);
         give_shaped_elements(*e, rows);
       }
-      give_function_pointer_group(p, *e, {.pointers = function_pointer_pointer, .pointers_to_pointers = function_pointer_pointer_pointer, .stars = group_stars, .dims = dims});
+      give_function_pointer_group(p, *e, {.pointers = function_pointer_pointer,
+                                          .pointers_to_pointers = function_pointer_pointer_pointer,
+                                          .stars = group_stars, .dims = dims, .inner = d.inner_level_kinds});
       p.skip_blanks();
       if (*c == '=' && !to_object && !d.param_list_mode) {
         // An initialised local is declared now; its assignment is translated after the whole

@@ -168,22 +168,27 @@ void give_element_shape(symbol_entry& e);
 // `levels_above_two` the stars past the second): its elements shaped as a table's are.
 void give_returned_shape(symbol_entry& e, int levels_above_two);
 // Its level table: its own level (a data pointer, the kind its place marks give it) above the
-// pointers to functions it points to (the model's code pointers, banked ones where declared so).
-void give_function_pointer_pointer_levels(Parser& p, symbol_entry& e);
+// pointers to functions it points to (the model's code pointers, banked ones where declared so:
+// `inner` holds the kinds the words behind the declarator's stars name, by level).
+void give_function_pointer_pointer_levels(Parser& p, symbol_entry& e, const level_kinds& inner);
 // The levels of a pointer to pointers to function pointers ("int (***ppp)(void)", `stars` stars
 // in its group, three or more), or of a table of them (`dims` its dimensions): its own, the
 // pointers to function pointers below it (those a table of them holds), and the function
 // pointers they reach.
-void give_function_pointer_pointer_pointer_levels(Parser& p, symbol_entry& e, int stars, int dims);
+void give_function_pointer_pointer_pointer_levels(Parser& p, symbol_entry& e, int stars, int dims,
+                                                  const level_kinds& inner);
 // A declarator whose function-pointer group has two stars or more: `pointers` a pointer to
 // function pointers ("int (**pp)(int)"), `pointers_to_pointers` three stars or more ("int
-// (***ppp)(int)"), `stars` in the group, `dims` the declarator's dimensions. Its shape and levels,
-// for an object, a member or a parameter alike.
+// (***ppp)(int)"), `stars` in the group, `dims` the declarator's dimensions, `inner` the kinds
+// the words behind its stars name ("int (* banked *pp)(int)": banked function pointers). Its
+// shape and levels, for an object, a member or a parameter alike (of a definition or of a
+// prototype).
 struct function_pointer_group {
   bool pointers;
   bool pointers_to_pointers;
   int stars;
   int dims;
+  level_kinds inner;
 };
 void give_function_pointer_group(Parser& p, symbol_entry& e, const function_pointer_group& g);
 // The kind of the pointers to function pointers a table of them holds (and a pointer to such

@@ -83,15 +83,15 @@ std::string word_at_cursor(const Parser& p) {
 
 // "(*" [name] ")" blanks "(" list ")" at the cursor: a function-pointer parameter; consumed when
 // found. Its own parameter list is stepped over (nested parentheses included); *list_at, when
-// asked, receives where it starts. With two_stars, "(**" [name] ")" is taken too (a pointer to
-// function pointers), and *two_stars tells which.
-// `table_dims`, where given, takes the dimensions written after the name of a table of pointers
-// to function pointers ("(**t[])(void)", "(**t[2])(void)"), and the open one of "(***t)(void)";
-// without it such a table is not one. `banked_elements` and `banked_own`, where given, tell a
-// word between the two stars ("(* banked *t)") and one behind the last ("(* banked * banked t)",
-// "(* banked f)").
-bool take_function_pointer(Parser& p, bool* two_stars = nullptr, const char** list_at = nullptr,
-                           int* table_dims = nullptr, bool* banked_elements = nullptr, bool* banked_own = nullptr) {
+// asked, receives where it starts. With `group`, a group of more stars is taken too, "(**" [name]
+// ")" a pointer to function pointers, "(***" [name] ")" a pointer to pointers to them and so on,
+// and a table of any of them ("(**t[])(void)", "(***t[2])(void)"); `group` tells its stars and
+// dimensions, and `pointers` where it is no single function pointer. A table of function pointers
+// ("(*t[])(int)") is a pointer to them, read as "(**t)(int)" is. `banked_elements` and
+// `banked_own`, where given, tell a word between the first two stars ("(* banked *t)") and one
+// behind the last ("(* banked * banked t)", "(* banked f)").
+bool take_function_pointer(Parser& p, function_pointer_group* group = nullptr, const char** list_at = nullptr,
+                           bool* banked_elements = nullptr, bool* banked_own = nullptr) {
   const char* c = p.cursor();
   auto blanks = [&c] {
     while (*c == ' ' || *c == '\t') ++c;
@@ -107,7 +107,7 @@ bool take_function_pointer(Parser& p, bool* two_stars = nullptr, const char** li
   bool banked_word = false;
   bool own_word = false;
   for (std::string_view word : {"banked", "far"}) {
-    if (two_stars == nullptr || !text_starts_with(c, word) || ctc::sep_chk(c[word.size()]) != 1) continue;
+    if (group == nullptr || !text_starts_with(c, word) || ctc::sep_chk(c[word.size()]) != 1) continue;
     const char* k = c + word.size();
     while (*k == ' ' || *k == '\t') ++k;
     if (*k == '*') {
@@ -119,23 +119,18 @@ bool take_function_pointer(Parser& p, bool* two_stars = nullptr, const char** li
     }
     break;
   }
-  bool second_star = two_stars != nullptr && *c == '*';
-  if (banked_word && !second_star) return false;
-  if (second_star) {
+  // Each further star one level more: "(**pp)" a pointer to function pointers, "(***ppp)" a
+  // pointer to pointers to them, and so on.
+  int stars = 1;
+  while (group != nullptr && *c == '*') {
     ++c;
     blanks();
+    ++stars;
   }
-  // "(***pp)": a pointer to pointers to function pointers, read as the table parameter
-  // "(**pp[])" is (the shape its definition gives it).
-  int dims = 0;
-  if (second_star && table_dims != nullptr && *c == '*') {
-    ++c;
-    blanks();
-    dims = 1;
-  }
+  if (banked_word && stars == 1) return false;
   // "(* banked * banked t)": a word behind the last star names the pointer itself.
   for (std::string_view word : {"banked", "far"}) {
-    if (!second_star || banked_own == nullptr || !text_starts_with(c, word) || ctc::sep_chk(c[word.size()]) != 1) continue;
+    if (stars == 1 || banked_own == nullptr || !text_starts_with(c, word) || ctc::sep_chk(c[word.size()]) != 1) continue;
     c += word.size();
     blanks();
     own_word = true;
@@ -143,20 +138,18 @@ bool take_function_pointer(Parser& p, bool* two_stars = nullptr, const char** li
   }
   while (*c != '\0' && ctc::sep_chk(*c) == 0) ++c;
   blanks();
-  // "(*t[])(int)", "(*t[4])(int)": a table of function pointers as a parameter is a pointer to
-  // them, read as "(**t)(int)" is.
-  if (!second_star && two_stars != nullptr && table_dims != nullptr && *c == '[') {
+  int dims = 0;
+  if (stars == 1 && group != nullptr && *c == '[') {
+    // "(*t[])(int)", "(*t[4])(int)": a table of function pointers as a parameter is a pointer to
+    // them.
     while (*c != ']' && *c != '\n' && *c != '\0') ++c;
     if (*c != ']') return false;
     ++c;
     blanks();
     if (*c == '[') return false;
-    second_star = true;
-  } else if (dims != 0 && *c == '[') {
-    // (A table of those is not read.)
-    return false;
+    stars = 2;
   }
-  while (*c == '[' && second_star && table_dims != nullptr) {
+  while (*c == '[' && stars >= 2 && group != nullptr) {
     while (*c != ']' && *c != '\n' && *c != '\0') ++c;
     if (*c != ']') return false;
     ++c;
@@ -176,11 +169,15 @@ bool take_function_pointer(Parser& p, bool* two_stars = nullptr, const char** li
     if (*c == '(') ++depth;
     if (*c == ')') --depth;
   }
-  if (two_stars != nullptr) *two_stars = second_star;
+  if (group != nullptr) {
+    group->pointers = stars >= 2;
+    group->pointers_to_pointers = stars >= 3;
+    group->stars = stars;
+    group->dims = dims;
+  }
   if (banked_elements != nullptr) *banked_elements = banked_word;
   if (banked_own != nullptr) *banked_own = own_word;
   if (list_at != nullptr) *list_at = list;
-  if (table_dims != nullptr) *table_dims = dims;
   p.cursor() = c;
   p.diag.line_number += lines;
   skip_spaces(p);
@@ -347,6 +344,12 @@ bool same_parameters(const Parser& p, const std::vector<const symbol_entry*>& de
         return declared_code_pointer_kind(p, s, (s.sy_place_flags & place_flag::banked) != 0);
       };
       if (d.sy_dim_count == 0 && e->sy_dim_count == 0 && own_kind(d) != own_kind(*e)) return false;
+      // As many levels: a star more in the group (or before it) is another type. A pointer to
+      // function pointers is a data pointer, of its own level's size.
+      if (d.sy_indirection != e->sy_indirection || (d.sy_dim_count == 0) != (e->sy_dim_count == 0)) return false;
+      const known_kind own_d = d.sy_level_kinds.at(d.sy_indirection);
+      const known_kind own_e = e->sy_level_kinds.at(e->sy_indirection);
+      if (d.sy_dim_count != 0 && own_d && own_e && pointer_size(*own_d) != pointer_size(*own_e)) return false;
       // A pointer to function pointers: the function pointers it reaches are stepped over and
       // read by their size, their kind as given or the model's.
       if (d.sy_indirection > 1 && e->sy_indirection > 1 &&
@@ -606,9 +609,10 @@ struct PrototypeReader {
   // banked t)(int)"), a banked pointer to them.
   bool banked_elements = false;
   bool banked_function_pointers = false;
-  bool two_stars = false;  // the parameter read is a pointer to function pointers ("(**pp)(int)")
-  // The dimensions of a table of them ("(**t[])(int)"): the parameter points to its elements.
-  int table_dims = 0;
+  // The group of the function-pointer parameter read: its stars and the dimensions of a table of
+  // them ("(**pp)(int)" a pointer to function pointers, "(***t[])(int)" a table of pointers to
+  // them: the parameter points to its elements).
+  function_pointer_group group{};
   // The parameter read is a table of pointers to arrays ("int (*t[])[4]") or of pointers to
   // pointers to arrays ("int (**t[])[4]", array_pointer_pointer too), with this many dimensions
   // of its own before the rows.
@@ -886,8 +890,8 @@ struct PrototypeReader {
       }
       code = 0;  // a pointer to void
     }
-    if (!function_pointer && take_function_pointer(p, &two_stars, &pointer_list, &table_dims, &banked_elements,
-                                                   &banked_function_pointers)) {
+    if (!function_pointer &&
+        take_function_pointer(p, &group, &pointer_list, &banked_elements, &banked_function_pointers)) {
       function_pointer = true;
     }
     symbol_entry* tag = nullptr;
@@ -913,8 +917,8 @@ struct PrototypeReader {
     if (own_banked) banked = true;
     if (own_near) near = true;
     if (!function_pointer && take_returning_function_pointer(levels)) function_pointer = true;
-    if (!function_pointer && take_function_pointer(p, &two_stars, &pointer_list, &table_dims, &banked_elements,
-                                                   &banked_function_pointers)) {
+    if (!function_pointer &&
+        take_function_pointer(p, &group, &pointer_list, &banked_elements, &banked_function_pointers)) {
       function_pointer = true;
     }
     // "int (* banked * banked t)(int)": a banked pointer to the function pointers; "int (*
@@ -949,7 +953,7 @@ struct PrototypeReader {
       // A near one takes two bytes under every model, as there; a far one is banked.
       if (far && ps::state().far_is_banked_flag != 0 && !function_pointer) banked = true;
       const bool near_pointer = (near || p.decl.near_decl_flag) && !banked && !function_pointer;
-      if (function_pointer && !two_stars) {
+      if (function_pointer && !group.pointers) {
         // A pointer to functions returning a structure pointer is a code pointer as one
         // returning another type is: three bytes where code is banked or its word says banked,
         // as in the definition.
@@ -996,8 +1000,9 @@ struct PrototypeReader {
       }
       // With -i a data pointer parameter is the two-byte pointer in page zero its definition
       // makes it, under the large data model too; so is a pointer to function pointers.
-      const bool data_pointer = !function_pointer || two_stars;
-      const bool internal_data_pointer = o.internal_default && data_pointer && (levels != 0 || dims != 0 || two_stars);
+      const bool data_pointer = !function_pointer || group.pointers;
+      const bool internal_data_pointer =
+          o.internal_default && data_pointer && (levels != 0 || dims != 0 || group.pointers);
       // A far data pointer is a banked one, as in the definition; a near one takes two bytes
       // under every model, as there.
       const bool near_data_pointer = (near || p.decl.near_decl_flag) && !function_pointer && (levels != 0 || dims != 0);
@@ -1006,7 +1011,7 @@ struct PrototypeReader {
           (o.large_data_flag && !internal_data_pointer && !near_data_pointer)) {
         e->sy_place_flags |= place_flag::banked;
       }
-      e->sy_banked_code = function_pointer && banked && !o.large_code_flag && !two_stars && levels == 0;
+      e->sy_banked_code = function_pointer && banked && !o.large_code_flag && !group.pointers && levels == 0;
       if (levels != 0 || dims != 0 || function_pointer) {
         e->sy_base_type = e->sy_value_type;
         if (banked) {
@@ -1019,25 +1024,26 @@ struct PrototypeReader {
       }
       if (function_pointer) e->sy_kind |= kind::function | kind::function_pointer;
     }
-    int element_level = 0;  // a pointer to function pointers': the level of those it points to
-    if (function_pointer && two_stars) {
-      // A pointer to function pointers: one level more, shaped as an array parameter of them.
-      ++e->sy_indirection;
-      give_function_pointer_pointer_shape(*e);
-      element_level = e->sy_indirection - 1;
-      if (table_dims != 0) {
-        // A table of them: a pointer to its elements, each such a pointer, as in the definition.
-        e->sy_indirection = static_cast<std::int8_t>(e->sy_indirection + table_dims);
-        e->sy_dim_count = static_cast<std::uint8_t>(table_dims);
-        e->sy_shaped_elements = true;
-      }
+    const bool pointers = function_pointer && group.pointers;
+    if (pointers) {
+      // A pointer to function pointers (or to pointers to them): a level for each star of its
+      // group, a table's dimensions above them, its elements' level the pointer it points to.
+      e->sy_indirection = static_cast<std::int8_t>(levels + dims + group.stars + group.dims);
+      e->sy_dim_count = static_cast<std::uint8_t>(group.dims);
+      e->sy_kind |= kind::pointer;
+      if (group.dims != 0) give_shaped_elements(*e, row_shape{});
     }
-    two_stars = false;
-    table_dims = 0;
     if (near) e->sy_place_flags |= place_flag::internal;
     if (far) e->sy_place_flags &= static_cast<std::uint8_t>(~place_flag::internal);
     give_parameter_levels(*e, levels, dims, function_pointer);
-    if (element_level >= 1 && banked_elements) e->sy_level_kinds.set(element_level, pointer_kind_id::banked_code);
+    if (pointers) {
+      // Shaped and given its levels as the definition's declarator is, "banked" between the
+      // first two stars naming the function pointers.
+      group.inner = inner;
+      if (banked_elements) group.inner.set(levels + 1, pointer_kind_id::banked_code);
+      give_function_pointer_group(p, *e, group);
+    }
+    group = function_pointer_group{};
     banked_elements = false;
     if (array_pointer_table) {
       e->sy_dim_count = static_cast<std::uint8_t>(array_table_dims);
@@ -1085,11 +1091,11 @@ struct PrototypeReader {
     if (own == nullptr) return;
     const char* back = p.cursor();
     const int back_line = p.diag.line_number;
-    const bool stars = two_stars;
+    const function_pointer_group own_group = group;
     ++depth;
     list(*own, list_text);
     --depth;
-    two_stars = stars;
+    group = own_group;
     p.cursor() = back;
     p.diag.line_number = back_line;
   }
@@ -1116,11 +1122,9 @@ struct PrototypeReader {
     bool near = false;
     bool far = false;
     bool function_pointer = false;
-    two_stars = false;
-    table_dims = 0;
+    group = function_pointer_group{};
     if (*c == '(') {
-      if (!take_function_pointer(p, &two_stars, &pointer_list, &table_dims, &banked_elements,
-                                 &banked_function_pointers)) {
+      if (!take_function_pointer(p, &group, &pointer_list, &banked_elements, &banked_function_pointers)) {
         report(p.diag, msg::syntax_error);
         skip_to(p, ",)");
         return true;
@@ -1142,10 +1146,10 @@ struct PrototypeReader {
           enter_varargs(f, previous);
           return true;
         }
-        near = far = function_pointer = two_stars = false;
+        near = far = function_pointer = false;
+        group = function_pointer_group{};
         skip_qualifier_words(near, far);
-        if (*c == '(' && take_function_pointer(p, &two_stars, &pointer_list, &table_dims, &banked_elements,
-                                               &banked_function_pointers)) {
+        if (*c == '(' && take_function_pointer(p, &group, &pointer_list, &banked_elements, &banked_function_pointers)) {
           function_pointer = true;
           p.kw.type_name_code = p.opt.large_code_flag ? 11 : 2;
         } else if (!read_type_name()) {

@@ -696,7 +696,9 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
         give_function_pointer_pointer_shape(*e);
         give_shaped_elements(*e, rows);
       }
-      give_function_pointer_group(p, *e, {.pointers = function_pointer_pointer, .pointers_to_pointers = function_pointer_pointer_pointer, .stars = group_stars, .dims = dims});
+      give_function_pointer_group(p, *e, {.pointers = function_pointer_pointer,
+                                          .pointers_to_pointers = function_pointer_pointer_pointer,
+                                          .stars = group_stars, .dims = dims, .inner = d.inner_level_kinds});
       p.skip_blanks();
       if (*c == '=' && !data_definition && !d.param_list_mode) {
         if (!array_pointer && !d.pointer_decl_flag && !d.function_pointer_flag && (dims != 0 || !structure_value_follows(p))) {

@@ -661,6 +661,57 @@ TEST(DeclarationForms, APointerToBankedFunctionPointersParameterMayLeaveItsNameO
   }
 }
 
+// So may one of pointers to pointers to function pointers, a star more in the group or a table
+// of them, with a kind word between the stars, through a type name, in a pointer to function's
+// list and in a cast's: each is the parameter the named one is, the one the definition after the
+// call declares (they were refused as another declaration of the function, or the call's
+// argument as the wrong level).
+TEST(DeclarationForms, APointerToPointersToFunctionPointersParameterMayLeaveItsNameOut) {
+  const std::string head = "typedef int (*handler)(int);\nint inc(int v)\n{\n  return v + 1;\n}\n"
+                           "handler row[2] = { inc, inc };\nhandler *rows[2] = { row, row };\n"
+                           "handler **pages[2] = { rows, rows };\n";
+  const struct {
+    const char* what;
+    const char* unnamed;
+    const char* named;
+    const char* rest;  // the call and the definition
+  } cases[] = {
+      {"a table of pointers to function pointer tables", "int run(int (***[])(int), int);\n",
+       "int run(int (***t[])(int), int k);\n",
+       "main()\n{\n  return run(pages, 1);\n}\nint run(int (***t[])(int), int k)\n{\n  return t[k][1][0](5);\n}\n"},
+      {"four stars", "int run(int (****)(int), int);\n", "int run(int (****b)(int), int k);\n",
+       "main()\n{\n  return run(pages, 1);\n}\nint run(int (****b)(int), int k)\n{\n  return b[k][1][0](5);\n}\n"},
+      {"a kind word between the stars", "int run(int (* banked ***)(int), int);\n",
+       "int run(int (* banked ***b)(int), int k);\n",
+       "int (* banked brow[1])(int) = { inc };\nint (* banked *brows[1])(int) = { brow };\n"
+       "int (* banked **bpages[1])(int) = { brows };\nmain()\n{\n  return run(bpages, 0);\n}\n"
+       "int run(int (* banked ***b)(int), int k)\n{\n  return b[k][0][0](5);\n}\n"},
+      {"through a type name", "int run(handler ***, int);\n", "int run(handler ***b, int k);\n",
+       "main()\n{\n  return run(pages, 1);\n}\nint run(int (****b)(int), int k)\n{\n  return b[k][1][0](5);\n}\n"},
+      {"in a pointer to function's list", "int (*get)(int (****)(int), int);\n",
+       "int (*get)(int (****b)(int), int k);\n",
+       "int run(int (****b)(int), int k)\n{\n  return b[k][1][0](5);\n}\nmain()\n{\n  get = run;\n"
+       "  return get(pages, 1);\n}\n"},
+      {"in a cast's",
+       "int (*get)();\nint n;\nvoid call(void)\n{\n  n = ((int (*)(int (****)(int), int))get)(pages, 1);\n}\n",
+       "int (*get)();\nint n;\nvoid call(void)\n{\n  n = ((int (*)(int (****b)(int), int k))get)(pages, 1);\n}\n",
+       "int run(int (****b)(int), int k)\n{\n  return b[k][1][0](5);\n}\nmain()\n{\n  get = run;\n"
+       "  call();\n  return n;\n}\n"},
+  };
+  for (const auto& c : cases) {
+    for (const std::vector<std::string>& options :
+         {std::vector<std::string>{}, std::vector<std::string>{"-mc"}, std::vector<std::string>{"-md"}}) {
+      SCOPED_TRACE(std::string(c.what) + (options.empty() ? "" : " " + options[0]));
+      const Listed a = listed_run(head + c.unnamed + c.rest, options);
+      const Listed b = listed_run(head + c.named + c.rest, options);
+      EXPECT_EQ(a.exit_code, 0);
+      EXPECT_EQ(a.out, no_messages);
+      EXPECT_EQ(b.out, no_messages);
+      EXPECT_EQ(a.listing, b.listing);
+    }
+  }
+}
+
 TEST(DeclarationForms, ADeclaratorInParenthesesDeclaresWhatItDeclaresWithout) {
   // The same records, line for line, as the declarations written without the parentheses.
   const char* const pairs[][2] = {

@@ -347,9 +347,10 @@ TEST(PointerLevelKinds, APointerToFunctionReturningABankedTypeNameNamesItsResult
 // call and stores into them whole, also where it is a two-byte pointer (read and written whole
 // at its address) and in a prototype.
 TEST(PointerLevelKinds, APointerToBankedFunctionPointersStepsOverThreeBytes) {
+  // (A prototype's parameter has the levels of the definition's: its own a plain data pointer.)
   const known_kind none;
   EXPECT_EQ(level_kinds_of("int run(int k, int (* banked *t)(int));", ms, "_run", true),
-            (std::vector<known_kind>{banked_code, none, none}));
+            (std::vector<known_kind>{banked_code, data, none}));
   const std::string head = "typedef banked int (*bhandler)(int);\nint n, m;\n";
   const struct {
     std::string declaration, model;
@@ -724,6 +725,17 @@ TEST(PointerLevelKinds, PrototypeParametersHaveTheirLevels) {
       {"int g(int k, near struct node *s);", mb, {page_zero_data, none, none}},
       {"int g(int k, struct node near *s);", md, {page_zero_data, none, none}},
       {"int g(int k, struct node banked *s);", ms, {banked_data, none, none}},
+      // A group of three stars or four, a table of them, named or not: the function pointers at
+      // the bottom, the pointers a table of them holds above, as the definition's parameter has
+      // them.
+      {"int g(int k, int (****p)(int));", ms, {code, data, data}},
+      {"int g(int k, int (****)(int));", ml, {banked_code, banked_data, banked_data}},
+      {"int g(int k, int (***p[])(int));", mi, {code, page_zero_data, page_zero_data}},
+      {"int g(int k, int (***[2])(int));", mb, {banked_code, banked_data, banked_data}},
+      {"int g(int k, int (* banked ***p)(int));", ms, {banked_code, data, data}},
+      {"int g(int k, banked int (***p)(int));", ms, {code, data, banked_data}},
+      {"int g(int k, int (*** banked p)(int));", mi, {code, page_zero_data, banked_data}},
+      {"int g(int k, int (***p[])(int));", md, {code, banked_data, banked_data}},
   };
   for (const auto& c : words) {
     SCOPED_TRACE(std::string(c.m.option) + ": " + std::string(c.text));
@@ -804,6 +816,24 @@ TEST(PointerLevelKinds, ArrayParametersHaveTheirLevels) {
       {"int q(int (* banked *t[2])[4]);\nint q(int (**t[2])[4]) { return 0; }\n", "-ms", true},
       {"struct s { int a; };\nint q(struct s (**t[2])[4]);\nint q(struct s (**t[2])[4]) { return 0; }\n", "-i",
        false},
+      // Pointers to pointers to function pointers, a star more in the group a level more: a
+      // table of them is a pointer to its elements, and a kind word names the level it names in
+      // the definition. Another count of stars is another type.
+      {"int w(int (***t[])(void));\nint w(int (***t[2])(void)) { return 0; }\n", "-ms", false},
+      {"int w(int (****t)(void));\nint w(int (***t[])(void)) { return 0; }\n", "-md", false},
+      {"typedef int (*handler)(void);\nint w(handler ***);\nint w(int (****t)(void)) { return 0; }\n", "-i", false},
+      {"int w(int (* banked ***t)(void));\nint w(int (* banked ***t)(void)) { return 0; }\n", "-ms", false},
+      {"int w(banked int (****t)(void));\nint w(banked int (****t)(void)) { return 0; }\n", "-i", false},
+      {"int w(int (***t)(void));\nint w(int (****t)(void)) { return 0; }\n", "-ms", true},
+      {"int w(int (****t)(void));\nint w(int (***t)(void)) { return 0; }\n", "-mc", true},
+      {"int w(int (***t[])(void));\nint w(int (***t)(void)) { return 0; }\n", "-b", true},
+      {"int w(int (**t)(void));\nint w(int (***t)(void)) { return 0; }\n", "-ms", true},
+      {"int w(int (*t)(void));\nint w(int (**t)(void)) { return 0; }\n", "-md", true},
+      {"int w(int *(*t)(void));\nint w(int (*t)(void)) { return 0; }\n", "-ms", true},
+      {"int w(int (* banked ***t)(void));\nint w(int (****t)(void)) { return 0; }\n", "-ms", true},
+      {"int w(int (* banked ***t)(void));\nint w(int (****t)(void)) { return 0; }\n", "-mc", false},
+      {"int w(banked int (****t)(void));\nint w(int (****t)(void)) { return 0; }\n", "-ms", true},
+      {"int w(banked int (****t)(void));\nint w(int (****t)(void)) { return 0; }\n", "-md", false},
   };
   for (const auto& c : definitions) {
     SCOPED_TRACE(c.model + ": " + c.text);
@@ -816,15 +846,17 @@ TEST(PointerLevelKinds, ArrayParametersHaveTheirLevels) {
 // A table of pointers to arrays or to function pointers given to such a parameter declared in a
 // prototype, before the definition: the argument is the table's address, as where the
 // definition came first.
-// (A pointer to pointers to function pointers, "int (***q)(void)", is such a table parameter.)
+// (A pointer to pointers to function pointers, "int (***q)(void)", is such a table parameter; so
+// are a table of those and a star more, "int (***t[])(void)", "int (****b)(void)".)
 TEST(PointerLevelKinds, TableParametersInAPrototypeTakeTheirTables) {
   const std::string tables = "int (*tab[2])[4];\nbanked int (*btab[2])[4];\nint (**ftab[2])(void);\n"
-                             "banked int (**bftab[2])(void);\nint (**ptab[2])[4];\n";
+                             "banked int (**bftab[2])(void);\nint (**ptab[2])[4];\nint (***pages[2])(void);\n";
   const std::string prototypes = "int f(int (*t[])[4], int (**g[2])(void));\n"
                                  "int h(banked int (*t[2])[4], banked int (**g[])(void));\n"
-                                 "int k(int (***q)(void));\nint m(int (**t[2])[4]);\n";
-  const std::string calls =
-      "main()\n{\n  f(tab, ftab);\n  h(btab, bftab);\n  k(ftab);\n  k(&ftab[1]);\n  m(ptab);\n}\n";
+                                 "int k(int (***q)(void));\nint m(int (**t[2])[4]);\n"
+                                 "int r(int (***t[])(void), int (****b)(void));\n";
+  const std::string calls = "main()\n{\n  f(tab, ftab);\n  h(btab, bftab);\n  k(ftab);\n  k(&ftab[1]);\n  m(ptab);\n"
+                            "  r(pages, &pages[1]);\n}\n";
   for (const std::string model : {"-ms", "-mc", "-md", "-ml", "-b", "-i"}) {
     for (const bool defined_first : {false, true}) {
       SCOPED_TRACE(model + (defined_first ? " defined first" : " declared first"));
@@ -832,7 +864,8 @@ TEST(PointerLevelKinds, TableParametersInAPrototypeTakeTheirTables) {
           "int f(int (*t[])[4], int (**g[2])(void)) { return t[1][0][2] + (*g[0])(); }\n"
           "int h(banked int (*t[2])[4], banked int (**g[])(void)) { return t[1][0][2] + (*g[0])(); }\n"
           "int k(int (***q)(void)) { return (**q[1])(); }\n"
-          "int m(int (**t[2])[4]) { return t[1][0][0][2]; }\n";
+          "int m(int (**t[2])[4]) { return t[1][0][0][2]; }\n"
+          "int r(int (***t[])(void), int (****b)(void)) { return t[1][0][1]() + b[0][1][0](); }\n";
       const std::string text =
           tables + (defined_first ? definitions + calls : prototypes + calls + definitions);
       const Listed l = listed_run(text, {model});
