@@ -11,6 +11,28 @@ pointer_kind_id declared_code_pointer_kind(const Parser& p, const symbol_entry& 
                                                                      : pointer_kind_id::code;
 }
 
+known_kind parameter_pointer_kind(const Parser& p, const symbol_entry& parameter, bool for_code) {
+  using enum pointer_kind_id;
+  if (parameter.sy_indirection <= 0) return known_kind{};
+  // (A pointer to functions that return a pointer, "char *(*f)(char *)", has the levels of the
+  // pointer returned above its own but no shape: it is a code parameter. A pointer to function
+  // pointers, or an array of them, is shaped as an array parameter.)
+  const bool code_parameter = (parameter.sy_kind & kind::function) != 0 &&
+                              !((parameter.sy_kind & kind::function_pointer) != 0 && parameter.sy_indirection > 1 &&
+                                parameter.sy_dim_count != 0);
+  if (code_parameter != for_code) return known_kind{};
+  const bool banked_parameter = (parameter.sy_place_flags & place_flag::banked) != 0;
+  if (code_parameter) return declared_code_pointer_kind(p, parameter, banked_parameter);
+  // A data pointer parameter has the kind its type's own level has, decided where its
+  // declaration was read (an array parameter's too). A pointer to functions returning function
+  // pointers names no data level: its place mark tells.
+  if (const known_kind k = parameter.sy_level_kinds.at(parameter.sy_indirection)) return k;
+  if (banked_parameter) return banked_data;
+  const bool near_parameter = (parameter.sy_place_flags & place_flag::internal) != 0 &&
+                              (parameter.sy_qual_flags & qual_flag::is_const) == 0;
+  return near_parameter ? page_zero_data : data;
+}
+
 levels_below levels_of(const Parser& p, const symbol_entry& s, int indirection, int dims_left, bool banked_place,
                        bool function_pointers) {
   levels_below b;

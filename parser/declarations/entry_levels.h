@@ -24,6 +24,11 @@ levels_below levels_of(const Parser& p, const symbol_entry& s, int indirection, 
 // or its declaration said banked, else two bytes.
 pointer_kind_id declared_code_pointer_kind(const Parser& p, const symbol_entry& s, bool banked_place);
 
+// The kind of pointer a parameter is for a value that addresses code (`for_code`) or data, as its
+// declaration gave it; not known where the parameter is no pointer or of the other family (the
+// type checks say whether such a value may go there).
+known_kind parameter_pointer_kind(const Parser& p, const symbol_entry& parameter, bool for_code);
+
 // The levels a declared pointer (a parameter, an object) points to, and those of the pointer a
 // function returns.
 levels_below pointed_levels(const Parser& p, const symbol_entry& e);

@@ -13,6 +13,7 @@
 #include "parser/declarations/keywords.h"
 #include "parser/declarations/structures.h"
 #include "parser/declarations/symbol_info.h"
+#include "parser/declarations/unlisted_calls.h"
 #include "parser/frame/cursor_text.h"
 #include "parser/frame/parser.h"
 #include "parser/statements/debug_lines.h"
@@ -539,6 +540,8 @@ void parse_definition_params(Parser& p, symbol_entry& f, const char* list, int l
       (void_list != declared_void || !same_parameters(p, declared, f))) {
     report(p.diag, msg::redefinition_of_symbol, {std::string(f.name())});
   }
+  // (An old-style list's types are declared before the body: its check waits for them.)
+  if (typed_parameters) check_unlisted_calls(p, f);
   if (typed_parameters || void_list) f.sy_void_list = void_list;
   d.param_list_mode = false;
   c = after_header;
@@ -1212,6 +1215,7 @@ void parse_prototypes(Parser& p) {
       } else {
         owner->sy_void_list = now_void;
       }
+      if (owner->sy_next_param != nullptr) check_unlisted_calls(p, *owner);
     }
     if (!complete) break;
   }

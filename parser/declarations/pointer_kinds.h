@@ -127,6 +127,7 @@ conversion_outcome convert_pointer(pointer_kind_id from, address_place place, po
 struct levels_below {
   level_kinds kinds;
   int top = 0;
+  friend bool operator==(const levels_below&, const levels_below&) = default;
 };
 
 // Whether two pointers' levels below their own differ in size at a level both know: the

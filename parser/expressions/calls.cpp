@@ -68,34 +68,25 @@ pointer_kind_id parameter_kind(const Parser& p, const operand_view& v, const poi
     if (p.opt.large_data_flag) return data;
     return a.kind;
   }
-  if (parameter->sy_indirection <= 0) return a.kind;
-  // (A pointer to functions that return a pointer, "char *(*f)(char *)", has the levels of the
-  // pointer returned above its own but no shape: it is a code parameter. A pointer to function
-  // pointers, or an array of them, is shaped as an array parameter.)
-  const bool code_parameter = (parameter->sy_kind & kind::function) != 0 &&
-                              !((parameter->sy_kind & kind::function_pointer) != 0 && parameter->sy_indirection > 1 &&
-                                parameter->sy_dim_count != 0);
-  if (code_parameter != code_value(v)) return a.kind;
-  const bool banked_parameter = (parameter->sy_place_flags & place_flag::banked) != 0;
-  if (code_parameter) return declared_code_pointer_kind(p, *parameter, banked_parameter);
-  // A data pointer parameter has the kind its type's own level has, decided where its
-  // declaration was read (an array parameter's too). A pointer to functions returning function
-  // pointers names no data level: its place mark tells.
-  if (const known_kind k = parameter->sy_level_kinds.at(parameter->sy_indirection)) return *k;
-  if (banked_parameter) return banked_data;
-  const bool near_parameter = (parameter->sy_place_flags & place_flag::internal) != 0 &&
-                              (parameter->sy_qual_flags & qual_flag::is_const) == 0;
-  return near_parameter ? page_zero_data : data;
+  if (const known_kind k = parameter_pointer_kind(p, *parameter, code_value(v))) return *k;
+  return a.kind;
 }
 
 // What the one conversion makes of a pointer argument for its parameter. Where no parameter
 // is known nothing is refused: the value goes as it is.
-conversion_outcome argument_outcome(const Parser& p, const operand_view& v, const symbol_entry* parameter) {
+// A pointer argument's kind and what is known of where its object lies, as a parameter
+// (`to_parameter`: one is known) meets it.
+pointer_value argument_value(const Parser& p, const operand_view& v, bool to_parameter) {
   pointer_value a = value_kind(p, v);
   // An array parameter of a two-byte kind passed on holds the address of an array outside the
   // banks: a three-byte parameter takes it widened, as an assignment does.
   const bool array_parameter = is_argument(v) && v.vw_dim_count != 0 && v.vw_dims_left == v.vw_dim_count;
-  if (parameter != nullptr && array_parameter && two_byte_array_name(v, a.kind)) a.place = address_place::common;
+  if (to_parameter && array_parameter && two_byte_array_name(v, a.kind)) a.place = address_place::common;
+  return a;
+}
+
+conversion_outcome argument_outcome(const Parser& p, const operand_view& v, const symbol_entry* parameter) {
+  const pointer_value a = argument_value(p, v, parameter != nullptr);
   const conversion_outcome c =
       parameter == nullptr
           ? convert_pointer(a.kind, a.place, parameter_kind(p, v, a, parameter), pointer_use::argument)
@@ -266,6 +257,9 @@ struct parameter_info {
   // No parameter list is known: the default promotions apply (a char argument goes as an int).
   bool promoted = false;
   std::array<const symbol_entry*, 256> earlier{};  // parameters of arguments 1 to number-1
+  // A function called by its name whose list is not known yet: its pointer arguments are noted
+  // for the list that comes later.
+  const symbol_entry* unlisted = nullptr;
 };
 
 // The prototype a call through a function-pointer parameter or member follows (see
@@ -299,6 +293,9 @@ parameter_info look_up_parameters(Parser& p, const operand_entry& callee, int nu
   const bool argument = own == nullptr && (f.sy_struct_flags & struct_flag::argument) != 0;
   info.promoted = argument || (f.sy_next_param == nullptr && (f.sy_link_flags & link_flag::no_arguments) == 0);
   if (argument) return info;
+  if (own == nullptr && info.promoted && (f.sy_kind & (kind::function | kind::function_pointer)) == kind::function) {
+    info.unlisted = &f;
+  }
   const symbol_entry* last = nullptr;
   const symbol_entry* e = f.sy_next_param;
   for (int k = 1; e != nullptr && k <= number; ++k, e = e->sy_next_param) {
@@ -799,6 +796,11 @@ int comma_operator(Parser& p) {
     x.argument_bytes += size;
   }
   if (parameter != nullptr) check_argument(p, v, *parameter, number, function_arg);
+  if (info.unlisted != nullptr && (pointer_kind || function_arg)) {
+    const pointer_value a = argument_value(p, v, true);
+    const passed_pointer passed{number, a.kind, a.place, pointed_levels(p, v), static_cast<std::uint8_t>(size)};
+    note_unlisted_argument(p.unlisted, *info.unlisted, passed);
+  }
   operand_entry& f = x.entry(x.node(x.node(call).left).operand_no);
   if (pointer_prototype(f) != nullptr) {
     // The arguments of a call through a pointer parameter or member, for call_operator's check.

@@ -9,6 +9,7 @@
 #include "parser/declarations/declaration_state.h"
 #include "parser/declarations/functions.h"
 #include "parser/declarations/symbol_table.h"
+#include "parser/declarations/unlisted_calls.h"
 #include "parser/expressions/expression_state.h"
 #include "parser/frame/diagnostics.h"
 #include "parser/frame/options.h"
@@ -69,6 +70,7 @@ struct Parser {
   StatementState stmt;
   ControlState flow;   // label states, switch stacks, blocks, label lists
   FunctionState fn;    // the function being defined
+  UnlistedCalls unlisted;  // pointer arguments of calls made without the callee's list
   ctc::ctc_state ev;  // the constant evaluator, bound to the section cursor
   ExpressionState expr;
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "parser/declarations/symbol_info.h"
+#include "parser/declarations/unlisted_calls.h"
 #include "parser/expressions/operands.h"
 #include "parser/frame/parser.h"
 #include "parser/statements/debug_lines.h"
@@ -226,6 +227,8 @@ void function_body_start(Parser& p) {
       in_use[static_cast<std::size_t>(o)] = true;
     }
   };
+  // An old-style list has its types now.
+  if (p.fn.current_function != nullptr) check_unlisted_calls(p, *p.fn.current_function);
   // Register cells.
   const std::vector<symbol_entry*> params = parameters_of(p);
   std::vector<std::uint8_t> cells;

@@ -974,6 +974,79 @@ TEST(PointerKindMeetings, DeclarationsOfAFunctionAgreeOnKinds) {
   }
 }
 
+// A call made while its function's list is unknown (before any declaration of it, or after one
+// without a list) has passed each pointer argument in its own form. The list that comes later (a
+// definition, old-style too, or a prototype) is a redefinition where a pointer parameter would
+// have refused such an argument, or takes it in another form (the call cannot widen it now);
+// where the forms agree the calls stand.
+TEST(PointerKindMeetings, CallsBeforeTheListHoldItToTheirArguments) {
+  using options = std::vector<std::string>;
+  const std::vector<options> two_byte_data = {{}, {"-ms"}, {"-mc"}, {"-i"}, {"-md", "-i"}};
+  const std::vector<options> three_byte_data = {{"-md"}, {"-ml"}, {"-b"}};
+  const std::vector<options> two_byte_code = {{}, {"-ms"}, {"-md"}, {"-i"}, {"-md", "-i"}};
+  const std::vector<options> three_byte_code = {{"-mc"}, {"-ml"}, {"-b"}};
+  const std::vector<options> every_model = {{}, {"-ms"}, {"-mc"}, {"-md"}, {"-ml"}, {"-b"}, {"-i"}, {"-md", "-i"}};
+  const std::string banked_table = "banked char tab[4];\nmain()\n{\n  return peek(tab);\n}\n";
+  const std::string banked_function =
+      "banked int twice(int v)\n{\n  return v * 2;\n}\nmain()\n{\n  return call(4, twice);\n}\n";
+  const struct {
+    const char* what;
+    std::vector<options> refused;
+    std::vector<options> agreeing;
+    std::string source;
+    const char* message;
+  } cases[] = {
+      {"a banked table, then a plain parameter", two_byte_data, three_byte_data,
+       banked_table + "int peek(char *p)\n{\n  return p[1];\n}\n", "Line #     6 : Redefinition of Symbol -> peek"},
+      {"a banked table, then a prototype", two_byte_data, three_byte_data, banked_table + "int peek(char *p);\n",
+       "Line #     6 : Redefinition of Symbol -> peek"},
+      {"a banked table, then an old-style parameter", two_byte_data, three_byte_data,
+       banked_table + "int peek(p)\nchar *p;\n{\n  return p[1];\n}\n", "Line #     8 : Redefinition of Symbol -> peek"},
+      {"a banked table after a declaration without a list", two_byte_data, three_byte_data,
+       "int peek();\n" + banked_table + "int peek(char *p)\n{\n  return p[1];\n}\n",
+       "Line #     7 : Redefinition of Symbol -> peek"},
+      {"a plain table, then a banked parameter", two_byte_data, three_byte_data,
+       "char buf[4];\nmain()\n{\n  return peek(buf);\n}\nint peek(banked char *p)\n{\n  return p[2];\n}\n",
+       "Line #     6 : Redefinition of Symbol -> peek"},
+      {"a table of banked pointers, then a pointer to plain ones", two_byte_data, three_byte_data,
+       "banked char *names[2];\nmain()\n{\n  return first(names);\n}\nint first(char **pp)\n{\n  return pp[1][0];\n}\n",
+       "Line #     6 : Redefinition of Symbol -> first"},
+      {"a banked function, then a plain pointer to function", two_byte_code, three_byte_code,
+       banked_function + "int call(int k, int (*f)(int))\n{\n  return f(k);\n}\n",
+       "Line #     9 : Redefinition of Symbol -> call"},
+      // (Where code is not banked the call wrote the banked function's two-byte address.)
+      {"a banked function, then a banked pointer to function", two_byte_code, three_byte_code,
+       banked_function + "int call(int k, banked int (*f)(int))\n{\n  return f(k);\n}\n",
+       "Line #     9 : Redefinition of Symbol -> call"},
+      {"a plain function, then a banked pointer to function", two_byte_code, three_byte_code,
+       "int twice(int v)\n{\n  return v * 2;\n}\nmain()\n{\n  return call(4, twice);\n}\n"
+       "int call(int k, banked int (*f)(int))\n{\n  return f(k);\n}\n",
+       "Line #     9 : Redefinition of Symbol -> call"},
+      {"arguments of the parameters' own kinds", {}, every_model,
+       "char buf[4];\nbanked char tab[4];\nbanked char *bp;\nstruct pt { int x; } pt0;\nint twice(int v)\n{\n"
+       "  return v * 2;\n}\nmain()\n{\n  return len(buf) + peek(tab) + peek(bp) + px(&pt0) + call(1, twice);\n}\n"
+       "int len(char *s)\n{\n  return s[0];\n}\nint peek(banked char *p)\n{\n  return p[1];\n}\n"
+       "int px(struct pt *p)\n{\n  return p->x;\n}\nint call(int k, int (*f)(int))\n{\n  return f(k);\n}\n",
+       ""},
+  };
+  const auto named = [](const options& o) {
+    return o.empty() ? std::string("default") : o[0] + (o.size() > 1 ? " " + o[1] : "");
+  };
+  for (const auto& c : cases) {
+    for (const options& o : c.refused) {
+      SCOPED_TRACE(named(o) + ": " + c.what);
+      const Listed l = listed_run(c.source, o);
+      EXPECT_EQ(l.exit_code, 1) << l.out;
+      EXPECT_NE(l.out.find(c.message), std::string::npos) << l.out;
+    }
+    for (const options& o : c.agreeing) {
+      SCOPED_TRACE(named(o) + ": " + c.what + " (agreeing)");
+      const Listed l = listed_run(c.source, o);
+      EXPECT_EQ(l.exit_code, 0) << l.out;
+    }
+  }
+}
+
 // A choice between a banked pointer and a two-byte one is a banked pointer: the two-byte arm goes
 // through the one conversion, an address of common memory loaded with the common bank byte
 // whether the choice is assigned, passed, returned or initialises; where plain data lies in the
