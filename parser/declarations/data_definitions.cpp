@@ -158,6 +158,10 @@ void function_pointer_value(Parser& p, const Placement& k, const symbol_entry& e
     target = p.sym.found_symbol;
     if ((target->sy_kind & kind::function) == 0 || (target->sy_kind & kind::function_pointer) != 0) {
       report(p.diag, msg::initializer_not_function);
+    } else if ((target->sy_place_flags & place_flag::banked) != 0 && !k.code_in_bank() && !k.banked_code()) {
+      // A banked function is its bank entry's three bytes, which a two-byte pointer cannot hold.
+      report(p.diag, msg::banked_data_mismatch);
+      return;
     }
   }
   if (k.code_in_bank()) word(p, define_banked_init_storage, banked_pointer_type);

@@ -161,8 +161,9 @@ std::string numbered(std::string_view prefix, int n) { return std::string(prefix
 
 
 // A function-pointer value: a number, or the name of a function. A cast before it is stepped
-// over: the element's own kind decides how the value is stored.
-bool function_value(Parser& p, std::string& out) {
+// over: the element's own kind decides how the value is stored. A banked function is its bank
+// entry's three bytes, which a two-byte element cannot hold.
+bool function_value(Parser& p, const element_kind& ek, std::string& out) {
   const char*& c = p.cursor();
   while (skip_value_cast(p)) {
   }
@@ -184,6 +185,10 @@ bool function_value(Parser& p, std::string& out) {
   symbol_entry& f = *p.sym.found_symbol;
   if ((f.sy_kind & kind::function) == 0 || (f.sy_kind & kind::function_pointer) != 0) {
     report(p.diag, msg::initializer_not_function);
+    return false;
+  }
+  if ((f.sy_place_flags & place_flag::banked) != 0 && ek.t != banked_pointer_type) {
+    report(p.diag, msg::banked_data_mismatch);
     return false;
   }
   f.sy_qual_flags |= qual_flag::referenced;
@@ -433,7 +438,7 @@ int element_initializer(Parser& p, const element_kind& ek) {
     element_word(p, k, banked, ek.t);
     object_label(p);
     if (k.I && ek.t == 1 && !k.C) value = ".low.";
-    ok = ek.function_pointer ? function_value(p, value) : element_value_text(p, ek, value);
+    ok = ek.function_pointer ? function_value(p, ek, value) : element_value_text(p, ek, value);
   }
   emit_text(p.io, value);
   if (!ok) {

@@ -62,6 +62,16 @@ TEST(BankedCodePointers, BankedFunctionRefusedByATwoBytePointer) {
        "struct n { int v; };\nint call(int k, struct n *(*f)(struct n *));\n"
        "banked struct n *nx(struct n *p) { return p; }\nmain()\n{\n  call(0, nx);\n}\n",
        "Line #     6 : Function Argument #2 Banked Mismatch"},
+      {"a file-level pointer's initializer", "banked int sq(int v) { return v * v; }\nint (*gp)(int) = sq;\n",
+       "Line #     2 : Banked/Non-Banked Data Mismatch"},
+      {"a table's initializer", "banked int sq(int v) { return v * v; }\nint (*t[2])(int) = { sq, sq };\n",
+       "Line #     2 : Banked/Non-Banked Data Mismatch"},
+      {"a structure member's initializer",
+       "banked int sq(int v) { return v * v; }\nstruct ops { int k; int (*f)(int); } o = { 1, sq };\n",
+       "Line #     2 : Banked/Non-Banked Data Mismatch"},
+      {"a static local's initializer",
+       "banked int sq(int v) { return v * v; }\nmain()\n{\n  static int (*sf)(int) = &sq;\n}\n",
+       "Line #     4 : Banked/Non-Banked Data Mismatch"},
   };
   for (const char* model : models_without_banked_code) {
     for (const auto& c : cases) {
