@@ -1756,7 +1756,8 @@ TEST(PointerKindMeetings, TheInnerBankedWordNamesOneDeclarator) {
 
 // "banked" behind the star of a pointer to function names the function pointers declared, as
 // a type name of a banked pointer to function does: a table of them, at file level, on the frame
-// or as a member, holds three-byte banked ones that take a banked function under every model.
+// or as a member, holds three-byte banked ones that take a banked function under every model;
+// so does one to functions that return a pointer.
 // The next declarator of the declaration is the model's plain one.
 TEST(PointerKindMeetings, TheBankedWordBehindAFunctionStarNamesThePointers) {
   using runs = std::vector<std::vector<std::string>>;
@@ -1768,6 +1769,18 @@ TEST(PointerKindMeetings, TheBankedWordBehindAFunctionStarNamesThePointers) {
       ("struct box { int k; int (* banked ops[2])(int); };\nstruct box bx;\n"
        "main()\n{\n  bx.ops[1] = sq;\n  n = bx.ops[1](4);\n}\n"),
       "int (* banked fp)(int);\nmain()\n{\n  fp = sq;\n  n = sizeof(fp) == sizeof(handler);\n}\n",
+      // Of functions that return a pointer too (the stars before the group are the result's),
+      // the word before the type as well, a member and a type name: each takes a banked
+      // function and a choice beside one.
+      ("char *near_step(char *s);\nbanked char *far_step(char *s);\n"
+       "main()\n{\n  char *(* banked f)(char *);\n  banked char *(*g)(char *);\n"
+       "  f = far_step;\n  g = n ? near_step : far_step;\n  f = n ? far_step : near_step;\n}\n"),
+      ("char *near_step(char *s);\nbanked char *far_step(char *s);\n"
+       "struct walker { int k; char *(* banked step)(char *); };\nstruct walker w;\n"
+       "typedef char *(* banked stepper)(char *);\nstepper st = far_step;\n"
+       "main()\n{\n  w.step = n ? near_step : far_step;\n  st = w.step;\n}\n"),
+      ("int **near_cell(int i);\nbanked int **far_cell(int i);\n"
+       "main()\n{\n  int **(* banked c)(int);\n  c = n ? far_cell : near_cell;\n}\n"),
   };
   for (const std::vector<std::string>& options :
        runs{{}, {"-ms"}, {"-mc"}, {"-md"}, {"-ml"}, {"-b"}, {"-i"}, {"-md", "-i"}}) {
