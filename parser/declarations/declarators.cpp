@@ -459,6 +459,16 @@ level_kinds result_level_kinds(const Parser& p, bool banked_result) {
 
 namespace {
 
+// A pointer to functions that return a pointer ("banked char *(*f)(char *)", "char *(* banked
+// f)(char *)"): the stars before its group are the result's, so a banked word on it names the
+// code pointer declared, as it does on one to functions returning a value. (A word naming the
+// result stands behind its star, "char * banked (*f)(char *)", or comes with a type name of a
+// banked pointer, "bstr (*f)(int)".)
+bool returns_plain_pointer(const DeclState& d) {
+  return d.function_pointer_flag && d.pointer_levels >= 2 && !d.pointer_decl_flag &&
+         !d.returns_function_pointer && !d.banked_result_below && !d.banked_pointer_typedef;
+}
+
 int declare_function(Parser& p, std::string& name, const char* parameters) {
   DeclState& d = p.decl;
   SymbolTable& t = p.sym;
@@ -731,8 +741,8 @@ void type_member(Parser& p, symbol_entry& e) {
   }
   if (d.unsigned_flag) e.sy_kind |= kind::is_unsigned;
   if (banked_member) e.sy_place_flags |= place_flag::banked;
-  e.sy_banked_code = d.function_pointer_flag && d.banked_decl_flag && !o.large_code_flag && d.pointer_levels <= 1 &&
-                     e.sy_dim_count == 0;
+  e.sy_banked_code = d.function_pointer_flag && d.banked_decl_flag && !o.large_code_flag &&
+                     (d.pointer_levels <= 1 || returns_plain_pointer(d)) && e.sy_dim_count == 0;
   e.sy_struct_flags |= struct_flag::member;
   e.sy_member_list = s != nullptr ? s->sy_member_list : nullptr;
 }
@@ -769,7 +779,7 @@ void type_object(Parser& p, symbol_entry& e) {
   if (fp) {
     if (d.banked_decl_flag || o.large_code_flag) e.sy_place_flags |= place_flag::banked;
     else set_near_function(p, e);
-    e.sy_banked_code = d.banked_decl_flag && !o.large_code_flag && d.pointer_levels <= 1;
+    e.sy_banked_code = d.banked_decl_flag && !o.large_code_flag && (d.pointer_levels <= 1 || returns_plain_pointer(d));
     if (d.extern_flag) e.sy_link_flags |= link_flag::extern_function;
   }
   const bool static_storage = !p.stmt.in_function_flag || d.static_flag || d.extern_flag;

@@ -1045,6 +1045,17 @@ int return_operator(Parser& p) {
       report(p.diag, msg::banked_data_mismatch);
     }
   }
+  // A code value returned as a two-byte pointer to function meets that kind as well: a banked
+  // function's bank entry, or a choice beside one, is refused. (A cast's value has the kind the
+  // cast names: the user said what is meant.)
+  const bool two_byte_code_result = !banked_code_pointer_result && !p.opt.large_code_flag && !p.opt.banked_default_flag;
+  if (returns_callable && two_byte_code_result && code_value(v) && !is_literal(v) && !cast_mark(v)) {
+    const pointer_value from = value_kind(p, v);
+    if (convert_pointer(from.kind, from.place, pointer_kind_id::code, pointer_use::return_value) ==
+        conversion_outcome::refused) {
+      report(p.diag, msg::banked_data_mismatch);
+    }
+  }
   // Under large data a table of function pointers has no bank entry: it lies in common memory,
   // and its address (or the address stepped, loaded as two bytes) goes to the three-byte result
   // with the common bank byte.

@@ -56,7 +56,10 @@ bool reaches_rows(const symbol_entry& s, int dims_left) {
 bool reaches_rows(const operand_view& v) { return v.vw_entry != nullptr && reaches_rows(v.vw_entry->s, v.vw_dims_left); }
 
 bool code_value(const operand_view& v) {
-  return (v.vw_kind & kind::function) != 0 && !(is_function_pointer(v) && v.vw_indirection > 1);
+  // (A pointer to function pointers is shaped with a dimension left open, a table of them or a
+  // function pointer's address too; a pointer to a function that returns a pointer has its
+  // levels but none.)
+  return (v.vw_kind & kind::function) != 0 && !(is_function_pointer(v) && v.vw_indirection > 1 && v.vw_dims_left != 0);
 }
 
 bool points_to_banked_code_pointers(const operand_view& v) {

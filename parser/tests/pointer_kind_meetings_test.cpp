@@ -1203,6 +1203,48 @@ TEST(PointerKindMeetings, ChoicesOfFunctionsReturningPointersGoToPointersToThem)
   expect_accepted_under_every_model(head, bodies, [](const std::string&, const Listed&) {});
 }
 
+// A choice beside a banked function is a banked code address whatever the functions return:
+// a two-byte pointer to functions returning pointers refuses it, as it refuses the banked
+// function itself, at every place of use and whichever arm is banked; where code pointers
+// have three bytes it takes it. A banked function returned as a two-byte pointer to function
+// is refused as well.
+TEST(PointerKindMeetings, ChoicesBesideABankedFunctionReturningAPointerAreBankedCode) {
+  const std::string head = "struct pt { int x; };\nchar *near_pick(char *s);\nbanked char *far_pick(char *s);\n"
+                           "struct pt *near_at(int k);\nbanked struct pt *far_at(int k);\nint **near_cell(int k);\n"
+                           "banked int **far_cell(int k);\nbanked int far_fn(int x);\n"
+                           "typedef char *(*picker)(char *);\ntypedef int (*op)(int);\nint run(picker f);\n";
+  const char* const mismatch = "Banked/Non-Banked Data Mismatch";
+  const struct {
+    const char* what;
+    const char* body;
+    const char* message;
+  } cases[] = {
+      {"assigned", "main()\n{\n  picker f;\n  int k;\n  f = k ? near_pick : far_pick;\n}\n", mismatch},
+      {"the banked arm first", "main()\n{\n  char *(*f)(char *);\n  int k;\n  f = k ? far_pick : near_pick;\n}\n",
+       mismatch},
+      {"returned", "picker choose(int k)\n{\n  return k ? near_pick : far_pick;\n}\n", mismatch},
+      {"passed", "main()\n{\n  int k;\n  run(k ? near_pick : far_pick);\n}\n", "Function Argument #1 Banked Mismatch"},
+      {"initialising", "main()\n{\n  int k;\n  picker f = k ? far_pick : near_pick;\n}\n", mismatch},
+      {"of structure pointers", "main()\n{\n  struct pt *(*g)(int);\n  int k;\n  g = k ? near_at : far_at;\n}\n",
+       mismatch},
+      {"of pointers to pointers", "main()\n{\n  int **(*g)(int);\n  int k;\n  g = k ? far_cell : near_cell;\n}\n",
+       mismatch},
+      {"a banked function returned alone", "picker choose(int k)\n{\n  return far_pick;\n}\n", mismatch},
+      {"a banked function returned as a pointer to a function returning int",
+       "op choose(int k)\n{\n  return far_fn;\n}\n", mismatch},
+  };
+  for (const std::vector<std::string>& options :
+       std::vector<std::vector<std::string>>{{"-ms"}, {"-md"}, {"-i"}, {"-md", "-i"}, {"-mc"}, {"-ml"}, {"-b"}}) {
+    const bool three_byte_code = options[0] == "-mc" || options[0] == "-ml" || options[0] == "-b";
+    for (const auto& c : cases) {
+      SCOPED_TRACE(options[0] + (options.size() > 1 ? " " + options[1] : "") + ": " + c.what);
+      const Listed l = listed_run(head + c.body, options);
+      EXPECT_EQ(l.exit_code, three_byte_code ? 0 : 1) << l.out;
+      EXPECT_EQ(l.out.find(c.message) != std::string::npos, !three_byte_code) << l.out;
+    }
+  }
+}
+
 // A banked pointer compared with a two-byte address of common memory: the address is loaded
 // with the common bank byte and the two compare as three-byte pointers, whichever side it is
 // on (an array in page zero too, under -i, and an element's address of one); a two-byte
@@ -1787,7 +1829,8 @@ TEST(PointerKindMeetings, TheInnerBankedWordNamesOneDeclarator) {
 
 // "banked" behind the star of a pointer to function names the function pointers declared, as
 // a type name of a banked pointer to function does: a table of them, at file level, on the frame
-// or as a member, holds three-byte banked ones that take a banked function under every model.
+// or as a member, holds three-byte banked ones that take a banked function under every model;
+// so does one to functions that return a pointer.
 // The next declarator of the declaration is the model's plain one.
 TEST(PointerKindMeetings, TheBankedWordBehindAFunctionStarNamesThePointers) {
   using runs = std::vector<std::vector<std::string>>;
@@ -1799,6 +1842,18 @@ TEST(PointerKindMeetings, TheBankedWordBehindAFunctionStarNamesThePointers) {
       ("struct box { int k; int (* banked ops[2])(int); };\nstruct box bx;\n"
        "main()\n{\n  bx.ops[1] = sq;\n  n = bx.ops[1](4);\n}\n"),
       "int (* banked fp)(int);\nmain()\n{\n  fp = sq;\n  n = sizeof(fp) == sizeof(handler);\n}\n",
+      // Of functions that return a pointer too (the stars before the group are the result's),
+      // the word before the type as well, a member and a type name: each takes a banked
+      // function and a choice beside one.
+      ("char *near_step(char *s);\nbanked char *far_step(char *s);\n"
+       "main()\n{\n  char *(* banked f)(char *);\n  banked char *(*g)(char *);\n"
+       "  f = far_step;\n  g = n ? near_step : far_step;\n  f = n ? far_step : near_step;\n}\n"),
+      ("char *near_step(char *s);\nbanked char *far_step(char *s);\n"
+       "struct walker { int k; char *(* banked step)(char *); };\nstruct walker w;\n"
+       "typedef char *(* banked stepper)(char *);\nstepper st = far_step;\n"
+       "main()\n{\n  w.step = n ? near_step : far_step;\n  st = w.step;\n}\n"),
+      ("int **near_cell(int i);\nbanked int **far_cell(int i);\n"
+       "main()\n{\n  int **(* banked c)(int);\n  c = n ? far_cell : near_cell;\n}\n"),
   };
   for (const std::vector<std::string>& options :
        runs{{}, {"-ms"}, {"-mc"}, {"-md"}, {"-ml"}, {"-b"}, {"-i"}, {"-md", "-i"}}) {
