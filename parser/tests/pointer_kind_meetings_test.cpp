@@ -747,6 +747,12 @@ TEST(PointerKindMeetings, ATypedefOfABankedPointerIsReturnedWhole) {
       "  return t + i;\n}\nmain()\n{\n  blines p;\n  p = at(1);\n}\n",
       "typedef char far *fstr;\ntypedef char far * far *flines;\nfstr t[4];\nflines at(int i)\n{\n"
       "  return t + i;\n}\nmain()\n{\n  flines p;\n  p = at(1);\n}\n",
+      // A banked pointer over banked function pointers, through a type name of the function
+      // pointers and written out.
+      "typedef banked int (*handler)(int);\ntypedef banked handler *fslot;\nbanked handler t[4];\nfslot at(int i);\n"
+      "fslot at(int i)\n{\n  return t + i;\n}\nmain()\n{\n  fslot p;\n  p = at(1);\n}\n",
+      "typedef banked int (* banked *fslot)(int);\nbanked int (*t[4])(int);\nfslot at(int i)\n{\n"
+      "  return t + i;\n}\nmain()\n{\n  fslot p;\n  p = at(1);\n}\n",
   };
   for (const std::string& source : sources)
   for (const std::vector<std::string>& model : {std::vector<std::string>{"-ms"}, {"-mc"}, {"-i"}, {"-md", "-i"}}) {
