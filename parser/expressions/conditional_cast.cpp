@@ -1030,8 +1030,11 @@ int handle_cast(Parser& p) {
         source.place != address_place::page_zero) {
       e.s.sy_level_kinds.set(e.s.sy_indirection, pointer_kind_id::banked_data);
     }
-    // Cast to a plain data pointer, it no longer points to function pointers.
-    if (over_code_pointers && !t.function_pointer && !t.function_pointers) {
+    // Cast to a plain data pointer, it no longer points to function pointers; a pointer to
+    // function's value cast to one is a data pointer, which "*" reads through ("*(char *)fp"
+    // is the first byte at the address, not the address).
+    if ((over_code_pointers || (is_function_pointer(v) && !designator)) && !t.function_pointer &&
+        !t.function_pointers) {
       e.s.sy_kind &= static_cast<std::uint8_t>(~(kind::function | kind::function_pointer));
     }
     if (t.function_pointer) give_function_pointer_type(p, e, t_entry, target_class);

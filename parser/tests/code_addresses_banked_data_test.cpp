@@ -105,6 +105,35 @@ TEST(CodeAddressesBankedData, APlainCodeAddressCastToABankedPointerAndBack) {
   }
 }
 
+// A pointer to function's value cast to a data pointer is a data pointer: "*" reads the byte
+// at the address, as through a pointer object given the cast (it was the address itself, or,
+// where code is banked, refused as a function with "Different Levels of Indirection").
+TEST(CodeAddressesBankedData, APointerToFunctionCastToADataPointerIsReadThrough) {
+  const struct {
+    std::vector<std::string> options;
+    const char* type;
+  } cases[] = {
+      {{"-ms"}, "char *"}, {{"-i"}, "char *"}, {{"-md"}, "char *"}, {{"-ml"}, "char *"},
+      {{"-ms"}, "banked char *"}, {{"-mc"}, "banked char *"}, {{"-b"}, "banked char *"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.options.front() + ": " + c.type);
+    const std::string type = c.type;
+    const Listed direct =
+        listed_run(head + "char c;\nmain()\n{\n  int (*f)(int);\n  " + type + "q;\n  f = twice;\n  c = *(" + type + ")f;\n}\n",
+                   c.options);
+    const Listed kept = listed_run(
+        head + "char c;\nmain()\n{\n  int (*f)(int);\n  " + type + "q;\n  f = twice;\n  q = (" + type + ")f;\n  c = *q;\n}\n",
+        c.options);
+    EXPECT_EQ(direct.exit_code, 0) << direct.out;
+    EXPECT_EQ(kept.exit_code, 0) << kept.out;
+    // The byte is read with the record that reads through the pointer kept.
+    const std::size_t read = kept.listing.rfind("\n", kept.listing.find("operand \"_c\"") - 1);
+    const std::string reader = kept.listing.substr(read + 1, kept.listing.find('\n', read + 1) - read - 1);
+    EXPECT_NE(direct.listing.find(reader), std::string::npos) << reader << "\n" << direct.listing;
+  }
+}
+
 // Without banked data a code address cast to a data pointer is the same two bytes.
 TEST(CodeAddressesBankedData, WithoutBankedDataTheCastOnlyRetypes) {
   const Listed l = listed_run(head + "main()\n{\n  int (*f)(int);\n  void *p;\n  f = twice;\n  p = (void *)f;\n}\n");
