@@ -608,7 +608,9 @@ bool take_typedef_form(Parser& p, const std::string& structure_words) {
   form.banked_rows = d.banked_decl_flag && shape.starts_with("(*@)[");
   form.banked_row_pointers = d.banked_decl_flag && shape.starts_with("(**@)[");
   if (d.banked_decl_flag && shape.starts_with("(*@)(")) form.banked_code = 1;
-  if (d.banked_decl_flag && shape.starts_with("(**@)(")) form.banked_code = 2;
+  // (A word behind the inner star names the function pointers: "typedef banked bhandler
+  // *bslot;", written "banked int (* banked *bslot)(int)", is a banked pointer to them too.)
+  if (d.banked_decl_flag && starred.starts_with("(**@)(")) form.banked_code = 2;
   d.typedef_forms.push_back(form);
   clear_name_area(t);
   t.symbol_staging.set_name(stored);

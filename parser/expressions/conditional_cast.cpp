@@ -897,9 +897,17 @@ int handle_cast(Parser& p) {
     // into common memory, and is widened with that bank byte as a cast to a banked pointer is.
     const bool code_pointers_widened =
         t.function_pointers && p.opt.large_code_flag && !p.opt.banked_pointer_types() && plain_value;
+    // A function of the common code, or a two-byte pointer to function's value, cast to a
+    // three-byte data pointer ("(banked char *)fp") where code is not banked: it points into the
+    // common code, and is widened with that bank byte, as a plain data pointer's value cast so
+    // is (under every model, -i too, where the pointer itself may lie in page zero).
+    const bool code_value_widened = t.pointer_kind == 11 && !model_two_byte_cast && !t.function_pointer &&
+                                    !t.function_pointers && !p.opt.large_code_flag &&
+                                    (designator || (is_function_pointer(v) && !over_code_pointers)) &&
+                                    source.kind == pointer_kind_id::code;
     // Under -b -i a data pointer still has three bytes: a banked function's address goes as
     // its three bytes there too.
-    if (plain_value_widened || page_zero_array_widened || code_pointers_widened ||
+    if (plain_value_widened || page_zero_array_widened || code_pointers_widened || code_value_widened ||
         (t.pointer_kind == 11 && !t.function_pointer && !t.function_pointers &&
          (p.opt.banked_data_pointers() || (banked_function && code_bank_held)) && !page_zero(v) &&
          ((!banked(v) && (designator || (is_function_pointer(v) && !over_code_pointers))) || banked_function ||
@@ -991,8 +999,13 @@ int handle_cast(Parser& p) {
     if (held) store(target, target == banked_kind().pointer_class ? type_banked_pointer : code_of_class(target));
     // A three-byte pointer kept is read back whole, with its bank byte.
     if (held && target == banked_kind().pointer_class) e.s.sy_place_flags |= place_flag::banked;
-    // A banked function pointer converted to a two-byte pointer is a plain word now.
-    if (from == banked_kind().pointer_class && is_function_pointer(v) && target != from) {
+    // A banked function pointer converted to a two-byte pointer is a plain word now; so is a
+    // three-byte data pointer's value kept as a two-byte pointer to function ("(int
+    // (*)(int))bp" where code is not banked): a call through it is a plain one, to the
+    // address's two low bytes.
+    if (target != banked_kind().pointer_class &&
+        ((from == banked_kind().pointer_class && is_function_pointer(v) && target != from) ||
+         (t.function_pointer && held))) {
       e.s.sy_place_flags &= static_cast<std::uint8_t>(~place_flag::banked);
     }
     e.opnd_literal_type = target;
@@ -1017,8 +1030,11 @@ int handle_cast(Parser& p) {
         source.place != address_place::page_zero) {
       e.s.sy_level_kinds.set(e.s.sy_indirection, pointer_kind_id::banked_data);
     }
-    // Cast to a plain data pointer, it no longer points to function pointers.
-    if (over_code_pointers && !t.function_pointer && !t.function_pointers) {
+    // Cast to a plain data pointer, it no longer points to function pointers; a pointer to
+    // function's value cast to one is a data pointer, which "*" reads through ("*(char *)fp"
+    // is the first byte at the address, not the address).
+    if ((over_code_pointers || (is_function_pointer(v) && !designator)) && !t.function_pointer &&
+        !t.function_pointers) {
       e.s.sy_kind &= static_cast<std::uint8_t>(~(kind::function | kind::function_pointer));
     }
     if (t.function_pointer) give_function_pointer_type(p, e, t_entry, target_class);

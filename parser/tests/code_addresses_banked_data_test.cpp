@@ -75,6 +75,65 @@ TEST(CodeAddressesBankedData, ABankedFunctionCastToADataPointerKeepsItsBank) {
   }
 }
 
+// Where code is not banked, a pointer to function's two bytes cast to a banked data pointer
+// point into the common code: widened with the common bank byte (they were refused where plain
+// data pointers have two bytes). Cast back to a two-byte pointer to function they are its two
+// low bytes, called with a plain call (the banked call read a third byte beside them); under
+// large data with -i the cast keeps the three bytes, called with the banked call.
+TEST(CodeAddressesBankedData, APlainCodeAddressCastToABankedPointerAndBack) {
+  const struct {
+    std::vector<std::string> options;
+    const char* call;
+  } cases[] = {
+      {{"-ms"}, "\nindirect_funct_call"},
+      {{"-i"}, "\nindirect_funct_call"},
+      {{"-md", "-i"}, "third_9e mod=0xe0\nindirect_banked_funct_call"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.options.front() + (c.options.size() > 1 ? " " + c.options.back() : ""));
+    const Listed l = listed_run(head + "int call(banked char *bp)\n{\n  return ((int (*)(int))bp)(3);\n}\n"
+                                       "main()\n{\n  int (*f)(int);\n  f = twice;\n  return call((banked char *)f);\n}\n",
+                                c.options);
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    const std::size_t call = l.listing.find(c.call, l.listing.find("operand \"_call\""));
+    EXPECT_NE(call, std::string::npos) << l.listing;
+    EXPECT_EQ(l.listing.find("indirect_banked_funct_call"), l.listing.find("indirect_banked_funct_call", call))
+        << l.listing;
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"_main\"", "ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07",
+                                               "st_oper1 mod=0x0a"}))
+        << l.listing;
+  }
+}
+
+// A pointer to function's value cast to a data pointer is a data pointer: "*" reads the byte
+// at the address, as through a pointer object given the cast (it was the address itself, or,
+// where code is banked, refused as a function with "Different Levels of Indirection").
+TEST(CodeAddressesBankedData, APointerToFunctionCastToADataPointerIsReadThrough) {
+  const struct {
+    std::vector<std::string> options;
+    const char* type;
+  } cases[] = {
+      {{"-ms"}, "char *"}, {{"-i"}, "char *"}, {{"-md"}, "char *"}, {{"-ml"}, "char *"},
+      {{"-ms"}, "banked char *"}, {{"-mc"}, "banked char *"}, {{"-b"}, "banked char *"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.options.front() + ": " + c.type);
+    const std::string type = c.type;
+    const Listed direct =
+        listed_run(head + "char c;\nmain()\n{\n  int (*f)(int);\n  " + type + "q;\n  f = twice;\n  c = *(" + type + ")f;\n}\n",
+                   c.options);
+    const Listed kept = listed_run(
+        head + "char c;\nmain()\n{\n  int (*f)(int);\n  " + type + "q;\n  f = twice;\n  q = (" + type + ")f;\n  c = *q;\n}\n",
+        c.options);
+    EXPECT_EQ(direct.exit_code, 0) << direct.out;
+    EXPECT_EQ(kept.exit_code, 0) << kept.out;
+    // The byte is read with the record that reads through the pointer kept.
+    const std::size_t read = kept.listing.rfind("\n", kept.listing.find("operand \"_c\"") - 1);
+    const std::string reader = kept.listing.substr(read + 1, kept.listing.find('\n', read + 1) - read - 1);
+    EXPECT_NE(direct.listing.find(reader), std::string::npos) << reader << "\n" << direct.listing;
+  }
+}
+
 // Without banked data a code address cast to a data pointer is the same two bytes.
 TEST(CodeAddressesBankedData, WithoutBankedDataTheCastOnlyRetypes) {
   const Listed l = listed_run(head + "main()\n{\n  int (*f)(int);\n  void *p;\n  f = twice;\n  p = (void *)f;\n}\n");

@@ -747,6 +747,12 @@ TEST(PointerKindMeetings, ATypedefOfABankedPointerIsReturnedWhole) {
       "  return t + i;\n}\nmain()\n{\n  blines p;\n  p = at(1);\n}\n",
       "typedef char far *fstr;\ntypedef char far * far *flines;\nfstr t[4];\nflines at(int i)\n{\n"
       "  return t + i;\n}\nmain()\n{\n  flines p;\n  p = at(1);\n}\n",
+      // A banked pointer over banked function pointers, through a type name of the function
+      // pointers and written out.
+      "typedef banked int (*handler)(int);\ntypedef banked handler *fslot;\nbanked handler t[4];\nfslot at(int i);\n"
+      "fslot at(int i)\n{\n  return t + i;\n}\nmain()\n{\n  fslot p;\n  p = at(1);\n}\n",
+      "typedef banked int (* banked *fslot)(int);\nbanked int (*t[4])(int);\nfslot at(int i)\n{\n"
+      "  return t + i;\n}\nmain()\n{\n  fslot p;\n  p = at(1);\n}\n",
   };
   for (const std::string& source : sources)
   for (const std::vector<std::string>& model : {std::vector<std::string>{"-ms"}, {"-mc"}, {"-i"}, {"-md", "-i"}}) {
@@ -834,6 +840,20 @@ TEST(PointerKindMeetings, CastToABankedPointerWidensAPlainValue) {
        {"ld_oper1 mod=0x07", "st_oper1 mod=0x0a", "operand \"_bp\""}},
       {{"-md"}, "near char one;\n", "at((banked char *)&one);",
        {"ld_oper1 mod=0x07", "st_oper1 mod=0x0a", "function_argument mod=0x0a"}},
+      // A two-byte pointer to function's value points into the common code where code is not
+      // banked: widened as a plain data pointer's is (it was refused), a pointer in page zero
+      // under -i too.
+      {{}, "int (*fp)(int);\n", "bp = (banked char *)fp;", {"operand \"_fp\"", "ld_oper1 mod=0x07", "st_oper1 mod=0x0a"}},
+      {{"-i"}, "int (*fp)(int);\n", "bp = (banked char *)fp;",
+       {"operand \"_fp\"", "ld_oper1 mod=0x07", "st_oper1 mod=0x0a"}},
+      {{"-md", "-i"}, "int (*fp)(int);\n", "bp = (banked char *)fp;",
+       {"operand \"_fp\"", "ld_oper1 mod=0x07", "st_oper1 mod=0x0a"}},
+      {{}, "typedef banked char *bstr;\nint (*fp)(int);\n", "at((bstr)fp);",
+       {"operand \"_fp\"", "ld_oper1 mod=0x07", "st_oper1 mod=0x0a", "function_argument mod=0x0a"}},
+      // So is a function of the common code named (its bank byte was what __oper1 last held).
+      {{}, "int inc(int v);\n", "bp = (banked char *)inc;", {"operand \"_inc\"", "ld_oper1_addr mod=0x07", "st_oper1 mod=0x0a"}},
+      {{"-i"}, "int inc(int v);\n", "at((banked char *)inc);",
+       {"operand \"_inc\"", "ld_oper1_addr mod=0x07", "st_oper1 mod=0x0a", "function_argument mod=0xfa"}},
   };
   for (const auto& c : cases) {
     std::string model;

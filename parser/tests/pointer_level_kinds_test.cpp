@@ -472,6 +472,10 @@ TEST(PointerLevelKinds, KindWordsOfPointersToPointersAreReadByTheirLevels) {
       {"typedef banked int (*handler)(int);\nhandler *f(handler *s);\n", "f(0)", {"-ms", "-i"}, "2", "3"},
       {"typedef banked int (*handler)(int);\nhandler *f(handler *s);\n", "f(0)", {"-md", "-mc", "-b"}, "3", "3"},
       {"typedef banked int (*handler)(int);\nbanked handler *f(int k);\n", "f(0)", {"-ms"}, "2", "3"},
+      // A type name of that level keeps both: a banked pointer over banked function pointers.
+      {"typedef banked int (*handler)(int);\ntypedef banked handler *fslot;\nfslot f(int k);\n", "f(0)",
+       {"-ms", "-i", "-md", "-mc"}, "3", "3"},
+      {"typedef banked int (* banked *fslot)(int);\nfslot f(int k);\n", "f(0)", {"-ms", "-i"}, "3", "3"},
       // Two levels above it, and a table of one: the word names the function pointers still.
       {"typedef banked int (*handler)(int);\nhandler **f(handler **s);\n", "*f(0)", {"-ms", "-i"}, "2", "3"},
       {"typedef banked int (*handler)(int);\nhandler **f(handler **s);\n", "*f(0)", {"-md", "-mc"}, "3", "3"},
