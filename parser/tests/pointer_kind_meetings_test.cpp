@@ -1107,6 +1107,36 @@ TEST(PointerKindMeetings, ChoicesOfCommonAndBankedFunctionsAreBankedCode) {
   EXPECT_NE(l.out.find("Banked/Non-Banked Data Mismatch"), std::string::npos) << l.out;
 }
 
+// A choice between two functions of the common code, or one beside a null, is a code address
+// of the common code as either function is: a banked pointer to function takes it widened with
+// the common bank wherever it is given one. A plain pointer to function's value in an arm is a
+// value read, which is refused as it is alone.
+TEST(PointerKindMeetings, ChoicesOfCommonFunctionsWidenForBankedCodePointers) {
+  const std::string head = "int one(int x)\n{\n  return x + 1;\n}\n"
+                           "int two(int x)\n{\n  return x * 2;\n}\n"
+                           "typedef banked int (*bop)(int);\nbop h;\nint call(bop f, int v);\n";
+  const char* const bodies[] = {
+      "main()\n{\n  int k;\n  h = k ? one : two;\n}\n",
+      "main()\n{\n  int k;\n  bop l = k ? one : two;\n}\n",
+      "main()\n{\n  int k;\n  banked int (*l)(int);\n  l = k ? two : one;\n}\n",
+      "main()\n{\n  int k;\n  call(k ? one : two, 1);\n}\n",
+      "bop pick(int k)\n{\n  return k ? one : two;\n}\n",
+      "main()\n{\n  int k;\n  h = k ? one : 0;\n}\n",
+      "main()\n{\n  int k;\n  bop l = k ? 0 : two;\n}\n",
+      "main()\n{\n  int k;\n  call(k ? 0 : one, 1);\n}\n",
+  };
+  expect_accepted_under_every_model(head, bodies, [](const std::string&, const Listed&) {});
+  const char* const refused[] = {
+      "int (*fp)(int);\nmain()\n{\n  int k;\n  h = k ? fp : one;\n}\n",
+      "int (*fp)(int);\nmain()\n{\n  int k;\n  bop l = k ? two : fp;\n}\n",
+  };
+  for (const char* body : refused) {
+    const Listed l = listed_run(head + body, {"-ms"});
+    EXPECT_EQ(l.exit_code, 1) << body << l.out;
+    EXPECT_NE(l.out.find("Banked/Non-Banked Data Mismatch"), std::string::npos) << body << l.out;
+  }
+}
+
 // A choice between functions that return pointers is a pointer to such functions: the pointer
 // a call through it returns is no function pointer, whatever size the model gives either, so
 // a pointer to those functions takes the choice wherever it is given one.
