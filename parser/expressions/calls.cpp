@@ -1075,7 +1075,12 @@ int return_operator(Parser& p) {
   } else if (is_address(v)) {
     // A returned banked pointer keeps its bank; the address of an object outside the banks
     // gets the common bank byte.
-    const bool three = (banked_result && (banked(v) || !held_address(v))) || common_row_name;
+    // (So does one of common memory returned as the model's three-byte plain pointer, a near
+    // array's under large data: its label names no bank.)
+    const known_kind declared = rf != nullptr ? rf->sy_level_kinds.at(rf->sy_indirection) : known_kind{};
+    const bool three_byte_result = data_pointer_result && declared && holds_bank(*declared);
+    const bool three = (banked_result && (banked(v) || !held_address(v))) ||
+                       (three_byte_result && !banked(v) && !held_address(v)) || common_row_name;
     if (!acc) primary(p, held_address(v) ? ld_oper1 : ld_oper1_addr, three ? type_banked_pointer : type_pointer);
     k = type_pointer;
   } else if (is_pointer(v) && !is_literal(v)) {

@@ -767,6 +767,27 @@ TEST(PointerKindMeetings, ATypedefOfABankedPointerIsReturnedWhole) {
   }
 }
 
+// Where data pointers have three bytes, an address outside the banks (a near table, a constant
+// scalar) returned as a three-byte result, plain or declared banked, is loaded with the common
+// bank byte under it: its label names no bank, and the byte would otherwise be whatever the
+// work before the return left there.
+TEST(PointerKindMeetings, AddressesOutsideTheBanksAreReturnedWithTheCommonBank) {
+  const std::string sources[] = {
+      "near int counts[4];\nint *at(void)\n{\n  return counts;\n}\n",
+      "typedef banked int *bint;\nnear int counts[4];\nbint at(void)\n{\n  return counts;\n}\n",
+      "const int limit = 9;\nconst int *at(void)\n{\n  return &limit;\n}\n",
+  };
+  for (const std::string& source : sources) {
+    for (const std::string model : {"-md", "-ml"}) {
+      SCOPED_TRACE(model + ": " + source);
+      const Listed l = listed_run(source, {model});
+      EXPECT_EQ(l.exit_code, 0) << l.out;
+      EXPECT_TRUE(has_lines_in_order(l.listing, {"ld_oper1_addr mod=0x0a", "function_exit mod=0x02 \"?LSC0\" \"?TSC0\""}))
+          << l.listing;
+    }
+  }
+}
+
 // A result declared near ("near char *f()", or through a typedef of a near pointer) is a
 // two-byte near pointer where the model's pointers have three bytes (-b as -md and -ml): a
 // near pointer's value is returned as its two bytes and the call reads two, and compares as
