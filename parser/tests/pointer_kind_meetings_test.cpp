@@ -1130,13 +1130,21 @@ TEST(PointerKindMeetings, ChoicesOfCommonAndBankedFunctionsAreBankedCode) {
 
 // A choice between two functions of the common code, or one beside a null, is a code address
 // of the common code as either function is: a banked pointer to function takes it widened with
-// the common bank wherever it is given one. A plain pointer to function's value in an arm is a
-// value read, which is refused as it is alone.
+// the common bank wherever it is given one. One between two banked functions (or a banked
+// pointer to function) is the banked code address either is, where code is not banked too. A
+// plain pointer to function's value in an arm is a value read, which is refused as it is alone.
 TEST(PointerKindMeetings, ChoicesOfCommonFunctionsWidenForBankedCodePointers) {
   const std::string head = "int one(int x)\n{\n  return x + 1;\n}\n"
                            "int two(int x)\n{\n  return x * 2;\n}\n"
+                           "banked int three(int x)\n{\n  return x * 3;\n}\n"
+                           "banked int four(int x)\n{\n  return x * 4;\n}\n"
                            "typedef banked int (*bop)(int);\nbop h;\nint call(bop f, int v);\n";
   const char* const bodies[] = {
+      "main()\n{\n  int k;\n  h = k ? three : four;\n}\n",
+      "main()\n{\n  int k;\n  bop l = k ? four : three;\n}\n",
+      "main()\n{\n  int k;\n  call(k ? three : four, 1);\n}\n",
+      "bop pick(int k)\n{\n  return k ? four : three;\n}\n",
+      "main()\n{\n  int k;\n  bop l = three;\n  h = k ? l : four;\n}\n",
       "main()\n{\n  int k;\n  h = k ? one : two;\n}\n",
       "main()\n{\n  int k;\n  bop l = k ? one : two;\n}\n",
       "main()\n{\n  int k;\n  banked int (*l)(int);\n  l = k ? two : one;\n}\n",

@@ -15,6 +15,7 @@ bint banked_counts(void) { return counts; }
 const int *limit_at(void) { return &limit; }
 char *greeting(void) { return "hello"; }
 int *first_count(void) { return &counts[0]; }
+bint second_count(void) { return counts + 1; }
 
 int main()
 {
@@ -43,5 +44,8 @@ int main()
     far_one = far_two;
     if (*first_count() != 3 || plain_counts(2)[1] != 9) return 5;
     if (*bp != 40 || far_one.b != 2) return 6;
+    far_one = far_two;
+    bp = second_count();
+    if (*bp != 5 || bp[2] != 9) return 7;
     return 0;
 }
