@@ -1059,6 +1059,9 @@ int return_operator(Parser& p) {
   // Under large data a table of function pointers has no bank entry: it lies in common memory,
   // and its address (or the address stepped, loaded as two bytes) goes to the three-byte result
   // with the common bank byte.
+  // A result of three bytes, declared banked or the model's plain data pointer under large data.
+  const known_kind declared_result = rf != nullptr ? rf->sy_level_kinds.at(rf->sy_indirection) : known_kind{};
+  const bool three_byte_result = data_pointer_result && declared_result && holds_bank(*declared_result);
   const bool common_row = large_data_pointer_result && !banked_result && is_function_pointer(v) && !code_value(v) &&
                           !is_literal(v) && v.vw_dims_left > 0 && !stepped_pointer_kind(v);
   const bool common_row_stepped = common_row && e.opnd_common_address && (acc || held_address(v));
@@ -1073,7 +1076,7 @@ int return_operator(Parser& p) {
     if (!acc) primary(p, is_function_pointer(v) ? ld_oper1 : ld_oper1_addr, type_pointer);
     k = type_pointer;
     primary(p, load_function_return_value, k);
-  } else if ((banked_result && !is_literal(v) &&
+  } else if (((banked_result || three_byte_result) && !is_literal(v) &&
               (loaded_common_address(v) || (page_zero(v) && v.vw_dims_left > 0 && (acc || held_address(v))))) ||
              common_row_stepped || held_array_widened) {
     // An address of common memory taken with "&", loaded as two bytes, returned as a banked
@@ -1088,7 +1091,10 @@ int return_operator(Parser& p) {
   } else if (is_address(v)) {
     // A returned banked pointer keeps its bank; the address of an object outside the banks
     // gets the common bank byte.
-    const bool three = (banked_result && (banked(v) || !held_address(v))) || common_row_name;
+    // (So does one of common memory returned as the model's three-byte plain pointer, a near
+    // array's under large data: its label names no bank.)
+    const bool three = (banked_result && (banked(v) || !held_address(v))) ||
+                       (three_byte_result && !banked(v) && !held_address(v)) || common_row_name;
     if (!acc) primary(p, held_address(v) ? ld_oper1 : ld_oper1_addr, three ? type_banked_pointer : type_pointer);
     k = type_pointer;
   } else if (is_pointer(v) && !is_literal(v)) {

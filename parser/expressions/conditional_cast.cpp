@@ -307,6 +307,12 @@ int handle_colon(Parser& p) {
   // function's address widened with the common code's bank byte, as it is stored where it is
   // given to a banked pointer to function.
   bool widen_function_true = false, widen_function_false = false;
+  // Two banked functions (or banked pointers to function) where code is not banked: the choice
+  // is the banked code address either is.
+  const auto banked_code_arm = [&p](const operand_view& v) {
+    return !is_literal(v) && banked(v) && (is_function(v) || banked_code_pointer(p, v));
+  };
+  const bool banked_code_arms = !p.opt.large_code_flag && banked_code_arm(r) && banked_code_arm(f);
   if (!banked_choice && !p.opt.large_code_flag) {
     const auto common_function = [](const operand_view& v) { return is_function(v) && !banked(v); };
     const auto banked_code = [](const operand_view& v) {
@@ -512,7 +518,7 @@ int handle_colon(Parser& p) {
       re.s.sy_kind |= kind::function | kind::function_pointer;
     }
     // A common function widened beside a banked one leaves a banked code address.
-    if (widen_function_true || widen_function_false) re.s.sy_banked_code = true;
+    if (widen_function_true || widen_function_false || banked_code_arms) re.s.sy_banked_code = true;
     // (The choice's entry is the true arm's: a pointer to void chosen from the false arm brings
     // its own levels, not those of the function pointers beside it.)
     if (void_side == &f) {

@@ -94,7 +94,11 @@ pointer_value value_kind(const Parser& p, const operand_view& v) {
     // data: the member holding it, the pointer returned).
     const bool banked_code_value = is_function(v) ? banked(v) : banked_code_pointer(p, v);
     const address_place where = banked(v) ? address_place::bank : address_place::common;
-    return {banked_code_value ? banked_code : code, known || is_function(v) ? where : address_place::unknown};
+    // (A choice between functions of the common code, or one beside a null, is a code address
+    // of the common code as either function is, though it is loaded as a value.)
+    const bool common_choice = !banked_code_value && loaded_common_address(v);
+    return {banked_code_value ? banked_code : code,
+            known || is_function(v) || common_choice ? where : address_place::unknown};
   }
   // A pointer's value has the kind of its type's level, whatever mark the place it was read
   // from or the temporary it was computed in left on it. (A pointer a section with banks keeps

@@ -773,6 +773,27 @@ TEST(PointerKindMeetings, ATypedefOfABankedPointerIsReturnedWhole) {
   }
 }
 
+// Where data pointers have three bytes, an address outside the banks (a near table, a constant
+// scalar) returned as a three-byte result, plain or declared banked, is loaded with the common
+// bank byte under it: its label names no bank, and the byte would otherwise be whatever the
+// work before the return left there.
+TEST(PointerKindMeetings, AddressesOutsideTheBanksAreReturnedWithTheCommonBank) {
+  const std::string sources[] = {
+      "near int counts[4];\nint *at(void)\n{\n  return counts;\n}\n",
+      "typedef banked int *bint;\nnear int counts[4];\nbint at(void)\n{\n  return counts;\n}\n",
+      "const int limit = 9;\nconst int *at(void)\n{\n  return &limit;\n}\n",
+  };
+  for (const std::string& source : sources) {
+    for (const std::string model : {"-md", "-ml"}) {
+      SCOPED_TRACE(model + ": " + source);
+      const Listed l = listed_run(source, {model});
+      EXPECT_EQ(l.exit_code, 0) << l.out;
+      EXPECT_TRUE(has_lines_in_order(l.listing, {"ld_oper1_addr mod=0x0a", "function_exit mod=0x02 \"?LSC0\" \"?TSC0\""}))
+          << l.listing;
+    }
+  }
+}
+
 // A result declared near ("near char *f()", or through a typedef of a near pointer) is a
 // two-byte near pointer where the model's pointers have three bytes (-b as -md and -ml): a
 // near pointer's value is returned as its two bytes and the call reads two, and compares as
@@ -1198,6 +1219,44 @@ TEST(PointerKindMeetings, ChoicesOfCommonAndBankedFunctionsAreBankedCode) {
       listed_run(head + "int (*fp)(int);\nmain()\n{\n  int k;\n  fp = k ? common_fn : far_fn;\n}\n", {"-ms"});
   EXPECT_EQ(l.exit_code, 1) << l.out;
   EXPECT_NE(l.out.find("Banked/Non-Banked Data Mismatch"), std::string::npos) << l.out;
+}
+
+// A choice between two functions of the common code, or one beside a null, is a code address
+// of the common code as either function is: a banked pointer to function takes it widened with
+// the common bank wherever it is given one. One between two banked functions (or a banked
+// pointer to function) is the banked code address either is, where code is not banked too. A
+// plain pointer to function's value in an arm is a value read, which is refused as it is alone.
+TEST(PointerKindMeetings, ChoicesOfCommonFunctionsWidenForBankedCodePointers) {
+  const std::string head = "int one(int x)\n{\n  return x + 1;\n}\n"
+                           "int two(int x)\n{\n  return x * 2;\n}\n"
+                           "banked int three(int x)\n{\n  return x * 3;\n}\n"
+                           "banked int four(int x)\n{\n  return x * 4;\n}\n"
+                           "typedef banked int (*bop)(int);\nbop h;\nint call(bop f, int v);\n";
+  const char* const bodies[] = {
+      "main()\n{\n  int k;\n  h = k ? three : four;\n}\n",
+      "main()\n{\n  int k;\n  bop l = k ? four : three;\n}\n",
+      "main()\n{\n  int k;\n  call(k ? three : four, 1);\n}\n",
+      "bop pick(int k)\n{\n  return k ? four : three;\n}\n",
+      "main()\n{\n  int k;\n  bop l = three;\n  h = k ? l : four;\n}\n",
+      "main()\n{\n  int k;\n  h = k ? one : two;\n}\n",
+      "main()\n{\n  int k;\n  bop l = k ? one : two;\n}\n",
+      "main()\n{\n  int k;\n  banked int (*l)(int);\n  l = k ? two : one;\n}\n",
+      "main()\n{\n  int k;\n  call(k ? one : two, 1);\n}\n",
+      "bop pick(int k)\n{\n  return k ? one : two;\n}\n",
+      "main()\n{\n  int k;\n  h = k ? one : 0;\n}\n",
+      "main()\n{\n  int k;\n  bop l = k ? 0 : two;\n}\n",
+      "main()\n{\n  int k;\n  call(k ? 0 : one, 1);\n}\n",
+  };
+  expect_accepted_under_every_model(head, bodies, [](const std::string&, const Listed&) {});
+  const char* const refused[] = {
+      "int (*fp)(int);\nmain()\n{\n  int k;\n  h = k ? fp : one;\n}\n",
+      "int (*fp)(int);\nmain()\n{\n  int k;\n  bop l = k ? two : fp;\n}\n",
+  };
+  for (const char* body : refused) {
+    const Listed l = listed_run(head + body, {"-ms"});
+    EXPECT_EQ(l.exit_code, 1) << body << l.out;
+    EXPECT_NE(l.out.find("Banked/Non-Banked Data Mismatch"), std::string::npos) << body << l.out;
+  }
 }
 
 // A choice between functions that return pointers is a pointer to such functions: the pointer
