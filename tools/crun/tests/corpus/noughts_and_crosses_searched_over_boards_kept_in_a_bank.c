@@ -70,14 +70,13 @@ int main(void)
     if (search(0, 'X', &move) != 1 || move != 2) return 1;
     setup("X.O.O.X.X");          /* X threatens twice: O loses whatever it does */
     if (search(0, 'O', &move) != 1 || move != 1) return 2;
+    /* X must block at 7, and the game played out from there is a draw on a full board */
     nodes = 0;
-    setup("XO..X.O.O");          /* X must block at 7 */
-    score = search(0, 'X', &move);
-    if (score != 0 || move != 7 || nodes != 51) return 3;
-    /* the game played out from there: a draw on a full board */
+    setup("XO..X.O.O");
     side = 'X';
     for (turn = 0; turn < 5 && !winner(boards[0]) && !full(boards[0]); turn++) {
-        search(0, side, &move);
+        score = search(0, side, &move);
+        if (turn == 0 && (score != 0 || move != 7 || nodes != 51)) return 3;
         boards[0][move] = side;
         side = side == 'X' ? 'O' : 'X';
     }
