@@ -203,4 +203,30 @@ TEST(PointerMembers, TableMemberInitialisedTakesTheMembersKind) {
   }
 }
 
+// A table of pointers to function pointers in a banked structure lies in the bank: its elements
+// are data pointers of the member's kind, stored and read as words in the bank where data and
+// code pointers are two bytes, whole where they are three, never at the bank window's address
+// alone.
+TEST(PointerMembers, TableOfPointersToFunctionPointersInABankedStructureGoesThroughTheBank) {
+  const std::string input = "int (*fa[2])(int);\nstruct pp { int n; int (**fp[2])(int); int k; };\nbanked struct pp q;\n"
+                            "int (**p)(int);\nmain()\n{\n  q.fp[1] = &fa[1];\n  p = q.fp[0];\n}\n";
+  const struct {
+    std::string model;
+    const char* store;
+    const char* read;
+  } cases[] = {
+      {"-ms", "st_oper1_oper2_ind mod=0xe2", "element_addr_9a mod=0xe2"},
+      {"-i", "st_oper1_oper2_ind mod=0xe2", "element_addr_9a mod=0xe2"},
+      {"-mc", "st_oper1_oper2_ind mod=0xea", "element_addr_9a mod=0xea"},
+      {"-md", "st_oper1_oper2_ind mod=0xea", "element_addr_9a mod=0xea"},
+      {"-b", "st_oper1_oper2_ind mod=0xea", "element_addr_9a mod=0xea"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.model);
+    const Listed l = listed_run(input, {c.model});
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"element_addr_9b mod=0xe7", c.store, c.read})) << l.listing;
+  }
+}
+
 }  // namespace
