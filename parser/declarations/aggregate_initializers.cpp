@@ -54,14 +54,24 @@ element_info element_of(const Parser& p, const symbol_entry& a) {
   // (A table of pointers to function pointers holds data pointers, as the place marks of its
   // declaration made them.)
   const bool function_pointer_pointers = a.sy_shaped_elements && (a.sy_kind & kind::function_pointer) != 0;
-  if ((a.sy_kind & kind::function_pointer) != 0 && !function_pointer_pointers) {
+  const bool function_pointers = (a.sy_kind & kind::function_pointer) != 0 && !function_pointer_pointers;
+  const bool pointers = (a.sy_kind & kind::pointer) != 0 || (a.sy_struct_flags & struct_flag::structure_pointer) != 0;
+  if (p.init.in_struct_initializer && (function_pointers || pointers)) {
+    // A table member's elements have the kind its structure gave them, the size each access
+    // to the member steps by, wherever the object holding it lies.
+    const bool banked = (a.sy_place_flags & place_flag::banked) != 0;
+    const bool near = !banked && !function_pointers && (a.sy_place_flags & place_flag::internal) != 0;
+    el.size = banked ? sizes[ps::row_banked_ptr] : near ? sizes[ps::row_near_ptr] : sizes[ps::row_far_ptr];
+    el.kind = {static_cast<std::uint8_t>(banked ? banked_pointer_type : near ? near_type : far_type), true,
+               function_pointers};
+  } else if (function_pointers) {
     // The elements are as wide as the code that indexes the table reads them: three bytes
     // only for a table declared banked or under the large code model, not for one that is
     // merely placed in a bank by default.
     const bool banked = k.K || k.Kc || k.M;
     el.size = banked ? sizes[ps::row_banked_ptr] : sizes[ps::row_far_ptr];
     el.kind = {static_cast<std::uint8_t>(banked ? banked_pointer_type : far_type), true, true};
-  } else if ((a.sy_kind & kind::pointer) != 0 || (a.sy_struct_flags & struct_flag::structure_pointer) != 0) {
+  } else if (pointers) {
     const bool banked = k.B || k.K || (k.D && !k.I) || k.user_bank ||
                         (function_pointer_pointers && (a.sy_place_flags & place_flag::banked) != 0);
     const bool near = !banked && k.I && !k.C;

@@ -491,9 +491,11 @@ int member_handler(Parser& p, bool arrow) {
     // So does a table of function pointers: its elements' size is the member's, but its address
     // is one in the bank.
     // A table of two-byte data pointers there lies in the bank too: its elements are words in
-    // the bank, of the kind the member's level names.
-    const bool word_table_in_bank = sbanked && !mbanked && !function_pointer_member && member_array &&
-                                    M.vw_indirection > M.vw_dim_count &&
+    // the bank, of the kind the member's level names; so are those of a table of pointers to
+    // function pointers, data pointers too.
+    const int code_levels = function_pointer_member ? 1 : 0;
+    const bool word_table_in_bank = sbanked && !mbanked && member_array &&
+                                    M.vw_indirection > M.vw_dim_count + code_levels &&
                                     static_cast<bool>(me.s.sy_level_kinds.at(M.vw_indirection - M.vw_dim_count));
     const bool in_structure_bank =
         sbanked && ((!function_pointer_member && M.vw_indirection <= M.vw_dim_count) || word_table_in_bank ||

@@ -187,7 +187,9 @@ namespace {
 // the target's type (a member's is fixed where its structure is defined), whatever bank the
 // object holding it lies in.
 known_kind stored_data_kind(const operand_view& target) {
-  if (!through_pointer(target) || (target.vw_kind & kind::function_pointer) != 0) return known_kind{};
+  // (A pointer to function pointers is a data pointer: only the code pointer level is not.)
+  const bool code_level = (target.vw_kind & kind::function_pointer) != 0 && target.vw_indirection < 2;
+  if (!through_pointer(target) || code_level) return known_kind{};
   return level_kind(target, target.vw_indirection);
 }
 

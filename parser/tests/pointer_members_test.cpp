@@ -155,4 +155,78 @@ TEST(PointerMembers, PointerToPointersMemberStepsByThePointersItPointsTo) {
   }
 }
 
+// A table member's initial values take the kind its structure gave the member, the size each
+// access to it steps by, not the kind of the place the object lies in: function pointers two
+// bytes in a banked structure unless code is banked, plain data pointers two bytes there unless
+// data is banked, near ones two bytes under every model, and banked ones three bytes in a
+// structure outside the banks; the member after the table follows at its own offset.
+TEST(PointerMembers, TableMemberInitialisedTakesTheMembersKind) {
+  const std::string declarations =
+      "int bump(int x) { return x; }\nchar a[2], b[2];\nbanked char one[2], two[2];\nnear char na[2], nb[2];\n"
+      "struct ops { int n; int (*fn[2])(int); int k; };\nstruct s { int n; char *v[2]; int k; };\n"
+      "struct h { int n; banked char *v[2]; int k; };\nstruct nh { int n; near char *v[2]; int k; };\n";
+  const std::string fns = "banked struct ops o = { 5, { bump, bump }, 9 };\n";
+  const std::string plain = "banked struct s x = { 5, { a, b }, 9 };\n";
+  const struct {
+    const char* what;
+    std::string definition;
+    std::vector<std::string> models;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"function pointers of a banked structure", fns, {"-ms", "-md", "-i"},
+       {"define_banked_init_storage mod=0x02 \"_o\" \"5\"", "define_banked_init_storage mod=0x02 \"\" \"_bump\"",
+        "define_banked_init_storage mod=0x02 \"\" \"_bump\"", "define_banked_init_storage mod=0x02 \"\" \"9\""}},
+      {"function pointers of a banked structure where code is banked", fns, {"-mc", "-b"},
+       {"define_banked_init_storage mod=0x0a \"\" \"_bump\"", "define_banked_init_storage mod=0x0a \"\" \"_bump\"",
+        "define_banked_init_storage mod=0x02 \"\" \"9\""}},
+      {"plain pointers of a banked structure", plain, {"-ms", "-mc", "-i"},
+       {"define_banked_init_storage mod=0x02 \"\" \"_a\"", "define_banked_init_storage mod=0x02 \"\" \"_b\"",
+        "define_banked_init_storage mod=0x02 \"\" \"9\""}},
+      {"plain pointers of a banked structure where data is banked", plain, {"-md", "-b"},
+       {"define_banked_init_storage mod=0x0a \"\" \"_a\"", "define_banked_init_storage mod=0x0a \"\" \"_b\"",
+        "define_banked_init_storage mod=0x02 \"\" \"9\""}},
+      {"banked pointers of a common structure", "struct h g = { 1, { one, two }, 8 };\n", {"-ms", "-mc"},
+       {"define_init_storage mod=0x0a \"\" \"_one\"", "define_init_storage mod=0x0a \"\" \"_two\"",
+        "define_init_storage mod=0x02 \"\" \"8\""}},
+      {"near pointers of a banked structure", "banked struct nh y = { 2, { na, nb }, 7 };\n", {"-ms", "-md", "-b"},
+       {"define_banked_init_storage mod=0x02 \"\" \"_na\"", "define_banked_init_storage mod=0x02 \"\" \"_nb\"",
+        "define_banked_init_storage mod=0x02 \"\" \"7\""}},
+  };
+  for (const auto& c : cases) {
+    for (const std::string& model : c.models) {
+      SCOPED_TRACE(model + ": " + c.what);
+      const Listed l = listed_run(declarations + c.definition, {model});
+      EXPECT_EQ(l.exit_code, 0) << l.out;
+      EXPECT_EQ(l.out.find("Mismatch"), std::string::npos) << l.out;
+      EXPECT_TRUE(has_lines_in_order(l.listing, c.lines)) << l.listing;
+    }
+  }
+}
+
+// A table of pointers to function pointers in a banked structure lies in the bank: its elements
+// are data pointers of the member's kind, stored and read as words in the bank where data and
+// code pointers are two bytes, whole where they are three, never at the bank window's address
+// alone.
+TEST(PointerMembers, TableOfPointersToFunctionPointersInABankedStructureGoesThroughTheBank) {
+  const std::string input = "int (*fa[2])(int);\nstruct pp { int n; int (**fp[2])(int); int k; };\nbanked struct pp q;\n"
+                            "int (**p)(int);\nmain()\n{\n  q.fp[1] = &fa[1];\n  p = q.fp[0];\n}\n";
+  const struct {
+    std::string model;
+    const char* store;
+    const char* read;
+  } cases[] = {
+      {"-ms", "st_oper1_oper2_ind mod=0xe2", "element_addr_9a mod=0xe2"},
+      {"-i", "st_oper1_oper2_ind mod=0xe2", "element_addr_9a mod=0xe2"},
+      {"-mc", "st_oper1_oper2_ind mod=0xea", "element_addr_9a mod=0xea"},
+      {"-md", "st_oper1_oper2_ind mod=0xea", "element_addr_9a mod=0xea"},
+      {"-b", "st_oper1_oper2_ind mod=0xea", "element_addr_9a mod=0xea"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.model);
+    const Listed l = listed_run(input, {c.model});
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"element_addr_9b mod=0xe7", c.store, c.read})) << l.listing;
+  }
+}
+
 }  // namespace
