@@ -696,7 +696,8 @@ int address_of_operator(Parser& p) {
                                        (v.vw_kind & (kind::frame_local | kind::temporary)) == kind::frame_local &&
                                        !is_struct_typed(v) && !holds_bank(plain_pointer_kind(model));
   const bool temp = needs_temporary(p) != 0;
-  const bool got_temp = temp && alloc_pointer_temp(p, v);
+  // The temporary holds what is stored in it below: three bytes for a widened address too.
+  const bool got_temp = temp && (banked(v) || widened ? alloc_temp_banked_pointer(p) : alloc_temp_far_pointer(p));
   e.s.sy_offset = got_temp ? x.temp_offset : 0;
   // A function's address kept in a temporary is a code address still: it is stored in a
   // pointer to function as the function itself is.

@@ -552,6 +552,47 @@ TEST(PointerKindMeetings, LoadedAddressesOfCommonMemoryWiden) {
   }
 }
 
+// The address of an initialised constant scalar (in the constant area, outside the banks, under
+// large data too) kept in a temporary while the target's address is worked out is stored there
+// widened, bank byte and all: the temporaries area has room for the three bytes where plain
+// pointers have them (under -b the constant lies in a bank, its address three bytes already), and
+// two bytes elsewhere.
+TEST(PointerKindMeetings, AConstantScalarsAddressGoesWholeIntoItsTemporary) {
+  const std::string head = "const int frames = 8;\nconst long scale = 70000L;\n";
+  const struct {
+    const char* what;
+    std::string source;
+  } stores[] = {
+      {"a member through a banked structure pointer",
+       "struct lim { const int *limit; int n; };\nvoid f(banked struct lim *s)\n{\n  s->limit = &frames;\n}\n"},
+      {"through a pointer parameter", "void f(const int **pp)\n{\n  *pp = &frames;\n}\n"},
+      {"a long's address through a pointer parameter", "void f(const long **pp)\n{\n  *pp = &scale;\n}\n"},
+      {"an element of a table at a variable index", "const int *slots[3];\nvoid f(int i)\n{\n  slots[i] = &frames;\n}\n"},
+  };
+  const struct {
+    std::vector<std::string> options;
+    const char* temps;
+    const char* load;  // the constant's address widened (nullptr: loaded by its own type)
+    const char* store;
+  } models[] = {{{"-md"}, " temps=3 locals=", "ld_oper1_addr mod=0x0a", "st_oper1 mod=0x0a"},
+                {{"-ml"}, " temps=3 locals=", "ld_oper1_addr mod=0x0a", "st_oper1 mod=0x0a"},
+                {{"-b"}, " temps=3 locals=", nullptr, "st_oper1 mod=0x0a"},
+                {{"-md", "-i"}, " temps=2 locals=", nullptr, "st_oper1 mod=0x07"},
+                {{}, " temps=2 locals=", nullptr, "st_oper1 mod=0x07"}};
+  for (const auto& s : stores) {
+    for (const auto& m : models) {
+      std::string under = m.options.empty() ? " without a model" : " under";
+      for (const std::string& o : m.options) under += " " + o;
+      SCOPED_TRACE(s.what + under);
+      const Listed l = listed_run(head + s.source, m.options);
+      EXPECT_EQ(l.exit_code, 0) << l.out;
+      EXPECT_NE(l.listing.find(m.temps), std::string::npos) << l.listing;
+      if (m.load != nullptr) EXPECT_TRUE(has_lines_in_order(l.listing, {m.load, m.store})) << l.listing;
+      else EXPECT_TRUE(has_lines_in_order(l.listing, {m.store})) << l.listing;
+    }
+  }
+}
+
 // A row of function pointers is data: a table of them outside the banks (common memory, or page
 // zero under -i), stepped by an integer and loaded as two bytes, is widened in __oper1 with the
 // common bank byte for a banked pointer to function pointers, as a data array stepped is (under
