@@ -516,6 +516,13 @@ TEST(PointerKindMeetings, LoadedAddressesOfCommonMemoryWiden) {
       {"an array member's element address of a structure element assigned",
        "struct sc { int n; char name[4]; } rs[3];\nmain()\n{\n  int i = 1;\n  banked char *bp;\n  bp = &rs[i].name[i];\n}\n",
        "Line #     6 : Banked/Non-Banked Data Mismatch"},
+      // A row's address kept in a temporary while a later argument is worked out.
+      {"a row's address passed before another argument",
+       "char names[5][6];\ntypedef banked char (*brow)[6];\nint put(brow r, int k);\nmain()\n{\n  put(&names[1], 2);\n}\n",
+       ""},
+      {"a row's address by a variable index passed before another argument",
+       "char names[5][6];\ntypedef banked char (*brow)[6];\nint put(brow r, int k);\n"
+       "main()\n{\n  int i = 2;\n  put(&names[i], i);\n}\n", ""},
       {"a member's address of a local structure element of an array of arrays assigned",
        "main()\n{\n  struct pr { int a; char b; } rs[2][3];\n  int i = 1;\n  banked int *ip;\n  ip = &rs[i][2].a;\n}\n",
        nullptr},
@@ -1842,6 +1849,10 @@ TEST(PointerKindMeetings, PageZeroArraysAreWidenedForBankedPointers) {
        "  by_prio(&plain[1], &plain[i]);\n}\n",
        {"element_store_45 mod=0x07", "element_load_46 mod=0x07", "ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07",
         "function_argument mod=0xfa", "ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07", "function_argument mod=0xfa"}},
+      {"a row's address passed before another argument",
+       "unsigned char rows[3][4];\nint first(banked unsigned char (*r)[4], int n);\n"
+       "main()\n{\n  int i = 1;\n  first(&rows[i], 2);\n}\n",
+       {"ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07", "function_argument mod=0xfa"}},
       // The table stepped twice: the first sum waits in a temporary of two bytes while the second
       // is made, and is read back as two and widened (under large data it was read as three).
       {"a table of structures stepped for two parameters",
