@@ -643,6 +643,9 @@ int address_of_operator(Parser& p) {
   mark_assigned(p, e);
   const bool function = is_function(v);
   const bool array = v.vw_indirection != 0 && v.vw_indirection <= v.vw_dims_left;
+  // A row of an array of arrays in common memory ("&m[1]") is a known address of common
+  // memory, as the row is, also when it is kept in a temporary for a later operand.
+  const bool common_row = array && e.opnd_common_address;
   // A banked code pointer of static storage outside the banks ("handler g;"): its banked mark
   // names the kind of the pointer it holds, and its address is one of common memory, which
   // takes the common bank byte where it goes to a three-byte pointer.
@@ -696,7 +699,8 @@ int address_of_operator(Parser& p) {
                                        (v.vw_kind & (kind::frame_local | kind::temporary)) == kind::frame_local &&
                                        !is_struct_typed(v) && !holds_bank(plain_pointer_kind(model));
   const bool temp = needs_temporary(p) != 0;
-  const bool got_temp = temp && alloc_pointer_temp(p, v);
+  // The temporary holds what is stored in it below: three bytes for a widened address too.
+  const bool got_temp = temp && (banked(v) || widened ? alloc_temp_banked_pointer(p) : alloc_temp_far_pointer(p));
   e.s.sy_offset = got_temp ? x.temp_offset : 0;
   // A function's address kept in a temporary is a code address still: it is stored in a
   // pointer to function as the function itself is.
@@ -716,7 +720,7 @@ int address_of_operator(Parser& p) {
   const bool banked_frame_object = case_four && banked(v) && on_frame && !loaded;
   e.opnd_common_address = (case_four && !widened && (!in_bank || banked_pointer_on_frame) &&
                            (!page_zero(v) || on_frame) && !loaded) ||
-                          banked_frame_object;
+                          banked_frame_object || common_row;
   if ((in_bank && !banked_pointer_on_frame) || widened) e.s.sy_value_type = cs.pointer_kinds[ps::pk_banked].pointer_class;
   else if (case_four && page_zero(v)) e.s.sy_value_type = cs.pointer_kinds[ps::pk_near].pointer_class;
   else e.s.sy_value_type = cs.pointer_kinds[ps::pk_far].pointer_class;

@@ -516,6 +516,13 @@ TEST(PointerKindMeetings, LoadedAddressesOfCommonMemoryWiden) {
       {"an array member's element address of a structure element assigned",
        "struct sc { int n; char name[4]; } rs[3];\nmain()\n{\n  int i = 1;\n  banked char *bp;\n  bp = &rs[i].name[i];\n}\n",
        "Line #     6 : Banked/Non-Banked Data Mismatch"},
+      // A row's address kept in a temporary while a later argument is worked out.
+      {"a row's address passed before another argument",
+       "char names[5][6];\ntypedef banked char (*brow)[6];\nint put(brow r, int k);\nmain()\n{\n  put(&names[1], 2);\n}\n",
+       ""},
+      {"a row's address by a variable index passed before another argument",
+       "char names[5][6];\ntypedef banked char (*brow)[6];\nint put(brow r, int k);\n"
+       "main()\n{\n  int i = 2;\n  put(&names[i], i);\n}\n", ""},
       {"a member's address of a local structure element of an array of arrays assigned",
        "main()\n{\n  struct pr { int a; char b; } rs[2][3];\n  int i = 1;\n  banked int *ip;\n  ip = &rs[i][2].a;\n}\n",
        nullptr},
@@ -548,6 +555,47 @@ TEST(PointerKindMeetings, LoadedAddressesOfCommonMemoryWiden) {
       EXPECT_EQ(l.exit_code, 0) << l.out;
       EXPECT_EQ(l.out.find("Mismatch"), std::string::npos) << l.out;
       EXPECT_TRUE(has_lines_in_order(l.listing, {"ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07"})) << l.listing;
+    }
+  }
+}
+
+// The address of an initialised constant scalar (in the constant area, outside the banks, under
+// large data too) kept in a temporary while the target's address is worked out is stored there
+// widened, bank byte and all: the temporaries area has room for the three bytes where plain
+// pointers have them (under -b the constant lies in a bank, its address three bytes already), and
+// two bytes elsewhere.
+TEST(PointerKindMeetings, AConstantScalarsAddressGoesWholeIntoItsTemporary) {
+  const std::string head = "const int frames = 8;\nconst long scale = 70000L;\n";
+  const struct {
+    const char* what;
+    std::string source;
+  } stores[] = {
+      {"a member through a banked structure pointer",
+       "struct lim { const int *limit; int n; };\nvoid f(banked struct lim *s)\n{\n  s->limit = &frames;\n}\n"},
+      {"through a pointer parameter", "void f(const int **pp)\n{\n  *pp = &frames;\n}\n"},
+      {"a long's address through a pointer parameter", "void f(const long **pp)\n{\n  *pp = &scale;\n}\n"},
+      {"an element of a table at a variable index", "const int *slots[3];\nvoid f(int i)\n{\n  slots[i] = &frames;\n}\n"},
+  };
+  const struct {
+    std::vector<std::string> options;
+    const char* temps;
+    const char* load;  // the constant's address widened (nullptr: loaded by its own type)
+    const char* store;
+  } models[] = {{{"-md"}, " temps=3 locals=", "ld_oper1_addr mod=0x0a", "st_oper1 mod=0x0a"},
+                {{"-ml"}, " temps=3 locals=", "ld_oper1_addr mod=0x0a", "st_oper1 mod=0x0a"},
+                {{"-b"}, " temps=3 locals=", nullptr, "st_oper1 mod=0x0a"},
+                {{"-md", "-i"}, " temps=2 locals=", nullptr, "st_oper1 mod=0x07"},
+                {{}, " temps=2 locals=", nullptr, "st_oper1 mod=0x07"}};
+  for (const auto& s : stores) {
+    for (const auto& m : models) {
+      std::string under = m.options.empty() ? " without a model" : " under";
+      for (const std::string& o : m.options) under += " " + o;
+      SCOPED_TRACE(s.what + under);
+      const Listed l = listed_run(head + s.source, m.options);
+      EXPECT_EQ(l.exit_code, 0) << l.out;
+      EXPECT_NE(l.listing.find(m.temps), std::string::npos) << l.listing;
+      if (m.load != nullptr) EXPECT_TRUE(has_lines_in_order(l.listing, {m.load, m.store})) << l.listing;
+      else EXPECT_TRUE(has_lines_in_order(l.listing, {m.store})) << l.listing;
     }
   }
 }
@@ -2008,6 +2056,10 @@ TEST(PointerKindMeetings, PageZeroArraysAreWidenedForBankedPointers) {
        "  by_prio(&plain[1], &plain[i]);\n}\n",
        {"element_store_45 mod=0x07", "element_load_46 mod=0x07", "ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07",
         "function_argument mod=0xfa", "ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07", "function_argument mod=0xfa"}},
+      {"a row's address passed before another argument",
+       "unsigned char rows[3][4];\nint first(banked unsigned char (*r)[4], int n);\n"
+       "main()\n{\n  int i = 1;\n  first(&rows[i], 2);\n}\n",
+       {"ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07", "function_argument mod=0xfa"}},
       // The table stepped twice: the first sum waits in a temporary of two bytes while the second
       // is made, and is read back as two and widened (under large data it was read as three).
       {"a table of structures stepped for two parameters",
