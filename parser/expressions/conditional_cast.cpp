@@ -1043,6 +1043,13 @@ int handle_cast(Parser& p) {
         !t.function_pointers) {
       e.s.sy_kind &= static_cast<std::uint8_t>(~(kind::function | kind::function_pointer));
     }
+    // A function named and cast to a data pointer is its address, as an array named and cast
+    // is: "*" and an index read the bytes there ("*(char *)f" is the first byte of its code,
+    // not the word at it read as a pointer).
+    if (designator && !held && !banked(v) && !t.function_pointer && !t.function_pointers) {
+      e.s.sy_kind = static_cast<std::uint8_t>((e.s.sy_kind & ~(kind::function | kind::function_pointer)) | kind::array);
+      e.opnd_state |= opnd::address_value;
+    }
     if (t.function_pointer) give_function_pointer_type(p, e, t_entry, target_class);
     if (t.function_pointers) give_function_pointers_type(e, t_entry, target_class);
     return 0;

@@ -134,6 +134,36 @@ TEST(CodeAddressesBankedData, APointerToFunctionCastToADataPointerIsReadThrough)
   }
 }
 
+// A function named and cast to a data pointer is its address, as an array named is: "*" and an
+// index read the bytes there, and a step adds to the address (they read the word at the
+// function as a pointer and went through it where plain data pointers have two bytes).
+TEST(CodeAddressesBankedData, AFunctionNamedAndCastToADataPointerIsReadAtItsAddress) {
+  const struct {
+    const char* expression;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"*(unsigned char *)twice", {"ld_oper1 mod=0x01"}},
+      {"((unsigned char *)twice)[1]", {"element_load_41 mod=0x01"}},
+      {"*((char *)twice + 1)", {"ld_oper1_addr mod=0x07", "oper_add mod=0x02", "ld_oper1_ind mod=0x01"}},
+      {"*(int *)twice", {"ld_oper1 mod=0x02"}},
+  };
+  const std::vector<std::string> models[] = {{}, {"-ms"}, {"-i"}};
+  for (const auto& options : models) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE((options.empty() ? std::string("default") : options.front()) + ": " + c.expression);
+      const Listed l = listed_run(head + "int c;\nmain()\n{\n  c = " + c.expression + ";\n}\n", options);
+      EXPECT_EQ(l.exit_code, 0) << l.out;
+      const std::size_t body = l.listing.find("operand \"_main\"");
+      ASSERT_NE(body, std::string::npos) << l.listing;
+      const std::string main_listing = l.listing.substr(body);
+      EXPECT_TRUE(has_lines_in_order(main_listing, c.lines)) << main_listing;
+      // Nothing is read through a pointer kept at the function's address.
+      EXPECT_EQ(main_listing.find("element_load_49"), std::string::npos) << main_listing;
+      EXPECT_EQ(main_listing.find("element_load_43"), std::string::npos) << main_listing;
+    }
+  }
+}
+
 // Without banked data a code address cast to a data pointer is the same two bytes.
 TEST(CodeAddressesBankedData, WithoutBankedDataTheCastOnlyRetypes) {
   const Listed l = listed_run(head + "main()\n{\n  int (*f)(int);\n  void *p;\n  f = twice;\n  p = (void *)f;\n}\n");
