@@ -315,10 +315,13 @@ int handle_colon(Parser& p) {
   };
   const integer_operand& true_value = x.question_true_value[static_cast<std::size_t>(x.node(x.current_node).left)];
   const bool true_is_null = true_value.literal && true_value.value == 0;
-  const bool false_is_null = is_literal(f) && f.vw_indirection == 0 && fe.opnd_literal_type != ps::class_float &&
-                             fe.opnd_literal_type != ps::class_double && literal_value(fe.text_view()) == 0;
+  // (A null cast to a pointer is one too, as the '?' takes it.)
+  const bool false_is_null_pointer = is_literal(f) && fe.opnd_literal_type != ps::class_float &&
+                                     fe.opnd_literal_type != ps::class_double && literal_value(fe.text_view()) == 0;
+  const bool false_is_null = false_is_null_pointer && f.vw_indirection == 0;
   const bool banked_code_arms = !p.opt.large_code_flag && (banked_code_arm(r) || true_is_null) &&
-                                (banked_code_arm(f) || false_is_null) && !(true_is_null && false_is_null);
+                                (banked_code_arm(f) || false_is_null_pointer) && !(true_is_null && false_is_null_pointer);
+  if (banked_code_arms) banked_choice = true;
   if (!banked_choice && !p.opt.large_code_flag) {
     const auto common_function = [](const operand_view& v) { return is_function(v) && !banked(v); };
     const auto banked_code = [](const operand_view& v) {

@@ -1301,6 +1301,9 @@ TEST(PointerKindMeetings, ChoicesOfCommonFunctionsWidenForBankedCodePointers) {
       "main()\n{\n  int k;\n  call(k ? 0 : three, 1);\n}\n",
       "bop pick(int k)\n{\n  return k ? four : 0;\n}\n",
       "main()\n{\n  int k;\n  bop l = three;\n  h = k ? 0 : l;\n}\n",
+      "main()\n{\n  int k;\n  h = k ? three : (bop)0;\n}\n",
+      "main()\n{\n  int k;\n  h = k ? (bop)0 : four;\n}\n",
+      "main()\n{\n  int k;\n  h = k ? four : (void *)0;\n}\n",
   };
   expect_accepted_under_every_model(head, bodies, [](const std::string&, const Listed&) {});
   const char* const refused[] = {
@@ -1308,6 +1311,7 @@ TEST(PointerKindMeetings, ChoicesOfCommonFunctionsWidenForBankedCodePointers) {
       "int (*fp)(int);\nmain()\n{\n  int k;\n  bop l = k ? two : fp;\n}\n",
       "int (*fp)(int);\nmain()\n{\n  int k;\n  fp = k ? three : 0;\n}\n",
       "main()\n{\n  int k;\n  int (*fp)(int) = k ? 0 : four;\n}\n",
+      "main()\n{\n  int k;\n  int (*fp)(int) = k ? (void *)0 : four;\n}\n",
   };
   for (const char* body : refused) {
     const Listed l = listed_run(head + body, {"-ms"});

@@ -1,6 +1,7 @@
 /* Optional event handlers in banked functions: a flag picks a handler or none (the null pointer
-   on either side), kept in banked pointers to function by assignment, initialisation, a
-   parameter, a structure member and a table, and called only where one was picked. */
+   on either side, written plainly or cast), kept in banked pointers to function by assignment,
+   initialisation, a parameter, a structure member and a table, and called only where one was
+   picked. */
 typedef banked int (*handler)(int);
 banked int on_key(int v) { return v + 4; }
 banked int on_tick(int v) { return v + 5; }
@@ -32,5 +33,11 @@ int main()
     if (c(0) != 4) return 8;
     table[0] = !k ? on_key : 0;
     if (table[0] || table[1](0) != 5) return 9;
+    c = k ? on_tick : (handler)0;
+    if (c(1) != 6) return 10;
+    c = !k ? (handler)0 : on_key;
+    if (c(1) != 5) return 11;
+    c = !k ? on_key : (void *)0;
+    if (c) return 12;
     return (k ? on_tick : 0) == 0;
 }
