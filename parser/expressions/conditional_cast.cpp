@@ -308,11 +308,20 @@ int handle_colon(Parser& p) {
   // given to a banked pointer to function.
   bool widen_function_true = false, widen_function_false = false;
   // Two banked functions (or banked pointers to function) where code is not banked: the choice
-  // is the banked code address either is.
+  // is the banked code address either is. So is one between such an arm and the null pointer
+  // constant, which goes as the three-byte null.
   const auto banked_code_arm = [&p](const operand_view& v) {
     return !is_literal(v) && banked(v) && (is_function(v) || banked_code_pointer(p, v));
   };
-  const bool banked_code_arms = !p.opt.large_code_flag && banked_code_arm(r) && banked_code_arm(f);
+  const integer_operand& true_value = x.question_true_value[static_cast<std::size_t>(x.node(x.current_node).left)];
+  const bool true_is_null = true_value.literal && true_value.value == 0;
+  // (A null cast to a pointer is one too, as the '?' takes it.)
+  const bool false_is_null_pointer = is_literal(f) && fe.opnd_literal_type != ps::class_float &&
+                                     fe.opnd_literal_type != ps::class_double && literal_value(fe.text_view()) == 0;
+  const bool false_is_null = false_is_null_pointer && f.vw_indirection == 0;
+  const bool banked_code_arms = !p.opt.large_code_flag && (banked_code_arm(r) || true_is_null) &&
+                                (banked_code_arm(f) || false_is_null_pointer) && !(true_is_null && false_is_null_pointer);
+  if (banked_code_arms) banked_choice = true;
   if (!banked_choice && !p.opt.large_code_flag) {
     const auto common_function = [](const operand_view& v) { return is_function(v) && !banked(v); };
     const auto banked_code = [](const operand_view& v) {
@@ -345,7 +354,6 @@ int handle_colon(Parser& p) {
            (is_function_pointer(v) || ((v.vw_kind & kind::function) != 0 && p.opt.large_code_flag));
   };
 
-  const integer_operand& true_value = x.question_true_value[static_cast<std::size_t>(x.node(x.current_node).left)];
   const bool true_null = is_literal(r) || (true_value.literal && true_value.value == 0);
   const bool banked_null = (true_null && three_bytes(f)) || (is_literal(f) && three_bytes(r));
 
@@ -473,10 +481,6 @@ int handle_colon(Parser& p) {
                                     false_kind.place == address_place::common;
     // So is one between such an address and the null pointer constant, which the common bank
     // byte widens to the banked null.
-    const bool true_is_null = true_value.literal && true_value.value == 0;
-    const bool false_is_null =
-        is_literal(f) && f.vw_indirection == 0 && fe.opnd_literal_type != ps::class_float &&
-        fe.opnd_literal_type != ps::class_double && literal_value(fe.text_view()) == 0;
     const bool common_beside_null =
         !banked_choice && !banked_null &&
         ((true_is_null && !holds_bank(false_kind.kind) && false_kind.place == address_place::common) ||

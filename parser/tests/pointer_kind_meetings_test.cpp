@@ -1294,11 +1294,24 @@ TEST(PointerKindMeetings, ChoicesOfCommonFunctionsWidenForBankedCodePointers) {
       "main()\n{\n  int k;\n  h = k ? one : 0;\n}\n",
       "main()\n{\n  int k;\n  bop l = k ? 0 : two;\n}\n",
       "main()\n{\n  int k;\n  call(k ? 0 : one, 1);\n}\n",
+      // A banked function beside the null pointer constant: the choice is the banked null.
+      "main()\n{\n  int k;\n  h = k ? three : 0;\n}\n",
+      "main()\n{\n  int k;\n  h = k ? 0 : four;\n}\n",
+      "main()\n{\n  int k;\n  bop l = k ? four : 0;\n}\n",
+      "main()\n{\n  int k;\n  call(k ? 0 : three, 1);\n}\n",
+      "bop pick(int k)\n{\n  return k ? four : 0;\n}\n",
+      "main()\n{\n  int k;\n  bop l = three;\n  h = k ? 0 : l;\n}\n",
+      "main()\n{\n  int k;\n  h = k ? three : (bop)0;\n}\n",
+      "main()\n{\n  int k;\n  h = k ? (bop)0 : four;\n}\n",
+      "main()\n{\n  int k;\n  h = k ? four : (void *)0;\n}\n",
   };
   expect_accepted_under_every_model(head, bodies, [](const std::string&, const Listed&) {});
   const char* const refused[] = {
       "int (*fp)(int);\nmain()\n{\n  int k;\n  h = k ? fp : one;\n}\n",
       "int (*fp)(int);\nmain()\n{\n  int k;\n  bop l = k ? two : fp;\n}\n",
+      "int (*fp)(int);\nmain()\n{\n  int k;\n  fp = k ? three : 0;\n}\n",
+      "main()\n{\n  int k;\n  int (*fp)(int) = k ? 0 : four;\n}\n",
+      "main()\n{\n  int k;\n  int (*fp)(int) = k ? (void *)0 : four;\n}\n",
   };
   for (const char* body : refused) {
     const Listed l = listed_run(head + body, {"-ms"});
