@@ -1,0 +1,38 @@
+/* The address of a whole array (a global, an array of arrays, a member, a local) is a
+   pointer to the array: the same address, stepping by the array's size. */
+char arr[6] = "abcde";
+int m[2][3] = {{1, 2, 3}, {4, 5, 6}};
+struct rec { int n; char name[4]; } s = {7, "xyz"};
+typedef char (*row)[6];
+
+int sum(char (*r)[6]) { return (*r)[1]; }
+int corner(int (*t)[2][3]) { return (*t)[1][2]; }
+
+int main(void)
+{
+    row r;
+    int (*mp)[2][3];
+    char (*np)[4];
+    char loc[5];
+    char (*lp)[5];
+    r = &arr;
+    if ((*r)[2] != 'c') return 1;
+    if (sum(&arr) != 'b') return 2;
+    if (sizeof(*&arr) != 6) return 3;
+    if ((char *)(&arr + 1) - (char *)&arr != 6) return 4;
+    if ((char *)&arr != arr) return 5;
+    if ((*&arr)[3] != 'd') return 6;
+    mp = &m;
+    if ((*mp)[1][0] != 4) return 7;
+    if (corner(&m) != 6) return 8;
+    if ((char *)(&m + 1) - (char *)&m != sizeof m) return 9;
+    np = &s.name;
+    if ((*np)[1] != 'y') return 10;
+    loc[0] = 'q'; loc[4] = 'w';
+    lp = &loc;
+    if ((*lp)[4] != 'w') return 11;
+    (*lp)[0] = 'p';
+    if (loc[0] != 'p') return 12;
+    if (&arr[0] != arr || &arr[2] != arr + 2) return 13;
+    return 0;
+}
