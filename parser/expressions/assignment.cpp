@@ -665,6 +665,8 @@ int address_of_operator(Parser& p) {
     e.s.sy_dim_count = static_cast<std::uint8_t>(e.s.sy_dim_count + 1);
     e.opnd_dims_left = static_cast<std::int8_t>(e.opnd_dims_left + 1);
     e.s.sy_indirection = static_cast<std::int8_t>(e.s.sy_indirection + 1);
+    // A pointer while these dimensions are left, as an array moved by an integer is.
+    e.opnd_moved_dims = e.opnd_dims_left;
   }
   if (function || array) {
     if (needs_temporary(p) == 0) return 0;

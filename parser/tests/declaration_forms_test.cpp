@@ -145,6 +145,7 @@ TEST(DeclarationForms, TheAddressOfAWholeArrayPointsToTheArray) {
         "operand \"_p\"", "st_oper1 mod=0x02"}},
       {"the array again through it", "char arr[6];\nint n;\nmain()\n{\n  n = sizeof(*&arr);\n}\n",
        {"operand \"6\"", "operand \"_n\""}},
+      {"a pointer's size", "char arr[6];\nint n;\nmain()\n{\n  n = sizeof(&arr);\n}\n", {"operand \"2\"", "operand \"_n\""}},
       {"an element read through it", "char arr[6];\nchar c;\nmain()\n{\n  c = (*&arr)[2];\n}\n",
        {"operand \"_arr\"", "operand \"2\"", "operand \"_c\""}},
       {"an element's address is a pointer to the element",

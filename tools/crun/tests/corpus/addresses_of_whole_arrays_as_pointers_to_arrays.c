@@ -4,6 +4,8 @@ char arr[6] = "abcde";
 int m[2][3] = {{1, 2, 3}, {4, 5, 6}};
 struct rec { int n; char name[4]; } s = {7, "xyz"};
 typedef char (*row)[6];
+char (*gp)[6] = &arr;
+int (*gm)[2][3] = &m;
 
 int sum(char (*r)[6]) { return (*r)[1]; }
 int corner(int (*t)[2][3]) { return (*t)[1][2]; }
@@ -34,5 +36,8 @@ int main(void)
     (*lp)[0] = 'p';
     if (loc[0] != 'p') return 12;
     if (&arr[0] != arr || &arr[2] != arr + 2) return 13;
+    if (sizeof(&arr) != sizeof(char *) || sizeof(*&m) != sizeof m) return 14;
+    if ((*gp)[4] != 'e' || (*gm)[1][2] != 6) return 15;
+    if (**&arr != 'a' || *(int *)&m != 1) return 16;
     return 0;
 }
