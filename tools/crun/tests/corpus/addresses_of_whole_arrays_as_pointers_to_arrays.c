@@ -9,6 +9,23 @@ int (*gm)[2][3] = &m;
 
 int sum(char (*r)[6]) { return (*r)[1]; }
 int corner(int (*t)[2][3]) { return (*t)[1][2]; }
+int two(row a, row b) { return (int)(*a)[0] + (*b)[1]; }
+
+/* Chosen, passed beside another, compared and stepped. */
+int in_expressions(int k)
+{
+    static char brr[6] = "vwxyz";
+    row r;
+    r = k ? &brr : &arr;
+    if ((*r)[0] != 'v') return 1;
+    if (two(&arr, &brr) != 'a' + 'w') return 2;
+    if (r != &brr) return 3;
+    if ((&arr)[0][3] != 'd' || (*&arr)[k + 2] != 'd') return 4;
+    r = &arr;
+    r++;
+    if (&arr + 1 != r) return 5;
+    return 0;
+}
 
 int main(void)
 {
@@ -39,5 +56,6 @@ int main(void)
     if (sizeof(&arr) != sizeof(char *) || sizeof(*&m) != sizeof m) return 14;
     if ((*gp)[4] != 'e' || (*gm)[1][2] != 6) return 15;
     if (**&arr != 'a' || *(int *)&m != 1) return 16;
+    if (in_expressions(1) != 0) return 17;
     return 0;
 }
