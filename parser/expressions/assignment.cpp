@@ -657,8 +657,8 @@ int address_of_operator(Parser& p) {
   // The address of a whole array ("&a", "&m", not a row or an element) points to the array:
   // the same address one level up, a pointer to arrays that steps by the array's size, read as
   // an array of arrays of one row.
-  const bool whole_array = array && !function && (e.s.sy_kind & (kind::array | kind::temporary)) == kind::array &&
-                           v.vw_dims_left == v.vw_dim_count && v.vw_dim_count < max_dimensions;
+  const bool whole_array = !function && (e.s.sy_kind & (kind::array | kind::temporary)) == kind::array &&
+                           v.vw_dim_count != 0 && v.vw_dims_left == v.vw_dim_count && v.vw_dim_count < max_dimensions;
   if (whole_array) {
     for (std::size_t i = v.vw_dim_count; i > 0; --i) e.s.sy_dims[i] = e.s.sy_dims[i - 1];
     e.s.sy_dims[0] = 1;

@@ -146,6 +146,8 @@ TEST(DeclarationForms, TheAddressOfAWholeArrayPointsToTheArray) {
       {"the array again through it", "char arr[6];\nint n;\nmain()\n{\n  n = sizeof(*&arr);\n}\n",
        {"operand \"6\"", "operand \"_n\""}},
       {"a pointer's size", "char arr[6];\nint n;\nmain()\n{\n  n = sizeof(&arr);\n}\n", {"operand \"2\"", "operand \"_n\""}},
+      {"an array of pointers stepped by its size", "char *names[3];\nchar *p;\nmain()\n{\n  p = (char *)(&names + 1);\n}\n",
+       {"operand \"6\"", "operand \"_names\"", "oper_add mod=0x02", "operand \"_p\"", "st_oper1 mod=0x02"}},
       {"an element read through it", "char arr[6];\nchar c;\nmain()\n{\n  c = (*&arr)[2];\n}\n",
        {"operand \"_arr\"", "operand \"2\"", "operand \"_c\""}},
       {"an element's address is a pointer to the element",

@@ -9,6 +9,23 @@ int (*gm)[2][3] = &m;
 
 int sum(char (*r)[6]) { return (*r)[1]; }
 int corner(int (*t)[2][3]) { return (*t)[1][2]; }
+struct cell { char c; int v; };
+struct cell board[3] = {{'a', 1}, {'b', 2}, {'c', 3}};
+char *names[3] = {"one", "two", "three"};
+
+/* Of arrays of structures and of pointers. */
+int of_other_elements(void)
+{
+    struct cell (*bp)[3] = &board;
+    char *(*np)[3] = &names;
+    if ((*bp)[2].v != 3) return 1;
+    if ((*np)[1][1] != 'w') return 2;
+    if ((char *)(&board + 1) - (char *)board != sizeof board) return 3;
+    if (sizeof(*&names) != sizeof names || sizeof(&names) != sizeof(char **)) return 4;
+    if ((char *)(&names + 1) - (char *)names != sizeof names) return 5;
+    return 0;
+}
+
 int two(row a, row b) { return (int)(*a)[0] + (*b)[1]; }
 
 /* Chosen, passed beside another, compared and stepped. */
@@ -57,5 +74,6 @@ int main(void)
     if ((*gp)[4] != 'e' || (*gm)[1][2] != 6) return 15;
     if (**&arr != 'a' || *(int *)&m != 1) return 16;
     if (in_expressions(1) != 0) return 17;
+    if (of_other_elements() != 0) return 18;
     return 0;
 }
