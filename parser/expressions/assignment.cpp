@@ -654,6 +654,20 @@ int address_of_operator(Parser& p) {
   const kind_model model = p.opt.kinds();
   bool case_four = false;
   bool widened = false;
+  // The address of a whole array ("&a", "&m", not a row or an element) points to the array:
+  // the same address one level up, a pointer to arrays that steps by the array's size, read as
+  // an array of arrays of one row.
+  const bool whole_array = !function && (e.s.sy_kind & (kind::array | kind::temporary)) == kind::array &&
+                           v.vw_dim_count != 0 && v.vw_dims_left == v.vw_dim_count && v.vw_dim_count < max_dimensions;
+  if (whole_array) {
+    for (std::size_t i = v.vw_dim_count; i > 0; --i) e.s.sy_dims[i] = e.s.sy_dims[i - 1];
+    e.s.sy_dims[0] = 1;
+    e.s.sy_dim_count = static_cast<std::uint8_t>(e.s.sy_dim_count + 1);
+    e.opnd_dims_left = static_cast<std::int8_t>(e.opnd_dims_left + 1);
+    e.s.sy_indirection = static_cast<std::int8_t>(e.s.sy_indirection + 1);
+    // A pointer while these dimensions are left, as an array moved by an integer is.
+    e.opnd_moved_dims = e.opnd_dims_left;
+  }
   if (function || array) {
     if (needs_temporary(p) == 0) return 0;
     x.release_temp_flag = true;
@@ -727,7 +741,7 @@ int address_of_operator(Parser& p) {
   e.s.sy_base_type = base;
   if (got_temp) e.opnd_state &= static_cast<std::uint8_t>(~opnd::in_oper1);
   else e.opnd_state |= opnd::in_oper1;
-  e.s.sy_indirection = static_cast<std::int8_t>(e.s.sy_indirection + 1);
+  if (!whole_array) e.s.sy_indirection = static_cast<std::int8_t>(e.s.sy_indirection + 1);
   if (!function && !array && addresses_function_pointer(e)) e.opnd_dims_left = static_cast<std::int8_t>(e.opnd_dims_left + 1);
   if (got_temp) {
     // A banked address keeps its bank in the three-byte temporary it is read from again.

@@ -127,6 +127,49 @@ TEST(DeclarationForms, APointerToArraysHoldsTheirAddressAndStepsByARow) {
                                              "st_oper1 mod=0x07"}));
 }
 
+// The address of a whole array is a pointer to the array: the array's own address, stepped by
+// the array's size, and "*" of it is the array again (its sizeof the array's); an element's
+// address stays a pointer to the element.
+TEST(DeclarationForms, TheAddressOfAWholeArrayPointsToTheArray) {
+  const struct {
+    const char* what;
+    std::string source;
+    std::vector<std::string> records;
+  } cases[] = {
+      {"stepped by the array's size", "char arr[6];\nchar *p;\nmain()\n{\n  p = (char *)(&arr + 1);\n}\n",
+       {"operand \"6\"", "operand \"_arr\"", "ld_oper2_immed mod=0x02", "ld_oper1_addr mod=0x07", "oper_add mod=0x02",
+        "operand \"_p\"", "st_oper1 mod=0x02"}},
+      {"an array of arrays stepped by its size",
+       "int m[2][3];\nchar *p;\nmain()\n{\n  p = (char *)(&m + 1);\n}\n",
+       {"operand \"12\"", "operand \"_m\"", "ld_oper2_immed mod=0x02", "ld_oper1_addr mod=0x07", "oper_add mod=0x02",
+        "operand \"_p\"", "st_oper1 mod=0x02"}},
+      {"the array again through it", "char arr[6];\nint n;\nmain()\n{\n  n = sizeof(*&arr);\n}\n",
+       {"operand \"6\"", "operand \"_n\""}},
+      {"a pointer's size", "char arr[6];\nint n;\nmain()\n{\n  n = sizeof(&arr);\n}\n", {"operand \"2\"", "operand \"_n\""}},
+      {"an array of pointers stepped by its size", "char *names[3];\nchar *p;\nmain()\n{\n  p = (char *)(&names + 1);\n}\n",
+       {"operand \"6\"", "operand \"_names\"", "oper_add mod=0x02", "operand \"_p\"", "st_oper1 mod=0x02"}},
+      {"an element read through it", "char arr[6];\nchar c;\nmain()\n{\n  c = (*&arr)[2];\n}\n",
+       {"operand \"_arr\"", "operand \"2\"", "operand \"_c\""}},
+      {"an element's address is a pointer to the element",
+       "char arr[6];\nchar *p;\nmain()\n{\n  p = &arr[0] + 1;\n  p = &arr[2];\n}\n",
+       {"operand \"1\"", "oper_add mod=0x02", "operand \"_p\""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Listed l = listed_run(c.source);
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out, no_messages);
+    EXPECT_TRUE(has_lines_in_order(l.listing, c.records)) << l.listing;
+  }
+  // It goes to a pointer to arrays of its own rows only.
+  const Listed other = listed_run(
+      "char arr[6];\nint m[2][3];\nint f(char (*r)[6]);\nmain()\n{\n  int (*q)[6];\n  char *p;\n  q = &arr;\n"
+      "  p = &arr;\n  f(&m);\n}\n");
+  EXPECT_EQ(other.out, messages({"Line #     8 : Operands of '=' Point to Different Sizes",
+                                 "Line #     9 : Operands Have Different Levels of Indirection",
+                                 "Line #    10 : Function Argument #1 Indirection Mismatch"}));
+}
+
 // A function that returns a pointer to arrays, declared or defined: its value is shaped as a
 // pointer to arrays (a first index steps by the row of 8 bytes, a second by an element; sizeof
 // of what it points to is the row).

@@ -134,6 +134,12 @@ TEST(PointerKindMeetings, BankedValuesAreNotNarrowed) {
        "Line #     2 : Banked/Non-Banked Data Mismatch"},
       {"a banked parameter cast to a banked pointer", "int f(banked char *pp)\n{\n  char *cp;\n  cp = (banked char *)pp;\n}\n",
        "Line #     4 : Banked/Non-Banked Data Mismatch"},
+      // The address of a whole banked array points to the array, in its bank.
+      {"a banked array's address assigned to a pointer to arrays",
+       "banked char t[6];\nmain()\n{\n  char (*r)[6];\n  r = &t;\n}\n", "Line #     5 : Banked/Non-Banked Data Mismatch"},
+      {"a banked array's address passed to a pointer to arrays",
+       "banked char t[6];\nint sum(char (*r)[6]);\nmain()\n{\n  sum(&t);\n}\n",
+       "Line #     5 : Function Argument #1 Banked Mismatch"},
   };
   for (const std::vector<std::string>& model : {std::vector<std::string>{"-ms"}, {"-mc"}, {"-i"}, {"-md", "-i"}}) {
     for (const auto& c : cases) {
@@ -445,6 +451,16 @@ TEST(PointerKindMeetings, AddressesOfCommonMemoryGoAsTwoBytes) {
       // member's of a local structure, an element's of a local array or of an array member)
       // goes to a near pointer without its bank byte, assigned, as an initializer, passed, and
       // as a choice of two such addresses.
+      // The address of a whole array (of arrays, a member, a local) is a pointer to the array,
+      // which takes the kind of the pointer to arrays it goes to as the array's name does.
+      {"addresses of whole arrays given to pointers to arrays",
+       runs{{"-ms"}, {"-mc"}, {"-md"}, {"-ml"}, {"-b"}, {"-i"}, {"-md", "-i"}},
+       "char arr[6];\nint m[2][3];\nstruct rec { int n; char name[4]; } s;\ntypedef char (*row)[6];\n"
+       "int sum(char (*r)[6]);\nint corner(int (*t)[2][3]);\nbanked char bt[6];\nmain()\n{\n  row r = &arr;\n"
+       "  int (*mp)[2][3];\n  char (*np)[4];\n  banked char (*br)[6];\n  char loc[5];\n  char (*lp)[5];\n"
+       "  r = &arr;\n  mp = &m;\n  np = &s.name;\n  lp = &loc;\n  br = &bt;\n  br = &arr;\n  sum(&arr);\n"
+       "  corner(&m);\n}\n",
+       {}},
       {"addresses of objects on the frame given to near pointers", runs{{"-md"}, {"-ml"}, {"-b"}},
        "struct rec { char tag; char name[4]; };\nint peek(near char *q);\nint f(char c)\n{\n"
        "  near char *p = &c;\n  return *p;\n}\nmain()\n{\n  char a;\n  char arr[3];\n  struct rec r;\n"
