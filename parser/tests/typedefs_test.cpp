@@ -168,6 +168,15 @@ TEST(Typedefs, ATypeNameDeclaresWhatItsTypeWrittenOutDeclares) {
       {"a type name of a block, hidden by an object of its name in an inner one",
        "typedef int T;\nmain()\n{\n  typedef long T;\n  T big = 1;\n  {\n    char T = 2;\n    return T + big;\n  }\n}\n",
        "main()\n{\n  long big = 1;\n  {\n    char T = 2;\n    return T + big;\n  }\n}\n"},
+      {"type names spelt as the names of parameters, of a prototype and of locals, which hide them there",
+       "typedef char *text;\ntypedef int count;\nstruct pr { int a; };\nint twice(int count);\n"
+       "int first(char *text) { return text[0]; }\nint twice(int count) { return count * 2; }\n"
+       "int field(struct pr *text, const int count) { return text->a + count; }\ntext s = \"hi\";\n"
+       "main()\n{\n  count n = 2;\n  int text = 4;\n  {\n    long count = 7;\n    return count + text + first(s) + twice(n);\n  }\n}\n",
+       "\n\nstruct pr { int a; };\nint twice(int count);\n"
+       "int first(char *text) { return text[0]; }\nint twice(int count) { return count * 2; }\n"
+       "int field(struct pr *text, const int count) { return text->a + count; }\nchar *s = \"hi\";\n"
+       "main()\n{\n  int n = 2;\n  int text = 4;\n  {\n    long count = 7;\n    return count + text + first(s) + twice(n);\n  }\n}\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -188,6 +197,8 @@ TEST(Typedefs, ANameDeclaredAgainAtItsLevelIsARedefinition) {
       {"typedef int T;\ntypedef long T;\n", " : Line #     2 : Redefinition of Symbol -> T\n"},
       {"typedef int T;\nint T;\n", " : Line #     2 : Redefinition of Symbol -> T\n"},
       {"int T;\ntypedef int T;\n", " : Line #     2 : Redefinition of Symbol -> T\n"},
+      {"typedef int T;\nstruct s { int a; };\nstruct s T;\n", " : Line #     3 : Multiple Defined Symbol -> T\n"},
+      {"typedef int T;\nint f(int T, long T) { return T; }\n", " : Line #     2 : Redefinition of Function Argument ->T\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.input);
