@@ -388,28 +388,29 @@ struct parameter_progress {
 // name in the function ("f(char *text)").
 bool expand_parameter_types(Parser& p) {
   const char* c = p.cursor();
-  // The parentheses open, innermost last. Those after sizeof hold a type name that is sizeof's
-  // (in a dimension), read as a cast's is, not as a parameter's.
-  std::vector<parameter_progress> open;
+  // The parentheses open, innermost last, after the declarator itself, whose type is given.
+  // Those after sizeof hold a type name that is sizeof's (in a dimension), read as a cast's is,
+  // not as a parameter's.
+  std::vector<parameter_progress> open{{true, false, false}};
   const char* end = declarator_end(c);
   for (const char* k = c; k < end; ++k) {
     if (*k == '(') {
       // A group around a name ("int (*count)(void)") has the type of the parameter it is in.
-      const bool group = !open.empty() && open.back().type_given && !open.back().name_read;
+      const bool group = open.back().type_given && !open.back().name_read;
       open.push_back({group, false, after_sizeof(c, k)});
       continue;
     }
     if (*k == ')') {
-      if (!open.empty()) open.pop_back();
-      if (!open.empty()) open.back().name_read = true;
+      if (open.size() > 1) open.pop_back();
+      open.back().name_read = true;
       continue;
     }
-    if (*k == ',' && !open.empty()) {
+    if (*k == ',' && open.size() > 1) {
       open.back() = {false, false, open.back().sized};
       continue;
     }
     const bool word_start = name_start(*k) && (k == c || ctc::sep_chk(k[-1]) == 1);
-    if (open.empty() || !word_start) continue;
+    if (!word_start) continue;
     parameter_progress& now = open.back();
     const std::string_view word(k, identifier_length(k));
     const bool type_name = !after_tag_keyword(c, k) && typedef_name_at(p, k) != nullptr;
@@ -422,7 +423,7 @@ bool expand_parameter_types(Parser& p) {
     } else {
       now.type_given = true;
     }
-    if (!type_name || now.name_read) {
+    if (!type_name || now.name_read || open.size() == 1) {
       k += word.size() - 1;
       continue;
     }

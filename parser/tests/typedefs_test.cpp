@@ -177,6 +177,13 @@ TEST(Typedefs, ATypeNameDeclaresWhatItsTypeWrittenOutDeclares) {
        "int first(char *text) { return text[0]; }\nint twice(int count) { return count * 2; }\n"
        "int field(struct pr *text, const int count) { return text->a + count; }\nchar *s = \"hi\";\n"
        "main()\n{\n  int n = 2;\n  int text = 4;\n  {\n    long count = 7;\n    return count + text + first(s) + twice(n);\n  }\n}\n"},
+      {"type names spelt as the names of pointers to functions, parameters and locals",
+       "typedef int count;\ntypedef char *text;\nint twice(int v) { return v * 2; }\n"
+       "int apply(int (*count)(int), text t) { return count(t[0]); }\nint (*keep(int (*text)(int)))(int) { return text; }\n"
+       "main()\n{\n  int (*count)(int) = twice;\n  return apply(keep(count), \"x\");\n}\n",
+       "\n\nint twice(int v) { return v * 2; }\n"
+       "int apply(int (*count)(int), char *t) { return count(t[0]); }\nint (*keep(int (*text)(int)))(int) { return text; }\n"
+       "main()\n{\n  int (*count)(int) = twice;\n  return apply(keep(count), \"x\");\n}\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

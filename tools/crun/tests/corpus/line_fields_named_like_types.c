@@ -45,6 +45,16 @@ static int same(struct field *f, text word)
   return word[count] == '\0';
 }
 
+static int twice(int v)
+{
+  return v * 2;
+}
+
+static int apply(int (*count)(int), int v)
+{
+  return count(v);
+}
+
 int main(void)
 {
   struct field f[4];
@@ -64,5 +74,10 @@ int main(void)
   }
   if (fields_of("a b c d e", f, 2) != 2 || f[1].length != 1)
     return 5;
+  {
+    int (*text)(int) = twice;
+    if (apply(text, 21) != 42)
+      return 6;
+  }
   return 0;
 }
