@@ -445,7 +445,17 @@ const symbol_entry* typedef_name_at(Parser& p, const char* c) {
   std::string name(1, prefix_c_name);
   name.append(c, std::min(n, symbol_name_size - 1));
   const symbol_entry* e = newest_entry(p.sym, name);
-  return e != nullptr && e->sy_typedef >= 0 ? e : nullptr;
+  if (e == nullptr || e->sy_typedef < 0) return nullptr;
+  // A static local of the name, kept under its own prefix, hides the type name in its block
+  // as an automatic one does ("static int text;").
+  if (p.sym.static_local_names != 0) {
+    name[0] = prefix_static_local;
+    const symbol_entry* s = newest_entry(p.sym, name);
+    if (s != nullptr && (s->sy_qual_flags & qual_flag::string_literal) == 0 && s->sy_scope_level >= e->sy_scope_level) {
+      return nullptr;
+    }
+  }
+  return e;
 }
 
 namespace {

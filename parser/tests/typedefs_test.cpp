@@ -177,6 +177,18 @@ TEST(Typedefs, ATypeNameDeclaresWhatItsTypeWrittenOutDeclares) {
        "int first(char *text) { return text[0]; }\nint twice(int count) { return count * 2; }\n"
        "int field(struct pr *text, const int count) { return text->a + count; }\nchar *s = \"hi\";\n"
        "main()\n{\n  int n = 2;\n  int text = 4;\n  {\n    long count = 7;\n    return count + text + first(s) + twice(n);\n  }\n}\n"},
+      {"type names spelt as the names declared after unsigned and signed",
+       "typedef int count;\ntypedef char *text;\nunsigned half(unsigned count);\n"
+       "unsigned half(unsigned count) { return count / 2; }\nint back(signed text) { return -text; }\n"
+       "main()\n{\n  unsigned count = 8;\n  signed text = 2;\n  return half(count) + back(text);\n}\n",
+       "\n\nunsigned half(unsigned count);\n"
+       "unsigned half(unsigned count) { return count / 2; }\nint back(signed text) { return -text; }\n"
+       "main()\n{\n  unsigned count = 8;\n  signed text = 2;\n  return half(count) + back(text);\n}\n"},
+      {"type names spelt as the names of static locals, in a function's block and an inner one",
+       "typedef int count;\ntypedef char *text;\nint calls(void) { static int count = 0; return (count) + 1; }\n"
+       "main()\n{\n  count n = 1;\n  {\n    static char text[] = \"ab\";\n    return (text[0]) + n + calls();\n  }\n}\n",
+       "\n\nint calls(void) { static int count = 0; return (count) + 1; }\n"
+       "main()\n{\n  int n = 1;\n  {\n    static char text[] = \"ab\";\n    return (text[0]) + n + calls();\n  }\n}\n"},
       {"type names spelt as the names of pointers to functions, parameters and locals",
        "typedef int count;\ntypedef char *text;\nint twice(int v) { return v * 2; }\n"
        "int apply(int (*count)(int), text t) { return count(t[0]); }\nint (*keep(int (*text)(int)))(int) { return text; }\n"

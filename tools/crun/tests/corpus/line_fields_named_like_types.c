@@ -45,6 +45,19 @@ static int same(struct field *f, text word)
   return word[count] == '\0';
 }
 
+static unsigned halve(unsigned count);
+
+static unsigned halve(unsigned count)
+{
+  return count / 2;
+}
+
+static int calls(void)
+{
+  static int count = 0;
+  return ++count;
+}
+
 static int twice(int v)
 {
   return v * 2;
@@ -71,6 +84,18 @@ int main(void)
     char count = 3;
     if (text / count != 23333L)
       return 4;
+  }
+  {
+    unsigned count = 40000u;
+    signed text = -1;
+    if (halve(count) != 20000u || text + 1 != 0)
+      return 7;
+  }
+  {
+    static char text[] = "tail";
+    calls();
+    if (calls() != 2 || (text[0] != 't'))
+      return 8;
   }
   if (fields_of("a b c d e", f, 2) != 2 || f[1].length != 1)
     return 5;
