@@ -13,6 +13,7 @@
 #include "parser/declarations/keywords.h"
 #include "parser/declarations/structures.h"
 #include "parser/declarations/symbol_info.h"
+#include "parser/declarations/typedefs.h"
 #include "parser/declarations/unlisted_calls.h"
 #include "parser/frame/cursor_text.h"
 #include "parser/frame/parser.h"
@@ -867,7 +868,10 @@ struct PrototypeReader {
       code = p.kw.type_name_code;
     }
     bool is_unsigned = code == 7;
-    if (code == 7 || code == 14) code = match_keyword(p) == 1 ? p.kw.type_name_code : 2;
+    // (A type name's spelling after unsigned or signed is the parameter's name: "unsigned count".)
+    if ((code == 7 || code == 14) && typedef_name_at(p, p.cursor()) == nullptr) {
+      code = match_keyword(p) == 1 ? p.kw.type_name_code : 2;
+    }
     if (code == 7 || code == 14) code = 2;
     if (code == 6) {
       const std::uint8_t sc = ps::state().short_class;

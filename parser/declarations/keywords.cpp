@@ -170,11 +170,18 @@ void kw_void(Parser& p, int) {
   type_declaration(p);
 }
 
+// After unsigned or signed: a following type keyword, or the declarators of int. A type
+// name's spelling there is the name declared ("unsigned count"), which no type name follows.
+void continue_signed_declaration(Parser& p) {
+  take_marking_words(p);
+  if (typedef_name_at(p, p.cursor()) != nullptr || match_keyword(p) == 0) parse_declarators(p);
+}
+
 void kw_unsigned(Parser& p, int) {
   p.decl.unsigned_flag = true;
   implicit_int(p);
   p.skip_blanks();
-  continue_declaration(p);
+  continue_signed_declaration(p);
   clear_function_flags(p);
 }
 
@@ -182,7 +189,7 @@ void kw_signed(Parser& p, int) {
   p.decl.unsigned_flag = false;
   implicit_int(p);
   p.skip_blanks();
-  continue_declaration(p);
+  continue_signed_declaration(p);
   clear_function_flags(p);
 }
 

@@ -522,14 +522,17 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
         e->sy_qual_flags &= static_cast<std::uint8_t>(~qual_flag::declared_in_place);
         e->sy_link_flags &= static_cast<std::uint8_t>(~(link_flag::external_data | link_flag::external_internal));
       }
-      if (hit && !parameter && !redeclared && e->sy_scope_level == t.block_depth && error_count() == 0 &&
-          !d.function_pointer_flag) {
+      // (A parameter named as a file-level name, a type name among them, hides it in the
+      // function: it is no second definition.)
+      const bool hides_file_name = hit && t.param_decl_flag && e->sy_scope_level == 0;
+      if (hit && !parameter && !redeclared && !hides_file_name && e->sy_scope_level == t.block_depth &&
+          error_count() == 0 && !d.function_pointer_flag) {
         report(p.diag, msg::multiple_defined_symbol, {name});
         while (*c != '\n' && *c != '\0') ++c;
         end_structure_declaration(p);
         return 0;
       }
-      if (!parameter && (!hit || e->sy_scope_level != t.block_depth)) {
+      if (!parameter && (!hit || hides_file_name || e->sy_scope_level != t.block_depth)) {
         t.symbol_staging.set_name(probe);
         t.new_symbol = nullptr;
         insert_symbol(t, p.diag);

@@ -357,27 +357,77 @@ bool after_tag_keyword(const char* begin, const char* at) {
   return word == "struct" || word == "union" || word == "enum";
 }
 
+// Whether a word only qualifies the parameter it stands in (its storage, its kind), naming no
+// type: a type name after it still gives the parameter's type.
+bool qualifier_word(std::string_view word) {
+  return word == "const" || word == "volatile" || word == "register" || word == "auto" || word == "static" ||
+         word == "extern" || word == "banked" || word == "far" || word == "near";
+}
+
+// Whether a word is one of the words that spell a type ("unsigned char", "struct node"): any
+// number of them stand before the name.
+bool type_word(std::string_view word) {
+  return word == "char" || word == "int" || word == "short" || word == "long" || word == "unsigned" ||
+         word == "signed" || word == "float" || word == "double" || word == "void" || word == "struct" ||
+         word == "union" || word == "enum";
+}
+
+// What has been read of the parameter in one pair of parentheses: whether its type is given
+// (a later word is then its name, even one spelt as a type name: "int count" declares count)
+// and whether its name or a group is behind (a '(' after it opens a parameter list, not a group
+// around the name).
+struct parameter_progress {
+  bool type_given = false;
+  bool name_read = false;
+  bool sized = false;  // the parentheses follow sizeof
+};
+
 // The type names that begin parameters in the declarator at the cursor ("f(word w, string)")
 // written out before the declarator is read, so that the text its parameter lists keep is
-// final.
+// final. A type name spelt word after the parameter's type is its name, which hides the type
+// name in the function ("f(char *text)").
 bool expand_parameter_types(Parser& p) {
   const char* c = p.cursor();
-  int depth = 0;
-  // The parentheses open at each depth that follow sizeof: a type name there is sizeof's (in a
-  // dimension), read as a cast's is, not as a parameter's.
-  std::vector<bool> sized;
+  // The parentheses open, innermost last, after the declarator itself, whose type is given.
+  // Those after sizeof hold a type name that is sizeof's (in a dimension), read as a cast's is,
+  // not as a parameter's.
+  std::vector<parameter_progress> open{{true, false, false}};
   const char* end = declarator_end(c);
   for (const char* k = c; k < end; ++k) {
     if (*k == '(') {
-      ++depth;
-      sized.push_back(after_sizeof(c, k));
-    } else if (*k == ')') {
-      --depth;
-      if (!sized.empty()) sized.pop_back();
+      // A group around a name ("int (*count)(void)") has the type of the parameter it is in.
+      const bool group = open.back().type_given && !open.back().name_read;
+      open.push_back({group, false, after_sizeof(c, k)});
+      continue;
+    }
+    if (*k == ')') {
+      if (open.size() > 1) open.pop_back();
+      open.back().name_read = true;
+      continue;
+    }
+    if (*k == ',' && open.size() > 1) {
+      open.back() = {false, false, open.back().sized};
+      continue;
     }
     const bool word_start = name_start(*k) && (k == c || ctc::sep_chk(k[-1]) == 1);
-    if (depth == 0 || !word_start || after_tag_keyword(c, k) || typedef_name_at(p, k) == nullptr) continue;
-    const bool in_sizeof = std::find(sized.begin(), sized.end(), true) != sized.end();
+    if (!word_start) continue;
+    parameter_progress& now = open.back();
+    const std::string_view word(k, identifier_length(k));
+    const bool type_name = !after_tag_keyword(c, k) && typedef_name_at(p, k) != nullptr;
+    if (qualifier_word(word) || after_tag_keyword(c, k)) {
+      // (A tag's word after struct, union or enum: the keyword gave the type.)
+    } else if (type_word(word)) {
+      now.type_given = true;
+    } else if (now.type_given) {
+      now.name_read = true;
+    } else {
+      now.type_given = true;
+    }
+    if (!type_name || now.name_read || open.size() == 1) {
+      k += word.size() - 1;
+      continue;
+    }
+    const bool in_sizeof = std::ranges::any_of(open, [](const parameter_progress& o) { return o.sized; });
     if (!write_type_name_at(p, k, !in_sizeof)) return false;
     end = declarator_end(c);  // the text behind moved
   }
@@ -395,7 +445,17 @@ const symbol_entry* typedef_name_at(Parser& p, const char* c) {
   std::string name(1, prefix_c_name);
   name.append(c, std::min(n, symbol_name_size - 1));
   const symbol_entry* e = newest_entry(p.sym, name);
-  return e != nullptr && e->sy_typedef >= 0 ? e : nullptr;
+  if (e == nullptr || e->sy_typedef < 0) return nullptr;
+  // A static local of the name, kept under its own prefix, hides the type name in its block
+  // as an automatic one does ("static int text;").
+  if (p.sym.static_local_names != 0) {
+    name[0] = prefix_static_local;
+    const symbol_entry* s = newest_entry(p.sym, name);
+    if (s != nullptr && (s->sy_qual_flags & qual_flag::string_literal) == 0 && s->sy_scope_level >= e->sy_scope_level) {
+      return nullptr;
+    }
+  }
+  return e;
 }
 
 namespace {

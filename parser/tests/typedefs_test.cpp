@@ -168,6 +168,34 @@ TEST(Typedefs, ATypeNameDeclaresWhatItsTypeWrittenOutDeclares) {
       {"a type name of a block, hidden by an object of its name in an inner one",
        "typedef int T;\nmain()\n{\n  typedef long T;\n  T big = 1;\n  {\n    char T = 2;\n    return T + big;\n  }\n}\n",
        "main()\n{\n  long big = 1;\n  {\n    char T = 2;\n    return T + big;\n  }\n}\n"},
+      {"type names spelt as the names of parameters, of a prototype and of locals, which hide them there",
+       "typedef char *text;\ntypedef int count;\nstruct pr { int a; };\nint twice(int count);\n"
+       "int first(char *text) { return text[0]; }\nint twice(int count) { return count * 2; }\n"
+       "int field(struct pr *text, const int count) { return text->a + count; }\ntext s = \"hi\";\n"
+       "main()\n{\n  count n = 2;\n  int text = 4;\n  {\n    long count = 7;\n    return count + text + first(s) + twice(n);\n  }\n}\n",
+       "\n\nstruct pr { int a; };\nint twice(int count);\n"
+       "int first(char *text) { return text[0]; }\nint twice(int count) { return count * 2; }\n"
+       "int field(struct pr *text, const int count) { return text->a + count; }\nchar *s = \"hi\";\n"
+       "main()\n{\n  int n = 2;\n  int text = 4;\n  {\n    long count = 7;\n    return count + text + first(s) + twice(n);\n  }\n}\n"},
+      {"type names spelt as the names declared after unsigned and signed",
+       "typedef int count;\ntypedef char *text;\nunsigned half(unsigned count);\n"
+       "unsigned half(unsigned count) { return count / 2; }\nint back(signed text) { return -text; }\n"
+       "main()\n{\n  unsigned count = 8;\n  signed text = 2;\n  return half(count) + back(text);\n}\n",
+       "\n\nunsigned half(unsigned count);\n"
+       "unsigned half(unsigned count) { return count / 2; }\nint back(signed text) { return -text; }\n"
+       "main()\n{\n  unsigned count = 8;\n  signed text = 2;\n  return half(count) + back(text);\n}\n"},
+      {"type names spelt as the names of static locals, in a function's block and an inner one",
+       "typedef int count;\ntypedef char *text;\nint calls(void) { static int count = 0; return (count) + 1; }\n"
+       "main()\n{\n  count n = 1;\n  {\n    static char text[] = \"ab\";\n    return (text[0]) + n + calls();\n  }\n}\n",
+       "\n\nint calls(void) { static int count = 0; return (count) + 1; }\n"
+       "main()\n{\n  int n = 1;\n  {\n    static char text[] = \"ab\";\n    return (text[0]) + n + calls();\n  }\n}\n"},
+      {"type names spelt as the names of pointers to functions, parameters and locals",
+       "typedef int count;\ntypedef char *text;\nint twice(int v) { return v * 2; }\n"
+       "int apply(int (*count)(int), text t) { return count(t[0]); }\nint (*keep(int (*text)(int)))(int) { return text; }\n"
+       "main()\n{\n  int (*count)(int) = twice;\n  return apply(keep(count), \"x\");\n}\n",
+       "\n\nint twice(int v) { return v * 2; }\n"
+       "int apply(int (*count)(int), char *t) { return count(t[0]); }\nint (*keep(int (*text)(int)))(int) { return text; }\n"
+       "main()\n{\n  int (*count)(int) = twice;\n  return apply(keep(count), \"x\");\n}\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -188,6 +216,8 @@ TEST(Typedefs, ANameDeclaredAgainAtItsLevelIsARedefinition) {
       {"typedef int T;\ntypedef long T;\n", " : Line #     2 : Redefinition of Symbol -> T\n"},
       {"typedef int T;\nint T;\n", " : Line #     2 : Redefinition of Symbol -> T\n"},
       {"int T;\ntypedef int T;\n", " : Line #     2 : Redefinition of Symbol -> T\n"},
+      {"typedef int T;\nstruct s { int a; };\nstruct s T;\n", " : Line #     3 : Multiple Defined Symbol -> T\n"},
+      {"typedef int T;\nint f(int T, long T) { return T; }\n", " : Line #     2 : Redefinition of Function Argument ->T\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.input);
