@@ -103,7 +103,8 @@ bool holds_array_address(const operand_view& v) {
 }
 
 bool cast_array_name(const operand_view& v) {
-  return (v.vw_kind & (kind::array | kind::temporary)) == kind::array && (v.vw_state & opnd::address_value) != 0 &&
+  const bool array = (v.vw_kind & kind::array) != 0 || (v.vw_state & opnd::in_oper1) != 0;
+  return array && (v.vw_kind & kind::temporary) == 0 && (v.vw_state & opnd::address_value) != 0 &&
          v.vw_value_type != value_type::literal && v.vw_dim_count == 0 && v.vw_indirection == 1;
 }
 

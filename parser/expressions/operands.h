@@ -50,7 +50,7 @@ bool holds_array_address(const operand_view& v);
 
 // An array cast to a pointer ("(unsigned char *)buf", "(char *)s.tag"): its own address, by
 // its name or in __oper1 (never a temporary), which is indexed or reached through as the array
-// itself is.
+// itself is. An address stepped from an array and cast ("(char *)(a + 1)") is one in __oper1.
 bool cast_array_name(const operand_view& v);
 
 // A row of an array of arrays ("m[1]", and "&m[1]", which the dialect reads as the same

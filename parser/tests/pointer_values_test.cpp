@@ -119,6 +119,51 @@ TEST(PointerValues, AnArrayCastToAPointerReachesItsElementsAndMembers) {
   EXPECT_EQ(l.listing.find("ld_oper1 mod=0x01\nchar_oper1_to_int\noperand \"1\""), std::string::npos);
 }
 
+// An address stepped from an array and cast to a pointer ("(char *)(a + 1)", left in __oper1)
+// reaches its elements as the array's name cast does: an element is a char value, widened where
+// an int takes it (a parameter, an int sum), never the address it was read through. Under every
+// model it is accepted; the plain model's records show the char widened.
+TEST(PointerValues, AnAddressSteppedFromAnArrayCastThenIndexedIsAnElement) {
+  const std::string head =
+      "int take(int c) { return c; }\nint a[3];\nnear int na[3];\nstruct f { int k; int v[3]; } fr;\nint x, i;\n"
+      "main()\n{\n  int b[3];\n  b[1] = 3;\n";
+  const struct {
+    const char* what;
+    const char* statement;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"passed to an int parameter", "  take(((char *)(a + 1))[0]);\n",
+       {"element_addr_9a mod=0x01", "char_oper1_to_int", "function_argument mod=0x02"}},
+      {"of a local array, by a variable index", "  take(((char *)(b + 1))[i]);\n",
+       {"ld_oper1_ind mod=0x01", "char_oper1_to_int", "function_argument mod=0x02"}},
+      {"through a star", "  take(*(char *)(b + 2));\n", {"char_oper1_to_int", "function_argument mod=0x02"}},
+      {"of an array member", "  take(((char *)(fr.v + 1))[0]);\n", {"char_oper1_to_int", "function_argument mod=0x02"}},
+      {"of a near array", "  take(((char *)(na + 1))[0]);\n",
+       {"element_addr_9a mod=0x01", "char_oper1_to_int", "function_argument mod=0x02"}},
+      {"added to, the sum a char", "  x = ((char *)(a + 1))[0] + 1;\n",
+       {"element_addr_9a mod=0x01", "oper_add mod=0x11", "char_oper1_to_int", "st_oper1 mod=0x02"}},
+      {"assigned to an int", "  x = ((unsigned char *)(a + 2))[1];\n",
+       {"element_addr_9a mod=0x01", "char_oper1_to_int", "st_oper1 mod=0x02"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Listed l = listed_run(head + c.statement + "}\n");
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out, "");
+    EXPECT_TRUE(has_lines_in_order(l.listing, c.lines)) << l.listing;
+    // The element read is no address: it is not moved into __oper2 as a pointer would be.
+    EXPECT_EQ(l.listing.find("move_oper1_oper2 mod=0x07", l.listing.find(c.lines.front())), std::string::npos)
+        << l.listing;
+    for (const std::vector<std::string>& options : std::vector<std::vector<std::string>>{
+             {"-ms"}, {"-mc"}, {"-md"}, {"-ml"}, {"-b"}, {"-i"}, {"-md", "-i"}}) {
+      SCOPED_TRACE(options[0] + (options.size() > 1 ? " " + options[1] : ""));
+      const Listed m = listed_run(head + c.statement + "}\n", options);
+      EXPECT_EQ(m.exit_code, 0);
+      EXPECT_EQ(m.out, "");
+    }
+  }
+}
+
 // An element reached through a pointer to void pointers is a void pointer: it takes and gives
 // an int pointer without a message, stored and loaded whole.
 TEST(PointerValues, AnElementThroughAVoidPointerPointerIsAVoidPointer) {
