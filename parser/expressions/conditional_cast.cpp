@@ -46,6 +46,17 @@ cast_type descriptor(const operand_entry& t) {
   return d;
 }
 
+// The kind of a cast's own pointer level, as a pointer declared with its type gets it: a kind
+// word (for data also a banked declaration it stands in) names it, else the model's plain
+// pointer of its family.
+pointer_kind_id own_kind_of_cast(const Parser& p, const cast_type& t) {
+  kind_words w;
+  w.banked = t.pointer_kind == 11 && (t.kind_word || (!t.function_pointer && p.decl.banked_decl_flag));
+  w.near = t.pointer_kind == 12;
+  const kind_model m = p.opt.kinds();
+  return t.function_pointer ? code_pointer_kind(m, w) : data_pointer_kind(m, w);
+}
+
 // The type class of a cast's type code.
 std::uint8_t class_of_cast_code(int code) {
   switch (code) {
@@ -263,21 +274,45 @@ int handle_colon(Parser& p) {
   };
   const int left_type = type_of(r);
   int right_type = type_of(f);
+  const integer_operand& true_value = x.question_true_value[static_cast<std::size_t>(x.node(x.current_node).left)];
+  const bool true_is_null = true_value.literal && true_value.value == 0;
+  // (A null cast to a pointer is one too, as the '?' takes it.)
+  const bool false_is_null_pointer = is_literal(f) && fe.opnd_literal_type != ps::class_float &&
+                                     fe.opnd_literal_type != ps::class_double && literal_value(fe.text_view()) == 0;
+  const bool false_is_null = false_is_null_pointer && f.vw_indirection == 0;
+  // A null cast to a pointer type of three bytes ("(bstr)0", "(bhandler)0") is a null of that
+  // kind, as a pointer declared with the type would hold.
+  const auto three_byte_null = [](const operand_view& v, bool null) {
+    const known_kind k = null && is_pointer(v) ? level_kind(v, v.vw_indirection) : known_kind{};
+    return k && holds_bank(*k) ? k : known_kind{};
+  };
+  const known_kind true_null_kind = three_byte_null(r, true_is_null);
+  const known_kind false_null_kind = three_byte_null(f, false_is_null_pointer);
   // A choice whose pointers and addresses are all banked is a banked pointer: three bytes from
-  // either side to the result and its temporary.
-  const auto banked_or_not_pointer = [&](const operand_view& v, int type) {
-    return type != type_pointer || banked(v);
+  // either side to the result and its temporary. A null of a data pointer type beside such an
+  // arm goes as the three-byte null.
+  const auto three_byte_arm = [](const operand_view& v, const known_kind& null_kind) {
+    return banked(v) || static_cast<bool>(null_kind);
+  };
+  const auto banked_or_not_pointer = [&](const operand_view& v, int type, const known_kind& null_kind, bool null) {
+    return type != type_pointer || three_byte_arm(v, null_kind) || (null && !code_value(v));
   };
   bool banked_choice = (left_type == type_pointer || right_type == type_pointer) &&
-                       banked_or_not_pointer(r, left_type) && banked_or_not_pointer(f, right_type);
+                       banked_or_not_pointer(r, left_type, true_null_kind, true_is_null) &&
+                       banked_or_not_pointer(f, right_type, false_null_kind, false_is_null_pointer) &&
+                       ((left_type == type_pointer && three_byte_arm(r, true_null_kind)) ||
+                        (right_type == type_pointer && three_byte_arm(f, false_null_kind)));
+  // The kind of a banked choice's own level where an arm names it: the result is a pointer of
+  // that kind, whatever levels the arm its entry comes from has.
+  known_kind choice_kind = true_null_kind ? true_null_kind : false_null_kind;
   // A three-byte data pointer (or an address in a bank) against a two-byte one: the choice is
   // the three-byte kind, and the two-byte arm goes through the one conversion between kinds: an
   // address of common memory is widened with the common bank byte, any other is refused.
   bool widen_true = false, widen_false = false;
-  const auto data_arm = [&](const operand_view& v, int type) {
-    return type == type_pointer && !is_literal(v) && !code_value(v) && !structure_object(v);
+  const auto data_arm = [&](const operand_view& v, int type, const known_kind& null_kind) {
+    return type == type_pointer && (!is_literal(v) || null_kind) && !code_value(v) && !structure_object(v);
   };
-  if (data_arm(r, left_type) && data_arm(f, right_type)) {
+  if (data_arm(r, left_type, true_null_kind) && data_arm(f, right_type, false_null_kind)) {
     const auto question = static_cast<std::size_t>(x.node(x.current_node).left);
     const pointer_value true_kind{x.question_true_kind[question], x.question_true_place[question]};
     const pointer_value false_kind = value_kind(p, f);
@@ -288,9 +323,14 @@ int handle_colon(Parser& p) {
     const pointer_value& two = true_three ? false_kind : true_kind;
     const levels_below& three_levels = true_three ? true_levels : false_levels;
     const levels_below& two_levels = true_three ? false_levels : true_levels;
+    // Beside a null cast to a three-byte type the two-byte arm goes as that cast of it would: a
+    // two-byte data pointer's value points outside the banks, which the common bank byte reaches.
+    const bool three_is_null = static_cast<bool>(true_three ? true_null_kind : false_null_kind);
+    const address_place two_place = three_is_null ? address_place::common : two.place;
     if (!banked_choice && true_three != holds_bank(false_kind.kind) && three.place != address_place::common) {
       banked_choice = true;
-      switch (convert_pointer(two.kind, two.place, three.kind, pointer_use::choice, two_levels, three_levels)) {
+      choice_kind = three.kind;
+      switch (convert_pointer(two.kind, two_place, three.kind, pointer_use::choice, two_levels, three_levels)) {
         case conversion_outcome::widened: (true_three ? widen_false : widen_true) = true; break;
         case conversion_outcome::refused: report(p.diag, msg::banked_data_mismatch); break;
         default: break;
@@ -313,22 +353,22 @@ int handle_colon(Parser& p) {
   const auto banked_code_arm = [&p](const operand_view& v) {
     return !is_literal(v) && banked(v) && (is_function(v) || banked_code_pointer(p, v));
   };
-  const integer_operand& true_value = x.question_true_value[static_cast<std::size_t>(x.node(x.current_node).left)];
-  const bool true_is_null = true_value.literal && true_value.value == 0;
-  // (A null cast to a pointer is one too, as the '?' takes it.)
-  const bool false_is_null_pointer = is_literal(f) && fe.opnd_literal_type != ps::class_float &&
-                                     fe.opnd_literal_type != ps::class_double && literal_value(fe.text_view()) == 0;
-  const bool false_is_null = false_is_null_pointer && f.vw_indirection == 0;
-  const bool banked_code_arms = !p.opt.large_code_flag && (banked_code_arm(r) || true_is_null) &&
-                                (banked_code_arm(f) || false_is_null_pointer) && !(true_is_null && false_is_null_pointer);
+  // (Two nulls make one only where either is a banked code pointer's, "(bhandler)0".)
+  const auto banked_code_null = [](const known_kind& null_kind) {
+    return null_kind && *null_kind == pointer_kind_id::banked_code;
+  };
+  const bool banked_code_arms =
+      !p.opt.large_code_flag && (banked_code_arm(r) || true_is_null) && (banked_code_arm(f) || false_is_null_pointer) &&
+      (!(true_is_null && false_is_null_pointer) || banked_code_null(true_null_kind) ||
+       banked_code_null(false_null_kind));
   if (banked_code_arms) banked_choice = true;
   if (!banked_choice && !p.opt.large_code_flag) {
     const auto common_function = [](const operand_view& v) { return is_function(v) && !banked(v); };
-    const auto banked_code = [](const operand_view& v) {
-      return !is_literal(v) && banked(v) && (is_function(v) || is_function_pointer(v));
+    const auto banked_code = [&](const operand_view& v, const known_kind& null_kind) {
+      return (!is_literal(v) && banked(v) && (is_function(v) || is_function_pointer(v))) || banked_code_null(null_kind);
     };
-    widen_function_true = common_function(r) && banked_code(f);
-    widen_function_false = banked_code(r) && common_function(f);
+    widen_function_true = common_function(r) && banked_code(f, false_null_kind);
+    widen_function_false = banked_code(r, true_null_kind) && common_function(f);
     banked_choice = widen_function_true || widen_function_false;
   }
   int result_type = banked_choice ? type_banked_pointer
@@ -401,7 +441,9 @@ int handle_colon(Parser& p) {
   // An address of common memory loaded as two bytes already is widened under them, and so is
   // one computed into __oper1 or a temporary (an array in page zero stepped, "buf + i"): its
   // label alone would drop the step.
-  const bool widen_loaded_false = widen_false && (loaded_common_address(f) || in_oper1(f) || is_temporary(f));
+  // (So is a pointer's value, beside a null cast to a three-byte type.)
+  const bool widen_loaded_false = widen_false && (loaded_common_address(f) || in_oper1(f) || is_temporary(f) ||
+                                                  (is_pointer(f) && !is_address(f) && !is_literal(f)));
   if (widen_loaded_false) widen_in_oper1(p, fe);
   else operand_released(p, fe);
   if (widen_loaded_false) {
@@ -488,10 +530,13 @@ int handle_colon(Parser& p) {
     // (An arm of three bytes that lies in common memory, an object on the frame marked banked,
     // goes to a two-byte choice as its two bytes: the choice is an address of common memory
     // still.)
+    // So is a choice between two nulls, one of a three-byte type at least: its bank byte is the
+    // common memory's, and a two-byte pointer takes it as it takes either null.
+    const bool three_byte_nulls = banked_choice && true_is_null && false_is_null_pointer;
     re.opnd_common_address = (!banked_choice && !banked_null && outside_banks(true_place) &&
                               outside_banks(false_kind.place) &&
                               (true_place == address_place::common || false_kind.place == address_place::common)) ||
-                             common_banked_arms || common_beside_null;
+                             common_banked_arms || common_beside_null || three_byte_nulls;
   }
   const operand_view* structure = is_struct_typed(r) ? &r : is_struct_typed(f) ? &f : nullptr;
   if (structure != nullptr) {
@@ -553,6 +598,7 @@ int handle_colon(Parser& p) {
     re.s.sy_value_type = banked_choice ? banked_kind().pointer_class : pointer->vw_value_type;
     re.s.sy_base_type = pointer->vw_base_type;
     re.s.sy_indirection = static_cast<std::uint8_t>(pointer->vw_indirection);
+    if (banked_choice && choice_kind) re.s.sy_level_kinds.set(re.s.sy_indirection, *choice_kind);
     re.s.sy_dim_count = pointer->vw_dim_count;
     re.opnd_dims_left = pointer->vw_dims_left;
     // A choice of an array (or a row) is the address of its first element, and one of a pointer
@@ -755,6 +801,11 @@ int handle_cast(Parser& p) {
     e.opnd_dims_left = 0;
     if (t.function_pointer) give_function_pointer_type(p, e, t_entry, target_class);
     if (t.function_pointers) give_function_pointers_type(e, t_entry, target_class);
+    // Its own level has the kind its type names ("(bhandler)0" is a banked code pointer's null):
+    // a choice meets it as a pointer of that kind.
+    if (t.stars > 0 && !t.function_pointers && t_entry.s.sy_dim_count == 0) {
+      e.s.sy_level_kinds.set(e.s.sy_indirection, own_kind_of_cast(p, t));
+    }
     return 0;
   }
 

@@ -97,6 +97,10 @@ pointer_value value_kind(const Parser& p, const operand_view& v) {
     // (A choice between functions of the common code, or one beside a null, is a code address
     // of the common code as either function is, though it is loaded as a value.)
     const bool common_choice = !banked_code_value && loaded_common_address(v);
+    // (So is a choice between two nulls of a banked code pointer type: its bank byte is the
+    // common one.)
+    const bool null_choice = banked_code_value && banked(v) && v.vw_entry != nullptr && v.vw_entry->opnd_common_address;
+    if (null_choice) return {banked_code, address_place::common};
     return {banked_code_value ? banked_code : code,
             known || is_function(v) || common_choice ? where : address_place::unknown};
   }
@@ -116,7 +120,11 @@ pointer_value value_kind(const Parser& p, const operand_view& v) {
     const Options& o = p.opt;
     const kind_model model = o.kinds();
     const bool plain_kept_whole = holds_bank(*k) && holds_bank(plain_pointer_kind(model)) && !three_byte_class && !read_whole;
-    return {*k, loaded_common_address(v) || plain_kept_whole ? address_place::common : address_place::unknown};
+    // (A choice between two three-byte addresses of common memory, or two nulls, holds the
+    // common bank byte.)
+    const bool common_choice = holds_bank(*k) && banked_frame_address(v) && !is_address(v);
+    return {*k, loaded_common_address(v) || plain_kept_whole || common_choice ? address_place::common
+                                                                              : address_place::unknown};
   }
   if (banked(v)) {
     if (declared_banked_pointer(v)) return {banked_data, address_place::unknown};

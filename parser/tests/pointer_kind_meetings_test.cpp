@@ -1189,6 +1189,19 @@ TEST(PointerKindMeetings, ChoicesTakeTheThreeByteKind) {
        false},
       {"a near array cast to a plain pointer beside a null, returned",
        "near char nbuf[6];\nchar *pick(int c)\n{\n  return c ? (char *)nbuf : 0;\n}\n", false},
+      // A null cast to the banked type is a null of that kind: two of them are its null, and a
+      // two-byte pointer's value beside one goes as that cast of it would, widened.
+      {"two nulls of the banked type", "main()\n{\n  int c;\n  bstr p;\n  p = c ? (bstr)0 : (bstr)0;\n}\n", false},
+      {"two nulls of the banked type, passed", "main()\n{\n  int c;\n  take(c ? (bstr)0 : (bstr)0);\n}\n", false},
+      {"a null of the banked type beside a banked pointer", "main()\n{\n  int c;\n  bstr p;\n  p = c ? (bstr)0 : bp;\n}\n",
+       false},
+      {"a plain pointer's value beside a null of the banked type",
+       "char *q;\nmain()\n{\n  int c;\n  bstr p;\n  p = c ? q : (bstr)0;\n}\n", false},
+      {"a null of the banked type beside a plain pointer's value, returned",
+       "char *q;\nbstr pick(int c)\n{\n  return c ? (bstr)0 : q;\n}\n", false},
+      // (Two such nulls hold the common bank byte: a two-byte pointer takes them as either.)
+      {"two nulls of the banked type to a plain pointer", "main()\n{\n  int c;\n  char *q = c ? (bstr)0 : (bstr)0;\n}\n",
+       false},
   };
   for (const std::string model : {"-ms", "-mc", "-md", "-b", "-i"}) {
     for (const auto& c : cases) {
@@ -1320,6 +1333,15 @@ TEST(PointerKindMeetings, ChoicesOfCommonFunctionsWidenForBankedCodePointers) {
       "main()\n{\n  int k;\n  h = k ? three : (bop)0;\n}\n",
       "main()\n{\n  int k;\n  h = k ? (bop)0 : four;\n}\n",
       "main()\n{\n  int k;\n  h = k ? four : (void *)0;\n}\n",
+      // Nulls cast to a banked pointer to function are banked code nulls, beside a function of
+      // the common code too.
+      "main()\n{\n  int k;\n  h = k ? (bop)0 : (bop)0;\n}\n",
+      "main()\n{\n  int k;\n  call(k ? (bop)0 : (bop)0, 1);\n}\n",
+      "bop pick(int k)\n{\n  return k ? (bop)0 : (bop)0;\n}\n",
+      "typedef int (* banked bf)(int);\nmain()\n{\n  int k;\n  bf l = k ? (bf)0 : (bf)0;\n}\n",
+      "typedef int (* banked bf)(int);\nmain()\n{\n  int k;\n  bf l;\n  l = k ? one : (bf)0;\n}\n",
+      "typedef int (* banked bf)(int);\nmain()\n{\n  int k;\n  call(k ? (bf)0 : two, 1);\n}\n",
+      "main()\n{\n  int k;\n  int (*fp)(int) = k ? (bop)0 : (bop)0;\n}\n",
   };
   expect_accepted_under_every_model(head, bodies, [](const std::string&, const Listed&) {});
   const char* const refused[] = {
