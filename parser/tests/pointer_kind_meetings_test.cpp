@@ -2010,6 +2010,14 @@ TEST(PointerKindMeetings, TheBankedWordBehindAFunctionStarNamesThePointers) {
        "main()\n{\n  w.step = n ? near_step : far_step;\n  st = w.step;\n}\n"),
       ("int **near_cell(int i);\nbanked int **far_cell(int i);\n"
        "main()\n{\n  int **(* banked c)(int);\n  c = n ? far_cell : near_cell;\n}\n"),
+      // Of functions that return a structure pointer: an object, a local, a member, a table and
+      // a parameter.
+      ("struct cell { int v; };\nstruct cell *near_cell(int i);\nbanked struct cell *far_cell(int i);\n"
+       "struct cell *(* banked pick)(int);\nstruct shelf { int k; struct cell *(* banked at)(int); };\n"
+       "struct shelf sh;\nstruct cell *(* banked ways[2])(int);\n"
+       "int use(struct cell *(* banked f)(int)) { return f(0)->v; }\n"
+       "main()\n{\n  struct cell *(* banked loc)(int);\n  pick = far_cell;\n  loc = n ? near_cell : far_cell;\n"
+       "  sh.at = far_cell;\n  ways[1] = far_cell;\n  n = use(far_cell) + use(pick) + loc(1)->v;\n}\n"),
   };
   for (const std::vector<std::string>& options :
        runs{{}, {"-ms"}, {"-mc"}, {"-md"}, {"-ml"}, {"-b"}, {"-i"}, {"-md", "-i"}}) {
