@@ -2018,6 +2018,14 @@ TEST(PointerKindMeetings, TheBankedWordBehindAFunctionStarNamesThePointers) {
        "int use(struct cell *(* banked f)(int)) { return f(0)->v; }\n"
        "main()\n{\n  struct cell *(* banked loc)(int);\n  pick = far_cell;\n  loc = n ? near_cell : far_cell;\n"
        "  sh.at = far_cell;\n  ways[1] = far_cell;\n  n = use(far_cell) + use(pick) + loc(1)->v;\n}\n"),
+      // A type name of one as a function's result: the function returns the three bytes and is
+      // no banked function by the word; declared before its definition too.
+      ("typedef banked char *(*bpicker)(char *);\nchar *near_step(char *s);\nbanked char *far_step(char *s);\n"
+       "bpicker later(int k);\nbpicker choose(int k) { if (k) return far_step; return n ? near_step : far_step; }\n"
+       "main()\n{\n  bpicker b;\n  b = choose(1);\n  b = later(2);\n  n = *choose(0)(\"ab\");\n}\n"),
+      ("struct cell { int v; };\ntypedef banked struct cell *(*cpicker)(int);\n"
+       "banked struct cell *far_cell(int i);\ncpicker cell_of(void) { return far_cell; }\n"
+       "main()\n{\n  cpicker c;\n  c = cell_of();\n  n = cell_of()(1)->v;\n}\n"),
   };
   for (const std::vector<std::string>& options :
        runs{{}, {"-ms"}, {"-mc"}, {"-md"}, {"-ml"}, {"-b"}, {"-i"}, {"-md", "-i"}}) {
