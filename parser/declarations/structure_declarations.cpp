@@ -446,6 +446,12 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
       else report(p.diag, msg::syntax_error);
       group_stars = 1;
       p.skip_blanks();
+      // A kind word between the group's stars ("struct node *(* banked *t)(int)") names the
+      // function pointers it points to, as in the declarators of other types (the stars before
+      // the group are counted to them below).
+      skip_pointer_qualifiers(p);
+      take_inner_kind_word(p, d.inner_level_kinds, d.pointer_levels + 1);
+      skip_pointer_qualifiers(p);
       if (*c == '*') {
         // "(**pp)": a pointer to pointers to functions (see the declarators).
         function_pointer_pointer = true;

@@ -2026,6 +2026,12 @@ TEST(PointerKindMeetings, TheBankedWordBehindAFunctionStarNamesThePointers) {
       ("struct cell { int v; };\ntypedef banked struct cell *(*cpicker)(int);\n"
        "banked struct cell *far_cell(int i);\ncpicker cell_of(void) { return far_cell; }\n"
        "main()\n{\n  cpicker c;\n  c = cell_of();\n  n = cell_of()(1)->v;\n}\n"),
+      // A level written above them, the word between the stars: it takes their addresses.
+      ("banked char *far_step(char *s);\nchar *(* banked f)(char *);\nchar *(* banked *pf)(char *);\n"
+       "main()\n{\n  pf = &f;\n  *pf = far_step;\n  n = *(*pf)(\"ab\");\n}\n"),
+      ("struct cell { int v; };\nbanked struct cell *far_cell(int i);\n"
+       "main()\n{\n  struct cell *(* banked c)(int);\n  struct cell *(* banked *pc)(int);\n"
+       "  pc = &c;\n  *pc = far_cell;\n  n = (*pc)(1)->v;\n}\n"),
   };
   for (const std::vector<std::string>& options :
        runs{{}, {"-ms"}, {"-mc"}, {"-md"}, {"-ml"}, {"-b"}, {"-i"}, {"-md", "-i"}}) {
