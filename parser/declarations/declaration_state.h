@@ -169,6 +169,9 @@ struct DeclState {
     // A banked pointer to function: "typedef banked int (*bop)(int);" 1; to function pointers:
     // "typedef banked int (**bfpp)(void);" 2; else 0 (the stars in its parentheses).
     int banked_code = 0;
+    // The stars before the parentheses of such a pointer to function: those of the pointer its
+    // functions return ("typedef banked char *(*bpicker)(char *);" 1).
+    int banked_code_result_stars = 0;
     // A near data pointer: "typedef near char *nstr;".
     bool near_pointer = false;
   };
@@ -192,6 +195,7 @@ struct DeclState {
   // stars): a function declared with it returns a banked code pointer, or a banked pointer to
   // function pointers.
   int banked_code_typedef = 0;
+  int banked_code_result_stars = 0;  // its typedef_form::banked_code_result_stars
   // The declarator puts pointer levels above such a type name ("bstr *p"): the banked word
   // names the pointers it points to (level 1), not the pointer declared.
   bool banked_level_below = false;

@@ -267,11 +267,11 @@ bool returns_typedef_banked_pointer(const DeclState& d) {
     return d.pointer_decl_flag && d.pointer_levels == 1 && !d.function_pointer_flag && !d.returns_function_pointer &&
            !d.returns_function_pointers && !d.returned_rows.empty();
   }
-  // A banked pointer to function ("bop choose(int k)"), or to function pointers ("bfpp pick(int
-  // i)").
+  // A banked pointer to function ("bop choose(int k)", "bpicker choose(void)" for one to
+  // functions returning a pointer), or to function pointers ("bfpp pick(int i)").
   if (d.banked_code_typedef == 1) {
-    return d.pointer_decl_flag && d.pointer_levels == 1 && !d.function_pointer_flag && d.returns_function_pointer &&
-           !d.returns_function_pointers && d.returned_rows.empty();
+    return d.pointer_decl_flag && d.pointer_levels == 1 + d.banked_code_result_stars && !d.function_pointer_flag &&
+           d.returns_function_pointer && !d.returns_function_pointers && d.returned_rows.empty();
   }
   if (d.banked_code_typedef == 2) {
     return d.pointer_decl_flag && d.pointer_levels == 2 && !d.function_pointer_flag && !d.returns_function_pointer &&

@@ -40,7 +40,9 @@ levels_below levels_of(const Parser& p, const symbol_entry& s, int indirection, 
   if (dims_left > 1 || top < 1) return b;
   b.kinds = s.sy_level_kinds;
   b.top = top;
-  if (function_pointers && !b.kinds.at(1)) b.kinds.set(1, declared_code_pointer_kind(p, s, banked_place));
+  // (The function pointers are the top level: those of functions returning a pointer, "char
+  // *(*f)(char *)", have the levels of the pointer returned below them.)
+  if (function_pointers && !b.kinds.at(top)) b.kinds.set(top, declared_code_pointer_kind(p, s, banked_place));
   return b;
 }
 

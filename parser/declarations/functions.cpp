@@ -1392,7 +1392,7 @@ void parse_function_header(Parser& p) {
   d.near_pointer_typedef = d.near_level_below = d.near_word_before_type_name = false;
   d.banked_typedef_levels = 0;
   d.banked_rows_typedef = d.banked_row_pointers_typedef = false;
-  d.banked_code_typedef = 0;
+  d.banked_code_typedef = d.banked_code_result_stars = 0;
   d.banked_code_kind_only = d.single_code_pointer = false;
   d.extern_flag = false;
   if (d.near_decl_flag) p.opt.internal_flag = p.opt.internal_default;

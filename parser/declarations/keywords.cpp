@@ -409,7 +409,7 @@ void clear_specifiers(Parser& p) {
   d.near_pointer_typedef = d.near_level_below = d.near_word_before_type_name = false;
   d.banked_typedef_levels = 0;
   d.banked_rows_typedef = d.banked_row_pointers_typedef = false;
-  d.banked_code_typedef = 0;
+  d.banked_code_typedef = d.banked_code_result_stars = 0;
 }
 
 }  // namespace vccpa

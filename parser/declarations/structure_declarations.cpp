@@ -446,6 +446,12 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
       else report(p.diag, msg::syntax_error);
       group_stars = 1;
       p.skip_blanks();
+      // A kind word between the group's stars ("struct node *(* banked *t)(int)") names the
+      // function pointers it points to, as in the declarators of other types (the stars before
+      // the group are counted to them below).
+      skip_pointer_qualifiers(p);
+      take_inner_kind_word(p, d.inner_level_kinds, d.pointer_levels + 1);
+      skip_pointer_qualifiers(p);
       if (*c == '*') {
         // "(**pp)": a pointer to pointers to functions (see the declarators).
         function_pointer_pointer = true;
@@ -582,6 +588,11 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
         e->sy_kind |= kind::function | kind::function_pointer;
         if (d.static_flag) e->sy_link_flags |= link_flag::is_static;
         e->sy_indirection = static_cast<std::int8_t>(d.pointer_levels);
+        // A banked word before the type or behind the group's star ("struct node *(* banked
+        // next)(int)") names the code pointer declared, a three-byte banked one, as for functions
+        // returning a pointer to any other type; one behind the result's star names the result.
+        e->sy_banked_code = d.structure_code_pointer && d.banked_decl_flag && !p.opt.large_code_flag &&
+                            !d.banked_result_below;
       }
       t.member_lookup = false;
       int dims = 0;

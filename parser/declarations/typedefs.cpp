@@ -540,6 +540,7 @@ bool write_typedef_name(Parser& p, const symbol_entry& name, bool type_name, boo
     d.banked_rows_typedef = form.banked_rows;
     d.banked_row_pointers_typedef = form.banked_row_pointers;
     d.banked_code_typedef = form.banked_code;
+    d.banked_code_result_stars = form.banked_code_result_stars;
     d.near_pointer_typedef = form.near_pointer;
   }
   if (!rewrite_section(p, start, end, text)) return false;
@@ -667,7 +668,13 @@ bool take_typedef_form(Parser& p, const std::string& structure_words) {
   form.banked_inner = d.banked_level_below && form.banked_levels >= 2;
   form.banked_rows = d.banked_decl_flag && shape.starts_with("(*@)[");
   form.banked_row_pointers = d.banked_decl_flag && shape.starts_with("(**@)[");
-  if (d.banked_decl_flag && shape.starts_with("(*@)(")) form.banked_code = 1;
+  // (Of functions returning a pointer too, "typedef banked char *(*bpicker)(char *);": the stars
+  // before the parentheses are the result's, and the word names the pointer to function.)
+  const std::size_t result_stars = std::min(shape.find_first_not_of('*'), shape.size());
+  if (d.banked_decl_flag && !d.banked_result_below && shape.substr(result_stars).starts_with("(*@)(")) {
+    form.banked_code = 1;
+    form.banked_code_result_stars = static_cast<int>(result_stars);
+  }
   // (A word behind the inner star names the function pointers: "typedef banked bhandler
   // *bslot;", written "banked int (* banked *bslot)(int)", is a banked pointer to them too.)
   if (d.banked_decl_flag && starred.starts_with("(**@)(")) form.banked_code = 2;

@@ -2032,6 +2032,28 @@ TEST(PointerKindMeetings, TheBankedWordBehindAFunctionStarNamesThePointers) {
        "main()\n{\n  w.step = n ? near_step : far_step;\n  st = w.step;\n}\n"),
       ("int **near_cell(int i);\nbanked int **far_cell(int i);\n"
        "main()\n{\n  int **(* banked c)(int);\n  c = n ? far_cell : near_cell;\n}\n"),
+      // Of functions that return a structure pointer: an object, a local, a member, a table and
+      // a parameter.
+      ("struct cell { int v; };\nstruct cell *near_cell(int i);\nbanked struct cell *far_cell(int i);\n"
+       "struct cell *(* banked pick)(int);\nstruct shelf { int k; struct cell *(* banked at)(int); };\n"
+       "struct shelf sh;\nstruct cell *(* banked ways[2])(int);\n"
+       "int use(struct cell *(* banked f)(int)) { return f(0)->v; }\n"
+       "main()\n{\n  struct cell *(* banked loc)(int);\n  pick = far_cell;\n  loc = n ? near_cell : far_cell;\n"
+       "  sh.at = far_cell;\n  ways[1] = far_cell;\n  n = use(far_cell) + use(pick) + loc(1)->v;\n}\n"),
+      // A type name of one as a function's result: the function returns the three bytes and is
+      // no banked function by the word; declared before its definition too.
+      ("typedef banked char *(*bpicker)(char *);\nchar *near_step(char *s);\nbanked char *far_step(char *s);\n"
+       "bpicker later(int k);\nbpicker choose(int k) { if (k) return far_step; return n ? near_step : far_step; }\n"
+       "main()\n{\n  bpicker b;\n  b = choose(1);\n  b = later(2);\n  n = *choose(0)(\"ab\");\n}\n"),
+      ("struct cell { int v; };\ntypedef banked struct cell *(*cpicker)(int);\n"
+       "banked struct cell *far_cell(int i);\ncpicker cell_of(void) { return far_cell; }\n"
+       "main()\n{\n  cpicker c;\n  c = cell_of();\n  n = cell_of()(1)->v;\n}\n"),
+      // A level written above them, the word between the stars: it takes their addresses.
+      ("banked char *far_step(char *s);\nchar *(* banked f)(char *);\nchar *(* banked *pf)(char *);\n"
+       "main()\n{\n  pf = &f;\n  *pf = far_step;\n  n = *(*pf)(\"ab\");\n}\n"),
+      ("struct cell { int v; };\nbanked struct cell *far_cell(int i);\n"
+       "main()\n{\n  struct cell *(* banked c)(int);\n  struct cell *(* banked *pc)(int);\n"
+       "  pc = &c;\n  *pc = far_cell;\n  n = (*pc)(1)->v;\n}\n"),
   };
   for (const std::vector<std::string>& options :
        runs{{}, {"-ms"}, {"-mc"}, {"-md"}, {"-ml"}, {"-b"}, {"-i"}, {"-md", "-i"}}) {
