@@ -1388,7 +1388,7 @@ void parse_function_header(Parser& p) {
   // The type name the result was declared with names nothing of the declarations after the
   // body (a function defined next without a declaration of its own words).
   d.banked_pointer_typedef = d.banked_level_below = d.banked_word_before_type_name = d.banked_inner_typedef = false;
-  d.banked_result_below = d.banked_code_level_below = false;
+  d.banked_result_below = d.banked_code_level_below = d.banked_result_word = false;
   d.near_pointer_typedef = d.near_level_below = d.near_word_before_type_name = false;
   d.banked_typedef_levels = 0;
   d.banked_rows_typedef = d.banked_row_pointers_typedef = false;

@@ -108,7 +108,7 @@ int structure_function(Parser& p, symbol_entry& tag, std::string_view tag_name, 
     d.ret_class = 0;
     d.struct_ret_tag = &tag;
     d.ret_static = d.static_flag;
-    d.ret_banked_pointer = returns_typedef_banked_pointer(d);
+    d.ret_banked_pointer = returns_banked_pointer(d);
     d.ret_level_kinds = result_level_kinds(p, d.ret_banked_pointer);
     d.ret_banked = k.M ? true : d.banked_decl_flag && !d.ret_banked_pointer;
     c = name_start;
@@ -124,7 +124,7 @@ int structure_function(Parser& p, symbol_entry& tag, std::string_view tag_name, 
   }
   // A typedef of a banked structure pointer as the result names the pointer's kind, not the
   // function's.
-  const bool banked_result = returns_typedef_banked_pointer(d);
+  const bool banked_result = returns_banked_pointer(d);
   const bool banked_function = k.B || (k.K && !banked_result) || k.M;
   symbol_entry* e = nullptr;
   if (lookup_symbol(t, p.diag, name)) {
@@ -405,6 +405,7 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
     d.returned_group_close = d.returned_group_end = nullptr;
     // (A type name's form names the result for each declarator itself.)
     if (!typedef_state.form_pending) d.banked_result_below = false;
+    d.banked_result_word = false;
     clear_name_area(t);
     if (first) first_line = p.diag.line_number;
     first = false;
@@ -467,7 +468,9 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
       d.structure_result_star = d.pointer_decl_flag && !function_pointer_pointer;
     }
     // A kind word after the stars names the pointer's kind, as before the type ("struct item *
-    // banked p;", as in the declarators of other types).
+    // banked p;", as in the declarators of other types), and that of the pointer a function
+    // returns behind its result's stars ("struct item * banked pick(int)").
+    if (d.pointer_decl_flag && !d.function_pointer_flag) take_function_result_word(p);
     if (d.pointer_decl_flag) take_marking_words(p);
     const char* name_start = c;
     const int name_line = p.diag.line_number;

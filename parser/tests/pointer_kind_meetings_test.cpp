@@ -68,6 +68,19 @@ TEST(PointerKindMeetings, BankedValuesAreNotNarrowed) {
        "void put(char *p);\nmain()\n{\n  put(ps.bp);\n}\n", "Line #     6 : Function Argument #1 Banked Mismatch"},
       {"a banked result", "typedef banked char *bcp;\nbcp give(void);\nmain()\n{\n  char *p;\n  p = give();\n}\n",
        "Line #     6 : Banked/Non-Banked Data Mismatch"},
+      // So does one whose word stands behind the result's star, assigned, passed or returned.
+      {"a banked result written behind its star",
+       "char * banked give(void);\nmain()\n{\n  char *p;\n  p = give();\n}\n",
+       "Line #     5 : Banked/Non-Banked Data Mismatch"},
+      {"a far result written behind its star, passed",
+       "char * far give(void);\nvoid put(char *p);\nmain()\n{\n  put(give());\n}\n",
+       "Line #     5 : Function Argument #1 Banked Mismatch"},
+      {"a banked result written behind its star, returned",
+       "char * banked give(void);\nchar *pass(void)\n{\n  return give();\n}\n",
+       "Line #     4 : Banked/Non-Banked Data Mismatch"},
+      {"a banked structure pointer result written behind its star", "struct item { int id; };\n"
+       "struct item * banked find(int k);\nmain()\n{\n  struct item *p;\n  p = find(1);\n}\n",
+       "Line #     6 : Banked/Non-Banked Data Mismatch"},
       // A table of a banked structure pointer's type name lies in a bank, as one of a banked
       // char pointer's does: passed to a plain pointer to such pointers it is refused (it went
       // as its two low bytes).
