@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "parser/declarations/data_definitions.h"
+#include "parser/declarations/entry_levels.h"
 #include "parser/declarations/functions.h"
 #include "parser/declarations/initializer_values.h"
 #include "parser/declarations/local_aggregates.h"
@@ -496,6 +497,8 @@ int declare_function(Parser& p, std::string& name, const char* parameters) {
   SymbolTable& t = p.sym;
   symbol_entry* e = nullptr;
   const bool banked_result = returns_banked_pointer(d);
+  // (A declaration before this one gave its result's levels; the calls after it read them.)
+  symbol_entry declared{};
   if (!lookup_symbol(t, p.diag, name)) {
     t.symbol_staging.set_name(name);
     insert_symbol(t, p.diag);
@@ -507,6 +510,7 @@ int declare_function(Parser& p, std::string& name, const char* parameters) {
     set_near_function(p, *e);
   } else {
     e = t.found_symbol;
+    declared = *e;
     if ((e->sy_kind & kind::function) == 0) {
       report(p.diag, msg::redefinition_of_symbol, {name});
       e->sy_kind |= kind::function;
@@ -544,6 +548,9 @@ int declare_function(Parser& p, std::string& name, const char* parameters) {
   // A typedef of a banked pointer to function as the result: a three-byte code pointer where
   // code is not banked (where it is, every pointer to function is one).
   e->sy_banked_code = banked_result && d.returns_function_pointer && !p.opt.large_code_flag;
+  if (result_differs_in_size(declared, e->sy_level_kinds, e->sy_banked_code)) {
+    report(p.diag, msg::redefinition_of_symbol, {name});
+  }
   // Where all code is banked (-b, large code) an extern function is banked as well: its
   // definition, later in this file or in another module built the same way, lies in a bank.
   if (d.extern_flag) {

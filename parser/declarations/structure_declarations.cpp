@@ -8,6 +8,7 @@
 #include "parser/declarations/aggregate_initializers.h"
 #include "parser/declarations/data_definitions.h"
 #include "parser/declarations/declarators.h"
+#include "parser/declarations/entry_levels.h"
 #include "parser/declarations/functions.h"
 #include "parser/declarations/initializer_values.h"
 #include "parser/declarations/local_aggregates.h"
@@ -127,8 +128,11 @@ int structure_function(Parser& p, symbol_entry& tag, std::string_view tag_name, 
   const bool banked_result = returns_banked_pointer(d);
   const bool banked_function = k.B || (k.K && !banked_result) || k.M;
   symbol_entry* e = nullptr;
+  // (A declaration before this one gave its result's levels; the calls after it read them.)
+  symbol_entry declared{};
   if (lookup_symbol(t, p.diag, name)) {
     e = t.found_symbol;
+    declared = *e;
     if ((e->sy_kind & kind::function) == 0) {
       report(p.diag, msg::redefinition_of_symbol, {name});
       e->sy_kind |= kind::function;
@@ -152,6 +156,9 @@ int structure_function(Parser& p, symbol_entry& tag, std::string_view tag_name, 
     e->sy_indirection = static_cast<std::int8_t>(d.pointer_levels);
     if (banked_function) e->sy_place_flags |= place_flag::banked;
     e->sy_level_kinds = result_level_kinds(p, banked_result);
+    if (result_differs_in_size(declared, e->sy_level_kinds, e->sy_banked_code)) {
+      report(p.diag, msg::redefinition_of_symbol, {name});
+    }
     e->sy_value_type = k.I && !k.C ? pointer_class(ps::pk_near) : pointer_class(ps::pk_far);
     e->sy_base_type = 0;
     e->sy_struct_flags = struct_flag::structure_typed | struct_flag::structure_pointer;
