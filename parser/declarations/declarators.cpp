@@ -278,7 +278,10 @@ namespace {
 }  // namespace
 
 bool returns_banked_pointer(const DeclState& d) {
-  if (d.banked_result_word && d.pointer_decl_flag && !d.function_pointer_flag) return true;
+  return (d.banked_result_word && d.pointer_decl_flag && !d.function_pointer_flag) || returns_typedef_banked_pointer(d);
+}
+
+bool returns_typedef_banked_pointer(const DeclState& d) {
   // A banked pointer to pointers to arrays ("brows pick(void)" for "typedef banked int
   // (**brows)[4];").
   if (d.banked_row_pointers_typedef) {
@@ -541,7 +544,7 @@ int declare_function(Parser& p, std::string& name, const char* parameters) {
   if (d.unsigned_flag) e->sy_kind |= kind::is_unsigned;
   // Where code is banked by default the definition will be placed in a bank: a call before it
   // goes through the bank switch as a call after it does.
-  if ((d.banked_decl_flag && !banked_result) || p.opt.large_code_flag || p.opt.banked_default_flag) {
+  if ((d.banked_decl_flag && !returns_typedef_banked_pointer(d)) || p.opt.large_code_flag || p.opt.banked_default_flag) {
     e->sy_place_flags |= place_flag::banked;
   }
   e->sy_level_kinds = result_level_kinds(p, banked_result);
@@ -555,7 +558,8 @@ int declare_function(Parser& p, std::string& name, const char* parameters) {
   // definition, later in this file or in another module built the same way, lies in a bank.
   if (d.extern_flag) {
     e->sy_link_flags |= link_flag::extern_function;
-    if ((!d.banked_decl_flag || banked_result) && !p.opt.large_code_flag && !p.opt.banked_default_flag) {
+    if ((!d.banked_decl_flag || returns_typedef_banked_pointer(d)) && !p.opt.large_code_flag &&
+        !p.opt.banked_default_flag) {
       e->sy_place_flags &= static_cast<std::uint8_t>(~place_flag::banked);
     }
   }
@@ -1522,7 +1526,7 @@ int parse_declarators(Parser& p) {
         d.ret_static = d.static_flag;
         d.ret_banked_pointer = returns_banked_pointer(d);
         d.ret_level_kinds = result_level_kinds(p, d.ret_banked_pointer);
-        d.ret_banked = p.opt.large_code_flag ? true : d.banked_decl_flag && !d.ret_banked_pointer;
+        d.ret_banked = p.opt.large_code_flag ? true : d.banked_decl_flag && !returns_typedef_banked_pointer(d);
         c = name_start;
         p.diag.line_number = first_line;
         d.unsigned_flag = false;

@@ -14,9 +14,12 @@ struct symbol_entry;
 struct DeclState;
 
 // A function declared with a typedef of a banked data pointer as its type ("bstr f(void)",
-// "typedef banked struct node *ref; ref f(void)"), or with a banked word behind its result's
-// last star ("char * banked at(int)", "int (* banked * banked get(int))(int)"): it returns that
-// banked pointer, and the word makes no banked function.
+// "typedef banked struct node *ref; ref f(void)"): it returns that banked pointer, and the type
+// name's word makes no banked function.
+bool returns_typedef_banked_pointer(const DeclState& d);
+// So does one with a banked word behind its result's last star ("char * banked at(int)", "int
+// (* banked * banked get(int))(int)"); a word before its type still makes it a banked function
+// ("banked char * banked at(int)").
 bool returns_banked_pointer(const DeclState& d);
 
 // The kind of each pointer level of the entry declared (see level_kinds): the outermost from

@@ -111,7 +111,7 @@ int structure_function(Parser& p, symbol_entry& tag, std::string_view tag_name, 
     d.ret_static = d.static_flag;
     d.ret_banked_pointer = returns_banked_pointer(d);
     d.ret_level_kinds = result_level_kinds(p, d.ret_banked_pointer);
-    d.ret_banked = k.M ? true : d.banked_decl_flag && !d.ret_banked_pointer;
+    d.ret_banked = k.M ? true : d.banked_decl_flag && !returns_typedef_banked_pointer(d);
     c = name_start;
     p.diag.line_number = first_line;
     d.extern_function_flag = d.extern_flag;
@@ -126,7 +126,7 @@ int structure_function(Parser& p, symbol_entry& tag, std::string_view tag_name, 
   // A typedef of a banked structure pointer as the result names the pointer's kind, not the
   // function's.
   const bool banked_result = returns_banked_pointer(d);
-  const bool banked_function = k.B || (k.K && !banked_result) || k.M;
+  const bool banked_function = k.B || (k.K && !returns_typedef_banked_pointer(d)) || k.M;
   symbol_entry* e = nullptr;
   // (A declaration before this one gave its result's levels; the calls after it read them.)
   symbol_entry declared{};

@@ -617,6 +617,29 @@ TEST(PointerLevelKinds, AWordBehindAResultsLastStarNamesThePointerReturned) {
   }
 }
 
+// The word before the type still names the function: "banked char * banked at(int)" is a
+// banked function returning a banked pointer, called through the bank switch and its value read
+// as three bytes; without that word the function lies in the common code.
+TEST(PointerLevelKinds, AWordBeforeTheTypeOfABankedResultMakesABankedFunction) {
+  const struct {
+    std::string declarator;
+    std::string call;
+  } cases[] = {
+      {"banked char * banked at(int i)", "banked_funct_call"},
+      {"far char * far at(int i)", "banked_funct_call"},
+      {"char * banked at(int i)", "function_call"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.declarator);
+    const Listed l = listed_run("banked char t[4];\n" + c.declarator + ";\nmain()\n{\n  char * banked h;\n  h = at(1);\n}\n" +
+                                    c.declarator + "\n{\n  return t + i;\n}\n",
+                                {"-ms"});
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_TRUE(has_lines_in_order(l.listing, {c.call, "function_return mod=0x0a", "st_oper1 mod=0x0a"}))
+        << l.listing;
+  }
+}
+
 // A function returning a pointer to function pointers compares the levels below its result as
 // an assignment to a pointer of its type does: the address of an element of a table of banked
 // function pointers, returned as a pointer to the model's two-byte ones, is refused where data
