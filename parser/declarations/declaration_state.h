@@ -236,6 +236,10 @@ struct DeclState {
   // The declarator is a pointer to function returning such a banked pointer type name
   // ("bstr (*pick)(int)"): the banked word names the result, not the pointer declared.
   bool banked_result_below = false;
+  // A banked word behind the last star of a function's result ("char * banked at(int)", "int
+  // (* banked * banked get(int))(int)"): it names the pointer the function returns, not the
+  // function, as the word behind an object's last star names that object's pointer.
+  bool banked_result_word = false;
   // The text of the declarator last given the form: [written_at, written_end).
   const char* typedef_form_written_at = nullptr;
   const char* typedef_form_written_end = nullptr;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "parser/declarations/data_definitions.h"
+#include "parser/declarations/entry_levels.h"
 #include "parser/declarations/functions.h"
 #include "parser/declarations/initializer_values.h"
 #include "parser/declarations/local_aggregates.h"
@@ -110,6 +111,22 @@ const char* past_group_kind_word(const char* k, bool& banked) {
   return k;
 }
 
+// A "banked" or "far" at k followed by a name and its parameter list ("banked at(int)", behind
+// the last star of a function's result): the position of the name, `banked` set; k itself where
+// no such word stands.
+const char* past_result_kind_word(const char* k, bool& banked) {
+  for (std::string_view word : {"banked", "far"}) {
+    if (!text_starts_with(k, word) || ctc::sep_chk(k[word.size()]) != 1) continue;
+    const char* name = after_blanks(k + word.size());
+    const char* n = name;
+    while (*n != '\0' && ctc::sep_chk(*n) == 0) ++n;
+    if (n == name || *after_blanks(n) != '(') return k;
+    banked = true;
+    return name;
+  }
+  return k;
+}
+
 // Whether the group at `open` (a '(', one star inside) is itself one whose inner declarator goes
 // on with a list: "(*name(parameters))" or "(*(*name)(parameters))", not "(*name)".
 bool group_goes_on(const char* open) {
@@ -169,6 +186,10 @@ group_shape enter_group(Parser& p, bool pointers_to_functions, int depth) {
     if (++stars == 1) k = past_group_kind_word(after_blanks(k + 1), banked_word) - 1;
   }
   if (stars == 0 || (banked_word && stars < 2)) return group_shape::none;
+  // "(* banked * banked name(parameters))(types)", "(* banked name(parameters))(types)": a word
+  // behind the last star names the pointer the function returns.
+  bool result_word = false;
+  k = past_result_kind_word(k, result_word);
   const char* const inner = k;
   const char* close = closing_parenthesis(open);
   if (close == nullptr) return group_shape::none;
@@ -210,6 +231,7 @@ group_shape enter_group(Parser& p, bool pointers_to_functions, int depth) {
   }
   // (The word names the pointers to rows too: "(* banked *name(parameters))[rows]".)
   if (banked_word && ((*suffix != '(' && *suffix != '[') || shape != group_shape::function)) return group_shape::none;
+  if (result_word) d.banked_result_word = true;
   if (*suffix == '(') {
     const char* types_close = closing_parenthesis(suffix);
     if (types_close == nullptr) return group_shape::none;
@@ -254,6 +276,10 @@ namespace {
 // A declared function (the declarator is followed by ';' or ','). 1 when the declaration
 // must be abandoned.
 }  // namespace
+
+bool returns_banked_pointer(const DeclState& d) {
+  return (d.banked_result_word && d.pointer_decl_flag && !d.function_pointer_flag) || returns_typedef_banked_pointer(d);
+}
 
 bool returns_typedef_banked_pointer(const DeclState& d) {
   // A banked pointer to pointers to arrays ("brows pick(void)" for "typedef banked int
@@ -473,7 +499,9 @@ int declare_function(Parser& p, std::string& name, const char* parameters) {
   DeclState& d = p.decl;
   SymbolTable& t = p.sym;
   symbol_entry* e = nullptr;
-  const bool banked_result = returns_typedef_banked_pointer(d);
+  const bool banked_result = returns_banked_pointer(d);
+  // (A declaration before this one gave its result's levels; the calls after it read them.)
+  symbol_entry declared{};
   if (!lookup_symbol(t, p.diag, name)) {
     t.symbol_staging.set_name(name);
     insert_symbol(t, p.diag);
@@ -485,6 +513,7 @@ int declare_function(Parser& p, std::string& name, const char* parameters) {
     set_near_function(p, *e);
   } else {
     e = t.found_symbol;
+    declared = *e;
     if ((e->sy_kind & kind::function) == 0) {
       report(p.diag, msg::redefinition_of_symbol, {name});
       e->sy_kind |= kind::function;
@@ -515,18 +544,22 @@ int declare_function(Parser& p, std::string& name, const char* parameters) {
   if (d.unsigned_flag) e->sy_kind |= kind::is_unsigned;
   // Where code is banked by default the definition will be placed in a bank: a call before it
   // goes through the bank switch as a call after it does.
-  if ((d.banked_decl_flag && !banked_result) || p.opt.large_code_flag || p.opt.banked_default_flag) {
+  if ((d.banked_decl_flag && !returns_typedef_banked_pointer(d)) || p.opt.large_code_flag || p.opt.banked_default_flag) {
     e->sy_place_flags |= place_flag::banked;
   }
   e->sy_level_kinds = result_level_kinds(p, banked_result);
   // A typedef of a banked pointer to function as the result: a three-byte code pointer where
   // code is not banked (where it is, every pointer to function is one).
   e->sy_banked_code = banked_result && d.returns_function_pointer && !p.opt.large_code_flag;
+  if (result_differs_in_size(declared, e->sy_level_kinds, e->sy_banked_code)) {
+    report(p.diag, msg::redefinition_of_symbol, {name});
+  }
   // Where all code is banked (-b, large code) an extern function is banked as well: its
   // definition, later in this file or in another module built the same way, lies in a bank.
   if (d.extern_flag) {
     e->sy_link_flags |= link_flag::extern_function;
-    if ((!d.banked_decl_flag || banked_result) && !p.opt.large_code_flag && !p.opt.banked_default_flag) {
+    if ((!d.banked_decl_flag || returns_typedef_banked_pointer(d)) && !p.opt.large_code_flag &&
+        !p.opt.banked_default_flag) {
       e->sy_place_flags &= static_cast<std::uint8_t>(~place_flag::banked);
     }
   }
@@ -1319,6 +1352,7 @@ int parse_declarators(Parser& p) {
     d.inner_level_kinds = d.row_pointer_word = level_kinds{};
     // (A type name's form names the result for each declarator itself.)
     if (!typedef_state.form_pending) d.banked_result_below = false;
+    d.banked_result_word = false;
     d.pointer_decl_flag = d.function_pointer_flag = d.single_code_pointer = false;
     if (d.banked_word_behind_function_star) {
       d.banked_decl_flag = d.banked_word_behind_function_star = d.banked_code_kind_only = false;
@@ -1399,7 +1433,9 @@ int parse_declarators(Parser& p) {
         p.skip_blanks();
       }
     }
-    // A kind word after the stars names the pointer's kind, as before the type.
+    // A kind word after the stars names the pointer's kind, as before the type; behind a
+    // function's result, that of the pointer it returns.
+    if (d.pointer_decl_flag && !d.function_pointer_flag) take_function_result_word(p);
     const bool kind_word = d.pointer_decl_flag && take_marking_words(p);
     for (std::string_view w : {"far", "near", "banked", "const"}) {
       if (kind_word) break;
@@ -1488,9 +1524,9 @@ int parse_declarators(Parser& p) {
         d.ret_group_end = group_end;
         d.ret_unsigned = d.unsigned_flag;
         d.ret_static = d.static_flag;
-        d.ret_banked_pointer = returns_typedef_banked_pointer(d);
+        d.ret_banked_pointer = returns_banked_pointer(d);
         d.ret_level_kinds = result_level_kinds(p, d.ret_banked_pointer);
-        d.ret_banked = p.opt.large_code_flag ? true : d.banked_decl_flag && !d.ret_banked_pointer;
+        d.ret_banked = p.opt.large_code_flag ? true : d.banked_decl_flag && !returns_typedef_banked_pointer(d);
         c = name_start;
         p.diag.line_number = first_line;
         d.unsigned_flag = false;
@@ -1795,6 +1831,15 @@ bool take_inner_kind_word(Parser& p, level_kinds& inner, int level) {
   if (take_inner_word(p, "banked") || take_inner_word(p, "far")) inner.set(level, pointer_kind_id::banked_data);
   else if (take_inner_word(p, "near")) inner.set(level, pointer_kind_id::page_zero_data);
   else return false;
+  return true;
+}
+
+bool take_function_result_word(Parser& p) {
+  bool banked = false;
+  const char* name = past_result_kind_word(p.cursor(), banked);
+  if (!banked) return false;
+  p.cursor() = name;
+  p.decl.banked_result_word = true;
   return true;
 }
 

@@ -14,9 +14,13 @@ struct symbol_entry;
 struct DeclState;
 
 // A function declared with a typedef of a banked data pointer as its type ("bstr f(void)",
-// "typedef banked struct node *ref; ref f(void)"): it returns that banked pointer, and the word
-// makes no banked function.
+// "typedef banked struct node *ref; ref f(void)"): it returns that banked pointer, and the type
+// name's word makes no banked function.
 bool returns_typedef_banked_pointer(const DeclState& d);
+// So does one with a banked word behind its result's last star ("char * banked at(int)", "int
+// (* banked * banked get(int))(int)"); a word before its type still makes it a banked function
+// ("banked char * banked at(int)").
+bool returns_banked_pointer(const DeclState& d);
 
 // The kind of each pointer level of the entry declared (see level_kinds): the outermost from
 // the entry's place marks, the levels below it the model's plain kind. `rows`: the dimensions
@@ -64,6 +68,10 @@ DeclaratorListStep after_declarator(Parser& p);
 // kept in `inner` ("banked" and "far" a banked data pointer, "near" a page-zero one); false, and
 // nothing taken, where no such word is there.
 bool take_inner_kind_word(Parser& p, level_kinds& inner, int level);
+// "banked" or "far" behind the last star of a function's result, before its name ("char * banked
+// at(int)"): it names the pointer the function returns, banked (DeclState::banked_result_word),
+// not the function. Consumed when found.
+bool take_function_result_word(Parser& p);
 // "banked" or "far" behind the last star before a pointer to function's group ("char * banked
 // (*f)(int)", as a parameter "bstr (*f)(int)" is written out): it names the pointer the function
 // returns, banked. Consumed when found.

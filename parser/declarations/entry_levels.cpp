@@ -11,6 +11,17 @@ pointer_kind_id declared_code_pointer_kind(const Parser& p, const symbol_entry& 
                                                                      : pointer_kind_id::code;
 }
 
+bool result_differs_in_size(const symbol_entry& before, const level_kinds& kinds, bool banked_code) {
+  if ((before.sy_kind & (kind::function | kind::pointer)) != (kind::function | kind::pointer)) return false;
+  if (before.sy_returns_function_pointer && before.sy_banked_code != banked_code) return true;
+  for (int level = 1; level <= static_cast<int>(max_kind_levels); ++level) {
+    const known_kind a = before.sy_level_kinds.at(level);
+    const known_kind b = kinds.at(level);
+    if (a && b && holds_bank(*a) != holds_bank(*b)) return true;
+  }
+  return false;
+}
+
 known_kind parameter_pointer_kind(const Parser& p, const symbol_entry& parameter, bool for_code) {
   using enum pointer_kind_id;
   if (parameter.sy_indirection <= 0) return known_kind{};

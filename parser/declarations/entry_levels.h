@@ -29,6 +29,12 @@ pointer_kind_id declared_code_pointer_kind(const Parser& p, const symbol_entry& 
 // type checks say whether such a value may go there).
 known_kind parameter_pointer_kind(const Parser& p, const symbol_entry& parameter, bool for_code);
 
+// Whether another declaration of a function declared before as `before` gives the pointer it
+// returns another size at some level: `kinds` its result's levels, `banked_code` whether it
+// returns a three-byte code pointer where code is not banked. A call reads the value by the
+// declaration it follows, so the two must agree (a level either leaves unnamed agrees).
+bool result_differs_in_size(const symbol_entry& before, const level_kinds& kinds, bool banked_code);
+
 // The levels a declared pointer (a parameter, an object) points to, and those of the pointer a
 // function returns.
 levels_below pointed_levels(const Parser& p, const symbol_entry& e);

@@ -267,6 +267,8 @@ void set_return_type(Parser& p, symbol_entry& f) {
   DeclState& d = p.decl;
   FunctionState& fn = p.fn;
   const std::uint8_t ptr_class = pointer_class(p.opt.internal_flag ? ps::pk_near : ps::pk_far);
+  // (A declaration before the definition gave its result's levels; the calls after it read them.)
+  const symbol_entry declared = f;
   if (!d.func_def_pending) {
     f.sy_value_type = f.sy_base_type = ps::state().int_class;
   } else if (d.ret_is_pointer) {
@@ -302,6 +304,9 @@ void set_return_type(Parser& p, symbol_entry& f) {
   if (d.func_def_pending && d.ret_function_pointer_pointers != 0) give_returned_shape(f, d.ret_function_pointer_pointers);
   f.sy_level_kinds = d.func_def_pending ? d.ret_level_kinds : level_kinds{};
   f.sy_banked_code = d.func_def_pending && d.ret_banked_pointer && d.ret_function_pointer && !p.opt.large_code_flag;
+  if (d.func_def_pending && result_differs_in_size(declared, f.sy_level_kinds, f.sy_banked_code)) {
+    report(p.diag, msg::redefinition_of_symbol, {std::string(f.name())});
+  }
   d.ret_function_pointer = d.ret_function_pointers = false;
   d.ret_function_pointer_pointers = 0;
   if (!f.sy_returns_function_pointer && !f.sy_returns_function_pointers) {
@@ -1388,7 +1393,7 @@ void parse_function_header(Parser& p) {
   // The type name the result was declared with names nothing of the declarations after the
   // body (a function defined next without a declaration of its own words).
   d.banked_pointer_typedef = d.banked_level_below = d.banked_word_before_type_name = d.banked_inner_typedef = false;
-  d.banked_result_below = d.banked_code_level_below = false;
+  d.banked_result_below = d.banked_code_level_below = d.banked_result_word = false;
   d.near_pointer_typedef = d.near_level_below = d.near_word_before_type_name = false;
   d.banked_typedef_levels = 0;
   d.banked_rows_typedef = d.banked_row_pointers_typedef = false;

@@ -404,7 +404,7 @@ void clear_specifiers(Parser& p) {
   d.near_decl_flag = false;
   d.typedef_flag = d.typedef_form_pending = false;
   d.banked_pointer_typedef = d.banked_level_below = d.banked_word_before_type_name = d.banked_inner_typedef = false;
-  d.banked_result_below = d.banked_code_level_below = false;
+  d.banked_result_below = d.banked_code_level_below = d.banked_result_word = false;
   d.inner_level_kinds = d.row_pointer_word = level_kinds{};
   d.near_pointer_typedef = d.near_level_below = d.near_word_before_type_name = false;
   d.banked_typedef_levels = 0;

@@ -8,6 +8,7 @@
 #include "parser/declarations/aggregate_initializers.h"
 #include "parser/declarations/data_definitions.h"
 #include "parser/declarations/declarators.h"
+#include "parser/declarations/entry_levels.h"
 #include "parser/declarations/functions.h"
 #include "parser/declarations/initializer_values.h"
 #include "parser/declarations/local_aggregates.h"
@@ -108,9 +109,9 @@ int structure_function(Parser& p, symbol_entry& tag, std::string_view tag_name, 
     d.ret_class = 0;
     d.struct_ret_tag = &tag;
     d.ret_static = d.static_flag;
-    d.ret_banked_pointer = returns_typedef_banked_pointer(d);
+    d.ret_banked_pointer = returns_banked_pointer(d);
     d.ret_level_kinds = result_level_kinds(p, d.ret_banked_pointer);
-    d.ret_banked = k.M ? true : d.banked_decl_flag && !d.ret_banked_pointer;
+    d.ret_banked = k.M ? true : d.banked_decl_flag && !returns_typedef_banked_pointer(d);
     c = name_start;
     p.diag.line_number = first_line;
     d.extern_function_flag = d.extern_flag;
@@ -124,11 +125,14 @@ int structure_function(Parser& p, symbol_entry& tag, std::string_view tag_name, 
   }
   // A typedef of a banked structure pointer as the result names the pointer's kind, not the
   // function's.
-  const bool banked_result = returns_typedef_banked_pointer(d);
-  const bool banked_function = k.B || (k.K && !banked_result) || k.M;
+  const bool banked_result = returns_banked_pointer(d);
+  const bool banked_function = k.B || (k.K && !returns_typedef_banked_pointer(d)) || k.M;
   symbol_entry* e = nullptr;
+  // (A declaration before this one gave its result's levels; the calls after it read them.)
+  symbol_entry declared{};
   if (lookup_symbol(t, p.diag, name)) {
     e = t.found_symbol;
+    declared = *e;
     if ((e->sy_kind & kind::function) == 0) {
       report(p.diag, msg::redefinition_of_symbol, {name});
       e->sy_kind |= kind::function;
@@ -152,6 +156,9 @@ int structure_function(Parser& p, symbol_entry& tag, std::string_view tag_name, 
     e->sy_indirection = static_cast<std::int8_t>(d.pointer_levels);
     if (banked_function) e->sy_place_flags |= place_flag::banked;
     e->sy_level_kinds = result_level_kinds(p, banked_result);
+    if (result_differs_in_size(declared, e->sy_level_kinds, e->sy_banked_code)) {
+      report(p.diag, msg::redefinition_of_symbol, {name});
+    }
     e->sy_value_type = k.I && !k.C ? pointer_class(ps::pk_near) : pointer_class(ps::pk_far);
     e->sy_base_type = 0;
     e->sy_struct_flags = struct_flag::structure_typed | struct_flag::structure_pointer;
@@ -405,6 +412,7 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
     d.returned_group_close = d.returned_group_end = nullptr;
     // (A type name's form names the result for each declarator itself.)
     if (!typedef_state.form_pending) d.banked_result_below = false;
+    d.banked_result_word = false;
     clear_name_area(t);
     if (first) first_line = p.diag.line_number;
     first = false;
@@ -473,7 +481,9 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
       d.structure_result_star = d.pointer_decl_flag && !function_pointer_pointer;
     }
     // A kind word after the stars names the pointer's kind, as before the type ("struct item *
-    // banked p;", as in the declarators of other types).
+    // banked p;", as in the declarators of other types), and that of the pointer a function
+    // returns behind its result's stars ("struct item * banked pick(int)").
+    if (d.pointer_decl_flag && !d.function_pointer_flag) take_function_result_word(p);
     if (d.pointer_decl_flag) take_marking_words(p);
     const char* name_start = c;
     const int name_line = p.diag.line_number;

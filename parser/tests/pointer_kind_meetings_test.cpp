@@ -68,6 +68,19 @@ TEST(PointerKindMeetings, BankedValuesAreNotNarrowed) {
        "void put(char *p);\nmain()\n{\n  put(ps.bp);\n}\n", "Line #     6 : Function Argument #1 Banked Mismatch"},
       {"a banked result", "typedef banked char *bcp;\nbcp give(void);\nmain()\n{\n  char *p;\n  p = give();\n}\n",
        "Line #     6 : Banked/Non-Banked Data Mismatch"},
+      // So does one whose word stands behind the result's star, assigned, passed or returned.
+      {"a banked result written behind its star",
+       "char * banked give(void);\nmain()\n{\n  char *p;\n  p = give();\n}\n",
+       "Line #     5 : Banked/Non-Banked Data Mismatch"},
+      {"a far result written behind its star, passed",
+       "char * far give(void);\nvoid put(char *p);\nmain()\n{\n  put(give());\n}\n",
+       "Line #     5 : Function Argument #1 Banked Mismatch"},
+      {"a banked result written behind its star, returned",
+       "char * banked give(void);\nchar *pass(void)\n{\n  return give();\n}\n",
+       "Line #     4 : Banked/Non-Banked Data Mismatch"},
+      {"a banked structure pointer result written behind its star", "struct item { int id; };\n"
+       "struct item * banked find(int k);\nmain()\n{\n  struct item *p;\n  p = find(1);\n}\n",
+       "Line #     6 : Banked/Non-Banked Data Mismatch"},
       // A table of a banked structure pointer's type name lies in a bank, as one of a banked
       // char pointer's does: passed to a plain pointer to such pointers it is refused (it went
       // as its two low bytes).
@@ -1015,6 +1028,23 @@ TEST(PointerKindMeetings, DeclarationsOfAFunctionAgreeOnKinds) {
       {"a pointer to function banked behind its star defined plain", {"-ms", "-md", "-i"},
        "int k(int i, int (* banked f)(int));\nint k(int i, int (*f)(int))\n{\n  return f(i);\n}\n",
        "Line #     2 : Redefinition of Symbol -> k"},
+      // The pointer a function returns: a call reads it by the declaration it follows.
+      {"a plain result defined banked behind its star", {"-ms", "-mc", "-i"},
+       "char *at(int i);\nchar * banked at(int i)\n{\n  return 0;\n}\n", "Line #     2 : Redefinition of Symbol -> at"},
+      {"a result of a banked pointer type name defined plain", {"-ms", "-mc", "-i"},
+       "typedef banked char *bstr;\nbstr at(int i);\nchar *at(int i)\n{\n  return 0;\n}\n",
+       "Line #     3 : Redefinition of Symbol -> at"},
+      {"a far result declared again plain", {"-ms", "-mc", "-i"}, "char * far at(int i);\nchar *at(int i);\n",
+       "Line #     2 : Redefinition of Symbol -> at"},
+      {"a banked structure pointer result declared again plain", {"-ms", "-mc", "-i"},
+       "struct item { int id; };\nstruct item * banked find(int k);\nstruct item *find(int k);\n",
+       "Line #     3 : Redefinition of Symbol -> find"},
+      {"a banked code pointer result defined plain", {"-ms", "-md", "-i"},
+       "int (* banked pick(int k))(int);\nint (*pick(int k))(int)\n{\n  return 0;\n}\n",
+       "Line #     2 : Redefinition of Symbol -> pick"},
+      {"a result over banked function pointers defined over plain ones", {"-ms", "-md", "-i"},
+       "int (* banked *slot(int k))(int);\nint (**slot(int k))(int)\n{\n  return 0;\n}\n",
+       "Line #     2 : Redefinition of Symbol -> slot"},
   };
   for (const auto& c : cases) {
     for (const std::string& model : c.models) {
@@ -1069,6 +1099,12 @@ TEST(PointerKindMeetings, DeclarationsOfAFunctionAgreeOnKinds) {
        "struct pt { int x, y; };\nint f(far struct pt *s);\nint g(struct pt far *s);\n"
        "int f(struct pt * far s)\n{\n  return s->y;\n}\nint g(banked struct pt *s)\n{\n  return s->x;\n}\n"
        "far struct pt pts[2];\nmain()\n{\n  int (*h)(struct pt far *);\n  h = f;\n  return f(pts) + g(pts) + h(pts);\n}\n"},
+      // (A result named banked behind its star, with the word before a type name of it, or where
+      // the model's are banked; a near one as one named near before the type.)
+      {{{"-ms"}, {"-mc"}, {"-md"}, {"-ml"}, {"-b"}, {"-i"}, {"-md", "-i"}},
+       "typedef banked char *bstr;\nbstr at(int i);\nchar * far at(int i);\nchar * banked at(int i)\n{\n  return 0;\n}\n"
+       "near char *nat(int i);\nchar * near nat(int i)\n{\n  return 0;\n}\n"},
+      {{{"-md"}, {"-ml"}, {"-b"}}, "char *at(int i);\nchar * banked at(int i)\n{\n  return 0;\n}\n"},
   };
   for (const auto& a : agreeing) {
     for (const std::vector<std::string>& options : a.models) {

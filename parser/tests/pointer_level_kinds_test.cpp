@@ -323,6 +323,16 @@ TEST(PointerLevelKinds, FunctionResultsHaveTheirLevels) {
       // declared so.
       {"char * far *f(void);", ms, {banked_data, data, none}},
       {"char ** near *f(void);", md, {banked_data, page_zero_data, banked_data}},
+      // A word behind the result's last star names the pointer returned, as a type name of a
+      // banked or near pointer does.
+      {"char * banked f(void);", ms, {banked_data, none, none}},
+      {"char * far f(void);", mi, {banked_data, none, none}},
+      {"char * near f(void);", mb, {page_zero_data, none, none}},
+      {"char * near * banked f(void);", ms, {page_zero_data, banked_data, none}},
+      {"int (** banked f(int k))(int);", ms, {code, banked_data, none}},
+      {"int (* banked * banked f(int k))(int);", ms, {banked_code, banked_data, none}},
+      {"int (* banked * far f(int k))(int);", mi, {banked_code, banked_data, none}},
+      {"char (* banked f(int k))[4];", ms, {none, banked_data, none}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.m.option) + ": " + std::string(c.text));
@@ -561,6 +571,73 @@ TEST(PointerLevelKinds, ATypedefOfABankedPointerToFunctionPointersIsReturnedWhol
                             {{"-i"}, "function_call mod=0xf0", "function_return mod=0xfa"},
                         },
                         {});
+}
+
+// A word behind the last star of a function's result names the pointer it returns, not the
+// function: written out so, a prototype, a call before the definition and the definition are
+// compiled as they are with the type name of that banked (or near) pointer, under every model.
+TEST(PointerLevelKinds, AWordBehindAResultsLastStarNamesThePointerReturned) {
+  const struct {
+    std::string declarations;
+    std::string written, type_name;  // the function's declarator, with its type
+    std::string body, use;
+  } cases[] = {
+      {"typedef banked char *bstr;\nbanked char t[4];\n", "char * banked at(int i)", "bstr at(int i)",
+       "{ return t + i; }", "bstr h;\n  h = at(1);"},
+      {"typedef banked char *bstr;\nchar t[4];\n", "char * far at(int i)", "bstr at(int i)", "{ return t + i; }",
+       "bstr h;\n  h = at(1);"},
+      {"near char nb[4];\n", "char * near at(int i)", "near char *at(int i)", "{ return nb + i; }",
+       "near char *h;\n  h = at(1);"},
+      {"struct node { int v; struct node *n; };\ntypedef banked struct node *ref;\nbanked struct node nodes[2];\n",
+       "struct node * banked next(int k)", "ref next(int k)", "{ return &nodes[k]; }", "ref h;\n  h = next(1);"},
+      {"typedef banked int (*bop)(int);\nint twice(int v) { return v + v; }\n", "int (* banked pick(int k))(int)",
+       "bop pick(int k)", "{ return twice; }", "bop h;\n  h = pick(1);\n  h(2);"},
+      {"typedef banked int (**bfpp)(int);\nint (*ftab[2])(int);\n", "int (** banked get(int k))(int)",
+       "bfpp get(int k)", "{ return ftab + k; }", "bfpp h;\n  h = get(1);"},
+      {"typedef banked int (*bh)(int);\ntypedef banked bh *bslot;\nbh btab[2];\n",
+       "int (* banked * banked get(int k))(int)", "bslot get(int k)", "{ return &btab[k]; }",
+       "bslot h;\n  h = get(1);\n  (*h)(3);"},
+      {"typedef banked unsigned char (*grid)[4];\nbanked unsigned char cells[2][4];\n",
+       "unsigned char (* banked row(int k))[4]", "grid row(int k)", "{ return cells + k; }", "grid h;\n  h = row(1);"},
+  };
+  const std::vector<std::vector<std::string>> models = {{"-ms"}, {"-md"}, {"-mc"}, {"-ml"},
+                                                        {"-b"},  {"-i"},  {"-md", "-i"}, {"-b", "-i"}};
+  for (const auto& c : cases) {
+    const auto program = [&c](const std::string& declarator) {
+      return c.declarations + declarator + ";\nmain()\n{\n  " + c.use + "\n}\n" + declarator + "\n" + c.body + "\n";
+    };
+    for (const auto& options : models) {
+      SCOPED_TRACE(options.front() + (options.size() > 1 ? " " + options.back() : "") + ": " + c.written);
+      const Listed written = listed_run(program(c.written), options);
+      const Listed type_name = listed_run(program(c.type_name), options);
+      EXPECT_EQ(written.exit_code, 0) << written.out;
+      EXPECT_EQ(type_name.exit_code, 0) << type_name.out;
+      EXPECT_EQ(written.listing, type_name.listing);
+    }
+  }
+}
+
+// The word before the type still names the function: "banked char * banked at(int)" is a
+// banked function returning a banked pointer, called through the bank switch and its value read
+// as three bytes; without that word the function lies in the common code.
+TEST(PointerLevelKinds, AWordBeforeTheTypeOfABankedResultMakesABankedFunction) {
+  const struct {
+    std::string declarator;
+    std::string call;
+  } cases[] = {
+      {"banked char * banked at(int i)", "banked_funct_call"},
+      {"far char * far at(int i)", "banked_funct_call"},
+      {"char * banked at(int i)", "function_call"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.declarator);
+    const Listed l = listed_run("banked char t[4];\n" + c.declarator + ";\nmain()\n{\n  char * banked h;\n  h = at(1);\n}\n" +
+                                    c.declarator + "\n{\n  return t + i;\n}\n",
+                                {"-ms"});
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_TRUE(has_lines_in_order(l.listing, {c.call, "function_return mod=0x0a", "st_oper1 mod=0x0a"}))
+        << l.listing;
+  }
 }
 
 // A function returning a pointer to function pointers compares the levels below its result as
