@@ -409,7 +409,9 @@ int struct_initializer(Parser& p, symbol_entry& object) {
         while (skip_value_cast(p)) {
         }
         if (*c == '"' && lone_string_literal(c)) {
-          r = pointer_string_element(p, k.I && !k.C ? near_type : banked ? banked_pointer_type : far_type);
+          // A banked member keeps its three bytes under internal data too: the string lies
+          // in common memory and the member holds its bank byte with the address.
+          r = pointer_string_element(p, banked ? banked_pointer_type : k.I && !k.C ? near_type : far_type);
         } else {
           const std::uint8_t t = banked ? banked_pointer_type : internal ? near_type : far_type;
           r = element_initializer(p, {t, true, is_fp});

@@ -159,12 +159,14 @@ TEST(PointerMembers, PointerToPointersMemberStepsByThePointersItPointsTo) {
 // access to it steps by, not the kind of the place the object lies in: function pointers two
 // bytes in a banked structure unless code is banked, plain data pointers two bytes there unless
 // data is banked, near ones two bytes under every model, and banked ones three bytes in a
-// structure outside the banks; the member after the table follows at its own offset.
+// structure outside the banks, a string literal's address too, under internal data as well;
+// the member after the table follows at its own offset.
 TEST(PointerMembers, TableMemberInitialisedTakesTheMembersKind) {
   const std::string declarations =
       "int bump(int x) { return x; }\nchar a[2], b[2];\nbanked char one[2], two[2];\nnear char na[2], nb[2];\n"
       "struct ops { int n; int (*fn[2])(int); int k; };\nstruct s { int n; char *v[2]; int k; };\n"
-      "struct h { int n; banked char *v[2]; int k; };\nstruct nh { int n; near char *v[2]; int k; };\n";
+      "struct h { int n; banked char *v[2]; int k; };\nstruct nh { int n; near char *v[2]; int k; };\n"
+      "struct bm { int n; banked char *v; far char *w; int k; };\n";
   const std::string fns = "banked struct ops o = { 5, { bump, bump }, 9 };\n";
   const std::string plain = "banked struct s x = { 5, { a, b }, 9 };\n";
   const struct {
@@ -187,6 +189,10 @@ TEST(PointerMembers, TableMemberInitialisedTakesTheMembersKind) {
         "define_banked_init_storage mod=0x02 \"\" \"9\""}},
       {"banked pointers of a common structure", "struct h g = { 1, { one, two }, 8 };\n", {"-ms", "-mc"},
        {"define_init_storage mod=0x0a \"\" \"_one\"", "define_init_storage mod=0x0a \"\" \"_two\"",
+        "define_init_storage mod=0x02 \"\" \"8\""}},
+      {"string literals in banked pointers of a common structure", "struct bm t = { 1, \"ab\", \"cd\", 8 };\n",
+       {"-ms", "-mc", "-i"},
+       {"define_init_storage mod=0x0a \"\" \"?PTS1\"", "define_init_storage mod=0x0a \"\" \"?PTS2\"",
         "define_init_storage mod=0x02 \"\" \"8\""}},
       {"near pointers of a banked structure", "banked struct nh y = { 2, { na, nb }, 7 };\n", {"-ms", "-md", "-b"},
        {"define_banked_init_storage mod=0x02 \"\" \"_na\"", "define_banked_init_storage mod=0x02 \"\" \"_nb\"",
