@@ -57,6 +57,13 @@ pointer_kind_id own_kind_of_cast(const Parser& p, const cast_type& t) {
   return t.function_pointer ? code_pointer_kind(m, w) : data_pointer_kind(m, w);
 }
 
+// Under large data with -i the model's plain data pointer has two bytes, as a declared one
+// has: a cast names a banked pointer there only by a kind word (or in a banked declaration),
+// not by the model's banked mark its descriptor carries.
+bool two_byte_model_cast(const Parser& p, const cast_type& t) {
+  return p.opt.large_data_flag && p.opt.internal_flag && !t.kind_word && !p.decl.banked_decl_flag;
+}
+
 // The type class of a cast's type code.
 std::uint8_t class_of_cast_code(int code) {
   switch (code) {
@@ -747,11 +754,7 @@ int handle_cast(Parser& p) {
   // And where the value's address lies, for a value that holds a bank byte.
   const pointer_value source = value_kind(p, v);
   e.s.sy_level_kinds = t_entry.s.sy_level_kinds;
-  // Under large data with -i the model's plain data pointer has two bytes, as a declared one
-  // has: a cast names a banked pointer there only by a kind word (or in a banked declaration),
-  // not by the model's banked mark its descriptor carries.
-  const bool model_two_byte_cast =
-      p.opt.large_data_flag && p.opt.internal_flag && !t.kind_word && !p.decl.banked_decl_flag;
+  const bool model_two_byte_cast = two_byte_model_cast(p, t);
   // A pointer to function pointers points to those its type names: two-byte code pointers
   // where code is not banked, whatever table the value was read from (the user said so).
   if (t.function_pointers && !t.function_pointer_pointers && !e.s.sy_level_kinds.at(1)) {
@@ -1173,6 +1176,11 @@ int handle_cast(Parser& p) {
   store(result_class, to);
   reset_optimizer(p);
   return 0;
+}
+
+bool casts_to_banked_data_pointer(const Parser& p, const operand_entry& type) {
+  const cast_type t = descriptor(type);
+  return t.stars > 0 && t.pointer_kind == 11 && !t.function_pointer && !t.function_pointers && !two_byte_model_cast(p, t);
 }
 
 bool enter_question(Parser& p, std::int32_t q) {

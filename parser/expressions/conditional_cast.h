@@ -11,6 +11,10 @@ struct operand_entry;
 int handle_question(Parser& p);  // '?': the true value into __oper1 (or a temporary)
 int handle_colon(Parser& p);     // ':': both values converted to one result type
 int handle_cast(Parser& p);      // (type) value
+// Whether a cast to `type` (the cast's type operand) makes a three-byte banked data pointer: one
+// named banked (by its word or a type name of one), or the model's plain one where that is
+// banked. Its value has those three bytes whatever it converts, an address kept as it is too.
+bool casts_to_banked_data_pointer(const Parser& p, const operand_entry& type);
 
 // The number 0 loaded into __oper1 as a banked pointer.
 void load_banked_zero(Parser& p);

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 
+#include "parser/expressions/conditional_cast.h"
 #include "parser/expressions/control_operands.h"
 #include "parser/expressions/operands.h"
 #include "parser/expressions/operation.h"
@@ -295,11 +296,17 @@ int handle_sizeof(Parser& p) {
     // An array declared without its size (extern int a[];) has none to give.
     report(p.diag, msg::unknown_array_size, {e.s.name()});
   }
+  // A cast measures as its type: one to a banked data pointer has three bytes, also where the
+  // value it converts is a null or an address of common memory kept as it is ("sizeof((bstr)0)",
+  // "sizeof((banked char *)buf)"), widened only where it is used.
+  const bool banked_cast = x.sizeof_cast_type != 0 && casts_to_banked_data_pointer(p, x.entry(x.sizeof_cast_type));
   if ((v.vw_qual_flags & qual_flag::sizeof_type) != 0) {
     size = v.vw_value_type != ps::class_banked_address ? class_size(v.vw_value_type)
            : banked(v)                                  ? cs.type_sizes[ps::row_banked_ptr]
                                                         : cs.type_sizes[ps::row_int];
     size *= e.opnd_type_elements;
+  } else if (banked_cast) {
+    size = cs.type_sizes[ps::row_banked_ptr];
   } else if (array_parameter || moved_array) {
     size = pointer_size(v);
   } else if (function_pointers_value) {

@@ -156,6 +156,9 @@ struct ExpressionState {
   std::int32_t cast_prototype_counter = 0;
   // Set by an initializer's "sizeof" value: a ',' outside brackets ends the expression.
   bool end_at_comma = false;
+  // The type operand of the cast a "sizeof" measures, kept for it before the cast's node is folded
+  // into its value (0: the sizeof measures no cast).
+  std::int32_t sizeof_cast_type = 0;
   // One byte per byte of the function's temporaries area: bits 0-6 the size of the temporary
   // there, bit 7 used during this function.
   std::array<std::uint8_t, temp_map_size> temp_map{};

@@ -390,6 +390,9 @@ int walk_tree(Parser& p, std::int32_t start) {
   const tree_node t = x.node(start);
   if (t.is_leaf != 0) return 0;
   const std::size_t code_mark = p.io.code_buffer.size();
+  // A sizeof of a cast measures the cast's type, which its folded node no longer names.
+  const std::int32_t measured_cast_type =
+      t.op == row::size_of && x.node(t.left).op == row::cast ? x.node(x.node(t.left).right).operand_no : 0;
   int status = 0;
   if (is_assignment_row(t.op) && t.right != 0) {
     status = walk_tree(p, t.right);
@@ -414,6 +417,7 @@ int walk_tree(Parser& p, std::int32_t start) {
   take_shared_value(p, n.left);
   take_shared_value(p, n.right);
   x.current_node = start;
+  if (t.op == row::size_of) x.sizeof_cast_type = measured_cast_type;
   status = call_operator_handler(p, n.op);
   if (status != 0) return status;  // the rest of the tree stays unevaluated
   // The operand of sizeof is not evaluated: the records its subtree wrote (which would load

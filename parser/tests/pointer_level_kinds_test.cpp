@@ -496,6 +496,13 @@ TEST(PointerLevelKinds, KindWordsOfPointersToPointersAreReadByTheirLevels) {
       {"char ** banked *e;\n", "*e", {"-ms"}, "3", "2"},
       {"char ** near *e;\n", "*e", {"-b"}, "2", "3"},
       {"char ** near *e;\n", "e", {"-b"}, "3", "2"},
+      // A cast names its value's level as a declaration does, a null's and a table's kept as
+      // its address too.
+      {"typedef banked int *bint;\n", "(bint)0", {"-ms", "-mc", "-i", "-md"}, "3", "2"},
+      {"typedef banked int *bint;\nint tab[2];\n", "(bint)tab", {"-ms", "-mc", "-i"}, "3", "2"},
+      {"int tab[2];\n", "(far char *)tab", {"-ms", "-mc"}, "3", "1"},
+      {"int tab[2];\n", "(char * banked)&tab[1]", {"-ms", "-i"}, "3", "1"},
+      {"typedef banked int *bint;\n", "(bint *)0", {"-ms", "-i"}, "2", "3"},
   };
   for (const auto& c : cases) {
     for (const std::string& model : c.models) {
