@@ -176,12 +176,14 @@ group_shape enter_group(Parser& p, bool pointers_to_functions, int depth) {
   const char* end = nullptr;
   group_shape shape = group_shape::none;
   if (*inner == '(') {
-    // "(*(*name)(parameters))(types)"
+    // "(*(*name)(parameters))(types)", and "(**(*name)(parameters))(types)" a pointer to
+    // functions that return a pointer to function pointers.
     k = after_blanks(inner + 1);
-    if (!pointers_to_functions || stars != 1 || *k != '*' || *after_blanks(k + 1) == '*') return group_shape::none;
+    if (!pointers_to_functions || stars > 2 || *k != '*' || *after_blanks(k + 1) == '*') return group_shape::none;
     const char* inner_close = closing_parenthesis(inner);
     if (inner_close == nullptr || *after_blanks(inner_close + 1) != '(' || *suffix != '(') return group_shape::none;
     if (group_goes_on(inner)) {
+      if (stars != 1) return group_shape::none;
       return depth + 1 < returning_group_depth ? enter_returning_group(p, open, inner, close, suffix, depth + 1)
                                                  : group_shape::none;
     }
@@ -1583,8 +1585,9 @@ int parse_declarators(Parser& p) {
             p.skip_blanks();
             if (returned_group) {
               if (!leave_declarator_group(p)) report(p.diag, msg::syntax_error);
-              // What a call through it leaves is a pointer to function of those types.
-              e->sy_returns_function_pointer = true;
+              // What a call through it leaves is a pointer to function of those types (to function
+              // pointers of them, "(**(*name)(parameters))(types)").
+              (d.returns_function_pointers ? e->sy_returns_function_pointers : e->sy_returns_function_pointer) = true;
               if (static_cast<int>(d.func_name_stack.size()) + 1 < max_function_names) {
                 // (Its holder is entered in the table: the entry defined next stays this one.)
                 pend_returned_pointer_prototype(p, *e, d.returned_pointer_parameters, d.returned_callable_parameters);

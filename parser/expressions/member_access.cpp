@@ -445,6 +445,7 @@ int member_handler(Parser& p, bool arrow) {
     if (function_pointer_member) {
       se.s.sy_prototype = me.s.sy_prototype;
       se.s.sy_returns_function_pointer = me.s.sy_returns_function_pointer;
+      se.s.sy_returns_function_pointers = me.s.sy_returns_function_pointers;
       se.s.sy_returned_prototype = me.s.sy_returned_prototype;
       se.s.sy_banked_code = me.s.sy_banked_code && mbanked;
       const int held = M.vw_indirection - M.vw_dim_count;
@@ -607,6 +608,7 @@ int member_handler(Parser& p, bool arrow) {
     se.s.sy_place_flags = place;
     se.s.sy_prototype = me.s.sy_prototype;
     se.s.sy_returns_function_pointer = me.s.sy_returns_function_pointer;
+    se.s.sy_returns_function_pointers = me.s.sy_returns_function_pointers;
     se.s.sy_returned_prototype = me.s.sy_returned_prototype;
     se.s.sy_banked_code = me.s.sy_banked_code && mbanked;
     se.s.sy_indirection = me.s.sy_indirection;

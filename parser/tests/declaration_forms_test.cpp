@@ -324,6 +324,52 @@ TEST(DeclarationForms, AFunctionReturnsAPointerToPointersToFunctionPointers) {
       << s.listing;
 }
 
+// A pointer to functions that return a pointer to function pointers, written out (with blanks
+// too) or as a level above a type name of a function pointer, reads as one declarator at file
+// level, in a block and as a member: a call through it leaves a pointer to function pointers,
+// indexed and called through, which comes back as the function called returns it (three bytes
+// where code is banked).
+TEST(DeclarationForms, APointerToFunctionsMayReturnAPointerToFunctionPointers) {
+  const std::string types = "typedef int (*getter)(int);\nint (*table[2])(int);\nint (**pick(int k))(int);\n";
+  const auto program = [&types](const std::string& declarator, bool local, const std::string& call) {
+    const std::string main_open = "int x;\nmain()\n{\n";
+    return local ? types + main_open + "  " + declarator + ";\n  fp = pick;\n  x = " + call + "[0](5);\n}\n"
+                 : types + declarator + ";\n" + main_open + "  fp = pick;\n  x = " + call + "[0](5);\n}\n";
+  };
+  const std::vector<std::string> records{"indirect_funct_call", "function_return mod=0x07", "element_addr_9a mod=0x02",
+                                         "indirect_funct_call", "function_return mod=0x02"};
+  for (const bool local : {false, true}) {
+    SCOPED_TRACE(local ? "in a block" : "at file level");
+    const Listed reference = listed_run(program("int (**(*fp)(int))(int)", local, "fp(1)"));
+    EXPECT_EQ(reference.out, no_messages);
+    EXPECT_TRUE(has_lines_in_order(reference.listing, records)) << reference.listing;
+    for (const std::string declarator : {"int ( * * ( * fp ) ( int ) ) ( int )", "getter *(*fp)(int)"}) {
+      SCOPED_TRACE(declarator);
+      const Listed l = listed_run(program(declarator, local, "fp(1)"));
+      EXPECT_EQ(l.out, no_messages);
+      EXPECT_EQ(l.listing, reference.listing);
+    }
+  }
+  // A member, written out or through the type name.
+  for (const std::string member : {"int (**(*get)(int))(int)", "getter *(*get)(int)"}) {
+    SCOPED_TRACE(member);
+    const Listed l = listed_run(types + "struct box { int tag; " + member +
+                                "; } b;\nint x;\nmain()\n{\n  b.get = pick;\n  x = b.get(1)[0](5);\n}\n");
+    EXPECT_EQ(l.out, no_messages);
+    EXPECT_TRUE(has_lines_in_order(l.listing, records)) << l.listing;
+  }
+  // Where code is banked, what the call leaves is a three-byte pointer, as the function's own
+  // call leaves it.
+  const std::vector<std::string> banked{"function_return mod=0x0a", "element_addr_9a mod=0xea", "st_oper1 mod=0x0a",
+                                        "indirect_banked_funct_call"};
+  for (const std::string call : {"fp(1)", "pick(1)"}) {
+    SCOPED_TRACE(call);
+    const Listed l = listed_run(program("int (**(*fp)(int))(int)", false, call), {"-mc"});
+    EXPECT_EQ(l.out, no_messages);
+    EXPECT_TRUE(has_lines_in_order(l.listing, banked)) << l.listing;
+  }
+}
+
 // A level or two written above a type name of a banked pointer to function, in an object, a
 // table, a function's result, a parameter (named or not) and a prototype: the word names the
 // function pointers, as if written after the first star; the records are those of the
