@@ -1241,6 +1241,15 @@ void give_returned_rows(symbol_entry& f, const row_shape& rows) {
   f.sy_indirection = static_cast<std::int8_t>(f.sy_indirection + rows.count);
 }
 
+void give_function_pointer_rows(symbol_entry& e, const row_shape& rows) {
+  const int own = e.sy_indirection;
+  const known_kind own_kind = e.sy_level_kinds.at(own);
+  give_rows(e, rows);
+  if (own < 1 || own > static_cast<int>(max_kind_levels) || !own_kind) return;
+  e.sy_level_kinds.by_level[static_cast<std::size_t>(own - 1)] = 0;
+  e.sy_level_kinds.set(e.sy_indirection, *own_kind);
+}
+
 void give_row_type(symbol_entry& e, const symbol_entry& type) {
   const int rows = std::min<int>(type.sy_dim_count, static_cast<int>(max_dimensions));
   for (int i = 0; i < rows; ++i) e.sy_dims[static_cast<std::size_t>(i)] = type.sy_dims[static_cast<std::size_t>(i)];
@@ -1360,6 +1369,8 @@ int parse_declarators(Parser& p) {
         array_pointer_table || array_pointer_pointer || (group == group_shape::none && take_array_pointer(p));
     bool function_pointer_pointer = false;
     bool function_pointer_pointer_pointer = false;
+    // "(*(*name)[n])(types)": a pointer to arrays of function pointers.
+    bool function_pointer_rows = false;
     int group_stars = 0;
     if (!array_pointer && *c == '(') {
       d.pointer_decl_flag = false;
@@ -1379,7 +1390,15 @@ int parse_declarators(Parser& p) {
       skip_pointer_qualifiers(p);
       take_inner_kind_word(p, d.inner_level_kinds, d.pointer_levels);
       skip_pointer_qualifiers(p);
-      if (*c == '*') {
+      if (*c == '(' && names_array_pointer(c)) {
+        // "(*(*name)[n])": its storage is a pointer to the function pointers, as for "(**pp)",
+        // and its rows are given once that is defined, as a pointer to arrays has them.
+        enter_array_pointer(p);
+        ++d.pointer_levels;
+        ++group_stars;
+        function_pointer_pointer = function_pointer_rows = true;
+        d.pointer_decl_flag = true;
+      } else if (*c == '*') {
         // "(**pp)": a pointer to pointers to functions, one level more; it is given the shape of
         // an array parameter of them once its storage (a pointer's) is defined. Its storage
         // and initial value are a data pointer's.
@@ -1453,7 +1472,7 @@ int parse_declarators(Parser& p) {
       return 1;
     }
     skip_spaces(p);
-    if (array_pointer && !rows_table) leave_array_pointer(p);
+    if ((array_pointer && !rows_table) || function_pointer_rows) leave_array_pointer(p);
     if (unnamed_field) {
       if (define_unnamed_bit_field(p) != 0) {
         end_declaration(p);
@@ -1527,7 +1546,7 @@ int parse_declarators(Parser& p) {
       }
       // The rows of a pointer to arrays: kept aside while its storage (a pointer) is defined.
       row_shape rows;
-      if (array_pointer) rows = take_rows(p, *e, dims, table_dims);
+      if (array_pointer || function_pointer_rows) rows = take_rows(p, *e, dims, table_dims);
       e->sy_indirection = static_cast<std::int8_t>(d.pointer_levels + dims);
       e->sy_dim_count = static_cast<std::uint8_t>(dims);
       // A table of pointers to function pointers or to arrays keeps its dimensions: its storage
@@ -1675,7 +1694,7 @@ int parse_declarators(Parser& p) {
       if (p.opt.debug_lines_flag && !d.struct_info_silent && !storage_skipped &&
           (e->sy_struct_flags & struct_flag::argument) == 0) {
         const std::string_view tag = structure_member ? std::string_view(p.structs.member_tag_name) : e->name();
-        if (array_pointer) {
+        if (array_pointer || function_pointer_rows) {
           // A pointer to rows is described with its rows; a table of them as a table of
           // pointers.
           symbol_entry described = *e;
@@ -1701,6 +1720,7 @@ int parse_declarators(Parser& p) {
       give_function_pointer_group(p, *e, {.pointers = function_pointer_pointer,
                                           .pointers_to_pointers = function_pointer_pointer_pointer,
                                           .stars = group_stars, .dims = dims, .inner = d.inner_level_kinds});
+      if (function_pointer_rows) give_function_pointer_rows(*e, rows);
       p.skip_blanks();
       if (*c == '=' && !to_object && !d.param_list_mode) {
         // An initialised local is declared now; its assignment is translated after the whole

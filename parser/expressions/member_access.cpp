@@ -613,6 +613,8 @@ int member_handler(Parser& p, bool arrow) {
     se.s.sy_banked_code = me.s.sy_banked_code && mbanked;
     se.s.sy_indirection = me.s.sy_indirection;
     se.s.sy_dim_count = me.s.sy_dim_count;
+    // (A pointer to arrays of function pointers keeps its rows.)
+    se.s.sy_dims = me.s.sy_dims;
     // A pointer to pointers to function pointers keeps the shape of its elements.
     se.s.sy_shaped_elements = me.s.sy_shaped_elements;
     se.s.sy_shaped_depth = me.s.sy_shaped_depth;
