@@ -1390,6 +1390,15 @@ int parse_declarators(Parser& p) {
       skip_pointer_qualifiers(p);
       take_inner_kind_word(p, d.inner_level_kinds, d.pointer_levels);
       skip_pointer_qualifiers(p);
+      // "(* banked (*name)[n])(types)": the word names the function pointers in the rows.
+      for (std::string_view word : {"banked", "far"}) {
+        if (!text_starts_with(c, word) || ctc::sep_chk(c[word.size()]) != 1) continue;
+        const char* rows_group = after_blanks(c + word.size());
+        if (*rows_group != '(' || !names_array_pointer(rows_group)) continue;
+        d.inner_level_kinds.set(d.pointer_levels, pointer_kind_id::banked_data);
+        c = rows_group;
+        break;
+      }
       if (*c == '(' && names_array_pointer(c)) {
         // "(*(*name)[n])": its storage is a pointer to the function pointers, as for "(**pp)",
         // and its rows are given once that is defined, as a pointer to arrays has them.

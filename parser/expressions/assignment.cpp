@@ -717,9 +717,9 @@ int address_of_operator(Parser& p) {
   const bool got_temp = temp && (banked(v) || widened ? alloc_temp_banked_pointer(p) : alloc_temp_far_pointer(p));
   e.s.sy_offset = got_temp ? x.temp_offset : 0;
   // A function's address kept in a temporary is a code address still: it is stored in a
-  // pointer to function as the function itself is. The address of function pointers (a table
-  // of them, "&ops") points to function pointers still.
-  const bool code_address = function || addresses_function_pointer(e);
+  // pointer to function as the function itself is. The address of a whole table of function
+  // pointers ("&ops") points to function pointers still.
+  const bool code_address = function || (whole_array && addresses_function_pointer(e));
   if (got_temp) {
     e.s.sy_kind = code_address ? kind::temporary | kind::function | kind::function_pointer : kind::temporary;
   }

@@ -412,6 +412,21 @@ TEST(DeclarationForms, APointerToArraysOfFunctionPointersStepsByARow) {
   }
 }
 
+// "banked" after the first star of a pointer to arrays of function pointers names the code
+// pointers in its rows: three-byte ones, so a row of two is six bytes and each is called with its
+// bank, where code is not banked too; the address of a table of two-byte ones is refused.
+TEST(DeclarationForms, AKindWordNamesTheCodePointersInTheRowsOfAPointerToThem) {
+  const std::string tables = "int (* banked grid[3][2])(int);\nint (*plain[2])(int);\n";
+  const Listed l = listed_run(tables + "int (* banked (*op)[2])(int);\nint x;\nmain()\n{\n  op = grid;\n"
+                                       "  x = op[1][0](5);\n  op++;\n}\n");
+  EXPECT_EQ(l.out, no_messages);
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"6\"", "element_load_47 mod=0x07", "third_9e mod=0xe0",
+                                             "indirect_banked_funct_call", "operand \"6\"", "oper_add mod=0x12"}))
+      << l.listing;
+  const Listed refused = listed_run(tables + "main()\n{\n  int (* banked (*op)[2])(int) = &plain;\n}\n");
+  EXPECT_EQ(refused.out, messages({"Line #     5 : Banked/Non-Banked Data Mismatch"}));
+}
+
 // A level or two written above a type name of a banked pointer to function, in an object, a
 // table, a function's result, a parameter (named or not) and a prototype: the word names the
 // function pointers, as if written after the first star; the records are those of the
