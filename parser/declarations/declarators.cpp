@@ -197,12 +197,14 @@ group_shape enter_group(Parser& p, bool pointers_to_functions, int depth) {
   const char* end = nullptr;
   group_shape shape = group_shape::none;
   if (*inner == '(') {
-    // "(*(*name)(parameters))(types)"
+    // "(*(*name)(parameters))(types)", and "(**(*name)(parameters))(types)" a pointer to
+    // functions that return a pointer to function pointers.
     k = after_blanks(inner + 1);
-    if (!pointers_to_functions || stars != 1 || *k != '*' || *after_blanks(k + 1) == '*') return group_shape::none;
+    if (!pointers_to_functions || stars > 2 || *k != '*' || *after_blanks(k + 1) == '*') return group_shape::none;
     const char* inner_close = closing_parenthesis(inner);
     if (inner_close == nullptr || *after_blanks(inner_close + 1) != '(' || *suffix != '(') return group_shape::none;
     if (group_goes_on(inner)) {
+      if (stars != 1) return group_shape::none;
       return depth + 1 < returning_group_depth ? enter_returning_group(p, open, inner, close, suffix, depth + 1)
                                                  : group_shape::none;
     }
@@ -1272,6 +1274,15 @@ void give_returned_rows(symbol_entry& f, const row_shape& rows) {
   f.sy_indirection = static_cast<std::int8_t>(f.sy_indirection + rows.count);
 }
 
+void give_function_pointer_rows(symbol_entry& e, const row_shape& rows) {
+  const int own = e.sy_indirection;
+  const known_kind own_kind = e.sy_level_kinds.at(own);
+  give_rows(e, rows);
+  if (own < 1 || own > static_cast<int>(max_kind_levels) || !own_kind) return;
+  e.sy_level_kinds.by_level[static_cast<std::size_t>(own - 1)] = 0;
+  e.sy_level_kinds.set(e.sy_indirection, *own_kind);
+}
+
 void give_row_type(symbol_entry& e, const symbol_entry& type) {
   const int rows = std::min<int>(type.sy_dim_count, static_cast<int>(max_dimensions));
   for (int i = 0; i < rows; ++i) e.sy_dims[static_cast<std::size_t>(i)] = type.sy_dims[static_cast<std::size_t>(i)];
@@ -1392,6 +1403,8 @@ int parse_declarators(Parser& p) {
         array_pointer_table || array_pointer_pointer || (group == group_shape::none && take_array_pointer(p));
     bool function_pointer_pointer = false;
     bool function_pointer_pointer_pointer = false;
+    // "(*(*name)[n])(types)": a pointer to arrays of function pointers.
+    bool function_pointer_rows = false;
     int group_stars = 0;
     if (!array_pointer && *c == '(') {
       d.pointer_decl_flag = false;
@@ -1411,7 +1424,24 @@ int parse_declarators(Parser& p) {
       skip_pointer_qualifiers(p);
       take_inner_kind_word(p, d.inner_level_kinds, d.pointer_levels);
       skip_pointer_qualifiers(p);
-      if (*c == '*') {
+      // "(* banked (*name)[n])(types)": the word names the function pointers in the rows.
+      for (std::string_view word : {"banked", "far"}) {
+        if (!text_starts_with(c, word) || ctc::sep_chk(c[word.size()]) != 1) continue;
+        const char* rows_group = after_blanks(c + word.size());
+        if (*rows_group != '(' || !names_array_pointer(rows_group)) continue;
+        d.inner_level_kinds.set(d.pointer_levels, pointer_kind_id::banked_data);
+        c = rows_group;
+        break;
+      }
+      if (*c == '(' && names_array_pointer(c)) {
+        // "(*(*name)[n])": its storage is a pointer to the function pointers, as for "(**pp)",
+        // and its rows are given once that is defined, as a pointer to arrays has them.
+        enter_array_pointer(p);
+        ++d.pointer_levels;
+        ++group_stars;
+        function_pointer_pointer = function_pointer_rows = true;
+        d.pointer_decl_flag = true;
+      } else if (*c == '*') {
         // "(**pp)": a pointer to pointers to functions, one level more; it is given the shape of
         // an array parameter of them once its storage (a pointer's) is defined. Its storage
         // and initial value are a data pointer's.
@@ -1487,7 +1517,7 @@ int parse_declarators(Parser& p) {
       return 1;
     }
     skip_spaces(p);
-    if (array_pointer && !rows_table) leave_array_pointer(p);
+    if ((array_pointer && !rows_table) || function_pointer_rows) leave_array_pointer(p);
     if (unnamed_field) {
       if (define_unnamed_bit_field(p) != 0) {
         end_declaration(p);
@@ -1561,7 +1591,7 @@ int parse_declarators(Parser& p) {
       }
       // The rows of a pointer to arrays: kept aside while its storage (a pointer) is defined.
       row_shape rows;
-      if (array_pointer) rows = take_rows(p, *e, dims, table_dims);
+      if (array_pointer || function_pointer_rows) rows = take_rows(p, *e, dims, table_dims);
       e->sy_indirection = static_cast<std::int8_t>(d.pointer_levels + dims);
       e->sy_dim_count = static_cast<std::uint8_t>(dims);
       // A table of pointers to function pointers or to arrays keeps its dimensions: its storage
@@ -1619,8 +1649,9 @@ int parse_declarators(Parser& p) {
             p.skip_blanks();
             if (returned_group) {
               if (!leave_declarator_group(p)) report(p.diag, msg::syntax_error);
-              // What a call through it leaves is a pointer to function of those types.
-              e->sy_returns_function_pointer = true;
+              // What a call through it leaves is a pointer to function of those types (to function
+              // pointers of them, "(**(*name)(parameters))(types)").
+              (d.returns_function_pointers ? e->sy_returns_function_pointers : e->sy_returns_function_pointer) = true;
               if (static_cast<int>(d.func_name_stack.size()) + 1 < max_function_names) {
                 // (Its holder is entered in the table: the entry defined next stays this one.)
                 pend_returned_pointer_prototype(p, *e, d.returned_pointer_parameters, d.returned_callable_parameters);
@@ -1708,7 +1739,7 @@ int parse_declarators(Parser& p) {
       if (p.opt.debug_lines_flag && !d.struct_info_silent && !storage_skipped &&
           (e->sy_struct_flags & struct_flag::argument) == 0) {
         const std::string_view tag = structure_member ? std::string_view(p.structs.member_tag_name) : e->name();
-        if (array_pointer) {
+        if (array_pointer || function_pointer_rows) {
           // A pointer to rows is described with its rows; a table of them as a table of
           // pointers.
           symbol_entry described = *e;
@@ -1734,6 +1765,7 @@ int parse_declarators(Parser& p) {
       give_function_pointer_group(p, *e, {.pointers = function_pointer_pointer,
                                           .pointers_to_pointers = function_pointer_pointer_pointer,
                                           .stars = group_stars, .dims = dims, .inner = d.inner_level_kinds});
+      if (function_pointer_rows) give_function_pointer_rows(*e, rows);
       p.skip_blanks();
       if (*c == '=' && !to_object && !d.param_list_mode) {
         // An initialised local is declared now; its assignment is translated after the whole

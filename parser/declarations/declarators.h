@@ -163,6 +163,10 @@ void give_returned_rows(symbol_entry& f, const row_shape& rows);
 // array parameter of pointers to functions (a first dimension left open, the address held in the
 // object), so that "*pp", "pp[i]" and "pp + 1" reach the pointers it points to.
 void give_function_pointer_pointer_shape(symbol_entry& e);
+// A pointer to arrays of function pointers ("int (*(*op)[2])(int)"), defined and levelled as a
+// pointer to function pointers: its rows are given as a pointer to arrays has them, its own
+// level's kind moved above them.
+void give_function_pointer_rows(symbol_entry& e, const row_shape& rows);
 // A table of such pointers, or of pointers to arrays ("int (**ftab[2])(void)", "int
 // (*tab[2])[4]"): the table keeps its own dimensions, and each row is a pointer level of it
 // (none for pointers to function pointers); its elements take the shape when indexed.

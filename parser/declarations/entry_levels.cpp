@@ -48,7 +48,16 @@ levels_below levels_of(const Parser& p, const symbol_entry& s, int indirection, 
                        bool function_pointers) {
   levels_below b;
   const int top = indirection - 1;
-  if (dims_left > 1 || top < 1) return b;
+  if (top < 1) return b;
+  if (dims_left > 1) {
+    // Rows of function pointers: the code pointers in them are known, the rows are not. (The
+    // address of a pointer to function pointers has no rows.)
+    if (!function_pointers || s.sy_dim_count < 2 || s.sy_dims[s.sy_dim_count - 1] == 0) return b;
+    const known_kind code = s.sy_level_kinds.at(1);
+    b.kinds.set(1, code ? *code : declared_code_pointer_kind(p, s, banked_place));
+    b.top = 1;
+    return b;
+  }
   b.kinds = s.sy_level_kinds;
   b.top = top;
   // (The function pointers are the top level: those of functions returning a pointer, "char

@@ -717,8 +717,12 @@ int address_of_operator(Parser& p) {
   const bool got_temp = temp && (banked(v) || widened ? alloc_temp_banked_pointer(p) : alloc_temp_far_pointer(p));
   e.s.sy_offset = got_temp ? x.temp_offset : 0;
   // A function's address kept in a temporary is a code address still: it is stored in a
-  // pointer to function as the function itself is.
-  if (got_temp) e.s.sy_kind = function ? kind::temporary | kind::function | kind::function_pointer : kind::temporary;
+  // pointer to function as the function itself is. The address of a whole table of function
+  // pointers ("&ops") points to function pointers still.
+  const bool code_address = function || (whole_array && addresses_function_pointer(e));
+  if (got_temp) {
+    e.s.sy_kind = code_address ? kind::temporary | kind::function | kind::function_pointer : kind::temporary;
+  }
   if (widened) e.s.sy_place_flags |= place_flag::banked;
   // A banked pointer on the frame lies on the stack, in common memory: its banked mark names
   // the kind of the pointer it holds, not where it lies, and its address is a two-byte one

@@ -884,10 +884,13 @@ int call_operator(Parser& p) {
         is_function_pointer(v) && f.s.sy_indirection > 1 ? f.s.sy_level_kinds.at(f.s.sy_indirection - 1) : known_kind{};
     const bool declared_banked_result =
         called_result && holds_bank(*called_result) && !(p.opt.large_data_flag && !p.opt.internal_flag);
+    // (A pointer to function pointers comes back as a function returns one: banked where code is.)
     const bool banked_data_result =
-        is_function_pointer(v) ? (p.opt.banked_pointer_results() || declared_banked_result) && f.s.sy_indirection > 1 &&
-                                     !f.s.sy_returns_function_pointer && !f.s.sy_returns_function_pointers
-                               : returns_banked_data_pointer(p, &f.s);
+        is_function_pointer(v)
+            ? ((p.opt.banked_pointer_results() || declared_banked_result) && f.s.sy_indirection > 1 &&
+               !f.s.sy_returns_function_pointer && !f.s.sy_returns_function_pointers) ||
+                  (f.s.sy_returns_function_pointers && (p.opt.banked_pointer_results() || p.opt.large_code_flag))
+            : returns_banked_data_pointer(p, &f.s);
     // Under the large data model (without -i) a returned data pointer is marked banked below, and
     // its temporary is stored and read as three bytes: it takes three. A result declared near
     // ("near char *f()") is two bytes there as under every model, and compares as two.
@@ -928,7 +931,7 @@ int call_operator(Parser& p) {
     if (got) f.s.sy_kind |= kind::temporary;
     else f.s.sy_kind &= static_cast<std::uint8_t>(~kind::temporary);
     f.s.sy_kind &= static_cast<std::uint8_t>(~(kind::function | kind::function_pointer));
-    if (f.s.sy_returns_function_pointers && !is_function_pointer(v)) {
+    if (f.s.sy_returns_function_pointers) {
       // A pointer to function pointers, shaped as one declared so; its pointee's prototype is
       // the function's sy_returned_prototype (none when the declaration named no types).
       f.s.sy_kind = static_cast<std::uint8_t>(f.s.sy_kind | kind::function | kind::function_pointer | kind::pointer);

@@ -445,6 +445,7 @@ int member_handler(Parser& p, bool arrow) {
     if (function_pointer_member) {
       se.s.sy_prototype = me.s.sy_prototype;
       se.s.sy_returns_function_pointer = me.s.sy_returns_function_pointer;
+      se.s.sy_returns_function_pointers = me.s.sy_returns_function_pointers;
       se.s.sy_returned_prototype = me.s.sy_returned_prototype;
       se.s.sy_banked_code = me.s.sy_banked_code && mbanked;
       const int held = M.vw_indirection - M.vw_dim_count;
@@ -607,10 +608,13 @@ int member_handler(Parser& p, bool arrow) {
     se.s.sy_place_flags = place;
     se.s.sy_prototype = me.s.sy_prototype;
     se.s.sy_returns_function_pointer = me.s.sy_returns_function_pointer;
+    se.s.sy_returns_function_pointers = me.s.sy_returns_function_pointers;
     se.s.sy_returned_prototype = me.s.sy_returned_prototype;
     se.s.sy_banked_code = me.s.sy_banked_code && mbanked;
     se.s.sy_indirection = me.s.sy_indirection;
     se.s.sy_dim_count = me.s.sy_dim_count;
+    // (A pointer to arrays of function pointers keeps its rows.)
+    se.s.sy_dims = me.s.sy_dims;
     // A pointer to pointers to function pointers keeps the shape of its elements.
     se.s.sy_shaped_elements = me.s.sy_shaped_elements;
     se.s.sy_shaped_depth = me.s.sy_shaped_depth;

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "parser/expressions/value_kinds.h"
 #include "parser/frame/parser.h"
 #include "pass_support/compiler_state.h"
 
@@ -78,7 +79,14 @@ std::int64_t row_bytes(const operand_view& v) {
   const symbol_entry& s = v.vw_entry->s;
   const auto& sizes = ps::state().type_sizes;
   std::int64_t bytes = 0;
-  if (v.vw_indirection > v.vw_dims_left) {
+  // (Function pointers in the rows are of the code kind their level names, whatever the place of
+  // the pointer that reaches them: "int (*(*op)[2])(int)" under banked data.)
+  const known_kind code_elements = (v.vw_kind & kind::function_pointer) != 0 && v.vw_indirection > v.vw_dims_left
+                                       ? level_kind(v, v.vw_indirection - v.vw_dims_left)
+                                       : known_kind{};
+  if (code_elements) {
+    bytes = pointer_size(*code_elements);
+  } else if (v.vw_indirection > v.vw_dims_left) {
     bytes = sizes[(v.vw_place_flags & place_flag::banked) != 0 ? ps::row_banked_ptr : ps::row_far_ptr];
   } else if ((v.vw_struct_flags & struct_flag::structure_typed) != 0) {
     bytes = v.vw_struct_size;

@@ -69,7 +69,10 @@ bool points_to_banked_code_pointers(const operand_view& v) {
   // (So does such a table outside the banks stepped, "slot + keys": its sum is no bank's
   // address, and only its entry tells what it points to.)
   if (v.vw_entry != nullptr && v.vw_entry->s.sy_banked_code && v.vw_entry->s.sy_banked_code_outside_banks) return true;
-  const known_kind k = level_kind(v, v.vw_indirection - 1);
+  // (A pointer to rows of them, "int (* banked (*row)[2])(int)", holds them below its rows.)
+  const bool rows = v.vw_dims_left > 1 && v.vw_entry != nullptr && v.vw_entry->s.sy_dims[0] == 0 &&
+                    v.vw_entry->s.sy_dim_count >= 2 && v.vw_entry->s.sy_dims[v.vw_entry->s.sy_dim_count - 1] != 0;
+  const known_kind k = level_kind(v, rows ? v.vw_indirection - v.vw_dims_left : v.vw_indirection - 1);
   return k && *k == pointer_kind_id::banked_code;
 }
 

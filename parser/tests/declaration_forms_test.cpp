@@ -324,6 +324,109 @@ TEST(DeclarationForms, AFunctionReturnsAPointerToPointersToFunctionPointers) {
       << s.listing;
 }
 
+// A pointer to functions that return a pointer to function pointers, written out (with blanks
+// too) or as a level above a type name of a function pointer, reads as one declarator at file
+// level, in a block and as a member: a call through it leaves a pointer to function pointers,
+// indexed and called through, which comes back as the function called returns it (three bytes
+// where code is banked).
+TEST(DeclarationForms, APointerToFunctionsMayReturnAPointerToFunctionPointers) {
+  const std::string types = "typedef int (*getter)(int);\nint (*table[2])(int);\nint (**pick(int k))(int);\n";
+  const auto program = [&types](const std::string& declarator, bool local, const std::string& call) {
+    const std::string main_open = "int x;\nmain()\n{\n";
+    return local ? types + main_open + "  " + declarator + ";\n  fp = pick;\n  x = " + call + "[0](5);\n}\n"
+                 : types + declarator + ";\n" + main_open + "  fp = pick;\n  x = " + call + "[0](5);\n}\n";
+  };
+  const std::vector<std::string> records{"indirect_funct_call", "function_return mod=0x07", "element_addr_9a mod=0x02",
+                                         "indirect_funct_call", "function_return mod=0x02"};
+  for (const bool local : {false, true}) {
+    SCOPED_TRACE(local ? "in a block" : "at file level");
+    const Listed reference = listed_run(program("int (**(*fp)(int))(int)", local, "fp(1)"));
+    EXPECT_EQ(reference.out, no_messages);
+    EXPECT_TRUE(has_lines_in_order(reference.listing, records)) << reference.listing;
+    for (const std::string declarator : {"int ( * * ( * fp ) ( int ) ) ( int )", "getter *(*fp)(int)"}) {
+      SCOPED_TRACE(declarator);
+      const Listed l = listed_run(program(declarator, local, "fp(1)"));
+      EXPECT_EQ(l.out, no_messages);
+      EXPECT_EQ(l.listing, reference.listing);
+    }
+  }
+  // A member, written out or through the type name.
+  for (const std::string member : {"int (**(*get)(int))(int)", "getter *(*get)(int)"}) {
+    SCOPED_TRACE(member);
+    const Listed l = listed_run(types + "struct box { int tag; " + member +
+                                "; } b;\nint x;\nmain()\n{\n  b.get = pick;\n  x = b.get(1)[0](5);\n}\n");
+    EXPECT_EQ(l.out, no_messages);
+    EXPECT_TRUE(has_lines_in_order(l.listing, records)) << l.listing;
+  }
+  // Where code is banked, what the call leaves is a three-byte pointer, as the function's own
+  // call leaves it.
+  const std::vector<std::string> banked{"function_return mod=0x0a", "element_addr_9a mod=0xea", "st_oper1 mod=0x0a",
+                                        "indirect_banked_funct_call"};
+  for (const std::string call : {"fp(1)", "pick(1)"}) {
+    SCOPED_TRACE(call);
+    const Listed l = listed_run(program("int (**(*fp)(int))(int)", false, call), {"-mc"});
+    EXPECT_EQ(l.out, no_messages);
+    EXPECT_TRUE(has_lines_in_order(l.listing, banked)) << l.listing;
+  }
+}
+
+// A pointer to arrays of function pointers, written out (with blanks too), over a type name of
+// a function pointer or as a type name of its own, reads as one declarator at file level and in
+// a block: indexed by rows ("op[1]" four bytes on), called through, and stepped by a row, which
+// holds two-byte code pointers under banked data too. As a member it is indexed by its rows as
+// well, and takes the address of a whole table ("&ops").
+TEST(DeclarationForms, APointerToArraysOfFunctionPointersStepsByARow) {
+  const std::string types = "typedef int (*step_fn)(int);\ntypedef int (*(*row_ref)[2])(int);\n"
+                            "int (*ops[2])(int);\nint (*grid[3][2])(int);\n";
+  const auto program = [&types](const std::string& declarator, bool local) {
+    const std::string body = "  op = grid;\n  x = op[1][0](5);\n  op++;\n}\n";
+    return local ? types + "int x;\nmain()\n{\n  " + declarator + ";\n" + body
+                 : types + declarator + ";\nint x;\nmain()\n{\n" + body;
+  };
+  const std::vector<std::string> records{"operand \"4\"", "element_load_47 mod=0x07", "element_load_43 mod=0x02",
+                                         "indirect_funct_call", "ld_oper1 mod=0x07", "operand \"4\"",
+                                         "oper_add mod=0x12"};
+  for (const bool local : {false, true}) {
+    SCOPED_TRACE(local ? "in a block" : "at file level");
+    const Listed reference = listed_run(program("int (*(*op)[2])(int)", local));
+    EXPECT_EQ(reference.out, no_messages);
+    EXPECT_TRUE(has_lines_in_order(reference.listing, records)) << reference.listing;
+    for (const std::string declarator : {"int ( * ( * op ) [ 2 ] ) ( int )", "step_fn (*op)[2]", "row_ref op"}) {
+      SCOPED_TRACE(declarator);
+      const Listed l = listed_run(program(declarator, local));
+      EXPECT_EQ(l.out, no_messages);
+      EXPECT_EQ(l.listing, reference.listing);
+    }
+    const Listed banked_data = listed_run(program("int (*(*op)[2])(int)", local), {"-md"});
+    EXPECT_EQ(banked_data.out, no_messages);
+    EXPECT_TRUE(has_lines_in_order(banked_data.listing, {"indirect_funct_call", "operand \"4\"", "oper_add mod=0x1a"}))
+        << banked_data.listing;
+  }
+  for (const std::string member : {"int (*(*row)[2])(int)", "step_fn (*row)[2]"}) {
+    SCOPED_TRACE(member);
+    const Listed l = listed_run(types + "struct box { int tag; " + member +
+                                "; } b;\nint x;\nmain()\n{\n  b.row = &ops;\n  x = b.row[1][0](5);\n}\n");
+    EXPECT_EQ(l.out, no_messages);
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"4\"", "element_load_47 mod=0x07", "indirect_funct_call"}))
+        << l.listing;
+  }
+}
+
+// "banked" after the first star of a pointer to arrays of function pointers names the code
+// pointers in its rows: three-byte ones, so a row of two is six bytes and each is called with its
+// bank, where code is not banked too; the address of a table of two-byte ones is refused.
+TEST(DeclarationForms, AKindWordNamesTheCodePointersInTheRowsOfAPointerToThem) {
+  const std::string tables = "int (* banked grid[3][2])(int);\nint (*plain[2])(int);\n";
+  const Listed l = listed_run(tables + "int (* banked (*op)[2])(int);\nint x;\nmain()\n{\n  op = grid;\n"
+                                       "  x = op[1][0](5);\n  op++;\n}\n");
+  EXPECT_EQ(l.out, no_messages);
+  EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"6\"", "element_load_47 mod=0x07", "third_9e mod=0xe0",
+                                             "indirect_banked_funct_call", "operand \"6\"", "oper_add mod=0x12"}))
+      << l.listing;
+  const Listed refused = listed_run(tables + "main()\n{\n  int (* banked (*op)[2])(int) = &plain;\n}\n");
+  EXPECT_EQ(refused.out, messages({"Line #     5 : Banked/Non-Banked Data Mismatch"}));
+}
+
 // A level or two written above a type name of a banked pointer to function, in an object, a
 // table, a function's result, a parameter (named or not) and a prototype: the word names the
 // function pointers, as if written after the first star; the records are those of the
