@@ -841,6 +841,40 @@ TEST(PointerLevelKinds, PrototypeParametersHaveTheirLevels) {
   }
 }
 
+// A function's declarations, in a block too, and its definition give its pointer result one
+// size at each level: a near result where plain pointers are banked, or a banked type name's
+// where they are not, declared over a plain one is another function (the calls read the
+// declaration's bytes, the definition returned the other's). Results alike agree.
+TEST(PointerLevelKinds, DeclarationsOfAFunctionGiveItsResultOneSize) {
+  const std::string head = "typedef banked char *bstr;\ntypedef near char *nstr;\nchar b[2];\n";
+  const struct {
+    const char* model;
+    const char* text;
+    bool refused;
+  } cases[] = {
+      {"-md", "nstr f(int);\nchar *f(int i) { return 0; }\n", true},
+      {"-md", "main()\n{\n  extern nstr f(int);\n  f(0);\n}\nchar *f(int i) { return 0; }\n", true},
+      {"-md", "main()\n{\n  extern near char *f(int);\n  f(0);\n}\nchar *f(int i) { return 0; }\n", true},
+      {"-md", "char *f(int);\nnstr f(int);\n", true},
+      {"-md", "char *f(int i) { return 0; }\nnstr f(int);\n", true},
+      {"-b", "nstr f(int);\nchar *f(int i) { return 0; }\n", true},
+      {"-ms", "bstr f(int);\nchar *f(int i) { return b; }\n", true},
+      {"-ms", "main()\n{\n  extern bstr f(int);\n  f(0);\n}\nchar *f(int i) { return b; }\n", true},
+      {"-ms", "char **f(int);\nbstr *f(int i) { return 0; }\n", true},
+      {"-ms", "char **f(int);\nchar * banked *f(int i) { return 0; }\n", true},
+      {"-md", "main()\n{\n  extern nstr f(int);\n  f(0);\n}\nnstr f(int i) { return 0; }\n", false},
+      {"-md", "main()\n{\n  extern bstr f(int);\n  f(0);\n}\nchar *f(int i) { return b; }\n", false},
+      {"-ms", "main()\n{\n  extern banked char *f(int);\n  f(0);\n}\nchar *f(int i) { return b; }\n", false},
+      {"-i", "nstr f(int);\nchar *f(int i) { return 0; }\n", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.model) + ": " + c.text);
+    const Listed l = listed_run(head + c.text, {c.model});
+    EXPECT_EQ(l.exit_code != 0, c.refused) << l.out;
+    EXPECT_EQ(l.out.find("Redefinition of Symbol -> f") != std::string::npos, c.refused) << l.out;
+  }
+}
+
 // An array parameter is a pointer of the kind its frame slot holds, in a prototype as in the
 // definition: one declared banked takes a plain table widened (a banked argument record) and a
 // banked table, and a prototype and a definition that differ in the kind of any level are
