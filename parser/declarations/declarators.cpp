@@ -127,6 +127,17 @@ const char* past_result_kind_word(const char* k, bool& banked) {
   return k;
 }
 
+// A "banked", "far" or "near" at k followed by a name ("(* banked row)[4]"): the position of the
+// name; k itself where no such word stands.
+const char* past_own_kind_word(const char* k) {
+  for (std::string_view word : {"banked", "far", "near"}) {
+    if (!text_starts_with(k, word) || ctc::sep_chk(k[word.size()]) != 1) continue;
+    const char* name = after_blanks(k + word.size());
+    return ctc::sep_chk(*name) == 0 ? name : k;
+  }
+  return k;
+}
+
 // Whether the group at `open` (a '(', one star inside) is itself one whose inner declarator goes
 // on with a list: "(*name(parameters))" or "(*(*name)(parameters))", not "(*name)".
 bool group_goes_on(const char* open) {
@@ -944,13 +955,15 @@ bool prototype_list(const char* c) {
   return true;
 }
 
-// Whether the text at c (a '(') is "(*name)[": a pointer to arrays.
+// Whether the text at c (a '(') is "(*name)[": a pointer to arrays. A kind word may stand
+// behind the star ("(* banked name)["): the pointer's own, read with the name.
 bool names_array_pointer(const char* c, bool unnamed) {
   ++c;
   while (*c == ' ' || *c == '\t') ++c;
   if (*c != '*') return false;
   ++c;
   while (*c == ' ' || *c == '\t') ++c;
+  c = past_own_kind_word(c);
   const char* name = c;
   while (*c != '\0' && ctc::sep_chk(*c) == 0) ++c;
   if (c == name && !unnamed) return false;

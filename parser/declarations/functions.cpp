@@ -783,9 +783,12 @@ struct PrototypeReader {
     }
     array_pointer = array_pointer_pointer || (!array_pointer_table && *c == '(' && names_array_pointer(c, true));
     if (array_pointer && !array_pointer_pointer) {
-      // "(*name)[n]": one level more, and the rows after it.
+      // "(*name)[n]": one level more, and the rows after it; a word behind the star names the
+      // pointer itself ("(* banked name)[n]", "(* near)[n]").
       ++levels;
       enter_array_pointer(p);
+      if (take_word(p, "banked") || take_word(p, "far")) own_banked = true;
+      else if (take_word(p, "near")) own_near = true;
     }
     if (*c != '(' && *c != '[' && ctc::sep_chk(*c) == 0) {
       read_name(p, prefix_c_name);

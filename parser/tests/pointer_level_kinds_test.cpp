@@ -141,6 +141,12 @@ TEST(PointerLevelKinds, KindWordNamesTheOutermostLevel) {
       {"banked int (*bpa)[4];", "_bpa", ms, {none, banked_data, none}},
       {"banked int (*bpa)[4];", "_bpa", mc, {none, banked_data, none}},
       {"near int (*np)[4];", "_np", ml, {none, page_zero_data, none}},
+      // A word behind its star is its own kind, as one before the type is.
+      {"unsigned char (* banked row)[4];", "_row", ms, {none, banked_data, none}},
+      {"unsigned char (* banked row)[4];", "_row", mi, {none, banked_data, none}},
+      {"unsigned char (* far row)[4];", "_row", mc, {none, banked_data, none}},
+      {"unsigned char (* near row)[4];", "_row", md, {none, page_zero_data, none}},
+      {"int (* banked grid)[3][4];", "_grid", ms, {none, none, banked_data}},
       {"int (*grid)[3][4];", "_grid", ms, {none, none, data}},
       {"char *(*pr)[4];", "_pr", ms, {data, none, data}},
       {"char *(*pr)[4];", "_pr", mb, {banked_data, none, banked_data}},
@@ -910,6 +916,11 @@ TEST(PointerLevelKinds, ArrayParametersHaveTheirLevels) {
       {"int g(banked char *v[]);\nint g(banked char *v[]) { return 0; }\n", "-i", false},
       {"int h(banked int (*rows)[4]);\nint h(int (*rows)[4]) { return 0; }\n", "-ms", true},
       {"int h(banked int (*rows)[4]);\nint h(banked int rows[][4]) { return 0; }\n", "-ms", false},
+      // A word behind the star names the pointer as one before the type does.
+      {"int h(int (* banked rows)[4]);\nint h(banked int (*rows)[4]) { return 0; }\n", "-ms", false},
+      {"int h(int (* banked rows)[4]);\nint h(int (*rows)[4]) { return 0; }\n", "-i", true},
+      {"int h(int (* near rows)[4]);\nint h(int (*rows)[4]) { return 0; }\n", "-md", true},
+      {"int h(int (* far rows)[4]);\nint h(int (*rows)[4]) { return 0; }\n", "-ml", false},
       // Rows of structures: a pointer to rows, as in the definition.
       {"struct s { int a; };\nint k(struct s r[][2]);\nint k(struct s r[][2]) { return 0; }\n", "-ms", false},
       {"struct s { int a; };\nint k(banked struct s r[][2]);\nint k(banked struct s r[][2]) { return 0; }\n", "-md",
