@@ -1055,9 +1055,16 @@ void give_rows(symbol_entry& e, const row_shape& rows) {
 
 namespace {
 
+// The kind words of a pointer to arrays written as a type name, and the kinds they name.
+constexpr std::array<std::pair<std::string_view, pointer_kind_id>, 3> row_type_kind_words{{
+    {"banked", pointer_kind_id::banked_data},
+    {"far", pointer_kind_id::banked_data},
+    {"near", pointer_kind_id::page_zero_data},
+}};
+
 // The first '[' after "(*)" at c, or after "(**)" with a kind word that may stand between the
-// stars ("(* banked *)"), or nullptr when the text is not that. `rows` (where given) takes the
-// stars and the word.
+// stars ("(* banked *)"), or nullptr when the text is not that; a word may stand behind the
+// one star of "(*)" too ("(* banked)"). `rows` (where given) takes the stars and the words.
 const char* row_type_dimensions(const char* c, row_shape* rows = nullptr) {
   const char* k = after_blanks(c);
   if (*k != '(') return nullptr;
@@ -1066,9 +1073,7 @@ const char* row_type_dimensions(const char* c, row_shape* rows = nullptr) {
   k = after_blanks(k + 1);
   int stars = 1;
   known_kind inner;
-  for (const auto& [word, kind] : {std::pair<std::string_view, pointer_kind_id>{"banked", pointer_kind_id::banked_data},
-                                   {"far", pointer_kind_id::banked_data},
-                                   {"near", pointer_kind_id::page_zero_data}}) {
+  for (const auto& [word, kind] : row_type_kind_words) {
     if (text_starts_with(k, word) && ctc::sep_chk(k[word.size()]) == 1 && *after_blanks(k + word.size()) == '*') {
       inner = kind;
       k = after_blanks(k + word.size());
@@ -1079,12 +1084,22 @@ const char* row_type_dimensions(const char* c, row_shape* rows = nullptr) {
     stars = 2;
     k = after_blanks(k + 1);
   }
+  known_kind own;
+  for (const auto& [word, kind] : row_type_kind_words) {
+    if (stars == 1 && text_starts_with(k, word) && ctc::sep_chk(k[word.size()]) == 1 &&
+        *after_blanks(k + word.size()) == ')') {
+      own = kind;
+      k = after_blanks(k + word.size());
+      break;
+    }
+  }
   if (*k != ')') return nullptr;
   k = after_blanks(k + 1);
   if (*k != '[') return nullptr;
   if (rows != nullptr) {
     rows->stars = stars;
     rows->inner = inner;
+    rows->own = own;
   }
   return k;
 }
@@ -1191,6 +1206,7 @@ bool read_row_type(Parser& p, const char*& c, row_shape& rows) {
   if (!read_rows(p, k, rows)) return false;
   rows.stars = levels.stars;
   rows.inner = levels.inner;
+  rows.own = levels.own;
   c = k;
   return true;
 }

@@ -114,6 +114,9 @@ struct row_shape {
   // word between the stars names (none: the model's plain pointers).
   int stars = 1;
   known_kind inner;
+  // The kind a word behind the one star names ("(* banked)[4]", "(* near)[4]"): the pointer's
+  // own (none: the kind the words before the type and the model give).
+  known_kind own;
 };
 // Where `unnamed` allows it (a prototype's parameter), the name may be left out: "(*)[".
 bool names_array_pointer(const char* c, bool unnamed = false);

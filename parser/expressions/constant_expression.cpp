@@ -408,7 +408,7 @@ type_name_read read_sized_type_name(Parser& p, const char*& c, type_name_size& t
     for (int i = 0; i < rows.count; ++i) row *= rows.dims[static_cast<std::size_t>(i)];
     t.pointer = true;
     t.pointee = row;
-    t.size = own_pointer;
+    t.size = !rows.own ? own_pointer : holds_bank(*rows.own) ? sizes[pass_support::row_banked_ptr] : pointer;
     // A pointer to pointers to arrays ("(**)[4]", "(* banked *)[4]") points to a pointer to rows:
     // the model's plain one, or the kind the word between its stars names.
     if (rows.stars == 2) {

@@ -193,10 +193,12 @@ flow read_name_or_number(Parser& p, bool tag = false);
 // open): 1, the level "(*)" adds, or 0 when no such text follows. A pointer to pointers to
 // arrays ("(**)[4]", "(* banked *)[4]") is shaped as one declared so: a first dimension left
 // open over pointers to the rows, of the model's plain kind or the kind the word between the
-// stars names; it adds 2.
-int read_rows_of_type(Parser& p, operand_entry& e) {
+// stars names; it adds 2. `own` (where given) takes the kind a word behind the one star names
+// ("(* banked)[4]").
+int read_rows_of_type(Parser& p, operand_entry& e, known_kind* own = nullptr) {
   row_shape rows;
   if (*p.cursor() != '(' || !read_row_type(p, p.cursor(), rows)) return 0;
+  if (own != nullptr) *own = rows.own;
   if (rows.stars == 2) {
     const Options& o = p.opt;
     const kind_model model = o.kinds();
@@ -297,12 +299,16 @@ flow sizeof_type(Parser& p, const type_words& w, bool near_kw, bool far_kw) {
     } else {
       const written_levels levels = read_stars(p);
       operand_entry rows{};
+      known_kind row_own;
       // A kind word behind the last star names the pointer's own level too ("char * banked"),
-      // unless rows follow: the pointer to them is the level above.
-      if (read_rows_of_type(p, rows) == 0) {
+      // unless rows follow: the pointer to them is the level above, named by a word behind
+      // its own star ("(* banked)[4]").
+      if (read_rows_of_type(p, rows, &row_own) == 0) {
         const level_word own = levels.own();
         if (own == level_word::banked || (own == level_word::far && cs.far_is_banked_flag != 0)) banked_pointer = true;
         else if (own == level_word::near) banked_pointer = false;
+      } else if (row_own) {
+        banked_pointer = holds_bank(*row_own);
       }
     }
   }
@@ -462,8 +468,9 @@ flow cast_type(Parser& p, const type_words& w, bool near_kw, bool far_kw) {
     if (const int own = read_function_pointer_type(p, e, banked_own, stars); own != 0) {
       stars += own;
       if (banked_own) own_word = level_word::banked;
-    } else if (const int rows = read_rows_of_type(p, e); rows != 0) {
+    } else if (known_kind row_own; const int rows = read_rows_of_type(p, e, &row_own)) {
       stars += rows;
+      if (row_own) own_word = holds_bank(*row_own) ? level_word::banked : level_word::near;
     } else {
       // The pointers a data pointer type points to have the model's plain kind, or the kind the
       // word behind their star names; the cast's own level is the kind its descriptor names.

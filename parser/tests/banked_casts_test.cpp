@@ -199,6 +199,11 @@ TEST(BankedCasts, PointerCastsReadAndKeepTheirKinds) {
        "char buf[12];\nchar *cp;\nmain()\n{\n  banked char (*p)[4];\n  cp = buf + 4;\n  p = (banked char (*)[4])cp;\n"
        "  p[1][2] = 3;\n}\n", "",
        {"ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07", "st_oper1 mod=0x0a"}},
+      // A word behind the star names the pointer to arrays as one before the type does.
+      {"a plain pointer's value cast to a pointer to arrays with a word behind the star", {"-ms"},
+       "char buf[12];\nchar *cp;\nmain()\n{\n  char (* banked p)[4];\n  cp = buf + 4;\n  p = (char (* banked)[4])cp;\n"
+       "  p[1][2] = 3;\n}\n", "",
+       {"ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07", "st_oper1 mod=0x0a"}},
       {"a plain pointer's value cast to a pointer to arrays", {"-md", "-i"},
        "char buf[12];\nchar *cp;\nmain()\n{\n  char (*p)[4];\n  cp = buf + 4;\n  p = (char (*)[4])cp;\n}\n", "",
        {"operand \"_cp\"", "ld_oper1 mod=0x07", "st_oper1 mod=0x02"}},

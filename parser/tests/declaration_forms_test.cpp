@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "parser/tests/record_listing.h"
@@ -116,6 +117,17 @@ TEST(DeclarationForms, APointerToArraysHoldsTheirAddressAndStepsByARow) {
                                   "define_init_storage mod=0x02 \"_n\" \"2\"", "operand \"_cp\"",
                                   "ld_oper1 mod=0x07", "st_oper1 mod=0x02", "operand \"_buf\"",
                                   "ld_oper1_addr mod=0x07", "st_oper1 mod=0x02", "operand \"4\"", "st_immed mod=0x02"}));
+  // A word behind the star names its size, at file level and in an expression: banked 3, near 2.
+  for (const auto& [model, storage] : {std::pair<std::string, std::string>{"-ms", "define_init_storage"},
+                                        {"-md", "define_banked_init_storage"}}) {
+    const Listed sized = listed_run(
+        "int n = sizeof(char (* banked)[4]) + sizeof(char (* near)[4]);\nmain()\n{\n"
+        "  n = sizeof(char (* far)[4]) * sizeof(struct s (* near)[3]);\n}\n",
+        {model});
+    EXPECT_EQ(sized.out, no_messages) << model;
+    EXPECT_TRUE(has_lines_in_order(sized.listing, {storage + " mod=0x02 \"_n\" \"5\"", "operand \"6\""}))
+        << model << sized.listing;
+  }
   // Of structures: a row of 3 structures of 3 bytes is 9.
   const Listed s = listed_run(
       "struct cell { char c; int v; };\nstruct cell board[2][3];\nmain()\n{\n  struct cell (*row)[3] = board;\n"
