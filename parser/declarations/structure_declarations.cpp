@@ -233,7 +233,11 @@ int structure_storage(Parser& p, symbol_entry& e, symbol_entry& tag) {
         else pointer_value_word(p, k, banked_structure_pointer(p, k), true);
         object_label(p);
         std::string value;
-        const bool ok = address_value_text(p, value, initialized_pointer_kind(k));
+        // (A code pointer takes a function's address, of the code pointer's own kind.)
+        const pointer_kind_id to = !d.structure_code_pointer     ? initialized_pointer_kind(k)
+                                   : banked_structure_pointer(p, k) ? pointer_kind_id::banked_code
+                                                                    : pointer_kind_id::code;
+        const bool ok = address_value_text(p, value, to);
         emit_text(p.io, value);
         if (!ok) {
           skip_initializer(p);

@@ -2098,6 +2098,11 @@ TEST(PointerKindMeetings, TheBankedWordBehindAFunctionStarNamesThePointers) {
        "struct shelf sh;\nstruct cell *(* banked *pc)(int);\n"
        "main()\n{\n  pc = &c;\n  pc = &sc;\n  pc = ways;\n  pc = &sh.at;\n  pc = &bc;\n  *pc = far_cell;\n"
        "  n = pc[0](1)->v;\n}\n"),
+      // Given their functions where they are declared: each takes the address of its own kind.
+      ("struct cell { int v; };\nstruct cell *near_cell(int i);\nbanked struct cell *far_cell(int i);\n"
+       "struct cell *(*plain)(int) = near_cell;\nstruct cell *(* banked pick)(int) = far_cell;\n"
+       "struct cell *(* banked both[2])(int) = {near_cell, far_cell};\n"
+       "main()\n{\n  n = pick(0)->v + plain(1)->v + both[1](0)->v;\n}\n"),
   };
   for (const std::vector<std::string>& options :
        runs{{}, {"-ms"}, {"-mc"}, {"-md"}, {"-ml"}, {"-b"}, {"-i"}, {"-md", "-i"}}) {
