@@ -164,10 +164,7 @@ void function_pointer_value(Parser& p, const Placement& k, const symbol_entry& e
       return;
     }
   }
-  if (k.code_in_bank()) word(p, define_banked_init_storage, banked_pointer_type);
-  else if (k.C) word(p, define_const_storage, k.banked_code() ? banked_pointer_type : k.near_or_far());
-  else if (k.user) user_word(p, user_define, k, k.code_pointer_type());
-  else word(p, define_init_storage, k.code_pointer_type());
+  code_pointer_value_word(p, k);
   label(p, e);
   emit_text(p.io, name);
   if (target != nullptr) target->sy_qual_flags |= qual_flag::referenced;
@@ -217,18 +214,8 @@ void array_block(Parser& p, const Placement& k, const symbol_entry& e) {
     const block_word w = pointer_block(k, k.banked_code() || k.banked_data());
     code = w.code, t = w.type, third = w.user;
   } else if (k.F) {
-    if (k.code_in_bank()) {
-      t = banked_pointer_type;
-      if (k.C) code = banked_const_block;
-      else if (k.user) code = banked_user_block, third = true;
-      else code = banked_uninit_block;
-    } else if (k.C) {
-      code = const_block, t = k.banked_code() ? banked_pointer_type : k.near_or_far();
-    } else if (k.user) {
-      code = user_block, third = true, t = k.code_pointer_type();
-    } else {
-      t = k.code_pointer_type();
-    }
+    const block_word w = code_pointer_block(k);
+    code = w.code, t = w.type, third = w.user;
   } else {
     if (k.banked_data()) code = banked_uninit_block;
     else if (k.C) code = const_block;

@@ -831,9 +831,7 @@ void type_object(Parser& p, symbol_entry& e) {
   const bool static_storage = !p.stmt.in_function_flag || d.static_flag || d.extern_flag;
   // A banked word that names the code pointers' kind only leaves the object where the model
   // puts it: outside the banks unless all code, all data or all objects are banked there.
-  e.sy_banked_code_outside_banks = fp && !d.pointer_decl_flag && static_storage && d.banked_decl_flag &&
-                                   !banked_word_places(p) && !o.large_code_flag && !banked_by_default(p) &&
-                                   !(o.large_data_flag && !o.internal_flag);
+  e.sy_banked_code_outside_banks = banked_code_outside_banks(p, static_storage);
   if (d.pointer_decl_flag) {
     set_pointer_kind(p, e);
     e.sy_indirection = static_cast<std::int8_t>(d.pointer_levels);

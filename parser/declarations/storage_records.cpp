@@ -16,9 +16,20 @@ bool banked_by_default(const Parser& p) {
   return p.opt.banked_default_flag && !(d.near_decl_flag && !d.const_flag && !code_pointer);
 }
 
+bool declares_code_pointer(const DeclState& d) {
+  return d.function_pointer_flag && (!d.pointer_decl_flag || d.structure_result_star);
+}
+
 bool banked_word_places(const Parser& p) {
   const DeclState& d = p.decl;
-  return d.banked_decl_flag && !((d.banked_code_kind_only || d.single_code_pointer) && !d.pointer_decl_flag);
+  return d.banked_decl_flag && !((d.banked_code_kind_only || d.single_code_pointer) && declares_code_pointer(d));
+}
+
+bool banked_code_outside_banks(const Parser& p, bool static_storage) {
+  const DeclState& d = p.decl;
+  const Options& o = p.opt;
+  return declares_code_pointer(d) && static_storage && d.banked_decl_flag && !banked_word_places(p) &&
+         !o.large_code_flag && !banked_by_default(p) && !(o.large_data_flag && !o.internal_flag);
 }
 
 bool in_banked_user_section(const Parser& p) {
@@ -80,6 +91,17 @@ block_word pointer_block(const Placement& k, bool banked) {
   return {uninit_block, k.near_or_far(), false};
 }
 
+block_word code_pointer_block(const Placement& k) {
+  if (k.code_in_bank()) {
+    if (k.C) return {banked_const_block, banked_pointer_type, false};
+    if (k.user) return {banked_user_block, banked_pointer_type, true};
+    return {banked_uninit_block, banked_pointer_type, false};
+  }
+  if (k.C) return {const_block, k.banked_code() ? banked_pointer_type : k.near_or_far(), false};
+  if (k.user) return {user_block, k.code_pointer_type(), true};
+  return {uninit_block, k.code_pointer_type(), false};
+}
+
 void write_block_word(Parser& p, const Placement& k, const block_word& w) {
   if (w.user) user_storage_word(p, w.code, k, w.type);
   else storage_word(p, w.code, w.type);
@@ -90,6 +112,13 @@ void pointer_value_word(Parser& p, const Placement& k, bool banked, bool banked_
   else if (k.C) storage_word(p, define_const_storage, k.near_or_far());
   else if (k.user) user_storage_word(p, user_define, k, k.user_pointer_type());
   else storage_word(p, define_init_storage, k.near_or_far());
+}
+
+void code_pointer_value_word(Parser& p, const Placement& k) {
+  if (k.code_in_bank()) storage_word(p, define_banked_init_storage, banked_pointer_type);
+  else if (k.C) storage_word(p, define_const_storage, k.banked_code() ? banked_pointer_type : k.near_or_far());
+  else if (k.user) user_storage_word(p, user_define, k, k.code_pointer_type());
+  else storage_word(p, define_init_storage, k.code_pointer_type());
 }
 
 // Under the large data models (not -b, not declared banked or far, nor in a section named with

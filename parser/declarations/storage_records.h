@@ -9,6 +9,7 @@ namespace vccpa {
 
 struct Parser;
 struct symbol_entry;
+struct DeclState;
 
 namespace storage {
 // Record codes of the primary set.
@@ -82,6 +83,12 @@ bool banked_by_default(const Parser& p);
 // Whether a banked word of the declaration places the object in a bank: written on it, not
 // only naming the kind of the code pointers it holds (DeclState::banked_code_kind_only).
 bool banked_word_places(const Parser& p);
+// Whether the declarator declares code pointers (a function pointer, or a table of them), not
+// pointers to them: a structure pointer a function returns keeps its star on the declaration.
+bool declares_code_pointer(const DeclState& d);
+// Whether a code pointer object of static storage is banked by its kind only and lies outside
+// the banks: the banked word named the pointer's kind, and no model puts the object in a bank.
+bool banked_code_outside_banks(const Parser& p, bool static_storage);
 // Whether the object declared (with `dims` dimensions) is a const char, int or long scalar that
 // the large data models put in the constant area, reached by its own address (also through an
 // extern declaration of it).
@@ -111,10 +118,15 @@ struct block_word {
 // The block of a pointer object or pointer array without initializer: banked pointers in the
 // banked block, else the constant, user-section or reserved block of the near or far kind.
 block_word pointer_block(const Placement& k, bool banked);
+// The block of a code pointer object or table without initializer: in the banked block where it
+// lies in a bank, else the constant, user-section or reserved block of the code pointer's kind.
+block_word code_pointer_block(const Placement& k);
 void write_block_word(Parser& p, const Placement& k, const block_word& w);
 // The value record word of an initialised pointer object: the banked one (its constant form
 // when `banked_const` and C), else constant, user-section or plain, of the near or far kind.
 void pointer_value_word(Parser& p, const Placement& k, bool banked, bool banked_const);
+// The value record word of an initialised code pointer object, placed as code_pointer_block.
+void code_pointer_value_word(Parser& p, const Placement& k);
 
 // The link flags of an extern declaration: external internal data for a non-banked, non-const
 // object under -i, else external data (banked when declared so, or by the large data model).

@@ -65,6 +65,7 @@ void end_structure_declaration(Parser& p) {
   d.union_flag = false;
   d.unsigned_flag = false;
   d.structure_code_pointer = false;
+  d.banked_code_kind_only = d.single_code_pointer = false;
 }
 
 // A function declared or announced with the structure as its return type. 1 when the pass
@@ -228,10 +229,15 @@ int structure_storage(Parser& p, symbol_entry& e, symbol_entry& tag) {
         r = array_initializer(p, e);
       } else if (pointer) {
         // One value: the address the pointer starts with.
-        pointer_value_word(p, k, banked_structure_pointer(p, k), true);
+        if (e.sy_banked_code_outside_banks) code_pointer_value_word(p, k);
+        else pointer_value_word(p, k, banked_structure_pointer(p, k), true);
         object_label(p);
         std::string value;
-        const bool ok = address_value_text(p, value, initialized_pointer_kind(k));
+        // (A code pointer takes a function's address, of the code pointer's own kind.)
+        const pointer_kind_id to = !d.structure_code_pointer     ? initialized_pointer_kind(k)
+                                   : banked_structure_pointer(p, k) ? pointer_kind_id::banked_code
+                                                                    : pointer_kind_id::code;
+        const bool ok = address_value_text(p, value, to);
         emit_text(p.io, value);
         if (!ok) {
           skip_initializer(p);
@@ -250,7 +256,8 @@ int structure_storage(Parser& p, symbol_entry& e, symbol_entry& tag) {
     } else if (pointer) {
       // The block of the pointer (no align record before it).
       const Placement k = placement(p);
-      write_block_word(p, k, pointer_block(k, banked_structure_pointer(p, k)));
+      write_block_word(p, k, e.sy_banked_code_outside_banks ? code_pointer_block(k)
+                                                            : pointer_block(k, banked_structure_pointer(p, k)));
       storage_label(p, e.label());
       dimension_groups(p, e);
     } else {
@@ -484,7 +491,13 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
     // banked p;", as in the declarators of other types), and that of the pointer a function
     // returns behind its result's stars ("struct item * banked pick(int)").
     if (d.pointer_decl_flag && !d.function_pointer_flag) take_function_result_word(p);
+    const bool banked_before_name = d.banked_decl_flag;
     if (d.pointer_decl_flag) take_marking_words(p);
+    // A banked word behind the star of a pointer to function ("struct node *(* banked
+    // next)(int)") names the code pointer's kind, as in the declarators of other types; this
+    // declarator's only (the next one is not banked by it).
+    const bool banked_behind_star = d.function_pointer_flag && !function_pointer_pointer && d.banked_decl_flag &&
+                                    !banked_before_name;
     const char* name_start = c;
     const int name_line = p.diag.line_number;
     std::string name(1, prefix_c_name);
@@ -499,6 +512,10 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
       return 1;
     }
     skip_spaces(p);
+    // (A table's dimensions follow its name.)
+    d.banked_code_kind_only = banked_behind_star && *c == '[';
+    d.single_code_pointer = d.function_pointer_flag && !function_pointer_pointer && !t.param_decl_flag && *c != '[' &&
+                            (!p.stmt.in_function_flag || d.static_flag || d.extern_flag);
     if (array_pointer && !rows_table) leave_array_pointer(p);
     if (incomplete && (!d.pointer_decl_flag || array_pointer)) {
       report(p.diag, msg::undefined_symbol, {tag_name});
@@ -603,6 +620,9 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
         // returning a pointer to any other type; one behind the result's star names the result.
         e->sy_banked_code = d.structure_code_pointer && d.banked_decl_flag && !p.opt.large_code_flag &&
                             !d.banked_result_below;
+        // (Banked by its kind only, it lies where the model puts objects.)
+        e->sy_banked_code_outside_banks =
+            d.structure_code_pointer && banked_code_outside_banks(p, !p.stmt.in_function_flag || d.static_flag || d.extern_flag);
       }
       t.member_lookup = false;
       int dims = 0;
@@ -741,6 +761,7 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
         }
       }
     }
+    if (banked_behind_star) d.banked_decl_flag = false;
     const DeclaratorListStep step = after_declarator(p);
     if (step == DeclaratorListStep::next) continue;
     if (step == DeclaratorListStep::stop) {

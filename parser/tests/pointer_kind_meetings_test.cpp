@@ -2090,6 +2090,19 @@ TEST(PointerKindMeetings, TheBankedWordBehindAFunctionStarNamesThePointers) {
       ("struct cell { int v; };\nbanked struct cell *far_cell(int i);\n"
        "main()\n{\n  struct cell *(* banked c)(int);\n  struct cell *(* banked *pc)(int);\n"
        "  pc = &c;\n  *pc = far_cell;\n  n = (*pc)(1)->v;\n}\n"),
+      // The same at file level, static ones, a table and a member of a file-level structure, the
+      // word before the type too: the objects lie where the char * forms lie.
+      ("struct cell { int v; };\nbanked struct cell *far_cell(int i);\nstruct cell *(* banked c)(int);\n"
+       "static struct cell *(* banked sc)(int);\nstruct cell *(* banked ways[2])(int);\n"
+       "banked struct cell *(*bc)(int);\nstruct shelf { int k; struct cell *(* banked at)(int); };\n"
+       "struct shelf sh;\nstruct cell *(* banked *pc)(int);\n"
+       "main()\n{\n  pc = &c;\n  pc = &sc;\n  pc = ways;\n  pc = &sh.at;\n  pc = &bc;\n  *pc = far_cell;\n"
+       "  n = pc[0](1)->v;\n}\n"),
+      // Given their functions where they are declared: each takes the address of its own kind.
+      ("struct cell { int v; };\nstruct cell *near_cell(int i);\nbanked struct cell *far_cell(int i);\n"
+       "struct cell *(*plain)(int) = near_cell;\nstruct cell *(* banked pick)(int) = far_cell;\n"
+       "struct cell *(* banked both[2])(int) = {near_cell, far_cell};\n"
+       "main()\n{\n  n = pick(0)->v + plain(1)->v + both[1](0)->v;\n}\n"),
   };
   for (const std::vector<std::string>& options :
        runs{{}, {"-ms"}, {"-mc"}, {"-md"}, {"-ml"}, {"-b"}, {"-i"}, {"-md", "-i"}}) {
@@ -2102,13 +2115,26 @@ TEST(PointerKindMeetings, TheBankedWordBehindAFunctionStarNamesThePointers) {
       EXPECT_EQ(l.out.find("Mismatch"), std::string::npos) << l.out;
     }
   }
+  // The word names its own declarator's pointer only: the next one of the list is two bytes.
+  const std::string lists[] = {
+      "main()\n{\n  int (* banked a)(int), (*b)(int);\n  a = sq;\n  b = sq;\n}\n",
+      ("struct cell { int v; };\nbanked struct cell *far_cell(int i);\n"
+       "struct cell *(* banked a)(int), *(*b)(int);\nmain()\n{\n  a = far_cell;\n  b = far_cell;\n}\n"),
+  };
   for (const char* model : {"-ms", "-md", "-i"}) {
-    SCOPED_TRACE(model);
-    const Listed l = listed_run(head + "main()\n{\n  int (* banked a)(int), (*b)(int);\n  a = sq;\n  b = sq;\n}\n",
-                                {model});
-    EXPECT_EQ(l.exit_code, 1) << l.out;
-    EXPECT_EQ(l.out.find("Line #     7"), std::string::npos) << l.out;
-    EXPECT_NE(l.out.find("Line #     8 : Banked/Non-Banked Data Mismatch"), std::string::npos) << l.out;
+    for (const std::string& body : lists) {
+      SCOPED_TRACE(std::string(model) + ": " + body);
+      const Listed l = listed_run(head + body, {model});
+      EXPECT_EQ(l.exit_code, 1) << l.out;
+      // (The two assignments are the lines before the closing brace, behind the three of the head.)
+      const std::size_t first = static_cast<std::size_t>(std::count(body.begin(), body.end(), '\n')) + 1;
+      const auto line = [](std::size_t n) {
+        const std::string digits = std::to_string(n);
+        return "Line #" + std::string(6 - digits.size(), ' ') + digits + " : ";
+      };
+      EXPECT_EQ(l.out.find(line(first)), std::string::npos) << l.out;
+      EXPECT_NE(l.out.find(line(first + 1) + "Banked/Non-Banked Data Mismatch"), std::string::npos) << l.out;
+    }
   }
 }
 
