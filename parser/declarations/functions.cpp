@@ -91,9 +91,11 @@ std::string word_at_cursor(const Parser& p) {
 // dimensions, and `pointers` where it is no single function pointer. A table of function pointers
 // ("(*t[])(int)") is a pointer to them, read as "(**t)(int)" is. `banked_elements` and
 // `banked_own`, where given, tell a word between the first two stars ("(* banked *t)") and one
-// behind the last ("(* banked * banked t)", "(* banked f)").
+// behind the last ("(* banked * banked t)", "(* banked f)"). With `rows`, a pointer to arrays of
+// function pointers ("(*(*r)[2])(int)", "(*(*)[2])(int)") is taken too, as "(**r)(int)" with the
+// rows it points to in *rows (none for the other forms).
 bool take_function_pointer(Parser& p, function_pointer_group* group = nullptr, const char** list_at = nullptr,
-                           bool* banked_elements = nullptr, bool* banked_own = nullptr) {
+                           bool* banked_elements = nullptr, bool* banked_own = nullptr, row_shape* rows = nullptr) {
   const char* c = p.cursor();
   auto blanks = [&c] {
     while (*c == ' ' || *c == '\t') ++c;
@@ -104,6 +106,14 @@ bool take_function_pointer(Parser& p, function_pointer_group* group = nullptr, c
   if (*c != '*') return false;
   ++c;
   blanks();
+  row_shape row_group{};
+  if (group != nullptr && rows != nullptr && *c == '(' && names_array_pointer(c, true)) {
+    // "(*name)" and its rows: the pointer to the rows of function pointers.
+    while (*c != ')') ++c;
+    ++c;
+    blanks();
+    if (!read_rows(p, c, row_group)) return false;
+  }
   // "(* banked *name)": the word names the function pointers pointed to; "(* banked name)" the
   // pointer itself.
   bool banked_word = false;
@@ -123,7 +133,7 @@ bool take_function_pointer(Parser& p, function_pointer_group* group = nullptr, c
   }
   // Each further star one level more: "(**pp)" a pointer to function pointers, "(***ppp)" a
   // pointer to pointers to them, and so on.
-  int stars = 1;
+  int stars = row_group.count != 0 ? 2 : 1;
   while (group != nullptr && *c == '*') {
     ++c;
     blanks();
@@ -180,6 +190,7 @@ bool take_function_pointer(Parser& p, function_pointer_group* group = nullptr, c
   if (banked_elements != nullptr) *banked_elements = banked_word;
   if (banked_own != nullptr) *banked_own = own_word;
   if (list_at != nullptr) *list_at = list;
+  if (rows != nullptr) *rows = row_group;
   p.cursor() = c;
   p.diag.line_number += lines;
   skip_spaces(p);
@@ -622,6 +633,8 @@ struct PrototypeReader {
   // them ("(**pp)(int)" a pointer to function pointers, "(***t[])(int)" a table of pointers to
   // them: the parameter points to its elements).
   function_pointer_group group{};
+  // The rows of function pointers the parameter read points to ("int (*(*r)[2])(int)").
+  row_shape function_rows{};
   // The parameter read is a table of pointers to arrays ("int (*t[])[4]") or of pointers to
   // pointers to arrays ("int (**t[])[4]", array_pointer_pointer too), with this many dimensions
   // of its own before the rows.
@@ -903,7 +916,7 @@ struct PrototypeReader {
       code = 0;  // a pointer to void
     }
     if (!function_pointer &&
-        take_function_pointer(p, &group, &pointer_list, &banked_elements, &banked_function_pointers)) {
+        take_function_pointer(p, &group, &pointer_list, &banked_elements, &banked_function_pointers, &function_rows)) {
       function_pointer = true;
     }
     symbol_entry* tag = nullptr;
@@ -930,7 +943,7 @@ struct PrototypeReader {
     if (own_near) near = true;
     if (!function_pointer && take_returning_function_pointer(levels)) function_pointer = true;
     if (!function_pointer &&
-        take_function_pointer(p, &group, &pointer_list, &banked_elements, &banked_function_pointers)) {
+        take_function_pointer(p, &group, &pointer_list, &banked_elements, &banked_function_pointers, &function_rows)) {
       function_pointer = true;
     }
     // "int (* banked * banked t)(int)": a banked pointer to the function pointers; "int (*
@@ -1054,8 +1067,10 @@ struct PrototypeReader {
       group.inner = inner;
       if (banked_elements) group.inner.set(levels + 1, pointer_kind_id::banked_code);
       give_function_pointer_group(p, *e, group);
+      if (function_rows.count != 0) give_function_pointer_rows(*e, function_rows);
     }
     group = function_pointer_group{};
+    function_rows = row_shape{};
     banked_elements = false;
     if (array_pointer_table) {
       e->sy_dim_count = static_cast<std::uint8_t>(array_table_dims);
@@ -1136,7 +1151,7 @@ struct PrototypeReader {
     bool function_pointer = false;
     group = function_pointer_group{};
     if (*c == '(') {
-      if (!take_function_pointer(p, &group, &pointer_list, &banked_elements, &banked_function_pointers)) {
+      if (!take_function_pointer(p, &group, &pointer_list, &banked_elements, &banked_function_pointers, &function_rows)) {
         report(p.diag, msg::syntax_error);
         skip_to(p, ",)");
         return true;
@@ -1161,7 +1176,7 @@ struct PrototypeReader {
         near = far = function_pointer = false;
         group = function_pointer_group{};
         skip_qualifier_words(near, far);
-        if (*c == '(' && take_function_pointer(p, &group, &pointer_list, &banked_elements, &banked_function_pointers)) {
+        if (*c == '(' && take_function_pointer(p, &group, &pointer_list, &banked_elements, &banked_function_pointers, &function_rows)) {
           function_pointer = true;
           p.kw.type_name_code = p.opt.large_code_flag ? 11 : 2;
         } else if (!read_type_name()) {

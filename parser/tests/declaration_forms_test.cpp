@@ -410,6 +410,17 @@ TEST(DeclarationForms, APointerToArraysOfFunctionPointersStepsByARow) {
     EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"4\"", "element_load_47 mod=0x07", "indirect_funct_call"}))
         << l.listing;
   }
+  // As a prototype's parameter, named or not: a call passes a table's address and the rows, and
+  // the definition after it agrees with it.
+  for (const std::string parameter : {"int (*(*op)[2])(int)", "int (*(*)[2])(int)", "step_fn (*op)[2]", "row_ref op"}) {
+    SCOPED_TRACE(parameter);
+    const Listed l = listed_run(types + "int first(" + parameter + ", int v);\nint x;\nmain()\n{\n  x = first(&ops, 4);\n"
+                                "  x = first(grid, 5);\n}\nint first(int (*(*op)[2])(int), int v)\n{\n  return op[0][1](v);\n}\n");
+    EXPECT_EQ(l.out, no_messages);
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"function_call", "function_call", "element_load_43 mod=0x02",
+                                               "indirect_funct_call"}))
+        << l.listing;
+  }
 }
 
 // "banked" after the first star of a pointer to arrays of function pointers names the code
