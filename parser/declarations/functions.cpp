@@ -645,6 +645,7 @@ struct PrototypeReader {
   // ("(*(*g)(int))(long)"): the types of that pointer's list, and those of the pointers its
   // functions return in turn ("(*(*(*g)(char))(int))(long)"; none for the shorter declarator).
   bool returns_pointer = false;
+  bool returns_pointers = false;  // ("(**(*g)(int))(long)": a pointer to function pointers)
   const char* returned_list = nullptr;
   std::vector<const char*> then_lists{};
   int depth = 0;  // lists of function-pointer parameters being read inside the one read first
@@ -1085,7 +1086,8 @@ struct PrototypeReader {
     if (returns_pointer) {
       // A call through it leaves a pointer to function of the returned types, as the
       // definition's parameter does.
-      e->sy_returns_function_pointer = true;
+      (returns_pointers ? e->sy_returns_function_pointers : e->sy_returns_function_pointer) = true;
+      returns_pointers = false;
       if (depth < kept_depth) e->sy_returned_prototype = read_cast_prototype(p, returned_list, then_lists);
       returns_pointer = false;
     }
@@ -1099,14 +1101,51 @@ struct PrototypeReader {
   bool take_returning_function_pointer(int& levels) {
     const char* own = nullptr;
     const char* end = returned_function_pointer_type_end(p.cursor(), &own, &returned_list, &then_lists, true);
+    returns_pointers = end == nullptr && (end = returning_function_pointers_end(p.cursor(), own, returned_list)) != nullptr;
     if (end == nullptr) return false;
+    if (returns_pointers) then_lists.clear();
     pointer_list = own;
     returns_pointer = true;
-    levels += 1 + static_cast<int>(then_lists.size());
+    // (What its functions return is a pointer to function pointers: a star more.)
+    levels += (returns_pointers ? 2 : 1) + static_cast<int>(then_lists.size());
     for (const char*& c = p.cursor(); c < end; ++c) {
       if (*c == '\n') ++p.diag.line_number;
     }
     return true;
+  }
+
+  // "(**(*g)(int))(long)" at c, named or not: a pointer to functions that return a pointer to
+  // function pointers. The position after the pointers' types, or null when the text is not
+  // that; `own` and `returned` are put just after the '(' of the functions' own list and of the
+  // function pointers'.
+  static const char* returning_function_pointers_end(const char* c, const char*& own, const char*& returned) {
+    const auto blanks = [](const char* k) {
+      while (*k == ' ' || *k == '\t') ++k;
+      return k;
+    };
+    const char* k = blanks(c);
+    if (*k != '(') return nullptr;
+    k = blanks(k + 1);
+    if (*k != '*') return nullptr;
+    k = blanks(k + 1);
+    if (*k != '*') return nullptr;
+    const char* inner = blanks(k + 1);
+    if (!single_function_pointer_type(inner, true)) return nullptr;
+    const char* inner_end = function_pointer_type_end(inner, nullptr, nullptr, true);
+    if (inner_end == nullptr || *inner_end != ')') return nullptr;
+    const char* types = blanks(inner_end + 1);
+    if (*types != '(') return nullptr;
+    int open = 0;
+    for (k = types; *k != '\0' && *k != ';' && *k != '{' && *k != '}'; ++k) {
+      if (*k == '(') ++open;
+      else if (*k == ')' && --open == 0) break;
+    }
+    if (*k != ')') return nullptr;
+    own = blanks(inner + 1);
+    while (*own != '(') ++own;
+    ++own;
+    returned = types + 1;
+    return blanks(k + 1);
   }
 
   // The parameter list of a function-pointer parameter kept in a prototype of its own, so that

@@ -358,6 +358,18 @@ TEST(DeclarationForms, APointerToFunctionsMayReturnAPointerToFunctionPointers) {
     EXPECT_EQ(l.out, no_messages);
     EXPECT_TRUE(has_lines_in_order(l.listing, records)) << l.listing;
   }
+  // As a prototype's parameter, written out, through the type name or unnamed: a call passes the
+  // function, and the definition after it agrees with it.
+  for (const std::string parameter : {"int (**(*fp)(int))(int)", "getter *(*fp)(int)", "int (**(*)(int))(int)"}) {
+    SCOPED_TRACE(parameter);
+    const Listed l = listed_run(types + "int through(" + parameter + ", int v);\nint x;\nmain()\n{\n"
+                                "  x = through(pick, 5);\n}\nint through(getter *(*fp)(int), int v)\n{\n"
+                                "  return fp(1)[0](v);\n}\n");
+    EXPECT_EQ(l.out, no_messages);
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"function_call", "indirect_funct_call", "function_return mod=0x07",
+                                               "indirect_funct_call"}))
+        << l.listing;
+  }
   // Where code is banked, what the call leaves is a three-byte pointer, as the function's own
   // call leaves it.
   const std::vector<std::string> banked{"function_return mod=0x0a", "element_addr_9a mod=0xea", "st_oper1 mod=0x0a",
