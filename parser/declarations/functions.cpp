@@ -106,14 +106,6 @@ bool take_function_pointer(Parser& p, function_pointer_group* group = nullptr, c
   if (*c != '*') return false;
   ++c;
   blanks();
-  row_shape row_group{};
-  if (group != nullptr && rows != nullptr && *c == '(' && names_array_pointer(c, true)) {
-    // "(*name)" and its rows: the pointer to the rows of function pointers.
-    while (*c != ')') ++c;
-    ++c;
-    blanks();
-    if (!read_rows(p, c, row_group)) return false;
-  }
   // "(* banked *name)": the word names the function pointers pointed to; "(* banked name)" the
   // pointer itself.
   bool banked_word = false;
@@ -130,6 +122,17 @@ bool take_function_pointer(Parser& p, function_pointer_group* group = nullptr, c
       own_word = true;
     }
     break;
+  }
+  row_shape row_group{};
+  if (group != nullptr && rows != nullptr && *c == '(' && names_array_pointer(c, true)) {
+    // "(*name)" and its rows: the pointer to the rows of function pointers ("(* banked (*r)[2])"
+    // rows of banked ones).
+    while (*c != ')') ++c;
+    ++c;
+    blanks();
+    if (!read_rows(p, c, row_group)) return false;
+    banked_word = own_word;
+    own_word = false;
   }
   // Each further star one level more: "(**pp)" a pointer to function pointers, "(***ppp)" a
   // pointer to pointers to them, and so on.

@@ -448,6 +448,19 @@ TEST(DeclarationForms, AKindWordNamesTheCodePointersInTheRowsOfAPointerToThem) {
       << l.listing;
   const Listed refused = listed_run(tables + "main()\n{\n  int (* banked (*op)[2])(int) = &plain;\n}\n");
   EXPECT_EQ(refused.out, messages({"Line #     5 : Banked/Non-Banked Data Mismatch"}));
+  // So it does in a prototype's parameter, named or not: the definition after it agrees, and a
+  // table of two-byte ones is refused as the argument.
+  for (const std::string parameter : {"int (* banked (*op)[2])(int)", "int (* banked (*)[2])(int)"}) {
+    SCOPED_TRACE(parameter);
+    const std::string declared = tables + "int first(" + parameter + ", int v);\nint x;\nmain()\n{\n";
+    const std::string definition = "}\nint first(int (* banked (*op)[2])(int), int v)\n{\n  return op[1][0](v);\n}\n";
+    const Listed called = listed_run(declared + "  x = first(grid, 5);\n" + definition);
+    EXPECT_EQ(called.out, no_messages);
+    EXPECT_TRUE(has_lines_in_order(called.listing, {"function_call", "operand \"6\"", "indirect_banked_funct_call"}))
+        << called.listing;
+    const Listed mismatched = listed_run(declared + "  x = first(&plain, 5);\n" + definition);
+    EXPECT_EQ(mismatched.out, messages({"Line #     7 : Function Argument #1 Banked Mismatch"}));
+  }
 }
 
 // A level or two written above a type name of a banked pointer to function, in an object, a
