@@ -91,9 +91,11 @@ std::string word_at_cursor(const Parser& p) {
 // dimensions, and `pointers` where it is no single function pointer. A table of function pointers
 // ("(*t[])(int)") is a pointer to them, read as "(**t)(int)" is. `banked_elements` and
 // `banked_own`, where given, tell a word between the first two stars ("(* banked *t)") and one
-// behind the last ("(* banked * banked t)", "(* banked f)").
+// behind the last ("(* banked * banked t)", "(* banked f)"). With `rows`, a pointer to arrays of
+// function pointers ("(*(*r)[2])(int)", "(*(*)[2])(int)") is taken too, as "(**r)(int)" with the
+// rows it points to in *rows (none for the other forms).
 bool take_function_pointer(Parser& p, function_pointer_group* group = nullptr, const char** list_at = nullptr,
-                           bool* banked_elements = nullptr, bool* banked_own = nullptr) {
+                           bool* banked_elements = nullptr, bool* banked_own = nullptr, row_shape* rows = nullptr) {
   const char* c = p.cursor();
   auto blanks = [&c] {
     while (*c == ' ' || *c == '\t') ++c;
@@ -121,9 +123,20 @@ bool take_function_pointer(Parser& p, function_pointer_group* group = nullptr, c
     }
     break;
   }
+  row_shape row_group{};
+  if (group != nullptr && rows != nullptr && *c == '(' && names_array_pointer(c, true)) {
+    // "(*name)" and its rows: the pointer to the rows of function pointers ("(* banked (*r)[2])"
+    // rows of banked ones).
+    while (*c != ')') ++c;
+    ++c;
+    blanks();
+    if (!read_rows(p, c, row_group)) return false;
+    banked_word = own_word;
+    own_word = false;
+  }
   // Each further star one level more: "(**pp)" a pointer to function pointers, "(***ppp)" a
   // pointer to pointers to them, and so on.
-  int stars = 1;
+  int stars = row_group.count != 0 ? 2 : 1;
   while (group != nullptr && *c == '*') {
     ++c;
     blanks();
@@ -180,6 +193,7 @@ bool take_function_pointer(Parser& p, function_pointer_group* group = nullptr, c
   if (banked_elements != nullptr) *banked_elements = banked_word;
   if (banked_own != nullptr) *banked_own = own_word;
   if (list_at != nullptr) *list_at = list;
+  if (rows != nullptr) *rows = row_group;
   p.cursor() = c;
   p.diag.line_number += lines;
   skip_spaces(p);
@@ -622,6 +636,8 @@ struct PrototypeReader {
   // them ("(**pp)(int)" a pointer to function pointers, "(***t[])(int)" a table of pointers to
   // them: the parameter points to its elements).
   function_pointer_group group{};
+  // The rows of function pointers the parameter read points to ("int (*(*r)[2])(int)").
+  row_shape function_rows{};
   // The parameter read is a table of pointers to arrays ("int (*t[])[4]") or of pointers to
   // pointers to arrays ("int (**t[])[4]", array_pointer_pointer too), with this many dimensions
   // of its own before the rows.
@@ -632,6 +648,7 @@ struct PrototypeReader {
   // ("(*(*g)(int))(long)"): the types of that pointer's list, and those of the pointers its
   // functions return in turn ("(*(*(*g)(char))(int))(long)"; none for the shorter declarator).
   bool returns_pointer = false;
+  bool returns_pointers = false;  // ("(**(*g)(int))(long)": a pointer to function pointers)
   const char* returned_list = nullptr;
   std::vector<const char*> then_lists{};
   int depth = 0;  // lists of function-pointer parameters being read inside the one read first
@@ -906,7 +923,7 @@ struct PrototypeReader {
       code = 0;  // a pointer to void
     }
     if (!function_pointer &&
-        take_function_pointer(p, &group, &pointer_list, &banked_elements, &banked_function_pointers)) {
+        take_function_pointer(p, &group, &pointer_list, &banked_elements, &banked_function_pointers, &function_rows)) {
       function_pointer = true;
     }
     symbol_entry* tag = nullptr;
@@ -933,7 +950,7 @@ struct PrototypeReader {
     if (own_near) near = true;
     if (!function_pointer && take_returning_function_pointer(levels)) function_pointer = true;
     if (!function_pointer &&
-        take_function_pointer(p, &group, &pointer_list, &banked_elements, &banked_function_pointers)) {
+        take_function_pointer(p, &group, &pointer_list, &banked_elements, &banked_function_pointers, &function_rows)) {
       function_pointer = true;
     }
     // "int (* banked * banked t)(int)": a banked pointer to the function pointers; "int (*
@@ -1057,8 +1074,10 @@ struct PrototypeReader {
       group.inner = inner;
       if (banked_elements) group.inner.set(levels + 1, pointer_kind_id::banked_code);
       give_function_pointer_group(p, *e, group);
+      if (function_rows.count != 0) give_function_pointer_rows(*e, function_rows);
     }
     group = function_pointer_group{};
+    function_rows = row_shape{};
     banked_elements = false;
     if (array_pointer_table) {
       e->sy_dim_count = static_cast<std::uint8_t>(array_table_dims);
@@ -1073,7 +1092,8 @@ struct PrototypeReader {
     if (returns_pointer) {
       // A call through it leaves a pointer to function of the returned types, as the
       // definition's parameter does.
-      e->sy_returns_function_pointer = true;
+      (returns_pointers ? e->sy_returns_function_pointers : e->sy_returns_function_pointer) = true;
+      returns_pointers = false;
       if (depth < kept_depth) e->sy_returned_prototype = read_cast_prototype(p, returned_list, then_lists);
       returns_pointer = false;
     }
@@ -1087,14 +1107,51 @@ struct PrototypeReader {
   bool take_returning_function_pointer(int& levels) {
     const char* own = nullptr;
     const char* end = returned_function_pointer_type_end(p.cursor(), &own, &returned_list, &then_lists, true);
+    returns_pointers = end == nullptr && (end = returning_function_pointers_end(p.cursor(), own, returned_list)) != nullptr;
     if (end == nullptr) return false;
+    if (returns_pointers) then_lists.clear();
     pointer_list = own;
     returns_pointer = true;
-    levels += 1 + static_cast<int>(then_lists.size());
+    // (What its functions return is a pointer to function pointers: a star more.)
+    levels += (returns_pointers ? 2 : 1) + static_cast<int>(then_lists.size());
     for (const char*& c = p.cursor(); c < end; ++c) {
       if (*c == '\n') ++p.diag.line_number;
     }
     return true;
+  }
+
+  // "(**(*g)(int))(long)" at c, named or not: a pointer to functions that return a pointer to
+  // function pointers. The position after the pointers' types, or null when the text is not
+  // that; `own` and `returned` are put just after the '(' of the functions' own list and of the
+  // function pointers'.
+  static const char* returning_function_pointers_end(const char* c, const char*& own, const char*& returned) {
+    const auto blanks = [](const char* k) {
+      while (*k == ' ' || *k == '\t') ++k;
+      return k;
+    };
+    const char* k = blanks(c);
+    if (*k != '(') return nullptr;
+    k = blanks(k + 1);
+    if (*k != '*') return nullptr;
+    k = blanks(k + 1);
+    if (*k != '*') return nullptr;
+    const char* inner = blanks(k + 1);
+    if (!single_function_pointer_type(inner, true)) return nullptr;
+    const char* inner_end = function_pointer_type_end(inner, nullptr, nullptr, true);
+    if (inner_end == nullptr || *inner_end != ')') return nullptr;
+    const char* types = blanks(inner_end + 1);
+    if (*types != '(') return nullptr;
+    int open = 0;
+    for (k = types; *k != '\0' && *k != ';' && *k != '{' && *k != '}'; ++k) {
+      if (*k == '(') ++open;
+      else if (*k == ')' && --open == 0) break;
+    }
+    if (*k != ')') return nullptr;
+    own = blanks(inner + 1);
+    while (*own != '(') ++own;
+    ++own;
+    returned = types + 1;
+    return blanks(k + 1);
   }
 
   // The parameter list of a function-pointer parameter kept in a prototype of its own, so that
@@ -1139,7 +1196,7 @@ struct PrototypeReader {
     bool function_pointer = false;
     group = function_pointer_group{};
     if (*c == '(') {
-      if (!take_function_pointer(p, &group, &pointer_list, &banked_elements, &banked_function_pointers)) {
+      if (!take_function_pointer(p, &group, &pointer_list, &banked_elements, &banked_function_pointers, &function_rows)) {
         report(p.diag, msg::syntax_error);
         skip_to(p, ",)");
         return true;
@@ -1164,7 +1221,7 @@ struct PrototypeReader {
         near = far = function_pointer = false;
         group = function_pointer_group{};
         skip_qualifier_words(near, far);
-        if (*c == '(' && take_function_pointer(p, &group, &pointer_list, &banked_elements, &banked_function_pointers)) {
+        if (*c == '(' && take_function_pointer(p, &group, &pointer_list, &banked_elements, &banked_function_pointers, &function_rows)) {
           function_pointer = true;
           p.kw.type_name_code = p.opt.large_code_flag ? 11 : 2;
         } else if (!read_type_name()) {

@@ -370,6 +370,18 @@ TEST(DeclarationForms, APointerToFunctionsMayReturnAPointerToFunctionPointers) {
     EXPECT_EQ(l.out, no_messages);
     EXPECT_TRUE(has_lines_in_order(l.listing, records)) << l.listing;
   }
+  // As a prototype's parameter, written out, through the type name or unnamed: a call passes the
+  // function, and the definition after it agrees with it.
+  for (const std::string parameter : {"int (**(*fp)(int))(int)", "getter *(*fp)(int)", "int (**(*)(int))(int)"}) {
+    SCOPED_TRACE(parameter);
+    const Listed l = listed_run(types + "int through(" + parameter + ", int v);\nint x;\nmain()\n{\n"
+                                "  x = through(pick, 5);\n}\nint through(getter *(*fp)(int), int v)\n{\n"
+                                "  return fp(1)[0](v);\n}\n");
+    EXPECT_EQ(l.out, no_messages);
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"function_call", "indirect_funct_call", "function_return mod=0x07",
+                                               "indirect_funct_call"}))
+        << l.listing;
+  }
   // Where code is banked, what the call leaves is a three-byte pointer, as the function's own
   // call leaves it.
   const std::vector<std::string> banked{"function_return mod=0x0a", "element_addr_9a mod=0xea", "st_oper1 mod=0x0a",
@@ -422,6 +434,17 @@ TEST(DeclarationForms, APointerToArraysOfFunctionPointersStepsByARow) {
     EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"4\"", "element_load_47 mod=0x07", "indirect_funct_call"}))
         << l.listing;
   }
+  // As a prototype's parameter, named or not: a call passes a table's address and the rows, and
+  // the definition after it agrees with it.
+  for (const std::string parameter : {"int (*(*op)[2])(int)", "int (*(*)[2])(int)", "step_fn (*op)[2]", "row_ref op"}) {
+    SCOPED_TRACE(parameter);
+    const Listed l = listed_run(types + "int first(" + parameter + ", int v);\nint x;\nmain()\n{\n  x = first(&ops, 4);\n"
+                                "  x = first(grid, 5);\n}\nint first(int (*(*op)[2])(int), int v)\n{\n  return op[0][1](v);\n}\n");
+    EXPECT_EQ(l.out, no_messages);
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"function_call", "function_call", "element_load_43 mod=0x02",
+                                               "indirect_funct_call"}))
+        << l.listing;
+  }
 }
 
 // "banked" after the first star of a pointer to arrays of function pointers names the code
@@ -437,6 +460,19 @@ TEST(DeclarationForms, AKindWordNamesTheCodePointersInTheRowsOfAPointerToThem) {
       << l.listing;
   const Listed refused = listed_run(tables + "main()\n{\n  int (* banked (*op)[2])(int) = &plain;\n}\n");
   EXPECT_EQ(refused.out, messages({"Line #     5 : Banked/Non-Banked Data Mismatch"}));
+  // So it does in a prototype's parameter, named or not: the definition after it agrees, and a
+  // table of two-byte ones is refused as the argument.
+  for (const std::string parameter : {"int (* banked (*op)[2])(int)", "int (* banked (*)[2])(int)"}) {
+    SCOPED_TRACE(parameter);
+    const std::string declared = tables + "int first(" + parameter + ", int v);\nint x;\nmain()\n{\n";
+    const std::string definition = "}\nint first(int (* banked (*op)[2])(int), int v)\n{\n  return op[1][0](v);\n}\n";
+    const Listed called = listed_run(declared + "  x = first(grid, 5);\n" + definition);
+    EXPECT_EQ(called.out, no_messages);
+    EXPECT_TRUE(has_lines_in_order(called.listing, {"function_call", "operand \"6\"", "indirect_banked_funct_call"}))
+        << called.listing;
+    const Listed mismatched = listed_run(declared + "  x = first(&plain, 5);\n" + definition);
+    EXPECT_EQ(mismatched.out, messages({"Line #     7 : Function Argument #1 Banked Mismatch"}));
+  }
 }
 
 // A level or two written above a type name of a banked pointer to function, in an object, a
