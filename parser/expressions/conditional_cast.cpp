@@ -1183,6 +1183,11 @@ bool casts_to_banked_data_pointer(const Parser& p, const operand_entry& type) {
   return t.stars > 0 && t.pointer_kind == 11 && !t.function_pointer && !t.function_pointers && !two_byte_model_cast(p, t);
 }
 
+std::int64_t cast_pointer_size(const Parser& p, const operand_entry& type) {
+  const cast_type t = descriptor(type);
+  return t.stars > 0 ? pointer_size(own_kind_of_cast(p, t)) : 0;
+}
+
 bool enter_question(Parser& p, std::int32_t q) {
   if (!push_label_group(p)) return false;
   LabelStates& l = p.flow.labels;
