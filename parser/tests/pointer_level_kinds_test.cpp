@@ -518,6 +518,10 @@ TEST(PointerLevelKinds, KindWordsOfPointersToPointersAreReadByTheirLevels) {
       {fn + pf, "(PF)inc", {"-ms", "-md"}, "2", ""},
       {fn, "(char *)inc", {"-md -i", "-i"}, "2", "1"},
       {fn, "(char *)inc", {"-md", "-b"}, "3", "1"},
+      {"char buf[4];\n", "(near char *)buf", {"-md", "-ml", "-b"}, "2", "1"},
+      {"", "(int (**)(int))0", {"-mc", "-ml"}, "3", "3"},
+      {"", "(int (**)(int))0", {"-ms", "-i"}, "2", "2"},
+      {"", "(int (**)(int))0", {"-md"}, "3", "2"},
   };
   for (const auto& c : cases) {
     for (const std::string& model : c.models) {
