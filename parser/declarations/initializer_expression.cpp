@@ -75,6 +75,7 @@ struct value {
   bool is_unsigned = false;                 // ... and sign, as the expressions type it
   bool literal = true;  // constant: a literal as the code folds it, not a value it computes when it runs
   std::uint32_t size = 0;   // what sizeof takes of it
+  bool cast = false;        // sized by a cast: sizeof takes its type's size, an address's too
   // address
   std::string label;
   std::int64_t offset = 0;
@@ -534,6 +535,7 @@ class reader {
         }
       }
       v.size = t.size;
+      v.cast = true;
       return true;
     }
     return postfix(v, false);
@@ -568,7 +570,8 @@ class reader {
       report(p_.diag, msg::unknown_array_size, {name});
       return false;
     }
-    v = constant_of(operand.address() && !operand.designator ? far_pointer_size() : operand.size, ps::class_int, true, true);
+    const bool computed_address = operand.address() && !operand.designator && !operand.cast;
+    v = constant_of(computed_address ? far_pointer_size() : operand.size, ps::class_int, true, true);
     return true;
   }
 

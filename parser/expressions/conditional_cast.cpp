@@ -1183,6 +1183,15 @@ bool casts_to_banked_data_pointer(const Parser& p, const operand_entry& type) {
   return t.stars > 0 && t.pointer_kind == 11 && !t.function_pointer && !t.function_pointers && !two_byte_model_cast(p, t);
 }
 
+std::int64_t cast_pointer_size(const Parser& p, const operand_entry& type) {
+  const cast_type t = descriptor(type);
+  if (t.stars == 0) return 0;
+  // Under banked code a pointer to function pointers is banked, as a declared one is (the
+  // pointers it reaches lie in a bank), unless it is named near.
+  if (t.function_pointers && p.opt.large_code_flag && t.pointer_kind != 12) return pointer_size(pointer_kind_id::banked_data);
+  return pointer_size(own_kind_of_cast(p, t));
+}
+
 bool enter_question(Parser& p, std::int32_t q) {
   if (!push_label_group(p)) return false;
   LabelStates& l = p.flow.labels;

@@ -15,6 +15,10 @@ int handle_cast(Parser& p);      // (type) value
 // named banked (by its word or a type name of one), or the model's plain one where that is
 // banked. Its value has those three bytes whatever it converts, an address kept as it is too.
 bool casts_to_banked_data_pointer(const Parser& p, const operand_entry& type);
+// The bytes of the pointer a cast to `type` makes, of the kind its own level gets as a pointer
+// declared with that type would (its kind word, else the model's plain data or code pointer);
+// 0 where the type is no pointer.
+std::int64_t cast_pointer_size(const Parser& p, const operand_entry& type);
 
 // The number 0 loaded into __oper1 as a banked pointer.
 void load_banked_zero(Parser& p);

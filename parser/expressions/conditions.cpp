@@ -299,7 +299,10 @@ int handle_sizeof(Parser& p) {
   // A cast measures as its type: one to a banked data pointer has three bytes, also where the
   // value it converts is a null or an address of common memory kept as it is ("sizeof((bstr)0)",
   // "sizeof((banked char *)buf)"), widened only where it is used.
+  // A cast to any other pointer measures as the pointer its type names, a function's address
+  // cast to a banked code pointer or a data pointer too ("sizeof((bfn)inc)").
   const bool banked_cast = x.sizeof_cast_type != 0 && casts_to_banked_data_pointer(p, x.entry(x.sizeof_cast_type));
+  const std::int64_t cast_pointer = x.sizeof_cast_type != 0 ? cast_pointer_size(p, x.entry(x.sizeof_cast_type)) : 0;
   if ((v.vw_qual_flags & qual_flag::sizeof_type) != 0) {
     size = v.vw_value_type != ps::class_banked_address ? class_size(v.vw_value_type)
            : banked(v)                                  ? cs.type_sizes[ps::row_banked_ptr]
@@ -307,6 +310,8 @@ int handle_sizeof(Parser& p) {
     size *= e.opnd_type_elements;
   } else if (banked_cast) {
     size = cs.type_sizes[ps::row_banked_ptr];
+  } else if (cast_pointer != 0) {
+    size = cast_pointer;
   } else if (array_parameter || moved_array) {
     size = pointer_size(v);
   } else if (function_pointers_value) {

@@ -92,7 +92,7 @@ TEST(BankedCasts, AStringLiteralCastToAPointerStaysAnAddress) {
 // A cast before the value of a pointer object at file level names the object's own type (a
 // type name, a pointer to function written out, a kind word): the object's kind decides how the
 // value is stored, and a kind word in a type name measured for a dimension names the size of
-// the pointer's own level.
+// the pointer's own level; a cast measured there has its type's size, whatever it converts.
 TEST(BankedCasts, CastsInFileLevelPointerValues) {
   const std::string head = "typedef int (*any_fn)(void);\nint get(void) { return 7; }\nint next(int v) { return v + 1; }\n"
                            "char buf[4];\n";
@@ -118,6 +118,15 @@ TEST(BankedCasts, CastsInFileLevelPointerValues) {
       {"sizeof(near char *) as a dimension", "-b", "char a[sizeof(near char *)];\n",
        {"banked_uninit_block mod=0x01 \"_a\" dim=2"}},
       {"sizeof a pointer to function pointers under banked code", "-mc", "char a[sizeof(int (**)(int))];\n",
+       {"uninit_block mod=0x01 \"_a\" dim=3"}},
+      {"sizeof a function cast to long", "-ms", "char a[sizeof((long)next)];\n", {"uninit_block mod=0x01 \"_a\" dim=4"}},
+      {"sizeof an array cast to a char pointer", "-md", "char a[sizeof((char *)buf)];\n",
+       {"banked_uninit_block mod=0x01 \"_a\" dim=3"}},
+      {"sizeof an int cast to a char pointer", "-b", "int x;\nchar a[sizeof((char *)x)];\n",
+       {"banked_uninit_block mod=0x01 \"_a\" dim=3"}},
+      {"sizeof an int cast to a banked char pointer", "-ms", "int x;\nchar a[sizeof((banked char *)x)];\n",
+       {"uninit_block mod=0x01 \"_a\" dim=3"}},
+      {"sizeof a function cast to a function pointer under banked code", "-mc", "char a[sizeof((any_fn)get)];\n",
        {"uninit_block mod=0x01 \"_a\" dim=3"}},
   };
   for (const auto& c : cases) {

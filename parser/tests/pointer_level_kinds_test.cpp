@@ -3,6 +3,8 @@
 // level they reach.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -464,10 +466,13 @@ TEST(PointerLevelKinds, AParameterPointingToAFunctionReturningABankedTypeNameNam
 // name of a near pointer keeps the near pointers below; a function returning a level above a
 // type name of a near or banked pointer returns the model's plain pointer to them; a typedef of
 // a banked pointer to function pointers gives a function's result its three bytes. sizeof
-// measures the value and the level below it.
+// measures the value and the level below it, a cast as the pointer its type names.
 TEST(PointerLevelKinds, KindWordsOfPointersToPointersAreReadByTheirLevels) {
   const std::string nstr = "typedef near char *nstr;\n";
   const std::string bstr = "typedef banked char *bstr;\n";
+  const std::string fn = "int inc(int v);\n";
+  const std::string bf = "typedef banked int (*BF)(int);\n";
+  const std::string pf = "typedef int (*PF)(int);\n";
   const struct {
     std::string declarations;
     std::string value;  // a pointer value of the declared type
@@ -509,17 +514,33 @@ TEST(PointerLevelKinds, KindWordsOfPointersToPointersAreReadByTheirLevels) {
       {"int tab[2];\n", "(far char *)tab", {"-ms", "-mc"}, "3", "1"},
       {"int tab[2];\n", "(char * banked)&tab[1]", {"-ms", "-i"}, "3", "1"},
       {"typedef banked int *bint;\n", "(bint *)0", {"-ms", "-i"}, "2", "3"},
+      // A function's address cast to a pointer has the bytes of the pointer the cast names,
+      // whatever the address it converts (no level below is measured: "" there).
+      {fn + bf, "(BF)inc", {"-ms", "-md", "-i", "-md -i", "-mc"}, "3", ""},
+      {fn + bf, "(BF)0", {"-ms", "-i"}, "3", ""},
+      {fn + pf, "(PF)0", {"-mc", "-b"}, "3", ""},
+      {fn + pf, "(PF)0", {"-md", "-md -i"}, "2", ""},
+      {fn + pf, "(PF)inc", {"-ml", "-b"}, "3", ""},
+      {fn + pf, "(PF)inc", {"-ms", "-md"}, "2", ""},
+      {fn, "(char *)inc", {"-md -i", "-i"}, "2", "1"},
+      {fn, "(char *)inc", {"-md", "-b"}, "3", "1"},
+      {"char buf[4];\n", "(near char *)buf", {"-md", "-ml", "-b"}, "2", "1"},
+      {"", "(int (**)(int))0", {"-mc", "-ml"}, "3", "3"},
+      {"", "(int (**)(int))0", {"-ms", "-i"}, "2", "2"},
+      {"", "(int (**)(int))0", {"-md"}, "3", "2"},
   };
   for (const auto& c : cases) {
     for (const std::string& model : c.models) {
       SCOPED_TRACE(model + ": " + c.declarations);
-      const Listed l = listed_run(c.declarations + "int n, m;\nmain()\n{\n  n = sizeof(" + c.value + ");\n  m = sizeof(*" +
-                                      c.value + ");\n}\n",
-                                  {model});
+      std::istringstream words(model);
+      const std::vector<std::string> options{std::istream_iterator<std::string>(words), {}};
+      const std::string below = c.below.empty() ? "" : "  m = sizeof(*" + c.value + ");\n";
+      const Listed l =
+          listed_run(c.declarations + "int n, m;\nmain()\n{\n  n = sizeof(" + c.value + ");\n" + below + "}\n", options);
       EXPECT_EQ(l.exit_code, 0) << l.out;
-      EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"" + c.size + "\"", "operand \"_n\"", "operand \"" + c.below +
-                                                     "\"", "operand \"_m\""}))
-          << l.listing;
+      std::vector<std::string> lines{"operand \"" + c.size + "\"", "operand \"_n\""};
+      if (!c.below.empty()) lines.insert(lines.end(), {"operand \"" + c.below + "\"", "operand \"_m\""});
+      EXPECT_TRUE(has_lines_in_order(l.listing, lines)) << l.listing;
     }
   }
 }
