@@ -291,11 +291,6 @@ int handle_sizeof(Parser& p) {
   // array parameter too, with no size of its own: it is a pointer of its own level.
   const bool function_pointers_value = (v.vw_kind & kind::function_pointer) != 0 && is_temporary(v) && left > 0 &&
                                        left == v.vw_dim_count && e.s.sy_dims[0] == 0;
-  if ((v.vw_qual_flags & qual_flag::sizeof_type) == 0 && !array_parameter && !moved_array && !function_pointers_value &&
-      v.vw_dim_count != 0 && left == v.vw_dim_count && e.s.sy_dims[0] == 0) {
-    // An array declared without its size (extern int a[];) has none to give.
-    report(p.diag, msg::unknown_array_size, {e.s.name()});
-  }
   // A cast measures as its type: one to a banked data pointer has three bytes, also where the
   // value it converts is a null or an address of common memory kept as it is ("sizeof((bstr)0)",
   // "sizeof((banked char *)buf)"), widened only where it is used.
@@ -303,6 +298,14 @@ int handle_sizeof(Parser& p) {
   // cast to a banked code pointer or a data pointer too ("sizeof((bfn)inc)").
   const bool banked_cast = x.sizeof_cast_type != 0 && casts_to_banked_data_pointer(p, x.entry(x.sizeof_cast_type));
   const std::int64_t cast_pointer = x.sizeof_cast_type != 0 ? cast_pointer_size(p, x.entry(x.sizeof_cast_type)) : 0;
+  // A cast to a pointer measures as its type, whatever array it converts: the rows of a pointer
+  // to arrays it names have no size of their own here ("sizeof((step *)table)").
+  const bool pointer_cast = banked_cast || cast_pointer != 0;
+  if ((v.vw_qual_flags & qual_flag::sizeof_type) == 0 && !pointer_cast && !array_parameter && !moved_array &&
+      !function_pointers_value && v.vw_dim_count != 0 && left == v.vw_dim_count && e.s.sy_dims[0] == 0) {
+    // An array declared without its size (extern int a[];) has none to give.
+    report(p.diag, msg::unknown_array_size, {e.s.name()});
+  }
   if ((v.vw_qual_flags & qual_flag::sizeof_type) != 0) {
     size = v.vw_value_type != ps::class_banked_address ? class_size(v.vw_value_type)
            : banked(v)                                  ? cs.type_sizes[ps::row_banked_ptr]

@@ -234,7 +234,9 @@ TEST(BankedCasts, PointerCastsReadAndKeepTheirKinds) {
 // A level written above a type name of a pointer to arrays in a cast or sizeof ("(brow *)",
 // "(row *)"): the model's plain pointer to pointers to those rows, banked ones for a type name
 // of a banked pointer to arrays; sizeof measures each level, in a constant expression too, and
-// a store through the cast meets the inner level's kind.
+// a store through the cast meets the inner level's kind. An array cast to a pointer to rows
+// (written out, through a type name of a row or of a pointer to rows, with a kind word at its
+// level) measures as that pointer, not as the rows it has no size of.
 TEST(BankedCasts, LevelsAboveTypeNamesOfPointersToRows) {
   const std::string head =
       "typedef unsigned char (*row)[4];\ntypedef banked unsigned char (*brow)[4];\nbanked unsigned char bg[2][4];\n"
@@ -262,6 +264,43 @@ TEST(BankedCasts, LevelsAboveTypeNamesOfPointersToRows) {
       {"a banked table's row stored through a pointer to plain pointers to rows", "-ms",
        "main()\n{\n  *(row *)vp = bg;\n}\n", " : Line #     8 : Banked/Non-Banked Data Mismatch\n : Errors : 1  Warnings : 0\n",
        {}},
+      {"an array cast to a pointer to rows of a type name", "-ms",
+       "typedef int step[4];\nint table[8];\nmain()\n{\n  n = sizeof((step *)table);\n}\n", "",
+       {"operand \"2\"", "operand \"_n\""}},
+      {"an array cast to a pointer to rows of a type name", "-md",
+       "typedef int step[4];\nint table[8];\nmain()\n{\n  n = sizeof((step *)table);\n}\n", "",
+       {"operand \"3\"", "operand \"_n\""}},
+      {"an array cast to a pointer to rows written out", "-ms",
+       "char buf[8];\nmain()\n{\n  n = sizeof((int (*)[4])buf);\n}\n", "", {"operand \"2\"", "operand \"_n\""}},
+      {"an array cast to a banked pointer to rows", "-ms",
+       "char buf[8];\nmain()\n{\n  n = sizeof((int (* banked)[4])buf);\n}\n", "",
+       {"operand \"3\"", "operand \"_n\""}},
+      {"an array cast to a banked pointer to rows of a type name", "-ms",
+       "typedef int step[4];\nint table[8];\nmain()\n{\n  n = sizeof((step * banked)table);\n}\n", "",
+       {"operand \"3\"", "operand \"_n\""}},
+      {"an array cast to a near pointer to rows", "-md",
+       "char buf[8];\nmain()\n{\n  n = sizeof((int (* near)[4])buf);\n}\n", "",
+       {"operand \"2\"", "operand \"_n\""}},
+      {"a banked array cast to a banked pointer to rows", "-ms",
+       "main()\n{\n  n = sizeof((unsigned char (* banked)[2])bg);\n}\n", "", {"operand \"3\"", "operand \"_n\""}},
+      {"an array cast to a type name of a pointer to rows", "-ms",
+       "int table[8];\nmain()\n{\n  n = sizeof((row)table) + sizeof((brow)table);\n}\n", "",
+       {"operand \"5\"", "operand \"_n\""}},
+      {"an array cast to a level above a type name of a pointer to rows", "-ms",
+       "int table[8];\nmain()\n{\n  n = sizeof((row *)table);\n}\n", "", {"operand \"2\"", "operand \"_n\""}},
+      {"an array of two dimensions cast to a pointer to rows of two", "-ms",
+       "char grid[2][4];\nmain()\n{\n  n = sizeof((char (*)[2][4])grid);\n}\n", "",
+       {"operand \"2\"", "operand \"_n\""}},
+      {"an array cast to a pointer to function pointers", "-ms",
+       "typedef int (*fn)(int);\nint table[8];\nmain()\n{\n  n = sizeof((fn *)table);\n}\n", "",
+       {"operand \"2\"", "operand \"_n\""}},
+      {"an array cast to a pointer to function pointers under banked code", "-mc",
+       "typedef int (*fn)(int);\nint table[8];\nmain()\n{\n  n = sizeof((fn *)table);\n}\n", "",
+       {"operand \"3\"", "operand \"_n\""}},
+      {"a void pointer cast to a banked pointer to rows", "-ms",
+       "main()\n{\n  n = sizeof((unsigned char (* banked)[4])vp);\n}\n", "", {"operand \"3\"", "operand \"_n\""}},
+      {"a void pointer cast to a pointer to rows of a type name", "-md",
+       "typedef int step[4];\nmain()\n{\n  n = sizeof((step *)vp);\n}\n", "", {"operand \"3\"", "operand \"_n\""}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what + " " + c.option);
