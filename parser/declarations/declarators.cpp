@@ -1062,7 +1062,8 @@ constexpr std::array<std::pair<std::string_view, pointer_kind_id>, 3> row_type_k
 
 // The first '[' after "(*)" at c, or after "(**)" with a kind word that may stand between the
 // stars ("(* banked *)"), or nullptr when the text is not that; a word may stand behind the
-// one star of "(*)" too ("(* banked)"). `rows` (where given) takes the stars and the words.
+// last star too ("(* banked)", "(** banked)", "(* near * banked)"), naming the pointer's own
+// level. `rows` (where given) takes the stars and the words.
 const char* row_type_dimensions(const char* c, row_shape* rows = nullptr) {
   const char* k = after_blanks(c);
   if (*k != '(') return nullptr;
@@ -1084,7 +1085,7 @@ const char* row_type_dimensions(const char* c, row_shape* rows = nullptr) {
   }
   known_kind own;
   for (const auto& [word, kind] : row_type_kind_words) {
-    if (stars == 1 && text_starts_with(k, word) && ctc::sep_chk(k[word.size()]) == 1 &&
+    if (text_starts_with(k, word) && ctc::sep_chk(k[word.size()]) == 1 &&
         *after_blanks(k + word.size()) == ')') {
       own = kind;
       k = after_blanks(k + word.size());

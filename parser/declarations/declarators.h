@@ -114,8 +114,8 @@ struct row_shape {
   // word between the stars names (none: the model's plain pointers).
   int stars = 1;
   known_kind inner;
-  // The kind a word behind the one star names ("(* banked)[4]", "(* near)[4]"): the pointer's
-  // own (none: the kind the words before the type and the model give).
+  // The kind a word behind the last star names ("(* banked)[4]", "(* near)[4]", "(** banked)[4]"):
+  // the pointer's own (none: the kind the words before the type and the model give).
   known_kind own;
 };
 // Where `unnamed` allows it (a prototype's parameter), the name may be left out: "(*)[".

@@ -301,6 +301,25 @@ TEST(BankedCasts, LevelsAboveTypeNamesOfPointersToRows) {
        "main()\n{\n  n = sizeof((unsigned char (* banked)[4])vp);\n}\n", "", {"operand \"3\"", "operand \"_n\""}},
       {"a void pointer cast to a pointer to rows of a type name", "-md",
        "typedef int step[4];\nmain()\n{\n  n = sizeof((step *)vp);\n}\n", "", {"operand \"3\"", "operand \"_n\""}},
+      // A kind word behind the last of two stars names the pointer's own level ("(** banked)[4]"),
+      // as it is written for a level above a type name of a pointer to rows ("row * banked").
+      {"sizeof of a banked level above a pointer to rows", "-ms", "main()\n{\n  n = sizeof(row * banked);\n}\n", "",
+       {"operand \"3\"", "operand \"_n\""}},
+      {"a void pointer cast to a banked level above a pointer to rows", "-ms",
+       "main()\n{\n  n = sizeof((row * banked)vp);\n}\n", "", {"operand \"3\"", "operand \"_n\""}},
+      {"a void pointer cast to a near level above a pointer to rows", "-md",
+       "main()\n{\n  n = sizeof((row * near)vp);\n}\n", "", {"operand \"2\"", "operand \"_n\""}},
+      {"sizeof of a pointer to pointers to rows, its word behind the last star", "-ms",
+       "main()\n{\n  n = sizeof(int (** banked)[4]) + sizeof(int (* near * banked)[4]);\n}\n", "",
+       {"operand \"6\"", "operand \"_n\""}},
+      {"a void pointer cast to a banked pointer to pointers to rows of a type name", "-ms",
+       "typedef int step[4];\nmain()\n{\n  n = sizeof((step ** banked)vp);\n}\n", "",
+       {"operand \"3\"", "operand \"_n\""}},
+      {"a banked level above a pointer to rows, read through", "-ms",
+       "main()\n{\n  n = ((row * banked)vp)[1][0][2];\n}\n", "",
+       {"ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07", "st_oper1 mod=0x0a", "element_load_47 mod=0x07", "operand \"_n\""}},
+      {"sizeof(row * banked) and a cast to it as a dimension", "-md",
+       "char a[sizeof(row * banked) + sizeof((int (** near)[4])vp)];\n", "", {"banked_uninit_block mod=0x01 \"_a\" dim=5"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what + " " + c.option);
