@@ -519,6 +519,11 @@ class reader {
       if (read == type_name_read::none) return postfix(v, true);
       if (!take(")")) return syntax_error();
       if (!unary(v)) return false;
+      if (in_sizeof_ != 0 && t.pointer && code_bank_lost(v, t)) {
+        // Measured as in a statement: the cast is refused there, with no target to decide it.
+        report(p_.diag, msg::banked_data_mismatch);
+        return false;
+      }
       if (v.address() && t.pointer) {
         v.step = t.pointee;
         v.designator = false;
@@ -735,6 +740,16 @@ class reader {
     v.place.element = 1;
     settle(v);
     return true;
+  }
+
+  // Where code is banked, a function's address (or a pointer to function's value, three bytes)
+  // cast to a two-byte data pointer: the pointer cannot hold the bank. A pointer to function
+  // pointers holds a data address, and has three bytes there anyway.
+  bool code_bank_lost(const value& v, const type_name_size& t) const {
+    if (!p_.opt.large_code_flag || t.size >= ps::state().type_sizes[ps::row_banked_ptr]) return false;
+    const symbol_entry* object = v.address() && v.designator && v.place.dims.empty() ? v.place.object : nullptr;
+    const bool function_pointer = object != nullptr && (object->sy_kind & kind::function_pointer) != 0;
+    return (v.code && v.in_bank) || function_pointer;
   }
 
   // A name: an object's address, or a function's.

@@ -141,7 +141,8 @@ TEST(BankedCasts, CastsInFileLevelPointerValues) {
 // What a cast to a pointer reads and keeps: a three-byte pointer object in a bank under -b -i
 // is loaded whole before it is kept; a function cast to a pointer named banked keeps its bank
 // entry's three bytes under banked code, where a two-byte data pointer is refused (as the value
-// of a pointer object too, where a three-byte one holds it); a table of
+// of a pointer object too, where a three-byte one holds it, and measured by sizeof where a
+// constant is needed, as in a statement); a table of
 // function pointers goes to a void pointer as any object pointer does, refused only where it
 // lies in a bank and the void pointer has two bytes; an array in page zero cast to a banked
 // pointer goes as its name does.
@@ -172,6 +173,27 @@ TEST(BankedCasts, PointerCastsReadAndKeepTheirKinds) {
       {"a function in banked code as a void pointer's value", {"-mc"},
        "int get(void) { return 7; }\nvoid *vp = (void *)get;\nmain()\n{\n}\n",
        " : Line #     2 : Banked/Non-Banked Data Mismatch\n : Errors : 1  Warnings : 0\n", {}},
+      // sizeof of such a cast where a constant is needed is refused as the cast is in a
+      // statement (it was measured as a two-byte pointer).
+      {"sizeof a function cast to a char pointer as a dimension", {"-mc"},
+       "int twice(int x) { return x + x; }\nchar a[sizeof((char *)twice)];\nmain()\n{\n}\n",
+       " : Line #     2 : Banked/Non-Banked Data Mismatch\n : Errors : 1  Warnings : 0\n", {}},
+      {"sizeof a function cast to a char pointer as a static object's value", {"-mc"},
+       "int twice(int x) { return x + x; }\nunsigned n = sizeof((char *)twice);\nmain()\n{\n}\n",
+       " : Line #     2 : Banked/Non-Banked Data Mismatch\n : Errors : 1  Warnings : 0\n", {}},
+      {"sizeof a function cast to a char pointer as a case label", {"-mc"},
+       "int twice(int x) { return x + x; }\nmain()\n{\n  int k;\n  k = 2;\n  switch (k) {\n"
+       "  case sizeof((char *)twice): k = 0;\n  }\n}\n",
+       " : Line #     7 : Banked/Non-Banked Data Mismatch\n : Errors : 1  Warnings : 0\n", {}},
+      {"sizeof a pointer to function's value cast to a void pointer as a dimension", {"-mc"},
+       "int (*fp)(int);\nchar a[sizeof((void *)fp) + 1];\nmain()\n{\n}\n",
+       " : Line #     2 : Banked/Non-Banked Data Mismatch\n : Errors : 1  Warnings : 0\n", {}},
+      {"sizeof a function cast to a banked pointer or a pointer to function pointers as a dimension", {"-mc"},
+       "int twice(int x) { return x + x; }\nchar a[sizeof((banked char *)twice) + sizeof((int (**)(int))twice)];\n"
+       "main()\n{\n}\n", "", {"uninit_block mod=0x01 \"_a\" dim=6"}},
+      {"sizeof a function cast to a char pointer with three bytes as a dimension", {"-ml"},
+       "int twice(int x) { return x + x; }\nchar a[sizeof((char *)twice)];\nmain()\n{\n}\n", "",
+       {"banked_uninit_block mod=0x01 \"_a\" dim=3"}},
       {"a function in banked code as a three-byte void pointer's value", {"-ml"},
        "int get(void) { return 7; }\nvoid *vp = (void *)get;\nmain()\n{\n}\n", "",
        {"define_banked_init_storage mod=0x0a \"_vp\" \"_get\""}},
