@@ -415,6 +415,25 @@ flow cast_type(Parser& p, const type_words& w, bool near_kw, bool far_kw) {
   operand_entry& e = fresh_entry(p);
   int stars = 0;
   level_word own_word = level_word::none;
+  // The stars after the type's words, then a pointer to functions, the rows of a pointer to
+  // arrays (a kind word behind the star before them names the cast's own level), or nothing.
+  const auto read_pointer_levels = [&] {
+    const written_levels levels = read_stars(p);
+    stars = levels.stars;
+    bool banked_own = false;
+    if (const int own = read_function_pointer_type(p, e, banked_own, stars); own != 0) {
+      stars += own;
+      if (banked_own) own_word = level_word::banked;
+    } else if (known_kind row_own; const int rows = read_rows_of_type(p, e, &row_own)) {
+      stars += rows;
+      if (row_own) own_word = holds_bank(*row_own) ? level_word::banked : level_word::near;
+    } else {
+      // The pointers a data pointer type points to have the model's plain kind, or the kind the
+      // word behind their star names; the cast's own level is the kind its descriptor names.
+      e.s.sy_level_kinds = kinds_below(p, levels);
+      own_word = levels.own();
+    }
+  };
   if (code == type_code::struct_) {
     std::string tag;
     if (p.opt.underscore_prefix_flag) tag += prefix_c_name;
@@ -439,21 +458,9 @@ flow cast_type(Parser& p, const type_words& w, bool near_kw, bool far_kw) {
       close_type_name(p);
       return flow::go;
     }
-    const written_levels levels = read_stars(p);
     // A pointer to functions returning structure pointers ("(struct s *(*)(int))"), or to
-    // pointers to them, as for the other types.
-    bool banked_own = false;
-    if (const int own = read_function_pointer_type(p, e, banked_own, levels.stars); own != 0) {
-      stars = levels.stars + own;
-      if (banked_own) own_word = level_word::banked;
-    } else {
-      const int rows = read_rows_of_type(p, e);
-      stars = levels.stars + rows;
-      if (rows == 0) {
-        e.s.sy_level_kinds = kinds_below(p, levels);
-        own_word = levels.own();
-      }
-    }
+    // pointers to them, and a pointer to rows of structures, as for the other types.
+    read_pointer_levels();
     if (found != nullptr) {
       e.s.sy_member_list = found->sy_member_list;
       e.s.sy_member_aux = found->sy_member_aux;
@@ -462,21 +469,7 @@ flow cast_type(Parser& p, const type_words& w, bool near_kw, bool far_kw) {
       p.sym.keep_member_scope = true;
     }
   } else {
-    const written_levels levels = read_stars(p);
-    stars = levels.stars;
-    bool banked_own = false;
-    if (const int own = read_function_pointer_type(p, e, banked_own, stars); own != 0) {
-      stars += own;
-      if (banked_own) own_word = level_word::banked;
-    } else if (known_kind row_own; const int rows = read_rows_of_type(p, e, &row_own)) {
-      stars += rows;
-      if (row_own) own_word = holds_bank(*row_own) ? level_word::banked : level_word::near;
-    } else {
-      // The pointers a data pointer type points to have the model's plain kind, or the kind the
-      // word behind their star names; the cast's own level is the kind its descriptor names.
-      e.s.sy_level_kinds = kinds_below(p, levels);
-      own_word = levels.own();
-    }
+    read_pointer_levels();
   }
   // A kind word behind the last star names the cast's own level, as one before the type does.
   if (own_word == level_word::banked) pointer_kind = 11;

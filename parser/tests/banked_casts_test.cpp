@@ -323,6 +323,12 @@ TEST(BankedCasts, LevelsAboveTypeNamesOfPointersToRows) {
        "main()\n{\n  n = sizeof((unsigned char (* banked)[4])vp);\n}\n", "", {"operand \"3\"", "operand \"_n\""}},
       {"a void pointer cast to a pointer to rows of a type name", "-md",
        "typedef int step[4];\nmain()\n{\n  n = sizeof((step *)vp);\n}\n", "", {"operand \"3\"", "operand \"_n\""}},
+      {"an array of structures cast to a banked pointer to rows of them", "-ms",
+       "struct cell { char k, m; } cs[4];\nmain()\n{\n  n = sizeof((struct cell (* banked)[2])cs);\n}\n", "",
+       {"operand \"3\"", "operand \"_n\""}},
+      {"an array of structures cast to a near pointer to rows of them", "-b",
+       "struct cell { char k, m; } cs[4];\nmain()\n{\n  n = sizeof((struct cell (* near)[2])cs);\n}\n", "",
+       {"operand \"2\"", "operand \"_n\""}},
       // A kind word behind the last of two stars names the pointer's own level ("(** banked)[4]"),
       // as it is written for a level above a type name of a pointer to rows ("row * banked").
       {"sizeof of a banked level above a pointer to rows", "-ms", "main()\n{\n  n = sizeof(row * banked);\n}\n", "",
