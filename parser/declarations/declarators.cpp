@@ -372,6 +372,24 @@ pointer_kind_id function_pointer_row_kind(const kind_model& model, const symbol_
              : data_pointer_kind(model, {});
 }
 
+bool is_code_kind(known_kind k) { return k && (*k == pointer_kind_id::code || *k == pointer_kind_id::banked_code); }
+
+// The levels of the pointer the functions return, below the function pointers' own level
+// `code`, which a call through the pointers reads ("char * banked (**pp)(int)", a pointer over
+// a type name of such a function pointer, "bstr (**pp)(int)"). The declarator gave the result's
+// kind at `written`, the level below the outermost one, as for a pointer to function: it goes
+// below the function pointers; where their level was given already, the levels below it are.
+level_kinds result_levels_below(const level_kinds& declared, int code, int written) {
+  level_kinds kept{};
+  for (int level = 1; level < code; ++level) {
+    if (const known_kind k = declared.at(level)) kept.set(level, *k);
+  }
+  if (is_code_kind(declared.at(code))) return kept;
+  const known_kind result = declared.at(written);
+  if (code >= 2 && written >= code && result && !is_code_kind(result)) kept.set(code - 1, *result);
+  return kept;
+}
+
 }  // namespace
 
 void give_function_pointer_pointer_levels(Parser& p, symbol_entry& e, const level_kinds& inner) {
@@ -380,7 +398,7 @@ void give_function_pointer_pointer_levels(Parser& p, symbol_entry& e, const leve
   if (own < 2) return;
   const Options& o = p.opt;
   const kind_model model = o.kinds();
-  e.sy_level_kinds = level_kinds{};
+  e.sy_level_kinds = result_levels_below(e.sy_level_kinds, own - 1, own - 1);
   // (A word between its stars names the function pointers: "banked" three-byte ones.)
   const known_kind word = inner.at(own - 1);
   const bool banked_elements = e.sy_banked_code || (word && holds_bank(*word));
@@ -402,7 +420,7 @@ void give_function_pointer_pointer_pointer_levels(Parser& p, symbol_entry& e, in
   if (stars < 3 || code < 1) return;
   const Options& o = p.opt;
   const kind_model model = o.kinds();
-  e.sy_level_kinds = level_kinds{};
+  e.sy_level_kinds = result_levels_below(e.sy_level_kinds, code, own - 1);
   // The function pointers at the bottom ("banked" three-byte ones where a word after the first
   // star names them), the pointers between them those a table of them holds; its own level is
   // told by its place.

@@ -491,15 +491,17 @@ int member_handler(Parser& p, bool arrow) {
     // array of pointers keeps its member's kind (its elements' size is the member's).
     // So does a table of function pointers: its elements' size is the member's, but its address
     // is one in the bank.
-    // A table of two-byte data pointers there lies in the bank too: its elements are words in
-    // the bank, of the kind the member's level names; so are those of a table of pointers to
-    // function pointers, data pointers too.
+    // A table of data pointers there lies in the bank too, two-byte ones or banked ones: its
+    // elements are words or three-byte pointers in the bank, of the kind the member's level
+    // names; so are those of a table of pointers to function pointers, data pointers too.
+    // (Under -i a banked table's own marks say internal as well: it lies in the bank all the
+    // same, not in page zero.)
     const int code_levels = function_pointer_member ? 1 : 0;
-    const bool word_table_in_bank = sbanked && !mbanked && member_array &&
+    const bool pointer_table_in_bank = sbanked && member_array &&
                                     M.vw_indirection > M.vw_dim_count + code_levels &&
                                     static_cast<bool>(me.s.sy_level_kinds.at(M.vw_indirection - M.vw_dim_count));
     const bool in_structure_bank =
-        sbanked && ((!function_pointer_member && M.vw_indirection <= M.vw_dim_count) || word_table_in_bank ||
+        sbanked && ((!function_pointer_member && M.vw_indirection <= M.vw_dim_count) || pointer_table_in_bank ||
                     (function_pointer_member && member_array && M.vw_indirection == M.vw_dim_count + 1));
     // A table of banked pointers in a structure outside the banks lies where the structure
     // lies: its elements' kind is its type's, read where it is indexed.

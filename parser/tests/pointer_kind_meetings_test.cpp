@@ -57,6 +57,21 @@ TEST(PointerKindMeetings, BankedValuesAreNotNarrowed) {
        "main()\n{\n  put(bs.c);\n}\n", "Line #     6 : Function Argument #1 Banked Mismatch"},
       {"an array member in a choice with a plain pointer", "struct sb { int k; char c[4]; };\nbanked struct sb bs;\n"
        "main()\n{\n  char *p, *q;\n  int c;\n  p = c ? q : bs.c;\n}\n", "Line #     7 : Banked/Non-Banked Data Mismatch"},
+      // So does a table of banked pointers kept as such a member: its address, or an element's,
+      // given to a two-byte pointer to banked pointers loses the bank (under -i too, where the
+      // member's own marks say internal).
+      {"a table member of banked pointers", "struct sb { int k; char * banked c[2]; };\nbanked struct sb bs;\n"
+       "main()\n{\n  char * banked *p;\n  p = bs.c;\n}\n", "Line #     6 : Banked/Non-Banked Data Mismatch"},
+      {"a table member of banked pointers through a banked structure pointer",
+       "struct sb { int k; char * banked c[2]; };\nbanked struct sb bs[2];\nmain()\n{\n"
+       "  struct sb * banked t = &bs[1];\n  char * banked *p;\n  p = t->c;\n}\n",
+       "Line #     7 : Banked/Non-Banked Data Mismatch"},
+      {"an element's address of a table member of banked structure pointers",
+       "struct node { int k; struct node * banked kids[2]; };\nbanked struct node nodes[3];\nmain()\n{\n"
+       "  struct node * banked t = nodes;\n  struct node * banked *kp = &t->kids[1];\n}\n",
+       "Line #     6 : Banked/Non-Banked Data Mismatch"},
+      {"a table member of banked pointers passed", "struct sb { int k; char * far c[2]; };\nbanked struct sb bs;\n"
+       "int first(char * far *p);\nmain()\n{\n  first(bs.c);\n}\n", "Line #     6 : Function Argument #1 Banked Mismatch"},
       // A banked pointer member's value holds the bank of what it points to, wherever the
       // structure lies; so does a result whose typedef names a banked pointer.
       {"a banked pointer member's value", "struct sp { int k; banked char *bp; };\nstruct sp ps;\n"

@@ -460,6 +460,54 @@ TEST(PointerLevelKinds, AParameterPointingToAFunctionReturningABankedTypeNameNam
   }
 }
 
+// A pointer to pointers to such functions (over a type name of the pointer to function, or
+// written out with the word behind the result's star; an object, a member, a parameter, a table
+// of them, a level more) keeps the banked result below the function pointers' level, and a call
+// through "*", an index or "**" reads the three bytes returned.
+TEST(PointerLevelKinds, APointerToFunctionPointersReturningABankedPointerNamesTheirResult) {
+  const known_kind none;
+  const struct {
+    std::string text, name;
+    model_case m;
+    bool last_parameter;
+    std::vector<known_kind> kinds;  // levels 1 to 4
+  } cases[] = {
+      {"char * banked (**gp)(int);", "_gp", ms, false, {banked_data, code, data, none}},
+      {"char * far (**gp)(int);", "_gp", mi, false, {banked_data, code, page_zero_data, none}},
+      {"char * banked (**gp)(int);", "_gp", mc, false, {banked_data, banked_code, banked_data, none}},
+      {"struct node * banked (**gp)(int);", "_gp", ms, false, {banked_data, code, data, none}},
+      {"char * banked (***gpp)(int);", "_gpp", ms, false, {banked_data, code, data, data}},
+      {"char * banked (**tab[2])(int);", "_tab", ms, false, {banked_data, code, data, none}},
+      {"int use(char * banked (**gp)(int));", "_use", ms, true, {banked_data, code, data, none}},
+      {"int use(int k, char * far (**gp)(int));", "_use", mi, true, {banked_data, code, page_zero_data, none}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.m.option) + ": " + c.text);
+    EXPECT_EQ(level_kinds_of(c.text, c.m, c.name, c.last_parameter, 4), c.kinds);
+  }
+  const std::string types = "typedef banked char *bstr;\ntypedef bstr (*getter)(int);\n";
+  const std::string fns = types + "banked char t[4];\nbstr at(int i) { return t + i; }\ngetter tab[1] = { at };\n";
+  const struct {
+    std::string declarations, call;
+  } calls[] = {
+      {"getter *gp = tab;", "w = (*gp)(1);"},
+      {"getter *gp = tab;", "w = gp[0](1);"},
+      {"getter *gp = tab;", "w = (**gp)(1);"},
+      {"char * banked (**gp)(int) = tab;", "w = (*gp)(1);"},
+      {"getter *ptab[1];\n  getter **gpp = ptab;", "w = (**gpp)(1);"},
+  };
+  for (const std::string model : {"-ms", "-i"}) {
+    for (const auto& c : calls) {
+      SCOPED_TRACE(model + ": " + c.call);
+      const Listed l =
+          listed_run(fns + "main()\n{\n  bstr w;\n  " + c.declarations + "\n  " + c.call + "\n  return *w;\n}\n", {model});
+      EXPECT_EQ(l.exit_code, 0) << l.out;
+      const std::string returned = model == "-i" ? "function_return mod=0xfa" : "function_return mod=0x0a";
+      EXPECT_TRUE(has_lines_in_order(l.listing, {returned, "operand \"_w\""})) << l.listing;
+    }
+  }
+}
+
 // Type names of near and banked pointers with a level written above them, and the words behind
 // the stars, give objects and results their levels: "near" before such a type name (or after
 // it, or in a typedef of it) names the pointer declared too; a typedef of a level above a type
