@@ -496,6 +496,11 @@ TEST(PointerLevelKinds, KindWordsOfPointersToPointersAreReadByTheirLevels) {
       {nstr + "typedef nstr *nlist;\nnlist e;\n", "e", {"-b"}, "3", "2"},
       {nstr + "nstr *f(void);\n", "f()", {"-md", "-b"}, "3", "2"},
       {nstr + "nstr *f(void);\n", "f()", {"-ms", "-i"}, "2", "2"},
+      // A type name of a near pointer to const data: near, but under -b, an object and a result.
+      {"typedef near const char *ncstr;\nncstr e;\n", "e", {"-md", "-ml", "-md -i"}, "2", "1"},
+      {"typedef near const char *ncstr;\nncstr f(void);\n", "f()", {"-md", "-ml", "-md -i"}, "2", "1"},
+      {"typedef near const char *ncstr;\nncstr e;\n", "e", {"-b"}, "3", "1"},
+      {"typedef near const char *ncstr;\nncstr f(void);\n", "f()", {"-b"}, "3", "1"},
       {bstr + "bstr *f(void);\n", "f()", {"-ms", "-mc", "-i"}, "2", "3"},
       {bstr + "bstr *f(void);\n", "f()", {"-md"}, "3", "3"},
       {"typedef banked int (**bfpp)(int);\nbfpp f(int k);\n", "f(0)", {"-ms", "-i", "-md"}, "3", "2"},
