@@ -491,7 +491,7 @@ level_kinds result_level_kinds(const Parser& p, bool banked_result) {
   // is (-md, -ml without internal data); under -i it is the two bytes of a page-zero pointer, and
   // so it is where "near" names the result ("near char *f()", a typedef of a near pointer),
   // under -b too, as a near pointer object declared so is.
-  const bool near_result = d.near_decl_flag && !d.const_flag;
+  const bool near_result = near_word_names_pointer(model, {.near = d.near_decl_flag, .is_const = d.const_flag});
   const bool banked =
       !near_result && (banked_result || o.banked_pointer_results() || (o.large_data_flag && !o.internal_flag));
   // A pointer to arrays has its rows as levels between the pointers its elements are and its own
@@ -786,11 +786,11 @@ void type_member(Parser& p, symbol_entry& e) {
   const bool function_pointers_below = d.function_pointer_flag && d.pointer_decl_flag;
   // A function-pointer member is a banked (three-byte) code pointer under the models with
   // banked code only, as its layout counts it; the large data model leaves it two bytes. A
-  // "near" data pointer member is two bytes under every model, as a near object is (a near
-  // pointer to const data is not near). A pointer to function pointers is a data pointer of
-  // the kind an object of its type has: banked where data is, and where code is (the tables
+  // "near" data pointer member is two bytes under every model, as a near object is (one to
+  // const data too, but under -b, as there). A pointer to function pointers is a data pointer
+  // of the kind an object of its type has: banked where data is, and where code is (the tables
   // of function pointers lie with the banked data there).
-  const bool near_data_pointer = d.near_decl_flag && !d.const_flag;
+  const bool near_data_pointer = near_word_names_pointer(o.kinds(), {.near = d.near_decl_flag, .is_const = d.const_flag});
   const bool banked_data_member =
       !near_data_pointer && (o.banked_default_flag || d.banked_decl_flag || (o.large_data_flag && !o.internal_flag));
   const bool banked_member = !d.function_pointer_flag ? banked_data_member

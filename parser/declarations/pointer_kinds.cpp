@@ -3,10 +3,13 @@
 
 namespace vccpa {
 
+bool near_word_names_pointer(const kind_model& m, const kind_words& w) {
+  return w.near && !(w.is_const && m.banked_default);
+}
+
 pointer_kind_id data_pointer_kind(const kind_model& m, const kind_words& w) {
   using enum pointer_kind_id;
-  // A near pointer to const data would point into page zero, where const data never lies.
-  const bool near = w.near && !w.is_const;
+  const bool near = near_word_names_pointer(m, w);
   if (m.internal && !w.near) return w.banked ? banked_data : w.is_const ? data : page_zero_data;
   if (near) return page_zero_data;
   // Under -b every plain data pointer is banked, a pointer to const data too (it may hold the

@@ -57,6 +57,10 @@ struct kind_words {
   bool is_const = false;  // the pointed-to data is const
 };
 
+// Whether the near word of a declaration names its data pointer a near one. A declaration with
+// const under -b is none: its object lies in the banks as other const objects do, and holds the
+// model's banked pointer; elsewhere a near pointer to const data is near as any other.
+bool near_word_names_pointer(const kind_model& m, const kind_words& w);
 // The kind of a data pointer level declared with these words under the model.
 pointer_kind_id data_pointer_kind(const kind_model& m, const kind_words& w);
 // The kind of a pointer to function declared with these words under the model.

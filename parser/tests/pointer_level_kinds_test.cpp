@@ -93,6 +93,14 @@ TEST(PointerLevelKinds, KindWordNamesTheOutermostLevel) {
       {"near char **np;", "_np", md, {banked_data, page_zero_data, none}},
       {"near char **np;", "_np", ml, {banked_data, page_zero_data, none}},
       {"near char **np;", "_np", ms, {data, page_zero_data, none}},
+      // A near pointer to const data is near as any other (its object lies outside the banks as
+      // the word places it), but under -b, where an object declared with const lies in a bank.
+      {"near const char *np;", "_np", ms, {page_zero_data, none, none}},
+      {"near const char *np;", "_np", md, {page_zero_data, none, none}},
+      {"near const char *np;", "_np", ml, {page_zero_data, none, none}},
+      {"const near char *np;", "_np", md, {page_zero_data, none, none}},
+      {"near const char *np;", "_np", mi, {page_zero_data, none, none}},
+      {"near const char *np;", "_np", mb, {banked_data, none, none}},
       // "near" after the first star names level 1, as "banked" there does.
       {"char * near *f;", "_f", ms, {page_zero_data, data, none}},
       {"char * near *f;", "_f", md, {page_zero_data, banked_data, none}},
@@ -279,6 +287,8 @@ TEST(PointerLevelKinds, FunctionResultsHaveTheirLevels) {
       {"near char *f(void);", md, {page_zero_data, none, none}},
       {"near char **f(void);", mb, {banked_data, page_zero_data, none}},
       {"near const char *f(void);", mb, {banked_data, none, none}},
+      {"near const char *f(void);", md, {page_zero_data, none, none}},
+      {"near const char *f(void);", mi, {page_zero_data, none, none}},
       {"char **f(void);", ms, {data, data, none}},
       {"char **f(void);", md, {banked_data, banked_data, none}},
       {"struct node *f(void);", mi, {page_zero_data, none, none}},
@@ -534,6 +544,11 @@ TEST(PointerLevelKinds, KindWordsOfPointersToPointersAreReadByTheirLevels) {
       {nstr + "typedef nstr *nlist;\nnlist e;\n", "e", {"-b"}, "3", "2"},
       {nstr + "nstr *f(void);\n", "f()", {"-md", "-b"}, "3", "2"},
       {nstr + "nstr *f(void);\n", "f()", {"-ms", "-i"}, "2", "2"},
+      // A type name of a near pointer to const data: near, but under -b, an object and a result.
+      {"typedef near const char *ncstr;\nncstr e;\n", "e", {"-md", "-ml", "-md -i"}, "2", "1"},
+      {"typedef near const char *ncstr;\nncstr f(void);\n", "f()", {"-md", "-ml", "-md -i"}, "2", "1"},
+      {"typedef near const char *ncstr;\nncstr e;\n", "e", {"-b"}, "3", "1"},
+      {"typedef near const char *ncstr;\nncstr f(void);\n", "f()", {"-b"}, "3", "1"},
       {bstr + "bstr *f(void);\n", "f()", {"-ms", "-mc", "-i"}, "2", "3"},
       {bstr + "bstr *f(void);\n", "f()", {"-md"}, "3", "3"},
       {"typedef banked int (**bfpp)(int);\nbfpp f(int k);\n", "f(0)", {"-ms", "-i", "-md"}, "3", "2"},

@@ -23,6 +23,8 @@ TEST(PointerMembers, TwoByteMemberInABankIsAWord) {
   const std::string banked_structures = "struct s { char *p; int k; };\nbanked struct s x;\nbanked struct s arr[3];\n"
                                         "banked struct s *bp;\nchar *q;\n";
   const std::string near_member = "struct s { near char *p; int k; } x;\nnear char *q;\n";
+  // (A near pointer to const data is near as the object declared so is.)
+  const std::string near_const_member = "struct s { near const char *p; int k; } x;\nnear const char *q;\n";
   const struct {
     const char* what;
     const std::string& declarations;
@@ -33,6 +35,7 @@ TEST(PointerMembers, TwoByteMemberInABankIsAWord) {
       {"an element of a banked array", banked_structures, "arr[1].p", {"-ms", "-mc", "-i"}},
       {"through a banked structure pointer", banked_structures, "bp->p", {"-ms", "-mc", "-i"}},
       {"a near member", near_member, "x.p", {"-b", "-md", "-ml"}},
+      {"a near member pointing to const data", near_const_member, "x.p", {"-md", "-ml"}},
   };
   for (const auto& c : cases) {
     for (const std::string& model : c.models) {
