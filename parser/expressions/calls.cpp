@@ -1027,7 +1027,13 @@ int return_operator(Parser& p) {
                                    (rf->sy_kind & kind::function_pointer) == 0;
   bool held_array_widened = false;
   if (data_pointer_result && !is_literal(v) && !code_value(v) && (is_address(v) || is_pointer(v))) {
-    const pointer_value from = value_kind(p, v);
+    // (A function declared banked by the word before its type returns the model's plain
+    // pointer, the word written for the function: a two-byte value a cast named banked there
+    // points into common memory still, and goes back as its two bytes.)
+    const bool widened_into_banked_function =
+        e.opnd_widened_by_cast && (rf->sy_place_flags & place_flag::banked) != 0;
+    const pointer_value from =
+        widened_into_banked_function ? pointer_value{pointer_kind_id::banked_data, address_place::common} : value_kind(p, v);
     const known_kind declared = rf->sy_level_kinds.at(rf->sy_indirection);
     const pointer_kind_id to = declared                                                        ? *declared
                                : banked_result || (p.opt.large_data_flag && !p.opt.internal_flag) ? pointer_kind_id::banked_data

@@ -715,6 +715,15 @@ void widen_code_address(Parser& p, operand_entry& e, bool designator, bool acc, 
   }
 }
 
+// The value of a cast whose word names a banked data pointer, held in three bytes: its own level
+// is of the banked kind, and no longer a known address of common memory (the cast said what
+// the value is). A pointer to rows keeps the levels its type name gave it.
+void name_banked_level(operand_entry& e, const operand_entry& type) {
+  if (type.s.sy_dim_count != 0 || type.s.sy_shaped_elements) return;
+  e.s.sy_level_kinds.set(e.s.sy_indirection, pointer_kind_id::banked_data);
+  e.opnd_common_address = false;
+}
+
 }  // namespace
 
 void widen_into_banked_temporary(Parser& p, operand_entry& e) {
@@ -956,6 +965,17 @@ int handle_cast(Parser& p) {
                                          page_zero(v) && !is_literal(v) && v.vw_dims_left != 0 &&
                                          v.vw_dim_count == static_cast<std::uint8_t>(v.vw_dims_left) &&
                                          !held_address(v) && !acc && !is_reg(v) && !designator;
+    // A data pointer named banked by its word (`banked`, `far`, behind the star or in a type
+    // name) is a banked pointer's value whatever it was cast from: its own level is of the
+    // banked kind, so a two-byte pointer refuses it as it refuses any banked pointer's value
+    // (the cast to a two-byte pointer is the one that drops the bank). An address outside the
+    // banks (a plain array, "&x") is widened here with the common bank byte, as a page-zero
+    // array's name is, so that the value holds three bytes wherever it goes.
+    const bool word_names_banked_data = t.kind_word && t.pointer_kind == 11 && !model_two_byte_cast &&
+                                        !t.function_pointer && !t.function_pointers;
+    const bool common_address_widened = word_names_banked_data && !page_zero_array_widened && !banked(v) &&
+                                        !is_literal(v) && is_address(v) && !held_address(v) && !acc && !is_reg(v) &&
+                                        !designator && !is_function_pointer(v);
     // Where code is banked a pointer to function pointers has three bytes (those of static
     // storage lie in a bank): a two-byte data pointer's value cast to one ("(getter *)vp") points
     // into common memory, and is widened with that bank byte as a cast to a banked pointer is.
@@ -971,12 +991,14 @@ int handle_cast(Parser& p) {
                                     source.kind == pointer_kind_id::code;
     // Under -b -i a data pointer still has three bytes: a banked function's address goes as
     // its three bytes there too.
-    if (plain_value_widened || page_zero_array_widened || code_pointers_widened || code_value_widened ||
+    if (plain_value_widened || page_zero_array_widened || common_address_widened || code_pointers_widened ||
+        code_value_widened ||
         (t.pointer_kind == 11 && !t.function_pointer && !t.function_pointers &&
          (p.opt.banked_data_pointers() || (banked_function && code_bank_held)) && !page_zero(v) &&
          ((!banked(v) && (designator || (is_function_pointer(v) && !over_code_pointers))) || banked_function ||
           common_function))) {
-      widen_code_address(p, e, designator || common_function || page_zero_array_widened, acc, banked_function);
+      widen_code_address(p, e, designator || common_function || page_zero_array_widened || common_address_widened,
+                         acc, banked_function);
       take_target_pointee();
       take_target_sign();
       e.s.sy_indirection = static_cast<std::uint8_t>(t.stars);
@@ -985,6 +1007,10 @@ int handle_cast(Parser& p) {
       give_target_rows();
       e.opnd_literal_flags |= literal_flag::long_mark;
       if (t.function_pointers) give_function_pointers_type(e, t_entry, target_class);
+      if (word_names_banked_data) {
+        name_banked_level(e, t_entry);
+        e.opnd_widened_by_cast = !banked_function;
+      }
       return 0;
     }
     // A two-byte pointer to function's value cast to a banked one where code is not banked: it
@@ -1094,6 +1120,7 @@ int handle_cast(Parser& p) {
         source.place != address_place::page_zero) {
       e.s.sy_level_kinds.set(e.s.sy_indirection, pointer_kind_id::banked_data);
     }
+    if (held && word_names_banked_data) name_banked_level(e, t_entry);
     // Cast to a plain data pointer, it no longer points to function pointers; a pointer to
     // function's value cast to one is a data pointer, which "*" reads through ("*(char *)fp"
     // is the first byte at the address, not the address).

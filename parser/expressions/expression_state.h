@@ -73,6 +73,10 @@ struct operand_entry {
   // element's address of a banked table on the frame ("&loc[1]", "loc + 1"), loaded whole with
   // the common bank byte, which a two-byte pointer takes without it.
   bool opnd_common_address = false;
+  // A two-byte value (a plain pointer's, an address of common memory) that a cast naming a
+  // banked data pointer widened with the common bank byte: a banked pointer's value, which a
+  // two-byte pointer refuses, but one that points into common memory all the same.
+  bool opnd_widened_by_cast = false;
   std::array<char, operand_text_size> text{};
 
   std::string_view text_view() const;

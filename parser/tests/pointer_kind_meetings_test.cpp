@@ -162,6 +162,37 @@ TEST(PointerKindMeetings, BankedValuesAreNotNarrowed) {
        "Line #     2 : Banked/Non-Banked Data Mismatch"},
       {"a banked parameter cast to a banked pointer", "int f(banked char *pp)\n{\n  char *cp;\n  cp = (banked char *)pp;\n}\n",
        "Line #     4 : Banked/Non-Banked Data Mismatch"},
+      // So does a two-byte value a word widened to a banked pointer (a plain pointer's, a plain
+      // array's, an element's address, a function's): the cast names a three-byte value, which
+      // only a cast to a two-byte pointer narrows, whichever way the word is written.
+      {"a plain pointer's value cast to a banked pointer, assigned",
+       "void *vp;\nmain()\n{\n  char *cp;\n  cp = (banked char *)vp;\n}\n", "Line #     5 : Banked/Non-Banked Data Mismatch"},
+      {"a plain pointer's value cast to a far pointer, assigned",
+       "char *q;\nmain()\n{\n  char *cp;\n  cp = (far char *)q;\n}\n", "Line #     5 : Banked/Non-Banked Data Mismatch"},
+      {"a plain pointer's value cast with the word behind the star",
+       "void *vp;\nmain()\n{\n  char *cp;\n  cp = (char * banked)vp;\n}\n", "Line #     5 : Banked/Non-Banked Data Mismatch"},
+      {"a plain pointer's value cast to a banked pointer type name", "typedef banked char *bstr;\nvoid *vp;\n"
+       "main()\n{\n  char *cp;\n  cp = (bstr)vp;\n}\n", "Line #     6 : Banked/Non-Banked Data Mismatch"},
+      {"a plain array cast to a banked pointer", "char n[4];\nmain()\n{\n  char *cp;\n  cp = (banked char *)n;\n}\n",
+       "Line #     5 : Banked/Non-Banked Data Mismatch"},
+      {"a plain element's address cast to a banked pointer",
+       "char n[4];\nmain()\n{\n  char *cp;\n  cp = (banked char *)&n[1];\n}\n", "Line #     5 : Banked/Non-Banked Data Mismatch"},
+      {"a function cast to a banked byte pointer", "int inc(int v);\nmain()\n{\n  unsigned char *up;\n"
+       "  up = (banked unsigned char *)inc;\n}\n", "Line #     5 : Banked/Non-Banked Data Mismatch"},
+      {"a widened value stepped", "void *vp;\nmain()\n{\n  char *cp;\n  cp = (banked char *)vp + 1;\n}\n",
+       "Line #     5 : Banked/Non-Banked Data Mismatch"},
+      {"a widened value in a local initializer", "void *vp;\nmain()\n{\n  char *cp = (banked char *)vp;\n}\n",
+       "Line #     4 : Banked/Non-Banked Data Mismatch"},
+      {"a widened value passed", "void *vp;\nint get(char *p);\nmain()\n{\n  get((banked char *)vp);\n}\n",
+       "Line #     5 : Function Argument #1 Banked Mismatch"},
+      {"a widened value passed through a pointer to function",
+       "void *vp;\nint (*get)(char *p);\nmain()\n{\n  get((banked char *)vp);\n}\n",
+       "Line #     5 : Function Argument #1 Banked Mismatch"},
+      {"a widened value in a choice with a plain array", "void *vp;\nchar u[4];\n"
+       "main()\n{\n  char *cp;\n  int k;\n  cp = k ? (banked char *)vp : u;\n}\n",
+       "Line #     7 : Banked/Non-Banked Data Mismatch"},
+      {"a widened value after a comma", "void *vp;\nmain()\n{\n  char *cp;\n  int k;\n  cp = (k++, (banked char *)vp);\n}\n",
+       "Line #     6 : Banked/Non-Banked Data Mismatch"},
       // The address of a whole banked array points to the array, in its bank.
       {"a banked array's address assigned to a pointer to arrays",
        "banked char t[6];\nmain()\n{\n  char (*r)[6];\n  r = &t;\n}\n", "Line #     5 : Banked/Non-Banked Data Mismatch"},
@@ -200,6 +231,9 @@ TEST(PointerKindMeetings, ReturnsMeetTheResultAsAssignmentsDo) {
        {}, {"-ms", "-mc", "-md", "-b", "-b -i", "-i", "-md -i", "-ml -i"}},
       {"a banked address as a plain result", "typedef char *res;\nbanked char *bp;\n", "bp",
        {"-ms", "-mc", "-i"}, {"-md", "-b"}},
+      // A plain pointer's value a word widened to a banked pointer is a banked value too.
+      {"a widened value as a plain result", "typedef char *res;\nchar *p;\n", "(banked char *)p",
+       {"-ms", "-i", "-md -i"}, {"-md", "-b"}},
       // Objects of a user section lie in their section, not in page zero, under -i too.
       {"a user section object's address", ".sname user_section_3 w\ntypedef banked int *res;\nuser_3 int ux;\n", "&ux",
        {}, {"-ms", "-mc", "-md", "-b", "-i", "-md -i", "-ml -i"}},
@@ -356,11 +390,12 @@ TEST(PointerKindMeetings, AddressesOfCommonMemoryGoAsTwoBytes) {
        "void put(blink c)\n{\n  banked char *p = *c;\n  *c = p + 1;\n}\n"
        "main()\n{\n  bstr cur = out;\n  put(&cur);\n}\n", {}},
       // A banked value cast to a two-byte pointer keeps its two low bytes; a two-byte value
-      // widened by a cast to a banked pointer points into common memory all the same.
+      // widened by a cast to a banked pointer goes to a banked pointer, and back through a cast
+      // to a two-byte one.
       {"casts between banked and two-byte pointers", runs{{"-ms"}, {"-mc"}, {"-i"}, {"-md", "-i"}},
        "banked char *bp;\nbanked void *bvp;\nchar n[4];\nint get(char *p);\nmain()\n{\n  char *cp, *q = n;\n"
-       "  cp = (char *)bp;\n  cp = (char *)bvp;\n  get((char *)bp);\n  cp = (banked char *)q;\n"
-       "  cp = (banked char *)&n[1];\n}\n", {}},
+       "  cp = (char *)bp;\n  cp = (char *)bvp;\n  get((char *)bp);\n  bp = (banked char *)q;\n"
+       "  bp = (banked char *)&n[1];\n  cp = (char *)(banked char *)q;\n}\n", {}},
       // A table of banked pointers declared in a function lies on the stack: an element's
       // address (loaded whole, with the common bank byte) and the table stepped go as their two
       // bytes, as the table's name does.
