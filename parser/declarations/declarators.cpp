@@ -340,6 +340,13 @@ void give_level_kinds(Parser& p, symbol_entry& e, int rows) {
   if (d.function_pointer_flag && d.banked_result_below && d.pointer_levels >= 2) {
     e.sy_level_kinds.set(d.pointer_levels - 1, pointer_kind_id::banked_data);
   }
+  // A table of function pointers its words name banked ("int (* banked t[3][2])(int)", "banked
+  // int (*t[4])(int)", a member too): its elements are three-byte code pointers wherever the
+  // table lies, also where its address is one of common memory that no bank mark follows (a
+  // member of a structure outside the banks, "s.on[1]", "&s.on[1][0]").
+  if (d.function_pointer_flag && !d.pointer_decl_flag && e.sy_dim_count != 0 && d.banked_decl_flag) {
+    e.sy_level_kinds.set(1, pointer_kind_id::banked_code);
+  }
   if (!d.pointer_decl_flag || d.function_pointer_flag || d.pointer_levels < 1) return;
   const Options& o = p.opt;
   // (A "near" declaration turns internal data on for itself only: the model's is the default.)

@@ -447,6 +447,51 @@ TEST(DeclarationForms, APointerToArraysOfFunctionPointersStepsByARow) {
   }
 }
 
+// A row of a table of function pointers of two dimensions is an address of its first element,
+// as a row of any table is: its address ("&grid[1]", of a member, of a local table) goes to a
+// pointer to such rows, assigned and passed, and the row itself to a pointer to function
+// pointers, two-byte addresses of common memory widened where that pointer has three bytes
+// (-md); the rows of a table of banked ones, a member too, reach three-byte ones.
+TEST(DeclarationForms, ARowOfATableOfFunctionPointersIsAddressedAsARow) {
+  const std::string types =
+      "int (*grid[3][2])(int);\nint (* banked bgrid[3][2])(int);\n"
+      "struct box { int tag; int (*on[3][2])(int); int m[3][2]; } b;\n"
+      "struct bbox { int tag; int (* banked on[3][2])(int); } bb;\n"
+      "int through(int (*(*r)[2])(int), int v);\nint one(int (**r)(int), int v);\nint x;\n";
+  const struct {
+    const char* what;
+    std::string model;
+    std::string body;
+    std::string call;
+  } cases[] = {
+      {"a row's address", "-ms", "  int (*(*op)[2])(int);\n  op = &grid[1];\n  x = (*op)[0](5);\n", "indirect_funct_call"},
+      {"a member row's address", "-ms", "  int (*(*op)[2])(int);\n  op = &b.on[1];\n  x = op[0][1](5);\n",
+       "indirect_funct_call"},
+      {"a local row's address", "-ms",
+       "  int (*loc[2][2])(int);\n  int (*(*op)[2])(int);\n  op = &loc[1];\n  x = (*op)[1](5);\n", "indirect_funct_call"},
+      {"a row's address passed", "-ms", "  x = through(&grid[2], 5) + through(&b.on[1], 6);\n", "function_call"},
+      {"a row widened where data pointers are banked", "-md", "  x = one(grid[2], 5) + one(b.on[1], 6);\n",
+       "function_call"},
+      {"a row's address where data pointers are banked", "-md",
+       "  int (*(*op)[2])(int);\n  op = &grid[1];\n  x = through(&b.on[2], (*op)[0](5));\n", "function_call"},
+      {"a row of banked ones", "-ms",
+       "  int (* banked (*op)[2])(int);\n  op = &bgrid[1];\n  x = (*op)[0](5);\n", "indirect_banked_funct_call"},
+      {"a member row of banked ones", "-ms",
+       "  int (* banked *bp)(int);\n  int (* banked (*op)[2])(int);\n  bp = bb.on[2];\n  op = &bb.on[1];\n"
+       "  x = bp[1](5) + (*op)[0](5);\n",
+       "indirect_banked_funct_call"},
+      // (So is a row of a member table of ints: the member names its own structure, not what
+      // the row holds.)
+      {"a member row of ints", "-ms", "  int (*r)[2];\n  r = &b.m[1];\n  x = (*r)[1];\n", "operand \"_x\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Listed l = listed_run(types + "main()\n{\n" + c.body + "}\n", {c.model});
+    EXPECT_EQ(l.out, no_messages);
+    EXPECT_TRUE(has_lines_in_order(l.listing, {c.call})) << l.listing;
+  }
+}
+
 // "banked" after the first star of a pointer to arrays of function pointers names the code
 // pointers in its rows: three-byte ones, so a row of two is six bytes and each is called with its
 // bank, where code is not banked too; the address of a table of two-byte ones is refused.
