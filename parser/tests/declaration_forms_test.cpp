@@ -520,6 +520,60 @@ TEST(DeclarationForms, AKindWordNamesTheCodePointersInTheRowsOfAPointerToThem) {
   }
 }
 
+// The word "banked" between the first two stars of a pointer to functions returning a pointer to
+// function pointers names those function pointers: three-byte ones that a call through what
+// it leaves reads with their bank, written out, through a type name, at file level and in a
+// block, as a prototype's parameter (named or not) and in a cast; "sizeof" measures such a
+// pointer as a pointer to function. Their size must agree with the other side's.
+TEST(DeclarationForms, AWordBetweenTheStarsNamesTheFunctionPointersAPointerToFunctionsReaches) {
+  const std::string types = "typedef int (* banked *(*bfinder)(int))(int);\nint (* banked bslots[2])(int);\n"
+                            "int (* banked *bpick(int k))(int);\nint (**pick(int k))(int);\nint x;\n";
+  const std::vector<std::string> banked{"indirect_funct_call", "function_return mod=0x07", "element_addr_9a mod=0x0a",
+                                        "indirect_banked_funct_call"};
+  const struct {
+    const char* what;
+    std::string text;
+  } forms[] = {
+      {"a local", "main()\n{\n  int (* banked *(*fp)(int))(int);\n  fp = bpick;\n  x = fp(1)[0](5);\n}\n"},
+      {"at file level", "int (* banked *(*fp)(int))(int) = bpick;\nmain()\n{\n  x = (*fp(1))(5);\n}\n"},
+      {"far between the stars", "main()\n{\n  int (* far *(*fp)(int))(int);\n  fp = bpick;\n  x = fp(1)[0](5);\n}\n"},
+      {"through the type name", "main()\n{\n  bfinder fp;\n  fp = bpick;\n  x = fp(1)[0](5);\n}\n"},
+      {"a cast", "main()\n{\n  int (* banked *(*fp)(int))(int);\n  fp = (int (* banked *(*)(int))(int))bpick;\n"
+                 "  x = fp(1)[0](5);\n}\n"},
+      {"a prototype's parameter",
+       "int through(int (* banked *(*fp)(int))(int), int v);\nmain()\n{\n  x = through(bpick, 5);\n}\n"
+       "int through(bfinder fp, int v)\n{\n  return fp(1)[0](v);\n}\n"},
+      {"an unnamed parameter",
+       "int through(int (* banked *(*)(int))(int), int v);\nmain()\n{\n  x = through(bpick, 5);\n}\n"
+       "int through(int (* banked *(*fp)(int))(int), int v)\n{\n  return fp(1)[0](v);\n}\n"},
+  };
+  for (const auto& f : forms) {
+    SCOPED_TRACE(f.what);
+    const Listed l = listed_run(types + f.text);
+    EXPECT_EQ(l.out, no_messages);
+    EXPECT_TRUE(has_lines_in_order(l.listing, banked)) << l.listing;
+  }
+  // The plain form in a cast, and both in sizeof: a pointer to function's size.
+  const Listed cast = listed_run(types + "int n = sizeof(int (* banked *(*)(int))(int));\nmain()\n{\n"
+                                         "  int (**(*fp)(int))(int);\n  fp = (int (**(*)(int))(int))pick;\n"
+                                         "  x = fp(1)[0](5) + sizeof(int (**(*)(int))(int));\n}\n");
+  EXPECT_EQ(cast.out, no_messages);
+  EXPECT_TRUE(has_lines_in_order(cast.listing, {"define_init_storage mod=0x02 \"_n\" \"2\"", "indirect_funct_call",
+                                                "function_return mod=0x07", "element_addr_9a mod=0x02",
+                                                "indirect_funct_call", "operand \"2\""}))
+      << cast.listing;
+  // Where code is not banked the two kinds of function pointers differ in size: a value that
+  // reaches the one is refused for a pointer that reaches the other, as a prototype that names
+  // the other is for the definition.
+  const Listed mismatched = listed_run(
+      types + "int (* banked *(*bf)(int))(int);\nint (**(*pf)(int))(int);\nint (* banked *bs)(int);\n"
+              "main()\n{\n  pf = bf;\n  bs = pf(1);\n  x = (*bf(1))(5);\n}\n"
+              "int through(int (**(*)(int))(int), int v);\nint through(bfinder fp, int v)\n{\n  return 0;\n}\n");
+  EXPECT_EQ(mismatched.out, messages({"Line #    11 : Banked/Non-Banked Data Mismatch",
+                                      "Line #    12 : Banked/Non-Banked Data Mismatch",
+                                      "Line #    16 : Redefinition of Symbol -> through"}));
+}
+
 // A level or two written above a type name of a banked pointer to function, in an object, a
 // table, a function's result, a parameter (named or not) and a prototype: the word names the
 // function pointers, as if written after the first star; the records are those of the
