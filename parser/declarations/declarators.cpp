@@ -242,8 +242,9 @@ group_shape enter_group(Parser& p, bool pointers_to_functions, int depth) {
     }
     shape = group_shape::function;
   }
-  // (The word names the pointers to rows too: "(* banked *name(parameters))[rows]".)
-  if (banked_word && ((*suffix != '(' && *suffix != '[') || shape != group_shape::function)) return group_shape::none;
+  // (The word names the pointers to rows too: "(* banked *name(parameters))[rows]", and the
+  // function pointers a pointer to functions returns a pointer to: "(* banked *(*name)(p))(t)".)
+  if (banked_word && ((*suffix != '(' && *suffix != '[') || shape == group_shape::none)) return group_shape::none;
   if (result_word) d.banked_result_word = true;
   if (*suffix == '(') {
     const char* types_close = closing_parenthesis(suffix);
@@ -339,6 +340,19 @@ void give_level_kinds(Parser& p, symbol_entry& e, int rows) {
   // pointer it returns is banked (what is left after the call, the level below its own).
   if (d.function_pointer_flag && d.banked_result_below && d.pointer_levels >= 2) {
     e.sy_level_kinds.set(d.pointer_levels - 1, pointer_kind_id::banked_data);
+  }
+  // A pointer to functions that return a pointer to function pointers ("int (* banked *(*fp)(int))
+  // (int)"): what a call through it leaves (the levels below its own) reaches them as such a
+  // function's result does.
+  if (d.function_pointer_flag && d.returns_function_pointers && !d.pointer_decl_flag) {
+    give_returned_function_pointer_levels(p, d.pointer_levels - 1, e.sy_level_kinds);
+  }
+  // A table of function pointers its words name banked ("int (* banked t[3][2])(int)", "banked
+  // int (*t[4])(int)", a member too): its elements are three-byte code pointers wherever the
+  // table lies, also where its address is one of common memory that no bank mark follows (a
+  // member of a structure outside the banks, "s.on[1]", "&s.on[1][0]").
+  if (d.function_pointer_flag && !d.pointer_decl_flag && e.sy_dim_count != 0 && d.banked_decl_flag) {
+    e.sy_level_kinds.set(1, pointer_kind_id::banked_code);
   }
   if (!d.pointer_decl_flag || d.function_pointer_flag || d.pointer_levels < 1) return;
   const Options& o = p.opt;
@@ -448,6 +462,22 @@ void give_function_pointer_group(Parser& p, symbol_entry& e, const function_poin
   }
 }
 
+bool give_returned_function_pointer_levels(const Parser& p, int returned_levels, level_kinds& levels) {
+  const DeclState& d = p.decl;
+  const int between = d.returns_function_pointer_pointers;
+  const int code_level = returned_levels - 1 - between;
+  if (code_level < 1) return false;
+  // (A word between the group's stars names them, "(* banked *slot(int))(int)", and so does a
+  // level above a type name of a banked pointer to function.)
+  const known_kind word = d.inner_level_kinds.at(code_level);
+  levels.set(code_level,
+             code_pointer_kind(p.opt.kinds(), {.banked = d.banked_code_level_below || (word && holds_bank(*word))}));
+  for (int level = code_level + 1; level <= code_level + between; ++level) {
+    levels.set(level, function_pointer_table_pointer_kind(p));
+  }
+  return true;
+}
+
 level_kinds result_level_kinds(const Parser& p, bool banked_result) {
   const DeclState& d = p.decl;
   level_kinds levels;
@@ -467,20 +497,8 @@ level_kinds result_level_kinds(const Parser& p, bool banked_result) {
   if (d.returns_function_pointers) {
     // A pointer to function pointers, as an object of its type has its levels: the pointers to
     // function it points to, and its own, a banked data pointer where the call reads one (code
-    // banked: the function pointers lie in the banks). A pointer to pointers to them ("int
-    // (***f(int))(int)") has the pointers to function pointers between, a level for each star
-    // more.
-    const int between = d.returns_function_pointer_pointers;
-    const int code_level = d.pointer_levels - 1 - between;
-    if (code_level < 1) return levels;
-    // (A word between the group's stars names them, "(* banked *slot(int))(int)", and so does a
-    // level above a type name of a banked pointer to function.)
-    const known_kind word = d.inner_level_kinds.at(code_level);
-    levels.set(code_level,
-               code_pointer_kind(model, {.banked = d.banked_code_level_below || (word && holds_bank(*word))}));
-    for (int level = code_level + 1; level <= code_level + between; ++level) {
-      levels.set(level, function_pointer_table_pointer_kind(p));
-    }
+    // banked: the function pointers lie in the banks).
+    if (!give_returned_function_pointer_levels(p, d.pointer_levels, levels)) return levels;
     const bool banked =
         banked_result || o.banked_pointer_results() || o.large_code_flag || (o.large_data_flag && !o.internal_flag);
     levels.set(d.pointer_levels, banked ? banked_data : o.internal_flag ? page_zero_data : data);
@@ -1214,6 +1232,34 @@ const char* returned_type_end(const char* c, const char** own, const char** retu
 const char* returned_function_pointer_type_end(const char* c, const char** own, const char** returned,
                                                std::vector<const char*>* then, bool named) {
   return returned_type_end(c, own, returned, then, 0, named);
+}
+
+const char* returning_function_pointers_type_end(const char* c, const char** own, const char** returned,
+                                                 bool* banked_elements, bool named) {
+  const auto blanks = after_blanks;
+  const char* k = blanks(c);
+  if (*k != '(') return nullptr;
+  k = blanks(k + 1);
+  if (*k != '*') return nullptr;
+  bool banked = false;
+  k = past_group_kind_word(blanks(k + 1), banked);
+  if (*k != '*') return nullptr;
+  const char* inner = blanks(k + 1);
+  if (!single_function_pointer_type(inner, named)) return nullptr;
+  const char* inner_end = function_pointer_type_end(inner, nullptr, nullptr, named);
+  if (inner_end == nullptr || *inner_end != ')') return nullptr;
+  const char* types = blanks(inner_end + 1);
+  if (*types != '(') return nullptr;
+  const char* types_close = closing_parenthesis(types);
+  if (types_close == nullptr) return nullptr;
+  if (own != nullptr) {
+    const char* list = blanks(inner + 1);
+    while (*list != '(') ++list;
+    *own = list + 1;
+  }
+  if (returned != nullptr) *returned = types + 1;
+  if (banked_elements != nullptr) *banked_elements = banked;
+  return blanks(types_close + 1);
 }
 
 bool read_row_type(Parser& p, const char*& c, row_shape& rows) {

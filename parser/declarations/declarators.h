@@ -34,6 +34,13 @@ void give_level_kinds(Parser& p, symbol_entry& e, int rows);
 // the model's plain kind, level 1 banked below such a type name. A result that is a pointer
 // to functions or to arrays keeps its levels unnamed.
 level_kinds result_level_kinds(const Parser& p, bool banked_result);
+// The levels below its own of a pointer to function pointers (of `returned_levels` levels) that
+// the function being declared returns, or a call through the pointer to functions declared
+// leaves: the function pointers at the bottom, banked where a word between the group's stars
+// names them ("(* banked *slot(int))(int)"), and for each star past the second the pointers to
+// function pointers between ("int (***f(int))(int)"). False, nothing given, where the
+// declaration has no such level.
+bool give_returned_function_pointer_levels(const Parser& p, int returned_levels, level_kinds& levels);
 
 // Reads the declarators of one declaration at the cursor, after its specifiers. 0 handled,
 // 1 abandoned.
@@ -251,6 +258,16 @@ bool single_function_pointer_type(const char* c, bool named = false);
 // prototype's parameter).
 const char* returned_function_pointer_type_end(const char* c, const char** own = nullptr, const char** returned = nullptr,
                                                std::vector<const char*>* then = nullptr, bool named = false);
+// The abstract declarator of a pointer to functions that return a pointer to function pointers
+// at c ("(**(*)(char))(int)"): the position after the function pointers' types, or null when
+// none stands there. `own` and `returned` (where given) are put just after the '(' of the
+// functions' own list and of the function pointers'. A word between the first two stars names
+// those function pointers banked ("(* banked *(*)(char))(int)"): `banked_elements` (where given)
+// says whether it stands there. Where `named`, a name may stand after the innermost star ("(**(*g)
+// (char))(int)", a prototype's parameter).
+const char* returning_function_pointers_type_end(const char* c, const char** own = nullptr,
+                                                 const char** returned = nullptr, bool* banked_elements = nullptr,
+                                                 bool named = false);
 // The rows a type name gave, set on an operand's symbol fields: the shape of a pointer to
 // arrays (a first dimension left open, the rows' levels added to those it has).
 void give_row_type(symbol_entry& e, const symbol_entry& type);

@@ -649,6 +649,8 @@ struct PrototypeReader {
   // functions return in turn ("(*(*(*g)(char))(int))(long)"; none for the shorter declarator).
   bool returns_pointer = false;
   bool returns_pointers = false;  // ("(**(*g)(int))(long)": a pointer to function pointers)
+  // ("(* banked *(*g)(int))(long)": the function pointers it reaches are banked ones.)
+  bool returned_banked_elements = false;
   const char* returned_list = nullptr;
   std::vector<const char*> then_lists{};
   int depth = 0;  // lists of function-pointer parameters being read inside the one read first
@@ -844,9 +846,14 @@ struct PrototypeReader {
     // A pointer to function: the pointer a call through it returns (the level below its own)
     // is banked where its word names it so, as in the definition.
     if (function_pointer && banked_result && levels >= 1) e.sy_level_kinds.set(levels, pointer_kind_id::banked_data);
-    if (function_pointer || levels + dims < 1) return;
     const Options& o = p.opt;
     const kind_model model = o.kinds();
+    // A pointer to functions that return a pointer to function pointers: those it reaches, the
+    // level below the pointer returned, of the kind the word between the stars names.
+    if (function_pointer && returns_pointers && levels >= 2) {
+      e.sy_level_kinds.set(levels - 1, code_pointer_kind(model, {.banked = returned_banked_elements}));
+    }
+    if (function_pointer || levels + dims < 1) return;
     for (int level = 1; level < levels; ++level) e.sy_level_kinds.set(level, plain_pointer_kind(model));
     pointer_kind_id own = pointer_kind_id::data;
     if ((e.sy_place_flags & place_flag::banked) != 0 || e.sy_value_type == pointer_class(ps::pk_banked)) {
@@ -1107,7 +1114,9 @@ struct PrototypeReader {
   bool take_returning_function_pointer(int& levels) {
     const char* own = nullptr;
     const char* end = returned_function_pointer_type_end(p.cursor(), &own, &returned_list, &then_lists, true);
-    returns_pointers = end == nullptr && (end = returning_function_pointers_end(p.cursor(), own, returned_list)) != nullptr;
+    returned_banked_elements = false;
+    returns_pointers = end == nullptr && (end = returning_function_pointers_type_end(
+                                              p.cursor(), &own, &returned_list, &returned_banked_elements, true)) != nullptr;
     if (end == nullptr) return false;
     if (returns_pointers) then_lists.clear();
     pointer_list = own;
@@ -1118,40 +1127,6 @@ struct PrototypeReader {
       if (*c == '\n') ++p.diag.line_number;
     }
     return true;
-  }
-
-  // "(**(*g)(int))(long)" at c, named or not: a pointer to functions that return a pointer to
-  // function pointers. The position after the pointers' types, or null when the text is not
-  // that; `own` and `returned` are put just after the '(' of the functions' own list and of the
-  // function pointers'.
-  static const char* returning_function_pointers_end(const char* c, const char*& own, const char*& returned) {
-    const auto blanks = [](const char* k) {
-      while (*k == ' ' || *k == '\t') ++k;
-      return k;
-    };
-    const char* k = blanks(c);
-    if (*k != '(') return nullptr;
-    k = blanks(k + 1);
-    if (*k != '*') return nullptr;
-    k = blanks(k + 1);
-    if (*k != '*') return nullptr;
-    const char* inner = blanks(k + 1);
-    if (!single_function_pointer_type(inner, true)) return nullptr;
-    const char* inner_end = function_pointer_type_end(inner, nullptr, nullptr, true);
-    if (inner_end == nullptr || *inner_end != ')') return nullptr;
-    const char* types = blanks(inner_end + 1);
-    if (*types != '(') return nullptr;
-    int open = 0;
-    for (k = types; *k != '\0' && *k != ';' && *k != '{' && *k != '}'; ++k) {
-      if (*k == '(') ++open;
-      else if (*k == ')' && --open == 0) break;
-    }
-    if (*k != ')') return nullptr;
-    own = blanks(inner + 1);
-    while (*own != '(') ++own;
-    ++own;
-    returned = types + 1;
-    return blanks(k + 1);
   }
 
   // The parameter list of a function-pointer parameter kept in a prototype of its own, so that

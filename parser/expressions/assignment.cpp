@@ -314,14 +314,15 @@ int assign_operator(Parser& p) {
                             literal_value(ve.text_view()) == 0;
 
   // A pointer to void takes any object pointer, and goes into any; a pointer to arrays takes a
-  // row of an array of arrays.
+  // row of an array of arrays (of the same structure where its rows hold structures; the row
+  // of an array member names its own structure's members, which are not what it holds).
   const bool free_conversion = target.vw_indirection > 0 &&
                                ((is_void_pointer(target) && points_to_object(value)) ||
                                 (is_void_pointer(value) && !points_to_functions(target)) ||
                                 (holds_array_address(target) && target.vw_dims_left == target.vw_dim_count &&
                                  row_for_array_pointer(value, target.vw_indirection) &&
                                  value.vw_base_type == target.vw_base_type &&
-                                 value.vw_member_list == target.vw_member_list));
+                                 (value.vw_member_list == target.vw_member_list || !is_struct_typed(target))));
 
   // Target type.
   int j = 0;
@@ -642,7 +643,11 @@ int address_of_operator(Parser& p) {
   operand_entry& e = *v.vw_entry;
   mark_assigned(p, e);
   const bool function = is_function(v);
-  const bool array = v.vw_indirection != 0 && v.vw_indirection <= v.vw_dims_left;
+  // A row of a table of function pointers of two dimensions or more ("&grid[2]"): the
+  // function pointers are a level below the dimensions left, and the row an address.
+  const bool function_pointer_row = is_function_pointer(v) && v.vw_dims_left >= 1 &&
+                                    v.vw_dims_left < v.vw_dim_count && v.vw_indirection - 1 <= v.vw_dims_left;
+  const bool array = (v.vw_indirection != 0 && v.vw_indirection <= v.vw_dims_left) || function_pointer_row;
   // A row of an array of arrays in common memory ("&m[1]") is a known address of common
   // memory, as the row is, also when it is kept in a temporary for a later operand.
   const bool common_row = array && e.opnd_common_address;
@@ -719,7 +724,7 @@ int address_of_operator(Parser& p) {
   // A function's address kept in a temporary is a code address still: it is stored in a
   // pointer to function as the function itself is. The address of a whole table of function
   // pointers ("&ops") points to function pointers still.
-  const bool code_address = function || (whole_array && addresses_function_pointer(e));
+  const bool code_address = function || ((whole_array || function_pointer_row) && addresses_function_pointer(e));
   if (got_temp) {
     e.s.sy_kind = code_address ? kind::temporary | kind::function | kind::function_pointer : kind::temporary;
   }

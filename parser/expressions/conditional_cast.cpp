@@ -640,9 +640,10 @@ void give_function_pointer_type(const Parser& p, operand_entry& e, const operand
   e.s.sy_next_param = nullptr;
   e.s.sy_param_count = 0;
   // A pointer to functions that return a pointer to function: a call leaves that pointer.
+  // (Or to function pointers, "(int (**(*)(char))(int))": a call leaves a pointer to them.)
   e.s.sy_returns_function_pointer = type.s.sy_returns_function_pointer;
   e.s.sy_returned_prototype = type.s.sy_returned_prototype;
-  e.s.sy_returns_function_pointers = false;
+  e.s.sy_returns_function_pointers = type.s.sy_returns_function_pointers;
   if (p.opt.internal_flag) e.s.sy_place_flags |= place_flag::near_function;
   else e.s.sy_place_flags &= static_cast<std::uint8_t>(~place_flag::near_function);
 }
@@ -748,11 +749,12 @@ int handle_cast(Parser& p) {
     // A function returning a pointer, cast to a type whose functions return another
     // ("(any_fn)get" of a function returning a pointer to function): its value has the levels
     // and returned pointer of the type cast to.
-    if (v.vw_indirection != t.stars - 1 || e.s.sy_returns_function_pointer != t_entry.s.sy_returns_function_pointer) {
+    if (v.vw_indirection != t.stars - 1 || e.s.sy_returns_function_pointer != t_entry.s.sy_returns_function_pointer ||
+        e.s.sy_returns_function_pointers != t_entry.s.sy_returns_function_pointers) {
       e.s.sy_indirection = static_cast<std::int8_t>(t.stars - 1);
       e.s.sy_returns_function_pointer = t_entry.s.sy_returns_function_pointer;
       e.s.sy_returned_prototype = t_entry.s.sy_returned_prototype;
-      e.s.sy_returns_function_pointers = false;
+      e.s.sy_returns_function_pointers = t_entry.s.sy_returns_function_pointers;
       if (t.stars == 1) e.s.sy_value_type = e.s.sy_base_type = target_class;
     }
     return 0;

@@ -382,8 +382,9 @@ type_name_read read_sized_type_name(Parser& p, const char*& c, type_name_size& t
                                         : holds_bank(*kinds_below(p, levels).at(stars - 1)) ? sizes[pass_support::row_banked_ptr]
                                                                                             : pointer;
   // A pointer to functions ("int (*)(int)"), also to ones that return a pointer to function
-  // ("int (*(*)(char))(int)").
+  // ("int (*(*)(char))(int)") or to function pointers ("int (**(*)(char))(int)").
   const char* returned_end = returned_function_pointer_type_end(c);
+  if (returned_end == nullptr) returned_end = returning_function_pointers_type_end(c);
   bool banked_own = false;
   if (const char* end = returned_end != nullptr ? returned_end : function_pointer_type_end(c, nullptr, &banked_own)) {
     if (banked_own) banked_word = true;

@@ -712,8 +712,8 @@ int index_handler(Parser& p, elements el) {
                                j.kind == kind_of::internal && (L->vw_kind & kind::temporary) == 0;
   const bool address_result_of_element = res == result::address_of || res == result::sub_array ||
                                          (el == elements::structs && res == result::value);
-  // (An element's address of a table of function pointers is a data address too: a row of
-  // them, not a code address.)
+  // (An element's address of a table of function pointers is a data address too, and so is a
+  // row of a table of them of two dimensions: not a code address.)
   // An element's address of a banked table on the frame (a table of banked pointers, or any
   // table where data pointers are banked) is loaded whole, with the bank byte of the common
   // memory the stack lies in: a known address outside the banks too.
@@ -726,7 +726,7 @@ int index_handler(Parser& p, elements el) {
       (j.f == form::array_index || j.f == form::pointer_constant) &&
       (L->vw_kind & (kind::frame_local | kind::array | kind::temporary)) == (kind::frame_local | kind::array);
   out.opnd_common_address = address_result_of_element && !common_bank_address &&
-                            (!j.function_pointer || res == result::address_of) &&
+                            (!j.function_pointer || res == result::address_of || res == result::sub_array) &&
                             (common_array_member || common_array || page_zero_array || frame_table_element);
   if (common_bank_address) {
     out.s.sy_value_type = kind_values(kind_of::banked).pointer_class;

@@ -270,13 +270,15 @@ flow sizeof_type(Parser& p, const type_words& w, bool near_kw, bool far_kw) {
     const char* group = p.cursor();
     const int line = p.diag.line_number;
     read_written_levels(p, group);
-    if (returned_function_pointer_type_end(group) != nullptr || function_pointer_type_end(group) != nullptr) {
+    if (returned_function_pointer_type_end(group) != nullptr || returning_function_pointers_type_end(group) != nullptr ||
+        function_pointer_type_end(group) != nullptr) {
       p.cursor() = group;
     } else {
       p.diag.line_number = line;
     }
   }
   const char* returned_end = returned_function_pointer_type_end(p.cursor());
+  if (returned_end == nullptr) returned_end = returning_function_pointers_type_end(p.cursor());
   bool banked_own = false;
   const char* function_pointer_end =
       returned_end != nullptr ? returned_end : function_pointer_type_end(p.cursor(), nullptr, &banked_own);
@@ -364,6 +366,25 @@ int read_function_pointer_type(Parser& p, operand_entry& e, bool& banked_own, in
     e.text[cast_function_pointer_byte] = cast_function_pointer;
     p.expr.call_deferred = true;
     return 2 + static_cast<int>(then.size());
+  }
+  bool banked_returned = false;
+  if (const char* end = returning_function_pointers_type_end(p.cursor(), &own, &returned, &banked_returned);
+      end != nullptr) {
+    // "(int (**(*)(char))(int))": a pointer to functions that return a pointer to function
+    // pointers. Its two outer stars are levels of what they return; a call through the value
+    // leaves that pointer, whose function pointers follow the returned types and have the kind
+    // a word between those stars names ("(int (* banked *(*)(char))(int))"), as in a declaration.
+    e.s.sy_prototype = read_cast_prototype(p, own);
+    if (e.s.sy_prototype == nullptr) e.s.sy_prototype = &p.expr.unprototyped_pointer;
+    e.s.sy_returned_prototype = read_cast_prototype(p, returned, then);
+    e.s.sy_returns_function_pointers = true;
+    e.s.sy_level_kinds.set(below + 1, code_pointer_kind(p.opt.kinds(), {.banked = banked_returned}));
+    for (const char*& c = p.cursor(); c < end; ++c) {
+      if (*c == '\n') ++p.diag.line_number;
+    }
+    e.text[cast_function_pointer_byte] = cast_function_pointer;
+    p.expr.call_deferred = true;
+    return 3;
   }
   bool banked_elements = false;
   const char* end = function_pointer_type_end(p.cursor(), &banked_elements, &banked_own);

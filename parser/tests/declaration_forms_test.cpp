@@ -447,6 +447,51 @@ TEST(DeclarationForms, APointerToArraysOfFunctionPointersStepsByARow) {
   }
 }
 
+// A row of a table of function pointers of two dimensions is an address of its first element,
+// as a row of any table is: its address ("&grid[1]", of a member, of a local table) goes to a
+// pointer to such rows, assigned and passed, and the row itself to a pointer to function
+// pointers, two-byte addresses of common memory widened where that pointer has three bytes
+// (-md); the rows of a table of banked ones, a member too, reach three-byte ones.
+TEST(DeclarationForms, ARowOfATableOfFunctionPointersIsAddressedAsARow) {
+  const std::string types =
+      "int (*grid[3][2])(int);\nint (* banked bgrid[3][2])(int);\n"
+      "struct box { int tag; int (*on[3][2])(int); int m[3][2]; } b;\n"
+      "struct bbox { int tag; int (* banked on[3][2])(int); } bb;\n"
+      "int through(int (*(*r)[2])(int), int v);\nint one(int (**r)(int), int v);\nint x;\n";
+  const struct {
+    const char* what;
+    std::string model;
+    std::string body;
+    std::string call;
+  } cases[] = {
+      {"a row's address", "-ms", "  int (*(*op)[2])(int);\n  op = &grid[1];\n  x = (*op)[0](5);\n", "indirect_funct_call"},
+      {"a member row's address", "-ms", "  int (*(*op)[2])(int);\n  op = &b.on[1];\n  x = op[0][1](5);\n",
+       "indirect_funct_call"},
+      {"a local row's address", "-ms",
+       "  int (*loc[2][2])(int);\n  int (*(*op)[2])(int);\n  op = &loc[1];\n  x = (*op)[1](5);\n", "indirect_funct_call"},
+      {"a row's address passed", "-ms", "  x = through(&grid[2], 5) + through(&b.on[1], 6);\n", "function_call"},
+      {"a row widened where data pointers are banked", "-md", "  x = one(grid[2], 5) + one(b.on[1], 6);\n",
+       "function_call"},
+      {"a row's address where data pointers are banked", "-md",
+       "  int (*(*op)[2])(int);\n  op = &grid[1];\n  x = through(&b.on[2], (*op)[0](5));\n", "function_call"},
+      {"a row of banked ones", "-ms",
+       "  int (* banked (*op)[2])(int);\n  op = &bgrid[1];\n  x = (*op)[0](5);\n", "indirect_banked_funct_call"},
+      {"a member row of banked ones", "-ms",
+       "  int (* banked *bp)(int);\n  int (* banked (*op)[2])(int);\n  bp = bb.on[2];\n  op = &bb.on[1];\n"
+       "  x = bp[1](5) + (*op)[0](5);\n",
+       "indirect_banked_funct_call"},
+      // (So is a row of a member table of ints: the member names its own structure, not what
+      // the row holds.)
+      {"a member row of ints", "-ms", "  int (*r)[2];\n  r = &b.m[1];\n  x = (*r)[1];\n", "operand \"_x\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Listed l = listed_run(types + "main()\n{\n" + c.body + "}\n", {c.model});
+    EXPECT_EQ(l.out, no_messages);
+    EXPECT_TRUE(has_lines_in_order(l.listing, {c.call})) << l.listing;
+  }
+}
+
 // "banked" after the first star of a pointer to arrays of function pointers names the code
 // pointers in its rows: three-byte ones, so a row of two is six bytes and each is called with its
 // bank, where code is not banked too; the address of a table of two-byte ones is refused.
@@ -473,6 +518,60 @@ TEST(DeclarationForms, AKindWordNamesTheCodePointersInTheRowsOfAPointerToThem) {
     const Listed mismatched = listed_run(declared + "  x = first(&plain, 5);\n" + definition);
     EXPECT_EQ(mismatched.out, messages({"Line #     7 : Function Argument #1 Banked Mismatch"}));
   }
+}
+
+// The word "banked" between the first two stars of a pointer to functions returning a pointer to
+// function pointers names those function pointers: three-byte ones that a call through what
+// it leaves reads with their bank, written out, through a type name, at file level and in a
+// block, as a prototype's parameter (named or not) and in a cast; "sizeof" measures such a
+// pointer as a pointer to function. Their size must agree with the other side's.
+TEST(DeclarationForms, AWordBetweenTheStarsNamesTheFunctionPointersAPointerToFunctionsReaches) {
+  const std::string types = "typedef int (* banked *(*bfinder)(int))(int);\nint (* banked bslots[2])(int);\n"
+                            "int (* banked *bpick(int k))(int);\nint (**pick(int k))(int);\nint x;\n";
+  const std::vector<std::string> banked{"indirect_funct_call", "function_return mod=0x07", "element_addr_9a mod=0x0a",
+                                        "indirect_banked_funct_call"};
+  const struct {
+    const char* what;
+    std::string text;
+  } forms[] = {
+      {"a local", "main()\n{\n  int (* banked *(*fp)(int))(int);\n  fp = bpick;\n  x = fp(1)[0](5);\n}\n"},
+      {"at file level", "int (* banked *(*fp)(int))(int) = bpick;\nmain()\n{\n  x = (*fp(1))(5);\n}\n"},
+      {"far between the stars", "main()\n{\n  int (* far *(*fp)(int))(int);\n  fp = bpick;\n  x = fp(1)[0](5);\n}\n"},
+      {"through the type name", "main()\n{\n  bfinder fp;\n  fp = bpick;\n  x = fp(1)[0](5);\n}\n"},
+      {"a cast", "main()\n{\n  int (* banked *(*fp)(int))(int);\n  fp = (int (* banked *(*)(int))(int))bpick;\n"
+                 "  x = fp(1)[0](5);\n}\n"},
+      {"a prototype's parameter",
+       "int through(int (* banked *(*fp)(int))(int), int v);\nmain()\n{\n  x = through(bpick, 5);\n}\n"
+       "int through(bfinder fp, int v)\n{\n  return fp(1)[0](v);\n}\n"},
+      {"an unnamed parameter",
+       "int through(int (* banked *(*)(int))(int), int v);\nmain()\n{\n  x = through(bpick, 5);\n}\n"
+       "int through(int (* banked *(*fp)(int))(int), int v)\n{\n  return fp(1)[0](v);\n}\n"},
+  };
+  for (const auto& f : forms) {
+    SCOPED_TRACE(f.what);
+    const Listed l = listed_run(types + f.text);
+    EXPECT_EQ(l.out, no_messages);
+    EXPECT_TRUE(has_lines_in_order(l.listing, banked)) << l.listing;
+  }
+  // The plain form in a cast, and both in sizeof: a pointer to function's size.
+  const Listed cast = listed_run(types + "int n = sizeof(int (* banked *(*)(int))(int));\nmain()\n{\n"
+                                         "  int (**(*fp)(int))(int);\n  fp = (int (**(*)(int))(int))pick;\n"
+                                         "  x = fp(1)[0](5) + sizeof(int (**(*)(int))(int));\n}\n");
+  EXPECT_EQ(cast.out, no_messages);
+  EXPECT_TRUE(has_lines_in_order(cast.listing, {"define_init_storage mod=0x02 \"_n\" \"2\"", "indirect_funct_call",
+                                                "function_return mod=0x07", "element_addr_9a mod=0x02",
+                                                "indirect_funct_call", "operand \"2\""}))
+      << cast.listing;
+  // Where code is not banked the two kinds of function pointers differ in size: a value that
+  // reaches the one is refused for a pointer that reaches the other, as a prototype that names
+  // the other is for the definition.
+  const Listed mismatched = listed_run(
+      types + "int (* banked *(*bf)(int))(int);\nint (**(*pf)(int))(int);\nint (* banked *bs)(int);\n"
+              "main()\n{\n  pf = bf;\n  bs = pf(1);\n  x = (*bf(1))(5);\n}\n"
+              "int through(int (**(*)(int))(int), int v);\nint through(bfinder fp, int v)\n{\n  return 0;\n}\n");
+  EXPECT_EQ(mismatched.out, messages({"Line #    11 : Banked/Non-Banked Data Mismatch",
+                                      "Line #    12 : Banked/Non-Banked Data Mismatch",
+                                      "Line #    16 : Redefinition of Symbol -> through"}));
 }
 
 // A level or two written above a type name of a banked pointer to function, in an object, a
