@@ -218,9 +218,6 @@ struct DeclState {
   // The banked word was written before the type name too ("banked bstr *p"): the pointer
   // declared is banked as well as the pointers it points to.
   bool banked_word_before_type_name = false;
-  // A banked word behind the star of a pointer to function ("int (* banked tab[2])(int)") made
-  // this declarator banked as the word before the type does; the next declarator is not.
-  bool banked_word_behind_function_star = false;
   // The banked word of this declarator came with a type name of a banked pointer to function
   // ("handler keymap[4]") or stands behind the function pointer's star ("int (* banked
   // keymap[4])(int)"): it names the kind of the code pointers declared, three bytes each, not

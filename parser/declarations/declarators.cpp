@@ -1437,7 +1437,10 @@ int parse_declarators(Parser& p) {
   p.init.local_initializers.clear();
   // A typedef declaration, or one whose type is a type name's: each declarator takes it on.
   const typedef_declaration typedef_state = take_typedef_declaration(p);
+  own_kind_words own_words;
   for (;;) {
+    // (The words behind the last declarator's star were its own.)
+    drop_own_kind_words(p, own_words);
     if (const int taken = typedef_declarator(p, typedef_state); taken != 0) {
       if (taken == 1) continue;
       break;
@@ -1457,9 +1460,6 @@ int parse_declarators(Parser& p) {
     if (!typedef_state.form_pending) d.banked_result_below = false;
     d.banked_result_word = false;
     d.pointer_decl_flag = d.function_pointer_flag = d.single_code_pointer = false;
-    if (d.banked_word_behind_function_star) {
-      d.banked_decl_flag = d.banked_word_behind_function_star = d.banked_code_kind_only = false;
-    }
     d.array_element_count = 0;
     d.redeclared = nullptr;
     d.text_buffer.clear();
@@ -1558,6 +1558,7 @@ int parse_declarators(Parser& p) {
     // A kind word after the stars names the pointer's kind, as before the type; behind a
     // function's result, that of the pointer it returns.
     if (d.pointer_decl_flag && !d.function_pointer_flag) take_function_result_word(p);
+    own_words.before = kind_word_flags_of(p);
     const bool kind_word = d.pointer_decl_flag && take_marking_words(p);
     for (std::string_view w : {"far", "near", "banked", "const"}) {
       if (kind_word) break;
@@ -1567,7 +1568,7 @@ int parse_declarators(Parser& p) {
         // "int (* banked tab[2])(int)": the word names the function pointers declared, three-byte
         // banked ones, as a banked word before the type does.
         if (!d.pointer_decl_flag && d.function_pointer_flag && w == "banked" && !d.banked_decl_flag) {
-          d.banked_decl_flag = d.banked_word_behind_function_star = true;
+          d.banked_decl_flag = true;
           // (Of a table: "int (* banked tab[2])(int)".)
           const char* k = p.cursor();
           while (*k == ' ' || *k == '\t') ++k;
@@ -1578,6 +1579,7 @@ int parse_declarators(Parser& p) {
         break;
       }
     }
+    own_words.after = kind_word_flags_of(p);
     if (first_position == nullptr) {
       first_position = c;
       first_line = p.diag.line_number;
@@ -1956,6 +1958,28 @@ bool take_inner_kind_word(Parser& p, level_kinds& inner, int level) {
   else if (take_inner_word(p, "near")) inner.set(level, pointer_kind_id::page_zero_data);
   else return false;
   return true;
+}
+
+kind_word_flags kind_word_flags_of(const Parser& p) {
+  const DeclState& d = p.decl;
+  return {d.banked_decl_flag,   d.near_decl_flag,    p.opt.internal_flag,
+          d.near_function_flag, d.far_function_flag, d.banked_code_kind_only};
+}
+
+void drop_own_kind_words(Parser& p, own_kind_words& words) {
+  DeclState& d = p.decl;
+  const kind_word_flags& was = words.before;
+  const kind_word_flags& set = words.after;
+  auto restore = [](bool& flag, bool before, bool after) {
+    if (before != after && flag == after) flag = before;
+  };
+  restore(d.banked_decl_flag, was.banked, set.banked);
+  restore(d.near_decl_flag, was.near, set.near);
+  restore(p.opt.internal_flag, was.internal, set.internal);
+  restore(d.near_function_flag, was.near_function, set.near_function);
+  restore(d.far_function_flag, was.far_function, set.far_function);
+  restore(d.banked_code_kind_only, was.code_kind_only, set.code_kind_only);
+  words = {};
 }
 
 bool take_function_result_word(Parser& p) {

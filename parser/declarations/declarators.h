@@ -75,6 +75,32 @@ DeclaratorListStep after_declarator(Parser& p);
 // kept in `inner` ("banked" and "far" a banked data pointer, "near" a page-zero one); false, and
 // nothing taken, where no such word is there.
 bool take_inner_kind_word(Parser& p, level_kinds& inner, int level);
+// The words that say a declaration's kinds, as the kind words set them: banked and near,
+// internal data (near turns it on), the near and far function words, and a banked word naming
+// only the kind of the code pointers declared (DeclState::banked_code_kind_only).
+struct kind_word_flags {
+  bool banked = false;
+  bool near = false;
+  bool internal = false;
+  bool near_function = false;
+  bool far_function = false;
+  bool code_kind_only = false;
+  friend bool operator==(const kind_word_flags&, const kind_word_flags&) = default;
+};
+kind_word_flags kind_word_flags_of(const Parser& p);
+
+// The kind words behind the last star of one declarator ("char * banked a", "char * near n",
+// "int (* banked f)(int)") name that declarator's pointer only, as its stars do: they are taken
+// as words before the type are, and what they changed is undone before the next declarator of
+// the list ("b" of "char * banked a, *b;" is the model's plain pointer).
+struct own_kind_words {
+  kind_word_flags before;  // as the declaration's own words left them
+  kind_word_flags after;   // as the declarator's words left them
+};
+// The flags the declarator's words changed, back as they were (those changed since, by the
+// declarator itself, are left); `words` emptied.
+void drop_own_kind_words(Parser& p, own_kind_words& words);
+
 // "banked" or "far" behind the last star of a function's result, before its name ("char * banked
 // at(int)"): it names the pointer the function returns, banked (DeclState::banked_result_word),
 // not the function. Consumed when found.

@@ -398,7 +398,10 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
         incomplete ? std::string(d.union_flag ? "union " : "struct ") + std::string(stored_name(tag_name)).substr(1)
                    : typedef_structure_words(p, *tag, tag_name);
   }
+  own_kind_words own_words;
   for (;;) {
+    // (The words behind the last declarator's star were its own.)
+    drop_own_kind_words(p, own_words);
     if (const int taken = typedef_declarator(p, typedef_state); taken != 0) {
       if (taken == 1) continue;
       break;
@@ -491,13 +494,14 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
     // banked p;", as in the declarators of other types), and that of the pointer a function
     // returns behind its result's stars ("struct item * banked pick(int)").
     if (d.pointer_decl_flag && !d.function_pointer_flag) take_function_result_word(p);
-    const bool banked_before_name = d.banked_decl_flag;
+    own_words.before = kind_word_flags_of(p);
     if (d.pointer_decl_flag) take_marking_words(p);
+    own_words.after = kind_word_flags_of(p);
     // A banked word behind the star of a pointer to function ("struct node *(* banked
     // next)(int)") names the code pointer's kind, as in the declarators of other types; this
-    // declarator's only (the next one is not banked by it).
-    const bool banked_behind_star = d.function_pointer_flag && !function_pointer_pointer && d.banked_decl_flag &&
-                                    !banked_before_name;
+    // declarator's only, as any word behind its stars.
+    const bool banked_behind_star =
+        d.function_pointer_flag && !function_pointer_pointer && own_words.after.banked && !own_words.before.banked;
     const char* name_start = c;
     const int name_line = p.diag.line_number;
     std::string name(1, prefix_c_name);
@@ -761,7 +765,6 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
         }
       }
     }
-    if (banked_behind_star) d.banked_decl_flag = false;
     const DeclaratorListStep step = after_declarator(p);
     if (step == DeclaratorListStep::next) continue;
     if (step == DeclaratorListStep::stop) {

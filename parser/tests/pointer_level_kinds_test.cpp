@@ -219,6 +219,29 @@ TEST(PointerLevelKinds, KindWordNamesTheOutermostLevel) {
       {"int (**ptab[2])[4];", "_ptab", mi, {none, page_zero_data, page_zero_data}},
       {"banked int (**bptab[2])[4];", "_bptab", ms, {none, data, banked_data}},
       {"int (* banked *ptab[2])[4];", "_ptab", ms, {none, banked_data, data}},
+      // A word behind a star belongs to its own declarator, as the star does: the declarators
+      // after it (and before it) have the kinds the words before the type and the model give.
+      {"char * banked a, *b;", "_a", ms, {banked_data, none, none}},
+      {"char * banked a, *b;", "_b", ms, {data, none, none}},
+      {"char * banked a, *b;", "_b", mi, {page_zero_data, none, none}},
+      {"char * far a, *b, c;", "_b", mc, {data, none, none}},
+      {"static char * banked a, *b;", "_b", ms, {data, none, none}},
+      {"extern char * banked a, *b;", "_b", mi, {page_zero_data, none, none}},
+      {"char *a, * banked b;", "_a", ms, {data, none, none}},
+      {"char *a, * banked b;", "_b", ms, {banked_data, none, none}},
+      {"char * near a, *b;", "_a", md, {page_zero_data, none, none}},
+      {"char * near a, *b;", "_b", md, {banked_data, none, none}},
+      {"char * near a, *b;", "_b", mb, {banked_data, none, none}},
+      {"char * near a, *b;", "_b", ml, {banked_data, none, none}},
+      {"char * banked * a, **b;", "_b", ms, {data, data, none}},
+      {"char ** banked a, **b;", "_b", mi, {page_zero_data, page_zero_data, none}},
+      {"int (* banked ra)[4], (*rb)[4];", "_rb", ms, {none, data, none}},
+      {"int (* near ra)[4], (*rb)[4];", "_rb", md, {none, banked_data, none}},
+      {"struct node * banked bp, *q;", "_q", ms, {data, none, none}},
+      {"struct node * near np, *q;", "_q", md, {banked_data, none, none}},
+      // A word before the type names every declarator.
+      {"banked char *a, *b;", "_b", ms, {banked_data, none, none}},
+      {"near char *a, *b;", "_b", md, {page_zero_data, none, none}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.m.option) + ": " + std::string(c.text));
@@ -604,6 +627,56 @@ TEST(PointerLevelKinds, KindWordsOfPointersToPointersAreReadByTheirLevels) {
       std::vector<std::string> lines{"operand \"" + c.size + "\"", "operand \"_n\""};
       if (!c.below.empty()) lines.insert(lines.end(), {"operand \"" + c.below + "\"", "operand \"_m\""});
       EXPECT_TRUE(has_lines_in_order(l.listing, lines)) << l.listing;
+    }
+  }
+}
+
+// A kind word behind a star names the pointer of its own declarator only, wherever the list
+// stands (at file level, in a block, a block's static, a structure's members, a typedef list),
+// with an initializer too: sizeof measures each declarator by its own words.
+TEST(PointerLevelKinds, KindWordsBehindAStarStayWithTheirDeclarator) {
+  const std::string text = "char text[4];\n";
+  const std::string node = "struct node { int k; };\n";
+  const struct {
+    std::string file, block;  // declarations at file level and in main's block
+    std::string value;
+    std::vector<std::string> models;
+    std::string size;  // sizeof(value)
+  } cases[] = {
+      {"", "char * banked a, *b;\n", "b", {"-ms", "-mc", "-i", "-md -i"}, "2"},
+      {"", "char * banked a, *b;\n", "b", {"-md", "-b"}, "3"},
+      {"", "char * far a, *b;\n", "b", {"-ms"}, "2"},
+      {"", "char *a, * banked b;\n", "a", {"-ms"}, "2"},
+      {"", "char *a, * banked b;\n", "b", {"-ms"}, "3"},
+      {"", "static char * banked a, *b;\n", "b", {"-ms", "-i"}, "2"},
+      {"", "char * near a, *b;\n", "b", {"-md", "-ml", "-b"}, "3"},
+      {"", "char * near a, *b;\n", "a", {"-md"}, "2"},
+      {text, "char * banked a = text, *b = text;\n", "b", {"-ms", "-i"}, "2"},
+      {text + "char * banked a = text, *b = text;\n", "", "b", {"-ms"}, "2"},
+      {"", "char * banked * a, **b;\n", "*b", {"-ms"}, "2"},
+      {"", "int (* banked ra)[4], (*rb)[4];\n", "rb", {"-ms", "-i"}, "2"},
+      {"int (* near ra)[4], (*rb)[4];\n", "", "rb", {"-md"}, "3"},
+      {"struct pair { char * banked first, *second; } pr;\n", "", "pr.second", {"-ms", "-i"}, "2"},
+      {"struct pair { char * near first, *second; } pr;\n", "", "pr.second", {"-md", "-b"}, "3"},
+      {"typedef char * banked bs, *ps;\nps e;\n", "", "e", {"-ms"}, "2"},
+      {"", "typedef char * banked bs, *ps;\nps e;\n", "e", {"-i"}, "2"},
+      {node, "struct node * banked h, *t;\n", "t", {"-ms", "-i"}, "2"},
+      {node + "struct node * near h, *t;\n", "", "t", {"-md", "-b"}, "3"},
+      {"int (* banked f)(int), (*g)(int);\n", "", "g", {"-ms", "-md"}, "2"},
+      {"", "int (* near f)(int), (*g)(int);\n", "g", {"-mc", "-b"}, "3"},
+      {"char *(* banked f)(int), *(*g)(int);\n", "", "g", {"-ms", "-i"}, "2"},
+      // A word before the type names every declarator of the list.
+      {"", "banked char *a, *b;\n", "b", {"-ms", "-i"}, "3"},
+      {"", "near char *a, *b;\n", "b", {"-md", "-b"}, "2"},
+  };
+  for (const auto& c : cases) {
+    for (const std::string& model : c.models) {
+      SCOPED_TRACE(model + ": " + c.file + c.block);
+      std::istringstream words(model);
+      const std::vector<std::string> options{std::istream_iterator<std::string>(words), {}};
+      const Listed l = listed_run(c.file + "int n;\nmain()\n{\n" + c.block + "  n = sizeof(" + c.value + ");\n}\n", options);
+      EXPECT_EQ(l.exit_code, 0) << l.out;
+      EXPECT_TRUE(has_lines_in_order(l.listing, {"operand \"" + c.size + "\"", "operand \"_n\""})) << l.listing;
     }
   }
 }
