@@ -1563,11 +1563,12 @@ int parse_declarators(Parser& p) {
     for (std::string_view w : {"far", "near", "banked", "const"}) {
       if (kind_word) break;
       if (take_word(p, w)) {
-        if (!d.pointer_decl_flag && w == "far") d.far_function_flag = true;
+        const bool banked_word = w == "banked" || w == "far";
+        if (!d.pointer_decl_flag && !d.function_pointer_flag && w == "far") d.far_function_flag = true;
         if (!d.pointer_decl_flag && w == "near") d.near_function_flag = true;
-        // "int (* banked tab[2])(int)": the word names the function pointers declared, three-byte
-        // banked ones, as a banked word before the type does.
-        if (!d.pointer_decl_flag && d.function_pointer_flag && w == "banked" && !d.banked_decl_flag) {
+        // "int (* banked tab[2])(int)", "char *(* far f)(int)": the word names the function
+        // pointers declared, three-byte banked ones, as a banked word before the type does.
+        if (!d.pointer_decl_flag && d.function_pointer_flag && banked_word && !d.banked_decl_flag) {
           d.banked_decl_flag = true;
           // (Of a table: "int (* banked tab[2])(int)".)
           const char* k = p.cursor();

@@ -1050,7 +1050,10 @@ struct PrototypeReader {
           (o.large_data_flag && !internal_data_pointer && !near_data_pointer)) {
         e->sy_place_flags |= place_flag::banked;
       }
-      e->sy_banked_code = function_pointer && banked && !o.large_code_flag && !group.pointers && levels == 0;
+      // (Of functions returning a plain pointer too, "char *(* banked f)(int)", as in the
+      // definition: the stars before the group are the result's.)
+      e->sy_banked_code = function_pointer && banked && !o.large_code_flag && !group.pointers &&
+                          (levels == 0 || (!returns_pointer && !banked_result));
       if (levels != 0 || dims != 0 || function_pointer) {
         e->sy_base_type = e->sy_value_type;
         if (banked) {

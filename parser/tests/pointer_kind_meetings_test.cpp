@@ -2094,7 +2094,7 @@ TEST(PointerKindMeetings, TheInnerBankedWordNamesOneDeclarator) {
 // "banked" behind the star of a pointer to function names the function pointers declared, as
 // a type name of a banked pointer to function does: a table of them, at file level, on the frame
 // or as a member, holds three-byte banked ones that take a banked function under every model;
-// so does one to functions that return a pointer.
+// so does one to functions that return a pointer. "far" there names them as "banked" does.
 // The next declarator of the declaration is the model's plain one.
 TEST(PointerKindMeetings, TheBankedWordBehindAFunctionStarNamesThePointers) {
   using runs = std::vector<std::vector<std::string>>;
@@ -2153,16 +2153,31 @@ TEST(PointerKindMeetings, TheBankedWordBehindAFunctionStarNamesThePointers) {
        "struct cell *(*plain)(int) = near_cell;\nstruct cell *(* banked pick)(int) = far_cell;\n"
        "struct cell *(* banked both[2])(int) = {near_cell, far_cell};\n"
        "main()\n{\n  n = pick(0)->v + plain(1)->v + both[1](0)->v;\n}\n"),
+      // A prototype's parameter of one to functions returning a pointer, named or not, is the
+      // three-byte pointer its definition's is.
+      ("char *name_of(int i);\nint first(char *(* banked f)(int), int i);\nint second(char *(* banked)(int), int);\n"
+       "main()\n{\n  n = first(name_of, 1) + second(name_of, 2);\n}\n"
+       "int first(char *(* banked f)(int), int i)\n{\n  return *f(i);\n}\n"
+       "int second(char *(* banked f)(int), int i)\n{\n  return f(i)[1];\n}\n"),
+  };
+  // "far" there is "banked": each form reads the same with either word.
+  const auto spelled_far = [](std::string body) {
+    for (std::size_t at = body.find("(* banked "); at != std::string::npos; at = body.find("(* banked ", at)) {
+      body.replace(at, 10, "(* far ");
+    }
+    return body;
   };
   for (const std::vector<std::string>& options :
        runs{{}, {"-ms"}, {"-mc"}, {"-md"}, {"-ml"}, {"-b"}, {"-i"}, {"-md", "-i"}}) {
-    for (const char* body : passing) {
-      std::string shown;
-      for (const std::string& o : options) shown += o + " ";
-      SCOPED_TRACE(shown + ": " + body);
-      const Listed l = listed_run(head + body, options);
-      EXPECT_EQ(l.exit_code, 0) << l.out;
-      EXPECT_EQ(l.out.find("Mismatch"), std::string::npos) << l.out;
+    for (const char* written : passing) {
+      for (const std::string& body : {std::string(written), spelled_far(written)}) {
+        std::string shown;
+        for (const std::string& o : options) shown += o + " ";
+        SCOPED_TRACE(shown + ": " + body);
+        const Listed l = listed_run(head + body, options);
+        EXPECT_EQ(l.exit_code, 0) << l.out;
+        EXPECT_EQ(l.out.find("Mismatch"), std::string::npos) << l.out;
+      }
     }
   }
   // The word names its own declarator's pointer only: the next one of the list is two bytes.
@@ -2172,7 +2187,7 @@ TEST(PointerKindMeetings, TheBankedWordBehindAFunctionStarNamesThePointers) {
        "struct cell *(* banked a)(int), *(*b)(int);\nmain()\n{\n  a = far_cell;\n  b = far_cell;\n}\n"),
   };
   for (const char* model : {"-ms", "-md", "-i"}) {
-    for (const std::string& body : lists) {
+    for (const std::string& body : {lists[0], lists[1], spelled_far(lists[0]), spelled_far(lists[1])}) {
       SCOPED_TRACE(std::string(model) + ": " + body);
       const Listed l = listed_run(head + body, {model});
       EXPECT_EQ(l.exit_code, 1) << l.out;
