@@ -351,7 +351,8 @@ void give_level_kinds(Parser& p, symbol_entry& e, int rows) {
   // int (*t[4])(int)", a member too): its elements are three-byte code pointers wherever the
   // table lies, also where its address is one of common memory that no bank mark follows (a
   // member of a structure outside the banks, "s.on[1]", "&s.on[1][0]").
-  if (d.function_pointer_flag && !d.pointer_decl_flag && e.sy_dim_count != 0 && d.banked_decl_flag) {
+  if (d.function_pointer_flag && !d.pointer_decl_flag && d.pointer_levels <= 1 && e.sy_dim_count != 0 &&
+      d.banked_decl_flag) {
     e.sy_level_kinds.set(1, pointer_kind_id::banked_code);
   }
   if (!d.pointer_decl_flag || d.function_pointer_flag || d.pointer_levels < 1) return;
