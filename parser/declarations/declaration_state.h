@@ -237,6 +237,10 @@ struct DeclState {
   // (* banked * banked get(int))(int)"): it names the pointer the function returns, not the
   // function, as the word behind an object's last star names that object's pointer.
   bool banked_result_word = false;
+  // A banked (or far) word stands behind the star of this declarator's pointer to function
+  // ("int (*(* banked f)(int))(int)", "char * banked (* far f)(int)"): it names the code pointer
+  // declared, three bytes, whatever its functions return.
+  bool banked_word_behind_function_star = false;
   // The text of the declarator last given the form: [written_at, written_end).
   const char* typedef_form_written_at = nullptr;
   const char* typedef_form_written_end = nullptr;

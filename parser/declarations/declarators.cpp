@@ -545,6 +545,14 @@ bool returns_plain_pointer(const DeclState& d) {
          !d.returns_function_pointer && !d.banked_result_below && !d.banked_pointer_typedef;
 }
 
+// Whether the banked word of a pointer to function names the code pointer declared: before the
+// type where its functions return a value or a plain pointer, and behind its group's star
+// whatever they return ("char * banked (* banked f)(int)", "int (*(* far f)(int))(int)").
+bool names_banked_code_pointer(const DeclState& d) {
+  return d.banked_decl_flag &&
+         (d.pointer_levels <= 1 || returns_plain_pointer(d) || d.banked_word_behind_function_star);
+}
+
 int declare_function(Parser& p, std::string& name, const char* parameters) {
   DeclState& d = p.decl;
   SymbolTable& t = p.sym;
@@ -824,8 +832,8 @@ void type_member(Parser& p, symbol_entry& e) {
   }
   if (d.unsigned_flag) e.sy_kind |= kind::is_unsigned;
   if (banked_member) e.sy_place_flags |= place_flag::banked;
-  e.sy_banked_code = d.function_pointer_flag && d.banked_decl_flag && !o.large_code_flag &&
-                     (d.pointer_levels <= 1 || returns_plain_pointer(d)) && e.sy_dim_count == 0;
+  e.sy_banked_code =
+      d.function_pointer_flag && names_banked_code_pointer(d) && !o.large_code_flag && e.sy_dim_count == 0;
   e.sy_struct_flags |= struct_flag::member;
   e.sy_member_list = s != nullptr ? s->sy_member_list : nullptr;
 }
@@ -862,7 +870,7 @@ void type_object(Parser& p, symbol_entry& e) {
   if (fp) {
     if (d.banked_decl_flag || o.large_code_flag) e.sy_place_flags |= place_flag::banked;
     else set_near_function(p, e);
-    e.sy_banked_code = d.banked_decl_flag && !o.large_code_flag && (d.pointer_levels <= 1 || returns_plain_pointer(d));
+    e.sy_banked_code = names_banked_code_pointer(d) && !o.large_code_flag;
     if (d.extern_flag) e.sy_link_flags |= link_flag::extern_function;
   }
   const bool static_storage = !p.stmt.in_function_flag || d.static_flag || d.extern_flag;
@@ -1156,9 +1164,14 @@ const char* function_pointer_type_end(const char* c, bool* banked_elements, bool
   while (*k == '*') k = blanks(k + 1);
   bool own = false;
   for (std::string_view word : {"banked", "far"}) {
-    if (text_starts_with(k, word) && ctc::sep_chk(k[word.size()]) == 1 && *blanks(k + word.size()) == ')') {
+    if (!text_starts_with(k, word) || ctc::sep_chk(k[word.size()]) != 1) continue;
+    // (Where named, the name follows the word: "(* banked f)(int)".)
+    const char* after = blanks(k + word.size());
+    const char* name_end = after;
+    while (named && *name_end != '\0' && ctc::sep_chk(*name_end) == 0) ++name_end;
+    if (*after == ')' || (name_end != after && *blanks(name_end) == ')')) {
       own = true;
-      k = blanks(k + word.size());
+      k = after;
     }
   }
   if (named) {
@@ -1191,7 +1204,7 @@ namespace {
 // one whose inner declarator is itself such a declarator is read too, as deep as a declarator's
 // groups go.
 const char* returned_type_end(const char* c, const char** own, const char** returned, std::vector<const char*>* then,
-                              int depth, bool named) {
+                              int depth, bool named, bool* banked_own) {
   const char* k = after_blanks(c);
   if (*k != '(') return nullptr;
   k = after_blanks(k + 1);
@@ -1201,11 +1214,11 @@ const char* returned_type_end(const char* c, const char** own, const char** retu
   std::vector<const char*> inner_then;
   const char* inner_end = nullptr;
   const bool single = single_function_pointer_type(inner, named);
-  if (single) inner_end = function_pointer_type_end(inner, nullptr, nullptr, named);
+  if (single) inner_end = function_pointer_type_end(inner, nullptr, banked_own, named);
   // "(*(*(*)(char))(long))(int)": the inner declarator is itself one of these, whose functions'
   // pointer returns one of the outer types.
   else if (depth + 1 < returning_group_depth) {
-    inner_end = returned_type_end(inner, own, &inner_returned, &inner_then, depth + 1, named);
+    inner_end = returned_type_end(inner, own, &inner_returned, &inner_then, depth + 1, named, banked_own);
   }
   if (inner_end == nullptr || *inner_end != ')') return nullptr;
   const char* types = after_blanks(inner_end + 1);
@@ -1231,8 +1244,8 @@ const char* returned_type_end(const char* c, const char** own, const char** retu
 }  // namespace
 
 const char* returned_function_pointer_type_end(const char* c, const char** own, const char** returned,
-                                               std::vector<const char*>* then, bool named) {
-  return returned_type_end(c, own, returned, then, 0, named);
+                                               std::vector<const char*>* then, bool named, bool* banked_own) {
+  return returned_type_end(c, own, returned, then, 0, named, banked_own);
 }
 
 const char* returning_function_pointers_type_end(const char* c, const char** own, const char** returned,
@@ -1459,7 +1472,7 @@ int parse_declarators(Parser& p) {
     d.inner_level_kinds = d.row_pointer_word = level_kinds{};
     // (A type name's form names the result for each declarator itself.)
     if (!typedef_state.form_pending) d.banked_result_below = false;
-    d.banked_result_word = false;
+    d.banked_result_word = d.banked_word_behind_function_star = false;
     d.pointer_decl_flag = d.function_pointer_flag = d.single_code_pointer = false;
     d.array_element_count = 0;
     d.redeclared = nullptr;
@@ -1569,6 +1582,7 @@ int parse_declarators(Parser& p) {
         if (!d.pointer_decl_flag && w == "near") d.near_function_flag = true;
         // "int (* banked tab[2])(int)", "char *(* far f)(int)": the word names the function
         // pointers declared, three-byte banked ones, as a banked word before the type does.
+        if (!d.pointer_decl_flag && d.function_pointer_flag && banked_word) d.banked_word_behind_function_star = true;
         if (!d.pointer_decl_flag && d.function_pointer_flag && banked_word && !d.banked_decl_flag) {
           d.banked_decl_flag = true;
           // (Of a table: "int (* banked tab[2])(int)".)

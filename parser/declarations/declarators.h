@@ -281,9 +281,11 @@ bool single_function_pointer_type(const char* c, bool named = false);
 // `then` (where given) takes the positions just after the '(' of the lists of the pointers
 // those return in turn, in the order the calls return them (none for the shorter declarator).
 // Where `named`, a name may stand after the innermost stars ("(*(*g)(int))(long)", a
-// prototype's parameter).
+// prototype's parameter). `banked_own` (where given) says whether a word behind the innermost
+// star names the pointer itself ("(*(* banked g)(int))(long)").
 const char* returned_function_pointer_type_end(const char* c, const char** own = nullptr, const char** returned = nullptr,
-                                               std::vector<const char*>* then = nullptr, bool named = false);
+                                               std::vector<const char*>* then = nullptr, bool named = false,
+                                               bool* banked_own = nullptr);
 // The abstract declarator of a pointer to functions that return a pointer to function pointers
 // at c ("(**(*)(char))(int)"): the position after the function pointers' types, or null when
 // none stands there. `own` and `returned` (where given) are put just after the '(' of the

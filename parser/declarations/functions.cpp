@@ -651,6 +651,9 @@ struct PrototypeReader {
   bool returns_pointers = false;  // ("(**(*g)(int))(long)": a pointer to function pointers)
   // ("(* banked *(*g)(int))(long)": the function pointers it reaches are banked ones.)
   bool returned_banked_elements = false;
+  // A word behind the innermost star of such a parameter names the pointer itself, a banked
+  // code pointer ("(*(* banked g)(int))(long)").
+  bool returned_group_own_word = false;
   const char* returned_list = nullptr;
   std::vector<const char*> then_lists{};
   int depth = 0;  // lists of function-pointer parameters being read inside the one read first
@@ -961,9 +964,11 @@ struct PrototypeReader {
       function_pointer = true;
     }
     // "int (* banked * banked t)(int)": a banked pointer to the function pointers; "int (*
-    // banked f)(int)" a banked pointer to function.
-    if (function_pointer && banked_function_pointers) banked = true;
-    banked_function_pointers = false;
+    // banked f)(int)" a banked pointer to function, whatever its functions return.
+    const bool own_word_behind_star =
+        function_pointer && (banked_function_pointers || (returns_pointer && returned_group_own_word));
+    if (own_word_behind_star) banked = true;
+    banked_function_pointers = returned_group_own_word = false;
     if (code == 8 && tag == nullptr) {
       // A pointer to a structure defined later ("struct dev;" before it): it takes the
       // structure's members once the structure is defined, as a member does.
@@ -1050,10 +1055,11 @@ struct PrototypeReader {
           (o.large_data_flag && !internal_data_pointer && !near_data_pointer)) {
         e->sy_place_flags |= place_flag::banked;
       }
-      // (Of functions returning a plain pointer too, "char *(* banked f)(int)", as in the
-      // definition: the stars before the group are the result's.)
+      // (Of functions returning a plain pointer too, "char *(* banked f)(int)", and of any named
+      // so by a word behind the group's star, as in the definition: the stars before the group
+      // are the result's.)
       e->sy_banked_code = function_pointer && banked && !o.large_code_flag && !group.pointers &&
-                          (levels == 0 || (!returns_pointer && !banked_result));
+                          (levels == 0 || own_word_behind_star || (!returns_pointer && !banked_result));
       if (levels != 0 || dims != 0 || function_pointer) {
         e->sy_base_type = e->sy_value_type;
         if (banked) {
@@ -1116,7 +1122,8 @@ struct PrototypeReader {
   // functions return (as in a declaration), and the cursor is put behind the last types.
   bool take_returning_function_pointer(int& levels) {
     const char* own = nullptr;
-    const char* end = returned_function_pointer_type_end(p.cursor(), &own, &returned_list, &then_lists, true);
+    const char* end = returned_function_pointer_type_end(p.cursor(), &own, &returned_list, &then_lists, true,
+                                                           &returned_group_own_word);
     returned_banked_elements = false;
     returns_pointers = end == nullptr && (end = returning_function_pointers_type_end(
                                               p.cursor(), &own, &returned_list, &returned_banked_elements, true)) != nullptr;

@@ -422,7 +422,7 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
     d.returned_group_close = d.returned_group_end = nullptr;
     // (A type name's form names the result for each declarator itself.)
     if (!typedef_state.form_pending) d.banked_result_below = false;
-    d.banked_result_word = false;
+    d.banked_result_word = d.banked_word_behind_function_star = false;
     clear_name_area(t);
     if (first) first_line = p.diag.line_number;
     first = false;
@@ -518,6 +518,7 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
     skip_spaces(p);
     // (A table's dimensions follow its name.)
     d.banked_code_kind_only = banked_behind_star && *c == '[';
+    d.banked_word_behind_function_star = banked_behind_star;
     d.single_code_pointer = d.function_pointer_flag && !function_pointer_pointer && !t.param_decl_flag && *c != '[' &&
                             (!p.stmt.in_function_flag || d.static_flag || d.extern_flag);
     if (array_pointer && !rows_table) leave_array_pointer(p);
@@ -623,7 +624,7 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
         // next)(int)") names the code pointer declared, a three-byte banked one, as for functions
         // returning a pointer to any other type; one behind the result's star names the result.
         e->sy_banked_code = d.structure_code_pointer && d.banked_decl_flag && !p.opt.large_code_flag &&
-                            !d.banked_result_below;
+                            (!d.banked_result_below || d.banked_word_behind_function_star);
         // (Banked by its kind only, it lies where the model puts objects.)
         e->sy_banked_code_outside_banks =
             d.structure_code_pointer && banked_code_outside_banks(p, !p.stmt.in_function_flag || d.static_flag || d.extern_flag);

@@ -2159,6 +2159,19 @@ TEST(PointerKindMeetings, TheBankedWordBehindAFunctionStarNamesThePointers) {
        "main()\n{\n  n = first(name_of, 1) + second(name_of, 2);\n}\n"
        "int first(char *(* banked f)(int), int i)\n{\n  return *f(i);\n}\n"
        "int second(char *(* banked f)(int), int i)\n{\n  return f(i)[1];\n}\n"),
+      // Of functions that return a pointer to function, or a banked pointer: the word behind the
+      // group's star names the pointer declared whatever its functions return (a parameter of a
+      // definition and of a prototype, a member, a file-level one, a local).
+      ("int (*near_pick(int k))(int);\nbanked int (*far_pick(int k))(int);\n"
+       "int use(int (*(* banked f)(int))(int), int v) { return f(1)(v); }\n"
+       "int later(int (*(* banked f)(int))(int), int v);\n"
+       "struct desk { int k; int (*(* banked pick)(int))(int); };\nstruct desk dk;\n"
+       "int (*(* banked at_file)(int))(int) = far_pick;\n"
+       "main()\n{\n  int (*(* banked loc)(int))(int);\n  loc = far_pick;\n  dk.pick = far_pick;\n"
+       "  loc = near_pick;\n  n = use(near_pick, 1) + use(far_pick, 2) + later(loc, 3) + loc(1)(2) + dk.pick(1)(1);\n}\n"),
+      ("char * banked bname(int i);\nbanked char * banked fname(int i);\nchar * banked (* banked lf)(int);\n"
+       "main()\n{\n  char * banked (* banked f)(int);\n  f = bname;\n  f = fname;\n  lf = fname;\n"
+       "  n = sizeof(f) == sizeof(lf);\n}\n"),
   };
   // "far" there is "banked": each form reads the same with either word.
   const auto spelled_far = [](std::string body) {
