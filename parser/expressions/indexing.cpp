@@ -173,7 +173,10 @@ int index_handler(Parser& p, elements el) {
   const bool as_unsigned = !scalar;
 
   // Checks.
-  if (L->vw_indirection < 0) {
+  // (A pointer to function with no dimension left points to code, no elements: "f[0](3)" of
+  // "int (*f)(int)". Tables of them and pointers to them keep a dimension for the index.)
+  const bool function_pointer_itself = (L->vw_kind & kind::function_pointer) != 0 && L->vw_dims_left <= 0;
+  if (L->vw_indirection < 0 || function_pointer_itself) {
     report(p.diag, msg::too_many_array_indexes);
     return 1;
   }
