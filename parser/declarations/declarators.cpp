@@ -1143,22 +1143,26 @@ const char* row_type_dimensions(const char* c, row_shape* rows = nullptr) {
 
 bool row_type_at(const char* c) { return row_type_dimensions(c) != nullptr; }
 
-const char* function_pointer_type_end(const char* c, bool* banked_elements, bool* banked_own, bool named) {
+const char* function_pointer_type_end(const char* c, bool* banked_elements, known_kind* own_kind, bool named) {
   const auto blanks = after_blanks;
   const char* k = blanks(c);
   if (*k != '(') return nullptr;
   k = blanks(k + 1);
   if (*k != '*') return nullptr;
   // A word between the stars names the function pointers pointed to ("(* banked *)(int)"), one
-  // behind the last star the pointer itself ("(* banked * banked)(int)", "(* banked)(int)").
+  // behind the last star the pointer itself ("(* banked * banked)(int)", "(* banked)(int)",
+  // "(** near)(int)"): a pointer to functions is a code pointer, one to function pointers a
+  // data pointer.
   bool banked = false;
   k = past_group_kind_word(blanks(k + 1), banked);
-  while (*k == '*') k = blanks(k + 1);
-  bool own = false;
-  for (std::string_view word : {"banked", "far"}) {
+  int stars = 1;
+  for (; *k == '*'; k = blanks(k + 1)) ++stars;
+  known_kind own;
+  for (const auto& [word, kind] : row_type_kind_words) {
     if (text_starts_with(k, word) && ctc::sep_chk(k[word.size()]) == 1 && *blanks(k + word.size()) == ')') {
-      own = true;
+      own = stars > 1 ? kind : holds_bank(kind) ? pointer_kind_id::banked_code : pointer_kind_id::code;
       k = blanks(k + word.size());
+      break;
     }
   }
   if (named) {
@@ -1167,7 +1171,7 @@ const char* function_pointer_type_end(const char* c, bool* banked_elements, bool
   }
   if (*k != ')') return nullptr;
   if (banked_elements != nullptr) *banked_elements = banked;
-  if (banked_own != nullptr) *banked_own = own;
+  if (own_kind != nullptr) *own_kind = own;
   k = blanks(k + 1);
   if (*k != '(') return nullptr;
   int depth = 0;
