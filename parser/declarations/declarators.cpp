@@ -2074,6 +2074,14 @@ const char* past_declarator_group(const char* open, int depth, std::vector<decla
     groups[mine].stars = true;
     ++k;
     blanks();
+    // A kind word behind a star names that pointer ("(*(* banked t))(int)"); it stays with it.
+    for (const auto& [word, kind] : row_type_kind_words) {
+      if (text_starts_with(k, word) && ctc::sep_chk(k[word.size()]) == 1) {
+        k += word.size();
+        blanks();
+        break;
+      }
+    }
   }
   if (*k == '(') {
     k = past_declarator_group(k, depth + 1, groups);

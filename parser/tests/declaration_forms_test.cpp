@@ -1024,6 +1024,11 @@ TEST(DeclarationForms, ADeclaratorInParenthesesDeclaresWhatItDeclaresWithout) {
        "int tw(int v);\nmain()\n{\n  int (*lp)(int), (*mp)(long);\n  lp = tw;\n  mp = 0;\n  return lp(2);\n}\n"},
       {"long tw(long v);\nlong apply(long ((*f))(long), int v);\nmain()\n{\n  apply(tw, 3);\n}\n",
        "long tw(long v);\nlong apply(long (*f)(long), int v);\nmain()\n{\n  apply(tw, 3);\n}\n"},
+      // A kind word behind a star inside the parentheses stays with its pointer.
+      {"int (*(* banked o3))(int);\nint (*(* far o4))(int);\nint (*(* near o5))(int);\nint (* banked (*o6))(int);\n"
+       "main()\n{\n  int (*(* banked lp))(int);\n  return lp[1](2) + o3[0](1) + o5[0](1);\n}\n",
+       "int (** banked o3)(int);\nint (** far o4)(int);\nint (** near o5)(int);\nint (* banked *o6)(int);\n"
+       "main()\n{\n  int (** banked lp)(int);\n  return lp[1](2) + o3[0](1) + o5[0](1);\n}\n"},
   };
   for (const auto& pair : pairs) {
     SCOPED_TRACE(pair[0]);
