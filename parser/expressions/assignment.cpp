@@ -675,7 +675,7 @@ int address_of_operator(Parser& p) {
   }
   // The address of a row ("&m[2]", not the whole array) points to rows, as the array moved by
   // an integer does ("m + 2"): one level and one dimension up.
-  const bool row_address = array && !function && !whole_array;
+  const bool row_address = array && !function && !whole_array && v.vw_dims_left < v.vw_dim_count;
   if (row_address) {
     e.opnd_dims_left = static_cast<std::int8_t>(e.opnd_dims_left + 1);
     e.s.sy_indirection = static_cast<std::int8_t>(e.s.sy_indirection + 1);
