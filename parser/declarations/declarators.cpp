@@ -1151,27 +1151,31 @@ const char* row_type_dimensions(const char* c, row_shape* rows = nullptr) {
 
 bool row_type_at(const char* c) { return row_type_dimensions(c) != nullptr; }
 
-const char* function_pointer_type_end(const char* c, bool* banked_elements, bool* banked_own, bool named) {
+const char* function_pointer_type_end(const char* c, bool* banked_elements, known_kind* own_kind, bool named) {
   const auto blanks = after_blanks;
   const char* k = blanks(c);
   if (*k != '(') return nullptr;
   k = blanks(k + 1);
   if (*k != '*') return nullptr;
   // A word between the stars names the function pointers pointed to ("(* banked *)(int)"), one
-  // behind the last star the pointer itself ("(* banked * banked)(int)", "(* banked)(int)").
+  // behind the last star the pointer itself ("(* banked * banked)(int)", "(* banked)(int)",
+  // "(** near)(int)"): a pointer to functions is a code pointer, one to function pointers a
+  // data pointer.
   bool banked = false;
   k = past_group_kind_word(blanks(k + 1), banked);
-  while (*k == '*') k = blanks(k + 1);
-  bool own = false;
-  for (std::string_view word : {"banked", "far"}) {
+  int stars = 1;
+  for (; *k == '*'; k = blanks(k + 1)) ++stars;
+  known_kind own;
+  for (const auto& [word, kind] : row_type_kind_words) {
     if (!text_starts_with(k, word) || ctc::sep_chk(k[word.size()]) != 1) continue;
     // (Where named, the name follows the word: "(* banked f)(int)".)
     const char* after = blanks(k + word.size());
     const char* name_end = after;
     while (named && *name_end != '\0' && ctc::sep_chk(*name_end) == 0) ++name_end;
     if (*after == ')' || (name_end != after && *blanks(name_end) == ')')) {
-      own = true;
+      own = stars > 1 ? kind : holds_bank(kind) ? pointer_kind_id::banked_code : pointer_kind_id::code;
       k = after;
+      break;
     }
   }
   if (named) {
@@ -1180,7 +1184,7 @@ const char* function_pointer_type_end(const char* c, bool* banked_elements, bool
   }
   if (*k != ')') return nullptr;
   if (banked_elements != nullptr) *banked_elements = banked;
-  if (banked_own != nullptr) *banked_own = own;
+  if (own_kind != nullptr) *own_kind = own;
   k = blanks(k + 1);
   if (*k != '(') return nullptr;
   int depth = 0;
@@ -1214,7 +1218,11 @@ const char* returned_type_end(const char* c, const char** own, const char** retu
   std::vector<const char*> inner_then;
   const char* inner_end = nullptr;
   const bool single = single_function_pointer_type(inner, named);
-  if (single) inner_end = function_pointer_type_end(inner, nullptr, banked_own, named);
+  if (single) {
+    known_kind own_kind;
+    inner_end = function_pointer_type_end(inner, nullptr, &own_kind, named);
+    if (banked_own != nullptr && own_kind) *banked_own = holds_bank(*own_kind);
+  }
   // "(*(*(*)(char))(long))(int)": the inner declarator is itself one of these, whose functions'
   // pointer returns one of the outer types.
   else if (depth + 1 < returning_group_depth) {
@@ -2084,6 +2092,14 @@ const char* past_declarator_group(const char* open, int depth, std::vector<decla
     groups[mine].stars = true;
     ++k;
     blanks();
+    // A kind word behind a star names that pointer ("(*(* banked t))(int)"); it stays with it.
+    for (const auto& [word, kind] : row_type_kind_words) {
+      if (text_starts_with(k, word) && ctc::sep_chk(k[word.size()]) == 1) {
+        k += word.size();
+        blanks();
+        break;
+      }
+    }
   }
   if (*k == '(') {
     k = past_declarator_group(k, depth + 1, groups);

@@ -265,10 +265,11 @@ bool row_type_at(const char* c);  // whether "(*)[" (or "(**)[", a word between 
 // The abstract declarator of a pointer to a function at c ("(*)(int, char *)", blanks between
 // its parts): the position after its parameter list, or null when none stands there. A pointer
 // to function pointers may name them with a word between its stars ("(* banked *)(int)"), and
-// the pointer itself with one behind its last star ("(* banked)(int)", "(* banked * banked)(int)"):
-// `banked_elements` and `banked_own` (where given) say whether they stand there. Where `named`, a
-// name may stand after the stars ("(*f)(int)", a prototype's parameter).
-const char* function_pointer_type_end(const char* c, bool* banked_elements = nullptr, bool* banked_own = nullptr,
+// the pointer itself with one behind its last star ("(* banked)(int)", "(* banked * banked)(int)",
+// "(** near)(int)"): `banked_elements` says whether the first stands there, `own_kind` takes the
+// kind the second names (where given). Where `named`, a name may stand after the stars ("(*f)(int)",
+// a prototype's parameter).
+const char* function_pointer_type_end(const char* c, bool* banked_elements = nullptr, known_kind* own_kind = nullptr,
                                       bool named = false);
 // Whether such an abstract declarator stands at c with one star: a pointer to functions, not
 // a pointer to such pointers.

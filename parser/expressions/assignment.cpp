@@ -673,6 +673,14 @@ int address_of_operator(Parser& p) {
     // A pointer while these dimensions are left, as an array moved by an integer is.
     e.opnd_moved_dims = e.opnd_dims_left;
   }
+  // The address of a row ("&m[2]", not the whole array) points to rows, as the array moved by
+  // an integer does ("m + 2"): one level and one dimension up.
+  const bool row_address = array && !function && !whole_array && v.vw_dims_left < v.vw_dim_count;
+  if (row_address) {
+    e.opnd_dims_left = static_cast<std::int8_t>(e.opnd_dims_left + 1);
+    e.s.sy_indirection = static_cast<std::int8_t>(e.s.sy_indirection + 1);
+    e.opnd_moved_dims = e.opnd_dims_left;
+  }
   if (function || array) {
     if (needs_temporary(p) == 0) return 0;
     x.release_temp_flag = true;
@@ -750,7 +758,7 @@ int address_of_operator(Parser& p) {
   e.s.sy_base_type = base;
   if (got_temp) e.opnd_state &= static_cast<std::uint8_t>(~opnd::in_oper1);
   else e.opnd_state |= opnd::in_oper1;
-  if (!whole_array) e.s.sy_indirection = static_cast<std::int8_t>(e.s.sy_indirection + 1);
+  if (!whole_array && !row_address) e.s.sy_indirection = static_cast<std::int8_t>(e.s.sy_indirection + 1);
   if (!function && !array && addresses_function_pointer(e)) e.opnd_dims_left = static_cast<std::int8_t>(e.opnd_dims_left + 1);
   if (got_temp) {
     // A banked address keeps its bank in the three-byte temporary it is read from again.

@@ -385,9 +385,8 @@ type_name_read read_sized_type_name(Parser& p, const char*& c, type_name_size& t
   // ("int (*(*)(char))(int)") or to function pointers ("int (**(*)(char))(int)").
   const char* returned_end = returned_function_pointer_type_end(c);
   if (returned_end == nullptr) returned_end = returning_function_pointers_type_end(c);
-  bool banked_own = false;
-  if (const char* end = returned_end != nullptr ? returned_end : function_pointer_type_end(c, nullptr, &banked_own)) {
-    if (banked_own) banked_word = true;
+  known_kind own_kind;
+  if (const char* end = returned_end != nullptr ? returned_end : function_pointer_type_end(c, nullptr, &own_kind)) {
     // Under banked code a pointer to functions holds the bank byte too; a pointer to such
     // pointers is a data pointer, banked where code is (those pointers lie in a bank).
     const bool single = returned_end != nullptr || single_function_pointer_type(c);
@@ -397,7 +396,9 @@ type_name_read read_sized_type_name(Parser& p, const char*& c, type_name_size& t
     t.pointer = true;
     t.pointee = 1;
     const std::uint32_t banked_pointer = sizes[pass_support::row_banked_ptr];
-    t.size = !single ? ((p.opt.large_code_flag && !near_word) || banked_own ? banked_pointer : own_pointer)
+    // A word behind the last star names the pointer's own kind ("(** near)(int)").
+    t.size = own_kind                   ? pointer_size(*own_kind)
+             : !single                  ? ((p.opt.large_code_flag && !near_word) ? banked_pointer : own_pointer)
              : banked_word || p.opt.large_code_flag ? banked_pointer
                                                     : pointer;
     return type_name_read::type;

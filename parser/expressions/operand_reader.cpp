@@ -279,9 +279,9 @@ flow sizeof_type(Parser& p, const type_words& w, bool near_kw, bool far_kw) {
   }
   const char* returned_end = returned_function_pointer_type_end(p.cursor());
   if (returned_end == nullptr) returned_end = returning_function_pointers_type_end(p.cursor());
-  bool banked_own = false;
+  known_kind own_kind;
   const char* function_pointer_end =
-      returned_end != nullptr ? returned_end : function_pointer_type_end(p.cursor(), nullptr, &banked_own);
+      returned_end != nullptr ? returned_end : function_pointer_type_end(p.cursor(), nullptr, &own_kind);
   // A data pointer is banked where the model's pointer objects are, a pointer to functions
   // under banked code: its three bytes.
   bool banked_pointer = false;
@@ -292,7 +292,8 @@ flow sizeof_type(Parser& p, const type_words& w, bool near_kw, bool far_kw) {
                      : returned_end != nullptr || single_function_pointer_type(p.cursor()) ? p.opt.large_code_flag
                                                                 : p.opt.banked_pointer_types() || p.opt.large_code_flag;
     // A kind word names the pointer's kind, as it does in a declaration.
-    if (banked_kw || (far_kw && cs.far_is_banked_flag != 0) || banked_own) banked_pointer = true;
+    if (own_kind) banked_pointer = holds_bank(*own_kind);
+    else if (banked_kw || (far_kw && cs.far_is_banked_flag != 0)) banked_pointer = true;
     else if (near_kw) banked_pointer = false;
     const std::uint8_t cls = cs.pointer_kinds[p.opt.internal_flag ? ps::pk_near : ps::pk_far].pointer_class;
     code = cls == ps::class_char ? 1 : cls == ps::class_int ? 2 : cls == ps::class_long ? 3 : cls;
@@ -341,12 +342,13 @@ flow sizeof_type(Parser& p, const type_words& w, bool near_kw, bool far_kw) {
 // parameter list becomes the prototype of the functions pointed to, which a call through the
 // cast value follows. The stars inside the parentheses (1, 2 or more; 2 or more for pointers to
 // functions returning pointers to function, "(int (*(*)(char))(int))", one for each function
-// of the chain), or 0 with nothing read when no such declarator stands there. `banked_own`: a
-// word behind the last star names the pointer itself banked ("(int (* banked * banked)(int))").
+// of the chain), or 0 with nothing read when no such declarator stands there. `own_kind`: the
+// kind a word behind the last star names the pointer itself ("(int (* banked * banked)(int))",
+// "(int (** near)(int))").
 // A pointer to pointers to function pointers ("(int (***)(int))", 3) is shaped as one declared
 // so, its levels those of one: the function pointers, then the pointers to them a table of
 // them holds, above the `below` levels the functions return ("(char *(***)(int))").
-int read_function_pointer_type(Parser& p, operand_entry& e, bool& banked_own, int below) {
+int read_function_pointer_type(Parser& p, operand_entry& e, known_kind& own_kind, int below) {
   const char* own = nullptr;
   const char* returned = nullptr;
   std::vector<const char*> then;
@@ -387,7 +389,7 @@ int read_function_pointer_type(Parser& p, operand_entry& e, bool& banked_own, in
     return 3;
   }
   bool banked_elements = false;
-  const char* end = function_pointer_type_end(p.cursor(), &banked_elements, &banked_own);
+  const char* end = function_pointer_type_end(p.cursor(), &banked_elements, &own_kind);
   if (end == nullptr) return 0;
   const char* list = p.cursor() + 1;
   int stars = 0;
@@ -441,10 +443,9 @@ flow cast_type(Parser& p, const type_words& w, bool near_kw, bool far_kw) {
   const auto read_pointer_levels = [&] {
     const written_levels levels = read_stars(p);
     stars = levels.stars;
-    bool banked_own = false;
-    if (const int own = read_function_pointer_type(p, e, banked_own, stars); own != 0) {
+    if (known_kind own_kind; const int own = read_function_pointer_type(p, e, own_kind, stars)) {
       stars += own;
-      if (banked_own) own_word = level_word::banked;
+      if (own_kind) own_word = holds_bank(*own_kind) ? level_word::banked : level_word::near;
     } else if (known_kind row_own; const int rows = read_rows_of_type(p, e, &row_own)) {
       stars += rows;
       if (row_own) own_word = holds_bank(*row_own) ? level_word::banked : level_word::near;

@@ -162,6 +162,14 @@ TEST(DeclarationForms, TheAddressOfAWholeArrayPointsToTheArray) {
        {"operand \"6\"", "operand \"_names\"", "oper_add mod=0x02", "operand \"_p\"", "st_oper1 mod=0x02"}},
       {"an element read through it", "char arr[6];\nchar c;\nmain()\n{\n  c = (*&arr)[2];\n}\n",
        {"operand \"_arr\"", "operand \"2\"", "operand \"_c\""}},
+      // The address of a row points to rows, as the array moved to that row does.
+      {"a row's address indexed again", "int m[3][4];\nint n;\nmain()\n{\n  n = (&m[1])[1][2];\n}\n",
+       {"operand \"_m+8\"", "operand \"8\"", "element_addr_9b mod=0x02", "operand \"4\"", "element_load_43 mod=0x02",
+        "operand \"_n\""}},
+      {"a row's address is a pointer's size", "int m[3][4];\nint n;\nmain()\n{\n  n = sizeof(&m[1]);\n}\n",
+       {"operand \"2\"", "operand \"_n\""}},
+      {"a row of a table of function pointers reached through its address",
+       "int (*g[3][2])(int);\nint n;\nmain()\n{\n  n = (&g[2])[0][1](5) + (*(&g[1]))[0](4);\n}\n", {"operand \"_n\""}},
       {"an element's address is a pointer to the element",
        "char arr[6];\nchar *p;\nmain()\n{\n  p = &arr[0] + 1;\n  p = &arr[2];\n}\n",
        {"operand \"1\"", "oper_add mod=0x02", "operand \"_p\""}},
@@ -1024,6 +1032,11 @@ TEST(DeclarationForms, ADeclaratorInParenthesesDeclaresWhatItDeclaresWithout) {
        "int tw(int v);\nmain()\n{\n  int (*lp)(int), (*mp)(long);\n  lp = tw;\n  mp = 0;\n  return lp(2);\n}\n"},
       {"long tw(long v);\nlong apply(long ((*f))(long), int v);\nmain()\n{\n  apply(tw, 3);\n}\n",
        "long tw(long v);\nlong apply(long (*f)(long), int v);\nmain()\n{\n  apply(tw, 3);\n}\n"},
+      // A kind word behind a star inside the parentheses stays with its pointer.
+      {"int (*(* banked o3))(int);\nint (*(* far o4))(int);\nint (*(* near o5))(int);\nint (* banked (*o6))(int);\n"
+       "main()\n{\n  int (*(* banked lp))(int);\n  return lp[1](2) + o3[0](1) + o5[0](1);\n}\n",
+       "int (** banked o3)(int);\nint (** far o4)(int);\nint (** near o5)(int);\nint (* banked *o6)(int);\n"
+       "main()\n{\n  int (** banked lp)(int);\n  return lp[1](2) + o3[0](1) + o5[0](1);\n}\n"},
   };
   for (const auto& pair : pairs) {
     SCOPED_TRACE(pair[0]);
