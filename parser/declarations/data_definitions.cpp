@@ -588,7 +588,10 @@ void keep_code_kind_in_section(const Parser& p, symbol_entry& e, int level) {
 void mark_user_section(Parser& p, symbol_entry& e) {
   const int n = p.decl.user_section_code & 0x7F;
   e.sy_section_mask = static_cast<std::uint16_t>(e.sy_section_mask | (1u << n));
-  if ((p.dir.user_section_attrs[static_cast<std::size_t>(n)] & 2) != 0) e.sy_place_flags |= place_flag::banked;
+  if ((p.dir.user_section_attrs[static_cast<std::size_t>(n)] & 2) != 0) {
+    e.sy_place_flags |= place_flag::banked;
+    e.sy_in_section_bank = true;
+  }
 }
 
 }  // namespace vccpa

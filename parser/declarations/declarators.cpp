@@ -2042,25 +2042,28 @@ void give_inner_kinds(level_kinds& kinds, const level_kinds& inner, int levels) 
   }
 }
 
-void skip_pointer_qualifiers(Parser& p) {
+bool skip_pointer_qualifiers(Parser& p) {
+  bool is_const = false;
   for (;;) {
     const char* c = p.cursor();
     std::size_t n = 0;
     if (text_starts_with(c, "const") && ctc::sep_chk(c[5]) == 1) n = 5;
     else if (text_starts_with(c, "volatile") && ctc::sep_chk(c[8]) == 1) n = 8;
-    if (n == 0) return;
+    if (n == 0) return is_const;
+    if (n == 5) is_const = true;
     p.cursor() = c + n;
     p.skip_blanks();
   }
 }
 
-void take_tag_kind_words(Parser& p, bool& near, bool& far, bool& banked) {
+bool take_tag_kind_words(Parser& p, bool& near, bool& far, bool& banked) {
+  bool is_const = false;
   for (;;) {
-    skip_pointer_qualifiers(p);
+    if (skip_pointer_qualifiers(p)) is_const = true;
     if (take_word(p, "near")) near = true;
     else if (take_word(p, "far")) far = true;
     else if (take_word(p, "banked")) banked = true;
-    else return;
+    else return is_const;
   }
 }
 

@@ -115,11 +115,13 @@ void give_inner_kinds(level_kinds& kinds, const level_kinds& inner, int levels);
 
 // The words "const" and "volatile" after a pointer's star: they qualify the pointer itself,
 // which changes no code here, and are stepped over with their blanks ("char * const *pp").
-void skip_pointer_qualifiers(Parser& p);
+// True when "const" stood among them.
+bool skip_pointer_qualifiers(Parser& p);
 
 // The qualifiers and kind words after a structure's tag ("struct s const far *p"): a kind word
-// names the pointer's kind, as one before the type does.
-void take_tag_kind_words(Parser& p, bool& near, bool& far, bool& banked);
+// names the pointer's kind, as one before the type does. True when "const" stood among them
+// (the structure pointed to is const, which decides what "near" names under -b).
+bool take_tag_kind_words(Parser& p, bool& near, bool& far, bool& banked);
 
 // The largest object (an array, a structure): its size must be a 16-bit number.
 inline constexpr std::uint64_t largest_object = 0xFFFF;

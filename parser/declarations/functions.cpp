@@ -893,7 +893,11 @@ struct PrototypeReader {
     bool is_const = false;
     while (code == 11 || code == 9) {
       (code == 11 ? banked : is_const) = true;
-      while (take_word(p, "volatile")) {
+      // (A kind word may follow a qualifier before the type: "const near char *s".)
+      for (;;) {
+        if (take_word(p, "near")) near = true;
+        else if (take_word(p, "far")) far = true;
+        else if (!take_word(p, "volatile")) break;
       }
       if (!read_type_name()) {
         report(p.diag, msg::argument_type_not_specified, {word_at_cursor(p)});
@@ -944,7 +948,7 @@ struct PrototypeReader {
       skip_spaces(p);
       // "struct s const *p": the qualifier qualifies the structure pointed to; a kind word
       // there names the pointer's kind, as before the type ("struct s near *p").
-      take_tag_kind_words(p, near, far, banked);
+      if (take_tag_kind_words(p, near, far, banked)) is_const = true;
       std::string probe = tag_name;
       if (lookup_tag(p.sym, p.diag, probe)) {
         tag = p.sym.found_symbol;
@@ -956,6 +960,11 @@ struct PrototypeReader {
     int levels = 0;
     int dims = 0;
     if (!read_levels(levels, dims)) return false;
+    // A near word before the type of a pointer to const data (or behind its tag) names the
+    // model's banked pointer under -b, as in the definition: such an object lies in a bank.
+    if (!function_pointer && levels + dims > 0 && !near_word_names_pointer(o.kinds(), {.near = near, .is_const = is_const})) {
+      near = false;
+    }
     if (own_banked) banked = true;
     if (own_near) near = true;
     if (!function_pointer && take_returning_function_pointer(levels)) function_pointer = true;

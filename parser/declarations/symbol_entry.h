@@ -144,6 +144,10 @@ struct symbol_entry {
   // lies in common memory, or in page zero with internal data, as an object on the frame does,
   // and is reached by its own address.
   bool sy_banked_code_outside_banks = false;
+  // An object of a user section that ".sname" names with BANK: it lies in that section's bank,
+  // a constant one too (not with the constants in common memory), whatever pointer kinds its
+  // type has.
+  bool sy_in_section_bank = false;
   std::uint16_t sy_member_count = 0;
   std::uint8_t sy_kind = 0;
   std::uint8_t sy_value_type = 0;

@@ -92,16 +92,28 @@ int type_keyword(Parser& p) {
 int int_code() { return ps::state().int_class == ps::class_long ? type_code::long_ : type_code::int_; }
 
 // const and volatile where a type name may hold them (after a tag or a '*'): stepped over.
-void skip_qualifiers(Parser& p) {
-  do {
+// True when "const" stood among them.
+bool skip_qualifiers(Parser& p) {
+  bool is_const = false;
+  for (;;) {
     p.skip_blanks();
-  } while (take_word(p, "const") || take_word(p, "volatile"));
+    if (take_word(p, "const")) is_const = true;
+    else if (!take_word(p, "volatile")) return is_const;
+  }
 }
 
-// Qualifiers and kind words after a structure's tag ("struct s far *").
-void skip_tag_words(Parser& p, bool& near_kw, bool& far_kw, bool& banked_kw) {
-  skip_qualifiers(p);
-  take_tag_kind_words(p, near_kw, far_kw, banked_kw);
+// Whether a near word of a type name names a near pointer: under -b one to const data is the
+// model's banked pointer, as an object declared so is ("near const char *").
+bool near_pointer_named(const Parser& p, bool near_kw, bool is_const) {
+  return near_word_names_pointer(p.opt.kinds(), {.near = near_kw, .is_const = is_const});
+}
+
+// Qualifiers and kind words after a structure's tag ("struct s far *", "struct s const near *"):
+// near_kw tells whether a near word (here or before the type) names a near pointer.
+void skip_tag_words(Parser& p, bool is_const, bool& near_kw, bool& far_kw, bool& banked_kw) {
+  if (skip_qualifiers(p)) is_const = true;
+  if (take_tag_kind_words(p, near_kw, far_kw, banked_kw)) is_const = true;
+  near_kw = near_pointer_named(p, near_kw, is_const);
 }
 
 // The '*'s of a type name, each with the qualifiers and the kind word behind it ("char * const",
@@ -119,6 +131,7 @@ struct type_words {
   bool banked = false;
   bool near = false;  // "near" or "far" began a type name's written form ("near char *")
   bool far = false;
+  bool is_const = false;  // the data pointed to is const ("const char *", "char const *")
 };
 
 // The specifier words of a type name in any order C allows, with the meaning they have in a
@@ -162,7 +175,9 @@ bool read_type_words(Parser& p, type_words& w) {
       w.is_unsigned = true;
     } else if (code == type_code::banked) {
       w.banked = true;
-    } else if (code != type_code::const_) {
+    } else if (code == type_code::const_) {
+      w.is_const = true;
+    } else {
       const bool sized = code == type_code::long_ || code == type_code::short_;
       if (w.code != 0 || (int_word && !sized)) {
         p.cursor() = before;
@@ -240,7 +255,7 @@ flow sizeof_type(Parser& p, const type_words& w, bool near_kw, bool far_kw) {
     const char* tag_start = p.cursor();
     while (ctc::sep_chk(*p.cursor()) == 0 && *p.cursor() != '\0') ++p.cursor();
     const char* tag_end = p.cursor();
-    skip_tag_words(p, near_kw, far_kw, banked_kw);
+    skip_tag_words(p, w.is_const, near_kw, far_kw, banked_kw);
     const bool pointer = p.cursor() != tag_start && (p.skip_blanks() == '*' || row_type_at(p.cursor()));
     if (!pointer) {
       // The tag is read as a name; the "(" stays open. Qualifiers after the tag
@@ -471,7 +486,7 @@ flow cast_type(Parser& p, const type_words& w, bool near_kw, bool far_kw) {
     } else {
       report(p.diag, msg::undefined_symbol, {tag});
     }
-    skip_tag_words(p, near_kw, far_kw, banked_kw);
+    skip_tag_words(p, w.is_const, near_kw, far_kw, banked_kw);
     if (near_kw) pointer_kind = 12;
     else if (far_kw) pointer_kind = cs.far_is_banked_flag != 0 ? 11 : 13;
     if (banked_kw) pointer_kind = 11;
@@ -527,7 +542,7 @@ bool type_name(Parser& p, flow& f) {
     return true;
   }
   x.operator_stack.pop_back();
-  const bool near_word = near_kw || w.near;
+  const bool near_word = near_pointer_named(p, near_kw || w.near, w.is_const);
   const bool far_word = far_kw || w.far;
   f = x.operator_stack.back().row == row::size_of ? sizeof_type(p, w, near_word, far_word)
                                                   : cast_type(p, w, near_word, far_word);

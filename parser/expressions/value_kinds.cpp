@@ -144,9 +144,12 @@ pointer_value value_kind(const Parser& p, const operand_view& v) {
     // object's address loaded with a bank byte (where every data pointer is banked, "&" gives
     // one to an object outside the banks), and a code address a cast widened, point into the
     // constant area and the code, which lie in common memory. Elsewhere a constant object marked
-    // banked was declared so, and lies in its bank.
+    // banked was declared so, and lies in its bank; so does one of a section with banks, which
+    // keeps its constants in its bank.
+    const bool in_section_bank = v.vw_entry != nullptr && v.vw_entry->s.sy_in_section_bank;
     const bool constant_or_code =
-        ((v.vw_qual_flags & qual_flag::is_const) != 0 && p.opt.banked_data_pointers()) || long_mark(v);
+        ((v.vw_qual_flags & qual_flag::is_const) != 0 && p.opt.banked_data_pointers() && !in_section_bank) ||
+        long_mark(v);
     // An object on the frame lies on the stack, in common memory: the banked mark of its
     // address (every data pointer is banked under -b and -md) names the pointer's kind only.
     const bool on_frame = banked_frame_address(v);

@@ -457,6 +457,20 @@ TEST(BankedCasts, KindWordsBehindTheStarsOfTypeNames) {
       {"sizeof of a near structure pointer, its word after the tag", "-md",
        "struct tag { char k; };\nmain()\n{\n  n = sizeof(struct tag const near *);\n}\n", "",
        {"operand \"2\"", "operand \"_n\""}},
+      // Under -b a near pointer to const data is the model's banked pointer, as an object
+      // declared so is, whichever way its words stand.
+      {"sizeof of a near structure pointer to const under -b", "-b",
+       "struct tag { char k; };\nmain()\n{\n  n = sizeof(struct tag const near *);\n}\n", "",
+       {"operand \"3\"", "operand \"_n\""}},
+      {"sizeof of a near pointer to const under -b", "-b", "main()\n{\n  n = sizeof(near const char *);\n}\n", "",
+       {"operand \"3\"", "operand \"_n\""}},
+      {"sizeof of a near pointer to a const structure under -b", "-b",
+       "struct tag { char k; };\nmain()\n{\n  n = sizeof(near const struct tag *);\n}\n", "",
+       {"operand \"3\"", "operand \"_n\""}},
+      {"sizeof of a cast to a near pointer to const under -b", "-b",
+       "main()\n{\n  n = sizeof((near char const *)vp);\n}\n", "", {"operand \"3\"", "operand \"_n\""}},
+      {"sizeof of a near pointer to const under -md", "-md", "main()\n{\n  n = sizeof(near const char *);\n}\n", "",
+       {"operand \"2\"", "operand \"_n\""}},
       {"a banked value cast to a structure pointer with its word after the tag", "-ms",
        "struct tag { char k; };\nstruct tag far *sp;\nmain()\n{\n  sp = (struct tag far *)bvp;\n"
        "  sp = (struct tag banked *)bvp;\n}\n",

@@ -140,6 +140,24 @@ TEST(PointerKindMeetings, BankedValuesAreNotNarrowed) {
        "Line #     7 : Function Argument #1 Banked Mismatch"},
       {"a pointer to arrays of a banked section", ".sname user_section_4 b,BANK\nuser_4 int (*rows)[2];\n"
        "main()\n{\n  int (*r)[2];\n  r = rows;\n}\n", "Line #     6 : Banked/Non-Banked Data Mismatch"},
+      // Its constant objects lie in the section's bank too, not with the constants in common
+      // memory: an address computed from one holds that bank, with internal data too.
+      {"a constant element's address of a banked section", ".sname user_section_2 p,BANK\n"
+       "user_2 const unsigned char ramp[4] = { 10, 20, 30, 40 };\nmain()\n{\n  const unsigned char *p;\n"
+       "  p = &ramp[1];\n}\n", "Line #     6 : Banked/Non-Banked Data Mismatch"},
+      {"a constant table of a banked section stepped, in a local initializer", ".sname user_section_2 p,BANK\n"
+       "user_2 const unsigned char ramp[4] = { 10, 20, 30, 40 };\nmain()\n{\n"
+       "  const unsigned char *p = ramp + 2;\n}\n", "Line #     5 : Banked/Non-Banked Data Mismatch"},
+      {"a constant element's address of a banked section returned", ".sname user_section_2 p,BANK\n"
+       "user_2 const unsigned char ramp[4] = { 10, 20, 30, 40 };\n"
+       "const unsigned char *ramp_at(int k)\n{\n  return &ramp[k];\n}\n",
+       "Line #     5 : Banked/Non-Banked Data Mismatch"},
+      {"a constant table of a banked section passed", ".sname user_section_2 p,BANK\n"
+       "user_2 const int levels[3] = { 1, 2, 3 };\nint sum(const int *v, int n);\nmain()\n{\n"
+       "  sum(levels, 3);\n}\n", "Line #     6 : Function Argument #1 Banked Mismatch"},
+      {"a constant object's address of a banked section", ".sname user_section_2 p,BANK\n"
+       "user_2 const int limit = 7;\nconst int *lp;\nmain()\n{\n  lp = &limit;\n}\n",
+       "Line #     6 : Banked/Non-Banked Data Mismatch"},
       // A cast to a banked pointer names a three-byte value: one that held a bank still holds it
       // (a banked pointer's, a banked array's, a banked void pointer's), and meets a two-byte
       // pointer as the value uncast does.

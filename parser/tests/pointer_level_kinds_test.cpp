@@ -975,6 +975,18 @@ TEST(PointerLevelKinds, PrototypeParametersHaveTheirLevels) {
       {"int g(int k, near struct node *s);", md, {page_zero_data, none, none}},
       {"int g(int k, near struct node *s);", mb, {page_zero_data, none, none}},
       {"int g(int k, struct node near *s);", md, {page_zero_data, none, none}},
+      // A near word of a pointer to const data names the model's banked pointer under -b, as in
+      // the definition, before the type or behind the tag; elsewhere a near one.
+      {"int g(int k, near const char *s);", mb, {banked_data, none, none}},
+      {"int g(int k, near const char *);", mb, {banked_data, none, none}},
+      {"int g(int k, near char const *s);", mb, {banked_data, none, none}},
+      {"int g(int k, near const struct node *s);", mb, {banked_data, none, none}},
+      {"int g(int k, struct node const near *s);", mb, {banked_data, none, none}},
+      {"int g(int k, struct node near const *s);", mb, {banked_data, none, none}},
+      {"int g(int k, near const char *s);", md, {page_zero_data, none, none}},
+      {"int g(int k, const near char *s);", mb, {banked_data, none, none}},
+      {"int g(int k, const near char *s);", md, {page_zero_data, none, none}},
+      {"int g(int k, struct node const near *s);", md, {page_zero_data, none, none}},
       {"int g(int k, struct node banked *s);", ms, {banked_data, none, none}},
       // A group of three stars or four, a table of them, named or not: the function pointers at
       // the bottom, the pointers a table of them holds above, as the definition's parameter has
