@@ -203,6 +203,15 @@ bool bank_dropped(const Parser& p, const operand_view& l, const operand_view& r)
                                                   pointer_use::choice) != conversion_outcome::widened;
 }
 
+// Of a banked and a two-byte pointer operand, whether the two-byte one is a converted value (a
+// cast's or a conversion's result, marked long): such a value is left as it is. A three-byte
+// side that is one ("(banked char *)vp") meets an address of common memory as a banked pointer
+// does: the address is widened with the common bank byte, and a two-byte pointer's value is
+// refused.
+bool two_byte_side_cast(const operand_view& l, const operand_view& r) {
+  return ((banked(l) ? r : l).vw_literal_flags & literal_flag::long_mark) != 0;
+}
+
 // Of a compare or a difference between a banked data pointer and an address of common memory
 // loaded already as two bytes, the side of the address: -1 left, 1 right; 0 for any other pair.
 // An address in page zero is no address of common memory: that pair is refused below.
@@ -210,7 +219,7 @@ int widened_loaded_side(const Parser& p, std::uint16_t word, const operand_view&
   if (word != oper::compare && word != oper::sub) return 0;
   if (!operand_is_pointer(l) || !operand_is_pointer(r) || banked(l) == banked(r)) return 0;
   if (operand_is_constant(l) || operand_is_constant(r) || code_value(l) || code_value(r) || bank_dropped(p, l, r)) return 0;
-  if (((l.vw_literal_flags | r.vw_literal_flags) & literal_flag::long_mark) != 0) return 0;
+  if (two_byte_side_cast(l, r)) return 0;
   const bool left_two = banked(r);
   const operand_view& two = left_two ? l : r;
   if (!loaded_common_address(two)) return 0;
@@ -650,8 +659,7 @@ int emit_operation_on(Parser& p, std::int32_t& left_no, std::int32_t& right_no, 
   // banked pointer meets a two-byte one as the one conversion between kinds has it: an address
   // of common memory is widened with the common bank byte and the two compare as three-byte
   // pointers; any other two-byte value is refused.
-  if (lp && rp && banked(l) != banked(r) && !lc && !rc && (l.vw_literal_flags & literal_flag::long_mark) == 0 &&
-      (r.vw_literal_flags & literal_flag::long_mark) == 0 && !bank_dropped(p, l, r)) {
+  if (lp && rp && banked(l) != banked(r) && !lc && !rc && !two_byte_side_cast(l, r) && !bank_dropped(p, l, r)) {
     const bool left_two = banked(r);
     const operand_view& two = left_two ? l : r;
     const pointer_value from = value_kind(p, two), to = value_kind(p, left_two ? r : l);

@@ -1550,6 +1550,25 @@ TEST(PointerKindMeetings, ComparesWidenAnAddressOfCommonMemory) {
     l = listed_run(head + "  if (bp != 0) c = 1;\n}\n", {model});
     EXPECT_EQ(l.exit_code, 0) << l.out;
   }
+  // A plain value cast to a banked pointer meets the array as a banked pointer does: the array's
+  // address is loaded with the common bank byte (a sum widened into a banked temporary).
+  const struct {
+    const char* body;
+    std::vector<std::string> lines;
+  } cast_sides[] = {
+      {"  if ((banked char *)q == plain_array) c = 1;\n}\n", {"ld_oper2_addr mod=0x0a", "oper_compare mod=0x0a"}},
+      {"  c = plain_array != (banked char *)q;\n}\n", {"ld_oper1_addr mod=0x0a", "oper_compare mod=0x0a"}},
+      {"  if ((banked char *)q < plain_array + 2) c = 1;\n}\n",
+       {"ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07", "oper_compare mod=0x0a"}},
+  };
+  for (const std::string model : {"-ms", "-mc", "-i"}) {
+    for (const auto& c : cast_sides) {
+      SCOPED_TRACE(model + ": " + c.body);
+      const Listed l = listed_run(head + c.body, {model});
+      EXPECT_EQ(l.exit_code, 0) << l.out;
+      EXPECT_TRUE(has_lines_in_order(l.listing, c.lines)) << l.listing;
+    }
+  }
   const struct {
     const char* what;
     std::vector<std::string> models;
@@ -1626,7 +1645,7 @@ TEST(PointerKindMeetings, ComparesWidenALoadedAddressOfCommonMemory) {
 TEST(PointerKindMeetings, ComparesWidenALoadedAddressMeetingABankedValue) {
   const std::string head =
       "typedef banked char *bstr;\nbstr get(void);\nstruct hb { int n; bstr bp; } hs;\nbstr tab[2];\n"
-      "main()\n{\n  int k;\n  int i;\n  char c;\n  char a[4];\n  bstr bp;\n  banked bstr *pp;\n";
+      "main()\n{\n  int k;\n  int i;\n  char c;\n  char a[4];\n  bstr bp;\n  banked bstr *pp;\n  void *vp;\n";
   const struct {
     const char* what;
     const char* body;
@@ -1646,6 +1665,10 @@ TEST(PointerKindMeetings, ComparesWidenALoadedAddressMeetingABankedValue) {
       {"a compare's value", "  k = get() == &c;\n", "oper_compare mod=0x0a", false},
       {"a loop's condition", "  while (hs.bp != &c) k = 1;\n", "oper_compare mod=0x0a", false},
       {"a side of \"&&\"", "  if (i && tab[1] == &c) k = 1;\n", "oper_compare mod=0x0a", false},
+      {"a plain value cast", "  if ((bstr)vp == &c) k = 1;\n", "oper_compare mod=0x0a", false},
+      {"a plain value cast after the address", "  if (&a[2] != (bstr)vp) k = 1;\n", "oper_compare mod=0x0a", true},
+      {"a plain value cast, less", "  k = (bstr)vp < &a[1];\n", "oper_compare mod=0x0a", false},
+      {"a plain value cast, a difference", "  k = (bstr)vp - &a[0];\n", "oper_sub mod=0x0a", false},
   };
   for (const std::string model : {"-ms", "-mc", "-i"}) {
     for (const auto& c : cases) {
