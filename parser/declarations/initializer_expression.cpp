@@ -519,8 +519,9 @@ class reader {
       if (read == type_name_read::none) return postfix(v, true);
       if (!take(")")) return syntax_error();
       if (!unary(v)) return false;
-      if (in_sizeof_ != 0 && t.pointer && code_bank_lost(v, t)) {
-        // Measured as in a statement: the cast is refused there, with no target to decide it.
+      if (t.pointer && code_bank_lost(v, t)) {
+        // Refused as in a statement, measured or as an object's value: the two-byte pointer the
+        // cast names cannot hold the bank, whatever kind the object it initialises has.
         report(p_.diag, msg::banked_data_mismatch);
         return false;
       }

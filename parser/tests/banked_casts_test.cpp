@@ -145,7 +145,8 @@ TEST(BankedCasts, CastsInFileLevelPointerValues) {
 // What a cast to a pointer reads and keeps: a three-byte pointer object in a bank under -b -i
 // is loaded whole before it is kept; a function cast to a pointer named banked keeps its bank
 // entry's three bytes under banked code, where a two-byte data pointer is refused (as the value
-// of a pointer object too, where a three-byte one holds it, and measured by sizeof where a
+// of a pointer object too, a banked one given the two-byte cast as well, where a three-byte
+// one holds it, and measured by sizeof where a
 // constant is needed, as in a statement); a table of
 // function pointers goes to a void pointer as any object pointer does, refused only where it
 // lies in a bank and the void pointer has two bytes; an array in page zero cast to a banked
@@ -177,6 +178,21 @@ TEST(BankedCasts, PointerCastsReadAndKeepTheirKinds) {
       {"a function in banked code as a void pointer's value", {"-mc"},
        "int get(void) { return 7; }\nvoid *vp = (void *)get;\nmain()\n{\n}\n",
        " : Line #     2 : Banked/Non-Banked Data Mismatch\n : Errors : 1  Warnings : 0\n", {}},
+      // The cast is refused before it meets the object: a banked pointer given it at file
+      // level, static in a function or in a block is refused as the assignment is (the file-level
+      // and static ones were accepted); cast to the banked pointer the function keeps its bank.
+      {"a function cast to a void pointer as a banked pointer's value", {"-mc"},
+       "int get(void) { return 7; }\nbanked void *bp = (void *)get;\nmain()\n{\n}\n",
+       " : Line #     2 : Banked/Non-Banked Data Mismatch\n : Errors : 1  Warnings : 0\n", {}},
+      {"a function cast to a void pointer as a static banked pointer's value", {"-mc"},
+       "int get(void) { return 7; }\nmain()\n{\n  static banked void *sp = (void *)get;\n}\n",
+       " : Line #     4 : Banked/Non-Banked Data Mismatch\n : Errors : 1  Warnings : 0\n", {}},
+      {"a function cast to a void pointer as a local banked pointer's value", {"-mc"},
+       "int get(void) { return 7; }\nmain()\n{\n  banked void *lp = (void *)get;\n}\n",
+       " : Line #     4 : Banked/Non-Banked Data Mismatch\n : Errors : 1  Warnings : 0\n", {}},
+      {"a function cast to a banked void pointer as a banked pointer's value", {"-mc"},
+       "int get(void) { return 7; }\nbanked void *bp = (banked void *)get;\nmain()\n{\n}\n", "",
+       {"define_banked_init_storage mod=0x0a \"_bp\" \"_get\""}},
       // sizeof of such a cast where a constant is needed is refused as the cast is in a
       // statement (it was measured as a two-byte pointer).
       {"sizeof a function cast to a char pointer as a dimension", {"-mc"},
