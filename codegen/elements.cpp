@@ -81,7 +81,7 @@ void far_base(Generator& g, const OperandSlot& b) {
     return;
   }
   // A constant address is the far address itself.
-  if (!op_frame(b) && !banked_object(b)) return load_address_oper1(g, b);
+  if (!op_frame(b) && !banked_object(b) && !op_common_three_bytes(b)) return load_address_oper1(g, b);
   op_frame(b) ? load_ptr_oper1_frame(g, b) : load_ptr_oper1_static(g, b);
 }
 
@@ -109,7 +109,7 @@ void pointer_plus_offset_through(Generator& g, std::string_view reg) {
 // A banked pointer variable plus the offset in __oper1 (0x44, 0x48).
 void banked_pointer_plus_offset(Generator& g, const OperandSlot& b) {
   tl(g, "lda __oper1\n  sta __addr_reg\n  lda __oper1+1\n  sta __addr_reg+1");
-  if (!op_frame(b) && !banked_object(b)) load_address_oper1(g, b);
+  if (!op_frame(b) && !banked_object(b) && !op_common_three_bytes(b)) load_address_oper1(g, b);
   else op_frame(b) ? load_ptr_oper1_frame(g, b) : load_ptr_oper1_static(g, b);
   tl(g, "clc\n  lda __oper1\n  adc __addr_reg\n  sta __oper1\n  lda __oper1+1\n  adc __addr_reg+1\n  sta __oper1+1");
 }
@@ -197,7 +197,7 @@ void element_of_array(Generator& g, unsigned t) {
 void element_through_pointer(Generator& g, unsigned t, bool read) {
   if (read && !element_type(t)) return;
   const OperandSlot& b = next_operand(g);
-  if (op_banked(b) && (read || !op_frame(b))) {
+  if (op_three_byte_pointer(b) && (read || !op_frame(b))) {
     banked_pointer_plus_offset(g, b);
     if (read) banked_call(g, t);
     return;
@@ -256,7 +256,7 @@ void member(Generator& g, unsigned t, bool read) {
   const OperandSlot& b = next_operand(g);
   const std::string kt = text_form(k);
   const long v = decimal_value(k.text);
-  if (op_banked(b)) {
+  if (op_three_byte_pointer(b)) {
     far_base(g, b);
     if (v != 0) add_constant(g, kt);
     if (read) banked_call(g, t);
@@ -310,9 +310,9 @@ void member(Generator& g, unsigned t, bool read) {
 void pointer_target(Generator& g, unsigned t) {
   if (!element_type(t)) return;
   const OperandSlot& p = current_operand(g);
-  if (op_banked(p)) {
-    if (op_frame(p)) {
-      load_ptr_oper1_frame(g, p);
+  if (op_three_byte_pointer(p)) {
+    if (op_frame(p) || op_common_three_bytes(p)) {
+      op_frame(p) ? load_ptr_oper1_frame(g, p) : load_ptr_oper1_static(g, p);
     } else {
       load_address_oper1(g, p);
       emit_call(g, R::banked_oper1_ptr_load);

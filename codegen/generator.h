@@ -72,11 +72,14 @@ inline bool op_banked(const OperandSlot& s) { return (s.desc.sy_place_flags & 0x
 inline bool op_bank_switch(const OperandSlot& s) { return (s.desc.sy_link_flags & 0x01) != 0; }
 // A static object outside the banks whose address, loaded, carries the common bank byte.
 inline bool op_common_bank_address(const OperandSlot& s) { return (s.desc.sy_link_flags & 0x80) != 0; }
-// So marked, a single static code pointer (not a table, not in the frame) holds the three bytes
-// of a banked code pointer at its own address: read, written and called through whole there.
+// So marked, a single static pointer (not a table, not in the frame) holds the three bytes of a
+// banked code or data pointer at its own address: read, written and called through whole there.
 inline bool op_common_three_bytes(const OperandSlot& s) {
   return op_common_bank_address(s) && !op_banked(s) && !op_frame(s) && !op_array(s);
 }
+// A pointer object that holds a banked pointer's three bytes and is reached through them: one
+// in a bank (through its entry), on the frame, or at its own address outside the banks.
+inline bool op_three_byte_pointer(const OperandSlot& s) { return op_banked(s) || op_common_three_bytes(s); }
 
 // The bytes of the output: appended at the end, taken back from the end, emptied once written.
 // Its room grows as needed and is kept, so that appending is a copy and a count.

@@ -179,7 +179,7 @@ void change_indirect(Generator& g, const Direction& d, const Rec& r, bool oper1)
   const int step = is_pointer(t) ? pointer_step(r.modifier) : 1;
   if (step == 0) return;
   const std::string step_text = std::to_string(step);
-  if (!op_banked(current_operand(g))) {
+  if (!op_three_byte_pointer(current_operand(g))) {
     const std::string through = oper1 ? "(__oper1),y" : "(__oper2),y";
     if (t == type_char) {
       tl(g, "ldy #0");

@@ -259,6 +259,11 @@ TEST(vcccg_inc_dec, RemainingFormsAndLimits) {
        lines({"ldx __oper1", "stx __oper2", "ldx __oper1+1", "stx __oper2+1", "ldx __oper1_high8", "stx __oper2_high8",
               "jsr __banked_oper1_int_load", "clc", "lda __oper1", "adc #4", "sta __oper1", "lda __oper1+1", "adc #0",
               "sta __oper1+1", "jsr __banked_int_store"}) + address_back},
+      // A banked data pointer outside the banks holds a far address as a banked one does.
+      {"char through a banked pointer outside the banks", 0, 0, 0,
+       on("\"_p\" sy_kind=0x40 sy_link_flags=0x80", "inc_oper1_ind mod=1"),
+       lines({"ldx __oper1", "stx __oper2", "ldx __oper1+1", "stx __oper2+1", "ldx __oper1_high8", "stx __oper2_high8",
+              "jsr __banked_oper1_char_load", "clc", "adc #1", "jsr __banked_char_store"}) + address_back},
       {"far float through operand 1", 0, 0, 0, on("\"_p\"" + banked_op, "inc_oper1_ind mod=4"),
        lines({"ldx __oper1", "stx __oper2", "ldx __oper1+1", "stx __oper2+1", "ldx __oper1_high8", "stx __oper2_high8",
               "jsr __banked_oper1_float_load", "jsr __inc_oper1_float", "jsr __banked_float_store"}) + address_back},

@@ -16,6 +16,8 @@ const std::string param_array = " sy_kind=0x11 sy_struct_flags=0x02";
 const std::string banked_op = " sy_place_flags=0x10";
 const std::string banked_array = " sy_kind=0x01 sy_place_flags=0x10";
 const std::string banked_constant = " sy_kind=0x04 sy_value_type=0x20 sy_place_flags=0x10";
+// A static banked data pointer outside the banks: no banked mark, the common bank byte.
+const std::string common_pointer = " sy_kind=0x40 sy_link_flags=0x80";
 
 // The record with the current operand first and the base (or pointer) as the next operand.
 std::string with(const std::string& current, const std::string& next, const std::string& record) {
@@ -103,6 +105,16 @@ TEST(vcccg_elements, EachBaseKind) {
       {"0x49 char through a banked static pointer", 0, 0, 0, with("\"_ptr\"" + banked_op, "\"0\"", "element_load_49 mod=1"),
        lines({"lda &ptr+2", "sta __oper1_high8", "lda &ptr+1", "sta __oper1+1", "lda &ptr", "sta __oper1",
               "jsr __banked_oper1_ptr_load", "jsr __banked_oper1_char_load"})},
+      // A banked data pointer outside the banks (its mark left off, the common bank byte on):
+      // its three bytes read where it lies, then the banked routines reach what it points to.
+      {"0x49 char through a banked pointer outside the banks", 0, 0, 0,
+       with("\"_p\"" + common_pointer, "\"0\"", "element_load_49 mod=1"),
+       lines({"lda _p", "sta __oper1", "lda _p+1", "sta __oper1+1", "lda _p+2", "sta __oper1_high8",
+              "jsr __banked_oper1_char_load"})},
+      {"0x47 member address through a banked pointer outside the banks", 0, 0, 0,
+       with("\"4\"", "\"_p\"" + common_pointer, "element_load_47"),
+       lines({"lda _p", "sta __oper1", "lda _p+1", "sta __oper1+1", "lda _p+2", "sta __oper1_high8", "clc",
+              "lda __oper1", "adc #.low.4", "sta __oper1", "lda __oper1+1", "adc #.high.4", "sta __oper1+1"})},
       {"0x9A far pointer, long, offset 0", 0, 0, 0, with("\"0\"", "\"0\"", "element_addr_9a mod=0xE3"),
        lines({"jsr __banked_oper1_long_load"})},
       {"0x9A near pointer, long, offset 0: nothing", 0, 0, 0, with("\"0\"", "\"0\"", "element_addr_9a mod=3"), ""},

@@ -83,9 +83,9 @@ void reserved_scalar(Parser& p, const Placement& k, const symbol_entry& e) {
     // A pointer to constant data is itself a variable: under the large data model it lies in
     // a bank and takes three bytes, as its symbol says, const or not.
     if (k.banked_code() || k.banked_data()) word(p, define_banked_uninit_storage, banked_pointer_type);
-    else if (k.C) word(p, define_uninit_const_storage, k.near_or_far());
+    else if (k.C) word(p, define_uninit_const_storage, k.data_pointer_type());
     else if (k.user) user_word(p, user_uninit, k, k.user_pointer_type());
-    else word(p, define_uninit_storage, k.near_or_far());
+    else word(p, define_uninit_storage, k.data_pointer_type());
   } else if (k.F) {
     word(p, align, far_type);
     // (A banked code pointer outside the banks keeps its three bytes where it lies.)

@@ -877,6 +877,7 @@ void type_object(Parser& p, symbol_entry& e) {
   // A banked word that names the code pointers' kind only leaves the object where the model
   // puts it: outside the banks unless all code, all data or all objects are banked there.
   e.sy_banked_code_outside_banks = banked_code_outside_banks(p, static_storage);
+  e.sy_banked_data_outside_banks = placement(p).banked_pointer_in_place();
   if (d.pointer_decl_flag) {
     set_pointer_kind(p, e);
     e.sy_indirection = static_cast<std::int8_t>(d.pointer_levels);
@@ -1481,7 +1482,7 @@ int parse_declarators(Parser& p) {
     // (A type name's form names the result for each declarator itself.)
     if (!typedef_state.form_pending) d.banked_result_below = false;
     d.banked_result_word = d.banked_word_behind_function_star = false;
-    d.pointer_decl_flag = d.function_pointer_flag = d.single_code_pointer = false;
+    d.pointer_decl_flag = d.function_pointer_flag = d.single_code_pointer = d.banked_data_kind_only = false;
     d.array_element_count = 0;
     d.redeclared = nullptr;
     d.text_buffer.clear();
@@ -1692,6 +1693,7 @@ int parse_declarators(Parser& p) {
       // (A table's dimensions follow its name.)
       d.single_code_pointer = fp && !d.pointer_decl_flag && !d.in_struct_flag && !t.param_decl_flag && *c != '[' &&
                               (!p.stmt.in_function_flag || d.static_flag || d.extern_flag);
+      d.banked_data_kind_only = *c != '[' && banked_word_names_data_kind(p, own_words);
       symbol_entry* e = d.in_struct_flag ? add_member(p, name) : object_entry(p, name);
       if (e == nullptr) {
         end_declaration(p);
@@ -2004,6 +2006,13 @@ void drop_own_kind_words(Parser& p, own_kind_words& words) {
   restore(d.far_function_flag, was.far_function, set.far_function);
   restore(d.banked_code_kind_only, was.code_kind_only, set.code_kind_only);
   words = {};
+}
+
+bool banked_word_names_data_kind(const Parser& p, const own_kind_words& words) {
+  const DeclState& d = p.decl;
+  const bool static_storage = !p.stmt.in_function_flag || d.static_flag || d.extern_flag;
+  return words.after.banked && !words.before.banked && d.pointer_decl_flag && !d.function_pointer_flag &&
+         !d.in_struct_flag && !p.sym.param_decl_flag && static_storage;
 }
 
 bool take_function_result_word(Parser& p) {

@@ -100,6 +100,11 @@ struct own_kind_words {
 // The flags the declarator's words changed, back as they were (those changed since, by the
 // declarator itself, are left); `words` emptied.
 void drop_own_kind_words(Parser& p, own_kind_words& words);
+// Whether the declarator's own words made it banked and it is a data pointer object of static
+// storage, not a member or a parameter: for a single one (the caller leaves tables out) the word
+// names the pointer's kind only, and the object lies where the model puts objects
+// (DeclState::banked_data_kind_only).
+bool banked_word_names_data_kind(const Parser& p, const own_kind_words& words);
 
 // "banked" or "far" behind the last star of a function's result, before its name ("char * banked
 // at(int)"): it names the pointer the function returns, banked (DeclState::banked_result_word),

@@ -1452,7 +1452,7 @@ void parse_function_header(Parser& p) {
   d.banked_typedef_levels = 0;
   d.banked_rows_typedef = d.banked_row_pointers_typedef = false;
   d.banked_code_typedef = d.banked_code_result_stars = 0;
-  d.banked_code_kind_only = d.single_code_pointer = false;
+  d.banked_code_kind_only = d.single_code_pointer = d.banked_data_kind_only = false;
   d.extern_flag = false;
   if (d.near_decl_flag) p.opt.internal_flag = p.opt.internal_default;
   d.near_decl_flag = false;

@@ -798,7 +798,7 @@ class reader {
     e.sy_qual_flags |= qual_flag::referenced;
     v.designator = true;
     // (The banked mark of code pointers outside the banks names their kind only.)
-    v.in_bank = (e.sy_place_flags & place_flag::banked) != 0 && !e.sy_banked_code_outside_banks;
+    v.in_bank = (e.sy_place_flags & place_flag::banked) != 0 && !e.banked_kind_outside_banks();
     v.place = designation_of(e);
     settle(v);
     return true;

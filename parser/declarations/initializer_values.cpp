@@ -411,7 +411,8 @@ void value_element(Parser& p, const element_kind& ek, const std::string& value) 
 }
 
 pointer_kind_id initialized_pointer_kind(const Placement& k) {
-  return k.banked_data() || (k.user_bank && k.P && !k.F) ? pointer_kind_id::banked_data : pointer_kind_id::data;
+  return k.banked_data() || k.banked_pointer_in_place() || (k.user_bank && k.P && !k.F) ? pointer_kind_id::banked_data
+                                                                                         : pointer_kind_id::data;
 }
 
 int element_initializer(Parser& p, const element_kind& ek) {

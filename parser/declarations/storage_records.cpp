@@ -22,7 +22,8 @@ bool declares_code_pointer(const DeclState& d) {
 
 bool banked_word_places(const Parser& p) {
   const DeclState& d = p.decl;
-  return d.banked_decl_flag && !((d.banked_code_kind_only || d.single_code_pointer) && declares_code_pointer(d));
+  return d.banked_decl_flag && !d.banked_data_kind_only &&
+         !((d.banked_code_kind_only || d.single_code_pointer) && declares_code_pointer(d));
 }
 
 bool banked_code_outside_banks(const Parser& p, bool static_storage) {
@@ -86,9 +87,9 @@ void dimension_groups(Parser& p, const symbol_entry& e) {
 
 block_word pointer_block(const Placement& k, bool banked) {
   if (banked) return {banked_uninit_block, banked_pointer_type, false};
-  if (k.C) return {const_block, k.near_or_far(), false};
+  if (k.C) return {const_block, k.data_pointer_type(), false};
   if (k.user) return {user_block, k.user_pointer_type(), true};
-  return {uninit_block, k.near_or_far(), false};
+  return {uninit_block, k.data_pointer_type(), false};
 }
 
 block_word code_pointer_block(const Placement& k) {
@@ -109,9 +110,9 @@ void write_block_word(Parser& p, const Placement& k, const block_word& w) {
 
 void pointer_value_word(Parser& p, const Placement& k, bool banked, bool banked_const) {
   if (banked) storage_word(p, banked_const && k.C ? define_banked_const_storage : define_banked_init_storage, banked_pointer_type);
-  else if (k.C) storage_word(p, define_const_storage, k.near_or_far());
+  else if (k.C) storage_word(p, define_const_storage, k.data_pointer_type());
   else if (k.user) user_storage_word(p, user_define, k, k.user_pointer_type());
-  else storage_word(p, define_init_storage, k.near_or_far());
+  else storage_word(p, define_init_storage, k.data_pointer_type());
 }
 
 void code_pointer_value_word(Parser& p, const Placement& k) {

@@ -47,8 +47,9 @@ inline constexpr std::uint8_t banked_pointer_type = 10;
 }  // namespace storage
 
 // The declaration attributes the record choice is made of: B banked by default (-b), K declared
-// banked (a word written on the object), Kc a banked word that names the kind of the code
-// pointers declared only (a type name's, "handler keymap[4]", or one behind the star), D large
+// banked (a word written on the object), Kc a banked word that names the kind of the pointers
+// declared only (a type name's, "handler keymap[4]", or one behind the star, "char * banked
+// cur"), the object lying where the model puts it, D large
 // data, M large code, I internal, C const, F function pointer, P pointer; user and N the user
 // section.
 struct Placement {
@@ -72,8 +73,13 @@ struct Placement {
   // "Banked" as the initializers read it: code pointers by the code rule, all else by the data rule.
   bool banked_element() const { return F ? (B || K || M) : (B || K || (D && !I)); }
   std::uint8_t near_or_far() const { return I ? storage::near_type : storage::far_type; }
+  // A data pointer object outside the banks that holds three bytes: its banked word names its
+  // kind only ("char * banked cur" by default, -mc and -i; not in a section named with BANK).
+  bool banked_pointer_in_place() const { return P && !F && Kc && !banked_data() && !user_bank; }
+  // The record type of a data pointer object's storage outside the banks.
+  std::uint8_t data_pointer_type() const { return banked_pointer_in_place() ? storage::banked_pointer_type : near_or_far(); }
   // The type of a data pointer object's user-section record.
-  std::uint8_t user_pointer_type() const { return user_bank ? storage::banked_pointer_type : near_or_far(); }
+  std::uint8_t user_pointer_type() const { return user_bank ? storage::banked_pointer_type : data_pointer_type(); }
 };
 
 // Whether -b places the object being declared in the banks: every object but one written near

@@ -51,7 +51,13 @@ std::uint8_t pointer_class(ps::pointer_kind_index k) { return ps::state().pointe
 // banked or banked code, not by banked data alone.
 bool banked_structure_pointer(const Parser& p, const Placement& k) {
   if (p.decl.structure_code_pointer) return k.M || p.decl.banked_decl_flag;
-  return k.B || k.K || (k.D && !k.I);
+  return k.B || k.K || (k.D && !k.I) || k.banked_pointer_in_place();
+}
+
+// Whether such a three-byte pointer lies in a bank: not one whose word behind its star names its
+// kind only ("struct node * banked head;"), which lies where the model puts objects.
+bool structure_pointer_in_bank(const Parser& p, const Placement& k) {
+  return banked_structure_pointer(p, k) && !k.banked_pointer_in_place();
 }
 
 void end_structure_declaration(Parser& p) {
@@ -65,7 +71,7 @@ void end_structure_declaration(Parser& p) {
   d.union_flag = false;
   d.unsigned_flag = false;
   d.structure_code_pointer = false;
-  d.banked_code_kind_only = d.single_code_pointer = false;
+  d.banked_code_kind_only = d.single_code_pointer = d.banked_data_kind_only = false;
 }
 
 // A function declared or announced with the structure as its return type. 1 when the pass
@@ -230,7 +236,7 @@ int structure_storage(Parser& p, symbol_entry& e, symbol_entry& tag) {
       } else if (pointer) {
         // One value: the address the pointer starts with.
         if (e.sy_banked_code_outside_banks) code_pointer_value_word(p, k);
-        else pointer_value_word(p, k, banked_structure_pointer(p, k), true);
+        else pointer_value_word(p, k, structure_pointer_in_bank(p, k), true);
         object_label(p);
         std::string value;
         // (A code pointer takes a function's address, of the code pointer's own kind.)
@@ -257,7 +263,7 @@ int structure_storage(Parser& p, symbol_entry& e, symbol_entry& tag) {
       // The block of the pointer (no align record before it).
       const Placement k = placement(p);
       write_block_word(p, k, e.sy_banked_code_outside_banks ? code_pointer_block(k)
-                                                            : pointer_block(k, banked_structure_pointer(p, k)));
+                                                            : pointer_block(k, structure_pointer_in_bank(p, k)));
       storage_label(p, e.label());
       dimension_groups(p, e);
     } else {
@@ -521,6 +527,7 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
     d.banked_word_behind_function_star = banked_behind_star;
     d.single_code_pointer = d.function_pointer_flag && !function_pointer_pointer && !t.param_decl_flag && *c != '[' &&
                             (!p.stmt.in_function_flag || d.static_flag || d.extern_flag);
+    d.banked_data_kind_only = *c != '[' && banked_word_names_data_kind(p, own_words);
     if (array_pointer && !rows_table) leave_array_pointer(p);
     if (incomplete && (!d.pointer_decl_flag || array_pointer)) {
       report(p.diag, msg::undefined_symbol, {tag_name});
@@ -592,6 +599,7 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
       // model or the word banked, not by banked data alone.
       d.structure_code_pointer = d.function_pointer_flag && !function_pointer_pointer;
       const bool banked = banked_structure_pointer(p, k);
+      e->sy_banked_data_outside_banks = k.banked_pointer_in_place();
       e->sy_struct_flags |= struct_flag::structure_typed;
       if (banked) e->sy_place_flags |= place_flag::banked;
       else if (k.I && !k.C && !k.user) e->sy_place_flags |= place_flag::internal;

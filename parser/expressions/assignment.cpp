@@ -654,7 +654,7 @@ int address_of_operator(Parser& p) {
   // A banked code pointer of static storage outside the banks ("handler g;"): its banked mark
   // names the kind of the pointer it holds, and its address is one of common memory, which
   // takes the common bank byte where it goes to a three-byte pointer.
-  const bool in_bank = banked(v) && !(e.s.sy_banked_code_outside_banks && !is_temporary(v));
+  const bool in_bank = banked(v) && !(e.s.banked_kind_outside_banks() && !is_temporary(v));
   std::uint8_t base = e.s.sy_base_type;
   const kind_model model = p.opt.kinds();
   bool case_four = false;

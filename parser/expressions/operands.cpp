@@ -214,7 +214,7 @@ void emit_operand(Parser& p, operand_entry& e, std::string_view suffix, bool wit
   // three-byte pointer's value, takes the common bank byte. (An address computed from it and
   // held in __oper1 is that three-byte pointer, read through as one.) A single one is read,
   // written and called through whole at its own address.
-  if (e.s.sy_banked_code_outside_banks && (e.s.sy_kind & (kind::frame_local | kind::temporary)) == 0 &&
+  if (e.s.banked_kind_outside_banks() && (e.s.sy_kind & (kind::frame_local | kind::temporary)) == 0 &&
       (e.opnd_state & opnd::in_oper1) == 0) {
     place &= static_cast<std::uint8_t>(~place_flag::banked);
     link |= link_flag::common_bank_address;

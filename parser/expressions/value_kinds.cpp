@@ -186,7 +186,7 @@ bool banked_frame_address(const operand_view& v) {
   if (!banked(v)) return false;
   const bool known = is_address(v) && !held_address(v) && !in_oper1(v);
   // (So is a table of banked code pointers of static storage outside the banks.)
-  const bool outside_banks = v.vw_entry != nullptr && v.vw_entry->s.sy_banked_code_outside_banks && !is_temporary(v);
+  const bool outside_banks = v.vw_entry != nullptr && v.vw_entry->s.banked_kind_outside_banks() && !is_temporary(v);
   return (known && (frame_object(v) || outside_banks)) || (v.vw_entry != nullptr && v.vw_entry->opnd_common_address);
 }
 

@@ -33,7 +33,7 @@ void export_symbol(Parser& p, const symbol_entry& e) {
   PassIO& io = p.io;
   // (Code pointers outside the banks are marked banked for their kind only: they have no alias.)
   const bool banked = ps::state().banked_flag != 0 && (e.sy_place_flags & place_flag::banked) != 0 &&
-                      !e.sy_banked_code_outside_banks;
+                      !e.banked_kind_outside_banks();
   const bool in_place = (e.sy_qual_flags & qual_flag::declared_in_place) != 0;
   const std::string_view name = e.name();
   // An object declared extern (in a block, before its definition) that this file defines.

@@ -300,6 +300,22 @@ TEST(PointerKindMeetings, ReturnsMeetTheResultAsAssignmentsDo) {
       {"a single object's address of that type name declared banked",
        "typedef banked int (*handler)(int);\ntypedef handler *res;\nbanked handler g;\n", "&g",
        {}, {"-ms", "-mc", "-md", "-ml", "-b", "-i", "-md -i", "-ml -i"}},
+      // So does a single banked data pointer, a structure pointer too, whose word stands behind
+      // its star: its address goes to a plain pointer to banked pointers, and to a banked one
+      // with the common bank byte (both were refused where objects lie outside the banks). The
+      // word before the type still places the object in a bank.
+      {"a single banked data pointer's address, the word behind the star",
+       "typedef char * banked *res;\nchar * banked cur;\n", "&cur",
+       {}, {"-ms", "-mc", "-md", "-ml", "-b", "-i", "-md -i", "-ml -i"}},
+      {"a single banked data pointer's address given to a banked pointer, the word behind the star",
+       "typedef char * banked * banked res;\nchar * banked cur;\n", "&cur",
+       {}, {"-ms", "-mc", "-md", "-ml", "-b", "-i", "-md -i", "-ml -i"}},
+      {"a single banked structure pointer's address, the word behind the star",
+       "struct node { int v; };\ntypedef struct node * banked *res;\nstruct node * banked head;\n", "&head",
+       {}, {"-ms", "-mc", "-md", "-ml", "-b", "-i", "-md -i", "-ml -i"}},
+      {"a single banked data pointer's address, the word before the type",
+       "typedef char * banked *res;\nbanked char *cur;\n", "&cur",
+       {"-ms", "-mc", "-i", "-md -i", "-ml -i"}, {"-md", "-ml", "-b"}},
   };
   const auto options = [](const std::string& model) {
     std::vector<std::string> o;
@@ -385,6 +401,21 @@ TEST(PointerKindMeetings, AddressesOfCommonMemoryGoAsTwoBytes) {
     std::string source;
     std::vector<std::string> records;  // in this order, where given
   } cases[] = {
+      // A single banked data pointer of static storage whose word stands behind its star lies
+      // where the model puts objects, three bytes outside the banks (at file level, extern, with
+      // a value, static in a function, a structure pointer): its address goes to a plain and to
+      // a banked pointer to banked pointers, at file level too.
+      {"single banked data pointers with the word behind the star", runs{{"-ms"}, {"-mc"}, {"-i"}, {"-md", "-i"}},
+       "struct node { int v; };\nint first(char * banked *pp);\nint take(char * banked * banked pp);\n"
+       "char text[4];\nextern char * banked cur;\nchar * banked cur;\nchar * banked mark = text;\n"
+       "struct node * banked head;\nchar * banked *where = &cur;\nchar * banked * banked far_ref = &mark;\n"
+       "struct node * banked *hp = &head;\nint run(void)\n{\n  static char * banked last;\n"
+       "  char * banked *p = &last;\n  return first(&last) + take(&last);\n}\n"
+       "main()\n{\n  char * banked *p = &cur;\n  p = &mark;\n  first(&cur);\n  take(&mark);\n  hp = &head;\n}\n",
+       {"define_uninit_storage mod=0x0a \"_cur\"", "define_init_storage mod=0x0a \"_mark\" \"_text\"",
+        "uninit_block mod=0x0a \"_head\"", "define_init_storage mod=0x02 \"_where\" \"_cur\"",
+        "define_init_storage mod=0x0a \"_far_ref\" \"_mark\"", "define_init_storage mod=0x02 \"_hp\" \"_head\"",
+        "define_uninit_storage mod=0x0a \"?last\""}},
       {"a plain member of a banked structure, stepped", runs{{"-ms"}, {"-mc"}, {"-i"}},
        "struct s { char *p; int k; };\nbanked struct s x;\nmain()\n{\n  char *q;\n  q = x.p + 3;\n  q = x.p;\n}\n", {}},
       {"a string in a file-level initializer", runs{{"-ms"}, {"-md"}, {"-b"}},
