@@ -472,6 +472,17 @@ int member_handler(Parser& p, bool arrow) {
     se.s.sy_dim_count = me.s.sy_dim_count;
     se.s.sy_dims = me.s.sy_dims;
     se.opnd_dims_left = me.opnd_dims_left;
+    // The address of a whole array member ("&s.name", "&p->grid") points to the array, as "&a"
+    // of a named array does: a row of one above its dimensions, stepped by the array's size
+    // ("*" gives the array back, "sizeof" a pointer's size).
+    if (member_array && !function_pointer_member && M.vw_dims_left == M.vw_dim_count &&
+        se.s.sy_dim_count < max_dimensions) {
+      for (std::size_t i = se.s.sy_dim_count; i > 0; --i) se.s.sy_dims[i] = se.s.sy_dims[i - 1];
+      se.s.sy_dims[0] = 1;
+      se.s.sy_dim_count = u8(se.s.sy_dim_count + 1);
+      se.opnd_dims_left = static_cast<std::int8_t>(se.opnd_dims_left + 1);
+      se.opnd_moved_dims = se.opnd_dims_left;
+    }
     se.opnd_state = got ? 0 : opnd::in_oper1;
     // The two-byte address of a member of a named structure in common memory; a member of a
     // structure on the frame marked banked lies on the stack, in common memory too.
