@@ -519,11 +519,12 @@ int member_handler(Parser& p, bool arrow) {
     const bool banked_elements_in_common = !sbanked && mbanked && !function_pointer_member && member_array &&
                                            M.vw_indirection > M.vw_dim_count &&
                                            static_cast<bool>(me.s.sy_level_kinds.at(M.vw_indirection - M.vw_dim_count));
-    // An array member of a near structure reached through a near pointer (or computed, an
-    // element "np[1].m") lies where that pointer reaches, outside the banks, whatever mark the
-    // model gives the members: its address is a near one, as "&np->k" of a scalar member is.
+    // An array or structure member of a near structure reached through a near pointer (or
+    // computed, an element "np[1].m", a member "np->in.m") lies where that pointer reaches,
+    // outside the banks, whatever mark the model gives the members: its address is a near one,
+    // as "&np->k" of a scalar member is.
     const bool reached_in_near_structure =
-        skind == kind_of::internal && mbanked && member_array && !function_pointer_member &&
+        skind == kind_of::internal && mbanked && !function_pointer_member &&
         M.vw_indirection == M.vw_dim_count &&
         (arrow || structure_in_acc || structure_temporary || (S.vw_state & opnd::through_pointer) != 0);
     const kind_of rkind = in_structure_bank                                        ? kind_of::banked
