@@ -472,6 +472,17 @@ int member_handler(Parser& p, bool arrow) {
     se.s.sy_dim_count = me.s.sy_dim_count;
     se.s.sy_dims = me.s.sy_dims;
     se.opnd_dims_left = me.opnd_dims_left;
+    // The address of a whole array member ("&s.name", "&p->grid") points to the array, as "&a"
+    // of a named array does: a row of one above its dimensions, stepped by the array's size
+    // ("*" gives the array back, "sizeof" a pointer's size).
+    if (member_array && !function_pointer_member && M.vw_dims_left == M.vw_dim_count &&
+        se.s.sy_dim_count < max_dimensions) {
+      for (std::size_t i = se.s.sy_dim_count; i > 0; --i) se.s.sy_dims[i] = se.s.sy_dims[i - 1];
+      se.s.sy_dims[0] = 1;
+      se.s.sy_dim_count = u8(se.s.sy_dim_count + 1);
+      se.opnd_dims_left = static_cast<std::int8_t>(se.opnd_dims_left + 1);
+      se.opnd_moved_dims = se.opnd_dims_left;
+    }
     se.opnd_state = got ? 0 : opnd::in_oper1;
     // The two-byte address of a member of a named structure in common memory; a member of a
     // structure on the frame marked banked lies on the stack, in common memory too.
@@ -508,7 +519,17 @@ int member_handler(Parser& p, bool arrow) {
     const bool banked_elements_in_common = !sbanked && mbanked && !function_pointer_member && member_array &&
                                            M.vw_indirection > M.vw_dim_count &&
                                            static_cast<bool>(me.s.sy_level_kinds.at(M.vw_indirection - M.vw_dim_count));
-    const kind_of rkind = in_structure_bank ? kind_of::banked : banked_elements_in_common ? skind : mkind;
+    // An array or structure member of a near structure reached through a near pointer (or
+    // computed, an element "np[1].m", a member "np->in.m") lies where that pointer reaches,
+    // outside the banks, whatever mark the model gives the members: its address is a near one,
+    // as "&np->k" of a scalar member is.
+    const bool reached_in_near_structure =
+        skind == kind_of::internal && mbanked && !function_pointer_member &&
+        M.vw_indirection == M.vw_dim_count &&
+        (arrow || structure_in_acc || structure_temporary || (S.vw_state & opnd::through_pointer) != 0);
+    const kind_of rkind = in_structure_bank                                        ? kind_of::banked
+                          : banked_elements_in_common || reached_in_near_structure ? skind
+                                                                                   : mkind;
     // A table of banked function pointers in a structure outside the banks (named, an element,
     // or reached through a two-byte structure pointer) lies with it: its address, computed as
     // two bytes, is made whole here with the common bank byte, so that every use (a sum, an
@@ -541,7 +562,7 @@ int member_handler(Parser& p, bool arrow) {
         result.s.sy_level_kinds.set(elements, mbanked ? pointer_kind_id::banked_code : pointer_kind_id::code);
       }
     }
-    if (banked_elements_in_common) {
+    if (banked_elements_in_common || reached_in_near_structure) {
       result.s.sy_place_flags = u8((result.s.sy_place_flags & ~(place_flag::banked | place_flag::internal)) | place_of_kind(skind));
     }
     result.opnd_state = got ? 0 : opnd::in_oper1;

@@ -551,6 +551,21 @@ TEST(PointerKindMeetings, AddressesOfCommonMemoryGoAsTwoBytes) {
        "void put(near struct cell *c);\nmain()\n{\n  int k = 1;\n  near struct cell *c;\n  near int *w;\n"
        "  near char *a;\n  c = s.row;\n  c = &s.row[1];\n  c = &s.row[k];\n  c = s.row + 2;\n  w = &s.w[1];\n"
        "  a = &s.row[k].at;\n  put(s.row);\n  put(&s.row[k]);\n}\n", {}},
+      // So does one reached through a near structure pointer (or an element of one): the
+      // member, stepped, an element's address, passed and assigned.
+      {"array members of a near structure reached through a near pointer",
+       runs{{"-md"}, {"-ml"}, {"-b"}, {"-ms"}, {"-md", "-i"}},
+       "struct scr { char title[6]; int w[2]; };\nnear struct scr s;\nvoid put(near char *t);\n"
+       "main()\n{\n  near struct scr *sp = &s;\n  near char *a;\n  near int *w;\n  a = sp->title;\n"
+       "  a = sp->title + 2;\n  a = &sp->title[1];\n  w = sp[0].w;\n  put(sp->title);\n  put(sp->title + 1);\n}\n",
+       {}},
+      {"structure members of a near structure reached through a near pointer",
+       runs{{"-md"}, {"-ml"}, {"-b"}, {"-ms"}, {"-md", "-i"}},
+       "struct pos { char tag[4]; int x; };\nstruct scr { struct pos at; struct pos marks[2]; };\nnear struct scr s;\n"
+       "void put(near char *t);\nmain()\n{\n  near struct scr *sp = &s;\n  near struct pos *p;\n  near int *w;\n"
+       "  near char *a;\n  p = &sp->at;\n  a = sp->at.tag;\n  w = &sp->at.x;\n  w = &sp[0].at.x;\n  a = &sp->at.tag[1];\n"
+       "  put(sp->at.tag);\n  put(sp->marks[1].tag);\n}\n",
+       {}},
       // A plain pointer a user section named with BANK keeps whole holds a bank byte: a cast
       // says it points into common memory (an element of a table of them and a pointer to
       // arrays there too).
