@@ -1173,6 +1173,19 @@ TEST(PointerKindMeetings, DeclarationsOfAFunctionAgreeOnKinds) {
        "typedef banked char *bstr;\nbstr at(int i);\nchar * far at(int i);\nchar * banked at(int i)\n{\n  return 0;\n}\n"
        "near char *nat(int i);\nchar * near nat(int i)\n{\n  return 0;\n}\n"},
       {{{"-md"}, {"-ml"}, {"-b"}}, "char *at(int i);\nchar * banked at(int i)\n{\n  return 0;\n}\n"},
+      // (A near pointer to const data, the word behind its star, in the prototype and the
+      // definition: the model's banked pointer under -b in both, a near one elsewhere.)
+      {{{"-ms"}, {"-mc"}, {"-md"}, {"-ml"}, {"-b"}, {"-i"}, {"-md", "-i"}},
+       "int count(const char * near s);\nint first(const char * near, int k);\n"
+       "int count(const char * near s)\n{\n  return s[0];\n}\nint first(near const char *s, int k)\n{\n"
+       "  return s[k];\n}\n"},
+      // (A near pointer to function pointers, the word before the type or behind the last star,
+      // named or not.)
+      {{{"-ms"}, {"-mc"}, {"-md"}, {"-ml"}, {"-b"}, {"-i"}, {"-md", "-i"}},
+       "typedef int (*handler)(int);\nint run(handler * near pc, int v);\nint walk(near handler *, int v);\n"
+       "int go(int (** near)(int), int v);\nint run(handler * near pc, int v)\n{\n  return pc[0](v);\n}\n"
+       "int walk(near handler *pc, int v)\n{\n  return (*pc)(v);\n}\n"
+       "int go(int (** near pc)(int), int v)\n{\n  return pc[1](v);\n}\n"},
   };
   for (const auto& a : agreeing) {
     for (const std::vector<std::string>& options : a.models) {
