@@ -2022,6 +2022,10 @@ TEST(PointerKindMeetings, NearPointersToFunctionPointersTakeTablesOutsideTheBank
        "Line #    10 : Banked/Non-Banked Data Mismatch"},
       {"a three-byte pointer's value cast", "main()\n{\n  handler * near p;\n  p = (handler *)hp;\n}\n",
        "Line #    10 : Banked/Non-Banked Data Mismatch"},
+      {"the table's name stored in a near member", "main()\n{\n  struct vm m;\n  m.pc = tab;\n}\n",
+       "Line #    10 : Banked/Non-Banked Data Mismatch"},
+      {"the table's name cast and stored in a near member",
+       "main()\n{\n  struct vm m;\n  m.pc = (handler *)tab;\n}\n", "Line #    10 : Banked/Non-Banked Data Mismatch"},
   };
   for (const char* model : {"-mc", "-ml", "-b"}) {
     for (const auto& c : refused) {

@@ -1517,11 +1517,22 @@ TEST(PointerLevelKinds, AMemberPointingToFunctionPointersHasAnObjectsLevels) {
       {"-md", "n = sizeof(front.menu);\n  n = sizeof(front.cursor);\n  n = sizeof(front.ppp);",
        {"operand \"3\"", "operand \"3\"", "operand \"3\""}},
       {"-mc", "n = sizeof(front.menu);", {"operand \"3\""}},
+      // A near one, the word behind its last star or before its type, is two bytes under every
+      // model, measured and laid out.
+      {"-ms", "n = sizeof(front.pc);\n  n = sizeof(front.npc);\n  n = sizeof(struct panel);",
+       {"operand \"2\"", "operand \"2\"", "operand \"10\""}},
+      {"-mc", "n = sizeof(front.pc);\n  n = sizeof(front.npc);\n  n = sizeof(struct panel);",
+       {"operand \"2\"", "operand \"2\"", "operand \"13\""}},
+      {"-md", "n = sizeof(front.pc);\n  n = sizeof(front.npc);\n  n = sizeof(struct panel);",
+       {"operand \"2\"", "operand \"2\"", "operand \"13\""}},
+      {"-b", "n = sizeof(front.pc);\n  n = sizeof(front.npc);\n  n = sizeof(struct panel);",
+       {"operand \"2\"", "operand \"2\"", "operand \"13\""}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.model + ": " + c.statement);
     const Listed l = listed_run("typedef int (*action)(int);\n"
-                                "struct panel { action **menu; action *cursor; int (***ppp)(void); } front;\n"
+                                "struct panel { action **menu; action *cursor; int (***ppp)(void);\n"
+                                "  action * near pc; near action *npc; } front;\n"
                                 "int n;\nmain()\n{\n  " + c.statement + "\n}\n",
                                 {c.model});
     EXPECT_EQ(l.exit_code, 0) << l.out;

@@ -55,6 +55,8 @@ int main()
     if (m.pc != program + 3) return 9;
     if (sizeof(cursor) != sizeof(handler * near)) return 10;
     if (first_of(&program[3], 7) != -7) return 11;
+    if (sizeof(m.pc) != sizeof(cursor)) return 12;
+    if ((char *)&m.acc - (char *)&m.pc != sizeof(m.pc)) return 13;
     return 0;
 }
 
