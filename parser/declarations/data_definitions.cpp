@@ -324,7 +324,11 @@ int lay_out_member(Parser& p, const Placement& k, symbol_entry& e) {
   const std::uint32_t count = d.array_element_count;
   std::uint32_t size = 0;
   const auto& sizes = st.type_sizes;
-  if (e.sy_dim_count == 0 && (k.P || k.F)) {
+  // (A near pointer to function pointers takes two bytes whatever the code pointers it reaches.)
+  const bool near_code_pointers = k.F && k.P && (e.sy_place_flags & place_flag::near_pointer) != 0;
+  if (e.sy_dim_count == 0 && near_code_pointers) {
+    size = sizes[pass_support::row_far_ptr];
+  } else if (e.sy_dim_count == 0 && (k.P || k.F)) {
     size = (k.banked_code() || k.banked_data()) ? sizes[pass_support::row_banked_ptr]
            : (k.I && !k.C && !k.F)             ? sizes[pass_support::row_near_ptr]
                                                : sizes[pass_support::row_far_ptr];

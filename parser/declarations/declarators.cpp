@@ -832,6 +832,9 @@ void type_member(Parser& p, symbol_entry& e) {
   }
   if (d.unsigned_flag) e.sy_kind |= kind::is_unsigned;
   if (banked_member) e.sy_place_flags |= place_flag::banked;
+  // A near pointer to function pointers is a two-byte data pointer under every model, as a near
+  // object of its type is.
+  if (function_pointers_below && !banked_member && d.near_decl_flag) e.sy_place_flags |= place_flag::near_pointer;
   e.sy_banked_code =
       d.function_pointer_flag && names_banked_code_pointer(d) && !o.large_code_flag && e.sy_dim_count == 0;
   e.sy_struct_flags |= struct_flag::member;

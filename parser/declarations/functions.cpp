@@ -91,11 +91,13 @@ std::string word_at_cursor(const Parser& p) {
 // dimensions, and `pointers` where it is no single function pointer. A table of function pointers
 // ("(*t[])(int)") is a pointer to them, read as "(**t)(int)" is. `banked_elements` and
 // `banked_own`, where given, tell a word between the first two stars ("(* banked *t)") and one
-// behind the last ("(* banked * banked t)", "(* banked f)"). With `rows`, a pointer to arrays of
+// behind the last ("(* banked * banked t)", "(* banked f)"); `near_own` a near word behind the
+// last star of a group of two or more ("(** near pc)": a near pointer to function pointers). With `rows`, a pointer to arrays of
 // function pointers ("(*(*r)[2])(int)", "(*(*)[2])(int)") is taken too, as "(**r)(int)" with the
 // rows it points to in *rows (none for the other forms).
 bool take_function_pointer(Parser& p, function_pointer_group* group = nullptr, const char** list_at = nullptr,
-                           bool* banked_elements = nullptr, bool* banked_own = nullptr, row_shape* rows = nullptr) {
+                           bool* banked_elements = nullptr, bool* banked_own = nullptr, row_shape* rows = nullptr,
+                           bool* near_own = nullptr) {
   const char* c = p.cursor();
   auto blanks = [&c] {
     while (*c == ' ' || *c == '\t') ++c;
@@ -144,11 +146,13 @@ bool take_function_pointer(Parser& p, function_pointer_group* group = nullptr, c
   }
   if (banked_word && stars == 1) return false;
   // "(* banked * banked t)": a word behind the last star names the pointer itself.
-  for (std::string_view word : {"banked", "far"}) {
+  bool near_word = false;
+  for (std::string_view word : {"banked", "far", "near"}) {
     if (stars == 1 || banked_own == nullptr || !text_starts_with(c, word) || ctc::sep_chk(c[word.size()]) != 1) continue;
+    if (word == "near" && near_own == nullptr) break;
     c += word.size();
     blanks();
-    own_word = true;
+    (word == "near" ? near_word : own_word) = true;
     break;
   }
   while (*c != '\0' && ctc::sep_chk(*c) == 0) ++c;
@@ -192,6 +196,7 @@ bool take_function_pointer(Parser& p, function_pointer_group* group = nullptr, c
   }
   if (banked_elements != nullptr) *banked_elements = banked_word;
   if (banked_own != nullptr) *banked_own = own_word;
+  if (near_own != nullptr) *near_own = near_word;
   if (list_at != nullptr) *list_at = list;
   if (rows != nullptr) *rows = row_group;
   p.cursor() = c;
@@ -632,6 +637,9 @@ struct PrototypeReader {
   // banked t)(int)"), a banked pointer to them.
   bool banked_elements = false;
   bool banked_function_pointers = false;
+  // The parameter read is a pointer to function pointers with "near" behind its last star ("int
+  // (** near pc)(int)"): a near pointer to them, as one with the word before its type.
+  bool near_function_pointers = false;
   // The group of the function-pointer parameter read: its stars and the dimensions of a table of
   // them ("(**pp)(int)" a pointer to function pointers, "(***t[])(int)" a table of pointers to
   // them: the parameter points to its elements).
@@ -937,7 +945,8 @@ struct PrototypeReader {
       code = 0;  // a pointer to void
     }
     if (!function_pointer &&
-        take_function_pointer(p, &group, &pointer_list, &banked_elements, &banked_function_pointers, &function_rows)) {
+        take_function_pointer(p, &group, &pointer_list, &banked_elements, &banked_function_pointers, &function_rows,
+                              &near_function_pointers)) {
       function_pointer = true;
     }
     symbol_entry* tag = nullptr;
@@ -960,16 +969,18 @@ struct PrototypeReader {
     int levels = 0;
     int dims = 0;
     if (!read_levels(levels, dims)) return false;
-    // A near word before the type of a pointer to const data (or behind its tag) names the
-    // model's banked pointer under -b, as in the definition: such an object lies in a bank.
+    // A near word before the type of a pointer to const data (or behind its tag, or behind its
+    // last star) names the model's banked pointer under -b, as in the definition: such an
+    // object lies in a bank.
+    if (own_near) near = true;
     if (!function_pointer && levels + dims > 0 && !near_word_names_pointer(o.kinds(), {.near = near, .is_const = is_const})) {
       near = false;
     }
     if (own_banked) banked = true;
-    if (own_near) near = true;
     if (!function_pointer && take_returning_function_pointer(levels)) function_pointer = true;
     if (!function_pointer &&
-        take_function_pointer(p, &group, &pointer_list, &banked_elements, &banked_function_pointers, &function_rows)) {
+        take_function_pointer(p, &group, &pointer_list, &banked_elements, &banked_function_pointers, &function_rows,
+                              &near_function_pointers)) {
       function_pointer = true;
     }
     // "int (* banked * banked t)(int)": a banked pointer to the function pointers; "int (*
@@ -977,7 +988,8 @@ struct PrototypeReader {
     const bool own_word_behind_star =
         function_pointer && (banked_function_pointers || (returns_pointer && returned_group_own_word));
     if (own_word_behind_star) banked = true;
-    banked_function_pointers = returned_group_own_word = false;
+    if (function_pointer && group.pointers && near_function_pointers) near = true;
+    banked_function_pointers = returned_group_own_word = near_function_pointers = false;
     if (code == 8 && tag == nullptr) {
       // A pointer to a structure defined later ("struct dev;" before it): it takes the
       // structure's members once the structure is defined, as a member does.
@@ -1060,8 +1072,12 @@ struct PrototypeReader {
       // under every model, as there.
       const bool near_data_pointer = (near || p.decl.near_decl_flag) && !function_pointer && (levels != 0 || dims != 0);
       if (far && ps::state().far_is_banked_flag != 0 && !function_pointer && (levels != 0 || dims != 0)) banked = true;
-      if ((function_pointer && o.large_code_flag) || banked ||
-          (o.large_data_flag && !internal_data_pointer && !near_data_pointer)) {
+      // A near pointer to function pointers takes two bytes under every model, as in the
+      // definition.
+      const bool near_function_pointers_kept =
+          function_pointer && group.pointers && (near || p.decl.near_decl_flag) && !banked;
+      if (!near_function_pointers_kept && ((function_pointer && o.large_code_flag) || banked ||
+                                           (o.large_data_flag && !internal_data_pointer && !near_data_pointer))) {
         e->sy_place_flags |= place_flag::banked;
       }
       // (Of functions returning a plain pointer too, "char *(* banked f)(int)", and of any named
@@ -1190,7 +1206,8 @@ struct PrototypeReader {
     bool function_pointer = false;
     group = function_pointer_group{};
     if (*c == '(') {
-      if (!take_function_pointer(p, &group, &pointer_list, &banked_elements, &banked_function_pointers, &function_rows)) {
+      if (!take_function_pointer(p, &group, &pointer_list, &banked_elements, &banked_function_pointers, &function_rows,
+                              &near_function_pointers)) {
         report(p.diag, msg::syntax_error);
         skip_to(p, ",)");
         return true;
@@ -1215,7 +1232,8 @@ struct PrototypeReader {
         near = far = function_pointer = false;
         group = function_pointer_group{};
         skip_qualifier_words(near, far);
-        if (*c == '(' && take_function_pointer(p, &group, &pointer_list, &banked_elements, &banked_function_pointers, &function_rows)) {
+        if (*c == '(' && take_function_pointer(p, &group, &pointer_list, &banked_elements, &banked_function_pointers, &function_rows,
+                              &near_function_pointers)) {
           function_pointer = true;
           p.kw.type_name_code = p.opt.large_code_flag ? 11 : 2;
         } else if (!read_type_name()) {

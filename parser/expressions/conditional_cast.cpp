@@ -57,6 +57,14 @@ pointer_kind_id own_kind_of_cast(const Parser& p, const cast_type& t) {
   return t.function_pointer ? code_pointer_kind(m, w) : data_pointer_kind(m, w);
 }
 
+// The kind of a cast's own level as its size counts it: a pointer to function pointers is banked
+// where code is, as a declared one is (the pointers it reaches of static storage lie in a bank),
+// unless it is named near.
+pointer_kind_id own_level_kind_of_cast(const Parser& p, const cast_type& t) {
+  if (t.function_pointers && p.opt.large_code_flag && t.pointer_kind != 12) return pointer_kind_id::banked_data;
+  return own_kind_of_cast(p, t);
+}
+
 // Under large data with -i the model's plain data pointer has two bytes, as a declared one
 // has: a cast names a banked pointer there only by a kind word (or in a banked declaration),
 // not by the model's banked mark its descriptor carries.
@@ -1116,8 +1124,11 @@ int handle_cast(Parser& p) {
     // A three-byte value cast to a banked data pointer keeps its bank byte: unless it was
     // known to point into common memory, its own level is a banked one, whose bank a two-byte
     // pointer cannot hold ("cp = (banked char *)bp" meets as "cp = bp" does).
-    const bool names_banked_data = t.pointer_kind == 11 && !model_two_byte_cast && !t.function_pointer &&
-                                   !t.function_pointers && target == banked_kind().pointer_class;
+    // (So does one cast to a pointer to function pointers of three bytes: "(getter *)tab" of a
+    // table in a bank keeps the bank, which a near pointer cannot hold.)
+    const bool names_banked_data =
+        !t.function_pointer && target == banked_kind().pointer_class &&
+        (t.function_pointers ? holds_bank(own_level_kind_of_cast(p, t)) : t.pointer_kind == 11 && !model_two_byte_cast);
     if (held && names_banked_data && holds_bank(source.kind) && source.place != address_place::common &&
         source.place != address_place::page_zero) {
       e.s.sy_level_kinds.set(e.s.sy_indirection, pointer_kind_id::banked_data);
@@ -1215,10 +1226,7 @@ bool casts_to_banked_data_pointer(const Parser& p, const operand_entry& type) {
 std::int64_t cast_pointer_size(const Parser& p, const operand_entry& type) {
   const cast_type t = descriptor(type);
   if (t.stars == 0) return 0;
-  // Under banked code a pointer to function pointers is banked, as a declared one is (the
-  // pointers it reaches lie in a bank), unless it is named near.
-  if (t.function_pointers && p.opt.large_code_flag && t.pointer_kind != 12) return pointer_size(pointer_kind_id::banked_data);
-  return pointer_size(own_kind_of_cast(p, t));
+  return pointer_size(own_level_kind_of_cast(p, t));
 }
 
 bool enter_question(Parser& p, std::int32_t q) {

@@ -299,6 +299,7 @@ type_name_read read_sized_type_name(Parser& p, const char*& c, type_name_size& t
   // (and `far` where it means banked) three bytes, `near` two.
   bool banked_word = false;
   bool near_word = false;
+  bool is_const = false;  // the data pointed to is const
   const auto name_char = [](char k) { return is_letter(k) || is_digit(k) || k == '_' || k == '$'; };
   for (;;) {
     skip_type_blanks(p, c);
@@ -311,6 +312,7 @@ type_name_read read_sized_type_name(Parser& p, const char*& c, type_name_size& t
     } else if (word == "unsigned" || word == "signed" || word == "const" || word == "volatile") {
       any = true;
       if (word == "unsigned") is_unsigned = true;
+      if (word == "const") is_const = true;
       if (base == 0) base = int_size, integer = pass_support::class_int;
     } else if (word == "char") {
       any = true, base = class_size(pass_support::class_char), integer = pass_support::class_char;
@@ -374,7 +376,10 @@ type_name_read read_sized_type_name(Parser& p, const char*& c, type_name_size& t
   // where the model's pointer objects are, with its bank byte.
   const std::uint32_t pointer = sizes[pass_support::row_far_ptr];
   const std::uint32_t data_pointer = p.opt.banked_pointer_types() ? sizes[pass_support::row_banked_ptr] : pointer;
-  const std::uint32_t own_pointer = banked_word ? sizes[pass_support::row_banked_ptr] : near_word ? pointer : data_pointer;
+  // (Under -b a near word of a pointer to const data names none: such a pointer is the model's
+  // banked one, as an object declared so is.)
+  const bool near_data = near_word_names_pointer(p.opt.kinds(), {.near = near_word, .is_const = is_const});
+  const std::uint32_t own_pointer = banked_word ? sizes[pass_support::row_banked_ptr] : near_data ? pointer : data_pointer;
   // The pointers a pointer to pointers points to: the model's plain ones, or the kind the word
   // behind their star names.
   const level_word below = levels.at(stars - 1);

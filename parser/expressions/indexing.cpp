@@ -725,10 +725,10 @@ int index_handler(Parser& p, elements el) {
   const bool frame_banked_code_table = j.function_pointer && res == result::address_of && L->vw_entry != nullptr &&
                                        L->vw_entry->s.sy_banked_code && !p.opt.large_code_flag;
   const bool frame_table_element =
-      j.banked && (!j.function_pointer || frame_banked_code_table) &&
+      j.banked && (!j.function_pointer || frame_banked_code_table || res == result::address_of) &&
       (j.f == form::array_index || j.f == form::pointer_constant) &&
       (L->vw_kind & (kind::frame_local | kind::array | kind::temporary)) == (kind::frame_local | kind::array);
-  out.opnd_common_address = address_result_of_element && !common_bank_address &&
+  out.opnd_common_address = address_result_of_element &&
                             (!j.function_pointer || res == result::address_of || res == result::sub_array) &&
                             (common_array_member || common_array || page_zero_array || frame_table_element);
   if (common_bank_address) {

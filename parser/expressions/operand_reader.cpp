@@ -324,7 +324,7 @@ flow sizeof_type(Parser& p, const type_words& w, bool near_kw, bool far_kw) {
       if (read_rows_of_type(p, rows, &row_own) == 0) {
         const level_word own = levels.own();
         if (own == level_word::banked || (own == level_word::far && cs.far_is_banked_flag != 0)) banked_pointer = true;
-        else if (own == level_word::near) banked_pointer = false;
+        else if (own == level_word::near && near_pointer_named(p, true, w.is_const)) banked_pointer = false;
       } else if (row_own) {
         banked_pointer = holds_bank(*row_own);
       }
@@ -469,6 +469,9 @@ flow cast_type(Parser& p, const type_words& w, bool near_kw, bool far_kw) {
       // word behind their star names; the cast's own level is the kind its descriptor names.
       e.s.sy_level_kinds = kinds_below(p, levels);
       own_word = levels.own();
+      // (A near word behind the last star of a pointer to const data is no near pointer under
+      // -b, as one before the type is not.)
+      if (own_word == level_word::near && !near_pointer_named(p, true, w.is_const)) own_word = level_word::none;
     }
   };
   if (code == type_code::struct_) {

@@ -1219,6 +1219,19 @@ TEST(PointerKindMeetings, DeclarationsOfAFunctionAgreeOnKinds) {
        "typedef banked char *bstr;\nbstr at(int i);\nchar * far at(int i);\nchar * banked at(int i)\n{\n  return 0;\n}\n"
        "near char *nat(int i);\nchar * near nat(int i)\n{\n  return 0;\n}\n"},
       {{{"-md"}, {"-ml"}, {"-b"}}, "char *at(int i);\nchar * banked at(int i)\n{\n  return 0;\n}\n"},
+      // (A near pointer to const data, the word behind its star, in the prototype and the
+      // definition: the model's banked pointer under -b in both, a near one elsewhere.)
+      {{{"-ms"}, {"-mc"}, {"-md"}, {"-ml"}, {"-b"}, {"-i"}, {"-md", "-i"}},
+       "int count(const char * near s);\nint first(const char * near, int k);\n"
+       "int count(const char * near s)\n{\n  return s[0];\n}\nint first(near const char *s, int k)\n{\n"
+       "  return s[k];\n}\n"},
+      // (A near pointer to function pointers, the word before the type or behind the last star,
+      // named or not.)
+      {{{"-ms"}, {"-mc"}, {"-md"}, {"-ml"}, {"-b"}, {"-i"}, {"-md", "-i"}},
+       "typedef int (*handler)(int);\nint run(handler * near pc, int v);\nint walk(near handler *, int v);\n"
+       "int go(int (** near)(int), int v);\nint run(handler * near pc, int v)\n{\n  return pc[0](v);\n}\n"
+       "int walk(near handler *pc, int v)\n{\n  return (*pc)(v);\n}\n"
+       "int go(int (** near pc)(int), int v)\n{\n  return pc[1](v);\n}\n"},
   };
   for (const auto& a : agreeing) {
     for (const std::vector<std::string>& options : a.models) {
@@ -2029,6 +2042,54 @@ TEST(PointerKindMeetings, BankedPointersToFunctionPointersAreNotNarrowed) {
       EXPECT_EQ(l.out.find("Mismatch"), std::string::npos) << l.out;
     }
   }
+}
+
+// A near pointer to function pointers takes a table of them, or an element's address, only
+// where the table lies outside the banks. One at file level lies in a bank where code is banked
+// (-mc, -ml, -b): its name is refused, and so is a cast of it to the model's pointer to function
+// pointers, which keeps the bank (the cursor would have lost it). A table on the stack lies in
+// common memory under every model: its name, a cast of it, an element's address and the table
+// stepped go to the near pointer as their two bytes, assigned, passed (to a prototype's
+// parameter, the word before the type or behind the last star) and stored in a member.
+TEST(PointerKindMeetings, NearPointersToFunctionPointersTakeTablesOutsideTheBanks) {
+  const std::string head = "typedef int (*handler)(int);\nhandler tab[2];\nhandler *hp;\n"
+                           "int run(handler * near pc);\nint walk(near handler *pc);\n"
+                           "struct vm { handler * near pc; };\n";
+  const struct {
+    const char* what;
+    std::string body;
+    const char* message;
+  } refused[] = {
+      {"the table's name", "main()\n{\n  handler * near p;\n  p = tab;\n}\n",
+       "Line #    10 : Banked/Non-Banked Data Mismatch"},
+      {"the table's name cast", "main()\n{\n  handler * near p;\n  p = (handler *)tab;\n}\n",
+       "Line #    10 : Banked/Non-Banked Data Mismatch"},
+      {"an element's address cast", "main()\n{\n  handler * near p;\n  p = (handler *)&tab[1];\n}\n",
+       "Line #    10 : Banked/Non-Banked Data Mismatch"},
+      {"a three-byte pointer's value cast", "main()\n{\n  handler * near p;\n  p = (handler *)hp;\n}\n",
+       "Line #    10 : Banked/Non-Banked Data Mismatch"},
+      {"the table's name stored in a near member", "main()\n{\n  struct vm m;\n  m.pc = tab;\n}\n",
+       "Line #    10 : Banked/Non-Banked Data Mismatch"},
+      {"the table's name cast and stored in a near member",
+       "main()\n{\n  struct vm m;\n  m.pc = (handler *)tab;\n}\n", "Line #    10 : Banked/Non-Banked Data Mismatch"},
+  };
+  for (const char* model : {"-mc", "-ml", "-b"}) {
+    for (const auto& c : refused) {
+      SCOPED_TRACE(std::string(model) + ": " + c.what);
+      const Listed l = listed_run(head + c.body, {model});
+      EXPECT_EQ(l.exit_code, 1) << l.out;
+      EXPECT_NE(l.out.find(c.message), std::string::npos) << l.out;
+    }
+  }
+  const char* const bodies[] = {
+      "main()\n{\n  handler loc[3];\n  handler * near p;\n  p = loc;\n  p = (handler *)loc;\n  p = loc + 1;\n}\n",
+      "main()\n{\n  int i = 1;\n  handler loc[3];\n  handler * near p;\n  p = &loc[1];\n  p = &loc[i];\n"
+      "  p = (handler *)loc + 2;\n}\n",
+      "main()\n{\n  handler loc[3];\n  return run(loc) + run(&loc[2]) + walk(loc) + walk(&loc[1]);\n}\n",
+      "main()\n{\n  handler loc[3];\n  struct vm m;\n  m.pc = &loc[1];\n  m.pc = loc;\n  return m.pc[1](2);\n}\n",
+      "main()\n{\n  int k;\n  handler loc[3];\n  handler * near p = k ? loc : &loc[1];\n}\n",
+  };
+  expect_accepted_under_every_model(head, bodies, [](const std::string&, const Listed&) {});
 }
 
 // A pointer to function pointers, a table of them and an entry's address hold data addresses:

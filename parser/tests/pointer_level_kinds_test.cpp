@@ -101,6 +101,9 @@ TEST(PointerLevelKinds, KindWordNamesTheOutermostLevel) {
       {"const near char *np;", "_np", md, {page_zero_data, none, none}},
       {"near const char *np;", "_np", mi, {page_zero_data, none, none}},
       {"near const char *np;", "_np", mb, {banked_data, none, none}},
+      // So is one whose word stands behind the star.
+      {"const char * near np;", "_np", mb, {banked_data, none, none}},
+      {"const char * near np;", "_np", md, {page_zero_data, none, none}},
       // "near" after the first star names level 1, as "banked" there does.
       {"char * near *f;", "_f", ms, {page_zero_data, data, none}},
       {"char * near *f;", "_f", md, {page_zero_data, banked_data, none}},
@@ -172,6 +175,11 @@ TEST(PointerLevelKinds, KindWordNamesTheOutermostLevel) {
       {"int (* banked *t)(int);", "_t", md, {banked_code, banked_data, none}},
       {"int (* far *t)(int);", "_t", mi, {banked_code, page_zero_data, none}},
       {"banked int (* banked *t)(int);", "_t", ms, {banked_code, banked_data, none}},
+      // "near" before the type or behind the last star names a two-byte pointer over them.
+      {"near int (**np)(int);", "_np", mc, {banked_code, page_zero_data, none}},
+      {"int (** near np)(int);", "_np", mc, {banked_code, page_zero_data, none}},
+      {"int (** near np)(int);", "_np", md, {code, page_zero_data, none}},
+      {"int (** near np)(int);", "_np", mb, {banked_code, page_zero_data, none}},
       // Tables of them: the table's dimension is a level of no kind above its elements'.
       {"int (**ftab[2])(int);", "_ftab", ms, {code, data, none}},
       {"int (**ftab[2])(int);", "_ftab", md, {code, banked_data, none}},
@@ -987,6 +995,12 @@ TEST(PointerLevelKinds, PrototypeParametersHaveTheirLevels) {
       {"int g(int k, const near char *s);", mb, {banked_data, none, none}},
       {"int g(int k, const near char *s);", md, {page_zero_data, none, none}},
       {"int g(int k, struct node const near *s);", md, {page_zero_data, none, none}},
+      // So does one behind the last star, named or not.
+      {"int g(int k, const char * near s);", mb, {banked_data, none, none}},
+      {"int g(int k, const char * near);", mb, {banked_data, none, none}},
+      {"int g(int k, char const * near s);", mb, {banked_data, none, none}},
+      {"int g(int k, const char * near s);", md, {page_zero_data, none, none}},
+      {"int g(int k, const char * near s);", mi, {page_zero_data, none, none}},
       {"int g(int k, struct node banked *s);", ms, {banked_data, none, none}},
       // A group of three stars or four, a table of them, named or not: the function pointers at
       // the bottom, the pointers a table of them holds above, as the definition's parameter has
@@ -999,6 +1013,13 @@ TEST(PointerLevelKinds, PrototypeParametersHaveTheirLevels) {
       {"int g(int k, banked int (***p)(int));", ms, {code, data, banked_data}},
       {"int g(int k, int (*** banked p)(int));", mi, {code, page_zero_data, banked_data}},
       {"int g(int k, int (***p[])(int));", md, {code, banked_data, banked_data}},
+      // A near pointer to function pointers, its word before the type or behind its last star,
+      // named or not: two bytes over the model's code pointers.
+      {"int g(int k, near int (**pc)(int));", mc, {banked_code, page_zero_data, none}},
+      {"int g(int k, near int (**pc)(int));", md, {code, page_zero_data, none}},
+      {"int g(int k, int (** near pc)(int));", mb, {banked_code, page_zero_data, none}},
+      {"int g(int k, int (** near pc)(int));", ms, {code, page_zero_data, none}},
+      {"int g(int k, int (** near)(int));", ml, {banked_code, page_zero_data, none}},
   };
   for (const auto& c : words) {
     SCOPED_TRACE(std::string(c.m.option) + ": " + std::string(c.text));
@@ -1496,11 +1517,22 @@ TEST(PointerLevelKinds, AMemberPointingToFunctionPointersHasAnObjectsLevels) {
       {"-md", "n = sizeof(front.menu);\n  n = sizeof(front.cursor);\n  n = sizeof(front.ppp);",
        {"operand \"3\"", "operand \"3\"", "operand \"3\""}},
       {"-mc", "n = sizeof(front.menu);", {"operand \"3\""}},
+      // A near one, the word behind its last star or before its type, is two bytes under every
+      // model, measured and laid out.
+      {"-ms", "n = sizeof(front.pc);\n  n = sizeof(front.npc);\n  n = sizeof(struct panel);",
+       {"operand \"2\"", "operand \"2\"", "operand \"10\""}},
+      {"-mc", "n = sizeof(front.pc);\n  n = sizeof(front.npc);\n  n = sizeof(struct panel);",
+       {"operand \"2\"", "operand \"2\"", "operand \"13\""}},
+      {"-md", "n = sizeof(front.pc);\n  n = sizeof(front.npc);\n  n = sizeof(struct panel);",
+       {"operand \"2\"", "operand \"2\"", "operand \"13\""}},
+      {"-b", "n = sizeof(front.pc);\n  n = sizeof(front.npc);\n  n = sizeof(struct panel);",
+       {"operand \"2\"", "operand \"2\"", "operand \"13\""}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.model + ": " + c.statement);
     const Listed l = listed_run("typedef int (*action)(int);\n"
-                                "struct panel { action **menu; action *cursor; int (***ppp)(void); } front;\n"
+                                "struct panel { action **menu; action *cursor; int (***ppp)(void);\n"
+                                "  action * near pc; near action *npc; } front;\n"
                                 "int n;\nmain()\n{\n  " + c.statement + "\n}\n",
                                 {c.model});
     EXPECT_EQ(l.exit_code, 0) << l.out;
