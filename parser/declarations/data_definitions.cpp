@@ -158,10 +158,17 @@ void function_pointer_value(Parser& p, const Placement& k, const symbol_entry& e
     target = p.sym.found_symbol;
     if ((target->sy_kind & kind::function) == 0 || (target->sy_kind & kind::function_pointer) != 0) {
       report(p.diag, msg::initializer_not_function);
-    } else if ((target->sy_place_flags & place_flag::banked) != 0 && !k.code_in_bank() && !k.banked_code()) {
-      // A banked function is its bank entry's three bytes, which a two-byte pointer cannot hold.
-      report(p.diag, msg::banked_data_mismatch);
-      return;
+    } else {
+      // A banked function is its bank entry's three bytes, which a two-byte pointer cannot hold;
+      // and the pointer a call through it returns must have the size the function returns.
+      const bool banked_function = (target->sy_place_flags & place_flag::banked) != 0;
+      const pointer_kind_id to = k.code_in_bank() || k.banked_code() ? pointer_kind_id::banked_code : pointer_kind_id::code;
+      if (convert_pointer(banked_function ? pointer_kind_id::banked_code : pointer_kind_id::code,
+                          banked_function ? address_place::bank : address_place::common, to, pointer_use::initializer,
+                          function_result_levels(p, *target), pointed_levels(p, e)) == conversion_outcome::refused) {
+        report(p.diag, msg::banked_data_mismatch);
+        return;
+      }
     }
   }
   code_pointer_value_word(p, k);

@@ -66,14 +66,51 @@ levels_below levels_of(const Parser& p, const symbol_entry& s, int indirection, 
   return b;
 }
 
+namespace {
+
+// The levels below `indirection` levels of `s`, the top one the data pointer a call returns:
+// the model's plain kind where its declaration named none, as the call reads it.
+levels_below returned_data_levels(const Parser& p, const symbol_entry& s, int indirection) {
+  levels_below b = levels_of(p, s, indirection, 0, false, false);
+  // (A pointer to function pointers returned is read by its own rule, three bytes where code
+  // is banked: its level is left as its declaration gave it.)
+  const known_kind below = b.kinds.at(b.top - 1);
+  if (below && kind_row(*below).code) return b;
+  if (b.top >= 1 && !b.kinds.at(b.top)) b.kinds.set(b.top, plain_pointer_kind(p.opt.kinds()));
+  return b;
+}
+
+}  // namespace
+
+levels_below call_result_levels(const Parser& p, const symbol_entry& s, int indirection) {
+  // (A pointer to function returned is no data pointer: its kind is its own, sy_banked_code.)
+  if (s.sy_returns_function_pointer || s.sy_returns_function_pointers) return levels_of(p, s, indirection, 0, false, false);
+  return returned_data_levels(p, s, indirection);
+}
+
+levels_below returned_callable_levels(const Parser& p, const symbol_entry& f) {
+  // (Where the functions it points to return a pointer to function themselves, their result's
+  // kind is a code pointer's, told by its own declaration.)
+  const bool chain = f.sy_returned_prototype != nullptr && f.sy_returned_prototype->sy_returns_function_pointer;
+  if (!f.sy_returns_function_pointer || chain) return levels_below{};
+  return returned_data_levels(p, f, f.sy_indirection);
+}
+
 levels_below pointed_levels(const Parser& p, const symbol_entry& e) {
   const bool function_pointer = (e.sy_kind & kind::function_pointer) != 0;
   // A function: the pointer it returns.
   if ((e.sy_kind & kind::function) != 0 && !function_pointer) return levels_of(p, e, e.sy_indirection, 0, false, false);
+  // A pointer to functions returning a data pointer: the levels of the pointer a call returns.
+  if (function_pointer && e.sy_dim_count == 0) return call_result_levels(p, e, e.sy_indirection);
   // (A table of function pointers, or a pointer to them shaped as one, has a dimension over
   // them; a pointer to function has none.)
   return levels_of(p, e, e.sy_indirection, e.sy_dim_count, (e.sy_place_flags & place_flag::banked) != 0,
                    function_pointer && e.sy_dim_count != 0);
+}
+
+levels_below function_result_levels(const Parser& p, const symbol_entry& e) {
+  if ((e.sy_kind & kind::function) == 0 || (e.sy_kind & kind::function_pointer) != 0) return levels_below{};
+  return call_result_levels(p, e, e.sy_indirection + 1);
 }
 
 levels_below object_levels(const Parser& p, const symbol_entry& e) {

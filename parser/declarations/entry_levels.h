@@ -35,9 +35,24 @@ known_kind parameter_pointer_kind(const Parser& p, const symbol_entry& parameter
 // declaration it follows, so the two must agree (a level either leaves unnamed agrees).
 bool result_differs_in_size(const symbol_entry& before, const level_kinds& kinds, bool banked_code);
 
+// The levels below the address of a function, or below a pointer to functions, of `indirection`
+// levels: the pointer a call returns and the levels below it. A call reads a data pointer
+// whose declaration named no kind as the model's plain pointer (three bytes where data or
+// every pointer is banked, a page-zero pointer under -i), as a function declared so returns it:
+// the pointer returned has that kind where its declaration named none.
+levels_below call_result_levels(const Parser& p, const symbol_entry& s, int indirection);
+
+// The levels below the pointer to function a function `f` returns: those of the data pointer a
+// call through it returns (none where its functions return no data pointer).
+levels_below returned_callable_levels(const Parser& p, const symbol_entry& f);
+
 // The levels a declared pointer (a parameter, an object) points to, and those of the pointer a
 // function returns.
 levels_below pointed_levels(const Parser& p, const symbol_entry& e);
+
+// The levels below a function's address: the pointer it returns and the levels below that, as
+// a pointer to such functions has them (none where it returns no pointer).
+levels_below function_result_levels(const Parser& p, const symbol_entry& e);
 
 // The levels the address of an object (or of its first element) points to: the object's own
 // pointer levels, an array's elements'.

@@ -83,6 +83,7 @@ struct value {
   bool designator = false;    // names an object (a name, element or member), not a computed pointer
   bool in_bank = false;       // the object named lies in a bank: its address holds the bank byte
   bool code = false;          // the address of a function (in a bank where code is banked)
+  levels_below result;        // a function's address: the levels of the pointer it returns
   designation place;
 
   bool constant() const { return kind == initializer_value::form::constant; }
@@ -788,6 +789,7 @@ class reader {
       // reached through its bank entry: its address holds the bank.
       v.code = true;
       v.in_bank = (e.sy_place_flags & place_flag::banked) != 0;
+      v.result = function_result_levels(p_, e);
       return true;
     }
     if ((e.sy_struct_flags & struct_flag::tag) != 0 || (e.sy_kind & kind::frame_local) != 0) {
@@ -858,6 +860,8 @@ bool translate_initializer(Parser& p, initializer_value& out, bool integer_only)
     // An object's address, an array's or an element's: the levels of the pointers it points
     // to (not past a row of an array of arrays).
     if (v.place.object != nullptr && v.place.dims.size() <= 1) out.below = object_levels(p, *v.place.object);
+    // (A function's address: the pointer a call returns, which a pointer to function meets.)
+    if (v.code) out.below = v.result;
   } else {
     out.text = v.text;
   }

@@ -239,11 +239,12 @@ int structure_storage(Parser& p, symbol_entry& e, symbol_entry& tag) {
         else pointer_value_word(p, k, structure_pointer_in_bank(p, k), true);
         object_label(p);
         std::string value;
-        // (A code pointer takes a function's address, of the code pointer's own kind.)
+        // (A code pointer takes a function's address, of the code pointer's own kind, whose
+        // result has the size of the pointer a call through it returns.)
         const pointer_kind_id to = !d.structure_code_pointer     ? initialized_pointer_kind(k)
                                    : banked_structure_pointer(p, k) ? pointer_kind_id::banked_code
                                                                     : pointer_kind_id::code;
-        const bool ok = address_value_text(p, value, to);
+        const bool ok = address_value_text(p, value, to, d.structure_code_pointer ? pointed_levels(p, e) : levels_below{});
         emit_text(p.io, value);
         if (!ok) {
           skip_initializer(p);

@@ -1057,11 +1057,15 @@ int return_operator(Parser& p) {
   // A code value returned as a two-byte pointer to function meets that kind as well: a banked
   // function's bank entry, or a choice beside one, is refused. (A cast's value has the kind the
   // cast names: the user said what is meant.)
+  // The pointer a call through it returns is compared level by level, as an assignment
+  // compares it, under every model. (Where the result holds three bytes any code value fits
+  // its own level.)
   const bool two_byte_code_result = !banked_code_pointer_result && !p.opt.large_code_flag && !p.opt.banked_default_flag;
-  if (returns_callable && two_byte_code_result && code_value(v) && !is_literal(v) && !cast_mark(v)) {
+  if (returns_callable && code_value(v) && !is_literal(v) && !cast_mark(v)) {
     const pointer_value from = value_kind(p, v);
-    if (convert_pointer(from.kind, from.place, pointer_kind_id::code, pointer_use::return_value) ==
-        conversion_outcome::refused) {
+    if (convert_pointer(from.kind, from.place, two_byte_code_result ? pointer_kind_id::code : from.kind,
+                        pointer_use::return_value, pointed_levels(p, v),
+                        returned_callable_levels(p, *rf)) == conversion_outcome::refused) {
       report(p.diag, msg::banked_data_mismatch);
     }
   }

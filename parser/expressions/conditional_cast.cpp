@@ -357,6 +357,14 @@ int handle_colon(Parser& p) {
       report(p.diag, msg::banked_data_mismatch);
     }
   }
+  // Two code arms (functions, pointers to function): a call through the choice reads the
+  // pointer it returns by one size, so the pointers the arms' functions return must agree in
+  // size at every level, as where either is given to a pointer to function.
+  if (code_value(r) && code_value(f) && !is_literal(r) && !is_literal(f) &&
+      levels_differ_in_size(x.question_true_levels[static_cast<std::size_t>(x.node(x.current_node).left)],
+                            pointed_levels(p, f))) {
+    report(p.diag, msg::banked_data_mismatch);
+  }
   // A function of the common code beside a banked function (or a three-byte pointer to
   // function) where code is not banked: the choice is a banked code address, the common
   // function's address widened with the common code's bank byte, as it is stored where it is

@@ -231,9 +231,17 @@ pointer_kind_id target_kind(const Parser& p, const operand_view& target) {
 }
 
 levels_below pointed_levels(const Parser& p, const operand_view& v) {
-  // (A function's address points to code; a cast's value has the levels the cast names: the
-  // user said what is meant.)
-  if (v.vw_entry == nullptr || (code_value(v) && !is_function_pointer(v)) || cast_mark(v)) return levels_below{};
+  // (A cast's value has the levels the cast names: the user said what is meant.)
+  if (v.vw_entry == nullptr || cast_mark(v)) return levels_below{};
+  // A function's address points to code, and so does a pointer to function: the levels below
+  // either are those of the pointer a call returns, so that a pointer to such functions takes
+  // only functions whose result a call through it reads by its size.
+  if (code_value(v) && !is_function_pointer(v)) {
+    // (A function taken as an address has its level already in its entry.)
+    const bool as_address = (v.vw_state & opnd::address_value) != 0;
+    return call_result_levels(p, v.vw_entry->s, v.vw_entry->s.sy_indirection + (as_address ? 0 : 1));
+  }
+  if (code_value(v) && v.vw_dims_left == 0) return call_result_levels(p, v.vw_entry->s, v.vw_indirection);
   // (A pointer to function points to no function pointers: those are reached past a dimension
   // left, of a table, of a pointer to them shaped as one, or of a function pointer's address.)
   return levels_of(p, v.vw_entry->s, v.vw_indirection, v.vw_dims_left, banked(v),

@@ -1791,7 +1791,9 @@ TEST(PointerKindMeetings, PointerMembersOfStructureElementsAreValuesRead) {
 // pointers, or of banked code pointers, given to a pointer to two-byte ones is refused with the
 // message of the place of use, where the model's plain pointers (or function pointers) take two
 // bytes. Where they have the same size, through a cast, or through a void pointer it passes.
-// A register pointer meets them as a plain one does.
+// A register pointer meets them as a plain one does. So does a function given to a pointer to
+// functions: the pointer it returns (and those below) must have the size a call through that
+// pointer reads.
 TEST(PointerKindMeetings, LevelsBelowTheOwnAgreeInSize) {
   using runs = std::vector<std::vector<std::string>>;
   const std::string tables = "typedef int (*getter)(void);\nbanked char *bt[2];\nbanked getter btab[2];\n";
@@ -1837,6 +1839,41 @@ TEST(PointerKindMeetings, LevelsBelowTheOwnAgreeInSize) {
        "main()\n{\n  struct box *sp;\n  getter *gp;\n  gp = &sp->f;\n}\n",
        "Line #     7 : Banked/Non-Banked Data Mismatch", runs{},
        runs{{"-ms"}, {"-mc"}, {"-md"}, {"-ml"}, {"-b"}, {"-i"}, {"-md", "-i"}}},
+      // A function's address points to the pointer it returns, which a call through a pointer
+      // to function reads by the size that pointer's result has.
+      {"a function returning a banked pointer assigned",
+       "char * banked at(int i);\nmain()\n{\n  char *(*f)(int);\n  f = at;\n}\n",
+       "Line #     8 : Banked/Non-Banked Data Mismatch", plain_two_bytes, plain_three_bytes},
+      {"a function returning a banked pointer in a local initializer",
+       "char * banked at(int i);\nmain()\n{\n  char *(*f)(int) = at;\n}\n",
+       "Line #     7 : Banked/Non-Banked Data Mismatch", plain_two_bytes, plain_three_bytes},
+      {"a function returning a banked pointer in a file-level initializer",
+       "char * banked at(int i);\nchar *(*f)(int) = at;\n", "Line #     5 : Banked/Non-Banked Data Mismatch",
+       plain_two_bytes, plain_three_bytes},
+      {"a function returning a banked structure pointer in a file-level initializer",
+       "struct node * banked at(int i);\nstruct node *(*f)(int) = at;\n",
+       "Line #     5 : Banked/Non-Banked Data Mismatch", plain_two_bytes, plain_three_bytes},
+      {"a function returning a banked pointer passed",
+       "char * banked at(int i);\nint use(char *(*f)(int));\nmain()\n{\n  use(at);\n}\n",
+       "Line #     8 : Function Argument #1 Banked Mismatch", plain_two_bytes, plain_three_bytes},
+      {"a function returning a banked pointer returned",
+       "char * banked at(int i);\nchar *(*pick(void))(int)\n{\n  return at;\n}\n",
+       "Line #     7 : Banked/Non-Banked Data Mismatch", plain_two_bytes, plain_three_bytes},
+      {"a function returning a banked pointer in an arm of a choice",
+       "char * banked at(int i);\nchar *(*f)(int);\nmain()\n{\n  int c;\n  f = c ? f : at;\n}\n",
+       "Line #     9 : Banked/Non-Banked Data Mismatch", plain_two_bytes, plain_three_bytes},
+      {"a function returning a typedef of a banked pointer assigned",
+       "typedef char * banked bstr;\nbstr at(int i);\nmain()\n{\n  char *(*f)(int);\n  f = at;\n}\n",
+       "Line #     9 : Banked/Non-Banked Data Mismatch", plain_two_bytes, plain_three_bytes},
+      {"a function returning a plain pointer to a pointer to functions returning banked ones",
+       "char *at(int i);\nmain()\n{\n  char * banked (*f)(int);\n  f = at;\n}\n",
+       "Line #     8 : Banked/Non-Banked Data Mismatch", plain_two_bytes, plain_three_bytes},
+      {"a function returning a near pointer assigned",
+       "char * near at(int i);\nmain()\n{\n  char *(*f)(int);\n  f = at;\n}\n",
+       "Line #     8 : Banked/Non-Banked Data Mismatch", plain_three_bytes, plain_two_bytes},
+      {"a function returning a pointer to banked function pointers",
+       "int (* banked *slot(int k))(int);\nmain()\n{\n  int (**(*pp)(int))(int) = slot;\n}\n",
+       "Line #     7 : Banked/Non-Banked Data Mismatch", code_two_bytes, code_three_bytes},
   };
   for (const auto& c : cases) {
     for (const std::vector<std::string>& options : c.refused) {
@@ -1863,6 +1900,17 @@ TEST(PointerKindMeetings, LevelsBelowTheOwnAgreeInSize) {
       "struct box { getter f; } bx;\ngetter *slot(void)\n{\n  return &bx.f;\n}\n",
       ("struct box { getter f; } bx;\nmain()\n{\n  struct box lb;\n  getter *gp;\n  int c;\n  gp = c ? &bx.f : &lb.f;\n"
        "  gp = c ? &lb.f : &bx.f;\n}\n"),
+      // A pointer to functions takes a function whose result has the kinds its own has.
+      "char * banked at(int i);\nmain()\n{\n  char * banked (*f)(int) = at;\n  f = at;\n}\n",
+      "typedef char * banked bstr;\nbstr at(int i);\nbstr (*g)(int) = at;\nchar * banked (*f)(int) = at;\n",
+      "char * banked at(int i);\nchar * banked (*pick(void))(int)\n{\n  return at;\n}\n",
+      "char *pl(int i);\nchar *(*f)(int) = pl;\nmain()\n{\n  char *(*g)(int) = pl;\n  g = f;\n}\n",
+      "int (* banked *slot(int k))(int);\nmain()\n{\n  int (* banked *(*pp)(int))(int) = slot;\n}\n",
+      ("char * banked at(int i);\nchar * banked next(int i);\nmain()\n{\n  int c;\n  char * banked (*f)(int);\n"
+       "  f = c ? f : at;\n  f = c ? at : next;\n  f = c ? at : f;\n}\n"),
+      // (A pointer to function pointers returned is three bytes where code is banked, read so
+      // through a pointer to such functions as well.)
+      "int (**find(int k))(int);\nint run(int (**(*finder)(int))(int));\nmain()\n{\n  run(find);\n}\n",
   };
   for (const std::vector<std::string>& options : runs{{"-ms"}, {"-md"}, {"-mc"}, {"-b"}, {"-i"}, {"-md", "-i"}}) {
     for (const char* body : passing) {
