@@ -926,8 +926,10 @@ int handle_cast(Parser& p) {
     // its entry) is such a pointer as it stands.
     // A function returning a pointer carries the banked mark of what it returns: where only
     // data is banked, its own address is in common memory all the same.
-    const bool banked_function = designator && banked(v) && p.opt.large_code_flag;
+    // Where neither code nor data is banked, a function declared banked is reached through its
+    // bank entry as under banked code: its three bytes are the value.
     const bool common_function = is_function(v) && p.opt.large_data_flag && !p.opt.large_code_flag;
+    const bool banked_function = designator && banked(v) && !common_function;
     // Whether a data pointer has the three bytes that hold a code bank: not under the large data
     // model with -i, where a data pointer is a two-byte page-zero pointer.
     // A pointer named `banked` has them under every model.
@@ -1139,6 +1141,14 @@ int handle_cast(Parser& p) {
     }
     if (t.function_pointer) give_function_pointer_type(p, e, t_entry, target_class);
     if (t.function_pointers) give_function_pointers_type(e, t_entry, target_class);
+    // A three-byte value kept as a banked pointer to function ("(bhandler)bvp" of a banked void
+    // pointer that holds a function's bank entry) is a banked code address, as the type names it,
+    // wherever code lies: a banked pointer to function takes it as it is.
+    if (t.function_pointer && held && target == banked_kind().pointer_class &&
+        own_kind_of_cast(p, t) == pointer_kind_id::banked_code) {
+      e.s.sy_level_kinds.set(e.s.sy_indirection, pointer_kind_id::banked_code);
+      e.s.sy_banked_code = true;
+    }
     return 0;
   }
 

@@ -164,6 +164,28 @@ TEST(BankedCasts, PointerCastsReadAndKeepTheirKinds) {
       {"a function cast to a banked void pointer", {"-mc"},
        "int twice(int x) { return x + x; }\nbanked void *p;\nmain()\n{\n  p = (banked void *)twice;\n}\n", "",
        {"operand \"_twice\"", "ld_oper1_addr mod=0x0a", "st_oper1 mod=0x0a", "operand \"_p\"", "st_oper1 mod=0x0a"}},
+      // A function declared banked is reached through its bank entry where code is not banked
+      // too: the cast keeps the entry's three bytes (it kept the two of its address, and the bank
+      // byte was what the register held).
+      {"a banked function cast to a banked void pointer", {"-ms"},
+       "banked int twice(int x) { return x + x; }\nbanked void *p;\nmain()\n{\n  p = (banked void *)twice;\n}\n", "",
+       {"operand \"_twice\"", "ld_oper1_addr mod=0x0a", "st_oper1 mod=0x0a", "operand \"_p\"", "st_oper1 mod=0x0a"}},
+      {"a banked function cast to a banked void pointer", {"-i"},
+       "banked int twice(int x) { return x + x; }\nbanked void *p;\nmain()\n{\n  p = (banked void *)twice;\n}\n", "",
+       {"operand \"_twice\"", "ld_oper1_addr mod=0x0a", "st_oper1 mod=0x0a", "operand \"_p\"", "st_oper1 mod=0x0a"}},
+      // A banked void pointer's value cast to a banked pointer to function is a banked code
+      // address, which a banked pointer to function takes as it is, its three bytes kept in a
+      // banked temporary (it was refused where code is not banked); cast to a plain one it keeps
+      // the two low bytes.
+      {"a banked void pointer cast back to a banked pointer to function", {"-ms"},
+       "typedef banked int (*cmd)(int);\nbanked void *p;\ncmd f;\nmain()\n{\n  f = (cmd)p;\n  f = (banked int (*)(int))p;\n}\n",
+       "", {"operand \"_p\"", "ld_oper1 mod=0x0a", "st_oper1 mod=0x0a", "operand \"_f\"", "st_oper1 mod=0x07"}},
+      {"a banked void pointer cast back to a banked pointer to function", {"-md", "-i"},
+       "typedef banked int (*cmd)(int);\nbanked void *p;\ncmd f;\nmain()\n{\n  f = (cmd)p;\n}\n",
+       "", {"operand \"_p\"", "ld_oper1 mod=0x0a", "st_oper1 mod=0x0a", "operand \"_f\"", "st_oper1 mod=0x07"}},
+      {"a banked void pointer cast back to a plain pointer to function", {"-ms"},
+       "banked void *p;\nint (*g)(int);\nmain()\n{\n  g = (int (*)(int))p;\n}\n", "",
+       {"operand \"_p\"", "ld_oper1 mod=0x0a", "st_oper1 mod=0x02", "operand \"_g\"", "st_oper1 mod=0x02"}},
       {"a function cast to a void pointer", {"-mc"},
        "int twice(int x) { return x + x; }\nvoid *p;\nmain()\n{\n  p = (void *)twice;\n}\n",
        " : Line #     5 : Banked/Non-Banked Data Mismatch\n : Errors : 1  Warnings : 0\n", {}},
