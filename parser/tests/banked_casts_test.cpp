@@ -493,6 +493,20 @@ TEST(BankedCasts, KindWordsBehindTheStarsOfTypeNames) {
        "main()\n{\n  n = sizeof((near char const *)vp);\n}\n", "", {"operand \"3\"", "operand \"_n\""}},
       {"sizeof of a near pointer to const under -md", "-md", "main()\n{\n  n = sizeof(near const char *);\n}\n", "",
        {"operand \"2\"", "operand \"_n\""}},
+      // A qualifier behind a star of a pointer to function's group qualifies that pointer, before
+      // or after its kind word (it was "Missing Right Parenthesis").
+      {"sizeof of a pointer to function with a qualifier behind its star", "-ms",
+       "main()\n{\n  n = sizeof(int (* const)(int));\n}\n", "", {"operand \"2\"", "operand \"_n\""}},
+      {"sizeof of a pointer to function with a qualifier behind its star", "-mc",
+       "main()\n{\n  n = sizeof(int (* volatile)(int));\n}\n", "", {"operand \"3\"", "operand \"_n\""}},
+      {"sizeof of a far pointer to function with a qualifier after its word", "-ms",
+       "main()\n{\n  n = sizeof(int (* far const)(int));\n}\n", "", {"operand \"3\"", "operand \"_n\""}},
+      {"sizeof of pointers to function with qualifiers as a dimension", "-ms",
+       "char a[sizeof(int (* const banked)(int)) + sizeof(int (* const * const)(int))];\nmain()\n{\n}\n", "",
+       {"uninit_block mod=0x01 \"_a\" dim=5"}},
+      {"a function called through a cast with a qualifier behind its star", "-ms",
+       "int twice(int x) { return x + x; }\nmain()\n{\n  n = ((int (* const)(int))twice)(2);\n}\n", "",
+       {"operand \"_twice\"", "operand \"_n\""}},
       {"a banked value cast to a structure pointer with its word after the tag", "-ms",
        "struct tag { char k; };\nstruct tag far *sp;\nmain()\n{\n  sp = (struct tag far *)bvp;\n"
        "  sp = (struct tag banked *)bvp;\n}\n",
