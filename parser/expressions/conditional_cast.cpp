@@ -767,9 +767,12 @@ int handle_cast(Parser& p) {
   e.s.sy_level_kinds = t_entry.s.sy_level_kinds;
   const bool model_two_byte_cast = two_byte_model_cast(p, t);
   // A pointer to function pointers points to those its type names: two-byte code pointers
-  // where code is not banked, whatever table the value was read from (the user said so).
-  if (t.function_pointers && !t.function_pointer_pointers && !e.s.sy_level_kinds.at(1)) {
-    e.s.sy_level_kinds.set(1, p.opt.large_code_flag ? pointer_kind_id::banked_code : pointer_kind_id::code);
+  // where code is not banked, whatever table the value was read from (the user said so). They
+  // are the level below its own; the levels below them are those of what their functions return
+  // ("(char *(**)(int))": a call through one leaves a data pointer).
+  const int code_level = t.stars - 1;
+  if (t.function_pointers && !t.function_pointer_pointers && code_level >= 1 && !e.s.sy_level_kinds.at(code_level)) {
+    e.s.sy_level_kinds.set(code_level, p.opt.large_code_flag ? pointer_kind_id::banked_code : pointer_kind_id::code);
   }
 
   if (is_literal(v)) {

@@ -186,6 +186,22 @@ TEST(BankedCasts, PointerCastsReadAndKeepTheirKinds) {
       {"a banked void pointer cast back to a plain pointer to function", {"-ms"},
        "banked void *p;\nint (*g)(int);\nmain()\n{\n  g = (int (*)(int))p;\n}\n", "",
        {"operand \"_p\"", "ld_oper1 mod=0x0a", "st_oper1 mod=0x02", "operand \"_g\"", "st_oper1 mod=0x02"}},
+      // A call through an element of a table cast to a pointer to function pointers is the value
+      // its function returns, returned at once (it was taken for the table's address, "Function
+      // Return Value Size Mismatch"), and a data pointer it returns has the kind of the result's
+      // level, not that of the function pointers above it ("Banked/Non-Banked Data Mismatch").
+      {"a call through an element of a cast table returned at once", {"-ms"},
+       "int (*tab[2])(int);\nint h(void)\n{\n  return ((int (**)(int))tab)[1](2);\n}\n", "",
+       {"indirect_funct_call", "function_return mod=0x02", "load_function_return_value mod=0x02"}},
+      {"a call through the first element of a cast table returned at once", {"-ms"},
+       "long (*tab[2])(int);\nlong h(void)\n{\n  return (*(long (**)(int))tab)(2);\n}\n", "",
+       {"indirect_funct_call", "function_return mod=0x03", "load_function_return_value mod=0x03"}},
+      {"a data pointer returned by a call through a cast table", {"-md"},
+       "char *(*ops[1])(int);\nchar *h(int n)\n{\n  return ((char *(**)(int))ops)[0](n);\n}\n", "",
+       {"indirect_funct_call", "load_function_return_value mod=0x07"}},
+      {"a data pointer returned by a call through a cast table", {"-mc"},
+       "char *(*ops[1])(int);\nchar *h(int n)\n{\n  return ((char *(**)(int))ops)[0](n);\n}\n", "",
+       {"load_function_return_value mod=0x07"}},
       {"a function cast to a void pointer", {"-mc"},
        "int twice(int x) { return x + x; }\nvoid *p;\nmain()\n{\n  p = (void *)twice;\n}\n",
        " : Line #     5 : Banked/Non-Banked Data Mismatch\n : Errors : 1  Warnings : 0\n", {}},
