@@ -98,6 +98,16 @@ const char* closing_parenthesis(const char* open) {
   return nullptr;
 }
 
+// Past the blanks and the qualifiers behind a star at k ("(* const)(int)"): they qualify the
+// pointer the star makes and are not checked.
+const char* past_star_qualifiers(const char* k) {
+  for (k = after_blanks(k);; k = after_blanks(k)) {
+    if (text_starts_with(k, "const") && ctc::sep_chk(k[5]) == 1) k += 5;
+    else if (text_starts_with(k, "volatile") && ctc::sep_chk(k[8]) == 1) k += 8;
+    else return k;
+  }
+}
+
 // A "banked" or "far" at k followed by a star ("(* banked *slot(int))(int)"): the position of
 // that star, `banked` set; k itself where no such word stands.
 const char* past_group_kind_word(const char* k, bool& banked) {
@@ -1166,9 +1176,9 @@ const char* function_pointer_type_end(const char* c, bool* banked_elements, know
   // "(** near)(int)"): a pointer to functions is a code pointer, one to function pointers a
   // data pointer.
   bool banked = false;
-  k = past_group_kind_word(blanks(k + 1), banked);
+  k = past_group_kind_word(past_star_qualifiers(k + 1), banked);
   int stars = 1;
-  for (; *k == '*'; k = blanks(k + 1)) ++stars;
+  for (; *k == '*'; k = past_star_qualifiers(k + 1)) ++stars;
   known_kind own;
   for (const auto& [word, kind] : row_type_kind_words) {
     if (!text_starts_with(k, word) || ctc::sep_chk(k[word.size()]) != 1) continue;
@@ -1203,7 +1213,7 @@ bool single_function_pointer_type(const char* c, bool named) {
   if (function_pointer_type_end(c, nullptr, nullptr, named) == nullptr) return false;
   const char* k = after_blanks(after_blanks(c) + 1);
   bool banked = false;
-  return *past_group_kind_word(after_blanks(k + 1), banked) != '*';
+  return *past_group_kind_word(past_star_qualifiers(k + 1), banked) != '*';
 }
 
 namespace {

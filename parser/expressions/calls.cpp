@@ -963,7 +963,9 @@ int call_operator(Parser& p) {
     } else {
       f.s.sy_place_flags = (f.s.sy_place_flags & place_flag::internal) != 0 ? place_flag::internal : 0;
     }
-    f.opnd_state &= static_cast<std::uint8_t>(~opnd::called_function);
+    // The call's value is what the function returns, never the address a cast of an array
+    // called through left on the operand ("((int (**)(int))tab)[1](2)").
+    f.opnd_state &= static_cast<std::uint8_t>(~(opnd::called_function | opnd::address_value));
     if (got) f.opnd_state &= static_cast<std::uint8_t>(~opnd::in_oper1);
     else f.opnd_state |= opnd::in_oper1;
     f.opnd_call_flags |= 0x80;

@@ -783,9 +783,12 @@ int handle_cast(Parser& p) {
   e.s.sy_level_kinds = t_entry.s.sy_level_kinds;
   const bool model_two_byte_cast = two_byte_model_cast(p, t);
   // A pointer to function pointers points to those its type names: two-byte code pointers
-  // where code is not banked, whatever table the value was read from (the user said so).
-  if (t.function_pointers && !t.function_pointer_pointers && !e.s.sy_level_kinds.at(1)) {
-    e.s.sy_level_kinds.set(1, p.opt.large_code_flag ? pointer_kind_id::banked_code : pointer_kind_id::code);
+  // where code is not banked, whatever table the value was read from (the user said so). They
+  // are the level below its own; the levels below them are those of what their functions return
+  // ("(char *(**)(int))": a call through one leaves a data pointer).
+  const int code_level = t.stars - 1;
+  if (t.function_pointers && !t.function_pointer_pointers && code_level >= 1 && !e.s.sy_level_kinds.at(code_level)) {
+    e.s.sy_level_kinds.set(code_level, p.opt.large_code_flag ? pointer_kind_id::banked_code : pointer_kind_id::code);
   }
 
   if (is_literal(v)) {
@@ -942,8 +945,10 @@ int handle_cast(Parser& p) {
     // its entry) is such a pointer as it stands.
     // A function returning a pointer carries the banked mark of what it returns: where only
     // data is banked, its own address is in common memory all the same.
-    const bool banked_function = designator && banked(v) && p.opt.large_code_flag;
+    // Where neither code nor data is banked, a function declared banked is reached through its
+    // bank entry as under banked code: its three bytes are the value.
     const bool common_function = is_function(v) && p.opt.large_data_flag && !p.opt.large_code_flag;
+    const bool banked_function = designator && banked(v) && !common_function;
     // Whether a data pointer has the three bytes that hold a code bank: not under the large data
     // model with -i, where a data pointer is a two-byte page-zero pointer.
     // A pointer named `banked` has them under every model.
@@ -1158,6 +1163,14 @@ int handle_cast(Parser& p) {
     }
     if (t.function_pointer) give_function_pointer_type(p, e, t_entry, target_class);
     if (t.function_pointers) give_function_pointers_type(e, t_entry, target_class);
+    // A three-byte value kept as a banked pointer to function ("(bhandler)bvp" of a banked void
+    // pointer that holds a function's bank entry) is a banked code address, as the type names it,
+    // wherever code lies: a banked pointer to function takes it as it is.
+    if (t.function_pointer && held && target == banked_kind().pointer_class &&
+        own_kind_of_cast(p, t) == pointer_kind_id::banked_code) {
+      e.s.sy_level_kinds.set(e.s.sy_indirection, pointer_kind_id::banked_code);
+      e.s.sy_banked_code = true;
+    }
     return 0;
   }
 

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "formats/little_endian.h"
+#include "parser/frame/pointer_qualifier_order.h"
 
 namespace vccpa {
 
@@ -34,6 +35,7 @@ void set_section(PassIO& io, std::string_view text) {
   std::copy_n(text.begin(), n, io.section_buffer.begin());
   io.section_buffer[n] = '\0';
   io.section_length = n;
+  order_pointer_qualifiers(io.section_buffer.data(), n);
   io.section_cursor = io.text_start = io.source_text_start = io.source_text_end = io.section_buffer.data();
   io.source_carry.clear();
   io.source_written_ahead = 0;
@@ -148,6 +150,7 @@ void read_section(PassIO& io, Diagnostics& d) {
   std::size_t n = std::min(fill.n, section_limit + 1);
   io.section_buffer[n] = '\0';
   io.section_length = n;
+  order_pointer_qualifiers(io.section_buffer.data(), n);
   io.section_cursor = io.text_start = io.source_text_start = io.source_text_end = io.section_buffer.data();
   // What the statement before wrote of this section is not written again.
   io.source_text_start += std::min(io.source_written_ahead, n);

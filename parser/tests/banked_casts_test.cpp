@@ -165,6 +165,44 @@ TEST(BankedCasts, PointerCastsReadAndKeepTheirKinds) {
       {"a function cast to a banked void pointer", {"-mc"},
        "int twice(int x) { return x + x; }\nbanked void *p;\nmain()\n{\n  p = (banked void *)twice;\n}\n", "",
        {"operand \"_twice\"", "ld_oper1_addr mod=0x0a", "st_oper1 mod=0x0a", "operand \"_p\"", "st_oper1 mod=0x0a"}},
+      // A function declared banked is reached through its bank entry where code is not banked
+      // too: the cast keeps the entry's three bytes (it kept the two of its address, and the bank
+      // byte was what the register held).
+      {"a banked function cast to a banked void pointer", {"-ms"},
+       "banked int twice(int x) { return x + x; }\nbanked void *p;\nmain()\n{\n  p = (banked void *)twice;\n}\n", "",
+       {"operand \"_twice\"", "ld_oper1_addr mod=0x0a", "st_oper1 mod=0x0a", "operand \"_p\"", "st_oper1 mod=0x0a"}},
+      {"a banked function cast to a banked void pointer", {"-i"},
+       "banked int twice(int x) { return x + x; }\nbanked void *p;\nmain()\n{\n  p = (banked void *)twice;\n}\n", "",
+       {"operand \"_twice\"", "ld_oper1_addr mod=0x0a", "st_oper1 mod=0x0a", "operand \"_p\"", "st_oper1 mod=0x0a"}},
+      // A banked void pointer's value cast to a banked pointer to function is a banked code
+      // address, which a banked pointer to function takes as it is, its three bytes kept in a
+      // banked temporary (it was refused where code is not banked); cast to a plain one it keeps
+      // the two low bytes.
+      {"a banked void pointer cast back to a banked pointer to function", {"-ms"},
+       "typedef banked int (*cmd)(int);\nbanked void *p;\ncmd f;\nmain()\n{\n  f = (cmd)p;\n  f = (banked int (*)(int))p;\n}\n",
+       "", {"operand \"_p\"", "ld_oper1 mod=0x0a", "st_oper1 mod=0x0a", "operand \"_f\"", "st_oper1 mod=0x07"}},
+      {"a banked void pointer cast back to a banked pointer to function", {"-md", "-i"},
+       "typedef banked int (*cmd)(int);\nbanked void *p;\ncmd f;\nmain()\n{\n  f = (cmd)p;\n}\n",
+       "", {"operand \"_p\"", "ld_oper1 mod=0x0a", "st_oper1 mod=0x0a", "operand \"_f\"", "st_oper1 mod=0x07"}},
+      {"a banked void pointer cast back to a plain pointer to function", {"-ms"},
+       "banked void *p;\nint (*g)(int);\nmain()\n{\n  g = (int (*)(int))p;\n}\n", "",
+       {"operand \"_p\"", "ld_oper1 mod=0x0a", "st_oper1 mod=0x02", "operand \"_g\"", "st_oper1 mod=0x02"}},
+      // A call through an element of a table cast to a pointer to function pointers is the value
+      // its function returns, returned at once (it was taken for the table's address, "Function
+      // Return Value Size Mismatch"), and a data pointer it returns has the kind of the result's
+      // level, not that of the function pointers above it ("Banked/Non-Banked Data Mismatch").
+      {"a call through an element of a cast table returned at once", {"-ms"},
+       "int (*tab[2])(int);\nint h(void)\n{\n  return ((int (**)(int))tab)[1](2);\n}\n", "",
+       {"indirect_funct_call", "function_return mod=0x02", "load_function_return_value mod=0x02"}},
+      {"a call through the first element of a cast table returned at once", {"-ms"},
+       "long (*tab[2])(int);\nlong h(void)\n{\n  return (*(long (**)(int))tab)(2);\n}\n", "",
+       {"indirect_funct_call", "function_return mod=0x03", "load_function_return_value mod=0x03"}},
+      {"a data pointer returned by a call through a cast table", {"-md"},
+       "char *(*ops[1])(int);\nchar *h(int n)\n{\n  return ((char *(**)(int))ops)[0](n);\n}\n", "",
+       {"indirect_funct_call", "load_function_return_value mod=0x07"}},
+      {"a data pointer returned by a call through a cast table", {"-mc"},
+       "char *(*ops[1])(int);\nchar *h(int n)\n{\n  return ((char *(**)(int))ops)[0](n);\n}\n", "",
+       {"load_function_return_value mod=0x07"}},
       {"a function cast to a void pointer", {"-mc"},
        "int twice(int x) { return x + x; }\nvoid *p;\nmain()\n{\n  p = (void *)twice;\n}\n",
        " : Line #     5 : Banked/Non-Banked Data Mismatch\n : Errors : 1  Warnings : 0\n", {}},
@@ -500,6 +538,20 @@ TEST(BankedCasts, KindWordsBehindTheStarsOfTypeNames) {
       {"sizeof of near pointers to const as a dimension under -md", "-md",
        "char a[sizeof(const char * near) + sizeof(near const char *)];\nmain()\n{\n}\n", "",
        {"banked_uninit_block mod=0x01 \"_a\" dim=4"}},
+      // A qualifier behind a star of a pointer to function's group qualifies that pointer, before
+      // or after its kind word (it was "Missing Right Parenthesis").
+      {"sizeof of a pointer to function with a qualifier behind its star", "-ms",
+       "main()\n{\n  n = sizeof(int (* const)(int));\n}\n", "", {"operand \"2\"", "operand \"_n\""}},
+      {"sizeof of a pointer to function with a qualifier behind its star", "-mc",
+       "main()\n{\n  n = sizeof(int (* volatile)(int));\n}\n", "", {"operand \"3\"", "operand \"_n\""}},
+      {"sizeof of a far pointer to function with a qualifier after its word", "-ms",
+       "main()\n{\n  n = sizeof(int (* far const)(int));\n}\n", "", {"operand \"3\"", "operand \"_n\""}},
+      {"sizeof of pointers to function with qualifiers as a dimension", "-ms",
+       "char a[sizeof(int (* const banked)(int)) + sizeof(int (* const * const)(int))];\nmain()\n{\n}\n", "",
+       {"uninit_block mod=0x01 \"_a\" dim=5"}},
+      {"a function called through a cast with a qualifier behind its star", "-ms",
+       "int twice(int x) { return x + x; }\nmain()\n{\n  n = ((int (* const)(int))twice)(2);\n}\n", "",
+       {"operand \"_twice\"", "operand \"_n\""}},
       {"a banked value cast to a structure pointer with its word after the tag", "-ms",
        "struct tag { char k; };\nstruct tag far *sp;\nmain()\n{\n  sp = (struct tag far *)bvp;\n"
        "  sp = (struct tag banked *)bvp;\n}\n",

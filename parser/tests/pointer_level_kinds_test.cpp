@@ -83,6 +83,11 @@ TEST(PointerLevelKinds, KindWordNamesTheOutermostLevel) {
       {"banked char **pp;", "_pp", mi, {page_zero_data, banked_data, none}},
       {"banked char **pp;", "_pp", md, {banked_data, banked_data, none}},
       {"far char **pp;", "_pp", ms, {data, banked_data, none}},
+      // A qualifier after the word behind a star is read as one before it.
+      {"char * far const p;", "_p", ms, {banked_data, none, none}},
+      {"char * near volatile p;", "_p", md, {page_zero_data, none, none}},
+      {"char * banked const * const pp;", "_pp", ms, {banked_data, data, none}},
+      {"char * const banked * const pp;", "_pp", mi, {banked_data, page_zero_data, none}},
       {"char ** banked pp;", "_pp", ms, {data, banked_data, none}},
       // A name in parentheses behind the word is read as the bare name is.
       {"char * banked (x);", "_x", ms, {banked_data, none, none}},
@@ -673,6 +678,14 @@ TEST(PointerLevelKinds, KindWordsBehindAStarStayWithTheirDeclarator) {
       {"int (* banked f)(int), (*g)(int);\n", "", "g", {"-ms", "-md"}, "2"},
       {"", "int (* near f)(int), (*g)(int);\n", "g", {"-mc", "-b"}, "3"},
       {"char *(* banked f)(int), *(*g)(int);\n", "", "g", {"-ms", "-i"}, "2"},
+      // A qualifier after the word is read as one before it.
+      {"", "char * banked const a, *b;\n", "a", {"-ms", "-i"}, "3"},
+      {"", "char * banked const a, *b;\n", "b", {"-ms", "-i"}, "2"},
+      {"", "char * near const a, *b;\n", "a", {"-md", "-b"}, "2"},
+      {"int (* far const f)(int) = 0, (*g)(int);\n", "", "f", {"-ms", "-md"}, "3"},
+      {"", "int (* banked volatile f)(int), (*g)(int);\n", "g", {"-ms"}, "2"},
+      {"struct pair { char * far const first, *second; } pr;\n", "", "pr.first", {"-ms", "-i"}, "3"},
+      {"char * far const at(int i);\n", "", "at(1)", {"-ms"}, "3"},
       // A word before the type names every declarator of the list.
       {"", "banked char *a, *b;\n", "b", {"-ms", "-i"}, "3"},
       {"", "near char *a, *b;\n", "b", {"-md", "-b"}, "2"},
