@@ -933,11 +933,14 @@ int call_operator(Parser& p) {
     f.s.sy_kind &= static_cast<std::uint8_t>(~(kind::function | kind::function_pointer));
     if (f.s.sy_returns_function_pointers) {
       // A pointer to function pointers, shaped as one declared so; its pointee's prototype is
-      // the function's sy_returned_prototype (none when the declaration named no types).
+      // the function's sy_returned_prototype (none when the declaration named no types). One to
+      // rows of them ("int (*(*row_of(int k))[2])(int)") keeps the rows its declaration gave.
       f.s.sy_kind = static_cast<std::uint8_t>(f.s.sy_kind | kind::function | kind::function_pointer | kind::pointer);
-      f.s.sy_dims = {};
-      f.s.sy_dim_count = 1;
-      f.opnd_dims_left = 1;
+      if (f.s.sy_dim_count < 2) {
+        f.s.sy_dims = {};
+        f.s.sy_dim_count = 1;
+      }
+      f.opnd_dims_left = static_cast<std::int8_t>(f.s.sy_dim_count);
       f.s.sy_returns_function_pointers = false;
       f.s.sy_next_param = nullptr;
       f.s.sy_prototype = f.s.sy_returned_prototype != nullptr ? f.s.sy_returned_prototype : &x.unprototyped_pointer;

@@ -280,6 +280,40 @@ TEST(DeclarationForms, AFunctionReturnsAPointerToArrays) {
   }
 }
 
+// A function that returns a pointer to rows of function pointers ("int (*(*row_of(int i))[2])(int)"),
+// declared, defined, with blanks, banked, or through a type name of the pointer: the call's value
+// is a pointer to the rows (an index steps a row of 4 bytes, sizeof of what it points to is the
+// row), whose element is called.
+TEST(DeclarationForms, AFunctionReturnsAPointerToRowsOfFunctionPointers) {
+  const std::string use = "int x;\nmain()\n{\n  x = row_of(1)[1][0](5);\n  x = sizeof(*row_of(0));\n}\n";
+  const std::string defined = "int (*(*row_of(int i))[2])(int)\n{\n  return &grid[i];\n}\n";
+  const std::string grid = "int (*grid[3][2])(int);\n";
+  const struct {
+    const char* what;
+    std::string text;
+  } forms[] = {
+      {"declared", grid + "int (*(*row_of(int i))[2])(int);\n" + use + defined},
+      {"declared without names", grid + "int (*(*row_of(int))[2])(int);\n" + use + defined},
+      {"defined", grid + defined + use},
+      {"declared with blanks among other declarators",
+       grid + "int y, ( * ( * row_of ( int ) ) [ 1 + 1 ] ) ( int ), z;\n" + use + defined},
+      {"banked", grid + "banked int (*(*row_of(int i))[2])(int)\n{\n  return grid + i;\n}\n" + use},
+      {"through a type name", grid + "typedef int (*(*page)[2])(int);\npage row_of(int i)\n{\n  return &grid[i];\n}\n" + use},
+  };
+  for (const auto& f : forms) {
+    SCOPED_TRACE(f.what);
+    const Listed l = listed_run(f.text);
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out, "");
+    // (A banked one is called through its bank entry.)
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"function_return mod=0x07", "operand \"4\"",
+                                               "element_addr_9b mod=0x02", "element_load_43 mod=0x02",
+                                               "indirect_funct_call", "operand \"4\"", "operand \"_x\"",
+                                               "st_immed mod=0x02"}))
+        << l.listing;
+  }
+}
+
 // A function that returns a pointer to functions returning a function pointer, declared,
 // defined, through a type name, or reached through a pointer object of its type: the call's value
 // is called twice more, each call's arguments converted by the types its level names (a as the
