@@ -531,7 +531,11 @@ int assign_operator(Parser& p) {
       // their levels and base type.
       const bool rows_and_function_pointers = (is_function_pointer(value) && !is_function_pointer(target) && reaches_rows(target)) ||
                                               (is_function_pointer(target) && !is_function_pointer(value) && reaches_rows(value));
-      if (pointed != target.vw_base_type || rows_and_function_pointers) report(p.diag, msg::assignment_different_sizes);
+      // (So do pointers to rows of other lengths: "char (*r)[5] = &a" of "char a[6]".)
+      const bool other_rows = value.vw_indirection == target.vw_indirection && rows_differ(value, target);
+      if (pointed != target.vw_base_type || rows_and_function_pointers || other_rows) {
+        report(p.diag, msg::assignment_different_sizes);
+      }
     } else if (value.vw_indirection > 0) {
       report(p.diag, msg::different_indirection_levels);
     }

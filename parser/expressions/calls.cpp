@@ -607,7 +607,8 @@ void check_argument(Parser& p, const operand_view& v, const symbol_entry& parame
         is_function_pointer(v) && !function_parameter && reaches_rows(parameter, parameter.sy_dim_count);
     if (levels != v.vw_indirection && !row) {
       report(p.diag, msg::argument_indirection_mismatch, {number});
-    } else if (param_struct_pointer || parameter.sy_base_type != v.vw_base_type || function_pointers_for_rows) {
+    } else if (param_struct_pointer || parameter.sy_base_type != v.vw_base_type || function_pointers_for_rows ||
+               (v.vw_entry != nullptr && rows_differ(v.vw_entry->s, v.vw_dims_left, parameter, parameter.sy_dim_count))) {
       report(p.diag, msg::argument_type_mismatch, {number});
     } else if (argument_outcome(p, v, &parameter) == conversion_outcome::refused) {
       report(p.diag, msg::argument_banked_mismatch, {number});

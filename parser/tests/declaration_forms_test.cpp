@@ -251,6 +251,18 @@ TEST(DeclarationForms, TheAddressOfAWholeArrayPointsToTheArray) {
   EXPECT_EQ(other.out, messages({"Line #     8 : Operands of '=' Point to Different Sizes",
                                  "Line #     9 : Operands Have Different Levels of Indirection",
                                  "Line #    10 : Function Argument #1 Indirection Mismatch"}));
+  // Nor to one of rows of another length, nor do rows of arrays or pointers to rows of another
+  // length go to one, assigned or passed to a function defined before.
+  const Listed length = listed_run(
+      "char arr[6];\nint m[2][3];\nint (*tab[2])[3];\nint f(int (*r)[4])\n{\n  return r[0][1];\n}\n"
+      "int g(int (**r)[4])\n{\n  return r[0][0][1];\n}\nmain()\n{\n  char (*r5)[5];\n  int (*q)[4];\n"
+      "  int (**pq)[4];\n  r5 = &arr;\n  q = m;\n  pq = tab;\n  f(m);\n  g(tab);\n  q = &m[1];\n}\n");
+  EXPECT_EQ(length.out, messages({"Line #    17 : Operands of '=' Point to Different Sizes",
+                                  "Line #    18 : Operands of '=' Point to Different Sizes",
+                                  "Line #    19 : Operands of '=' Point to Different Sizes",
+                                  "Line #    20 : Function Argument #1 Type Mismatch",
+                                  "Line #    21 : Function Argument #1 Type Mismatch",
+                                  "Line #    22 : Operands of '=' Point to Different Sizes"}));
 }
 
 // A function that returns a pointer to arrays, declared or defined: its value is shaped as a
