@@ -194,6 +194,40 @@ group_shape enter_returning_group(Parser& p, const char* open, const char* inner
   return shape;
 }
 
+// "(*(*name(parameters))[rows])(types)" (the outer group's inner declarator at `inner`, its ')'
+// at `close`, its types at `suffix`): a function that returns a pointer to rows of function
+// pointers. Read as one returning a pointer to function pointers ("(**name(parameters))(types)"),
+// whose value has the rows of a pointer to arrays (see give_returned_rows), as an object
+// declared "(*(*name)[rows])(types)" has them. `none`, nothing read, at any other text.
+group_shape enter_function_pointer_rows_group(Parser& p, const char* inner, const char* close, const char* suffix) {
+  DeclState& d = p.decl;
+  const char* k = after_blanks(inner + 1);
+  if (*k != '*') return group_shape::none;
+  const char* const name = after_blanks(k + 1);
+  for (k = name; *k != '\0' && ctc::sep_chk(*k) == 0;) ++k;
+  const char* const parameters = after_blanks(k);
+  if (k == name || *parameters != '(') return group_shape::none;
+  const char* const parameters_close = closing_parenthesis(parameters);
+  if (parameters_close == nullptr) return group_shape::none;
+  const char* const inner_close = after_blanks(parameters_close + 1);
+  const char* r = *inner_close == ')' ? after_blanks(inner_close + 1) : inner_close;
+  const char* const types_close = *suffix == '(' ? closing_parenthesis(suffix) : nullptr;
+  if (*inner_close != ')' || *r != '[' || types_close == nullptr) return group_shape::none;
+  row_shape rows;
+  if (!read_rows(p, r, rows) || rows.count == 0 || r != close) return group_shape::none;
+  d.returned_rows.assign(rows.dims.begin(), rows.dims.begin() + rows.count);
+  d.returned_row_stars = 1;
+  d.returned_pointer_parameters = pending_list(nullptr, suffix + 1).parameters;
+  d.returns_function_pointers = true;
+  d.returns_function_pointer_pointers = 0;
+  d.pointer_levels += 2;
+  d.pointer_decl_flag = true;
+  d.returned_group_close = inner_close;
+  d.returned_group_end = after_blanks(types_close + 1);
+  p.cursor() = name;
+  return group_shape::function;
+}
+
 group_shape enter_group(Parser& p, bool pointers_to_functions, int depth) {
   DeclState& d = p.decl;
   const char* open = p.cursor();
@@ -223,6 +257,10 @@ group_shape enter_group(Parser& p, bool pointers_to_functions, int depth) {
     k = after_blanks(inner + 1);
     if (!pointers_to_functions || stars > 2 || *k != '*' || *after_blanks(k + 1) == '*') return group_shape::none;
     const char* inner_close = closing_parenthesis(inner);
+    if (inner_close != nullptr && *after_blanks(inner_close + 1) == '[') {
+      return stars == 1 && !banked_word && !result_word ? enter_function_pointer_rows_group(p, inner, close, suffix)
+                                                        : group_shape::none;
+    }
     if (inner_close == nullptr || *after_blanks(inner_close + 1) != '(' || *suffix != '(') return group_shape::none;
     if (group_goes_on(inner)) {
       if (stars != 1) return group_shape::none;
@@ -512,7 +550,9 @@ level_kinds result_level_kinds(const Parser& p, bool banked_result) {
     if (!give_returned_function_pointer_levels(p, d.pointer_levels, levels)) return levels;
     const bool banked =
         banked_result || o.banked_pointer_results() || o.large_code_flag || (o.large_data_flag && !o.internal_flag);
-    levels.set(d.pointer_levels, banked ? banked_data : o.internal_flag ? page_zero_data : data);
+    // (A pointer to rows of them has its own level above the rows, as an object of its type.)
+    const int rows = static_cast<int>(std::min(d.returned_rows.size(), max_dimensions - 1));
+    levels.set(d.pointer_levels + rows, banked ? banked_data : o.internal_flag ? page_zero_data : data);
     return levels;
   }
   for (int level = 1; level < d.pointer_levels; ++level) levels.set(level, plain_pointer_kind(model));

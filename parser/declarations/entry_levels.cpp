@@ -1,6 +1,8 @@
 // The levels a declared pointer points to, read from its declaration.
 #include "parser/declarations/entry_levels.h"
 
+#include <span>
+
 #include "parser/declarations/symbol_entry.h"
 #include "parser/frame/parser.h"
 
@@ -118,6 +120,33 @@ levels_below object_levels(const Parser& p, const symbol_entry& e) {
   if ((e.sy_kind & kind::function) != 0 && !function_pointer) return levels_below{};
   return levels_of(p, e, e.sy_indirection - e.sy_dim_count + 1, 0, (e.sy_place_flags & place_flag::banked) != 0,
                    function_pointer);
+}
+
+namespace {
+
+// The lengths of the rows a value reaches (`dims_left` of its dimensions left): the dimensions
+// after the one its index is at, or the rows its elements point to where they are pointers to
+// rows. Empty where it reaches none.
+std::span<const std::uint32_t> reached_rows(const symbol_entry& s, int dims_left) {
+  if (dims_left >= 2 && dims_left <= s.sy_dim_count) {
+    const std::size_t first = static_cast<std::size_t>(s.sy_dim_count - dims_left + 1);
+    return std::span<const std::uint32_t>(s.sy_dims).subspan(first, static_cast<std::size_t>(dims_left - 1));
+  }
+  if (s.sy_shaped_elements && dims_left == 1) {
+    return std::span<const std::uint32_t>(s.sy_element_rows).first(s.sy_element_row_count);
+  }
+  return {};
+}
+
+}  // namespace
+
+bool rows_differ(const symbol_entry& a, int a_left, const symbol_entry& b, int b_left) {
+  const std::span<const std::uint32_t> ra = reached_rows(a, a_left), rb = reached_rows(b, b_left);
+  if (ra.empty() || rb.empty() || ra.size() != rb.size()) return false;
+  for (std::size_t i = 0; i < ra.size(); ++i) {
+    if (ra[i] != 0 && rb[i] != 0 && ra[i] != rb[i]) return true;
+  }
+  return false;
 }
 
 }  // namespace vccpa

@@ -58,4 +58,10 @@ levels_below function_result_levels(const Parser& p, const symbol_entry& e);
 // pointer levels, an array's elements'.
 levels_below object_levels(const Parser& p, const symbol_entry& e);
 
+// Whether two declared types that both reach rows ("int (*)[4]", "int m[3][4]" from its first
+// dimension, a pointer to pointers to rows) reach rows of other lengths, `a_left` and `b_left`
+// their dimensions not yet indexed (a parameter's or an object's: all of them). A dimension
+// left open matches any.
+bool rows_differ(const symbol_entry& a, int a_left, const symbol_entry& b, int b_left);
+
 }  // namespace vccpa

@@ -2,10 +2,12 @@
 // take an object's address.
 #include "parser/expressions/assignment.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
 
+#include "parser/declarations/declarators.h"
 #include "parser/declarations/symbol_table.h"
 #include "parser/expressions/conditional_cast.h"
 #include "parser/expressions/element_access.h"
@@ -529,7 +531,11 @@ int assign_operator(Parser& p) {
       // their levels and base type.
       const bool rows_and_function_pointers = (is_function_pointer(value) && !is_function_pointer(target) && reaches_rows(target)) ||
                                               (is_function_pointer(target) && !is_function_pointer(value) && reaches_rows(value));
-      if (pointed != target.vw_base_type || rows_and_function_pointers) report(p.diag, msg::assignment_different_sizes);
+      // (So do pointers to rows of other lengths: "char (*r)[5] = &a" of "char a[6]".)
+      const bool other_rows = value.vw_indirection == target.vw_indirection && rows_differ(value, target);
+      if (pointed != target.vw_base_type || rows_and_function_pointers || other_rows) {
+        report(p.diag, msg::assignment_different_sizes);
+      }
     } else if (value.vw_indirection > 0) {
       report(p.diag, msg::different_indirection_levels);
     }
@@ -633,6 +639,25 @@ int assign_operator(Parser& p) {
 // as a pointer declared so does, and "*" reads the function pointer through it.
 namespace {
 bool addresses_function_pointer(const operand_entry& e) { return (e.s.sy_kind & kind::function_pointer) != 0; }
+
+// The address of a pointer that holds an array's address, its level counted: shaped as a pointer
+// declared to point to such pointers ("int (**pp)[4]", "int **q" for "int a[]"), a first
+// dimension left open and its elements shaped by the rows the pointer had.
+void give_array_pointer_address_shape(operand_entry& e) {
+  row_shape rows;
+  rows.count = std::max(0, e.s.sy_dim_count - 1);
+  for (int i = 0; i < rows.count; ++i) rows.dims[static_cast<std::size_t>(i)] = e.s.sy_dims[static_cast<std::size_t>(i) + 1];
+  const std::int8_t levels = e.s.sy_indirection;
+  e.s.sy_dims = {};
+  e.s.sy_dim_count = 0;
+  e.opnd_dims_left = 0;
+  e.opnd_moved_dims = -1;
+  if (rows.count == 0) return;
+  give_function_pointer_pointer_shape(e.s);
+  give_shaped_elements(e.s, rows);
+  e.s.sy_indirection = levels;
+  e.opnd_dims_left = 1;
+}
 }  // namespace
 
 int address_of_operator(Parser& p) {
@@ -647,7 +672,12 @@ int address_of_operator(Parser& p) {
   // function pointers are a level below the dimensions left, and the row an address.
   const bool function_pointer_row = is_function_pointer(v) && v.vw_dims_left >= 1 &&
                                     v.vw_dims_left < v.vw_dim_count && v.vw_indirection - 1 <= v.vw_dims_left;
-  const bool array = (v.vw_indirection != 0 && v.vw_indirection <= v.vw_dims_left) || function_pointer_row;
+  // A pointer that holds an array's address ("int (*rb)[4]", an array parameter) is an object of
+  // its own: its address points to such pointers, not to the rows.
+  const bool array_pointer = holds_array_address(v) && v.vw_dims_left == v.vw_dim_count && !function &&
+                             !is_function_pointer(v) && !in_oper1(v) && !through_pointer(v);
+  const bool array =
+      ((v.vw_indirection != 0 && v.vw_indirection <= v.vw_dims_left) || function_pointer_row) && !array_pointer;
   // A row of an array of arrays in common memory ("&m[1]") is a known address of common
   // memory, as the row is, also when it is kept in a temporary for a later operand.
   const bool common_row = array && e.opnd_common_address;
@@ -760,6 +790,7 @@ int address_of_operator(Parser& p) {
   else e.opnd_state |= opnd::in_oper1;
   if (!whole_array && !row_address) e.s.sy_indirection = static_cast<std::int8_t>(e.s.sy_indirection + 1);
   if (!function && !array && addresses_function_pointer(e)) e.opnd_dims_left = static_cast<std::int8_t>(e.opnd_dims_left + 1);
+  if (array_pointer) give_array_pointer_address_shape(e);
   if (got_temp) {
     // A banked address keeps its bank in the three-byte temporary it is read from again.
     emit_operand_record(p, e);

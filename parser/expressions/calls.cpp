@@ -607,7 +607,8 @@ void check_argument(Parser& p, const operand_view& v, const symbol_entry& parame
         is_function_pointer(v) && !function_parameter && reaches_rows(parameter, parameter.sy_dim_count);
     if (levels != v.vw_indirection && !row) {
       report(p.diag, msg::argument_indirection_mismatch, {number});
-    } else if (param_struct_pointer || parameter.sy_base_type != v.vw_base_type || function_pointers_for_rows) {
+    } else if (param_struct_pointer || parameter.sy_base_type != v.vw_base_type || function_pointers_for_rows ||
+               (v.vw_entry != nullptr && rows_differ(v.vw_entry->s, v.vw_dims_left, parameter, parameter.sy_dim_count))) {
       report(p.diag, msg::argument_type_mismatch, {number});
     } else if (argument_outcome(p, v, &parameter) == conversion_outcome::refused) {
       report(p.diag, msg::argument_banked_mismatch, {number});
@@ -933,11 +934,14 @@ int call_operator(Parser& p) {
     f.s.sy_kind &= static_cast<std::uint8_t>(~(kind::function | kind::function_pointer));
     if (f.s.sy_returns_function_pointers) {
       // A pointer to function pointers, shaped as one declared so; its pointee's prototype is
-      // the function's sy_returned_prototype (none when the declaration named no types).
+      // the function's sy_returned_prototype (none when the declaration named no types). One to
+      // rows of them ("int (*(*row_of(int k))[2])(int)") keeps the rows its declaration gave.
       f.s.sy_kind = static_cast<std::uint8_t>(f.s.sy_kind | kind::function | kind::function_pointer | kind::pointer);
-      f.s.sy_dims = {};
-      f.s.sy_dim_count = 1;
-      f.opnd_dims_left = 1;
+      if (f.s.sy_dim_count < 2) {
+        f.s.sy_dims = {};
+        f.s.sy_dim_count = 1;
+      }
+      f.opnd_dims_left = static_cast<std::int8_t>(f.s.sy_dim_count);
       f.s.sy_returns_function_pointers = false;
       f.s.sy_next_param = nullptr;
       f.s.sy_prototype = f.s.sy_returned_prototype != nullptr ? f.s.sy_returned_prototype : &x.unprototyped_pointer;

@@ -232,6 +232,13 @@ int index_handler(Parser& p, elements el) {
     L->vw_literal_flags = le->opnd_literal_flags;
     L->vw_literal_type = 0;
   }
+  // A pointer to rows left in __oper1 ("(*pp)[i]", "(rb + 1)[i]") waits in a temporary while
+  // an index that is not a constant is multiplied by the row's size.
+  if (L->vw_dims_left > 1 && (L->vw_state & opnd::in_oper1) != 0 && R->vw_value_type != value_type::literal) {
+    if (!park_pointer_value(p, *le, j.banked)) return 1;
+    load_left_operand(p);
+    L = &x.left_view;
+  }
   j.saved = *le;
   j.pointer_in_acc = (L->vw_state & opnd::in_oper1) != 0;
   x.entry(0) = operand_entry{};

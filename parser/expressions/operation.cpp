@@ -229,20 +229,6 @@ int widened_loaded_side(const Parser& p, std::uint16_t word, const operand_view&
   return left_two ? -1 : 1;
 }
 
-// A banked value left in __oper1 goes to a banked temporary, so that __oper1 is free for the
-// address it meets. False when no temporary could be had (the pass has said so).
-bool park_banked_value(Parser& p, operand_entry& e) {
-  if ((e.opnd_state & opnd::in_oper1) == 0 || (e.s.sy_kind & kind::register_variable) != 0) return true;
-  if (!alloc_temp_banked_pointer(p)) return false;
-  e.s.sy_offset = p.expr.temp_offset;
-  e.s.sy_kind = static_cast<std::uint8_t>(e.s.sy_kind | kind::temporary);
-  e.opnd_state = static_cast<std::uint8_t>(e.opnd_state & ~opnd::in_oper1);
-  emit_operand_record(p, e);
-  dec(p, 1);
-  emit_record(p.io, CodeSet::primary, st_oper1, formats::type_banked_pointer);
-  return true;
-}
-
 // Steps 10 to 12: the operand types, the mode and the operation's type.
 void operand_types(Parser& p, OperationState& o, std::uint16_t word) {
   ExpressionState& x = p.expr;
@@ -484,6 +470,20 @@ void operation_record(Parser& p, const OperationState& o, std::uint16_t word) {
 
 }  // namespace
 
+bool park_pointer_value(Parser& p, operand_entry& e, bool banked) {
+  if ((e.opnd_state & opnd::in_oper1) == 0 || (e.s.sy_kind & kind::register_variable) != 0) return true;
+  // (Where the plain pointers are the banked ones, so is the temporary.)
+  banked = banked || ps::state().pointer_kinds[ps::pk_far].pointer_class == ps::class_banked_address;
+  if (!(banked ? alloc_temp_banked_pointer(p) : alloc_temp_far_pointer(p))) return false;
+  e.s.sy_offset = p.expr.temp_offset;
+  e.s.sy_kind = static_cast<std::uint8_t>(e.s.sy_kind | kind::temporary);
+  e.opnd_state = static_cast<std::uint8_t>(e.opnd_state & ~opnd::in_oper1);
+  emit_operand_record(p, e);
+  dec(p, 1);
+  emit_record(p.io, CodeSet::primary, st_oper1, banked ? formats::type_banked_pointer : formats::type_pointer);
+  return true;
+}
+
 bool operand_is_address(const operand_view& v) {
   return (v.vw_dim_count != 0 && v.vw_dim_count == v.vw_dims_left) || (v.vw_state & opnd::address_value) != 0;
 }
@@ -616,7 +616,7 @@ int emit_operation_on(Parser& p, std::int32_t& left_no, std::int32_t& right_no, 
   // value computed last (a call's result, "&x == f()") is still in __oper1, which the widening
   // loads: it goes to a banked temporary first.
   if (const int side = widened_loaded_side(p, word, x.left_view, x.right_view); side != 0) {
-    if (park_banked_value(p, x.entry(side < 0 ? right_no : left_no))) {
+    if (park_pointer_value(p, x.entry(side < 0 ? right_no : left_no), true)) {
       widen_into_banked_temporary(p, x.entry(side < 0 ? left_no : right_no));
     }
     load_views();

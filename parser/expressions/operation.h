@@ -16,7 +16,14 @@
 namespace vccpa {
 
 struct Parser;
+struct operand_entry;
 struct operand_view;
+
+// A pointer value left in __oper1 goes to a temporary of its size (three bytes where `banked`),
+// so that __oper1 is free for what is computed before the value is used: the address a banked
+// value is compared with, the index of a row multiplied by the row's size. False when no
+// temporary could be had (the pass has said so).
+bool park_pointer_value(Parser& p, operand_entry& e, bool banked);
 
 // Operation words: the primary record code in the high byte.
 namespace oper {

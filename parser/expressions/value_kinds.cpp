@@ -55,6 +55,11 @@ bool reaches_rows(const symbol_entry& s, int dims_left) {
 
 bool reaches_rows(const operand_view& v) { return v.vw_entry != nullptr && reaches_rows(v.vw_entry->s, v.vw_dims_left); }
 
+bool rows_differ(const operand_view& a, const operand_view& b) {
+  return a.vw_entry != nullptr && b.vw_entry != nullptr &&
+         rows_differ(a.vw_entry->s, a.vw_dims_left, b.vw_entry->s, b.vw_dims_left);
+}
+
 bool code_value(const operand_view& v) {
   // (A pointer to function pointers is shaped with a dimension left open, a table of them or a
   // function pointer's address too; a pointer to a function that returns a pointer has its

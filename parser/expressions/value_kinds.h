@@ -38,6 +38,10 @@ known_kind value_level_kind(const operand_view& v);
 // array of arrays, a pointer to arrays. It reaches no function pointers, whatever its levels.
 bool reaches_rows(const symbol_entry& s, int dims_left);
 bool reaches_rows(const operand_view& v);
+// Whether two values that both reach rows ("int (*)[4]", "&m[1]", "&a" of "char a[6]", a pointer
+// to pointers to rows) reach rows of other lengths: "char (*)[5]" and "&a" of "char a[6]" point to
+// different things. A dimension left open matches any.
+bool rows_differ(const operand_view& a, const operand_view& b);
 
 // A value that addresses code: a function, or the value of a pointer to function (a pointer to
 // function pointers holds a data address).

@@ -139,6 +139,69 @@ TEST(DeclarationForms, APointerToArraysHoldsTheirAddressAndStepsByARow) {
                                              "st_oper1 mod=0x07"}));
 }
 
+// A pointer to rows is an object of its own: its address (an object's, a local's, a member's, a
+// parameter's, one with a kind word) is loaded as an address and goes to a pointer to such
+// pointers, assigned and passed, not the rows it holds; a pointer to rows of another length or a
+// pointer to ints refuse it.
+TEST(DeclarationForms, TheAddressOfAPointerToRowsPointsToSuchPointers) {
+  const std::string types = "int m[3][4];\nint (*rb)[4];\nint (**pp)[4];\nstruct sheet { int n; int (*cur)[4]; } s;\n"
+                            "int at(int (**q)[4], int i);\nint n;\n";
+  const struct {
+    const char* what;
+    std::string body;
+    std::vector<std::string> records;
+  } cases[] = {
+      {"an object", "  pp = &rb;\n", {"operand \"_rb\"", "ld_oper1_addr mod=0x07", "operand \"_pp\"", "st_oper1 mod=0x02"}},
+      {"a local", "  int (*lr)[4];\n  pp = &lr;\n",
+       {"operand \"-2\"", "ld_oper1_addr mod=0x07", "operand \"_pp\"", "st_oper1 mod=0x02"}},
+      {"a local with a kind word over one of its kind",
+       "  int (* banked br)[4];\n  int (* banked *bp)[4];\n  bp = &br;\n",
+       {"operand \"-3\"", "ld_oper1_addr mod=0x07", "operand \"-5\"", "st_oper1 mod=0x02"}},
+      {"a member", "  pp = &s.cur;\n", {"operand \"_s+2\"", "operand \"_pp\"", "st_oper1 mod=0x02"}},
+      {"passed", "  n = at(&rb, 1);\n", {"operand \"_rb\"", "ld_oper1_addr mod=0x07", "function_call"}},
+      {"read through again", "  pp = &rb;\n  n = (*pp)[1][2] + pp[0][2][1];\n",
+       {"operand \"_rb\"", "ld_oper1_addr mod=0x07", "operand \"_pp\"", "st_oper1 mod=0x02", "operand \"_pp\"",
+        "element_load_49 mod=0x07"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Listed l = listed_run(types + "main()\n{\n" + c.body + "}\n");
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out, no_messages);
+    EXPECT_TRUE(has_lines_in_order(l.listing, c.records)) << l.listing;
+  }
+  // A parameter's address too.
+  const Listed parameter = listed_run(types + "int down(int (*r)[4])\n{\n  return at(&r, 1);\n}\n");
+  EXPECT_EQ(parameter.out, no_messages);
+  EXPECT_TRUE(has_lines_in_order(parameter.listing, {"ld_oper1_addr mod=0x07", "function_call"})) << parameter.listing;
+  const Listed other = listed_run(types + "main()\n{\n  int **ip;\n  ip = &rb;\n}\n");
+  EXPECT_EQ(other.out, messages({"Line #    10 : Operands Have Different Levels of Indirection"}));
+}
+
+// A pointer to rows left in __oper1 ("(*pp)[i]", "(rb + 1)[i]") waits in a temporary while an
+// index that is not a constant is multiplied by the row's size, and is read back from it.
+TEST(DeclarationForms, ARowIndexIsMultipliedBesideAPointerToRowsInATemporary) {
+  const std::string types = "int m[3][4];\nint (*rb)[4];\nint (**pp)[4];\nint n, i;\n";
+  const struct {
+    const char* what;
+    std::string expression;
+    std::vector<std::string> records;
+  } cases[] = {
+      {"read through a pointer to it", "(*pp)[i][2]",
+       {"operand \"_pp\"", "element_load_49 mod=0x07", "operand \"+0\"", "st_oper1 mod=0x07", "operand \"4\"",
+        "operand \"_i\"", "oper_mult mod=0x02", "operand \"+0\"", "element_load_48 mod=0x07"}},
+      {"stepped", "(rb + 1)[i][2]",
+       {"oper_add mod=0x02", "operand \"+0\"", "st_oper1 mod=0x07", "operand \"4\"", "operand \"_i\"",
+        "oper_mult mod=0x02", "operand \"+0\"", "element_load_48 mod=0x07"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Listed l = listed_run(types + "main()\n{\n  rb = m;\n  pp = &rb;\n  n = " + c.expression + ";\n}\n");
+    EXPECT_EQ(l.out, no_messages);
+    EXPECT_TRUE(has_lines_in_order(l.listing, c.records)) << l.listing;
+  }
+}
+
 // The address of a whole array is a pointer to the array: the array's own address, stepped by
 // the array's size, and "*" of it is the array again (its sizeof the array's); an element's
 // address stays a pointer to the element.
@@ -204,6 +267,18 @@ TEST(DeclarationForms, TheAddressOfAWholeArrayPointsToTheArray) {
   EXPECT_EQ(other.out, messages({"Line #     8 : Operands of '=' Point to Different Sizes",
                                  "Line #     9 : Operands Have Different Levels of Indirection",
                                  "Line #    10 : Function Argument #1 Indirection Mismatch"}));
+  // Nor to one of rows of another length, nor do rows of arrays or pointers to rows of another
+  // length go to one, assigned or passed to a function defined before.
+  const Listed length = listed_run(
+      "char arr[6];\nint m[2][3];\nint (*tab[2])[3];\nint f(int (*r)[4])\n{\n  return r[0][1];\n}\n"
+      "int g(int (**r)[4])\n{\n  return r[0][0][1];\n}\nmain()\n{\n  char (*r5)[5];\n  int (*q)[4];\n"
+      "  int (**pq)[4];\n  r5 = &arr;\n  q = m;\n  pq = tab;\n  f(m);\n  g(tab);\n  q = &m[1];\n}\n");
+  EXPECT_EQ(length.out, messages({"Line #    17 : Operands of '=' Point to Different Sizes",
+                                  "Line #    18 : Operands of '=' Point to Different Sizes",
+                                  "Line #    19 : Operands of '=' Point to Different Sizes",
+                                  "Line #    20 : Function Argument #1 Type Mismatch",
+                                  "Line #    21 : Function Argument #1 Type Mismatch",
+                                  "Line #    22 : Operands of '=' Point to Different Sizes"}));
 }
 
 // A function that returns a pointer to arrays, declared or defined: its value is shaped as a
@@ -230,6 +305,40 @@ TEST(DeclarationForms, AFunctionReturnsAPointerToArrays) {
                                                "element_addr_9b mod=0x02", "operand \"4\"",
                                                "element_load_43 mod=0x02", "st_oper1 mod=0x02", "operand \"8\"",
                                                "st_immed mod=0x02"}));
+  }
+}
+
+// A function that returns a pointer to rows of function pointers ("int (*(*row_of(int i))[2])(int)"),
+// declared, defined, with blanks, banked, or through a type name of the pointer: the call's value
+// is a pointer to the rows (an index steps a row of 4 bytes, sizeof of what it points to is the
+// row), whose element is called.
+TEST(DeclarationForms, AFunctionReturnsAPointerToRowsOfFunctionPointers) {
+  const std::string use = "int x;\nmain()\n{\n  x = row_of(1)[1][0](5);\n  x = sizeof(*row_of(0));\n}\n";
+  const std::string defined = "int (*(*row_of(int i))[2])(int)\n{\n  return &grid[i];\n}\n";
+  const std::string grid = "int (*grid[3][2])(int);\n";
+  const struct {
+    const char* what;
+    std::string text;
+  } forms[] = {
+      {"declared", grid + "int (*(*row_of(int i))[2])(int);\n" + use + defined},
+      {"declared without names", grid + "int (*(*row_of(int))[2])(int);\n" + use + defined},
+      {"defined", grid + defined + use},
+      {"declared with blanks among other declarators",
+       grid + "int y, ( * ( * row_of ( int ) ) [ 1 + 1 ] ) ( int ), z;\n" + use + defined},
+      {"banked", grid + "banked int (*(*row_of(int i))[2])(int)\n{\n  return grid + i;\n}\n" + use},
+      {"through a type name", grid + "typedef int (*(*page)[2])(int);\npage row_of(int i)\n{\n  return &grid[i];\n}\n" + use},
+  };
+  for (const auto& f : forms) {
+    SCOPED_TRACE(f.what);
+    const Listed l = listed_run(f.text);
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out, "");
+    // (A banked one is called through its bank entry.)
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"function_return mod=0x07", "operand \"4\"",
+                                               "element_addr_9b mod=0x02", "element_load_43 mod=0x02",
+                                               "indirect_funct_call", "operand \"4\"", "operand \"_x\"",
+                                               "st_immed mod=0x02"}))
+        << l.listing;
   }
 }
 
