@@ -2131,8 +2131,7 @@ TEST(PointerKindMeetings, NearPointersToFunctionPointersTakeTablesOutsideTheBank
   }
   const char* const bodies[] = {
       "main()\n{\n  handler loc[3];\n  handler * near p;\n  p = loc;\n  p = (handler *)loc;\n  p = loc + 1;\n}\n",
-      "main()\n{\n  int i = 1;\n  handler loc[3];\n  handler * near p;\n  p = &loc[1];\n  p = &loc[i];\n"
-      "  p = (handler *)loc + 2;\n}\n",
+      "main()\n{\n  int i = 1;\n  handler loc[3];\n  handler * near p;\n  p = &loc[1];\n  p = &loc[i];\n  p = (handler *)loc + 2;\n}\n",
       "main()\n{\n  handler loc[3];\n  return run(loc) + run(&loc[2]) + walk(loc) + walk(&loc[1]);\n}\n",
       "main()\n{\n  handler loc[3];\n  struct vm m;\n  m.pc = &loc[1];\n  m.pc = loc;\n  return m.pc[1](2);\n}\n",
       "main()\n{\n  int k;\n  handler loc[3];\n  handler * near p = k ? loc : &loc[1];\n}\n",
