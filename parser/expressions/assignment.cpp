@@ -8,6 +8,7 @@
 #include <string>
 
 #include "parser/declarations/declarators.h"
+#include "parser/declarations/entry_levels.h"
 #include "parser/declarations/symbol_table.h"
 #include "parser/expressions/conditional_cast.h"
 #include "parser/expressions/element_access.h"
@@ -695,6 +696,12 @@ int address_of_operator(Parser& p) {
   const bool whole_array = !function && (e.s.sy_kind & (kind::array | kind::temporary)) == kind::array &&
                            v.vw_dim_count != 0 && v.vw_dims_left == v.vw_dim_count && v.vw_dim_count < max_dimensions;
   if (whole_array) {
+    // (A table of function pointers: its elements' level keeps the kind they are stepped over
+    // and measured by, which the pointer to the table reaches below its rows.)
+    const int code_level = v.vw_indirection - v.vw_dim_count;
+    if (addresses_function_pointer(e) && code_level >= 1 && !e.s.sy_level_kinds.at(code_level)) {
+      e.s.sy_level_kinds.set(code_level, declared_code_pointer_kind(p, e.s, banked(v)));
+    }
     for (std::size_t i = v.vw_dim_count; i > 0; --i) e.s.sy_dims[i] = e.s.sy_dims[i - 1];
     e.s.sy_dims[0] = 1;
     e.s.sy_dim_count = static_cast<std::uint8_t>(e.s.sy_dim_count + 1);
@@ -789,7 +796,7 @@ int address_of_operator(Parser& p) {
   if (got_temp) e.opnd_state &= static_cast<std::uint8_t>(~opnd::in_oper1);
   else e.opnd_state |= opnd::in_oper1;
   if (!whole_array && !row_address) e.s.sy_indirection = static_cast<std::int8_t>(e.s.sy_indirection + 1);
-  if (!function && !array && addresses_function_pointer(e)) e.opnd_dims_left = static_cast<std::int8_t>(e.opnd_dims_left + 1);
+  if (!function && !array && !whole_array && addresses_function_pointer(e)) e.opnd_dims_left = static_cast<std::int8_t>(e.opnd_dims_left + 1);
   if (array_pointer) give_array_pointer_address_shape(e);
   if (got_temp) {
     // A banked address keeps its bank in the three-byte temporary it is read from again.

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 
+#include "parser/declarations/declarators.h"
 #include "parser/expressions/conditional_cast.h"
 #include "parser/expressions/control_operands.h"
 #include "parser/expressions/operands.h"
@@ -317,6 +318,14 @@ int handle_sizeof(Parser& p) {
     size = cast_pointer;
   } else if (array_parameter || moved_array) {
     size = pointer_size(v);
+    // An address of function pointers ("&tab", "&grid[1]", "&s.on", "tab + 1") is the model's
+    // pointer to them, a pointer to a table of them too: three bytes where such pointers hold a
+    // bank, whatever the table's own place (a member, a local), unless its type names its level.
+    if (moved_array && is_function_pointer(v)) {
+      const known_kind own = stepped_pointer_kind(v);
+      size = own ? kind_row(*own).size
+                 : std::max<std::int64_t>(size, kind_row(function_pointer_table_pointer_kind(p)).size);
+    }
   } else if (function_pointers_value) {
     size = level_size(v.vw_indirection);
   } else if (is_tag(v) || is_struct_typed(v) || is_struct_pointer(v)) {

@@ -474,14 +474,14 @@ int member_handler(Parser& p, bool arrow) {
     se.opnd_dims_left = me.opnd_dims_left;
     // The address of a whole array member ("&s.name", "&p->grid") points to the array, as "&a"
     // of a named array does: a row of one above its dimensions, stepped by the array's size
-    // ("*" gives the array back, "sizeof" a pointer's size).
-    if (member_array && !function_pointer_member && M.vw_dims_left == M.vw_dim_count &&
-        se.s.sy_dim_count < max_dimensions) {
+    // ("*" gives the array back, "sizeof" a pointer's size). (For a table of function pointers
+    // the level the address adds below counts that row among the dimensions left as well.)
+    if (member_array && M.vw_dims_left == M.vw_dim_count && se.s.sy_dim_count < max_dimensions) {
       for (std::size_t i = se.s.sy_dim_count; i > 0; --i) se.s.sy_dims[i] = se.s.sy_dims[i - 1];
       se.s.sy_dims[0] = 1;
       se.s.sy_dim_count = u8(se.s.sy_dim_count + 1);
-      se.opnd_dims_left = static_cast<std::int8_t>(se.opnd_dims_left + 1);
-      se.opnd_moved_dims = se.opnd_dims_left;
+      if (!function_pointer_member) se.opnd_dims_left = static_cast<std::int8_t>(se.opnd_dims_left + 1);
+      se.opnd_moved_dims = static_cast<std::int8_t>(se.s.sy_dim_count);
     }
     se.opnd_state = got ? 0 : opnd::in_oper1;
     // The two-byte address of a member of a named structure in common memory; a member of a

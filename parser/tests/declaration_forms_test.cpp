@@ -252,6 +252,30 @@ TEST(DeclarationForms, TheAddressOfAWholeArrayPointsToTheArray) {
       {"an element's address is a pointer to the element",
        "char arr[6];\nchar *p;\nmain()\n{\n  p = &arr[0] + 1;\n  p = &arr[2];\n}\n",
        {"operand \"1\"", "oper_add mod=0x02", "operand \"_p\""}},
+      // So does the address of a whole table of function pointers: named, a member, a local, of
+      // a type name's elements, of two dimensions.
+      {"a table of function pointers' address is a pointer's size",
+       "int (*tab[3])(int);\nint n;\nmain()\n{\n  n = sizeof(&tab);\n}\n", {"operand \"2\"", "operand \"_n\""}},
+      {"the table of function pointers again through it",
+       "int (*tab[3])(int);\nint n;\nmain()\n{\n  n = sizeof(*&tab);\n}\n", {"operand \"6\"", "operand \"_n\""}},
+      {"a table of two dimensions of a type name's function pointers is a pointer's size",
+       "typedef int (*op)(int);\nop m2[2][3];\nint n;\nmain()\n{\n  n = sizeof(&m2);\n}\n",
+       {"operand \"2\"", "operand \"_n\""}},
+      {"the table of two dimensions again through it",
+       "typedef int (*op)(int);\nop m2[2][3];\nint n;\nmain()\n{\n  n = sizeof(*&m2);\n}\n",
+       {"operand \"12\"", "operand \"_n\""}},
+      {"a member table of function pointers' address is a pointer's size",
+       "struct s { int k; int (*g[2])(int); } m;\nint n;\nmain()\n{\n  n = sizeof(&m.g);\n}\n",
+       {"operand \"2\"", "operand \"_n\""}},
+      {"the member table again through it",
+       "struct s { int k; int (*g[2])(int); } m;\nint n;\nmain()\n{\n  n = sizeof(*&m.g);\n}\n",
+       {"operand \"4\"", "operand \"_n\""}},
+      {"a local table of function pointers and the table again through its address",
+       "int n, k;\nmain()\n{\n  int (*loc[3])(int);\n  n = sizeof(&loc);\n  k = sizeof(*&loc);\n}\n",
+       {"operand \"2\"", "operand \"_n\"", "operand \"6\"", "operand \"_k\""}},
+      {"a table of function pointers called through its address",
+       "int (*tab[3])(int);\nint (*(*pt)[3])(int);\nint n;\nmain()\n{\n  pt = &tab;\n  n = (*&tab)[1](4) + (&tab)[0][2](5);\n}\n",
+       {"operand \"_pt\"", "operand \"_n\""}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -259,6 +283,32 @@ TEST(DeclarationForms, TheAddressOfAWholeArrayPointsToTheArray) {
     EXPECT_EQ(l.exit_code, 0);
     EXPECT_EQ(l.out, no_messages);
     EXPECT_TRUE(has_lines_in_order(l.listing, c.records)) << l.listing;
+  }
+  // Where a pointer to function pointers holds a bank (-mc, -md) the address of a whole table of
+  // them has three bytes, as a declared "int (*(*pt)[3])(int)" has, wherever the table lies (a
+  // member of a structure in common memory, a local); the table through it keeps its entries'
+  // size: three bytes where code is banked, two under -md.
+  const struct {
+    const char* model;
+    const char* expression;
+    const char* size;
+  } banked_cases[] = {
+      {"-mc", "sizeof(&tab)", "3"},   {"-mc", "sizeof(*&tab)", "9"}, {"-mc", "sizeof(&m2)", "3"},
+      {"-mc", "sizeof(*&m2)", "18"},  {"-mc", "sizeof(&m.g)", "3"},  {"-mc", "sizeof(*&m.g)", "6"},
+      {"-mc", "sizeof(&loc)", "3"},   {"-mc", "sizeof(*&loc)", "9"}, {"-md", "sizeof(&tab)", "3"},
+      {"-md", "sizeof(*&tab)", "6"},  {"-md", "sizeof(&m2)", "3"},   {"-md", "sizeof(*&m2)", "12"},
+      {"-md", "sizeof(&m2[1])", "3"}, {"-md", "sizeof(&m.g)", "3"},  {"-md", "sizeof(*&m.g)", "4"},
+  };
+  for (const auto& c : banked_cases) {
+    SCOPED_TRACE(std::string(c.model) + " " + c.expression);
+    const Listed l = listed_run(std::string("typedef int (*op)(int);\nint (*tab[3])(int);\nop m2[2][3];\n"
+                                            "struct s { int k; int (*g[2])(int); } m;\nint n;\nmain()\n{\n"
+                                            "  int (*loc[3])(int);\n  loc[0] = 0;\n  n = ") +
+                                    c.expression + ";\n}\n",
+                                {c.model});
+    EXPECT_EQ(l.out, no_messages);
+    EXPECT_TRUE(has_lines_in_order(l.listing, {std::string("operand \"") + c.size + "\"", "operand \"_n\""}))
+        << l.listing;
   }
   // It goes to a pointer to arrays of its own rows only.
   const Listed other = listed_run(
