@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "parser/declarations/data_definitions.h"
+#include "parser/declarations/entry_levels.h"
 #include "parser/declarations/initializer_values.h"
 #include "parser/declarations/storage_records.h"
 #include "parser/declarations/structures.h"
@@ -63,14 +64,14 @@ element_info element_of(const Parser& p, const symbol_entry& a) {
     const bool near = !banked && !function_pointers && (a.sy_place_flags & place_flag::internal) != 0;
     el.size = banked ? sizes[ps::row_banked_ptr] : near ? sizes[ps::row_near_ptr] : sizes[ps::row_far_ptr];
     el.kind = {static_cast<std::uint8_t>(banked ? banked_pointer_type : near ? near_type : far_type), true,
-               function_pointers};
+               function_pointers, function_pointers ? element_result_levels(p, a) : levels_below{}};
   } else if (function_pointers) {
     // The elements are as wide as the code that indexes the table reads them: three bytes
     // only for a table declared banked or under the large code model, not for one that is
     // merely placed in a bank by default.
     const bool banked = k.K || k.Kc || k.M;
     el.size = banked ? sizes[ps::row_banked_ptr] : sizes[ps::row_far_ptr];
-    el.kind = {static_cast<std::uint8_t>(banked ? banked_pointer_type : far_type), true, true};
+    el.kind = {static_cast<std::uint8_t>(banked ? banked_pointer_type : far_type), true, true, element_result_levels(p, a)};
   } else if (pointers) {
     const bool banked = k.B || k.K || (k.D && !k.I) || k.user_bank ||
                         (function_pointer_pointers && (a.sy_place_flags & place_flag::banked) != 0);
@@ -414,7 +415,7 @@ int struct_initializer(Parser& p, symbol_entry& object) {
           r = pointer_string_element(p, banked ? banked_pointer_type : k.I && !k.C ? near_type : far_type);
         } else {
           const std::uint8_t t = banked ? banked_pointer_type : internal ? near_type : far_type;
-          r = element_initializer(p, {t, true, is_fp});
+          r = element_initializer(p, {t, true, is_fp, is_fp ? element_result_levels(p, member) : levels_below{}});
         }
       } else if (is_struct) {
         const std::uint32_t offset = s.init_offset;
