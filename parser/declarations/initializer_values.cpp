@@ -227,7 +227,7 @@ bool element_value_text(Parser& p, const element_kind& ek, std::string& out) {
   initializer_value v;
   if (!translate_initializer(p, v)) return false;
   if (ek.pointer && !ek.function_pointer &&
-      !address_fits(p, v, t == banked_pointer_type ? pointer_kind_id::banked_data : pointer_kind_id::data)) {
+      !address_fits(p, v, t == banked_pointer_type ? pointer_kind_id::banked_data : pointer_kind_id::data, ek.below)) {
     return false;
   }
   const bool fits = v.kind != initializer_value::form::constant || fitted_to_element(v.value, t) == v.value;

@@ -1905,6 +1905,17 @@ TEST(PointerKindMeetings, LevelsBelowTheOwnAgreeInSize) {
       {"a function returning a banked pointer cast in a table's braces",
        "char * banked at(int i);\nchar *(*tab[2])(int) = { (char *(*)(int))at, 0 };\n",
        "Line #     5 : Banked/Non-Banked Data Mismatch", plain_two_bytes, plain_three_bytes},
+      {"a banked pointer's address in a table's braces", "char * banked bp;\nchar **tab[2] = { 0, &bp };\n",
+       "Line #     5 : Banked/Non-Banked Data Mismatch", plain_two_bytes, plain_three_bytes},
+      {"a banked pointer's address for a structure's member",
+       "char * banked bp;\nstruct s { int n; char **q; } sv = { 1, &bp };\n",
+       "Line #     5 : Banked/Non-Banked Data Mismatch", plain_two_bytes, plain_three_bytes},
+      {"a banked pointer's address in a table of structures",
+       "char * banked bp;\nstruct s { int n; char **q; } ss[2] = { { 1, 0 }, { 2, &bp } };\n",
+       "Line #     5 : Banked/Non-Banked Data Mismatch", plain_two_bytes, plain_three_bytes},
+      {"a plain pointer's address in braces of pointers to banked ones",
+       "char *x;\nmain()\n{\n  static char * banked *tab[1] = { &x };\n}\n",
+       "Line #     7 : Banked/Non-Banked Data Mismatch", plain_two_bytes, plain_three_bytes},
       {"a function returning a near pointer in a table's braces",
        "char * near at(int i);\nchar *(*tab[2])(int) = { at, 0 };\n",
        "Line #     5 : Banked/Non-Banked Data Mismatch", plain_three_bytes, plain_two_bytes},
@@ -1953,6 +1964,8 @@ TEST(PointerKindMeetings, LevelsBelowTheOwnAgreeInSize) {
       ("char *pl(int i);\nchar *(*tab[2])(int) = { pl, 0 };\nstruct v { int n; char *(*find)(int); } sv = { 1, pl };\n"
        "struct in { char *(*find)(int); };\nstruct out { int n; struct in i; } o = { 1, { &pl } };\n"),
       "int f1(int);\nbanked int bf(int);\nint (*tab[3])(int) = { f1, 0, &f1 };\nint (* banked btab[2])(int) = { bf, f1 };\n",
+      ("char * banked bp;\nchar * banked *tab[2] = { 0, &bp };\nstruct s { int n; char * banked *q; } sv = { 1, &bp };\n"
+       "char *x;\nchar **pt[1] = { &x };\nchar *names[2] = { \"a\", \"b\" };\nchar **np[1] = { names };\n"),
   };
   for (const std::vector<std::string>& options : runs{{"-ms"}, {"-md"}, {"-mc"}, {"-b"}, {"-i"}, {"-md", "-i"}}) {
     for (const char* body : passing) {
