@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "parser/declarations/data_definitions.h"
+#include "parser/declarations/entry_levels.h"
 #include "parser/declarations/initializer_values.h"
 #include "parser/declarations/storage_records.h"
 #include "parser/declarations/structures.h"
@@ -47,6 +48,15 @@ bool scalar_of_class(std::uint8_t type_class, std::uint32_t& size, std::uint8_t&
   }
 }
 
+// The levels below an element's own that a value given to it must agree with in size: those of
+// the pointer a call through a pointer to function returns, those a data pointer points to. (A
+// pointer to function pointers is left to its shape's own rules.)
+levels_below element_below(const Parser& p, const symbol_entry& a, bool function_pointers) {
+  if (function_pointers) return element_result_levels(p, a);
+  if ((a.sy_kind & kind::function_pointer) != 0) return levels_below{};
+  return element_pointed_levels(p, a);
+}
+
 element_info element_of(const Parser& p, const symbol_entry& a) {
   const Placement k = placement(p);
   const auto& sizes = ps::state().type_sizes;
@@ -63,20 +73,21 @@ element_info element_of(const Parser& p, const symbol_entry& a) {
     const bool near = !banked && !function_pointers && (a.sy_place_flags & place_flag::internal) != 0;
     el.size = banked ? sizes[ps::row_banked_ptr] : near ? sizes[ps::row_near_ptr] : sizes[ps::row_far_ptr];
     el.kind = {static_cast<std::uint8_t>(banked ? banked_pointer_type : near ? near_type : far_type), true,
-               function_pointers};
+               function_pointers, element_below(p, a, function_pointers)};
   } else if (function_pointers) {
     // The elements are as wide as the code that indexes the table reads them: three bytes
     // only for a table declared banked or under the large code model, not for one that is
     // merely placed in a bank by default.
     const bool banked = k.K || k.Kc || k.M;
     el.size = banked ? sizes[ps::row_banked_ptr] : sizes[ps::row_far_ptr];
-    el.kind = {static_cast<std::uint8_t>(banked ? banked_pointer_type : far_type), true, true};
+    el.kind = {static_cast<std::uint8_t>(banked ? banked_pointer_type : far_type), true, true, element_below(p, a, true)};
   } else if (pointers) {
     const bool banked = k.B || k.K || (k.D && !k.I) || k.user_bank ||
                         (function_pointer_pointers && (a.sy_place_flags & place_flag::banked) != 0);
     const bool near = !banked && k.I && !k.C;
     el.size = banked ? sizes[ps::row_banked_ptr] : near ? sizes[ps::row_near_ptr] : sizes[ps::row_far_ptr];
-    el.kind = {static_cast<std::uint8_t>(banked ? banked_pointer_type : near ? near_type : far_type), true, false};
+    el.kind = {static_cast<std::uint8_t>(banked ? banked_pointer_type : near ? near_type : far_type), true, false,
+               element_below(p, a, false)};
   } else if ((a.sy_struct_flags & struct_flag::structure_typed) != 0) {
     el.size = a.sy_struct_size;
     el.structure = true;
@@ -414,7 +425,7 @@ int struct_initializer(Parser& p, symbol_entry& object) {
           r = pointer_string_element(p, banked ? banked_pointer_type : k.I && !k.C ? near_type : far_type);
         } else {
           const std::uint8_t t = banked ? banked_pointer_type : internal ? near_type : far_type;
-          r = element_initializer(p, {t, true, is_fp});
+          r = element_initializer(p, {t, true, is_fp, element_below(p, member, is_fp)});
         }
       } else if (is_struct) {
         const std::uint32_t offset = s.init_offset;

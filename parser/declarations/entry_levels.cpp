@@ -115,6 +115,14 @@ levels_below function_result_levels(const Parser& p, const symbol_entry& e) {
   return call_result_levels(p, e, e.sy_indirection + 1);
 }
 
+levels_below element_result_levels(const Parser& p, const symbol_entry& e) {
+  return call_result_levels(p, e, e.sy_indirection - e.sy_dim_count);
+}
+
+levels_below element_pointed_levels(const Parser& p, const symbol_entry& e) {
+  return levels_of(p, e, e.sy_indirection - e.sy_dim_count, 0, false, false);
+}
+
 levels_below object_levels(const Parser& p, const symbol_entry& e) {
   const bool function_pointer = (e.sy_kind & kind::function_pointer) != 0;
   if ((e.sy_kind & kind::function) != 0 && !function_pointer) return levels_below{};

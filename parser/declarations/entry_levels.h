@@ -54,6 +54,14 @@ levels_below pointed_levels(const Parser& p, const symbol_entry& e);
 // a pointer to such functions has them (none where it returns no pointer).
 levels_below function_result_levels(const Parser& p, const symbol_entry& e);
 
+// The levels below an element of a table of pointers to functions (every dimension indexed), or
+// below a single one: those of the pointer a call through it returns.
+levels_below element_result_levels(const Parser& p, const symbol_entry& e);
+
+// The levels an element of a table of data pointers (every dimension indexed), or a single one,
+// points to.
+levels_below element_pointed_levels(const Parser& p, const symbol_entry& e);
+
 // The levels the address of an object (or of its first element) points to: the object's own
 // pointer levels, an array's elements'.
 levels_below object_levels(const Parser& p, const symbol_entry& e);

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "parser/declarations/data_definitions.h"
+#include "parser/declarations/entry_levels.h"
 #include "parser/declarations/initializer_expression.h"
 #include "parser/declarations/keywords.h"
 #include "parser/declarations/storage_records.h"
@@ -161,8 +162,7 @@ std::string numbered(std::string_view prefix, int n) { return std::string(prefix
 
 
 // A function-pointer value: a number, or the name of a function. A cast before it is stepped
-// over: the element's own kind decides how the value is stored. A banked function is its bank
-// entry's three bytes, which a two-byte element cannot hold.
+// over: the element's own kind decides how the value is stored.
 bool function_value(Parser& p, const element_kind& ek, std::string& out) {
   const char*& c = p.cursor();
   while (skip_value_cast(p)) {
@@ -187,7 +187,13 @@ bool function_value(Parser& p, const element_kind& ek, std::string& out) {
     report(p.diag, msg::initializer_not_function);
     return false;
   }
-  if ((f.sy_place_flags & place_flag::banked) != 0 && ek.t != banked_pointer_type) {
+  // A banked function is its bank entry's three bytes, which a two-byte element cannot hold;
+  // and the pointer a call through the element returns must have the size the function returns.
+  const bool banked_function = (f.sy_place_flags & place_flag::banked) != 0;
+  if (convert_pointer(banked_function ? pointer_kind_id::banked_code : pointer_kind_id::code,
+                      banked_function ? address_place::bank : address_place::common,
+                      ek.t == banked_pointer_type ? pointer_kind_id::banked_code : pointer_kind_id::code,
+                      pointer_use::initializer, function_result_levels(p, f), ek.below) == conversion_outcome::refused) {
     report(p.diag, msg::banked_data_mismatch);
     return false;
   }
@@ -221,7 +227,7 @@ bool element_value_text(Parser& p, const element_kind& ek, std::string& out) {
   initializer_value v;
   if (!translate_initializer(p, v)) return false;
   if (ek.pointer && !ek.function_pointer &&
-      !address_fits(p, v, t == banked_pointer_type ? pointer_kind_id::banked_data : pointer_kind_id::data)) {
+      !address_fits(p, v, t == banked_pointer_type ? pointer_kind_id::banked_data : pointer_kind_id::data, ek.below)) {
     return false;
   }
   const bool fits = v.kind != initializer_value::form::constant || fitted_to_element(v.value, t) == v.value;

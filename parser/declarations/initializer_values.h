@@ -15,11 +15,14 @@ struct symbol_entry;
 struct Placement;
 
 // How an element is stored: its record type nibble and whether it is a pointer or a pointer to
-// a function (their values are addresses).
+// a function (their values are addresses). `below`: the levels below a pointer element's own,
+// which an address given to it must point to at their sizes (for a pointer to function those of
+// the pointer a call through it returns).
 struct element_kind {
   std::uint8_t t = 0;
   bool pointer = false;
   bool function_pointer = false;
+  levels_below below{};
 };
 
 // A new object's records begin: its label goes on the first record written.

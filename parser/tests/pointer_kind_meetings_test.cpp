@@ -1873,7 +1873,52 @@ TEST(PointerKindMeetings, LevelsBelowTheOwnAgreeInSize) {
        "Line #     8 : Banked/Non-Banked Data Mismatch", plain_three_bytes, plain_two_bytes},
       {"a function returning a pointer to banked function pointers",
        "int (* banked *slot(int k))(int);\nmain()\n{\n  int (**(*pp)(int))(int) = slot;\n}\n",
-       "Line #     7 : Banked/Non-Banked Data Mismatch", code_two_bytes, code_three_bytes},
+       "Line #     7 : Banked/Non-Banked Data Mismatch", code_two_bytes, code_three_bytes},      // Brace lists give each pointer to function element the function through the same check.
+      {"a function returning a banked pointer in a table's braces",
+       "char * banked at(int i);\nchar *(*tab[2])(int) = { 0, at };\n",
+       "Line #     5 : Banked/Non-Banked Data Mismatch", plain_two_bytes, plain_three_bytes},
+      {"a function returning a banked pointer in a row of a table's braces",
+       "char * banked at(int i);\nchar *(*tab[2][2])(int) = { { 0, 0 }, { 0, at } };\n",
+       "Line #     5 : Banked/Non-Banked Data Mismatch", plain_two_bytes, plain_three_bytes},
+      {"a function returning a banked pointer in a static table's braces",
+       "char * banked at(int i);\nmain()\n{\n  static char *(*tab[2])(int) = { at, 0 };\n}\n",
+       "Line #     7 : Banked/Non-Banked Data Mismatch", plain_two_bytes, plain_three_bytes},
+      {"a function returning a banked pointer in a local table's braces",
+       "char * banked at(int i);\nmain()\n{\n  char *(*tab[2])(int) = { at, 0 };\n}\n",
+       "Line #     7 : Banked/Non-Banked Data Mismatch", plain_two_bytes, plain_three_bytes},
+      {"a function returning a banked pointer for a structure's member",
+       "char * banked at(int i);\nstruct v { int n; char *(*find)(int); } sv = { 1, at };\n",
+       "Line #     5 : Banked/Non-Banked Data Mismatch", plain_two_bytes, plain_three_bytes},
+      {"a function returning a banked pointer for a local structure's member",
+       "char * banked at(int i);\nmain()\n{\n  struct v { int n; char *(*find)(int); } sv = { 1, at };\n}\n",
+       "Line #     7 : Banked/Non-Banked Data Mismatch", plain_two_bytes, plain_three_bytes},
+      {"a function returning a banked pointer for a nested structure's member",
+       ("char * banked at(int i);\nstruct in { char *(*find)(int); };\n"
+        "struct out { int n; struct in i; } o = { 1, { at } };\n"),
+       "Line #     6 : Banked/Non-Banked Data Mismatch", plain_two_bytes, plain_three_bytes},
+      {"a function returning a banked pointer in a table of structures",
+       "char * banked at(int i);\nstruct op { int n; char *(*find)(int); } ops[2] = { { 1, 0 }, { 2, at } };\n",
+       "Line #     5 : Banked/Non-Banked Data Mismatch", plain_two_bytes, plain_three_bytes},
+      {"a function returning a banked pointer in a structure's table member",
+       "char * banked at(int i);\nstruct t { int n; char *(*finds[2])(int); } tt = { 1, { 0, at } };\n",
+       "Line #     5 : Banked/Non-Banked Data Mismatch", plain_two_bytes, plain_three_bytes},
+      {"a function returning a banked pointer cast in a table's braces",
+       "char * banked at(int i);\nchar *(*tab[2])(int) = { (char *(*)(int))at, 0 };\n",
+       "Line #     5 : Banked/Non-Banked Data Mismatch", plain_two_bytes, plain_three_bytes},
+      {"a banked pointer's address in a table's braces", "char * banked bp;\nchar **tab[2] = { 0, &bp };\n",
+       "Line #     5 : Banked/Non-Banked Data Mismatch", plain_two_bytes, plain_three_bytes},
+      {"a banked pointer's address for a structure's member",
+       "char * banked bp;\nstruct s { int n; char **q; } sv = { 1, &bp };\n",
+       "Line #     5 : Banked/Non-Banked Data Mismatch", plain_two_bytes, plain_three_bytes},
+      {"a banked pointer's address in a table of structures",
+       "char * banked bp;\nstruct s { int n; char **q; } ss[2] = { { 1, 0 }, { 2, &bp } };\n",
+       "Line #     5 : Banked/Non-Banked Data Mismatch", plain_two_bytes, plain_three_bytes},
+      {"a plain pointer's address in braces of pointers to banked ones",
+       "char *x;\nmain()\n{\n  static char * banked *tab[1] = { &x };\n}\n",
+       "Line #     7 : Banked/Non-Banked Data Mismatch", plain_two_bytes, plain_three_bytes},
+      {"a function returning a near pointer in a table's braces",
+       "char * near at(int i);\nchar *(*tab[2])(int) = { at, 0 };\n",
+       "Line #     5 : Banked/Non-Banked Data Mismatch", plain_three_bytes, plain_two_bytes},
   };
   for (const auto& c : cases) {
     for (const std::vector<std::string>& options : c.refused) {
@@ -1910,7 +1955,17 @@ TEST(PointerKindMeetings, LevelsBelowTheOwnAgreeInSize) {
        "  f = c ? f : at;\n  f = c ? at : next;\n  f = c ? at : f;\n}\n"),
       // (A pointer to function pointers returned is three bytes where code is banked, read so
       // through a pointer to such functions as well.)
-      "int (**find(int k))(int);\nint run(int (**(*finder)(int))(int));\nmain()\n{\n  run(find);\n}\n",
+      "int (**find(int k))(int);\nint run(int (**(*finder)(int))(int));\nmain()\n{\n  run(find);\n}\n",      // Brace lists of pointers to functions whose result has the kinds the functions return.
+      ("char * banked at(int i);\nchar * banked (*tab[2])(int) = { at, 0 };\n"
+       "struct v { int n; char * banked (*find)(int); } sv = { 1, at };\n"
+       "main()\n{\n  static char * banked (*st[1])(int) = { at };\n  char * banked (*lt[2])(int) = { at, &at };\n}\n"),
+      ("typedef char * banked bstr;\nbstr at(int i);\nbstr (*tab[2])(int) = { at, at };\n"
+       "struct op { int n; bstr (*f)(int); } ops[1] = { { 1, at } };\n"),
+      ("char *pl(int i);\nchar *(*tab[2])(int) = { pl, 0 };\nstruct v { int n; char *(*find)(int); } sv = { 1, pl };\n"
+       "struct in { char *(*find)(int); };\nstruct out { int n; struct in i; } o = { 1, { &pl } };\n"),
+      "int f1(int);\nbanked int bf(int);\nint (*tab[3])(int) = { f1, 0, &f1 };\nint (* banked btab[2])(int) = { bf, f1 };\n",
+      ("char * banked bp;\nchar * banked *tab[2] = { 0, &bp };\nstruct s { int n; char * banked *q; } sv = { 1, &bp };\n"
+       "char *x;\nchar **pt[1] = { &x };\nchar *names[2] = { \"a\", \"b\" };\nchar **np[1] = { names };\n"),
   };
   for (const std::vector<std::string>& options : runs{{"-ms"}, {"-md"}, {"-mc"}, {"-b"}, {"-i"}, {"-md", "-i"}}) {
     for (const char* body : passing) {
