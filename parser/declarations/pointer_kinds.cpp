@@ -48,8 +48,11 @@ conversion_outcome convert_pointer(pointer_kind_id from, address_place place, po
     // widens a value already loaded outside a cast.
     return refused;
   }
-  // Three bytes to two: the bank is lost unless the address lies outside the banks.
-  if (cast || outside_banks) return dropped;
+  // Three bytes to two: the bank is lost unless the address lies outside the banks. A cast
+  // drops it from a data address (it says what is meant), never from a banked code address: its
+  // two low bytes are an address in a bank's window, which neither a plain call nor a two-byte
+  // data pointer reaches the function by.
+  if (outside_banks || (cast && !kind_row(from).code)) return dropped;
   return refused;
 }
 

@@ -117,7 +117,7 @@ enum class address_place : std::uint8_t { unknown, common, bank, page_zero };
 enum class conversion_outcome : std::uint8_t {
   kept,     // the value goes as it is
   widened,  // a two-byte address gets the bank byte of the common memory it lies in
-  dropped,  // the bank byte goes: the address lies in common memory, or a cast asks for it
+  dropped,  // the bank byte goes: the address lies in common memory, or a cast of data asks for it
   refused,  // a mismatch: the message of the place of use
 };
 

@@ -65,6 +65,15 @@ pointer_kind_id own_level_kind_of_cast(const Parser& p, const cast_type& t) {
   return own_kind_of_cast(p, t);
 }
 
+// The kind of the pointer a cast leaves, as the value it holds has it: a pointer to function or
+// to function pointers as its own level names it; a data pointer has three bytes where the
+// model's data pointers take them or a word names it banked (`code_bank_held`), not by the mark
+// a banked declaration around the cast gives its descriptor.
+pointer_kind_id converted_kind_of_cast(const Parser& p, const cast_type& t, bool code_bank_held) {
+  if (t.function_pointer || t.function_pointers) return own_level_kind_of_cast(p, t);
+  return t.pointer_kind == 11 && code_bank_held ? pointer_kind_id::banked_data : pointer_kind_id::data;
+}
+
 // Under large data with -i the model's plain data pointer has two bytes, as a declared one
 // has: a cast names a banked pointer there only by a kind word (or in a banked declaration),
 // not by the model's banked mark its descriptor carries.
@@ -959,12 +968,16 @@ int handle_cast(Parser& p) {
     const bool over_code_pointers = is_function_pointer(v) && !designator &&
                                     (own_level ? !kind_row(*own_level).code
                                                : v.vw_dims_left > 0 || (held_address(v) && v.vw_indirection > 1));
-    // A two-byte data pointer cannot hold the bank of a function in banked code, nor the bank
-    // byte of a three-byte pointer to one: refused, as the way back to a pointer to function is.
-    if (!t.function_pointer && !t.function_pointers && p.opt.large_code_flag && banked(v) &&
-        (designator || (is_function_pointer(v) && !over_code_pointers)) &&
-        (target != banked_kind().pointer_class || !code_bank_held)) {
-      report(p.diag, msg::banked_data_mismatch);
+    // A code address meets the cast's own level by the one conversion, whatever the model: a
+    // two-byte pointer (data, or a pointer to function) cannot hold the bank of a banked function
+    // or the bank byte of a three-byte pointer to function, which the call needs.
+    if (designator || (is_function_pointer(v) && !over_code_pointers)) {
+      const pointer_kind_id from =
+          designator ? (banked_function ? pointer_kind_id::banked_code : pointer_kind_id::code) : source.kind;
+      if (convert_pointer(from, source.place, converted_kind_of_cast(p, t, code_bank_held), pointer_use::cast) ==
+          conversion_outcome::refused) {
+        report(p.diag, msg::banked_data_mismatch);
+      }
     }
     // A two-byte data pointer's value cast to a banked pointer where plain pointers take two
     // bytes (the word names the kind; the page-zero pointers of the large data model with -i
@@ -1163,6 +1176,9 @@ int handle_cast(Parser& p) {
     }
     if (t.function_pointer) give_function_pointer_type(p, e, t_entry, target_class);
     if (t.function_pointers) give_function_pointers_type(e, t_entry, target_class);
+    // A two-byte pointer to function is no banked code pointer, whatever the value cast was (a
+    // banked one was refused above, once).
+    if (t.function_pointer && !holds_bank(own_kind_of_cast(p, t))) e.s.sy_banked_code = false;
     // A three-byte value kept as a banked pointer to function ("(bhandler)bvp" of a banked void
     // pointer that holds a function's bank entry) is a banked code address, as the type names it,
     // wherever code lies: a banked pointer to function takes it as it is.

@@ -187,6 +187,54 @@ TEST(BankedCasts, PointerCastsReadAndKeepTheirKinds) {
       {"a banked void pointer cast back to a plain pointer to function", {"-ms"},
        "banked void *p;\nint (*g)(int);\nmain()\n{\n  g = (int (*)(int))p;\n}\n", "",
        {"operand \"_p\"", "ld_oper1 mod=0x0a", "st_oper1 mod=0x02", "operand \"_g\"", "st_oper1 mod=0x02"}},
+      // A banked pointer to function's value cast to a two-byte one is refused under every model
+      // where that pointer has two bytes, once, in a statement, a block's initializer, passed or
+      // returned (it kept the two low bytes under -ms and -i, and a call through them crashed);
+      // where code pointers have three bytes the cast keeps them. So is one cast to a two-byte data
+      // pointer, as under banked code; a banked data pointer keeps the three bytes.
+      {"a banked pointer to function cast to a plain one", {"-ms"},
+       "typedef int (*visitor)(int);\ntypedef int (* banked bvisitor)(int);\nbvisitor w;\nmain()\n{\n"
+       "  visitor v;\n  v = (visitor)w;\n}\n",
+       " : Line #     7 : Banked/Non-Banked Data Mismatch\n : Errors : 1  Warnings : 0\n", {}},
+      {"a banked pointer to function cast to a plain one", {"-i"},
+       "typedef int (*visitor)(int);\ntypedef int (* banked bvisitor)(int);\nbvisitor w;\nmain()\n{\n"
+       "  visitor v;\n  v = (visitor)w;\n}\n",
+       " : Line #     7 : Banked/Non-Banked Data Mismatch\n : Errors : 1  Warnings : 0\n", {}},
+      {"a banked pointer to function cast to a plain one", {"-md"},
+       "typedef int (*visitor)(int);\ntypedef int (* banked bvisitor)(int);\nbvisitor w;\nmain()\n{\n"
+       "  visitor v;\n  v = (visitor)w;\n}\n",
+       " : Line #     7 : Banked/Non-Banked Data Mismatch\n : Errors : 1  Warnings : 0\n", {}},
+      {"a banked pointer to function cast to a plain one", {"-md", "-i"},
+       "typedef int (*visitor)(int);\ntypedef int (* banked bvisitor)(int);\nbvisitor w;\nmain()\n{\n"
+       "  visitor v;\n  v = (visitor)w;\n}\n",
+       " : Line #     7 : Banked/Non-Banked Data Mismatch\n : Errors : 1  Warnings : 0\n", {}},
+      {"a banked pointer to function cast to a plain one", {"-mc"},
+       "typedef int (*visitor)(int);\ntypedef int (* banked bvisitor)(int);\nbvisitor w;\nmain()\n{\n"
+       "  visitor v;\n  v = (visitor)w;\n}\n",
+       "", {"operand \"_w\"", "ld_oper1 mod=0x0a", "st_oper1 mod=0x0a"}},
+      {"a banked pointer to function cast to a type name written out, as a local's value", {"-ms"},
+       "typedef int (* banked bvisitor)(int);\nbvisitor w;\nmain()\n{\n  int (*v)(int) = (int (*)(int))w;\n}\n",
+       " : Line #     5 : Banked/Non-Banked Data Mismatch\n : Errors : 1  Warnings : 0\n", {}},
+      {"a banked pointer to function cast to a plain one, passed", {"-md"},
+       "typedef int (*visitor)(int);\ntypedef int (* banked bvisitor)(int);\nbvisitor w;\nint apply(visitor f);\n"
+       "main()\n{\n  apply((visitor)w);\n}\n",
+       " : Line #     7 : Banked/Non-Banked Data Mismatch\n : Errors : 1  Warnings : 0\n", {}},
+      {"a banked pointer to function cast to a plain one, returned", {"-i"},
+       "typedef int (*visitor)(int);\ntypedef int (* banked bvisitor)(int);\nbvisitor w;\n"
+       "visitor pick(void)\n{\n  return (visitor)w;\n}\n",
+       " : Line #     6 : Banked/Non-Banked Data Mismatch\n : Errors : 1  Warnings : 0\n", {}},
+      {"a banked pointer to function cast to a void pointer", {"-ms"},
+       "typedef int (* banked bvisitor)(int);\nbvisitor w;\nvoid *p;\nmain()\n{\n  p = (void *)w;\n}\n",
+       " : Line #     6 : Banked/Non-Banked Data Mismatch\n : Errors : 1  Warnings : 0\n", {}},
+      {"a banked function cast to a void pointer", {"-i"},
+       "banked int twice(int x) { return x + x; }\nvoid *p;\nmain()\n{\n  p = (void *)twice;\n}\n",
+       " : Line #     5 : Banked/Non-Banked Data Mismatch\n : Errors : 1  Warnings : 0\n", {}},
+      {"a banked pointer to function cast to a three-byte void pointer", {"-md"},
+       "typedef int (* banked bvisitor)(int);\nbvisitor w;\nvoid *p;\nmain()\n{\n  p = (void *)w;\n}\n", "",
+       {"operand \"_w\"", "ld_oper1 mod=0x0a", "st_oper1 mod=0x0a"}},
+      {"a banked pointer to function cast to a banked void pointer", {"-ms"},
+       "typedef int (* banked bvisitor)(int);\nbvisitor w;\nbanked void *p;\nmain()\n{\n  p = (banked void *)w;\n}\n",
+       "", {"operand \"_w\"", "ld_oper1 mod=0x0a", "st_oper1 mod=0x0a"}},
       // A call through an element of a table cast to a pointer to function pointers is the value
       // its function returns, returned at once (it was taken for the table's address, "Function
       // Return Value Size Mismatch"), and a data pointer it returns has the kind of the result's

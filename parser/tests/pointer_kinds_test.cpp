@@ -58,7 +58,8 @@ TEST(PointerKinds, DecidedByModelAndWords) {
 // code, banked code) for a pointer of each kind (columns, in that order): K kept, W widened
 // with the common bank byte, D bank dropped, R refused. One table for each place the value's
 // object is known to lie; assignment, argument, return, initializer and "?:" share it, and a
-// cast has its own.
+// cast has its own: it drops a data address's bank byte, but a banked code address goes to two
+// bytes only where it lies outside the banks.
 struct place_table {
   address_place place;
   std::array<std::string_view, pointer_kind_id_count> uses;
@@ -68,13 +69,13 @@ struct place_table {
 constexpr place_table tables[] = {
     // A value read from a pointer: where it points is not known.
     {address_place::unknown, {"KKRKR", "KKRKR", "RRKRK", "KKRKR", "RRKRK"},
-     {"KKWKW", "KKWKW", "DDKDK", "KKWKW", "DDKDK"}},
+     {"KKWKW", "KKWKW", "DDKDK", "KKWKW", "RRKRK"}},
     // An address in common memory (a local, a plain array, a string).
     {address_place::common, {"KKWKW", "KKWKW", "DDKDK", "KKWKW", "DDKDK"},
      {"KKWKW", "KKWKW", "DDKDK", "KKWKW", "DDKDK"}},
     // The address of an object in a bank.
     {address_place::bank, {"KKRKR", "KKRKR", "RRKRK", "KKRKR", "RRKRK"},
-     {"KKWKW", "KKWKW", "DDKDK", "KKWKW", "DDKDK"}},
+     {"KKWKW", "KKWKW", "DDKDK", "KKWKW", "RRKRK"}},
     // The address of page-zero data: outside the bank window, reached whatever bank is mapped.
     {address_place::page_zero, {"KKWKW", "KKWKW", "DDKDK", "KKWKW", "DDKDK"},
      {"KKWKW", "KKWKW", "DDKDK", "KKWKW", "DDKDK"}},
