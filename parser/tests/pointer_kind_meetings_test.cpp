@@ -416,6 +416,13 @@ TEST(PointerKindMeetings, AddressesOfCommonMemoryGoAsTwoBytes) {
         "uninit_block mod=0x0a \"_head\"", "define_init_storage mod=0x02 \"_where\" \"_cur\"",
         "define_init_storage mod=0x0a \"_far_ref\" \"_mark\"", "define_init_storage mod=0x02 \"_hp\" \"_head\"",
         "define_uninit_storage mod=0x0a \"?last\""}},
+      // Given a string it holds the string's three bytes there, its bank byte the common one,
+      // const data too and static in a function (it held two bytes, read as three).
+      {"single banked data pointers given a string, the word behind the star", runs{{"-ms"}, {"-mc"}, {"-i"}, {"-md", "-i"}},
+       "char * banked greet = \"hi\";\nconst char * banked note = \"ok\";\nint run(void)\n{\n"
+       "  static char * banked last = \"ab\";\n  return *last;\n}\n",
+       {"define_init_storage mod=0x0a \"_greet\" \"___STP0\"", "define_const_storage mod=0x0a \"_note\" \"___STP1\"",
+        "define_init_storage mod=0x0a \"?last\" \"?STP2\""}},
       {"a plain member of a banked structure, stepped", runs{{"-ms"}, {"-mc"}, {"-i"}},
        "struct s { char *p; int k; };\nbanked struct s x;\nmain()\n{\n  char *q;\n  q = x.p + 3;\n  q = x.p;\n}\n", {}},
       {"a string in a file-level initializer", runs{{"-ms"}, {"-md"}, {"-b"}},
