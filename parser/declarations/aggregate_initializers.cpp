@@ -82,7 +82,9 @@ element_info element_of(const Parser& p, const symbol_entry& a) {
     el.size = banked ? sizes[ps::row_banked_ptr] : sizes[ps::row_far_ptr];
     el.kind = {static_cast<std::uint8_t>(banked ? banked_pointer_type : far_type), true, true, element_below(p, a, true)};
   } else if (pointers) {
-    const bool banked = k.B || k.K || (k.D && !k.I) || k.user_bank ||
+    // (A table whose word behind the star names its elements' kind only, "char * banked
+    // names[4]", lies outside the banks with three-byte elements.)
+    const bool banked = k.B || k.K || (k.D && !k.I) || k.user_bank || k.banked_pointer_in_place() ||
                         (function_pointer_pointers && (a.sy_place_flags & place_flag::banked) != 0);
     const bool near = !banked && k.I && !k.C;
     el.size = banked ? sizes[ps::row_banked_ptr] : near ? sizes[ps::row_near_ptr] : sizes[ps::row_far_ptr];

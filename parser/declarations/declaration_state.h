@@ -227,10 +227,11 @@ struct DeclState {
   // (*g)(int);", not a table, a member or a pointer to them): a banked word on it names the
   // pointer's kind, three bytes, and the object lies where the model puts objects.
   bool single_code_pointer = false;
-  // A banked word behind the last star of a single data pointer of static storage ("char *
-  // banked cur;", "struct node * banked head;", not a table): it names the pointer's kind, three
-  // bytes, and the object lies where the model puts objects, as a word behind the star of a
-  // pointer to function does. A word before the type still places the object in a bank.
+  // A banked word behind the last star of a data pointer of static storage, or of a table of
+  // them ("char * banked cur;", "struct node * banked head;", "char * banked names[4];"): it
+  // names the pointers' kind, three bytes, and the object lies where the model puts objects, as
+  // a word behind the star of a pointer to function does. A word before the type still places
+  // the object in a bank.
   bool banked_data_kind_only = false;
   // The same for "near" ("near nstr *e"): the pointer declared is near as well.
   bool near_word_before_type_name = false;

@@ -1746,7 +1746,7 @@ int parse_declarators(Parser& p) {
       // (A table's dimensions follow its name.)
       d.single_code_pointer = fp && !d.pointer_decl_flag && !d.in_struct_flag && !t.param_decl_flag && *c != '[' &&
                               (!p.stmt.in_function_flag || d.static_flag || d.extern_flag);
-      d.banked_data_kind_only = *c != '[' && banked_word_names_data_kind(p, own_words);
+      d.banked_data_kind_only = banked_word_names_data_kind(p, own_words);
       symbol_entry* e = d.in_struct_flag ? add_member(p, name) : object_entry(p, name);
       if (e == nullptr) {
         end_declaration(p);

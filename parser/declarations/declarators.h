@@ -101,8 +101,8 @@ struct own_kind_words {
 // declarator itself, are left); `words` emptied.
 void drop_own_kind_words(Parser& p, own_kind_words& words);
 // Whether the declarator's own words made it banked and it is a data pointer object of static
-// storage, not a member or a parameter: for a single one (the caller leaves tables out) the word
-// names the pointer's kind only, and the object lies where the model puts objects
+// storage, not a member or a parameter: for a single one and for a table of them the word names
+// the pointers' kind only, and the object lies where the model puts objects
 // (DeclState::banked_data_kind_only).
 bool banked_word_names_data_kind(const Parser& p, const own_kind_words& words);
 

@@ -542,16 +542,15 @@ int pooled_string_initializer(Parser& p) {
     std::string value = target;
     if (k.C) {
       storage_word(p, k.banked_element() ? define_banked_const_storage : define_const_storage,
-                   k.banked_element() ? banked_pointer_type : far_type);
+                   k.banked_element() ? banked_pointer_type : k.data_pointer_type());
     } else if (k.user) {
       if (banked) user_storage_word(p, banked_user_define, k, banked_pointer_type);
       else user_storage_word(p, user_define, k, k.user_pointer_type());
     } else if (banked) {
       storage_word(p, define_banked_init_storage, banked_pointer_type);
-    } else if (k.I) {
-      storage_word(p, define_init_storage, near_type);
     } else {
-      storage_word(p, define_init_storage, far_type);
+      // (Three bytes where the word behind the star names the pointer's kind only.)
+      storage_word(p, define_init_storage, k.data_pointer_type());
     }
     object_label(p);
     emit_text(p.io, value);

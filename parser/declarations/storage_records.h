@@ -73,8 +73,9 @@ struct Placement {
   // "Banked" as the initializers read it: code pointers by the code rule, all else by the data rule.
   bool banked_element() const { return F ? (B || K || M) : (B || K || (D && !I)); }
   std::uint8_t near_or_far() const { return I ? storage::near_type : storage::far_type; }
-  // A data pointer object outside the banks that holds three bytes: its banked word names its
-  // kind only ("char * banked cur" by default, -mc and -i; not in a section named with BANK).
+  // A data pointer object (or a table of them) outside the banks that holds three bytes: its
+  // banked word names its kind only ("char * banked cur", "char * banked names[4]" by default,
+  // -mc and -i; not in a section named with BANK).
   bool banked_pointer_in_place() const { return P && !F && Kc && !banked_data() && !user_bank; }
   // The record type of a data pointer object's storage outside the banks.
   std::uint8_t data_pointer_type() const { return banked_pointer_in_place() ? storage::banked_pointer_type : near_or_far(); }

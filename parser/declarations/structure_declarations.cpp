@@ -528,7 +528,7 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
     d.banked_word_behind_function_star = banked_behind_star;
     d.single_code_pointer = d.function_pointer_flag && !function_pointer_pointer && !t.param_decl_flag && *c != '[' &&
                             (!p.stmt.in_function_flag || d.static_flag || d.extern_flag);
-    d.banked_data_kind_only = *c != '[' && banked_word_names_data_kind(p, own_words);
+    d.banked_data_kind_only = banked_word_names_data_kind(p, own_words);
     if (array_pointer && !rows_table) leave_array_pointer(p);
     if (incomplete && (!d.pointer_decl_flag || array_pointer)) {
       report(p.diag, msg::undefined_symbol, {tag_name});

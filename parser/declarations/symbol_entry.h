@@ -144,10 +144,11 @@ struct symbol_entry {
   // lies in common memory, or in page zero with internal data, as an object on the frame does,
   // and is reached by its own address.
   bool sy_banked_code_outside_banks = false;
-  // A single data pointer of static storage whose banked word stands behind its last star
-  // ("char * banked cur;"), where the model keeps objects outside the banks: the word names the
-  // kind, three bytes, and the object lies in common memory, or in page zero with internal data,
-  // reached by its own address, its three bytes read and written whole there.
+  // A data pointer of static storage, or a table of them, whose banked word stands behind its
+  // last star ("char * banked cur;", "char * banked names[4];"), where the model keeps objects
+  // outside the banks: the word names the kind, three bytes, and the object lies in common
+  // memory, or in page zero with internal data, reached by its own address, its three bytes (an
+  // element's) read and written whole there.
   bool sy_banked_data_outside_banks = false;
   // Either: the banked mark names the kind of what the object holds, not where it lies.
   bool banked_kind_outside_banks() const { return sy_banked_code_outside_banks || sy_banked_data_outside_banks; }

@@ -182,9 +182,10 @@ int index_handler(Parser& p, elements el) {
   }
   if (R->vw_indirection != 0) report(p.diag, msg::incorrect_indirection_levels);
 
-  // (A table of banked code pointers outside the banks is indexed where it lies, its three-byte
-  // elements read and written whole at their addresses.)
-  const bool table_outside_banks = le->s.sy_banked_code_outside_banks && (L->vw_kind & kind::temporary) == 0;
+  // (A table of banked code or data pointers outside the banks is indexed where it lies, its
+  // three-byte elements read and written whole at their addresses: an element's address is one
+  // of common memory or page zero.)
+  const bool table_outside_banks = le->s.banked_kind_outside_banks() && (L->vw_kind & kind::temporary) == 0;
   j.kind = pointer_kind_of(table_outside_banks ? u8(L->vw_place_flags & ~place_flag::banked) : L->vw_place_flags);
   // A table of pointers to function pointers (or to arrays) holds data pointers of its own
   // level, whatever they point to: it is indexed as a table of such pointers.

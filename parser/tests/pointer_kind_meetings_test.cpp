@@ -316,6 +316,28 @@ TEST(PointerKindMeetings, ReturnsMeetTheResultAsAssignmentsDo) {
       {"a single banked data pointer's address, the word before the type",
        "typedef char * banked *res;\nbanked char *cur;\n", "&cur",
        {"-ms", "-mc", "-i", "-md -i", "-ml -i"}, {"-md", "-ml", "-b"}},
+      // A table of them with the word behind the star lies where the model puts objects too:
+      // an element's address and the table stepped go to a plain pointer to banked pointers,
+      // and to a banked one with the common bank byte (they were refused where objects lie
+      // outside the banks). The word before the type still places the table in a bank.
+      {"an element's address of a table of banked data pointers, the word behind the star",
+       "typedef char * banked *res;\nchar * banked names[3];\nint i;\n", "&names[i]",
+       {}, {"-ms", "-mc", "-md", "-ml", "-b", "-i", "-md -i", "-ml -i"}},
+      {"a table of banked data pointers stepped, the word behind the star",
+       "typedef char * banked *res;\nchar * banked names[3];\n", "names + 1",
+       {}, {"-ms", "-mc", "-md", "-ml", "-b", "-i", "-md -i", "-ml -i"}},
+      {"an element's address of such a table given to a banked pointer",
+       "typedef char * banked * banked res;\nchar * banked names[3];\n", "&names[2]",
+       {}, {"-ms", "-mc", "-md", "-ml", "-b", "-i", "-md -i", "-ml -i"}},
+      {"a row of a table of two dimensions of banked data pointers, the word behind the star",
+       "typedef char * banked *res;\nchar * banked grid[2][3];\nint i;\n", "grid[i]",
+       {}, {"-ms", "-mc", "-md", "-ml", "-b", "-i", "-md -i", "-ml -i"}},
+      {"a table of banked structure pointers, the word behind the star",
+       "struct node { int v; };\ntypedef struct node * banked *res;\nstruct node * banked heads[2];\n", "heads",
+       {}, {"-ms", "-mc", "-md", "-ml", "-b", "-i", "-md -i", "-ml -i"}},
+      {"an element's address of a table of banked data pointers, the word before the type",
+       "typedef char * banked *res;\nbanked char *names[3];\nint i;\n", "&names[i]",
+       {"-ms", "-mc", "-i", "-md -i", "-ml -i"}, {"-md", "-ml", "-b"}},
   };
   const auto options = [](const std::string& model) {
     std::vector<std::string> o;
@@ -395,6 +417,17 @@ TEST(PointerKindMeetings, AddressesOfCommonMemoryGoAsTwoBytes) {
       "char size[sizeof(g)];\nint run(void)\n{\n  static handler lg;\n  static banked handler bl;\n"
       "  handler *p = &lg;\n  p = &bl;\n  return first(&lg) + take(&bl);\n}\n"
       "main()\n{\n  handler *p = &g;\n  p = &w;\n  p = &s;\n  first(&g);\n  take(&g);\n  return take(&s);\n}\n";
+  // Tables of banked data pointers with the word behind the star, at file level and static in
+  // a function.
+  const std::string tables_behind_the_star =
+      "struct node { int v; };\nint first(char * banked *pp);\nchar text[4];\nstruct node pool[2];\n"
+      "extern char * banked names[3];\nchar * banked names[3];\nchar * banked words[2] = { \"ab\", text };\n"
+      "char * banked grid[2][3];\nstruct node * banked heads[2] = { &pool[1], 0 };\n"
+      "char * banked *where = &names[1];\nchar * banked * banked far_ref = words;\nstruct node * banked *hp = heads + 1;\n"
+      "int run(int k)\n{\n  static char * banked kept[2];\n  char * banked *p = &kept[k];\n"
+      "  return first(kept) + first(&grid[1][k]);\n}\n"
+      "main()\n{\n  int k = 1;\n  char * banked *p = &names[k];\n  p = words + 1;\n  p = grid[k];\n"
+      "  first(&names[2]);\n  first(k ? &words[1] : p);\n  hp = &heads[k];\n}\n";
   const struct {
     const char* what;
     runs options;
@@ -416,6 +449,29 @@ TEST(PointerKindMeetings, AddressesOfCommonMemoryGoAsTwoBytes) {
         "uninit_block mod=0x0a \"_head\"", "define_init_storage mod=0x02 \"_where\" \"_cur\"",
         "define_init_storage mod=0x0a \"_far_ref\" \"_mark\"", "define_init_storage mod=0x02 \"_hp\" \"_head\"",
         "define_uninit_storage mod=0x0a \"?last\""}},
+      // Given a string it holds the string's three bytes there, its bank byte the common one,
+      // const data too and static in a function (it held two bytes, read as three).
+      {"single banked data pointers given a string, the word behind the star", runs{{"-ms"}, {"-mc"}, {"-i"}, {"-md", "-i"}},
+       "char * banked greet = \"hi\";\nconst char * banked note = \"ok\";\nint run(void)\n{\n"
+       "  static char * banked last = \"ab\";\n  return *last;\n}\n",
+       {"define_init_storage mod=0x0a \"_greet\" \"___STP0\"", "define_const_storage mod=0x0a \"_note\" \"___STP1\"",
+        "define_init_storage mod=0x0a \"?last\" \"?STP2\""}},
+      // A table of them lies where the model puts objects too, three bytes an element (at file
+      // level, extern, with a brace list, of two dimensions, of structure pointers, static in a
+      // function): an element's address, a row and the table stepped go to a plain and to a
+      // banked pointer to banked pointers, at file level too.
+      {"tables of banked data pointers with the word behind the star",
+       runs{{"-ms"}, {"-mc"}, {"-i"}, {"-md", "-i"}, {"-ml", "-i"}}, tables_behind_the_star,
+       {"uninit_block mod=0x0a \"_names\" dim=3", "define_init_storage mod=0x0a \"_words\" \"?PTS1\"",
+        "define_init_storage mod=0x0a \"\" \"_text\"", "uninit_block mod=0x0a \"_grid\" dim=2 dim=3",
+        "define_init_storage mod=0x0a \"_heads\" \"_pool+2\"", "define_init_storage mod=0x02 \"_where\" \"_names+3\"",
+        "define_init_storage mod=0x0a \"_far_ref\" \"_words\"", "define_init_storage mod=0x02 \"_hp\" \"_heads+3\"",
+        "uninit_block mod=0x0a \"?kept\" dim=2"}},
+      {"tables of banked data pointers with the word behind the star in a bank", runs{{"-md"}, {"-ml"}, {"-b"}},
+       tables_behind_the_star,
+       {"banked_uninit_block mod=0x0a \"_names\" dim=3", "define_banked_init_storage mod=0x0a \"_words\" \"?PTS1\"",
+        "banked_uninit_block mod=0x0a \"_grid\" dim=2 dim=3", "define_banked_init_storage mod=0x0a \"_where\" \"_names+3\"",
+        "banked_uninit_block mod=0x0a \"?kept\" dim=2"}},
       {"a plain member of a banked structure, stepped", runs{{"-ms"}, {"-mc"}, {"-i"}},
        "struct s { char *p; int k; };\nbanked struct s x;\nmain()\n{\n  char *q;\n  q = x.p + 3;\n  q = x.p;\n}\n", {}},
       {"a string in a file-level initializer", runs{{"-ms"}, {"-md"}, {"-b"}},
