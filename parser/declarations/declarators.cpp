@@ -559,8 +559,10 @@ level_kinds result_level_kinds(const Parser& p, bool banked_result) {
   // A data pointer is returned with its bank byte where the model's are banked (-b) or its data
   // is (-md, -ml without internal data); under -i it is the two bytes of a page-zero pointer, and
   // so it is where "near" names the result ("near char *f()", a typedef of a near pointer),
-  // under -b too, as a near pointer object declared so is.
-  const bool near_result = near_word_names_pointer(model, {.near = d.near_decl_flag, .is_const = d.const_flag});
+  // under -b too, as a near pointer object declared so is. (A banked word behind the result's
+  // last star names it over a near word before the type: "near char * banked at(int)".)
+  const bool near_result =
+      near_word_names_pointer(model, {.near = d.near_decl_flag && !d.banked_result_word, .is_const = d.const_flag});
   const bool banked =
       !near_result && (banked_result || o.banked_pointer_results() || (o.large_data_flag && !o.internal_flag));
   // A pointer to arrays has its rows as levels between the pointers its elements are and its own

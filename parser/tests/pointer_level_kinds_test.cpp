@@ -332,6 +332,9 @@ TEST(PointerLevelKinds, FunctionResultsHaveTheirLevels) {
       {"near char **f(void);", mb, {banked_data, page_zero_data, none}},
       {"near const char *f(void);", mb, {banked_data, none, none}},
       {"near const char *f(void);", md, {page_zero_data, none, none}},
+      // A banked word behind the result's last star names it over the near word.
+      {"near char * banked f(void);", ms, {banked_data, none, none}},
+      {"near char * far f(void);", mi, {banked_data, none, none}},
       {"near const char *f(void);", mi, {page_zero_data, none, none}},
       {"char **f(void);", ms, {data, data, none}},
       {"char **f(void);", md, {banked_data, banked_data, none}},

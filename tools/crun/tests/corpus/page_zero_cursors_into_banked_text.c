@@ -19,6 +19,11 @@ int length(near char * banked from, near char * banked to)
     return (int)(to - from);
 }
 
+near char * banked text_of(int k)
+{
+    return jobs[k].start;
+}
+
 int spool_text(const char *s)
 {
     near char * banked at = head;
@@ -53,5 +58,7 @@ int main()
     *flag = 'k';
     if (status[0] != 'k') return 9;
     if (spool[11] != 'd' || head != &spool[13]) return 10;
+    if (text_of(1) != spool + 6 || text_of(0)[4] != 't') return 11;
+    if (sizeof(text_of(0)) != sizeof(char * banked)) return 12;
     return 0;
 }
