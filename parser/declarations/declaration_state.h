@@ -233,6 +233,10 @@ struct DeclState {
   // a word behind the star of a pointer to function does. A word before the type still places
   // the object in a bank.
   bool banked_data_kind_only = false;
+  // A banked (or far) word stands behind the last star of this data pointer declarator ("near
+  // char * banked p"): it names the pointer declared over a near word before the type, which
+  // still places the object.
+  bool banked_word_behind_last_star = false;
   // The same for "near" ("near nstr *e"): the pointer declared is near as well.
   bool near_word_before_type_name = false;
   bool banked_inner_typedef = false;  // the type name's typedef_form::banked_inner

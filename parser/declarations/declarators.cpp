@@ -559,8 +559,10 @@ level_kinds result_level_kinds(const Parser& p, bool banked_result) {
   // A data pointer is returned with its bank byte where the model's are banked (-b) or its data
   // is (-md, -ml without internal data); under -i it is the two bytes of a page-zero pointer, and
   // so it is where "near" names the result ("near char *f()", a typedef of a near pointer),
-  // under -b too, as a near pointer object declared so is.
-  const bool near_result = near_word_names_pointer(model, {.near = d.near_decl_flag, .is_const = d.const_flag});
+  // under -b too, as a near pointer object declared so is. (A banked word behind the result's
+  // last star names it over a near word before the type: "near char * banked at(int)".)
+  const bool near_result =
+      near_word_names_pointer(model, {.near = d.near_decl_flag && !d.banked_result_word, .is_const = d.const_flag});
   const bool banked =
       !near_result && (banked_result || o.banked_pointer_results() || (o.large_data_flag && !o.internal_flag));
   // A pointer to arrays has its rows as levels between the pointers its elements are and its own
@@ -696,7 +698,7 @@ void set_pointer_kind(Parser& p, symbol_entry& e) {
   constexpr kind_choice far{ps::pk_far, place_flag::far_pointer};
   constexpr kind_choice near{ps::pk_near, place_flag::near_pointer};
   const kind_model model{o.large_data_flag, o.large_code_flag, o.banked_default_flag, o.internal_flag};
-  const kind_words words{d.banked_decl_flag, d.near_decl_flag, d.const_flag};
+  const kind_words words{d.banked_decl_flag, d.near_decl_flag && !d.banked_word_behind_last_star, d.const_flag};
   kind_choice k = far;
   switch (data_pointer_kind(model, words)) {
     case pointer_kind_id::page_zero_data: k = near; break;
@@ -867,7 +869,8 @@ void type_member(Parser& p, symbol_entry& e) {
   // const data too, but under -b, as there). A pointer to function pointers is a data pointer
   // of the kind an object of its type has: banked where data is, and where code is (the tables
   // of function pointers lie with the banked data there).
-  const bool near_data_pointer = near_word_names_pointer(o.kinds(), {.near = d.near_decl_flag, .is_const = d.const_flag});
+  const bool near_data_pointer = near_word_names_pointer(
+      o.kinds(), {.near = d.near_decl_flag && !d.banked_word_behind_last_star, .is_const = d.const_flag});
   const bool banked_data_member =
       !near_data_pointer && (o.banked_default_flag || d.banked_decl_flag || (o.large_data_flag && !o.internal_flag));
   const bool banked_member = !d.function_pointer_flag ? banked_data_member
@@ -1536,6 +1539,7 @@ int parse_declarators(Parser& p) {
     if (!typedef_state.form_pending) d.banked_result_below = false;
     d.banked_result_word = d.banked_word_behind_function_star = false;
     d.pointer_decl_flag = d.function_pointer_flag = d.single_code_pointer = d.banked_data_kind_only = false;
+    d.banked_word_behind_last_star = false;
     d.array_element_count = 0;
     d.redeclared = nullptr;
     d.text_buffer.clear();
@@ -1658,6 +1662,8 @@ int parse_declarators(Parser& p) {
       }
     }
     own_words.after = kind_word_flags_of(p);
+    d.banked_word_behind_last_star =
+        d.pointer_decl_flag && !d.function_pointer_flag && own_words.after.banked && !own_words.before.banked;
     if (first_position == nullptr) {
       first_position = c;
       first_line = p.diag.line_number;

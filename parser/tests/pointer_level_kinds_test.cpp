@@ -109,6 +109,14 @@ TEST(PointerLevelKinds, KindWordNamesTheOutermostLevel) {
       // So is one whose word stands behind the star.
       {"const char * near np;", "_np", mb, {banked_data, none, none}},
       {"const char * near np;", "_np", md, {page_zero_data, none, none}},
+      // A banked word behind the last star names the pointer declared over a near word before
+      // the type, as it does for a structure pointer; the next declarator keeps the near word.
+      {"near char * banked p;", "_p", ms, {banked_data, none, none}},
+      {"near char * far p;", "_p", md, {banked_data, none, none}},
+      {"near int * banked p;", "_p", mi, {banked_data, none, none}},
+      {"near struct node * banked p;", "_p", ms, {banked_data, none, none}},
+      {"near char * banked p, *q;", "_q", ms, {page_zero_data, none, none}},
+      {"near char * banked p, *q;", "_q", mb, {page_zero_data, none, none}},
       // "near" after the first star names level 1, as "banked" there does.
       {"char * near *f;", "_f", ms, {page_zero_data, data, none}},
       {"char * near *f;", "_f", md, {page_zero_data, banked_data, none}},
@@ -324,6 +332,9 @@ TEST(PointerLevelKinds, FunctionResultsHaveTheirLevels) {
       {"near char **f(void);", mb, {banked_data, page_zero_data, none}},
       {"near const char *f(void);", mb, {banked_data, none, none}},
       {"near const char *f(void);", md, {page_zero_data, none, none}},
+      // A banked word behind the result's last star names it over the near word.
+      {"near char * banked f(void);", ms, {banked_data, none, none}},
+      {"near char * far f(void);", mi, {banked_data, none, none}},
       {"near const char *f(void);", mi, {page_zero_data, none, none}},
       {"char **f(void);", ms, {data, data, none}},
       {"char **f(void);", md, {banked_data, banked_data, none}},
