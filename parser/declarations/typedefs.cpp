@@ -93,14 +93,28 @@ struct levels_around_name {
   bool parameters = false;
 };
 
+// A word that may stand behind a star, naming or qualifying that star's level.
+bool is_pointer_level_word(std::string_view w) {
+  return w == "const" || w == "volatile" || w == "banked" || w == "far" || w == "near";
+}
+
 levels_around_name around_name(const std::string& declarator) {
   levels_around_name a;
   std::size_t i = 0;
   int stars = 0;
-  for (; i < declarator.size() && (declarator[i] == '*' || declarator[i] == ' ' || declarator[i] == '\t' ||
-                                   declarator[i] == '\n');
-       ++i) {
-    if (declarator[i] == '*') ++stars;
+  // (A qualifier or kind word behind a star belongs to that star's level: "* banked t".)
+  for (;;) {
+    if (i < declarator.size() && (declarator[i] == ' ' || declarator[i] == '\t' || declarator[i] == '\n')) {
+      ++i;
+    } else if (i < declarator.size() && declarator[i] == '*') {
+      ++stars;
+      ++i;
+    } else if (const std::size_t w = identifier_length(declarator.c_str() + i);
+               stars != 0 && w != 0 && is_pointer_level_word(std::string_view(declarator).substr(i, w))) {
+      i += w;
+    } else {
+      break;
+    }
   }
   const std::size_t n = identifier_length(declarator.c_str() + i);
   if (stars == 0 || n == 0) return a;
