@@ -1575,6 +1575,9 @@ int parse_declarators(Parser& p) {
         array_pointer_table || array_pointer_pointer || (group == group_shape::none && take_array_pointer(p));
     bool function_pointer_pointer = false;
     bool function_pointer_pointer_pointer = false;
+    // "int (* const ops[3])(int)": the function pointers declared are constants, as those of
+    // "const handler ops[3]" are (a "const" between two stars qualifies the pointers reached).
+    bool const_behind_group_star = false;
     // "(*(*name)[n])(types)": a pointer to arrays of function pointers.
     bool function_pointer_rows = false;
     int group_stars = 0;
@@ -1593,9 +1596,9 @@ int parse_declarators(Parser& p) {
       // A kind word between the stars of a pointer to function pointers ("int (* banked
       // *t)(int)") names the function pointers it points to; a qualifier there ("int (*const
       // *t)(int)") qualifies them and is not checked, as after any other star.
-      skip_pointer_qualifiers(p);
+      const_behind_group_star = skip_pointer_qualifiers(p);
       take_inner_kind_word(p, d.inner_level_kinds, d.pointer_levels);
-      skip_pointer_qualifiers(p);
+      if (skip_pointer_qualifiers(p)) const_behind_group_star = true;
       // "(* banked (*name)[n])(types)": the word names the function pointers in the rows.
       for (std::string_view word : {"banked", "far"}) {
         if (!text_starts_with(c, word) || ctc::sep_chk(c[word.size()]) != 1) continue;
@@ -1643,6 +1646,7 @@ int parse_declarators(Parser& p) {
     for (std::string_view w : {"far", "near", "banked", "const"}) {
       if (kind_word) break;
       if (take_word(p, w)) {
+        if (w == "const") const_behind_group_star = true;
         const bool banked_word = w == "banked" || w == "far";
         if (!d.pointer_decl_flag && !d.function_pointer_flag && w == "far") d.far_function_flag = true;
         if (!d.pointer_decl_flag && w == "near") d.near_function_flag = true;
@@ -1661,6 +1665,7 @@ int parse_declarators(Parser& p) {
         break;
       }
     }
+    if (const_behind_group_star && d.function_pointer_flag && !d.pointer_decl_flag) d.const_flag = true;
     own_words.after = kind_word_flags_of(p);
     d.banked_word_behind_last_star =
         d.pointer_decl_flag && !d.function_pointer_flag && own_words.after.banked && !own_words.before.banked;
@@ -2048,7 +2053,7 @@ bool take_inner_kind_word(Parser& p, level_kinds& inner, int level) {
 kind_word_flags kind_word_flags_of(const Parser& p) {
   const DeclState& d = p.decl;
   return {d.banked_decl_flag,   d.near_decl_flag,    p.opt.internal_flag,
-          d.near_function_flag, d.far_function_flag, d.banked_code_kind_only};
+          d.near_function_flag, d.far_function_flag, d.banked_code_kind_only, d.const_flag};
 }
 
 void drop_own_kind_words(Parser& p, own_kind_words& words) {
@@ -2064,6 +2069,7 @@ void drop_own_kind_words(Parser& p, own_kind_words& words) {
   restore(d.near_function_flag, was.near_function, set.near_function);
   restore(d.far_function_flag, was.far_function, set.far_function);
   restore(d.banked_code_kind_only, was.code_kind_only, set.code_kind_only);
+  restore(d.const_flag, was.is_const, set.is_const);
   words = {};
 }
 

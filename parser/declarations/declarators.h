@@ -77,7 +77,8 @@ DeclaratorListStep after_declarator(Parser& p);
 bool take_inner_kind_word(Parser& p, level_kinds& inner, int level);
 // The words that say a declaration's kinds, as the kind words set them: banked and near,
 // internal data (near turns it on), the near and far function words, and a banked word naming
-// only the kind of the code pointers declared (DeclState::banked_code_kind_only).
+// only the kind of the code pointers declared (DeclState::banked_code_kind_only), and const (a
+// "const" behind the star of a function pointer declared makes it a constant).
 struct kind_word_flags {
   bool banked = false;
   bool near = false;
@@ -85,6 +86,7 @@ struct kind_word_flags {
   bool near_function = false;
   bool far_function = false;
   bool code_kind_only = false;
+  bool is_const = false;
   friend bool operator==(const kind_word_flags&, const kind_word_flags&) = default;
 };
 kind_word_flags kind_word_flags_of(const Parser& p);

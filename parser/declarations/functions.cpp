@@ -808,6 +808,9 @@ struct PrototypeReader {
       take_inner_kind_word(p, row_pointer_word, 1);
       ++c;
       p.skip_blanks();
+      // A word behind the second star names the pointer itself ("(* banked * banked name)[n]").
+      if (take_word(p, "banked") || take_word(p, "far")) own_banked = true;
+      else if (take_word(p, "near")) own_near = true;
       if (row_pointer_table && !table_dimensions()) return false;
       array_pointer_table = row_pointer_table;
     }

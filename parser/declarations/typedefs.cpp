@@ -93,14 +93,49 @@ struct levels_around_name {
   bool parameters = false;
 };
 
+// A word that may stand behind a star, naming or qualifying that star's level.
+bool is_pointer_level_word(std::string_view w) {
+  return w == "const" || w == "volatile" || w == "banked" || w == "far" || w == "near";
+}
+
+// The stars of an abstract declarator made of stars alone, each perhaps with words behind it
+// ("*", "* banked", "* const *"); -1 for any other declarator.
+int abstract_star_count(const std::string& declarator) {
+  int stars = 0;
+  for (std::size_t i = 0; i < declarator.size();) {
+    const char k = declarator[i];
+    if (k == ' ' || k == '\t' || k == '\n') {
+      ++i;
+    } else if (k == '*') {
+      ++stars;
+      ++i;
+    } else if (const std::size_t w = identifier_length(declarator.c_str() + i);
+               stars != 0 && w != 0 && is_pointer_level_word(std::string_view(declarator).substr(i, w))) {
+      i += w;
+    } else {
+      return -1;
+    }
+  }
+  return stars;
+}
+
 levels_around_name around_name(const std::string& declarator) {
   levels_around_name a;
   std::size_t i = 0;
   int stars = 0;
-  for (; i < declarator.size() && (declarator[i] == '*' || declarator[i] == ' ' || declarator[i] == '\t' ||
-                                   declarator[i] == '\n');
-       ++i) {
-    if (declarator[i] == '*') ++stars;
+  // (A qualifier or kind word behind a star belongs to that star's level: "* banked t".)
+  for (;;) {
+    if (i < declarator.size() && (declarator[i] == ' ' || declarator[i] == '\t' || declarator[i] == '\n')) {
+      ++i;
+    } else if (i < declarator.size() && declarator[i] == '*') {
+      ++stars;
+      ++i;
+    } else if (const std::size_t w = identifier_length(declarator.c_str() + i);
+               stars != 0 && w != 0 && is_pointer_level_word(std::string_view(declarator).substr(i, w))) {
+      i += w;
+    } else {
+      break;
+    }
   }
   const std::size_t n = identifier_length(declarator.c_str() + i);
   if (stars == 0 || n == 0) return a;
@@ -302,7 +337,7 @@ std::string type_name_text(const DeclState::typedef_form& form, const std::strin
   }
   // (So in a cast or sizeof, and in a parameter left unnamed, where no name follows the star:
   // "(brow *)" is "(* banked *)[4]".)
-  const bool abstract_level_above = (level_words || parameter) && trimmed(declarator) == "*";
+  const bool abstract_level_above = (level_words || parameter) && abstract_star_count(declarator) == 1;
   // A parameter that is a pointer to function returning a banked pointer type name ("bstr
   // (*f)(int)"): the word names the pointer returned and is written behind its star ("char *
   // banked (*f)(int)"); the pointer to function declared is the model's plain one.
@@ -316,12 +351,10 @@ std::string type_name_text(const DeclState::typedef_form& form, const std::strin
   // "int (* banked **s)(int)"; so a cast or sizeof, "(bhandler *)vp" as "(int (* banked *)(int))vp"
   // and "(bhandler **)vp" as "(int (* banked **)(int))vp".)
   const levels_around_name above = around_name(declarator);
-  const std::size_t abstract_stars = std::ranges::count(declarator, '*');
-  const bool only_stars = declarator.find_first_not_of("* \t\n") == std::string::npos;
+  const int abstract_stars = abstract_star_count(declarator);
   const bool function_pointers_below =
-      form.banked_code == 1 &&
-      ((parameter && above.stars != 0 && above.stars <= 2 && !above.parameters) ||
-       ((parameter || level_words) && only_stars && abstract_stars != 0 && abstract_stars <= 2));
+      form.banked_code == 1 && ((parameter && above.stars != 0 && above.stars <= 2 && !above.parameters) ||
+                                ((parameter || level_words) && abstract_stars >= 1 && abstract_stars <= 2));
   if ((function_pointers_below || ((parameter || abstract_level_above) && form.banked_rows &&
                                    (rows_level_above(declarator) || abstract_level_above))) &&
       word != std::string::npos) {

@@ -267,6 +267,10 @@ TEST(BankedDataPointers, NearAndFarObjectsMeetBankedPointersAsTheirPlacementSays
       {"-i", "far int x = 4;\n", "Internal/External Data Mismatch"},
       {"-i", "far int t[3] = {1, 2, 3};\n", "Internal/External Data Mismatch"},
       {"-i", "far int t[200];\n", ""},
+      // So is an initialised table of banked function pointers, but not a constant one.
+      {"-i", "int f(int a);\nbanked int (*t[2])(int) = {f, f};\n", "Internal/External Data Mismatch"},
+      {"-i", "int f(int a);\nbanked int (* const t[2])(int) = {f, f};\n", ""},
+      {"-i", "int f(int a);\ntypedef int (*handler)(int);\nbanked const handler t[2] = {f, f};\n", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.model) + " " + c.text);

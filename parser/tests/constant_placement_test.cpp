@@ -10,6 +10,8 @@
 namespace {
 
 using vccpa_testing::has_lines_in_order;
+using vccpa_testing::Listed;
+using vccpa_testing::listed_run;
 using vccpa_testing::records_of;
 
 TEST(ConstantPlacement, AnInitialisedConstantScalarIsReachedWhereItIsDefined) {
@@ -55,6 +57,36 @@ TEST(ConstantPlacement, AnExternConstantScalarIsReachedWhereItsDefinitionPutsIt)
                   "define_banked_const_storage mod=0x02 \"_a\" \"1\""}))
         << listing;
     EXPECT_EQ(listing.find("define_banked_uninit_const_storage mod=0x02 \"_z\""), std::string::npos) << listing;
+  }
+}
+
+// A "const" behind the star of a function pointer declared makes it a constant, as the word
+// before a type name of one does ("const handler ops[2]"): it lies in the constant area (not in
+// page zero under -i), and a banked table of them under -i is no initialised banked data. A
+// "const" between two stars qualifies the pointers reached, and the next declarator of the
+// list is not a constant.
+TEST(ConstantPlacement, AConstBehindAFunctionPointersStarMakesItAConstant) {
+  const struct {
+    std::string declaration;
+    std::vector<std::string> models;
+    std::vector<std::string> records;
+  } cases[] = {
+      {"int (* const ops[2])(int) = { f, f };", {"-ms", "-md", "-i"}, {"define_const_storage mod=0x02 \"_ops\" \"_f\""}},
+      {"static int (* const one)(int) = f;", {"-ms", "-i"}, {"define_const_storage mod=0x02 \"_one\" \"_f\""}},
+      {"banked int (* const ops[2])(int) = { f, f };", {"-ms", "-i"},
+       {"define_banked_const_storage mod=0x0a \"_ops\" \"_f\""}},
+      {"int (* banked const ops[2])(int) = { f, f };", {"-ms", "-i"}, {"define_const_storage mod=0x0a \"_ops\" \"_f\""}},
+      {"int (* const a[2])(int) = { f, f }, (*b[2])(int) = { f, f };", {"-ms", "-i"},
+       {"define_const_storage mod=0x02 \"_a\" \"_f\"", "define_init_storage mod=0x02 \"_b\" \"_f\""}},
+      {"int (* const *pp)(int) = 0;", {"-ms", "-i"}, {"define_init_storage mod=0x02 \"_pp\" \"00\""}},
+  };
+  for (const auto& c : cases) {
+    for (const std::string& model : c.models) {
+      SCOPED_TRACE(model + ": " + c.declaration);
+      const Listed l = listed_run("int f(int a);\n" + c.declaration + "\n", {model});
+      EXPECT_EQ(l.exit_code, 0) << l.out;
+      EXPECT_TRUE(has_lines_in_order(l.listing, c.records)) << l.listing;
+    }
   }
 }
 

@@ -435,6 +435,9 @@ TEST(PointerLevelKinds, APointerToBankedFunctionPointersStepsOverThreeBytes) {
       {"bhandler *t;\n", "-i", "element_addr_9a mod=0x0a", "indirect_banked_funct_call mod=0xf0"},
       {"banked bhandler *t;\n", "-ms", "element_load_43 mod=0x07", "indirect_banked_funct_call"},
       {"banked bhandler *t;\n", "-i", "element_load_43 mod=0x07", "indirect_banked_funct_call"},
+      // A word behind the last star names the pointer declared as one before the type name does.
+      {"bhandler * banked t;\n", "-ms", "element_load_43 mod=0x07", "indirect_banked_funct_call"},
+      {"bhandler * far t;\n", "-i", "element_load_43 mod=0x07", "indirect_banked_funct_call"},
       {"bhandler *t;\n", "-md", "element_load_43 mod=0x07", "indirect_banked_funct_call"},
   };
   for (const auto& c : cases) {
@@ -1156,6 +1159,15 @@ TEST(PointerLevelKinds, ArrayParametersHaveTheirLevels) {
       {"int r(int (**t)[4]);\nint r(int (* banked *t)[4]) { return 0; }\n", "-ms", true},
       {"int r(int (**t)[4]);\nint r(int (* banked *t)[4]) { return 0; }\n", "-md", false},
       {"int r(int (* banked *t)[4]);\nint r(int (**t)[4]) { return 0; }\n", "-mc", true},
+      // A word behind the second star names the parameter's own kind, as in the definition, and
+      // one behind the star above a type name of such pointers is written so.
+      {"int r(int (* banked * banked t)[4]);\nint r(int (* banked * banked t)[4]) { return 0; }\n", "-ms", false},
+      {"int r(int (* banked * far)[4]);\nint r(banked int (* banked *t)[4]) { return 0; }\n", "-i", false},
+      {"typedef banked unsigned char (*brow)[4];\nint r(brow * banked t);\nint r(brow * banked t) { return 0; }\n",
+       "-ms", false},
+      {"typedef banked unsigned char (*brow)[4];\nint r(brow * banked t);\nint r(brow *t) { return 0; }\n", "-ms",
+       true},
+      {"int r(int (* banked * near t)[4]);\nint r(int (* banked * banked t)[4]) { return 0; }\n", "-ms", true},
       // A table of them: a pointer to its elements, as a table of pointers to arrays.
       {"int q(int (**t[2])[4]);\nint q(int (**t[2])[4]) { return 0; }\n", "-ms", false},
       {"int q(int (**t[])[4]);\nint q(int (**t[2])[4]) { return 0; }\n", "-md", false},
@@ -1264,6 +1276,9 @@ TEST(PointerLevelKinds, IndexingAndSizeofReadTheLevelBelow) {
       // So does one written after the type name.
       {"typedef banked char *bstr;\nbstr banked *pp, q;\n", {"-ms", "-mc", "-i"}, "3", "element_load_43 mod=0x07"},
       {"typedef banked char *bstr;\nbstr const far *pp, q;\n", {"-ms"}, "3", "element_load_43 mod=0x07"},
+      // And one behind the star, over a type name of a banked pointer to arrays too.
+      {"typedef banked unsigned char (*brow)[4];\nbrow * banked pp, q;\n", {"-ms", "-mc", "-i"}, "3",
+       "element_load_43 mod=0x07"},
       {"typedef banked char *bstr;\ntypedef banked bstr *blink;\nblink pp;\nbstr q;\n", {"-ms", "-mc", "-i"}, "3",
        "element_load_43 mod=0x07"},
   };
