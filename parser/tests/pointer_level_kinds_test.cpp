@@ -1276,9 +1276,10 @@ TEST(PointerLevelKinds, IndexingAndSizeofReadTheLevelBelow) {
       // So does one written after the type name.
       {"typedef banked char *bstr;\nbstr banked *pp, q;\n", {"-ms", "-mc", "-i"}, "3", "element_load_43 mod=0x07"},
       {"typedef banked char *bstr;\nbstr const far *pp, q;\n", {"-ms"}, "3", "element_load_43 mod=0x07"},
-      // And one behind the star, over a type name of a banked pointer to arrays too.
+      // And one behind the star, over a type name of a banked pointer to arrays too; a word
+      // behind the star leaves the pointer where the model puts objects, read whole from there.
       {"typedef banked unsigned char (*brow)[4];\nbrow * banked pp, q;\n", {"-ms", "-mc", "-i"}, "3",
-       "element_load_43 mod=0x07"},
+       "element_load_47 mod=0x07"},
       {"typedef banked char *bstr;\ntypedef banked bstr *blink;\nblink pp;\nbstr q;\n", {"-ms", "-mc", "-i"}, "3",
        "element_load_43 mod=0x07"},
   };
