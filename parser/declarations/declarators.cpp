@@ -1497,19 +1497,24 @@ void give_returned_rows(symbol_entry& f, const row_shape& rows) {
 }
 
 void give_called_rows(symbol_entry& e, const row_shape& rows) {
+  if (e.sy_shaped_elements) return;
   const int count = std::min(rows.count, static_cast<int>(max_dimensions) - 1);
-  e.sy_called_row_count = static_cast<std::uint8_t>(count);
-  e.sy_called_rows = {};
-  std::copy_n(rows.dims.begin(), count, e.sy_called_rows.begin());
+  e.sy_element_row_count = static_cast<std::uint8_t>(count);
+  e.sy_element_rows = {};
+  std::copy_n(rows.dims.begin(), count, e.sy_element_rows.begin());
+}
+
+bool has_called_rows(const symbol_entry& e) {
+  return (e.sy_kind & kind::function_pointer) != 0 && !e.sy_shaped_elements && e.sy_element_row_count != 0;
 }
 
 void take_called_rows(symbol_entry& value) {
-  if (value.sy_called_row_count == 0) return;
+  if (!has_called_rows(value)) return;
   row_shape shape;
-  shape.count = value.sy_called_row_count;
-  std::copy_n(value.sy_called_rows.begin(), shape.count, shape.dims.begin());
-  value.sy_called_row_count = 0;
-  value.sy_called_rows = {};
+  shape.count = value.sy_element_row_count;
+  std::copy_n(value.sy_element_rows.begin(), shape.count, shape.dims.begin());
+  value.sy_element_row_count = 0;
+  value.sy_element_rows = {};
   give_returned_rows(value, shape);
 }
 

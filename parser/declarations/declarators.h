@@ -207,9 +207,11 @@ void give_returned_rows(symbol_entry& f, const row_shape& rows);
 // object), so that "*pp", "pp[i]" and "pp + 1" reach the pointers it points to.
 void give_function_pointer_pointer_shape(symbol_entry& e);
 // A pointer to functions that return a pointer to rows of function pointers ("int
-// (*(*(*find)(int))[2])(int)"): the rows kept on it (sy_called_rows), and given to the value a
-// call through it leaves (take_called_rows), shaped as such a function's value is.
+// (*(*(*find)(int))[2])(int)"): the rows kept on it (in the element rows of an entry not shaped,
+// has_called_rows), and given to the value a call through it leaves (take_called_rows), shaped
+// as such a function's value is.
 void give_called_rows(symbol_entry& e, const row_shape& rows);
+bool has_called_rows(const symbol_entry& e);
 void take_called_rows(symbol_entry& value);
 // A pointer to arrays of function pointers ("int (*(*op)[2])(int)"), defined and levelled as a
 // pointer to function pointers: its rows are given as a pointer to arrays has them, its own

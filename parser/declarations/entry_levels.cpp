@@ -153,8 +153,8 @@ std::span<const std::uint32_t> called_rows(const symbol_entry& s, int dims_left)
   const bool function_pointer = (s.sy_kind & kind::function_pointer) != 0;
   if ((s.sy_kind & kind::function) == 0) return {};
   if (function_pointer) {
-    if (dims_left != 0) return {};
-    return std::span<const std::uint32_t>(s.sy_called_rows).first(s.sy_called_row_count);
+    if (dims_left != 0 || s.sy_shaped_elements) return {};
+    return std::span<const std::uint32_t>(s.sy_element_rows).first(s.sy_element_row_count);
   }
   return reached_rows(s, dims_left);
 }

@@ -132,11 +132,6 @@ struct symbol_entry {
   // The prototype of the pointer to function such a call leaves: the entry whose parameter list
   // gives its parameters. Null when the declaration named no types.
   const symbol_entry* sy_returned_prototype = nullptr;
-  // A pointer to functions that return a pointer to rows of function pointers ("int
-  // (*(*(*find)(int))[2])(int)"): the rows of the pointer a call through it leaves, shaped as
-  // such a function's value is (see give_returned_rows). None for any other entry.
-  std::uint8_t sy_called_row_count = 0;
-  std::array<std::uint32_t, max_dimensions - 1> sy_called_rows{};
   // A function whose prototype or definition has the list "(void)".
   bool sy_void_list = false;
   // A pointer to function declared banked where code is not banked: a three-byte code pointer,
@@ -188,6 +183,9 @@ struct symbol_entry {
   // leaves is shaped as one declared alone ("int (**u)[4]"), a first dimension left open and its
   // own elements shaped as pointers to these rows.
   bool sy_element_row_pointers = false;
+  // (On a pointer to functions that return a pointer to rows of function pointers, "int
+  // (*(*(*find)(int))[2])(int)", not shaped, these are the rows of the pointer a call through it
+  // leaves: see give_called_rows.)
   std::uint8_t sy_element_row_count = 0;
   std::array<std::uint32_t, max_dimensions - 1> sy_element_rows{};
   std::uint16_t sy_section_mask = 0;

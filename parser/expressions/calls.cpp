@@ -951,7 +951,7 @@ int call_operator(Parser& p) {
       // rows of them ("int (*(*row_of(int k))[2])(int)") keeps the rows its declaration gave.
       f.s.sy_kind = static_cast<std::uint8_t>(f.s.sy_kind | kind::function | kind::function_pointer | kind::pointer);
       // (So does a pointer to such functions, "int (*(*(*find)(int))[2])(int)".)
-      if (f.s.sy_called_row_count != 0) {
+      if (has_called_rows(f.s)) {
         take_called_rows(f.s);
       } else if (f.s.sy_dim_count < 2) {
         f.s.sy_dims = {};
