@@ -1174,16 +1174,24 @@ constexpr std::array<std::pair<std::string_view, pointer_kind_id>, 3> row_type_k
     {"near", pointer_kind_id::page_zero_data},
 }};
 
+// Just behind the star of the "(*" that opens an abstract declarator's group at c (blanks may
+// stand before and between them): where the type names of pointers to functions and to arrays
+// all begin. Null where no such group opens there.
+const char* group_star_end(const char* c) {
+  const char* k = after_blanks(c);
+  if (*k != '(') return nullptr;
+  k = after_blanks(k + 1);
+  return *k == '*' ? k + 1 : nullptr;
+}
+
 // The first '[' after "(*)" at c, or after "(**)" with a kind word that may stand between the
 // stars ("(* banked *)"), or nullptr when the text is not that; a word may stand behind the
 // last star too ("(* banked)", "(** banked)", "(* near * banked)"), naming the pointer's own
 // level. `rows` (where given) takes the stars and the words.
 const char* row_type_dimensions(const char* c, row_shape* rows = nullptr) {
-  const char* k = after_blanks(c);
-  if (*k != '(') return nullptr;
-  k = after_blanks(k + 1);
-  if (*k != '*') return nullptr;
-  k = after_blanks(k + 1);
+  const char* k = group_star_end(c);
+  if (k == nullptr) return nullptr;
+  k = after_blanks(k);
   int stars = 1;
   known_kind inner;
   for (const auto& [word, kind] : row_type_kind_words) {
@@ -1222,16 +1230,14 @@ bool row_type_at(const char* c) { return row_type_dimensions(c) != nullptr; }
 
 const char* function_pointer_type_end(const char* c, bool* banked_elements, known_kind* own_kind, bool named) {
   const auto blanks = after_blanks;
-  const char* k = blanks(c);
-  if (*k != '(') return nullptr;
-  k = blanks(k + 1);
-  if (*k != '*') return nullptr;
+  const char* k = group_star_end(c);
+  if (k == nullptr) return nullptr;
   // A word between the stars names the function pointers pointed to ("(* banked *)(int)"), one
   // behind the last star the pointer itself ("(* banked * banked)(int)", "(* banked)(int)",
   // "(** near)(int)"): a pointer to functions is a code pointer, one to function pointers a
   // data pointer.
   bool banked = false;
-  k = past_group_kind_word(past_star_qualifiers(k + 1), banked);
+  k = past_group_kind_word(past_star_qualifiers(k), banked);
   int stars = 1;
   for (; *k == '*'; k = past_star_qualifiers(k + 1)) ++stars;
   known_kind own;
@@ -1266,9 +1272,8 @@ const char* function_pointer_type_end(const char* c, bool* banked_elements, know
 
 bool single_function_pointer_type(const char* c, bool named) {
   if (function_pointer_type_end(c, nullptr, nullptr, named) == nullptr) return false;
-  const char* k = after_blanks(after_blanks(c) + 1);
   bool banked = false;
-  return *past_group_kind_word(past_star_qualifiers(k + 1), banked) != '*';
+  return *past_group_kind_word(past_star_qualifiers(group_star_end(c)), banked) != '*';
 }
 
 namespace {
@@ -1278,11 +1283,9 @@ namespace {
 // groups go.
 const char* returned_type_end(const char* c, const char** own, const char** returned, std::vector<const char*>* then,
                               int depth, bool named, bool* banked_own) {
-  const char* k = after_blanks(c);
-  if (*k != '(') return nullptr;
-  k = after_blanks(k + 1);
-  if (*k != '*') return nullptr;
-  const char* inner = after_blanks(k + 1);
+  const char* const k = group_star_end(c);
+  if (k == nullptr) return nullptr;
+  const char* inner = after_blanks(k);
   const char* inner_returned = nullptr;
   std::vector<const char*> inner_then;
   const char* inner_end = nullptr;
@@ -1328,12 +1331,10 @@ const char* returned_function_pointer_type_end(const char* c, const char** own, 
 const char* returning_function_pointers_type_end(const char* c, const char** own, const char** returned,
                                                  bool* banked_elements, bool named) {
   const auto blanks = after_blanks;
-  const char* k = blanks(c);
-  if (*k != '(') return nullptr;
-  k = blanks(k + 1);
-  if (*k != '*') return nullptr;
+  const char* k = group_star_end(c);
+  if (k == nullptr) return nullptr;
   bool banked = false;
-  k = past_group_kind_word(blanks(k + 1), banked);
+  k = past_group_kind_word(blanks(k), banked);
   if (*k != '*') return nullptr;
   const char* inner = blanks(k + 1);
   if (!single_function_pointer_type(inner, named)) return nullptr;
@@ -1355,11 +1356,11 @@ const char* returning_function_pointers_type_end(const char* c, const char** own
 
 const char* function_pointer_rows_type_end(const char* c, const char** rows, const char** own, const char** returned,
                                            bool named) {
-  const char* const open = after_blanks(c);
-  if (*open != '(' || *after_blanks(open + 1) != '*') return nullptr;
-  const char* const group = after_blanks(after_blanks(open + 1) + 1);
-  if (*group != '(' || *after_blanks(group + 1) != '*') return nullptr;
-  const char* const inner = after_blanks(after_blanks(group + 1) + 1);
+  // ("(*" twice: the pointer, then the group its rows follow.)
+  const char* const group = group_star_end(c);
+  const char* const group_star = group != nullptr ? group_star_end(group) : nullptr;
+  if (group_star == nullptr) return nullptr;
+  const char* const inner = after_blanks(group_star);
   const char* inner_end = inner;
   const char* own_list = nullptr;
   if (*inner == '(') {
