@@ -198,18 +198,32 @@ group_shape enter_returning_group(Parser& p, const char* open, const char* inner
 // at `close`, its types at `suffix`): a function that returns a pointer to rows of function
 // pointers. Read as one returning a pointer to function pointers ("(**name(parameters))(types)"),
 // whose value has the rows of a pointer to arrays (see give_returned_rows), as an object
-// declared "(*(*name)[rows])(types)" has them. `none`, nothing read, at any other text.
-group_shape enter_function_pointer_rows_group(Parser& p, const char* inner, const char* close, const char* suffix) {
+// declared "(*(*name)[rows])(types)" has them. Where `pointers_to_functions`, also
+// "(*(*(*name)(parameters))[rows])(types)", a pointer to such functions: read as one to functions
+// returning a pointer to function pointers ("(**(*name)(parameters))(types)"), the rows kept for
+// the value a call through it leaves (see give_called_rows). `none`, nothing read, at any other
+// text.
+group_shape enter_function_pointer_rows_group(Parser& p, const char* inner, const char* close, const char* suffix,
+                                              bool pointers_to_functions) {
   DeclState& d = p.decl;
   const char* k = after_blanks(inner + 1);
   if (*k != '*') return group_shape::none;
   const char* const name = after_blanks(k + 1);
-  for (k = name; *k != '\0' && ctc::sep_chk(*k) == 0;) ++k;
-  const char* const parameters = after_blanks(k);
-  if (k == name || *parameters != '(') return group_shape::none;
-  const char* const parameters_close = closing_parenthesis(parameters);
-  if (parameters_close == nullptr) return group_shape::none;
-  const char* const inner_close = after_blanks(parameters_close + 1);
+  const bool through_pointer = *name == '(';
+  const char* parameters_end = nullptr;
+  if (through_pointer) {
+    // (The pointer's own group: "(*name)(parameters)", a word behind its star naming it.)
+    if (!pointers_to_functions || !single_function_pointer_type(name, true)) return group_shape::none;
+    parameters_end = function_pointer_type_end(name, nullptr, nullptr, true);
+  } else {
+    for (k = name; *k != '\0' && ctc::sep_chk(*k) == 0;) ++k;
+    const char* const parameters = after_blanks(k);
+    if (k == name || *parameters != '(') return group_shape::none;
+    const char* const parameters_close = closing_parenthesis(parameters);
+    if (parameters_close != nullptr) parameters_end = after_blanks(parameters_close + 1);
+  }
+  if (parameters_end == nullptr) return group_shape::none;
+  const char* const inner_close = parameters_end;
   const char* r = *inner_close == ')' ? after_blanks(inner_close + 1) : inner_close;
   const char* const types_close = *suffix == '(' ? closing_parenthesis(suffix) : nullptr;
   if (*inner_close != ')' || *r != '[' || types_close == nullptr) return group_shape::none;
@@ -221,11 +235,11 @@ group_shape enter_function_pointer_rows_group(Parser& p, const char* inner, cons
   d.returns_function_pointers = true;
   d.returns_function_pointer_pointers = 0;
   d.pointer_levels += 2;
-  d.pointer_decl_flag = true;
+  if (!through_pointer) d.pointer_decl_flag = true;
   d.returned_group_close = inner_close;
   d.returned_group_end = after_blanks(types_close + 1);
   p.cursor() = name;
-  return group_shape::function;
+  return through_pointer ? group_shape::pointer_to_functions : group_shape::function;
 }
 
 group_shape enter_group(Parser& p, bool pointers_to_functions, int depth) {
@@ -258,8 +272,9 @@ group_shape enter_group(Parser& p, bool pointers_to_functions, int depth) {
     if (!pointers_to_functions || stars > 2 || *k != '*' || *after_blanks(k + 1) == '*') return group_shape::none;
     const char* inner_close = closing_parenthesis(inner);
     if (inner_close != nullptr && *after_blanks(inner_close + 1) == '[') {
-      return stars == 1 && !banked_word && !result_word ? enter_function_pointer_rows_group(p, inner, close, suffix)
-                                                        : group_shape::none;
+      return stars == 1 && !banked_word && !result_word
+                 ? enter_function_pointer_rows_group(p, inner, close, suffix, pointers_to_functions)
+                 : group_shape::none;
     }
     if (inner_close == nullptr || *after_blanks(inner_close + 1) != '(' || *suffix != '(') return group_shape::none;
     if (group_goes_on(inner)) {
@@ -1162,16 +1177,24 @@ constexpr std::array<std::pair<std::string_view, pointer_kind_id>, 3> row_type_k
     {"near", pointer_kind_id::page_zero_data},
 }};
 
+// Just behind the star of the "(*" that opens an abstract declarator's group at c (blanks may
+// stand before and between them): where the type names of pointers to functions and to arrays
+// all begin. Null where no such group opens there.
+const char* group_star_end(const char* c) {
+  const char* k = after_blanks(c);
+  if (*k != '(') return nullptr;
+  k = after_blanks(k + 1);
+  return *k == '*' ? k + 1 : nullptr;
+}
+
 // The first '[' after "(*)" at c, or after "(**)" with a kind word that may stand between the
 // stars ("(* banked *)"), or nullptr when the text is not that; a word may stand behind the
 // last star too ("(* banked)", "(** banked)", "(* near * banked)"), naming the pointer's own
 // level. `rows` (where given) takes the stars and the words.
 const char* row_type_dimensions(const char* c, row_shape* rows = nullptr) {
-  const char* k = after_blanks(c);
-  if (*k != '(') return nullptr;
-  k = after_blanks(k + 1);
-  if (*k != '*') return nullptr;
-  k = after_blanks(k + 1);
+  const char* k = group_star_end(c);
+  if (k == nullptr) return nullptr;
+  k = after_blanks(k);
   int stars = 1;
   known_kind inner;
   for (const auto& [word, kind] : row_type_kind_words) {
@@ -1210,16 +1233,14 @@ bool row_type_at(const char* c) { return row_type_dimensions(c) != nullptr; }
 
 const char* function_pointer_type_end(const char* c, bool* banked_elements, known_kind* own_kind, bool named) {
   const auto blanks = after_blanks;
-  const char* k = blanks(c);
-  if (*k != '(') return nullptr;
-  k = blanks(k + 1);
-  if (*k != '*') return nullptr;
+  const char* k = group_star_end(c);
+  if (k == nullptr) return nullptr;
   // A word between the stars names the function pointers pointed to ("(* banked *)(int)"), one
   // behind the last star the pointer itself ("(* banked * banked)(int)", "(* banked)(int)",
   // "(** near)(int)"): a pointer to functions is a code pointer, one to function pointers a
   // data pointer.
   bool banked = false;
-  k = past_group_kind_word(past_star_qualifiers(k + 1), banked);
+  k = past_group_kind_word(past_star_qualifiers(k), banked);
   int stars = 1;
   for (; *k == '*'; k = past_star_qualifiers(k + 1)) ++stars;
   known_kind own;
@@ -1254,9 +1275,8 @@ const char* function_pointer_type_end(const char* c, bool* banked_elements, know
 
 bool single_function_pointer_type(const char* c, bool named) {
   if (function_pointer_type_end(c, nullptr, nullptr, named) == nullptr) return false;
-  const char* k = after_blanks(after_blanks(c) + 1);
   bool banked = false;
-  return *past_group_kind_word(past_star_qualifiers(k + 1), banked) != '*';
+  return *past_group_kind_word(past_star_qualifiers(group_star_end(c)), banked) != '*';
 }
 
 namespace {
@@ -1266,11 +1286,9 @@ namespace {
 // groups go.
 const char* returned_type_end(const char* c, const char** own, const char** returned, std::vector<const char*>* then,
                               int depth, bool named, bool* banked_own) {
-  const char* k = after_blanks(c);
-  if (*k != '(') return nullptr;
-  k = after_blanks(k + 1);
-  if (*k != '*') return nullptr;
-  const char* inner = after_blanks(k + 1);
+  const char* const k = group_star_end(c);
+  if (k == nullptr) return nullptr;
+  const char* inner = after_blanks(k);
   const char* inner_returned = nullptr;
   std::vector<const char*> inner_then;
   const char* inner_end = nullptr;
@@ -1316,12 +1334,10 @@ const char* returned_function_pointer_type_end(const char* c, const char** own, 
 const char* returning_function_pointers_type_end(const char* c, const char** own, const char** returned,
                                                  bool* banked_elements, bool named) {
   const auto blanks = after_blanks;
-  const char* k = blanks(c);
-  if (*k != '(') return nullptr;
-  k = blanks(k + 1);
-  if (*k != '*') return nullptr;
+  const char* k = group_star_end(c);
+  if (k == nullptr) return nullptr;
   bool banked = false;
-  k = past_group_kind_word(blanks(k + 1), banked);
+  k = past_group_kind_word(blanks(k), banked);
   if (*k != '*') return nullptr;
   const char* inner = blanks(k + 1);
   if (!single_function_pointer_type(inner, named)) return nullptr;
@@ -1339,6 +1355,45 @@ const char* returning_function_pointers_type_end(const char* c, const char** own
   if (returned != nullptr) *returned = types + 1;
   if (banked_elements != nullptr) *banked_elements = banked;
   return blanks(types_close + 1);
+}
+
+const char* function_pointer_rows_type_end(const char* c, const char** rows, const char** own, const char** returned,
+                                           bool named) {
+  // ("(*" twice: the pointer, then the group its rows follow.)
+  const char* const group = group_star_end(c);
+  const char* const group_star = group != nullptr ? group_star_end(group) : nullptr;
+  if (group_star == nullptr) return nullptr;
+  const char* const inner = after_blanks(group_star);
+  const char* inner_end = inner;
+  const char* own_list = nullptr;
+  if (*inner == '(') {
+    // "(*(*(*)(int))[2])(int)": the group holds a pointer to functions, of its own list.
+    if (!single_function_pointer_type(inner, named)) return nullptr;
+    inner_end = function_pointer_type_end(inner, nullptr, nullptr, named);
+    if (inner_end == nullptr) return nullptr;
+    own_list = after_blanks(inner + 1);
+    while (*own_list != '(') ++own_list;
+    ++own_list;
+  } else if (named) {
+    while (*inner_end != '\0' && ctc::sep_chk(*inner_end) == 0) ++inner_end;
+    inner_end = after_blanks(inner_end);
+  }
+  if (*inner_end != ')') return nullptr;
+  const char* const first_row = after_blanks(inner_end + 1);
+  const char* k = first_row;
+  while (*k == '[') {
+    k = closing_bracket(k);
+    if (*k != ']') return nullptr;
+    k = after_blanks(k + 1);
+  }
+  if (k == first_row || *k != ')') return nullptr;
+  const char* const types = after_blanks(k + 1);
+  const char* const types_close = *types == '(' ? closing_parenthesis(types) : nullptr;
+  if (types_close == nullptr) return nullptr;
+  if (rows != nullptr) *rows = first_row;
+  if (own != nullptr) *own = own_list;
+  if (returned != nullptr) *returned = types + 1;
+  return after_blanks(types_close + 1);
 }
 
 bool read_row_type(Parser& p, const char*& c, row_shape& rows) {
@@ -1443,6 +1498,28 @@ void give_returned_rows(symbol_entry& f, const row_shape& rows) {
   for (int i = 0; i < rows.count; ++i) f.sy_dims[static_cast<std::size_t>(i) + 1] = rows.dims[static_cast<std::size_t>(i)];
   f.sy_dim_count = static_cast<std::uint8_t>(rows.count + 1);
   f.sy_indirection = static_cast<std::int8_t>(f.sy_indirection + rows.count);
+}
+
+void give_called_rows(symbol_entry& e, const row_shape& rows) {
+  if (e.sy_shaped_elements) return;
+  const int count = std::min(rows.count, static_cast<int>(max_dimensions) - 1);
+  e.sy_element_row_count = static_cast<std::uint8_t>(count);
+  e.sy_element_rows = {};
+  std::copy_n(rows.dims.begin(), count, e.sy_element_rows.begin());
+}
+
+bool has_called_rows(const symbol_entry& e) {
+  return (e.sy_kind & kind::function_pointer) != 0 && !e.sy_shaped_elements && e.sy_element_row_count != 0;
+}
+
+void take_called_rows(symbol_entry& value) {
+  if (!has_called_rows(value)) return;
+  row_shape shape;
+  shape.count = value.sy_element_row_count;
+  std::copy_n(value.sy_element_rows.begin(), shape.count, shape.dims.begin());
+  value.sy_element_row_count = 0;
+  value.sy_element_rows = {};
+  give_returned_rows(value, shape);
 }
 
 void give_function_pointer_rows(symbol_entry& e, const row_shape& rows) {
@@ -1950,6 +2027,7 @@ int parse_declarators(Parser& p) {
                                           .pointers_to_pointers = function_pointer_pointer_pointer,
                                           .stars = group_stars, .dims = dims, .inner = d.inner_level_kinds});
       if (function_pointer_rows) give_function_pointer_rows(*e, rows);
+      if (returned_group && !d.returned_rows.empty()) give_called_rows(*e, returned_row_shape(d.returned_rows));
       p.skip_blanks();
       if (*c == '=' && !to_object && !d.param_list_mode) {
         // An initialised local is declared now; its assignment is translated after the whole

@@ -208,6 +208,13 @@ void give_returned_rows(symbol_entry& f, const row_shape& rows);
 // array parameter of pointers to functions (a first dimension left open, the address held in the
 // object), so that "*pp", "pp[i]" and "pp + 1" reach the pointers it points to.
 void give_function_pointer_pointer_shape(symbol_entry& e);
+// A pointer to functions that return a pointer to rows of function pointers ("int
+// (*(*(*find)(int))[2])(int)"): the rows kept on it (in the element rows of an entry not shaped,
+// has_called_rows), and given to the value a call through it leaves (take_called_rows), shaped
+// as such a function's value is.
+void give_called_rows(symbol_entry& e, const row_shape& rows);
+bool has_called_rows(const symbol_entry& e);
+void take_called_rows(symbol_entry& value);
 // A pointer to arrays of function pointers ("int (*(*op)[2])(int)"), defined and levelled as a
 // pointer to function pointers: its rows are given as a pointer to arrays has them, its own
 // level's kind moved above them.
@@ -306,6 +313,15 @@ const char* returned_function_pointer_type_end(const char* c, const char** own =
 const char* returning_function_pointers_type_end(const char* c, const char** own = nullptr,
                                                  const char** returned = nullptr, bool* banked_elements = nullptr,
                                                  bool named = false);
+// The abstract declarator of a pointer to rows of function pointers at c ("(*(*)[3])(int)"), or
+// of a pointer to functions that return a pointer to such rows ("(*(*(*)(int))[2])(int)"): the
+// position after the function pointers' types, or null when neither stands there. `rows` (where
+// given) is put on the '[' of the rows, `own` just after the '(' of the functions' own list
+// (null for the first form), `returned` just after the '(' of the function pointers' types. Where
+// `named`, a name may stand after the innermost star ("(*(*(*find)(int))[2])(int)", a
+// prototype's parameter).
+const char* function_pointer_rows_type_end(const char* c, const char** rows = nullptr, const char** own = nullptr,
+                                           const char** returned = nullptr, bool named = false);
 // The rows a type name gave, set on an operand's symbol fields: the shape of a pointer to
 // arrays (a first dimension left open, the rows' levels added to those it has).
 void give_row_type(symbol_entry& e, const symbol_entry& type);

@@ -1,6 +1,7 @@
 // The levels a declared pointer points to, read from its declaration.
 #include "parser/declarations/entry_levels.h"
 
+#include <algorithm>
 #include <span>
 
 #include "parser/declarations/symbol_entry.h"
@@ -146,7 +147,24 @@ std::span<const std::uint32_t> reached_rows(const symbol_entry& s, int dims_left
   return {};
 }
 
+// The rows of the pointer a call leaves ("int (*(*page_of(int))[2])(int)", a function not
+// called yet, or a pointer to such functions): empty where it has none.
+std::span<const std::uint32_t> called_rows(const symbol_entry& s, int dims_left) {
+  const bool function_pointer = (s.sy_kind & kind::function_pointer) != 0;
+  if ((s.sy_kind & kind::function) == 0) return {};
+  if (function_pointer) {
+    if (dims_left != 0 || s.sy_shaped_elements) return {};
+    return std::span<const std::uint32_t>(s.sy_element_rows).first(s.sy_element_row_count);
+  }
+  return reached_rows(s, dims_left);
+}
+
 }  // namespace
+
+bool called_rows_differ(const symbol_entry& a, int a_left, const symbol_entry& b, int b_left) {
+  const std::span<const std::uint32_t> ra = called_rows(a, a_left), rb = called_rows(b, b_left);
+  return !std::equal(ra.begin(), ra.end(), rb.begin(), rb.end());
+}
 
 bool rows_differ(const symbol_entry& a, int a_left, const symbol_entry& b, int b_left) {
   const std::span<const std::uint32_t> ra = reached_rows(a, a_left), rb = reached_rows(b, b_left);

@@ -72,4 +72,10 @@ levels_below object_levels(const Parser& p, const symbol_entry& e);
 // left open matches any.
 bool rows_differ(const symbol_entry& a, int a_left, const symbol_entry& b, int b_left);
 
+// Whether a function or a pointer to functions (`a`) and a pointer to functions (`b`) return
+// pointers to other rows: a pointer to rows of function pointers against one to other rows, or
+// against any other pointer ("int (*(*page_of(int))[2])(int)" goes only to "int
+// (*(*(*find)(int))[2])(int)").
+bool called_rows_differ(const symbol_entry& a, int a_left, const symbol_entry& b, int b_left);
+
 }  // namespace vccpa

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "formats/little_endian.h"
@@ -662,6 +663,9 @@ struct PrototypeReader {
   // A word behind the innermost star of such a parameter names the pointer itself, a banked
   // code pointer ("(*(* banked g)(int))(long)").
   bool returned_group_own_word = false;
+  // ("(*(*(*g)(int))[2])(long)": the pointer its functions return points to these rows of
+  // function pointers.)
+  row_shape returned_rows{};
   const char* returned_list = nullptr;
   std::vector<const char*> then_lists{};
   int depth = 0;  // lists of function-pointer parameters being read inside the one read first
@@ -1138,6 +1142,8 @@ struct PrototypeReader {
       // definition's parameter does.
       (returns_pointers ? e->sy_returns_function_pointers : e->sy_returns_function_pointer) = true;
       returns_pointers = false;
+      give_called_rows(*e, returned_rows);
+      returned_rows = row_shape{};
       if (depth < kept_depth) e->sy_returned_prototype = read_cast_prototype(p, returned_list, then_lists);
       returns_pointer = false;
     }
@@ -1155,7 +1161,13 @@ struct PrototypeReader {
     returned_banked_elements = false;
     returns_pointers = end == nullptr && (end = returning_function_pointers_type_end(
                                               p.cursor(), &own, &returned_list, &returned_banked_elements, true)) != nullptr;
-    if (end == nullptr) return false;
+    returned_rows = row_shape{};
+    if (const char* rows = nullptr; end == nullptr) {
+      // "(*(*(*g)(int))[2])(long)": read as "(**(*g)(int))(long)", its rows kept for the call's value.
+      end = function_pointer_rows_type_end(p.cursor(), &rows, &own, &returned_list, true);
+      if (end == nullptr || own == nullptr || !read_rows(p, rows, returned_rows)) return false;
+      returns_pointers = true;
+    }
     if (returns_pointers) then_lists.clear();
     pointer_list = own;
     returns_pointer = true;
@@ -1177,10 +1189,22 @@ struct PrototypeReader {
     const char* back = p.cursor();
     const int back_line = p.diag.line_number;
     const function_pointer_group own_group = group;
+    // (What the pointer's functions return is the pointer's, not its list's parameters': it is
+    // given once the list is read.)
+    const bool own_returns_pointer = std::exchange(returns_pointer, false);
+    const bool own_returns_pointers = std::exchange(returns_pointers, false);
+    const row_shape own_returned_rows = std::exchange(returned_rows, row_shape{});
+    const char* const own_returned_list = returned_list;
+    const std::vector<const char*> own_then_lists = then_lists;
     ++depth;
     list(*own, list_text);
     --depth;
     group = own_group;
+    returns_pointer = own_returns_pointer;
+    returns_pointers = own_returns_pointers;
+    returned_rows = own_returned_rows;
+    returned_list = own_returned_list;
+    then_lists = own_then_lists;
     p.cursor() = back;
     p.diag.line_number = back_line;
   }

@@ -184,6 +184,9 @@ struct symbol_entry {
   // leaves is shaped as one declared alone ("int (**u)[4]"), a first dimension left open and its
   // own elements shaped as pointers to these rows.
   bool sy_element_row_pointers = false;
+  // (On a pointer to functions that return a pointer to rows of function pointers, "int
+  // (*(*(*find)(int))[2])(int)", not shaped, these are the rows of the pointer a call through it
+  // leaves: see give_called_rows.)
   std::uint8_t sy_element_row_count = 0;
   std::array<std::uint32_t, max_dimensions - 1> sy_element_rows{};
   std::uint16_t sy_section_mask = 0;

@@ -302,8 +302,9 @@ int assign_operator(Parser& p) {
   }
   if (structures) report(p.diag, msg::structure_copy);
   // A function stored in a pointer is its address: one level above the pointer it returns.
+  // (Levels of the rows its result points to are kept apart by such a pointer.)
   if (is_function_pointer(target) && is_function(value) &&
-      value.vw_indirection == target.vw_indirection - 1) {
+      value.vw_indirection - returned_row_levels(value) == target.vw_indirection - 1) {
     ve.s.sy_indirection = target.vw_indirection;
     value.vw_indirection = target.vw_indirection;
   }
@@ -424,7 +425,8 @@ int assign_operator(Parser& p) {
   dec(p);
 
   // The value into __oper1.
-  const bool array_name = value.vw_dim_count != 0 && value.vw_dim_count == value.vw_dims_left;
+  // (A function's dimensions are the rows of the pointer it returns: its name is no array's.)
+  const bool array_name = value.vw_dim_count != 0 && value.vw_dim_count == value.vw_dims_left && !is_function(value);
   auto load = [&](std::uint8_t code, int type) {
     if (!value_in_acc) primary(p, code, static_cast<std::uint8_t>(type));
   };
@@ -530,10 +532,15 @@ int assign_operator(Parser& p) {
       const std::uint8_t pointed = value.vw_indirection > 0 ? value.vw_base_type : value.vw_value_type;
       // Pointers to function pointers and pointers to arrays point to different things, whatever
       // their levels and base type.
-      const bool rows_and_function_pointers = (is_function_pointer(value) && !is_function_pointer(target) && reaches_rows(target)) ||
-                                              (is_function_pointer(target) && !is_function_pointer(value) && reaches_rows(value));
+      // (A function's rows are those of the pointer it returns: "find = page_of" of "int
+      // (*(*page_of(int))[2])(int)" and a pointer to such functions, whose rows must be alike.)
+      const bool called_rows = is_function_pointer(target) && (is_function(value) || is_function_pointer(value));
+      const bool rows_and_function_pointers =
+          (is_function_pointer(value) && !is_function_pointer(target) && reaches_rows(target)) ||
+          (is_function_pointer(target) && !is_function_pointer(value) && reaches_rows(value) && !called_rows);
       // (So do pointers to rows of other lengths: "char (*r)[5] = &a" of "char a[6]".)
-      const bool other_rows = value.vw_indirection == target.vw_indirection && rows_differ(value, target);
+      const bool other_rows = (value.vw_indirection == target.vw_indirection && rows_differ(value, target)) ||
+                              (called_rows && called_rows_differ(value, target));
       if (pointed != target.vw_base_type || rows_and_function_pointers || other_rows) {
         report(p.diag, msg::assignment_different_sizes);
       }

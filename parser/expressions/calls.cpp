@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "parser/declarations/declarators.h"
 #include "parser/declarations/structures.h"
 #include "parser/declarations/symbol_table.h"
 #include "parser/expressions/conditional_cast.h"
@@ -568,6 +569,12 @@ passed pass_scalar(Parser& p, operand_view& v, const symbol_entry* parameter, bo
   return r;
 }
 
+// Whether an argument and a parameter of a pointer to functions return pointers to other rows
+// (see called_rows_differ of the entries).
+bool called_rows_differ(const operand_view& v, const symbol_entry& parameter) {
+  return v.vw_entry != nullptr && called_rows_differ(v.vw_entry->s, v.vw_dims_left, parameter, parameter.sy_dim_count);
+}
+
 // The checks of one argument against its parameter.
 void check_argument(Parser& p, const operand_view& v, const symbol_entry& parameter, int number, bool function_arg) {
   // An array parameter of structures holds the address of its first row, as a pointer does.
@@ -608,7 +615,8 @@ void check_argument(Parser& p, const operand_view& v, const symbol_entry& parame
     if (levels != v.vw_indirection && !row) {
       report(p.diag, msg::argument_indirection_mismatch, {number});
     } else if (param_struct_pointer || parameter.sy_base_type != v.vw_base_type || function_pointers_for_rows ||
-               (v.vw_entry != nullptr && rows_differ(v.vw_entry->s, v.vw_dims_left, parameter, parameter.sy_dim_count))) {
+               (v.vw_entry != nullptr && rows_differ(v.vw_entry->s, v.vw_dims_left, parameter, parameter.sy_dim_count)) ||
+               (function_parameter && called_rows_differ(v, parameter))) {
       report(p.diag, msg::argument_type_mismatch, {number});
     } else if (argument_outcome(p, v, &parameter) == conversion_outcome::refused) {
       report(p.diag, msg::argument_banked_mismatch, {number});
@@ -616,6 +624,10 @@ void check_argument(Parser& p, const operand_view& v, const symbol_entry& parame
   } else if (is_literal(v)) {
     if (levels > 0) {
       if (!function_arg && !cast_mark(v) && !long_mark(v)) report(p.diag, msg::argument_indirection_mismatch, {number});
+      // (A function whose result points to rows goes to a pointer to functions of those rows only.)
+      if (function_arg && function_parameter && called_rows_differ(v, parameter)) {
+        report(p.diag, msg::argument_type_mismatch, {number});
+      }
       // A banked function's three-byte address does not go to a two-byte pointer to function.
       if (function_arg && function_parameter && argument_outcome(p, v, &parameter) == conversion_outcome::refused) {
         report(p.diag, msg::argument_banked_mismatch, {number});
@@ -713,7 +725,8 @@ int comma_operator(Parser& p) {
     // (Pointers to arrays are no function pointers, whatever their levels.)
     const bool address_of_pointer =
         parameter->sy_dim_count != 0 && v.vw_indirection == parameter->sy_indirection && !reaches_rows(v);
-    if (function_arg) ++v.vw_indirection;
+    // (Levels of the rows its result points to are kept apart by such a parameter.)
+    if (function_arg) v.vw_indirection = static_cast<std::int8_t>(v.vw_indirection + 1 - returned_row_levels(v));
     else if (!is_function_pointer(v) && !null_pointer_constant(v) && !address_of_pointer) {
       report(p.diag, msg::argument_type_mismatch, {number});
     }
@@ -937,12 +950,18 @@ int call_operator(Parser& p) {
       // the function's sy_returned_prototype (none when the declaration named no types). One to
       // rows of them ("int (*(*row_of(int k))[2])(int)") keeps the rows its declaration gave.
       f.s.sy_kind = static_cast<std::uint8_t>(f.s.sy_kind | kind::function | kind::function_pointer | kind::pointer);
-      if (f.s.sy_dim_count < 2) {
+      // (So does a pointer to such functions, "int (*(*(*find)(int))[2])(int)".)
+      if (has_called_rows(f.s)) {
+        take_called_rows(f.s);
+      } else if (f.s.sy_dim_count < 2) {
         f.s.sy_dims = {};
         f.s.sy_dim_count = 1;
       }
       f.opnd_dims_left = static_cast<std::int8_t>(f.s.sy_dim_count);
       f.s.sy_returns_function_pointers = false;
+      // (A banked pointer called, "int (**(* banked fp)(int))(int)", is banked itself: the
+      // function pointers its value reaches have the kinds its levels give.)
+      if (is_function_pointer(v)) f.s.sy_banked_code = false;
       f.s.sy_next_param = nullptr;
       f.s.sy_prototype = f.s.sy_returned_prototype != nullptr ? f.s.sy_returned_prototype : &x.unprototyped_pointer;
       f.s.sy_returned_prototype = nullptr;

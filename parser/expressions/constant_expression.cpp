@@ -390,8 +390,16 @@ type_name_read read_sized_type_name(Parser& p, const char*& c, type_name_size& t
   // ("int (*(*)(char))(int)") or to function pointers ("int (**(*)(char))(int)").
   const char* returned_end = returned_function_pointer_type_end(c);
   if (returned_end == nullptr) returned_end = returning_function_pointers_type_end(c);
+  // A pointer to rows of function pointers ("int (*(*)[3])(int)") is measured as a pointer to
+  // function pointers, one to functions returning such a pointer ("int (*(*(*)(int))[2])(int)")
+  // as a pointer to functions.
+  const char* own_list = nullptr;
+  const char* rows_end = returned_end == nullptr ? function_pointer_rows_type_end(c, nullptr, &own_list) : nullptr;
+  if (own_list != nullptr) returned_end = rows_end;
   known_kind own_kind;
-  if (const char* end = returned_end != nullptr ? returned_end : function_pointer_type_end(c, nullptr, &own_kind)) {
+  if (const char* end = returned_end != nullptr ? returned_end
+                        : rows_end != nullptr   ? rows_end
+                                                : function_pointer_type_end(c, nullptr, &own_kind)) {
     // Under banked code a pointer to functions holds the bank byte too; a pointer to such
     // pointers is a data pointer, banked where code is (those pointers lie in a bank).
     const bool single = returned_end != nullptr || single_function_pointer_type(c);

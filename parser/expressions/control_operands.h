@@ -62,7 +62,8 @@ inline bool long_mark(const operand_view& v) { return (v.vw_literal_flags & lite
 inline bool is_pointer(const operand_view& v) { return v.vw_indirection != 0; }
 // An array not yet indexed, or a value that is an address.
 inline bool is_address(const operand_view& v) {
-  return (v.vw_dim_count != 0 && v.vw_dim_count == static_cast<std::uint8_t>(v.vw_dims_left)) ||
+  // (A function's dimensions are the rows of the pointer it returns: its name is no array's.)
+  return (v.vw_dim_count != 0 && v.vw_dim_count == static_cast<std::uint8_t>(v.vw_dims_left) && !is_function(v)) ||
          (v.vw_state & opnd::address_value) != 0;
 }
 // An object on the frame (not a temporary): it lies on the stack, in common memory, whatever

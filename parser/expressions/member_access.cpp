@@ -633,6 +633,8 @@ int member_handler(Parser& p, bool arrow) {
     se.s.sy_returns_function_pointer = me.s.sy_returns_function_pointer;
     se.s.sy_returns_function_pointers = me.s.sy_returns_function_pointers;
     se.s.sy_returned_prototype = me.s.sy_returned_prototype;
+    se.s.sy_element_row_count = me.s.sy_element_row_count;
+    se.s.sy_element_rows = me.s.sy_element_rows;
     se.s.sy_banked_code = me.s.sy_banked_code && mbanked;
     se.s.sy_indirection = me.s.sy_indirection;
     se.s.sy_dim_count = me.s.sy_dim_count;

@@ -286,7 +286,7 @@ flow sizeof_type(Parser& p, const type_words& w, bool near_kw, bool far_kw) {
     const int line = p.diag.line_number;
     read_written_levels(p, group);
     if (returned_function_pointer_type_end(group) != nullptr || returning_function_pointers_type_end(group) != nullptr ||
-        function_pointer_type_end(group) != nullptr) {
+        function_pointer_rows_type_end(group) != nullptr || function_pointer_type_end(group) != nullptr) {
       p.cursor() = group;
     } else {
       p.diag.line_number = line;
@@ -294,9 +294,17 @@ flow sizeof_type(Parser& p, const type_words& w, bool near_kw, bool far_kw) {
   }
   const char* returned_end = returned_function_pointer_type_end(p.cursor());
   if (returned_end == nullptr) returned_end = returning_function_pointers_type_end(p.cursor());
+  // A pointer to rows of function pointers ("int (*(*)[3])(int)") is measured as a pointer to
+  // function pointers, one to functions returning such a pointer ("int (*(*(*)(int))[2])(int)")
+  // as a pointer to functions.
+  const char* own_list = nullptr;
+  const char* rows_end =
+      returned_end == nullptr ? function_pointer_rows_type_end(p.cursor(), nullptr, &own_list) : nullptr;
+  if (own_list != nullptr) returned_end = rows_end;
   known_kind own_kind;
-  const char* function_pointer_end =
-      returned_end != nullptr ? returned_end : function_pointer_type_end(p.cursor(), nullptr, &own_kind);
+  const char* function_pointer_end = returned_end != nullptr ? returned_end
+                                     : rows_end != nullptr   ? rows_end
+                                                             : function_pointer_type_end(p.cursor(), nullptr, &own_kind);
   // A data pointer is banked where the model's pointer objects are, a pointer to functions
   // under banked code: its three bytes.
   bool banked_pointer = false;

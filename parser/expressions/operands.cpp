@@ -107,6 +107,7 @@ std::int64_t row_bytes(const operand_view& v) {
 
 bool holds_array_address(const operand_view& v) {
   return v.vw_dim_count != 0 && (v.vw_kind & (kind::array | kind::temporary)) == 0 &&
+         ((v.vw_kind & kind::function) == 0 || (v.vw_kind & kind::function_pointer) != 0) &&
          ((v.vw_kind & kind::pointer) != 0 || (v.vw_struct_flags & struct_flag::argument) != 0);
 }
 

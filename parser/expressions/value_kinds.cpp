@@ -60,6 +60,15 @@ bool rows_differ(const operand_view& a, const operand_view& b) {
          rows_differ(a.vw_entry->s, a.vw_dims_left, b.vw_entry->s, b.vw_dims_left);
 }
 
+int returned_row_levels(const operand_view& v) {
+  return is_function(v) && v.vw_dims_left >= 2 && v.vw_dims_left == v.vw_dim_count ? v.vw_dims_left - 1 : 0;
+}
+
+bool called_rows_differ(const operand_view& a, const operand_view& b) {
+  return a.vw_entry != nullptr && b.vw_entry != nullptr &&
+         called_rows_differ(a.vw_entry->s, a.vw_dims_left, b.vw_entry->s, b.vw_dims_left);
+}
+
 bool code_value(const operand_view& v) {
   // (A pointer to function pointers is shaped with a dimension left open, a table of them or a
   // function pointer's address too; a pointer to a function that returns a pointer has its

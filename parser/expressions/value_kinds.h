@@ -43,6 +43,16 @@ bool reaches_rows(const operand_view& v);
 // different things. A dimension left open matches any.
 bool rows_differ(const operand_view& a, const operand_view& b);
 
+// The levels of the rows a function's result points to ("int (*(*page_of(int))[2])(int)", its
+// name not called): counted in the function's own levels, not in those of a pointer to such
+// functions, which keeps them for its call's value (0 for any other value).
+int returned_row_levels(const operand_view& v);
+
+// Whether a function or a pointer to functions and a pointer to functions return pointers to
+// other rows of function pointers, or one of them to rows and the other not (see
+// called_rows_differ of the entries).
+bool called_rows_differ(const operand_view& a, const operand_view& b);
+
 // A value that addresses code: a function, or the value of a pointer to function (a pointer to
 // function pointers holds a data address).
 bool code_value(const operand_view& v);

@@ -64,4 +64,41 @@ TEST(BankedCodePointerSizes, AnArrayOfFunctionPointerMembersTakesTheirSize) {
   }
 }
 
+// The type name of a pointer to rows of function pointers measures as such a pointer declared
+// (a data pointer to function pointers: banked where code or data is), and that of a pointer to
+// functions returning one as such a pointer declared (a code pointer: banked where code is), in
+// statements and in constant expressions.
+TEST(BankedCodePointerSizes, TypeNamesOfPointersToRowsOfFunctionPointers) {
+  const std::string measured =
+      "char k[] = { sizeof(int (*(*)[3])(int)), sizeof(int (*(*(*)(int))[2])(int)) };\n"
+      "int (*(*row)[3])(int);\nint (*(*(*find)(int))[2])(int);\n"
+      "main()\n{\n  int n;\n"
+      "  n = sizeof(int ( * ( * ) [ 3 ] ) ( int ));\n  n = sizeof(row);\n"
+      "  n = sizeof(int (*(*(*)(int))[2])(int));\n  n = sizeof(find);\n}\n";
+  const struct {
+    const char* model;
+    const char* rows;  // the pointer to rows
+    const char* code;  // the pointer to functions
+    const char* storage;  // the initialised table's records, and how they write a size
+    const char* low;
+  } cases[] = {{"", "2", "2", "define_init_storage", ""},
+               {"-mc", "3", "3", "define_init_storage", ""},
+               {"-md", "3", "2", "define_banked_init_storage", ""},
+               {"-ml", "3", "3", "define_banked_init_storage", ""},
+               {"-b", "3", "3", "define_banked_init_storage", ""},
+               {"-i", "2", "2", "define_init_storage", ".low."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.model);
+    const Listed l = *c.model == 0 ? listed_run(measured) : listed_run(measured, {c.model});
+    EXPECT_EQ(l.exit_code, 0) << l.out;
+    EXPECT_EQ(l.out, "");
+    const std::string rows = std::string("operand \"") + c.rows + "\"";
+    const std::string code = std::string("operand \"") + c.code + "\"";
+    EXPECT_TRUE(has_lines_in_order(
+        l.listing, {std::string(c.storage) + " mod=0x01 \"_k\" \"" + c.low + c.rows + "\"",
+                    std::string(c.storage) + " mod=0x01 \"\" \"" + c.low + c.code + "\"", rows, rows, code, code}))
+        << l.listing;
+  }
+}
+
 }  // namespace

@@ -377,6 +377,21 @@ TEST(DeclarationForms, AFunctionReturnsAPointerToRowsOfFunctionPointers) {
        grid + "int y, ( * ( * row_of ( int ) ) [ 1 + 1 ] ) ( int ), z;\n" + use + defined},
       {"banked", grid + "banked int (*(*row_of(int i))[2])(int)\n{\n  return grid + i;\n}\n" + use},
       {"through a type name", grid + "typedef int (*(*page)[2])(int);\npage row_of(int i)\n{\n  return &grid[i];\n}\n" + use},
+      // Through a pointer to such functions, which keeps the rows for its call's value.
+      {"through a pointer to them", grid + "int (*(*page_of(int i))[2])(int);\nint (*(*(*row_of)(int))[2])(int) = page_of;\n" + use},
+      {"through a banked pointer to them, a word behind its star",
+       grid + "banked int (*(*page_of(int i))[2])(int);\nint (*(*(* banked row_of)(int))[2])(int);\n"
+              "int x;\nmain()\n{\n  row_of = page_of;\n  x = row_of(1)[1][0](5);\n  x = sizeof(*row_of(0));\n}\n"},
+      {"through a local pointer to them, with blanks",
+       grid + "int (*(*page_of(int i))[2])(int);\nint x;\nmain()\n{\n"
+              "  int ( * ( * ( * row_of ) ( int ) ) [ 2 ] ) ( int ) = page_of;\n"
+              "  x = row_of(1)[1][0](5);\n  x = sizeof(*row_of(0));\n}\n"},
+      {"through a member pointing to them",
+       grid + "int (*(*page_of(int i))[2])(int);\nstruct menu { int n; int (*(*(*row_of)(int))[2])(int); } m;\n"
+              "int x;\nmain()\n{\n  m.row_of = page_of;\n  x = m.row_of(1)[1][0](5);\n  x = sizeof(*m.row_of(0));\n}\n"},
+      {"through a parameter pointing to them",
+       grid + "int (*(*page_of(int i))[2])(int);\nint x;\nint press(int (*(*(*row_of)(int))[2])(int))\n{\n"
+              "  x = row_of(1)[1][0](5);\n  x = sizeof(*row_of(0));\n}\nmain()\n{\n  press(page_of);\n}\n"},
   };
   for (const auto& f : forms) {
     SCOPED_TRACE(f.what);
@@ -390,6 +405,16 @@ TEST(DeclarationForms, AFunctionReturnsAPointerToRowsOfFunctionPointers) {
                                                "st_immed mod=0x02"}))
         << l.listing;
   }
+  // A pointer to such functions takes functions of its own rows only, assigned or passed, and
+  // such a function goes to no pointer to functions returning another pointer.
+  const Listed other = listed_run(
+      "int (*(*three(int i))[3])(int);\nint (**slot(int i))(int);\nint (*(*(*find)(int))[2])(int);\n"
+      "int (**(*pick)(int))(int);\nint (*(*two(int i))[2])(int);\nint use(int (*(*(*f)(int))[2])(int));\n"
+      "main()\n{\n  find = three;\n  find = slot;\n  pick = two;\n  use(three);\n  find = two;\n  use(two);\n}\n");
+  EXPECT_EQ(other.out, messages({"Line #     9 : Operands of '=' Point to Different Sizes",
+                                 "Line #    10 : Operands of '=' Point to Different Sizes",
+                                 "Line #    11 : Operands of '=' Point to Different Sizes",
+                                 "Line #    12 : Function Argument #1 Type Mismatch"}));
 }
 
 // A function that returns a pointer to functions returning a function pointer, declared,
