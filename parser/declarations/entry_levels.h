@@ -2,6 +2,9 @@
 // between pointer kinds compares below a pointer's own level.
 #pragma once
 
+#include <cstdint>
+#include <span>
+
 #include "parser/declarations/pointer_kinds.h"
 
 namespace vccpa {
@@ -71,5 +74,10 @@ levels_below object_levels(const Parser& p, const symbol_entry& e);
 // their dimensions not yet indexed (a parameter's or an object's: all of them). A dimension
 // left open matches any.
 bool rows_differ(const symbol_entry& a, int a_left, const symbol_entry& b, int b_left);
+
+// The same for the lengths of the rows two pointers reach, listed outright (a pointer to arrays'
+// rows, an address in an initializer): rows of other lengths where both reach as many rows and a
+// length both give differs. Either empty: no rows to compare.
+bool rows_differ(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b);
 
 }  // namespace vccpa
