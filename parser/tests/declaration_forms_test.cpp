@@ -329,6 +329,13 @@ TEST(DeclarationForms, TheAddressOfAWholeArrayPointsToTheArray) {
                                   "Line #    20 : Function Argument #1 Type Mismatch",
                                   "Line #    21 : Function Argument #1 Type Mismatch",
                                   "Line #    22 : Operands of '=' Point to Different Sizes"}));
+  // Nor to a function declared before with such a parameter.
+  const Listed declared = listed_run(
+      "int m[2][3];\nint (*tab[2])[3];\nint f(int (*r)[4]);\nint g(int r[][4]);\nint h(int (**r)[4]);\n"
+      "int k(int (*r)[3]);\nmain()\n{\n  f(m);\n  g(m);\n  h(tab);\n  k(m);\n}\n");
+  EXPECT_EQ(declared.out, messages({"Line #     9 : Function Argument #1 Type Mismatch",
+                                    "Line #    10 : Function Argument #1 Type Mismatch",
+                                    "Line #    11 : Function Argument #1 Type Mismatch"}));
   // Nor does an address a pointer of static storage starts with, in the file or a block: it
   // points to rows of the pointer's own lengths (a whole array's, the rows after an array of
   // arrays' first dimension, a table's pointers to rows), unless a cast names its type.
@@ -967,6 +974,16 @@ TEST(DeclarationForms, ANameDeclaredAgainAtItsLevelMustKeepItsType) {
       {"char *p; extern char *p; char *p;", false},
       {"unsigned u; extern unsigned int u;", false},
       {"int v;\nmain()\n{\n  char *v;\n  {\n    long v[2];\n    v[1] = 0L;\n  }\n  v = 0;\n}", false},
+      // A function's parameters keep the lengths of the rows they point to, declared or defined.
+      {"int f(int (*t)[3]);\nint f(int (*t)[2])\n{\n  return t[0][1];\n}", true},
+      {"int f(int t[][3]);\nint f(int (*t)[2])\n{\n  return t[0][1];\n}", true},
+      {"int f(int (*t)[3]);\nint f(int (*t)[2]);", true},
+      {"int f(int t[][2][3]);\nint f(int t[][2][4]);", true},
+      {"int f(int (*(*t)[2])(int));\nint f(int (*(*t)[3])(int))\n{\n  return 0;\n}", true},
+      {"int f(int (*t)[3]);\nint f(int (*t)[3])\n{\n  return t[0][1];\n}", false},
+      {"int f(int (*t)[2 + 1]);\nint f(int t[][3])\n{\n  return t[0][1];\n}", false},
+      {"int f(int t[4][3]);\nint f(int t[][3]);\nint f(int (*)[3]);", false},
+      {"int f(int (*(*t)[2])(int));\nint f(int (*(*t)[2])(int))\n{\n  return 0;\n}", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.declarations);
