@@ -148,6 +148,8 @@ std::span<const std::uint32_t> reached_rows(const symbol_entry& s, int dims_left
 
 }  // namespace
 
+std::span<const std::uint32_t> rows_reached(const symbol_entry& s, int dims_left) { return reached_rows(s, dims_left); }
+
 bool rows_differ(const symbol_entry& a, int a_left, const symbol_entry& b, int b_left) {
   return rows_differ(reached_rows(a, a_left), reached_rows(b, b_left));
 }

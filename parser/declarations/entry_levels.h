@@ -73,6 +73,10 @@ levels_below object_levels(const Parser& p, const symbol_entry& e);
 // dimension, a pointer to pointers to rows) reach rows of other lengths, `a_left` and `b_left`
 // their dimensions not yet indexed (a parameter's or an object's: all of them). A dimension
 // left open matches any.
+// The lengths of the rows a declared type reaches with `dims_left` of its dimensions not yet
+// indexed (see rows_differ): empty where it reaches none.
+std::span<const std::uint32_t> rows_reached(const symbol_entry& s, int dims_left);
+
 bool rows_differ(const symbol_entry& a, int a_left, const symbol_entry& b, int b_left);
 
 // The same for the lengths of the rows two pointers reach, listed outright (a pointer to arrays'

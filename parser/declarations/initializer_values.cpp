@@ -230,6 +230,10 @@ bool element_value_text(Parser& p, const element_kind& ek, std::string& out) {
       !address_fits(p, v, t == banked_pointer_type ? pointer_kind_id::banked_data : pointer_kind_id::data, ek.below)) {
     return false;
   }
+  if (ek.pointer && !ek.function_pointer && rows_differ(v.rows, ek.rows)) {
+    report(p.diag, msg::assignment_different_sizes);
+    return false;
+  }
   const bool fits = v.kind != initializer_value::form::constant || fitted_to_element(v.value, t) == v.value;
   out += fits ? v.text : std::to_string(fitted_to_element(v.value, t));
   return true;

@@ -24,6 +24,9 @@ struct element_kind {
   bool pointer = false;
   bool function_pointer = false;
   levels_below below{};
+  // The lengths of the rows a pointer element points to ("char (*r)[5]": 5); an address given
+  // to it must point to rows of these lengths. Empty where it points to none.
+  std::vector<std::uint32_t> rows{};
 };
 
 // A new object's records begin: its label goes on the first record written.

@@ -367,6 +367,24 @@ TEST(DeclarationForms, TheAddressOfAWholeArrayPointsToTheArray) {
     EXPECT_EQ(file.out, c.refused ? messages({"Line #     8 : Operands of '=' Point to Different Sizes"}) : no_messages);
     EXPECT_EQ(block.out, c.refused ? messages({"Line #    10 : Operands of '=' Point to Different Sizes"}) : no_messages);
   }
+  // So does an element of a table of pointers to rows, or a member, in a brace list.
+  const struct {
+    const char* declaration;
+    bool refused;
+  } listed[] = {
+      {"struct h { int k; char (*r)[5]; } v = { 1, &a };", true},
+      {"struct h { int k; char (*r)[6]; } v = { 1, &a };", false},
+      {"char (*v[2])[5] = { 0, &a };", true},
+      {"char (*v[2])[6] = { &a, &a };", false},
+      {"struct h { char (*r[2])[5]; } v = { { 0, &a } };", true},
+      {"int (*v[2])[4] = { m, m };", true},
+      {"int (*v[2])[3] = { m, m + 1 };", false},
+  };
+  for (const auto& c : listed) {
+    SCOPED_TRACE(c.declaration);
+    const Listed l = listed_run(objects + c.declaration + "\nmain()\n{\n}\n");
+    EXPECT_EQ(l.out, c.refused ? messages({"Line #     8 : Operands of '=' Point to Different Sizes"}) : no_messages);
+  }
 }
 
 // A function that returns a pointer to arrays, declared or defined: its value is shaped as a
