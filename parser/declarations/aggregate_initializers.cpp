@@ -4,6 +4,7 @@
 #include "parser/declarations/aggregate_initializers.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,11 @@ element_info element_of(const Parser& p, const symbol_entry& a) {
   } else {
     scalar_of_class(a.sy_value_type, el.size, el.kind.t);
     el.is_char = a.sy_value_type == ps::class_char;
+  }
+  // (The elements of a table of pointers to rows take addresses of rows of their lengths.)
+  if (el.kind.pointer && !el.kind.function_pointer && a.sy_shaped_elements) {
+    const std::span<const std::uint32_t> rows = rows_reached(a, 1);
+    el.kind.rows.assign(rows.begin(), rows.end());
   }
   return el;
 }
@@ -427,7 +433,9 @@ int struct_initializer(Parser& p, symbol_entry& object) {
           r = pointer_string_element(p, banked ? banked_pointer_type : k.I && !k.C ? near_type : far_type);
         } else {
           const std::uint8_t t = banked ? banked_pointer_type : internal ? near_type : far_type;
-          r = element_initializer(p, {t, true, is_fp, element_below(p, member, is_fp)});
+          // (A pointer to rows takes an address of rows of its own lengths.)
+          const std::span<const std::uint32_t> rows = rows_reached(member, member.sy_dim_count);
+          r = element_initializer(p, {t, true, is_fp, element_below(p, member, is_fp), {rows.begin(), rows.end()}});
         }
       } else if (is_struct) {
         const std::uint32_t offset = s.init_offset;

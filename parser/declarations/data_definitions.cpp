@@ -116,7 +116,7 @@ void reserved_scalar(Parser& p, const Placement& k, const symbol_entry& e) {
 // after a reported error (the initializer skipped).
 bool pointer_value(Parser& p, const Placement& k, const symbol_entry& e) {
   std::string value;
-  if (!address_value_text(p, value, initialized_pointer_kind(k), pointed_levels(p, e))) {
+  if (!address_value_text(p, value, initialized_pointer_kind(k), pointed_levels(p, e), p.decl.object_rows)) {
     skip_initializer(p);
     return false;
   }

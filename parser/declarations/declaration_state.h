@@ -122,6 +122,10 @@ struct DeclState {
   // to them.
   std::vector<std::uint32_t> returned_rows;
   int returned_row_stars = 1;
+  // The rows of the pointer to arrays (to pointers to arrays, to tables of function pointers)
+  // this declarator declares, kept aside from its entry while its storage is defined: an address
+  // it starts with points to rows of these lengths. Empty for any other declarator.
+  std::vector<std::uint32_t> object_rows;
   int pointer_levels = 0;
   std::uint32_t array_element_count = 0;
   std::array<bool, max_dimensions> dim_empty{};

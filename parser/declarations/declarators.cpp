@@ -1853,6 +1853,7 @@ int parse_declarators(Parser& p) {
       // The rows of a pointer to arrays: kept aside while its storage (a pointer) is defined.
       row_shape rows;
       if (array_pointer || function_pointer_rows) rows = take_rows(p, *e, dims, table_dims);
+      d.object_rows.assign(rows.dims.begin(), rows.dims.begin() + rows.count);
       e->sy_indirection = static_cast<std::int8_t>(d.pointer_levels + dims);
       e->sy_dim_count = static_cast<std::uint8_t>(dims);
       // A table of pointers to function pointers or to arrays keeps its dimensions: its storage
@@ -1935,6 +1936,7 @@ int parse_declarators(Parser& p) {
       bool defined = false;
       bool local_init = false;
       const int r = to_object ? define_object(p) : define_local(p, local_init, defined);
+      d.object_rows.clear();
       if (r != 0) {
         end_declaration(p);
         return 1;

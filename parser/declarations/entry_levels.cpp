@@ -165,9 +165,13 @@ bool called_rows_differ(const symbol_entry& a, int a_left, const symbol_entry& b
   const std::span<const std::uint32_t> ra = called_rows(a, a_left), rb = called_rows(b, b_left);
   return !std::equal(ra.begin(), ra.end(), rb.begin(), rb.end());
 }
+std::span<const std::uint32_t> rows_reached(const symbol_entry& s, int dims_left) { return reached_rows(s, dims_left); }
 
 bool rows_differ(const symbol_entry& a, int a_left, const symbol_entry& b, int b_left) {
-  const std::span<const std::uint32_t> ra = reached_rows(a, a_left), rb = reached_rows(b, b_left);
+  return rows_differ(reached_rows(a, a_left), reached_rows(b, b_left));
+}
+
+bool rows_differ(std::span<const std::uint32_t> ra, std::span<const std::uint32_t> rb) {
   if (ra.empty() || rb.empty() || ra.size() != rb.size()) return false;
   for (std::size_t i = 0; i < ra.size(); ++i) {
     if (ra[i] != 0 && rb[i] != 0 && ra[i] != rb[i]) return true;

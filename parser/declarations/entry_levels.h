@@ -2,6 +2,9 @@
 // between pointer kinds compares below a pointer's own level.
 #pragma once
 
+#include <cstdint>
+#include <span>
+
 #include "parser/declarations/pointer_kinds.h"
 
 namespace vccpa {
@@ -70,6 +73,10 @@ levels_below object_levels(const Parser& p, const symbol_entry& e);
 // dimension, a pointer to pointers to rows) reach rows of other lengths, `a_left` and `b_left`
 // their dimensions not yet indexed (a parameter's or an object's: all of them). A dimension
 // left open matches any.
+// The lengths of the rows a declared type reaches with `dims_left` of its dimensions not yet
+// indexed (see rows_differ): empty where it reaches none.
+std::span<const std::uint32_t> rows_reached(const symbol_entry& s, int dims_left);
+
 bool rows_differ(const symbol_entry& a, int a_left, const symbol_entry& b, int b_left);
 
 // Whether a function or a pointer to functions (`a`) and a pointer to functions (`b`) return
@@ -77,5 +84,9 @@ bool rows_differ(const symbol_entry& a, int a_left, const symbol_entry& b, int b
 // against any other pointer ("int (*(*page_of(int))[2])(int)" goes only to "int
 // (*(*(*find)(int))[2])(int)").
 bool called_rows_differ(const symbol_entry& a, int a_left, const symbol_entry& b, int b_left);
+// The same for the lengths of the rows two pointers reach, listed outright (a pointer to arrays'
+// rows, an address in an initializer): rows of other lengths where both reach as many rows and a
+// length both give differs. Either empty: no rows to compare.
+bool rows_differ(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b);
 
 }  // namespace vccpa

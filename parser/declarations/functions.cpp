@@ -2,6 +2,8 @@
 // parameter lists of definitions, and the parameter lists of prototypes.
 #include "parser/declarations/functions.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <span>
 #include <string>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "formats/little_endian.h"
+#include "parser/declarations/data_definitions.h"
 #include "parser/declarations/declarators.h"
 #include "parser/declarations/entry_levels.h"
 #include "parser/declarations/keywords.h"
@@ -383,6 +386,8 @@ bool same_parameters(const Parser& p, const std::vector<const symbol_entry*>& de
           levels_differ_in_size(pointed_levels(p, d), pointed_levels(p, *e))) {
         return false;
       }
+      // (A pointer to tables of them reaches tables of its own length.)
+      if (rows_differ(d, d.sy_dim_count, *e, e->sy_dim_count)) return false;
       const symbol_entry* dp = d.sy_prototype;
       const symbol_entry* ep = e->sy_prototype;
       if (dp != nullptr && ep != nullptr && dp != &d && ep != e && depth < compared_depth &&
@@ -411,8 +416,10 @@ bool same_parameters(const Parser& p, const std::vector<const symbol_entry*>& de
         kinds_differ = kinds_differ || ((d.sy_place_flags ^ e->sy_place_flags) & place_flag::banked) != 0;
       }
     }
+    // (Nor do pointers to rows of other lengths: "int (*t)[3]" and "int (*t)[2]".)
     if ((!pointer && d.sy_value_type != e->sy_value_type) || d.sy_indirection != e->sy_indirection || kinds_differ ||
-        (pointer && d.sy_base_type != e->sy_base_type) || ((d.sy_struct_flags ^ e->sy_struct_flags) & structure_bits) != 0) {
+        (pointer && d.sy_base_type != e->sy_base_type) || ((d.sy_struct_flags ^ e->sy_struct_flags) & structure_bits) != 0 ||
+        rows_differ(d, d.sy_dim_count, *e, e->sy_dim_count)) {
       return false;
     }
   }
@@ -652,6 +659,11 @@ struct PrototypeReader {
   // of its own before the rows.
   bool array_pointer_table = false;
   int array_table_dims = 0;
+  // The names of the parameters read so far in the list being read and the lists around it:
+  // each hides a type name of its spelling there ("f(int count, count v)" names no type).
+  std::vector<std::string> names{};
+  // The lengths the parameter read writes in its brackets, in order (0 where one is left open).
+  std::array<std::uint32_t, max_dimensions> dim_lengths{};
   const char* pointer_list = nullptr;  // the parameter list of the function-pointer parameter read
   // The parameter read is a pointer to functions that return a pointer to function
   // ("(*(*g)(int))(long)"): the types of that pointer's list, and those of the pointers its
@@ -708,9 +720,18 @@ struct PrototypeReader {
     if (e != nullptr) e->sy_value_type = value_type::ellipsis;
   }
 
+  // Whether the word at the cursor is the name of a parameter read before: no type name there.
+  bool hidden_type_name() const {
+    const char* c = p.cursor();
+    std::string word(1, prefix_c_name);
+    while (*c != '\0' && ctc::sep_chk(*c) == 0 && word.size() < symbol_name_size) word += *c++;
+    return word.size() > 1 && std::ranges::find(names, word) != names.end();
+  }
+
   // A type name at the cursor: a type keyword, or "signed" (a type keyword may follow it, as
   // after "unsigned").
   bool read_type_name() {
+    if (hidden_type_name()) return false;
     if (take_word(p, "signed")) {
       p.kw.type_name_code = 14;
       return true;
@@ -744,6 +765,39 @@ struct PrototypeReader {
       }
       return;
     }
+  }
+
+  // The length written between a '[' and its ']' (`from` to `to`): its constant's value, 0
+  // where none is written.
+  std::uint32_t dimension_length(const char* from, const char* to) {
+    const std::string text(from, to);
+    if (text.find_first_not_of(" \t") == std::string::npos) return 0;
+    return evaluate_text(p, text + " ");
+  }
+
+  // The rows the parameter read gives, as the definition's declarator gives them: an array
+  // parameter's lengths after its first dimension ("int t[][4]"); a pointer to arrays ("int
+  // (*t)[4]") shaped as an array parameter, a first dimension left open before its rows; a
+  // pointer to pointers to arrays ("int (**t)[4]") with elements shaped by them. A call and a
+  // later declaration meet them.
+  void give_parameter_rows(symbol_entry& e, int dims) const {
+    if (dims <= 0 || array_pointer_table) return;
+    const auto n = static_cast<std::size_t>(dims);
+    if (array_pointer_pointer) {
+      // ("int (**t)[4]": its elements are pointers to those rows.)
+      e.sy_shaped_elements = true;
+      e.sy_element_row_count = static_cast<std::uint8_t>(std::min(n, e.sy_element_rows.size()));
+      for (std::size_t i = 0; i < e.sy_element_row_count; ++i) e.sy_element_rows[i] = dim_lengths[i];
+      return;
+    }
+    if (!array_pointer) {
+      for (std::size_t i = 1; i < n; ++i) e.sy_dims[i] = dim_lengths[i];
+      return;
+    }
+    if (n + 1 > max_dimensions) return;
+    e.sy_dims[0] = 0;
+    for (std::size_t i = 0; i < n; ++i) e.sy_dims[i + 1] = dim_lengths[i];
+    e.sy_dim_count = static_cast<std::uint8_t>(n + 1);
   }
 
   // Pointer stars, an optional name, and "[]" pairs; false after a malformed dimension.
@@ -780,7 +834,7 @@ struct PrototypeReader {
     array_pointer_pointer = !array_pointer_table && *c == '(' && names_array_pointer_pointer(c, row_pointer_table);
     // A table's name and its own dimensions, up to the ')' before the rows.
     const auto table_dimensions = [&] {
-      read_name(p, prefix_c_name);
+      names.push_back(read_name(p, prefix_c_name));
       skip_spaces(p);
       while (*c == '[') {
         const char* close = c + 1;
@@ -789,6 +843,7 @@ struct PrototypeReader {
           report(p.diag, *close != ']' ? msg::syntax_error : msg::dimension_count_exceeded);
           return false;
         }
+        dim_lengths[static_cast<std::size_t>(dims)] = dimension_length(c + 1, close);
         ++dims;
         ++array_table_dims;
         c = close + 1;
@@ -828,7 +883,7 @@ struct PrototypeReader {
       else if (take_word(p, "near")) own_near = true;
     }
     if (*c != '(' && *c != '[' && ctc::sep_chk(*c) == 0) {
-      read_name(p, prefix_c_name);
+      names.push_back(read_name(p, prefix_c_name));
       skip_spaces(p);
     }
     if (array_pointer && !row_pointer_table) leave_array_pointer(p);
@@ -843,6 +898,7 @@ struct PrototypeReader {
         report(p.diag, msg::dimension_count_exceeded);
         return false;
       }
+      dim_lengths[static_cast<std::size_t>(dims)] = dimension_length(c + 1, close);
       ++dims;
       c = close + 1;
       skip_spaces(p);
@@ -1116,6 +1172,7 @@ struct PrototypeReader {
     if (near) e->sy_place_flags |= place_flag::internal;
     if (far) e->sy_place_flags &= static_cast<std::uint8_t>(~place_flag::internal);
     give_parameter_levels(*e, levels, dims, function_pointer);
+    if (!function_pointer && tag == nullptr && forward_row < 0) give_parameter_rows(*e, dims);
     if (pointers) {
       // Shaped and given its levels as the definition's declarator is, "banked" between the
       // first two stars naming the function pointers.
@@ -1196,9 +1253,11 @@ struct PrototypeReader {
     const row_shape own_returned_rows = std::exchange(returned_rows, row_shape{});
     const char* const own_returned_list = returned_list;
     const std::vector<const char*> own_then_lists = then_lists;
+    const std::size_t named = names.size();
     ++depth;
     list(*own, list_text);
     --depth;
+    names.resize(named);
     group = own_group;
     returns_pointer = own_returns_pointer;
     returns_pointers = own_returns_pointers;
@@ -1218,6 +1277,7 @@ struct PrototypeReader {
     symbol_entry* previous = &f;
     f.sy_next_param = nullptr;
     f.sy_param_count = 0;
+    if (depth == 0) names.clear();
     switch (take_ellipsis(p)) {
       case ellipsis::found:
         enter_varargs(f, previous);
@@ -1243,7 +1303,9 @@ struct PrototypeReader {
       p.kw.type_name_code = p.opt.large_code_flag ? 11 : 2;
     } else {
       skip_qualifier_words(near, far);
-      if (!read_type_name()) return true;  // no type: no parameters
+      // No type: no parameters (but the name of a parameter around the list names none).
+      if (hidden_type_name()) report(p.diag, msg::unknown_prototype);
+      if (!read_type_name()) return true;
     }
     for (;;) {
       if (!parameter(f, previous, near, far, function_pointer)) return true;

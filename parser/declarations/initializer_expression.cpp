@@ -81,6 +81,7 @@ struct value {
   std::int64_t offset = 0;
   std::int64_t step = 1;      // bytes for + 1
   bool designator = false;    // names an object (a name, element or member), not a computed pointer
+  bool whole = false;         // the address of a whole array ("&a"): it points to the array
   bool in_bank = false;       // the object named lies in a bank: its address holds the bank byte
   bool code = false;          // the address of a function (in a bank where code is banked)
   levels_below result;        // a function's address: the levels of the pointer it returns
@@ -147,6 +148,21 @@ designation designation_of(const symbol_entry& e) {
   for (std::size_t i = 0; i < e.sy_dim_count && i < max_dimensions; ++i) d.dims.push_back(e.sy_dims[i]);
   d.object = &e;
   return d;
+}
+
+// The lengths of the rows an address into an array points to (see initializer_value::rows): the
+// whole array's dimensions behind "&", the rows after the first dimension left of an array of
+// arrays, a table's pointers to rows. A cast leaves no object to read them from.
+std::vector<std::uint32_t> reached_rows(const value& v) {
+  const symbol_entry* object = v.place.object;
+  if (!v.address() || v.code || object == nullptr || (object->sy_kind & kind::array) == 0) return {};
+  const std::vector<std::uint32_t>& dims = v.place.dims;
+  if (v.whole) return dims;
+  if (dims.size() >= 2) return {dims.begin() + 1, dims.end()};
+  if (dims.size() == 1 && dims.size() == object->sy_dim_count && object->sy_shaped_elements) {
+    return {object->sy_element_rows.begin(), object->sy_element_rows.begin() + object->sy_element_row_count};
+  }
+  return {};
 }
 
 // Size and step of an address from its designation.
@@ -499,6 +515,7 @@ class reader {
       // The address of an array is the array's address, stepping by its elements (as the
       // expressions of this compiler take it); of any other object, the object's.
       v.designator = false;
+      v.whole = !v.place.dims.empty();
       if (v.place.dims.empty()) v.step = v.size;
       v.size = far_pointer_size();
       return true;
@@ -862,6 +879,7 @@ bool translate_initializer(Parser& p, initializer_value& out, bool integer_only)
     if (v.place.object != nullptr && v.place.dims.size() <= 1) out.below = object_levels(p, *v.place.object);
     // (A function's address: the pointer a call returns, which a pointer to function meets.)
     if (v.code) out.below = v.result;
+    out.rows = reached_rows(v);
   } else {
     out.text = v.text;
   }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "parser/declarations/pointer_kinds.h"
 
@@ -31,6 +32,11 @@ struct initializer_value {
   bool code = false;
   // address: the levels of the pointers the object it names is, or its elements are.
   levels_below below;
+  // address: the lengths of the rows it points to, where it points to arrays: "&a" of "char
+  // a[6]" to rows of 6, "m" of "int m[2][3]" to rows of 3, "&m" to rows of 2 and 3, "tab" of
+  // "int (*tab[2])[4]" to pointers to rows of 4. Empty where it points to no array (or a cast
+  // named its type).
+  std::vector<std::uint32_t> rows;
 };
 
 // Translate the value at the cursor, up to the ',' (outside parentheses and brackets), ';', '{',

@@ -230,6 +230,10 @@ bool element_value_text(Parser& p, const element_kind& ek, std::string& out) {
       !address_fits(p, v, t == banked_pointer_type ? pointer_kind_id::banked_data : pointer_kind_id::data, ek.below)) {
     return false;
   }
+  if (ek.pointer && !ek.function_pointer && rows_differ(v.rows, ek.rows)) {
+    report(p.diag, msg::assignment_different_sizes);
+    return false;
+  }
   const bool fits = v.kind != initializer_value::form::constant || fitted_to_element(v.value, t) == v.value;
   out += fits ? v.text : std::to_string(fitted_to_element(v.value, t));
   return true;
@@ -276,10 +280,15 @@ std::int64_t fitted_to_element(std::int64_t value, std::uint8_t t) {
   return value;
 }
 
-bool address_value_text(Parser& p, std::string& out, pointer_kind_id to, const levels_below& to_below) {
+bool address_value_text(Parser& p, std::string& out, pointer_kind_id to, const levels_below& to_below,
+                        std::span<const std::uint32_t> to_rows) {
   const bool zero_first = *p.cursor() == '0';
   initializer_value v;
   if (!translate_initializer(p, v) || !address_fits(p, v, to, to_below)) return false;
+  if (rows_differ(v.rows, to_rows)) {
+    report(p.diag, msg::assignment_different_sizes);
+    return false;
+  }
   if (v.kind == initializer_value::form::constant) {
     // A constant written with a leading zero keeps one before its decimal value (0x10 gives 016).
     out += (zero_first ? "0" : "") + std::to_string(v.value);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct element_kind {
   bool pointer = false;
   bool function_pointer = false;
   levels_below below{};
+  // The lengths of the rows a pointer element points to ("char (*r)[5]": 5); an address given
+  // to it must point to rows of these lengths. Empty where it points to none.
+  std::vector<std::uint32_t> rows{};
 };
 
 // A new object's records begin: its label goes on the first record written.
@@ -39,8 +43,11 @@ void value_element(Parser& p, const element_kind& k, const std::string& value);
 // before it when the initializer begins with '0' (0x10 gives 016, 0 gives 00). False after a
 // reported error; "Banked/Non-Banked Data Mismatch" where the address of an object in a bank
 // would lose its bank byte in a pointer of kind `to`, or the pointers it points to differ in
-// size from those the pointer's levels below (`to_below`) hold.
-bool address_value_text(Parser& p, std::string& out, pointer_kind_id to, const levels_below& to_below = {});
+// size from those the pointer's levels below (`to_below`) hold; "Operands of '=' Point to
+// Different Sizes" where it points to rows of other lengths than the pointer's rows (`to_rows`,
+// see initializer_value::rows).
+bool address_value_text(Parser& p, std::string& out, pointer_kind_id to, const levels_below& to_below = {},
+                        std::span<const std::uint32_t> to_rows = {});
 // The kind of a pointer object or element the placement gives: banked, else two bytes.
 pointer_kind_id initialized_pointer_kind(const Placement& k);
 // An integer constant for a char (type 1) or int (type 2) object: outside the object's range

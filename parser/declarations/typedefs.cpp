@@ -413,6 +413,10 @@ struct parameter_progress {
   bool type_given = false;
   bool name_read = false;
   bool sized = false;  // the parentheses follow sizeof
+  bool group = false;  // a group around a parameter's name, in the list of that parameter
+  // A list's parameters named so far: each name hides a type name of its spelling in the rest
+  // of the list and in the lists inside it ("f(int count, count v)" names no type).
+  std::vector<std::string> names;
 };
 
 // The type names that begin parameters in the declarator at the cursor ("f(word w, string)")
@@ -424,13 +428,13 @@ bool expand_parameter_types(Parser& p) {
   // The parentheses open, innermost last, after the declarator itself, whose type is given.
   // Those after sizeof hold a type name that is sizeof's (in a dimension), read as a cast's is,
   // not as a parameter's.
-  std::vector<parameter_progress> open{{true, false, false}};
+  std::vector<parameter_progress> open{{true, false, false, false, {}}};
   const char* end = declarator_end(c);
   for (const char* k = c; k < end; ++k) {
     if (*k == '(') {
       // A group around a name ("int (*count)(void)") has the type of the parameter it is in.
       const bool group = open.back().type_given && !open.back().name_read;
-      open.push_back({group, false, after_sizeof(c, k)});
+      open.push_back({group, false, after_sizeof(c, k), group, {}});
       continue;
     }
     if (*k == ')') {
@@ -439,7 +443,7 @@ bool expand_parameter_types(Parser& p) {
       continue;
     }
     if (*k == ',' && open.size() > 1) {
-      open.back() = {false, false, open.back().sized};
+      open.back().type_given = open.back().name_read = false;
       continue;
     }
     const bool word_start = name_start(*k) && (k == c || ctc::sep_chk(k[-1]) == 1);
@@ -453,10 +457,16 @@ bool expand_parameter_types(Parser& p) {
       now.type_given = true;
     } else if (now.type_given) {
       now.name_read = true;
+      // (A name in a group around it is its list's.)
+      const auto list = std::find_if(open.rbegin(), open.rend(), [](const parameter_progress& o) { return !o.group; });
+      if (open.size() > 1 && list != open.rend()) list->names.emplace_back(word);
     } else {
       now.type_given = true;
     }
-    if (!type_name || now.name_read || open.size() == 1) {
+    const bool hidden = std::ranges::any_of(open, [word](const parameter_progress& o) {
+      return std::ranges::find(o.names, word) != o.names.end();
+    });
+    if (!type_name || now.name_read || open.size() == 1 || hidden) {
       k += word.size() - 1;
       continue;
     }

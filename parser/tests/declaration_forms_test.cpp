@@ -329,6 +329,62 @@ TEST(DeclarationForms, TheAddressOfAWholeArrayPointsToTheArray) {
                                   "Line #    20 : Function Argument #1 Type Mismatch",
                                   "Line #    21 : Function Argument #1 Type Mismatch",
                                   "Line #    22 : Operands of '=' Point to Different Sizes"}));
+  // Nor to a function declared before with such a parameter.
+  const Listed declared = listed_run(
+      "int m[2][3];\nint (*tab[2])[3];\nint f(int (*r)[4]);\nint g(int r[][4]);\nint h(int (**r)[4]);\n"
+      "int k(int (*r)[3]);\nmain()\n{\n  f(m);\n  g(m);\n  h(tab);\n  k(m);\n}\n");
+  EXPECT_EQ(declared.out, messages({"Line #     9 : Function Argument #1 Type Mismatch",
+                                    "Line #    10 : Function Argument #1 Type Mismatch",
+                                    "Line #    11 : Function Argument #1 Type Mismatch"}));
+  // Nor does an address a pointer of static storage starts with, in the file or a block: it
+  // points to rows of the pointer's own lengths (a whole array's, the rows after an array of
+  // arrays' first dimension, a table's pointers to rows), unless a cast names its type.
+  const std::string objects =
+      "char a[6];\nint m[2][3];\nint t[2][3][4];\nint (*tab[2])[3];\nint (*ops[3])(int);\n"
+      "struct s { int k; int (*g[3])(int); char row[5]; } st;\ntypedef char line[5];\n";
+  const struct {
+    const char* declaration;
+    bool refused;
+  } initialized[] = {
+      {"char (*x)[5] = &a;", true},           {"char (*x)[6] = &a;", false},
+      {"char (*x)[6] = &a + 1;", false},      {"line *x = &a;", true},
+      {"line *x = &st.row;", false},          {"char (*x)[6] = &st.row;", true},
+      {"int (*x)[4] = m;", true},             {"int (*x)[3] = m + 1;", false},
+      {"int (*x)[2] = m + 1;", true},         {"int (*x)[4] = &m[1];", true},
+      {"int (*x)[3] = &m[1];", false},        {"int (*x)[2][3] = &m;", false},
+      {"int (*x)[3][3] = &m;", true},         {"int (*x)[4] = t[1];", false},
+      {"int (*x)[4][4] = t;", true},          {"int (*x)[3][4] = t;", false},
+      {"int (*x)[3] = &t[1][2];", true},      {"int (**x)[4] = tab;", true},
+      {"int (**x)[3] = tab;", false},         {"int (*x)[2] = (int (*)[2])m;", false},
+      {"int *x = m[1];", false},              {"int (*(*x)[2])(int) = &ops;", true},
+      {"int (*(*x)[3])(int) = &ops;", false}, {"int (*(*x)[2])(int) = &st.g;", true},
+      {"int (*(*x)[3])(int) = &st.g;", false},
+  };
+  for (const auto& c : initialized) {
+    SCOPED_TRACE(c.declaration);
+    const Listed file = listed_run(objects + c.declaration + "\nmain()\n{\n}\n");
+    const Listed block = listed_run(objects + "main()\n{\n  static " + c.declaration + "\n  x = 0;\n}\n");
+    EXPECT_EQ(file.out, c.refused ? messages({"Line #     8 : Operands of '=' Point to Different Sizes"}) : no_messages);
+    EXPECT_EQ(block.out, c.refused ? messages({"Line #    10 : Operands of '=' Point to Different Sizes"}) : no_messages);
+  }
+  // So does an element of a table of pointers to rows, or a member, in a brace list.
+  const struct {
+    const char* declaration;
+    bool refused;
+  } listed[] = {
+      {"struct h { int k; char (*r)[5]; } v = { 1, &a };", true},
+      {"struct h { int k; char (*r)[6]; } v = { 1, &a };", false},
+      {"char (*v[2])[5] = { 0, &a };", true},
+      {"char (*v[2])[6] = { &a, &a };", false},
+      {"struct h { char (*r[2])[5]; } v = { { 0, &a } };", true},
+      {"int (*v[2])[4] = { m, m };", true},
+      {"int (*v[2])[3] = { m, m + 1 };", false},
+  };
+  for (const auto& c : listed) {
+    SCOPED_TRACE(c.declaration);
+    const Listed l = listed_run(objects + c.declaration + "\nmain()\n{\n}\n");
+    EXPECT_EQ(l.out, c.refused ? messages({"Line #     8 : Operands of '=' Point to Different Sizes"}) : no_messages);
+  }
 }
 
 // A function that returns a pointer to arrays, declared or defined: its value is shaped as a
@@ -961,6 +1017,16 @@ TEST(DeclarationForms, ANameDeclaredAgainAtItsLevelMustKeepItsType) {
       {"char *p; extern char *p; char *p;", false},
       {"unsigned u; extern unsigned int u;", false},
       {"int v;\nmain()\n{\n  char *v;\n  {\n    long v[2];\n    v[1] = 0L;\n  }\n  v = 0;\n}", false},
+      // A function's parameters keep the lengths of the rows they point to, declared or defined.
+      {"int f(int (*t)[3]);\nint f(int (*t)[2])\n{\n  return t[0][1];\n}", true},
+      {"int f(int t[][3]);\nint f(int (*t)[2])\n{\n  return t[0][1];\n}", true},
+      {"int f(int (*t)[3]);\nint f(int (*t)[2]);", true},
+      {"int f(int t[][2][3]);\nint f(int t[][2][4]);", true},
+      {"int f(int (*(*t)[2])(int));\nint f(int (*(*t)[3])(int))\n{\n  return 0;\n}", true},
+      {"int f(int (*t)[3]);\nint f(int (*t)[3])\n{\n  return t[0][1];\n}", false},
+      {"int f(int (*t)[2 + 1]);\nint f(int t[][3])\n{\n  return t[0][1];\n}", false},
+      {"int f(int t[4][3]);\nint f(int t[][3]);\nint f(int (*)[3]);", false},
+      {"int f(int (*(*t)[2])(int));\nint f(int (*(*t)[2])(int))\n{\n  return 0;\n}", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.declarations);

@@ -227,6 +227,33 @@ TEST(Typedefs, ANameDeclaredAgainAtItsLevelIsARedefinition) {
   }
 }
 
+// A parameter's name hides a type name of its spelling in the rest of its list, and in the
+// lists inside it: there the word names no type, as an unknown word in its place does not.
+TEST(Typedefs, AParametersNameHidesATypeNameInTheRestOfItsList) {
+  const struct {
+    const char* input;
+    const char* message;  // none: accepted
+  } cases[] = {
+      {"typedef int count;\nint f(int count, count v)\n{\n  return count + v;\n}\n",
+       " : Line #     2 : Syntax Error or Missing Type Specifier\n"},
+      {"typedef int count;\nint f(int count, count v);\n", " : Line #     2 : Unknown Function Prototype Specification\n"},
+      {"typedef int count;\nint f(int *count, int (*g)(count));\n",
+       " : Line #     2 : Unknown Function Prototype Specification\n"},
+      {"typedef int count;\nint f(int (*count)(int), count v)\n{\n  return v;\n}\n",
+       " : Line #     2 : Syntax Error or Missing Type Specifier\n"},
+      {"typedef int count;\nint f(count v, int count)\n{\n  return v + count;\n}\n", nullptr},
+      {"typedef int count;\nint f(int (*g)(int count), count v)\n{\n  return g(v);\n}\n", nullptr},
+      {"typedef int count;\nint f(int n, count v);\nint g(int count);\nint h(count v);\n", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input);
+    const Listed l = listed_run(c.input);
+    EXPECT_EQ(l.exit_code, c.message != nullptr ? 1 : 0) << l.out;
+    if (c.message != nullptr) EXPECT_EQ(l.out.substr(0, std::string(c.message).size()), c.message);
+    else EXPECT_EQ(l.out, "");
+  }
+}
+
 // A message in the body of a function is reported on its own line, whatever type names its
 // header holds (the header's declarator is written out again in the type's form).
 TEST(Typedefs, AMessageInAFunctionBodyKeepsItsLineAfterATypeNameInTheHeader) {
