@@ -356,6 +356,12 @@ class reader {
 
   // + and - with an address: the constant counts elements of the pointed-to type.
   bool address_arithmetic(std::string_view op, value& l, const value& r) {
+    // The address of a whole array declared without its size has no step.
+    const value& stepped = l.address() ? l : r;
+    if ((op == "+" || op == "-") && stepped.whole && stepped.step == 0 && stepped.place.object != nullptr) {
+      report(p_.diag, msg::unknown_array_size, {std::string(stepped.place.object->name())});
+      return false;
+    }
     if (op == "+" && l.constant()) {
       value a = r;
       a.offset = add64(a.offset, mul64(l.number, a.step));
@@ -512,11 +518,11 @@ class reader {
         report(p_.diag, msg::illegal_address_of);
         return false;
       }
-      // The address of an array is the array's address, stepping by its elements (as the
-      // expressions of this compiler take it); of any other object, the object's.
+      // The address of an object, a whole array too, points to the object: it steps by the
+      // object's size ("&a + 1" of "char a[6]" is six bytes past "a", as in the expressions).
       v.designator = false;
       v.whole = !v.place.dims.empty();
-      if (v.place.dims.empty()) v.step = v.size;
+      v.step = v.size;
       v.size = far_pointer_size();
       return true;
     }

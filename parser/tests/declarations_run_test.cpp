@@ -39,11 +39,13 @@ TEST_F(vccpaDeclarations, StorageAndExportRecords) {
        "02 3D 5F 79 00 31 00 02 39 02 CE 5F 7A 00 00 51 0A 00 00 55 5F 79 00 00 55 5F 7A 00 00 CF"},
       {"model d: a pointer to const data is a banked three-byte variable", "const char *cp;\n", {"-md"},
        "02 39 0A C9 5F 63 70 00 00 51 0A 00 00 55 5F 63 70 00 00 CF"},
+      // The address of a whole array steps by the array: "&buf + 2" is two arrays past "buf", "_buf+8".
       {"pointer initialised with an address and an offset", "char buf[4];\nchar *p = &buf + 2;\n", {},
-       "01 39 01 3C 5F 62 75 66 00 00 F0 04 00 00 00 00 B8 02 3E 5F 70 00 5F 62 75 66 2B 32 00"
+       "01 39 01 3C 5F 62 75 66 00 00 F0 04 00 00 00 00 B8 02 3E 5F 70 00 5F 62 75 66 2B 38 00"
        "00 51 0A 00 00 55 5F 62 75 66 00 00 55 5F 70 00 00 CF"},
+      // (Two whole arrays past "buf" again: "_buf+8".)
       {"const pointer under -i: a whole address", "char buf[4];\nconst char *p = &buf+2;\n", {"-i"},
-       "01 39 01 3C 5F 62 75 66 00 00 F0 04 00 00 00 00 B8 02 3D 5F 70 00 5F 62 75 66 2B 32 00"
+       "01 39 01 3C 5F 62 75 66 00 00 F0 04 00 00 00 00 B8 02 3D 5F 70 00 5F 62 75 66 2B 38 00"
        "00 51 0A 00 00 55 5F 62 75 66 00 00 55 5F 70 00 00 CF"},
       {"pointer initialised with a zero constant", "char *p = 0x10;\nchar *q = 0;\n", {},
        "02 3E 5F 70 00 30 31 36 00 02 3E 5F 71 00 30 30 00 00 51 0A 00 00 55 5F 70 00 00 55 5F 71 00 00 CF"},

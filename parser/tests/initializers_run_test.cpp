@@ -180,6 +180,8 @@ TEST_F(vccpaInitializers, Messages) {
        "Size of Array Unknown -> arr\n"},
       {"the same in a dimension", "extern int arr[];\nchar b[sizeof arr];\n", "Size of Array Unknown -> arr\n"},
       {"the same in code", "extern int arr[];\nint f()\n{\n  return sizeof(arr);\n}\n", "Size of Array Unknown -> arr\n"},
+      {"a step from the address of such an array", "extern char arr[];\nchar *p = (char *)(&arr + 1);\n",
+       "Size of Array Unknown -> arr\n"},
       {"a dimension nested too deep", "char a[" + std::string(2000, '(') + "2" + std::string(2000, ')') + "];\n",
        "Internal Limit. Maximum Parser Node Size Exceeded\n"},
       {"an element nested too deep", "int w[1] = {" + std::string(2000, '(') + "2" + std::string(2000, ')') + "};\n",
@@ -412,6 +414,20 @@ TEST_F(vccpaInitializers, ConstantValuesAsCExpressions) {
       {"rows of a two-dimensional array", "int m[2][3];\nint *pm = m[1];\nint *pn = &m[1][2];\nint *po = m + 1;\n",
        {"_pm _m+6", "_pn _m+10", "_po _m+6"}},
       {"a static local's address", "f()\n{\n  static int n = 3;\n  static int *p = &n;\n  *p = n;\n}\n", {"?n 3", "?p ?n"}},
+      // The address of a whole array points to the array and steps by it, as in the expressions:
+      // an array of arrays, a member array and a row of a table by their own sizes; the address
+      // of an element, or an array named alone, steps by the element.
+      {"the address of a whole array steps by the array",
+       "char name[6];\nint grid[2][3];\nstruct card { int id; char tag[5]; } c;\n"
+       "char (*ne)[6] = &name + 1;\nint (*ge)[2][3] = &grid + 1;\nchar *last = (char *)(&name + 1) - 2;\n"
+       "char (*te)[5] = &c.tag + 1;\nint (*re)[3] = &grid[0] + 1;\nint (*gb)[2][3] = &grid - 1;\n"
+       "char *a = &name[1] + 2;\nchar *b = name + 2;\nint *g = &grid[1][0] + 1;\nint (*r)[3] = grid + 1;\n",
+       {"_ne _name+6", "_ge _grid+12", "_last _name+4", "_te _c+7", "_re _grid+6", "_gb _grid-12", "_a _name+3",
+        "_b _name+2", "_g _grid+8", "_r _grid+6"}},
+      {"the same for a static local",
+       "int grid[2][3];\nf()\n{\n  static int (*e)[2][3] = &grid + 1;\n  static char *p = (char *)(&grid[1] + 1);\n"
+       "  e = 0;\n  p = 0;\n}\n",
+       {"?e _grid+12", "?p _grid+12"}},
       {"constants take the types and arithmetic of the expressions: casts convert, an unsigned int is 16 bits",
        "char a1[(char)300];\nchar a2[0xFFFF > -1 ? 2 : 1];\nint s[2] = {sizeof(a1), sizeof(a2)};\n"
        "int c[6] = {(char)300, (unsigned char)-1, 0xFFFF + 1, 0x100 - 0x101 > 0, (unsigned)-1 >> 1, -sizeof(int)};\n"
