@@ -98,7 +98,7 @@ TEST(ConstantPlacement, AConstBehindAFunctionPointersStarMakesItAConstant) {
 }
 
 // So does one behind the last star of a data pointer ("char * const msgs[110]"), a table, a
-// single one and a block's static, before or after a kind word there, as "const char * const"
+// single one and a block's static, a structure pointer too, before or after a kind word there, as "const char * const"
 // does: in the constant area (not page zero under -i, in a bank's constants under -b). Only the
 // last star's qualifier is the object's, and each declarator of a list has its own. The pointers
 // such a table holds keep their kind: an array parameter "char * const v[]" still reaches
@@ -117,6 +117,14 @@ TEST(ConstantPlacement, AConstBehindADataPointersStarMakesItAConstant) {
       {"char * const a = \"x\", *b = \"y\";", {"-ms", "-i"},
        {"define_const_storage mod=0x02 \"_a\" \"___STP0\"", "define_init_storage mod=0x02 \"_b\" \"___STP1\""}},
       {"char * const *pp = 0;", {"-ms", "-i"}, {"define_init_storage mod=0x02 \"_pp\" \"00\""}},
+      {"struct node { int v; } n1;\nstruct node * const list[2] = { &n1, &n1 }, *cur = &n1;", {"-ms", "-i"},
+       {"define_const_storage mod=0x02 \"_list\" \"_n1\"", "define_init_storage mod=0x02 \"_cur\" \"_n1\""}},
+      {"struct node { int v; } n1;\nstruct node * const list[2] = { &n1, &n1 };", {"-md", "-b"},
+       {"define_banked_const_storage mod=0x0a \"_list\" \"_n1\""}},
+      {"struct node { int v; } n1;\nint g()\n{\n  static struct node * const s = &n1;\n  return s->v;\n}", {"-i"},
+       {"define_const_storage mod=0x02 \"?s\" \"_n1\""}},
+      {"struct node { int v; } n1;\nstruct node * far const head = &n1;", {"-i"},
+       {"define_const_storage mod=0x0a \"_head\" \"_n1\""}},
   });
   const std::string listing = records_of("int n(char * const v[])\n{\n  return *v[0];\n}\n", "-i");
   EXPECT_TRUE(has_lines_in_order(listing, {"operand \"+0\" sy_kind=0x50 sy_value_type=0x02 sy_base_type=0x01 "
