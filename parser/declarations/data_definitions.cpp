@@ -573,7 +573,9 @@ int define_local(Parser& p, bool& init_seen, bool& defined) {
 pointer_kind_id array_parameter_kind(const Parser& p) {
   const Placement k = placement(p);
   if (k.banked_data()) return pointer_kind_id::banked_data;
-  return k.I && !k.C ? pointer_kind_id::page_zero_data : pointer_kind_id::data;
+  // (The pointers a "char * const v[]" reaches keep the kind "char *v[]" gives them: only a
+  // const before the type makes them plain ones under -i.)
+  return k.I && !p.decl.const_flag ? pointer_kind_id::page_zero_data : pointer_kind_id::data;
 }
 
 void place_array_parameter(Parser& p, symbol_entry& e) {

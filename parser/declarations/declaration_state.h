@@ -49,6 +49,12 @@ struct DeclState {
   bool static_flag = false;
   bool volatile_flag = false;
   bool const_flag = false;
+  // A "const" behind the last star of the data pointer declared ("char * const p"): the object
+  // is a constant and lies with the constants, while its pointer's kind stays the one its
+  // words before the type give (const_flag names the data it points to as well).
+  bool const_object_flag = false;
+  // Whether the object declared is a constant: "const" before its type, or behind its last star.
+  [[nodiscard]] bool constant_object() const { return const_flag || const_object_flag; }
   bool banked_decl_flag = false;
   std::uint8_t user_section_code = 0;  // 0, or 0x80 + N after user_N
   bool interrupt_flag = false;

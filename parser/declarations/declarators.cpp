@@ -1616,7 +1616,7 @@ int parse_declarators(Parser& p) {
     if (!typedef_state.form_pending) d.banked_result_below = false;
     d.banked_result_word = d.banked_word_behind_function_star = false;
     d.pointer_decl_flag = d.function_pointer_flag = d.single_code_pointer = d.banked_data_kind_only = false;
-    d.banked_word_behind_last_star = false;
+    d.banked_word_behind_last_star = d.const_object_flag = false;
     d.array_element_count = 0;
     d.redeclared = nullptr;
     d.text_buffer.clear();
@@ -1630,7 +1630,8 @@ int parse_declarators(Parser& p) {
       d.pointer_decl_flag = true;
       ++c;
       p.skip_blanks();
-      skip_pointer_qualifiers(p);
+      // (Only the qualifier behind the last star is the object's own.)
+      d.const_object_flag = skip_pointer_qualifiers(p);
       take_inner_kind_word(p, d.inner_level_kinds, d.pointer_levels);
       if (take_result_kind_word(p)) d.banked_result_below = true;
       drop_declarator_parentheses(p);
@@ -1743,6 +1744,10 @@ int parse_declarators(Parser& p) {
       }
     }
     if (const_behind_group_star && d.function_pointer_flag && !d.pointer_decl_flag) d.const_flag = true;
+    // "char * const p", "char * far const p": the data pointer declared is a constant; a star
+    // of a function pointer's group ("char *(*f)(int)") leaves the result's qualifiers behind.
+    if (d.function_pointer_flag) d.const_object_flag = false;
+    else if (const_behind_group_star) d.const_object_flag = true;
     own_words.after = kind_word_flags_of(p);
     d.banked_word_behind_last_star =
         d.pointer_decl_flag && !d.function_pointer_flag && own_words.after.banked && !own_words.before.banked;
@@ -1975,7 +1980,7 @@ int parse_declarators(Parser& p) {
         }
       } else if (!banked_word_places(p) && o.internal_flag && d.user_section_code == 0) {
         // (An object of a user section lies in that section, not among the internal data.)
-        if (!d.const_flag || (e->sy_kind & kind::frame_local) != 0) {
+        if (!d.constant_object() || (e->sy_kind & kind::frame_local) != 0) {
           e->sy_place_flags |= place_flag::internal;
           // (A banked code pointer there keeps its three bytes.)
           if (fp && !d.far_function_flag && !d.near_function_flag && (e->sy_place_flags & place_flag::banked) == 0) {
@@ -2013,7 +2018,7 @@ int parse_declarators(Parser& p) {
           emit_symbol_info(p, *e, tag);
         }
       }
-      if (d.extern_flag && !member && !defined_here && (e->sy_place_flags & place_flag::banked) == 0 && !d.const_flag &&
+      if (d.extern_flag && !member && !defined_here && (e->sy_place_flags & place_flag::banked) == 0 && !d.constant_object() &&
           o.internal_flag) {
         e->sy_link_flags |= link_flag::external_internal;
         // The file may still define it (extern int n; int n = 9;), also after a block's extern:

@@ -397,7 +397,7 @@ int match_keyword(Parser& p) {
 void clear_specifiers(Parser& p) {
   DeclState& d = p.decl;
   d.unsigned_flag = d.register_request_flag = d.extern_flag = d.static_flag = false;
-  d.volatile_flag = d.const_flag = d.banked_decl_flag = d.interrupt_flag = false;
+  d.volatile_flag = d.const_flag = d.const_object_flag = d.banked_decl_flag = d.interrupt_flag = false;
   d.banked_code_kind_only = d.single_code_pointer = d.banked_data_kind_only = false;
   d.user_section_code = 0;
   if (d.near_decl_flag) p.opt.internal_flag = p.opt.internal_default;

@@ -59,7 +59,7 @@ Placement placement(const Parser& p) {
           .M = p.opt.large_code_flag, .I = p.opt.internal_flag,
           // A constant object of a section named with BANK lies in that section, reached through
           // its bank entry as the section's other objects are, not in the constant area.
-          .C = d.const_flag && !user_bank,
+          .C = d.constant_object() && !user_bank,
           .F = d.function_pointer_flag && !banked_data_pointer, .P = d.pointer_decl_flag, .user = d.user_section_code != 0,
           .N = d.user_section_code & 0x7F,
           .user_bank = user_bank,
@@ -141,7 +141,7 @@ bool constant_area_scalar(const Parser& p, int dims) {
 void mark_external(const Parser& p, symbol_entry& e) {
   const DeclState& d = p.decl;
   const Options& o = p.opt;
-  if (!banked_word_places(p) && o.internal_flag && !d.const_flag) {
+  if (!banked_word_places(p) && o.internal_flag && !d.constant_object()) {
     e.sy_link_flags |= link_flag::external_internal;
     return;
   }

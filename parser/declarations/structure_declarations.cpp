@@ -66,6 +66,7 @@ void end_structure_declaration(Parser& p) {
   d.near_decl_flag = false;
   d.pointer_decl_flag = d.function_pointer_flag = d.structure_result_star = false;
   d.extern_flag = d.static_flag = d.volatile_flag = d.register_request_flag = d.const_flag = false;
+  d.const_object_flag = false;
   d.user_section_code = 0;
   d.banked_decl_flag = false;
   d.union_flag = false;
@@ -415,7 +416,7 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
     }
     d.struct_info_silent = false;
     d.structure_code_pointer = false;
-    d.pointer_decl_flag = d.function_pointer_flag = d.structure_result_star = false;
+    d.pointer_decl_flag = d.function_pointer_flag = d.structure_result_star = d.const_object_flag = false;
     d.pointer_levels = 0;
     d.inner_level_kinds = level_kinds{};
     d.array_element_count = 0;
@@ -440,7 +441,9 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
       d.pointer_decl_flag = true;
       ++c;
       p.skip_blanks();
-      skip_pointer_qualifiers(p);
+      // (Only the qualifier behind the last star is the object's own: "struct node * const
+      // head" is a constant, as in the declarators of other types.)
+      d.const_object_flag = skip_pointer_qualifiers(p);
       take_inner_kind_word(p, d.inner_level_kinds, d.pointer_levels);
       // A word behind the result's star of a pointer to function ("struct node * banked
       // (*next)(int)") names the structure pointer it returns, as for other types.
@@ -504,6 +507,8 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
     own_words.before = kind_word_flags_of(p);
     if (d.pointer_decl_flag) take_marking_words(p);
     own_words.after = kind_word_flags_of(p);
+    if (d.pointer_decl_flag && skip_pointer_qualifiers(p)) d.const_object_flag = true;
+    if (d.function_pointer_flag) d.const_object_flag = false;
     // A banked word behind the star of a pointer to function ("struct node *(* banked
     // next)(int)") names the code pointer's kind, as in the declarators of other types; this
     // declarator's only, as any word behind its stars.
@@ -606,7 +611,10 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
       else if (k.I && !k.C && !k.user) e->sy_place_flags |= place_flag::internal;
       if (d.pointer_decl_flag) {
         e->sy_kind |= kind::pointer;
-        e->sy_value_type = banked ? pointer_class(ps::pk_banked) : (k.I && !k.C) ? pointer_class(ps::pk_near) : pointer_class(ps::pk_far);
+        // (Its kind is the one its words give, wherever a const behind its star places it.)
+        e->sy_value_type = banked                   ? pointer_class(ps::pk_banked)
+                           : (k.I && !d.const_flag) ? pointer_class(ps::pk_near)
+                                                    : pointer_class(ps::pk_far);
         e->sy_struct_flags |= struct_flag::structure_pointer;
         e->sy_indirection = static_cast<std::int8_t>(d.pointer_levels);
       } else {
@@ -659,7 +667,10 @@ int declare_structure_objects(Parser& p, symbol_entry* tag, std::string_view tag
         d.pointer_decl_flag = true;
         ++d.pointer_levels;
         e->sy_kind |= kind::pointer;
-        e->sy_value_type = banked ? pointer_class(ps::pk_banked) : (k.I && !k.C) ? pointer_class(ps::pk_near) : pointer_class(ps::pk_far);
+        // (Its kind is the one its words give, wherever a const behind its star places it.)
+        e->sy_value_type = banked                   ? pointer_class(ps::pk_banked)
+                           : (k.I && !d.const_flag) ? pointer_class(ps::pk_near)
+                                                    : pointer_class(ps::pk_far);
         e->sy_struct_flags |= struct_flag::structure_pointer;
         e->sy_indirection = static_cast<std::int8_t>(d.pointer_levels);
       }

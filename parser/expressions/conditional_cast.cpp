@@ -952,11 +952,11 @@ int handle_cast(Parser& p) {
     // the code lies in: bank byte 0 under the address.
     // Where code is banked too, a function's three-byte address (its bank and its address, from
     // its entry) is such a pointer as it stands.
-    // A function returning a pointer carries the banked mark of what it returns: where only
-    // data is banked, its own address is in common memory all the same.
-    // Where neither code nor data is banked, a function declared banked is reached through its
-    // bank entry as under banked code: its three bytes are the value.
-    const bool common_function = is_function(v) && p.opt.large_data_flag && !p.opt.large_code_flag;
+    // Where only data is banked, a function of the common code has its address in common memory.
+    // A function declared banked (its own mark, not that of a pointer it returns) is reached
+    // through its bank entry there too, as where neither code nor data is banked: its three
+    // bytes are the value, and a two-byte data pointer (-md -i) cannot hold them.
+    const bool common_function = is_function(v) && !banked(v) && p.opt.large_data_flag && !p.opt.large_code_flag;
     const bool banked_function = designator && banked(v) && !common_function;
     // Whether a data pointer has the three bytes that hold a code bank: not under the large data
     // model with -i, where a data pointer is a two-byte page-zero pointer.

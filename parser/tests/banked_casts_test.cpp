@@ -229,6 +229,37 @@ TEST(BankedCasts, PointerCastsReadAndKeepTheirKinds) {
       {"a banked function cast to a void pointer", {"-i"},
        "banked int twice(int x) { return x + x; }\nvoid *p;\nmain()\n{\n  p = (void *)twice;\n}\n",
        " : Line #     5 : Banked/Non-Banked Data Mismatch\n : Errors : 1  Warnings : 0\n", {}},
+      // Under large data with -i a void pointer has two bytes: a function declared banked (one
+      // returning a pointer too) is refused as under -i (it went as a function of the common
+      // code, its bank lost, and a call back through it crashed), in a statement, as an
+      // argument and as an initializer; a function of the common code goes as its two bytes.
+      // Where the void pointer has three bytes (-md) the banked function keeps its bank entry's
+      // bytes (it was given the common bank), and a function of the common code, one returning
+      // a pointer too, the common bank.
+      {"a banked function cast to a void pointer", {"-md", "-i"},
+       "banked int twice(int x) { return x + x; }\nvoid *p;\nmain()\n{\n  p = (void *)twice;\n}\n",
+       " : Line #     5 : Banked/Non-Banked Data Mismatch\n : Errors : 1  Warnings : 0\n", {}},
+      {"a banked function returning a pointer cast to a void pointer", {"-md", "-i"},
+       "banked char *name_of(int x) { return x ? \"a\" : \"b\"; }\nvoid *p;\nmain()\n{\n  p = (void *)name_of;\n}\n",
+       " : Line #     5 : Banked/Non-Banked Data Mismatch\n : Errors : 1  Warnings : 0\n", {}},
+      {"a banked function cast to a void pointer, passed", {"-md", "-i"},
+       "banked int twice(int x) { return x + x; }\nint keep(void *p);\nmain()\n{\n  keep((void *)twice);\n}\n",
+       " : Line #     5 : Banked/Non-Banked Data Mismatch\n : Errors : 1  Warnings : 0\n", {}},
+      {"a banked function cast to a void pointer as its value", {"-md", "-i"},
+       "banked int twice(int x) { return x + x; }\nvoid *p = (void *)twice;\nmain()\n{\n}\n",
+       " : Line #     2 : Banked/Non-Banked Data Mismatch\n : Errors : 1  Warnings : 0\n", {}},
+      {"a function of the common code cast to a void pointer", {"-md", "-i"},
+       "int twice(int x) { return x + x; }\nvoid *p;\nmain()\n{\n  p = (void *)twice;\n}\n", "",
+       {"operand \"_twice\"", "ld_oper1_addr mod=0x07"}},
+      {"a banked function cast to a three-byte void pointer", {"-md"},
+       "banked int twice(int x) { return x + x; }\nvoid *p;\nmain()\n{\n  p = (void *)twice;\n}\n", "",
+       {"operand \"_twice\"", "ld_oper1_addr mod=0x0a", "operand \"_p\""}},
+      {"a function of the common code cast to a three-byte void pointer", {"-md"},
+       "int twice(int x) { return x + x; }\nvoid *p;\nmain()\n{\n  p = (void *)twice;\n}\n", "",
+       {"operand \"_twice\"", "ld_oper1_addr mod=0x07", "operand \"_p\""}},
+      {"a function returning a pointer cast to a three-byte void pointer", {"-md"},
+       "char *name_of(int x) { return x ? \"a\" : \"b\"; }\nvoid *p;\nmain()\n{\n  p = (void *)name_of;\n}\n", "",
+       {"operand \"_name_of\"", "ld_oper1_addr mod=0x07", "operand \"_p\""}},
       {"a banked pointer to function cast to a three-byte void pointer", {"-md"},
        "typedef int (* banked bvisitor)(int);\nbvisitor w;\nvoid *p;\nmain()\n{\n  p = (void *)w;\n}\n", "",
        {"operand \"_w\"", "ld_oper1 mod=0x0a", "st_oper1 mod=0x0a"}},

@@ -60,26 +60,15 @@ TEST(ConstantPlacement, AnExternConstantScalarIsReachedWhereItsDefinitionPutsIt)
   }
 }
 
-// A "const" behind the star of a function pointer declared makes it a constant, as the word
-// before a type name of one does ("const handler ops[2]"): it lies in the constant area (not in
-// page zero under -i), and a banked table of them under -i is no initialised banked data. A
-// "const" between two stars qualifies the pointers reached, and the next declarator of the
-// list is not a constant.
-TEST(ConstantPlacement, AConstBehindAFunctionPointersStarMakesItAConstant) {
-  const struct {
-    std::string declaration;
-    std::vector<std::string> models;
-    std::vector<std::string> records;
-  } cases[] = {
-      {"int (* const ops[2])(int) = { f, f };", {"-ms", "-md", "-i"}, {"define_const_storage mod=0x02 \"_ops\" \"_f\""}},
-      {"static int (* const one)(int) = f;", {"-ms", "-i"}, {"define_const_storage mod=0x02 \"_one\" \"_f\""}},
-      {"banked int (* const ops[2])(int) = { f, f };", {"-ms", "-i"},
-       {"define_banked_const_storage mod=0x0a \"_ops\" \"_f\""}},
-      {"int (* banked const ops[2])(int) = { f, f };", {"-ms", "-i"}, {"define_const_storage mod=0x0a \"_ops\" \"_f\""}},
-      {"int (* const a[2])(int) = { f, f }, (*b[2])(int) = { f, f };", {"-ms", "-i"},
-       {"define_const_storage mod=0x02 \"_a\" \"_f\"", "define_init_storage mod=0x02 \"_b\" \"_f\""}},
-      {"int (* const *pp)(int) = 0;", {"-ms", "-i"}, {"define_init_storage mod=0x02 \"_pp\" \"00\""}},
-  };
+// One declaration (after "int f(int a);") compiled under each of the models, and the records
+// its placement gives, in order.
+struct placement_case {
+  std::string declaration;
+  std::vector<std::string> models;
+  std::vector<std::string> records;
+};
+
+void expect_placements(const std::vector<placement_case>& cases) {
   for (const auto& c : cases) {
     for (const std::string& model : c.models) {
       SCOPED_TRACE(model + ": " + c.declaration);
@@ -88,6 +77,59 @@ TEST(ConstantPlacement, AConstBehindAFunctionPointersStarMakesItAConstant) {
       EXPECT_TRUE(has_lines_in_order(l.listing, c.records)) << l.listing;
     }
   }
+}
+
+// A "const" behind the star of a function pointer declared makes it a constant, as the word
+// before a type name of one does ("const handler ops[2]"): it lies in the constant area (not in
+// page zero under -i), and a banked table of them under -i is no initialised banked data. A
+// "const" between two stars qualifies the pointers reached, and the next declarator of the
+// list is not a constant.
+TEST(ConstantPlacement, AConstBehindAFunctionPointersStarMakesItAConstant) {
+  expect_placements({
+      {"int (* const ops[2])(int) = { f, f };", {"-ms", "-md", "-i"}, {"define_const_storage mod=0x02 \"_ops\" \"_f\""}},
+      {"static int (* const one)(int) = f;", {"-ms", "-i"}, {"define_const_storage mod=0x02 \"_one\" \"_f\""}},
+      {"banked int (* const ops[2])(int) = { f, f };", {"-ms", "-i"},
+       {"define_banked_const_storage mod=0x0a \"_ops\" \"_f\""}},
+      {"int (* banked const ops[2])(int) = { f, f };", {"-ms", "-i"}, {"define_const_storage mod=0x0a \"_ops\" \"_f\""}},
+      {"int (* const a[2])(int) = { f, f }, (*b[2])(int) = { f, f };", {"-ms", "-i"},
+       {"define_const_storage mod=0x02 \"_a\" \"_f\"", "define_init_storage mod=0x02 \"_b\" \"_f\""}},
+      {"int (* const *pp)(int) = 0;", {"-ms", "-i"}, {"define_init_storage mod=0x02 \"_pp\" \"00\""}},
+  });
+}
+
+// So does one behind the last star of a data pointer ("char * const msgs[110]"), a table, a
+// single one and a block's static, a structure pointer too, before or after a kind word there, as "const char * const"
+// does: in the constant area (not page zero under -i, in a bank's constants under -b). Only the
+// last star's qualifier is the object's, and each declarator of a list has its own. The pointers
+// such a table holds keep their kind: an array parameter "char * const v[]" still reaches
+// page-zero pointers under -i (flags 0x81), as "char *v[]" does.
+TEST(ConstantPlacement, AConstBehindADataPointersStarMakesItAConstant) {
+  expect_placements({
+      {"char * const msgs[2] = { \"a\", \"b\" };", {"-ms", "-mc", "-i"},
+       {"define_const_storage mod=0x02 \"_msgs\" \"?PTS1\"", "define_const_storage mod=0x02 \"\" \"?PTS2\""}},
+      {"char * const msgs[2] = { \"a\", \"b\" };", {"-md", "-b"},
+       {"define_banked_const_storage mod=0x0a \"_msgs\" \"?PTS1\""}},
+      {"char * const p = \"x\";", {"-ms", "-i"}, {"define_const_storage mod=0x02 \"_p\" \"___STP0\""}},
+      {"int g()\n{\n  static char * const s = \"x\";\n  return *s;\n}", {"-ms", "-i"},
+       {"define_const_storage mod=0x02 \"?s\" \"?STP0\""}},
+      {"char * far const p = \"x\";", {"-ms", "-i"}, {"define_const_storage mod=0x0a \"_p\" \"___STP0\""}},
+      {"char * const far p = \"x\";", {"-ms", "-i"}, {"define_const_storage mod=0x0a \"_p\" \"___STP0\""}},
+      {"char * const a = \"x\", *b = \"y\";", {"-ms", "-i"},
+       {"define_const_storage mod=0x02 \"_a\" \"___STP0\"", "define_init_storage mod=0x02 \"_b\" \"___STP1\""}},
+      {"char * const *pp = 0;", {"-ms", "-i"}, {"define_init_storage mod=0x02 \"_pp\" \"00\""}},
+      {"struct node { int v; } n1;\nstruct node * const list[2] = { &n1, &n1 }, *cur = &n1;", {"-ms", "-i"},
+       {"define_const_storage mod=0x02 \"_list\" \"_n1\"", "define_init_storage mod=0x02 \"_cur\" \"_n1\""}},
+      {"struct node { int v; } n1;\nstruct node * const list[2] = { &n1, &n1 };", {"-md", "-b"},
+       {"define_banked_const_storage mod=0x0a \"_list\" \"_n1\""}},
+      {"struct node { int v; } n1;\nint g()\n{\n  static struct node * const s = &n1;\n  return s->v;\n}", {"-i"},
+       {"define_const_storage mod=0x02 \"?s\" \"_n1\""}},
+      {"struct node { int v; } n1;\nstruct node * far const head = &n1;", {"-i"},
+       {"define_const_storage mod=0x0a \"_head\" \"_n1\""}},
+  });
+  const std::string listing = records_of("int n(char * const v[])\n{\n  return *v[0];\n}\n", "-i");
+  EXPECT_TRUE(has_lines_in_order(listing, {"operand \"+0\" sy_kind=0x50 sy_value_type=0x02 sy_base_type=0x01 "
+                                           "sy_struct_flags=0x02 sy_qual_flags=0x10 sy_place_flags=0x81"}))
+      << listing;
 }
 
 }  // namespace

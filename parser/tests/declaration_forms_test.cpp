@@ -1338,12 +1338,13 @@ TEST(DeclarationForms, AnInitializerElementMustHaveAValue) {
                                              "define_init_storage mod=0x02 \"\" \"2\""}));
 }
 
+// (A const behind the last star makes the object a constant, placed with the constants: "p".)
 TEST(DeclarationForms, QualifiersAfterAStarQualifyThePointer) {
   expect_described("struct s { int a; };\nstruct s sv;\nchar * const *pp;\nstruct s *const p = &sv;\nchar * volatile vp;\n"
                    "int f(char * const *q, struct s * const r);\n"
                    "main()\n{\n  char * const lp = 0;\n  struct s * const * lpp;\n  pp = &lp;\n  lpp = &p;\n  sv.a = (*lpp)->a;\n}\n",
                    {"symbol_info \"\\t\\t.attrib\\t_pp,3,v,pc2,s,g,f,d,f,d,00h\\n\"",
-                    "define_init_storage mod=0x02 \"_p\" \"_sv\"",
+                    "define_const_storage mod=0x02 \"_p\" \"_sv\"",
                     "symbol_info \"\\t\\t.attrib\\t_p,4,v,ps1,_s,s,g,d,d,d,d,00h\\n\"",
                     "symbol_info \"\\t\\t.attrib\\t_vp,5,v,pc1,s,g,f,d,f,d,00h\\n\""});
 }
