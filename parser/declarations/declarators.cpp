@@ -276,7 +276,21 @@ group_shape enter_group(Parser& p, bool pointers_to_functions, int depth) {
                  ? enter_function_pointer_rows_group(p, inner, close, suffix, pointers_to_functions)
                  : group_shape::none;
     }
-    if (inner_close == nullptr || *after_blanks(inner_close + 1) != '(' || *suffix != '(') return group_shape::none;
+    if (inner_close == nullptr || *after_blanks(inner_close + 1) != '(') return group_shape::none;
+    if (*suffix == '[') {
+      // "(*(*name)(parameters))[rows]": a pointer to functions that return a pointer to rows,
+      // read as one to functions returning a plain pointer, the rows kept for the value a call
+      // through it leaves (see give_called_rows).
+      row_shape rows;
+      const char* r = suffix;
+      if (stars != 1 || banked_word || group_goes_on(inner) || !read_rows(p, r, rows) || rows.count == 0) {
+        return group_shape::none;
+      }
+      d.returned_rows.assign(rows.dims.begin(), rows.dims.begin() + rows.count);
+      end = r;
+    } else if (*suffix != '(') {
+      return group_shape::none;
+    }
     if (group_goes_on(inner)) {
       if (stars != 1) return group_shape::none;
       return depth + 1 < returning_group_depth ? enter_returning_group(p, open, inner, close, suffix, depth + 1)
@@ -1396,6 +1410,30 @@ const char* function_pointer_rows_type_end(const char* c, const char** rows, con
   return after_blanks(types_close + 1);
 }
 
+const char* row_returning_function_pointer_type_end(const char* c, const char** rows, const char** own, bool named) {
+  const char* const group = group_star_end(c);
+  if (group == nullptr) return nullptr;
+  const char* const inner = after_blanks(group);
+  if (!single_function_pointer_type(inner, named)) return nullptr;
+  const char* const inner_end = function_pointer_type_end(inner, nullptr, nullptr, named);
+  if (inner_end == nullptr || *inner_end != ')') return nullptr;
+  const char* const first_row = after_blanks(inner_end + 1);
+  const char* k = first_row;
+  while (*k == '[') {
+    k = closing_bracket(k);
+    if (*k != ']') return nullptr;
+    k = after_blanks(k + 1);
+  }
+  if (k == first_row) return nullptr;
+  if (rows != nullptr) *rows = first_row;
+  if (own != nullptr) {
+    const char* list = after_blanks(inner + 1);
+    while (*list != '(') ++list;
+    *own = list + 1;
+  }
+  return k;
+}
+
 bool read_row_type(Parser& p, const char*& c, row_shape& rows) {
   row_shape levels;
   const char* k = row_type_dimensions(c, &levels);
@@ -1912,9 +1950,13 @@ int parse_declarators(Parser& p) {
             if (returned_group) {
               if (!leave_declarator_group(p)) report(p.diag, msg::syntax_error);
               // What a call through it leaves is a pointer to function of those types (to function
-              // pointers of them, "(**(*name)(parameters))(types)").
-              (d.returns_function_pointers ? e->sy_returns_function_pointers : e->sy_returns_function_pointer) = true;
-              if (static_cast<int>(d.func_name_stack.size()) + 1 < max_function_names) {
+              // pointers of them, "(**(*name)(parameters))(types)"), or a pointer to rows
+              // ("(*(*name)(parameters))[rows]", given its rows below).
+              const bool returns_callable = d.returns_function_pointer || d.returns_function_pointers;
+              if (returns_callable) {
+                (d.returns_function_pointers ? e->sy_returns_function_pointers : e->sy_returns_function_pointer) = true;
+              }
+              if (returns_callable && static_cast<int>(d.func_name_stack.size()) + 1 < max_function_names) {
                 // (Its holder is entered in the table: the entry defined next stays this one.)
                 pend_returned_pointer_prototype(p, *e, d.returned_pointer_parameters, d.returned_callable_parameters);
                 t.new_symbol = e;
