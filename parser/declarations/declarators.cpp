@@ -2276,9 +2276,11 @@ struct declarator_group {
   bool stars;
 };
 
-// Past the parenthesised declarator at `open`: '(' stars, a name or another such group, ')'.
-// Its groups are added to `groups`, outermost first. Null when the text is no such group.
-const char* past_declarator_group(const char* open, int depth, std::vector<declarator_group>& groups) {
+// Past the parenthesised declarator at `open`: '(' stars, a name or another such group (which
+// rows or a parameter list may follow: "(*(*pm)[4])"), ')'. Where `abstract` (a type name's
+// declarator), no name stands inside: a group then holds stars or another group. Its groups
+// are added to `groups`, outermost first. Null when the text is no such group.
+const char* past_declarator_group(const char* open, int depth, std::vector<declarator_group>& groups, bool abstract) {
   if (depth == declarator_paren_depth) return nullptr;
   const std::size_t mine = groups.size();
   groups.push_back({open, nullptr, false});
@@ -2301,8 +2303,16 @@ const char* past_declarator_group(const char* open, int depth, std::vector<decla
     }
   }
   if (*k == '(') {
-    k = past_declarator_group(k, depth + 1, groups);
+    k = past_declarator_group(k, depth + 1, groups, abstract);
     if (k == nullptr) return nullptr;
+    // (What follows the inner group makes it a pointer to arrays or to functions.)
+    for (blanks(); *k == '[' || *k == '('; blanks()) {
+      const char* close = *k == '[' ? closing_bracket(k) : closing_parenthesis(k);
+      if (close == nullptr || *close == '\0' || (*k == '[' && *close != ']')) return nullptr;
+      k = close + 1;
+    }
+  } else if (abstract) {
+    if (!groups[mine].stars) return nullptr;  // a parameter list, not a group
   } else {
     const bool name_start = (*k >= 'a' && *k <= 'z') || (*k >= 'A' && *k <= 'Z') || *k == '_';
     if (!name_start) return nullptr;  // no name inside
@@ -2324,21 +2334,27 @@ const char* past_declarator_group(const char* open, int depth, std::vector<decla
   return k + 1;
 }
 
-}  // namespace
-
-bool drop_declarator_parentheses(Parser& p) {
+// The parentheses of the declarator group at the cursor that make no pointer to a function or
+// to an array are blanked in the text (see drop_declarator_parentheses).
+bool drop_group_parentheses(Parser& p, bool abstract) {
   const char* open = p.cursor();
   if (*open != '(') return false;
   std::vector<declarator_group> groups;
-  const char* k = past_declarator_group(open, 0, groups);
+  const char* k = past_declarator_group(open, 0, groups, abstract);
   if (k == nullptr) return false;
   while (*k == ' ' || *k == '\t') ++k;
   // A group is needed where its stars make a pointer to the function or array that follows it
   // ("(*fp)(int)", "(*rows)[4]"); every other group only wraps what it holds ("((*fp))(int)",
-  // "(*(fp))(int)"), and what follows it follows that.
+  // "(*(fp))(int)"), and what follows it follows that. (An inner group followed by rows or a
+  // list, "(*(*pm)[4])", is followed by those.)
   char follows = *k;
   bool dropped = false;
-  for (const declarator_group& g : groups) {
+  for (std::size_t i = 0; i < groups.size(); ++i) {
+    const declarator_group& g = groups[i];
+    if (i != 0) {
+      const char own = *after_blanks(g.close + 1);
+      if (own != ')') follows = own;
+    }
     if (g.stars && (follows == '(' || follows == '[')) {
       follows = ')';
       continue;
@@ -2351,6 +2367,12 @@ bool drop_declarator_parentheses(Parser& p) {
   p.skip_blanks();
   return true;
 }
+
+}  // namespace
+
+bool drop_declarator_parentheses(Parser& p) { return drop_group_parentheses(p, false); }
+
+bool drop_type_name_parentheses(Parser& p) { return drop_group_parentheses(p, true); }
 
 bool array_fits(Parser& p, const symbol_entry& e, int dims, std::uint32_t element_size) {
   std::uint64_t bytes = element_size;

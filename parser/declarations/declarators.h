@@ -139,6 +139,10 @@ inline constexpr std::uint64_t largest_object = 0xFFFF;
 // name) as if written without them. True when some were.
 bool drop_declarator_parentheses(Parser& p);
 
+// The same for the declarator of a type name at the cursor, which names nothing ("(int
+// (*(*)[4]))vp" is read as "(int *(*)[4])vp").
+bool drop_type_name_parentheses(Parser& p);
+
 // Whether an array of `dims` dimensions (an empty one counts 1) of elements of `element_size`
 // bytes fits the 16-bit address space; "Illegal Array Size" when it does not (the declaration
 // is read on).

@@ -277,6 +277,9 @@ flow sizeof_type(Parser& p, const type_words& w, bool near_kw, bool far_kw) {
     }
   }
   skip_qualifiers(p);
+  // (Parentheses around the whole declarator only wrap it: "sizeof(int (*(*)[4]))".)
+  p.skip_blanks();
+  drop_type_name_parentheses(p);
   // A pointer to functions ("sizeof(int (*)(int))") is a pointer's size.
   // So is one to functions that return a pointer to function ("sizeof(int (*(*)(char))(int))").
   // The stars of a pointer the functions return stand before its group ("sizeof(char *(**)(int))",
@@ -464,6 +467,9 @@ flow cast_type(Parser& p, const type_words& w, bool near_kw, bool far_kw) {
   // The stars after the type's words, then a pointer to functions, the rows of a pointer to
   // arrays (a kind word behind the star before them names the cast's own level), or nothing.
   const auto read_pointer_levels = [&] {
+    // (Parentheses around the whole declarator only wrap it: "(int (*(*)[4]))vp".)
+    p.skip_blanks();
+    drop_type_name_parentheses(p);
     const written_levels levels = read_stars(p);
     stars = levels.stars;
     if (known_kind own_kind; const int own = read_function_pointer_type(p, e, own_kind, stars)) {

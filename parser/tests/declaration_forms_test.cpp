@@ -1328,6 +1328,11 @@ TEST(DeclarationForms, ADeclaratorInParenthesesDeclaresWhatItDeclaresWithout) {
        "main()\n{\n  int (*(* banked lp))(int);\n  return lp[1](2) + o3[0](1) + o5[0](1);\n}\n",
        "int (** banked o3)(int);\nint (** far o4)(int);\nint (** near o5)(int);\nint (* banked *o6)(int);\n"
        "main()\n{\n  int (** banked lp)(int);\n  return lp[1](2) + o3[0](1) + o5[0](1);\n}\n"},
+      // Around a pointer to arrays of pointers, and the declarator of a type name.
+      {"int *marks[4];\nint (*(*pm)[4]);\nint ((*pr)[2]);\nmain()\n{\n  int (*(*lm)[4]) = &marks;\n  pm = lm;\n"
+       "  return *(*pm)[2] + *(*(int (*(*)[4]))pm)[1] + sizeof(int (*(*)[4])) + sizeof(char ((*)));\n}\n",
+       "int *marks[4];\nint *(*pm)[4];\nint (*pr)[2];\nmain()\n{\n  int *(*lm)[4] = &marks;\n  pm = lm;\n"
+       "  return *(*pm)[2] + *(*(int *(*)[4])pm)[1] + sizeof(int *(*)[4]) + sizeof(char *);\n}\n"},
   };
   for (const auto& pair : pairs) {
     SCOPED_TRACE(pair[0]);
