@@ -414,6 +414,24 @@ int read_function_pointer_type(Parser& p, operand_entry& e, known_kind& own_kind
     p.expr.call_deferred = true;
     return 3;
   }
+  const char* rows_at = nullptr;
+  if (const char* end = function_pointer_rows_type_end(p.cursor(), &rows_at, &own, &returned);
+      end != nullptr && own == nullptr) {
+    // "(int (*(*)[3])(int))": a pointer to rows of function pointers, read as a pointer to
+    // function pointers ("(int (**)(int))") whose value has the rows (see give_function_pointers_type).
+    row_shape rows;
+    if (!read_rows(p, rows_at, rows) || rows.count == 0) return 0;
+    e.s.sy_element_row_count = static_cast<std::uint8_t>(rows.count);
+    std::copy_n(rows.dims.begin(), rows.count, e.s.sy_element_rows.begin());
+    e.s.sy_prototype = read_cast_prototype(p, returned);
+    if (e.s.sy_prototype == nullptr) e.s.sy_prototype = &p.expr.unprototyped_pointer;
+    for (const char*& c = p.cursor(); c < end; ++c) {
+      if (*c == '\n') ++p.diag.line_number;
+    }
+    e.text[cast_function_pointer_byte] = cast_function_pointers;
+    p.expr.call_deferred = true;
+    return 2;
+  }
   bool banked_elements = false;
   const char* end = function_pointer_type_end(p.cursor(), &banked_elements, &own_kind);
   if (end == nullptr) return 0;
