@@ -276,7 +276,21 @@ group_shape enter_group(Parser& p, bool pointers_to_functions, int depth) {
                  ? enter_function_pointer_rows_group(p, inner, close, suffix, pointers_to_functions)
                  : group_shape::none;
     }
-    if (inner_close == nullptr || *after_blanks(inner_close + 1) != '(' || *suffix != '(') return group_shape::none;
+    if (inner_close == nullptr || *after_blanks(inner_close + 1) != '(') return group_shape::none;
+    if (*suffix == '[') {
+      // "(*(*name)(parameters))[rows]": a pointer to functions that return a pointer to rows,
+      // read as one to functions returning a plain pointer, the rows kept for the value a call
+      // through it leaves (see give_called_rows).
+      row_shape rows;
+      const char* r = suffix;
+      if (stars != 1 || banked_word || group_goes_on(inner) || !read_rows(p, r, rows) || rows.count == 0) {
+        return group_shape::none;
+      }
+      d.returned_rows.assign(rows.dims.begin(), rows.dims.begin() + rows.count);
+      end = r;
+    } else if (*suffix != '(') {
+      return group_shape::none;
+    }
     if (group_goes_on(inner)) {
       if (stars != 1) return group_shape::none;
       return depth + 1 < returning_group_depth ? enter_returning_group(p, open, inner, close, suffix, depth + 1)
@@ -1396,6 +1410,30 @@ const char* function_pointer_rows_type_end(const char* c, const char** rows, con
   return after_blanks(types_close + 1);
 }
 
+const char* row_returning_function_pointer_type_end(const char* c, const char** rows, const char** own, bool named) {
+  const char* const group = group_star_end(c);
+  if (group == nullptr) return nullptr;
+  const char* const inner = after_blanks(group);
+  if (!single_function_pointer_type(inner, named)) return nullptr;
+  const char* const inner_end = function_pointer_type_end(inner, nullptr, nullptr, named);
+  if (inner_end == nullptr || *inner_end != ')') return nullptr;
+  const char* const first_row = after_blanks(inner_end + 1);
+  const char* k = first_row;
+  while (*k == '[') {
+    k = closing_bracket(k);
+    if (*k != ']') return nullptr;
+    k = after_blanks(k + 1);
+  }
+  if (k == first_row) return nullptr;
+  if (rows != nullptr) *rows = first_row;
+  if (own != nullptr) {
+    const char* list = after_blanks(inner + 1);
+    while (*list != '(') ++list;
+    *own = list + 1;
+  }
+  return k;
+}
+
 bool read_row_type(Parser& p, const char*& c, row_shape& rows) {
   row_shape levels;
   const char* k = row_type_dimensions(c, &levels);
@@ -1917,9 +1955,13 @@ int parse_declarators(Parser& p) {
             if (returned_group) {
               if (!leave_declarator_group(p)) report(p.diag, msg::syntax_error);
               // What a call through it leaves is a pointer to function of those types (to function
-              // pointers of them, "(**(*name)(parameters))(types)").
-              (d.returns_function_pointers ? e->sy_returns_function_pointers : e->sy_returns_function_pointer) = true;
-              if (static_cast<int>(d.func_name_stack.size()) + 1 < max_function_names) {
+              // pointers of them, "(**(*name)(parameters))(types)"), or a pointer to rows
+              // ("(*(*name)(parameters))[rows]", given its rows below).
+              const bool returns_callable = d.returns_function_pointer || d.returns_function_pointers;
+              if (returns_callable) {
+                (d.returns_function_pointers ? e->sy_returns_function_pointers : e->sy_returns_function_pointer) = true;
+              }
+              if (returns_callable && static_cast<int>(d.func_name_stack.size()) + 1 < max_function_names) {
                 // (Its holder is entered in the table: the entry defined next stays this one.)
                 pend_returned_pointer_prototype(p, *e, d.returned_pointer_parameters, d.returned_callable_parameters);
                 t.new_symbol = e;
@@ -2239,9 +2281,11 @@ struct declarator_group {
   bool stars;
 };
 
-// Past the parenthesised declarator at `open`: '(' stars, a name or another such group, ')'.
-// Its groups are added to `groups`, outermost first. Null when the text is no such group.
-const char* past_declarator_group(const char* open, int depth, std::vector<declarator_group>& groups) {
+// Past the parenthesised declarator at `open`: '(' stars, a name or another such group (which
+// rows or a parameter list may follow: "(*(*pm)[4])"), ')'. Where `abstract` (a type name's
+// declarator), no name stands inside: a group then holds stars or another group. Its groups
+// are added to `groups`, outermost first. Null when the text is no such group.
+const char* past_declarator_group(const char* open, int depth, std::vector<declarator_group>& groups, bool abstract) {
   if (depth == declarator_paren_depth) return nullptr;
   const std::size_t mine = groups.size();
   groups.push_back({open, nullptr, false});
@@ -2264,8 +2308,16 @@ const char* past_declarator_group(const char* open, int depth, std::vector<decla
     }
   }
   if (*k == '(') {
-    k = past_declarator_group(k, depth + 1, groups);
+    k = past_declarator_group(k, depth + 1, groups, abstract);
     if (k == nullptr) return nullptr;
+    // (What follows the inner group makes it a pointer to arrays or to functions.)
+    for (blanks(); *k == '[' || *k == '('; blanks()) {
+      const char* close = *k == '[' ? closing_bracket(k) : closing_parenthesis(k);
+      if (close == nullptr || *close == '\0' || (*k == '[' && *close != ']')) return nullptr;
+      k = close + 1;
+    }
+  } else if (abstract) {
+    if (!groups[mine].stars) return nullptr;  // a parameter list, not a group
   } else {
     const bool name_start = (*k >= 'a' && *k <= 'z') || (*k >= 'A' && *k <= 'Z') || *k == '_';
     if (!name_start) return nullptr;  // no name inside
@@ -2287,21 +2339,27 @@ const char* past_declarator_group(const char* open, int depth, std::vector<decla
   return k + 1;
 }
 
-}  // namespace
-
-bool drop_declarator_parentheses(Parser& p) {
+// The parentheses of the declarator group at the cursor that make no pointer to a function or
+// to an array are blanked in the text (see drop_declarator_parentheses).
+bool drop_group_parentheses(Parser& p, bool abstract) {
   const char* open = p.cursor();
   if (*open != '(') return false;
   std::vector<declarator_group> groups;
-  const char* k = past_declarator_group(open, 0, groups);
+  const char* k = past_declarator_group(open, 0, groups, abstract);
   if (k == nullptr) return false;
   while (*k == ' ' || *k == '\t') ++k;
   // A group is needed where its stars make a pointer to the function or array that follows it
   // ("(*fp)(int)", "(*rows)[4]"); every other group only wraps what it holds ("((*fp))(int)",
-  // "(*(fp))(int)"), and what follows it follows that.
+  // "(*(fp))(int)"), and what follows it follows that. (An inner group followed by rows or a
+  // list, "(*(*pm)[4])", is followed by those.)
   char follows = *k;
   bool dropped = false;
-  for (const declarator_group& g : groups) {
+  for (std::size_t i = 0; i < groups.size(); ++i) {
+    const declarator_group& g = groups[i];
+    if (i != 0) {
+      const char own = *after_blanks(g.close + 1);
+      if (own != ')') follows = own;
+    }
     if (g.stars && (follows == '(' || follows == '[')) {
       follows = ')';
       continue;
@@ -2314,6 +2372,12 @@ bool drop_declarator_parentheses(Parser& p) {
   p.skip_blanks();
   return true;
 }
+
+}  // namespace
+
+bool drop_declarator_parentheses(Parser& p) { return drop_group_parentheses(p, false); }
+
+bool drop_type_name_parentheses(Parser& p) { return drop_group_parentheses(p, true); }
 
 bool array_fits(Parser& p, const symbol_entry& e, int dims, std::uint32_t element_size) {
   std::uint64_t bytes = element_size;

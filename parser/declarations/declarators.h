@@ -139,6 +139,10 @@ inline constexpr std::uint64_t largest_object = 0xFFFF;
 // name) as if written without them. True when some were.
 bool drop_declarator_parentheses(Parser& p);
 
+// The same for the declarator of a type name at the cursor, which names nothing ("(int
+// (*(*)[4]))vp" is read as "(int *(*)[4])vp").
+bool drop_type_name_parentheses(Parser& p);
+
 // Whether an array of `dims` dimensions (an empty one counts 1) of elements of `element_size`
 // bytes fits the 16-bit address space; "Illegal Array Size" when it does not (the declaration
 // is read on).
@@ -322,6 +326,11 @@ const char* returning_function_pointers_type_end(const char* c, const char** own
 // prototype's parameter).
 const char* function_pointer_rows_type_end(const char* c, const char** rows = nullptr, const char** own = nullptr,
                                            const char** returned = nullptr, bool named = false);
+// The abstract declarator of a pointer to functions that return a pointer to rows
+// ("(*(*)(int))[4]"): the position after its rows, or null when it does not stand there. `rows`
+// (where given) is put on the first '[', `own` just after the '(' of the functions' own list.
+// Where `named`, a name may stand after the inner star ("(*(*fetch)(int))[4]").
+const char* row_returning_function_pointer_type_end(const char* c, const char** rows, const char** own, bool named);
 // The rows a type name gave, set on an operand's symbol fields: the shape of a pointer to
 // arrays (a first dimension left open, the rows' levels added to those it has).
 void give_row_type(symbol_entry& e, const symbol_entry& type);

@@ -1203,6 +1203,10 @@ struct PrototypeReader {
       returned_rows = row_shape{};
       if (depth < kept_depth) e->sy_returned_prototype = read_cast_prototype(p, returned_list, then_lists);
       returns_pointer = false;
+    } else if (function_pointer && returned_rows.count != 0) {
+      // A pointer to functions returning a pointer to rows: the rows of what a call leaves.
+      give_called_rows(*e, returned_rows);
+      returned_rows = row_shape{};
     }
     return true;
   }
@@ -1222,7 +1226,18 @@ struct PrototypeReader {
     if (const char* rows = nullptr; end == nullptr) {
       // "(*(*(*g)(int))[2])(long)": read as "(**(*g)(int))(long)", its rows kept for the call's value.
       end = function_pointer_rows_type_end(p.cursor(), &rows, &own, &returned_list, true);
-      if (end == nullptr || own == nullptr || !read_rows(p, rows, returned_rows)) return false;
+      if (end == nullptr) {
+        // "(*(*g)(int))[4]": read as "*(*g)(int)", its rows kept for the call's value.
+        end = row_returning_function_pointer_type_end(p.cursor(), &rows, &own, true);
+        if (end == nullptr || !read_rows(p, rows, returned_rows)) return false;
+        pointer_list = own;
+        levels += 1;
+        for (const char*& c = p.cursor(); c < end; ++c) {
+          if (*c == '\n') ++p.diag.line_number;
+        }
+        return true;
+      }
+      if (own == nullptr || !read_rows(p, rows, returned_rows)) return false;
       returns_pointers = true;
     }
     if (returns_pointers) then_lists.clear();

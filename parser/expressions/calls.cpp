@@ -924,6 +924,19 @@ int call_operator(Parser& p) {
       f.s.sy_indirection = static_cast<std::int8_t>(f.s.sy_indirection - 1);
       f.s.sy_value_type = banked_data_result ? banked_kind().pointer_class : far_kind().pointer_class;
       f.s.sy_kind |= kind::pointer;
+      // One to functions returning a pointer to rows ("int (*(*fp)(int))[4]") leaves that
+      // pointer with the rows its declaration gave, as a call of such a function does.
+      // The pointer returned has its own level above its rows, as one declared so.
+      if (!f.s.sy_returns_function_pointers && has_called_rows(f.s)) {
+        const int below = f.s.sy_indirection;
+        const known_kind returned = f.s.sy_level_kinds.at(below);
+        take_called_rows(f.s);
+        for (int level = below; level <= static_cast<int>(max_kind_levels); ++level) {
+          f.s.sy_level_kinds.by_level[static_cast<std::size_t>(level - 1)] = 0;
+        }
+        if (returned) f.s.sy_level_kinds.set(f.s.sy_indirection, *returned);
+        f.opnd_dims_left = static_cast<std::int8_t>(f.s.sy_dim_count);
+      }
     } else if (f.s.sy_indirection != 0 && !is_function_pointer(v)) {
       k = banked_code_result || banked_data_result ? type_banked_pointer : type_pointer;
       if (t) got = banked_temporary ? alloc_temp_banked_pointer(p) : alloc_temp_far_pointer(p);

@@ -694,6 +694,14 @@ void give_function_pointers_type(operand_entry& e, const operand_entry& type, st
   e.s.sy_shaped_depth = type.s.sy_shaped_depth;
   e.s.sy_element_row_count = 0;
   e.s.sy_element_rows = {};
+  // A pointer to rows of them ("(int (*(*)[3])(int))") has the rows, as one declared so.
+  if (!type.s.sy_shaped_elements && type.s.sy_element_row_count != 0) {
+    row_shape rows;
+    rows.count = std::min<int>(type.s.sy_element_row_count, static_cast<int>(max_dimensions) - 1);
+    std::copy_n(type.s.sy_element_rows.begin(), rows.count, rows.dims.begin());
+    give_function_pointer_rows(e.s, rows);
+    e.opnd_dims_left = static_cast<std::int8_t>(e.s.sy_dim_count);
+  }
 }
 
 // A two-byte code address widened to a banked data pointer: the number 0 loaded as a banked

@@ -277,6 +277,9 @@ flow sizeof_type(Parser& p, const type_words& w, bool near_kw, bool far_kw) {
     }
   }
   skip_qualifiers(p);
+  // (Parentheses around the whole declarator only wrap it: "sizeof(int (*(*)[4]))".)
+  p.skip_blanks();
+  drop_type_name_parentheses(p);
   // A pointer to functions ("sizeof(int (*)(int))") is a pointer's size.
   // So is one to functions that return a pointer to function ("sizeof(int (*(*)(char))(int))").
   // The stars of a pointer the functions return stand before its group ("sizeof(char *(**)(int))",
@@ -411,6 +414,24 @@ int read_function_pointer_type(Parser& p, operand_entry& e, known_kind& own_kind
     p.expr.call_deferred = true;
     return 3;
   }
+  const char* rows_at = nullptr;
+  if (const char* end = function_pointer_rows_type_end(p.cursor(), &rows_at, &own, &returned);
+      end != nullptr && own == nullptr) {
+    // "(int (*(*)[3])(int))": a pointer to rows of function pointers, read as a pointer to
+    // function pointers ("(int (**)(int))") whose value has the rows (see give_function_pointers_type).
+    row_shape rows;
+    if (!read_rows(p, rows_at, rows) || rows.count == 0) return 0;
+    e.s.sy_element_row_count = static_cast<std::uint8_t>(rows.count);
+    std::copy_n(rows.dims.begin(), rows.count, e.s.sy_element_rows.begin());
+    e.s.sy_prototype = read_cast_prototype(p, returned);
+    if (e.s.sy_prototype == nullptr) e.s.sy_prototype = &p.expr.unprototyped_pointer;
+    for (const char*& c = p.cursor(); c < end; ++c) {
+      if (*c == '\n') ++p.diag.line_number;
+    }
+    e.text[cast_function_pointer_byte] = cast_function_pointers;
+    p.expr.call_deferred = true;
+    return 2;
+  }
   bool banked_elements = false;
   const char* end = function_pointer_type_end(p.cursor(), &banked_elements, &own_kind);
   if (end == nullptr) return 0;
@@ -464,6 +485,9 @@ flow cast_type(Parser& p, const type_words& w, bool near_kw, bool far_kw) {
   // The stars after the type's words, then a pointer to functions, the rows of a pointer to
   // arrays (a kind word behind the star before them names the cast's own level), or nothing.
   const auto read_pointer_levels = [&] {
+    // (Parentheses around the whole declarator only wrap it: "(int (*(*)[4]))vp".)
+    p.skip_blanks();
+    drop_type_name_parentheses(p);
     const written_levels levels = read_stars(p);
     stars = levels.stars;
     if (known_kind own_kind; const int own = read_function_pointer_type(p, e, own_kind, stars)) {

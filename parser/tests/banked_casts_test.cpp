@@ -501,6 +501,18 @@ TEST(BankedCasts, LevelsAboveTypeNamesOfPointersToRows) {
        {"ld_oper1_immed mod=0x0a", "ld_oper1 mod=0x07", "st_oper1 mod=0x0a", "element_load_47 mod=0x07", "operand \"_n\""}},
       {"sizeof(row * banked) and a cast to it as a dimension", "-md",
        "char a[sizeof(row * banked) + sizeof((int (** near)[4])vp)];\n", "", {"banked_uninit_block mod=0x01 \"_a\" dim=5"}},
+      // A pointer to rows of function pointers: its value steps by their rows, whose elements
+      // are called.
+      {"the row a void pointer cast to a pointer to rows of function pointers reaches", "-ms",
+       "main()\n{\n  n = sizeof(*(int (*(*)[3])(int))vp) + sizeof((int (*(*)[3])(int))vp);\n}\n", "",
+       {"operand \"8\"", "operand \"_n\""}},
+      {"a function pointer of such a row called", "-ms",
+       "main()\n{\n  n = (*(int (*(*)[3])(int))vp)[1](4) + ((int (*(*)[3])(int))vp)[1][2](5);\n}\n", "",
+       {"indirect_funct_call", "operand \"6\"", "indirect_funct_call", "operand \"_n\""}},
+      // Parentheses around the whole declarator only wrap it.
+      {"a void pointer cast to a pointer to rows of pointers in parentheses", "-ms",
+       "main()\n{\n  n = sizeof(*(int (*(*)[4]))vp) + sizeof(*(int *(*)[4])vp);\n}\n", "",
+       {"operand \"16\"", "operand \"_n\""}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what + " " + c.option);

@@ -396,22 +396,47 @@ TEST(DeclarationForms, AFunctionReturnsAPointerToArrays) {
   const struct {
     const char* what;
     std::string text;
+    const char* call = "function_call";
   } forms[] = {
       {"declared", "int grid[3][4];\nint (*row_at(int i))[4];\n" + use + defined},
       {"defined", "int grid[3][4];\n" + defined + use},
       {"declared with blanks and a second declarator",
        "int grid[3][4];\nint y, ( * row_at ( int ) ) [ 2 * 2 ], z;\n" + use + defined},
+      // Through a pointer to such functions, which keeps the rows for its call's value.
+      {"through a pointer to them", "int grid[3][4];\n" + defined + "int (*(*fetch)(int))[4] = row_at;\n" +
+                                        "int x;\nmain()\n{\n  x = fetch(1)[1][2];\n  x = sizeof(*fetch(0));\n}\n",
+                                    "indirect_funct_call"},
+      {"through a local pointer to them, with blanks",
+       "int grid[3][4];\n" + defined + "int x;\nmain()\n{\n  int ( * ( * fetch ) ( int ) ) [ 4 ] = row_at;\n" +
+           "  x = fetch(1)[1][2];\n  x = sizeof(*fetch(0));\n}\n",
+       "indirect_funct_call"},
+      {"through a member pointing to them",
+       "int grid[3][4];\n" + defined + "struct layer { char id; int (*(*fetch)(int))[4]; } l;\n" +
+           "int x;\nmain()\n{\n  l.fetch = row_at;\n  x = l.fetch(1)[1][2];\n  x = sizeof(*l.fetch(0));\n}\n",
+       "indirect_funct_call"},
+      {"through a parameter pointing to them, declared without names",
+       "int grid[3][4];\n" + defined + "int x;\nint edit(int (*(*)(int))[4]);\n" +
+           "int edit(int (*(*fetch)(int))[4])\n{\n  x = fetch(1)[1][2];\n  x = sizeof(*fetch(0));\n}\n" +
+           "main()\n{\n  edit(row_at);\n}\n",
+       "indirect_funct_call"},
   };
   for (const auto& f : forms) {
     SCOPED_TRACE(f.what);
     const Listed l = listed_run(f.text);
     EXPECT_EQ(l.exit_code, 0);
     EXPECT_EQ(l.out, "");
-    EXPECT_TRUE(has_lines_in_order(l.listing, {"function_call", "function_return mod=0x07", "operand \"8\"",
+    EXPECT_TRUE(has_lines_in_order(l.listing, {f.call, "function_return mod=0x07", "operand \"8\"",
                                                "element_addr_9b mod=0x02", "operand \"4\"",
                                                "element_load_43 mod=0x02", "st_oper1 mod=0x02", "operand \"8\"",
                                                "st_immed mod=0x02"}));
   }
+  // A pointer to such functions takes functions of its own rows only, assigned or passed.
+  const Listed other = listed_run(
+      "int (*row_at(int i))[4];\nint (*(*fetch)(int))[5];\nint *(*cell)(int);\nint use(int (*(*f)(int))[3]);\n"
+      "main()\n{\n  fetch = row_at;\n  cell = row_at;\n  use(row_at);\n}\n");
+  EXPECT_EQ(other.out, messages({"Line #     7 : Operands of '=' Point to Different Sizes",
+                                 "Line #     8 : Operands of '=' Point to Different Sizes",
+                                 "Line #     9 : Function Argument #1 Type Mismatch"}));
 }
 
 // A function that returns a pointer to rows of function pointers ("int (*(*row_of(int i))[2])(int)"),
@@ -1303,6 +1328,11 @@ TEST(DeclarationForms, ADeclaratorInParenthesesDeclaresWhatItDeclaresWithout) {
        "main()\n{\n  int (*(* banked lp))(int);\n  return lp[1](2) + o3[0](1) + o5[0](1);\n}\n",
        "int (** banked o3)(int);\nint (** far o4)(int);\nint (** near o5)(int);\nint (* banked *o6)(int);\n"
        "main()\n{\n  int (** banked lp)(int);\n  return lp[1](2) + o3[0](1) + o5[0](1);\n}\n"},
+      // Around a pointer to arrays of pointers, and the declarator of a type name.
+      {"int *marks[4];\nint (*(*pm)[4]);\nint ((*pr)[2]);\nmain()\n{\n  int (*(*lm)[4]) = &marks;\n  pm = lm;\n"
+       "  return *(*pm)[2] + *(*(int (*(*)[4]))pm)[1] + sizeof(int (*(*)[4])) + sizeof(char ((*)));\n}\n",
+       "int *marks[4];\nint *(*pm)[4];\nint (*pr)[2];\nmain()\n{\n  int *(*lm)[4] = &marks;\n  pm = lm;\n"
+       "  return *(*pm)[2] + *(*(int *(*)[4])pm)[1] + sizeof(int *(*)[4]) + sizeof(char *);\n}\n"},
   };
   for (const auto& pair : pairs) {
     SCOPED_TRACE(pair[0]);
