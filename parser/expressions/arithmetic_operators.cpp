@@ -216,7 +216,7 @@ int handle_add(Parser& p) {
   load_both(p);
   const operand_view& l = x.left_view;
   const operand_view& r = x.right_view;
-  if (refuse_incomplete_structure(p, l) || refuse_incomplete_structure(p, r)) return 1;
+  if (refuse_incomplete_pointee(p, l) || refuse_incomplete_pointee(p, r)) return 1;
   const bool ls = struct_typed(l), rs = struct_typed(r);
   const bool lp = l.vw_indirection != 0, rp = r.vw_indirection != 0;
   if (ls && !rs) request_scaling(p, x, l, false);
@@ -233,7 +233,7 @@ int handle_sub(Parser& p) {
   load_both(p);
   const operand_view& l = x.left_view;
   const operand_view& r = x.right_view;
-  if (refuse_incomplete_structure(p, l) || refuse_incomplete_structure(p, r)) return 1;
+  if (refuse_incomplete_pointee(p, l) || refuse_incomplete_pointee(p, r)) return 1;
   const bool ls = struct_typed(l), rs = struct_typed(r);
   const bool lp = l.vw_indirection != 0, rp = r.vw_indirection != 0;
   if (ls && !rs) request_scaling(p, x, l, false);

@@ -81,7 +81,7 @@ int pre_step(Parser& p, const step_codes& c, bool is_decrement) {
   if (!is_lvalue(v)) report(p.diag, c.illegal);
   const kind_of k = pointer_kind_of(v.vw_place_flags);
   const std::uint8_t aat = kind_values(k).address_arith_type;
-  if (refuse_incomplete_structure(p, v)) return 1;
+  if (refuse_incomplete_pointee(p, v)) return 1;
 
   if (const std::int64_t bytes = step_bytes(v); bytes != 0) {
     // The step is the size of the structure or row.
@@ -240,7 +240,7 @@ int post_step(Parser& p, const step_codes& c, bool is_decrement) {
   const bool was_temporary = is_temporary(v);
   const kind_of k = pointer_kind_of(v.vw_place_flags);
   const std::uint8_t aat = kind_values(k).address_arith_type;
-  if (refuse_incomplete_structure(p, v)) return 1;
+  if (refuse_incomplete_pointee(p, v)) return 1;
 
   if (const std::int64_t bytes = step_bytes(v); bytes != 0) {
     if (!lvalue) report(p.diag, c.illegal);

@@ -831,13 +831,13 @@ int emit_index(Parser& p) {
   warn_unassigned(p, *x.right_view.vw_entry);
   const operand_view& L = x.left_view;
   int status = 0;
-  if (refuse_incomplete_structure(p, L)) return 1;
+  if (refuse_incomplete_pointee(p, L)) return 1;
   if (index_context(p).step_row != 0) {
     // An element that points to a structure not defined yet has no size to step by.
     operand_view element = L;
     --element.vw_indirection;
     --element.vw_dims_left;
-    if (refuse_incomplete_structure(p, element)) return 1;
+    if (refuse_incomplete_pointee(p, element)) return 1;
   }
   // An element that points to a function is a scalar, whatever structure pointer it returns.
   if ((L.vw_struct_flags & struct_flag::structure_typed) != 0 && (L.vw_kind & kind::function_pointer) == 0) {

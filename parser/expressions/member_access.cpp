@@ -95,7 +95,7 @@ int member_handler(Parser& p, bool arrow) {
   operand_view& M = x.right_view;
   operand_entry& se = *S.vw_entry;
   operand_entry& me = *M.vw_entry;
-  if (arrow && refuse_incomplete_structure(p, S)) return 1;
+  if (arrow && refuse_incomplete_pointee(p, S)) return 1;
   // The member named is the one of the structure it is applied to: the name was looked up
   // while the expression was read, in the list of a structure read before it. (A member whose
   // structure type is still to be completed is left as it was read.)
@@ -149,7 +149,7 @@ int member_handler(Parser& p, bool arrow) {
   // A member stored or stepped assigns its structure ("w.a = 1; v = w;").
   if (!arrow && member_written(p)) mark_assigned(p, se);
   // A step of a member that points to a structure still undefined needs its size.
-  if (step_row != 0 && refuse_incomplete_structure(p, M)) return 1;
+  if (step_row != 0 && refuse_incomplete_pointee(p, M)) return 1;
 
   // An array of structures not yet indexed (a row of one, a choice of such arrays) is the
   // address of its first element: "->" reaches that element's member as "." does.

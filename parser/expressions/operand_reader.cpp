@@ -1098,7 +1098,11 @@ void report_structure_never_defined(Parser& p, int row) {
   report(p.diag, msg::structure_never_defined, {tag});
 }
 
-bool refuse_incomplete_structure(Parser& p, const operand_view& v) {
+bool refuse_incomplete_pointee(Parser& p, const operand_view& v) {
+  if (row_size_unknown(v)) {
+    report(p.diag, msg::unknown_array_size, {v.vw_entry->s.name()});
+    return true;
+  }
   if ((v.vw_qual_flags & qual_flag::forward_member) == 0 || (v.vw_struct_flags & struct_flag::structure_typed) == 0 ||
       v.vw_indirection != 1 || v.vw_dims_left > 0 || v.vw_entry == nullptr) {
     return false;

@@ -105,6 +105,16 @@ std::int64_t row_bytes(const operand_view& v) {
   return bytes;
 }
 
+bool row_size_unknown(const operand_view& v) {
+  if (v.vw_dims_left <= 1 || v.vw_entry == nullptr) return false;
+  const symbol_entry& s = v.vw_entry->s;
+  const int count = std::min<int>(s.sy_dim_count, static_cast<int>(max_dimensions));
+  for (int i = std::max(0, count - (v.vw_dims_left - 1)); i < count; ++i) {
+    if (s.sy_dims[static_cast<std::size_t>(i)] == 0) return true;
+  }
+  return false;
+}
+
 bool holds_array_address(const operand_view& v) {
   return v.vw_dim_count != 0 && (v.vw_kind & (kind::array | kind::temporary)) == 0 &&
          ((v.vw_kind & kind::function) == 0 || (v.vw_kind & kind::function_pointer) != 0) &&

@@ -22,10 +22,12 @@ void load_right_operand(Parser& p);  // right_view from the right child
 void load_third_operand(Parser& p);  // third_view from the left child again
 void load_view(operand_view& v, operand_entry& e);
 
-// Whether v points (one level) to a structure named before its definition and still undefined,
-// whose members and size are not known: a member reached through it or a step of it is refused
-// with "Structure Type 'b' was Never Defined". Comparing, assigning and passing it are not.
-bool refuse_incomplete_structure(Parser& p, const operand_view& v);
+// Whether what v points to has no known size: a structure named before its definition and
+// still undefined (one level), whose members are not known either, or a row that is an array
+// declared without its size. A member reached through it or a step of it (an index too) is
+// refused, with "Structure Type 'b' was Never Defined" or "Size of Array Unknown -> a".
+// Comparing, assigning and passing it are not; nor is reading through it ("*&a").
+bool refuse_incomplete_pointee(Parser& p, const operand_view& v);
 // "Structure Type 'b' was Never Defined" for the structure of a forward row.
 void report_structure_never_defined(Parser& p, int row);
 
@@ -60,6 +62,9 @@ bool row_for_array_pointer(const operand_view& v, int levels);
 // The bytes of one row of an array of arrays: the element of an array operand with more than
 // one dimension left to index is itself an array. 0 when the element is no array.
 std::int64_t row_bytes(const operand_view& v);
+// Whether that row is an array declared without its size ("&a" of "extern char a[]", a
+// "char (*p)[]"): it has no size to step by.
+bool row_size_unknown(const operand_view& v);
 
 // The operand record of an entry; with release_temp_flag set a temporary is freed by it.
 void emit_operand_record(Parser& p, operand_entry& e);

@@ -182,6 +182,19 @@ TEST_F(vccpaInitializers, Messages) {
       {"the same in code", "extern int arr[];\nint f()\n{\n  return sizeof(arr);\n}\n", "Size of Array Unknown -> arr\n"},
       {"a step from the address of such an array", "extern char arr[];\nchar *p = (char *)(&arr + 1);\n",
        "Size of Array Unknown -> arr\n"},
+      {"the same in code", "extern char arr[];\nchar *f()\n{\n  return (char *)(&arr + 1);\n}\n",
+       "Size of Array Unknown -> arr\n"},
+      {"a step back from it", "extern char arr[];\nchar *f()\n{\n  return (char *)(&arr - 1);\n}\n",
+       "Size of Array Unknown -> arr\n"},
+      {"an index of it", "extern char arr[];\nchar *f()\n{\n  return (&arr)[1];\n}\n", "Size of Array Unknown -> arr\n"},
+      {"a difference of two such addresses", "extern char arr[];\nint f()\n{\n  return &arr - &arr;\n}\n",
+       "Size of Array Unknown -> arr\n"},
+      {"an increment of a pointer to such arrays", "extern char arr[];\nint f()\n{\n  char (*p)[] = &arr;\n  p++;\n}\n",
+       "Size of Array Unknown -> p\n"},
+      {"a decrement of one", "char (*p)[];\nint f()\n{\n  --p;\n}\n", "Size of Array Unknown -> p\n"},
+      {"a step of one by an assignment", "char (*p)[];\nint f()\n{\n  p += 2;\n}\n", "Size of Array Unknown -> p\n"},
+      {"a step of the address of an array of rows declared without its count",
+       "extern int grid[][4];\nint *f()\n{\n  return *(&grid + 1);\n}\n", "Size of Array Unknown -> grid\n"},
       {"a dimension nested too deep", "char a[" + std::string(2000, '(') + "2" + std::string(2000, ')') + "];\n",
        "Internal Limit. Maximum Parser Node Size Exceeded\n"},
       {"an element nested too deep", "int w[1] = {" + std::string(2000, '(') + "2" + std::string(2000, ')') + "};\n",
@@ -250,6 +263,27 @@ TEST_F(vccpaInitializers, Messages) {
     EXPECT_EQ(line, c.first_line) << r.run.out;
     EXPECT_EQ(r.run.exit_code, 1);
     EXPECT_FALSE(r.par_exists);
+  }
+}
+
+TEST_F(vccpaInitializers, AnArrayWithoutItsSizeIsUsedWhereNoStepNeedsIt) {
+  // Its elements and its address have sizes of their own; a declaration that gives the size
+  // later in the file makes its address a pointer that steps by it.
+  const char* const uses[] = {
+      "char *f()\n{\n  return arr + 1;\n}\n",
+      "char f()\n{\n  return arr[1];\n}\n",
+      "char *f()\n{\n  return &arr[1];\n}\n",
+      "char *f()\n{\n  char (*p)[] = &arr;\n  return *p;\n}\n",
+      "char *f()\n{\n  return *&arr;\n}\n",
+      "int f()\n{\n  return &arr == &arr;\n}\n",
+      "char arr[6];\nchar *f()\n{\n  return (char *)(&arr + 1);\n}\n",
+      "char arr[6];\nint f()\n{\n  char (*p)[6] = &arr;\n  p++;\n  return (&arr)[0][1];\n}\n",
+  };
+  for (const char* use : uses) {
+    SCOPED_TRACE(use);
+    const Result r = run(std::string(".filename t.c\nextern char arr[];\n") + use);
+    EXPECT_EQ(r.run.out, "");
+    EXPECT_EQ(r.run.exit_code, 0);
   }
 }
 
