@@ -567,7 +567,7 @@ void parse_definition_params(Parser& p, symbol_entry& f, const char* list, int l
   previous->sy_next_param = nullptr;
   // The prototypes of function-pointer parameters (the function's own list was read above).
   if (!d.func_name_stack.empty() && d.func_name_stack.front().entry == &f) d.func_name_stack.erase(d.func_name_stack.begin());
-  if (!d.func_name_stack.empty()) parse_prototypes(p);
+  if (!d.func_name_stack.empty()) parse_prototypes(p, &f);
   // A list typed in the definition (or "(void)") must be the one an earlier prototype gave.
   if ((typed_parameters || void_list) && (!declared.empty() || declared_void) &&
       (void_list != declared_void || !same_parameters(p, declared, f))) {
@@ -662,6 +662,10 @@ struct PrototypeReader {
   // The names of the parameters read so far in the list being read and the lists around it:
   // each hides a type name of its spelling there ("f(int count, count v)" names no type).
   std::vector<std::string> names{};
+  // The names of a definition's parameters before the one whose list is read: each hides a type
+  // name of its spelling in that list and the lists inside it, refused as in the definition's
+  // own list ("f(int *count, int (*g)(count))" names no type).
+  std::vector<std::string> definition_names{};
   // The lengths the parameter read writes in its brackets, in order (0 where one is left open).
   std::array<std::uint32_t, max_dimensions> dim_lengths{};
   const char* pointer_list = nullptr;  // the parameter list of the function-pointer parameter read
@@ -720,12 +724,21 @@ struct PrototypeReader {
     if (e != nullptr) e->sy_value_type = value_type::ellipsis;
   }
 
-  // Whether the word at the cursor is the name of a parameter read before: no type name there.
-  bool hidden_type_name() const {
+  // Whether the word at the cursor is one of the names given.
+  bool word_among(const std::vector<std::string>& given) const {
     const char* c = p.cursor();
     std::string word(1, prefix_c_name);
     while (*c != '\0' && ctc::sep_chk(*c) == 0 && word.size() < symbol_name_size) word += *c++;
-    return word.size() > 1 && std::ranges::find(names, word) != names.end();
+    return word.size() > 1 && std::ranges::find(given, word) != given.end();
+  }
+
+  // Whether the word at the cursor is the name of a parameter read before: no type name there.
+  bool hidden_type_name() const { return word_among(names); }
+
+  // The message for a parameter whose type is missing: one named as a parameter of the
+  // definition around the list is refused as the definition's own list refuses it.
+  msg missing_type_message() const {
+    return word_among(definition_names) ? msg::missing_type_specifier : msg::unknown_prototype;
   }
 
   // A type name at the cursor: a type keyword, or "signed" (a type keyword may follow it, as
@@ -1292,7 +1305,7 @@ struct PrototypeReader {
     symbol_entry* previous = &f;
     f.sy_next_param = nullptr;
     f.sy_param_count = 0;
-    if (depth == 0) names.clear();
+    if (depth == 0) names = definition_names;
     switch (take_ellipsis(p)) {
       case ellipsis::found:
         enter_varargs(f, previous);
@@ -1319,7 +1332,7 @@ struct PrototypeReader {
     } else {
       skip_qualifier_words(near, far);
       // No type: no parameters (but the name of a parameter around the list names none).
-      if (hidden_type_name()) report(p.diag, msg::unknown_prototype);
+      if (hidden_type_name()) report(p.diag, missing_type_message());
       if (!read_type_name()) return true;
     }
     for (;;) {
@@ -1341,7 +1354,7 @@ struct PrototypeReader {
           function_pointer = true;
           p.kw.type_name_code = p.opt.large_code_flag ? 11 : 2;
         } else if (!read_type_name()) {
-          report(p.diag, msg::unknown_prototype);
+          report(p.diag, missing_type_message());
           return true;
         }
         continue;
@@ -1360,7 +1373,7 @@ struct PrototypeReader {
 
 }  // namespace
 
-void parse_prototypes(Parser& p) {
+void parse_prototypes(Parser& p, const symbol_entry* defined) {
   DeclState& d = p.decl;
   const char* back = p.cursor();
   const int back_line = p.diag.line_number;
@@ -1370,6 +1383,12 @@ void parse_prototypes(Parser& p) {
   for (const pending_function& f : d.func_name_stack) {
     if (f.entry == nullptr) continue;
     symbol_entry* owner = f.entry;
+    reader.definition_names.clear();
+    if (defined != nullptr && in_parameter_list(*defined, *f.entry)) {
+      for (const symbol_entry* e = defined->sy_next_param; e != nullptr && e != f.entry; e = e->sy_next_param) {
+        reader.definition_names.emplace_back(e->name());
+      }
+    }
     if ((owner->sy_struct_flags & struct_flag::member) != 0) {
       owner->sy_prototype = owner;
     } else if ((owner->sy_struct_flags & struct_flag::argument) != 0 && (owner->sy_kind & kind::function_pointer) != 0) {

@@ -28,7 +28,9 @@ struct FunctionState {
 // declaration of a function written without a type.
 void parse_function_header(Parser& p);
 // The parameter lists of the declared functions still pending, with generated parameter names.
-void parse_prototypes(Parser& p);
+// `defined`: the function whose definition's list was just read; the names of its parameters
+// hide type names in the lists of the parameters after them.
+void parse_prototypes(Parser& p, const symbol_entry* defined = nullptr);
 // A function (or a pointer to functions) that returns a pointer to function with these
 // parameter types (text from just after their '(' through the matching ')'): an entry of its own
 // is to hold the returned pointer's prototype (sy_returned_prototype), its list pending with the
