@@ -674,6 +674,7 @@ void give_function_pointer_type(const Parser& p, operand_entry& e, const operand
   if (!type.s.sy_shaped_elements && type.s.sy_element_row_count != 0) {
     row_shape rows;
     rows.count = type.s.sy_element_row_count;
+    rows.stars = type.s.sy_called_row_stars;
     std::copy_n(type.s.sy_element_rows.begin(), rows.count, rows.dims.begin());
     e.s.sy_shaped_elements = false;
     give_called_rows(e.s, rows);

@@ -454,11 +454,14 @@ int read_function_pointer_type(Parser& p, operand_entry& e, known_kind& own_kind
     p.expr.call_deferred = true;
     return 3;
   }
-  if (const char* end = row_returning_function_pointer_type_end(p.cursor(), &rows_at, &own, false); end != nullptr) {
+  if (int returned_stars = 1; const char* end = row_returning_function_pointer_type_end(p.cursor(), &rows_at, &own,
+                                                                                         false, &returned_stars)) {
     // "(int (*(*)(int))[4])": a pointer to functions that return a pointer to rows, read as
-    // "(int *(*)(int))" whose calls leave the rows, as one declared so.
+    // "(int *(*)(int))" whose calls leave the rows, as one declared so ("(int (**(*)(int))[4])"
+    // as "(int **(*)(int))", a pointer to pointers to rows returned).
     row_shape rows;
     if (!read_rows(p, rows_at, rows) || rows.count == 0) return 0;
+    rows.stars = returned_stars;
     give_called_rows(e.s, rows);
     e.s.sy_prototype = read_cast_prototype(p, own);
     if (e.s.sy_prototype == nullptr) e.s.sy_prototype = &p.expr.unprototyped_pointer;
@@ -467,7 +470,7 @@ int read_function_pointer_type(Parser& p, operand_entry& e, known_kind& own_kind
     }
     e.text[cast_function_pointer_byte] = cast_function_pointer;
     p.expr.call_deferred = true;
-    return 2;
+    return 1 + returned_stars;
   }
   bool banked_elements = false;
   const char* end = function_pointer_type_end(p.cursor(), &banked_elements, &own_kind);
