@@ -283,10 +283,12 @@ group_shape enter_group(Parser& p, bool pointers_to_functions, int depth) {
       // through it leaves (see give_called_rows).
       row_shape rows;
       const char* r = suffix;
-      if (stars != 1 || banked_word || group_goes_on(inner) || !read_rows(p, r, rows) || rows.count == 0) {
+      // ("(**(*name)(parameters))[rows]": a pointer to pointers to rows.)
+      if (stars > 2 || banked_word || group_goes_on(inner) || !read_rows(p, r, rows) || rows.count == 0) {
         return group_shape::none;
       }
       d.returned_rows.assign(rows.dims.begin(), rows.dims.begin() + rows.count);
+      d.returned_row_stars = stars;
       end = r;
     } else if (*suffix != '(') {
       return group_shape::none;
@@ -1410,9 +1412,14 @@ const char* function_pointer_rows_type_end(const char* c, const char** rows, con
   return after_blanks(types_close + 1);
 }
 
-const char* row_returning_function_pointer_type_end(const char* c, const char** rows, const char** own, bool named) {
-  const char* const group = group_star_end(c);
+const char* row_returning_function_pointer_type_end(const char* c, const char** rows, const char** own, bool named,
+                                                    int* stars) {
+  const char* group = group_star_end(c);
   if (group == nullptr) return nullptr;
+  // ("(**(*)(int))[4]": the functions return a pointer to pointers to rows.)
+  group = after_blanks(group);
+  const bool two = *group == '*';
+  if (two) ++group;
   const char* const inner = after_blanks(group);
   if (!single_function_pointer_type(inner, named)) return nullptr;
   const char* const inner_end = function_pointer_type_end(inner, nullptr, nullptr, named);
@@ -1426,6 +1433,7 @@ const char* row_returning_function_pointer_type_end(const char* c, const char** 
   }
   if (k == first_row) return nullptr;
   if (rows != nullptr) *rows = first_row;
+  if (stars != nullptr) *stars = two ? 2 : 1;
   if (own != nullptr) {
     const char* list = after_blanks(inner + 1);
     while (*list != '(') ++list;
@@ -1544,6 +1552,7 @@ void give_called_rows(symbol_entry& e, const row_shape& rows) {
   e.sy_element_row_count = static_cast<std::uint8_t>(count);
   e.sy_element_rows = {};
   std::copy_n(rows.dims.begin(), count, e.sy_element_rows.begin());
+  e.sy_called_row_stars = static_cast<std::uint8_t>(rows.stars);
 }
 
 bool has_called_rows(const symbol_entry& e) {
@@ -1554,9 +1563,11 @@ void take_called_rows(symbol_entry& value) {
   if (!has_called_rows(value)) return;
   row_shape shape;
   shape.count = value.sy_element_row_count;
+  shape.stars = value.sy_called_row_stars;
   std::copy_n(value.sy_element_rows.begin(), shape.count, shape.dims.begin());
   value.sy_element_row_count = 0;
   value.sy_element_rows = {};
+  value.sy_called_row_stars = 1;
   give_returned_rows(value, shape);
 }
 
@@ -2076,7 +2087,7 @@ int parse_declarators(Parser& p) {
                                           .pointers_to_pointers = function_pointer_pointer_pointer,
                                           .stars = group_stars, .dims = dims, .inner = d.inner_level_kinds});
       if (function_pointer_rows) give_function_pointer_rows(*e, rows);
-      if (returned_group && !d.returned_rows.empty()) give_called_rows(*e, returned_row_shape(d.returned_rows));
+      if (returned_group && !d.returned_rows.empty()) give_called_rows(*e, returned_row_shape(d.returned_rows, d.returned_row_stars));
       p.skip_blanks();
       if (*c == '=' && !to_object && !d.param_list_mode) {
         // An initialised local is declared now; its assignment is translated after the whole

@@ -329,8 +329,11 @@ const char* function_pointer_rows_type_end(const char* c, const char** rows = nu
 // The abstract declarator of a pointer to functions that return a pointer to rows
 // ("(*(*)(int))[4]"): the position after its rows, or null when it does not stand there. `rows`
 // (where given) is put on the first '[', `own` just after the '(' of the functions' own list.
-// Where `named`, a name may stand after the inner star ("(*(*fetch)(int))[4]").
-const char* row_returning_function_pointer_type_end(const char* c, const char** rows, const char** own, bool named);
+// Where `named`, a name may stand after the inner star ("(*(*fetch)(int))[4]"). Two stars may
+// open the group ("(**(*)(int))[4]", a pointer to pointers to rows returned): `stars` (where
+// given) takes their count.
+const char* row_returning_function_pointer_type_end(const char* c, const char** rows, const char** own, bool named,
+                                                    int* stars = nullptr);
 // The rows a type name gave, set on an operand's symbol fields: the shape of a pointer to
 // arrays (a first dimension left open, the rows' levels added to those it has).
 void give_row_type(symbol_entry& e, const symbol_entry& type);

@@ -1241,10 +1241,13 @@ struct PrototypeReader {
       end = function_pointer_rows_type_end(p.cursor(), &rows, &own, &returned_list, true);
       if (end == nullptr) {
         // "(*(*g)(int))[4]": read as "*(*g)(int)", its rows kept for the call's value.
-        end = row_returning_function_pointer_type_end(p.cursor(), &rows, &own, true);
+        // ("(**(*g)(int))[4]": read as "**(*g)(int)".)
+        int stars = 1;
+        end = row_returning_function_pointer_type_end(p.cursor(), &rows, &own, true, &stars);
         if (end == nullptr || !read_rows(p, rows, returned_rows)) return false;
+        returned_rows.stars = stars;
         pointer_list = own;
-        levels += 1;
+        levels += stars;
         for (const char*& c = p.cursor(); c < end; ++c) {
           if (*c == '\n') ++p.diag.line_number;
         }

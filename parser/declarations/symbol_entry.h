@@ -189,6 +189,9 @@ struct symbol_entry {
   // leaves: see give_called_rows.)
   std::uint8_t sy_element_row_count = 0;
   std::array<std::uint32_t, max_dimensions - 1> sy_element_rows{};
+  // (And the stars above those rows: 2 where a call leaves a pointer to pointers to them, "int
+  // (**(*fp)(int))[4]".)
+  std::uint8_t sy_called_row_stars = 1;
   std::uint16_t sy_section_mask = 0;
   // The kind of each data pointer level of the declared type (see level_kinds), decided where
   // the declaration is read; the place marks above say where the object itself lies. A

@@ -927,14 +927,19 @@ int call_operator(Parser& p) {
       // One to functions returning a pointer to rows ("int (*(*fp)(int))[4]") leaves that
       // pointer with the rows its declaration gave, as a call of such a function does.
       // The pointer returned has its own level above its rows, as one declared so.
+      // (A pointer to pointers to rows, "int (**(*fp)(int))[4]", has its inner pointers' level
+      // above the rows as well: each returned level moves up by the rows.)
       if (!f.s.sy_returns_function_pointers && has_called_rows(f.s)) {
         const int below = f.s.sy_indirection;
-        const known_kind returned = f.s.sy_level_kinds.at(below);
+        const level_kinds returned = f.s.sy_level_kinds;
         take_called_rows(f.s);
-        for (int level = below; level <= static_cast<int>(max_kind_levels); ++level) {
+        const int added = f.s.sy_indirection - below;
+        for (int level = 1; level <= static_cast<int>(max_kind_levels); ++level) {
           f.s.sy_level_kinds.by_level[static_cast<std::size_t>(level - 1)] = 0;
         }
-        if (returned) f.s.sy_level_kinds.set(f.s.sy_indirection, *returned);
+        for (int level = 1; level <= below && level + added <= static_cast<int>(max_kind_levels); ++level) {
+          if (const known_kind kind = returned.at(level)) f.s.sy_level_kinds.set(level + added, *kind);
+        }
         f.opnd_dims_left = static_cast<std::int8_t>(f.s.sy_dim_count);
       }
     } else if (f.s.sy_indirection != 0 && !is_function_pointer(v)) {

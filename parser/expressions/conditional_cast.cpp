@@ -669,6 +669,16 @@ void give_function_pointer_type(const Parser& p, operand_entry& e, const operand
   e.s.sy_returns_function_pointer = type.s.sy_returns_function_pointer;
   e.s.sy_returned_prototype = type.s.sy_returned_prototype;
   e.s.sy_returns_function_pointers = type.s.sy_returns_function_pointers;
+  // (One to functions returning a pointer to rows, "(int (*(*)(int))[4])", keeps the rows for
+  // the value a call leaves, as one declared so.)
+  if (!type.s.sy_shaped_elements && type.s.sy_element_row_count != 0) {
+    row_shape rows;
+    rows.count = type.s.sy_element_row_count;
+    rows.stars = type.s.sy_called_row_stars;
+    std::copy_n(type.s.sy_element_rows.begin(), rows.count, rows.dims.begin());
+    e.s.sy_shaped_elements = false;
+    give_called_rows(e.s, rows);
+  }
   if (p.opt.internal_flag) e.s.sy_place_flags |= place_flag::near_function;
   else e.s.sy_place_flags &= static_cast<std::uint8_t>(~place_flag::near_function);
 }

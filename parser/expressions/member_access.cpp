@@ -68,6 +68,7 @@ void take_member_description(operand_entry& se, const operand_entry& me, bool go
   se.s.sy_element_row_pointers = me.s.sy_element_row_pointers;
   se.s.sy_element_row_count = me.s.sy_element_row_count;
   se.s.sy_element_rows = me.s.sy_element_rows;
+  se.s.sy_called_row_stars = me.s.sy_called_row_stars;
 }
 
 // Whether the member at the current node is (a part of) what its expression stores or steps:
@@ -635,6 +636,7 @@ int member_handler(Parser& p, bool arrow) {
     se.s.sy_returned_prototype = me.s.sy_returned_prototype;
     se.s.sy_element_row_count = me.s.sy_element_row_count;
     se.s.sy_element_rows = me.s.sy_element_rows;
+    se.s.sy_called_row_stars = me.s.sy_called_row_stars;
     se.s.sy_banked_code = me.s.sy_banked_code && mbanked;
     se.s.sy_indirection = me.s.sy_indirection;
     se.s.sy_dim_count = me.s.sy_dim_count;

@@ -289,7 +289,8 @@ flow sizeof_type(Parser& p, const type_words& w, bool near_kw, bool far_kw) {
     const int line = p.diag.line_number;
     read_written_levels(p, group);
     if (returned_function_pointer_type_end(group) != nullptr || returning_function_pointers_type_end(group) != nullptr ||
-        function_pointer_rows_type_end(group) != nullptr || function_pointer_type_end(group) != nullptr) {
+        function_pointer_rows_type_end(group) != nullptr || function_pointer_type_end(group) != nullptr ||
+        row_returning_function_pointer_type_end(group, nullptr, nullptr, false) != nullptr) {
       p.cursor() = group;
     } else {
       p.diag.line_number = line;
@@ -297,6 +298,8 @@ flow sizeof_type(Parser& p, const type_words& w, bool near_kw, bool far_kw) {
   }
   const char* returned_end = returned_function_pointer_type_end(p.cursor());
   if (returned_end == nullptr) returned_end = returning_function_pointers_type_end(p.cursor());
+  // (So is one to functions that return a pointer to rows, "int (*(*)(int))[4]".)
+  if (returned_end == nullptr) returned_end = row_returning_function_pointer_type_end(p.cursor(), nullptr, nullptr, false);
   // A pointer to rows of function pointers ("int (*(*)[3])(int)") is measured as a pointer to
   // function pointers, one to functions returning such a pointer ("int (*(*(*)(int))[2])(int)")
   // as a pointer to functions.
@@ -415,7 +418,7 @@ int read_function_pointer_type(Parser& p, operand_entry& e, known_kind& own_kind
     return 3;
   }
   const char* rows_at = nullptr;
-  if (const char* end = function_pointer_rows_type_end(p.cursor(), &rows_at, &own, &returned);
+  if (const char* const end = function_pointer_rows_type_end(p.cursor(), &rows_at, &own, &returned);
       end != nullptr && own == nullptr) {
     // "(int (*(*)[3])(int))": a pointer to rows of function pointers, read as a pointer to
     // function pointers ("(int (**)(int))") whose value has the rows (see give_function_pointers_type).
@@ -431,6 +434,43 @@ int read_function_pointer_type(Parser& p, operand_entry& e, known_kind& own_kind
     e.text[cast_function_pointer_byte] = cast_function_pointers;
     p.expr.call_deferred = true;
     return 2;
+  } else if (end != nullptr) {
+    // "(int (*(*(*)(int))[2])(int))": a pointer to functions that return a pointer to rows of
+    // function pointers, read as "(int (**(*)(int))(int))" whose calls leave the rows, as one
+    // declared so (see give_called_rows).
+    row_shape rows;
+    if (!read_rows(p, rows_at, rows) || rows.count == 0) return 0;
+    give_called_rows(e.s, rows);
+    e.s.sy_prototype = read_cast_prototype(p, own);
+    if (e.s.sy_prototype == nullptr) e.s.sy_prototype = &p.expr.unprototyped_pointer;
+    then.clear();
+    e.s.sy_returned_prototype = read_cast_prototype(p, returned, then);
+    e.s.sy_returns_function_pointers = true;
+    e.s.sy_level_kinds.set(below + 1, code_pointer_kind(p.opt.kinds(), {}));
+    for (const char*& c = p.cursor(); c < end; ++c) {
+      if (*c == '\n') ++p.diag.line_number;
+    }
+    e.text[cast_function_pointer_byte] = cast_function_pointer;
+    p.expr.call_deferred = true;
+    return 3;
+  }
+  if (int returned_stars = 1; const char* end = row_returning_function_pointer_type_end(p.cursor(), &rows_at, &own,
+                                                                                         false, &returned_stars)) {
+    // "(int (*(*)(int))[4])": a pointer to functions that return a pointer to rows, read as
+    // "(int *(*)(int))" whose calls leave the rows, as one declared so ("(int (**(*)(int))[4])"
+    // as "(int **(*)(int))", a pointer to pointers to rows returned).
+    row_shape rows;
+    if (!read_rows(p, rows_at, rows) || rows.count == 0) return 0;
+    rows.stars = returned_stars;
+    give_called_rows(e.s, rows);
+    e.s.sy_prototype = read_cast_prototype(p, own);
+    if (e.s.sy_prototype == nullptr) e.s.sy_prototype = &p.expr.unprototyped_pointer;
+    for (const char*& c = p.cursor(); c < end; ++c) {
+      if (*c == '\n') ++p.diag.line_number;
+    }
+    e.text[cast_function_pointer_byte] = cast_function_pointer;
+    p.expr.call_deferred = true;
+    return 1 + returned_stars;
   }
   bool banked_elements = false;
   const char* end = function_pointer_type_end(p.cursor(), &banked_elements, &own_kind);

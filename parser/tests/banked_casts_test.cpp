@@ -513,6 +513,21 @@ TEST(BankedCasts, LevelsAboveTypeNamesOfPointersToRows) {
       {"a void pointer cast to a pointer to rows of pointers in parentheses", "-ms",
        "main()\n{\n  n = sizeof(*(int (*(*)[4]))vp) + sizeof(*(int *(*)[4])vp);\n}\n", "",
        {"operand \"16\"", "operand \"_n\""}},
+      // A pointer to functions returning a pointer to rows: a call through it leaves the rows,
+      // as through one declared so.
+      {"the row a call through a void pointer cast to a pointer to functions returning rows reaches", "-ms",
+       "main()\n{\n  n = sizeof(*((int (*(*)(int))[4])vp)(1)) + sizeof(int (*(*)(int))[4]);\n}\n", "",
+       {"operand \"10\"", "operand \"_n\""}},
+      {"an element of such a row", "-ms", "main()\n{\n  n = ((int (*(*)(int))[4])vp)(1)[2][3];\n}\n", "",
+       {"indirect_funct_call", "operand \"16\"", "element_addr_9b mod=0x02", "operand \"6\"", "operand \"_n\""}},
+      {"sizeof of a pointer to functions returning rows, its code banked", "-mc",
+       "main()\n{\n  n = sizeof(int (*(*)(int))[4]) + sizeof((int (*(*)(int))[4])vp);\n}\n", "",
+       {"operand \"6\"", "operand \"_n\""}},
+      // One to functions returning a pointer to rows of function pointers: the row's elements
+      // are called.
+      {"a function pointer of the row a call through such a cast leaves, called", "-ms",
+       "main()\n{\n  n = ((int (*(*(*)(int))[2])(int))vp)(0)[1][0](3) + sizeof(*((int (*(*(*)(int))[2])(int))vp)(0));\n}\n",
+       "", {"indirect_funct_call", "indirect_funct_call", "operand \"4\"", "operand \"_n\""}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what + " " + c.option);

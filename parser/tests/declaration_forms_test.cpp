@@ -437,6 +437,42 @@ TEST(DeclarationForms, AFunctionReturnsAPointerToArrays) {
   EXPECT_EQ(other.out, messages({"Line #     7 : Operands of '=' Point to Different Sizes",
                                  "Line #     8 : Operands of '=' Point to Different Sizes",
                                  "Line #     9 : Function Argument #1 Type Mismatch"}));
+  // Two stars before the group: the functions return a pointer to pointers to rows, whose first
+  // index steps by a pointer and whose pointers reach the rows.
+  const std::string pointers = "int grid[3][4];\nint (*rows[2])[4];\nint (**rows_at(int i))[4]\n{\n  return &rows[i];\n}\n";
+  const std::string reach = "  x = fetch(1)[1][0][2];\n  x = sizeof(**fetch(0)) + sizeof(*fetch(0));\n";
+  const struct {
+    const char* what;
+    std::string text;
+  } pointer_forms[] = {
+      {"an object", pointers + "int (**(*fetch)(int))[4] = rows_at;\nint x;\nmain()\n{\n" + reach + "}\n"},
+      {"a local, with blanks", pointers + "int x;\nmain()\n{\n  int ( * * ( * fetch ) ( int ) ) [ 4 ] = rows_at;\n" +
+                                   reach + "}\n"},
+      {"a member", pointers + "struct layer { char id; int (**(*fetch)(int))[4]; } l;\nint x;\nmain()\n{\n" +
+                       "  l.fetch = rows_at;\n  x = l.fetch(1)[1][0][2];\n  x = sizeof(**l.fetch(0)) + sizeof(*l.fetch(0));\n}\n"},
+      {"a parameter declared ahead without names", pointers + "int x;\nint edit(int (**(*)(int))[4]);\n" +
+                                                        "int edit(int (**(*fetch)(int))[4])\n{\n" + reach + "}\n" +
+                                                        "main()\n{\n  edit(rows_at);\n}\n"},
+      {"a cast", pointers + "int x;\nvoid *vp;\nmain()\n{\n  int (**(*fetch)(int))[4] = (int (**(*)(int))[4])vp;\n" + reach +
+                     "}\n"},
+  };
+  for (const auto& f : pointer_forms) {
+    SCOPED_TRACE(f.what);
+    const Listed l = listed_run(f.text);
+    EXPECT_EQ(l.exit_code, 0);
+    EXPECT_EQ(l.out, "");
+    EXPECT_TRUE(has_lines_in_order(l.listing, {"indirect_funct_call", "function_return mod=0x07", "operand \"2\"",
+                                               "element_addr_9a mod=0x02", "element_load_47 mod=0x07", "operand \"4\"",
+                                               "element_load_43 mod=0x02", "operand \"10\"", "st_immed mod=0x02"}))
+        << l.listing;
+  }
+  // Functions of one star less or more, or of other rows, are refused for it.
+  const Listed fewer = listed_run(
+      "int (*row_at(int i))[4];\nint (**rows_of(int i))[5];\nint (**(*fetch)(int))[4];\nint (*(*cell)(int))[4];\n"
+      "int (**rows_at(int i))[4];\nmain()\n{\n  fetch = row_at;\n  fetch = rows_of;\n  cell = rows_at;\n}\n");
+  EXPECT_EQ(fewer.out, messages({"Line #     8 : Operands Have Different Levels of Indirection",
+                                 "Line #     9 : Operands of '=' Point to Different Sizes",
+                                 "Line #    10 : Operands Have Different Levels of Indirection"}));
 }
 
 // A function that returns a pointer to rows of function pointers ("int (*(*row_of(int i))[2])(int)"),
