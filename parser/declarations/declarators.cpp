@@ -1003,6 +1003,17 @@ const char* closing_bracket(const char* open) {
   return k;
 }
 
+// What follows the dimensions written from `k` on ("[2][3] )" gives ")"), blanks passed over;
+// `k` itself where none is written, nullptr where one is not closed.
+const char* past_dimensions(const char* k) {
+  while (*k == '[') {
+    const char* close = closing_bracket(k);
+    if (*close != ']') return nullptr;
+    k = after_blanks(close + 1);
+  }
+  return k;
+}
+
 // The dimensions after the name; 1 when the declaration must be abandoned.
 int dimensions_of(Parser& p, symbol_entry& e, int& dims) {
   DeclState& d = p.decl;
@@ -1114,12 +1125,8 @@ bool names_array_pointer_table(const char* c, bool unnamed) {
   if (k == name && !unnamed) return false;
   k = after_blanks(k);
   if (*k != '[') return false;
-  while (*k == '[') {
-    const char* close = closing_bracket(k);
-    if (*close != ']') return false;
-    k = after_blanks(close + 1);
-  }
-  if (*k != ')') return false;
+  k = past_dimensions(k);
+  if (k == nullptr || *k != ')') return false;
   return *after_blanks(k + 1) == '[';
 }
 
@@ -1396,12 +1403,8 @@ const char* function_pointer_rows_type_end(const char* c, const char** rows, con
   }
   if (*inner_end != ')') return nullptr;
   const char* const first_row = after_blanks(inner_end + 1);
-  const char* k = first_row;
-  while (*k == '[') {
-    k = closing_bracket(k);
-    if (*k != ']') return nullptr;
-    k = after_blanks(k + 1);
-  }
+  const char* const k = past_dimensions(first_row);
+  if (k == nullptr) return nullptr;
   if (k == first_row || *k != ')') return nullptr;
   const char* const types = after_blanks(k + 1);
   const char* const types_close = *types == '(' ? closing_parenthesis(types) : nullptr;
@@ -1425,12 +1428,8 @@ const char* row_returning_function_pointer_type_end(const char* c, const char** 
   const char* const inner_end = function_pointer_type_end(inner, nullptr, nullptr, named);
   if (inner_end == nullptr || *inner_end != ')') return nullptr;
   const char* const first_row = after_blanks(inner_end + 1);
-  const char* k = first_row;
-  while (*k == '[') {
-    k = closing_bracket(k);
-    if (*k != ']') return nullptr;
-    k = after_blanks(k + 1);
-  }
+  const char* const k = past_dimensions(first_row);
+  if (k == nullptr) return nullptr;
   if (k == first_row) return nullptr;
   if (rows != nullptr) *rows = first_row;
   if (stars != nullptr) *stars = two ? 2 : 1;

@@ -98,11 +98,11 @@ bool is_pointer_level_word(std::string_view w) {
   return w == "const" || w == "volatile" || w == "banked" || w == "far" || w == "near";
 }
 
-// The stars of an abstract declarator made of stars alone, each perhaps with words behind it
-// ("*", "* banked", "* const *"); -1 for any other declarator.
-int abstract_star_count(const std::string& declarator) {
-  int stars = 0;
-  for (std::size_t i = 0; i < declarator.size();) {
+// Where the stars written from `i` on end, blanks passed over, each star perhaps with words behind
+// it ("*", "* banked", "* const *"; a qualifier or kind word behind a star belongs to that star's
+// level); `stars` counts them.
+std::size_t past_stars(const std::string& declarator, std::size_t i, int& stars) {
+  while (i < declarator.size()) {
     const char k = declarator[i];
     if (k == ' ' || k == '\t' || k == '\n') {
       ++i;
@@ -113,30 +113,22 @@ int abstract_star_count(const std::string& declarator) {
                stars != 0 && w != 0 && is_pointer_level_word(std::string_view(declarator).substr(i, w))) {
       i += w;
     } else {
-      return -1;
+      break;
     }
   }
-  return stars;
+  return i;
+}
+
+// The stars of an abstract declarator made of stars alone; -1 for any other declarator.
+int abstract_star_count(const std::string& declarator) {
+  int stars = 0;
+  return past_stars(declarator, 0, stars) == declarator.size() ? stars : -1;
 }
 
 levels_around_name around_name(const std::string& declarator) {
   levels_around_name a;
-  std::size_t i = 0;
   int stars = 0;
-  // (A qualifier or kind word behind a star belongs to that star's level: "* banked t".)
-  for (;;) {
-    if (i < declarator.size() && (declarator[i] == ' ' || declarator[i] == '\t' || declarator[i] == '\n')) {
-      ++i;
-    } else if (i < declarator.size() && declarator[i] == '*') {
-      ++stars;
-      ++i;
-    } else if (const std::size_t w = identifier_length(declarator.c_str() + i);
-               stars != 0 && w != 0 && is_pointer_level_word(std::string_view(declarator).substr(i, w))) {
-      i += w;
-    } else {
-      break;
-    }
-  }
+  std::size_t i = past_stars(declarator, 0, stars);
   const std::size_t n = identifier_length(declarator.c_str() + i);
   if (stars == 0 || n == 0) return a;
   i = declarator.find_first_not_of(" \t\n", i + n);
