@@ -792,9 +792,34 @@ int handle_cast(Parser& p) {
     // A function returning a pointer, cast to a type whose functions return another
     // ("(any_fn)get" of a function returning a pointer to function): its value has the levels
     // and returned pointer of the type cast to.
-    if (v.vw_indirection != t.stars - 1 || e.s.sy_returns_function_pointer != t_entry.s.sy_returns_function_pointer ||
-        e.s.sy_returns_function_pointers != t_entry.s.sy_returns_function_pointers) {
+    // (So does one whose result points to rows, or cast to a type whose result does: "(int
+    // *(*)(int))row_at" of "int (*row_at(int))[4]" leaves a pointer to int, and its value has
+    // the rows the type's functions return, as a function declared so.)
+    int row_levels = 0;
+    const bool cast_rows = !t_entry.s.sy_shaped_elements && t_entry.s.sy_element_row_count != 0;
+    const bool data_rows = !e.s.sy_returns_function_pointer && !e.s.sy_returns_function_pointers &&
+                           !t_entry.s.sy_returns_function_pointer && !t_entry.s.sy_returns_function_pointers;
+    if (data_rows && (e.s.sy_dim_count != 0 || e.s.sy_shaped_elements || cast_rows)) {
+      row_shape rows;
+      if (cast_rows) {
+        rows.count = t_entry.s.sy_element_row_count;
+        rows.stars = t_entry.s.sy_called_row_stars;
+        std::copy_n(t_entry.s.sy_element_rows.begin(), rows.count, rows.dims.begin());
+      }
       e.s.sy_indirection = static_cast<std::int8_t>(t.stars - 1);
+      e.s.sy_dims = {};
+      e.s.sy_dim_count = 0;
+      e.s.sy_shaped_elements = false;
+      e.s.sy_element_row_count = 0;
+      e.s.sy_element_rows = {};
+      give_returned_rows(e.s, rows);
+      e.opnd_dims_left = static_cast<std::int8_t>(e.s.sy_dim_count);
+      row_levels = e.s.sy_indirection - (t.stars - 1);
+    }
+    if (e.s.sy_indirection - row_levels != t.stars - 1 ||
+        e.s.sy_returns_function_pointer != t_entry.s.sy_returns_function_pointer ||
+        e.s.sy_returns_function_pointers != t_entry.s.sy_returns_function_pointers) {
+      e.s.sy_indirection = static_cast<std::int8_t>(t.stars - 1 + row_levels);
       e.s.sy_returns_function_pointer = t_entry.s.sy_returns_function_pointer;
       e.s.sy_returned_prototype = t_entry.s.sy_returned_prototype;
       e.s.sy_returns_function_pointers = t_entry.s.sy_returns_function_pointers;

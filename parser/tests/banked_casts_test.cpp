@@ -397,6 +397,8 @@ TEST(BankedCasts, PointerCastsReadAndKeepTheirKinds) {
 // (written out, through a type name of a row or of a pointer to rows, with a kind word at its
 // level) measures as that pointer, not as the rows it has no size of.
 TEST(BankedCasts, LevelsAboveTypeNamesOfPointersToRows) {
+  const std::string grid_fetchers =
+      "int grid[3][4];\nint (*row_at(int k))[4] { return &grid[k]; }\nint *cell_at(int k) { return &grid[k][0]; }\n";
   const std::string head =
       "typedef unsigned char (*row)[4];\ntypedef banked unsigned char (*brow)[4];\nbanked unsigned char bg[2][4];\n"
       "void *vp;\nint n;\n";
@@ -528,6 +530,20 @@ TEST(BankedCasts, LevelsAboveTypeNamesOfPointersToRows) {
       {"a function pointer of the row a call through such a cast leaves, called", "-ms",
        "main()\n{\n  n = ((int (*(*(*)(int))[2])(int))vp)(0)[1][0](3) + sizeof(*((int (*(*(*)(int))[2])(int))vp)(0));\n}\n",
        "", {"indirect_funct_call", "indirect_funct_call", "operand \"4\"", "operand \"_n\""}},
+      // A function named and cast to a pointer to functions of another row shape takes the
+      // cast's shape: what a call leaves is indexed as the type's result.
+      {"a function returning rows cast to a pointer to functions returning a pointer", "-ms",
+       grid_fetchers + "main()\n{\n  int *(*cell)(int);\n  cell = (int *(*)(int))row_at;\n  n = cell(1)[2];\n}\n",
+       "", {"indirect_funct_call", "operand \"4\"", "operand \"_n\""}},
+      {"a function returning rows cast to its own type", "-ms",
+       grid_fetchers + "main()\n{\n  int (*(*fetch)(int))[4];\n  fetch = (int (*(*)(int))[4])row_at;\n}\n", "", {}},
+      {"a function returning a pointer cast to a pointer to functions returning rows", "-ms",
+       grid_fetchers + "main()\n{\n  int (*(*fetch)(int))[4];\n  fetch = (int (*(*)(int))[4])cell_at;\n}\n", "", {}},
+      {"a call of such a cast indexed down to the rows", "-md",
+       grid_fetchers + "main()\n{\n  n = ((int (*(*)(int))[4])cell_at)(1)[2][3];\n}\n", "",
+       {"operand \"16\"", "operand \"6\"", "operand \"_n\""}},
+      {"a function returning rows cast so and given as an argument", "-md",
+       grid_fetchers + "int sum(int *(*)(int));\nmain()\n{\n  n = sum((int *(*)(int))row_at);\n}\n", "", {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what + " " + c.option);
